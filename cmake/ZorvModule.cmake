@@ -1,0 +1,29 @@
+# zorv_module(<name> DEPS <libs...> [TEST_DEPS <libs...>])
+# One static library from the folder's *.cpp files, and one GoogleTest binary from its *_test.cpp files.
+set(ZORV_TEST_ENV
+  "SDL_VIDEODRIVER=dummy"
+  "SDL_AUDIODRIVER=dummy"
+  "ZORV_RESOURCES=${PROJECT_SOURCE_DIR}/resources"
+  "ZORV_TEST_OUTPUT=${PROJECT_BINARY_DIR}"
+  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp"
+  "ASAN_OPTIONS=detect_leaks=1")
+
+function(zorv_module name)
+  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(tests)
+    list(REMOVE_ITEM sources ${tests})
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${M_DEPS})
+  target_compile_definitions(${name} PUBLIC ZORV_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
+  if(ZORV_TESTS AND tests)
+    add_executable(${name}_test ${tests})
+    target_link_libraries(${name}_test PRIVATE ${name} ${M_TEST_DEPS} platform_testing GTest::gtest_main GTest::gmock)
+    gtest_discover_tests(${name}_test DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "${ZORV_TEST_ENV}")
+  endif()
+endfunction()
