@@ -10,6 +10,8 @@ namespace platform {
 
 // A clock reading as held, without a time zone (like a stored stamp).
 using DateTime = std::chrono::sys_time<std::chrono::microseconds>;
+// A span of time in seconds.
+using TimeSpan = std::chrono::duration<double>;
 
 class Clock {
  public:
