@@ -1,0 +1,236 @@
+#pragma once
+// Status effects, splashes, and the damage, kind and target of spells. Stored in the catalogue and sent in battle snapshots.
+#include <cstdint>
+
+#include "foundation/Record.h"
+
+// Families occupy their own number blocks; Size is also the answer for an unknown name.
+#define EFFECT_NAME_MEMBERS(X) \
+  X(Null, -1) \
+  X(Defend, 0) \
+  X(Regain, 1) \
+  X(Swiftness, 2) \
+  X(SpiritualLink, 3) \
+  X(Protect, 4) \
+  X(MindControl, 5) \
+  X(MagicShield, 6) \
+  X(BattleRoar, 7) \
+  X(Cure, 8) \
+  X(Resurrection, 9) \
+  X(Haste, 10) \
+  X(BullsEye, 11) \
+  X(Taunt, 12) \
+  X(AggressiveStance, 13) \
+  X(BounceShield, 14) \
+  X(Broken, 250) \
+  X(Confusion, 251) \
+  X(Ensnare, 252) \
+  X(Freeze, 253) \
+  X(Sleep, 254) \
+  X(Slowed, 255) \
+  X(Stun, 256) \
+  X(Weaken, 257) \
+  X(Destabilize, 258) \
+  X(BrokenShield, 259) \
+  X(Blindness, 260) \
+  X(Silence, 261) \
+  X(ManaBurn, 400) \
+  X(NatureProtection, 401) \
+  X(LifeSteal, 402) \
+  X(Bleed, 500) \
+  X(Burn, 501) \
+  X(Darkburn, 502) \
+  X(Poison, 503) \
+  X(Wildburn, 504) \
+  X(Berserk, 750) \
+  X(Power, 751) \
+  X(Grow, 752) \
+  X(Etheral, 753) \
+  X(Rogue, 754) \
+  X(Summon, 755) \
+  X(Illusion, 756) \
+  X(Beast_Call, 757) \
+  X(Spectral, 758) \
+  X(DemonForm, 759) \
+  X(Aura_Power, 1000) \
+  X(Aura_Armor, 1001) \
+  X(Aura_Reg, 1002) \
+  X(Aura_Bullseye, 1003) \
+  X(Totem, 1004) \
+  X(Totem_Fire, 1005) \
+  X(Totem_Water, 1006) \
+  X(Totem_Earth, 1007) \
+  X(Totem_Air, 1008) \
+  X(N_Aura_Weaken, 1250) \
+  X(N_Aura_Loose_Hp, 1251) \
+  X(Injury_Weakened, 1400) \
+  X(Injury_Broken, 1401) \
+  X(Injury_Bleeding, 1402) \
+  X(WE_Red, 1500) \
+  X(WE_Blue, 1501) \
+  X(WE_Dark, 1502) \
+  X(WE_Green, 1503) \
+  X(AE_Red, 1750) \
+  X(AE_Blue, 1751) \
+  X(AE_Dark, 1752) \
+  X(AE_Green, 1753) \
+  X(Size, 1754)
+NAMED_ENUM(EffectName, int32_t, EFFECT_NAME_MEMBERS)
+
+#define EFFECT_TYPE_MEMBERS(X) \
+  X(Buff, 0) \
+  X(Buff_Negative, 1) \
+  X(Damage_PerTurn, 2) \
+  X(Heal_PerTurn, 3) \
+  X(Positive_Aura, 4) \
+  X(Negative_Aura, 5) \
+  X(Transformation, 6) \
+  X(Enchantment_Weapon, 7) \
+  X(Enchantment_Armor, 8) \
+  X(EnumLength, 9)
+NAMED_ENUM(EffectType, uint8_t, EFFECT_TYPE_MEMBERS)
+
+#define EFFECT_SUB_TYPE_MEMBERS(X) \
+  X(Null, 0) \
+  X(Parent, 1) \
+  X(Illusion, 2)
+NAMED_ENUM(EffectSubType, uint8_t, EFFECT_SUB_TYPE_MEMBERS)
+
+// Stored as a byte in records.
+#define SPELL_DAMAGE_TYPE_MEMBERS(X) \
+  X(Normal, 0) \
+  X(Magic, 1) \
+  X(True, 2) \
+  X(MP_Steal, 3) \
+  X(SP_Steal, 4) \
+  X(MP_SP, 5) \
+  X(MP, 6) \
+  X(SP, 7) \
+  X(HP, 8) \
+  X(Earth, 9) \
+  X(Storm, 10) \
+  X(Fire, 11) \
+  X(Dark, 12) \
+  X(Poison, 13) \
+  X(HP_Steal, 14) \
+  X(MP_Burn, 15) \
+  X(SP_Burn, 16) \
+  X(Size, 17)
+NAMED_ENUM(SpellDamageType, int32_t, SPELL_DAMAGE_TYPE_MEMBERS)
+
+// Stored as a byte in CustomCatalogSpellData.type.
+#define SPELL_TYPE_MEMBERS(X) \
+  X(Impact, 0) \
+  X(Impact_Passive, 1) \
+  X(Passive, 2) \
+  X(Aura_Friendly, 3) \
+  X(Aura_Enemy, 4) \
+  X(Impact_Aura_Friendly, 5) \
+  X(Impact_Aura_Enemy, 6) \
+  X(Size, 7)
+NAMED_ENUM(SpellType, int32_t, SPELL_TYPE_MEMBERS)
+
+#define SPELL_TARGET_MEMBERS(X) \
+  X(Self, 0) \
+  X(Ally_Exclude_Self, 1) \
+  X(Ally, 2) \
+  X(Allies_All, 3) \
+  X(Enemy, 4) \
+  X(Enemies_All, 5) \
+  X(Any, 6) \
+  X(All, 7) \
+  X(EnumLength, 8)
+NAMED_ENUM(SpellTarget, uint8_t, SPELL_TARGET_MEMBERS)
+
+#define SPLASH_EFFECT_NAME_MEMBERS(X) \
+  X(Nothing, 0) \
+  X(Splash, 1) \
+  X(Pow, 2) \
+  X(Hit, 3) \
+  X(Little_Blood, 1000) \
+  X(Large_Blood, 1001) \
+  X(Criticalx2, 1002) \
+  X(Criticalx3, 1003) \
+  X(ChargingIcon, 1004) \
+  X(Particles, 1005) \
+  X(Fireball_Expl, 2000) \
+  X(MagicMissile_Expl, 2001) \
+  X(Scratch_Expl, 2002) \
+  X(Boss_Explosion_Green, 2003) \
+  X(Frost_Expl, 2004) \
+  X(Green_Fireball_Expl, 2005) \
+  X(Poison_Expl, 2006) \
+  X(Bomb_Expl, 2007) \
+  X(Healing_Expl, 2008) \
+  X(Defend_Expl, 2009) \
+  X(Protect_Expl, 2010) \
+  X(ShieldBreak_Expl, 2011) \
+  X(Ressurection_Expl, 2012) \
+  X(Berserk_Expl, 2013) \
+  X(Power_Expl, 2014) \
+  X(MagicShield_Expl, 2015) \
+  X(Blindness_Expl, 2016) \
+  X(SpiritLink_Expl, 2017) \
+  X(Haste_Expl, 2018) \
+  X(Etheral_Expl, 2019) \
+  X(Rogue_Expl, 2020) \
+  X(MP_Steal_Expl, 2021) \
+  X(SP_Steal_Expl, 2022) \
+  X(HP_Steal_Expl, 2023) \
+  X(Weaken_Expl, 2024) \
+  X(Cure_Expl, 2025) \
+  X(Regain_Expl, 2026) \
+  X(Lightning_Expl, 2027) \
+  X(Lightning_Bolt_Expl, 2028) \
+  X(Sing_Expl, 2029) \
+  X(Summon_Expl, 2030) \
+  X(MindControl_Expl, 2031) \
+  X(Refresh_Expl, 2032) \
+  X(Recharge_MP_Expl, 2033) \
+  X(Recharge_SP_Expl, 2034) \
+  X(Resur_Effect_Expl, 2035) \
+  X(BattleRoar_Expl, 2036) \
+  X(Grow_Expl, 2037) \
+  X(Sleep_Expl, 2038) \
+  X(Dark_Expl, 2039) \
+  X(Recharge_HP_Expl, 2040) \
+  X(Smoke_Expl, 2041) \
+  X(Recharge_Darkness, 2042) \
+  X(Arrow_Collision, 2250) \
+  X(Spear_0, 2300) \
+  X(Spear_1, 2301) \
+  X(Spear_2, 2302) \
+  X(Potion_Breaking, 2400) \
+  X(Bleed_Effect, 3000) \
+  X(Burn_Effect, 3001) \
+  X(Poison_Effect, 3002) \
+  X(Stun_Effect, 3003) \
+  X(Ice_Effect, 3004) \
+  X(Confusion_Effect, 3005) \
+  X(Green_Burn_Effect, 3006) \
+  X(Dark_Burn_Effect, 3007) \
+  X(Berserk_Effect, 3008) \
+  X(Power_Effect, 3009) \
+  X(Magic_Shield_Effect, 3010) \
+  X(Blindness_Effect, 3011) \
+  X(Cure_Effect, 3012) \
+  X(Etheral_Effect, 3013) \
+  X(Rogue_Effect, 3014) \
+  X(Regain_Effect, 3015) \
+  X(Bounce_Shield_Effect, 3016) \
+  X(Spectral_Effect, 3017) \
+  X(Silence_Effect, 3018) \
+  X(Bullseye_Effect, 3019) \
+  X(Totem_Fire_Effect, 3020) \
+  X(Totem_Water_Effect, 3021) \
+  X(Totem_Air_Effect, 3022) \
+  X(Totem_Earth_Effect, 3023) \
+  X(Dust_Right, 4000) \
+  X(Charging, 4001) \
+  X(FireBreath, 4002) \
+  X(Dust_x2, 4003) \
+  X(IceBreath, 4004) \
+  X(WildFireBreath, 4005) \
+  X(Dust_Left, 4006) \
+  X(LevelUp, 4007)
+NAMED_ENUM(SplashEffectName, int32_t, SPLASH_EFFECT_NAME_MEMBERS)
