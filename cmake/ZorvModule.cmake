@@ -1,4 +1,5 @@
-# zorv_module(<name> DEPS <libs...> [TEST_DEPS <libs...>])
+# zorv_module(<name> DEPS <libs...> [TEST_DEPS <libs...>] [STANDALONE_TESTS])
+# STANDALONE_TESTS: the test binary does not link platform_testing (for the layers below it).
 # One static library from the folder's *.cpp files, and one GoogleTest binary from its *_test.cpp files.
 set(ZORV_TEST_ENV
   "SDL_VIDEODRIVER=dummy"
@@ -9,7 +10,7 @@ set(ZORV_TEST_ENV
   "ASAN_OPTIONS=detect_leaks=1")
 
 function(zorv_module name)
-  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(M "STANDALONE_TESTS" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(tests)
@@ -21,7 +22,12 @@ function(zorv_module name)
   target_compile_definitions(${name} PUBLIC ZORV_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
   if(ZORV_TESTS AND tests)
     add_executable(${name}_test ${tests})
-    target_link_libraries(${name}_test PRIVATE ${name} ${M_TEST_DEPS} platform_testing GTest::gtest_main GTest::gmock)
+    if(M_STANDALONE_TESTS)
+      set(testing "")
+    else()
+      set(testing platform_testing)
+    endif()
+    target_link_libraries(${name}_test PRIVATE ${name} ${M_TEST_DEPS} ${testing} GTest::gtest_main GTest::gmock)
     gtest_discover_tests(${name}_test DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
       PROPERTIES ENVIRONMENT "${ZORV_TEST_ENV}")

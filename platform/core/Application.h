@@ -1,0 +1,115 @@
+#pragma once
+// The frame loop. Order of one frame: input, fixed physics steps (PhysicsTick, then the world step),
+// OnFirstFrame of new components, Tick, delayed calls and routines, animators, LateTick, render,
+// end-of-frame calls, deferred destruction.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace platform {
+
+struct AppOptions {
+  bool headless = false;
+  int width = 1280;
+  int height = 720;
+  std::string title = "Zorv";
+  // Fixed frame step in seconds; 0 means real time (headless runs default to 1/60).
+  float fixedDt = 0;
+  int targetFrameRate = 60;
+  std::string scriptPath;  // timed taps, drags and keys for scripted runs
+};
+
+// Systems of the layer hook into the frame at these points.
+enum class Phase { Input, Physics, Animators, Render, EndOfFrame };
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual bool Open(const AppOptions& options) = 0;
+  // Feeds window events to Input; reports quit and focus changes.
+  virtual void PollEvents(bool& quit, std::vector<bool>& focusChanges) = 0;
+  virtual SDL_Renderer* Renderer() = 0;
+  virtual SDL_Window* Window() { return nullptr; }
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  // Writes what has been drawn this frame as PNG (before it is presented).
+  virtual bool SaveScreenshot(const std::string& path) = 0;
+  virtual void Present() = 0;
+  virtual void Minimise() {}
+  virtual bool IsHeadless() const = 0;
+};
+
+std::unique_ptr<Backend> MakeHeadlessBackend();
+std::unique_ptr<Backend> MakeWindowBackend();
+
+class Application {
+ public:
+  explicit Application(AppOptions options);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  static Application* Instance();
+
+  // Opens the backend; false (and a log line) when it cannot.
+  bool Start();
+  // Runs frames until a quit is requested or `maxFrames` frames have run (-1: no limit).
+  int Run(int maxFrames = -1);
+  // One frame with the configured step (fixed, or real time since the last frame).
+  void Step();
+  void Step(float dt);
+
+  void RequestQuit() { _quit = true; }
+  bool QuitRequested() const { return _quit; }
+  void SetTargetFrameRate(int fps) { _options.targetFrameRate = fps; }
+  int TargetFrameRate() const { return _options.targetFrameRate; }
+  // Taken after the next render, before the frame is presented.
+  void RequestScreenshot(std::string path) { _screenshotPath = std::move(path); }
+  // Tells every component the application gained or lost focus.
+  void SetFocus(bool focus);
+  bool HasFocus() const { return _focus; }
+  void MinimiseWindow();
+
+  int AddSystem(Phase phase, std::function<void()> fn);
+  void RemoveSystem(int id);
+
+  Backend& GetBackend() { return *_backend; }
+  bool IsHeadless() const { return _backend && _backend->IsHeadless(); }
+  const AppOptions& Options() const { return _options; }
+  int64_t FramesRun() const { return _frames; }
+
+ private:
+  void RunPhase(Phase phase);
+
+  AppOptions _options;
+  std::unique_ptr<Backend> _backend;
+  struct System {
+    int id;
+    Phase phase;
+    std::function<void()> fn;
+  };
+  std::vector<System> _systems;
+  int _nextSystem = 0;
+  bool _quit = false;
+  bool _focus = true;
+  std::string _screenshotPath;
+  float _physicsAccumulator = 0;
+  uint64_t _lastTicks = 0;
+  int64_t _frames = 0;
+  struct ScriptState;
+  std::unique_ptr<ScriptState> _script;
+};
+
+// The size of what is drawn, in pixels.
+class Screen {
+ public:
+  static int Width();
+  static int Height();
+  static void SetSize(int width, int height);
+};
+
+}  // namespace platform

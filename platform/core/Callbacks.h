@@ -1,0 +1,19 @@
+#pragma once
+// Deferred calls bound to an owner: dropped, never called, once the owner is gone.
+#include <functional>
+
+#include "platform/core/Ref.h"
+
+namespace platform {
+
+class Callbacks {
+ public:
+  // After the current frame has been drawn; scheduled during that pass, at the end of the next frame.
+  static void AtEndOfFrame(const Lifetimed* owner, std::function<void()> fn);
+  // After `seconds` of game time (real time when `unscaled`), checked once per frame after Tick.
+  static void After(const Lifetimed* owner, float seconds, std::function<void()> fn, bool unscaled = false);
+  static void AtEndOfFrame(Lifetime owner, std::function<void()> fn);
+  static void After(Lifetime owner, float seconds, std::function<void()> fn, bool unscaled = false);
+};
+
+}  // namespace platform

@@ -1,0 +1,458 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/core/Callbacks.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+
+namespace detail {
+long long CurrentFrame() { return Time::FrameCount(); }
+float CurrentGameTime() { return Time::GameTime(); }
+float CurrentRealTime() { return Time::UnscaledTime(); }
+}  // namespace detail
+
+bool Routine::ChildAwaiter::await_suspend(Handle parent) {
+  parent.promise().child = child;
+  parent.promise().wait = Wait::Child;
+  child.promise().parent = parent;
+  child.resume();
+  if (child.done()) {
+    parent.promise().child = {};
+    parent.promise().wait = Wait::None;
+    return false;
+  }
+  return true;
+}
+
+World& World::Get() {
+  static World world;
+  return world;
+}
+
+void World::Call(Component* c, void (Component::*hook)()) {
+  try {
+    (c->*hook)();
+  } catch (const std::exception& e) {
+    Log::Error("<color=red>" + c->Name() + ": " + e.what() + "</color>");
+  } catch (...) {
+    Log::Error("<color=red>" + c->Name() + ": unknown failure</color>");
+  }
+}
+
+void World::InitialiseAndShow(Component* c) {
+  if (c->_destroyRequested || !c->_object) return;
+  if (!c->_initialised) {
+    c->_initialised = true;
+    Call(c, &Component::Initialise);
+  }
+  if (c->_enabled && !c->_shown && c->_object->ActiveInHierarchy() && !c->_destroyRequested) {
+    c->_shown = true;
+    Call(c, &Component::OnShown);
+  }
+}
+
+void World::EndBuild() {
+  if (--_buildDepth > 0) return;
+  // Initialise everything the builders made, in the order it was made.
+  while (!_pendingInitPtr.empty()) {
+    auto lives = std::move(_pendingInit);
+    auto ptrs = std::move(_pendingInitPtr);
+    _pendingInit.clear();
+    _pendingInitPtr.clear();
+    for (size_t i = 0; i < ptrs.size(); ++i) {
+      if (lives[i].expired()) continue;
+      Component* c = ptrs[i];
+      if (c->_object && c->_object->ActiveInHierarchy()) InitialiseAndShow(c);
+    }
+  }
+}
+
+Scene* World::CreateScene(std::string name, int32_t buildIndex) {
+  _scenes.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
+  Scene* s = _scenes.back().get();
+  if (!_active) _active = s;
+  return s;
+}
+
+Scene* World::KeepAliveScene() {
+  if (!_keepAlive) {
+    _scenes.push_back(std::make_unique<Scene>("DontDestroyOnLoad", -1));
+    _keepAlive = _scenes.back().get();
+  }
+  return _keepAlive;
+}
+
+void World::KeepAlive(SceneObject* object) {
+  if (!object) return;
+  while (object->Parent()) object = object->Parent();
+  Scene* from = object->GetScene();
+  Scene* to = KeepAliveScene();
+  if (from == to) return;
+  for (auto it = from->_roots.begin(); it != from->_roots.end(); ++it)
+    if (it->get() == object) {
+      auto owned = std::move(*it);
+      from->_roots.erase(it);
+      owned->_scene = to;
+      to->_roots.push_back(std::move(owned));
+      return;
+    }
+}
+
+std::vector<Scene*> World::Scenes() const {
+  std::vector<Scene*> out;
+  for (auto& s : _scenes) out.push_back(s.get());
+  return out;
+}
+
+void World::DestroyTree(SceneObject* o) {
+  o->_destroyRequested = true;
+  std::vector<Component*> comps;
+  for (auto& c : o->_components) comps.push_back(c.get());
+  for (Component* c : comps) {
+    StopAll(c);
+    if (c->_shown) {
+      c->_shown = false;
+      Call(c, &Component::OnHidden);
+    }
+    if (c->_initialised) {
+      c->_initialised = false;  // OnDestroyed runs once, even when a parent and a child are both destroyed
+      Call(c, &Component::OnDestroyed);
+    }
+  }
+  for (SceneObject* ch : o->Children()) DestroyTree(ch);
+}
+
+void World::UnloadScene(Scene* scene) {
+  if (!scene) return;
+  for (SceneObject* root : scene->RootObjects()) DestroyTree(root);
+  scene->_roots.clear();
+  scene->_loaded = false;
+  auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == scene; });
+  if (_keepAlive == scene) _keepAlive = nullptr;
+  std::unique_ptr<Scene> doomed;
+  if (it != _scenes.end()) {
+    doomed = std::move(*it);
+    _scenes.erase(it);
+  }
+  if (_active == scene) {
+    _active = nullptr;
+    for (auto& s : _scenes)
+      if (s.get() != _keepAlive) {
+        _active = s.get();
+        break;
+      }
+  }
+}
+
+template <class F>
+void World::ForEachComponent(F&& f) {
+  std::vector<Ref<Component>> list;
+  for (auto& s : _scenes)
+    for (auto& root : s->_roots)
+      root->VisitDown(false, [&](const SceneObject* o) {
+        for (auto& c : o->_components)
+          if (c->_enabled && !c->_destroyRequested && c->_initialised) list.emplace_back(c.get());
+        return true;
+      });
+  for (auto& ref : list) {
+    Component* c = ref.Get();
+    if (!c || !c->_enabled || c->_destroyRequested || !c->_object->ActiveInHierarchy()) continue;
+    f(c);
+  }
+}
+
+void World::RunPhysicsTicks() {
+  ForEachComponent([](Component* c) {
+    if (c->_started) Call(c, &Component::PhysicsTick);
+  });
+}
+
+void World::RunFirstFrames() {
+  ForEachComponent([](Component* c) {
+    if (!c->_started) {
+      c->_started = true;
+      Call(c, &Component::OnFirstFrame);
+    }
+  });
+}
+
+void World::RunTicks() {
+  ForEachComponent([](Component* c) {
+    if (c->_started) Call(c, &Component::Tick);
+  });
+}
+
+void World::RunLateTicks() {
+  ForEachComponent([](Component* c) {
+    if (c->_started) Call(c, &Component::LateTick);
+  });
+}
+
+void World::RunFocusChanged(bool focus) {
+  std::vector<Ref<Component>> list;
+  ForEachComponent([&](Component* c) { list.emplace_back(c); });
+  for (auto& r : list)
+    if (Component* c = r.Get()) {
+      try {
+        c->OnFocusChanged(focus);
+      } catch (const std::exception& e) {
+        Log::Error(c->Name() + ": " + e.what());
+      }
+    }
+}
+
+void World::RunQuitting() {
+  ForEachComponent([](Component* c) { Call(c, &Component::OnQuitting); });
+}
+
+void World::RunDelayedAndRoutines() {
+  float now = Time::GameTime(), real = Time::UnscaledTime();
+  std::vector<Timer> due;
+  std::vector<Timer> keep;
+  for (auto& t : _timers) {
+    if (t.owner.expired()) continue;
+    if ((t.unscaled ? real : now) >= t.due)
+      due.push_back(std::move(t));
+    else
+      keep.push_back(std::move(t));
+  }
+  _timers = std::move(keep);
+  for (auto& t : due) {
+    if (t.owner.expired()) continue;
+    try {
+      t.fn();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("delayed call failed: ") + e.what());
+    }
+  }
+  ResumeRoutines(false);
+}
+
+void World::RunEndOfFrame() {
+  _inEndOfFrame = true;
+  auto calls = std::move(_endCalls);
+  _endCalls.clear();
+  for (auto& c : calls) {
+    if (c.owner.expired()) continue;
+    try {
+      c.fn();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("end-of-frame call failed: ") + e.what());
+    }
+  }
+  _inEndOfFrame = false;
+  ResumeRoutines(true);
+}
+
+void World::FlushDestroyed() {
+  // Hooks may destroy more; bounded so a destroy loop cannot hang the frame.
+  for (int round = 0; round < 16 && (!_destroyObjects.empty() || !_destroyComponents.empty()); ++round) {
+    auto objects = std::move(_destroyObjects);
+    auto comps = std::move(_destroyComponents);
+    _destroyObjects.clear();
+    _destroyComponents.clear();
+    for (auto& ref : comps) {
+      Component* c = ref.Get();
+      if (!c) continue;
+      StopAll(c);
+      if (c->_shown) {
+        c->_shown = false;
+        Call(c, &Component::OnHidden);
+      }
+      if (c->_initialised) {
+        c->_initialised = false;
+        Call(c, &Component::OnDestroyed);
+      }
+      auto& list = c->_object->_components;
+      std::erase_if(list, [c](auto& p) { return p.get() == c; });
+    }
+    for (auto& ref : objects) {
+      SceneObject* o = ref.Get();
+      if (!o) continue;
+      DestroyTree(o);
+    }
+    for (auto& ref : objects) {
+      SceneObject* o = ref.Get();
+      if (!o) continue;
+      auto& list = o->_parent ? o->_parent->_children : o->GetScene()->_roots;
+      std::erase_if(list, [o](auto& p) { return p.get() == o; });
+    }
+  }
+}
+
+void World::RequestDestroy(SceneObject* object) {
+  if (object->_destroyRequested) return;
+  object->_destroyRequested = true;
+  _destroyObjects.emplace_back(object);
+}
+
+void World::RequestDestroy(Component* component) {
+  if (component->_destroyRequested) return;
+  component->_destroyRequested = true;
+  _destroyComponents.emplace_back(component);
+}
+
+void World::AtEndOfFrame(Lifetime owner, std::function<void()> fn) {
+  // Scheduled during the end-of-frame pass, it waits for the next frame's (the pass took its list).
+  _endCalls.push_back(EndCall{std::move(owner), std::move(fn)});
+}
+
+void World::After(Lifetime owner, float seconds, std::function<void()> fn, bool unscaled) {
+  float base = unscaled ? Time::UnscaledTime() : Time::GameTime();
+  _timers.push_back(Timer{std::move(owner), base + seconds, unscaled, std::move(fn)});
+}
+
+namespace {
+
+bool Due(const Routine::promise_type& p, bool endOfFrame) {
+  using W = Routine::Wait;
+  long long frame = Time::FrameCount();
+  if (endOfFrame) return p.wait == W::EndOfFrame;
+  switch (p.wait) {
+    case W::None: return true;
+    case W::NextFrame: return frame > p.suspendFrame;
+    case W::Seconds: return frame > p.suspendFrame && Time::GameTime() >= p.wakeTime;
+    case W::RealSeconds: return frame > p.suspendFrame && Time::UnscaledTime() >= p.wakeTime;
+    case W::Until: return frame > p.suspendFrame && (!p.until || p.until());
+    case W::EndOfFrame: return false;
+    case W::Child: return false;
+  }
+  return false;
+}
+
+// Resumes the innermost waiting routine and, as each finishes, its parents. True when the top is done.
+bool Step(Routine::Handle top, bool endOfFrame, bool force) {
+  Routine::Handle leaf = top;
+  while (leaf.promise().wait == Routine::Wait::Child && leaf.promise().child) leaf = leaf.promise().child;
+  if (!force && !Due(leaf.promise(), endOfFrame)) return false;
+  leaf.promise().wait = Routine::Wait::None;
+  leaf.promise().until = nullptr;
+  Routine::Handle h = leaf;
+  h.resume();
+  while (h.done()) {
+    Routine::Handle parent = h.promise().parent;
+    if (!parent) return true;
+    parent.promise().child = {};
+    parent.promise().wait = Routine::Wait::None;
+    h = parent;
+    h.resume();
+  }
+  return false;
+}
+
+}  // namespace
+
+RoutineHandle World::Start(Component* owner, Routine routine) {
+  Routine::Handle h = routine.Release();
+  if (!h) return {};
+  auto entry = std::make_unique<RoutineEntry>();
+  entry->id = ++_nextRoutine;
+  entry->owner = owner->GetLifetime();
+  entry->component = owner;
+  entry->handle = h;
+  RoutineEntry* e = entry.get();
+  _routines.push_back(std::move(entry));
+  RoutineHandle handle{e->id};
+  // Runs at once up to its first wait.
+  bool done = Step(h, false, true);
+  // The entry may have moved while the routine started others: find it again.
+  for (auto& r : _routines)
+    if (r->id == handle.id) {
+      if (done || r->stopped) {
+        if (h.promise().error) {
+          try {
+            std::rethrow_exception(h.promise().error);
+          } catch (const std::exception& ex) {
+            Log::Error(owner->Name() + ": routine failed: " + ex.what());
+          } catch (...) {
+          }
+        }
+        r->stopped = true;
+      }
+      break;
+    }
+  std::erase_if(_routines, [](auto& r) {
+    if (!r->stopped) return false;
+    r->handle.destroy();
+    return true;
+  });
+  return done ? RoutineHandle{} : handle;
+}
+
+void World::ResumeRoutines(bool endOfFrame) {
+  std::vector<uint64_t> ids;
+  for (auto& r : _routines) ids.push_back(r->id);
+  for (uint64_t id : ids) {
+    RoutineEntry* e = nullptr;
+    for (auto& r : _routines)
+      if (r->id == id) e = r.get();
+    if (!e || e->stopped) continue;
+    if (e->owner.expired()) {
+      e->stopped = true;
+      continue;
+    }
+    Routine::Handle h = e->handle;
+    bool done = Step(h, endOfFrame, false);
+    if (done) {
+      if (h.promise().error) {
+        try {
+          std::rethrow_exception(h.promise().error);
+        } catch (const std::exception& ex) {
+          Log::Error("routine failed: " + std::string(ex.what()));
+        } catch (...) {
+        }
+      }
+      for (auto& r : _routines)
+        if (r->id == id) r->stopped = true;
+    }
+  }
+  std::erase_if(_routines, [](auto& r) {
+    if (!r->stopped) return false;
+    r->handle.destroy();
+    return true;
+  });
+}
+
+void World::Stop(RoutineHandle handle) {
+  for (auto& r : _routines)
+    if (r->id == handle.id) r->stopped = true;
+}
+
+void World::StopAll(const Component* owner) {
+  for (auto& r : _routines)
+    if (r->component == owner) r->stopped = true;
+}
+
+void World::Reset() {
+  while (!_scenes.empty()) UnloadScene(_scenes.back().get());
+  _active = nullptr;
+  _keepAlive = nullptr;
+  _destroyObjects.clear();
+  _destroyComponents.clear();
+  _timers.clear();
+  _endCalls.clear();
+  for (auto& r : _routines) r->handle.destroy();
+  _routines.clear();
+  _pendingInit.clear();
+  _pendingInitPtr.clear();
+  _buildDepth = 0;
+}
+
+void Callbacks::AtEndOfFrame(const Lifetimed* owner, std::function<void()> fn) {
+  World::Get().AtEndOfFrame(owner ? owner->GetLifetime() : Lifetime{}, std::move(fn));
+}
+void Callbacks::After(const Lifetimed* owner, float seconds, std::function<void()> fn, bool unscaled) {
+  World::Get().After(owner ? owner->GetLifetime() : Lifetime{}, seconds, std::move(fn), unscaled);
+}
+void Callbacks::AtEndOfFrame(Lifetime owner, std::function<void()> fn) {
+  World::Get().AtEndOfFrame(std::move(owner), std::move(fn));
+}
+void Callbacks::After(Lifetime owner, float seconds, std::function<void()> fn, bool unscaled) {
+  World::Get().After(std::move(owner), seconds, std::move(fn), unscaled);
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#pragma once
+// Everything alive: the loaded scenes, their objects, pending destruction, deferred callbacks and
+// routines. The frame loop drives it phase by phase.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Routine.h"
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+
+class World {
+ public:
+  static World& Get();
+
+  // Scenes, in load order. The first scene created becomes the active one.
+  Scene* CreateScene(std::string name, int32_t buildIndex);
+  // Destroys the scene's objects at once (their OnDestroyed runs) and removes it.
+  void UnloadScene(Scene* scene);
+  Scene* ActiveScene() const { return _active; }
+  void SetActiveScene(Scene* scene) { _active = scene; }
+  // Objects moved here survive single loads.
+  Scene* KeepAliveScene();
+  void KeepAlive(SceneObject* object);
+  std::vector<Scene*> Scenes() const;
+
+  // Frame phases, in frame order.
+  void RunPhysicsTicks();
+  void RunFirstFrames();
+  void RunTicks();
+  void RunDelayedAndRoutines();
+  void RunLateTicks();
+  void RunEndOfFrame();
+  void FlushDestroyed();
+  void RunFocusChanged(bool focus);
+  void RunQuitting();
+
+  // Removes everything: scenes, callbacks, routines (between tests, or at exit).
+  void Reset();
+
+  // Used by SceneObject, Component and Callbacks.
+  void RequestDestroy(SceneObject* object);
+  void RequestDestroy(Component* component);
+  void AtEndOfFrame(Lifetime owner, std::function<void()> fn);
+  void After(Lifetime owner, float seconds, std::function<void()> fn, bool unscaled);
+  RoutineHandle Start(Component* owner, Routine routine);
+  void Stop(RoutineHandle handle);
+  void StopAll(const Component* owner);
+  size_t RoutineCount() const { return _routines.size(); }
+  void BeginBuild() { ++_buildDepth; }
+  void EndBuild();
+  bool Building() const { return _buildDepth > 0; }
+  void QueueInitialise(Component* c) { _pendingInit.push_back(c->GetLifetime()), _pendingInitPtr.push_back(c); }
+  // Calls one hook with failures caught and logged: no exception crosses a component.
+  static void Call(Component* c, void (Component::*hook)());
+  void InitialiseAndShow(Component* c);
+
+ private:
+  template <class F>
+  void ForEachComponent(F&& f);
+  void DestroyTree(SceneObject* o);
+  void ResumeRoutines(bool endOfFrame);
+
+  struct Timer {
+    Lifetime owner;
+    float due;
+    bool unscaled;
+    std::function<void()> fn;
+  };
+  struct EndCall {
+    Lifetime owner;
+    std::function<void()> fn;
+  };
+  struct RoutineEntry {
+    uint64_t id;
+    Lifetime owner;
+    const Component* component;
+    Routine::Handle handle;
+    bool stopped = false;
+  };
+
+  std::vector<std::unique_ptr<Scene>> _scenes;
+  Scene* _active = nullptr;
+  Scene* _keepAlive = nullptr;
+  std::vector<Ref<SceneObject>> _destroyObjects;
+  std::vector<Ref<Component>> _destroyComponents;
+  std::vector<Timer> _timers;
+  std::vector<EndCall> _endCalls;
+  std::vector<std::unique_ptr<RoutineEntry>> _routines;
+  uint64_t _nextRoutine = 0;
+  int _buildDepth = 0;
+  std::vector<Lifetime> _pendingInit;
+  std::vector<Component*> _pendingInitPtr;
+  bool _inEndOfFrame = false;
+};
+
+}  // namespace platform
