@@ -1,0 +1,42 @@
+#include "platform/store/DataDirectory.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+namespace {
+
+std::string g_override;
+
+std::string DefaultDirectory() {
+  // The base directory spec ignores relative values of XDG_DATA_HOME.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return (fs::path(xdg) / "zorv").string();
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+    return (fs::path(home) / ".local" / "share" / "zorv").string();
+  Log::Warning("data directory: neither XDG_DATA_HOME nor HOME is set; using ./zorv-data");
+  return (fs::current_path() / "zorv-data").string();
+}
+
+}  // namespace
+
+std::string DataDirectory() {
+  std::string dir = g_override.empty() ? DefaultDirectory() : g_override;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
+    fs::create_directories(dir, ec);
+    if (ec)
+      Log::Error("data directory: cannot create \"" + dir + "\": " + ec.message());
+    else
+      ::chmod(dir.c_str(), 0700);  // holds the key of the encrypted store
+  }
+  return dir;
+}
+
+void SetDataDirectory(std::string dir) { g_override = std::move(dir); }
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+// Where this installation keeps its files (settings, saves, keys).
+#include <string>
+
+namespace platform {
+
+// $XDG_DATA_HOME/zorv (default ~/.local/share/zorv), or the folder given to SetDataDirectory.
+// Created (mode 0700) on first use; the path is returned even when creating it failed (logged).
+std::string DataDirectory();
+// Overrides the folder (the executable's --data-dir; tests). Empty text goes back to the default.
+void SetDataDirectory(std::string dir);
+
+}  // namespace platform

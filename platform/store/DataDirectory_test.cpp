@@ -1,0 +1,60 @@
+#include "platform/store/DataDirectory.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "platform/store/StoreTestSupport.h"
+
+namespace platform {
+namespace {
+
+class DataDirectoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* v = std::getenv("XDG_DATA_HOME")) _savedXdg = v;
+    if (const char* v = std::getenv("HOME")) _savedHome = v;
+  }
+  void TearDown() override {
+    SetDataDirectory("");
+    Restore("XDG_DATA_HOME", _savedXdg);
+    Restore("HOME", _savedHome);
+  }
+  static void Restore(const char* name, const std::optional<std::string>& value) {
+    if (value)
+      ::setenv(name, value->c_str(), 1);
+    else
+      ::unsetenv(name);
+  }
+  std::optional<std::string> _savedXdg, _savedHome;
+  storetest::ScratchDir _dir;
+};
+
+TEST_F(DataDirectoryTest, FollowsXdgDataHomeThenHomeAndIsCreatedPrivate) {
+  ::setenv("XDG_DATA_HOME", (_dir.Path() + "/xdg").c_str(), 1);
+  EXPECT_EQ(DataDirectory(), _dir.Path() + "/xdg/zorv");
+  struct stat st {};
+  ASSERT_EQ(::stat((_dir.Path() + "/xdg/zorv").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+  // A relative XDG_DATA_HOME is ignored, as the base directory rules say.
+  ::setenv("XDG_DATA_HOME", "relative/path", 1);
+  ::setenv("HOME", _dir.Path().c_str(), 1);
+  EXPECT_EQ(DataDirectory(), _dir.Path() + "/.local/share/zorv");
+  EXPECT_TRUE(std::filesystem::is_directory(_dir.Path() + "/.local/share/zorv"));
+}
+
+TEST_F(DataDirectoryTest, CommandLineFolderWins) {
+  ::setenv("XDG_DATA_HOME", (_dir.Path() + "/xdg").c_str(), 1);
+  SetDataDirectory(_dir.Path() + "/given/deeper");
+  EXPECT_EQ(DataDirectory(), _dir.Path() + "/given/deeper");
+  EXPECT_TRUE(std::filesystem::is_directory(_dir.Path() + "/given/deeper"));
+  SetDataDirectory("");
+  EXPECT_EQ(DataDirectory(), _dir.Path() + "/xdg/zorv");
+}
+
+}  // namespace
+}  // namespace platform

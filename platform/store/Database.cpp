@@ -1,0 +1,191 @@
+#include "platform/store/Database.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+namespace {
+
+enum class OpenResult { Ok, Damaged, Failed };
+
+bool IsDamage(int code) {
+  int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Opens and checks the file; Damaged only for what SQLite reports as a damaged database.
+OpenResult TryOpen(const std::string& path, std::string_view schema, sqlite3** out, std::string& error) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  auto fail = [&](int code) {
+    error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    if (db) sqlite3_close_v2(db);
+    return IsDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
+  };
+  if (rc != SQLITE_OK) return fail(rc);
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, 2000);
+
+  auto exec = [&](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); };
+  if ((rc = exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
+  if ((rc = exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc);
+
+  // A quick check reads every page: it catches garbage and truncation that opening does not.
+  sqlite3_stmt* check = nullptr;
+  rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+  if (rc != SQLITE_OK) return fail(rc);
+  rc = sqlite3_step(check);
+  std::string verdict = rc == SQLITE_ROW && sqlite3_column_text(check, 0)
+                            ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
+                            : "";
+  sqlite3_finalize(check);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc);
+  if (verdict != "ok") {
+    error = "integrity check: " + verdict;
+    sqlite3_close_v2(db);
+    return OpenResult::Damaged;
+  }
+
+  std::string schemaText(schema);
+  char* message = nullptr;
+  rc = sqlite3_exec(db, schemaText.c_str(), nullptr, nullptr, &message);
+  if (rc != SQLITE_OK) {
+    if (message) sqlite3_free(message);
+    return fail(rc);
+  }
+  *out = db;
+  return OpenResult::Ok;
+}
+
+std::string MoveAside(const std::string& path) {
+  std::error_code ec;
+  std::string target;
+  for (int n = 1;; ++n) {
+    target = path + ".damaged-" + std::to_string(n);
+    if (!fs::exists(target, ec)) break;
+  }
+  fs::rename(path, target, ec);
+  if (ec) return {};
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::error_code ignored;
+    if (fs::exists(path + suffix, ignored)) fs::rename(path + suffix, target + suffix, ignored);
+  }
+  return target;
+}
+
+}  // namespace
+
+std::unique_ptr<Database> Database::Open(const std::string& path, std::string_view schema) {
+  sqlite3* db = nullptr;
+  std::string error;
+  OpenResult result = TryOpen(path, schema, &db, error);
+  std::string movedAside;
+  if (result == OpenResult::Damaged) {
+    movedAside = MoveAside(path);
+    if (movedAside.empty()) {
+      Log::Error("database \"" + path + "\" is damaged (" + error + ") and cannot be moved aside; left untouched");
+      return nullptr;
+    }
+    Log::Error("database \"" + path + "\" is damaged (" + error + "); kept as \"" + movedAside +
+               "\" and a new one started");
+    result = TryOpen(path, schema, &db, error);
+  }
+  if (result != OpenResult::Ok) {
+    Log::Error("database \"" + path + "\" cannot be opened: " + error);
+    return nullptr;
+  }
+  std::unique_ptr<Database> out(new Database(db, path));
+  out->_movedAside = std::move(movedAside);
+  return out;
+}
+
+Database::~Database() { sqlite3_close_v2(_db); }
+
+std::string Database::LastError() const { return sqlite3_errmsg(_db); }
+
+bool Database::Exec(std::string_view sql) {
+  std::string text(sql);
+  char* message = nullptr;
+  int rc = sqlite3_exec(_db, text.c_str(), nullptr, nullptr, &message);
+  if (rc == SQLITE_OK) return true;
+  Log::Error("database \"" + _path + "\": " + (message ? message : sqlite3_errstr(rc)));
+  if (message) sqlite3_free(message);
+  return false;
+}
+
+void Database::Rollback() {
+  if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+Database::Statement::Statement(Database& db, std::string_view sql) : _db(db) {
+  if (sqlite3_prepare_v2(db._db, sql.data(), static_cast<int>(sql.size()), &_stmt, nullptr) != SQLITE_OK) {
+    Log::Error("database \"" + db._path + "\": " + sqlite3_errmsg(db._db));
+    _stmt = nullptr;
+    _failed = true;
+  }
+}
+
+Database::Statement::~Statement() { sqlite3_finalize(_stmt); }
+
+Database::Statement& Database::Statement::Bind(int index, int64_t value) {
+  if (_stmt) sqlite3_bind_int64(_stmt, index, value);
+  return *this;
+}
+Database::Statement& Database::Statement::Bind(int index, double value) {
+  if (_stmt) sqlite3_bind_double(_stmt, index, value);
+  return *this;
+}
+Database::Statement& Database::Statement::Bind(int index, std::string_view text) {
+  if (_stmt) sqlite3_bind_text(_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  return *this;
+}
+Database::Statement& Database::Statement::BindBlob(int index, const std::vector<unsigned char>& bytes) {
+  if (_stmt) sqlite3_bind_blob(_stmt, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+  return *this;
+}
+Database::Statement& Database::Statement::BindNull(int index) {
+  if (_stmt) sqlite3_bind_null(_stmt, index);
+  return *this;
+}
+
+bool Database::Statement::Step() {
+  if (!_stmt) return false;
+  int rc = sqlite3_step(_stmt);
+  if (rc == SQLITE_ROW) return true;
+  if (rc != SQLITE_DONE) {
+    _failed = true;
+    Log::Error("database \"" + _db._path + "\": " + sqlite3_errmsg(_db._db));
+  }
+  return false;
+}
+
+bool Database::Statement::Run() {
+  while (Step()) {
+  }
+  return !_failed;
+}
+
+void Database::Statement::Reset() {
+  if (!_stmt) return;
+  sqlite3_reset(_stmt);
+  sqlite3_clear_bindings(_stmt);
+  _failed = false;
+}
+
+int Database::Statement::ColumnType(int column) const { return sqlite3_column_type(_stmt, column); }
+int64_t Database::Statement::Int(int column) const { return sqlite3_column_int64(_stmt, column); }
+double Database::Statement::Float(int column) const { return sqlite3_column_double(_stmt, column); }
+std::string Database::Statement::Text(int column) const {
+  const auto* p = sqlite3_column_text(_stmt, column);
+  return p ? std::string(reinterpret_cast<const char*>(p), sqlite3_column_bytes(_stmt, column)) : std::string();
+}
+std::vector<unsigned char> Database::Statement::Blob(int column) const {
+  const auto* p = static_cast<const unsigned char*>(sqlite3_column_blob(_stmt, column));
+  return p ? std::vector<unsigned char>(p, p + sqlite3_column_bytes(_stmt, column)) : std::vector<unsigned char>();
+}
+
+}  // namespace platform

@@ -1,0 +1,356 @@
+#include "platform/store/EncryptedStore.h"
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/store/DataDirectory.h"
+#include "platform/store/Database.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS sealed (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS kept_aside (id INTEGER PRIMARY KEY AUTOINCREMENT, backup_key TEXT UNIQUE NOT NULL,"
+    " original_key TEXT NOT NULL, value BLOB);";
+
+constexpr size_t kNonce = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+constexpr size_t kTag = crypto_aead_xchacha20poly1305_ietf_ABYTES;
+constexpr size_t kMasterKey = crypto_aead_xchacha20poly1305_ietf_KEYBYTES;
+constexpr const char kKdfContext[crypto_kdf_CONTEXTBYTES + 1] = "zorvseal";
+
+static_assert(kMasterKey == crypto_kdf_KEYBYTES, "the install key feeds the key derivation directly");
+
+std::unique_ptr<EncryptedStore>& SharedSlot() {
+  static std::unique_ptr<EncryptedStore> shared;
+  return shared;
+}
+
+std::string Hex(const unsigned char* bytes, size_t size) {
+  std::string out(size * 2 + 1, '\0');
+  sodium_bin2hex(out.data(), out.size(), bytes, size);
+  out.pop_back();
+  return out;
+}
+
+bool WriteAll(int fd, const unsigned char* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool ReadAll(int fd, unsigned char* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::read(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void SyncDirectory(const std::string& file) {
+  int dir = ::open(fs::path(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+// Written to a new file first and renamed into place, so a crash never leaves half a key.
+bool CreateKeyFile(const std::string& path, unsigned char* key) {
+  std::string temp = path + ".new";
+  ::unlink(temp.c_str());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  randombytes_buf(key, kMasterKey);
+  bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, key, kMasterKey) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncDirectory(path);
+  return true;
+}
+
+std::string FreeAsideName(const std::string& path) {
+  std::error_code ec;
+  for (int n = 1;; ++n) {
+    std::string candidate = path + ".damaged-" + std::to_string(n);
+    if (!fs::exists(candidate, ec)) return candidate;
+  }
+}
+
+}  // namespace
+
+EncryptedStore& EncryptedStore::Shared() {
+  auto& slot = SharedSlot();
+  if (!slot) slot = std::make_unique<EncryptedStore>(DataDirectory());
+  return *slot;
+}
+
+void EncryptedStore::SetShared(std::unique_ptr<EncryptedStore> store) { SharedSlot() = std::move(store); }
+
+EncryptedStore::EncryptedStore(const std::string& directory) {
+  if (sodium_init() < 0) {
+    Log::Error("encrypted store: the cipher library failed to start; nothing can be read or written");
+    return;
+  }
+  std::error_code ec;
+  fs::create_directories(directory, ec);
+  _db = Database::Open((fs::path(directory) / kDatabaseFile).string(), kSchema);
+  if (!_db) {
+    Log::Error("encrypted store: no database; nothing can be read or written this run");
+    return;
+  }
+  bool hasValues = false;
+  {
+    Database::Statement count(*_db, "SELECT EXISTS (SELECT 1 FROM sealed)");
+    hasValues = count.Step() && count.Int(0) != 0;
+  }
+  _keyReady = LoadOrCreateKey((fs::path(directory) / kKeyFile).string(), hasValues);
+}
+
+EncryptedStore::~EncryptedStore() {
+  sodium_memzero(_valueKey.data(), _valueKey.size());
+  sodium_memzero(_nameKey.data(), _nameKey.size());
+}
+
+bool EncryptedStore::LoadOrCreateKey(const std::string& path, bool storeHasValues) {
+  unsigned char master[kMasterKey];
+  bool have = false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0) {
+    struct stat st {};
+    bool shaped = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == static_cast<off_t>(kMasterKey);
+    if (shaped && (st.st_mode & 077) != 0) {
+      Log::Warning("encrypted store: the key file was readable by others; its mode is now 0600");
+      ::fchmod(fd, 0600);
+    }
+    have = shaped && ReadAll(fd, master, kMasterKey);
+    ::close(fd);
+    if (!have) {
+      // Keep the old key: values sealed under it can still be recovered by hand.
+      std::string aside = FreeAsideName(path);
+      if (::rename(path.c_str(), aside.c_str()) != 0) {
+        Log::Error("encrypted store: the key file \"" + path + "\" is damaged and cannot be moved aside; store disabled");
+        return false;
+      }
+      Log::Error("encrypted store: the key file is damaged; kept as \"" + aside + "\" and a new key made");
+    }
+  } else if (errno != ENOENT) {
+    Log::Error("encrypted store: cannot read the key file \"" + path + "\": " + std::strerror(errno) + "; store disabled");
+    return false;
+  }
+  if (!have) {
+    if (!CreateKeyFile(path, master)) {
+      sodium_memzero(master, sizeof master);
+      Log::Error("encrypted store: cannot write the key file \"" + path + "\": " + std::strerror(errno) +
+                 "; store disabled");
+      return false;
+    }
+  }
+  crypto_kdf_derive_from_key(_valueKey.data(), _valueKey.size(), 1, kKdfContext, master);
+  crypto_kdf_derive_from_key(_nameKey.data(), _nameKey.size(), 2, kKdfContext, master);
+  sodium_memzero(master, sizeof master);
+  // Names are hashed under the key too, so values of an old key can no longer be found by name.
+  if (!have && storeHasValues) KeepAsideAllRows();
+  return true;
+}
+
+void EncryptedStore::KeepAsideAllRows() {
+  if (!_db->Begin()) return;
+  bool ok = _db->Exec(
+      "INSERT INTO kept_aside (backup_key, original_key, value)"
+      " SELECT key || '.damaged-' || (1 + (SELECT COUNT(*) FROM kept_aside k WHERE k.original_key = sealed.key)),"
+      " key, value FROM sealed;"
+      "DELETE FROM sealed;");
+  int64_t moved = 0;
+  if (ok) {
+    Database::Statement count(*_db, "SELECT changes()");
+    moved = count.Step() ? count.Int(0) : 0;
+    ok = _db->Commit();
+  }
+  if (!ok) {
+    _db->Rollback();
+    Log::Error("encrypted store: values sealed under the previous key could not be kept aside; left in place");
+    return;
+  }
+  Log::Error("encrypted store: the key of the stored values is gone; " + std::to_string(moved) +
+             " value(s) kept aside and read as absent");
+}
+
+std::string EncryptedStore::EncryptKey(std::string_view name) const {
+  unsigned char hash[32];
+  crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(name.data()), name.size(),
+                     _nameKey.data(), _nameKey.size());
+  return Hex(hash, sizeof hash);
+}
+
+std::string EncryptedStore::StoredName(std::string_view key) const { return EncryptKey(key); }
+
+// Layout: nonce, then the sealed text with its tag. The stored name is bound in as associated
+// data, so a value copied under another key does not open.
+std::vector<unsigned char> EncryptedStore::Seal(std::string_view storedName, std::string_view value) const {
+  std::vector<unsigned char> out(kNonce + value.size() + kTag);
+  randombytes_buf(out.data(), kNonce);
+  unsigned long long sealedSize = 0;
+  crypto_aead_xchacha20poly1305_ietf_encrypt(
+      out.data() + kNonce, &sealedSize, reinterpret_cast<const unsigned char*>(value.data()), value.size(),
+      reinterpret_cast<const unsigned char*>(storedName.data()), storedName.size(), nullptr, out.data(),
+      _valueKey.data());
+  out.resize(kNonce + sealedSize);
+  return out;
+}
+
+std::optional<std::string> EncryptedStore::Open(std::string_view storedName,
+                                                const std::vector<unsigned char>& sealed) const {
+  if (sealed.size() < kNonce + kTag) return std::nullopt;
+  std::string out(sealed.size() - kNonce - kTag, '\0');
+  unsigned long long openedSize = 0;
+  if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+          reinterpret_cast<unsigned char*>(out.data()), &openedSize, nullptr, sealed.data() + kNonce,
+          sealed.size() - kNonce, reinterpret_cast<const unsigned char*>(storedName.data()), storedName.size(),
+          sealed.data(), _valueKey.data()) != 0)
+    return std::nullopt;
+  out.resize(openedSize);
+  return out;
+}
+
+bool EncryptedStore::KeepAside(std::string_view key, const std::string& storedName,
+                               const std::vector<unsigned char>& sealed) {
+  std::string backup;
+  {
+    Database::Statement count(*_db, "SELECT COUNT(*) FROM kept_aside WHERE original_key = ?1");
+    count.Bind(1, storedName);
+    int64_t n = count.Step() ? count.Int(0) : 0;
+    backup = storedName + ".damaged-" + std::to_string(n + 1);
+  }
+  Database::Statement keep(*_db, "INSERT INTO kept_aside (backup_key, original_key, value) VALUES (?1, ?2, ?3)");
+  Database::Statement drop(*_db, "DELETE FROM sealed WHERE key = ?1");
+  bool ok = keep.Bind(1, backup).Bind(2, storedName).BindBlob(3, sealed).Run() && drop.Bind(1, storedName).Run();
+  if (ok)
+    Log::Error("encrypted store: the value of \"" + std::string(key) +
+               "\" could not be opened (damaged, or sealed under another key); kept aside as \"" + backup +
+               "\" and read as absent");
+  else
+    Log::Error("encrypted store: the value of \"" + std::string(key) +
+               "\" could not be opened and could not be kept aside; left in place and read as absent");
+  return ok;
+}
+
+std::optional<std::string> EncryptedStore::ReadRow(std::string_view key, const std::string& storedName, bool& present) {
+  present = false;
+  std::vector<unsigned char> sealed;
+  {
+    Database::Statement read(*_db, "SELECT value FROM sealed WHERE key = ?1");
+    read.Bind(1, storedName);
+    if (!read.Step()) return std::nullopt;
+    present = true;
+    sealed = read.Blob(0);
+  }
+  if (auto opened = Open(storedName, sealed)) return opened;
+  KeepAside(key, storedName, sealed);
+  return std::nullopt;
+}
+
+std::optional<std::string> EncryptedStore::GetText(std::string_view key) {
+  if (!IsUsable()) return std::nullopt;
+  std::string storedName = StoredName(key);
+  bool present = false;
+  if (!_db->Begin()) return std::nullopt;
+  auto value = ReadRow(key, storedName, present);
+  if (!_db->Commit()) _db->Rollback();
+  return value;
+}
+
+std::string EncryptedStore::GetText(std::string_view key, std::string_view defaultValue) {
+  auto value = GetText(key);
+  return value ? *value : std::string(defaultValue);
+}
+
+bool EncryptedStore::HasKey(std::string_view key) { return GetText(key).has_value(); }
+
+bool EncryptedStore::SetText(std::string_view key, std::string_view value) {
+  if (!IsUsable()) {
+    Log::Error("encrypted store: \"" + std::string(key) + "\" not written: the store is disabled");
+    return false;
+  }
+  std::string storedName = StoredName(key);
+  if (!_db->Begin()) return false;
+  // A value that no longer opens goes aside before the new one takes its key.
+  bool present = false;
+  ReadRow(key, storedName, present);
+  Database::Statement put(*_db, "INSERT OR REPLACE INTO sealed (key, value) VALUES (?1, ?2)");
+  bool ok = put.Bind(1, storedName).BindBlob(2, Seal(storedName, value)).Run() && _db->Commit();
+  if (!ok) {
+    _db->Rollback();
+    Log::Error("encrypted store: \"" + std::string(key) + "\" not written; the stored value is unchanged");
+  }
+  return ok;
+}
+
+bool EncryptedStore::DeleteKey(std::string_view key) {
+  if (!IsUsable()) return false;
+  std::string storedName = StoredName(key);
+  if (!_db->Begin()) return false;
+  bool present = false;
+  ReadRow(key, storedName, present);
+  Database::Statement drop(*_db, "DELETE FROM sealed WHERE key = ?1");
+  bool ok = drop.Bind(1, storedName).Run() && _db->Commit();
+  if (!ok) _db->Rollback();
+  return ok;
+}
+
+std::optional<std::map<std::string, std::string>> EncryptedStore::GetDictionary(std::string_view key) {
+  auto text = GetText(key);
+  if (!text) return std::nullopt;
+  auto json = nlohmann::json::parse(*text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    Log::Warning("encrypted store: \"" + std::string(key) + "\" does not hold a text map; read as absent");
+    return std::nullopt;
+  }
+  std::map<std::string, std::string> out;
+  for (auto it = json.begin(); it != json.end(); ++it) {
+    if (!it->is_string()) {
+      Log::Warning("encrypted store: \"" + std::string(key) + "\" does not hold a text map; read as absent");
+      return std::nullopt;
+    }
+    out.emplace(it.key(), it->get<std::string>());
+  }
+  return out;
+}
+
+bool EncryptedStore::SetDictionary(std::string_view key, const std::map<std::string, std::string>& values) {
+  nlohmann::json json = nlohmann::json::object();
+  for (const auto& [k, v] : values) json[k] = v;
+  // Replace invalid UTF-8 rather than throw: the store must never raise out of a save.
+  return SetText(key, json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+std::vector<std::string> EncryptedStore::KeptAside() const {
+  std::vector<std::string> out;
+  if (!_db) return out;
+  Database::Statement list(*_db, "SELECT backup_key FROM kept_aside ORDER BY id");
+  while (list.Step()) out.push_back(list.Text(0));
+  return out;
+}
+
+}  // namespace platform
