@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "arena/rules/ClassType.h"
-#include "arena/rules/UnitNameType.h"
 #include "foundation/BackendRecords.h"
 #include "foundation/CharacterRecords.h"
 #include "foundation/Record.h"
@@ -541,15 +539,3 @@ struct ServerNotifications {
   bool operator==(const ServerNotifications&) const = default;
 };
 RECORD(ServerNotifications, Notifications)
-
-inline std::string LootDropData::ToString() const {
-  return "ItemId " + ItemID + ": percent " + std::to_string(Percent) + "%";
-}
-inline std::string LootDropData::ToString(std::string_view catalogEntry) const {
-  return "Loot Item: " + std::string(catalogEntry);
-}
-
-inline std::string Gen_EnemyData::ToString() const {
-  return "EnemyData - " + DisplayName + " Lv: " + std::to_string(Level) + " Class: " + EnumToString(static_cast<::ClassType>(ClassType)) +
-         ", Type: " + EnumToString(static_cast<::UnitNameType>(UnitNameType)) + " ";
-}

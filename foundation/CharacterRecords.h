@@ -58,8 +58,3 @@ struct SpellData {
   bool operator==(const SpellData&) const = default;
 };
 RECORD(SpellData, ActionName, ItemId, SlotId, IsNative, DropType, Location, CharacterId, Qty)
-
-inline std::string SpellData::ToString() const {
-  return "SPELLDATA: " + ItemId + " Location: " + EnumToString(Location) + " Slot: " + std::to_string(SlotId) +
-         " Qty: " + std::to_string(Qty) + " Character: " + CharacterId;
-}

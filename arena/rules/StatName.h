@@ -1,5 +1,6 @@
 #pragma once
-// Stat numbers of the arena game. Stat sets are keyed by these numbers, so they never change.
+// Stat numbers of the arena game, and how a stat entry applies. Stat sets are keyed by these
+// numbers, so they never change.
 #include <cstdint>
 
 #include "foundation/Record.h"
@@ -50,3 +51,9 @@
   X(ClassSpecificAttribute, 102) \
   X(Size, 103)
 NAMED_ENUM(StatName, int32_t, STAT_NAME_MEMBERS)
+
+#define STAT_TYPE_MEMBERS(X) \
+  X(Adder, 0) \
+  X(Multiplier, 1) \
+  X(Size, 2)
+NAMED_ENUM(StatType, int32_t, STAT_TYPE_MEMBERS)
