@@ -129,13 +129,14 @@ void World::DestroyTree(SceneObject* o) {
 void World::UnloadScene(Scene* scene) {
   if (!scene) return;
   for (SceneObject* root : scene->RootObjects()) DestroyTree(root);
+  // Freed at the end of the frame: the caller may be one of the scene's own components.
+  for (auto& root : scene->_roots) _graveyard.push_back(std::move(root));
   scene->_roots.clear();
   scene->_loaded = false;
   auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == scene; });
   if (_keepAlive == scene) _keepAlive = nullptr;
-  std::unique_ptr<Scene> doomed;
   if (it != _scenes.end()) {
-    doomed = std::move(*it);
+    _deadScenes.push_back(std::move(*it));
     _scenes.erase(it);
   }
   if (_active == scene) {
@@ -249,6 +250,8 @@ void World::RunEndOfFrame() {
 }
 
 void World::FlushDestroyed() {
+  _graveyard.clear();
+  _deadScenes.clear();
   // Hooks may destroy more; bounded so a destroy loop cannot hang the frame.
   for (int round = 0; round < 16 && (!_destroyObjects.empty() || !_destroyComponents.empty()); ++round) {
     auto objects = std::move(_destroyObjects);
@@ -440,6 +443,8 @@ void World::Reset() {
   _pendingInit.clear();
   _pendingInitPtr.clear();
   _buildDepth = 0;
+  _graveyard.clear();
+  _deadScenes.clear();
 }
 
 void Callbacks::AtEndOfFrame(const Lifetimed* owner, std::function<void()> fn) {

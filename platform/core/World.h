@@ -17,7 +17,8 @@ class World {
 
   // Scenes, in load order. The first scene created becomes the active one.
   Scene* CreateScene(std::string name, int32_t buildIndex);
-  // Destroys the scene's objects at once (their OnDestroyed runs) and removes it.
+  // Destroys the scene's objects at once (their OnDestroyed runs) and removes it; the memory goes
+  // at the end of the frame.
   void UnloadScene(Scene* scene);
   Scene* ActiveScene() const { return _active; }
   void SetActiveScene(Scene* scene) { _active = scene; }
@@ -94,6 +95,8 @@ class World {
   std::vector<Lifetime> _pendingInit;
   std::vector<Component*> _pendingInitPtr;
   bool _inEndOfFrame = false;
+  std::vector<std::unique_ptr<SceneObject>> _graveyard;
+  std::vector<std::unique_ptr<Scene>> _deadScenes;
 };
 
 }  // namespace platform

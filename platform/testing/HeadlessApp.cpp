@@ -1,0 +1,126 @@
+#include "platform/testing/HeadlessApp.h"
+
+#include <cstdlib>
+
+#include "platform/core/MainLoop.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Templates.h"
+#include "platform/testing/InstallAll.h"
+
+namespace platform::testing {
+
+HeadlessApp::HeadlessApp(HeadlessOptions options) : _options(options) {
+  World::Get().Reset();
+  Time::Reset();
+  Input::Reset();
+  MainLoop::Clear();
+  SceneManager::Reset();
+  Random::Seed(options.seed);
+  AppOptions o;
+  o.headless = true;
+  o.width = options.width;
+  o.height = options.height;
+  o.fixedDt = options.dt;
+  _app = std::make_unique<Application>(o);
+  _app->Start();
+  InstallScenes(*_app);
+  InstallAll(*_app);
+}
+
+HeadlessApp::~HeadlessApp() {
+  World::Get().Reset();
+  SceneManager::Reset();
+  MainLoop::Clear();
+  Input::Reset();
+  Time::Reset();
+  Clock::ClearFake();
+  _app.reset();
+}
+
+Scene* HeadlessApp::BuildScene(const std::function<void(Scene&)>& builder, std::string name) {
+  World& w = World::Get();
+  Scene* scene = w.CreateScene(std::move(name), 0);
+  Scene* previous = w.ActiveScene();
+  w.SetActiveScene(scene);
+  {
+    BuildScope scope;
+    builder(*scene);
+  }
+  if (previous && previous != scene) w.SetActiveScene(previous);
+  w.SetActiveScene(scene);
+  return scene;
+}
+
+void HeadlessApp::Step(int frames) {
+  for (int i = 0; i < frames; ++i) _app->Step(_options.dt);
+}
+
+bool HeadlessApp::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (condition()) return true;
+    Step();
+  }
+  return condition();
+}
+
+void HeadlessApp::StepSeconds(float seconds) {
+  int frames = static_cast<int>(seconds / _options.dt + 0.5f);
+  Step(frames < 1 ? 1 : frames);
+}
+
+void HeadlessApp::Press(Vector2 p) {
+  Input::InjectPointerMove(p);
+  Input::InjectPointerDown(p);
+  Step();
+}
+
+void HeadlessApp::Release(Vector2 p) {
+  Input::InjectPointerUp(p);
+  Step();
+}
+
+void HeadlessApp::Tap(Vector2 p) {
+  Press(p);
+  Release(p);
+}
+
+void HeadlessApp::Drag(Vector2 from, Vector2 to, int frames) {
+  Press(from);
+  for (int i = 1; i <= frames; ++i) {
+    Input::InjectPointerMove(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    Step();
+  }
+  Release(to);
+}
+
+void HeadlessApp::Key(KeyCode key) {
+  Input::InjectKeyDown(key);
+  Step();
+  Input::InjectKeyUp(key);
+  Step();
+}
+
+void HeadlessApp::Type(const std::string& text) {
+  Input::InjectText(text);
+  Step();
+}
+
+void HeadlessApp::Seed(uint64_t seed) { Random::Seed(seed); }
+
+void HeadlessApp::FixClock(DateTime utc, int32_t offsetMinutes) { Clock::SetFake(utc, offsetMinutes); }
+
+bool HeadlessApp::Screenshot(const std::string& path) {
+  _app->RequestScreenshot(path);
+  Step();
+  return true;
+}
+
+std::string OutputDir() {
+  if (const char* d = std::getenv("ZORV_TEST_OUTPUT"); d && *d) return d;
+  return ".";
+}
+
+}  // namespace platform::testing

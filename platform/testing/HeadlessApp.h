@@ -1,0 +1,60 @@
+#pragma once
+// A headless application for tests: builds a scene, steps frames with a fixed delta, injects input,
+// seeds the random source and fixes the clock. Everything is reset when it goes.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/Application.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Math.h"
+#include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
+
+namespace platform::testing {
+
+struct HeadlessOptions {
+  int width = 1280;
+  int height = 720;
+  float dt = 1.f / 60.f;
+  uint64_t seed = 12345;
+};
+
+class HeadlessApp {
+ public:
+  explicit HeadlessApp(HeadlessOptions options = {});
+  ~HeadlessApp();
+  HeadlessApp(const HeadlessApp&) = delete;
+  HeadlessApp& operator=(const HeadlessApp&) = delete;
+
+  Application& App() { return *_app; }
+
+  // Creates a scene "Test" (index 0) and builds it inside a build scope.
+  Scene* BuildScene(const std::function<void(Scene&)>& builder, std::string name = "Test");
+
+  void Step(int frames = 1);
+  // Steps until `condition` holds or `maxFrames` have run; true when it held.
+  bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600);
+  void StepSeconds(float seconds);
+
+  // Input in screen pixels (origin bottom-left); each press and release takes a frame.
+  void Tap(Vector2 position);
+  void Press(Vector2 position);
+  void Release(Vector2 position);
+  void Drag(Vector2 from, Vector2 to, int frames = 10);
+  void Key(KeyCode key);
+  void Type(const std::string& text);
+
+  void Seed(uint64_t seed);
+  void FixClock(DateTime utc, int32_t offsetMinutes = 0);
+  bool Screenshot(const std::string& path);
+
+ private:
+  std::unique_ptr<Application> _app;
+  HeadlessOptions _options;
+};
+
+// Where tests write pictures and scratch files.
+std::string OutputDir();
+
+}  // namespace platform::testing
