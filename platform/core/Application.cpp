@@ -173,8 +173,12 @@ int Application::Run(int maxFrames) {
       if (spent < budget) SDL_Delay(static_cast<uint32_t>((budget - spent) * 1000.0));
     }
   }
-  World::Get().RunQuitting();
   return 0;
+}
+
+void Application::Shutdown() {
+  World::Get().RunQuitting();
+  World::Get().Reset();
 }
 
 }  // namespace platform

@@ -59,6 +59,8 @@ class Application {
   bool Start();
   // Runs frames until a quit is requested or `maxFrames` frames have run (-1: no limit).
   int Run(int maxFrames = -1);
+  // Tells every component the application is ending (OnQuitting), then destroys everything.
+  void Shutdown();
   // One frame with the configured step (fixed, or real time since the last frame).
   void Step();
   void Step(float dt);
