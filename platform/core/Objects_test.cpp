@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,128 @@ TEST_F(ObjectsTest, RoutineWaitSecondsFollowsTimeScale) {
   comp->StartRoutine(WaitOne(&frames, &done));
   for (int i = 0; i < 600; ++i) Frame();
   EXPECT_FALSE(done);
+}
+
+}  // namespace
+
+namespace {
+
+Routine Child(std::vector<std::string>* log) {
+  log->push_back("child start");
+  co_await NextFrame();
+  log->push_back("child end");
+}
+
+Routine Parent(std::vector<std::string>* log) {
+  log->push_back("parent start");
+  co_await Child(log);
+  log->push_back("parent resumed");
+  co_await EndOfFrame();
+  log->push_back("parent end of frame");
+}
+
+TEST_F(ObjectsTest, NestedRoutineResumesParentInTheFrameTheChildEnds) {
+  auto* comp = SceneObject::Create("o")->AddComponent<Recorder>();
+  std::vector<std::string> log;
+  comp->StartRoutine(Parent(&log));
+  EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start"}));
+  Time::Advance(1 / 60.f);
+  World::Get().RunDelayedAndRoutines();
+  EXPECT_EQ(log.back(), "parent resumed");
+  World::Get().RunEndOfFrame();
+  EXPECT_EQ(log.back(), "parent end of frame");
+  EXPECT_EQ(World::Get().RoutineCount(), 0u);
+}
+
+TEST_F(ObjectsTest, RoutinesStopWithTheirComponentAndOnDeactivation) {
+  SceneObject* o = SceneObject::Create("o");
+  auto* comp = o->AddComponent<Recorder>();
+  std::vector<std::string> log;
+  comp->StartRoutine(Parent(&log));
+  o->SetActive(false);
+  EXPECT_EQ(World::Get().RoutineCount(), 0u);
+  o->SetActive(true);
+  comp->StartRoutine(Parent(&log));
+  SceneObject::Destroy(o);
+  World::Get().FlushDestroyed();
+  Frame();
+  Frame();
+  EXPECT_EQ(World::Get().RoutineCount(), 0u);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "parent resumed"), 0);
+}
+
+TEST_F(ObjectsTest, EndOfFrameCallScheduledDuringTheEndOfFramePassRunsNextFrame) {
+  auto* owner = SceneObject::Create("o")->AddComponent<Recorder>();
+  int frameOfInner = -1;
+  Callbacks::AtEndOfFrame(owner, [&] {
+    Callbacks::AtEndOfFrame(owner, [&] { frameOfInner = static_cast<int>(Time::FrameCount()); });
+  });
+  Frame();
+  EXPECT_EQ(frameOfInner, -1);
+  Frame();
+  EXPECT_EQ(frameOfInner, 2);
+}
+
+TEST_F(ObjectsTest, QueriesFollowHierarchyOrderAndActivity) {
+  SceneObject* root = SceneObject::Create("root");
+  SceneObject* a = SceneObject::Create("a", root);
+  SceneObject* b = SceneObject::Create("b", root);
+  SceneObject* a1 = SceneObject::Create("a1", a);
+  a1->AddComponent<Recorder>()->tag = "a1";
+  b->AddComponent<Recorder>()->tag = "b";
+  a->SetActive(false);
+  EXPECT_EQ(root->GetComponentInChildren<Recorder>()->tag, "b");
+  auto all = root->GetComponentsInChildren<Recorder>(true);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0]->tag, "a1");
+  EXPECT_EQ(a1->GetComponentInParent<Recorder>()->tag, "a1");
+  b->SetSiblingIndex(0);
+  EXPECT_EQ(root->GetChild(0), b);
+  EXPECT_EQ(root->FindChild("a/a1"), a1);
+  a1->SetParent(b);
+  EXPECT_TRUE(a1->ActiveInHierarchy());
+  root->SetLocalPosition({10, 0});
+  root->GetTransform().localRotation = 90;
+  b->SetLocalPosition({1, 0});
+  Vector3 p = b->Position();
+  EXPECT_NEAR(p.x, 10, 1e-4);
+  EXPECT_NEAR(p.y, 1, 1e-4);
+}
+
+}  // namespace
+
+#include <filesystem>
+
+#include "platform/core/Application.h"
+
+namespace {
+
+class Focus : public Component {
+ public:
+  std::vector<bool> seen;
+
+ protected:
+  void OnFocusChanged(bool f) override { seen.push_back(f); }
+};
+
+TEST_F(ObjectsTest, ApplicationRunsFirstFrameBeforeTickAndTakesScreenshots) {
+  Application app(AppOptions{.headless = true, .width = 320, .height = 180, .fixedDt = 1 / 60.f});
+  ASSERT_TRUE(app.Start());
+  SceneObject* o = SceneObject::Create("o");
+  o->AddComponent<Recorder>();
+  auto* focus = o->AddComponent<Focus>();
+  g_log.clear();
+  app.Step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"r:OnFirstFrame", "r:Tick"}));
+  app.SetFocus(false);
+  app.SetFocus(false);
+  app.SetFocus(true);
+  EXPECT_EQ(focus->seen, (std::vector<bool>{false, true}));
+  std::string path = ::testing::TempDir() + "/frame.png";
+  std::filesystem::remove(path);
+  app.RequestScreenshot(path);
+  app.Step();
+  EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 }  // namespace

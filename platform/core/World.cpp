@@ -425,6 +425,13 @@ void World::Stop(RoutineHandle handle) {
     if (r->id == handle.id) r->stopped = true;
 }
 
+size_t World::RoutineCount() const {
+  size_t n = 0;
+  for (auto& r : _routines)
+    if (!r->stopped && !r->owner.expired()) ++n;
+  return n;
+}
+
 void World::StopAll(const Component* owner) {
   for (auto& r : _routines)
     if (r->component == owner) r->stopped = true;

@@ -49,7 +49,7 @@ class World {
   RoutineHandle Start(Component* owner, Routine routine);
   void Stop(RoutineHandle handle);
   void StopAll(const Component* owner);
-  size_t RoutineCount() const { return _routines.size(); }
+  size_t RoutineCount() const;  // running ones
   void BeginBuild() { ++_buildDepth; }
   void EndBuild();
   bool Building() const { return _buildDepth > 0; }
