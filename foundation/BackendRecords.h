@@ -1,6 +1,7 @@
 #pragma once
-// The hosted game backend's own records, as far as this system carries them: catalogue items,
-// item instances, account information, match-making, character data and friends.
+// The hosted game backend's own records as the stored and exchanged records carry them: catalogue
+// items, item instances, account information, match-making, character data and friends. Their
+// members mirror the backend service's types (platform/services/GameBackend.h).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,28 +29,30 @@ struct ItemInstance {
   std::string ItemClass;
   std::string DisplayName;
   std::optional<int32_t> RemainingUses;
-  std::string CatalogVersion;
   bool operator==(const ItemInstance&) const = default;
 };
-RECORD(ItemInstance, ItemId, ItemInstanceId, ItemClass, DisplayName, RemainingUses, CatalogVersion)
+RECORD(ItemInstance, ItemId, ItemInstanceId, ItemClass, DisplayName, RemainingUses)
 
 struct UserAccountInfo {
   // The backend player id: it names the player's saves.
   std::string PlayerId;
   std::string Username;
   std::string TitleDisplayName;
-  std::string Created;
+  std::string Created;  // "yyyy-MM-dd HH:mm:ss" UTC
   bool operator==(const UserAccountInfo&) const = default;
 };
 RECORD(UserAccountInfo, PlayerId, Username, TitleDisplayName, Created)
 
 struct MatchmakeResult {
-  std::string MatchId;
+  std::string ServerIPV4Address;
+  int32_t ServerPort = 0;
+  std::string LobbyID;
+  std::string Ticket;
   std::string Status;
-  std::vector<std::string> Members;
+  std::string Expires;
   bool operator==(const MatchmakeResult&) const = default;
 };
-RECORD(MatchmakeResult, MatchId, Status, Members)
+RECORD(MatchmakeResult, ServerIPV4Address, ServerPort, LobbyID, Ticket, Status, Expires)
 
 struct GetCharacterDataResult {
   std::string CharacterId;
