@@ -121,11 +121,12 @@ RECORD(AuthentificationMessage, Code, Response, UserAccountInfo)
 // Request and reply of the server status screen.
 struct ServerDataMessage : MessageBase {
   std::string BackendId;
+  // Access password of the status screen; left out of the JSON form so no log or file holds it.
   std::string Password;
   ::ServerStatusData Data;
   bool operator==(const ServerDataMessage&) const = default;
 };
-RECORD(ServerDataMessage, BackendId, Password, Data)
+RECORD(ServerDataMessage, BackendId, Data)
 
 struct ServerNotificationMessage : MessageBase {
   uint8_t Code = 0;
