@@ -1,0 +1,46 @@
+#include "platform/services/Review.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
+
+namespace platform {
+namespace {
+Review* g_review = nullptr;
+constexpr const char* kLocalToken = "local-review-flow";
+}  // namespace
+
+const char* ReviewErrorName(ReviewError error) {
+  switch (error) {
+    case ReviewError::None: return "None";
+    case ReviewError::NotAvailable: return "NotAvailable";
+    case ReviewError::FlowNotRequested: return "FlowNotRequested";
+  }
+  return "None";
+}
+
+Review& Review::Instance() {
+  static LocalReview local;
+  return g_review ? *g_review : local;
+}
+
+void Review::SetInstance(Review* review) { g_review = review; }
+
+void LocalReview::RequestReviewFlow(RequestDone done) {
+  ++_requests;
+  MainLoop::Post([done = std::move(done)] {
+    if (done) done(ReviewError::None, ReviewInfo{kLocalToken});
+  });
+}
+
+void LocalReview::LaunchReviewFlow(const ReviewInfo& info, LaunchDone done) {
+  ReviewError result = info.token == kLocalToken ? ReviewError::None : ReviewError::FlowNotRequested;
+  if (result == ReviewError::None) {
+    ++_launches;
+    Log::Info("review: the review prompt would open here (no store on this platform)");
+  }
+  MainLoop::Post([done = std::move(done), result] {
+    if (done) done(result);
+  });
+}
+
+}  // namespace platform
