@@ -1,6 +1,8 @@
 #include "platform/testing/InstallAll.h"
 
 #include "platform/core/Application.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/Tween.h"
 #include "platform/physics/Physics2D.h"
 
 namespace platform::testing {
@@ -8,6 +10,8 @@ namespace platform::testing {
 void InstallAll(Application& app) {
   Physics2D::Reset();
   InstallPhysics(app);
+  Tween::Clear();
+  InstallAnimation(app);
 }
 
 }  // namespace platform::testing
