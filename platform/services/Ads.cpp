@@ -1,0 +1,133 @@
+#include "platform/services/Ads.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
+#include "platform/services/AdsLocal.h"
+#include "platform/services/BuildSettings.h"
+
+namespace platform {
+namespace {
+
+std::shared_ptr<Ads>& Slot() {
+  static std::shared_ptr<Ads> current;
+  return current;
+}
+
+// Class-wide: the networks are process-wide, whichever object asks.
+struct NetworkState {
+  bool initialized = false;
+  int starts = 0;
+};
+NetworkState g_networks[2];
+
+const char* NetworkName(AdNetwork n) { return n == AdNetwork::First ? "first" : "second"; }
+
+}  // namespace
+
+const char* AdInitializationErrorName(AdInitializationError error) {
+  switch (error) {
+    case AdInitializationError::None: return "None";
+    case AdInitializationError::Unknown: return "UNKNOWN";
+    case AdInitializationError::InternalError: return "INTERNAL_ERROR";
+    case AdInitializationError::InvalidArgument: return "INVALID_ARGUMENT";
+    case AdInitializationError::AdBlockerDetected: return "AD_BLOCKER_DETECTED";
+  }
+  return "UNKNOWN";
+}
+
+const char* AdShowResultName(AdShowResult result) {
+  switch (result) {
+    case AdShowResult::Completed: return "COMPLETED";
+    case AdShowResult::Skipped: return "SKIPPED";
+    case AdShowResult::Failed: return "FAILED";
+  }
+  return "FAILED";
+}
+
+Ads& Ads::Current() {
+  auto& slot = Slot();
+  if (!slot) slot = std::make_shared<LocalAds>();
+  return *slot;
+}
+
+void Ads::SetCurrent(std::shared_ptr<Ads> ads) { Slot() = std::move(ads); }
+
+void LocalAds::Initialize(AdNetwork network, bool testMode, InitCallback onDone) {
+  auto answer = [onDone](bool ok, AdInitializationError e, std::string message) {
+    if (onDone) MainLoop::Post([onDone, ok, e, message] { onDone(ok, e, message); });
+  };
+  auto& state = g_networks[static_cast<int>(network)];
+  if (state.initialized) {
+    Log::Debug(std::string("ads: the ") + NetworkName(network) + " network is already initialised");
+    return answer(true, AdInitializationError::None, "");
+  }
+  // This build runs on Android and desktops: the non-iPhone id of the second network applies.
+  std::string key = network == AdNetwork::First ? "Ads.FirstNetwork.AppId" : "Ads.SecondNetwork.GameIdOther";
+  std::string id = BuildSettings::Get().Text(key);
+  if (id.empty()) {
+    Log::Error(std::string("ads: the ") + NetworkName(network) + " network has no id (build setting " + key + ")");
+    return answer(false, AdInitializationError::InvalidArgument, "no id for the network in the build settings");
+  }
+  state.initialized = true;
+  ++state.starts;
+  Log::Info(std::string("ads: the ") + NetworkName(network) + " network started" + (testMode ? " in test mode" : ""));
+  answer(true, AdInitializationError::None, "");
+}
+
+bool LocalAds::IsInitialized(AdNetwork network) const { return g_networks[static_cast<int>(network)].initialized; }
+
+int LocalAds::InitializationCount(AdNetwork network) { return g_networks[static_cast<int>(network)].starts; }
+
+void LocalAds::ResetProcessState() {
+  for (auto& n : g_networks) n = NetworkState{};
+}
+
+void LocalAds::SetUserMetadata(AdNetwork network, const std::string& key, const std::string& value) {
+  _metadata[{static_cast<int>(network), key}] = value;
+}
+
+std::string LocalAds::UserMetadata(AdNetwork network, const std::string& key) const {
+  auto it = _metadata.find({static_cast<int>(network), key});
+  return it == _metadata.end() ? std::string() : it->second;
+}
+
+void LocalAds::Load(AdKind /*kind*/, const std::string& placementId, LoadCallback onDone) {
+  auto answer = [onDone](bool ok, std::string message) {
+    if (onDone) MainLoop::Post([onDone, ok, message] { onDone(ok, message); });
+  };
+  if (!IsInitialized(AdNetwork::First) && !IsInitialized(AdNetwork::Second)) {
+    Log::Warning("ads: load of " + placementId + " before any network is initialised");
+    return answer(false, "no ad network is initialised");
+  }
+  if (placementId.empty()) {
+    Log::Warning("ads: load without a placement id");
+    return answer(false, "no placement id");
+  }
+  _loaded.insert(placementId);
+  answer(true, "");
+}
+
+bool LocalAds::IsLoaded(const std::string& placementId) const { return _loaded.count(placementId) > 0; }
+
+void LocalAds::Show(AdKind kind, const std::string& placementId, ShowCallback onDone) {
+  if (!IsLoaded(placementId) || _showing->count(placementId)) {
+    Log::Warning("ads: show of " + placementId + " that is not loaded");
+    if (onDone) MainLoop::Post([onDone] { onDone(AdShowResult::Failed, "the placement is not loaded"); });
+    return;
+  }
+  _loaded.erase(placementId);
+  _showing->insert(placementId);
+  bool rewarded = kind == AdKind::Rewarded;
+  Log::Info(std::string("ads: ") + (rewarded ? "rewarded placeholder" : "interstitial placeholder") + " for " +
+            placementId);
+  // The answer holds only a weak link to the state, so a stand-in destroyed meanwhile is never touched.
+  std::weak_ptr<std::set<std::string>> showing = _showing;
+  MainLoop::Post(
+      [showing, placementId, onDone] {
+        if (auto set = showing.lock()) set->erase(placementId);
+        if (onDone) onDone(AdShowResult::Completed, "");
+      },
+      rewarded ? kRewardedFrames : kInterstitialFrames);
+}
+
+}  // namespace platform

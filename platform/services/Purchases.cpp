@@ -1,0 +1,265 @@
+#include "platform/services/Purchases.h"
+
+#include <sodium.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
+#include "platform/services/BuildSettings.h"
+#include "platform/services/GameBackendDatabase.h"
+#include "platform/services/PurchasesLocal.h"
+#include "platform/store/DataDirectory.h"
+
+namespace platform {
+namespace {
+
+std::shared_ptr<Purchases>& Slot() {
+  static std::shared_ptr<Purchases> current;
+  return current;
+}
+
+const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS transactions(
+  transaction_id TEXT PRIMARY KEY NOT NULL,
+  product_id TEXT NOT NULL,
+  receipt TEXT NOT NULL,
+  confirmed INTEGER NOT NULL DEFAULT 0,
+  created INTEGER NOT NULL,
+  confirmed_at INTEGER);
+CREATE INDEX IF NOT EXISTS transactions_pending ON transactions(confirmed, created);
+)sql";
+
+std::string RandomHex(size_t bytes) {
+  std::vector<unsigned char> buf(bytes);
+  randombytes_buf(buf.data(), buf.size());
+  std::string out;
+  static const char* d = "0123456789abcdef";
+  for (unsigned char c : buf) {
+    out.push_back(d[c >> 4]);
+    out.push_back(d[c & 15]);
+  }
+  return out;
+}
+
+int64_t NowMicros() { return Clock::UtcNow().time_since_epoch().count(); }
+
+}  // namespace
+
+const char* InitializationFailureReasonName(InitializationFailureReason reason) {
+  switch (reason) {
+    case InitializationFailureReason::PurchasingUnavailable: return "PurchasingUnavailable";
+    case InitializationFailureReason::NoProductsAvailable: return "NoProductsAvailable";
+    case InitializationFailureReason::AppNotKnown: return "AppNotKnown";
+  }
+  return "Unknown";
+}
+
+const char* PurchaseFailureReasonName(PurchaseFailureReason reason) {
+  switch (reason) {
+    case PurchaseFailureReason::PurchasingUnavailable: return "PurchasingUnavailable";
+    case PurchaseFailureReason::ExistingPurchasePending: return "ExistingPurchasePending";
+    case PurchaseFailureReason::ProductUnavailable: return "ProductUnavailable";
+    case PurchaseFailureReason::SignatureInvalid: return "SignatureInvalid";
+    case PurchaseFailureReason::UserCancelled: return "UserCancelled";
+    case PurchaseFailureReason::PaymentDeclined: return "PaymentDeclined";
+    case PurchaseFailureReason::DuplicateTransaction: return "DuplicateTransaction";
+    case PurchaseFailureReason::Unknown: return "Unknown";
+  }
+  return "Unknown";
+}
+
+Purchases& Purchases::Current() {
+  auto& slot = Slot();
+  if (!slot) slot = std::make_shared<LocalPurchases>(DataDirectory() + "/purchases.sqlite");
+  return *slot;
+}
+
+void Purchases::SetCurrent(std::shared_ptr<Purchases> purchases) { Slot() = std::move(purchases); }
+
+std::vector<ProductDefinition> Purchases::ConsumablesFromSettings(const std::string& key) {
+  std::vector<ProductDefinition> out;
+  for (auto& id : BuildSettings::Get().TextList(key)) out.push_back({id, {}, ProductType::Consumable});
+  if (out.empty()) Log::Warning("purchases: no product ids in the build setting " + key);
+  return out;
+}
+
+struct LocalPurchases::State {
+  GameBackendDatabase db;
+  std::weak_ptr<PurchaseListener> listener;
+  std::vector<Product> products;
+  bool initialized = false;
+  std::set<std::string> deliveredThisRun;  // a pending purchase is offered once per run
+
+  explicit State(std::string path) : db(std::move(path)) {}
+
+  const Product* Find(const std::string& id) const {
+    for (auto& p : products)
+      if (p.Definition.Id == id) return &p;
+    return nullptr;
+  }
+
+  void Fail(const std::string& productId, PurchaseFailureReason reason) {
+    Log::Warning("purchases: purchase of " + productId + " failed: " + PurchaseFailureReasonName(reason));
+    Product p;
+    if (const Product* known = Find(productId)) p = *known;
+    else p.Definition.Id = productId;
+    std::weak_ptr<PurchaseListener> l = listener;
+    MainLoop::Post([l, p, reason] {
+      if (auto target = l.lock()) target->OnPurchaseFailed(p, reason);
+    });
+  }
+
+  bool Confirm(const std::string& transactionId) {
+    GameBackendStatement st(db, "UPDATE transactions SET confirmed = 1, confirmed_at = ?2 "
+                                "WHERE transaction_id = ?1 AND confirmed = 0");
+    if (!st.Bind(1, transactionId).Bind(2, NowMicros()).Run()) return false;
+    return db.Changes() > 0;
+  }
+
+  // Hands a stored pending transaction to the listener (on the main loop).
+  void Deliver(const std::string& transactionId, const std::string& productId, const std::string& receipt) {
+    auto target = listener.lock();
+    if (!target) {
+      Log::Warning("purchases: no listener for transaction " + transactionId + "; it stays pending");
+      return;
+    }
+    const Product* known = Find(productId);
+    if (!known) {
+      Log::Warning("purchases: transaction " + transactionId + " is for product " + productId +
+                   ", which is not registered; it stays pending");
+      return;
+    }
+    deliveredThisRun.insert(transactionId);
+    Product p = *known;
+    p.Receipt = receipt;
+    p.TransactionId = transactionId;
+    Log::Info("purchases: delivering transaction " + transactionId + " of " + productId);
+    if (target->ProcessPurchase(p) == PurchaseProcessingResult::Complete) {
+      if (!Confirm(transactionId))
+        Log::Error("purchases: transaction " + transactionId + " could not be marked as confirmed");
+    }
+  }
+};
+
+
+LocalPurchases::LocalPurchases(std::string databasePath) {
+  if (sodium_init() < 0) Log::Error("purchases: libsodium failed to start");
+  _state = std::make_shared<State>(std::move(databasePath));
+  if (_state->db.IsUsable() && !_state->db.ExecFixed(kSchema))
+    Log::Error("purchases: the schema of " + _state->db.Path() + " could not be created");
+}
+
+LocalPurchases::~LocalPurchases() = default;
+
+bool LocalPurchases::IsInitialized() const { return _state->initialized; }
+
+void LocalPurchases::Initialize(std::shared_ptr<PurchaseListener> listener,
+                                const std::vector<ProductDefinition>& products) {
+  auto& s = *_state;
+  s.listener = listener;
+  std::weak_ptr<State> weak = _state;
+  if (!s.db.IsUsable()) {
+    Log::Error("purchases: the store's database is unavailable");
+    MainLoop::Post([listener = std::weak_ptr<PurchaseListener>(listener)] {
+      if (auto l = listener.lock())
+        l->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable, "the store's database is unavailable");
+    });
+    return;
+  }
+  auto titles = BuildSettings::Get().TextMap("Purchases.LocalStore.Titles");
+  auto descriptions = BuildSettings::Get().TextMap("Purchases.LocalStore.Descriptions");
+  auto prices = BuildSettings::Get().TextMap("Purchases.LocalStore.Prices");
+  std::vector<Product> list;
+  bool any = false;
+  for (auto& d : products) {
+    Product p;
+    p.Definition = d;
+    if (p.Definition.StoreSpecificId.empty()) p.Definition.StoreSpecificId = d.Id;
+    auto t = titles.find(d.Id);
+    if (t != titles.end() && prices.count(d.Id)) {
+      p.AvailableToPurchase = true;
+      p.Metadata.LocalizedTitle = t->second;
+      p.Metadata.LocalizedDescription = descriptions.count(d.Id) ? descriptions[d.Id] : std::string();
+      p.Metadata.LocalizedPriceString = prices[d.Id];
+      p.Metadata.IsoCurrencyCode = BuildSettings::Get().Text("Purchases.LocalStore.Currency", "USD");
+      any = true;
+    } else {
+      Log::Warning("purchases: product " + d.Id + " is not listed in the local store");
+    }
+    list.push_back(std::move(p));
+  }
+  MainLoop::Post([weak, list, any] {
+    auto state = weak.lock();
+    if (!state) return;
+    auto l = state->listener.lock();
+    if (!any) {
+      Log::Warning("purchases: none of the products is available");
+      if (l) l->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable, "no product is available");
+      return;
+    }
+    state->products = list;
+    state->initialized = true;
+    if (l) l->OnInitialized();
+    // What an earlier run bought but never confirmed comes again now.
+    struct Row {
+      std::string id, product, receipt;
+    };
+    std::vector<Row> pending;
+    {
+      GameBackendStatement st(state->db, "SELECT transaction_id, product_id, receipt FROM transactions "
+                                         "WHERE confirmed = 0 ORDER BY created, transaction_id");
+      while (st.Step()) pending.push_back({st.Text(0), st.Text(1), st.Text(2)});
+    }
+    for (auto& r : pending)
+      if (!state->deliveredThisRun.count(r.id)) state->Deliver(r.id, r.product, r.receipt);
+  });
+}
+
+std::optional<Product> LocalPurchases::WithId(const std::string& productId) const {
+  if (const Product* p = _state->Find(productId)) return *p;
+  return std::nullopt;
+}
+
+std::vector<Product> LocalPurchases::All() const { return _state->products; }
+
+void LocalPurchases::InitiatePurchase(const std::string& productId) {
+  auto& s = *_state;
+  if (!s.initialized || !s.db.IsUsable()) return s.Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
+  const Product* p = s.Find(productId);
+  if (!p || !p->AvailableToPurchase) return s.Fail(productId, PurchaseFailureReason::ProductUnavailable);
+  {
+    GameBackendStatement st(s.db, "SELECT 1 FROM transactions WHERE product_id = ?1 AND confirmed = 0");
+    if (st.Bind(1, productId).Step()) return s.Fail(productId, PurchaseFailureReason::ExistingPurchasePending);
+  }
+  std::string transactionId = "LOCAL." + RandomHex(12);
+  nlohmann::json receipt = {{"Store", "LocalStore"}, {"TransactionID", transactionId}, {"ProductId", productId}};
+  GameBackendStatement st(s.db, "INSERT INTO transactions(transaction_id, product_id, receipt, created) "
+                                "VALUES(?1, ?2, ?3, ?4)");
+  if (!st.Bind(1, transactionId).Bind(2, productId).Bind(3, receipt.dump()).Bind(4, NowMicros()).Run())
+    return s.Fail(productId, PurchaseFailureReason::Unknown);
+  Log::Info("purchases: " + productId + " bought, transaction " + transactionId);
+  std::weak_ptr<State> weak = _state;
+  MainLoop::Post([weak, transactionId, productId, text = receipt.dump()] {
+    if (auto state = weak.lock()) state->Deliver(transactionId, productId, text);
+  });
+}
+
+void LocalPurchases::ConfirmPendingPurchase(const Product& product) {
+  if (product.TransactionId.empty()) {
+    Log::Warning("purchases: confirmation of " + product.Definition.Id + " without a transaction id");
+    return;
+  }
+  if (_state->Confirm(product.TransactionId))
+    Log::Info("purchases: transaction " + product.TransactionId + " confirmed");
+  else
+    Log::Warning("purchases: transaction " + product.TransactionId + " is unknown or was already confirmed");
+}
+
+int LocalPurchases::PendingCount() const {
+  GameBackendStatement st(_state->db, "SELECT COUNT(*) FROM transactions WHERE confirmed = 0");
+  return st.Step() ? static_cast<int>(st.Int(0)) : 0;
+}
+
+}  // namespace platform

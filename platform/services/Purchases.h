@@ -1,0 +1,87 @@
+#pragma once
+// In-app purchases of consumable products. A purchase stays pending until the game confirms it
+// (after crediting and saving it); unconfirmed purchases are delivered again at the next start, and
+// each transaction id is recorded once, so a confirmed purchase is never delivered again.
+// Answers arrive later on the main loop.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class ProductType { Consumable = 0 };
+
+enum class InitializationFailureReason { PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2 };
+enum class PurchaseFailureReason {
+  PurchasingUnavailable = 0,
+  ExistingPurchasePending = 1,
+  ProductUnavailable = 2,
+  SignatureInvalid = 3,
+  UserCancelled = 4,
+  PaymentDeclined = 5,
+  DuplicateTransaction = 6,
+  Unknown = 7,
+};
+const char* InitializationFailureReasonName(InitializationFailureReason reason);
+const char* PurchaseFailureReasonName(PurchaseFailureReason reason);
+
+// What the game answers for a delivered purchase: Complete consumes it at once; Pending keeps it
+// until ConfirmPendingPurchase.
+enum class PurchaseProcessingResult { Complete = 0, Pending = 1 };
+
+struct ProductDefinition {
+  std::string Id;
+  std::string StoreSpecificId;  // empty: the same as Id
+  ProductType Type = ProductType::Consumable;
+};
+
+struct ProductMetadata {
+  std::string LocalizedTitle;
+  std::string LocalizedDescription;
+  std::string LocalizedPriceString;
+  std::string IsoCurrencyCode;
+};
+
+struct Product {
+  ProductDefinition Definition;
+  ProductMetadata Metadata;
+  bool AvailableToPurchase = false;
+  std::string Receipt;        // set on a delivered purchase
+  std::string TransactionId;  // set on a delivered purchase
+  bool HasReceipt() const { return !Receipt.empty(); }
+};
+
+class PurchaseListener {
+ public:
+  virtual ~PurchaseListener() = default;
+  virtual void OnInitialized() = 0;
+  virtual void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) = 0;
+  virtual PurchaseProcessingResult ProcessPurchase(const Product& product) = 0;
+  virtual void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) = 0;
+};
+
+class Purchases {
+ public:
+  virtual ~Purchases() = default;
+
+  // The purchase service in use: the local store (purchases.sqlite in the data directory) unless replaced.
+  static Purchases& Current();
+  // Replaces it (tests); nullptr goes back to the local store.
+  static void SetCurrent(std::shared_ptr<Purchases> purchases);
+
+  // Consumable definitions for the product ids of a build setting ("Purchases.GoldPacks").
+  static std::vector<ProductDefinition> ConsumablesFromSettings(const std::string& key);
+
+  // Registers the products and the listener. The service keeps only a weak link: answers for a
+  // listener that is gone are dropped (its purchases stay pending).
+  virtual void Initialize(std::shared_ptr<PurchaseListener> listener, const std::vector<ProductDefinition>& products) = 0;
+  virtual bool IsInitialized() const = 0;
+  virtual std::optional<Product> WithId(const std::string& productId) const = 0;
+  virtual std::vector<Product> All() const = 0;
+  virtual void InitiatePurchase(const std::string& productId) = 0;
+  // The game has credited and saved the purchase (the product as delivered, with its transaction id).
+  virtual void ConfirmPendingPurchase(const Product& product) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,157 @@
+#include "platform/services/Purchases.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
+#include "platform/services/PurchasesLocal.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string TestDir(const std::string& name) {
+  const char* out = std::getenv("ZORV_TEST_OUTPUT");
+  fs::path dir = fs::path(out ? out : fs::temp_directory_path().string()) / "purchases_test" / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir.string();
+}
+
+// A game's listener: answers what the test says and remembers what it was given.
+struct Listener : PurchaseListener {
+  PurchaseProcessingResult answer = PurchaseProcessingResult::Pending;
+  bool initialized = false;
+  std::optional<InitializationFailureReason> initFailure;
+  std::vector<Product> delivered;
+  std::vector<std::pair<std::string, PurchaseFailureReason>> failed;
+
+  void OnInitialized() override { initialized = true; }
+  void OnInitializeFailed(InitializationFailureReason r, const std::string&) override { initFailure = r; }
+  PurchaseProcessingResult ProcessPurchase(const Product& p) override {
+    delivered.push_back(p);
+    return answer;
+  }
+  void OnPurchaseFailed(const Product& p, PurchaseFailureReason r) override { failed.emplace_back(p.Definition.Id, r); }
+};
+
+class PurchasesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MainLoop::Clear(); }
+  void TearDown() override { MainLoop::Clear(); }
+
+  static std::shared_ptr<Listener> Start(LocalPurchases& store) {
+    auto listener = std::make_shared<Listener>();
+    store.Initialize(listener, Purchases::ConsumablesFromSettings("Purchases.GoldPacks"));
+    EXPECT_FALSE(listener->initialized);
+    MainLoop::RunDue();
+    EXPECT_TRUE(listener->initialized);
+    return listener;
+  }
+};
+
+TEST_F(PurchasesTest, AnUnconfirmedPurchaseComesAgainAfterARestartAndAConfirmedOneNever) {
+  std::string path = TestDir("restart") + "/purchases.sqlite";
+  std::string transaction;
+  {
+    LocalPurchases store(path);
+    auto game = Start(store);
+    auto pack = store.WithId("zorv.gold.pack2");
+    ASSERT_TRUE(pack && pack->AvailableToPurchase);
+    EXPECT_EQ(pack->Metadata.LocalizedTitle, "Treasure Trove");
+    EXPECT_FALSE(pack->Metadata.LocalizedPriceString.empty());
+
+    store.InitiatePurchase("zorv.gold.pack2");
+    EXPECT_TRUE(game->delivered.empty());
+    MainLoop::RunDue();
+    ASSERT_EQ(game->delivered.size(), 1u);
+    EXPECT_TRUE(game->delivered[0].HasReceipt());
+    transaction = game->delivered[0].TransactionId;
+    // The game dies before it has credited and saved the gold.
+  }
+  {
+    LocalPurchases store(path);
+    auto game = Start(store);
+    MainLoop::RunDue();
+    ASSERT_EQ(game->delivered.size(), 1u) << "delivered again at the next start";
+    EXPECT_EQ(game->delivered[0].TransactionId, transaction);
+    EXPECT_EQ(game->delivered[0].Definition.Id, "zorv.gold.pack2");
+    // Delivered once per run, however often the service is initialised.
+    store.Initialize(game, Purchases::ConsumablesFromSettings("Purchases.GoldPacks"));
+    MainLoop::RunDue();
+    EXPECT_EQ(game->delivered.size(), 1u);
+    store.ConfirmPendingPurchase(game->delivered[0]);
+    store.ConfirmPendingPurchase(game->delivered[0]);  // a second confirmation changes nothing
+    EXPECT_EQ(store.PendingCount(), 0);
+  }
+  LocalPurchases store(path);
+  auto game = Start(store);
+  MainLoop::RunDue();
+  EXPECT_TRUE(game->delivered.empty()) << "a confirmed purchase is never delivered again";
+}
+
+TEST_F(PurchasesTest, CompleteConsumesAtOnceAndOnePendingPurchaseBlocksItsProduct) {
+  LocalPurchases store(":memory:");
+  auto game = Start(store);
+  game->answer = PurchaseProcessingResult::Complete;
+  store.InitiatePurchase("zorv.gold.pack0");
+  MainLoop::RunDue();
+  EXPECT_EQ(store.PendingCount(), 0);
+
+  game->answer = PurchaseProcessingResult::Pending;
+  store.InitiatePurchase("zorv.gold.pack1");
+  MainLoop::RunDue();
+  store.InitiatePurchase("zorv.gold.pack1");
+  MainLoop::RunDue();
+  ASSERT_EQ(game->failed.size(), 1u);
+  EXPECT_EQ(game->failed[0].second, PurchaseFailureReason::ExistingPurchasePending);
+  EXPECT_EQ(game->delivered.size(), 2u);
+  EXPECT_NE(game->delivered[0].TransactionId, game->delivered[1].TransactionId);
+}
+
+TEST_F(PurchasesTest, BadRequestsGiveAReasonAndALogLine) {
+  LocalPurchases store(":memory:");
+  auto early = std::make_shared<Listener>();
+  store.Initialize(early, {{"zorv.gold.pack0", {}, ProductType::Consumable}});
+  store.InitiatePurchase("zorv.gold.pack0");  // before the store has answered
+  MainLoop::RunDue();
+  ASSERT_EQ(early->failed.size(), 1u);
+  EXPECT_EQ(early->failed[0].second, PurchaseFailureReason::PurchasingUnavailable);
+
+  LogCapture log;
+  store.InitiatePurchase("zorv.gold.PACK0");
+  MainLoop::RunDue();
+  ASSERT_EQ(early->failed.size(), 2u);
+  EXPECT_EQ(early->failed[1], std::make_pair(std::string("zorv.gold.PACK0"), PurchaseFailureReason::ProductUnavailable));
+  EXPECT_TRUE(log.Contains("ProductUnavailable"));
+  EXPECT_TRUE(early->delivered.empty());
+
+  auto none = std::make_shared<Listener>();
+  LocalPurchases other(":memory:");
+  other.Initialize(none, {{"not.in.the.store", {}, ProductType::Consumable}});
+  MainLoop::RunDue();
+  EXPECT_EQ(none->initFailure, InitializationFailureReason::NoProductsAvailable);
+}
+
+TEST_F(PurchasesTest, ADamagedStoreFailsToStartAndKeepsItsFile) {
+  std::string path = TestDir("damaged") + "/purchases.sqlite";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "garbage where the transactions were";
+  }
+  LocalPurchases store(path);
+  auto game = std::make_shared<Listener>();
+  store.Initialize(game, Purchases::ConsumablesFromSettings("Purchases.GoldPacks"));
+  MainLoop::RunDue();
+  EXPECT_EQ(game->initFailure, InitializationFailureReason::PurchasingUnavailable);
+  std::ifstream in(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text, "garbage where the transactions were");
+}
+
+}  // namespace
+}  // namespace platform
