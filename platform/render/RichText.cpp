@@ -1,0 +1,426 @@
+#include "platform/render/RichText.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/render/Font.h"
+
+namespace platform {
+namespace {
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string_view Unquote(std::string_view v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+  return v;
+}
+
+struct NamedColor {
+  const char* name;
+  uint32_t rgb;
+};
+// HTML values, as rich-text labels name them.
+constexpr NamedColor kNamed[] = {
+    {"black", 0x000000},  {"white", 0xffffff},     {"red", 0xff0000},    {"lime", 0x00ff00},
+    {"green", 0x008000},  {"blue", 0x0000ff},      {"yellow", 0xffff00}, {"orange", 0xffa500},
+    {"purple", 0xa020f0}, {"cyan", 0x00ffff},      {"aqua", 0x00ffff},   {"magenta", 0xff00ff},
+    {"fuchsia", 0xff00ff}, {"grey", 0x808080},     {"gray", 0x808080},   {"brown", 0xa52a2a},
+    {"maroon", 0x800000}, {"navy", 0x000080},      {"olive", 0x808000},  {"silver", 0xc0c0c0},
+    {"teal", 0x008080},   {"darkblue", 0x0000a0},  {"lightblue", 0xadd8e6}, {"pink", 0xffc0cb},
+    {"gold", 0xffd700},
+};
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool ParseSize(std::string_view v, float base, float& out) {
+  std::string s(Unquote(v));
+  bool percent = !s.empty() && s.back() == '%';
+  if (percent) s.pop_back();
+  if (s.size() > 2 && (s.ends_with("px"))) s.resize(s.size() - 2);
+  bool em = s.size() > 2 && s.ends_with("em");
+  if (em) s.resize(s.size() - 2);
+  char* end = nullptr;
+  float n = std::strtof(s.c_str(), &end);
+  if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(n) || n <= 0) return false;
+  out = percent ? base * n / 100.f : (em ? base * n : n);
+  return true;
+}
+
+// One piece of a laid-out line.
+struct Piece {
+  TTF_Font* font;
+  std::string text;
+  Color color;
+  int x;
+  int width;
+};
+
+struct VisualLine {
+  std::vector<Piece> pieces;
+  TextAlign align = TextAlign::Left;
+  int width = 0;
+  int ascent = 0;
+  int height = 0;
+};
+
+int TextWidth(TTF_Font* font, const std::string& text) {
+  int w = 0, h = 0;
+  if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+std::vector<VisualLine> Layout(std::string_view text, const TextStyle& style, float scale) {
+  std::vector<VisualLine> out;
+  auto lines = RichText::Parse(text, style);
+  const float maxWidth = style.maxWidth * scale;
+  TTF_Font* baseFont = Font::Get(static_cast<int>(std::lround(style.size * scale)), style.bold, style.italic);
+  auto metrics = [&](VisualLine& vl, TTF_Font* f) {
+    vl.ascent = std::max(vl.ascent, TTF_FontAscent(f));
+    vl.height = std::max(vl.height, static_cast<int>(std::lround(TTF_FontLineSkip(f) * style.lineSpacing)));
+  };
+  for (const auto& line : lines) {
+    VisualLine vl;
+    vl.align = line.align;
+    int x = 0;
+    auto trimmedWidth = [&]() {
+      // Trailing spaces do not count for alignment or wrapping.
+      if (vl.pieces.empty()) return x;
+      auto& last = vl.pieces.back();
+      return last.x + TextWidth(last.font, last.text.substr(0, last.text.find_last_not_of(' ') + 1));
+    };
+    auto newLine = [&]() {
+      vl.width = trimmedWidth();
+      out.push_back(std::move(vl));
+      vl = VisualLine{};
+      vl.align = line.align;
+      x = 0;
+    };
+    for (const auto& run : line.runs) {
+      TTF_Font* font = Font::Get(static_cast<int>(std::lround(run.size * scale)), run.bold, run.italic);
+      if (!font) continue;
+      metrics(vl, font);
+      if (maxWidth <= 0) {
+        int w = TextWidth(font, run.text);
+        vl.pieces.push_back({font, run.text, run.color, x, w});
+        x += w;
+        continue;
+      }
+      // Word wrapping: tokens are words with their trailing spaces.
+      size_t i = 0;
+      while (i < run.text.size()) {
+        size_t j = run.text.find_first_of(' ', i);
+        j = (j == std::string::npos) ? run.text.size() : run.text.find_first_not_of(' ', j);
+        if (j == std::string::npos) j = run.text.size();
+        std::string token = run.text.substr(i, j - i);
+        i = j;
+        std::string trimmed = token.substr(0, token.find_last_not_of(' ') + 1);
+        int wTrim = TextWidth(font, trimmed);
+        if (x > 0 && x + wTrim > maxWidth) {
+          newLine();
+          metrics(vl, font);
+        }
+        int w = TextWidth(font, token);
+        if (!vl.pieces.empty() && vl.pieces.back().font == font && vl.pieces.back().color == run.color &&
+            vl.pieces.back().x + vl.pieces.back().width == x) {
+          vl.pieces.back().text += token;
+          vl.pieces.back().width += w;
+        } else {
+          vl.pieces.push_back({font, token, run.color, x, w});
+        }
+        x += w;
+      }
+    }
+    if (vl.height == 0 && baseFont) metrics(vl, baseFont);
+    vl.width = trimmedWidth();
+    out.push_back(std::move(vl));
+  }
+  return out;
+}
+
+}  // namespace
+
+bool RichText::ParseColor(std::string_view text, Color& out) {
+  text = Unquote(text);
+  if (!text.empty() && text.front() == '#') {
+    std::string_view h = text.substr(1);
+    int d[8];
+    for (size_t i = 0; i < h.size() && i < 8; ++i)
+      if ((d[i] = HexDigit(h[i])) < 0) return false;
+    auto byte = [&](int a, int b) { return static_cast<float>(d[a] * 16 + d[b]) / 255.f; };
+    auto nib = [&](int a) { return static_cast<float>(d[a] * 17) / 255.f; };
+    switch (h.size()) {
+      case 3: out = {nib(0), nib(1), nib(2), 1}; return true;
+      case 4: out = {nib(0), nib(1), nib(2), nib(3)}; return true;
+      case 6: out = {byte(0, 1), byte(2, 3), byte(4, 5), 1}; return true;
+      case 8: out = {byte(0, 1), byte(2, 3), byte(4, 5), byte(6, 7)}; return true;
+      default: return false;
+    }
+  }
+  std::string name = Lower(text);
+  for (const auto& n : kNamed)
+    if (name == n.name) {
+      out = {static_cast<float>((n.rgb >> 16) & 0xff) / 255.f, static_cast<float>((n.rgb >> 8) & 0xff) / 255.f,
+             static_cast<float>(n.rgb & 0xff) / 255.f, 1};
+      return true;
+    }
+  return false;
+}
+
+std::vector<TextLine> RichText::Parse(std::string_view text, const TextStyle& base) {
+  std::vector<TextLine> lines(1);
+  std::vector<Color> colors{base.color};
+  std::vector<float> sizes{base.size};
+  std::vector<TextAlign> aligns{base.align};
+  int bold = base.bold ? 1 : 0, italic = base.italic ? 1 : 0;
+  lines.back().align = base.align;
+  std::string cur;
+  auto flush = [&]() {
+    if (cur.empty()) return;
+    lines.back().runs.push_back({std::move(cur), sizes.back(), colors.back(), bold > 0, italic > 0});
+    cur.clear();
+  };
+  auto newLine = [&]() {
+    flush();
+    lines.push_back({});
+    lines.back().align = aligns.back();
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\n') {
+      newLine();
+      continue;
+    }
+    if (c == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      newLine();
+      continue;
+    }
+    if (c == '\t') {
+      cur += "    ";
+      continue;
+    }
+    if (base.richText && c == '&') {
+      std::string_view rest = text.substr(i);
+      if (rest.starts_with("&lt;")) { cur += '<'; i += 3; continue; }
+      if (rest.starts_with("&gt;")) { cur += '>'; i += 3; continue; }
+      if (rest.starts_with("&amp;")) { cur += '&'; i += 4; continue; }
+    }
+    if (base.richText && c == '<') {
+      size_t close = text.find('>', i + 1);
+      if (close != std::string_view::npos) {
+        std::string_view tag = text.substr(i + 1, close - i - 1);
+        bool closing = !tag.empty() && tag.front() == '/';
+        std::string_view body = closing ? tag.substr(1) : tag;
+        size_t eq = body.find('=');
+        std::string name = Lower(body.substr(0, eq));
+        std::string_view value = eq == std::string_view::npos ? std::string_view{} : body.substr(eq + 1);
+        bool handled = true;
+        Color color;
+        float size = 0;
+        if (name == "color" || name == "colour") {
+          if (closing) {
+            flush();
+            if (colors.size() > 1) colors.pop_back();
+          } else if (ParseColor(value, color)) {
+            flush();
+            colors.push_back(color);
+          } else {
+            handled = false;
+          }
+        } else if (name == "b" && eq == std::string_view::npos) {
+          flush();
+          bold = closing ? std::max(base.bold ? 1 : 0, bold - 1) : bold + 1;
+        } else if (name == "i" && eq == std::string_view::npos) {
+          flush();
+          italic = closing ? std::max(base.italic ? 1 : 0, italic - 1) : italic + 1;
+        } else if (name == "size") {
+          if (closing) {
+            flush();
+            if (sizes.size() > 1) sizes.pop_back();
+          } else if (ParseSize(value, base.size, size)) {
+            flush();
+            sizes.push_back(size);
+          } else {
+            handled = false;
+          }
+        } else if (name == "align") {
+          std::string v = Lower(Unquote(value));
+          if (closing) {
+            if (aligns.size() > 1) aligns.pop_back();
+          } else if (v == "left" || v == "center" || v == "centre" || v == "right" || v == "justified" || v == "flush") {
+            TextAlign a = v == "right" ? TextAlign::Right : (v == "center" || v == "centre") ? TextAlign::Center : TextAlign::Left;
+            aligns.push_back(a);
+            lines.back().align = a;
+          } else {
+            handled = false;
+          }
+        } else {
+          handled = false;
+        }
+        if (handled) {
+          i = close;
+          continue;
+        }
+      }
+    }
+    cur += c;
+  }
+  flush();
+  return lines;
+}
+
+std::string RichText::Strip(std::string_view text) {
+  TextStyle style;
+  std::string out;
+  auto lines = Parse(text, style);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) out += '\n';
+    for (auto& r : lines[i].runs) out += r.text;
+  }
+  return out;
+}
+
+std::string RichText::Escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '<') out += "&lt;";
+    else if (c == '>') out += "&gt;";
+    else if (c == '&') out += "&amp;";
+    else out += c;
+  }
+  return out;
+}
+
+Vector2 RichText::Measure(std::string_view text, const TextStyle& style, float scale) {
+  auto lines = Layout(text, style, scale);
+  int w = 0, h = 0;
+  for (auto& l : lines) {
+    w = std::max(w, l.width);
+    h += l.height;
+  }
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+SDL_Surface* RichText::Render(std::string_view text, const TextStyle& style, float scale) {
+  if (text.empty()) return nullptr;
+  auto lines = Layout(text, style, scale);
+  int w = 0, h = 0;
+  for (auto& l : lines) {
+    w = std::max(w, l.width);
+    h += l.height;
+  }
+  if (style.maxWidth > 0) w = std::max(w, static_cast<int>(std::lround(style.maxWidth * scale)));
+  if (w <= 0 || h <= 0) return nullptr;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w + 2, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!target) return nullptr;
+  int y = 0;
+  for (auto& l : lines) {
+    int offset = l.align == TextAlign::Center ? (w - l.width) / 2 : l.align == TextAlign::Right ? (w - l.width) : 0;
+    for (auto& p : l.pieces) {
+      if (p.text.empty()) continue;
+      SDL_Color fg{static_cast<Uint8>(std::lround(math::Clamp01(p.color.r) * 255)),
+                   static_cast<Uint8>(std::lround(math::Clamp01(p.color.g) * 255)),
+                   static_cast<Uint8>(std::lround(math::Clamp01(p.color.b) * 255)),
+                   static_cast<Uint8>(std::lround(math::Clamp01(p.color.a) * 255))};
+      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(p.font, p.text.c_str(), fg);
+      if (!glyphs) continue;
+      SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+      SDL_Rect dst{offset + p.x, y + l.ascent - TTF_FontAscent(p.font), glyphs->w, glyphs->h};
+      SDL_BlitSurface(glyphs, nullptr, target, &dst);
+      SDL_FreeSurface(glyphs);
+    }
+    y += l.height;
+  }
+  return target;
+}
+
+TextImage::~TextImage() {
+  if (_surface) SDL_FreeSurface(_surface);
+}
+
+void TextImage::Set(std::string_view text, const TextStyle& style, float scale) {
+  if (!_dirty && text == _text && style == _style && scale == _scale) return;
+  _text = std::string(text);
+  _style = style;
+  _scale = scale;
+  _dirty = true;
+}
+
+void TextImage::Rebuild() {
+  if (!_dirty) return;
+  _dirty = false;
+  _device.Invalidate();
+  if (_surface) SDL_FreeSurface(_surface);
+  _surface = RichText::Render(_text, _style, _scale);
+}
+
+int TextImage::Width() const {
+  const_cast<TextImage*>(this)->Rebuild();
+  return _surface ? _surface->w : 0;
+}
+
+int TextImage::Height() const {
+  const_cast<TextImage*>(this)->Rebuild();
+  return _surface ? _surface->h : 0;
+}
+
+SDL_Texture* TextImage::Texture(SDL_Renderer* renderer) {
+  Rebuild();
+  return _surface ? _device.Get(renderer, _surface) : nullptr;
+}
+
+void TextImage::Draw(SDL_Renderer* renderer, const SDL_FRect& dst, Color tint, float angleDegrees) {
+  SDL_Texture* tex = Texture(renderer);
+  if (!tex || tint.a <= 0) return;
+  SDL_SetTextureColorMod(tex, static_cast<Uint8>(math::Clamp01(tint.r) * 255), static_cast<Uint8>(math::Clamp01(tint.g) * 255),
+                         static_cast<Uint8>(math::Clamp01(tint.b) * 255));
+  SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(math::Clamp01(tint.a) * 255));
+  if (angleDegrees == 0)
+    SDL_RenderCopyF(renderer, tex, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(renderer, tex, nullptr, &dst, angleDegrees, nullptr, SDL_FLIP_NONE);
+}
+
+std::string FormatThousands(long long value) {
+  unsigned long long mag = value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  std::string digits = std::to_string(mag);
+  std::string out;
+  int n = static_cast<int>(digits.size());
+  for (int i = 0; i < n; ++i) {
+    out += digits[static_cast<size_t>(i)];
+    int left = n - 1 - i;
+    if (left > 0 && left % 3 == 0) out += ',';
+  }
+  return value < 0 ? "-" + out : out;
+}
+
+std::string FormatNumber(double value, int decimals, bool thousands) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
+  decimals = std::clamp(decimals, 0, 12);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(value));
+  std::string s = buf;
+  std::string intPart = s.substr(0, s.find('.'));
+  std::string frac = s.find('.') == std::string::npos ? "" : s.substr(s.find('.'));
+  if (thousands && intPart.size() < 19) intPart = FormatThousands(std::stoll(intPart));
+  bool negative = value < 0 && std::strtod(s.c_str(), nullptr) != 0;
+  return (negative ? "-" : "") + intPart + frac;
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#pragma once
+// Rich text: the tags the system writes into labels, laid out and rasterised with the DejaVu fonts.
+// Tags: <color=#rgb|#rrggbb|#rrggbbaa|name> </color>, <b> </b>, <i> </i>, <size=N> (pixels) or
+// <size=N%> </size>, <align=left|center|right> </align> (applies from the line it is on). Unknown tags
+// stay as text. "&lt;", "&gt;" and "&amp;" stand for < > & — Escape() uses them so that text
+// from players can never open a tag.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/RenderDevice.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_FRect;
+
+namespace platform {
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+  float size = 32;  // pixels
+  Color color = Color::White();
+  bool bold = false;
+  bool italic = false;
+  TextAlign align = TextAlign::Left;
+  float lineSpacing = 1;  // times the font's line height
+  float maxWidth = 0;     // wrap width in pixels; 0 = no wrapping
+  bool richText = true;   // false: tags are plain text
+  bool operator==(const TextStyle&) const = default;
+};
+
+struct TextRun {
+  std::string text;
+  float size = 32;
+  Color color;
+  bool bold = false;
+  bool italic = false;
+};
+
+struct TextLine {
+  std::vector<TextRun> runs;
+  TextAlign align = TextAlign::Left;
+};
+
+class RichText {
+ public:
+  // Splits text into lines ("\n") of styled runs. No wrapping here.
+  static std::vector<TextLine> Parse(std::string_view text, const TextStyle& base);
+  // The text without tags (entities decoded).
+  static std::string Strip(std::string_view text);
+  // Makes outside text (player names, chat) safe to put inside rich text.
+  static std::string Escape(std::string_view text);
+  // "#rgb", "#rrggbb", "#rrggbbaa" or a colour name (red, lime, green, blue, yellow, ...).
+  static bool ParseColor(std::string_view text, Color& out);
+
+  // Size in pixels of the laid-out text at `scale` times its style's sizes.
+  static Vector2 Measure(std::string_view text, const TextStyle& style, float scale = 1);
+  // Rasterises the text into a new ARGB surface the caller frees; null for empty text or no font.
+  static SDL_Surface* Render(std::string_view text, const TextStyle& style, float scale = 1);
+};
+
+// A text rasterised once and kept until its text, style or scale change (labels redraw every frame).
+class TextImage {
+ public:
+  TextImage() = default;
+  ~TextImage();
+  TextImage(const TextImage&) = delete;
+  TextImage& operator=(const TextImage&) = delete;
+
+  void Set(std::string_view text, const TextStyle& style, float scale = 1);
+  const std::string& Text() const { return _text; }
+  // Pixel size of the rasterised text (0 × 0 when empty).
+  int Width() const;
+  int Height() const;
+  SDL_Surface* Surface() const { return _surface; }
+  SDL_Texture* Texture(SDL_Renderer* renderer);
+  // Draws the picture into `dst` (pixels, SDL orientation), multiplied by `tint`.
+  void Draw(SDL_Renderer* renderer, const SDL_FRect& dst, Color tint = Color::White(), float angleDegrees = 0);
+
+ private:
+  void Rebuild();
+  std::string _text;
+  TextStyle _style;
+  float _scale = 1;
+  bool _dirty = true;
+  SDL_Surface* _surface = nullptr;
+  DeviceTexture _device;
+};
+
+// Whole numbers with thousands separators: 1234567 → "1,234,567" (the "N0" / "#,0" formats).
+std::string FormatThousands(long long value);
+// `decimals` digits after the point, with thousands separators when asked.
+std::string FormatNumber(double value, int decimals, bool thousands = true);
+
+}  // namespace platform

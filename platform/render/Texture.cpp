@@ -1,0 +1,302 @@
+#include "platform/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/render/RichText.h"
+
+namespace platform {
+namespace {
+
+uint64_t Hash(std::string_view s) {
+  uint64_t h = 1469598103934665603ull;  // FNV-1a: stable across runs and machines
+  for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+std::string ShortName(std::string_view path) {
+  size_t slash = path.find_last_of('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+SDL_Surface* ToArgb(SDL_Surface* s) {
+  if (!s) return nullptr;
+  if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  return c;
+}
+
+struct Cache {
+  std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
+  std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
+  std::unordered_map<std::string, std::vector<std::shared_ptr<Sprite>>> sheets;
+};
+
+Cache& TheCache() {
+  static auto* c = new Cache();
+  return *c;
+}
+
+SDL_Surface* LoadPng(std::string_view path, bool quiet) {
+  auto file = Resources::Find(path, {".png", ""});
+  if (!file) return nullptr;
+  SDL_Surface* s = IMG_Load(file->c_str());
+  if (!s) {
+    if (!quiet) Log::Error("picture unreadable: " + std::string(path) + " (" + IMG_GetError() + ")");
+    return nullptr;
+  }
+  return ToArgb(s);
+}
+
+}  // namespace
+
+// ---- placeholders ----
+
+Color placeholder::ColorFor(std::string_view name) {
+  uint64_t h = Hash(name);
+  float hue = static_cast<float>(h % 360);
+  float s = 0.45f + static_cast<float>((h >> 16) % 30) / 100.f;
+  float v = 0.70f + static_cast<float>((h >> 24) % 25) / 100.f;
+  float c = v * s, x = c * (1 - std::fabs(std::fmod(hue / 60.f, 2.f) - 1)), m = v - c;
+  float r = 0, g = 0, b = 0;
+  int sector = static_cast<int>(hue / 60) % 6;
+  switch (sector) {
+    case 0: r = c, g = x; break;
+    case 1: r = x, g = c; break;
+    case 2: g = c, b = x; break;
+    case 3: g = x, b = c; break;
+    case 4: r = x, b = c; break;
+    default: r = c, b = x; break;
+  }
+  return {r + m, g + m, b + m, 1};
+}
+
+SDL_Surface* placeholder::Make(std::string_view name, std::string_view label, int width, int height) {
+  width = std::max(width, 4);
+  height = std::max(height, 4);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  Color c = ColorFor(name);
+  auto pack = [](Color k) {
+    return (static_cast<uint32_t>(k.a * 255) << 24) | (static_cast<uint32_t>(k.r * 255) << 16) |
+           (static_cast<uint32_t>(k.g * 255) << 8) | static_cast<uint32_t>(k.b * 255);
+  };
+  uint32_t fill = pack(c);
+  uint32_t edge = pack({c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1});
+  int shape = static_cast<int>((Hash(name) >> 40) % 3);  // box, disc or diamond
+  SDL_LockSurface(s);
+  auto* px = static_cast<uint32_t*>(s->pixels);
+  int pitch = s->pitch / 4;
+  float cx = (width - 1) / 2.f, cy = (height - 1) / 2.f;
+  int border = std::max(2, std::min(width, height) / 24);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      float dx = std::fabs(x - cx) / (width / 2.f), dy = std::fabs(y - cy) / (height / 2.f);
+      float d = shape == 0 ? std::max(dx, dy) : shape == 1 ? std::sqrt(dx * dx + dy * dy) : dx + dy;
+      float inner = 1.f - static_cast<float>(border) / (std::min(width, height) / 2.f);
+      px[y * pitch + x] = d > 1.f ? 0u : (d > inner ? edge : fill);
+    }
+  SDL_UnlockSurface(s);
+  if (!label.empty()) {
+    TextStyle style;
+    bool light = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f < 0.55f;
+    style.color = light ? Color::White() : Color::Black();
+    style.richText = false;
+    style.bold = true;
+    float inner = shape == 0 ? 0.9f : 0.65f;
+    style.size = std::max(6.f, std::min(height * 0.22f, width * inner / (0.62f * std::max<size_t>(label.size(), 1))));
+    style.maxWidth = width * inner;
+    style.align = TextAlign::Center;
+    if (SDL_Surface* text = RichText::Render(label, style)) {
+      SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
+      SDL_Rect dst{(width - text->w) / 2, (height - text->h) / 2, text->w, text->h};
+      SDL_BlitSurface(text, nullptr, s, &dst);
+      SDL_FreeSurface(text);
+    }
+  }
+  return s;
+}
+
+// ---- Texture ----
+
+Texture::Texture(std::string name, SDL_Surface* surface, bool isPlaceholder)
+    : _name(std::move(name)), _surface(ToArgb(surface)), _placeholder(isPlaceholder) {
+  if (_surface) SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_BLEND);
+}
+
+Texture::~Texture() {
+  if (_surface) SDL_FreeSurface(_surface);
+  if (_silhouette) SDL_FreeSurface(_silhouette);
+}
+
+std::shared_ptr<Texture> Texture::TryLoad(std::string_view path) {
+  auto& cache = TheCache();
+  std::string key(path);
+  if (auto it = cache.textures.find(key); it != cache.textures.end())
+    return it->second->IsPlaceholder() ? nullptr : it->second;
+  SDL_Surface* s = LoadPng(path, false);
+  if (!s) return nullptr;
+  auto t = std::make_shared<Texture>(ShortName(path), s);
+  cache.textures[key] = t;
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view path) {
+  auto& cache = TheCache();
+  std::string key(path);
+  if (auto it = cache.textures.find(key); it != cache.textures.end()) return it->second;
+  if (auto t = TryLoad(path)) return t;
+  Log::Warning("picture not found, using a placeholder: " + key);
+  std::string shortName = ShortName(path);
+  auto t = std::make_shared<Texture>(shortName, placeholder::Make(key, shortName, 128, 128), true);
+  cache.textures[key] = t;
+  return t;
+}
+
+void Texture::ClearCache() {
+  auto& c = TheCache();
+  c.textures.clear();
+  c.sprites.clear();
+  c.sheets.clear();
+}
+
+int Texture::Width() const { return _surface ? _surface->w : 0; }
+int Texture::Height() const { return _surface ? _surface->h : 0; }
+
+uint32_t Texture::Pixel(int x, int y) const {
+  if (!_surface || x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) return 0;
+  return static_cast<const uint32_t*>(_surface->pixels)[y * (_surface->pitch / 4) + x];
+}
+
+SDL_Texture* Texture::Handle(SDL_Renderer* renderer) { return _device.Get(renderer, _surface); }
+
+SDL_Texture* Texture::Silhouette(SDL_Renderer* renderer) {
+  if (!_surface) return nullptr;
+  if (!_silhouette) {
+    _silhouette = SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!_silhouette) return nullptr;
+    auto* px = static_cast<uint32_t*>(_silhouette->pixels);
+    int n = _silhouette->pitch / 4 * _silhouette->h;
+    for (int i = 0; i < n; ++i) px[i] |= 0x00ffffffu;
+  }
+  return _silhouetteDevice.Get(renderer, _silhouette);
+}
+
+// ---- Sprite ----
+
+Sprite::Sprite(std::shared_ptr<Texture> texture, IntRect rect, Vector2 pivot, float pixelsPerUnit, std::string name)
+    : _texture(std::move(texture)), _rect(rect), _pivot(pivot), _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit),
+      _name(std::move(name)) {
+  if (_name.empty() && _texture) _name = _texture->Name();
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, IntRect rect, Vector2 pivot, float pixelsPerUnit,
+                                       std::string name) {
+  return std::make_shared<Sprite>(std::move(texture), rect, pivot, pixelsPerUnit, std::move(name));
+}
+
+Vector2 Sprite::Size() const {
+  return {static_cast<float>(_rect.width) / _pixelsPerUnit, static_cast<float>(_rect.height) / _pixelsPerUnit};
+}
+
+std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
+  auto& cache = TheCache();
+  std::string key(path);
+  if (auto it = cache.sprites.find(key); it != cache.sprites.end()) return it->second;
+  auto tex = Texture::Load(path);
+  auto sprite = Create(tex, {0, 0, tex->Width(), tex->Height()}, {0.5f, 0.5f}, kDefaultPixelsPerUnit, ShortName(path));
+  cache.sprites[key] = sprite;
+  return sprite;
+}
+
+std::vector<std::shared_ptr<Sprite>> Sprite::Split(const std::shared_ptr<Texture>& texture, int columns, int rows, float ppu) {
+  std::vector<std::shared_ptr<Sprite>> out;
+  if (!texture || columns <= 0 || rows <= 0) return out;
+  int cw = texture->Width() / columns, ch = texture->Height() / rows;
+  if (cw <= 0 || ch <= 0) return out;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c)
+      out.push_back(Create(texture, {c * cw, r * ch, cw, ch}, {0.5f, 0.5f}, ppu,
+                           texture->Name() + "_" + std::to_string(r * columns + c)));
+  return out;
+}
+
+std::vector<std::shared_ptr<Sprite>> Sprite::LoadSheet(std::string_view path) {
+  auto& cache = TheCache();
+  std::string key(path);
+  if (auto it = cache.sheets.find(key); it != cache.sheets.end()) return it->second;
+  std::vector<std::shared_ptr<Sprite>> out;
+  std::string shortName = ShortName(path);
+  auto tex = Texture::TryLoad(path);
+  if (!tex) {
+    Log::Warning("sheet not found, using a placeholder: " + key);
+    constexpr int kCells = 4, kCell = 64;
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kCells * kCell, kCells * kCell, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int i = 0; sheet && i < kCells * kCells; ++i) {
+      SDL_Surface* cell = placeholder::Make(key, std::to_string(i), kCell, kCell);
+      if (!cell) continue;
+      SDL_SetSurfaceBlendMode(cell, SDL_BLENDMODE_NONE);
+      SDL_Rect dst{(i % kCells) * kCell, (i / kCells) * kCell, kCell, kCell};
+      SDL_BlitSurface(cell, nullptr, sheet, &dst);
+      SDL_FreeSurface(cell);
+    }
+    tex = std::make_shared<Texture>(shortName, sheet, true);
+    out = Split(tex, kCells, kCells);
+    cache.sheets[key] = out;
+    return out;
+  }
+  int cellW = 64, cellH = 64;
+  float ppu = kDefaultPixelsPerUnit;
+  if (Resources::Find(path, {".json"})) {
+    auto text = Resources::LoadText(std::string(path) + ".json");
+    auto j = nlohmann::json::parse(text ? *text : std::string{}, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+      Log::Error("sheet description unreadable, cutting 64-pixel cells: " + key);
+    } else {
+      ppu = j.value("pixelsPerUnit", ppu);
+      if (j.contains("sprites") && j["sprites"].is_array()) {
+        int i = 0;
+        for (auto& e : j["sprites"]) {
+          if (!e.is_object()) continue;
+          IntRect r{e.value("x", 0), e.value("y", 0), e.value("width", 0), e.value("height", 0)};
+          r.width = std::min(r.width, tex->Width() - r.x);
+          r.height = std::min(r.height, tex->Height() - r.y);
+          if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0) {
+            Log::Warning("sheet " + key + ": cell " + std::to_string(i) + " lies outside the picture");
+            ++i;
+            continue;
+          }
+          Vector2 pivot{e.value("pivotX", 0.5f), e.value("pivotY", 0.5f)};
+          out.push_back(Create(tex, r, pivot, ppu, e.value("name", shortName + "_" + std::to_string(i))));
+          ++i;
+        }
+        cache.sheets[key] = out;
+        return out;
+      }
+      cellW = std::max(1, j.value("cellWidth", cellW));
+      cellH = std::max(1, j.value("cellHeight", cellH));
+    }
+  }
+  out = Split(tex, std::max(1, tex->Width() / cellW), std::max(1, tex->Height() / cellH), ppu);
+  // Split divides evenly; keep exact cell sizes when the picture has a ragged edge.
+  if (!out.empty() && (out[0]->Rect().width != cellW || out[0]->Rect().height != cellH) && tex->Width() >= cellW &&
+      tex->Height() >= cellH) {
+    out.clear();
+    int cols = tex->Width() / cellW, rows = tex->Height() / cellH;
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c)
+        out.push_back(Create(tex, {c * cellW, r * cellH, cellW, cellH}, {0.5f, 0.5f}, ppu, shortName + "_" + std::to_string(r * cols + c)));
+  }
+  cache.sheets[key] = out;
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,126 @@
+#pragma once
+// Pictures: textures loaded from PNG by resource path ("Sprites/Foo" → resources/Sprites/Foo.png),
+// cached by path; sprites (a rectangle of a texture with a pivot and a pixels-per-unit scale); sheets
+// cut into cells; render textures. A picture that is not in the resources becomes a generated
+// placeholder (a flat shape in a colour fixed by its name, labelled with its short name).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/RenderDevice.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace platform {
+
+class Texture {
+ public:
+  // Takes ownership of `surface` (converted to ARGB8888).
+  Texture(std::string name, SDL_Surface* surface, bool placeholder = false);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // The cached texture of a resource path, or a placeholder (logged once) when it is missing or unreadable.
+  static std::shared_ptr<Texture> Load(std::string_view path);
+  // The texture of a resource path, or null when it is missing (no placeholder).
+  static std::shared_ptr<Texture> TryLoad(std::string_view path);
+  // Forgets cached textures (tests; memory after a screen change). Pictures in use stay alive.
+  static void ClearCache();
+
+  const std::string& Name() const { return _name; }
+  int Width() const;
+  int Height() const;
+  bool IsPlaceholder() const { return _placeholder; }
+  SDL_Surface* Surface() const { return _surface; }
+  // ARGB of one pixel (x right, y down from the top-left); 0 outside.
+  uint32_t Pixel(int x, int y) const;
+
+  // The uploaded texture for `renderer`.
+  SDL_Texture* Handle(SDL_Renderer* renderer);
+  // A white copy with the same alpha, for the tinted material.
+  SDL_Texture* Silhouette(SDL_Renderer* renderer);
+
+ private:
+  std::string _name;
+  SDL_Surface* _surface = nullptr;
+  SDL_Surface* _silhouette = nullptr;
+  bool _placeholder = false;
+  DeviceTexture _device;
+  DeviceTexture _silhouetteDevice;
+};
+
+struct IntRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const IntRect&) const = default;
+};
+
+class Sprite {
+ public:
+  static constexpr float kDefaultPixelsPerUnit = 100;
+
+  // `rect` in texture pixels from the top-left; `pivot` normalised from the bottom-left (0.5, 0.5 = centre).
+  Sprite(std::shared_ptr<Texture> texture, IntRect rect, Vector2 pivot = {0.5f, 0.5f},
+         float pixelsPerUnit = kDefaultPixelsPerUnit, std::string name = {});
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, IntRect rect, Vector2 pivot = {0.5f, 0.5f},
+                                        float pixelsPerUnit = kDefaultPixelsPerUnit, std::string name = {});
+
+  // The whole PNG of a resource path as one sprite, cached (the same object for the same path).
+  static std::shared_ptr<Sprite> Load(std::string_view path);
+  // Every cell of a sheet, in sheet order (rows from the top, left to right), named "<name>_<i>".
+  // The cells come from "<path>.json" beside the PNG when there is one ({"cellWidth", "cellHeight"}
+  // or {"sprites": [{"name", "x", "y", "width", "height"}]}), else 64 × 64-pixel cells.
+  // A missing sheet gives a placeholder sheet of 4 × 4 cells.
+  static std::vector<std::shared_ptr<Sprite>> LoadSheet(std::string_view path);
+  // Cuts `texture` into columns × rows cells, row-major from the top.
+  static std::vector<std::shared_ptr<Sprite>> Split(const std::shared_ptr<Texture>& texture, int columns, int rows,
+                                                    float pixelsPerUnit = kDefaultPixelsPerUnit);
+
+  const std::string& Name() const { return _name; }
+  const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
+  const IntRect& Rect() const { return _rect; }
+  Vector2 Pivot() const { return _pivot; }
+  float PixelsPerUnit() const { return _pixelsPerUnit; }
+  // Size in world units.
+  Vector2 Size() const;
+
+ private:
+  std::shared_ptr<Texture> _texture;
+  IntRect _rect;
+  Vector2 _pivot;
+  float _pixelsPerUnit;
+  std::string _name;
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+// A texture that a camera draws into; an interface raw image shows it.
+class RenderTexture {
+ public:
+  RenderTexture(int width, int height) : _width(width), _height(height) {}
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  void Resize(int width, int height) {
+    _width = width;
+    _height = height;
+  }
+  SDL_Texture* Handle(SDL_Renderer* renderer) { return _device.Target(renderer, _width, _height); }
+
+ private:
+  int _width, _height;
+  DeviceTexture _device;
+};
+
+// The generated stand-in picture for a missing resource: deterministic per name.
+namespace placeholder {
+// The colour of a name's placeholder.
+Color ColorFor(std::string_view name);
+// A new ARGB surface of the given size, labelled with `label` (the caller frees it).
+SDL_Surface* Make(std::string_view name, std::string_view label, int width, int height);
+}  // namespace placeholder
+
+}  // namespace platform
