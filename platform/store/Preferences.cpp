@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Database.h"
 
@@ -79,6 +80,12 @@ std::string Preferences::GetText(std::string_view key, std::string_view defaultV
 
 void Preferences::Mark(std::string_view key) {
   if (!_dirty.count(key)) _dirty.emplace(key);
+  if (_saveScheduled || SharedSlot().get() != this) return;
+  _saveScheduled = true;
+  // Looked up again when it runs: the shared store may have been replaced meanwhile.
+  MainLoop::Post([] {
+    if (auto& shared = SharedSlot()) shared->Save();
+  });
 }
 
 void Preferences::SetInt(std::string_view key, int32_t value) {
@@ -106,6 +113,7 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 bool Preferences::Save() {
+  _saveScheduled = false;
   if (_dirty.empty()) return true;
   if (!_db) return false;
   if (!_db->Begin()) {

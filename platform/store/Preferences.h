@@ -2,6 +2,8 @@
 // Integer, float and text settings by key, kept on the device across runs ("prefs.sqlite" in the
 // data directory). Reads and writes work on memory; Save() writes every change since the last
 // save in one transaction, so a save interrupted at any point leaves the previous one readable.
+// The shared store also saves by itself at the start of the frame after a change, so a setting
+// survives a crash or a kill of the application one frame after it was written.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -53,6 +55,7 @@ class Preferences {
   std::unique_ptr<Database> _db;
   std::map<std::string, Value, std::less<>> _values;
   std::set<std::string, std::less<>> _dirty;  // keys written or deleted since the last save
+  bool _saveScheduled = false;
 
   void Load();
   void Mark(std::string_view key);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
 #include "platform/store/StoreTestSupport.h"
 
 namespace platform {
@@ -95,7 +96,22 @@ TEST(Preferences, SharedStoreCanBeReplacedByTests) {
   Preferences::SetShared(std::make_unique<Preferences>(dir.Path()));
   Preferences::Shared().SetText("a", "b");
   Preferences::SetShared(nullptr);  // saves on close
+  MainLoop::RunDue();               // the save it had scheduled finds no store and does nothing
   EXPECT_EQ(Preferences(dir.Path()).GetText("a"), "b");
+}
+
+TEST(Preferences, TheSharedStoreSavesItselfOnTheNextFrame) {
+  ScratchDir dir;
+  MainLoop::Clear();
+  Preferences::SetShared(std::make_unique<Preferences>(dir.Path()));
+  Preferences::Shared().SetInt("gameRated", 1);
+  Preferences::Shared().SetInt("DebuggerStatus", 0);
+  EXPECT_EQ(MainLoop::Pending(), 1u);  // one save for any number of changes in a frame
+  EXPECT_FALSE(Preferences(dir.Path()).HasKey("gameRated"));
+  MainLoop::RunDue();
+  EXPECT_FALSE(Preferences::Shared().HasPendingChanges());
+  EXPECT_EQ(Preferences(dir.Path()).GetInt("gameRated"), 1);
+  Preferences::SetShared(nullptr);
 }
 
 }  // namespace
