@@ -15,6 +15,7 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 std::string TestDir(const std::string& name) {
   const char* out = std::getenv("ZORV_TEST_OUTPUT");
@@ -160,6 +161,8 @@ TEST_F(GameBackendTest, RegistrationAndSignInErrorsCarryTheirCodes) {
       {{"ab", "a@example.com", "secret1", "", true}, BackendErrorCode::InvalidParams},
       {{"good_name", "not-an-address", "secret1", "", true}, BackendErrorCode::InvalidParams},
       {{"good_name", "a@example.com", "12345", "", true}, BackendErrorCode::InvalidParams},
+      {{"good_name", "a@example.com", "пароль"s.substr(0, 10), "", true}, BackendErrorCode::InvalidParams},
+      {{" padded", "a@example.com", "secret1", "", true}, BackendErrorCode::InvalidParams},
       {{"", "a@example.com", "secret1", "", true}, BackendErrorCode::InvalidParams},
       {{"TAKEN", "a@example.com", "secret1", "", true}, BackendErrorCode::UsernameNotAvailable},
       {{"other", "Taken@example.com", "secret1", "", true}, BackendErrorCode::EmailAddressNotAvailable},
@@ -171,6 +174,11 @@ TEST_F(GameBackendTest, RegistrationAndSignInErrorsCarryTheirCodes) {
     ASSERT_TRUE(r.error) << c.request.Username << " " << c.request.Email;
     EXPECT_EQ(r.error->Error, c.expected) << c.request.Username << " " << c.request.Email;
   }
+  // Names and passwords count characters, not bytes, in any script.
+  Reply<BackendRegisterResult> cyrillic;
+  backend.RegisterUser({"Иван", "ivan@example.com", "пароль", "", true}, cyrillic.OnResult(), cyrillic.OnError());
+  RunFrames();
+  EXPECT_TRUE(cyrillic.result);
   // An e-mail address alone registers when both are not required.
   Reply<BackendRegisterResult> mailOnly;
   backend.RegisterUser({"", "solo@example.com", "secret1", "", false}, mailOnly.OnResult(), mailOnly.OnError());

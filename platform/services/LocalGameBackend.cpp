@@ -17,7 +17,7 @@ namespace {
 
 constexpr size_t kUsernameMin = 3, kUsernameMax = 20;
 constexpr size_t kDisplayNameMin = 3, kDisplayNameMax = 25;
-constexpr size_t kPasswordMin = 6, kPasswordMax = 400;  // bytes: 100 characters of any script
+constexpr size_t kPasswordMin = 6, kPasswordMax = 100;  // characters
 constexpr int32_t kLeaderboardMax = 100;
 
 const char* kSchema = R"sql(
@@ -97,18 +97,24 @@ bool IsValidEmail(const std::string& email) {
   return true;
 }
 
-bool IsValidUsername(const std::string& name) {
-  if (name.size() < kUsernameMin || name.size() > kUsernameMax) return false;
-  return std::all_of(name.begin(), name.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '_' || c == '-' || c == '.';
-  });
-}
-
 size_t CharacterCount(const std::string& text) {
   size_t n = 0;
   for (unsigned char c : text)
     if ((c & 0xC0) != 0x80) ++n;
   return n;
+}
+
+// Any script is welcome; control characters and surrounding blanks are not.
+bool IsValidUsername(const std::string& name) {
+  size_t n = CharacterCount(name);
+  if (n < kUsernameMin || n > kUsernameMax) return false;
+  if (name.front() == ' ' || name.back() == ' ') return false;
+  return std::none_of(name.begin(), name.end(), [](unsigned char c) { return c < ' ' || c == 127; });
+}
+
+bool IsValidPassword(const std::string& password) {
+  size_t n = CharacterCount(password);
+  return n >= kPasswordMin && n <= kPasswordMax;
 }
 
 template <class T>
@@ -442,10 +448,10 @@ void LocalGameBackend::RegisterUser(const BackendRegisterRequest& request,
   bool needName = request.RequireBothUsernameAndEmail || !request.Username.empty();
   if (needName && !IsValidUsername(request.Username))
     return m.Fail(onError, BackendErrorCode::InvalidParams, "the user name is not valid",
-                  "Username: 3 to 20 letters, digits, '_', '-' or '.'");
+                  "Username: 3 to 20 characters");
   if (!IsValidEmail(request.Email))
     return m.Fail(onError, BackendErrorCode::InvalidParams, "the e-mail address is not valid", "Email");
-  if (request.Password.size() < kPasswordMin || request.Password.size() > kPasswordMax)
+  if (!IsValidPassword(request.Password))
     return m.Fail(onError, BackendErrorCode::InvalidParams, "the password is too short or too long",
                   "Password: 6 to 100 characters");
   std::string display = request.DisplayName;
@@ -489,7 +495,7 @@ void LocalGameBackend::AddUsernamePassword(const std::string& username, const st
     return m.Fail(onError, BackendErrorCode::InvalidParams, "the user name is not valid", "Username");
   if (!IsValidEmail(email))
     return m.Fail(onError, BackendErrorCode::InvalidParams, "the e-mail address is not valid", "Email");
-  if (password.size() < kPasswordMin || password.size() > kPasswordMax)
+  if (!IsValidPassword(password))
     return m.Fail(onError, BackendErrorCode::InvalidParams, "the password is too short or too long", "Password");
   GameBackendStatement has(m.db, "SELECT IFNULL(password_hash, '') FROM accounts WHERE player_id = ?1");
   has.Bind(1, m.playerId);
@@ -578,7 +584,7 @@ void LocalGameBackend::GetAccountInfoByDisplayName(const std::string& displayNam
   if (!m.CheckUsable(onError)) return;
   auto player = displayName.empty()
                     ? std::nullopt
-                    : m.FindPlayerBy("SELECT player_id FROM accounts WHERE display_name = ?1", displayName);
+                    : m.FindPlayerBy("SELECT player_id FROM accounts WHERE display_name = ?1 COLLATE NOCASE", displayName);
   if (!player) return m.Fail(onError, BackendErrorCode::AccountNotFound, "no account with this display name");
   // Another player's e-mail address is never handed out.
   Answer(onResult, m.AccountInfo(*player, *player == m.playerId));
