@@ -22,6 +22,7 @@ TEST(Preferences, ValuesSurviveARestartOfTheStore) {
     prefs.SetFloat("SVOL1235K012131_PRF", 0.65f);
     prefs.SetText("LAST_LOG_MSG", "{\"username\":\"ada\"}");
     prefs.SetInt("gone", 5);
+    prefs.SetInt("SCUR%ENT>AARENA#%&2@4133", 3);  // keys are data, never SQL
     ASSERT_TRUE(prefs.Save());
     prefs.DeleteKey("gone");
     prefs.SetInt("SP1235K012131_PRF", 1);
@@ -33,6 +34,20 @@ TEST(Preferences, ValuesSurviveARestartOfTheStore) {
   EXPECT_EQ(again.GetText("LAST_LOG_MSG"), "{\"username\":\"ada\"}");
   EXPECT_FALSE(again.HasKey("gone"));
   EXPECT_EQ(again.GetInt("gone", -1), -1);
+  EXPECT_EQ(again.GetInt("SCUR%ENT>AARENA#%&2@4133"), 3);
+}
+
+TEST(Preferences, AFolderThatCannotHoldTheFileLeavesAStoreInMemoryThatSaysSo) {
+  ScratchDir dir;
+  storetest::WriteFile(dir.File("not-a-folder"), "x");
+  LogCapture log;
+  Preferences prefs(dir.File("not-a-folder/inside"));
+  EXPECT_FALSE(prefs.IsPersistent());
+  EXPECT_TRUE(log.Contains("in memory only"));
+  prefs.SetInt("k", 1);
+  EXPECT_EQ(prefs.GetInt("k"), 1);
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_TRUE(prefs.HasPendingChanges());
 }
 
 TEST(Preferences, MissingKeysAndOtherKindsReadAsTheDefault) {
