@@ -3,6 +3,7 @@
 #include "platform/core/Application.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
+#include "platform/audio/Audio.h"
 #include "platform/physics/Physics2D.h"
 
 namespace platform::testing {
@@ -12,6 +13,7 @@ void InstallAll(Application& app) {
   InstallPhysics(app);
   Tween::Clear();
   InstallAnimation(app);
+  InstallAudio(app);
 }
 
 }  // namespace platform::testing

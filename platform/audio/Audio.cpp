@@ -1,0 +1,318 @@
+#include "platform/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+
+struct AudioClip::Chunk {
+  std::vector<int16_t> data;
+  Mix_Chunk* chunk = nullptr;
+  ~Chunk() {
+    if (chunk) Mix_FreeChunk(chunk);
+  }
+};
+
+namespace {
+
+constexpr int kRate = 48000;
+constexpr int kChannels = 2;
+
+struct State {
+  bool mixerTried = false;
+  bool mixerOpen = false;
+  bool paused = false;
+  float volume = 1;
+  int listeners = 0;        // existing
+  int enabledListeners = 0;
+  std::vector<PlayedSound> played;
+  std::vector<Ref<AudioSource>> sources;
+  std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> clips;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+bool OpenMixer() {
+  State& s = S();
+  if (s.mixerTried) return s.mixerOpen;
+  s.mixerTried = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("no audio device: ") + SDL_GetError());
+    return false;
+  }
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, 512) != 0) {
+    Log::Warning(std::string("audio mixer not opened: ") + Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(32);
+  s.mixerOpen = true;
+  return true;
+}
+
+uint32_t Hash(std::string_view text) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : text) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+// Converts any SDL audio buffer to 16-bit stereo at the output rate.
+bool Convert(const SDL_AudioSpec& spec, const uint8_t* buf, uint32_t len, std::vector<int16_t>& out) {
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kRate) < 0) return false;
+  std::vector<uint8_t> work(static_cast<size_t>(len) * static_cast<size_t>(cvt.len_mult));
+  std::copy(buf, buf + len, work.begin());
+  cvt.buf = work.data();
+  cvt.len = static_cast<int>(len);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
+  size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : len;
+  out.resize(bytes / sizeof(int16_t));
+  std::copy(work.data(), work.data() + out.size() * sizeof(int16_t), reinterpret_cast<uint8_t*>(out.data()));
+  return true;
+}
+
+}  // namespace
+
+AudioClip::~AudioClip() = default;
+
+std::shared_ptr<AudioClip> AudioClip::Generated(std::string_view name, float seconds) {
+  auto clip = std::shared_ptr<AudioClip>(new AudioClip());
+  clip->_name = std::string(name.substr(name.rfind('/') == std::string_view::npos ? 0 : name.rfind('/') + 1));
+  clip->_generated = true;
+  clip->_length = seconds;
+  uint32_t h = Hash(name);
+  float freq = 220.f + static_cast<float>(h % 660u);
+  int frames = static_cast<int>(seconds * kRate);
+  clip->_samples.resize(static_cast<size_t>(frames) * kChannels);
+  for (int i = 0; i < frames; ++i) {
+    float t = static_cast<float>(i) / kRate;
+    float envelope = 1.f - static_cast<float>(i) / static_cast<float>(frames);  // fades out, no click
+    auto v = static_cast<int16_t>(std::sin(2 * 3.14159265f * freq * t) * 0.25f * envelope * 32767.f);
+    clip->_samples[static_cast<size_t>(i) * 2] = v;
+    clip->_samples[static_cast<size_t>(i) * 2 + 1] = v;
+  }
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
+  State& s = S();
+  if (auto it = s.clips.find(path); it != s.clips.end())
+    if (auto c = it->second.lock()) return c;
+  std::shared_ptr<AudioClip> clip;
+  if (auto wav = Resources::Find(path, {".wav"})) {
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (SDL_LoadWAV(wav->c_str(), &spec, &buf, &len)) {
+      clip = std::shared_ptr<AudioClip>(new AudioClip());
+      if (!Convert(spec, buf, len, clip->_samples)) clip.reset();
+      SDL_FreeWAV(buf);
+    }
+    if (!clip) Log::Warning("sound unreadable: " + *wav);
+  } else if (auto ogg = Resources::Find(path, {".ogg"})) {
+    if (OpenMixer()) {
+      if (Mix_Chunk* chunk = Mix_LoadWAV(ogg->c_str())) {
+        clip = std::shared_ptr<AudioClip>(new AudioClip());
+        clip->_samples.assign(reinterpret_cast<int16_t*>(chunk->abuf),
+                              reinterpret_cast<int16_t*>(chunk->abuf) + chunk->alen / sizeof(int16_t));
+        Mix_FreeChunk(chunk);
+      }
+    }
+    if (!clip) Log::Warning("sound unreadable: " + *ogg);
+  }
+  if (clip) {
+    clip->_name = std::string(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
+    clip->_length = static_cast<float>(clip->_samples.size() / kChannels) / kRate;
+  } else {
+    clip = Generated(path);
+  }
+  s.clips[std::string(path)] = clip;
+  return clip;
+}
+
+AudioClip::Chunk* AudioClip::ChunkFor(float pitch) {
+  if (!S().mixerOpen) return nullptr;
+  pitch = std::clamp(pitch, 0.1f, 4.f);
+  for (auto& [p, c] : _chunks)
+    if (std::fabs(p - pitch) < 1e-3f) return c.get();
+  auto chunk = std::make_unique<Chunk>();
+  if (std::fabs(pitch - 1) < 1e-3f) {
+    chunk->data = _samples;
+  } else {
+    // SDL_mixer has no pitch: play the clip resampled as if it had been recorded at rate*pitch.
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, kChannels, static_cast<int>(kRate * pitch), AUDIO_S16SYS,
+                                                 kChannels, kRate);
+    if (stream) {
+      std::vector<int16_t> padded = _samples;
+      padded.insert(padded.end(), 512 * kChannels, 0);  // the stream comes out 512 frames short
+      SDL_AudioStreamPut(stream, padded.data(), static_cast<int>(padded.size() * sizeof(int16_t)));
+      SDL_AudioStreamFlush(stream);
+      chunk->data.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(int16_t));
+      SDL_AudioStreamGet(stream, chunk->data.data(), static_cast<int>(chunk->data.size() * sizeof(int16_t)));
+      SDL_FreeAudioStream(stream);
+    } else {
+      chunk->data = _samples;
+    }
+  }
+  if (chunk->data.empty()) return nullptr;
+  chunk->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->data.data()),
+                                   static_cast<Uint32>(chunk->data.size() * sizeof(int16_t)));
+  _chunks.emplace_back(pitch, std::move(chunk));
+  return _chunks.back().second.get();
+}
+
+// AudioSource ------------------------------------------------------------------------------------
+
+namespace {
+
+int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME); }
+
+float Effective(float v, bool mute) { return mute || !AudioListener::Heard() ? 0.f : v * AudioListener::Volume(); }
+
+}  // namespace
+
+void AudioSource::Initialise() { S().sources.emplace_back(this); }
+
+void AudioSource::OnShown() {
+  if (playOnShown) Play();
+}
+
+void AudioSource::OnHidden() { Stop(); }
+void AudioSource::OnDestroyed() { Stop(); }
+
+void AudioSource::Play() {
+  if (!clip) return;
+  Stop();
+  _playing = true;
+  _paused = false;
+  _time = 0;
+  S().played.push_back(PlayedSound{clip->Name(), volume, pitch, loop, false});
+  if (auto* c = clip->ChunkFor(pitch)) {
+    _channel = Mix_PlayChannel(-1, c->chunk, loop ? -1 : 0);
+    if (_channel >= 0) Mix_Volume(_channel, MixVolume(Effective(volume, mute)));
+  }
+}
+
+void AudioSource::Stop() {
+  if (_channel >= 0 && S().mixerOpen) Mix_HaltChannel(_channel);
+  _channel = -1;
+  _playing = false;
+  _paused = false;
+  _time = 0;
+}
+
+void AudioSource::Pause() {
+  if (!_playing) return;
+  _paused = true;
+  if (_channel >= 0 && S().mixerOpen) Mix_Pause(_channel);
+}
+
+void AudioSource::UnPause() {
+  if (!_paused) return;
+  _paused = false;
+  if (_channel >= 0 && S().mixerOpen) Mix_Resume(_channel);
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
+  if (!oneShot) return;
+  S().played.push_back(PlayedSound{oneShot->Name(), volume * volumeScale, pitch, false, true});
+  if (auto* c = oneShot->ChunkFor(pitch)) {
+    int ch = Mix_PlayChannel(-1, c->chunk, 0);
+    if (ch >= 0) Mix_Volume(ch, MixVolume(Effective(volume * volumeScale, mute)));
+  }
+}
+
+void AudioSource::SetTime(float seconds) {
+  if (!clip) return;
+  float len = clip->Length();
+  _time = len > 0 ? std::fmod(std::max(seconds, 0.f), len) : 0;
+}
+
+void AudioSource::SetVolume(float v) {
+  volume = v;
+  if (_channel >= 0 && S().mixerOpen) Mix_Volume(_channel, MixVolume(Effective(volume, mute)));
+}
+
+void AudioSource::Advance(float dt) {
+  if (!_playing || _paused || !clip) return;
+  float len = clip->Length();
+  _time += dt * pitch;
+  if (len <= 0) return;
+  if (_time >= len) {
+    if (loop) {
+      _time = std::fmod(_time, len);
+    } else {
+      _playing = false;
+      _time = 0;
+      _channel = -1;
+    }
+  }
+}
+
+// AudioListener ----------------------------------------------------------------------------------
+
+bool AudioListener::Heard() {
+  const State& s = S();
+  if (s.paused) return false;
+  return s.listeners == 0 || s.enabledListeners > 0;
+}
+void AudioListener::SetPaused(bool paused) {
+  S().paused = paused;
+  if (S().mixerOpen) paused ? Mix_Pause(-1) : Mix_Resume(-1);
+}
+bool AudioListener::Paused() { return S().paused; }
+void AudioListener::SetVolume(float v) {
+  S().volume = std::clamp(v, 0.f, 1.f);
+  if (S().mixerOpen) Mix_MasterVolume(MixVolume(S().volume));
+}
+float AudioListener::Volume() { return S().volume; }
+void AudioListener::Initialise() { ++S().listeners; }
+void AudioListener::OnDestroyed() { --S().listeners; }
+void AudioListener::OnShown() { ++S().enabledListeners; }
+void AudioListener::OnHidden() { --S().enabledListeners; }
+
+const std::vector<PlayedSound>& Audio::Played() { return S().played; }
+void Audio::ClearPlayed() { S().played.clear(); }
+bool Audio::HasOutput() { return S().mixerOpen; }
+
+void Audio::Shutdown() {
+  State& s = S();
+  if (s.mixerOpen) {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  s.mixerOpen = false;
+  s.mixerTried = false;
+}
+
+void InstallAudio(Application& app) {
+  State& s = S();
+  s.sources.clear();
+  s.played.clear();
+  s.paused = false;
+  s.listeners = s.enabledListeners = 0;
+  if (!app.IsHeadless()) OpenMixer();
+  app.AddSystem(Phase::EndOfFrame, [] {
+    auto& sources = S().sources;
+    std::erase_if(sources, [](const Ref<AudioSource>& r) { return !r; });
+    // Sound plays in real time, whatever the game's time scale.
+    float dt = Time::UnscaledDeltaTime();
+    for (auto& r : std::vector<Ref<AudioSource>>(sources))
+      if (AudioSource* src = r.Get()) src->Advance(dt);
+  });
+}
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+#pragma once
+// Clips, sources and the listener. In a window sound goes out through SDL_mixer; headless, a null
+// backend keeps the same bookkeeping (playback time, what was played) without output.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+
+class Application;
+
+// A sound: loaded from resources/<path>.wav or .ogg, or generated (a short tone, the same for the
+// same name) when the file is missing.
+class AudioClip {
+ public:
+  static std::shared_ptr<AudioClip> Load(std::string_view path);
+  // A tone of `seconds` at a pitch derived from `name`.
+  static std::shared_ptr<AudioClip> Generated(std::string_view name, float seconds = 0.25f);
+  ~AudioClip();
+
+  const std::string& Name() const { return _name; }
+  float Length() const { return _length; }
+  bool IsGenerated() const { return _generated; }
+  // Interleaved 16-bit stereo at the output rate.
+  const std::vector<int16_t>& Samples() const { return _samples; }
+  struct Chunk;
+  // The mixer's chunk for a pitch (resampled once, then cached).
+  Chunk* ChunkFor(float pitch);
+
+ private:
+  AudioClip() = default;
+  std::string _name;
+  float _length = 0;
+  bool _generated = false;
+  std::vector<int16_t> _samples;
+  std::vector<std::pair<float, std::unique_ptr<Chunk>>> _chunks;
+};
+
+struct PlayedSound {
+  std::string clip;
+  float volume;
+  float pitch;
+  bool loop;
+  bool oneShot;
+};
+
+class AudioSource : public Component {
+ public:
+  std::shared_ptr<AudioClip> clip;
+  float volume = 1;
+  float pitch = 1;
+  bool loop = false;
+  bool mute = false;
+  bool playOnShown = false;
+
+  void Play();
+  void Stop();
+  void Pause();
+  void UnPause();
+  bool IsPlaying() const { return _playing && !_paused; }
+  // Overlapping plays of a clip that do not stop what the source is playing.
+  void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
+  // Seconds into the clip; wraps for a looping clip.
+  float Time() const { return _time; }
+  void SetTime(float seconds);
+  void SetVolume(float v);
+
+  void Advance(float realSeconds);
+
+ protected:
+  void Initialise() override;
+  void OnShown() override;
+  void OnHidden() override;
+  void OnDestroyed() override;
+
+ private:
+  bool _playing = false;
+  bool _paused = false;
+  float _time = 0;
+  int _channel = -1;
+};
+
+class AudioListener : public Component {
+ public:
+  // With no enabled listener (or the global pause) nothing is heard.
+  static bool Heard();
+  static void SetPaused(bool paused);
+  static bool Paused();
+  static void SetVolume(float volume);
+  static float Volume();
+
+ protected:
+  void Initialise() override;
+  void OnShown() override;
+  void OnHidden() override;
+  void OnDestroyed() override;
+};
+
+class Audio {
+ public:
+  // What has been played since the last Clear (tests read it).
+  static const std::vector<PlayedSound>& Played();
+  static void ClearPlayed();
+  static bool HasOutput();  // true when SDL_mixer is open
+  static void Shutdown();
+};
+
+void InstallAudio(Application& app);
+
+}  // namespace platform
