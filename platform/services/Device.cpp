@@ -139,8 +139,9 @@ std::string LocalDevice::Model() const {
 }
 
 std::string LocalDevice::UniqueId() {
-  if (!_id.empty()) return _id;
   std::string dir = _dataDirectory.empty() ? DataDirectory() : _dataDirectory;
+  if (!_id.empty() && dir == _idDirectory) return _id;
+  _idDirectory = dir;
   std::error_code ec;
   fs::create_directories(dir, ec);
   std::string path = (fs::path(dir) / kIdFile).string();

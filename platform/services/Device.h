@@ -57,6 +57,7 @@ class LocalDevice : public Device {
  private:
   std::string _dataDirectory;
   std::string _id;
+  std::string _idDirectory;  // where _id was read, so a changed data directory reads again
 };
 
 }  // namespace platform

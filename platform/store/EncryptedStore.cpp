@@ -256,14 +256,12 @@ bool EncryptedStore::KeepAside(std::string_view key, const std::string& storedNa
   return ok;
 }
 
-std::optional<std::string> EncryptedStore::ReadRow(std::string_view key, const std::string& storedName, bool& present) {
-  present = false;
+std::optional<std::string> EncryptedStore::ReadRow(std::string_view key, const std::string& storedName) {
   std::vector<unsigned char> sealed;
   {
     Database::Statement read(*_db, "SELECT value FROM sealed WHERE key = ?1");
     read.Bind(1, storedName);
     if (!read.Step()) return std::nullopt;
-    present = true;
     sealed = read.Blob(0);
   }
   if (auto opened = Open(storedName, sealed)) return opened;
@@ -274,11 +272,22 @@ std::optional<std::string> EncryptedStore::ReadRow(std::string_view key, const s
 std::optional<std::string> EncryptedStore::GetText(std::string_view key) {
   if (!IsUsable()) return std::nullopt;
   std::string storedName = StoredName(key);
-  bool present = false;
-  if (!_db->Begin()) return std::nullopt;
-  auto value = ReadRow(key, storedName, present);
-  if (!_db->Commit()) _db->Rollback();
-  return value;
+  std::vector<unsigned char> sealed;
+  {
+    Database::Statement read(*_db, "SELECT value FROM sealed WHERE key = ?1");
+    read.Bind(1, storedName);
+    if (!read.Step()) return std::nullopt;
+    sealed = read.Blob(0);
+  }
+  if (auto opened = Open(storedName, sealed)) return opened;
+  // Only a value that fails to open needs a write: moving it aside.
+  if (_db->Begin()) {
+    ReadRow(key, storedName);
+    if (!_db->Commit()) _db->Rollback();
+  } else {
+    Log::Error("encrypted store: the value of \"" + std::string(key) + "\" could not be opened; left in place and read as absent");
+  }
+  return std::nullopt;
 }
 
 std::string EncryptedStore::GetText(std::string_view key, std::string_view defaultValue) {
@@ -296,8 +305,7 @@ bool EncryptedStore::SetText(std::string_view key, std::string_view value) {
   std::string storedName = StoredName(key);
   if (!_db->Begin()) return false;
   // A value that no longer opens goes aside before the new one takes its key.
-  bool present = false;
-  ReadRow(key, storedName, present);
+  ReadRow(key, storedName);
   Database::Statement put(*_db, "INSERT OR REPLACE INTO sealed (key, value) VALUES (?1, ?2)");
   bool ok = put.Bind(1, storedName).BindBlob(2, Seal(storedName, value)).Run() && _db->Commit();
   if (!ok) {
@@ -311,8 +319,7 @@ bool EncryptedStore::DeleteKey(std::string_view key) {
   if (!IsUsable()) return false;
   std::string storedName = StoredName(key);
   if (!_db->Begin()) return false;
-  bool present = false;
-  ReadRow(key, storedName, present);
+  ReadRow(key, storedName);
   Database::Statement drop(*_db, "DELETE FROM sealed WHERE key = ?1");
   bool ok = drop.Bind(1, storedName).Run() && _db->Commit();
   if (!ok) _db->Rollback();

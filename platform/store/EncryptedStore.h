@@ -65,7 +65,7 @@ class EncryptedStore {
   std::vector<unsigned char> Seal(std::string_view storedName, std::string_view value) const;
   std::optional<std::string> Open(std::string_view storedName, const std::vector<unsigned char>& sealed) const;
   // Reads and opens the row; a row that fails to open is kept aside (inside the caller's transaction when one is open).
-  std::optional<std::string> ReadRow(std::string_view key, const std::string& storedName, bool& present);
+  std::optional<std::string> ReadRow(std::string_view key, const std::string& storedName);
   void KeepAsideAllRows();
   bool KeepAside(std::string_view key, const std::string& storedName, const std::vector<unsigned char>& sealed);
 };

@@ -6,7 +6,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
+#include "platform/store/DataDirectory.h"
+#include "platform/store/EncryptedStore.h"
 #include "platform/store/StoreTestSupport.h"
+#include "platform/testing/FakeStores.h"
 
 namespace platform {
 namespace {
@@ -127,6 +130,21 @@ TEST(Preferences, TheSharedStoreSavesItselfOnTheNextFrame) {
   EXPECT_FALSE(Preferences::Shared().HasPendingChanges());
   EXPECT_EQ(Preferences(dir.Path()).GetInt("gameRated"), 1);
   Preferences::SetShared(nullptr);
+}
+
+TEST(Preferences, FakeStoresGiveATestItsOwnDataDirectoryAndARestart) {
+  std::string dir;
+  {
+    testing::FakeStores stores;
+    dir = stores.Directory();
+    EXPECT_EQ(DataDirectory(), dir);
+    Preferences::Shared().SetInt("gameRated", 1);
+    EncryptedStore::Shared().SetText("TOTALY_NOT_GAME_DATA", "run");
+    stores.Restart();
+    EXPECT_EQ(Preferences::Shared().GetInt("gameRated"), 1);
+    EXPECT_EQ(EncryptedStore::Shared().GetText("TOTALY_NOT_GAME_DATA"), "run");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir));
 }
 
 }  // namespace
