@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
@@ -173,6 +174,22 @@ TEST_F(GameServicesTest, SignedOutRequestsFailAndProgressNeverGoesDown) {
   std::string code = services.GetServerAuthCode();
   EXPECT_EQ(services.RedeemServerAuthCode(code), services.LocalUser().Id);
   EXPECT_FALSE(services.RedeemServerAuthCode(code)) << "a code is good once";
+}
+
+TEST_F(GameServicesTest, ADamagedDatabaseRefusesTheSignInAndKeepsTheFile) {
+  std::string path = TestDir("damaged") + "/services.sqlite";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "not a database: the saved games may still be recoverable";
+  }
+  LocalGameServices services(path);
+  std::optional<bool> signedIn;
+  services.Authenticate([&](bool ok, const std::string&) { signedIn = ok; });
+  RunFrames();
+  EXPECT_EQ(signedIn, false);
+  EXPECT_FALSE(services.IsAuthenticated());
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "not a database: the saved games may still be recoverable");
 }
 
 }  // namespace

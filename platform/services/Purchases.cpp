@@ -118,6 +118,11 @@ struct LocalPurchases::State {
     return db.Changes() > 0;
   }
 
+  bool IsPending(const std::string& transactionId) {
+    GameBackendStatement st(db, "SELECT 1 FROM transactions WHERE transaction_id = ?1 AND confirmed = 0");
+    return st.Bind(1, transactionId).Step();
+  }
+
   // Hands a stored pending transaction to the listener (on the main loop).
   void Deliver(const std::string& transactionId, const std::string& productId, const std::string& receipt) {
     auto target = listener.lock();
@@ -136,10 +141,10 @@ struct LocalPurchases::State {
     p.Receipt = receipt;
     p.TransactionId = transactionId;
     Log::Info("purchases: delivering transaction " + transactionId + " of " + productId);
-    if (target->ProcessPurchase(p) == PurchaseProcessingResult::Complete) {
-      if (!Confirm(transactionId))
-        Log::Error("purchases: transaction " + transactionId + " could not be marked as confirmed");
-    }
+    // The game may already have confirmed it inside ProcessPurchase; only a row still pending is a fault.
+    if (target->ProcessPurchase(p) == PurchaseProcessingResult::Complete && !Confirm(transactionId) &&
+        IsPending(transactionId))
+      Log::Error("purchases: transaction " + transactionId + " could not be marked as confirmed");
   }
 };
 
