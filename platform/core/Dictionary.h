@@ -21,6 +21,8 @@ class Dictionary {
 
  public:
   using value_type = std::pair<K, V>;
+  using key_type = K;
+  using mapped_type = V;
 
   template <bool Const>
   class Iter {
