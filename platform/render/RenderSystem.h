@@ -6,7 +6,7 @@
 // World units: an orthographic camera of size S shows 2·S world units of height (S is half the
 // view height); the width follows the aspect of its viewport. Sprites are `pixelsPerUnit` texture
 // pixels per world unit (100 by default). x grows right, y up; a camera looks along +z from its
-// position (z = -10 by default), so a smaller z is nearer and is drawn in front.
+// position (usually z = -10), so a smaller z is nearer and is drawn in front.
 // Draw order: sorting layer, then sorting order, then z (far first), then hierarchy order.
 #include <functional>
 #include <string>

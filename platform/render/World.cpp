@@ -1,5 +1,102 @@
+// Collects what the loaded scenes draw and lets every camera draw it, in sorting order.
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderInternal.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/View.h"
 
 namespace platform::detail {
-void DrawWorld(SDL_Renderer*, int, int) {}
+namespace {
+
+struct Item {
+  Renderer* renderer;
+  int layer;
+  int order;
+  float z;
+  int index;  // hierarchy order
+  uint32_t objectLayerBit;
+};
+
+std::vector<Item> Collect() {
+  std::vector<Item> items;
+  int index = 0;
+  for (Scene* scene : World::Get().Scenes()) {
+    if (!scene->IsLoaded()) continue;
+    for (SceneObject* root : scene->RootObjects())
+      root->VisitDown(false, [&](const SceneObject* o) {
+        for (auto& c : o->Components()) {
+          auto* r = dynamic_cast<Renderer*>(c.get());
+          if (!r || !r->Enabled() || r->IsDestroying()) continue;
+          uint32_t bit = o->Layer() >= 0 && o->Layer() < 32 ? (1u << o->Layer()) : 0u;
+          items.push_back({r, r->SortingLayerID(), r->SortingOrder(), o->Position().z, index++, bit});
+        }
+        return true;
+      });
+  }
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;  // far first
+    return a.index < b.index;
+  });
+  return items;
+}
+
+void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& items, int screenW, int screenH) {
+  SDL_Texture* target = nullptr;
+  int w = screenW, h = screenH;
+  SDL_Rect viewport{0, 0, screenW, screenH};
+  if (auto& rt = camera.TargetTexture()) {
+    target = rt->Handle(sdl);
+    if (!target) return;
+    w = rt->Width();
+    h = rt->Height();
+    viewport = {0, 0, w, h};
+  } else {
+    Rect v = camera.ViewportRect();
+    viewport.x = static_cast<int>(v.x * static_cast<float>(screenW));
+    viewport.w = static_cast<int>(v.width * static_cast<float>(screenW));
+    viewport.h = static_cast<int>(v.height * static_cast<float>(screenH));
+    viewport.y = screenH - static_cast<int>((v.y + v.height) * static_cast<float>(screenH));
+    w = viewport.w;
+    h = viewport.h;
+  }
+  if (w <= 0 || h <= 0) return;
+  SDL_SetRenderTarget(sdl, target);
+  SDL_RenderSetViewport(sdl, &viewport);
+  if (camera.ClearMode() == CameraClear::SolidColor) {
+    Color bg = camera.BackgroundColor();
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(math::Clamp01(bg.r) * 255), static_cast<Uint8>(math::Clamp01(bg.g) * 255),
+                           static_cast<Uint8>(math::Clamp01(bg.b) * 255), static_cast<Uint8>(math::Clamp01(bg.a) * 255));
+    SDL_FRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderFillRectF(sdl, &all);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  }
+  View view(sdl, camera, w, h);
+  uint32_t mask = camera.CullingMask();
+  for (const Item& it : items)
+    if (it.objectLayerBit & mask) it.renderer->Draw(view);
+  SDL_RenderSetViewport(sdl, nullptr);
+  if (target) SDL_SetRenderTarget(sdl, nullptr);
+}
+
+}  // namespace
+
+void DrawWorld(SDL_Renderer* sdl, int width, int height) {
+  auto cameras = Camera::AllCameras();
+  if (cameras.empty()) return;
+  auto items = Collect();
+  // Cameras that feed a texture first, so screen cameras and overlays can show it this frame.
+  for (Camera* c : cameras)
+    if (c->TargetTexture()) DrawCamera(sdl, *c, items, width, height);
+  for (Camera* c : cameras)
+    if (!c->TargetTexture()) DrawCamera(sdl, *c, items, width, height);
+}
+
 }  // namespace platform::detail

@@ -1,0 +1,38 @@
+#pragma once
+// Draws one sprite at its object's transform: colour and alpha, flips, sorting, material.
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+class SpriteRenderer : public Renderer {
+ public:
+  SpriteRenderer() = default;
+  explicit SpriteRenderer(SpritePtr sprite) : _sprite(std::move(sprite)) {}
+
+  const SpritePtr& GetSprite() const { return _sprite; }
+  void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
+  Color GetColor() const { return _color; }
+  void SetColor(Color c) { _color = c; }
+  float Alpha() const { return _color.a; }
+  void SetAlpha(float a) { _color.a = a; }
+  bool FlipX() const { return _flipX; }
+  void SetFlipX(bool on) { _flipX = on; }
+  bool FlipY() const { return _flipY; }
+  void SetFlipY(bool on) { _flipY = on; }
+
+  // World-space corners (bottom-left, bottom-right, top-right, top-left); false without a sprite.
+  bool WorldCorners(Vector3 out[4]) const;
+  // Axis-aligned world bounds of the drawn sprite (empty without a sprite).
+  Rect Bounds() const;
+
+  void Draw(View& view) override;
+
+ private:
+  SpritePtr _sprite;
+  Color _color = Color::White();
+  bool _flipX = false;
+  bool _flipY = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,137 @@
+#include "platform/render/SpriteRenderer.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "platform/render/RenderTestSupport.h"
+
+namespace platform {
+namespace {
+
+using testsupport::FlatSprite;
+using testsupport::RenderFixture;
+
+class SpriteDrawing : public RenderFixture {};
+
+constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1};
+
+TEST_F(SpriteDrawing, SortingLayerThenOrderThenDepthThenHierarchy) {
+  MakeCamera();
+  struct Case {
+    const char* name;
+    const char* layerA;
+    int orderA;
+    float zA;
+    const char* layerB;
+    int orderB;
+    float zB;
+    bool aOnTop;
+  } cases[] = {
+      {"higher order wins", "Default", 1, 0, "Default", 0, 0, true},
+      {"layer beats order", "Background", 9, 0, "Default", 0, 0, false},
+      {"nearer z wins at equal order", "Default", 0, -1, "Default", 0, 0, true},
+      {"later in hierarchy wins at a tie", "Default", 0, 0, "Default", 0, 0, false},
+      {"unknown layer counts as Default", "NoSuchLayer", 2, 0, "Default", 1, 0, true},
+  };
+  for (auto& c : cases) {
+    World::Get().Reset();
+    scene = World::Get().CreateScene("Test", 0);
+    MakeCamera();
+    SpriteRenderer* a = MakeSprite("A", FlatSprite(kRed, kRed), {0, 0, c.zA});
+    SpriteRenderer* b = MakeSprite("B", FlatSprite(kBlue, kBlue), {0, 0, c.zB});
+    a->SetSortingLayerName(c.layerA);
+    a->SetSortingOrder(c.orderA);
+    b->SetSortingLayerName(c.layerB);
+    b->SetSortingOrder(c.orderB);
+    app->Step();
+    uint32_t p = PixelAt(160, 90);
+    EXPECT_EQ(Red(p) > 200, c.aOnTop) << c.name;
+    EXPECT_EQ(Blue(p) > 200, !c.aOnTop) << c.name;
+  }
+}
+
+TEST_F(SpriteDrawing, HeadlessFrameWithFlipsMaterialsAndAlphaWritesPng) {
+  MakeCamera({0.2f, 0.2f, 0.2f, 1});
+  // 100 px at 100 px per unit = 1 unit = 18 screen pixels.
+  MakeSprite("Plain", FlatSprite(kRed, kGreen), {-4, 0, 0});
+  SpriteRenderer* flipped = MakeSprite("Flipped", FlatSprite(kRed, kGreen), {-2, 0, 0});
+  flipped->SetFlipX(true);
+  SpriteRenderer* tinted = MakeSprite("Tinted", FlatSprite(kRed, kRed), {0, 0, 0});
+  tinted->SetMaterial(Material::Tinted({1, 1, 1, 1}));
+  SpriteRenderer* added = MakeSprite("Added", FlatSprite({0, 0, 0.5f, 1}, {0, 0, 0.5f, 1}), {2, 0, 0});
+  added->SetMaterial(Material::Additive());
+  SpriteRenderer* faded = MakeSprite("Faded", FlatSprite(kBlue, kBlue), {4, 0, 0});
+  faded->SetColor({1, 1, 1, 0.5f});
+  SpriteRenderer* scaled = MakeSprite("Scaled", FlatSprite(kGreen, kGreen), {0, 3, 0});
+  scaled->Object()->SetLocalScale({4, 1});
+
+  std::string path = testsupport::OutputDir() + "/render-sprites.png";
+  std::remove(path.c_str());
+  ASSERT_TRUE(Screenshot(path));
+  app->Step();
+  SDL_Surface* png = IMG_Load(path.c_str());
+  ASSERT_NE(png, nullptr) << path;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(png);
+  auto at = [&](float wx, float wy) {  // world point → pixel of the picture
+    int x = static_cast<int>(160 + wx * 18), y = static_cast<int>(90 - wy * 18);
+    return static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
+  };
+  auto rgb = [](uint32_t p) { return std::array<int, 3>{static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)}; };
+  EXPECT_EQ(rgb(at(-7, -4)), (std::array<int, 3>{51, 51, 51})) << "background";
+  EXPECT_EQ(rgb(at(-4.25f, 0)), (std::array<int, 3>{255, 0, 0})) << "left half";
+  EXPECT_EQ(rgb(at(-3.75f, 0)), (std::array<int, 3>{0, 255, 0})) << "right half";
+  EXPECT_EQ(rgb(at(-2.25f, 0)), (std::array<int, 3>{0, 255, 0})) << "flipped left half";
+  EXPECT_EQ(rgb(at(-1.75f, 0)), (std::array<int, 3>{255, 0, 0})) << "flipped right half";
+  EXPECT_EQ(rgb(at(0, 0)), (std::array<int, 3>{255, 255, 255})) << "fully tinted white";
+  auto add = rgb(at(2, 0));
+  EXPECT_EQ(add[0], 51);
+  EXPECT_NEAR(add[2], 51 + 128, 2) << "additive adds to the background";
+  auto half = rgb(at(4, 0));
+  EXPECT_NEAR(half[2], (51 + 255) / 2, 2) << "half alpha";
+  EXPECT_EQ(rgb(at(1.8f, 3)), (std::array<int, 3>{0, 255, 0})) << "scaled to four units wide";
+  EXPECT_EQ(rgb(at(2.2f, 3)), (std::array<int, 3>{51, 51, 51})) << "not past it";
+  SDL_FreeSurface(s);
+}
+
+TEST_F(SpriteDrawing, CameraDrawsIntoATextureThatAnOverlayShows) {
+  Camera* screenCam = MakeCamera({0, 0, 0, 1});
+  (void)screenCam;
+  SceneObject* o = SceneObject::Create("Offscreen");
+  o->SetPosition({100, 0, -10});
+  auto* offCam = o->AddComponent<Camera>();
+  offCam->SetBackgroundColor({0, 1, 0, 1});
+  auto target = std::make_shared<RenderTexture>(64, 64);
+  offCam->SetTargetTexture(target);
+  MakeSprite("FarAway", FlatSprite(kRed, kRed), {100, 0, 0});
+  int drawn = 0;
+  int pass = RenderSystem::AddOverlayPass(*app, 10, [&](SDL_Renderer* r) {
+    ++drawn;
+    SDL_Rect dst{0, 0, 64, 64};
+    SDL_RenderCopy(r, target->Handle(r), nullptr, &dst);
+  });
+  app->Step();
+  EXPECT_EQ(drawn, 1);
+  EXPECT_EQ(Green(PixelAt(2, 2)), 255) << "the texture camera's background";
+  EXPECT_EQ(Red(PixelAt(32, 32)), 255) << "its sprite";
+  EXPECT_EQ(Red(PixelAt(160, 90)), 0) << "the screen camera does not see the far sprite";
+  RenderSystem::RemoveOverlayPass(pass);
+  app->Step();
+  EXPECT_EQ(drawn, 1);
+}
+
+TEST_F(SpriteDrawing, OverlayPassesRunAfterTheWorldInOrder) {
+  MakeCamera({0, 0, 1, 1});
+  std::string order;
+  RenderSystem::AddOverlayPass(*app, 5, [&](SDL_Renderer*) { order += "b"; });
+  RenderSystem::AddOverlayPass(*app, -1, [&](SDL_Renderer* r) {
+    order += "a";
+    EXPECT_EQ(Blue(PixelAt(1, 1)), 255) << "the world is already drawn";
+    (void)r;
+  });
+  app->Step();
+  EXPECT_EQ(order, "ab");
+}
+
+}  // namespace
+}  // namespace platform

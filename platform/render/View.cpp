@@ -1,0 +1,143 @@
+#include "platform/render/View.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Camera.h"
+
+namespace platform {
+namespace {
+
+SDL_Color ToSdl(Color c) {
+  return {static_cast<Uint8>(std::lround(math::Clamp01(c.r) * 255)), static_cast<Uint8>(std::lround(math::Clamp01(c.g) * 255)),
+          static_cast<Uint8>(std::lround(math::Clamp01(c.b) * 255)), static_cast<Uint8>(std::lround(math::Clamp01(c.a) * 255))};
+}
+
+constexpr float kBloomScale = 1.35f;
+constexpr float kBloomAlpha = 0.35f;
+
+}  // namespace
+
+View::View(SDL_Renderer* renderer, const Camera& camera, int width, int height)
+    : _sdl(renderer), _camera(camera), _w(width), _h(height) {
+  float roll = camera.Object() ? camera.Object()->Rotation() : 0;
+  roll = std::fmod(roll, 360.f);
+  _upright = std::fabs(roll) < 1e-4f && (camera.Orthographic() || (camera.Tilt().x == 0 && camera.Tilt().y == 0));
+  _bloom = camera.Bloom();
+}
+
+bool View::Project(Vector3 world, SDL_FPoint& out) const {
+  Vector3 v = _camera.WorldToViewportPoint(world);
+  if (!_camera.Orthographic() && v.z < _camera.NearClip()) return false;
+  out.x = v.x * static_cast<float>(_w);
+  out.y = (1 - v.y) * static_cast<float>(_h);
+  return true;
+}
+
+float View::PixelsPerUnit(float worldZ) const {
+  if (_camera.Orthographic()) return static_cast<float>(_h) / (2 * _camera.OrthographicSize());
+  float depth = worldZ - (_camera.Object() ? _camera.Object()->Position().z : 0);
+  if (depth < _camera.NearClip()) depth = _camera.NearClip();
+  return static_cast<float>(_h) / (2 * depth * std::tan(_camera.FieldOfView() * 0.5f * math::Deg2Rad));
+}
+
+void View::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, float v1, const SDL_FPoint p[4], const SDL_FRect* srcRect,
+                         int texW, int texH, Color color, SDL_BlendMode blend) {
+  SDL_Color c = ToSdl(color);
+  if (c.a == 0) return;
+  SDL_SetTextureBlendMode(tex, blend);
+  // Upright and not mirrored: a plain copy is the fast path of every backend.
+  bool axis = std::fabs(p[0].y - p[1].y) < 0.01f && std::fabs(p[0].x - p[3].x) < 0.01f && p[1].x > p[0].x && p[3].y < p[0].y;
+  if (axis && srcRect && u0 < u1 && v0 < v1) {
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_Rect src{static_cast<int>(srcRect->x), static_cast<int>(srcRect->y), static_cast<int>(srcRect->w), static_cast<int>(srcRect->h)};
+    SDL_FRect dst{p[0].x, p[3].y, p[1].x - p[0].x, p[0].y - p[3].y};
+    SDL_RenderCopyF(_sdl, tex, &src, &dst);
+    return;
+  }
+  (void)texW;
+  (void)texH;
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  SDL_Vertex v[4] = {{p[0], c, {u0, v1}}, {p[1], c, {u1, v1}}, {p[2], c, {u1, v0}}, {p[3], c, {u0, v0}}};
+  static const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(_sdl, tex, v, 4, idx, 6);
+}
+
+void View::DrawQuad(Texture& texture, const IntRect& src, const Vector3 corners[4], Color color, const Material& material,
+                    bool flipX, bool flipY) {
+  SDL_Texture* tex = texture.Handle(_sdl);
+  if (!tex || color.a <= 0) return;
+  SDL_FPoint p[4];
+  for (int i = 0; i < 4; ++i)
+    if (!Project(corners[i], p[i])) return;
+  float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
+  float u0 = static_cast<float>(src.x) / tw, u1 = static_cast<float>(src.x + src.width) / tw;
+  float v0 = static_cast<float>(src.y) / th, v1 = static_cast<float>(src.y + src.height) / th;
+  if (flipX) std::swap(u0, u1);
+  if (flipY) std::swap(v0, v1);
+  SDL_FRect srcRect{static_cast<float>(src.x), static_cast<float>(src.y), static_cast<float>(src.width), static_cast<float>(src.height)};
+  bool additive = material.kind == MaterialKind::Additive;
+  DrawProjected(tex, u0, v0, u1, v1, p, &srcRect, texture.Width(), texture.Height(), color,
+                additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  if (material.kind == MaterialKind::Tinted && material.tint.a > 0) {
+    if (SDL_Texture* white = texture.Silhouette(_sdl)) {
+      Color t = material.tint;
+      t.a *= color.a;
+      DrawProjected(white, u0, v0, u1, v1, p, &srcRect, texture.Width(), texture.Height(), t, SDL_BLENDMODE_BLEND);
+    }
+  }
+  if (additive && _bloom) {
+    SDL_FPoint c{(p[0].x + p[2].x) / 2, (p[0].y + p[2].y) / 2};
+    SDL_FPoint q[4];
+    for (int i = 0; i < 4; ++i) q[i] = {c.x + (p[i].x - c.x) * kBloomScale, c.y + (p[i].y - c.y) * kBloomScale};
+    Color glow = color;
+    glow.a *= kBloomAlpha;
+    DrawProjected(tex, u0, v0, u1, v1, q, &srcRect, texture.Width(), texture.Height(), glow, SDL_BLENDMODE_ADD);
+  }
+}
+
+void View::DrawQuad(SDL_Texture* tex, int texWidth, int texHeight, const Vector3 corners[4], Color color, const Material& material) {
+  if (!tex || color.a <= 0) return;
+  SDL_FPoint p[4];
+  for (int i = 0; i < 4; ++i)
+    if (!Project(corners[i], p[i])) return;
+  SDL_FRect srcRect{0, 0, static_cast<float>(texWidth), static_cast<float>(texHeight)};
+  DrawProjected(tex, 0, 0, 1, 1, p, &srcRect, texWidth, texHeight, color,
+                material.kind == MaterialKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+}
+
+void View::DrawStrip(const std::vector<Vector3>& points, const std::vector<float>& widths, const std::vector<Color>& colors,
+                     const Material& material) {
+  size_t n = points.size();
+  if (n < 2) return;
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> idx;
+  verts.reserve(n * 2);
+  idx.reserve((n - 1) * 6);
+  for (size_t i = 0; i < n; ++i) {
+    SDL_FPoint p;
+    if (!Project(points[i], p)) return;
+    // Direction along the strip on screen, averaged at inner points.
+    SDL_FPoint a, b;
+    Project(points[i == 0 ? 0 : i - 1], a);
+    Project(points[i + 1 < n ? i + 1 : n - 1], b);
+    float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+    if (len < 1e-5f) dx = 1, dy = 0, len = 1;
+    float half = widths[std::min(i, widths.size() - 1)] * PixelsPerUnit(points[i].z) * 0.5f;
+    float nx = -dy / len * half, ny = dx / len * half;
+    SDL_Color c = ToSdl(colors[std::min(i, colors.size() - 1)]);
+    verts.push_back({{p.x + nx, p.y + ny}, c, {0, 0}});
+    verts.push_back({{p.x - nx, p.y - ny}, c, {0, 0}});
+    if (i + 1 < n) {
+      int k = static_cast<int>(i * 2);
+      idx.insert(idx.end(), {k, k + 1, k + 2, k + 1, k + 3, k + 2});
+    }
+  }
+  SDL_SetRenderDrawBlendMode(_sdl, material.kind == MaterialKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(_sdl, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+  SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace platform

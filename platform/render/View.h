@@ -1,0 +1,50 @@
+#pragma once
+// One camera's pass over the world: projection of world points into the pixels being drawn, and the
+// drawing helpers every world renderer uses.
+#include <SDL.h>
+
+#include "platform/core/Math.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+class Camera;
+
+class View {
+ public:
+  View(SDL_Renderer* renderer, const Camera& camera, int width, int height);
+
+  SDL_Renderer* Sdl() const { return _sdl; }
+  const Camera& GetCamera() const { return _camera; }
+  int Width() const { return _w; }
+  int Height() const { return _h; }
+  // World point → pixel of the viewport (y down); false when behind the camera.
+  bool Project(Vector3 world, SDL_FPoint& out) const;
+  // Screen pixels per world unit at a world z (perspective shrinks with distance).
+  float PixelsPerUnit(float worldZ) const;
+  // True when the view neither rolls nor tilts (upright rectangles stay upright).
+  bool Upright() const { return _upright; }
+
+  // Draws `src` of `texture` onto the quad whose world corners are bottom-left, bottom-right,
+  // top-right, top-left (in that order), multiplied by `color`, with the material.
+  void DrawQuad(Texture& texture, const IntRect& src, const Vector3 corners[4], Color color, const Material& material,
+                bool flipX = false, bool flipY = false);
+  // Same with a ready SDL texture (text pictures) of the given pixel size.
+  void DrawQuad(SDL_Texture* texture, int texWidth, int texHeight, const Vector3 corners[4], Color color,
+                const Material& material);
+  // A strip of quads along world points with a width per point (lines and trails).
+  void DrawStrip(const std::vector<Vector3>& points, const std::vector<float>& widths, const std::vector<Color>& colors,
+                 const Material& material);
+
+ private:
+  void DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, float v1, const SDL_FPoint p[4], const SDL_FRect* srcRect,
+                     int texW, int texH, Color color, SDL_BlendMode blend);
+  SDL_Renderer* _sdl;
+  const Camera& _camera;
+  int _w, _h;
+  bool _upright;
+  bool _bloom;
+};
+
+}  // namespace platform
