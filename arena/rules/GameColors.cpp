@@ -14,7 +14,7 @@ int HexDigit(char c) {
 
 struct NamedColor {
   std::string_view name;
-  ColorRgba color;
+  platform::Color color;
 };
 
 // The colour names the HTML parser of the screens has always accepted.
@@ -45,7 +45,7 @@ constexpr std::array<NamedColor, 22> kNamedColors{{
 
 }  // namespace
 
-bool GameColors::TryParseHtmlColor(std::string_view text, ColorRgba& color) {
+bool GameColors::TryParseHtmlColor(std::string_view text, platform::Color& color) {
   if (text.empty()) return false;
   if (text[0] != '#') {
     for (const auto& named : kNamedColors) {
@@ -77,9 +77,9 @@ bool GameColors::TryParseHtmlColor(std::string_view text, ColorRgba& color) {
   return true;
 }
 
-ColorRgba GameColors::GetColor(std::string_view text) {
-  ColorRgba color;
-  if (!TryParseHtmlColor(text, color)) return ColorRgba{};
+platform::Color GameColors::GetColor(std::string_view text) {
+  platform::Color color;
+  if (!TryParseHtmlColor(text, color)) return platform::Color::White();
   return color;
 }
 
@@ -99,7 +99,7 @@ std::string GameColors::GetRarityColor(RarityType rarity) {
   }
 }
 
-ColorRgba BattleBackgroundSkyColors::GetBackgroundCameraColor(int32_t mapType) {
+platform::Color BattleBackgroundSkyColors::GetBackgroundCameraColor(int32_t mapType) {
   const char* text = nullptr;
   if (mapType >= 100) {
     text = BLACK;
@@ -134,7 +134,7 @@ ColorRgba BattleBackgroundSkyColors::GetBackgroundCameraColor(int32_t mapType) {
         break;
     }
   }
-  return text ? GameColors::GetColor(text) : ColorRgba{};
+  return text ? GameColors::GetColor(text) : platform::Color::White();
 }
 
 int32_t SortingLayerInfo::GetSortingLayerId(std::string_view layerName) {

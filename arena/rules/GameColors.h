@@ -7,15 +7,7 @@
 
 #include "arena/rules/ItemEnums.h"
 #include "arena/rules/TileMapLayer.h"
-
-// A colour with red, green, blue and alpha from 0 to 1.
-struct ColorRgba {
-  float r = 1.0f;
-  float g = 1.0f;
-  float b = 1.0f;
-  float a = 1.0f;
-  bool operator==(const ColorRgba&) const = default;
-};
+#include "platform/core/Math.h"
 
 class GameColors {
  public:
@@ -38,9 +30,9 @@ class GameColors {
 
   // Parses an HTML colour ("#rgb", "#rgba", "#rrggbb", "#rrggbbaa" or a colour name);
   // opaque white when the text does not parse.
-  static ColorRgba GetColor(std::string_view text);
+  static platform::Color GetColor(std::string_view text);
   // False when the text is not an HTML colour.
-  static bool TryParseHtmlColor(std::string_view text, ColorRgba& color);
+  static bool TryParseHtmlColor(std::string_view text, platform::Color& color);
   static std::string GetRarityColor(RarityType rarity);
 };
 
@@ -56,7 +48,7 @@ class BattleBackgroundSkyColors {
   static constexpr const char* BLACK = "#000000FF";
 
   // Sky colour of a battle map (a MapType number); opaque white for a number without one.
-  static ColorRgba GetBackgroundCameraColor(int32_t mapType);
+  static platform::Color GetBackgroundCameraColor(int32_t mapType);
 };
 
 // Names of the two drawing layers the arena uses.

@@ -7,7 +7,7 @@ namespace {
 TEST(GameColors, ParsesHtmlColours) {
   struct Case {
     const char* text;
-    ColorRgba color;
+    platform::Color color;
   };
   for (const Case& c : {Case{"#388182", {0x38 / 255.0f, 0x81 / 255.0f, 0x82 / 255.0f, 1}},
                         Case{"#00ffffff", {0, 1, 1, 1}}, Case{"#FF7B0080", {1, 0x7B / 255.0f, 0, 0x80 / 255.0f}},
@@ -15,7 +15,7 @@ TEST(GameColors, ParsesHtmlColours) {
                         Case{"red", {1, 0, 0, 1}}, Case{"Black", {0, 0, 0, 1}},
                         Case{"#12345", {1, 1, 1, 1}}, Case{"#ggg", {1, 1, 1, 1}}, Case{"", {1, 1, 1, 1}},
                         Case{"nocolour", {1, 1, 1, 1}}, Case{"388182", {1, 1, 1, 1}}}) {
-    ColorRgba parsed = GameColors::GetColor(c.text);
+    platform::Color parsed = GameColors::GetColor(c.text);
     EXPECT_FLOAT_EQ(parsed.r, c.color.r) << c.text;
     EXPECT_FLOAT_EQ(parsed.g, c.color.g) << c.text;
     EXPECT_FLOAT_EQ(parsed.b, c.color.b) << c.text;
@@ -36,8 +36,8 @@ TEST(GameColors, RarityColours) {
 }
 
 TEST(BattleBackgroundSkyColors, SkyPerMap) {
-  const ColorRgba white{1, 1, 1, 1};
-  const ColorRgba black{0, 0, 0, 1};
+  const platform::Color white{1, 1, 1, 1};
+  const platform::Color black{0, 0, 0, 1};
   EXPECT_EQ(BattleBackgroundSkyColors::GetBackgroundCameraColor(106), black);  // Dark_Flying_Arena
   EXPECT_EQ(BattleBackgroundSkyColors::GetBackgroundCameraColor(100), black);
   EXPECT_EQ(BattleBackgroundSkyColors::GetBackgroundCameraColor(11), white);
