@@ -1,0 +1,113 @@
+#include "foundation/Updater.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Time.h"
+#include "platform/testing/HeadlessApp.h"
+
+using namespace platform;
+
+namespace {
+
+class Owner : public Component {};
+
+class UpdaterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app = std::make_unique<platform::testing::HeadlessApp>();
+    app->BuildScene([](Scene&) { SceneObject::Create("Updater")->AddComponent<Updater>(); });
+    Updater::isPaused = false;
+  }
+  void TearDown() override {
+    Updater::isPaused = false;
+    app.reset();
+  }
+  std::unique_ptr<platform::testing::HeadlessApp> app;
+};
+
+TEST_F(UpdaterTest, DelayFollowsTheTimeScale) {
+  struct Case {
+    float scale;
+    int minFrames, maxFrames;
+  };
+  for (Case c : {Case{1, 60, 61}, Case{0.5f, 120, 121}}) {
+    Time::SetTimeScale(c.scale);
+    int64_t start = Time::FrameCount();
+    int64_t ranAt = -1;
+    Updater::InvokeOnDelay([&] { ranAt = Time::FrameCount(); }, 1.f);
+    app->StepUntil([&] { return ranAt >= 0; }, 300);
+    EXPECT_GE(ranAt - start, c.minFrames) << c.scale;
+    EXPECT_LE(ranAt - start, c.maxFrames) << c.scale;
+  }
+  Time::SetTimeScale(0);
+  bool ran = false;
+  Updater::InvokeOnDelay(1.f, [&] { ran = true; });
+  app->Step(600);
+  EXPECT_FALSE(ran);
+  Time::SetTimeScale(1);
+  app->Step(61);
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(UpdaterTest, ZeroOrNegativeDelayRunsInlineAndWithoutSchedulerNothingRuns) {
+  int ran = 0;
+  Updater::InvokeOnDelay([&] { ++ran; }, 0.f);
+  Updater::InvokeOnDelay([&] { ++ran; }, -1.f);
+  EXPECT_EQ(ran, 2);
+  Updater::InvokeOnDelay([&] { ++ran; }, 0.0001f);
+  EXPECT_EQ(ran, 2);
+  app->Step(2);
+  EXPECT_EQ(ran, 3);
+  SceneObject::Destroy(Updater::Instance()->Object());
+  app->Step();
+  ASSERT_EQ(Updater::Instance(), nullptr);
+  Updater::InvokeOnDelay([&] { ++ran; }, 0.f);
+  Updater::InvokeAtEndOfFrame([&] { ++ran; });
+  app->Step();
+  EXPECT_EQ(ran, 3);
+}
+
+TEST_F(UpdaterTest, EndOfFrameNeverRunsInsideTheCall) {
+  bool ran = false;
+  Updater::InvokeAtEndOfFrame([&] { ran = true; });
+  EXPECT_FALSE(ran);
+  app->Step();
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(UpdaterTest, PauseHoldsDueCallsAndOnNewSceneCancelsThem) {
+  int ran = 0;
+  Updater::isPaused = true;
+  Updater::InvokeOnDelay([&] { ++ran; }, 0.1f);
+  Updater::InvokeAtEndOfFrame([&] { ++ran; });
+  app->Step(30);
+  EXPECT_EQ(ran, 0);
+  Updater::isPaused = false;
+  app->Step();
+  EXPECT_EQ(ran, 2);
+
+  Updater::isPaused = true;
+  Updater::InvokeOnDelay([&] { ran += 10; }, 0.1f);
+  app->Step(30);
+  Updater::Instance()->OnNewScene();
+  Updater::isPaused = false;
+  Updater::InvokeOnDelay([&] { ran += 100; }, 0.1f);  // scheduled after the cancel: runs
+  app->Step(30);
+  EXPECT_EQ(ran, 102);
+}
+
+TEST_F(UpdaterTest, TwoCallsWithOneDelayBothRunOnceAndOwnedCallsDieWithTheirOwner) {
+  int a = 0, b = 0, owned = 0;
+  Updater::InvokeOnDelay([&] { ++a; }, 0.5f);
+  Updater::InvokeOnDelay([&] { ++b; }, 0.5f);
+  SceneObject* ownerObject = SceneObject::Create("owner");
+  auto* owner = ownerObject->AddComponent<Owner>();
+  Updater::InvokeOnDelay([&] { ++owned; }, 0.5f, owner);
+  SceneObject::Destroy(ownerObject);
+  app->Step(60);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 1);
+  EXPECT_EQ(owned, 0);
+}
+
+}  // namespace
