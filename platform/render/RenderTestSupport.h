@@ -65,6 +65,9 @@ class RenderFixture : public ::testing::Test {
     o->SetPosition(at);
     return o->AddComponent<SpriteRenderer>(std::move(sprite));
   }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) app->Step();
+  }
   // ARGB of the drawn frame at pixel (x, y) from the top-left.
   uint32_t PixelAt(int x, int y) {
     SDL_Renderer* r = app->GetBackend().Renderer();
