@@ -11,7 +11,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/WindowServices.h"
 #include "platform/store/DataDirectory.h"
+#include "platform/testing/InstallPlatform.h"
 
 namespace {
 
@@ -71,7 +73,8 @@ int main(int argc, char** argv) {
     platform::Log::Error("the application could not start");
     return 1;
   }
-  platform::InstallScenes(app);
+  platform::InstallPlatform(app);
+  platform::InstallWindowServices(app);
   RegisterScenes(o);
   platform::SceneManager::LoadScene(0);
 

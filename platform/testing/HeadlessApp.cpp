@@ -8,11 +8,12 @@
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"
-#include "platform/testing/InstallAll.h"
+#include "platform/testing/InstallPlatform.h"
 
 namespace platform::testing {
 
 HeadlessApp::HeadlessApp(HeadlessOptions options) : _options(options) {
+  if (options.isolateStores) _stores = std::make_unique<FakeStores>();
   World::Get().Reset();
   Time::Reset();
   Input::Reset();
@@ -26,8 +27,7 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : _options(options) {
   o.fixedDt = options.dt;
   _app = std::make_unique<Application>(o);
   _app->Start();
-  InstallScenes(*_app);
-  InstallAll(*_app);
+  InstallPlatform(*_app);
 }
 
 HeadlessApp::~HeadlessApp() {
@@ -38,6 +38,7 @@ HeadlessApp::~HeadlessApp() {
   Time::Reset();
   Clock::ClearFake();
   _app.reset();
+  _stores.reset();
 }
 
 Scene* HeadlessApp::BuildScene(const std::function<void(Scene&)>& builder, std::string name) {

@@ -10,6 +10,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
+#include "platform/testing/FakeLinks.h"
+#include "platform/testing/FakeStores.h"
 
 namespace platform::testing {
 
@@ -18,6 +20,8 @@ struct HeadlessOptions {
   int height = 720;
   float dt = 1.f / 60.f;
   uint64_t seed = 12345;
+  // Settings and saves go to a fresh temporary folder (the real install is never touched).
+  bool isolateStores = true;
 };
 
 class HeadlessApp {
@@ -49,7 +53,13 @@ class HeadlessApp {
   void FixClock(DateTime utc, int32_t offsetMinutes = 0);
   bool Screenshot(const std::string& path);
 
+  // The temporary stores (null when not isolated) and the recording link opener.
+  FakeStores* Stores() { return _stores.get(); }
+  FakeLinks& Links() { return _links; }
+
  private:
+  std::unique_ptr<FakeStores> _stores;
+  FakeLinks _links;  // no test opens a real browser
   std::unique_ptr<Application> _app;
   HeadlessOptions _options;
 };

@@ -1,14 +1,16 @@
-#include "platform/testing/InstallAll.h"
+#include "platform/testing/InstallPlatform.h"
 
 #include "platform/core/Application.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics2D.h"
 
-namespace platform::testing {
+namespace platform {
 
-void InstallAll(Application& app) {
+void InstallPlatform(Application& app) {
+  InstallScenes(app);
   Physics2D::Reset();
   InstallPhysics(app);
   Tween::Clear();
@@ -16,4 +18,4 @@ void InstallAll(Application& app) {
   InstallAudio(app);
 }
 
-}  // namespace platform::testing
+}  // namespace platform
