@@ -57,7 +57,7 @@ MessageRead<T> ReadMessage(NetworkMessage* message) {
     read.InvalidType = true;
     std::string wanted = "the requested type";
     if constexpr (IsRecord<T>) wanted = std::string(RecordName<T>());
-    platform::Log::Error("Invalid type conversion: the message is not a " + wanted);
+    platform::Log::Error("Invalid type conversion: the message is not of type " + wanted);
   }
   return read;
 }
