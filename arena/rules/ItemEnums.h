@@ -56,6 +56,13 @@ NAMED_ENUM(ItemSubType, uint8_t, ITEM_SUB_TYPE_MEMBERS)
   X(Size, 7)
 NAMED_ENUM(RarityType, uint8_t, RARITY_TYPE_MEMBERS)
 
+// Whether the shop offers an item; the authoring tool edits it, no rule reads it.
+#define PURCHASABLE_TYPE_MEMBERS(X) \
+  X(Unavailable, 0) \
+  X(Available, 1) \
+  X(Size, 2)
+NAMED_ENUM(PurchasableType, uint8_t, PURCHASABLE_TYPE_MEMBERS)
+
 // Kind of a catalogue item for the loot and shop generators.
 #define DROP_TYPE_MEMBERS(X) \
   X(Null, 0) \
