@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "arena/rules/CharacterSpecs.h"
-#include "arena/rules/TitleDataSource.h"
+#include "arena/rules/TitleDataFixture.h"
 
 namespace {
 
@@ -131,24 +131,14 @@ TEST(StatBuilderTotals, ClassSpecificGrowthFollowsTheClassCategory) {
 }
 
 TEST(StatBuilderTotals, WithoutATableTheTitleDataTableIsUsed) {
-  class Source : public TitleDataSource {
-   public:
-    StatsData table;
-    const StatsData* GetStatData() const override { return &table; }
-    const GameUnitData* GetGameUnitData(int32_t) const override { return nullptr; }
-    const VarrinNameData* GetVarrinNameData() const override { return nullptr; }
-    const ArenaData* GetArenaData(int32_t) const override { return nullptr; }
-    const EffectData* GetEffectData(int32_t) const override { return nullptr; }
-    const TitleCatalogItem* GetTitleCatalogItem(const std::string&) const override { return nullptr; }
-    std::string LanguageCode() const override { return "ENG"; }
-    std::string GetString(std::string_view) const override { return {}; }
-  } source;
-  source.table = Growth({{41, 0, 7}});
   Stats s = Set({{0, 10, 0}});
-  EXPECT_EQ(At(StatBuilder::CalculateStatsTotal(s, ClassType::Warrior), 41).A, 0.0f);  // none installed
-  TitleData::Set(&source);
+  EXPECT_EQ(At(StatBuilder::CalculateStatsTotal(s, ClassType::Warrior), 41).A, 0.0f);  // no title data
+  TitleDataFixture fixture;
+  fixture.Install();
+  EXPECT_EQ(At(StatBuilder::CalculateStatsTotal(s, ClassType::Warrior), 41).A, 0.0f);  // title data without a table
+  fixture.hasStatData = true;
+  fixture.statData = Growth({{41, 0, 7}});
   EXPECT_EQ(At(StatBuilder::CalculateStatsTotal(s, ClassType::Warrior), 41).A, 70.0f);
-  TitleData::Set(nullptr);
 }
 
 TEST(StatBuilderTotals, CombineTotalsCarriesBothTotals) {

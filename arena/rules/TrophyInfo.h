@@ -8,6 +8,7 @@
 #include "arena/rules/TrophyName.h"
 
 struct PlayerStatistic;
+enum class GameResult : uint8_t;
 
 class TrophyInfo {
  public:
@@ -78,7 +79,7 @@ class LeaderboardInfoServer {
   static int32_t GetWorldScore(const PlayerStatistic& record);
   static int32_t GetEndlessScore(int32_t waves);
   // Kept for the callers of the battle end; statistics are not tracked here.
-  static void UpdateStatistics(GameType, int32_t /*gameResult*/, const MedalHolder*, int32_t /*gold*/,
+  static void UpdateStatistics(GameType, GameResult, const MedalHolder*, int32_t /*gold*/,
                                int32_t /*experience*/, int32_t /*wave*/) {}
 };
 
