@@ -130,6 +130,19 @@ TEST(UnitInfoSpawns, TablesPerMap) {
   EXPECT_FALSE(darkCapital.count(U::Goblin_Archer));
 }
 
+TEST(UnitInfoSpawns, OneWeightedDrawOverTheWholeTable) {
+  // Capital_City: Rat 40, Bat 20, Blob 40, Blob_Medium 10, Goblin_Bomber 5 (total 115).
+  for (uint64_t seed = 1; seed < 100; ++seed) {
+    platform::Random::Seed(seed);
+    const int32_t r = platform::Random::Range(0, 115);
+    const int32_t after = platform::Random::Range(0, 1000);
+    const U expected = r < 40 ? U::Rat : r < 60 ? U::Bat : r < 100 ? U::Blob : r < 110 ? U::Blob_Medium : U::Goblin_Bomber;
+    platform::Random::Seed(seed);
+    EXPECT_EQ(UnitInfo::GetArenaUnitType(0), expected) << seed;
+    EXPECT_EQ(platform::Random::Range(0, 1000), after);
+  }
+}
+
 TEST(UnitInfoSpawns, SummonDrawsTwentyThenThree) {
   std::map<U, int> counts;
   platform::Random::Seed(3);
