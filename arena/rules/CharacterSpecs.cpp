@@ -112,7 +112,7 @@ float CharacterSpecs::GetRequired_EXP(float level) {
 
 namespace {
 
-// Float to int that cannot overflow: experience beyond the 32-bit range is held at its edge.
+// Float to int that cannot overflow: values beyond the 32-bit range are held at its edge.
 int32_t TruncateExp(float value) {
   if (!(value == value)) return 0;
   if (value >= 2147483520.0f) return 2147483647;
@@ -129,12 +129,13 @@ void CharacterSpecs::Adjust_Level_Exp(float level, float currentExp, float added
       newLevel = MAX_LEVEL;
       remainingExp = TruncateExp(GetRequired_EXP(level));
     } else {
-      newLevel = static_cast<int32_t>(level);
+      newLevel = TruncateExp(level);
       remainingExp = TruncateExp(currentExp + addedExp);
     }
     const float required = GetRequired_EXP(level + 1.0f);
     if (!(static_cast<float>(remainingExp) > required)) return;
-    newLevel = static_cast<int32_t>(level + 1.0f);
+    if (level + 1.0f == level) return;  // a level too far below 1 to count up from
+    newLevel = TruncateExp(level + 1.0f);
     if (newLevel >= MAX_LEVEL) {
       newLevel = MAX_LEVEL;
       remainingExp = TruncateExp(GetRequired_EXP(level));

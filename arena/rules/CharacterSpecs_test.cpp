@@ -67,7 +67,8 @@ TEST(CharacterSpecsExperience, LevelUpCarriesTheRemainder) {
   for (Case c : {Case{1, 0, 260, 1, 260}, Case{1, 0, 261, 2, 1}, Case{1, 0, 1000, 3, 65}, Case{1, 200, 61, 2, 1},
                  Case{60, 0, 5000000, 60, 768180}, Case{60, 0, 0, 60, 768180}, Case{59, 0, 768181, 60, 734135},
                  Case{59, 0, 768180, 59, 768180}, Case{58, 0, 50000000, 60, 734135},
-                 Case{1, 0.5f, 0.6f, 1, 1}, Case{2, 674.9f, 0.5f, 2, 675}}) {
+                 Case{1, 0.5f, 0.6f, 1, 1}, Case{2, 674.9f, 0.5f, 2, 675}, Case{0, 0, 261, 2, 1},
+                 Case{-1e30f, 0, 5, -2147483647 - 1, 5}}) {
     int32_t level = -1, remainder = -1;
     CharacterSpecs::Adjust_Level_Exp(c.level, c.current, c.added, level, remainder);
     EXPECT_EQ(level, c.newLevel) << c.level << " + " << c.added;

@@ -119,7 +119,10 @@ int32_t LeaderboardInfoServer::GetWorldScore(const PlayerStatistic& r) {
   return score < 0 ? 0 : score;
 }
 
-int32_t LeaderboardInfoServer::GetEndlessScore(int32_t waves) { return waves * 25 + (waves / 10) * 100; }
+int32_t LeaderboardInfoServer::GetEndlessScore(int32_t waves) {
+  const auto w = static_cast<uint32_t>(waves);
+  return static_cast<int32_t>(w * 25u + static_cast<uint32_t>(waves / 10) * 100u);
+}
 
 float EloCalculator::GetEloMultiplier(int32_t playerNumber, GameType type) {
   switch (type) {
@@ -140,14 +143,12 @@ float EloCalculator::GetEloMultiplier(int32_t playerNumber, GameType type) {
 }
 
 int32_t EloCalculator::EloCriteria(float secondsWaited, int32_t) {
+  // Compared before truncating: the whole steps of 5 s waited, without converting huge waits.
   const float steps = secondsWaited / 5.0f;
-  // Long waits (and a wait too long for an integer) all allow the widest distance.
-  if (!(steps < 6.0f)) return steps == steps ? 35 : 5;
-  const auto w = static_cast<int32_t>(steps);
-  if (w > 5) return 35;
-  if (w == 5) return 25;
-  if (w == 4) return 20;
-  if (w == 3) return 14;
-  if (w == 2) return 9;
+  if (steps >= 6.0f) return 35;
+  if (steps >= 5.0f) return 25;
+  if (steps >= 4.0f) return 20;
+  if (steps >= 3.0f) return 14;
+  if (steps >= 2.0f) return 9;
   return 5;
 }

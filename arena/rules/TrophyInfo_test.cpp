@@ -129,7 +129,7 @@ TEST(EloCalculator, MultipliersAndCriteria) {
     int32_t distance;
   };
   for (Wait w : {Wait{0, 5}, Wait{9.9f, 5}, Wait{10, 9}, Wait{15, 14}, Wait{20, 20}, Wait{29, 25}, Wait{30, 35},
-                 Wait{1e30f, 35}, Wait{-50, 5}}) {
+                 Wait{1e30f, 35}, Wait{-50, 5}, Wait{-1e30f, 5}}) {
     EXPECT_EQ(EloCalculator::EloCriteria(w.seconds, 1500), w.distance) << w.seconds;
     EXPECT_EQ(EloCalculator::EloCriteria(w.seconds, 0), w.distance) << w.seconds;
   }
