@@ -15,11 +15,13 @@
 
 #include "arena/rules/ProbabilitySet.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/Random.h"
 
 enum class GameType : uint8_t;
 namespace platform {
 enum class KeyCode;
+struct Collision2D;
 }
 
 class GameSpecs {
@@ -184,6 +186,10 @@ class GameSpecs {
 
   // True when any of the keys went down this frame (tested in order, stops at the first hit).
   static bool GetKeyDown(std::span<const platform::KeyCode> keys);
+
+  // The first contact point of a 2D collision with z = 0 (the origin when it has no contact);
+  // (1, 1, 1) for no collision.
+  static platform::Vector3 GetCollisionPoint(const platform::Collision2D* collision);
 
   // Copies a component's own state (its CopyFieldsFrom) from source to target.
   template <class T>

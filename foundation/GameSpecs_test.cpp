@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
 
 namespace {
 
@@ -185,6 +186,14 @@ TEST(GameSpecsGameTypes, GroupAndPlayerLimits) {
     EXPECT_EQ(GameSpecs::GetPlayerGroupLimit(c.type), c.group) << EnumName(c.type);
     EXPECT_EQ(GameSpecs::GetMaxPlayerLimit(c.type), c.max) << EnumName(c.type);
   }
+}
+
+TEST(GameSpecsCollision, FirstContactPointOnTheFlatPlane) {
+  platform::Collision2D collision;
+  EXPECT_EQ(GameSpecs::GetCollisionPoint(&collision), platform::Vector3(0, 0, 0));
+  collision.contacts = {{{2.5f, -1.f}, {0, 1}}, {{9.f, 9.f}, {0, 1}}};
+  EXPECT_EQ(GameSpecs::GetCollisionPoint(&collision), platform::Vector3(2.5f, -1.f, 0));
+  EXPECT_EQ(GameSpecs::GetCollisionPoint(nullptr), platform::Vector3(1, 1, 1));
 }
 
 TEST(GameSpecsKeys, AnyOfTheKeysWentDown) {

@@ -1,5 +1,6 @@
 #include "foundation/RecordSerializer.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -395,44 +396,62 @@ std::string FormatDateTime(platform::DateTime t) {
   return out;
 }
 
-std::optional<platform::DateTime> ParseDateTime(std::string_view s) {
-  // yyyy-MM-dd{T| }HH:mm{:|.}ss[.F...][Z], in the combinations the stored files use.
-  int year, month, day, hour, minute, second;
-  if (!ParseDigits(s, 0, 4, year) || s.size() < 19 || s[4] != '-' || !ParseDigits(s, 5, 2, month) || s[7] != '-' ||
-      !ParseDigits(s, 8, 2, day) || !ParseDigits(s, 11, 2, hour) || s[13] != ':' || !ParseDigits(s, 14, 2, minute) ||
-      !ParseDigits(s, 17, 2, second))
-    return std::nullopt;
-  const char dateSep = s[10];
-  const char secSep = s[16];
-  if ((dateSep != 'T' && dateSep != ' ') || (secSep != ':' && secSep != '.')) return std::nullopt;
-  size_t pos = 19;
-  int fractionDigits = 0;
-  int micro = 0;
-  if (pos < s.size() && s[pos] == '.') {
-    ++pos;
-    while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9') {
-      if (++fractionDigits > 6) return std::nullopt;
-      micro = micro * 10 + (s[pos] - '0');
-      ++pos;
-    }
-    if (fractionDigits == 0) return std::nullopt;
-    for (int k = fractionDigits; k < 6; ++k) micro *= 10;
-  }
-  bool zulu = false;
-  if (pos < s.size() && s[pos] == 'Z') {
-    zulu = true;
-    ++pos;
-  }
-  if (pos != s.size()) return std::nullopt;
+namespace {
 
-  bool formOk;
-  if (dateSep == 'T')
-    formOk = secSep == ':' && zulu;
-  else if (secSep == ':')
-    formOk = zulu ? fractionDigits == 0 : true;
-  else
-    formOk = !zulu && fractionDigits <= 4;
-  if (!formOk) return std::nullopt;
+// The stored forms a date-time is read from. F digits are optional (and so is the point before
+// them); T and Z are literal.
+constexpr std::string_view kDateForms[] = {
+    "yyyy-MM-ddTHH:mm:ss.FFFFFFZ", "yyyy-MM-ddTHH:mm:ss.FFFFZ", "yyyy-MM-ddTHH:mm:ss.FFFZ",
+    "yyyy-MM-ddTHH:mm:ss.FFZ",     "yyyy-MM-ddTHH:mm:ssZ",      "yyyy-MM-dd HH:mm:ssZ",
+    "yyyy-MM-dd HH:mm:ss.FFFFFF",  "yyyy-MM-dd HH:mm:ss.FFFF",  "yyyy-MM-dd HH:mm:ss.FFF",
+    "yyyy-MM-dd HH:mm:ss.FF",      "yyyy-MM-dd HH:mm:ss",       "yyyy-MM-dd HH:mm.ss.FFFF",
+    "yyyy-MM-dd HH:mm.ss.FFF",     "yyyy-MM-dd HH:mm.ss.FF",    "yyyy-MM-dd HH:mm.ss",
+};
+
+std::optional<platform::DateTime> ParseWithForm(std::string_view s, std::string_view form) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, micro = 0;
+  size_t i = 0, f = 0;
+  auto field = [&](std::string_view spec, int& out) {
+    if (form.substr(f, spec.size()) != spec) return false;
+    if (!ParseDigits(s, i, spec.size(), out)) return false;
+    i += spec.size();
+    f += spec.size();
+    return true;
+  };
+  while (f < form.size()) {
+    const char c = form[f];
+    bool ok;
+    if (c == 'y') ok = field("yyyy", year);
+    else if (c == 'M') ok = field("MM", month);
+    else if (c == 'd') ok = field("dd", day);
+    else if (c == 'H') ok = field("HH", hour);
+    else if (c == 'm') ok = field("mm", minute);
+    else if (c == 's') ok = field("ss", second);
+    else if (c == '.' && f + 1 < form.size() && form[f + 1] == 'F') {
+      size_t maxDigits = 0;
+      while (f + 1 + maxDigits < form.size() && form[f + 1 + maxDigits] == 'F') ++maxDigits;
+      f += 1 + maxDigits;
+      ok = true;
+      if (i < s.size() && s[i] == '.') {
+        size_t digits = 0;
+        int value = 0;
+        while (i + 1 + digits < s.size() && s[i + 1 + digits] >= '0' && s[i + 1 + digits] <= '9') {
+          value = value * 10 + (s[i + 1 + digits] - '0');
+          ++digits;
+        }
+        ok = digits >= 1 && digits <= maxDigits;
+        for (size_t k = digits; k < 6; ++k) value *= 10;
+        micro = value;
+        i += 1 + digits;
+      }
+    } else {
+      ok = i < s.size() && s[i] == c;
+      ++i;
+      ++f;
+    }
+    if (!ok) return std::nullopt;
+  }
+  if (i != s.size()) return std::nullopt;
 
   using namespace std::chrono;
   const year_month_day ymd{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
@@ -441,13 +460,22 @@ std::optional<platform::DateTime> ParseDateTime(std::string_view s) {
   return platform::DateTime(sys_days(ymd)) + hours(hour) + minutes(minute) + seconds(second) + microseconds(micro);
 }
 
+}  // namespace
+
+std::optional<platform::DateTime> ParseDateTime(std::string_view s) {
+  for (std::string_view form : kDateForms)
+    if (auto t = ParseWithForm(s, form)) return t;
+  return std::nullopt;
+}
+
 void ReportSerializeFailure(std::string_view record, std::string_view reason) {
-  platform::Log::Debug("<color=red> FAILED TO SERIALIZE! </color> " + std::string(record) + " - " + std::string(reason));
+  if (!platform::Log::IsDebugBuild()) return;
+  platform::Log::Debug(fmt::format("<color=red> FAILED TO SERIALIZE! </color> {1} - {0}", reason, record));
 }
 
 void ReportDeserializeFailure(std::string_view text, std::string_view reason) {
   if (!platform::Log::IsDebugBuild()) return;
-  platform::Log::Debug("<color=red>FAILED TO DESERIALIZE! </color>" + TextForLog(text) + " - " + std::string(reason));
+  platform::Log::Debug(fmt::format("<color=red>FAILED TO DESERIALIZE! </color>{1} - {0}", reason, TextForLog(text)));
 }
 
 }  // namespace record_json

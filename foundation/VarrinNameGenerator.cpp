@@ -25,13 +25,13 @@ std::vector<std::string> VarrinNameGenerator::GenerateMaleNames() {
   return ReadFileLines(*text);
 }
 
-std::vector<std::string> VarrinNameGenerator::ReadFileLines(std::string_view text) {
+std::vector<std::string> VarrinNameGenerator::ReadFileLines(std::string_view textAsset) {
   std::vector<std::string> names;
   names.reserve(512);
   size_t start = 0;
-  for (size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != '\n' && text[i] != '\r') continue;
-    std::string_view piece = Trim(text.substr(start, i - start));
+  for (size_t i = 0; i <= textAsset.size(); ++i) {
+    if (i < textAsset.size() && textAsset[i] != '\n' && textAsset[i] != '\r') continue;
+    std::string_view piece = Trim(textAsset.substr(start, i - start));
     if (!piece.empty()) names.emplace_back(piece);
     start = i + 1;
   }

@@ -9,6 +9,7 @@ class VarrinNameGenerator {
   // Every name of the resource in file order; read again on every call. Empty (with a log line)
   // when the resource is missing.
   static std::vector<std::string> GenerateMaleNames();
-  // The non-empty lines of a text, trimmed; CR, LF and CR LF all end a line.
-  static std::vector<std::string> ReadFileLines(std::string_view text);
+  // The non-empty lines of a text, trimmed. Lines end at every match of "\n|\r|\r\n", so CR, LF
+  // and CR LF all end a line.
+  static std::vector<std::string> ReadFileLines(std::string_view textAsset);
 };
