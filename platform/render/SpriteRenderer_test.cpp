@@ -62,6 +62,10 @@ TEST_F(SpriteDrawing, HeadlessFrameWithFlipsMaterialsAndAlphaWritesPng) {
   added->SetMaterial(Material::Additive());
   SpriteRenderer* faded = MakeSprite("Faded", FlatSprite(kBlue, kBlue), {4, 0, 0});
   faded->SetColor({1, 1, 1, 0.5f});
+  SpriteRenderer* turned = MakeSprite("Turned", FlatSprite(kRed, kGreen), {-4, -3, 0});
+  turned->Object()->SetRotation(90);  // counter-clockwise: the left half ends at the bottom
+  SpriteRenderer* tilted = MakeSprite("Tilted", FlatSprite(kBlue, kBlue), {4, -3, 0});
+  tilted->Object()->SetRotation(45);
   SpriteRenderer* scaled = MakeSprite("Scaled", FlatSprite(kGreen, kGreen), {0, 3, 0});
   scaled->Object()->SetLocalScale({4, 1});
 
@@ -91,6 +95,11 @@ TEST_F(SpriteDrawing, HeadlessFrameWithFlipsMaterialsAndAlphaWritesPng) {
   EXPECT_NEAR(half[2], (51 + 255) / 2, 2) << "half alpha";
   EXPECT_EQ(rgb(at(1.8f, 3)), (std::array<int, 3>{0, 255, 0})) << "scaled to four units wide";
   EXPECT_EQ(rgb(at(2.2f, 3)), (std::array<int, 3>{51, 51, 51})) << "not past it";
+  EXPECT_EQ(rgb(at(-4, -3.25f)), (std::array<int, 3>{255, 0, 0})) << "turned: red below";
+  EXPECT_EQ(rgb(at(-4, -2.75f)), (std::array<int, 3>{0, 255, 0})) << "turned: green above";
+  EXPECT_EQ(rgb(at(4, -3)), (std::array<int, 3>{0, 0, 255})) << "rotated centre";
+  EXPECT_EQ(rgb(at(4, -2.35f)), (std::array<int, 3>{0, 0, 255})) << "rotated corner reaches up";
+  EXPECT_EQ(rgb(at(4.45f, -2.55f)), (std::array<int, 3>{51, 51, 51})) << "the unrotated corner is empty";
   SDL_FreeSurface(s);
 }
 

@@ -46,15 +46,44 @@ void View::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, float v
   SDL_Color c = ToSdl(color);
   if (c.a == 0) return;
   SDL_SetTextureBlendMode(tex, blend);
-  // Upright and not mirrored: a plain copy is the fast path of every backend.
-  bool axis = std::fabs(p[0].y - p[1].y) < 0.01f && std::fabs(p[0].x - p[3].x) < 0.01f && p[1].x > p[0].x && p[3].y < p[0].y;
-  if (axis && srcRect && u0 < u1 && v0 < v1) {
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
-    SDL_Rect src{static_cast<int>(srcRect->x), static_cast<int>(srcRect->y), static_cast<int>(srcRect->w), static_cast<int>(srcRect->h)};
-    SDL_FRect dst{p[0].x, p[3].y, p[1].x - p[0].x, p[0].y - p[3].y};
-    SDL_RenderCopyF(_sdl, tex, &src, &dst);
-    return;
+  // A quad that lands on an upright screen rectangle is a copy, turned in quarter turns and mirrored as
+  // needed; only truly rotated or tilted quads need triangles.
+  float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+  for (int i = 1; i < 4; ++i) {
+    minX = std::min(minX, p[i].x), maxX = std::max(maxX, p[i].x);
+    minY = std::min(minY, p[i].y), maxY = std::max(maxY, p[i].y);
+  }
+  auto onCorner = [&](SDL_FPoint q) {
+    return (std::fabs(q.x - minX) < 0.01f || std::fabs(q.x - maxX) < 0.01f) &&
+           (std::fabs(q.y - minY) < 0.01f || std::fabs(q.y - maxY) < 0.01f);
+  };
+  bool rect = srcRect && onCorner(p[0]) && onCorner(p[1]) && onCorner(p[2]) && onCorner(p[3]) && maxX - minX > 0 && maxY - minY > 0;
+  if (rect) {
+    SDL_FPoint centre{(minX + maxX) / 2, (minY + maxY) / 2};
+    // Texture corner of each quad corner: -1 = left/top, +1 = right/bottom of the source rectangle.
+    float tx[4] = {u0 < u1 ? -1.f : 1.f, u0 < u1 ? 1.f : -1.f, u0 < u1 ? 1.f : -1.f, u0 < u1 ? -1.f : 1.f};
+    float ty[4] = {v1 > v0 ? 1.f : -1.f, v1 > v0 ? 1.f : -1.f, v1 > v0 ? -1.f : 1.f, v1 > v0 ? -1.f : 1.f};
+    for (int turn = 0; turn < 4; ++turn)
+      for (int flip = 0; flip < 2; ++flip) {
+        float w = turn % 2 ? maxY - minY : maxX - minX, h = turn % 2 ? maxX - minX : maxY - minY;
+        float cs = turn == 0 ? 1.f : turn == 2 ? -1.f : 0.f, sn = turn == 1 ? 1.f : turn == 3 ? -1.f : 0.f;
+        bool ok = true;
+        for (int k = 0; k < 4 && ok; ++k) {
+          float x = tx[k] * (flip ? -1.f : 1.f) * w / 2, y = ty[k] * h / 2;
+          float rx = x * cs - y * sn + centre.x, ry = x * sn + y * cs + centre.y;
+          ok = std::fabs(rx - p[k].x) < 0.05f && std::fabs(ry - p[k].y) < 0.05f;
+        }
+        if (!ok) continue;
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_Rect src{static_cast<int>(srcRect->x), static_cast<int>(srcRect->y), static_cast<int>(srcRect->w), static_cast<int>(srcRect->h)};
+        SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+        if (turn == 0 && !flip)
+          SDL_RenderCopyF(_sdl, tex, &src, &dst);
+        else
+          SDL_RenderCopyExF(_sdl, tex, &src, &dst, 90.0 * turn, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return;
+      }
   }
   (void)texW;
   (void)texH;
