@@ -157,8 +157,8 @@ class GameSpecs {
     return PickUniform(std::span<const T>(array, N));
   }
 
-  // Weighted pick of a node type (or any enumeration) by the pair's weight; the enumeration's 0
-  // (Null) when nothing qualifies.
+  // Weighted pick of a NodeType (or any enumeration) by the pair's weight; the enumeration's 0
+  // (NodeType::Null) when nothing qualifies.
   template <class E>
   static E GetRandomValueFromTuple(const std::vector<std::pair<E, int32_t>>& list);
 

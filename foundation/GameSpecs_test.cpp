@@ -10,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
+#include "zorv/map/NodeType.h"
 
 namespace {
 
@@ -70,9 +71,9 @@ TEST(GameSpecsWeightedPick, NothingQualifiesWithoutWeight) {
   EXPECT_EQ(GameSpecs::GetRandomValue(static_cast<const std::vector<Drop>*>(nullptr)), nullptr);
   EXPECT_EQ(GameSpecs::GetRandomValue(std::vector<Drop>{}), nullptr);
 
-  enum class Kind { Null = 0, A = 1, B = 2 };
-  EXPECT_EQ(GameSpecs::GetRandomValueFromTuple<Kind>({{Kind::A, 0}, {Kind::B, 0}}), Kind::Null);
-  for (int i = 0; i < 50; ++i) EXPECT_EQ(GameSpecs::GetRandomValueFromTuple<Kind>({{Kind::A, 0}, {Kind::B, 4}}), Kind::B);
+  EXPECT_EQ(GameSpecs::GetRandomValueFromTuple<NodeType>({{NodeType::Chest, 0}, {NodeType::Boss, 0}}), NodeType::Null);
+  for (int i = 0; i < 50; ++i)
+    EXPECT_EQ(GameSpecs::GetRandomValueFromTuple<NodeType>({{NodeType::Chest, 0}, {NodeType::Shop, 4}}), NodeType::Shop);
 }
 
 TEST(GameSpecsWeightedPick, UniformPickOverAnyArray) {
