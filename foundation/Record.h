@@ -8,6 +8,8 @@
 //   #define RARITY_TYPE(X) X(Common, 0) X(Rare, 1)
 //   NAMED_ENUM(RarityType, int32_t, RARITY_TYPE)
 //
+// RECORD_COMPUTED(Type, getters...) adds values that are written but never read.
+//
 // Inside a class, use NAMED_MEMBER_ENUM for a nested enumeration and RECORD after the class with the
 // qualified name (RECORD(Outer::Inner, ...)).
 #include <cctype>
@@ -42,8 +44,22 @@
   }                                                                                     \
   inline constexpr std::string_view RecordTypeName(const Type*) { return #Type; }
 
+#define ZREC_VISIT_COMPUTED(r, f) visitor(#f, r.f());
+
+// Read-only values a record also writes under their names (computed from its state, so never
+// read back): const member functions without arguments.
+//   RECORD_COMPUTED(ZorvPlayerData, Level, HP)
+#define RECORD_COMPUTED(Type, ...)                                                      \
+  template <class Visitor>                                                              \
+  inline void VisitRecordComputed(const Type& record, Visitor&& visitor) {              \
+    ZREC_FOR_EACH(ZREC_VISIT_COMPUTED, record, __VA_ARGS__)                             \
+  }
+
 template <class T>
 concept IsRecord = requires(T& t) { VisitRecordFields(t, [](const char*, auto&) {}); };
+
+template <class T>
+concept HasComputedFields = requires(const T& t) { VisitRecordComputed(t, [](const char*, const auto&) {}); };
 
 // The name a record is stored under ("TitleCatalog"): its type name without C++ scopes.
 template <IsRecord T>

@@ -292,6 +292,26 @@ bool ReadInteger(const Value& v, int64_t min, uint64_t max, bool isSigned, int64
   }
 }
 
+bool ParseKeyInteger(std::string_view text, int64_t min, uint64_t max, bool isSigned, int64_t& sOut, uint64_t& uOut) {
+  if (!IsDigitsText(text)) return false;
+  if (text[0] == '+') text.remove_prefix(1);
+  if (text[0] == '-') {
+    int64_t x = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), x);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !isSigned || x < min) return false;
+    sOut = x;
+    return true;
+  }
+  uint64_t x = 0;
+  auto r = std::from_chars(text.data(), text.data() + text.size(), x);
+  if (r.ec != std::errc() || r.ptr != text.data() + text.size() || x > max) return false;
+  if (isSigned)
+    sOut = static_cast<int64_t>(x);
+  else
+    uOut = x;
+  return true;
+}
+
 bool ReadDouble(const Value& v, double& out, ReadContext& ctx) {
   switch (v.GetKind()) {
     case Value::Kind::Integer: out = static_cast<double>(v.AsInt()); return true;

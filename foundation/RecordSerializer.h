@@ -159,11 +159,11 @@ struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 template <class T>
-struct IsTextMap : std::false_type {};
-template <class V, class H>
-struct IsTextMap<platform::Dictionary<std::string, V, H>> : std::true_type {};
-template <class V, class C, class A>
-struct IsTextMap<std::map<std::string, V, C, A>> : std::true_type {};
+struct IsKeyedMap : std::false_type {};
+template <class K, class V, class H>
+struct IsKeyedMap<platform::Dictionary<K, V, H>> : std::true_type {};
+template <class K, class V, class C, class A>
+struct IsKeyedMap<std::map<K, V, C, A>> : std::true_type {};
 
 template <class T>
 concept HasCustomJson = requires(Writer& w, const T& c, const Value& v, T& t, ReadContext& ctx) {
@@ -176,6 +176,56 @@ void WriteValue(Writer& w, const T& value);
 template <class T>
 bool ReadValue(const Value& v, T& out, ReadContext& ctx);
 
+bool ParseKeyInteger(std::string_view text, int64_t min, uint64_t max, bool isSigned, int64_t& sOut, uint64_t& uOut);
+
+// Dictionary keys are member names of the JSON object: texts as they are, whole numbers in
+// decimal, enumerations by member name.
+template <class K>
+std::string KeyToText(const K& key) {
+  if constexpr (std::is_same_v<K, std::string>) {
+    return key;
+  } else if constexpr (std::is_integral_v<K> && !std::is_same_v<K, bool>) {
+    return std::to_string(key);
+  } else if constexpr (std::is_enum_v<K>) {
+    static_assert(IsNamedEnum<K>, "record enumerations are declared with NAMED_ENUM");
+    return EnumToString(key);
+  } else {
+    static_assert(sizeof(K) == 0, "dictionary keys are texts, whole numbers or enumerations");
+  }
+}
+
+template <class K>
+bool TextToKey(std::string_view text, K& key, ReadContext& ctx) {
+  if constexpr (std::is_same_v<K, std::string>) {
+    key.assign(text);
+    return true;
+  } else if constexpr (std::is_integral_v<K> && !std::is_same_v<K, bool>) {
+    int64_t s = 0;
+    uint64_t u = 0;
+    if (!ParseKeyInteger(text, static_cast<int64_t>(std::numeric_limits<K>::min()),
+                         static_cast<uint64_t>(std::numeric_limits<K>::max()), std::is_signed_v<K>, s, u))
+      return ctx.Fail("key \"" + std::string(text) + "\" is no whole number of the key's range");
+    key = std::is_signed_v<K> ? static_cast<K>(s) : static_cast<K>(u);
+    return true;
+  } else if constexpr (std::is_enum_v<K>) {
+    using Under = std::underlying_type_t<K>;
+    if (std::optional<K> parsed = EnumParse<K>(text, true)) {
+      key = *parsed;
+      return true;
+    }
+    int64_t s = 0;
+    uint64_t u = 0;
+    if (!ParseKeyInteger(text, static_cast<int64_t>(std::numeric_limits<Under>::min()),
+                         static_cast<uint64_t>(std::numeric_limits<Under>::max()), std::is_signed_v<Under>, s, u))
+      return ctx.Fail("key \"" + std::string(text) + "\" is no member of " + std::string(EnumTypeName(K{})));
+    key = static_cast<K>(std::is_signed_v<Under> ? static_cast<Under>(s) : static_cast<Under>(u));
+    return true;
+  } else {
+    static_assert(sizeof(K) == 0, "dictionary keys are texts, whole numbers or enumerations");
+    return false;
+  }
+}
+
 template <class T>
 void WriteRecord(Writer& w, const T& record) {
   w.BeginObject();
@@ -183,6 +233,12 @@ void WriteRecord(Writer& w, const T& record) {
     w.Key(name);
     WriteValue(w, field);
   });
+  if constexpr (HasComputedFields<T>) {
+    VisitRecordComputed(record, [&](const char* name, const auto& value) {
+      w.Key(name);
+      WriteValue(w, value);
+    });
+  }
   w.EndObject();
 }
 
@@ -241,10 +297,10 @@ void WriteValue(Writer& w, const T& value) {
         WriteValue(w, item);
     }
     w.EndArray();
-  } else if constexpr (IsTextMap<U>::value) {
+  } else if constexpr (IsKeyedMap<U>::value) {
     w.BeginObject();
     for (const auto& [key, item] : value) {
-      w.Key(key);
+      w.Key(KeyToText(key));
       WriteValue(w, item);
     }
     w.EndObject();
@@ -344,7 +400,7 @@ bool ReadValue(const Value& v, T& out, ReadContext& ctx) {
     }
     out = std::move(result);
     return true;
-  } else if constexpr (IsTextMap<U>::value) {
+  } else if constexpr (IsKeyedMap<U>::value) {
     U result;
     if (v.IsNull()) {
       out = std::move(result);
@@ -354,8 +410,10 @@ bool ReadValue(const Value& v, T& out, ReadContext& ctx) {
     const size_t n = v.Size();
     for (size_t i = 0; i < n; ++i) {
       typename U::mapped_type item{};
-      std::string key(v.KeyAt(i));
-      if (!ReadValue(v.At(i), item, ctx)) return ctx.FailIn("[\"" + key + "\"]");
+      typename U::key_type key{};
+      const std::string_view keyText = v.KeyAt(i);
+      if (!TextToKey(keyText, key, ctx) || !ReadValue(v.At(i), item, ctx))
+        return ctx.FailIn("[\"" + std::string(keyText) + "\"]");
       result[key] = std::move(item);
     }
     out = std::move(result);

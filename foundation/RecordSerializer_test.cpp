@@ -293,4 +293,35 @@ TEST(RecordSerializer, FailureLogMasksSecrets) {
   platform::Log::SetDebugBuild(false);
 }
 
+struct Sheet {
+  int32_t Base = 2;
+  platform::Dictionary<WeaponKind, int32_t> ByKind;
+  std::map<int32_t, std::string> ByNumber;
+  int32_t Doubled() const { return Base * 2; }
+};
+RECORD(Sheet, Base, ByKind, ByNumber)
+RECORD_COMPUTED(Sheet, Doubled)
+
+TEST(RecordSerializer, KeysByNameOrNumberAndComputedValuesWrittenOnly) {
+  Sheet sheet;
+  sheet.ByKind[WeaponKind::Sword] = 1;
+  sheet.ByKind[WeaponKind::Fist] = 2;
+  sheet.ByNumber[10] = "ten";
+  sheet.ByNumber[-3] = "minus three";
+  std::string text = *RecordSerializer::Serialize(sheet);
+  EXPECT_EQ(text, "{\"Base\":2,\"ByKind\":{\"Sword\":1,\"Fist\":2},\"ByNumber\":{\"-3\":\"minus three\",\"10\":\"ten\"},"
+                  "\"Doubled\":4}");
+  auto back = RecordSerializer::Deserialize<Sheet>(
+      "{\"Base\":5,\"ByKind\":{\"sword\":1,\"7\":3},\"ByNumber\":{\"10\":\"ten\"},\"Doubled\":99}");
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->Doubled(), 10);  // the stored value is ignored
+  EXPECT_EQ(back->ByKind.size(), 1u);  // "sword" and "7" are both Sword: the later one wins
+  EXPECT_EQ(*back->ByKind.Find(WeaponKind::Sword), 3);
+  EXPECT_EQ(back->ByNumber.at(10), "ten");
+
+  platform::LogCapture log;
+  EXPECT_FALSE(RecordSerializer::Deserialize<Sheet>("{\"ByKind\":{\"Axe\":1}}").has_value());
+  EXPECT_FALSE(RecordSerializer::Deserialize<Sheet>("{\"ByNumber\":{\"ten\":\"x\"}}").has_value());
+}
+
 }  // namespace
