@@ -118,9 +118,6 @@ TEST(RecordSerializer, WritesTheLayoutStoredFilesUse) {
 }
 
 TEST(RecordSerializer, FloatsAreWrittenFromTheirDoubleValue) {
-  struct F {
-    float Value = 0.65f;
-  };
   std::string text = *RecordSerializer::Serialize(Numbers{0, 0, 0, 0.65f, {}});
   const size_t at = text.find("\"Real\":") + 7;
   const double written = std::strtod(text.c_str() + at, nullptr);
@@ -322,6 +319,35 @@ TEST(RecordSerializer, KeysByNameOrNumberAndComputedValuesWrittenOnly) {
   platform::LogCapture log;
   EXPECT_FALSE(RecordSerializer::Deserialize<Sheet>("{\"ByKind\":{\"Axe\":1}}").has_value());
   EXPECT_FALSE(RecordSerializer::Deserialize<Sheet>("{\"ByNumber\":{\"ten\":\"x\"}}").has_value());
+}
+
+// A type with its own JSON form: a point written as "x,y".
+struct Point {
+  int X = 0, Y = 0;
+  bool operator==(const Point&) const = default;
+};
+void RecordWriteValue(record_json::Writer& w, const Point& p) { w.String(std::to_string(p.X) + "," + std::to_string(p.Y)); }
+bool RecordReadValue(const record_json::Value& v, Point& p, record_json::ReadContext& ctx) {
+  if (v.GetKind() != record_json::Value::Kind::String) return ctx.Fail("expected a point");
+  std::string s(v.AsString());
+  size_t comma = s.find(',');
+  if (comma == std::string::npos) return ctx.Fail("expected x,y");
+  p.X = std::stoi(s.substr(0, comma));
+  p.Y = std::stoi(s.substr(comma + 1));
+  return true;
+}
+struct Path {
+  std::vector<Point> Points;
+};
+RECORD(Path, Points)
+
+TEST(RecordSerializer, TypesWithTheirOwnForm) {
+  Path path{{{1, 2}, {-3, 4}}};
+  std::string text = *RecordSerializer::Serialize(path);
+  EXPECT_EQ(text, "{\"Points\":[\"1,2\",\"-3,4\"]}");
+  EXPECT_EQ(RecordSerializer::Deserialize<Path>(text)->Points, path.Points);
+  platform::LogCapture log;
+  EXPECT_FALSE(RecordSerializer::Deserialize<Path>("{\"Points\":[\"1,2\",7]}").has_value());
 }
 
 }  // namespace
