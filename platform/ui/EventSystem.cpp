@@ -1,0 +1,212 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiInternal.h"
+#include "platform/ui/UiSystem.h"
+
+namespace platform {
+namespace {
+
+struct PointerState {
+  Ref<SceneObject> hovered;
+  std::vector<Ref<SceneObject>> entered;  // objects that were sent enter, innermost first
+  Ref<SceneObject> press;
+  Ref<SceneObject> drag;
+  bool pressed = false;
+  bool dragging = false;
+  bool eligibleForClick = false;
+  Vector2 pressPosition;
+  Vector2 last;
+  bool hasLast = false;
+};
+
+PointerState g_pointer;
+Ref<SceneObject> g_selected;
+float g_threshold = 10;
+
+// Calls `fn` on every enabled component of `o` that implements H; false when there is none.
+template <class H, class F>
+bool Execute(SceneObject* o, F&& fn) {
+  if (!o || o->IsDestroying()) return false;
+  std::vector<std::pair<Component*, Lifetime>> targets;
+  for (auto& c : o->Components())
+    if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled()) targets.emplace_back(c.get(), c->GetLifetime());
+  for (auto& [c, life] : targets) {
+    if (life.expired()) continue;
+    try {
+      fn(*dynamic_cast<H*>(c));
+    } catch (const std::exception& e) {
+      Log::Error(std::string("pointer event handler failed: ") + e.what());
+    } catch (...) {
+      Log::Error("pointer event handler failed");
+    }
+  }
+  return !targets.empty();
+}
+
+template <class H>
+bool Handles(const SceneObject* o) {
+  for (auto& c : o->Components())
+    if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled()) return true;
+  return false;
+}
+
+// The object that handles H: the first from `from` up through its parents.
+template <class H>
+SceneObject* FindHandler(SceneObject* from) {
+  for (SceneObject* o = from; o; o = o->Parent())
+    if (Handles<H>(o)) return o;
+  return nullptr;
+}
+
+bool PassesThrough(const detail::UiVisit& v) {
+  Graphic* g = v.graphic;
+  if (!g->RaycastTarget() || !v.blocksRaycasts || !g->IsActiveAndEnabled()) return true;
+  // A control that cannot be used now lets the pointer reach what lies below it.
+  for (SceneObject* o = g->Object(); o; o = o->Parent())
+    if (auto* s = o->GetComponent<Selectable>()) return !s->IsInteractable() || !s->Enabled();
+  return false;
+}
+
+PointerEventData MakeData(Vector2 pos, Vector2 delta, SceneObject* hit) {
+  PointerEventData d;
+  d.position = pos;
+  d.delta = delta;
+  d.pressPosition = g_pointer.pressPosition;
+  d.hit = hit;
+  d.pointerPress = g_pointer.press.Get();
+  d.pointerDrag = g_pointer.drag.Get();
+  d.dragging = g_pointer.dragging;
+  d.eligibleForClick = g_pointer.eligibleForClick;
+  d.scrollDelta = Input::MouseScrollDelta();
+  return d;
+}
+
+void UpdateHover(SceneObject* hit, PointerEventData& d) {
+  std::vector<SceneObject*> now;
+  for (SceneObject* o = hit; o; o = o->Parent()) now.push_back(o);
+  std::vector<SceneObject*> before;
+  for (auto& r : g_pointer.entered)
+    if (SceneObject* o = r.Get()) before.push_back(o);
+  auto contains = [](const std::vector<SceneObject*>& v, SceneObject* o) { return std::find(v.begin(), v.end(), o) != v.end(); };
+  for (SceneObject* o : before)
+    if (!contains(now, o)) Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
+  // Outermost first, as the pointer goes in.
+  for (auto it = now.rbegin(); it != now.rend(); ++it)
+    if (!contains(before, *it)) Execute<IPointerEnterHandler>(*it, [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
+  g_pointer.entered.clear();
+  for (SceneObject* o : now) g_pointer.entered.emplace_back(o);
+  g_pointer.hovered = hit;
+}
+
+}  // namespace
+
+Graphic* EventSystem::Raycast(Vector2 screen) {
+  Graphic* top = nullptr;
+  detail::VisitGraphics([&](const detail::UiVisit& v) {
+    if (PassesThrough(v)) return;
+    if (v.clipped && !v.clip.Contains(screen)) return;
+    if (v.graphic->Raycast(screen)) top = v.graphic;  // later ones draw over earlier ones
+  });
+  return top;
+}
+
+SceneObject* EventSystem::Hovered() { return g_pointer.hovered.Get(); }
+SceneObject* EventSystem::Selected() { return g_selected.Get(); }
+
+void EventSystem::SetSelected(SceneObject* object) {
+  SceneObject* old = g_selected.Get();
+  if (old == object) return;
+  g_selected = object;
+  if (old) Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+  if (object) Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+float EventSystem::DragThreshold() { return g_threshold; }
+void EventSystem::SetDragThreshold(float pixels) { g_threshold = pixels < 0 ? 0 : pixels; }
+
+void EventSystem::Reset() {
+  g_pointer = PointerState{};
+  g_selected.Reset();
+}
+
+void EventSystem::Process() {
+  UiSystem::UpdateLayout();
+  Vector2 pos = Input::MousePosition();
+  Vector2 delta = g_pointer.hasLast ? pos - g_pointer.last : Vector2{};
+  g_pointer.last = pos;
+  g_pointer.hasLast = true;
+  Graphic* g = Raycast(pos);
+  SceneObject* hit = g ? g->Object() : nullptr;
+
+  PointerEventData d = MakeData(pos, delta, hit);
+  UpdateHover(hit, d);
+
+  Vector2 scroll = Input::MouseScrollDelta();
+  if ((scroll.x != 0 || scroll.y != 0) && hit)
+    Execute<IScrollHandler>(FindHandler<IScrollHandler>(hit), [&](IScrollHandler& h) { h.OnScroll(d); });
+
+  if (Input::GetMouseButtonDown(0)) {
+    g_pointer.pressed = true;
+    g_pointer.dragging = false;
+    g_pointer.eligibleForClick = true;
+    g_pointer.pressPosition = pos;
+    // Pressing elsewhere takes the keyboard focus away.
+    SetSelected(FindHandler<ISelectHandler>(hit));
+    SceneObject* press = FindHandler<IPointerDownHandler>(hit);
+    g_pointer.press = press;
+    g_pointer.drag = FindHandler<IDragHandler>(hit);
+    d = MakeData(pos, delta, hit);
+    if (press) Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    if (!press) g_pointer.press = FindHandler<IPointerClickHandler>(hit);
+  }
+
+  if (g_pointer.pressed) {
+    SceneObject* drag = g_pointer.drag.Get();
+    if (drag && !g_pointer.dragging && Vector2::Distance(pos, g_pointer.pressPosition) >= g_threshold) {
+      g_pointer.dragging = true;
+      d = MakeData(pos, delta, hit);
+      Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+      // A drag of something else cancels the press: no click will follow.
+      if (SceneObject* press = g_pointer.press.Get(); press && press != drag) {
+        Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+        g_pointer.press.Reset();
+        g_pointer.eligibleForClick = false;
+      }
+      d = MakeData(pos, delta, hit);
+      Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(d); });
+    } else if (drag && g_pointer.dragging && (delta.x != 0 || delta.y != 0)) {
+      d = MakeData(pos, delta, hit);
+      Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(d); });
+    }
+  }
+
+  if (Input::GetMouseButtonUp(0) && g_pointer.pressed) {
+    d = MakeData(pos, delta, hit);
+    SceneObject* press = g_pointer.press.Get();
+    if (press) Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    SceneObject* clickTarget = FindHandler<IPointerClickHandler>(hit);
+    if (press && press == clickTarget && g_pointer.eligibleForClick) {
+      d.clickCount = 1;
+      Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+    } else if (g_pointer.dragging && g_pointer.drag) {
+      if (SceneObject* drop = FindHandler<IDropHandler>(hit)) Execute<IDropHandler>(drop, [&](IDropHandler& h) { h.OnDrop(d); });
+    }
+    if (g_pointer.dragging)
+      if (SceneObject* drag = g_pointer.drag.Get()) Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+    g_pointer.pressed = false;
+    g_pointer.dragging = false;
+    g_pointer.press.Reset();
+    g_pointer.drag.Reset();
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,203 @@
+#include "platform/ui/Graphic.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+namespace {
+
+SDL_Color ToSdl(Color c) {
+  auto b = [](float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255)); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+struct LocalVertex {
+  Vector2 p;   // local units
+  Vector2 uv;  // 0..1 from the bottom-left of the region
+};
+
+}  // namespace
+
+void Graphic::Initialise() { RectTransform::Get(Object()); }
+
+RectTransform* Graphic::GetRectTransform() const { return RectTransform::Get(Object()); }
+
+bool Graphic::Raycast(Vector2 screen) const { return GetRectTransform()->ContainsScreenPoint(screen); }
+
+Color Graphic::DrawColor(const UiDrawContext& context) const {
+  return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b, _color.a * _tint.a * context.alpha};
+}
+
+// Maps local points through the object's transform into renderer coordinates (y down).
+static void Emit(const SceneObject* object, const UiDrawContext& ctx, const std::vector<LocalVertex>& fan, SDL_Texture* texture,
+                 IntRect source, int texW, int texH, Color color) {
+  if (fan.size() < 3) return;
+  std::vector<SDL_Vertex> v;
+  v.reserve(fan.size());
+  SDL_Color c = ToSdl(color);
+  for (auto& lv : fan) {
+    Vector3 w = object->TransformPoint(Vector3{lv.p.x, lv.p.y});
+    SDL_Vertex sv;
+    sv.position = {w.x, static_cast<float>(ctx.screenHeight) - w.y};
+    sv.color = c;
+    if (texture && texW > 0 && texH > 0) {
+      float u = (static_cast<float>(source.x) + lv.uv.x * static_cast<float>(source.width)) / static_cast<float>(texW);
+      float t = (static_cast<float>(source.y) + (1 - lv.uv.y) * static_cast<float>(source.height)) / static_cast<float>(texH);
+      sv.tex_coord = {u, t};
+    } else {
+      sv.tex_coord = {0, 0};
+    }
+    v.push_back(sv);
+  }
+  std::vector<int> idx;
+  for (size_t i = 1; i + 1 < v.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+  SDL_RenderGeometry(ctx.renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void Graphic::DrawQuad(const UiDrawContext& ctx, Rect a, Rect uv, SDL_Texture* texture, IntRect source, int texW, int texH,
+                       Color color) const {
+  std::vector<LocalVertex> fan{{{a.x, a.y}, {uv.x, uv.y}},
+                               {{a.x + a.width, a.y}, {uv.x + uv.width, uv.y}},
+                               {{a.x + a.width, a.y + a.height}, {uv.x + uv.width, uv.y + uv.height}},
+                               {{a.x, a.y + a.height}, {uv.x, uv.y + uv.height}}};
+  Emit(Object(), ctx, fan, texture, source, texW, texH, color);
+}
+
+// --- Image ---------------------------------------------------------------------------------
+
+void Image::SetNativeSize() {
+  if (!_sprite) return;
+  GetRectTransform()->SetSizeDelta({static_cast<float>(_sprite->Rect().width), static_cast<float>(_sprite->Rect().height)});
+}
+
+Vector2 Image::PreferredSize() const {
+  if (!_sprite) return {};
+  return {static_cast<float>(_sprite->Rect().width), static_cast<float>(_sprite->Rect().height)};
+}
+
+void Image::Draw(UiDrawContext& ctx) {
+  Color color = DrawColor(ctx);
+  if (color.a <= 0) return;
+  Rect r = GetRectTransform()->LocalRect();
+  if (r.width <= 0 || r.height <= 0) return;
+  SDL_Texture* tex = nullptr;
+  IntRect src;
+  int tw = 0, th = 0;
+  std::shared_ptr<platform::Texture> texture = _sprite ? _sprite->GetTexture() : nullptr;
+  if (texture) {
+    tex = texture->Handle(ctx.renderer);
+    src = _sprite->Rect();
+    tw = texture->Width();
+    th = texture->Height();
+    if (_preserveAspect && src.width > 0 && src.height > 0) {
+      float aspect = static_cast<float>(src.width) / static_cast<float>(src.height);
+      Vector2 c = r.Center();
+      if (r.width / r.height > aspect)
+        r = {c.x - r.height * aspect / 2, r.y, r.height * aspect, r.height};
+      else
+        r = {r.x, c.y - r.width / aspect / 2, r.width, r.width / aspect};
+    }
+  }
+  SDL_BlendMode blend = _material.kind == MaterialKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (tex) SDL_SetTextureBlendMode(tex, blend);
+  SDL_SetRenderDrawBlendMode(ctx.renderer, blend);
+
+  std::vector<LocalVertex> fan;
+  auto quad = [&](Rect a, Rect uv) {
+    fan = {{{a.x, a.y}, {uv.x, uv.y}},
+           {{a.x + a.width, a.y}, {uv.x + uv.width, uv.y}},
+           {{a.x + a.width, a.y + a.height}, {uv.x + uv.width, uv.y + uv.height}},
+           {{a.x, a.y + a.height}, {uv.x, uv.y + uv.height}}};
+  };
+  float f = _type == ImageType::Filled ? _fillAmount : 1.f;
+  if (f <= 0) return;
+  if (_type != ImageType::Filled || f >= 1) {
+    quad(r, {0, 0, 1, 1});
+  } else if (_fillMethod == FillMethod::Horizontal) {
+    if (_fillOrigin == 1)
+      quad({r.x + r.width * (1 - f), r.y, r.width * f, r.height}, {1 - f, 0, f, 1});
+    else
+      quad({r.x, r.y, r.width * f, r.height}, {0, 0, f, 1});
+  } else if (_fillMethod == FillMethod::Vertical) {
+    if (_fillOrigin == 1)
+      quad({r.x, r.y + r.height * (1 - f), r.width, r.height * f}, {0, 1 - f, 1, f});
+    else
+      quad({r.x, r.y, r.width, r.height * f}, {0, 0, 1, f});
+  } else {
+    // A sector of the rectangle from the origin's direction, swept clockwise or not.
+    Vector2 c = r.Center();
+    float start = _fillOrigin == 1 ? 0.f : _fillOrigin == 2 ? 90.f : _fillOrigin == 3 ? 180.f : -90.f;
+    float sweep = 360.f * f * (_clockwise ? -1.f : 1.f);
+    auto boundary = [&](float deg) {
+      float rad = deg * math::Deg2Rad;
+      Vector2 d{std::cos(rad), std::sin(rad)};
+      float tx = std::fabs(d.x) > 1e-6f ? (r.width / 2) / std::fabs(d.x) : 1e30f;
+      float ty = std::fabs(d.y) > 1e-6f ? (r.height / 2) / std::fabs(d.y) : 1e30f;
+      Vector2 p = c + d * std::min(tx, ty);
+      return LocalVertex{p, {(p.x - r.x) / r.width, (p.y - r.y) / r.height}};
+    };
+    fan.push_back({c, {0.5f, 0.5f}});
+    // Corners sit at the angles of the rectangle's diagonals; add those inside the sweep in order.
+    float diag = std::atan2(r.height, r.width) * math::Rad2Deg;
+    float corners[4] = {diag, 180 - diag, 180 + diag, 360 - diag};
+    std::vector<float> angles{start};
+    float lo = std::min(start, start + sweep), hi = std::max(start, start + sweep);
+    std::vector<float> inside;
+    for (int k = -1; k <= 1; ++k)
+      for (float a : corners) {
+        float ang = a + 360.f * static_cast<float>(k);
+        if (ang > lo && ang < hi) inside.push_back(ang);
+      }
+    std::sort(inside.begin(), inside.end());
+    if (sweep < 0) std::reverse(inside.begin(), inside.end());
+    angles.insert(angles.end(), inside.begin(), inside.end());
+    angles.push_back(start + sweep);
+    for (float a : angles) fan.push_back(boundary(a));
+  }
+  Emit(Object(), ctx, fan, tex, src, tw, th, color);
+  if (_material.kind == MaterialKind::Tinted && texture && _material.tint.a > 0) {
+    if (SDL_Texture* sil = texture->Silhouette(ctx.renderer)) {
+      SDL_SetTextureBlendMode(sil, SDL_BLENDMODE_BLEND);
+      Color t = _material.tint;
+      Emit(Object(), ctx, fan, sil, src, tw, th, {t.r, t.g, t.b, t.a * color.a});
+    }
+  }
+  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
+}
+
+// --- RawImage ------------------------------------------------------------------------------
+
+Vector2 RawImage::PreferredSize() const {
+  if (_texture) return {static_cast<float>(_texture->Width()), static_cast<float>(_texture->Height())};
+  if (_renderTexture) return {static_cast<float>(_renderTexture->Width()), static_cast<float>(_renderTexture->Height())};
+  return {};
+}
+
+void RawImage::Draw(UiDrawContext& ctx) {
+  Color color = DrawColor(ctx);
+  if (color.a <= 0) return;
+  Rect r = GetRectTransform()->LocalRect();
+  SDL_Texture* tex = nullptr;
+  int tw = 0, th = 0;
+  if (_texture) {
+    tex = _texture->Handle(ctx.renderer);
+    tw = _texture->Width();
+    th = _texture->Height();
+  } else if (_renderTexture) {
+    tex = _renderTexture->Handle(ctx.renderer);
+    tw = _renderTexture->Width();
+    th = _renderTexture->Height();
+  }
+  // No picture yet: nothing, rather than a flat white block over the screen.
+  if (!tex) return;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  DrawQuad(ctx, r, _uv, tex, IntRect{0, 0, tw, th}, tw, th, color);
+}
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+#include "platform/ui/Label.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+void Label::SetNumber(double value, int decimals, bool thousands) { _text = FormatNumber(value, decimals, thousands); }
+
+void Label::SetAutoSize(bool on, float minSize, float maxSize) {
+  _autoSize = on;
+  _minSize = std::max(1.f, minSize);
+  _maxSize = std::max(_minSize, maxSize);
+  _fitRect = {-1, -1};
+}
+
+float Label::Scale() const {
+  if (!Object()) return 1;
+  float s = std::fabs(Object()->LossyScale().y);
+  return s > 1e-4f ? s : 1e-4f;
+}
+
+TextStyle Label::StyleAt(float size, float width) const {
+  TextStyle s;
+  s.size = size;
+  s.color = _color;
+  s.color.a = 1;  // alpha comes with the tint when drawn
+  s.bold = _bold;
+  s.italic = _italic;
+  int col = static_cast<int>(_alignment) % 3;
+  s.align = col == 0 ? TextAlign::Left : col == 1 ? TextAlign::Center : TextAlign::Right;
+  s.lineSpacing = _lineSpacing;
+  s.maxWidth = _wrap && width > 0 ? width : 0;
+  s.richText = _richText;
+  return s;
+}
+
+float Label::ShownFontSize() const {
+  if (!_autoSize) return _fontSize;
+  Vector2 size = GetRectTransform()->Size();
+  if (_fitText == _text && _fitRect == size && _fitSize > 0) return _fitSize;
+  // Largest whole size that fits, by bisection (measured at scale 1 in reference pixels).
+  int lo = static_cast<int>(std::floor(_minSize)), hi = static_cast<int>(std::floor(_maxSize));
+  while (lo < hi) {
+    int mid = (lo + hi + 1) / 2;
+    Vector2 m = RichText::Measure(_text, StyleAt(static_cast<float>(mid), size.x), 1);
+    if (m.x <= size.x + 0.5f && m.y <= size.y + 0.5f)
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  _fitText = _text;
+  _fitRect = size;
+  _fitSize = static_cast<float>(lo);
+  return _fitSize;
+}
+
+Vector2 Label::TextSize() const {
+  float s = Scale();
+  Vector2 m = RichText::Measure(_text, StyleAt(ShownFontSize(), GetRectTransform()->Size().x), s);
+  return m / s;
+}
+
+float Label::PrefixWidth(std::string_view text, size_t codePoints) const {
+  size_t i = 0, n = 0;
+  while (i < text.size() && n < codePoints) {
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    ++n;
+  }
+  if (i == 0) return 0;
+  TextStyle style = StyleAt(ShownFontSize(), 0);
+  float s = Scale();
+  return RichText::Measure(text.substr(0, i), style, s).x / s;
+}
+
+Vector2 Label::PreferredSize() const {
+  float s = Scale();
+  TextStyle style = StyleAt(_fontSize, 0);
+  return RichText::Measure(_text, style, s) / s;
+}
+
+void Label::Draw(UiDrawContext& ctx) {
+  if (_text.empty()) return;
+  Color color = DrawColor(ctx);
+  if (color.a <= 0) return;
+  RectTransform* rt = GetRectTransform();
+  Rect r = rt->LocalRect();
+  float s = Scale();
+  _image.Set(_text, StyleAt(ShownFontSize(), r.width), s);
+  int w = _image.Width(), h = _image.Height();
+  if (w <= 0 || h <= 0) return;
+  // Place the block in the rectangle by the alignment (local units).
+  float bw = static_cast<float>(w) / s, bh = static_cast<float>(h) / s;
+  int col = static_cast<int>(_alignment) % 3, row = static_cast<int>(_alignment) / 3;
+  float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - bw) / 2 : r.x + r.width - bw;
+  float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + bh) / 2 : r.y + bh;
+  Vector3 centre = Object()->TransformPoint(Vector3{x + bw / 2, top - bh / 2});
+  Vector2 ls = Object()->LossyScale();
+  float pw = static_cast<float>(w) * std::fabs(ls.x) / s, ph = static_cast<float>(h);
+  SDL_FRect dst{centre.x - pw / 2, static_cast<float>(ctx.screenHeight) - centre.y - ph / 2, pw, ph};
+  _image.Draw(ctx.renderer, dst, {_tint.r, _tint.g, _tint.b, _color.a * _tint.a * ctx.alpha}, -Object()->Rotation());
+}
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#include "platform/ui/ScrollRect.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+RectTransform* ScrollRect::Viewport() const {
+  if (RectTransform* v = _viewport.Get()) return v;
+  return RectTransform::Get(Object());
+}
+
+Rect ScrollRect::ContentBounds() const {
+  RectTransform* content = _content.Get();
+  RectTransform* view = Viewport();
+  if (!content || !view) return {};
+  auto corners = content->GetWorldCorners();
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (auto& c : corners) {
+    Vector2 p = view->Object()->InverseTransformPoint(c).XY();
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Vector2 ScrollRect::NormalizedPosition() const {
+  Rect c = ContentBounds();
+  Rect v = Viewport()->LocalRect();
+  Vector2 out;
+  out.x = c.width > v.width ? math::Clamp01((v.x - c.x) / (c.width - v.width)) : 0.f;
+  out.y = c.height > v.height ? math::Clamp01((v.y - c.y) / (c.height - v.height)) : 1.f;
+  return out;
+}
+
+void ScrollRect::SetNormalizedPosition(Vector2 p) {
+  SetAxis(0, p.x);
+  SetAxis(1, p.y);
+}
+
+void ScrollRect::SetAxis(int axis, float value) {
+  RectTransform* content = _content.Get();
+  if (!content) return;
+  Rect c = ContentBounds();
+  Rect v = Viewport()->LocalRect();
+  value = math::Clamp01(value);
+  Vector2 a = content->AnchoredPosition();
+  // Local units of the viewport equal the content's parent units in the usual set-up (content under viewport).
+  if (axis == 0 && c.width > v.width) a.x += (v.x - value * (c.width - v.width)) - c.x;
+  if (axis == 1 && c.height > v.height) a.y += (v.y - value * (c.height - v.height)) - c.y;
+  MoveContent(a);
+}
+
+Vector2 ScrollRect::ClampOffset(Vector2 anchored) const {
+  RectTransform* content = _content.Get();
+  Vector2 before = content->AnchoredPosition();
+  Rect c = ContentBounds();
+  c.x += anchored.x - before.x;
+  c.y += anchored.y - before.y;
+  Rect v = Viewport()->LocalRect();
+  Vector2 fix;
+  if (c.width > v.width) {
+    if (c.x > v.x) fix.x = v.x - c.x;
+    else if (c.x + c.width < v.x + v.width) fix.x = v.x + v.width - (c.x + c.width);
+  } else {
+    fix.x = v.x - c.x;  // left edges together
+  }
+  if (c.height > v.height) {
+    if (c.y > v.y) fix.y = v.y - c.y;
+    else if (c.y + c.height < v.y + v.height) fix.y = v.y + v.height - (c.y + c.height);
+  } else {
+    fix.y = (v.y + v.height) - (c.y + c.height);  // top edges together
+  }
+  return anchored + fix;
+}
+
+void ScrollRect::MoveContent(Vector2 anchored) {
+  RectTransform* content = _content.Get();
+  if (!content) return;
+  if (_movement == MovementType::Clamped) anchored = ClampOffset(anchored);
+  content->SetAnchoredPosition(anchored);
+  Vector2 n = NormalizedPosition();
+  if (n != _lastNormalized) {
+    _lastNormalized = n;
+    onValueChanged.Invoke(n);
+  }
+}
+
+void ScrollRect::LateTick() {
+  // Content that changed size stays inside its bounds.
+  if (_content && _movement == MovementType::Clamped && !_dragging) {
+    Vector2 a = _content->AnchoredPosition();
+    Vector2 c = ClampOffset(a);
+    if (std::fabs(c.x - a.x) > 0.01f || std::fabs(c.y - a.y) > 0.01f) MoveContent(c);
+  }
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData& data) {
+  if (!_content || !IsActiveAndEnabled()) return;
+  _dragging = true;
+  _pointerStart = Viewport()->ScreenToLocal(data.position);
+  _contentStart = _content->AnchoredPosition();
+}
+
+void ScrollRect::OnDrag(PointerEventData& data) {
+  if (!_dragging || !_content || !IsActiveAndEnabled()) return;
+  Vector2 d = Viewport()->ScreenToLocal(data.position) - _pointerStart;
+  Vector2 target = _contentStart;
+  if (_horizontal) target.x += d.x;
+  if (_vertical) target.y += d.y;
+  MoveContent(target);
+}
+
+void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+
+void ScrollRect::OnScroll(PointerEventData& data) {
+  if (!_content || !IsActiveAndEnabled()) return;
+  Vector2 delta = data.scrollDelta;
+  // The wheel turned up shows what lies above: the content moves down.
+  delta.y = -delta.y;
+  if (_vertical && !_horizontal) {
+    if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
+    delta.x = 0;
+  }
+  if (_horizontal && !_vertical) {
+    if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
+    delta.y = 0;
+  }
+  MoveContent(_content->AnchoredPosition() + delta * _sensitivity);
+}
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+#include "platform/ui/UiSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiInternal.h"
+
+namespace platform {
+namespace {
+
+Rect Intersect(Rect a, Rect b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+struct WalkState {
+  float alpha = 1;
+  bool blocks = true;
+  bool clipped = false;
+  Rect clip;
+};
+
+void ApplyObject(const SceneObject* o, WalkState& s) {
+  for (auto* g : o->GetComponents<CanvasGroup>()) {
+    if (!g->Enabled()) continue;
+    s.alpha = g->IgnoreParentGroups() ? g->Alpha() : s.alpha * g->Alpha();
+    s.blocks = g->IgnoreParentGroups() ? g->BlocksRaycasts() : (s.blocks && g->BlocksRaycasts());
+  }
+  if (auto* m = o->GetComponent<RectMask2D>(); m && m->Enabled()) {
+    Rect r = RectTransform::Get(const_cast<SceneObject*>(o))->ScreenRect();
+    s.clip = s.clipped ? Intersect(s.clip, r) : r;
+    s.clipped = true;
+  }
+}
+
+void Walk(const SceneObject* o, const Canvas* layer, WalkState s, const std::function<void(const detail::UiVisit&)>& visit) {
+  if (!o->ActiveSelf() || o->IsDestroying()) return;
+  if (auto* c = o->GetComponent<Canvas>(); c && c != layer && c->Enabled() && c->OverrideSorting()) return;  // own layer
+  ApplyObject(o, s);
+  for (auto& comp : o->Components()) {
+    auto* g = dynamic_cast<Graphic*>(comp.get());
+    if (!g || !g->Enabled() || g->IsDestroying()) continue;
+    visit({g, s.alpha, s.blocks, s.clipped, s.clip});
+  }
+  for (size_t i = 0; i < o->ChildCount(); ++i) Walk(o->GetChild(i), layer, s, visit);
+}
+
+void LayoutTree(SceneObject* o) {
+  if (!o->ActiveSelf() || o->IsDestroying()) return;
+  if (auto* fitter = o->GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled()) fitter->Fit();
+  if (auto* rt = o->GetComponent<RectTransform>()) rt->ApplyLayout();
+  if (auto* group = o->GetComponent<LayoutGroup>(); group && group->Enabled()) group->SetLayout();
+  for (size_t i = 0; i < o->ChildCount(); ++i) LayoutTree(o->GetChild(i));
+}
+
+}  // namespace
+
+void detail::VisitGraphics(const std::function<void(const UiVisit&)>& visit) {
+  for (Canvas* layer : Canvas::DrawLayers()) {
+    // A nested layer starts with what its ancestors impose.
+    WalkState s;
+    std::vector<const SceneObject*> above;
+    for (const SceneObject* p = layer->Object()->Parent(); p; p = p->Parent()) above.push_back(p);
+    for (auto it = above.rbegin(); it != above.rend(); ++it) ApplyObject(*it, s);
+    Walk(layer->Object(), layer, s, visit);
+  }
+}
+
+void UiSystem::UpdateLayout() {
+  int w = Screen::Width(), h = Screen::Height();
+  for (Canvas* c : Canvas::DrawLayers()) {
+    if (!c->IsRootCanvas()) continue;
+    c->FitToScreen(w, h);
+    LayoutTree(c->Object());
+  }
+}
+
+void UiSystem::Draw(SDL_Renderer* renderer) {
+  if (!renderer) return;
+  UpdateLayout();
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer, &outW, &outH);
+  UiDrawContext ctx;
+  ctx.renderer = renderer;
+  ctx.screenHeight = Screen::Height() > 0 ? Screen::Height() : outH;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  bool clipOn = false;
+  detail::VisitGraphics([&](const detail::UiVisit& v) {
+    if (v.clipped) {
+      SDL_Rect r{static_cast<int>(v.clip.x), static_cast<int>(static_cast<float>(ctx.screenHeight) - v.clip.y - v.clip.height),
+                 static_cast<int>(v.clip.width + 0.5f), static_cast<int>(v.clip.height + 0.5f)};
+      if (r.w <= 0 || r.h <= 0) return;
+      SDL_RenderSetClipRect(renderer, &r);
+      clipOn = true;
+    } else if (clipOn) {
+      SDL_RenderSetClipRect(renderer, nullptr);
+      clipOn = false;
+    }
+    ctx.alpha = v.alpha;
+    try {
+      v.graphic->Draw(ctx);
+    } catch (const std::exception& e) {
+      Log::Error(std::string("interface drawing failed: ") + e.what());
+    }
+  });
+  if (clipOn) SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void InstallUi(Application& app) {
+  EventSystem::Reset();
+  app.AddSystem(Phase::Input, [] { EventSystem::Process(); });
+  RenderSystem::AddOverlayPass(app, UiSystem::kOverlayOrder, [](SDL_Renderer* r) { UiSystem::Draw(r); });
+}
+
+}  // namespace platform
