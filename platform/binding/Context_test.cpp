@@ -270,6 +270,8 @@ TEST_F(BindingTest, StartRunsPackagesInHierarchyOrderSkipsInactiveOnesAndMediate
   {
     BuildScope scope;
     root = SceneObject::Create("Root");
+    // Made before the context view: it registers before the context exists and waits.
+    early = SceneObject::Create("Panel", root)->AddComponent<PanelView>();
     root->AddComponent<LateContextView>();
     auto* first = root->AddComponent<RecordingPackage>();
     first->tag = "first";
@@ -281,7 +283,6 @@ TEST_F(BindingTest, StartRunsPackagesInHierarchyOrderSkipsInactiveOnesAndMediate
     off->SetActive(false);
     SceneObject* deep = SceneObject::Create("Deep", SceneObject::Create("Holder", root));
     deep->AddComponent<RecordingPackage>()->tag = "second";
-    early = SceneObject::Create("Panel", root)->AddComponent<PanelView>();
     SceneObject::Create("Other", root)->AddComponent<OtherView>();
   }
   // Built, views registered, nothing bound or mediated before the start.
