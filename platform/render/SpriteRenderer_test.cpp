@@ -66,6 +66,12 @@ TEST_F(SpriteDrawing, HeadlessFrameWithFlipsMaterialsAndAlphaWritesPng) {
   turned->Object()->SetRotation(90);  // counter-clockwise: the left half ends at the bottom
   SpriteRenderer* tilted = MakeSprite("Tilted", FlatSprite(kBlue, kBlue), {4, -3, 0});
   tilted->Object()->SetRotation(45);
+  SpriteRenderer* turnedFlipped = MakeSprite("TurnedFlipped", FlatSprite(kRed, kGreen), {-1, -3, 0});
+  turnedFlipped->Object()->SetRotation(30);
+  turnedFlipped->SetFlipX(true);
+  SpriteRenderer* turnedMirrored = MakeSprite("TurnedMirrored", FlatSprite(kRed, kGreen), {1.5f, -3, 0});
+  turnedMirrored->Object()->SetRotation(30);
+  turnedMirrored->Object()->SetLocalScale({-1, 1});
   SpriteRenderer* scaled = MakeSprite("Scaled", FlatSprite(kGreen, kGreen), {0, 3, 0});
   scaled->Object()->SetLocalScale({4, 1});
 
@@ -98,6 +104,11 @@ TEST_F(SpriteDrawing, HeadlessFrameWithFlipsMaterialsAndAlphaWritesPng) {
   EXPECT_EQ(rgb(at(-4, -3.25f)), (std::array<int, 3>{255, 0, 0})) << "turned: red below";
   EXPECT_EQ(rgb(at(-4, -2.75f)), (std::array<int, 3>{0, 255, 0})) << "turned: green above";
   EXPECT_EQ(rgb(at(4, -3)), (std::array<int, 3>{0, 0, 255})) << "rotated centre";
+  // Along the sprite's own x axis, turned 30°: (cos 30°, sin 30°) × 0.3.
+  EXPECT_EQ(rgb(at(-1 - 0.26f, -3 - 0.15f)), (std::array<int, 3>{0, 255, 0})) << "turned and flipped: green on its left";
+  EXPECT_EQ(rgb(at(-1 + 0.26f, -3 + 0.15f)), (std::array<int, 3>{255, 0, 0})) << "turned and flipped: red on its right";
+  EXPECT_EQ(rgb(at(1.5f + 0.26f, -3 + 0.15f)), (std::array<int, 3>{255, 0, 0})) << "turned, mirrored by scale";
+  EXPECT_EQ(rgb(at(1.5f - 0.26f, -3 - 0.15f)), (std::array<int, 3>{0, 255, 0})) << "turned, mirrored by scale";
   EXPECT_EQ(rgb(at(4, -2.35f)), (std::array<int, 3>{0, 0, 255})) << "rotated corner reaches up";
   EXPECT_EQ(rgb(at(4.45f, -2.55f)), (std::array<int, 3>{51, 51, 51})) << "the unrotated corner is empty";
   SDL_FreeSurface(s);

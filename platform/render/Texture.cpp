@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/RichText.h"
 
 namespace platform {
@@ -132,9 +133,83 @@ Texture::Texture(std::string name, SDL_Surface* surface, bool isPlaceholder)
   if (_surface) SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_BLEND);
 }
 
+struct Texture::VariantEntry {
+  IntRect src;
+  int width = 0, height = 0;
+  uint32_t color = 0;
+  SDL_Surface* surface = nullptr;
+  DeviceTexture device;
+  uint64_t lastUsed = 0;
+  ~VariantEntry() {
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+
+namespace {
+constexpr size_t kMaxVariants = 8;    // per texture
+constexpr int kMaxNewPerFrame = 48;   // beyond this (animated sizes or fades) draw directly
+uint64_t g_variantFrame = 0;
+int g_variantsThisFrame = 0;
+long long g_variantTick = 0;
+}  // namespace
+
 Texture::~Texture() {
   if (_surface) SDL_FreeSurface(_surface);
   if (_silhouette) SDL_FreeSurface(_silhouette);
+}
+
+SDL_Texture* Texture::Variant(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color) {
+  if (!_surface || width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
+  uint32_t key = (static_cast<uint32_t>(color.a) << 24) | (static_cast<uint32_t>(color.r) << 16) |
+                 (static_cast<uint32_t>(color.g) << 8) | color.b;
+  ++g_variantTick;
+  for (auto& v : _variants)
+    if (v->src == src && v->width == width && v->height == height && v->color == key) {
+      v->lastUsed = static_cast<uint64_t>(g_variantTick);
+      return v->device.Get(renderer, v->surface);
+    }
+  uint64_t frame = static_cast<uint64_t>(RenderSystem::FramesDrawn());
+  if (frame != g_variantFrame) {
+    g_variantFrame = frame;
+    g_variantsThisFrame = 0;
+  }
+  if (++g_variantsThisFrame > kMaxNewPerFrame) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  SDL_Rect from{src.x, src.y, src.width, src.height};
+  bool ok = (src.width == width && src.height == height)
+                ? (SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_NONE), SDL_BlitSurface(_surface, &from, out, nullptr) == 0)
+                : SDL_SoftStretchLinear(_surface, &from, out, nullptr) == 0;
+  SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_BLEND);
+  if (!ok) {
+    SDL_FreeSurface(out);
+    return nullptr;
+  }
+  if (key != 0xffffffffu) {
+    auto* px = static_cast<uint32_t*>(out->pixels);
+    int n = out->pitch / 4 * out->h;
+    uint32_t mr = color.r, mg = color.g, mb = color.b, ma = color.a;
+    for (int i = 0; i < n; ++i) {
+      uint32_t p = px[i];
+      uint32_t a = ((p >> 24) * ma + 127) / 255, r = (((p >> 16) & 0xff) * mr + 127) / 255;
+      uint32_t g = (((p >> 8) & 0xff) * mg + 127) / 255, b = ((p & 0xff) * mb + 127) / 255;
+      px[i] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+  }
+  if (_variants.size() >= kMaxVariants) {
+    auto oldest = std::min_element(_variants.begin(), _variants.end(), [](auto& a, auto& b) { return a->lastUsed < b->lastUsed; });
+    _variants.erase(oldest);
+  }
+  auto entry = std::make_unique<VariantEntry>();
+  entry->src = src;
+  entry->width = width;
+  entry->height = height;
+  entry->color = key;
+  entry->surface = out;
+  entry->lastUsed = static_cast<uint64_t>(g_variantTick);
+  SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
+  _variants.push_back(std::move(entry));
+  return _variants.back()->device.Get(renderer, out);
 }
 
 std::shared_ptr<Texture> Texture::TryLoad(std::string_view path) {

@@ -14,8 +14,11 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Color;
 
 namespace platform {
+
+struct IntRect;
 
 class Texture {
  public:
@@ -44,6 +47,9 @@ class Texture {
   SDL_Texture* Handle(SDL_Renderer* renderer);
   // A white copy with the same alpha, for the tinted material.
   SDL_Texture* Silhouette(SDL_Renderer* renderer);
+  // A copy of `src` scaled to width × height and multiplied by `color` (RGBA bytes), kept for later
+  // frames; null when too many copies were made this frame (the caller then draws directly).
+  SDL_Texture* Variant(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color);
 
  private:
   std::string _name;
@@ -52,6 +58,8 @@ class Texture {
   bool _placeholder = false;
   DeviceTexture _device;
   DeviceTexture _silhouetteDevice;
+  struct VariantEntry;
+  std::vector<std::unique_ptr<VariantEntry>> _variants;
 };
 
 struct IntRect {

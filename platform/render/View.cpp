@@ -24,6 +24,14 @@ View::View(SDL_Renderer* renderer, const Camera& camera, int width, int height)
   roll = std::fmod(roll, 360.f);
   _upright = std::fabs(roll) < 1e-4f && (camera.Orthographic() || (camera.Tilt().x == 0 && camera.Tilt().y == 0));
   _bloom = camera.Bloom();
+  static SDL_Renderer* known = nullptr;
+  static bool knownSoftware = false;
+  if (known != renderer) {
+    SDL_RendererInfo info{};
+    knownSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    known = renderer;
+  }
+  _software = knownSoftware;
 }
 
 bool View::Project(Vector3 world, SDL_FPoint& out) const {
@@ -42,7 +50,7 @@ float View::PixelsPerUnit(float worldZ) const {
 }
 
 void View::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, float v1, const SDL_FPoint p[4], const SDL_FRect* srcRect,
-                         int texW, int texH, Color color, SDL_BlendMode blend) {
+                         Texture* owner, Color color, SDL_BlendMode blend) {
   SDL_Color c = ToSdl(color);
   if (c.a == 0) return;
   SDL_SetTextureBlendMode(tex, blend);
@@ -77,16 +85,48 @@ void View::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, float v
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
         SDL_Rect src{static_cast<int>(srcRect->x), static_cast<int>(srcRect->y), static_cast<int>(srcRect->w), static_cast<int>(srcRect->h)};
-        SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+        // Within half a pixel of the picture's own size: draw it 1:1 on whole pixels (software
+        // renderers blit unscaled pictures several times faster, and it is sharper).
+        int iw = std::fabs(w - static_cast<float>(src.w)) < 0.5f ? src.w : static_cast<int>(std::lround(w));
+        int ih = std::fabs(h - static_cast<float>(src.h)) < 0.5f ? src.h : static_cast<int>(std::lround(h));
+        SDL_Rect dst{static_cast<int>(std::lround(centre.x - static_cast<float>(iw) / 2)),
+                     static_cast<int>(std::lround(centre.y - static_cast<float>(ih) / 2)), iw, ih};
+        if (iw <= 0 || ih <= 0) return;
+        if (turn == 0 && !flip && owner && _software && (iw != src.w || ih != src.h || c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)) {
+          // Software blits that scale or tint are slow; a kept copy at this size and colour is not.
+          IntRect r{src.x, src.y, src.w, src.h};
+          if (SDL_Texture* v = owner->Variant(_sdl, r, iw, ih, c)) {
+            SDL_SetTextureBlendMode(v, blend);
+            SDL_RenderCopy(_sdl, v, nullptr, &dst);
+            return;
+          }
+        }
         if (turn == 0 && !flip)
-          SDL_RenderCopyF(_sdl, tex, &src, &dst);
+          SDL_RenderCopy(_sdl, tex, &src, &dst);
         else
-          SDL_RenderCopyExF(_sdl, tex, &src, &dst, 90.0 * turn, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+          SDL_RenderCopyEx(_sdl, tex, &src, &dst, 90.0 * turn, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
       }
   }
-  (void)texW;
-  (void)texH;
+  // A turned rectangle (no tilt): one rotated copy.
+  float ax = p[1].x - p[0].x, ay = p[1].y - p[0].y, bx = p[3].x - p[0].x, by = p[3].y - p[0].y;
+  float la = std::sqrt(ax * ax + ay * ay), lb = std::sqrt(bx * bx + by * by);
+  if (srcRect && la > 0.5f && lb > 0.5f && std::fabs(ax * bx + ay * by) < 0.01f * la * lb &&
+      std::fabs((p[2].x - p[1].x) - bx) < 0.05f && std::fabs((p[2].y - p[1].y) - by) < 0.05f) {
+    // Quad corner 0 is the picture's bottom-left; on screen "up" of the picture is p0 → p3.
+    // SDL turns clockwise on the y-down screen; an unmirrored picture has p0→p1 × p0→p3 < 0.
+    bool mirrored = (ax * by - ay * bx) > 0;
+    bool flipU = u0 > u1, flipV = v0 > v1;
+    double angle = std::atan2(ay, ax) * 180.0 / 3.14159265358979323846;
+    int flips = (flipU ? SDL_FLIP_HORIZONTAL : 0) | (flipV != mirrored ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_Rect src{static_cast<int>(srcRect->x), static_cast<int>(srcRect->y), static_cast<int>(srcRect->w), static_cast<int>(srcRect->h)};
+    SDL_FPoint centre{(p[0].x + p[2].x) / 2, (p[0].y + p[2].y) / 2};
+    SDL_FRect dst{centre.x - la / 2, centre.y - lb / 2, la, lb};
+    SDL_RenderCopyExF(_sdl, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flips));
+    return;
+  }
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
   SDL_Vertex v[4] = {{p[0], c, {u0, v1}}, {p[1], c, {u1, v1}}, {p[2], c, {u1, v0}}, {p[3], c, {u0, v0}}};
@@ -108,13 +148,13 @@ void View::DrawQuad(Texture& texture, const IntRect& src, const Vector3 corners[
   if (flipY) std::swap(v0, v1);
   SDL_FRect srcRect{static_cast<float>(src.x), static_cast<float>(src.y), static_cast<float>(src.width), static_cast<float>(src.height)};
   bool additive = material.kind == MaterialKind::Additive;
-  DrawProjected(tex, u0, v0, u1, v1, p, &srcRect, texture.Width(), texture.Height(), color,
+  DrawProjected(tex, u0, v0, u1, v1, p, &srcRect, &texture, color,
                 additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   if (material.kind == MaterialKind::Tinted && material.tint.a > 0) {
     if (SDL_Texture* white = texture.Silhouette(_sdl)) {
       Color t = material.tint;
       t.a *= color.a;
-      DrawProjected(white, u0, v0, u1, v1, p, &srcRect, texture.Width(), texture.Height(), t, SDL_BLENDMODE_BLEND);
+      DrawProjected(white, u0, v0, u1, v1, p, &srcRect, nullptr, t, SDL_BLENDMODE_BLEND);
     }
   }
   if (additive && _bloom) {
@@ -123,7 +163,7 @@ void View::DrawQuad(Texture& texture, const IntRect& src, const Vector3 corners[
     for (int i = 0; i < 4; ++i) q[i] = {c.x + (p[i].x - c.x) * kBloomScale, c.y + (p[i].y - c.y) * kBloomScale};
     Color glow = color;
     glow.a *= kBloomAlpha;
-    DrawProjected(tex, u0, v0, u1, v1, q, &srcRect, texture.Width(), texture.Height(), glow, SDL_BLENDMODE_ADD);
+    DrawProjected(tex, u0, v0, u1, v1, q, &srcRect, &texture, glow, SDL_BLENDMODE_ADD);
   }
 }
 
@@ -133,7 +173,7 @@ void View::DrawQuad(SDL_Texture* tex, int texWidth, int texHeight, const Vector3
   for (int i = 0; i < 4; ++i)
     if (!Project(corners[i], p[i])) return;
   SDL_FRect srcRect{0, 0, static_cast<float>(texWidth), static_cast<float>(texHeight)};
-  DrawProjected(tex, 0, 0, 1, 1, p, &srcRect, texWidth, texHeight, color,
+  DrawProjected(tex, 0, 0, 1, 1, p, &srcRect, nullptr, color,
                 material.kind == MaterialKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 }
 
@@ -149,7 +189,7 @@ void View::DrawStrip(const std::vector<Vector3>& points, const std::vector<float
     SDL_FPoint p;
     if (!Project(points[i], p)) return;
     // Direction along the strip on screen, averaged at inner points.
-    SDL_FPoint a, b;
+    SDL_FPoint a{p}, b{p};
     Project(points[i == 0 ? 0 : i - 1], a);
     Project(points[i + 1 < n ? i + 1 : n - 1], b);
     float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);

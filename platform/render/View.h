@@ -38,13 +38,15 @@ class View {
                  const Material& material);
 
  private:
+  // `owner` (may be null) lets software renderers draw from a pre-scaled, pre-tinted copy.
   void DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, float v1, const SDL_FPoint p[4], const SDL_FRect* srcRect,
-                     int texW, int texH, Color color, SDL_BlendMode blend);
+                     Texture* owner, Color color, SDL_BlendMode blend);
   SDL_Renderer* _sdl;
   const Camera& _camera;
   int _w, _h;
   bool _upright;
   bool _bloom;
+  bool _software;
 };
 
 }  // namespace platform

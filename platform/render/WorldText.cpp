@@ -21,7 +21,9 @@ void WorldText::Draw(View& view) {
   style.bold = _bold;
   style.align = _align;
   style.richText = _rich;
-  float unitsPerPixel = lineUnits / px;
+  // One text pixel per screen pixel, so the picture is copied unscaled.
+  float screenPerUnit = std::fabs(scale.y) * view.PixelsPerUnit(pos.z);
+  float unitsPerPixel = screenPerUnit > 1e-6f ? 1.f / screenPerUnit : lineUnits / px;
   style.maxWidth = _maxWidth > 0 ? _maxWidth / unitsPerPixel : 0;
   _image.Set(_text, style);
   SDL_Texture* tex = _image.Texture(view.Sdl());
