@@ -82,6 +82,8 @@ Button* CreateButton(SceneObject* parent, const std::string& name, const std::st
 
 Toggle* CreateToggle(SceneObject* parent, const std::string& name, const std::string& text, Vector2 size) {
   SceneObject* o = Make(parent, name, size);
+  // The whole row takes the press, not just the box.
+  o->AddComponent<Image>()->SetColor(Color::Clear());
   auto* t = o->AddComponent<Toggle>();
   float box = size.y * 0.8f;
   SceneObject* bgo = SceneObject::Create("Background", o);

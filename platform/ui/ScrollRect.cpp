@@ -100,7 +100,8 @@ void ScrollRect::LateTick() {
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
   if (!_content || !IsActiveAndEnabled()) return;
   _dragging = true;
-  _pointerStart = Viewport()->ScreenToLocal(data.position);
+  // From where the finger went down, so the content stays under it.
+  _pointerStart = Viewport()->ScreenToLocal(data.pressPosition);
   _contentStart = _content->AnchoredPosition();
 }
 

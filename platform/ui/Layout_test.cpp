@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/UiTestSupport.h"
+
+namespace platform::uitest {
+namespace {
+
+class Layout : public UiFixture {
+ protected:
+  // A group object of `size` with its top-left corner at (100, 1000) on screen.
+  template <class G>
+  G* Group(Vector2 size) {
+    canvas = DefaultControls::CreateCanvas("Canvas");
+    SceneObject* o = SceneObject::Create("Group", canvas->Object());
+    auto* rt = RectTransform::Get(o);
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 1});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition({100, 1000});
+    return o->AddComponent<G>();
+  }
+  RectTransform* Child(Component* group, Vector2 size) {
+    Image* i = DefaultControls::CreateImage(group->Object(), "Child", size);
+    return i->GetRectTransform();
+  }
+  Canvas* canvas = nullptr;
+};
+
+void ExpectRect(RectTransform* rt, Rect expected) {
+  Rect r = rt->ScreenRect();
+  EXPECT_NEAR(r.x, expected.x, 0.01f);
+  EXPECT_NEAR(r.y, expected.y, 0.01f);
+  EXPECT_NEAR(r.width, expected.width, 0.01f);
+  EXPECT_NEAR(r.height, expected.height, 0.01f);
+}
+
+TEST_F(Layout, RectTransformCornersFromAnchorsPivotAndOffsets) {
+  Canvas* c = DefaultControls::CreateCanvas("Canvas");
+  SceneObject* panel = SceneObject::Create("Panel", c->Object());
+  auto* p = RectTransform::Get(panel);
+  p->Stretch();
+  p->SetOffsetMin({100, 50});
+  p->SetOffsetMax({-100, -50});
+  SceneObject* box = SceneObject::Create("Box", panel);
+  auto* b = RectTransform::Get(box);
+  b->SetAnchors({1, 1}, {1, 1});
+  b->SetPivot({1, 1});
+  b->SetSizeDelta({200, 100});
+  b->SetAnchoredPosition({-10, -20});
+  Step();
+  ExpectRect(p, {100, 50, 1720, 980});
+  auto corners = b->GetWorldCorners();
+  EXPECT_NEAR(corners[0].x, 1610, 0.01f);  // bottom-left
+  EXPECT_NEAR(corners[0].y, 910, 0.01f);
+  EXPECT_NEAR(corners[2].x, 1810, 0.01f);  // top-right
+  EXPECT_NEAR(corners[2].y, 1010, 0.01f);
+  // Moving the object directly moves its anchored position with it.
+  box->SetLocalPosition({box->LocalPosition().x - 90, box->LocalPosition().y, 0});
+  EXPECT_NEAR(b->AnchoredPosition().x, -100, 0.01f);
+  // Stretched children follow a parent that grows.
+  p->SetOffsetMax({0, 0});
+  EXPECT_NEAR(b->GetWorldCorners()[2].x, 1820, 0.01f);  // 1720 + the 100 the parent grew
+}
+
+TEST_F(Layout, CanvasScalesTheReferenceResolutionToTheScreen) {
+  struct Case {
+    int w, h;
+    float match;
+    float scale;
+  };
+  const Case cases[] = {{1280, 720, 0.5f, 2.f / 3.f}, {3840, 2160, 0, 2}, {1920, 1440, 0, 1}, {1920, 1440, 1, 4.f / 3.f},
+                        {1920, 1440, 0.5f, std::sqrt(4.f / 3.f)}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.w) + "x" + std::to_string(k.h));
+    TearDown();
+    Open(k.w, k.h);
+    Canvas* c = DefaultControls::CreateCanvas("Canvas");
+    c->SetMatchWidthOrHeight(k.match);
+    Image* corner = DefaultControls::CreateImage(c->Object(), "TopRight", {100, 100});
+    corner->GetRectTransform()->SetAnchors({1, 1}, {1, 1});
+    corner->GetRectTransform()->SetPivot({1, 1});
+    Step();
+    EXPECT_NEAR(c->ScaleFactor(), k.scale, 1e-4f);
+    Rect r = corner->GetRectTransform()->ScreenRect();
+    EXPECT_NEAR(r.x + r.width, static_cast<float>(k.w), 0.05f);
+    EXPECT_NEAR(r.y + r.height, static_cast<float>(k.h), 0.05f);
+    EXPECT_NEAR(r.width, 100 * k.scale, 0.05f);
+  }
+}
+
+TEST_F(Layout, HorizontalGroupPlacesChildrenWithPaddingSpacingAndAlignment) {
+  auto* g = Group<HorizontalLayoutGroup>({600, 200});
+  g->SetPadding({10, 20, 30, 40});
+  g->SetSpacing(5);
+  g->SetChildControlSize(false, false);
+  g->SetChildForceExpand(false, false);
+  g->SetChildAlignment(TextAnchor::MiddleCenter);
+  RectTransform* a = Child(g, {100, 50});
+  RectTransform* b = Child(g, {200, 80});
+  Step();
+  // Content 305 wide centred in 570 (from x 110); rows centred in 130 (from y 970 down).
+  float x0 = 100 + 10 + (570 - 305) / 2.f;
+  ExpectRect(a, {x0, 1000 - 30 - (130 + 50) / 2.f, 100, 50});
+  ExpectRect(b, {x0 + 105, 1000 - 30 - (130 + 80) / 2.f, 200, 80});
+}
+
+TEST_F(Layout, VerticalGroupControllingSizesSharesTheSpace) {
+  auto* g = Group<VerticalLayoutGroup>({300, 400});
+  g->SetSpacing(10);
+  g->SetChildControlSize(true, true);
+  g->SetChildForceExpand(true, false);
+  RectTransform* a = Child(g, {0, 0});
+  RectTransform* b = Child(g, {0, 0});
+  RectTransform* c = Child(g, {0, 0});
+  a->Object()->AddComponent<LayoutElement>()->SetPreferredSize(-1, 50);
+  b->Object()->AddComponent<LayoutElement>()->SetPreferredSize(-1, 100);
+  auto* flex = c->Object()->AddComponent<LayoutElement>();
+  flex->SetPreferredSize(-1, 20);
+  flex->SetFlexible(-1, 1);
+  Step();
+  ExpectRect(a, {100, 950, 300, 50});
+  ExpectRect(b, {100, 840, 300, 100});
+  // The flexible child takes what is left: 400 - 50 - 100 - 2 × 10.
+  ExpectRect(c, {100, 600, 300, 230});
+  EXPECT_NEAR(g->PreferredSize(1), 50 + 100 + 20 + 20, 0.01f);
+}
+
+TEST_F(Layout, GridFillsRowsFromTheStartCorner) {
+  auto* g = Group<GridLayoutGroup>({400, 400});
+  g->SetCellSize({100, 50});
+  g->SetSpacing({10, 20});
+  g->SetPadding({5, 0, 7, 0});
+  g->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 3);
+  std::vector<RectTransform*> cells;
+  for (int i = 0; i < 5; ++i) cells.push_back(Child(g, {10, 10}));
+  Step();
+  ExpectRect(cells[0], {105, 1000 - 7 - 50, 100, 50});
+  ExpectRect(cells[2], {105 + 220, 1000 - 7 - 50, 100, 50});
+  ExpectRect(cells[3], {105, 1000 - 7 - 120, 100, 50});
+  ExpectRect(cells[4], {105 + 110, 1000 - 7 - 120, 100, 50});
+  EXPECT_NEAR(g->PreferredSize(1), 7 + 50 + 20 + 50, 0.01f);
+
+  g->SetStartCorner(GridLayoutGroup::Corner::UpperRight);
+  Step();
+  ExpectRect(cells[0], {105 + 220, 1000 - 7 - 50, 100, 50});
+
+  // Flexible: as many columns as fit the width (400 - 5 + 10) / 110 = 3.
+  g->SetStartCorner(GridLayoutGroup::Corner::UpperLeft);
+  g->SetConstraint(GridLayoutGroup::Constraint::Flexible);
+  Step();
+  ExpectRect(cells[3], {105, 1000 - 7 - 120, 100, 50});
+}
+
+TEST_F(Layout, ContentSizeFitterGrowsWithItsGroup) {
+  auto* g = Group<VerticalLayoutGroup>({300, 10});
+  g->SetChildControlSize(true, false);
+  g->SetSpacing(4);
+  g->Object()->AddComponent<ContentSizeFitter>()->SetFit(ContentSizeFitter::FitMode::Unconstrained,
+                                                           ContentSizeFitter::FitMode::PreferredSize);
+  for (int i = 0; i < 4; ++i) Child(g, {0, 60});
+  Step();
+  EXPECT_NEAR(RectTransform::Get(g->Object())->Size().y, 4 * 60 + 3 * 4, 0.01f);
+  Child(g, {0, 60})->Object()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+  Step();
+  EXPECT_NEAR(RectTransform::Get(g->Object())->Size().y, 4 * 60 + 3 * 4, 0.01f);
+}
+
+}  // namespace
+}  // namespace platform::uitest

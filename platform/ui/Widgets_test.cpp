@@ -1,0 +1,286 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiTestSupport.h"
+
+namespace platform::uitest {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Widgets : public UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    canvas = DefaultControls::CreateCanvas("Canvas");
+    owner = SceneObject::Create("Owner");
+    ownerComponent = owner->AddComponent<RectTransform>();
+  }
+  Canvas* canvas = nullptr;
+  SceneObject* owner = nullptr;
+  Component* ownerComponent = nullptr;
+};
+
+TEST_F(Widgets, ButtonListenersAreOwnerBoundRemovableAndInvokableFromCode) {
+  Button* b = DefaultControls::CreateButton(canvas->Object(), "B", "Go");
+  Place(b, {400, 400}, {300, 100});
+  std::vector<std::string> calls;
+  b->onClick.Add(ownerComponent, [&] { calls.push_back("owner"); });
+  b->onClick.Add(b, [&] { calls.push_back("self"); });
+  Step();
+  Tap({400, 400});
+  EXPECT_THAT(calls, ElementsAre("owner", "self"));
+
+  SceneObject::Destroy(owner);
+  Step();
+  calls.clear();
+  b->onClick.Invoke();
+  EXPECT_THAT(calls, ElementsAre("self"));
+
+  b->onClick.Clear();
+  Tap({400, 400});
+  EXPECT_EQ(b->onClick.Count(), 0u);
+  EXPECT_THAT(calls, ElementsAre("self"));
+}
+
+TEST_F(Widgets, ButtonTintsItsGraphicWhilePressedAndWhenDisabled) {
+  Button* b = DefaultControls::CreateButton(canvas->Object(), "B", "Go");
+  Place(b, {400, 400}, {300, 100});
+  Step();
+  Graphic* g = b->TargetGraphic();
+  EXPECT_EQ(g->Tint(), b->Colors().normal);
+  Press({400, 400});
+  EXPECT_EQ(g->Tint(), b->Colors().pressed);
+  Release({400, 400});
+  EXPECT_EQ(g->Tint(), b->Colors().highlighted);
+  b->SetInteractable(false);
+  EXPECT_EQ(g->Tint(), b->Colors().disabled);
+}
+
+TEST_F(Widgets, ToggleFiresOnChangesOnlyAndTheQuietSetterDoesNot) {
+  Toggle* t = DefaultControls::CreateToggle(canvas->Object(), "T", "Sound");
+  Place(t, {400, 400}, {320, 60});
+  std::vector<bool> seen;
+  t->onValueChanged.Add(t, [&](bool on) { seen.push_back(on); });
+  t->SetIsOn(true);
+  t->SetIsOn(true);
+  t->SetIsOnWithoutNotify(false);
+  EXPECT_FALSE(t->GetGraphic()->Enabled());
+  Step();
+  Tap({400, 400});
+  EXPECT_THAT(seen, ElementsAre(true, true));
+  EXPECT_TRUE(t->IsOn());
+  EXPECT_TRUE(t->GetGraphic()->Enabled());
+}
+
+TEST_F(Widgets, ToggleGroupKeepsExactlyOneOn) {
+  SceneObject* groupObj = SceneObject::Create("Group", canvas->Object());
+  auto* group = groupObj->AddComponent<ToggleGroup>();
+  std::vector<Toggle*> toggles;
+  std::vector<std::string> log;
+  for (int i = 0; i < 3; ++i) {
+    Toggle* t = DefaultControls::CreateToggle(canvas->Object(), "T" + std::to_string(i), "Option");
+    Place(t, {400, 200.f + 100.f * static_cast<float>(i)}, {320, 60});
+    t->SetGroup(group);
+    t->onValueChanged.Add(t, [&log, i](bool on) { log.push_back(std::to_string(i) + (on ? "+" : "-")); });
+    toggles.push_back(t);
+  }
+  Step();  // the group's first frame turns the first toggle on
+  EXPECT_TRUE(toggles[0]->IsOn());
+  Tap({400, 300});
+  Tap({400, 400});
+  EXPECT_THAT(log, ElementsAre("0+", "0-", "1+", "1-", "2+"));
+  EXPECT_THAT(group->ActiveToggles(), ElementsAre(toggles[2]));
+  // Pressing the one that is on does not leave the group empty.
+  Tap({400, 400});
+  EXPECT_TRUE(toggles[2]->IsOn());
+  EXPECT_EQ(log.size(), 5u);
+  // With switch-off allowed it may.
+  group->SetAllowSwitchOff(true);
+  Tap({400, 400});
+  EXPECT_FALSE(group->AnyTogglesOn());
+}
+
+TEST_F(Widgets, InputFieldLimitsCharactersNotBytesAndMasksPasswords) {
+  InputField* f = DefaultControls::CreateInputField(canvas->Object(), "Name", "Name...");
+  Place(f, {600, 600}, {400, 70});
+  f->SetCharacterLimit(5);
+  std::vector<std::string> changes, submits;
+  f->onValueChanged.Add(f, [&](const std::string& s) { changes.push_back(s); });
+  f->onSubmit.Add(f, [&](const std::string& s) { submits.push_back(s); });
+  Step();
+  Input::InjectText("x");
+  Step();
+  EXPECT_EQ(f->Text(), "") << "typing without focus does nothing";
+
+  Tap({600, 600});
+  EXPECT_TRUE(f->IsFocused());
+  Input::InjectText("Привет, мир");
+  Step();
+  EXPECT_EQ(f->Text(), "Приве");
+  EXPECT_EQ(f->TextComponent()->Text(), "Приве");
+  EXPECT_FALSE(f->Placeholder()->Enabled());
+  Input::InjectKeyDown(KeyCode::Backspace);
+  Step();
+  Input::InjectKeyUp(KeyCode::Backspace);
+  EXPECT_EQ(f->Text(), "Прив");
+  EXPECT_EQ(f->CaretPosition(), 4);
+
+  f->SetContentType(InputField::ContentType::Password);
+  EXPECT_EQ(f->TextComponent()->Text(), "****");
+  EXPECT_EQ(f->Text(), "Прив");
+
+  Input::InjectKeyDown(KeyCode::Return);
+  Step();
+  EXPECT_THAT(submits, ElementsAre("Прив"));
+  EXPECT_FALSE(f->IsFocused());
+  EXPECT_THAT(changes, ElementsAre("Приве", "Прив"));
+
+  // Set from code: cut to the limit too.
+  f->SetText("abcdefgh");
+  EXPECT_EQ(f->Text(), "abcde");
+}
+
+TEST_F(Widgets, InputFieldContentTypesFilterWhatIsTyped) {
+  struct Case {
+    InputField::ContentType type;
+    const char* typed;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {InputField::ContentType::IntegerNumber, "-12a-3.5", "-1235"},
+      {InputField::ContentType::DecimalNumber, "3.1.4x", "3.14"},
+      {InputField::ContentType::Pin, "12ab34", "1234"},
+      {InputField::ContentType::Alphanumeric, "ab c_9", "abc9"},
+      {InputField::ContentType::Standard, "<b>hi</b>", "<b>hi</b>"},
+  };
+  InputField* f = DefaultControls::CreateInputField(canvas->Object(), "F", "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    f->SetContentType(c.type);
+    f->SetText(c.typed);
+    EXPECT_EQ(f->Text(), c.kept);
+  }
+  // Typed tags stay text on screen.
+  EXPECT_FALSE(f->TextComponent()->IsRichText());
+}
+
+TEST_F(Widgets, SliderFollowsThePointerAndReportsChanges) {
+  Slider* s = DefaultControls::CreateSlider(canvas->Object(), "S", {440, 40});
+  Place(s, {720, 500}, {440, 40});  // slide area 520..920 (handle half-width 20 kept off each end)
+  s->SetRange(0, 10);
+  s->SetWholeNumbers(true);
+  std::vector<float> values;
+  s->onValueChanged.Add(s, [&](float v) { values.push_back(v); });
+  Step();
+  Press({620, 500});
+  EXPECT_EQ(s->Value(), 3);  // 100 of 400 pixels = 2.5, rounded
+  Move({820, 500});
+  Move({2000, 500});
+  Release({2000, 500});
+  EXPECT_THAT(values, ElementsAre(3, 8, 10));
+  EXPECT_FLOAT_EQ(s->FillRect()->AnchorMax().x, 1);
+  s->SetValueWithoutNotify(5);
+  EXPECT_FLOAT_EQ(s->HandleRect()->AnchorMin().x, 0.5f);
+  EXPECT_EQ(values.size(), 3u);
+}
+
+TEST_F(Widgets, ScrollViewDragsItsContentWithinBounds) {
+  ScrollRect* sv = DefaultControls::CreateScrollView(canvas->Object(), "List", {400, 300});
+  Place(sv, {500, 500}, {400, 300});  // viewport 350..650 high
+  sv->SetAxes(false, true);
+  RectTransform* content = sv->Content();
+  content->SetSizeDelta({0, 900});
+  std::vector<Vector2> changes;
+  sv->onValueChanged.Add(sv, [&](Vector2 p) { changes.push_back(p); });
+  Step();
+  EXPECT_FLOAT_EQ(sv->VerticalNormalizedPosition(), 1);  // top shown
+  // Drag up by 300 pixels: a third of the way down the 600 pixels that can scroll.
+  Press({500, 400});
+  Move({500, 450});
+  Move({500, 700});
+  Release({500, 700});
+  EXPECT_NEAR(content->AnchoredPosition().y, 300, 0.01f);
+  EXPECT_NEAR(sv->VerticalNormalizedPosition(), 0.5f, 0.001f);
+  // Further than the end stops at the bottom.
+  Press({500, 400});
+  Move({500, 420});
+  Move({500, 1000});
+  Release({500, 1000});
+  EXPECT_NEAR(sv->VerticalNormalizedPosition(), 0, 0.001f);
+  EXPECT_NEAR(content->AnchoredPosition().y, 600, 0.01f);
+  sv->SetVerticalNormalizedPosition(1);
+  EXPECT_NEAR(content->AnchoredPosition().y, 0, 0.01f);
+  ASSERT_FALSE(changes.empty());
+  EXPECT_NEAR(changes.back().y, 1, 0.001f);
+}
+
+TEST_F(Widgets, ScrollViewContentOutsideTheViewportIsNotHit) {
+  ScrollRect* sv = DefaultControls::CreateScrollView(canvas->Object(), "List", {400, 300});
+  Place(sv, {500, 500}, {400, 300});
+  sv->Content()->SetSizeDelta({0, 900});
+  Button* below = DefaultControls::CreateButton(sv->Content()->Object(), "Far", "Far", {300, 100});
+  RectTransform::Get(below->Object())->SetAnchors({0.5f, 1}, {0.5f, 1});
+  RectTransform::Get(below->Object())->SetAnchoredPosition({0, -500});  // at y = 150 on screen: outside the viewport
+  Step();
+  Graphic* hit = EventSystem::Raycast({500, 150});
+  EXPECT_EQ(hit, nullptr);
+  sv->SetVerticalNormalizedPosition(0.5f);  // content up by 300: the button at 450
+  Step();
+  hit = EventSystem::Raycast({500, 450});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->Object()->Name(), "Far");
+}
+
+TEST_F(Widgets, DropdownOpensChoosesAndCloses) {
+  Dropdown* d = DefaultControls::CreateDropdown(canvas->Object(), "Lang", {"English", "Português", "Русский", "Español"});
+  Place(d, {600, 800}, {320, 70});
+  std::vector<int> values;
+  d->onValueChanged.Add(d, [&](int v) { values.push_back(v); });
+  Step();
+  EXPECT_EQ(d->CaptionText()->Text(), "English");
+  Tap({600, 800});
+  ASSERT_TRUE(d->IsExpanded());
+  // Rows hang under the control, one control height each: the third is centred at 800 - 35 - 4 - 2 - 70 * 2.5.
+  Tap({600, 800 - 35 - 6 - 175});
+  EXPECT_THAT(values, ElementsAre(2));
+  EXPECT_EQ(d->CaptionText()->Text(), "Русский");
+  EXPECT_FALSE(d->IsExpanded());
+  // A press outside an open list only closes it.
+  Tap({600, 800});
+  ASSERT_TRUE(d->IsExpanded());
+  Tap({1500, 200});
+  EXPECT_FALSE(d->IsExpanded());
+  EXPECT_EQ(values.size(), 1u);
+  d->SetValue(9);
+  EXPECT_EQ(d->Value(), 3);
+}
+
+TEST_F(Widgets, CanvasGroupAlphaAndInteractable) {
+  SceneObject* panel = DefaultControls::CreatePanel(canvas->Object(), "Panel")->Object();
+  auto* group = panel->AddComponent<CanvasGroup>();
+  Button* b = DefaultControls::CreateButton(panel, "B", "Go");
+  Place(b, {400, 400}, {300, 100});
+  int clicks = 0;
+  b->onClick.Add(b, [&] { ++clicks; });
+  group->SetAlpha(0.25f);
+  EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(b->Object()), 0.25f);
+  group->SetInteractable(false);
+  Step();
+  Tap({400, 400});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(b->TargetGraphic()->Tint(), b->Colors().disabled);
+  group->SetInteractable(true);
+  Tap({400, 400});
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace platform::uitest
