@@ -114,6 +114,21 @@ TEST_F(SpriteDrawing, HeadlessFrameWithFlipsMaterialsAndAlphaWritesPng) {
   SDL_FreeSurface(s);
 }
 
+TEST_F(SpriteDrawing, BloomGlowsAroundAdditiveSpritesOnly) {
+  Camera* cam = MakeCamera({0, 0, 0, 1});
+  SpriteRenderer* glow = MakeSprite("Glow", FlatSprite(kRed, kRed), {-3, 0, 0});
+  glow->SetMaterial(Material::Additive());
+  MakeSprite("Plain", FlatSprite(kRed, kRed), {3, 0, 0});
+  // Just outside each sprite (half a unit = 9 px from its centre, 18 px per unit).
+  auto outside = [&](float wx) { return Red(PixelAt(static_cast<int>(160 + wx * 18 + 11), 90)); };
+  app->Step();
+  EXPECT_EQ(outside(-3), 0);
+  cam->SetBloom(true);
+  app->Step();
+  EXPECT_GT(outside(-3), 40);
+  EXPECT_EQ(outside(3), 0);
+}
+
 TEST_F(SpriteDrawing, CameraDrawsIntoATextureThatAnOverlayShows) {
   Camera* screenCam = MakeCamera({0, 0, 0, 1});
   (void)screenCam;

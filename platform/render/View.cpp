@@ -25,11 +25,13 @@ View::View(SDL_Renderer* renderer, const Camera& camera, int width, int height)
   _upright = std::fabs(roll) < 1e-4f && (camera.Orthographic() || (camera.Tilt().x == 0 && camera.Tilt().y == 0));
   _bloom = camera.Bloom();
   static SDL_Renderer* known = nullptr;
+  static uint64_t knownGeneration = 0;
   static bool knownSoftware = false;
-  if (known != renderer) {
+  if (known != renderer || knownGeneration != RenderDevice::Generation()) {
     SDL_RendererInfo info{};
     knownSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     known = renderer;
+    knownGeneration = RenderDevice::Generation();
   }
   _software = knownSoftware;
 }
