@@ -107,20 +107,29 @@ SDL_Surface* placeholder::Make(std::string_view name, std::string_view label, in
     }
   SDL_UnlockSurface(s);
   if (!label.empty()) {
+    // Words split at underscores so long names wrap onto lines instead of shrinking.
+    std::string text(label);
+    std::replace(text.begin(), text.end(), '_', ' ');
+    size_t longest = 1;
+    for (size_t i = 0, start = 0; i <= text.size(); ++i)
+      if (i == text.size() || text[i] == ' ') {
+        longest = std::max(longest, i - start);
+        start = i + 1;
+      }
     TextStyle style;
     bool light = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f < 0.55f;
     style.color = light ? Color::White() : Color::Black();
     style.richText = false;
     style.bold = true;
     float inner = shape == 0 ? 0.9f : 0.65f;
-    style.size = std::max(6.f, std::min(height * 0.22f, width * inner / (0.62f * std::max<size_t>(label.size(), 1))));
+    style.size = std::max(6.f, std::min(height * 0.22f, width * inner / (0.62f * static_cast<float>(longest))));
     style.maxWidth = width * inner;
     style.align = TextAlign::Center;
-    if (SDL_Surface* text = RichText::Render(label, style)) {
-      SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
-      SDL_Rect dst{(width - text->w) / 2, (height - text->h) / 2, text->w, text->h};
-      SDL_BlitSurface(text, nullptr, s, &dst);
-      SDL_FreeSurface(text);
+    if (SDL_Surface* pic = RichText::Render(text, style)) {
+      SDL_SetSurfaceBlendMode(pic, SDL_BLENDMODE_BLEND);
+      SDL_Rect dst{(width - pic->w) / 2, (height - pic->h) / 2, pic->w, pic->h};
+      SDL_BlitSurface(pic, nullptr, s, &dst);
+      SDL_FreeSurface(pic);
     }
   }
   return s;

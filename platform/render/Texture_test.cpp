@@ -3,9 +3,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 
 namespace platform {
 namespace {
@@ -63,6 +69,83 @@ TEST(Sheets, SplitCutsRowMajorFromTheTop) {
   EXPECT_EQ(cells[4]->Name(), "icons_4");
   EXPECT_FLOAT_EQ(cells[0]->Size().x, 0.64f);
   EXPECT_TRUE(Sprite::Split(tex, 0, 2).empty());
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+class ResourcePictures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* out = std::getenv("ZORV_TEST_OUTPUT");
+    root = std::string(out && *out ? out : ".") + "/render-resources";
+    std::filesystem::create_directories(root + "/Sprites");
+    Resources::SetRoot(root);
+    Texture::ClearCache();
+  }
+  void TearDown() override {
+    Resources::SetRoot("");
+    Texture::ClearCache();
+  }
+  // A 128 × 64 picture: left half red, right half opaque blue.
+  void WritePng(const std::string& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 128, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect l{0, 0, 64, 64}, r{64, 0, 64, 64};
+    SDL_FillRect(s, &l, 0xffff0000u);
+    SDL_FillRect(s, &r, 0xff0000ffu);
+    ASSERT_EQ(IMG_SavePNG(s, (root + "/" + path + ".png").c_str()), 0);
+    SDL_FreeSurface(s);
+  }
+  void WriteText(const std::string& path, const std::string& text) { std::ofstream(root + "/" + path) << text; }
+  std::string root;
+};
+
+TEST_F(ResourcePictures, PngLoadsByResourcePathAndIsCached) {
+  WritePng("Sprites/Pair");
+  auto t = Texture::Load("Sprites/Pair");
+  ASSERT_FALSE(t->IsPlaceholder());
+  EXPECT_EQ(t->Width(), 128);
+  EXPECT_EQ(t->Pixel(10, 10), 0xffff0000u);
+  EXPECT_EQ(t->Pixel(100, 10), 0xff0000ffu);
+  EXPECT_EQ(t, Texture::Load("Sprites/Pair"));
+  auto s = Sprite::Load("Sprites/Pair");
+  EXPECT_EQ(s->Name(), "Pair");
+  EXPECT_FLOAT_EQ(s->Size().x, 1.28f);
+}
+
+TEST_F(ResourcePictures, SheetsAreCutByTheirDescriptionOrIn64PixelCells) {
+  WritePng("Sprites/Cells");
+  auto plain = Sprite::LoadSheet("Sprites/Cells");
+  ASSERT_EQ(plain.size(), 2u);
+  EXPECT_EQ(plain[1]->Rect(), (IntRect{64, 0, 64, 64}));
+
+  WritePng("Sprites/Small");
+  WriteText("Sprites/Small.json", R"({"cellWidth": 32, "cellHeight": 32})");
+  auto small = Sprite::LoadSheet("Sprites/Small");
+  ASSERT_EQ(small.size(), 8u);
+  EXPECT_EQ(small[5]->Rect(), (IntRect{32, 32, 32, 32}));
+
+  WritePng("Sprites/Named");
+  WriteText("Sprites/Named.json",
+            R"({"pixelsPerUnit": 64, "sprites": [{"name": "head", "x": 0, "y": 0, "width": 64, "height": 64},
+                {"name": "outside", "x": 500, "y": 0, "width": 8, "height": 8},
+                {"name": "hand", "x": 64, "y": 16, "width": 32, "height": 48, "pivotY": 0}]})");
+  LogCapture log;
+  auto named = Sprite::LoadSheet("Sprites/Named");
+  ASSERT_EQ(named.size(), 2u);
+  EXPECT_EQ(named[1]->Name(), "hand");
+  EXPECT_FLOAT_EQ(named[1]->Pivot().y, 0);
+  EXPECT_FLOAT_EQ(named[0]->Size().x, 1);
+  EXPECT_TRUE(log.Contains("outside the picture"));
+
+  WritePng("Sprites/Damaged");
+  WriteText("Sprites/Damaged.json", "{ not json");
+  auto damaged = Sprite::LoadSheet("Sprites/Damaged");
+  EXPECT_EQ(damaged.size(), 2u) << "falls back to 64-pixel cells";
+  EXPECT_TRUE(log.Contains("unreadable"));
 }
 
 }  // namespace
