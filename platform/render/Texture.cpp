@@ -301,6 +301,16 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
   return sprite;
 }
 
+std::shared_ptr<Sprite> Sprite::TryLoad(std::string_view path) {
+  if (!Texture::TryLoad(path)) return nullptr;
+  return Load(path);
+}
+
+std::vector<std::shared_ptr<Sprite>> Sprite::TryLoadSheet(std::string_view path) {
+  if (!Texture::TryLoad(path)) return {};
+  return LoadSheet(path);
+}
+
 std::vector<std::shared_ptr<Sprite>> Sprite::Split(const std::shared_ptr<Texture>& texture, int columns, int rows, float ppu) {
   std::vector<std::shared_ptr<Sprite>> out;
   if (!texture || columns <= 0 || rows <= 0) return out;

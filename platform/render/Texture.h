@@ -79,11 +79,15 @@ class Sprite {
 
   // The whole PNG of a resource path as one sprite, cached (the same object for the same path).
   static std::shared_ptr<Sprite> Load(std::string_view path);
+  // The same, or null when the picture is not in the resources (for code with its own fallback).
+  static std::shared_ptr<Sprite> TryLoad(std::string_view path);
   // Every cell of a sheet, in sheet order (rows from the top, left to right), named "<name>_<i>".
   // The cells come from "<path>.json" beside the PNG when there is one ({"cellWidth", "cellHeight"}
   // or {"sprites": [{"name", "x", "y", "width", "height"}]}), else 64 × 64-pixel cells.
   // A missing sheet gives a placeholder sheet of 4 × 4 cells.
   static std::vector<std::shared_ptr<Sprite>> LoadSheet(std::string_view path);
+  // The same, or nothing when the sheet is not in the resources.
+  static std::vector<std::shared_ptr<Sprite>> TryLoadSheet(std::string_view path);
   // Cuts `texture` into columns × rows cells, row-major from the top.
   static std::vector<std::shared_ptr<Sprite>> Split(const std::shared_ptr<Texture>& texture, int columns, int rows,
                                                     float pixelsPerUnit = kDefaultPixelsPerUnit);

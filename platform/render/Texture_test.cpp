@@ -55,6 +55,8 @@ TEST(Placeholder, MissingPicturesAndSheetsAreGeneratedCachedAndLogged) {
   ASSERT_EQ(sheet.size(), 16u);
   EXPECT_EQ(sheet[5]->Name(), "NoSuchSheet_5");
   EXPECT_EQ(sheet[5]->Rect(), (IntRect{64, 64, 64, 64}));
+  EXPECT_TRUE(Sprite::TryLoadSheet("TileSprites/NoSuchSheet").empty());
+  EXPECT_EQ(Sprite::TryLoad("Sprites/NoSuchPicture"), nullptr);
   // A path that tries to leave the resource folder is refused and gets a placeholder too.
   EXPECT_TRUE(Texture::Load("../../etc/passwd")->IsPlaceholder());
 }
@@ -114,6 +116,7 @@ TEST_F(ResourcePictures, PngLoadsByResourcePathAndIsCached) {
   auto s = Sprite::Load("Sprites/Pair");
   EXPECT_EQ(s->Name(), "Pair");
   EXPECT_FLOAT_EQ(s->Size().x, 1.28f);
+  EXPECT_EQ(Sprite::TryLoad("Sprites/Pair"), s);
 }
 
 TEST_F(ResourcePictures, SheetsAreCutByTheirDescriptionOrIn64PixelCells) {
