@@ -114,6 +114,24 @@ TEST_F(SpriteDrawing, HeadlessFrameWithFlipsMaterialsAndAlphaWritesPng) {
   SDL_FreeSurface(s);
 }
 
+TEST_F(SpriteDrawing, PerspectiveShrinksWithDistanceAndNearerDrawsInFront) {
+  Camera* cam = MakeCamera({0, 0, 0, 1});
+  cam->SetOrthographic(false);
+  cam->SetFieldOfView(90);  // 9 px per unit at z = 0 (10 units away), 4.5 at z = 10
+  MakeSprite("Near", FlatSprite(kRed, kRed), {0, 0, 0});
+  SpriteRenderer* far = MakeSprite("Far", FlatSprite(kBlue, kBlue), {0, 0, 10});
+  far->Object()->SetLocalScale({4, 4});  // 18 px wide there
+  SpriteRenderer* hidden = MakeSprite("OtherLayer", FlatSprite(kGreen, kGreen), {-8, 0, 0});
+  hidden->Object()->SetLayer(5);
+  cam->SetCullingMask(~(1u << 5));
+  app->Step();
+  EXPECT_EQ(Red(PixelAt(160, 90)), 255) << "near in front";
+  EXPECT_EQ(Red(PixelAt(163, 90)), 255);
+  EXPECT_EQ(Blue(PixelAt(166, 90)), 255) << "far, larger sprite around it";
+  EXPECT_EQ(Blue(PixelAt(171, 90)), 0);
+  EXPECT_EQ(Green(PixelAt(160 - 72, 90)), 0) << "layer not in the culling mask";
+}
+
 TEST_F(SpriteDrawing, BloomGlowsAroundAdditiveSpritesOnly) {
   Camera* cam = MakeCamera({0, 0, 0, 1});
   SpriteRenderer* glow = MakeSprite("Glow", FlatSprite(kRed, kRed), {-3, 0, 0});
