@@ -79,8 +79,11 @@ float Label::PrefixWidth(std::string_view text, size_t codePoints) const {
 
 Vector2 Label::PreferredSize() const {
   float s = Scale();
-  TextStyle style = StyleAt(_fontSize, 0);
-  return RichText::Measure(_text, style, s) / s;
+  // Width on one line; height as wrapped at the present width.
+  float width = RichText::Measure(_text, StyleAt(_fontSize, 0), s).x / s;
+  float wrapAt = _wrap ? GetRectTransform()->Size().x : 0;
+  float height = RichText::Measure(_text, StyleAt(_fontSize, wrapAt), s).y / s;
+  return {width, height};
 }
 
 void Label::Draw(UiDrawContext& ctx) {

@@ -171,3 +171,32 @@ TEST_F(Layout, ContentSizeFitterGrowsWithItsGroup) {
 
 }  // namespace
 }  // namespace platform::uitest
+
+namespace platform::uitest {
+namespace {
+
+TEST_F(Layout, LabelAutoSizeFitsItsRectangleAndPreferredSizeFollowsTheText) {
+  Canvas* c = DefaultControls::CreateCanvas("Canvas");
+  Label* l = DefaultControls::CreateLabel(c->Object(), "L", "Привет, мир", 32, {200, 60});
+  l->SetWordWrap(false);
+  l->SetAutoSize(true, 8, 100);
+  float small = l->ShownFontSize();
+  Vector2 fitted = l->TextSize();
+  EXPECT_LE(fitted.x, 200.5f);
+  EXPECT_LE(fitted.y, 60.5f);
+  EXPECT_GT(small, 8);
+  EXPECT_LT(small, 100);
+  l->GetRectTransform()->SetSizeDelta({600, 200});
+  EXPECT_GT(l->ShownFontSize(), small);
+
+  l->SetAutoSize(false);
+  Vector2 one = l->PreferredSize();
+  l->SetText("Привет, мир, привет, мир");
+  EXPECT_GT(l->PreferredSize().x, one.x * 1.8f);
+  l->SetWordWrap(true);
+  l->GetRectTransform()->SetSizeDelta({one.x * 1.2f, 60});
+  EXPECT_GT(l->PreferredSize().y, one.y * 1.8f);  // wraps onto a second line
+}
+
+}  // namespace
+}  // namespace platform::uitest

@@ -2,6 +2,7 @@
 // A headless application with rendering and the interface toolkit installed, a scene to build in, and
 // pointer helpers (screen pixels, origin bottom-left). The screen is 1920 × 1080 unless asked, so
 // reference pixels are screen pixels.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -78,6 +79,17 @@ class UiFixture : public ::testing::Test {
     rt->SetSizeDelta(size);
     rt->SetAnchoredPosition(centre);
   }
+
+  // ARGB of the drawn frame at pixel (x, y) from the top-left.
+  uint32_t PixelAt(int x, int y) {
+    SDL_Rect one{x, y, 1, 1};
+    uint32_t px = 0;
+    SDL_RenderReadPixels(app->GetBackend().Renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+    return px;
+  }
+  static int Red(uint32_t p) { return (p >> 16) & 0xff; }
+  static int Green(uint32_t p) { return (p >> 8) & 0xff; }
+  static int Blue(uint32_t p) { return p & 0xff; }
 
   std::unique_ptr<Application> app;
   Scene* scene = nullptr;

@@ -1,0 +1,274 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiTestSupport.h"
+
+namespace platform::uitest {
+namespace {
+
+class Drawing : public UiFixture {
+ protected:
+  void SetUp() override {
+    Open(320, 180);  // canvas scale 1/6
+    canvas = DefaultControls::CreateCanvas("Canvas");
+    image = DefaultControls::CreatePanel(canvas->Object(), "Fill", {1, 0, 0, 1});
+    image->SetType(ImageType::Filled);
+  }
+  bool Red(int x, int y) { return UiFixture::Red(PixelAt(x, y)) > 200; }
+  Canvas* canvas = nullptr;
+  Image* image = nullptr;
+};
+
+TEST_F(Drawing, FilledImagesShowTheFilledPartOnly) {
+  struct Case {
+    const char* name;
+    FillMethod method;
+    int origin;
+    float amount;
+    bool clockwise;
+    // Pixels (from the top-left of the 320 × 180 frame) expected filled and empty.
+    std::vector<std::pair<int, int>> filled, empty;
+  };
+  const Case cases[] = {
+      {"horizontal from the left", FillMethod::Horizontal, 0, 0.25f, true, {{10, 90}, {70, 90}}, {{90, 90}, {300, 90}}},
+      {"horizontal from the right", FillMethod::Horizontal, 1, 0.25f, true, {{300, 90}}, {{200, 90}, {10, 90}}},
+      {"vertical from the bottom", FillMethod::Vertical, 0, 0.5f, true, {{160, 170}, {160, 100}}, {{160, 80}, {160, 10}}},
+      {"radial quarter from the bottom, clockwise", FillMethod::Radial360, 0, 0.25f, true, {{40, 150}, {150, 170}},
+       {{40, 30}, {280, 150}, {280, 30}}},
+      {"radial quarter from the bottom, anticlockwise", FillMethod::Radial360, 0, 0.25f, false, {{280, 150}},
+       {{40, 150}, {40, 30}, {280, 30}}},
+      {"radial three quarters from the top", FillMethod::Radial360, 2, 0.75f, true, {{280, 30}, {280, 150}, {40, 150}},
+       {{40, 30}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    image->SetFillMethod(c.method);
+    image->SetFillOrigin(c.origin);
+    image->SetFillAmount(c.amount);
+    image->SetFillClockwise(c.clockwise);
+    Step();
+    for (auto [x, y] : c.filled) EXPECT_TRUE(Red(x, y)) << x << "," << y;
+    for (auto [x, y] : c.empty) EXPECT_FALSE(Red(x, y)) << x << "," << y;
+  }
+}
+
+TEST_F(Drawing, CanvasGroupAlphaFadesWhatIsBelowIt) {
+  image->SetType(ImageType::Simple);
+  canvas->Object()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  Step();
+  int r = UiFixture::Red(PixelAt(160, 90));
+  EXPECT_GT(r, 100);
+  EXPECT_LT(r, 160);
+}
+
+TEST_F(Drawing, MasksClipTheirChildren) {
+  image->SetType(ImageType::Simple);
+  image->SetColor({0, 0, 1, 1});
+  Image* mask = DefaultControls::CreateImage(canvas->Object(), "Mask", {960, 1080}, Color::Clear());
+  mask->GetRectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
+  mask->GetRectTransform()->SetPivot({0, 0.5f});
+  mask->Object()->AddComponent<RectMask2D>();
+  Image* inner = DefaultControls::CreatePanel(mask->Object(), "Inner", {1, 0, 0, 1});
+  inner->GetRectTransform()->SetOffsetMax({960, 0});  // twice as wide as the mask
+  Step();
+  EXPECT_TRUE(Red(80, 90));
+  EXPECT_FALSE(Red(240, 90));
+}
+
+// Everything the toolkit draws, over a world sprite and a particle effect.
+class WidgetPicture : public UiFixture {};
+
+TEST_F(WidgetPicture, EveryWidgetLegibleOverTheWorld) {
+  SceneObject* cam = SceneObject::Create("Main Camera");
+  cam->SetPosition({0, 0, -10});
+  cam->SetTag("MainCamera");
+  cam->AddComponent<Camera>()->SetBackgroundColor({0.16f, 0.22f, 0.3f, 1});
+  SceneObject* hero = SceneObject::Create("Hero");
+  hero->SetPosition({-6, -2.5f, 0});
+  hero->SetLocalScale({2, 2});
+  hero->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Hero"));
+  SceneObject* sparks = SceneObject::Create("Sparks");
+  sparks->SetPosition({8.5f, -4.3f, 0});
+  ParticleSettings ps;
+  ps.rateOverTime = 60;
+  ps.startSize = MinMax{0.3f, 0.6f};
+  ps.startSpeed = MinMax{1, 3};
+  ps.coneAngle = 30;
+  ps.direction = {-1, 0.4f};
+  ps.startColor = {1, 0.8f, 0.2f, 1};
+  ps.endColor = {1, 0.2f, 0.1f, 0};
+  sparks->AddComponent<ParticleSystem>(ps);
+
+  Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+  SceneObject* root = canvas->Object();
+  auto place = [](Component* c, Vector2 centre) {
+    auto* rt = RectTransform::Get(c->Object());
+    rt->SetAnchors({0, 1}, {0, 1});
+    rt->SetAnchoredPosition({centre.x, -centre.y});  // from the top-left
+  };
+
+  Label* title = DefaultControls::CreateLabel(root, "Title",
+                                              "<b>Widgets</b> · <color=#ffd200>Привет, мир</color> · "
+                                              "<i>Hello, world</i> · <size=40><color=lime>1,234,567</color></size>",
+                                              56, {1800, 90});
+  title->SetAlignment(TextAnchor::MiddleCenter);
+  place(title, {960, 60});
+
+  Label* wrapped = DefaultControls::CreateLabel(
+      root, "Wrapped",
+      "<align=left>Rich text wraps inside its rectangle: <color=red>red</color>, <color=#4af>blue</color>, "
+      "<b>bold</b> and <i>italic</i> words.\nСъешь же ещё этих мягких французских булок.</align>",
+      30, {700, 170});
+  wrapped->SetColor({0.95f, 0.95f, 0.95f, 1});
+  place(wrapped, {400, 210});
+  Label* gold = DefaultControls::CreateLabel(root, "Gold", "", 44, {420, 60});
+  gold->SetNumber(1234567);
+  gold->SetText("Gold: " + gold->Text());
+  gold->SetColor({1, 0.92f, 0.016f, 1});
+  gold->SetAlignment(TextAnchor::MiddleRight);
+  place(gold, {1650, 160});
+
+  Button* play = DefaultControls::CreateButton(root, "Play", "Play");
+  place(play, {1000, 170});
+  Button* off = DefaultControls::CreateButton(root, "Disabled", "Disabled");
+  off->SetInteractable(false);
+  place(off, {1000, 270});
+
+  SceneObject* groupObj = SceneObject::Create("Group", root);
+  auto* group = groupObj->AddComponent<ToggleGroup>();
+  const char* names[] = {"Sound", "Music", "Звук"};
+  for (int i = 0; i < 3; ++i) {
+    Toggle* t = DefaultControls::CreateToggle(root, names[i], names[i]);
+    place(t, {220, 360.f + 70.f * static_cast<float>(i)});
+    t->SetGroup(group);
+    if (i == 1) t->SetIsOn(true);
+  }
+  Toggle* solo = DefaultControls::CreateToggle(root, "Blood", "Blood (off)");
+  place(solo, {220, 570});
+
+  Slider* volume = DefaultControls::CreateSlider(root, "Volume", {440, 40});
+  volume->SetValue(0.7f);
+  place(volume, {660, 380});
+  Label* sliderLabel = DefaultControls::CreateLabel(root, "VolumeLabel", "Volume 70%", 28, {440, 40});
+  sliderLabel->SetColor(Color::White());
+  place(sliderLabel, {660, 340});
+
+  Dropdown* lang = DefaultControls::CreateDropdown(root, "Language", {"English", "Português", "Русский", "Español"});
+  lang->SetValue(2);
+  place(lang, {660, 470});
+  Dropdown* open = DefaultControls::CreateDropdown(root, "Region", {"USCentral", "USEast", "EUWest", "Brazil", "Asia"});
+  place(open, {1050, 400});
+
+  InputField* name = DefaultControls::CreateInputField(root, "Name", "Player name...");
+  name->SetText("Игрок_42");
+  place(name, {660, 570});
+  InputField* pass = DefaultControls::CreateInputField(root, "Password", "Password");
+  pass->SetContentType(InputField::ContentType::Password);
+  pass->SetText("hunter2");
+  place(pass, {660, 660});
+  InputField* empty = DefaultControls::CreateInputField(root, "Empty", "Type here...");
+  place(empty, {660, 750});
+
+  ScrollRect* list = DefaultControls::CreateScrollView(root, "List", {420, 300});
+  place(list, {1500, 420});
+  auto* layout = list->Content()->Object()->AddComponent<VerticalLayoutGroup>();
+  layout->SetPadding({10, 10, 10, 10});
+  layout->SetSpacing(8);
+  layout->SetChildForceExpand(true, false);
+  list->Content()->Object()->AddComponent<ContentSizeFitter>()->SetFit(ContentSizeFitter::FitMode::Unconstrained,
+                                                                       ContentSizeFitter::FitMode::PreferredSize);
+  for (int i = 1; i <= 8; ++i) {
+    Button* row = DefaultControls::CreateButton(list->Content()->Object(), "Row" + std::to_string(i),
+                                                "Row " + std::to_string(i) + " · Строка", {380, 60});
+    row->Object()->AddComponent<LayoutElement>()->SetPreferredSize(-1, 60);
+  }
+
+  // Bars and a cooldown: horizontal and radial fills, and an icon keeping its aspect.
+  Image* back = DefaultControls::CreateImage(root, "HpBack", {440, 36}, {0.2f, 0.05f, 0.05f, 1});
+  place(back, {440, 1000});
+  Image* hp = DefaultControls::CreateImage(root, "Hp", {440, 36}, {0.85f, 0.15f, 0.15f, 1});
+  hp->SetType(ImageType::Filled);
+  hp->SetFillAmount(0.58f);
+  place(hp, {440, 1000});
+  Label* hpText = DefaultControls::CreateLabel(root, "HpText", "87/150", 28, {440, 36});
+  hpText->SetAlignment(TextAnchor::MiddleCenter);
+  place(hpText, {440, 1000});
+  Image* cooldown = DefaultControls::CreateImage(root, "Cooldown", {120, 120}, {0.3f, 0.8f, 1, 1});
+  cooldown->SetType(ImageType::Filled);
+  cooldown->SetFillMethod(FillMethod::Radial360);
+  cooldown->SetFillOrigin(2);
+  cooldown->SetFillAmount(0.65f);
+  place(cooldown, {780, 960});
+  Image* icon = DefaultControls::CreateImage(root, "Icon", {200, 120});
+  icon->SetSprite(Sprite::Load("Sprites/Sword"));
+  icon->SetPreserveAspect(true);
+  place(icon, {960, 960});
+  RawImage* raw = DefaultControls::CreateRawImage(root, "Raw", {160, 120});
+  raw->SetTexture(Texture::Load("Sprites/Shield"));
+  place(raw, {1140, 960});
+
+  // A faded panel with a grid of slots and a row of buttons.
+  Image* panel = DefaultControls::CreateImage(root, "Inventory", {560, 330}, {0.1f, 0.1f, 0.12f, 0.9f});
+  place(panel, {1500, 800});
+  panel->Object()->AddComponent<CanvasGroup>()->SetAlpha(0.85f);
+  SceneObject* grid = SceneObject::Create("Grid", panel->Object());
+  auto* grt = RectTransform::Get(grid);
+  grt->Stretch();
+  grt->SetOffsetMax({0, -10});
+  grt->SetOffsetMin({0, 90});
+  auto* gl = grid->AddComponent<GridLayoutGroup>();
+  gl->SetCellSize({80, 80});
+  gl->SetSpacing({10, 10});
+  gl->SetPadding({15, 15, 0, 0});
+  gl->SetChildAlignment(TextAnchor::UpperCenter);
+  gl->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 5);
+  for (int i = 0; i < 10; ++i) {
+    Image* slot = DefaultControls::CreateImage(grid, "Slot", {10, 10}, placeholder::ColorFor("slot" + std::to_string(i)));
+    Label* n = DefaultControls::CreateLabel(slot->Object(), "Qty", std::to_string(i + 1), 26, {70, 30});
+    n->SetAlignment(TextAnchor::LowerRight);
+    n->GetRectTransform()->SetAnchors({1, 0}, {1, 0});
+    n->GetRectTransform()->SetPivot({1, 0});
+  }
+  SceneObject* row = SceneObject::Create("Buttons", panel->Object());
+  auto* rrt = RectTransform::Get(row);
+  rrt->SetAnchors({0, 0}, {1, 0});
+  rrt->SetPivot({0.5f, 0});
+  rrt->SetSizeDelta({-20, 70});
+  rrt->SetAnchoredPosition({0, 10});
+  auto* hl = row->AddComponent<HorizontalLayoutGroup>();
+  hl->SetSpacing(10);
+  DefaultControls::CreateButton(row, "Equip", "Equip");
+  DefaultControls::CreateButton(row, "Sell", "Sell");
+  DefaultControls::CreateButton(row, "Use", "Use");
+
+  Step();
+  list->SetVerticalNormalizedPosition(0.5f);  // once the content has its size
+  Step();
+  // The pointer over the play button (highlighted), the region list opened with a press.
+  Move({1000, 1080 - 170});
+  Tap({1050, 1080 - 400});
+  ASSERT_TRUE(open->IsExpanded());
+  name->ActivateInputField();  // shows the caret
+  Step(30);  // let the sparks fly
+  std::string path = (std::getenv("ZORV_TEST_OUTPUT") ? std::string(std::getenv("ZORV_TEST_OUTPUT")) : std::string(".")) +
+                     "/platform-widgets.png";
+  ASSERT_TRUE(Screenshot(path));
+  Step();
+  FILE* file = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(file, nullptr) << path;
+  std::fclose(file);
+}
+
+}  // namespace
+}  // namespace platform::uitest
