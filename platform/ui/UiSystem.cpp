@@ -47,12 +47,14 @@ void Walk(const SceneObject* o, const Canvas* layer, WalkState s, const std::fun
   if (!o->ActiveSelf() || o->IsDestroying()) return;
   if (auto* c = o->GetComponent<Canvas>(); c && c != layer && c->Enabled() && c->OverrideSorting()) return;  // own layer
   ApplyObject(o, s);
-  for (auto& comp : o->Components()) {
-    auto* g = dynamic_cast<Graphic*>(comp.get());
-    if (!g || !g->Enabled() || g->IsDestroying()) continue;
-    visit({g, s.alpha, s.blocks, s.clipped, s.clip});
-  }
-  for (size_t i = 0; i < o->ChildCount(); ++i) Walk(o->GetChild(i), layer, s, visit);
+  // Collected first: drawing may add components (a rect transform) to the object.
+  std::vector<std::pair<Graphic*, Lifetime>> graphics;
+  for (auto& comp : o->Components())
+    if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->Enabled() && !g->IsDestroying())
+      graphics.emplace_back(g, g->GetLifetime());
+  for (auto& [g, life] : graphics)
+    if (!life.expired()) visit({g, s.alpha, s.blocks, s.clipped, s.clip});
+  for (SceneObject* child : o->Children()) Walk(child, layer, s, visit);
 }
 
 void LayoutTree(SceneObject* o) {
@@ -60,7 +62,7 @@ void LayoutTree(SceneObject* o) {
   if (auto* fitter = o->GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled()) fitter->Fit();
   if (auto* rt = o->GetComponent<RectTransform>()) rt->ApplyLayout();
   if (auto* group = o->GetComponent<LayoutGroup>(); group && group->Enabled()) group->SetLayout();
-  for (size_t i = 0; i < o->ChildCount(); ++i) LayoutTree(o->GetChild(i));
+  for (SceneObject* child : o->Children()) LayoutTree(child);
 }
 
 }  // namespace
