@@ -31,6 +31,7 @@ enum class MaterialKind {
   Additive,  // added to what is behind (glows, sparks)
 };
 
+// For example a frozen look is Tinted({0.55f, 0.8f, 1, 0.55f}) and a hit flash Tinted({1, 1, 1, 0.8f}).
 struct Material {
   MaterialKind kind = MaterialKind::Default;
   Color tint = Color::White();
