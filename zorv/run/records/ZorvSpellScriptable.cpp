@@ -1,0 +1,13 @@
+#include "zorv/run/records/ZorvSpellScriptable.h"
+
+ZorvSpellData ZorvSpellScriptable::GetSpellData() const {
+  ZorvSpellData data;
+  data.SpellName = _spellName;
+  return data;
+}
+
+int32_t ZorvSpellScriptable::GetSpellDmg(float playerDamage, float spellDmgPercent) const {
+  const float d = _DMG;
+  if (d <= 0) return static_cast<int32_t>(d);
+  return static_cast<int32_t>((d * 0.25f * playerDamage + playerDamage) * (1.0f + spellDmgPercent / 100.0f));
+}
