@@ -78,6 +78,13 @@ struct VisualLine {
   int height = 0;
 };
 
+// Font pixel size of a style size; sizes that are not numbers or not positive fall back.
+int FontPx(float size, float scale) {
+  float px = size * scale;
+  if (!std::isfinite(px) || px <= 0) px = 32;
+  return static_cast<int>(std::lround(std::min(px, 400.f)));
+}
+
 int TextWidth(TTF_Font* font, const std::string& text) {
   int w = 0, h = 0;
   if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
@@ -88,7 +95,7 @@ std::vector<VisualLine> Layout(std::string_view text, const TextStyle& style, fl
   std::vector<VisualLine> out;
   auto lines = RichText::Parse(text, style);
   const float maxWidth = style.maxWidth * scale;
-  TTF_Font* baseFont = Font::Get(static_cast<int>(std::lround(style.size * scale)), style.bold, style.italic);
+  TTF_Font* baseFont = Font::Get(FontPx(style.size, scale), style.bold, style.italic);
   auto metrics = [&](VisualLine& vl, TTF_Font* f) {
     vl.ascent = std::max(vl.ascent, TTF_FontAscent(f));
     vl.height = std::max(vl.height, static_cast<int>(std::lround(TTF_FontLineSkip(f) * style.lineSpacing)));
@@ -111,7 +118,7 @@ std::vector<VisualLine> Layout(std::string_view text, const TextStyle& style, fl
       x = 0;
     };
     for (const auto& run : line.runs) {
-      TTF_Font* font = Font::Get(static_cast<int>(std::lround(run.size * scale)), run.bold, run.italic);
+      TTF_Font* font = Font::Get(FontPx(run.size, scale), run.bold, run.italic);
       if (!font) continue;
       metrics(vl, font);
       if (maxWidth <= 0) {
