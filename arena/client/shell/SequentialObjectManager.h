@@ -1,0 +1,24 @@
+#pragma once
+// The registry of windows that open one after another; a scene switch empties it.
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+class SequentialObjectManager : public platform::Component {
+ public:
+  static SequentialObjectManager* Instance() { return s_instance; }
+
+  std::vector<platform::Ref<platform::SceneObject>> sequentialObjects;
+
+  void ClearAll() { sequentialObjects = {}; }
+
+ protected:
+  void Initialise() override { s_instance = this; }
+  void OnDestroyed() override {
+    if (s_instance == this) s_instance = nullptr;
+  }
+
+ private:
+  static inline SequentialObjectManager* s_instance = nullptr;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Hides objects while the arena client's loading pop-up is up.
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+class HideOnLoad : public platform::Component {
+ public:
+  std::vector<platform::Ref<platform::SceneObject>> _objectsToHide;
+  bool IsVisible = true;
+
+ protected:
+  void OnFirstFrame() override;
+  void Tick() override;
+};
