@@ -28,8 +28,24 @@ float Canvas::ScaleFactor() const {
   return const_cast<Canvas*>(this)->RootCanvas()->_scale;
 }
 
+Camera* Canvas::WorldCamera() const {
+  if (Camera* c = _camera.Get()) return c;
+  return Camera::Main();
+}
+
+void Canvas::SetWorldCamera(Camera* camera) { _camera = camera; }
+
+bool Canvas::IsWorldSpace() const {
+  return const_cast<Canvas*>(this)->RootCanvas()->_mode == RenderMode::WorldSpace;
+}
+
 void Canvas::FitToScreen(int width, int height) {
   if (!Object() || !IsRootCanvas()) return;
+  if (_mode == RenderMode::WorldSpace) {
+    _scale = 1;
+    Object()->SetLocalScale({1 / _pixelsPerUnit, 1 / _pixelsPerUnit});
+    return;
+  }
   float w = static_cast<float>(std::max(width, 1)), h = static_cast<float>(std::max(height, 1));
   float rw = std::max(_reference.x, 1.f), rh = std::max(_reference.y, 1.f);
   float logW = std::log2(w / rw), logH = std::log2(h / rh);
@@ -55,7 +71,11 @@ std::vector<Canvas*> Canvas::DrawLayers() {
         return true;
       });
   }
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->_sortingOrder < b->_sortingOrder; });
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    bool wa = a->IsWorldSpace(), wb = b->IsWorldSpace();
+    if (wa != wb) return wa;
+    return a->_sortingOrder < b->_sortingOrder;
+  });
   return out;
 }
 

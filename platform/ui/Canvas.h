@@ -9,14 +9,31 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
 
 namespace platform {
 
 class RectTransform;
 
+enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
 class Canvas : public Component {
  public:
+  // Overlay canvases cover the screen. A world-space canvas stands in the world (its rectangle in
+  // reference pixels, `ReferencePixelsPerUnit` of them to a world unit) and is seen through its
+  // camera; world-space canvases draw over the world sprites and under the overlay canvases.
+  RenderMode GetRenderMode() const { return _mode; }
+  void SetRenderMode(RenderMode mode) { _mode = mode; }
+  float ReferencePixelsPerUnit() const { return _pixelsPerUnit; }
+  void SetReferencePixelsPerUnit(float ppu) { _pixelsPerUnit = ppu > 1e-3f ? ppu : 1e-3f; }
+  // The camera a world-space canvas is seen through; the main camera when not set.
+  Camera* WorldCamera() const;
+  void SetWorldCamera(Camera* camera);
+  // Whether this canvas (or its root) stands in the world.
+  bool IsWorldSpace() const;
+
   int SortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }
   // Nested canvases only: draw as a separate layer at this canvas's sorting order.
@@ -34,7 +51,8 @@ class Canvas : public Component {
   bool IsRootCanvas() const;
   Canvas* RootCanvas();
 
-  // Places a root canvas over a screen of this size (the layout pass does this every frame).
+  // Places a root overlay canvas over a screen of this size, or scales a world-space one to its
+  // pixels per unit (the layout pass does this every frame).
   void FitToScreen(int width, int height);
 
   // Canvases that draw as layers (roots and override-sorting ones) of the loaded scenes, on active
@@ -50,6 +68,9 @@ class Canvas : public Component {
   Vector2 _reference{1920, 1080};
   float _match = 0.5f;
   float _scale = 1;
+  RenderMode _mode = RenderMode::ScreenSpaceOverlay;
+  float _pixelsPerUnit = 100;
+  Ref<Camera> _camera;
 };
 
 class CanvasGroup : public Component {

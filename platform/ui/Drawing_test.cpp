@@ -95,9 +95,22 @@ TEST_F(WidgetPicture, EveryWidgetLegibleOverTheWorld) {
   cam->SetTag("MainCamera");
   cam->AddComponent<Camera>()->SetBackgroundColor({0.16f, 0.22f, 0.3f, 1});
   SceneObject* hero = SceneObject::Create("Hero");
-  hero->SetPosition({-6, -2.5f, 0});
+  hero->SetPosition({-6.5f, -3, 0});
   hero->SetLocalScale({2, 2});
   hero->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Hero"));
+  // A world-space canvas floating over the hero: its name and a bar.
+  Canvas* heroUi = DefaultControls::CreateCanvas("Hero UI");
+  heroUi->SetRenderMode(RenderMode::WorldSpace);
+  heroUi->SetReferencePixelsPerUnit(100);
+  heroUi->Object()->SetPosition({-6.5f, -1.2f, 0});
+  RectTransform::Get(heroUi->Object())->SetSizeDelta({240, 70});
+  Label* heroName = DefaultControls::CreateLabel(heroUi->Object(), "Name", "<b>Герой</b> Lv 7", 34, {240, 40});
+  heroName->SetAlignment(TextAnchor::MiddleCenter);
+  RectTransform::Get(heroName->Object())->SetAnchoredPosition({0, 15});
+  Image* heroBar = DefaultControls::CreateImage(heroUi->Object(), "Bar", {200, 16}, {0.3f, 0.9f, 0.3f, 1});
+  heroBar->SetType(ImageType::Filled);
+  heroBar->SetFillAmount(0.7f);
+  RectTransform::Get(heroBar->Object())->SetAnchoredPosition({0, -20});
   SceneObject* sparks = SceneObject::Create("Sparks");
   sparks->SetPosition({8.5f, -4.3f, 0});
   ParticleSettings ps;
@@ -196,14 +209,14 @@ TEST_F(WidgetPicture, EveryWidgetLegibleOverTheWorld) {
 
   // Bars and a cooldown: horizontal and radial fills, and an icon keeping its aspect.
   Image* back = DefaultControls::CreateImage(root, "HpBack", {440, 36}, {0.2f, 0.05f, 0.05f, 1});
-  place(back, {440, 1000});
+  place(back, {660, 850});
   Image* hp = DefaultControls::CreateImage(root, "Hp", {440, 36}, {0.85f, 0.15f, 0.15f, 1});
   hp->SetType(ImageType::Filled);
   hp->SetFillAmount(0.58f);
-  place(hp, {440, 1000});
+  place(hp, {660, 850});
   Label* hpText = DefaultControls::CreateLabel(root, "HpText", "87/150", 28, {440, 36});
   hpText->SetAlignment(TextAnchor::MiddleCenter);
-  place(hpText, {440, 1000});
+  place(hpText, {660, 850});
   Image* cooldown = DefaultControls::CreateImage(root, "Cooldown", {120, 120}, {0.3f, 0.8f, 1, 1});
   cooldown->SetType(ImageType::Filled);
   cooldown->SetFillMethod(FillMethod::Radial360);
@@ -268,6 +281,47 @@ TEST_F(WidgetPicture, EveryWidgetLegibleOverTheWorld) {
   FILE* file = std::fopen(path.c_str(), "rb");
   ASSERT_NE(file, nullptr) << path;
   std::fclose(file);
+}
+
+}  // namespace
+}  // namespace platform::uitest
+
+namespace platform::uitest {
+namespace {
+
+class WorldCanvas : public UiFixture {};
+
+TEST_F(WorldCanvas, StandsInTheWorldSeenThroughTheCameraAndTakesTaps) {
+  SceneObject* cam = SceneObject::Create("Camera");
+  cam->SetPosition({0, 0, -10});
+  cam->SetTag("MainCamera");
+  cam->AddComponent<Camera>()->SetBackgroundColor({0, 0, 0, 1});  // size 5: 108 pixels per unit
+  Canvas* world = DefaultControls::CreateCanvas("Unit UI");
+  world->SetRenderMode(RenderMode::WorldSpace);
+  world->SetReferencePixelsPerUnit(100);
+  world->Object()->SetPosition({2, 1, 0});
+  RectTransform::Get(world->Object())->SetSizeDelta({200, 100});  // 2 × 1 world units
+  Button* b = DefaultControls::CreateButton(world->Object(), "Select", "Select", {200, 100});
+  b->TargetGraphic()->SetColor({1, 0, 0, 1});
+  int clicks = 0;
+  b->onClick.Add(b, [&] { ++clicks; });
+  Step();
+  // Centre on screen: (960 + 2 × 108, 540 + 108); 216 × 108 pixels.
+  EXPECT_GT(Red(PixelAt(1176, 1080 - 648)), 200);
+  EXPECT_GT(Red(PixelAt(1176 + 100, 1080 - 648)), 200);
+  EXPECT_LT(Red(PixelAt(1176 + 115, 1080 - 648)), 50);
+  Tap({1176 + 100, 648});
+  Tap({1176 + 115, 648});
+  EXPECT_EQ(clicks, 1);
+
+  // An overlay canvas lies over it.
+  Canvas* overlay = DefaultControls::CreateCanvas("HUD");
+  Image* cover = DefaultControls::CreateImage(overlay->Object(), "Cover", {100, 100}, {0, 0, 1, 1});
+  Place(cover, {1176, 648}, {100, 100});
+  Step();
+  EXPECT_GT(Blue(PixelAt(1176, 1080 - 648)), 200);
+  Tap({1176, 648});
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -114,7 +115,14 @@ Graphic* EventSystem::Raycast(Vector2 screen) {
   detail::VisitGraphics([&](const detail::UiVisit& v) {
     if (PassesThrough(v)) return;
     if (v.clipped && !v.clip.Contains(screen)) return;
-    if (v.graphic->Raycast(screen)) top = v.graphic;  // later ones draw over earlier ones
+    Vector2 point = screen;
+    if (v.camera) {
+      // Where the pointer's ray meets the graphic's plane.
+      auto hit = v.camera->ScreenPointToRay(screen).IntersectPlaneZ(v.graphic->Object()->Position().z);
+      if (!hit) return;
+      point = hit->XY();
+    }
+    if (v.graphic->Raycast(point)) top = v.graphic;  // later ones draw over earlier ones
   });
   return top;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -23,11 +24,25 @@ struct LocalVertex {
 
 }  // namespace
 
+Vector2 UiDrawContext::ToScreen(Vector3 world) const {
+  if (!camera) return world.XY();
+  return camera->WorldToScreenPoint(world).XY();
+}
+
+float UiDrawContext::PixelScale(const SceneObject* object) const {
+  float s = std::fabs(object->LossyScale().y);
+  if (camera) {
+    Vector3 p = object->Position();
+    s *= Vector2::Distance(ToScreen(p), ToScreen(p + Vector3{0, 1, 0}));
+  }
+  return s > 1e-4f ? s : 1e-4f;
+}
+
 void Graphic::Initialise() { RectTransform::Get(Object()); }
 
 RectTransform* Graphic::GetRectTransform() const { return RectTransform::Get(Object()); }
 
-bool Graphic::Raycast(Vector2 screen) const { return GetRectTransform()->ContainsScreenPoint(screen); }
+bool Graphic::Raycast(Vector2 point) const { return GetRectTransform()->ContainsScreenPoint(point); }
 
 Color Graphic::DrawColor(const UiDrawContext& context) const {
   return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b, _color.a * _tint.a * context.alpha};
@@ -41,7 +56,7 @@ static void Emit(const SceneObject* object, const UiDrawContext& ctx, const std:
   v.reserve(fan.size());
   SDL_Color c = ToSdl(color);
   for (auto& lv : fan) {
-    Vector3 w = object->TransformPoint(Vector3{lv.p.x, lv.p.y});
+    Vector2 w = ctx.ToScreen(object->TransformPoint(Vector3{lv.p.x, lv.p.y}));
     SDL_Vertex sv;
     sv.position = {w.x, static_cast<float>(ctx.screenHeight) - w.y};
     sv.color = c;

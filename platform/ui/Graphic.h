@@ -16,10 +16,17 @@ namespace platform {
 
 class RectTransform;
 
+class Camera;
+
 struct UiDrawContext {
   SDL_Renderer* renderer = nullptr;
   int screenHeight = 0;
-  float alpha = 1;  // of the canvas groups above
+  float alpha = 1;                // of the canvas groups above
+  const Camera* camera = nullptr;  // world-space canvases: the camera they are seen through
+  // Screen pixels (origin bottom-left) of a world point.
+  Vector2 ToScreen(Vector3 world) const;
+  // Screen pixels per local unit of an object.
+  float PixelScale(const SceneObject* object) const;
 };
 
 class Graphic : public Component {
@@ -35,8 +42,9 @@ class Graphic : public Component {
   void SetTint(Color c) { _tint = c; }
 
   RectTransform* GetRectTransform() const;
-  // Whether a screen point hits this graphic (inside its rectangle by default).
-  virtual bool Raycast(Vector2 screen) const;
+  // Whether a point of the canvas's plane (screen pixels for overlay canvases) hits this graphic
+  // (inside its rectangle by default).
+  virtual bool Raycast(Vector2 point) const;
   // The natural size in local units, for layout groups (0 × 0 when it has none).
   virtual Vector2 PreferredSize() const { return {}; }
   virtual void Draw(UiDrawContext& context) = 0;

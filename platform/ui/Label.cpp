@@ -18,6 +18,7 @@ void Label::SetAutoSize(bool on, float minSize, float maxSize) {
 }
 
 float Label::Scale() const {
+  if (_drawScale > 0) return _drawScale;
   if (!Object()) return 1;
   float s = std::fabs(Object()->LossyScale().y);
   return s > 1e-4f ? s : 1e-4f;
@@ -92,7 +93,7 @@ void Label::Draw(UiDrawContext& ctx) {
   if (color.a <= 0) return;
   RectTransform* rt = GetRectTransform();
   Rect r = rt->LocalRect();
-  float s = Scale();
+  float s = _drawScale = ctx.PixelScale(Object());
   _image.Set(_text, StyleAt(ShownFontSize(), r.width), s);
   int w = _image.Width(), h = _image.Height();
   if (w <= 0 || h <= 0) return;
@@ -101,9 +102,10 @@ void Label::Draw(UiDrawContext& ctx) {
   int col = static_cast<int>(_alignment) % 3, row = static_cast<int>(_alignment) / 3;
   float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - bw) / 2 : r.x + r.width - bw;
   float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + bh) / 2 : r.y + bh;
-  Vector3 centre = Object()->TransformPoint(Vector3{x + bw / 2, top - bh / 2});
+  Vector2 centre = ctx.ToScreen(Object()->TransformPoint(Vector3{x + bw / 2, top - bh / 2}));
   Vector2 ls = Object()->LossyScale();
-  float pw = static_cast<float>(w) * std::fabs(ls.x) / s, ph = static_cast<float>(h);
+  float sx = std::fabs(ls.y) > 1e-6f ? std::fabs(ls.x / ls.y) : 1.f;  // a label squeezed on x only
+  float pw = static_cast<float>(w) * sx, ph = static_cast<float>(h);
   SDL_FRect dst{centre.x - pw / 2, static_cast<float>(ctx.screenHeight) - centre.y - ph / 2, pw, ph};
   _image.Draw(ctx.renderer, dst, {_tint.r, _tint.g, _tint.b, _color.a * _tint.a * ctx.alpha}, -Object()->Rotation());
 }

@@ -67,6 +67,7 @@ class Label : public Graphic {
   mutable std::string _fitText;
   mutable Vector2 _fitRect{-1, -1};
   mutable float _fitSize = 0;
+  float _drawScale = 0;  // screen pixels per local unit when last drawn
 };
 
 }  // namespace platform

@@ -24,9 +24,10 @@ Vector2 RectTransform::AnchorReference(const Rect& p) const {
 
 // Someone moved the object directly: the anchored position follows.
 void RectTransform::Sync() const {
-  if (!_hasWritten || !Object()) return;
+  if (!Object()) return;
   Vector2 local = Object()->LocalPosition().XY();
-  if (local == _written) return;
+  if (_hasWritten && local == _written) return;
+  _hasWritten = true;
   _anchoredPosition = local - AnchorReference(ParentRect());
   _written = local;
 }

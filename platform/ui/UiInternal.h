@@ -5,6 +5,7 @@
 #include "platform/core/Math.h"
 
 namespace platform {
+class Camera;
 class Graphic;
 namespace detail {
 
@@ -14,6 +15,7 @@ struct UiVisit {
   bool blocksRaycasts = true;
   bool clipped = false;     // a mask above limits it to `clip` (screen pixels)
   Rect clip;
+  const Camera* camera = nullptr;  // world-space canvases
 };
 
 // Every enabled graphic of the canvases in drawing order (bottom first).

@@ -6,6 +6,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -28,6 +29,7 @@ struct WalkState {
   bool blocks = true;
   bool clipped = false;
   Rect clip;
+  const Camera* camera = nullptr;
 };
 
 void ApplyObject(const SceneObject* o, WalkState& s) {
@@ -36,7 +38,8 @@ void ApplyObject(const SceneObject* o, WalkState& s) {
     s.alpha = g->IgnoreParentGroups() ? g->Alpha() : s.alpha * g->Alpha();
     s.blocks = g->IgnoreParentGroups() ? g->BlocksRaycasts() : (s.blocks && g->BlocksRaycasts());
   }
-  if (auto* m = o->GetComponent<RectMask2D>(); m && m->Enabled()) {
+  // Masks clip in screen pixels: overlay canvases only.
+  if (auto* m = o->GetComponent<RectMask2D>(); m && m->Enabled() && !s.camera) {
     Rect r = RectTransform::Get(const_cast<SceneObject*>(o))->ScreenRect();
     s.clip = s.clipped ? Intersect(s.clip, r) : r;
     s.clipped = true;
@@ -53,7 +56,7 @@ void Walk(const SceneObject* o, const Canvas* layer, WalkState s, const std::fun
     if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->Enabled() && !g->IsDestroying())
       graphics.emplace_back(g, g->GetLifetime());
   for (auto& [g, life] : graphics)
-    if (!life.expired()) visit({g, s.alpha, s.blocks, s.clipped, s.clip});
+    if (!life.expired()) visit({g, s.alpha, s.blocks, s.clipped, s.clip, s.camera});
   for (SceneObject* child : o->Children()) Walk(child, layer, s, visit);
 }
 
@@ -71,6 +74,10 @@ void detail::VisitGraphics(const std::function<void(const UiVisit&)>& visit) {
   for (Canvas* layer : Canvas::DrawLayers()) {
     // A nested layer starts with what its ancestors impose.
     WalkState s;
+    if (layer->IsWorldSpace()) {
+      s.camera = layer->RootCanvas()->WorldCamera();
+      if (!s.camera) continue;  // nothing to see it through
+    }
     std::vector<const SceneObject*> above;
     for (const SceneObject* p = layer->Object()->Parent(); p; p = p->Parent()) above.push_back(p);
     for (auto it = above.rbegin(); it != above.rend(); ++it) ApplyObject(*it, s);
@@ -109,6 +116,7 @@ void UiSystem::Draw(SDL_Renderer* renderer) {
       clipOn = false;
     }
     ctx.alpha = v.alpha;
+    ctx.camera = v.camera;
     try {
       v.graphic->Draw(ctx);
     } catch (const std::exception& e) {
