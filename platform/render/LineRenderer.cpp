@@ -1,7 +1,7 @@
 #include "platform/render/LineRenderer.h"
 
 #include "platform/core/Time.h"
-#include "platform/render/View.h"
+#include "platform/render/RenderView.h"
 
 namespace platform {
 
@@ -13,7 +13,7 @@ Vector3 LineRenderer::GetPosition(int index) const {
   return index >= 0 && index < PositionCount() ? _points[static_cast<size_t>(index)] : Vector3{};
 }
 
-void LineRenderer::Draw(View& view) {
+void LineRenderer::Draw(RenderView& view) {
   if (_points.size() < 2 || !Object()) return;
   std::vector<Vector3> pts;
   pts.reserve(_points.size() + 1);
@@ -38,7 +38,7 @@ void TrailRenderer::LateTick() {
   if (_points.empty() || Vector3::Distance(_points.back().position, here) >= _minDistance) _points.push_back({here, now});
 }
 
-void TrailRenderer::Draw(View& view) {
+void TrailRenderer::Draw(RenderView& view) {
   if (_points.size() < 2 || _lifetime <= 0) return;
   float now = Time::GameTime();
   std::vector<Vector3> pts;

@@ -29,7 +29,7 @@ class LineRenderer : public Renderer {
   void SetColors(Color start, Color end) { _startColor = start, _endColor = end; }
   void SetColor(Color c) { SetColors(c, c); }
 
-  void Draw(View& view) override;
+  void Draw(RenderView& view) override;
 
  private:
   std::vector<Vector3> _points;
@@ -54,7 +54,7 @@ class TrailRenderer : public Renderer {
   void Clear() { _points.clear(); }
   int PositionCount() const { return static_cast<int>(_points.size()); }
 
-  void Draw(View& view) override;
+  void Draw(RenderView& view) override;
 
  protected:
   void LateTick() override;

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/core/Time.h"
-#include "platform/render/View.h"
+#include "platform/render/RenderView.h"
 
 namespace platform {
 namespace {
@@ -151,7 +151,7 @@ void ParticleSystem::Simulate(float dt) {
 
 void ParticleSystem::Tick() { Simulate(Time::DeltaTime()); }
 
-void ParticleSystem::Draw(View& view) {
+void ParticleSystem::Draw(RenderView& view) {
   if (_particles.empty() || !Object()) return;
   SpritePtr sprite = _sprite ? _sprite : SoftDot();
   if (!sprite->GetTexture()) return;

@@ -76,7 +76,7 @@ class ParticleSystem : public Renderer {
 
   // Advances by `dt` seconds (the frame does this with the scaled frame time).
   void Simulate(float dt);
-  void Draw(View& view) override;
+  void Draw(RenderView& view) override;
 
  protected:
   void Initialise() override;

@@ -12,7 +12,7 @@ struct SDL_Renderer;
 namespace platform {
 
 class Camera;
-class View;
+class RenderView;
 
 // Named sorting layers, drawn in list order. The default list is
 // "Background", "Hidden", "Default", "Foreground", "UI-Description".
@@ -52,7 +52,7 @@ class Renderer : public Component {
   void SetMaterial(const Material& material) { _material = material; }
 
   // Draws into the view; called by the render system for each camera that sees the object.
-  virtual void Draw(View& view) = 0;
+  virtual void Draw(RenderView& view) = 0;
 
  protected:
   Material _material;
@@ -62,7 +62,7 @@ class Renderer : public Component {
   int _layerId = -1;  // resolved lazily so layers may be defined after components exist
   int _order = 0;
   friend class SortingLayers;
-  friend class View;
+  friend class RenderView;
   int ResolvedLayer();
 };
 

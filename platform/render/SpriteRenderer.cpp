@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/render/View.h"
+#include "platform/render/RenderView.h"
 
 namespace platform {
 
@@ -32,7 +32,7 @@ Rect SpriteRenderer::Bounds() const {
   return {minX, minY, maxX - minX, maxY - minY};
 }
 
-void SpriteRenderer::Draw(View& view) {
+void SpriteRenderer::Draw(RenderView& view) {
   Vector3 corners[4];
   if (!WorldCorners(corners) || !_sprite->GetTexture()) return;
   view.DrawQuad(*_sprite->GetTexture(), _sprite->Rect(), corners, _color, _material, _flipX, _flipY);

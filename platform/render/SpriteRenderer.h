@@ -26,7 +26,7 @@ class SpriteRenderer : public Renderer {
   // Axis-aligned world bounds of the drawn sprite (empty without a sprite).
   Rect Bounds() const;
 
-  void Draw(View& view) override;
+  void Draw(RenderView& view) override;
 
  private:
   SpritePtr _sprite;

@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/render/View.h"
+#include "platform/render/RenderView.h"
 
 namespace platform {
 namespace {
@@ -166,7 +166,7 @@ void Tilemap::Bounds(Vector3Int& min, Vector3Int& max) const {
   }
 }
 
-void Tilemap::DrawCell(View& view, const Cell& c, Vector2 cs) {
+void Tilemap::DrawCell(RenderView& view, const Cell& c, Vector2 cs) {
   const TileData& d = c.shown;
   if (!d.sprite || !d.sprite->GetTexture()) return;
   float x0 = static_cast<float>(c.pos.x) * cs.x, y0 = static_cast<float>(c.pos.y) * cs.y;
@@ -179,7 +179,7 @@ void Tilemap::DrawCell(View& view, const Cell& c, Vector2 cs) {
   view.DrawQuad(*d.sprite->GetTexture(), d.sprite->Rect(), turned, col, _material);
 }
 
-void Tilemap::Draw(View& view) {
+void Tilemap::Draw(RenderView& view) {
   if (_cells.empty() || !Object()) return;
   Vector2 cs = CellSize();
   // Only the cells inside the view: the rays through its corners meet the map's plane.

@@ -116,7 +116,7 @@ class Tilemap : public Renderer {
   // Cells in use, smallest and largest (both zero when empty).
   void Bounds(Vector3Int& min, Vector3Int& max) const;
 
-  void Draw(View& view) override;
+  void Draw(RenderView& view) override;
 
  private:
   struct Cell {
@@ -129,7 +129,7 @@ class Tilemap : public Renderer {
   }
   void Place(Vector3Int cell, std::shared_ptr<TileBase> tile, std::vector<Vector3Int>& dirty);
   void Resolve(const std::vector<Vector3Int>& dirty);
-  void DrawCell(View& view, const Cell& c, Vector2 cs);
+  void DrawCell(RenderView& view, const Cell& c, Vector2 cs);
 
   std::unordered_map<uint64_t, Cell> _cells;
   Color _color = Color::White();

@@ -8,7 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderInternal.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/View.h"
+#include "platform/render/RenderView.h"
 
 namespace platform::detail {
 namespace {
@@ -78,7 +78,7 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
     SDL_RenderFillRectF(sdl, &all);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
   }
-  View view(sdl, camera, w, h);
+  RenderView view(sdl, camera, w, h);
   uint32_t mask = camera.CullingMask();
   for (const Item& it : items)
     if (it.objectLayerBit & mask) it.renderer->Draw(view);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/render/View.h"
+#include "platform/render/RenderView.h"
 
 namespace platform {
 
-void WorldText::Draw(View& view) {
+void WorldText::Draw(RenderView& view) {
   if (_text.empty() || !Object() || _color.a <= 0) return;
   Vector3 pos = Object()->Position();
   Vector2 scale = Object()->LossyScale();

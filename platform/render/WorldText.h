@@ -33,7 +33,7 @@ class WorldText : public Renderer {
   Vector2 Pivot() const { return _pivot; }
   void SetPivot(Vector2 p) { _pivot = p; }
 
-  void Draw(View& view) override;
+  void Draw(RenderView& view) override;
 
  private:
   std::string _text;

@@ -1,4 +1,4 @@
-#include "platform/render/View.h"
+#include "platform/render/RenderView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@ constexpr float kBloomAlpha = 0.35f;
 
 }  // namespace
 
-View::View(SDL_Renderer* renderer, const Camera& camera, int width, int height)
+RenderView::RenderView(SDL_Renderer* renderer, const Camera& camera, int width, int height)
     : _sdl(renderer), _camera(camera), _w(width), _h(height) {
   float roll = camera.Object() ? camera.Object()->Rotation() : 0;
   roll = std::fmod(roll, 360.f);
@@ -36,7 +36,7 @@ View::View(SDL_Renderer* renderer, const Camera& camera, int width, int height)
   _software = knownSoftware;
 }
 
-bool View::Project(Vector3 world, SDL_FPoint& out) const {
+bool RenderView::Project(Vector3 world, SDL_FPoint& out) const {
   Vector3 v = _camera.WorldToViewportPoint(world);
   if (!_camera.Orthographic() && v.z < _camera.NearClip()) return false;
   out.x = v.x * static_cast<float>(_w);
@@ -44,14 +44,14 @@ bool View::Project(Vector3 world, SDL_FPoint& out) const {
   return true;
 }
 
-float View::PixelsPerUnit(float worldZ) const {
+float RenderView::PixelsPerUnit(float worldZ) const {
   if (_camera.Orthographic()) return static_cast<float>(_h) / (2 * _camera.OrthographicSize());
   float depth = worldZ - (_camera.Object() ? _camera.Object()->Position().z : 0);
   if (depth < _camera.NearClip()) depth = _camera.NearClip();
   return static_cast<float>(_h) / (2 * depth * std::tan(_camera.FieldOfView() * 0.5f * math::Deg2Rad));
 }
 
-void View::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, float v1, const SDL_FPoint p[4], const SDL_FRect* srcRect,
+void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, float v1, const SDL_FPoint p[4], const SDL_FRect* srcRect,
                          Texture* owner, Color color, SDL_BlendMode blend) {
   SDL_Color c = ToSdl(color);
   if (c.a == 0) return;
@@ -136,7 +136,7 @@ void View::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, float v
   SDL_RenderGeometry(_sdl, tex, v, 4, idx, 6);
 }
 
-void View::DrawQuad(Texture& texture, const IntRect& src, const Vector3 corners[4], Color color, const Material& material,
+void RenderView::DrawQuad(Texture& texture, const IntRect& src, const Vector3 corners[4], Color color, const Material& material,
                     bool flipX, bool flipY) {
   SDL_Texture* tex = texture.Handle(_sdl);
   if (!tex || color.a <= 0) return;
@@ -169,7 +169,7 @@ void View::DrawQuad(Texture& texture, const IntRect& src, const Vector3 corners[
   }
 }
 
-void View::DrawQuad(SDL_Texture* tex, int texWidth, int texHeight, const Vector3 corners[4], Color color, const Material& material) {
+void RenderView::DrawQuad(SDL_Texture* tex, int texWidth, int texHeight, const Vector3 corners[4], Color color, const Material& material) {
   if (!tex || color.a <= 0) return;
   SDL_FPoint p[4];
   for (int i = 0; i < 4; ++i)
@@ -179,7 +179,7 @@ void View::DrawQuad(SDL_Texture* tex, int texWidth, int texHeight, const Vector3
                 material.kind == MaterialKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 }
 
-void View::DrawStrip(const std::vector<Vector3>& points, const std::vector<float>& widths, const std::vector<Color>& colors,
+void RenderView::DrawStrip(const std::vector<Vector3>& points, const std::vector<float>& widths, const std::vector<Color>& colors,
                      const Material& material) {
   size_t n = points.size();
   if (n < 2) return;

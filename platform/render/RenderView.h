@@ -11,9 +11,9 @@ namespace platform {
 
 class Camera;
 
-class View {
+class RenderView {
  public:
-  View(SDL_Renderer* renderer, const Camera& camera, int width, int height);
+  RenderView(SDL_Renderer* renderer, const Camera& camera, int width, int height);
 
   SDL_Renderer* Sdl() const { return _sdl; }
   const Camera& GetCamera() const { return _camera; }
