@@ -63,7 +63,10 @@ class Application {
   void Shutdown();
   // One frame with the configured step (fixed, or real time since the last frame).
   void Step();
+  // One frame of `dt` seconds.
   void Step(float dt);
+  // Step(30) would be one frame of 30 seconds, not 30 frames: say the seconds as a float.
+  void Step(int) = delete;
 
   void RequestQuit() { _quit = true; }
   bool QuitRequested() const { return _quit; }

@@ -6,11 +6,13 @@
 #include "platform/anim/Tween.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/RenderSystem.h"
 
 namespace platform {
 
 void InstallPlatform(Application& app) {
   InstallScenes(app);
+  InstallRendering(app);
   Physics2D::Reset();
   InstallPhysics(app);
   Tween::Clear();
