@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Time.h"
+
 namespace platform {
 
 RectTransform* ScrollRect::Viewport() const {
@@ -89,8 +91,30 @@ void ScrollRect::MoveContent(Vector2 anchored) {
 }
 
 void ScrollRect::LateTick() {
+  if (!_content) return;
+  float dt = Time::UnscaledDeltaTime();
+  if (_dragging) {
+    // The speed of the finger over the last frames (a finger held still brings it down).
+    if (dt > 0) {
+      Vector2 now = _content->AnchoredPosition();
+      _velocity = Vector2::Lerp(_velocity, (now - _lastDragPosition) / dt, std::min(dt * 10, 1.f));
+      _lastDragPosition = now;
+    }
+    return;
+  }
+  if (_inertia && (_velocity.x != 0 || _velocity.y != 0) && dt > 0) {
+    Vector2 before = _content->AnchoredPosition();
+    MoveContent(before + _velocity * dt);
+    Vector2 moved = _content->AnchoredPosition() - before;
+    float decay = std::pow(_deceleration, dt);
+    _velocity = _velocity * decay;
+    // Stopped by an edge, or too slow to see.
+    if (std::fabs(moved.x) < 1e-3f) _velocity.x = 0;
+    if (std::fabs(moved.y) < 1e-3f) _velocity.y = 0;
+    if (_velocity.Magnitude() < 1) _velocity = {};
+  }
   // Content that changed size stays inside its bounds.
-  if (_content && _movement == MovementType::Clamped && !_dragging) {
+  if (_movement == MovementType::Clamped) {
     Vector2 a = _content->AnchoredPosition();
     Vector2 c = ClampOffset(a);
     if (std::fabs(c.x - a.x) > 0.01f || std::fabs(c.y - a.y) > 0.01f) MoveContent(c);
@@ -100,6 +124,8 @@ void ScrollRect::LateTick() {
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
   if (!_content || !IsActiveAndEnabled()) return;
   _dragging = true;
+  _velocity = {};
+  _lastDragPosition = _content->AnchoredPosition();
   // From where the finger went down, so the content stays under it.
   _pointerStart = Viewport()->ScreenToLocal(data.pressPosition);
   _contentStart = _content->AnchoredPosition();
@@ -114,7 +140,10 @@ void ScrollRect::OnDrag(PointerEventData& data) {
   MoveContent(target);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+  _dragging = false;
+  if (!_inertia) _velocity = {};
+}
 
 void ScrollRect::OnScroll(PointerEventData& data) {
   if (!_content || !IsActiveAndEnabled()) return;

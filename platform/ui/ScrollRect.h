@@ -30,6 +30,13 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   float ScrollSensitivity() const { return _sensitivity; }
   void SetScrollSensitivity(float s) { _sensitivity = s; }
   bool IsDragging() const { return _dragging; }
+  // After a flick the content glides on, slowing down (its speed is multiplied by the rate each second).
+  bool Inertia() const { return _inertia; }
+  void SetInertia(bool on) { _inertia = on, _velocity = {}; }
+  float DecelerationRate() const { return _deceleration; }
+  void SetDecelerationRate(float r) { _deceleration = math::Clamp01(r); }
+  Vector2 Velocity() const { return _velocity; }
+  void StopMovement() { _velocity = {}; }
 
   // 0..1 on each axis: x 0 = left edge shown, y 0 = bottom edge shown, y 1 = top edge shown.
   Vector2 NormalizedPosition() const;
@@ -66,6 +73,10 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   Vector2 _pointerStart;
   Vector2 _contentStart;
   Vector2 _lastNormalized{-1, -1};
+  bool _inertia = true;
+  float _deceleration = 0.135f;
+  Vector2 _velocity;  // local units per second
+  Vector2 _lastDragPosition;
 };
 
 }  // namespace platform

@@ -196,6 +196,7 @@ TEST_F(Widgets, ScrollViewDragsItsContentWithinBounds) {
   ScrollRect* sv = DefaultControls::CreateScrollView(canvas->Object(), "List", {400, 300});
   Place(sv, {500, 500}, {400, 300});  // viewport 350..650 high
   sv->SetAxes(false, true);
+  sv->SetInertia(false);
   RectTransform* content = sv->Content();
   content->SetSizeDelta({0, 900});
   std::vector<Vector2> changes;
@@ -220,6 +221,34 @@ TEST_F(Widgets, ScrollViewDragsItsContentWithinBounds) {
   EXPECT_NEAR(content->AnchoredPosition().y, 0, 0.01f);
   ASSERT_FALSE(changes.empty());
   EXPECT_NEAR(changes.back().y, 1, 0.001f);
+}
+
+TEST_F(Widgets, ScrollViewGlidesAfterAFlickAndStopsAtTheEnd) {
+  ScrollRect* sv = DefaultControls::CreateScrollView(canvas->Object(), "List", {400, 300});
+  Place(sv, {500, 500}, {400, 300});
+  sv->SetAxes(false, true);
+  sv->Content()->SetSizeDelta({0, 3000});
+  Step();
+  Press({500, 400});
+  for (int i = 1; i <= 4; ++i) Move({500, 400.f + 20.f * static_cast<float>(i)});
+  Release({500, 480});
+  float atRelease = sv->Content()->AnchoredPosition().y;
+  EXPECT_GT(sv->Velocity().y, 0);
+  Step(10);
+  float later = sv->Content()->AnchoredPosition().y;
+  EXPECT_GT(later, atRelease + 20) << "keeps moving after the finger lifts";
+  Step(240);
+  EXPECT_EQ(sv->Velocity().y, 0) << "slows to a stop";
+  EXPECT_LE(sv->Content()->AnchoredPosition().y, 2700.01f);
+  float stopped = sv->Content()->AnchoredPosition().y;
+
+  // A finger that stops before lifting leaves the content where it is.
+  Press({500, 400});
+  Move({500, 460});
+  Step(30);
+  Release({500, 460});
+  Step(10);
+  EXPECT_NEAR(sv->Content()->AnchoredPosition().y, std::min(stopped + 60, 2700.f), 1);
 }
 
 TEST_F(Widgets, ScrollViewContentOutsideTheViewportIsNotHit) {
