@@ -33,7 +33,7 @@ Label* CreateLabel(SceneObject* parent, const std::string& name, const std::stri
                    Vector2 size = {400, 60});
 // An image with a centred label child named "Text".
 Button* CreateButton(SceneObject* parent, const std::string& name, const std::string& text, Vector2 size = {320, 80});
-// Children "Background" (with "Checkmark") and "Label".
+// Children "Background" (with "Checkmark") and "Label"; the whole row takes the press.
 Toggle* CreateToggle(SceneObject* parent, const std::string& name, const std::string& text, Vector2 size = {320, 60});
 // Children "Background", "Fill Area/Fill" and "Handle Slide Area/Handle".
 Slider* CreateSlider(SceneObject* parent, const std::string& name, Vector2 size = {400, 40});

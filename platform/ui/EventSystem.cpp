@@ -27,6 +27,7 @@ struct PointerState {
   Vector2 pressPosition;
   Vector2 last;
   bool hasLast = false;
+  bool fingerLifted = false;  // a lifted finger hovers over nothing until the next press
 };
 
 PointerState g_pointer;
@@ -155,8 +156,9 @@ void EventSystem::Process() {
   Graphic* g = Raycast(pos);
   SceneObject* hit = g ? g->Object() : nullptr;
 
+  if (Input::GetMouseButtonDown(0)) g_pointer.fingerLifted = false;
   PointerEventData d = MakeData(pos, delta, hit);
-  UpdateHover(hit, d);
+  UpdateHover(g_pointer.fingerLifted ? nullptr : hit, d);
 
   Vector2 scroll = Input::MouseScrollDelta();
   if ((scroll.x != 0 || scroll.y != 0) && hit)
@@ -214,6 +216,17 @@ void EventSystem::Process() {
     g_pointer.dragging = false;
     g_pointer.press.Reset();
     g_pointer.drag.Reset();
+    // On a touch screen nothing stays highlighted once the finger is gone.
+    bool fingerUp = false, fingerDown = false;
+    for (int i = 0; i < Input::TouchCount(); ++i) {
+      TouchPhase phase = Input::GetTouch(i).phase;
+      (phase == TouchPhase::Ended || phase == TouchPhase::Canceled ? fingerUp : fingerDown) = true;
+    }
+    if (fingerUp && !fingerDown) {
+      g_pointer.fingerLifted = true;
+      d = MakeData(pos, delta, nullptr);
+      UpdateHover(nullptr, d);
+    }
   }
 }
 
