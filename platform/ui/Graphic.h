@@ -65,8 +65,6 @@ class Graphic : public Component {
 
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
-// Horizontal: Left, Right. Vertical: Bottom, Top. Radial360: Bottom, Right, Top, Left.
-enum class FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1 };
 
 class Image : public Graphic {
  public:
