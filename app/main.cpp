@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/Scenes.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -28,12 +29,6 @@ struct Options {
   bool debug = false;
   std::string script;
 };
-
-// Until a game's own start-up scene exists, each game opens on an empty scene.
-void RegisterScenes(const Options& o) {
-  std::string title = o.game == "arena" ? "Arena" : "Zorv";
-  platform::SceneManager::Register(0, title, [title](platform::Scene&) { platform::SceneObject::Create(title); });
-}
 
 }  // namespace
 
@@ -75,7 +70,7 @@ int main(int argc, char** argv) {
   }
   platform::InstallPlatform(app);
   platform::InstallWindowServices(app);
-  RegisterScenes(o);
+  RegisterScenes(o.game);
   platform::SceneManager::LoadScene(0);
 
   int frames = o.frames;

@@ -7,12 +7,14 @@
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/UiSystem.h"
 
 namespace platform {
 
 void InstallPlatform(Application& app) {
   InstallScenes(app);
   InstallRendering(app);
+  InstallUi(app);
   Physics2D::Reset();
   InstallPhysics(app);
   Tween::Clear();

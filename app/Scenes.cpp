@@ -1,0 +1,105 @@
+// The scenes of both games, built as a scene editor would have laid them out.
+#include "app/Scenes.h"
+
+#include "arena/client/shell/LoadingScreen.h"
+#include "arena/client/shell/SequentialObjectManager.h"
+#include "foundation/SceneCode.h"
+#include "foundation/SceneLoaderView.h"
+#include "foundation/Updater.h"
+#include "foundation/ZorvSceneLoader.h"
+#include "platform/binding/Context.h"
+#include "platform/binding/ContextView.h"
+#include "platform/binding/MediationBinder.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace platform;
+
+namespace {
+
+void AddCamera(const char* name) {
+  SceneObject* cam = SceneObject::Create(name);
+  cam->SetLocalPosition({0, 0, -10});
+  cam->AddComponent<Camera>();
+}
+
+Label* AddTitle(SceneObject* canvas, const std::string& text, Vector2 at, float size) {
+  Label* title = DefaultControls::CreateLabel(canvas, "Title", text, size, {1600, 160});
+  title->SetAlignment(TextAnchor::MiddleCenter);
+  RectTransform::Get(title->Object())->SetAnchoredPosition(at);
+  return title;
+}
+
+// The main game: a boot screen with a loading bar, then the game scene.
+void RegisterZorv() {
+  SceneManager::Register(0, "Boot", [](Scene&) {
+    AddCamera("Main Camera");
+    SceneObject::Create("Updater")->AddComponent<Updater>();
+    Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+    AddTitle(canvas->Object(), "Zorv", {0, 120}, 96);
+    Image* frame = DefaultControls::CreateImage(canvas->Object(), "LoadingBarFrame", {900, 36}, {0.2f, 0.2f, 0.25f, 1});
+    RectTransform::Get(frame->Object())->SetAnchoredPosition({0, -160});
+    Image* bar = DefaultControls::CreateImage(frame->Object(), "LoadingBar", {880, 20}, {0.95f, 0.75f, 0.2f, 1});
+    bar->SetType(ImageType::Filled);
+    bar->SetFillMethod(FillMethod::Horizontal);
+    auto* loader = SceneObject::Create("SceneLoader")->AddComponent<ZorvSceneLoader>();
+    loader->_nextSceneName = "Game";
+    loader->_loadingBar = bar;
+  });
+  SceneManager::Register(1, "Game", [](Scene&) {
+    AddCamera("Main Camera");
+    SceneObject::Create("Updater")->AddComponent<Updater>();
+    Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+    AddTitle(canvas->Object(), "Zorv", {0, 0}, 96);
+  });
+}
+
+// The arena game's manager scene: its context binds the scene loader's view to its mediator.
+class ManagerContextView : public ContextView {
+ protected:
+  void Initialise() override {
+    CreateContext<Context>(*this);
+    StartContext();
+  }
+};
+
+class ManagerPackage : public BindingPackage {
+ protected:
+  void MapBindings(CommandBinder&, InjectionBinder&, MediationBinder& mediation) override {
+    mediation.Bind<SceneLoaderView, SceneLoaderMediator>();
+  }
+};
+
+void RegisterArena() {
+  SceneManager::Register(0, "ManagerScene", [](Scene&) {
+    AddCamera("Main Camera");
+    SceneObject* root = SceneObject::Create("ManagerContext");
+    root->AddComponent<ManagerContextView>();
+    root->AddComponent<ManagerPackage>();
+    SceneObject::Create("Updater", root)->AddComponent<Updater>();
+    SceneObject::Create("SequentialObjects", root)->AddComponent<SequentialObjectManager>();
+    SceneObject::Create("SceneLoader", root)->AddComponent<SceneLoaderView>();
+  });
+  for (SceneCode code : {SceneCode::Main, SceneCode::Battle, SceneCode::MiniGame, SceneCode::AssetMaker}) {
+    std::string name = EnumToString(code);
+    SceneManager::Register(static_cast<int32_t>(code), name, [name](Scene&) {
+      Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+      AddTitle(canvas->Object(), "Arena", {0, 60}, 96);
+      AddTitle(canvas->Object(), name, {0, -80}, 48);
+    });
+  }
+}
+
+}  // namespace
+
+void RegisterScenes(const std::string& game) {
+  if (game == "arena")
+    RegisterArena();
+  else
+    RegisterZorv();
+}
