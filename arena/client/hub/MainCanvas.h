@@ -1,0 +1,24 @@
+#pragma once
+// The hub's main canvas, as far as the shared foundation needs it: a language change refreshes
+// every self-updating label beneath it, shown or not.
+#include "foundation/TextUpdater.h"
+#include "platform/core/SceneObject.h"
+
+class MainCanvas : public platform::Component {
+ public:
+  // Absent outside the hub.
+  static MainCanvas* Instance() { return s_instance; }
+
+  void OnLanguageUpdated() {
+    for (TextUpdater* updater : Object()->GetComponentsInChildren<TextUpdater>(true)) updater->Refresh();
+  }
+
+ protected:
+  void Initialise() override { s_instance = this; }
+  void OnDestroyed() override {
+    if (s_instance == this) s_instance = nullptr;
+  }
+
+ private:
+  static inline MainCanvas* s_instance = nullptr;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The story characters of the arena world, as far as the shared foundation needs them: told when
+// the language changed, after the strings were reloaded, so their dialogues follow.
+#include "platform/core/SceneObject.h"
+
+class StoryCharacterManager : public platform::Component {
+ public:
+  // Absent outside the arena world.
+  static StoryCharacterManager* Instance() { return s_instance; }
+
+  // Regenerates the dialogues in the current language when there is a dialogue generator.
+  virtual void OnLanguageChanged() {}
+
+ protected:
+  void Initialise() override { s_instance = this; }
+  void OnDestroyed() override {
+    if (s_instance == this) s_instance = nullptr;
+  }
+
+ private:
+  static inline StoryCharacterManager* s_instance = nullptr;
+};

@@ -1,0 +1,244 @@
+#include "foundation/GameStringPool.h"
+
+#include <cstdio>
+
+#include "foundation/Option.h"
+#include "platform/render/RichText.h"
+
+void GameStringPool::Initialise() { s_instance = this; }
+
+void GameStringPool::OnFirstFrame() { RefreshStrings(); }
+
+void GameStringPool::OnDestroyed() {
+  if (s_instance == this) s_instance = nullptr;
+}
+
+std::string GameStringPool::GetString(StringValueType key) {
+  if (!GameStrings) RefreshStrings();
+  std::string_view name = StringKeyName(key);
+  if (name.empty() || !GameStrings) return {};
+  const std::string* text = GameStrings->Find(std::string(name));
+  return text ? *text : std::string();
+}
+
+std::string GameStringPool::GetString(std::string_view code) {
+  if (!GameStrings || code.empty()) return {};
+  const std::string* text = GameStrings->Find(std::string(code));
+  return text ? *text : std::string();
+}
+
+std::optional<StringValueType> GameStringPool::KeyNamed(std::string_view name) {
+  for (int32_t n = static_cast<int32_t>(StringValueType::Size) - 1; n >= 0; --n) {
+    auto key = static_cast<StringValueType>(n);
+    if (StringKeyName(key) == name) return key;
+  }
+  return std::nullopt;
+}
+
+std::string GameStringPool::GetStatName(int32_t stat) {
+  using S = StringValueType;
+  S key = S::NULL_;
+  switch (stat) {
+    case 0: key = S::STRENGHT; break;
+    case 1: key = S::AGILITY; break;
+    case 2: key = S::INTELLECT; break;
+    case 3: key = S::LEVEL; break;
+    case 10: key = S::ATTACK; break;
+    case 11: key = S::MAGIC_ATTACK; break;
+    case 12: key = S::ARMOUR; break;
+    case 13: key = S::MAGIC_ARMOUR; break;
+    case 14: key = S::ARMOR_PEN; break;
+    case 15: key = S::MAGIC_PEN; break;
+    case 16: key = S::DMG_REDUCTION; break;
+    case 17: key = S::MAGIC_DMG_REDUCTION; break;
+    case 40: case 41: key = S::HP; break;
+    case 42: key = S::HEALTH_REG; break;
+    case 43: case 44: key = S::MP; break;
+    case 45: key = S::MANA_REG; break;
+    case 46: case 47: key = S::SP; break;
+    case 48: key = S::STAMINA_REG; break;
+    case 60: key = S::DESTABILIZATION; break;
+    case 61: key = S::CRITICAL; break;
+    case 62: key = S::MISS; break;
+    case 63: key = S::EVASION; break;
+    case 64: key = S::COUNTERATTACK_CHANCE; break;
+    case 65: key = S::RESIST_SPELL; break;
+    case 66: key = S::RESIST_EFFECT; break;
+    case 67: key = S::BLOCK_CHANCE; break;
+    case 68: key = S::MISSILE_BOUNCE; break;
+    case 69: key = S::DMG_RETURN; break;
+    case 70: key = S::MAGIC_DMG_RETURN; break;
+    case 71: key = S::LIFE_STEAL; break;
+    case 72: key = S::MANA_BURN; break;
+    case 73: key = S::SP_COST_REDUCTION; break;
+    case 74: key = S::MP_COST_REDUCTION; break;
+    case 75: key = S::STUN; break;
+    case 76: key = S::BLEEDING; break;
+    case 77: key = S::SPLASH; break;
+    case 78: key = S::CRITICAL_BONUS; break;
+    case 100: key = S::EXP; break;
+    default: break;
+  }
+  return GetString(key);
+}
+
+std::string GameStringPool::GetZorvAttribute(int32_t attribute, std::string_view memberName) {
+  using S = StringValueType;
+  switch (attribute) {
+    case 2: return "XP";
+    case 4: case 5: return GetString(S::HP);
+    case 7: return "ARM";
+    case 8: return GetString(S::ARMOUR);
+    case 9: return "% Speed";
+    case 10: case 11: return GetString(S::SP);
+    case 12: return GetString(S::STAMINA_REG);
+    case 13: return "% " + GetString(S::CRITICAL);
+    case 16: return "Double DMG";
+    case 22: case 23: return GetString(S::MP);
+    case 24: return GetString(S::MANA_REG);
+    case 25: return GetString(S::MAGIC_ATTACK);
+    case 26: return "% " + GetString(S::STUN) + " when hitting a weakspot.";
+    case 27: return "% " + GetString(S::STAMINA_REG);
+    case 28: return GetString(S::SPELL_SLOT);
+    case 29: return "% Gold received";
+    case 30: return "% DMG";
+    case 31: return "% HP";
+    case 32: return GetString(S::HEALTH_REG);
+    case 33: return "% " + GetString(S::MANA_REG);
+    case 34: return "% spell cooldown reduction";
+    case 35: return "% faster cast time";
+    case 36: return "% extra chance of an item being thrown after hitting a Weakspot.";
+    case 38: return " extra DMG per combo point.";
+    case 39: return "% bonus regen on HP and SP potions caught in battle.";
+    case 40: return "% recovery of HP, SP and MP after Battle.";
+    case 41: return "% Recover HP, SP, MP when you die in battle.";
+    case 42: return "% Extra DMG dealt to opponent's armor.";
+    case 43: return "% Extra Spell DMG";
+    case 44: return "% Extra DMG when hitting a Weakspot.";
+    case 47: return "Trinket Slot";
+    default: return std::string(memberName);
+  }
+}
+
+namespace {
+std::optional<std::string> PickEntry(const ItemStrings* table, std::string_view key, bool title) {
+  Option* option = Option::Instance();
+  if (!option || !table || !table->Sets) return std::nullopt;
+  const DescriptionSet* set = table->Sets->Find(std::string(key));
+  if (!set) return std::nullopt;
+  const StringTable& texts = title ? set->Title : set->Description;
+  const std::string* text = texts.Find(option->LanguageString());
+  if (!text) return std::nullopt;
+  return *text;
+}
+
+void ReplaceAll(std::string& text, const std::string& marker, const std::string& with) {
+  if (marker.empty()) return;
+  size_t pos = 0;
+  while ((pos = text.find(marker, pos)) != std::string::npos) {
+    text.replace(pos, marker.size(), with);
+    pos += with.size();
+  }
+}
+}  // namespace
+
+std::optional<std::string> GameStringPool::GetName(const ::ItemStrings* table, std::string_view key) {
+  return PickEntry(table, key, true);
+}
+
+std::optional<std::string> GameStringPool::GetDescription(const ::ItemStrings* table, std::string_view key) {
+  return PickEntry(table, key, false);
+}
+
+std::string GameStringPool::GetSign(float value) {
+  if (value > 0) return "+";
+  if (value < 0) return "-";
+  return {};
+}
+
+std::string GameStringPool::ConvertNameString(std::string text) {
+  using S = StringValueType;
+  StoryCharacter character;
+  if (CurrentStoryCharacter) character = CurrentStoryCharacter();
+  const bool female = character.Sex && *character.Sex == 1;
+  for (int32_t n = static_cast<int32_t>(S::NAME_ARENA_0); n <= static_cast<int32_t>(S::NAME_BOSS_6); ++n) {
+    const auto key = static_cast<S>(n);
+    const std::string marker = "##" + std::string(StringKeyName(key)) + "##";
+    if (text.find(marker) == std::string::npos) continue;
+    std::string with;
+    switch (key) {
+      case S::NAME_VARRIN:
+        with = character.Name ? platform::RichText::Escape(*character.Name) : GetString(S::NAME_VARRIN);
+        break;
+      case S::HE:
+      case S::SHE: with = GetString(female ? S::SHE : S::HE); break;
+      case S::HIM:
+      case S::HER: with = GetString(female ? S::HER : S::HIM); break;
+      case S::NAME_CURRENT_CLASS:
+        with = character.ClassName ? platform::RichText::Escape(*character.ClassName) : std::string();
+        break;
+      default: with = GetString(key); break;
+    }
+    ReplaceAll(text, marker, with);
+  }
+  return text;
+}
+
+void GameStringPool::RefreshStrings() {
+  std::string code;
+  if (Option* option = Option::Instance()) code = option->LanguageString();
+  if (code.empty()) code = "ENG";
+  if (code == currentLanguage) return;
+
+  auto table = std::make_shared<StringTable>();
+  GameStrings = table;
+  SpellStrings = LoadItemStrings(FILENAME_SPELLS);
+  EffectStrings = LoadItemStrings(FILENAME_EFFECTS);
+  ItemStrings = LoadItemStrings(FILENAME_ITEMS);
+
+  std::optional<platform::Dictionary<std::string, GameStringSet>> sets = LoadStrings();
+  if (!sets) {
+    // The table stays empty and the language unrecorded, so the next refresh tries again.
+    platform::Log::Error(std::string("Could not load the interface texts \"Setup/") + FILENAME_STRINGS + "\"");
+    return;
+  }
+  Populate(*table, *sets, code);
+  currentLanguage = code;
+}
+
+void GameStringPool::ResetStrings() {
+  currentLanguage.clear();
+  RefreshStrings();
+}
+
+std::optional<platform::Dictionary<std::string, GameStringSet>> GameStringPool::LoadStrings() {
+  std::optional<::GameStrings> strings = LoadObjectFromSetup<::GameStrings>(FILENAME_STRINGS);
+  if (!strings) return std::nullopt;
+  return std::move(strings->GameStringSets);
+}
+
+std::shared_ptr<ItemStrings> GameStringPool::LoadItemStrings(std::string_view fileName) {
+  std::optional<::ItemStrings> table = LoadObjectFromSetup<::ItemStrings>(fileName);
+  if (!table) return nullptr;
+  return std::make_shared<::ItemStrings>(std::move(*table));
+}
+
+void GameStringPool::Populate(StringTable& target, const platform::Dictionary<std::string, GameStringSet>& sets,
+                              const std::string& language) {
+  if (language == currentLanguage) return;
+  for (const auto& [name, set] : sets) {
+    const std::string* text = set.Strings.Find(language);
+    if (!text) text = set.Strings.Find("ENG");
+    target.Add(name, text ? *text : std::string());  // the first entry of a name wins
+  }
+}
+
+void GameStringPool::LoadCameraRatios() {
+  platform::Log::Debug("Loading Strings");
+  std::optional<::CameraRatioObjects> ratios = LoadObjectFromSetup<::CameraRatioObjects>(CAMERA_RATIO_OBJECTS);
+  CameraRatioObjects = std::make_shared<::CameraRatioObjects>(ratios ? std::move(*ratios) : ::CameraRatioObjects{});
+}
+
+void GameStringPool::ReportLoadFailure(std::string_view fileName, std::string_view reason) {
+  platform::Log::Debug("<color=red>Could not load " + std::string(fileName) + " - " + std::string(reason) + "</color>");
+}

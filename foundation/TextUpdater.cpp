@@ -1,0 +1,17 @@
+#include "foundation/TextUpdater.h"
+
+#include "foundation/GameStringPool.h"
+#include "platform/render/WorldText.h"
+#include "platform/ui/Label.h"
+
+void TextUpdater::Refresh() {
+  if (_code.empty()) return;
+  std::string text = GameStringPool::GetString(GameStringPool::ToUpper(_code));
+  if (text.empty()) return;
+  text = _before + text + _after;
+  if (auto* label = GetComponent<platform::Label>()) {
+    label->SetText(std::move(text));
+  } else if (auto* world = GetComponent<platform::WorldText>()) {
+    world->SetText(std::move(text));
+  }
+}
