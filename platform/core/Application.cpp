@@ -26,7 +26,7 @@ int Screen::Height() { return g_screenH; }
 void Screen::SetSize(int w, int h) {
   g_screenW = w;
   g_screenH = h;
-  Input::SetScreenHeight(h);
+  Input::SetScreenSize(w, h);
 }
 
 struct Application::ScriptState {

@@ -28,6 +28,7 @@ struct State {
   Vector2 mouse;
   Vector2 scroll;
   std::string text;
+  int screenWidth = 1280;
   int screenHeight = 720;
   std::map<int, Touch> touches;
   std::vector<Pending> pending;
@@ -149,7 +150,10 @@ void Input::BeginFrame() {
   for (auto& p : pending) Apply(p);
 }
 
-void Input::SetScreenHeight(int height) { S().screenHeight = height; }
+void Input::SetScreenSize(int width, int height) {
+  S().screenWidth = width;
+  S().screenHeight = height;
+}
 
 void Input::HandleEvent(const SDL_Event& e) {
   State& s = S();
@@ -176,10 +180,9 @@ void Input::HandleEvent(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      // Finger positions are normalised; the window height converts them.
+      // Finger positions are normalised to the window.
       int id = static_cast<int>(e.tfinger.fingerId);
-      Vector2 pos{e.tfinger.x * static_cast<float>(s.screenHeight) * 16.f / 9.f,
-                  static_cast<float>(s.screenHeight) * (1.f - e.tfinger.y)};
+      Vector2 pos{e.tfinger.x * static_cast<float>(s.screenWidth), static_cast<float>(s.screenHeight) * (1.f - e.tfinger.y)};
       Touch& t = s.touches[id];
       t.fingerId = id;
       t.deltaPosition = e.type == SDL_FINGERDOWN ? Vector2{} : pos - t.position;
@@ -202,8 +205,9 @@ void Input::InjectText(const std::string& t) { S().pending.push_back({Pending::T
 void Input::InjectScroll(Vector2 d) { S().pending.push_back({Pending::Scroll, d}); }
 
 void Input::Reset() {
-  int h = S().screenHeight;
+  int w = S().screenWidth, h = S().screenHeight;
   S() = State{};
+  S().screenWidth = w;
   S().screenHeight = h;
 }
 

@@ -47,7 +47,7 @@ class Input {
 
   // Driven by the frame loop.
   static void BeginFrame();
-  static void SetScreenHeight(int height);
+  static void SetScreenSize(int width, int height);
   static void HandleEvent(const SDL_Event& event);
 
   // The same events, injected by tests and scripted runs (screen pixels, origin bottom-left).

@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -45,6 +46,26 @@ TEST(InputScript, ParsesTapsDragsKeysAndReportsBadLines) {
     InputScript t;
     EXPECT_FALSE(InputScript::Parse(bad, t, error)) << bad;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Input, FingersMapOntoTheWholeWindowWithTheOriginBottomLeft) {
+  Input::Reset();
+  Input::SetScreenSize(1000, 500);
+  SDL_Event e{};
+  e.type = SDL_FINGERDOWN;
+  e.tfinger.fingerId = 3;
+  e.tfinger.x = 0.5f;
+  e.tfinger.y = 0.2f;
+  Input::HandleEvent(e);
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).position, Vector2(500, 400));
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  Input::SetScreenSize(1280, 720);
+  Input::Reset();
 }
 
 }  // namespace
