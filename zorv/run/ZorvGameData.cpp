@@ -85,6 +85,8 @@ void ZorvGameData::ResetGameData(bool hardReset) {
     PlayerData->Reset(&*DiceRollStatpoints);
     ResetStory();
   }
+  IsGameOver = false;
+  platform::Log::Debug("On Game Over - " + std::to_string(Gems));
 }
 
 void ZorvGameData::ClearSpells() {

@@ -145,6 +145,7 @@ TEST_F(RunRecord, SoftResetKeepsWealthSpellsTrophiesAndPermanentItems) {
   run->GameRecords->Boxers_InGame = 4;
   run->StoryId = 2;
   run->ShopLevel = 3;
+  run->IsGameOver = true;
   const std::string chapterOne = *RecordSerializer::Serialize(run->Story->Maps[0]);
 
   run->ResetGameData(false);
@@ -158,6 +159,7 @@ TEST_F(RunRecord, SoftResetKeepsWealthSpellsTrophiesAndPermanentItems) {
   EXPECT_EQ(run->GameRecords->Boxers_InGame, 0);
   EXPECT_EQ(run->StoryId, 0);
   EXPECT_EQ(run->ShopLevel, -1);
+  EXPECT_FALSE(run->IsGameOver);
   EXPECT_NE(*RecordSerializer::Serialize(run->Story->Maps[0]), chapterOne) << "new maps";
   ASSERT_TRUE(run->Cutscenes);
   EXPECT_EQ(*run->Cutscenes, (std::vector<MiniGameType>{MiniGameType::Cutscene_5_TextRoles, MiniGameType::Cutscene_0_Intro,

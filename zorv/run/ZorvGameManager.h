@@ -38,6 +38,8 @@ class ZorvGameManager {
   static int32_t GenerateStatPoints(int32_t diceCount, int32_t diceSize, std::vector<DiceData>* diceOut);
 
   static ZorvPlayerData* GetPlayerData();
+  // The shop of the current node was entered in this stretch of the run.
+  static bool HAS_SHOP() { return GameData && GameData->ShopUnlocked; }
 
   static std::shared_ptr<const ZorvItemScriptable> FindItemByName(ZorvItemName name) {
     return ZorvCatalogue::FindItemByName(name);

@@ -1,5 +1,7 @@
 #include "zorv/run/records/ZorvEffectInformation.h"
 
+#include <fmt/format.h>
+
 ZorvEffectInformation ZorvEffectInformation::GetCopy() const {
   ZorvEffectInformation copy;
   copy._effect = _effect;
@@ -9,4 +11,4 @@ ZorvEffectInformation ZorvEffectInformation::GetCopy() const {
   return copy;
 }
 
-std::string ZorvEffectInformation::ToString() const { return "Eff: " + EnumToString(_effect); }
+std::string ZorvEffectInformation::ToString() const { return fmt::format("Eff: {0}", EnumToString(_effect)); }
