@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "foundation/GameStringPool.h"
 #include "foundation/RecordSerializer.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
@@ -11,19 +12,6 @@
 #include "zorv/run/records/ZorvTexts.h"
 
 namespace {
-
-// The layout of the description tables ("Setup/ItemData" and the others).
-struct TextSet {
-  platform::Dictionary<std::string, std::string> Title;
-  platform::Dictionary<std::string, std::string> Description;
-  bool operator==(const TextSet&) const = default;
-};
-RECORD(TextSet, Title, Description)
-struct TextTable {
-  platform::Dictionary<std::string, TextSet> Sets;
-  bool operator==(const TextTable&) const = default;
-};
-RECORD(TextTable, Sets)
 
 ZorvItemData Rec(ZorvItemName name, int32_t level = 0) {
   ZorvItemData item;
@@ -34,16 +22,15 @@ ZorvItemData Rec(ZorvItemName name, int32_t level = 0) {
 
 const char* const kLanguages[] = {"ENG", "POR", "RUS", "SPA"};
 
-TextTable LoadTexts(std::string_view path) {
-  auto text = platform::Resources::LoadText(path);
-  EXPECT_TRUE(text) << path;
-  auto table = RecordSerializer::Deserialize<TextTable>(text.value_or(""));
-  EXPECT_TRUE(table) << path;
-  return table.value_or(TextTable{});
+// The description tables as the string pool reads them.
+std::shared_ptr<ItemStrings> LoadTexts(std::string_view file) {
+  auto table = GameStringPool::LoadItemStrings(file);
+  EXPECT_TRUE(table && table->Sets) << file;
+  return table ? table : std::make_shared<ItemStrings>();
 }
 
-void ExpectTexts(const TextTable& table, const std::string& name) {
-  const TextSet* set = table.Sets.Find(name);
+void ExpectTexts(const std::shared_ptr<ItemStrings>& table, const std::string& name) {
+  const DescriptionSet* set = table->Sets ? table->Sets->Find(name) : nullptr;
   ASSERT_NE(set, nullptr) << "no texts for " << name;
   for (const char* lang : kLanguages) {
     const std::string* title = set->Title.Find(lang);
@@ -84,7 +71,7 @@ class ShippedCatalogue : public ::testing::Test {
 };
 
 TEST_F(ShippedCatalogue, EveryItemNameHasOneSoundAsset) {
-  const TextTable texts = LoadTexts("Setup/ItemData");
+  const auto texts = LoadTexts("ItemData");
   for (const auto& e : EnumEntries(ZorvItemName{})) {
     if (IsMarker(e.value)) continue;
     SCOPED_TRACE(std::string(e.name));
@@ -165,8 +152,8 @@ TEST_F(ShippedCatalogue, NewPlayerCanAffordAPotionAfterTheFirstFight) {
 }
 
 TEST_F(ShippedCatalogue, SpellsAndEffectsAreCompleteAndInRange) {
-  const TextTable spellTexts = LoadTexts("Setup/SpellData");
-  const TextTable effectTexts = LoadTexts("Setup/EffectData");
+  const auto spellTexts = LoadTexts("SpellData");
+  const auto effectTexts = LoadTexts("EffectData");
   ASSERT_EQ(ZorvCatalogue::Spells.size(), 22u);
   for (const auto& e : EnumEntries(ZorvSpellName{})) {
     if (e.value == ZorvSpellName::Null) continue;

@@ -1,7 +1,7 @@
 #pragma once
-// Localised names and descriptions of items, spells, effects and attributes. The records ask
-// through these hooks so they stay below the string pool; the game wires them to the pool at
-// start-up. Item, spell and effect texts have no fallback: an empty text means "show nothing".
+// Localised names and descriptions of items, spells, effects and attributes, read from the
+// string pool. Item, spell and effect texts have no fallback: an empty text means "show nothing".
+// Each hook, when set, answers instead of the pool (tools and tests).
 #include <functional>
 #include <string>
 
@@ -20,12 +20,11 @@ struct ZorvTexts {
   // Display text of an attribute (a label holding "%" takes the value without a space).
   static std::function<std::string(ZorvAttribute)> AttributeName;
 
-  // Each hook, or the empty text when it is not wired.
-  static std::string GetItemName(ZorvItemName n) { return ItemName ? ItemName(n) : std::string(); }
-  static std::string GetItemDesc(ZorvItemName n) { return ItemDesc ? ItemDesc(n) : std::string(); }
-  static std::string GetSpellName(ZorvSpellName n) { return SpellName ? SpellName(n) : std::string(); }
-  static std::string GetSpellDesc(ZorvSpellName n) { return SpellDesc ? SpellDesc(n) : std::string(); }
-  static std::string GetEffectName(MiniGameEffectType n) { return EffectName ? EffectName(n) : std::string(); }
-  static std::string GetEffectDesc(MiniGameEffectType n) { return EffectDesc ? EffectDesc(n) : std::string(); }
-  static std::string GetAttributeName(ZorvAttribute a) { return AttributeName ? AttributeName(a) : std::string(); }
+  static std::string GetItemName(ZorvItemName n);
+  static std::string GetItemDesc(ZorvItemName n);
+  static std::string GetSpellName(ZorvSpellName n);
+  static std::string GetSpellDesc(ZorvSpellName n);
+  static std::string GetEffectName(MiniGameEffectType n);
+  static std::string GetEffectDesc(MiniGameEffectType n);
+  static std::string GetAttributeName(ZorvAttribute a);
 };
