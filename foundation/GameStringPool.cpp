@@ -1,6 +1,8 @@
 #include "foundation/GameStringPool.h"
 
-#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "foundation/Option.h"
 #include "platform/render/RichText.h"
@@ -241,4 +243,111 @@ void GameStringPool::LoadCameraRatios() {
 
 void GameStringPool::ReportLoadFailure(std::string_view fileName, std::string_view reason) {
   platform::Log::Debug("<color=red>Could not load " + std::string(fileName) + " - " + std::string(reason) + "</color>");
+}
+
+// ---- Authoring ----
+
+std::optional<std::string> GameStringPool::AuthoringPath(std::string_view fileName) {
+  for (const char* allowed : {FILENAME_STRINGS, FILENAME_ITEMS, FILENAME_SPELLS, FILENAME_EFFECTS})
+    if (fileName == allowed) return platform::Resources::Root() + "/Setup/" + std::string(fileName) + ".json";
+  return std::nullopt;
+}
+
+bool GameStringPool::WriteSetupFile(std::string_view fileName, const std::string& text) {
+  auto fail = [](const std::string& reason) {
+    platform::Log::Error("<color=red>Could not create output file list </color>" + reason);
+    return false;
+  };
+  std::optional<std::string> path = AuthoringPath(fileName);
+  if (!path) return fail("\"" + std::string(fileName) + "\" is not a string table");
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(fs::path(*path).parent_path(), ec);
+  const std::string temp = *path + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return fail("cannot open " + temp);
+    out << text;
+    out.flush();
+    if (!out) return fail("cannot write " + temp);
+  }
+  fs::rename(temp, *path, ec);  // the old file stays whole until the new one is complete
+  if (ec) {
+    fs::remove(temp, ec);
+    return fail("cannot replace " + *path);
+  }
+  return true;
+}
+
+bool GameStringPool::UpdateStringFile(const ::ItemStrings& table, std::string_view fileName) {
+  platform::Log::Debug("Creating String file ItemStrings ... " + std::string(fileName));
+  std::optional<std::string> text = RecordSerializer::Serialize(table);
+  if (!text) {
+    platform::Log::Error("<color=red>Could not create output file list </color>the table could not be serialised");
+    return false;
+  }
+  nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
+  return WriteSetupFile(fileName, parsed.is_discarded() ? *text : parsed.dump(2));
+}
+
+bool GameStringPool::UpdateStringFile(const ::GameStrings& table, std::string_view fileName) {
+  std::optional<std::string> text = RecordSerializer::Serialize(table);
+  return WriteSetupFile(fileName, text ? *text : std::string());
+}
+
+bool GameStringPool::UpdateStringFile(const platform::Dictionary<std::string, GameStringSet>* sets,
+                                      std::string_view fileName) {
+  ::GameStrings table;
+  if (sets) table.GameStringSets = *sets;
+  return UpdateStringFile(table, fileName);
+}
+
+namespace {
+bool Generate(std::shared_ptr<ItemStrings> table, std::string_view fileName, const std::vector<std::string>& names,
+              std::shared_ptr<ItemStrings>& installed) {
+  if (!table) table = std::make_shared<ItemStrings>();
+  if (!table->Sets) table->Sets.emplace();
+  GameStringPool::PopulateItemStrings(*table, names);
+  installed = table;
+  return GameStringPool::UpdateStringFile(*table, fileName);
+}
+}  // namespace
+
+bool GameStringPool::GenerateItems(std::shared_ptr<::ItemStrings> table, std::string_view fileName,
+                                   const std::vector<std::string>& catalogueNames) {
+  return Generate(std::move(table), fileName, catalogueNames, ItemStrings);
+}
+bool GameStringPool::GenerateSpells(std::shared_ptr<::ItemStrings> table, std::string_view fileName,
+                                    const std::vector<std::string>& catalogueNames) {
+  return Generate(std::move(table), fileName, catalogueNames, SpellStrings);
+}
+bool GameStringPool::GenerateEffects(std::shared_ptr<::ItemStrings> table, std::string_view fileName,
+                                     const std::vector<std::string>& catalogueNames) {
+  return Generate(std::move(table), fileName, catalogueNames, EffectStrings);
+}
+
+void GameStringPool::PopulateItemStrings(::ItemStrings& table, const std::vector<std::string>& names) {
+  if (!table.Sets) table.Sets.emplace();
+  for (const std::string& name : names) {
+    DescriptionSet* set = table.Sets->Find(name);
+    const bool isNew = set == nullptr;
+    DescriptionSet fresh;
+    if (isNew) set = &fresh;
+    for (const char* code : {"ENG", "RUS", "SPA", "POR"}) {
+      set->Title.Add(code, "");
+      set->Description.Add(code, "");
+    }
+    if (isNew) {
+      platform::Log::Debug("Adding value: " + name);
+      table.Sets->Add(name, std::move(fresh));
+    }
+  }
+}
+
+void GameStringPool::InsertValue(::ItemStrings& table, const std::string& key, const std::string& title,
+                                 const std::string& description, const std::string& language) {
+  if (!table.Sets) table.Sets.emplace();
+  DescriptionSet& set = (*table.Sets)[key];
+  set.Title[language] = title;
+  set.Description[language] = description;
 }

@@ -170,6 +170,41 @@ class GameStringPool : public platform::Component {
 
   static void LoadCameraRatios();
 
+  // Authoring: writes a table back to "Setup/<fileName>.json" in the resource folder. Only the
+  // four string tables may be written; false (and a log line) when the name is not one of them or
+  // the file could not be written.
+  static bool UpdateStringFile(const ::ItemStrings& table, std::string_view fileName);
+  static bool UpdateStringFile(const ::GameStrings& table, std::string_view fileName);
+  static bool UpdateStringFile(const platform::Dictionary<std::string, GameStringSet>* sets, std::string_view fileName);
+  // Adds an empty entry for every catalogue name the table lacks, installs the table and writes it.
+  static bool GenerateItems(std::shared_ptr<::ItemStrings> table, std::string_view fileName,
+                            const std::vector<std::string>& catalogueNames);
+  static bool GenerateSpells(std::shared_ptr<::ItemStrings> table, std::string_view fileName,
+                             const std::vector<std::string>& catalogueNames);
+  static bool GenerateEffects(std::shared_ptr<::ItemStrings> table, std::string_view fileName,
+                              const std::vector<std::string>& catalogueNames);
+  // Empty title and description under "ENG", "RUS", "SPA" and "POR" for each name; texts already
+  // there stay.
+  static void PopulateItemStrings(::ItemStrings& table, const std::vector<std::string>& names);
+  static void InsertValue(::ItemStrings& table, const std::string& key, const std::string& title,
+                          const std::string& description, const std::string& language);
+  template <class E>
+  static void InsertItem(::ItemStrings& table, E name, const std::string& title, const std::string& description) {
+    platform::Log::Debug("Inserting item: " + EnumToString(name));
+    InsertValue(table, EnumToString(name), title, description, "ENG");
+  }
+  template <class E>
+  static void InsertSpell(::ItemStrings& table, E name, const std::string& title, const std::string& description) {
+    InsertValue(table, EnumToString(name), title, description, "ENG");
+  }
+  template <class E>
+  static void InsertEffect(::ItemStrings& table, E name, const std::string& title, const std::string& description) {
+    InsertValue(table, EnumToString(name), title, description, "ENG");
+  }
+  // The file an authoring write goes to; nothing for a name outside the string tables.
+  static std::optional<std::string> AuthoringPath(std::string_view fileName);
+  static bool WriteSetupFile(std::string_view fileName, const std::string& text);
+
   // The language code the interface table was built for; empty before the first build.
   static const std::string& CurrentLanguage() { return currentLanguage; }
 

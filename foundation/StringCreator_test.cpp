@@ -1,0 +1,97 @@
+#include "foundation/StringCreator.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/testing/HeadlessApp.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class StringWritersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _oldRoot = platform::Resources::Root();
+    _root = fs::path(platform::testing::OutputDir()) / "string-writers";
+    fs::remove_all(_root);
+    fs::create_directories(_root / "Setup");
+    platform::Resources::SetRoot(_root.string());
+  }
+  void TearDown() override {
+    StringCreator::ShowSuccessPopUp = nullptr;
+    platform::Resources::SetRoot(_oldRoot);
+    GameStringPool::ResetStrings();
+    fs::remove_all(_root);
+  }
+  std::string _oldRoot;
+  fs::path _root;
+};
+
+TEST_F(StringWritersTest, WritesOnlyTheStringTablesInsideTheResourceFolder) {
+  ItemStrings table;
+  GameStringPool::InsertValue(table, "Potion_Health", "Health Potion", "Heals.", "ENG");
+  EXPECT_TRUE(GameStringPool::UpdateStringFile(table, "ItemData"));
+  const std::string written = Read(_root / "Setup/ItemData.json");
+  EXPECT_NE(written.find("\n  \"Sets\""), std::string::npos);  // indented
+  std::optional<ItemStrings> back = GameStringPool::LoadObjectFromSetup<ItemStrings>("ItemData");
+  ASSERT_TRUE(back && back->Sets);
+  EXPECT_EQ(back->Sets->at("Potion_Health").Title.at("ENG"), "Health Potion");
+
+  for (const char* name : {"../../escape", "BuildSettings", "Setup/ItemData", "", "ItemData.json"}) {
+    EXPECT_FALSE(GameStringPool::UpdateStringFile(table, name)) << name;
+  }
+  EXPECT_FALSE(fs::exists(_root.parent_path() / "escape.json"));
+  EXPECT_FALSE(fs::exists(_root / "Setup/BuildSettings.json"));
+}
+
+TEST_F(StringWritersTest, SuccessPopUpOnlyAfterARealWrite) {
+  std::vector<std::string> popUps;
+  StringCreator::ShowSuccessPopUp = [&](const std::string& text, const std::string&) { popUps.push_back(text); };
+  GameStrings table;
+  table.GameStringSets["OK"].Strings["ENG"] = "OK";
+  EXPECT_TRUE(StringCreator::UpdateStringFile(table));
+  ASSERT_EQ(popUps.size(), 1u);
+  EXPECT_EQ(popUps[0], "<color=green>DataStrings updated with success!</color>");
+  GameStringPool::ResetStrings();
+  EXPECT_EQ(GameStringPool::GetString(StringValueType::OK), "OK");
+
+  // A folder where the file should be: the write fails, is reported, and no pop-up appears.
+  fs::remove(_root / "Setup/StringData.json");
+  fs::create_directories(_root / "Setup/StringData.json/blocked");
+  platform::LogCapture log;
+  EXPECT_FALSE(StringCreator::UpdateStringFile(table));
+  EXPECT_EQ(popUps.size(), 1u);
+  EXPECT_TRUE(log.Contains("Could not create output file list"));
+}
+
+TEST_F(StringWritersTest, GeneratedTablesKeepExistingTexts) {
+  auto table = std::make_shared<ItemStrings>();
+  GameStringPool::InsertValue(*table, "Sword", "Sword", "Sharp.", "ENG");
+  EXPECT_TRUE(GameStringPool::GenerateItems(table, "ItemData", {"Sword", "Shield"}));
+  ASSERT_EQ(GameStringPool::ItemStrings, table);
+  const DescriptionSet& sword = table->Sets->at("Sword");
+  EXPECT_EQ(sword.Title.at("ENG"), "Sword");
+  EXPECT_EQ(sword.Title.at("RUS"), "");
+  const DescriptionSet& shield = table->Sets->at("Shield");
+  std::vector<std::string> codes;
+  for (const auto& [code, text] : shield.Title) codes.push_back(code);
+  EXPECT_EQ(codes, (std::vector<std::string>{"ENG", "RUS", "SPA", "POR"}));
+  EXPECT_TRUE(GameStringPool::GenerateSpells(nullptr, "SpellData", {"Fireball"}));
+  ASSERT_TRUE(GameStringPool::SpellStrings && GameStringPool::SpellStrings->Sets);
+  EXPECT_TRUE(GameStringPool::SpellStrings->Sets->ContainsKey("Fireball"));
+}
+
+}  // namespace
