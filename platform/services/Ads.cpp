@@ -4,14 +4,10 @@
 #include "platform/core/MainLoop.h"
 #include "platform/services/AdsLocal.h"
 #include "platform/services/BuildSettings.h"
+#include "platform/services/ServiceSupport.h"
 
 namespace platform {
 namespace {
-
-std::shared_ptr<Ads>& Slot() {
-  static std::shared_ptr<Ads> current;
-  return current;
-}
 
 // Class-wide: the networks are process-wide, whichever object asks.
 struct NetworkState {
@@ -45,12 +41,10 @@ const char* AdShowResultName(AdShowResult result) {
 }
 
 Ads& Ads::Current() {
-  auto& slot = Slot();
-  if (!slot) slot = std::make_shared<LocalAds>();
-  return *slot;
+  return CurrentService<Ads>::Get([] { return std::make_shared<LocalAds>(); });
 }
 
-void Ads::SetCurrent(std::shared_ptr<Ads> ads) { Slot() = std::move(ads); }
+void Ads::SetCurrent(std::shared_ptr<Ads> ads) { CurrentService<Ads>::Set(std::move(ads)); }
 
 void LocalAds::Initialize(AdNetwork network, bool testMode, InitCallback onDone) {
   auto answer = [onDone](bool ok, AdInitializationError e, std::string message) {

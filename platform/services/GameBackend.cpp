@@ -1,18 +1,10 @@
 #include "platform/services/GameBackend.h"
 
 #include "platform/services/LocalGameBackend.h"
+#include "platform/services/ServiceSupport.h"
 #include "platform/store/DataDirectory.h"
 
 namespace platform {
-namespace {
-
-std::shared_ptr<GameBackend>& Slot() {
-  static std::shared_ptr<GameBackend> current;
-  return current;
-}
-
-}  // namespace
-
 std::string BackendErrorName(BackendErrorCode code) {
   switch (code) {
 #define ZBE(name) \
@@ -40,11 +32,9 @@ std::string BackendErrorName(BackendErrorCode code) {
 }
 
 GameBackend& GameBackend::Current() {
-  auto& slot = Slot();
-  if (!slot) slot = std::make_shared<LocalGameBackend>(DataDirectory() + "/backend.sqlite");
-  return *slot;
+  return CurrentService<GameBackend>::Get([] { return std::make_shared<LocalGameBackend>(DataDirectory() + "/backend.sqlite"); });
 }
 
-void GameBackend::SetCurrent(std::shared_ptr<GameBackend> backend) { Slot() = std::move(backend); }
+void GameBackend::SetCurrent(std::shared_ptr<GameBackend> backend) { CurrentService<GameBackend>::Set(std::move(backend)); }
 
 }  // namespace platform

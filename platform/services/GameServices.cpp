@@ -7,17 +7,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
-#include "platform/services/GameBackendDatabase.h"
 #include "platform/services/GameServicesLocal.h"
+#include "platform/services/ServiceSupport.h"
 #include "platform/store/DataDirectory.h"
 
 namespace platform {
 namespace {
-
-std::shared_ptr<GameServices>& Slot() {
-  static std::shared_ptr<GameServices> current;
-  return current;
-}
 
 const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS player(
@@ -44,18 +39,6 @@ CREATE TABLE IF NOT EXISTS saved_games(
 int64_t Micros(DateTime t) { return t.time_since_epoch().count(); }
 DateTime FromMicros(int64_t us) { return DateTime(std::chrono::microseconds(us)); }
 
-std::string RandomHex(size_t bytes) {
-  std::vector<unsigned char> buf(bytes);
-  randombytes_buf(buf.data(), buf.size());
-  std::string out;
-  static const char* d = "0123456789abcdef";
-  for (unsigned char c : buf) {
-    out.push_back(d[c >> 4]);
-    out.push_back(d[c & 15]);
-  }
-  return out;
-}
-
 }  // namespace
 
 const char* SavedGameRequestStatusName(SavedGameRequestStatus status) {
@@ -77,34 +60,32 @@ std::string ToString(const SavedGameMetadata& m) {
 }
 
 GameServices& GameServices::Current() {
-  auto& slot = Slot();
-  if (!slot) slot = std::make_shared<LocalGameServices>(DataDirectory() + "/services.sqlite");
-  return *slot;
+  return CurrentService<GameServices>::Get([] { return std::make_shared<LocalGameServices>(DataDirectory() + "/services.sqlite"); });
 }
 
-void GameServices::SetCurrent(std::shared_ptr<GameServices> services) { Slot() = std::move(services); }
+void GameServices::SetCurrent(std::shared_ptr<GameServices> services) { CurrentService<GameServices>::Set(std::move(services)); }
 
 LocalGameServices::LocalGameServices(std::string databasePath) {
   if (sodium_init() < 0) Log::Error("game services: libsodium failed to start");
-  _db = std::make_unique<GameBackendDatabase>(std::move(databasePath));
-  if (_db->IsUsable() && !_db->ExecFixed(kSchema))
+  _db = std::make_unique<Database>(std::move(databasePath), "", kServiceDatabase);
+  if (_db->IsOpen() && !_db->Exec(kSchema))
     Log::Error("game services: the schema of " + _db->Path() + " could not be created");
 }
 
 LocalGameServices::~LocalGameServices() = default;
 
-bool LocalGameServices::IsUsable() const { return _db->IsUsable(); }
+bool LocalGameServices::IsUsable() const { return _db->IsOpen(); }
 
 void LocalGameServices::Authenticate(std::function<void(bool, const std::string&)> onDone) {
   auto answer = [onDone](bool ok, std::string message) {
     if (onDone) MainLoop::Post([onDone, ok, message] { onDone(ok, message); });
   };
-  if (!_db->IsUsable()) {
+  if (!_db->IsOpen()) {
     Log::Warning("game services: sign-in failed: the database is unavailable");
     return answer(false, "game services are unavailable");
   }
   {
-    GameBackendStatement st(*_db, "SELECT id, name FROM player WHERE slot = 1");
+    Database::Statement st(*_db, "SELECT id, name FROM player WHERE slot = 1");
     if (st.Step()) {
       _playerId = st.Text(0);
       _playerName = st.Text(1);
@@ -112,7 +93,7 @@ void LocalGameServices::Authenticate(std::function<void(bool, const std::string&
   }
   if (_playerId.empty()) {
     std::string id = "g" + RandomHex(10);
-    GameBackendStatement st(*_db, "INSERT INTO player(slot, id, name) VALUES(1, ?1, ?2)");
+    Database::Statement st(*_db, "INSERT INTO player(slot, id, name) VALUES(1, ?1, ?2)");
     if (!st.Bind(1, id).Bind(2, "Player").Run()) return answer(false, "the local player could not be stored");
     _playerId = id;
     _playerName = "Player";
@@ -151,7 +132,7 @@ void LocalGameServices::ReportProgress(const std::string& achievementId, double 
     Log::Warning("game services: achievement progress without an id");
   } else {
     percent = std::clamp(percent, 0.0, 100.0);
-    GameBackendStatement st(*_db, "INSERT INTO achievements(id, percent, updated) VALUES(?1, ?2, ?3) "
+    Database::Statement st(*_db, "INSERT INTO achievements(id, percent, updated) VALUES(?1, ?2, ?3) "
                                   "ON CONFLICT(id) DO UPDATE SET percent = MAX(percent, excluded.percent), "
                                   "updated = excluded.updated");
     // Kept in hundredths of a percent, an exact integer.
@@ -164,7 +145,7 @@ void LocalGameServices::ReportProgress(const std::string& achievementId, double 
 void LocalGameServices::LoadAchievements(std::function<void(const std::vector<Achievement>&)> onDone) {
   std::vector<Achievement> list;
   if (_authenticated) {
-    GameBackendStatement st(*_db, "SELECT id, percent, updated FROM achievements ORDER BY id");
+    Database::Statement st(*_db, "SELECT id, percent, updated FROM achievements ORDER BY id");
     while (st.Step()) {
       double p = static_cast<double>(st.Int(1)) / 100.0;
       list.push_back({st.Text(0), p, p >= 100.0, FromMicros(st.Int(2))});
@@ -175,7 +156,7 @@ void LocalGameServices::LoadAchievements(std::function<void(const std::vector<Ac
 
 void LocalGameServices::ShowAchievementsUI() {
   int64_t done = 0, all = 0;
-  GameBackendStatement st(*_db, "SELECT COUNT(*), IFNULL(SUM(percent >= 10000), 0) FROM achievements");
+  Database::Statement st(*_db, "SELECT COUNT(*), IFNULL(SUM(percent >= 10000), 0) FROM achievements");
   if (st.Step()) {
     all = st.Int(0);
     done = st.Int(1);
@@ -192,7 +173,7 @@ void LocalGameServices::ReportScore(int64_t score, const std::string& leaderboar
   } else if (leaderboardId.empty()) {
     Log::Warning("game services: score posted without a leaderboard id");
   } else {
-    GameBackendStatement st(*_db, "INSERT INTO scores(leaderboard_id, best, updated) VALUES(?1, ?2, ?3) "
+    Database::Statement st(*_db, "INSERT INTO scores(leaderboard_id, best, updated) VALUES(?1, ?2, ?3) "
                                   "ON CONFLICT(leaderboard_id) DO UPDATE SET best = MAX(best, excluded.best), "
                                   "updated = excluded.updated");
     ok = st.Bind(1, leaderboardId).Bind(2, score).Bind(3, Micros(Clock::UtcNow())).Run();
@@ -201,7 +182,7 @@ void LocalGameServices::ReportScore(int64_t score, const std::string& leaderboar
 }
 
 std::optional<int64_t> LocalGameServices::BestScore(const std::string& leaderboardId) const {
-  GameBackendStatement st(*_db, "SELECT best FROM scores WHERE leaderboard_id = ?1");
+  Database::Statement st(*_db, "SELECT best FROM scores WHERE leaderboard_id = ?1");
   st.Bind(1, leaderboardId);
   if (st.Step()) return st.Int(0);
   return std::nullopt;
@@ -227,8 +208,8 @@ void LocalGameServices::OpenWithAutomaticConflictResolution(
     Log::Warning("game services: a saved game needs a name of 1 to 100 characters");
     return answer(SavedGameRequestStatus::BadInputError, meta);
   }
-  if (!_db->IsUsable()) return answer(SavedGameRequestStatus::InternalError, meta);
-  GameBackendStatement st(*_db, "SELECT description, modified, played_ms, revision FROM saved_games "
+  if (!_db->IsOpen()) return answer(SavedGameRequestStatus::InternalError, meta);
+  Database::Statement st(*_db, "SELECT description, modified, played_ms, revision FROM saved_games "
                                 "WHERE name = ?1");
   st.Bind(1, filename);
   if (st.Step()) {
@@ -253,7 +234,7 @@ void LocalGameServices::ReadBinaryData(const SavedGameMetadata& metadata,
     Log::Warning("game services: read of saved game " + metadata.Filename + " that is not open");
     return answer(SavedGameRequestStatus::BadInputError, {});
   }
-  GameBackendStatement st(*_db, "SELECT data FROM saved_games WHERE name = ?1");
+  Database::Statement st(*_db, "SELECT data FROM saved_games WHERE name = ?1");
   st.Bind(1, metadata.Filename);
   if (st.Step()) return answer(SavedGameRequestStatus::Success, st.Blob(0));
   if (!st.Ok()) return answer(SavedGameRequestStatus::InternalError, {});
@@ -271,12 +252,12 @@ void LocalGameServices::CommitUpdate(const SavedGameMetadata& metadata, const Sa
     Log::Warning("game services: commit to saved game " + metadata.Filename + " that is not open");
     return answer(SavedGameRequestStatus::BadInputError, metadata);
   }
-  GameBackendDatabase::Transaction tx(*_db);
+  Database::Transaction tx(*_db);
   SavedGameMetadata stored = metadata;
   stored.IsOpen = false;
   bool exists = false;
   {
-    GameBackendStatement st(*_db, "SELECT description, modified, played_ms, revision FROM saved_games "
+    Database::Statement st(*_db, "SELECT description, modified, played_ms, revision FROM saved_games "
                                   "WHERE name = ?1");
     st.Bind(1, metadata.Filename);
     if (st.Step()) {
@@ -307,7 +288,7 @@ void LocalGameServices::CommitUpdate(const SavedGameMetadata& metadata, const Sa
   written.TotalTimePlayed = played;
   written.Revision = (exists ? stored.Revision : 0) + 1;
   written.IsOpen = false;
-  GameBackendStatement st(*_db, "INSERT INTO saved_games(name, data, description, modified, played_ms, "
+  Database::Statement st(*_db, "INSERT INTO saved_games(name, data, description, modified, played_ms, "
                                 "revision) VALUES(?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(name) DO UPDATE SET "
                                 "data = excluded.data, description = excluded.description, "
                                 "modified = excluded.modified, played_ms = excluded.played_ms, "

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-class GameBackendDatabase;
+class Database;
 
 class LocalGameServices : public GameServices {
  public:
@@ -45,7 +45,7 @@ class LocalGameServices : public GameServices {
   std::optional<int64_t> BestScore(const std::string& leaderboardId) const;
 
  private:
-  std::unique_ptr<GameBackendDatabase> _db;
+  std::unique_ptr<Database> _db;
   bool _authenticated = false;
   bool _debugLogging = false;
   std::string _playerId;

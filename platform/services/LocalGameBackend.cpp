@@ -9,8 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Resources.h"
-#include "platform/services/GameBackendDatabase.h"
 #include "platform/services/GameServices.h"
+#include "platform/services/ServiceSupport.h"
 
 namespace platform {
 namespace {
@@ -59,30 +59,11 @@ CREATE TABLE IF NOT EXISTS statistics(
 CREATE INDEX IF NOT EXISTS statistics_rank ON statistics(name, value DESC, seq);
 )sql";
 
-std::string Hex(const unsigned char* bytes, size_t n, bool upper) {
-  static const char* lo = "0123456789abcdef";
-  static const char* up = "0123456789ABCDEF";
-  const char* digits = upper ? up : lo;
-  std::string out;
-  out.reserve(n * 2);
-  for (size_t i = 0; i < n; ++i) {
-    out.push_back(digits[bytes[i] >> 4]);
-    out.push_back(digits[bytes[i] & 15]);
-  }
-  return out;
-}
-
-std::string RandomHex(size_t bytes, bool upper) {
-  std::vector<unsigned char> buf(bytes);
-  randombytes_buf(buf.data(), buf.size());
-  return Hex(buf.data(), buf.size(), upper);
-}
-
 std::string HashTicket(const std::string& ticket) {
   unsigned char out[crypto_generichash_BYTES];
   crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char*>(ticket.data()), ticket.size(), nullptr,
                      0);
-  return Hex(out, sizeof out, false);
+  return HexText(out, sizeof out);
 }
 
 bool IsValidEmail(const std::string& email) {
@@ -137,11 +118,11 @@ BackendInfoRequest BackendInfoRequest::All() {
 }
 
 struct LocalGameBackend::Impl {
-  GameBackendDatabase db;
+  Database db;
   PasswordHashCost cost;
   std::string playerId;  // signed in, empty when nobody
 
-  Impl(std::string path, PasswordHashCost c) : db(std::move(path)), cost(c) {}
+  Impl(std::string path, PasswordHashCost c) : db(std::move(path), {}, kServiceDatabase), cost(c) {}
 
   void Fail(const ErrorCallback& onError, BackendErrorCode code, std::string message, std::string details = {}) {
     Log::Warning("backend: " + BackendErrorName(code) + ": " + message);
@@ -151,7 +132,7 @@ struct LocalGameBackend::Impl {
   }
 
   bool CheckUsable(const ErrorCallback& onError) {
-    if (db.IsUsable()) return true;
+    if (db.IsOpen()) return true;
     Fail(onError, BackendErrorCode::ServiceUnavailable, "the backend's database is unavailable");
     return false;
   }
@@ -182,14 +163,14 @@ struct LocalGameBackend::Impl {
 
   std::optional<std::string> CreateAccount() {
     std::string id = RandomHex(8, true);
-    GameBackendStatement st(db, "INSERT INTO accounts(player_id, created) VALUES(?1, ?2)");
+    Database::Statement st(db, "INSERT INTO accounts(player_id, created) VALUES(?1, ?2)");
     st.Bind(1, id).Bind(2, FormatStamp(Clock::UtcNow()));
     if (!st.Run()) return std::nullopt;
     return id;
   }
 
   std::optional<std::string> FindPlayerBy(std::string_view sql, const std::string& value) {
-    GameBackendStatement st(db, sql);
+    Database::Statement st(db, sql);
     st.Bind(1, value);
     if (st.Step()) return st.Text(0);
     return std::nullopt;
@@ -201,14 +182,14 @@ struct LocalGameBackend::Impl {
 
   bool DisplayNameTaken(const std::string& name, const std::string& exceptPlayer) {
     if (name.empty()) return false;
-    GameBackendStatement st(db, "SELECT 1 FROM accounts WHERE display_name = ?1 COLLATE NOCASE AND player_id <> ?2");
+    Database::Statement st(db, "SELECT 1 FROM accounts WHERE display_name = ?1 COLLATE NOCASE AND player_id <> ?2");
     st.Bind(1, name).Bind(2, exceptPlayer);
     return st.Step();
   }
 
   std::optional<std::string> NewTicket(const std::string& player) {
     std::string ticket = RandomHex(32, false);
-    GameBackendStatement st(db, "INSERT INTO sessions(ticket_hash, player_id, created) VALUES(?1, ?2, ?3)");
+    Database::Statement st(db, "INSERT INTO sessions(ticket_hash, player_id, created) VALUES(?1, ?2, ?3)");
     st.Bind(1, HashTicket(ticket)).Bind(2, player).Bind(3, FormatStamp(Clock::UtcNow()));
     if (!st.Run()) return std::nullopt;
     return ticket;
@@ -216,7 +197,7 @@ struct LocalGameBackend::Impl {
 
   BackendAccountInfo AccountInfo(const std::string& player, bool withEmail) {
     BackendAccountInfo info;
-    GameBackendStatement st(db,
+    Database::Statement st(db,
                             "SELECT player_id, IFNULL(username, ''), IFNULL(email, ''), display_name, created "
                             "FROM accounts WHERE player_id = ?1");
     st.Bind(1, player);
@@ -233,7 +214,7 @@ struct LocalGameBackend::Impl {
   std::map<std::string, BackendUserDataRecord> UserData(const std::string& player, bool includePrivate,
                                                         const std::vector<std::string>& keys) {
     std::map<std::string, BackendUserDataRecord> out;
-    GameBackendStatement st(db, "SELECT key, value, permission, updated FROM user_data WHERE player_id = ?1 "
+    Database::Statement st(db, "SELECT key, value, permission, updated FROM user_data WHERE player_id = ?1 "
                                 "AND (?2 = 1 OR permission = 1) ORDER BY key");
     st.Bind(1, player).Bind(2, int64_t{includePrivate ? 1 : 0});
     while (st.Step()) {
@@ -248,7 +229,7 @@ struct LocalGameBackend::Impl {
 
   std::vector<BackendStatistic> Statistics(const std::string& player, const std::vector<std::string>& names) {
     std::vector<BackendStatistic> out;
-    GameBackendStatement st(db, "SELECT name, value, version FROM statistics WHERE player_id = ?1 ORDER BY name");
+    Database::Statement st(db, "SELECT name, value, version FROM statistics WHERE player_id = ?1 ORDER BY name");
     st.Bind(1, player);
     while (st.Step()) {
       std::string name = st.Text(0);
@@ -309,7 +290,7 @@ struct LocalGameBackend::Impl {
                      const ErrorCallback& onError) {
     std::string sql = column == "email" ? "SELECT player_id, IFNULL(password_hash, '') FROM accounts WHERE email = ?1"
                                         : "SELECT player_id, IFNULL(password_hash, '') FROM accounts WHERE username = ?1";
-    GameBackendStatement st(db, sql);
+    Database::Statement st(db, sql);
     st.Bind(1, value);
     if (!st.Step()) {
       if (!st.Ok()) {
@@ -344,7 +325,7 @@ struct LocalGameBackend::Impl {
 
   std::vector<BackendLeaderboardEntry> Page(const std::string& name, int32_t start, int32_t count) {
     std::vector<BackendLeaderboardEntry> out;
-    GameBackendStatement st(db,
+    Database::Statement st(db,
                             "SELECT s.player_id, a.display_name, s.value FROM statistics s "
                             "JOIN accounts a ON a.player_id = s.player_id WHERE s.name = ?1 "
                             "ORDER BY s.value DESC, s.seq ASC LIMIT ?2 OFFSET ?3");
@@ -358,13 +339,13 @@ struct LocalGameBackend::Impl {
 LocalGameBackend::LocalGameBackend(std::string databasePath, PasswordHashCost cost) {
   if (sodium_init() < 0) Log::Error("backend: libsodium failed to start");
   _impl = std::make_unique<Impl>(std::move(databasePath), cost);
-  if (_impl->db.IsUsable() && !_impl->db.ExecFixed(kSchema))
+  if (_impl->db.IsOpen() && !_impl->db.Exec(kSchema))
     Log::Error("backend: the schema of " + _impl->db.Path() + " could not be created");
 }
 
 LocalGameBackend::~LocalGameBackend() = default;
 
-bool LocalGameBackend::IsUsable() const { return _impl->db.IsUsable(); }
+bool LocalGameBackend::IsUsable() const { return _impl->db.IsOpen(); }
 bool LocalGameBackend::IsClientLoggedIn() const { return !_impl->playerId.empty(); }
 std::string LocalGameBackend::CurrentPlayerId() const { return _impl->playerId; }
 void LocalGameBackend::ForgetSession() { _impl->playerId.clear(); }
@@ -378,9 +359,9 @@ void LocalGameBackend::LoginWithDeviceId(const BackendDeviceLogin& request,
   if (player) return m.SignIn(*player, false, request.InfoRequestParameters, onResult, onError);
   if (!request.CreateAccount)
     return m.Fail(onError, BackendErrorCode::AccountNotFound, "no account for this device");
-  GameBackendDatabase::Transaction tx(m.db);
+  Database::Transaction tx(m.db);
   auto created = m.CreateAccount();
-  GameBackendStatement link(m.db, "INSERT INTO devices(device_id, player_id, model) VALUES(?1, ?2, ?3)");
+  Database::Statement link(m.db, "INSERT INTO devices(device_id, player_id, model) VALUES(?1, ?2, ?3)");
   if (!created || !link.Bind(1, request.DeviceId).Bind(2, *created).Bind(3, request.DeviceModel).Run() ||
       !tx.Commit())
     return m.Fail(onError, BackendErrorCode::ServiceUnavailable, "the account could not be created");
@@ -397,9 +378,9 @@ void LocalGameBackend::LoginWithPlatformAccount(const BackendPlatformLogin& requ
   if (player) return m.SignIn(*player, false, request.InfoRequestParameters, onResult, onError);
   if (!request.CreateAccount)
     return m.Fail(onError, BackendErrorCode::AccountNotFound, "no account for this platform account");
-  GameBackendDatabase::Transaction tx(m.db);
+  Database::Transaction tx(m.db);
   auto created = m.CreateAccount();
-  GameBackendStatement link(m.db, "INSERT INTO platform_accounts(kind, account_id, player_id) VALUES(?1, ?2, ?3)");
+  Database::Statement link(m.db, "INSERT INTO platform_accounts(kind, account_id, player_id) VALUES(?1, ?2, ?3)");
   if (!created ||
       !link.Bind(1, int64_t{static_cast<int>(request.Kind)}).Bind(2, *account).Bind(3, *created).Run() ||
       !tx.Commit())
@@ -467,9 +448,9 @@ void LocalGameBackend::RegisterUser(const BackendRegisterRequest& request,
   auto hash = m.HashPassword(request.Password);
   if (!hash) return m.Fail(onError, BackendErrorCode::ServiceUnavailable, "the password could not be stored");
 
-  GameBackendDatabase::Transaction tx(m.db);
+  Database::Transaction tx(m.db);
   auto created = m.CreateAccount();
-  GameBackendStatement st(m.db, "UPDATE accounts SET username = ?2, email = ?3, password_hash = ?4, "
+  Database::Statement st(m.db, "UPDATE accounts SET username = ?2, email = ?3, password_hash = ?4, "
                                 "display_name = ?5 WHERE player_id = ?1");
   if (created) {
     st.Bind(1, *created).Bind(3, request.Email).Bind(4, *hash).Bind(5, display);
@@ -497,7 +478,7 @@ void LocalGameBackend::AddUsernamePassword(const std::string& username, const st
     return m.Fail(onError, BackendErrorCode::InvalidParams, "the e-mail address is not valid", "Email");
   if (!IsValidPassword(password))
     return m.Fail(onError, BackendErrorCode::InvalidParams, "the password is too short or too long", "Password");
-  GameBackendStatement has(m.db, "SELECT IFNULL(password_hash, '') FROM accounts WHERE player_id = ?1");
+  Database::Statement has(m.db, "SELECT IFNULL(password_hash, '') FROM accounts WHERE player_id = ?1");
   has.Bind(1, m.playerId);
   if (!has.Step()) return m.Fail(onError, BackendErrorCode::AccountNotFound, "the signed-in account is gone");
   if (!has.Text(0).empty())
@@ -511,7 +492,7 @@ void LocalGameBackend::AddUsernamePassword(const std::string& username, const st
     return m.Fail(onError, BackendErrorCode::EmailAddressNotAvailable, "the e-mail address is taken");
   auto hash = m.HashPassword(password);
   if (!hash) return m.Fail(onError, BackendErrorCode::ServiceUnavailable, "the password could not be stored");
-  GameBackendStatement st(m.db, "UPDATE accounts SET username = ?2, email = ?3, password_hash = ?4 "
+  Database::Statement st(m.db, "UPDATE accounts SET username = ?2, email = ?3, password_hash = ?4 "
                                 "WHERE player_id = ?1");
   st.Bind(1, m.playerId).Bind(3, email).Bind(4, *hash);
   if (username.empty())
@@ -532,7 +513,7 @@ void LocalGameBackend::LinkDeviceId(const std::string& deviceId, const std::stri
   if (owner && *owner == m.playerId) return Done(onDone);
   if (owner && !forceLink)
     return m.Fail(onError, BackendErrorCode::DeviceAlreadyClaimed, "the device belongs to another account");
-  GameBackendStatement st(m.db, "INSERT INTO devices(device_id, player_id, model) VALUES(?1, ?2, ?3) "
+  Database::Statement st(m.db, "INSERT INTO devices(device_id, player_id, model) VALUES(?1, ?2, ?3) "
                                 "ON CONFLICT(device_id) DO UPDATE SET player_id = excluded.player_id, "
                                 "model = excluded.model");
   if (!st.Bind(1, deviceId).Bind(2, m.playerId).Bind(3, deviceModel).Run())
@@ -551,11 +532,11 @@ void LocalGameBackend::LinkPlatformAccount(PlatformAccountKind kind, const std::
   if (owner && !forceLink)
     return m.Fail(onError, BackendErrorCode::LinkedAccountAlreadyClaimed,
                   "the platform account belongs to another account");
-  GameBackendStatement mine(m.db, "SELECT 1 FROM platform_accounts WHERE kind = ?1 AND player_id = ?2");
+  Database::Statement mine(m.db, "SELECT 1 FROM platform_accounts WHERE kind = ?1 AND player_id = ?2");
   if (mine.Bind(1, int64_t{static_cast<int>(kind)}).Bind(2, m.playerId).Step())
     return m.Fail(onError, BackendErrorCode::AccountAlreadyLinked,
                   "the account is already linked to another platform account");
-  GameBackendStatement st(m.db, "INSERT INTO platform_accounts(kind, account_id, player_id) VALUES(?1, ?2, ?3) "
+  Database::Statement st(m.db, "INSERT INTO platform_accounts(kind, account_id, player_id) VALUES(?1, ?2, ?3) "
                                 "ON CONFLICT(kind, account_id) DO UPDATE SET player_id = excluded.player_id");
   if (!st.Bind(1, int64_t{static_cast<int>(kind)}).Bind(2, *account).Bind(3, m.playerId).Run())
     return m.Fail(onError, BackendErrorCode::ServiceUnavailable, "the platform account could not be linked");
@@ -571,7 +552,7 @@ void LocalGameBackend::UpdateUserTitleDisplayName(const std::string& displayName
     return m.Fail(onError, BackendErrorCode::InvalidParams, "the display name is not valid", "DisplayName");
   if (m.DisplayNameTaken(displayName, m.playerId))
     return m.Fail(onError, BackendErrorCode::DisplayNameNotAvailable, "the display name is taken");
-  GameBackendStatement st(m.db, "UPDATE accounts SET display_name = ?2 WHERE player_id = ?1");
+  Database::Statement st(m.db, "UPDATE accounts SET display_name = ?2 WHERE player_id = ?1");
   if (!st.Bind(1, m.playerId).Bind(2, displayName).Run())
     return m.Fail(onError, BackendErrorCode::ServiceUnavailable, "the display name could not be stored");
   Answer(onResult, displayName);
@@ -652,10 +633,10 @@ void LocalGameBackend::UpdateUserData(const std::map<std::string, std::string>& 
   if (!m.CheckSignedIn(onError)) return;
   for (auto& [k, v] : data)
     if (k.empty()) return m.Fail(onError, BackendErrorCode::InvalidParams, "a user data key is empty");
-  GameBackendDatabase::Transaction tx(m.db);
+  Database::Transaction tx(m.db);
   std::string now = FormatStamp(Clock::UtcNow());
   for (auto& [k, v] : data) {
-    GameBackendStatement st(m.db, "INSERT INTO user_data(player_id, key, value, permission, updated) "
+    Database::Statement st(m.db, "INSERT INTO user_data(player_id, key, value, permission, updated) "
                                   "VALUES(?1, ?2, ?3, ?4, ?5) ON CONFLICT(player_id, key) DO UPDATE SET "
                                   "value = excluded.value, permission = excluded.permission, "
                                   "updated = excluded.updated");
@@ -673,10 +654,10 @@ void LocalGameBackend::UpdatePlayerStatistics(const std::vector<BackendStatistic
   if (!m.CheckSignedIn(onError)) return;
   for (auto& s : statistics)
     if (s.StatisticName.empty()) return m.Fail(onError, BackendErrorCode::InvalidParams, "a statistic has no name");
-  GameBackendDatabase::Transaction tx(m.db);
+  Database::Transaction tx(m.db);
   for (auto& s : statistics) {
     // seq orders equal values: whoever reached a value first ranks higher. It moves only when the value changes.
-    GameBackendStatement st(
+    Database::Statement st(
         m.db,
         "INSERT INTO statistics(player_id, name, value, version, seq) "
         "VALUES(?1, ?2, ?3, ?4, (SELECT IFNULL(MAX(seq), 0) + 1 FROM statistics)) "
@@ -722,14 +703,14 @@ void LocalGameBackend::GetLeaderboardAroundPlayer(const std::string& playerId, c
   if (!m.AccountExists(player)) return m.Fail(onError, BackendErrorCode::AccountNotFound, "no player " + player);
   int32_t count = std::clamp(maxResultsCount, 1, kLeaderboardMax);
 
-  GameBackendStatement own(m.db, "SELECT value, seq FROM statistics WHERE player_id = ?1 AND name = ?2");
+  Database::Statement own(m.db, "SELECT value, seq FROM statistics WHERE player_id = ?1 AND name = ?2");
   own.Bind(1, player).Bind(2, statisticName);
   if (!own.Step()) return Answer(onResult, std::vector<BackendLeaderboardEntry>{});
   int64_t value = own.Int(0), seq = own.Int(1);
-  GameBackendStatement before(m.db, "SELECT COUNT(*) FROM statistics WHERE name = ?1 AND "
+  Database::Statement before(m.db, "SELECT COUNT(*) FROM statistics WHERE name = ?1 AND "
                                     "(value > ?2 OR (value = ?2 AND seq < ?3))");
   before.Bind(1, statisticName).Bind(2, value).Bind(3, seq);
-  GameBackendStatement total(m.db, "SELECT COUNT(*) FROM statistics WHERE name = ?1");
+  Database::Statement total(m.db, "SELECT COUNT(*) FROM statistics WHERE name = ?1");
   total.Bind(1, statisticName);
   if (!before.Step() || !total.Step())
     return m.Fail(onError, BackendErrorCode::ServiceUnavailable, "the leaderboard could not be read");

@@ -8,8 +8,6 @@
 
 namespace platform {
 
-class GameBackendDatabase;
-
 enum class PasswordHashCost {
   Interactive,  // the real cost (about 80 ms per hash and per check)
   Minimum,      // fakes and tests that are not about passwords

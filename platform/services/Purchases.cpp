@@ -8,17 +8,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
 #include "platform/services/BuildSettings.h"
-#include "platform/services/GameBackendDatabase.h"
 #include "platform/services/PurchasesLocal.h"
+#include "platform/services/ServiceSupport.h"
 #include "platform/store/DataDirectory.h"
 
 namespace platform {
 namespace {
-
-std::shared_ptr<Purchases>& Slot() {
-  static std::shared_ptr<Purchases> current;
-  return current;
-}
 
 const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS transactions(
@@ -30,18 +25,6 @@ CREATE TABLE IF NOT EXISTS transactions(
   confirmed_at INTEGER);
 CREATE INDEX IF NOT EXISTS transactions_pending ON transactions(confirmed, created);
 )sql";
-
-std::string RandomHex(size_t bytes) {
-  std::vector<unsigned char> buf(bytes);
-  randombytes_buf(buf.data(), buf.size());
-  std::string out;
-  static const char* d = "0123456789abcdef";
-  for (unsigned char c : buf) {
-    out.push_back(d[c >> 4]);
-    out.push_back(d[c & 15]);
-  }
-  return out;
-}
 
 int64_t NowMicros() { return Clock::UtcNow().time_since_epoch().count(); }
 
@@ -71,12 +54,10 @@ const char* PurchaseFailureReasonName(PurchaseFailureReason reason) {
 }
 
 Purchases& Purchases::Current() {
-  auto& slot = Slot();
-  if (!slot) slot = std::make_shared<LocalPurchases>(DataDirectory() + "/purchases.sqlite");
-  return *slot;
+  return CurrentService<Purchases>::Get([] { return std::make_shared<LocalPurchases>(DataDirectory() + "/purchases.sqlite"); });
 }
 
-void Purchases::SetCurrent(std::shared_ptr<Purchases> purchases) { Slot() = std::move(purchases); }
+void Purchases::SetCurrent(std::shared_ptr<Purchases> purchases) { CurrentService<Purchases>::Set(std::move(purchases)); }
 
 std::vector<ProductDefinition> Purchases::ConsumablesFromSettings(const std::string& key) {
   std::vector<ProductDefinition> out;
@@ -86,13 +67,13 @@ std::vector<ProductDefinition> Purchases::ConsumablesFromSettings(const std::str
 }
 
 struct LocalPurchases::State {
-  GameBackendDatabase db;
+  Database db;
   std::weak_ptr<PurchaseListener> listener;
   std::vector<Product> products;
   bool initialized = false;
   std::set<std::string> deliveredThisRun;  // a pending purchase is offered once per run
 
-  explicit State(std::string path) : db(std::move(path)) {}
+  explicit State(std::string path) : db(std::move(path), {}, kServiceDatabase) {}
 
   const Product* Find(const std::string& id) const {
     for (auto& p : products)
@@ -112,14 +93,14 @@ struct LocalPurchases::State {
   }
 
   bool Confirm(const std::string& transactionId) {
-    GameBackendStatement st(db, "UPDATE transactions SET confirmed = 1, confirmed_at = ?2 "
+    Database::Statement st(db, "UPDATE transactions SET confirmed = 1, confirmed_at = ?2 "
                                 "WHERE transaction_id = ?1 AND confirmed = 0");
     if (!st.Bind(1, transactionId).Bind(2, NowMicros()).Run()) return false;
     return db.Changes() > 0;
   }
 
   bool IsPending(const std::string& transactionId) {
-    GameBackendStatement st(db, "SELECT 1 FROM transactions WHERE transaction_id = ?1 AND confirmed = 0");
+    Database::Statement st(db, "SELECT 1 FROM transactions WHERE transaction_id = ?1 AND confirmed = 0");
     return st.Bind(1, transactionId).Step();
   }
 
@@ -152,7 +133,7 @@ struct LocalPurchases::State {
 LocalPurchases::LocalPurchases(std::string databasePath) {
   if (sodium_init() < 0) Log::Error("purchases: libsodium failed to start");
   _state = std::make_shared<State>(std::move(databasePath));
-  if (_state->db.IsUsable() && !_state->db.ExecFixed(kSchema))
+  if (_state->db.IsOpen() && !_state->db.Exec(kSchema))
     Log::Error("purchases: the schema of " + _state->db.Path() + " could not be created");
 }
 
@@ -165,7 +146,7 @@ void LocalPurchases::Initialize(std::shared_ptr<PurchaseListener> listener,
   auto& s = *_state;
   s.listener = listener;
   std::weak_ptr<State> weak = _state;
-  if (!s.db.IsUsable()) {
+  if (!s.db.IsOpen()) {
     Log::Error("purchases: the store's database is unavailable");
     MainLoop::Post([listener = std::weak_ptr<PurchaseListener>(listener)] {
       if (auto l = listener.lock())
@@ -213,7 +194,7 @@ void LocalPurchases::Initialize(std::shared_ptr<PurchaseListener> listener,
     };
     std::vector<Row> pending;
     {
-      GameBackendStatement st(state->db, "SELECT transaction_id, product_id, receipt FROM transactions "
+      Database::Statement st(state->db, "SELECT transaction_id, product_id, receipt FROM transactions "
                                          "WHERE confirmed = 0 ORDER BY created, transaction_id");
       while (st.Step()) pending.push_back({st.Text(0), st.Text(1), st.Text(2)});
     }
@@ -231,16 +212,16 @@ std::vector<Product> LocalPurchases::All() const { return _state->products; }
 
 void LocalPurchases::InitiatePurchase(const std::string& productId) {
   auto& s = *_state;
-  if (!s.initialized || !s.db.IsUsable()) return s.Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
+  if (!s.initialized || !s.db.IsOpen()) return s.Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
   const Product* p = s.Find(productId);
   if (!p || !p->AvailableToPurchase) return s.Fail(productId, PurchaseFailureReason::ProductUnavailable);
   {
-    GameBackendStatement st(s.db, "SELECT 1 FROM transactions WHERE product_id = ?1 AND confirmed = 0");
+    Database::Statement st(s.db, "SELECT 1 FROM transactions WHERE product_id = ?1 AND confirmed = 0");
     if (st.Bind(1, productId).Step()) return s.Fail(productId, PurchaseFailureReason::ExistingPurchasePending);
   }
   std::string transactionId = "LOCAL." + RandomHex(12);
   nlohmann::json receipt = {{"Store", "LocalStore"}, {"TransactionID", transactionId}, {"ProductId", productId}};
-  GameBackendStatement st(s.db, "INSERT INTO transactions(transaction_id, product_id, receipt, created) "
+  Database::Statement st(s.db, "INSERT INTO transactions(transaction_id, product_id, receipt, created) "
                                 "VALUES(?1, ?2, ?3, ?4)");
   if (!st.Bind(1, transactionId).Bind(2, productId).Bind(3, receipt.dump()).Bind(4, NowMicros()).Run())
     return s.Fail(productId, PurchaseFailureReason::Unknown);
@@ -263,7 +244,7 @@ void LocalPurchases::ConfirmPendingPurchase(const Product& product) {
 }
 
 int LocalPurchases::PendingCount() const {
-  GameBackendStatement st(_state->db, "SELECT COUNT(*) FROM transactions WHERE confirmed = 0");
+  Database::Statement st(_state->db, "SELECT COUNT(*) FROM transactions WHERE confirmed = 0");
   return st.Step() ? static_cast<int>(st.Int(0)) : 0;
 }
 

@@ -12,8 +12,6 @@
 
 namespace platform {
 
-class GameBackendDatabase;
-
 class LocalPurchases : public Purchases {
  public:
   explicit LocalPurchases(std::string databasePath);

@@ -18,9 +18,11 @@ bool IsDamage(int code) {
 }
 
 // Opens and checks the file; Damaged only for what SQLite reports as a damaged database.
-OpenResult TryOpen(const std::string& path, std::string_view schema, sqlite3** out, std::string& error) {
+OpenResult TryOpen(const std::string& path, std::string_view schema, const DatabaseOptions& options, sqlite3** out,
+                   std::string& error) {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                           nullptr);
   auto fail = [&](int code) {
     error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     if (db) sqlite3_close_v2(db);
@@ -30,11 +32,8 @@ OpenResult TryOpen(const std::string& path, std::string_view schema, sqlite3** o
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 2000);
 
-  auto exec = [&](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); };
-  if ((rc = exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
-  if ((rc = exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc);
-
   // A quick check reads every page: it catches garbage and truncation that opening does not.
+  // It runs before anything writes, so a damaged file is still as it was when we give up on it.
   sqlite3_stmt* check = nullptr;
   rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
@@ -50,12 +49,20 @@ OpenResult TryOpen(const std::string& path, std::string_view schema, sqlite3** o
     return OpenResult::Damaged;
   }
 
-  std::string schemaText(schema);
-  char* message = nullptr;
-  rc = sqlite3_exec(db, schemaText.c_str(), nullptr, nullptr, &message);
-  if (rc != SQLITE_OK) {
-    if (message) sqlite3_free(message);
+  auto exec = [&](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); };
+  if ((rc = exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
+  if ((rc = exec(options.fullSync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL")) != SQLITE_OK)
     return fail(rc);
+  if ((rc = exec("PRAGMA foreign_keys=ON")) != SQLITE_OK) return fail(rc);
+
+  if (!schema.empty()) {
+    std::string schemaText(schema);
+    char* message = nullptr;
+    rc = sqlite3_exec(db, schemaText.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+      if (message) sqlite3_free(message);
+      return fail(rc);
+    }
   }
   *out = db;
   return OpenResult::Ok;
@@ -79,35 +86,47 @@ std::string MoveAside(const std::string& path) {
 
 }  // namespace
 
-std::unique_ptr<Database> Database::Open(const std::string& path, std::string_view schema) {
-  sqlite3* db = nullptr;
-  std::string error;
-  OpenResult result = TryOpen(path, schema, &db, error);
-  std::string movedAside;
-  if (result == OpenResult::Damaged) {
-    movedAside = MoveAside(path);
-    if (movedAside.empty()) {
-      Log::Error("database \"" + path + "\" is damaged (" + error + ") and cannot be moved aside; left untouched");
-      return nullptr;
-    }
-    Log::Error("database \"" + path + "\" is damaged (" + error + "); kept as \"" + movedAside +
-               "\" and a new one started");
-    result = TryOpen(path, schema, &db, error);
-  }
-  if (result != OpenResult::Ok) {
-    Log::Error("database \"" + path + "\" cannot be opened: " + error);
-    return nullptr;
-  }
-  std::unique_ptr<Database> out(new Database(db, path));
-  out->_movedAside = std::move(movedAside);
-  return out;
+std::unique_ptr<Database> Database::Open(const std::string& path, std::string_view schema,
+                                         DatabaseOptions options) {
+  auto db = std::make_unique<Database>(path, schema, options);
+  if (!db->IsOpen()) return nullptr;
+  return db;
 }
 
-Database::~Database() { sqlite3_close_v2(_db); }
+Database::Database(std::string path, std::string_view schema, DatabaseOptions options) : _path(std::move(path)) {
+  std::string error;
+  OpenResult result = TryOpen(_path, schema, options, &_db, error);
+  if (result == OpenResult::Damaged) {
+    if (options.damaged == DamagedFile::LeaveUntouched) {
+      Log::Error("database \"" + _path + "\" is damaged (" + error +
+                 "); it is left untouched and every request on it fails");
+      return;
+    }
+    _movedAside = MoveAside(_path);
+    if (_movedAside.empty()) {
+      Log::Error("database \"" + _path + "\" is damaged (" + error + ") and cannot be moved aside; left untouched");
+      return;
+    }
+    Log::Error("database \"" + _path + "\" is damaged (" + error + "); kept as \"" + _movedAside +
+               "\" and a new one started");
+    result = TryOpen(_path, schema, options, &_db, error);
+  }
+  if (result != OpenResult::Ok) {
+    Log::Error("database \"" + _path + "\" cannot be opened: " + error);
+    _db = nullptr;
+  }
+}
 
-std::string Database::LastError() const { return sqlite3_errmsg(_db); }
+Database::~Database() {
+  if (_db) sqlite3_close_v2(_db);
+}
+
+std::string Database::LastError() const { return _db ? sqlite3_errmsg(_db) : "no database"; }
+
+int Database::Changes() const { return _db ? sqlite3_changes(_db) : 0; }
 
 bool Database::Exec(std::string_view sql) {
+  if (!_db) return false;
   std::string text(sql);
   char* message = nullptr;
   int rc = sqlite3_exec(_db, text.c_str(), nullptr, nullptr, &message);
@@ -118,10 +137,22 @@ bool Database::Exec(std::string_view sql) {
 }
 
 void Database::Rollback() {
-  if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (_db && !sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool Database::Transaction::Commit() {
+  if (!_open) return false;
+  _open = false;
+  if (_db.Commit()) return true;
+  _db.Rollback();
+  return false;
 }
 
 Database::Statement::Statement(Database& db, std::string_view sql) : _db(db) {
+  if (!db._db) {  // the open already said why
+    _failed = true;
+    return;
+  }
   if (sqlite3_prepare_v2(db._db, sql.data(), static_cast<int>(sql.size()), &_stmt, nullptr) != SQLITE_OK) {
     Log::Error("database \"" + db._path + "\": " + sqlite3_errmsg(db._db));
     _stmt = nullptr;
@@ -153,7 +184,7 @@ Database::Statement& Database::Statement::BindNull(int index) {
 }
 
 bool Database::Statement::Step() {
-  if (!_stmt) return false;
+  if (!_stmt || _failed) return false;
   int rc = sqlite3_step(_stmt);
   if (rc == SQLITE_ROW) return true;
   if (rc != SQLITE_DONE) {
@@ -176,7 +207,10 @@ void Database::Statement::Reset() {
   _failed = false;
 }
 
-int Database::Statement::ColumnType(int column) const { return sqlite3_column_type(_stmt, column); }
+int Database::Statement::ColumnType(int column) const {
+  return _stmt ? sqlite3_column_type(_stmt, column) : SQLITE_NULL;
+}
+bool Database::Statement::IsNull(int column) const { return ColumnType(column) == SQLITE_NULL; }
 int64_t Database::Statement::Int(int column) const { return sqlite3_column_int64(_stmt, column); }
 double Database::Statement::Float(int column) const { return sqlite3_column_double(_stmt, column); }
 std::string Database::Statement::Text(int column) const {

@@ -1,7 +1,7 @@
 #pragma once
-// A small SQLite file wrapper shared by the stores: WAL journal, full sync, prepared statements,
-// and the rule that a damaged file is moved aside (never deleted or overwritten) before a fresh
-// one takes its place.
+// The one small SQLite file wrapper of the platform layer (stores and local services): WAL journal,
+// prepared statements with bound parameters only, transactions. What happens to a damaged file is
+// the caller's choice: a store moves it aside and starts afresh, a service leaves it untouched.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,27 +14,66 @@ struct sqlite3_stmt;
 
 namespace platform {
 
+enum class DamagedFile {
+  // Renamed to "<path>.damaged-N" (with an error log line) and a fresh file takes its place.
+  MoveAside,
+  // Kept exactly as it is (someone may still recover it): the connection stays closed and every
+  // statement on it fails.
+  LeaveUntouched,
+};
+
+struct DatabaseOptions {
+  DamagedFile damaged = DamagedFile::MoveAside;
+  // synchronous=FULL; otherwise NORMAL (still consistent in WAL mode, a crash may lose the last commit).
+  bool fullSync = true;
+};
+
 class Database {
  public:
-  // Opens (creating when missing) the file and runs `schema` (idempotent statements).
-  // A file that SQLite finds damaged is renamed to "<path>.damaged-N" with an error log line,
-  // and a fresh file is created in its place. Nothing when the file cannot be opened at all
-  // (locked, no permission): the caller then works without a file and says so.
-  static std::unique_ptr<Database> Open(const std::string& path, std::string_view schema);
+  // Opens (creating when missing) the file and runs `schema` (idempotent statements; none when
+  // empty); ":memory:" for a private database. Nothing when the file cannot be opened at all
+  // (locked, no permission) or is damaged and not replaced: the caller then works without a file
+  // and says so.
+  static std::unique_ptr<Database> Open(const std::string& path, std::string_view schema,
+                                        DatabaseOptions options = {});
+  // The same, keeping the object when the file could not be opened: IsOpen() is false then, and
+  // every statement and Exec fails without touching the file.
+  Database(std::string path, std::string_view schema, DatabaseOptions options = {});
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
-  // Runs statements without results; false (and a log line) on error.
+  bool IsOpen() const { return _db != nullptr; }
+
+  // Runs fixed statements without results (schema, pragmas; never text that came from outside);
+  // false (and a log line) on error.
   bool Exec(std::string_view sql);
   bool Begin() { return Exec("BEGIN IMMEDIATE"); }
   bool Commit() { return Exec("COMMIT"); }
   void Rollback();
 
+  // BEGIN IMMEDIATE ... COMMIT; rolled back unless Commit() succeeded.
+  class Transaction {
+   public:
+    explicit Transaction(Database& db) : _db(db), _open(db.Begin()) {}
+    ~Transaction() {
+      if (_open) _db.Rollback();
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    bool Commit();
+
+   private:
+    Database& _db;
+    bool _open;
+  };
+
   const std::string& Path() const { return _path; }
   // Where the damaged file was moved when this open found one; empty otherwise.
   const std::string& MovedAside() const { return _movedAside; }
   std::string LastError() const;
+  // Rows changed by the last statement.
+  int Changes() const;
   sqlite3* Handle() const { return _db; }
 
   class Statement {
@@ -43,7 +82,9 @@ class Database {
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
-    bool Ok() const { return _stmt != nullptr; }
+    // Prepared, and no step has failed since the last Reset.
+    bool Ok() const { return !_failed; }
+    bool Failed() const { return _failed; }
 
     // Parameters count from 1, as in SQLite.
     Statement& Bind(int index, int value) { return Bind(index, static_cast<int64_t>(value)); }
@@ -57,9 +98,9 @@ class Database {
     // Runs a statement without results to the end; false on error.
     bool Run();
     void Reset();
-    bool Failed() const { return _failed; }
 
     int ColumnType(int column) const;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL
+    bool IsNull(int column) const;
     int64_t Int(int column) const;
     double Float(int column) const;
     std::string Text(int column) const;
@@ -72,8 +113,7 @@ class Database {
   };
 
  private:
-  Database(sqlite3* db, std::string path) : _db(db), _path(std::move(path)) {}
-  sqlite3* _db;
+  sqlite3* _db = nullptr;
   std::string _path;
   std::string _movedAside;
 };
