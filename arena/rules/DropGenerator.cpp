@@ -20,13 +20,19 @@ ItemDrop Weighted(int32_t value, int32_t weight) {
   return d;
 }
 
-// Weighted pick of a value from (value, weight) pairs; fallback when nothing qualifies.
-int32_t PickValue(const std::vector<std::pair<int32_t, int32_t>>& table, int32_t fallback) {
-  std::vector<ItemDrop> list;
-  list.reserve(table.size());
-  for (auto [value, weight] : table) list.push_back(Weighted(value, weight));
-  const ItemDrop* pick = GameSpecs::GetRandomValue(list);
-  return pick ? pick->Value : fallback;
+// Weighted pick of a value from (value, weight) pairs, drawn as GameSpecs::GetRandomValue draws:
+// one whole number below the total weight, the first running total above it. Fallback when
+// nothing has weight.
+int32_t PickValue(std::initializer_list<std::pair<int32_t, int32_t>> table, int32_t fallback) {
+  int32_t total = 0;
+  for (auto [value, weight] : table) total += weight;
+  const int32_t r = platform::Random::Range(0, total);
+  int32_t running = 0;
+  for (auto [value, weight] : table) {
+    running += weight;
+    if (r < running) return value;
+  }
+  return fallback;
 }
 
 std::optional<ItemDrop> WithRarity(RarityType rarity, DropType kind, ItemType type) {
@@ -97,50 +103,40 @@ RarityType DropGenerator::ConvertUnitLevelToRarity(int32_t level) {
 }
 
 int32_t DropGenerator::GetItemCount(RarityType rarity) {
-  std::vector<std::pair<int32_t, int32_t>> table;
+  int32_t count = 1;
   switch (rarity) {
     case RarityType::CommonOrDefault:
     case RarityType::Uncommon:
-    case RarityType::Rare: table = {{1, 120}, {2, 100}, {3, 30}}; break;
-    case RarityType::Very_Rare: table = {{1, 60}, {2, 80}, {3, 50}, {4, 8}}; break;
-    case RarityType::Extremly_Rare: table = {{1, 40}, {2, 80}, {3, 70}, {4, 10}}; break;
+    case RarityType::Rare: count = PickValue({{1, 120}, {2, 100}, {3, 30}}, 1); break;
+    case RarityType::Very_Rare: count = PickValue({{1, 60}, {2, 80}, {3, 50}, {4, 8}}, 1); break;
+    case RarityType::Extremly_Rare: count = PickValue({{1, 40}, {2, 80}, {3, 70}, {4, 10}}, 1); break;
     case RarityType::Legendary:
-    case RarityType::EpicOrBoss: table = {{1, 10}, {2, 30}, {3, 80}, {4, 25}, {5, 15}}; break;
+    case RarityType::EpicOrBoss: count = PickValue({{1, 10}, {2, 30}, {3, 80}, {4, 25}, {5, 15}}, 1); break;
     default: return 1;
   }
-  const int32_t count = std::min(PickValue(table, 1), GameSpecs::LOOT_SIZE);
+  count = std::min(count, GameSpecs::LOOT_SIZE);
   return count < 2 ? 1 : count;
 }
 
 std::optional<ItemDrop> DropGenerator::GetDropRarityPartition(RarityType rarity) {
   using R = RarityType;
-  std::vector<std::pair<R, int32_t>> table;
+  constexpr int32_t U = 1, Ra = 2, V = 3, X = 4, L = 5, Ep = 6;
+  int32_t drawn = -1;
   switch (rarity) {
-    case R::Rare: table = {{R::Uncommon, 110}, {R::Rare, 80}, {R::Very_Rare, 8}, {R::Extremly_Rare, 1}}; break;
-    case R::Very_Rare: table = {{R::Uncommon, 50}, {R::Rare, 50}, {R::Very_Rare, 25}, {R::Extremly_Rare, 2}}; break;
-    case R::Extremly_Rare:
-      table = {{R::Uncommon, 40}, {R::Rare, 40}, {R::Very_Rare, 25}, {R::Extremly_Rare, 10}, {R::Legendary, 1}};
-      break;
-    case R::Legendary:
-      table = {{R::Uncommon, 10}, {R::Rare, 10}, {R::Very_Rare, 30}, {R::Extremly_Rare, 20}, {R::Legendary, 5}};
-      break;
-    case R::EpicOrBoss:
-      table = {{R::Uncommon, 8},       {R::Rare, 9},      {R::Very_Rare, 25},
-               {R::Extremly_Rare, 19}, {R::Legendary, 5}, {R::EpicOrBoss, 6}};
-      break;
+    case R::Rare: drawn = PickValue({{U, 110}, {Ra, 80}, {V, 8}, {X, 1}}, -1); break;
+    case R::Very_Rare: drawn = PickValue({{U, 50}, {Ra, 50}, {V, 25}, {X, 2}}, -1); break;
+    case R::Extremly_Rare: drawn = PickValue({{U, 40}, {Ra, 40}, {V, 25}, {X, 10}, {L, 1}}, -1); break;
+    case R::Legendary: drawn = PickValue({{U, 10}, {Ra, 10}, {V, 30}, {X, 20}, {L, 5}}, -1); break;
+    case R::EpicOrBoss: drawn = PickValue({{U, 8}, {Ra, 9}, {V, 25}, {X, 19}, {L, 5}, {Ep, 6}}, -1); break;
     case R::CommonOrDefault:
-    case R::Uncommon: table = {{R::Uncommon, 140}, {R::Rare, 50}, {R::Very_Rare, 1}}; break;
+    case R::Uncommon: drawn = PickValue({{U, 140}, {Ra, 50}, {V, 1}}, -1); break;
     default: return std::nullopt;
   }
-  std::vector<ItemDrop> list;
-  for (auto [r, weight] : table) {
-    ItemDrop d = Weighted(static_cast<int32_t>(r), weight);
-    d.RarityType = r;
-    list.push_back(d);
-  }
-  const ItemDrop* pick = GameSpecs::GetRandomValue(list);
-  if (!pick) return std::nullopt;
-  return *pick;
+  if (drawn < 0) return std::nullopt;
+  ItemDrop d;
+  d.Value = drawn;
+  d.RarityType = static_cast<R>(drawn);
+  return d;
 }
 
 std::optional<ItemDrop> DropGenerator::GetShortRaritySpread(RarityType rarity, ItemType type) {
@@ -190,14 +186,15 @@ std::optional<ItemDrop> DropGenerator::Get_Armor(RarityType rarity, ClassType cl
   auto drawn = WithRarity(rarity, DropType::Armor, ItemType::Armor);
   if (!drawn) return std::nullopt;
   using U = ItemSubType;
-  std::vector<std::pair<int32_t, int32_t>> table;
+  const int32_t fallback = static_cast<int32_t>(U::ArmorHeavy);
+  int32_t sub = fallback;
   switch (ClassInfo::GetClassCategory(classType)) {
-    case ClassCategory::Strength_Based: table = {{5, 60}, {6, 25}, {7, 15}}; break;
-    case ClassCategory::Agility_Base: table = {{5, 25}, {6, 60}, {7, 15}}; break;
-    case ClassCategory::Intellect_Based: table = {{5, 10}, {6, 25}, {7, 65}}; break;
-    default: table = {{5, 10}, {6, 10}, {7, 10}}; break;
+    case ClassCategory::Strength_Based: sub = PickValue({{5, 60}, {6, 25}, {7, 15}}, fallback); break;
+    case ClassCategory::Agility_Base: sub = PickValue({{5, 25}, {6, 60}, {7, 15}}, fallback); break;
+    case ClassCategory::Intellect_Based: sub = PickValue({{5, 10}, {6, 25}, {7, 65}}, fallback); break;
+    default: sub = PickValue({{5, 10}, {6, 10}, {7, 10}}, fallback); break;
   }
-  drawn->ItemSubType = static_cast<U>(PickValue(table, static_cast<int32_t>(U::ArmorHeavy)));
+  drawn->ItemSubType = static_cast<U>(sub);
   return drawn;
 }
 
@@ -206,14 +203,14 @@ std::optional<ItemDrop> DropGenerator::Get_Weapon(RarityType rarity, ClassType c
   if (!drawn) return std::nullopt;
   using U = ItemSubType;
   constexpr int32_t sw = 0, da = 1, ax = 2, ma = 3, st = 4;
-  std::vector<std::pair<int32_t, int32_t>> table;
+  int32_t sub = sw;
   switch (ClassInfo::GetClassCategory(classType)) {
-    case ClassCategory::Strength_Based: table = {{sw, 17}, {ax, 15}, {ma, 15}, {da, 15}, {st, 5}}; break;
-    case ClassCategory::Agility_Base: table = {{sw, 10}, {ax, 8}, {ma, 6}, {da, 40}, {st, 3}}; break;
-    case ClassCategory::Intellect_Based: table = {{sw, 10}, {ax, 8}, {ma, 6}, {da, 5}, {st, 40}}; break;
-    default: table = {{sw, 10}, {ax, 9}, {ma, 9}, {da, 11}, {st, 8}}; break;
+    case ClassCategory::Strength_Based: sub = PickValue({{sw, 17}, {ax, 15}, {ma, 15}, {da, 15}, {st, 5}}, sw); break;
+    case ClassCategory::Agility_Base: sub = PickValue({{sw, 10}, {ax, 8}, {ma, 6}, {da, 40}, {st, 3}}, sw); break;
+    case ClassCategory::Intellect_Based: sub = PickValue({{sw, 10}, {ax, 8}, {ma, 6}, {da, 5}, {st, 40}}, sw); break;
+    default: sub = PickValue({{sw, 10}, {ax, 9}, {ma, 9}, {da, 11}, {st, 8}}, sw); break;
   }
-  drawn->ItemSubType = static_cast<U>(PickValue(table, sw));
+  drawn->ItemSubType = static_cast<U>(sub);
   return drawn;
 }
 
