@@ -112,11 +112,14 @@ TEST_F(RunRecord, WholeRunSurvivesAJsonRoundTrip) {
   ASSERT_TRUE(text);
   for (const char* key : {"\"CurrentNode\":{", "\"Name\":\"Potion_Red\"", "\"SpellName\":\"Strenghten\"",
                           "\"Cutscenes\":[\"Cutscene_0_Intro\"]", "\"TrophiesEarned\":{\"10\":", "\"ShopLevel\":-1",
-                          "\"_effect\":\"Buff_Haste\"", "\"Attribute\":\"Gold\""})
+                          "\"_effect\":\"Buff_Haste\"", "\"Attribute\":\"Gold\"", "\"HPMax\":150",
+                          "\"AttributesDictionary\":{\"ExpTotal\":"})
     EXPECT_NE(text->find(key), std::string::npos) << key;
   auto back = RecordSerializer::Deserialize<ZorvGameData>(*text);
   ASSERT_TRUE(back);
-  EXPECT_EQ(RecordSerializer::Serialize(*back), text) << "every stored field comes back";
+  EXPECT_TRUE(back->PlayerData->AttributesDictionary.empty()) << "derived values are not read back";
+  back->PlayerData->RefreshDictionary();
+  EXPECT_TRUE(RecordSerializer::Serialize(*back) == text) << "every stored field comes back";
   ASSERT_TRUE(back->CurrentNode);
   EXPECT_NE(back->CurrentNode, run->CurrentNode);
   EXPECT_EQ(back->CurrentNode->Row, run->CurrentNode->Row);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/RecordSerializer.h"
 #include "platform/core/Log.h"
 #include "zorv/run/ZorvGameData.h"
 #include "zorv/run/ZorvGameManager.h"
@@ -425,3 +426,58 @@ float ZorvPlayerData::StaminaRegen() const {
 float ZorvPlayerData::MPRegen() const { return GetValue(A::ManaRegen) * (1.0f + 0.1f * GetValue(A::MP_Regen_Percent)); }
 float ZorvPlayerData::CastTimeAdjust() const { return 1.0f + 0.01f * GetValue(A::Spell_Casttime); }
 float ZorvPlayerData::CooldownAdjust() const { return 1.0f + 0.01f * GetValue(A::Spell_Cooldown); }
+
+void RecordWriteValue(record_json::Writer& w, const ZorvPlayerData& sheet) {
+  w.BeginObject();
+  VisitRecordFields(sheet, [&](const char* name, const auto& field) {
+    w.Key(name);
+    record_json::WriteValue(w, field);
+  });
+  auto whole = [&w](std::string_view key, int32_t value) {
+    w.Key(key);
+    w.Int(value);
+  };
+  auto real = [&w](std::string_view key, float value) {
+    w.Key(key);
+    w.Double(value);
+  };
+  whole("Level", sheet.Level());
+  whole("ExpTotal", sheet.ExpTotal());
+  whole("HP", sheet.HP());
+  whole("HPMax", sheet.HPMax());
+  whole("MPMax", sheet.MPMax());
+  whole("ARM", sheet.ARM());
+  whole("ARMMax", sheet.ARMMax());
+  whole("Speed", sheet.Speed());
+  whole("Stats", sheet.Stats());
+  whole("SpellSlotCount", sheet.SpellSlotCount());
+  whole("ArtifactSlotCount", sheet.ArtifactSlotCount());
+  whole("WeakSpotDropPercent", sheet.WeakSpotDropPercent());
+  whole("GoldBonus", sheet.GoldBonus());
+  real("SP", sheet.SP());
+  real("SPMax", sheet.SPMax());
+  real("MP", sheet.MP());
+  whole("DMG", sheet.DMG());
+  whole("ARMOR", sheet.ARMOR());
+  whole("CRITICAL", sheet.CRITICAL());
+  real("StaminaRegen", sheet.StaminaRegen());
+  real("MPRegen", sheet.MPRegen());
+  real("CastTimeAdjust", sheet.CastTimeAdjust());
+  real("CooldownAdjust", sheet.CooldownAdjust());
+  w.Key("AttributesDictionary");
+  w.BeginObject();
+  for (const auto& [attribute, value] : sheet.AttributesDictionary) {
+    w.Key(EnumToString(attribute));
+    record_json::WriteValue(w, value);
+  }
+  w.EndObject();
+  w.EndObject();
+}
+
+bool RecordReadValue(const record_json::Value& v, ZorvPlayerData& sheet, record_json::ReadContext& ctx) {
+  if (v.IsNull()) {
+    sheet = ZorvPlayerData{};
+    return true;
+  }
+  return record_json::ReadRecord(v, sheet, ctx);
+}

@@ -13,6 +13,11 @@
 #include "zorv/run/records/ZorvEffectInformation.h"
 
 struct DiceData;
+namespace record_json {
+class Writer;
+class Value;
+struct ReadContext;
+}  // namespace record_json
 
 struct ZorvPlayerData {
   // Derived rules: value = per point * governing attribute + base.
@@ -128,3 +133,8 @@ struct ZorvPlayerData {
 };
 RECORD(ZorvPlayerData, HPRatio, MPRatio, SPRatio, ARMRatio, ItemsUsed, TotalHits_Landed, TotalHits, TotalHits_Received,
        Attributes, HasLevelUp, Buffs, Passives)
+
+// The stored form also carries the derived values and the derived dictionary for readers of the
+// saved text; reading takes the stored fields only (the sheet rebuilds the rest).
+void RecordWriteValue(record_json::Writer& w, const ZorvPlayerData& sheet);
+bool RecordReadValue(const record_json::Value& v, ZorvPlayerData& sheet, record_json::ReadContext& ctx);
