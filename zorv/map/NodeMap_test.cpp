@@ -247,6 +247,27 @@ TEST(NodeMapRecords, LoadedLinkTakesItsLockFromItsEnds) {
   }
 }
 
+TEST(NodeMapGeneration, CopyMeansSameKindRowAndNeighbours) {
+  auto parent = std::make_shared<NodeData>(1, 2, 0.f, 0.f, 0.f, 5, 0);
+  auto other = std::make_shared<NodeData>(1, 3, 0.f, 0.f, 0.f, 5, 0);
+  auto x = std::make_shared<NodeData>(2, 2, 0.f, 0.f, 0.f, 5, 0);
+  auto d = std::make_shared<NodeData>(2, 3, 0.f, 0.f, 0.f, 5, 0);
+  std::vector<std::shared_ptr<NodeMap::NodeLink>> links;
+  parent->LinkTo(*x, links);
+  parent->LinkTo(*d, links);
+  EXPECT_FALSE(parent->LinkTo(*x, links)) << "already linked";
+  EXPECT_EQ(links.size(), 2u);
+  x->NodeType = d->NodeType = static_cast<int32_t>(NodeType::Piano);
+  std::vector<std::shared_ptr<NodeData>> list{parent, other, x, d};
+  EXPECT_TRUE(NodeMap::HasCopy(*x, list));
+  d->NodeType = static_cast<int32_t>(NodeType::Quest);
+  EXPECT_FALSE(NodeMap::HasCopy(*x, list)) << "another kind";
+  d->NodeType = x->NodeType;
+  d->BreakLinkWith(parent.get());
+  other->LinkTo(*d, links);
+  EXPECT_FALSE(NodeMap::HasCopy(*x, list)) << "other neighbours";
+}
+
 TEST(NodeMapRecords, OpponentEffectRenewsInsteadOfGrowing) {
   BoxerData boxer;
   EXPECT_EQ(boxer.GoldBonusMax, -1);
