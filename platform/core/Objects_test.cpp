@@ -240,6 +240,8 @@ TEST_F(ObjectsTest, QueriesFollowHierarchyOrderAndActivity) {
 
 }  // namespace
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/core/Application.h"
@@ -267,7 +269,7 @@ TEST_F(ObjectsTest, ApplicationRunsFirstFrameBeforeTickAndTakesScreenshots) {
   app.SetFocus(false);
   app.SetFocus(true);
   EXPECT_EQ(focus->seen, (std::vector<bool>{false, true}));
-  std::string path = ::testing::TempDir() + "/frame.png";
+  std::string path = ::testing::TempDir() + "/frame-" + std::to_string(getpid()) + ".png";
   std::filesystem::remove(path);
   app.RequestScreenshot(path);
   app.Step();

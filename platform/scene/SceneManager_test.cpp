@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -119,7 +120,8 @@ TEST_F(ScenesTest, TemplateInitialisesInsideInstantiateAfterItsBuilder) {
 }
 
 TEST(Resources, LoadsByPathListsInNameOrderAndRefusesEscapes) {
-  std::string root = ::testing::TempDir() + "/res";
+  // Tests run as parallel processes: each gets its own folder.
+  std::string root = ::testing::TempDir() + "/res-" + std::to_string(getpid());
   std::filesystem::create_directories(root + "/Setup/Folder");
   for (const char* n : {"b", "a", "c"}) std::ofstream(root + "/Setup/Folder/" + n + ".json") << "{}";
   std::ofstream(root + "/Setup/StringData.json") << R"({"k":1})";
