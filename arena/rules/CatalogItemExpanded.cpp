@@ -194,7 +194,7 @@ int32_t CatalogItemExpanded::Level() const {
   if (!CustomCatalogItemData || !CustomCatalogItemData->Stats.StatValues) return -1;
   const StatFloat* level = CustomCatalogItemData->Stats.StatValues->Find(std::to_string(static_cast<int32_t>(StatName::Level)));
   if (!level) return 0;
-  return static_cast<int32_t>(level->A);
+  return ItemInfo::TruncateToInt(level->A);
 }
 
 ::SpellCategoryType CatalogItemExpanded::SpellCategoryType() const {

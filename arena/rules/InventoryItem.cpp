@@ -222,7 +222,7 @@ std::optional<std::vector<int32_t>> InventoryItem::WeaponEnchantments() const {
 int32_t InventoryItem::Level() const {
   if (!Stats || !Stats->StatValues) return 0;
   const StatFloat* level = Stats->StatValues->Find(kLevelKey);
-  return level ? static_cast<int32_t>(level->A) : 0;
+  return level ? ItemInfo::TruncateToInt(level->A) : 0;
 }
 
 ::Annotation& InventoryItem::EnsureAnnotation() {
@@ -276,7 +276,7 @@ int32_t InventoryItem::SellPrice() const {
   const int32_t cost = _instance && _instance->Price != 0 ? static_cast<int32_t>(_instance->Price) : GoldCost();
   const int32_t base = GameSpecs::GetSellPrice(cost);
   const float hp = HP();
-  return static_cast<int32_t>(static_cast<float>(base) * 0.5f * (hp / static_cast<float>(GameSpecs::ITEM_HP_MAX) + 1.f));
+  return ItemInfo::TruncateToInt(static_cast<float>(base) * 0.5f * (hp / static_cast<float>(GameSpecs::ITEM_HP_MAX) + 1.f));
 }
 
 // ---- names and pictures
@@ -387,11 +387,11 @@ void InventoryItem::UpdateItemLevel(int32_t newLevel, bool crafting) {
   if (jewel) {
     const float added = static_cast<float>(GoldCost()) * ItemInfo::RING_LEVEL_PRICE_MULTIPLIER +
                         static_cast<float>(ItemInfo::UPDATE_PRICE_ADDER);
-    _instance->Price += static_cast<uint32_t>(static_cast<int32_t>(added));
+    _instance->Price += static_cast<uint32_t>(ItemInfo::TruncateToInt(added));
   } else if (const uint32_t* gold = CatalogPrice(CatalogItemExpanded().get(), CurrencyInfo::Gold)) {
     const float added = static_cast<float>(*gold) * ItemInfo::LEVEL_PRICE_MULTIPLIER +
                         static_cast<float>(ItemInfo::UPDATE_PRICE_ADDER);
-    _instance->Price += static_cast<uint32_t>(static_cast<int32_t>(added));
+    _instance->Price += static_cast<uint32_t>(ItemInfo::TruncateToInt(added));
   }
   RefreshStats();
 }
@@ -493,7 +493,7 @@ bool InventoryItem::CanBeEquipedBy(int32_t fighterLevel, const ::Stats* fighterT
     ok = fighterLevel >= required;
   } else if (fighterTotals->StatValues) {
     const StatFloat* value = fighterTotals->StatValues->Find(StatBuilder::Key(stat));
-    ok = value && static_cast<int32_t>(value->A) >= required;
+    ok = value && ItemInfo::TruncateToInt(value->A) >= required;
   }
   if (!ok)
     platform::Log::Debug(fmt::format(

@@ -278,3 +278,22 @@ TEST(InventoryItemTest, ChestLockFoodAndUnlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InventoryItemTest, DamagedStoredNumbersStayDefined) {
+  ItemCatalogFixture f;
+  auto record = ItemCatalogFixture::Record("200", 1, 1e30f);
+  (*record->ItemInstanceData.Stats.StatValues)["3"] = StatFloat{1e30f, 0};
+  (*record->ItemInstanceData.Stats.StatValues)["10"] = StatFloat{std::numeric_limits<float>::quiet_NaN(), 0};
+  InventoryItem item("d", record);
+  EXPECT_EQ(item.Level(), std::numeric_limits<int32_t>::max());
+  EXPECT_GT(item.SellPrice(), 0);
+  EXPECT_EQ(ItemInfo::TruncateToInt(std::numeric_limits<float>::quiet_NaN()), 0);
+  EXPECT_EQ(ItemInfo::TruncateToInt(-3.9f), -3);
+  (void)ItemInfo::GetPrice(item);
+  Stats totals;
+  EXPECT_FALSE(item.CanBeEquipedBy(1, &totals));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "arena/rules/ActionEventName.h"
 #include "arena/rules/CharacterSpecs.h"
@@ -45,6 +46,13 @@ bool ParseStatKey(const std::string& key, int32_t& stat) {
   return ec == std::errc() && ptr == end && stat >= 0 && stat <= 255;
 }
 }  // namespace
+
+int32_t ItemInfo::TruncateToInt(float value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 2147483647.f) return std::numeric_limits<int32_t>::max();
+  if (value <= -2147483648.f) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(value);
+}
 
 int32_t ItemInfo::GetTrophy(std::string_view id) {
   if (id == TOKEN_DEV) return 50;
@@ -206,7 +214,7 @@ int32_t ItemInfo::GetItemStaminaHandicap(ItemType type, ItemSubType subType, Cla
 std::pair<int32_t, StatName> ItemInfo::GetItemRequirement(ItemType type, ItemSubType subType, int32_t itemLevel,
                                                           int32_t fighterLevel) {
   if (type == ItemType::Belt_X || type == ItemType::Necklace || type == ItemType::Ring)
-    return {static_cast<int32_t>(std::ceil(static_cast<float>(fighterLevel) * 0.5f + 1.f)), StatName::Level};
+    return {TruncateToInt(std::ceil(static_cast<float>(fighterLevel) * 0.5f + 1.f)), StatName::Level};
   struct Rule {
     StatName stat;
     float f;
@@ -226,7 +234,7 @@ std::pair<int32_t, StatName> ItemInfo::GetItemRequirement(ItemType type, ItemSub
   if (index >= kRules.size()) return {-1, StatName::Size};
   const Rule& rule = kRules[index];
   const float points = static_cast<float>(CharacterSpecs::CHARACTER_POITNS_TO_ALLOCATE) / 3.f;
-  return {static_cast<int32_t>(std::ceil(rule.f * static_cast<float>(itemLevel) + points * rule.g)), rule.stat};
+  return {TruncateToInt(std::ceil(rule.f * static_cast<float>(itemLevel) + points * rule.g)), rule.stat};
 }
 
 float ItemInfo::GetStatPrice(float value, int32_t stat, StatType kind, ItemType type, ItemSubType subType) {
@@ -313,7 +321,10 @@ int32_t ItemInfo::GetPrice(const Stats& stats, const std::vector<ItemEffect>& ef
       default: break;
     }
   }
-  return static_cast<int32_t>(std::trunc(sum * factor / 5.f)) * 5;
+  const int32_t fifths = TruncateToInt(sum * factor / 5.f);
+  return fifths > std::numeric_limits<int32_t>::max() / 5 ? std::numeric_limits<int32_t>::max() / 5 * 5
+         : fifths < std::numeric_limits<int32_t>::min() / 5 ? std::numeric_limits<int32_t>::min() / 5 * 5
+                                                            : fifths * 5;
 }
 
 int32_t ItemInfo::GetPrice(const InventoryItem& item) {

@@ -94,6 +94,9 @@ class ItemInfo {
   static constexpr int32_t SHIELD_PENALITY_SP = 5;
   static constexpr int32_t USABLE_ITEM_SP_COST = 5;
 
+  // Float to int toward zero, saturated (0 for NaN): stored stats may hold any float.
+  static int32_t TruncateToInt(float value);
+
   static bool IsToken(std::string_view id) { return GetTrophy(id) != 0; }
   // TrophyName number of a token item; 0 for any other id.
   static int32_t GetTrophy(std::string_view id);

@@ -206,7 +206,7 @@ int32_t ServerItemGenerator::GetItemLevel(const InventoryItem& item) {
   const Stats stats = item.GenerateStats();
   if (!stats.StatValues) return 0;
   const StatFloat* level = stats.StatValues->Find(StatBuilder::Key(StatName::Level));
-  return level ? static_cast<int32_t>(level->A) : 0;
+  return level ? ItemInfo::TruncateToInt(level->A) : 0;
 }
 
 int32_t ServerItemGenerator::LevelBonus(int32_t r) {
