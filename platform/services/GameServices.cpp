@@ -60,10 +60,13 @@ std::string ToString(const SavedGameMetadata& m) {
 }
 
 GameServices& GameServices::Current() {
-  return CurrentService<GameServices>::Get([] { return std::make_shared<LocalGameServices>(DataDirectory() + "/services.sqlite"); });
+  return CurrentService<GameServices>::Get(
+      [] { return std::make_shared<LocalGameServices>(DataDirectory() + "/services.sqlite"); });
 }
 
-void GameServices::SetCurrent(std::shared_ptr<GameServices> services) { CurrentService<GameServices>::Set(std::move(services)); }
+void GameServices::SetCurrent(std::shared_ptr<GameServices> services) {
+  CurrentService<GameServices>::Set(std::move(services));
+}
 
 LocalGameServices::LocalGameServices(std::string databasePath) {
   if (sodium_init() < 0) Log::Error("game services: libsodium failed to start");
@@ -111,16 +114,12 @@ GameServicesPlayer LocalGameServices::LocalUser() const {
 std::string LocalGameServices::GetServerAuthCode() {
   if (!_authenticated) return {};
   std::string code = RandomHex(16);
-  _authCodes[code] = _playerId;
+  _authCodes.Issue(code, _playerId);
   return code;
 }
 
 std::optional<std::string> LocalGameServices::RedeemServerAuthCode(const std::string& code) {
-  auto it = _authCodes.find(code);
-  if (it == _authCodes.end()) return std::nullopt;
-  std::string id = it->second;
-  _authCodes.erase(it);
-  return id;
+  return _authCodes.Redeem(code);
 }
 
 void LocalGameServices::ReportProgress(const std::string& achievementId, double percent,

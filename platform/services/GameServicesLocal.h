@@ -4,6 +4,7 @@
 // conflict policy it was opened with.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/services/GameServices.h"
@@ -11,6 +12,22 @@
 namespace platform {
 
 class Database;
+
+// One-time server authorisation codes: each stands for a player until it is redeemed, once.
+class ServerAuthCodes {
+ public:
+  void Issue(const std::string& code, const std::string& playerId) { _codes[code] = playerId; }
+  std::optional<std::string> Redeem(const std::string& code) {
+    auto it = _codes.find(code);
+    if (it == _codes.end()) return std::nullopt;
+    std::string id = std::move(it->second);
+    _codes.erase(it);
+    return id;
+  }
+
+ private:
+  std::map<std::string, std::string> _codes;  // code -> player id
+};
 
 class LocalGameServices : public GameServices {
  public:
@@ -50,7 +67,7 @@ class LocalGameServices : public GameServices {
   bool _debugLogging = false;
   std::string _playerId;
   std::string _playerName;
-  std::map<std::string, std::string> _authCodes;  // one-time code -> player id
+  ServerAuthCodes _authCodes;
 };
 
 }  // namespace platform

@@ -285,6 +285,19 @@ struct LocalGameBackend::Impl {
     Answer(onResult, LoginResult(player, created, info, std::move(*ticket)));
   }
 
+  // A new account tied to its device or platform login by `linkSql` (?1 the new player id, the rest
+  // bound by bindLogin), signed in.
+  template <class BindLogin>
+  void SignInNewAccount(std::string_view linkSql, BindLogin bindLogin, const BackendInfoRequest& info,
+                        const ResultCallback<BackendLoginResult>& onResult, const ErrorCallback& onError) {
+    Database::Transaction tx(db);
+    auto created = CreateAccount();
+    Database::Statement link(db, linkSql);
+    if (!created || !bindLogin(link.Bind(1, *created)).Run() || !tx.Commit())
+      return Fail(onError, BackendErrorCode::ServiceUnavailable, "the account could not be created");
+    SignIn(*created, true, info, onResult, onError);
+  }
+
   void PasswordLogin(std::string_view column, const std::string& value, const std::string& password,
                      const BackendInfoRequest& info, const ResultCallback<BackendLoginResult>& onResult,
                      const ErrorCallback& onError) {
@@ -352,6 +365,7 @@ void LocalGameBackend::ForgetSession() { _impl->playerId.clear(); }
 
 void LocalGameBackend::LoginWithDeviceId(const BackendDeviceLogin& request,
                                          ResultCallback<BackendLoginResult> onResult, ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
   if (!m.CheckUsable(onError)) return;
   if (request.DeviceId.empty()) return m.Fail(onError, BackendErrorCode::InvalidParams, "no device id");
@@ -359,17 +373,17 @@ void LocalGameBackend::LoginWithDeviceId(const BackendDeviceLogin& request,
   if (player) return m.SignIn(*player, false, request.InfoRequestParameters, onResult, onError);
   if (!request.CreateAccount)
     return m.Fail(onError, BackendErrorCode::AccountNotFound, "no account for this device");
-  Database::Transaction tx(m.db);
-  auto created = m.CreateAccount();
-  Database::Statement link(m.db, "INSERT INTO devices(device_id, player_id, model) VALUES(?1, ?2, ?3)");
-  if (!created || !link.Bind(1, request.DeviceId).Bind(2, *created).Bind(3, request.DeviceModel).Run() ||
-      !tx.Commit())
-    return m.Fail(onError, BackendErrorCode::ServiceUnavailable, "the account could not be created");
-  m.SignIn(*created, true, request.InfoRequestParameters, onResult, onError);
+  m.SignInNewAccount(
+      "INSERT INTO devices(player_id, device_id, model) VALUES(?1, ?2, ?3)",
+      [&](Database::Statement& link) -> Database::Statement& {
+        return link.Bind(2, request.DeviceId).Bind(3, request.DeviceModel);
+      },
+      request.InfoRequestParameters, onResult, onError);
 }
 
 void LocalGameBackend::LoginWithPlatformAccount(const BackendPlatformLogin& request,
                                                 ResultCallback<BackendLoginResult> onResult, ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
   if (!m.CheckUsable(onError)) return;
   auto account = m.PlatformAccount(request.Kind, request.ServerAuthCode, onError);
@@ -378,19 +392,18 @@ void LocalGameBackend::LoginWithPlatformAccount(const BackendPlatformLogin& requ
   if (player) return m.SignIn(*player, false, request.InfoRequestParameters, onResult, onError);
   if (!request.CreateAccount)
     return m.Fail(onError, BackendErrorCode::AccountNotFound, "no account for this platform account");
-  Database::Transaction tx(m.db);
-  auto created = m.CreateAccount();
-  Database::Statement link(m.db, "INSERT INTO platform_accounts(kind, account_id, player_id) VALUES(?1, ?2, ?3)");
-  if (!created ||
-      !link.Bind(1, int64_t{static_cast<int>(request.Kind)}).Bind(2, *account).Bind(3, *created).Run() ||
-      !tx.Commit())
-    return m.Fail(onError, BackendErrorCode::ServiceUnavailable, "the account could not be created");
-  m.SignIn(*created, true, request.InfoRequestParameters, onResult, onError);
+  m.SignInNewAccount(
+      "INSERT INTO platform_accounts(player_id, kind, account_id) VALUES(?1, ?2, ?3)",
+      [&](Database::Statement& link) -> Database::Statement& {
+        return link.Bind(2, int64_t{static_cast<int>(request.Kind)}).Bind(3, *account);
+      },
+      request.InfoRequestParameters, onResult, onError);
 }
 
 void LocalGameBackend::LoginWithUsername(const std::string& username, const std::string& password,
                                          const BackendInfoRequest& info, ResultCallback<BackendLoginResult> onResult,
                                          ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
   if (!m.CheckUsable(onError)) return;
   if (username.empty() || password.empty())
@@ -401,6 +414,7 @@ void LocalGameBackend::LoginWithUsername(const std::string& username, const std:
 void LocalGameBackend::LoginWithEmail(const std::string& email, const std::string& password,
                                       const BackendInfoRequest& info, ResultCallback<BackendLoginResult> onResult,
                                       ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
   if (!m.CheckUsable(onError)) return;
   if (!IsValidEmail(email)) return m.Fail(onError, BackendErrorCode::InvalidParams, "the e-mail address is not valid");
@@ -410,6 +424,7 @@ void LocalGameBackend::LoginWithEmail(const std::string& email, const std::strin
 
 void LocalGameBackend::LoginWithSessionTicket(const std::string& ticket, const BackendInfoRequest& info,
                                               ResultCallback<BackendLoginResult> onResult, ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
   if (!m.CheckUsable(onError)) return;
   auto player = ticket.empty() ? std::nullopt
@@ -424,6 +439,7 @@ void LocalGameBackend::LoginWithSessionTicket(const std::string& ticket, const B
 
 void LocalGameBackend::RegisterUser(const BackendRegisterRequest& request,
                                     ResultCallback<BackendRegisterResult> onResult, ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
   if (!m.CheckUsable(onError)) return;
   bool needName = request.RequireBothUsernameAndEmail || !request.Username.empty();
@@ -470,6 +486,7 @@ void LocalGameBackend::RegisterUser(const BackendRegisterRequest& request,
 
 void LocalGameBackend::AddUsernamePassword(const std::string& username, const std::string& email,
                                            const std::string& password, DoneCallback onDone, ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
   if (!m.CheckSignedIn(onError)) return;
   if (!username.empty() && !IsValidUsername(username))
@@ -506,6 +523,7 @@ void LocalGameBackend::AddUsernamePassword(const std::string& username, const st
 
 void LocalGameBackend::LinkDeviceId(const std::string& deviceId, const std::string& deviceModel, bool forceLink,
                                     DoneCallback onDone, ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
   if (!m.CheckSignedIn(onError)) return;
   if (deviceId.empty()) return m.Fail(onError, BackendErrorCode::InvalidParams, "no device id");
@@ -523,6 +541,7 @@ void LocalGameBackend::LinkDeviceId(const std::string& deviceId, const std::stri
 
 void LocalGameBackend::LinkPlatformAccount(PlatformAccountKind kind, const std::string& serverAuthCode,
                                            bool forceLink, DoneCallback onDone, ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
   if (!m.CheckSignedIn(onError)) return;
   auto account = m.PlatformAccount(kind, serverAuthCode, onError);
@@ -545,6 +564,7 @@ void LocalGameBackend::LinkPlatformAccount(PlatformAccountKind kind, const std::
 
 void LocalGameBackend::UpdateUserTitleDisplayName(const std::string& displayName,
                                                   ResultCallback<std::string> onResult, ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
   if (!m.CheckSignedIn(onError)) return;
   size_t n = CharacterCount(displayName);
@@ -561,6 +581,7 @@ void LocalGameBackend::UpdateUserTitleDisplayName(const std::string& displayName
 void LocalGameBackend::GetAccountInfoByDisplayName(const std::string& displayName,
                                                    ResultCallback<BackendAccountInfo> onResult,
                                                    ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
   if (!m.CheckUsable(onError)) return;
   auto player = displayName.empty()
@@ -573,7 +594,8 @@ void LocalGameBackend::GetAccountInfoByDisplayName(const std::string& displayNam
 
 void LocalGameBackend::GetTitleData(const std::vector<std::string>& keys,
                                     ResultCallback<std::map<std::string, std::string>> onResult,
-                                    ErrorCallback /*onError*/) {
+                                    ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   auto all = Impl::LoadTitleData();
   if (!keys.empty()) {
     std::map<std::string, std::string> some;
@@ -586,7 +608,8 @@ void LocalGameBackend::GetTitleData(const std::vector<std::string>& keys,
 
 void LocalGameBackend::GetCatalogItems(const std::string& /*catalogVersion*/,
                                        ResultCallback<std::vector<BackendCatalogItem>> onResult,
-                                       ErrorCallback /*onError*/) {
+                                       ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   // One catalog is kept, whatever version is asked for.
   std::vector<BackendCatalogItem> items;
   auto text = Resources::LoadText("Setup/Catalog");
@@ -618,6 +641,7 @@ void LocalGameBackend::GetCatalogItems(const std::string& /*catalogVersion*/,
 void LocalGameBackend::GetUserData(const std::string& playerId, const std::vector<std::string>& keys,
                                    ResultCallback<std::map<std::string, BackendUserDataRecord>> onResult,
                                    ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
   if (!m.CheckUsable(onError)) return;
   std::string player = playerId.empty() ? m.playerId : playerId;
@@ -629,6 +653,7 @@ void LocalGameBackend::GetUserData(const std::string& playerId, const std::vecto
 
 void LocalGameBackend::UpdateUserData(const std::map<std::string, std::string>& data, BackendPermission permission,
                                       DoneCallback onDone, ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
   if (!m.CheckSignedIn(onError)) return;
   for (auto& [k, v] : data)
@@ -650,6 +675,7 @@ void LocalGameBackend::UpdateUserData(const std::map<std::string, std::string>& 
 
 void LocalGameBackend::UpdatePlayerStatistics(const std::vector<BackendStatisticUpdate>& statistics,
                                               DoneCallback onDone, ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
   if (!m.CheckSignedIn(onError)) return;
   for (auto& s : statistics)
@@ -675,6 +701,7 @@ void LocalGameBackend::UpdatePlayerStatistics(const std::vector<BackendStatistic
 void LocalGameBackend::GetPlayerStatistics(const std::vector<std::string>& names,
                                            ResultCallback<std::vector<BackendStatistic>> onResult,
                                            ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
   if (!m.CheckSignedIn(onError)) return;
   Answer(onResult, m.Statistics(m.playerId, names));
@@ -684,6 +711,7 @@ void LocalGameBackend::GetLeaderboard(const std::string& statisticName, int32_t 
                                       int32_t maxResultsCount,
                                       ResultCallback<std::vector<BackendLeaderboardEntry>> onResult,
                                       ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
   if (!m.CheckUsable(onError)) return;
   if (statisticName.empty()) return m.Fail(onError, BackendErrorCode::InvalidParams, "no statistic name");
@@ -695,6 +723,7 @@ void LocalGameBackend::GetLeaderboardAroundPlayer(const std::string& playerId, c
                                                   int32_t maxResultsCount,
                                                   ResultCallback<std::vector<BackendLeaderboardEntry>> onResult,
                                                   ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
   if (!m.CheckUsable(onError)) return;
   if (statisticName.empty()) return m.Fail(onError, BackendErrorCode::InvalidParams, "no statistic name");
@@ -723,6 +752,7 @@ void LocalGameBackend::GetLeaderboardAroundPlayer(const std::string& playerId, c
 
 void LocalGameBackend::Matchmake(const BackendMatchmakeRequest& /*request*/,
                                  ResultCallback<BackendMatchmakeResult> /*onResult*/, ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
   _impl->Fail(onError, BackendErrorCode::MatchmakingUnavailable, "online play is not available on this device");
 }
 

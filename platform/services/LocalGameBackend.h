@@ -70,6 +70,11 @@ class LocalGameBackend : public GameBackend {
   void Matchmake(const BackendMatchmakeRequest& request, ResultCallback<BackendMatchmakeResult> onResult,
                  ErrorCallback onError) override;
 
+ protected:
+  // Called first by every request that answers through onError, with the request's name; true
+  // when the request has been answered already (the test fake records calls and injects failures).
+  virtual bool Intercept(const char* /*call*/, const ErrorCallback& /*onError*/) { return false; }
+
  private:
   struct Impl;
   std::unique_ptr<Impl> _impl;

@@ -54,10 +54,13 @@ const char* PurchaseFailureReasonName(PurchaseFailureReason reason) {
 }
 
 Purchases& Purchases::Current() {
-  return CurrentService<Purchases>::Get([] { return std::make_shared<LocalPurchases>(DataDirectory() + "/purchases.sqlite"); });
+  return CurrentService<Purchases>::Get(
+      [] { return std::make_shared<LocalPurchases>(DataDirectory() + "/purchases.sqlite"); });
 }
 
-void Purchases::SetCurrent(std::shared_ptr<Purchases> purchases) { CurrentService<Purchases>::Set(std::move(purchases)); }
+void Purchases::SetCurrent(std::shared_ptr<Purchases> purchases) {
+  CurrentService<Purchases>::Set(std::move(purchases));
+}
 
 std::vector<ProductDefinition> Purchases::ConsumablesFromSettings(const std::string& key) {
   std::vector<ProductDefinition> out;

@@ -37,16 +37,12 @@ GameServicesPlayer FakeGameServices::LocalUser() const {
 std::string FakeGameServices::GetServerAuthCode() {
   if (!_authenticated) return {};
   std::string code = "fake-code-" + std::to_string(++_codes);
-  _authCodes[code] = Player.Id;
+  _authCodes.Issue(code, Player.Id);
   return code;
 }
 
 std::optional<std::string> FakeGameServices::RedeemServerAuthCode(const std::string& code) {
-  auto it = _authCodes.find(code);
-  if (it == _authCodes.end()) return std::nullopt;
-  std::string id = it->second;
-  _authCodes.erase(it);
-  return id;
+  return _authCodes.Redeem(code);
 }
 
 void FakeGameServices::ReportProgress(const std::string& achievementId, double percent,

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/GameServices.h"
+#include "platform/services/GameServicesLocal.h"
 
 namespace platform::testing {
 
@@ -61,7 +61,7 @@ class FakeGameServices : public GameServices {
  private:
   bool _authenticated = false;
   int _codes = 0;
-  std::map<std::string, std::string> _authCodes;
+  ServerAuthCodes _authCodes;
   std::map<std::string, double> _achievements;
 };
 
