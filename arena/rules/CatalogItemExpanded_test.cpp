@@ -166,3 +166,41 @@ TEST(CatalogItemExpandedTest, CustomItemDataQuantity) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ItemCatalogTest, SingleUpdatesReplaceRemoveAndAddWithFreshIndexes) {
+  ItemCatalogFixture f;
+  ASSERT_EQ(f.catalog.ByKind(DropType::Potion, RarityType::Very_Rare).size(), 1u);
+  auto keep = f.Entry("494");
+
+  CatalogItem changed = f.data.Catalog[2];  // "494"
+  ASSERT_EQ(changed.ItemId, "494");
+  changed.CustomData = Custom(static_cast<int>(ItemType::Potion), 8, 0);  // now common
+  f.catalog.UpdateEntry(changed, &f.titles.ItemDefinitions);
+  EXPECT_TRUE(f.catalog.ByKind(DropType::Potion, RarityType::Very_Rare).empty());
+  EXPECT_EQ(f.catalog.ByKind(DropType::Potion, RarityType::CommonOrDefault).size(), 2u);
+  EXPECT_EQ(f.Entry("494"), keep);  // the same entry object, updated
+
+  CatalogItem removed = changed;
+  removed.CustomData.clear();
+  f.catalog.UpdateEntry(removed, nullptr);
+  EXPECT_FALSE(f.Entry("494"));
+  EXPECT_EQ(keep->ItemId(), "494");  // holders keep their entry
+
+  CatalogItem added;
+  added.ItemId = "9000";
+  added.ItemClass = "Item";
+  added.CustomData = Custom(static_cast<int>(ItemType::Ring), 9, 0);
+  f.catalog.UpdateEntry(added, nullptr);
+  EXPECT_EQ(f.catalog.ByKindAndType(DropType::Ring_Necklace, ItemType::Ring, RarityType::CommonOrDefault).size(), 1u);
+  EXPECT_EQ(f.catalog.Items()[2]->ItemId(), "9000");  // takes the freed slot, as the catalogue map does
+  EXPECT_EQ(f.catalog.UpToKind(DropType::Throwable, RarityType::Size).size(),
+            f.catalog.ByKind(DropType::Null, RarityType::Size).size() +
+                f.catalog.ByKind(DropType::Ingredient, RarityType::Size).size() +
+                f.catalog.ByKind(DropType::Tome, RarityType::Size).size() +
+                f.catalog.ByKind(DropType::Food, RarityType::Size).size() +
+                f.catalog.ByKind(DropType::Throwable, RarityType::Size).size());
+}
+
+}  // namespace
