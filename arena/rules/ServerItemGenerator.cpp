@@ -218,20 +218,17 @@ int32_t ServerItemGenerator::LevelBonus(int32_t r) {
   return 0;
 }
 
+int32_t ServerItemGenerator::StatCount(int32_t level) {
+  if (level >= 45 && level <= 49) return GameSpecs::IsSuccess(50.f) ? 5 : 3 + (GameSpecs::IsSuccess(70.f) ? 1 : 0);
+  if (level >= 30 && level <= 44) return 2 + (GameSpecs::IsSuccess(50.f) ? 1 : 0);
+  if (level >= 15 && level <= 29) return 1 + (GameSpecs::IsSuccess(50.f) ? 1 : 0);
+  // Below 15, and also from 50 on.
+  return GameSpecs::IsSuccess(25.f) ? 2 : (GameSpecs::IsSuccess(25.f) ? 1 : 0);
+}
+
 void ServerItemGenerator::UpdateInventoryItem(InventoryItem& item) {
   if (!item.IsVariableItem()) return;
-  const int32_t level = item.Level();
-  int32_t count = 0;
-  if (level >= 45 && level <= 49) {
-    count = GameSpecs::IsSuccess(50.f) ? 5 : 3 + (GameSpecs::IsSuccess(70.f) ? 1 : 0);
-  } else if (level >= 30 && level <= 44) {
-    count = 2 + (GameSpecs::IsSuccess(50.f) ? 1 : 0);
-  } else if (level >= 15 && level <= 29) {
-    count = 1 + (GameSpecs::IsSuccess(50.f) ? 1 : 0);
-  } else {
-    count = GameSpecs::IsSuccess(25.f) ? 2 : (GameSpecs::IsSuccess(25.f) ? 1 : 0);
-  }
-  UpdateItem(item, count);
+  UpdateItem(item, StatCount(item.Level()));
 }
 
 void ServerItemGenerator::UpdateItem(InventoryItem& item, int32_t statCount, int32_t) {

@@ -48,6 +48,8 @@ class ServerItemGenerator {
   static std::vector<StatNameMultiplier> GetPossibleStats(ItemType type, ItemSubType subType, int32_t level = 0);
   static RarityType GetRarity(int32_t level);
   static int32_t GetItemLevel(const InventoryItem& item);
+  // How many stat draws a new item of that level makes (percent draws by level band).
+  static int32_t StatCount(int32_t level);
   // The level bonus of a percent draw r (0 to 100).
   static int32_t LevelBonus(int32_t r);
 };

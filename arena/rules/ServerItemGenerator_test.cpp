@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
 #include "arena/rules/ItemCatalogFixture.h"
 #include "arena/rules/ItemInfo.h"
 #include "platform/core/Random.h"
@@ -116,6 +119,19 @@ TEST(ServerItemGeneratorTest, DrawsSkipStatsTheCatalogueGivesExceptDamage) {
     damageAdded = sword.Level() == 20 && record->ItemInstanceData.Stats.StatValues->ContainsKey("10");
   }
   EXPECT_TRUE(damageAdded);
+}
+
+TEST(ServerItemGeneratorTest, StatCountsByLevelBand) {
+  platform::Random::Seed(17);
+  const std::tuple<int32_t, int32_t, int32_t> bands[] = {{0, 0, 2},  {14, 0, 2}, {15, 1, 2}, {29, 1, 2}, {30, 2, 3},
+                                                         {44, 2, 3}, {45, 3, 5}, {49, 3, 5}, {50, 0, 2}, {60, 0, 2}};
+  for (auto [level, low, high] : bands) {
+    std::set<int32_t> seen;
+    for (int i = 0; i < 400; ++i) seen.insert(ServerItemGenerator::StatCount(level));
+    EXPECT_EQ(*seen.begin(), low) << level;
+    EXPECT_EQ(*seen.rbegin(), high) << level;
+    EXPECT_EQ(seen.size(), static_cast<size_t>(high - low + 1)) << level;
+  }
 }
 
 TEST(ServerItemGeneratorTest, RarityAndLevelBonusBands) {
