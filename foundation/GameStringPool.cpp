@@ -1,5 +1,7 @@
 #include "foundation/GameStringPool.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -242,7 +244,7 @@ void GameStringPool::LoadCameraRatios() {
 }
 
 void GameStringPool::ReportLoadFailure(std::string_view fileName, std::string_view reason) {
-  platform::Log::Debug("<color=red>Could not load " + std::string(fileName) + " - " + std::string(reason) + "</color>");
+  platform::Log::Debug(fmt::format("<color=red>Could not load {1} - {0}</color>", reason, fileName));
 }
 
 // ---- Authoring ----

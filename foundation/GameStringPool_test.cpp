@@ -269,7 +269,9 @@ TEST(StringDataTest, EveryKeyHasEveryLanguageWithTheSamePlaceholders) {
       const std::string code = LanguageInfo::GetLanguageCode(language);
       const std::string* text = set->Strings.Find(code);
       ASSERT_NE(text, nullptr) << name << " " << code;
-      if (n != 0) EXPECT_FALSE(text->empty()) << name << " " << code;
+      if (n != 0) {
+        EXPECT_FALSE(text->empty()) << name << " " << code;
+      }
       EXPECT_EQ(placeholders(*text), placeholders(*english)) << name << " " << code;
     }
   }

@@ -325,19 +325,17 @@ void Option::SignInWithRememberedLogin(const platform::BackendInfoRequest& info,
       });
 }
 
-namespace {
-std::string UserDataKey() {
-  const std::string id = Option::BackendId ? Option::BackendId() : std::string();
+std::string Option::ENCRYPTED_USER_ID() {
+  const std::string id = BackendId ? BackendId() : std::string();
   return EncryptedStore::Shared().EncryptKey("USER_DATA" + id);
 }
-}  // namespace
 
 std::map<std::string, std::string> Option::LocalUserData() {
-  return EncryptedStore::Shared().GetDictionary(UserDataKey()).value_or(std::map<std::string, std::string>{});
+  return EncryptedStore::Shared().GetDictionary(ENCRYPTED_USER_ID()).value_or(std::map<std::string, std::string>{});
 }
 
 void Option::SetLocalUserData(const std::map<std::string, std::string>& data) {
-  EncryptedStore::Shared().SetDictionary(UserDataKey(), data);
+  EncryptedStore::Shared().SetDictionary(ENCRYPTED_USER_ID(), data);
 }
 
 void Option::ResetToDefault() {

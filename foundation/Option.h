@@ -174,7 +174,9 @@ class Option : public platform::Component {
   // rewritten without it at the same time. Empty when there is none.
   std::string TakeLegacyPassword();
 
-  // The signed-in account's own dictionary in the encrypted store.
+  // The encrypted store's key of the signed-in account's dictionary.
+  static std::string ENCRYPTED_USER_ID();
+  // The signed-in account's own dictionary in the encrypted store (EncryptedPrefs).
   static std::map<std::string, std::string> LocalUserData();
   static void SetLocalUserData(const std::map<std::string, std::string>& data);
   // Who is signed in, for LocalUserData's key; the arena client sets it.

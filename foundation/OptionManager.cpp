@@ -141,12 +141,7 @@ void OptionManager::Initialize() {
   if (_registerButton) _registerButton->onClick.Add(this, [this] { OnRegisterAccount(); });
   if (_bugReportButton) _bugReportButton->onClick.Add(this, [this] { OnBugReportPressed(); });
 
-  // Select the stored language.
-  if (option) {
-    const LanguageType language = option->Language();
-    for (int32_t i = 0; i < kLanguageCount; ++i)
-      if (LanguageInfo::AvailableLanguages[static_cast<size_t>(i)] == language) SetCurrentLanguageIndex(i);
-  }
+  UpdateLanguage();
 
   // Show the stored values; a changed control runs its handler, which stores the same value again.
   if (option) {
@@ -166,6 +161,14 @@ void OptionManager::Initialize() {
 
   if (_assetMakerButton) _assetMakerButton->SetActive(false);
   if (_resetStringDataButton) _resetStringDataButton->SetActive(false);
+}
+
+void OptionManager::UpdateLanguage() {
+  Option* option = Option::Instance();
+  if (!option) return;
+  const LanguageType language = option->Language();
+  for (int32_t i = 0; i < kLanguageCount; ++i)
+    if (LanguageInfo::AvailableLanguages[static_cast<size_t>(i)] == language) SetCurrentLanguageIndex(i);
 }
 
 void OptionManager::RefreshText() {
@@ -342,10 +345,9 @@ std::string OptionManager::MyEscapeURL(const std::string& text) {
 
 std::string OptionManager::BugReportLink(const std::string& username, const std::string& version,
                                          const std::string& model) {
-  const std::string body = fmt::format(
-      "\r\n\r\n-------------- Important Bug Info --------------\r\nUserName: {0}\r\nVersion: {1} Device: {2}\r\n"
-      "-------------- Important Bug Info --------------\r\n\r\n",
-      username, version, model);
+  // clang-format off
+  const std::string body = fmt::format("\r\n\r\n-------------- Important Bug Info --------------\r\nUserName: {0}\r\nVersion: {1} Device: {2}\r\n-------------- Important Bug Info --------------\r\n\r\n", username, version, model);
+  // clang-format on
   return "mailto:" + Link("Links.SupportMail") + "?subject=" + MyEscapeURL("Bug Report - Ostrafen II ") +
          "&body=" + MyEscapeURL(body);
 }

@@ -117,6 +117,8 @@ class OptionManager : public platform::Component {
   static Row FindRow(platform::SceneObject* container);
   static platform::Button* FindButton(platform::SceneObject* container);
   void Click();
+  // Selects the stored language in the picker.
+  void UpdateLanguage();
   void Hide();
 
   bool isInitialized = false;

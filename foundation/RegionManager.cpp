@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 
@@ -45,13 +47,13 @@ std::pair<float, float> RegionManager::GetDistanceFromServer(float localHrs, flo
     d1 = a - center;
     d0 = d1 - 24;
   }
-  platform::Log::Debug("f: " + std::to_string(d0) + " " + std::to_string(d1));
+  platform::Log::Debug(fmt::format("f: {0} {1}", d0, d1));
   return {d0, d1};
 }
 
 std::vector<BackendRegion> RegionManager::GetClosestServers() {
   const float offset = static_cast<float>(platform::Clock::TimeZoneBaseOffsetMinutes()) / 60.f;
-  platform::Log::Debug("<color=purple>    UTC offset: </color>" + std::to_string(offset));
+  platform::Log::Debug("<color=purple>    UTC offset: </color>" + fmt::format("{}", offset));
   std::vector<ServerRegion> regions;
   for (const auto& [region, center] : Servers()) {
     auto [d0, d1] = GetDistanceFromServer(offset, center);
@@ -61,8 +63,7 @@ std::vector<BackendRegion> RegionManager::GetClosestServers() {
                    [](const ServerRegion& a, const ServerRegion& b) { return a.Distance < b.Distance; });
   std::vector<BackendRegion> out;
   for (const ServerRegion& r : regions) {
-    platform::Log::Debug("<color=yellow>   Closest Servers: " + EnumToString(r.Region) + " at distance of " +
-                         std::to_string(r.Distance) + "</color> ");
+    platform::Log::Debug(fmt::format("<color=yellow>   Closest Servers: {0} at distance of {1}</color> ", EnumToString(r.Region), r.Distance));
     out.push_back(r.Region);
   }
   return out;
