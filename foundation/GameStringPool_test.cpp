@@ -10,6 +10,7 @@
 #include "arena/client/hub/MainCanvas.h"
 #include "foundation/LanguageInfo.h"
 #include "foundation/Option.h"
+#include "foundation/StringClass.h"
 #include "foundation/TextUpdater.h"
 #include "platform/core/Resources.h"
 #include "platform/render/RichText.h"
@@ -287,6 +288,27 @@ TEST(StringDataTest, TermsHaveAnEntryPerLanguageNumber) {
     EXPECT_EQ(entry.LanguageCode, static_cast<int32_t>(language));
     EXPECT_FALSE(entry.Value.empty());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The authoring tool rebuilds the English entries from these constants: they must match the table.
+TEST(StringDataTest, EnglishSourceTextsMatchTheTable) {
+  std::optional<GameStrings> strings = GameStringPool::LoadObjectFromSetup<GameStrings>("StringData");
+  ASSERT_TRUE(strings);
+  EXPECT_EQ(StringClass::Entries().size(), 436u);
+  for (auto [name, text] : StringClass::Entries()) {
+    std::string key(name);
+    if (key == "EQUIPPED") key = "EQUIPED";
+    if (key == "GRAB_All") key = "GRAB_ALL";
+    const GameStringSet* set = strings->GameStringSets.Find(key);
+    ASSERT_NE(set, nullptr) << name;
+    EXPECT_EQ(set->Strings.at("ENG"), text) << name;
+  }
+  EXPECT_EQ(StringClass::ERROR_PASSWORD_TOO_LONG, "Maximum Limit: 100");
+  EXPECT_EQ(StringClass::QUIT_GAME, "Are you sure you wish to exit the game?");
 }
 
 }  // namespace

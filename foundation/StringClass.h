@@ -94,12 +94,12 @@ class StringClass {
   static constexpr std::string_view PROMPT_REPLAY = "Do you want to play again?";
   static constexpr std::string_view SERVER_UPCOMING_UPDATE = "Upcoming Server Update:{0}";
   static constexpr std::string_view ITEMS_ALREADY_IN_CHEST = "There are still items in the open chest. Open this one anyway?";
-  static constexpr std::string_view COOLDOWN_SENTENCE = "Cooldown: {0} turns";
-  static constexpr std::string_view LASTS_SENTENCE = "Lasts {0} turns";
+  static constexpr std::string_view COOLDOWN_SENTENCE = "Cooldown: {0} turn(s)";
+  static constexpr std::string_view LASTS_SENTENCE = "Lasts {0} turn(s)";
   static constexpr std::string_view PERCENT_SENTENCE = "{0}% chance";
   static constexpr std::string_view NO_COOLDOWN = "No cooldown";
   static constexpr std::string_view AURA = "Aura";
-  static constexpr std::string_view ACTIVATION = "Activates after {0} turns";
+  static constexpr std::string_view ACTIVATION = "Activates after {0} turn(s)";
   static constexpr std::string_view INGREDIENT_DESC = "A crafting ingredient. Bring it to the forge.";
   static constexpr std::string_view SHARP_STONE_DESC = "Sharpens a weapon and restores its edge.";
   static constexpr std::string_view HAMMER_DESC = "Repairs a broken item.";
