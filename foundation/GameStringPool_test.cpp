@@ -244,8 +244,8 @@ TEST(LanguageInfoTest, GetLanguageFromDict) {
   EXPECT_EQ(LanguageInfo::GetLanguageFromDict(LanguageType::French, portugueseOnly), "");
   EXPECT_EQ(LanguageInfo::GetLanguageFromDict(LanguageType::French, static_cast<const std::map<std::string, std::string>*>(nullptr)), "");
   const std::map<std::string, std::vector<std::string>> quotes = {{"POR", {"a"}}};
-  EXPECT_EQ(LanguageInfo::GetLanguageFromDictOf(LanguageType::French, &quotes), std::nullopt);
-  EXPECT_EQ(LanguageInfo::GetLanguageFromDictOf(LanguageType::Portuguese, &quotes), std::vector<std::string>{"a"});
+  EXPECT_EQ(LanguageInfo::GetLanguageFromDict(LanguageType::French, &quotes), std::nullopt);
+  EXPECT_EQ(LanguageInfo::GetLanguageFromDict(LanguageType::Portuguese, &quotes), std::vector<std::string>{"a"});
 }
 
 // The shipped table: every key has a text in every offered language, and all four agree on the

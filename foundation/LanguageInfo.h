@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "foundation/LanguageType.h"
 #include "foundation/StringValueType.h"
@@ -52,7 +53,8 @@ class LanguageInfo {
 
   // The same pick for dictionaries of other values; no value when neither entry exists.
   template <class Map>
-  static std::optional<typename Map::mapped_type> GetLanguageFromDictOf(LanguageType language, const Map* dict) {
+    requires(!std::is_same_v<typename Map::mapped_type, std::string>)
+  static std::optional<typename Map::mapped_type> GetLanguageFromDict(LanguageType language, const Map* dict) {
     if (!dict) return std::nullopt;
     for (const std::string& code : {GetLanguageCode(language), std::string(ENGLISH)}) {
       if constexpr (requires { dict->Find(code); }) {
