@@ -1,86 +1,15 @@
 #include "arena/rules/GameColors.h"
 
-#include <array>
-#include <cctype>
-
-namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-struct NamedColor {
-  std::string_view name;
-  platform::Color color;
-};
-
-// The colour names the HTML parser of the screens has always accepted.
-constexpr std::array<NamedColor, 22> kNamedColors{{
-    {"red", {1, 0, 0, 1}},
-    {"cyan", {0, 1, 1, 1}},
-    {"blue", {0, 0, 1, 1}},
-    {"darkblue", {0, 0, 160.0f / 255.0f, 1}},
-    {"lightblue", {173.0f / 255.0f, 216.0f / 255.0f, 230.0f / 255.0f, 1}},
-    {"purple", {128.0f / 255.0f, 0, 128.0f / 255.0f, 1}},
-    {"yellow", {1, 1, 0, 1}},
-    {"lime", {0, 1, 0, 1}},
-    {"fuchsia", {1, 0, 1, 1}},
-    {"white", {1, 1, 1, 1}},
-    {"silver", {192.0f / 255.0f, 192.0f / 255.0f, 192.0f / 255.0f, 1}},
-    {"grey", {128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1}},
-    {"black", {0, 0, 0, 1}},
-    {"orange", {1, 165.0f / 255.0f, 0, 1}},
-    {"brown", {165.0f / 255.0f, 42.0f / 255.0f, 42.0f / 255.0f, 1}},
-    {"maroon", {128.0f / 255.0f, 0, 0, 1}},
-    {"green", {0, 128.0f / 255.0f, 0, 1}},
-    {"olive", {128.0f / 255.0f, 128.0f / 255.0f, 0, 1}},
-    {"navy", {0, 0, 128.0f / 255.0f, 1}},
-    {"teal", {0, 128.0f / 255.0f, 128.0f / 255.0f, 1}},
-    {"aqua", {0, 1, 1, 1}},
-    {"magenta", {1, 0, 1, 1}},
-}};
-
-}  // namespace
+#include "platform/core/ColorText.h"
 
 bool GameColors::TryParseHtmlColor(std::string_view text, platform::Color& color) {
-  if (text.empty()) return false;
-  if (text[0] != '#') {
-    for (const auto& named : kNamedColors) {
-      if (named.name.size() != text.size()) continue;
-      bool same = true;
-      for (size_t i = 0; i < text.size() && same; ++i)
-        same = std::tolower(static_cast<unsigned char>(text[i])) == named.name[i];
-      if (same) {
-        color = named.color;
-        return true;
-      }
-    }
-    return false;
-  }
-  std::string_view digits = text.substr(1);
-  for (char c : digits)
-    if (HexDigit(c) < 0) return false;
-  std::array<int, 4> channels{0, 0, 0, 255};
-  if (digits.size() == 3 || digits.size() == 4) {
-    // Short form: each digit stands for itself twice ("f" is "ff").
-    for (size_t i = 0; i < digits.size(); ++i) channels[i] = HexDigit(digits[i]) * 17;
-  } else if (digits.size() == 6 || digits.size() == 8) {
-    for (size_t i = 0; i < digits.size() / 2; ++i)
-      channels[i] = HexDigit(digits[2 * i]) * 16 + HexDigit(digits[2 * i + 1]);
-  } else {
-    return false;
-  }
-  color = {channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, channels[3] / 255.0f};
-  return true;
+  auto parsed = platform::ParseHtmlColor(text);
+  if (parsed) color = *parsed;
+  return parsed.has_value();
 }
 
 platform::Color GameColors::GetColor(std::string_view text) {
-  platform::Color color;
-  if (!TryParseHtmlColor(text, color)) return platform::Color::White();
-  return color;
+  return platform::ParseHtmlColor(text).value_or(platform::Color::White());
 }
 
 std::string GameColors::GetRarityColor(RarityType rarity) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/ColorText.h"
 #include "platform/render/Font.h"
 
 namespace platform {
@@ -23,28 +24,6 @@ std::string Lower(std::string_view s) {
 std::string_view Unquote(std::string_view v) {
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
   return v;
-}
-
-struct NamedColor {
-  const char* name;
-  uint32_t rgb;
-};
-// HTML values, as rich-text labels name them.
-constexpr NamedColor kNamed[] = {
-    {"black", 0x000000},  {"white", 0xffffff},     {"red", 0xff0000},    {"lime", 0x00ff00},
-    {"green", 0x008000},  {"blue", 0x0000ff},      {"yellow", 0xffff00}, {"orange", 0xffa500},
-    {"purple", 0xa020f0}, {"cyan", 0x00ffff},      {"aqua", 0x00ffff},   {"magenta", 0xff00ff},
-    {"fuchsia", 0xff00ff}, {"grey", 0x808080},     {"gray", 0x808080},   {"brown", 0xa52a2a},
-    {"maroon", 0x800000}, {"navy", 0x000080},      {"olive", 0x808000},  {"silver", 0xc0c0c0},
-    {"teal", 0x008080},   {"darkblue", 0x0000a0},  {"lightblue", 0xadd8e6}, {"pink", 0xffc0cb},
-    {"gold", 0xffd700},
-};
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 bool ParseSize(std::string_view v, float base, float& out) {
@@ -162,30 +141,9 @@ std::vector<VisualLine> Layout(std::string_view text, const TextStyle& style, fl
 }  // namespace
 
 bool RichText::ParseColor(std::string_view text, Color& out) {
-  text = Unquote(text);
-  if (!text.empty() && text.front() == '#') {
-    std::string_view h = text.substr(1);
-    int d[8];
-    for (size_t i = 0; i < h.size() && i < 8; ++i)
-      if ((d[i] = HexDigit(h[i])) < 0) return false;
-    auto byte = [&](int a, int b) { return static_cast<float>(d[a] * 16 + d[b]) / 255.f; };
-    auto nib = [&](int a) { return static_cast<float>(d[a] * 17) / 255.f; };
-    switch (h.size()) {
-      case 3: out = {nib(0), nib(1), nib(2), 1}; return true;
-      case 4: out = {nib(0), nib(1), nib(2), nib(3)}; return true;
-      case 6: out = {byte(0, 1), byte(2, 3), byte(4, 5), 1}; return true;
-      case 8: out = {byte(0, 1), byte(2, 3), byte(4, 5), byte(6, 7)}; return true;
-      default: return false;
-    }
-  }
-  std::string name = Lower(text);
-  for (const auto& n : kNamed)
-    if (name == n.name) {
-      out = {static_cast<float>((n.rgb >> 16) & 0xff) / 255.f, static_cast<float>((n.rgb >> 8) & 0xff) / 255.f,
-             static_cast<float>(n.rgb & 0xff) / 255.f, 1};
-      return true;
-    }
-  return false;
+  auto color = ParseHtmlColor(Unquote(text));
+  if (color) out = *color;
+  return color.has_value();
 }
 
 std::vector<TextLine> RichText::Parse(std::string_view text, const TextStyle& base) {
