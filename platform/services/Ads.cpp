@@ -41,10 +41,10 @@ const char* AdShowResultName(AdShowResult result) {
 }
 
 Ads& Ads::Current() {
-  return CurrentService<Ads>::Get([] { return std::make_shared<LocalAds>(); });
+  return CurrentInstance<Ads>::Get([] { return std::make_shared<LocalAds>(); });
 }
 
-void Ads::SetCurrent(std::shared_ptr<Ads> ads) { CurrentService<Ads>::Set(std::move(ads)); }
+void Ads::SetCurrent(std::shared_ptr<Ads> ads) { CurrentInstance<Ads>::Set(std::move(ads)); }
 
 void LocalAds::Initialize(AdNetwork network, bool testMode, InitCallback onDone) {
   auto answer = [onDone](bool ok, AdInitializationError e, std::string message) {

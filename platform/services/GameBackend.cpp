@@ -32,12 +32,12 @@ std::string BackendErrorName(BackendErrorCode code) {
 }
 
 GameBackend& GameBackend::Current() {
-  return CurrentService<GameBackend>::Get(
+  return CurrentInstance<GameBackend>::Get(
       [] { return std::make_shared<LocalGameBackend>(DataDirectory() + "/backend.sqlite"); });
 }
 
 void GameBackend::SetCurrent(std::shared_ptr<GameBackend> backend) {
-  CurrentService<GameBackend>::Set(std::move(backend));
+  CurrentInstance<GameBackend>::Set(std::move(backend));
 }
 
 }  // namespace platform

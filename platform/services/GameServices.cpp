@@ -60,12 +60,12 @@ std::string ToString(const SavedGameMetadata& m) {
 }
 
 GameServices& GameServices::Current() {
-  return CurrentService<GameServices>::Get(
+  return CurrentInstance<GameServices>::Get(
       [] { return std::make_shared<LocalGameServices>(DataDirectory() + "/services.sqlite"); });
 }
 
 void GameServices::SetCurrent(std::shared_ptr<GameServices> services) {
-  CurrentService<GameServices>::Set(std::move(services));
+  CurrentInstance<GameServices>::Set(std::move(services));
 }
 
 LocalGameServices::LocalGameServices(std::string databasePath) {

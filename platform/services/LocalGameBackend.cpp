@@ -98,6 +98,8 @@ bool IsValidPassword(const std::string& password) {
   return n >= kPasswordMin && n <= kPasswordMax;
 }
 
+int32_t PageSize(int32_t maxResultsCount) { return std::clamp(maxResultsCount, 1, kLeaderboardMax); }
+
 template <class T>
 void Answer(const std::function<void(const T&)>& cb, T value) {
   if (!cb) return;
@@ -134,6 +136,13 @@ struct LocalGameBackend::Impl {
   bool CheckUsable(const ErrorCallback& onError) {
     if (db.IsOpen()) return true;
     Fail(onError, BackendErrorCode::ServiceUnavailable, "the backend's database is unavailable");
+    return false;
+  }
+
+  bool CheckLeaderboard(const std::string& statisticName, const ErrorCallback& onError) {
+    if (!CheckUsable(onError)) return false;
+    if (!statisticName.empty()) return true;
+    Fail(onError, BackendErrorCode::InvalidParams, "no statistic name");
     return false;
   }
 
@@ -713,9 +722,8 @@ void LocalGameBackend::GetLeaderboard(const std::string& statisticName, int32_t 
                                       ErrorCallback onError) {
   if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
-  if (!m.CheckUsable(onError)) return;
-  if (statisticName.empty()) return m.Fail(onError, BackendErrorCode::InvalidParams, "no statistic name");
-  int32_t count = std::clamp(maxResultsCount, 1, kLeaderboardMax);
+  if (!m.CheckLeaderboard(statisticName, onError)) return;
+  int32_t count = PageSize(maxResultsCount);
   Answer(onResult, m.Page(statisticName, std::max(0, startPosition), count));
 }
 
@@ -725,12 +733,11 @@ void LocalGameBackend::GetLeaderboardAroundPlayer(const std::string& playerId, c
                                                   ErrorCallback onError) {
   if (Intercept(__func__, onError)) return;
   auto& m = *_impl;
-  if (!m.CheckUsable(onError)) return;
-  if (statisticName.empty()) return m.Fail(onError, BackendErrorCode::InvalidParams, "no statistic name");
+  if (!m.CheckLeaderboard(statisticName, onError)) return;
   std::string player = playerId.empty() ? m.playerId : playerId;
   if (player.empty()) return m.Fail(onError, BackendErrorCode::NotAuthenticated, "no player is signed in");
   if (!m.AccountExists(player)) return m.Fail(onError, BackendErrorCode::AccountNotFound, "no player " + player);
-  int32_t count = std::clamp(maxResultsCount, 1, kLeaderboardMax);
+  int32_t count = PageSize(maxResultsCount);
 
   Database::Statement own(m.db, "SELECT value, seq FROM statistics WHERE player_id = ?1 AND name = ?2");
   own.Bind(1, player).Bind(2, statisticName);

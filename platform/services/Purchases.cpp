@@ -54,12 +54,12 @@ const char* PurchaseFailureReasonName(PurchaseFailureReason reason) {
 }
 
 Purchases& Purchases::Current() {
-  return CurrentService<Purchases>::Get(
+  return CurrentInstance<Purchases>::Get(
       [] { return std::make_shared<LocalPurchases>(DataDirectory() + "/purchases.sqlite"); });
 }
 
 void Purchases::SetCurrent(std::shared_ptr<Purchases> purchases) {
-  CurrentService<Purchases>::Set(std::move(purchases));
+  CurrentInstance<Purchases>::Set(std::move(purchases));
 }
 
 std::vector<ProductDefinition> Purchases::ConsumablesFromSettings(const std::string& key) {

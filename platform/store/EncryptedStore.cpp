@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/CurrentInstance.h"
 #include "platform/core/Log.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Database.h"
@@ -30,10 +31,6 @@ constexpr const char kKdfContext[crypto_kdf_CONTEXTBYTES + 1] = "zorvseal";
 
 static_assert(kMasterKey == crypto_kdf_KEYBYTES, "the install key feeds the key derivation directly");
 
-std::unique_ptr<EncryptedStore>& SharedSlot() {
-  static std::unique_ptr<EncryptedStore> shared;
-  return shared;
-}
 
 std::string Hex(const unsigned char* bytes, size_t size) {
   std::string out(size * 2 + 1, '\0');
@@ -42,9 +39,11 @@ std::string Hex(const unsigned char* bytes, size_t size) {
   return out;
 }
 
-bool WriteAll(int fd, const unsigned char* data, size_t size) {
+// All `size` bytes through ::read or ::write, across short transfers and interruptions.
+template <class Transfer, class Byte>
+bool TransferAll(Transfer transfer, int fd, Byte* data, size_t size) {
   while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
+    ssize_t n = transfer(fd, data, size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     data += n;
@@ -53,16 +52,8 @@ bool WriteAll(int fd, const unsigned char* data, size_t size) {
   return true;
 }
 
-bool ReadAll(int fd, unsigned char* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = ::read(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
+bool WriteAll(int fd, const unsigned char* data, size_t size) { return TransferAll(::write, fd, data, size); }
+bool ReadAll(int fd, unsigned char* data, size_t size) { return TransferAll(::read, fd, data, size); }
 
 void SyncDirectory(const std::string& file) {
   int dir = ::open(fs::path(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -100,13 +91,13 @@ std::string FreeAsideName(const std::string& path) {
 
 }  // namespace
 
+using SharedStore = CurrentInstance<EncryptedStore, std::unique_ptr<EncryptedStore>>;
+
 EncryptedStore& EncryptedStore::Shared() {
-  auto& slot = SharedSlot();
-  if (!slot) slot = std::make_unique<EncryptedStore>(DataDirectory());
-  return *slot;
+  return SharedStore::Get([] { return std::make_unique<EncryptedStore>(DataDirectory()); });
 }
 
-void EncryptedStore::SetShared(std::unique_ptr<EncryptedStore> store) { SharedSlot() = std::move(store); }
+void EncryptedStore::SetShared(std::unique_ptr<EncryptedStore> store) { SharedStore::Set(std::move(store)); }
 
 EncryptedStore::EncryptedStore(const std::string& directory) {
   if (sodium_init() < 0) {

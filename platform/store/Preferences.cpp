@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/core/CurrentInstance.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
 #include "platform/store/DataDirectory.h"
@@ -15,20 +16,16 @@ namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
 
-std::unique_ptr<Preferences>& SharedSlot() {
-  static std::unique_ptr<Preferences> shared;
-  return shared;
-}
 
 }  // namespace
 
+using SharedStore = CurrentInstance<Preferences, std::unique_ptr<Preferences>>;
+
 Preferences& Preferences::Shared() {
-  auto& slot = SharedSlot();
-  if (!slot) slot = std::make_unique<Preferences>(DataDirectory());
-  return *slot;
+  return SharedStore::Get([] { return std::make_unique<Preferences>(DataDirectory()); });
 }
 
-void Preferences::SetShared(std::unique_ptr<Preferences> store) { SharedSlot() = std::move(store); }
+void Preferences::SetShared(std::unique_ptr<Preferences> store) { SharedStore::Set(std::move(store)); }
 
 Preferences::Preferences(const std::string& directory) {
   std::error_code ec;
@@ -80,11 +77,11 @@ std::string Preferences::GetText(std::string_view key, std::string_view defaultV
 
 void Preferences::Mark(std::string_view key) {
   if (!_dirty.count(key)) _dirty.emplace(key);
-  if (_saveScheduled || SharedSlot().get() != this) return;
+  if (_saveScheduled || SharedStore::Peek() != this) return;
   _saveScheduled = true;
   // Looked up again when it runs: the shared store may have been replaced meanwhile.
   MainLoop::Post([] {
-    if (auto& shared = SharedSlot()) shared->Save();
+    if (auto* shared = SharedStore::Peek()) shared->Save();
   });
 }
 
