@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 
+#include "arena/client/accounts/TermsWindow.h"
 #include "arena/client/hub/MainCanvas.h"
 #include "foundation/LanguageInfo.h"
 #include "foundation/Option.h"
@@ -313,7 +314,6 @@ TEST(StringDataTest, EnglishSourceTextsMatchTheTable) {
 
 }  // namespace
 
-#include "arena/client/accounts/TermsWindow.h"
 
 namespace {
 
