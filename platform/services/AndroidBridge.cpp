@@ -1,20 +1,17 @@
 #include "platform/services/AndroidBridge.h"
 
+#include "platform/core/CurrentInstance.h"
 #include "platform/core/Log.h"
 
 namespace platform {
 namespace {
-AndroidBridge* g_bridge = nullptr;
 std::function<void()> g_minimise;
 std::function<void()> g_quit;
 }  // namespace
 
-AndroidBridge& AndroidBridge::Instance() {
-  static LocalAndroidBridge local;
-  return g_bridge ? *g_bridge : local;
-}
+AndroidBridge& AndroidBridge::Instance() { return LentInstance<AndroidBridge, LocalAndroidBridge>::Get(); }
 
-void AndroidBridge::SetInstance(AndroidBridge* bridge) { g_bridge = bridge; }
+void AndroidBridge::SetInstance(AndroidBridge* bridge) { LentInstance<AndroidBridge, LocalAndroidBridge>::Lend(bridge); }
 
 void LocalAndroidBridge::SetMinimiseHook(std::function<void()> hook) { g_minimise = std::move(hook); }
 void LocalAndroidBridge::SetQuitHook(std::function<void()> hook) { g_quit = std::move(hook); }

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/core/CurrentInstance.h"
+
 namespace platform {
 namespace fs = std::filesystem;
 namespace {
-
-Battery* g_battery = nullptr;
 
 std::string ReadWord(const fs::path& path) {
   std::ifstream in(path);
@@ -33,12 +33,9 @@ const char* BatteryStateName(BatteryState state) {
   return "Unknown";
 }
 
-Battery& Battery::Instance() {
-  static LocalBattery local;
-  return g_battery ? *g_battery : local;
-}
+Battery& Battery::Instance() { return LentInstance<Battery, LocalBattery>::Get(); }
 
-void Battery::SetInstance(Battery* battery) { g_battery = battery; }
+void Battery::SetInstance(Battery* battery) { LentInstance<Battery, LocalBattery>::Lend(battery); }
 
 LocalBattery::LocalBattery(std::string powerSupplyRoot) : _root(std::move(powerSupplyRoot)) {}
 

@@ -2,28 +2,25 @@
 
 #include <algorithm>
 
+#include "platform/core/CurrentInstance.h"
 #include "platform/core/Log.h"
 
 namespace platform {
 namespace {
-Cursor* g_cursor = nullptr;
 LocalCursor::ApplyHook g_apply;
 LocalCursor::ShowHook g_show;
 
-LocalCursor& Local() {
-  static LocalCursor local;
-  return local;
-}
+using CursorSlot = LentInstance<Cursor, LocalCursor>;
 }  // namespace
 
-Cursor& Cursor::Instance() { return g_cursor ? *g_cursor : Local(); }
+Cursor& Cursor::Instance() { return CursorSlot::Get(); }
 
-void Cursor::SetInstance(Cursor* cursor) { g_cursor = cursor; }
+void Cursor::SetInstance(Cursor* cursor) { CursorSlot::Lend(cursor); }
 
 void LocalCursor::SetWindowHooks(ApplyHook apply, ShowHook show) {
   g_apply = std::move(apply);
   g_show = std::move(show);
-  LocalCursor& local = Local();
+  LocalCursor& local = CursorSlot::LocalOne();
   if (g_apply && !local._texture.name.empty()) g_apply(local._texture, local._hotSpot);
   if (g_show) g_show(local._visible);
 }
@@ -35,12 +32,12 @@ void LocalCursor::SetCursor(const CursorTexture& texture, Vector2 hotSpot) {
                std::clamp(hotSpot.y, 0.f, static_cast<float>(texture.height - 1))};
   _texture = texture;
   _hotSpot = hotSpot;
-  if (g_apply && this == &Local()) g_apply(_texture, _hotSpot);
+  if (g_apply && this == &CursorSlot::LocalOne()) g_apply(_texture, _hotSpot);
 }
 
 void LocalCursor::SetVisible(bool visible) {
   _visible = visible;
-  if (g_show && this == &Local()) g_show(visible);
+  if (g_show && this == &CursorSlot::LocalOne()) g_show(visible);
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/CurrentInstance.h"
 #include "platform/core/Guid.h"
 #include "platform/core/Log.h"
 #include "platform/services/BuildSettings.h"
@@ -19,8 +20,6 @@
 namespace platform {
 namespace fs = std::filesystem;
 namespace {
-
-Device* g_device = nullptr;
 
 std::string Trimmed(std::string text) {
   auto notSpace = [](unsigned char c) { return !std::isspace(c); };
@@ -90,12 +89,9 @@ const char* SystemLanguageName(SystemLanguage language) {
   return "Unknown";
 }
 
-Device& Device::Instance() {
-  static LocalDevice local;
-  return g_device ? *g_device : local;
-}
+Device& Device::Instance() { return LentInstance<Device, LocalDevice>::Get(); }
 
-void Device::SetInstance(Device* device) { g_device = device; }
+void Device::SetInstance(Device* device) { LentInstance<Device, LocalDevice>::Lend(device); }
 
 LocalDevice::LocalDevice(std::string dataDirectory) : _dataDirectory(std::move(dataDirectory)) {}
 

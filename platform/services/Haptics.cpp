@@ -2,12 +2,10 @@
 
 #include <string>
 
+#include "platform/core/CurrentInstance.h"
 #include "platform/core/Log.h"
 
 namespace platform {
-namespace {
-Haptics* g_haptics = nullptr;
-}  // namespace
 
 const char* HapticStrengthName(HapticStrength strength) {
   switch (strength) {
@@ -18,12 +16,9 @@ const char* HapticStrengthName(HapticStrength strength) {
   return "Light";
 }
 
-Haptics& Haptics::Instance() {
-  static LocalHaptics local;
-  return g_haptics ? *g_haptics : local;
-}
+Haptics& Haptics::Instance() { return LentInstance<Haptics, LocalHaptics>::Get(); }
 
-void Haptics::SetInstance(Haptics* haptics) { g_haptics = haptics; }
+void Haptics::SetInstance(Haptics* haptics) { LentInstance<Haptics, LocalHaptics>::Lend(haptics); }
 
 void LocalHaptics::Vibrate(HapticStrength strength) {
   ++_pulses;

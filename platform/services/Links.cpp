@@ -8,14 +8,13 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/core/CurrentInstance.h"
 #include "platform/core/Log.h"
 
 extern char** environ;
 
 namespace platform {
 namespace {
-
-Links* g_links = nullptr;
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
@@ -37,12 +36,9 @@ bool SpawnAndReap(const std::vector<std::string>& argv) {
 
 }  // namespace
 
-Links& Links::Instance() {
-  static LocalLinks local;
-  return g_links ? *g_links : local;
-}
+Links& Links::Instance() { return LentInstance<Links, LocalLinks>::Get(); }
 
-void Links::SetInstance(Links* links) { g_links = links; }
+void Links::SetInstance(Links* links) { LentInstance<Links, LocalLinks>::Lend(links); }
 
 bool Links::IsAllowed(std::string_view url) {
   size_t rest = 0;

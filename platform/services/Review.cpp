@@ -1,11 +1,11 @@
 #include "platform/services/Review.h"
 
+#include "platform/core/CurrentInstance.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
 
 namespace platform {
 namespace {
-Review* g_review = nullptr;
 constexpr const char* kLocalToken = "local-review-flow";
 }  // namespace
 
@@ -18,12 +18,9 @@ const char* ReviewErrorName(ReviewError error) {
   return "None";
 }
 
-Review& Review::Instance() {
-  static LocalReview local;
-  return g_review ? *g_review : local;
-}
+Review& Review::Instance() { return LentInstance<Review, LocalReview>::Get(); }
 
-void Review::SetInstance(Review* review) { g_review = review; }
+void Review::SetInstance(Review* review) { LentInstance<Review, LocalReview>::Lend(review); }
 
 void LocalReview::RequestReviewFlow(RequestDone done) {
   ++_requests;
