@@ -212,6 +212,22 @@ TEST_F(GameStringPoolTest, LoadObjectFromSetupGivesNothingForMissingOrBadFiles) 
   EXPECT_TRUE(GameStringPool::CameraRatioObjects->Ratios.empty());
 }
 
+TEST_F(GameStringPoolTest, SceneObjectLoadsOnItsFirstFrameAndClearsItsInstance) {
+  Write(_root / "Setup/StringData.json", R"({"GameStringSets":{"OK":{"Strings":{"ENG":"Loaded"}}}})");
+  GameStringPool::GameStrings.reset();
+  GameStringPool::ResetStrings();  // loads the new file now; the pool object must not reload needlessly
+  Write(_root / "Setup/StringData.json", kStrings);
+  SceneObject* obj = SceneObject::Create("Strings");
+  auto* pool = obj->AddComponent<GameStringPool>();
+  EXPECT_EQ(GameStringPool::Instance(), pool);
+  app->Step();
+  EXPECT_EQ(GameStringPool::GetString(StringValueType::OK), "Loaded");  // same language: not reloaded
+  SceneObject::Destroy(obj);
+  app->Step();
+  EXPECT_EQ(GameStringPool::Instance(), nullptr);
+  EXPECT_EQ(GameStringPool::GetString(StringValueType::OK), "Loaded");  // the tables outlive it
+}
+
 TEST(LanguageInfoTest, CodesIdsAndDisplayKeys) {
   EXPECT_EQ(LanguageInfo::GetLanguageCode(LanguageType::English), "ENG");
   EXPECT_EQ(LanguageInfo::GetLanguageCode(LanguageType::Spanish), "SPA");
