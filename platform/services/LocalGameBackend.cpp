@@ -294,11 +294,17 @@ struct LocalGameBackend::Impl {
     Answer(onResult, LoginResult(player, created, info, std::move(*ticket)));
   }
 
-  // A new account tied to its device or platform login by `linkSql` (?1 the new player id, the rest
-  // bound by bindLogin), signed in.
-  template <class BindLogin>
-  void SignInNewAccount(std::string_view linkSql, BindLogin bindLogin, const BackendInfoRequest& info,
-                        const ResultCallback<BackendLoginResult>& onResult, const ErrorCallback& onError) {
+  // The player a device or platform login stands for, signed in; without one, when the request
+  // allows it, a new account tied to the login by `linkSql` (?1 the new player id, the rest bound by
+  // bindLogin), signed in.
+  template <class LoginRequest, class BindLogin>
+  void SignInOrCreate(const LoginRequest& request, const std::optional<std::string>& player, std::string_view login,
+                      std::string_view linkSql, BindLogin bindLogin,
+                      const ResultCallback<BackendLoginResult>& onResult, const ErrorCallback& onError) {
+    const BackendInfoRequest& info = request.InfoRequestParameters;
+    if (player) return SignIn(*player, false, info, onResult, onError);
+    if (!request.CreateAccount)
+      return Fail(onError, BackendErrorCode::AccountNotFound, "no account for this " + std::string(login));
     Database::Transaction tx(db);
     auto created = CreateAccount();
     Database::Statement link(db, linkSql);
@@ -378,16 +384,13 @@ void LocalGameBackend::LoginWithDeviceId(const BackendDeviceLogin& request,
   auto& m = *_impl;
   if (!m.CheckUsable(onError)) return;
   if (request.DeviceId.empty()) return m.Fail(onError, BackendErrorCode::InvalidParams, "no device id");
-  auto player = m.FindPlayerBy("SELECT player_id FROM devices WHERE device_id = ?1", request.DeviceId);
-  if (player) return m.SignIn(*player, false, request.InfoRequestParameters, onResult, onError);
-  if (!request.CreateAccount)
-    return m.Fail(onError, BackendErrorCode::AccountNotFound, "no account for this device");
-  m.SignInNewAccount(
+  m.SignInOrCreate(
+      request, m.FindPlayerBy("SELECT player_id FROM devices WHERE device_id = ?1", request.DeviceId), "device",
       "INSERT INTO devices(player_id, device_id, model) VALUES(?1, ?2, ?3)",
       [&](Database::Statement& link) -> Database::Statement& {
         return link.Bind(2, request.DeviceId).Bind(3, request.DeviceModel);
       },
-      request.InfoRequestParameters, onResult, onError);
+      onResult, onError);
 }
 
 void LocalGameBackend::LoginWithPlatformAccount(const BackendPlatformLogin& request,
@@ -397,16 +400,13 @@ void LocalGameBackend::LoginWithPlatformAccount(const BackendPlatformLogin& requ
   if (!m.CheckUsable(onError)) return;
   auto account = m.PlatformAccount(request.Kind, request.ServerAuthCode, onError);
   if (!account) return;
-  auto player = m.FindPlayerBy("SELECT player_id FROM platform_accounts WHERE account_id = ?1", *account);
-  if (player) return m.SignIn(*player, false, request.InfoRequestParameters, onResult, onError);
-  if (!request.CreateAccount)
-    return m.Fail(onError, BackendErrorCode::AccountNotFound, "no account for this platform account");
-  m.SignInNewAccount(
-      "INSERT INTO platform_accounts(player_id, kind, account_id) VALUES(?1, ?2, ?3)",
+  m.SignInOrCreate(
+      request, m.FindPlayerBy("SELECT player_id FROM platform_accounts WHERE account_id = ?1", *account),
+      "platform account", "INSERT INTO platform_accounts(player_id, kind, account_id) VALUES(?1, ?2, ?3)",
       [&](Database::Statement& link) -> Database::Statement& {
         return link.Bind(2, int64_t{static_cast<int>(request.Kind)}).Bind(3, *account);
       },
-      request.InfoRequestParameters, onResult, onError);
+      onResult, onError);
 }
 
 void LocalGameBackend::LoginWithUsername(const std::string& username, const std::string& password,

@@ -70,11 +70,7 @@ OpenResult TryOpen(const std::string& path, std::string_view schema, const Datab
 
 std::string MoveAside(const std::string& path) {
   std::error_code ec;
-  std::string target;
-  for (int n = 1;; ++n) {
-    target = path + ".damaged-" + std::to_string(n);
-    if (!fs::exists(target, ec)) break;
-  }
+  std::string target = DamagedAsideName(path);
   fs::rename(path, target, ec);
   if (ec) return {};
   for (const char* suffix : {"-wal", "-shm"}) {
@@ -85,6 +81,14 @@ std::string MoveAside(const std::string& path) {
 }
 
 }  // namespace
+
+std::string DamagedAsideName(const std::string& path) {
+  std::error_code ec;
+  for (int n = 1;; ++n) {
+    std::string candidate = path + ".damaged-" + std::to_string(n);
+    if (!fs::exists(candidate, ec)) return candidate;
+  }
+}
 
 std::unique_ptr<Database> Database::Open(const std::string& path, std::string_view schema,
                                          DatabaseOptions options) {

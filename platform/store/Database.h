@@ -22,6 +22,9 @@ enum class DamagedFile {
   LeaveUntouched,
 };
 
+// The first "<path>.damaged-N" (N from 1) that does not exist yet: where a damaged file is kept.
+std::string DamagedAsideName(const std::string& path);
+
 struct DatabaseOptions {
   DamagedFile damaged = DamagedFile::MoveAside;
   // synchronous=FULL; otherwise NORMAL (still consistent in WAL mode, a crash may lose the last commit).

@@ -81,12 +81,11 @@ bool CreateKeyFile(const std::string& path, unsigned char* key) {
   return true;
 }
 
-std::string FreeAsideName(const std::string& path) {
-  std::error_code ec;
-  for (int n = 1;; ++n) {
-    std::string candidate = path + ".damaged-" + std::to_string(n);
-    if (!fs::exists(candidate, ec)) return candidate;
-  }
+std::optional<std::vector<unsigned char>> ReadSealed(Database& db, const std::string& storedName) {
+  Database::Statement read(db, "SELECT value FROM sealed WHERE key = ?1");
+  read.Bind(1, storedName);
+  if (!read.Step()) return std::nullopt;
+  return read.Blob(0);
 }
 
 }  // namespace
@@ -139,7 +138,7 @@ bool EncryptedStore::LoadOrCreateKey(const std::string& path, bool storeHasValue
     ::close(fd);
     if (!have) {
       // Keep the old key: values sealed under it can still be recovered by hand.
-      std::string aside = FreeAsideName(path);
+      std::string aside = DamagedAsideName(path);
       if (::rename(path.c_str(), aside.c_str()) != 0) {
         Log::Error("encrypted store: the key file \"" + path + "\" is damaged and cannot be moved aside; store disabled");
         return false;
@@ -248,13 +247,9 @@ bool EncryptedStore::KeepAside(std::string_view key, const std::string& storedNa
 }
 
 std::optional<std::string> EncryptedStore::ReadRow(std::string_view key, const std::string& storedName) {
-  std::vector<unsigned char> sealed;
-  {
-    Database::Statement read(*_db, "SELECT value FROM sealed WHERE key = ?1");
-    read.Bind(1, storedName);
-    if (!read.Step()) return std::nullopt;
-    sealed = read.Blob(0);
-  }
+  auto row = ReadSealed(*_db, storedName);
+  if (!row) return std::nullopt;
+  const std::vector<unsigned char>& sealed = *row;
   if (auto opened = Open(storedName, sealed)) return opened;
   KeepAside(key, storedName, sealed);
   return std::nullopt;
@@ -263,13 +258,9 @@ std::optional<std::string> EncryptedStore::ReadRow(std::string_view key, const s
 std::optional<std::string> EncryptedStore::GetText(std::string_view key) {
   if (!IsUsable()) return std::nullopt;
   std::string storedName = StoredName(key);
-  std::vector<unsigned char> sealed;
-  {
-    Database::Statement read(*_db, "SELECT value FROM sealed WHERE key = ?1");
-    read.Bind(1, storedName);
-    if (!read.Step()) return std::nullopt;
-    sealed = read.Blob(0);
-  }
+  auto row = ReadSealed(*_db, storedName);
+  if (!row) return std::nullopt;
+  const std::vector<unsigned char>& sealed = *row;
   if (auto opened = Open(storedName, sealed)) return opened;
   // Only a value that fails to open needs a write: moving it aside.
   if (_db->Begin()) {
