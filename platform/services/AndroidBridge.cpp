@@ -11,7 +11,9 @@ std::function<void()> g_quit;
 
 AndroidBridge& AndroidBridge::Instance() { return LentInstance<AndroidBridge, LocalAndroidBridge>::Get(); }
 
-void AndroidBridge::SetInstance(AndroidBridge* bridge) { LentInstance<AndroidBridge, LocalAndroidBridge>::Lend(bridge); }
+void AndroidBridge::SetInstance(AndroidBridge* bridge) {
+  LentInstance<AndroidBridge, LocalAndroidBridge>::Lend(bridge);
+}
 
 void LocalAndroidBridge::SetMinimiseHook(std::function<void()> hook) { g_minimise = std::move(hook); }
 void LocalAndroidBridge::SetQuitHook(std::function<void()> hook) { g_quit = std::move(hook); }

@@ -132,8 +132,8 @@ void LocalGameServices::ReportProgress(const std::string& achievementId, double 
   } else {
     percent = std::clamp(percent, 0.0, 100.0);
     Database::Statement st(*_db, "INSERT INTO achievements(id, percent, updated) VALUES(?1, ?2, ?3) "
-                                  "ON CONFLICT(id) DO UPDATE SET percent = MAX(percent, excluded.percent), "
-                                  "updated = excluded.updated");
+                                 "ON CONFLICT(id) DO UPDATE SET percent = MAX(percent, excluded.percent), "
+                                 "updated = excluded.updated");
     // Kept in hundredths of a percent, an exact integer.
     st.Bind(1, achievementId).Bind(2, static_cast<int64_t>(std::llround(percent * 100))).Bind(3, Micros(Clock::UtcNow()));
     ok = st.Run();
@@ -173,8 +173,8 @@ void LocalGameServices::ReportScore(int64_t score, const std::string& leaderboar
     Log::Warning("game services: score posted without a leaderboard id");
   } else {
     Database::Statement st(*_db, "INSERT INTO scores(leaderboard_id, best, updated) VALUES(?1, ?2, ?3) "
-                                  "ON CONFLICT(leaderboard_id) DO UPDATE SET best = MAX(best, excluded.best), "
-                                  "updated = excluded.updated");
+                                 "ON CONFLICT(leaderboard_id) DO UPDATE SET best = MAX(best, excluded.best), "
+                                 "updated = excluded.updated");
     ok = st.Bind(1, leaderboardId).Bind(2, score).Bind(3, Micros(Clock::UtcNow())).Run();
   }
   if (onDone) MainLoop::Post([onDone, ok] { onDone(ok); });
@@ -209,7 +209,7 @@ void LocalGameServices::OpenWithAutomaticConflictResolution(
   }
   if (!_db->IsOpen()) return answer(SavedGameRequestStatus::InternalError, meta);
   Database::Statement st(*_db, "SELECT description, modified, played_ms, revision FROM saved_games "
-                                "WHERE name = ?1");
+                               "WHERE name = ?1");
   st.Bind(1, filename);
   if (st.Step()) {
     meta.Description = st.Text(0);
@@ -257,7 +257,7 @@ void LocalGameServices::CommitUpdate(const SavedGameMetadata& metadata, const Sa
   bool exists = false;
   {
     Database::Statement st(*_db, "SELECT description, modified, played_ms, revision FROM saved_games "
-                                  "WHERE name = ?1");
+                                 "WHERE name = ?1");
     st.Bind(1, metadata.Filename);
     if (st.Step()) {
       exists = true;
@@ -288,10 +288,10 @@ void LocalGameServices::CommitUpdate(const SavedGameMetadata& metadata, const Sa
   written.Revision = (exists ? stored.Revision : 0) + 1;
   written.IsOpen = false;
   Database::Statement st(*_db, "INSERT INTO saved_games(name, data, description, modified, played_ms, "
-                                "revision) VALUES(?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(name) DO UPDATE SET "
-                                "data = excluded.data, description = excluded.description, "
-                                "modified = excluded.modified, played_ms = excluded.played_ms, "
-                                "revision = excluded.revision");
+                               "revision) VALUES(?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(name) DO UPDATE SET "
+                               "data = excluded.data, description = excluded.description, "
+                               "modified = excluded.modified, played_ms = excluded.played_ms, "
+                               "revision = excluded.revision");
   st.Bind(1, written.Filename)
       .BindBlob(2, data)
       .Bind(3, written.Description)

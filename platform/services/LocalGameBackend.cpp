@@ -207,8 +207,8 @@ struct LocalGameBackend::Impl {
   BackendAccountInfo AccountInfo(const std::string& player, bool withEmail) {
     BackendAccountInfo info;
     Database::Statement st(db,
-                            "SELECT player_id, IFNULL(username, ''), IFNULL(email, ''), display_name, created "
-                            "FROM accounts WHERE player_id = ?1");
+                           "SELECT player_id, IFNULL(username, ''), IFNULL(email, ''), display_name, created "
+                           "FROM accounts WHERE player_id = ?1");
     st.Bind(1, player);
     if (st.Step()) {
       info.PlayerId = st.Text(0);
@@ -224,7 +224,7 @@ struct LocalGameBackend::Impl {
                                                         const std::vector<std::string>& keys) {
     std::map<std::string, BackendUserDataRecord> out;
     Database::Statement st(db, "SELECT key, value, permission, updated FROM user_data WHERE player_id = ?1 "
-                                "AND (?2 = 1 OR permission = 1) ORDER BY key");
+                               "AND (?2 = 1 OR permission = 1) ORDER BY key");
     st.Bind(1, player).Bind(2, int64_t{includePrivate ? 1 : 0});
     while (st.Step()) {
       std::string key = st.Text(0);
@@ -354,9 +354,9 @@ struct LocalGameBackend::Impl {
   std::vector<BackendLeaderboardEntry> Page(const std::string& name, int32_t start, int32_t count) {
     std::vector<BackendLeaderboardEntry> out;
     Database::Statement st(db,
-                            "SELECT s.player_id, a.display_name, s.value FROM statistics s "
-                            "JOIN accounts a ON a.player_id = s.player_id WHERE s.name = ?1 "
-                            "ORDER BY s.value DESC, s.seq ASC LIMIT ?2 OFFSET ?3");
+                           "SELECT s.player_id, a.display_name, s.value FROM statistics s "
+                           "JOIN accounts a ON a.player_id = s.player_id WHERE s.name = ?1 "
+                           "ORDER BY s.value DESC, s.seq ASC LIMIT ?2 OFFSET ?3");
     st.Bind(1, name).Bind(2, int64_t{count}).Bind(3, int64_t{start});
     int32_t pos = start;
     while (st.Step()) out.push_back({st.Text(0), st.Text(1), static_cast<int32_t>(st.Int(2)), pos++});
@@ -476,7 +476,7 @@ void LocalGameBackend::RegisterUser(const BackendRegisterRequest& request,
   Database::Transaction tx(m.db);
   auto created = m.CreateAccount();
   Database::Statement st(m.db, "UPDATE accounts SET username = ?2, email = ?3, password_hash = ?4, "
-                                "display_name = ?5 WHERE player_id = ?1");
+                               "display_name = ?5 WHERE player_id = ?1");
   if (created) {
     st.Bind(1, *created).Bind(3, request.Email).Bind(4, *hash).Bind(5, display);
     if (request.Username.empty())
@@ -519,7 +519,7 @@ void LocalGameBackend::AddUsernamePassword(const std::string& username, const st
   auto hash = m.HashPassword(password);
   if (!hash) return m.Fail(onError, BackendErrorCode::ServiceUnavailable, "the password could not be stored");
   Database::Statement st(m.db, "UPDATE accounts SET username = ?2, email = ?3, password_hash = ?4 "
-                                "WHERE player_id = ?1");
+                               "WHERE player_id = ?1");
   st.Bind(1, m.playerId).Bind(3, email).Bind(4, *hash);
   if (username.empty())
     st.BindNull(2);
@@ -541,8 +541,8 @@ void LocalGameBackend::LinkDeviceId(const std::string& deviceId, const std::stri
   if (owner && !forceLink)
     return m.Fail(onError, BackendErrorCode::DeviceAlreadyClaimed, "the device belongs to another account");
   Database::Statement st(m.db, "INSERT INTO devices(device_id, player_id, model) VALUES(?1, ?2, ?3) "
-                                "ON CONFLICT(device_id) DO UPDATE SET player_id = excluded.player_id, "
-                                "model = excluded.model");
+                               "ON CONFLICT(device_id) DO UPDATE SET player_id = excluded.player_id, "
+                               "model = excluded.model");
   if (!st.Bind(1, deviceId).Bind(2, m.playerId).Bind(3, deviceModel).Run())
     return m.Fail(onError, BackendErrorCode::ServiceUnavailable, "the device could not be linked");
   Done(onDone);
@@ -565,7 +565,7 @@ void LocalGameBackend::LinkPlatformAccount(PlatformAccountKind kind, const std::
     return m.Fail(onError, BackendErrorCode::AccountAlreadyLinked,
                   "the account is already linked to another platform account");
   Database::Statement st(m.db, "INSERT INTO platform_accounts(kind, account_id, player_id) VALUES(?1, ?2, ?3) "
-                                "ON CONFLICT(kind, account_id) DO UPDATE SET player_id = excluded.player_id");
+                               "ON CONFLICT(kind, account_id) DO UPDATE SET player_id = excluded.player_id");
   if (!st.Bind(1, int64_t{static_cast<int>(kind)}).Bind(2, *account).Bind(3, m.playerId).Run())
     return m.Fail(onError, BackendErrorCode::ServiceUnavailable, "the platform account could not be linked");
   Done(onDone);
@@ -671,9 +671,9 @@ void LocalGameBackend::UpdateUserData(const std::map<std::string, std::string>& 
   std::string now = FormatStamp(Clock::UtcNow());
   for (auto& [k, v] : data) {
     Database::Statement st(m.db, "INSERT INTO user_data(player_id, key, value, permission, updated) "
-                                  "VALUES(?1, ?2, ?3, ?4, ?5) ON CONFLICT(player_id, key) DO UPDATE SET "
-                                  "value = excluded.value, permission = excluded.permission, "
-                                  "updated = excluded.updated");
+                                 "VALUES(?1, ?2, ?3, ?4, ?5) ON CONFLICT(player_id, key) DO UPDATE SET "
+                                 "value = excluded.value, permission = excluded.permission, "
+                                 "updated = excluded.updated");
     st.Bind(1, m.playerId).Bind(2, k).Bind(3, v).Bind(4, int64_t{static_cast<int>(permission)}).Bind(5, now);
     if (!st.Run()) return m.Fail(onError, BackendErrorCode::ServiceUnavailable, "the user data could not be stored");
   }
@@ -744,7 +744,7 @@ void LocalGameBackend::GetLeaderboardAroundPlayer(const std::string& playerId, c
   if (!own.Step()) return Answer(onResult, std::vector<BackendLeaderboardEntry>{});
   int64_t value = own.Int(0), seq = own.Int(1);
   Database::Statement before(m.db, "SELECT COUNT(*) FROM statistics WHERE name = ?1 AND "
-                                    "(value > ?2 OR (value = ?2 AND seq < ?3))");
+                                   "(value > ?2 OR (value = ?2 AND seq < ?3))");
   before.Bind(1, statisticName).Bind(2, value).Bind(3, seq);
   Database::Statement total(m.db, "SELECT COUNT(*) FROM statistics WHERE name = ?1");
   total.Bind(1, statisticName);

@@ -97,7 +97,7 @@ struct LocalPurchases::State {
 
   bool Confirm(const std::string& transactionId) {
     Database::Statement st(db, "UPDATE transactions SET confirmed = 1, confirmed_at = ?2 "
-                                "WHERE transaction_id = ?1 AND confirmed = 0");
+                               "WHERE transaction_id = ?1 AND confirmed = 0");
     if (!st.Bind(1, transactionId).Bind(2, NowMicros()).Run()) return false;
     return db.Changes() > 0;
   }
@@ -198,7 +198,7 @@ void LocalPurchases::Initialize(std::shared_ptr<PurchaseListener> listener,
     std::vector<Row> pending;
     {
       Database::Statement st(state->db, "SELECT transaction_id, product_id, receipt FROM transactions "
-                                         "WHERE confirmed = 0 ORDER BY created, transaction_id");
+                                        "WHERE confirmed = 0 ORDER BY created, transaction_id");
       while (st.Step()) pending.push_back({st.Text(0), st.Text(1), st.Text(2)});
     }
     for (auto& r : pending)
@@ -225,7 +225,7 @@ void LocalPurchases::InitiatePurchase(const std::string& productId) {
   std::string transactionId = "LOCAL." + RandomHex(12);
   nlohmann::json receipt = {{"Store", "LocalStore"}, {"TransactionID", transactionId}, {"ProductId", productId}};
   Database::Statement st(s.db, "INSERT INTO transactions(transaction_id, product_id, receipt, created) "
-                                "VALUES(?1, ?2, ?3, ?4)");
+                               "VALUES(?1, ?2, ?3, ?4)");
   if (!st.Bind(1, transactionId).Bind(2, productId).Bind(3, receipt.dump()).Bind(4, NowMicros()).Run())
     return s.Fail(productId, PurchaseFailureReason::Unknown);
   Log::Info("purchases: " + productId + " bought, transaction " + transactionId);
