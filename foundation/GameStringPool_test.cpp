@@ -1,5 +1,6 @@
 #include "foundation/GameStringPool.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,7 +59,8 @@ class GameStringPoolTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _oldRoot = platform::Resources::Root();
-    _root = fs::path(platform::testing::OutputDir()) / "string-pool-fixture";
+    // Tests run as parallel processes: one folder each.
+    _root = fs::path(platform::testing::OutputDir()) / ("string-pool-fixture-" + std::to_string(getpid()));
     fs::remove_all(_root);
     Write(_root / "Setup/StringData.json", kStrings);
     Write(_root / "Setup/ItemData.json", kItems);

@@ -1,5 +1,6 @@
 #include "foundation/StringCreator.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,7 +26,8 @@ class StringWritersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _oldRoot = platform::Resources::Root();
-    _root = fs::path(platform::testing::OutputDir()) / "string-writers";
+    // Tests run as parallel processes: one folder each.
+    _root = fs::path(platform::testing::OutputDir()) / ("string-writers-" + std::to_string(getpid()));
     fs::remove_all(_root);
     fs::create_directories(_root / "Setup");
     platform::Resources::SetRoot(_root.string());
