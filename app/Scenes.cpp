@@ -3,6 +3,8 @@
 
 #include "arena/client/shell/LoadingScreen.h"
 #include "arena/client/shell/SequentialObjectManager.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
 #include "foundation/SceneCode.h"
 #include "foundation/SceneLoaderView.h"
 #include "foundation/Updater.h"
@@ -35,10 +37,19 @@ Label* AddTitle(SceneObject* canvas, const std::string& text, Vector2 at, float 
   return title;
 }
 
+// The settings and the localised texts, which every later scene reads.
+SceneObject* AddSettingsAndTexts(SceneObject* parent = nullptr) {
+  SceneObject* o = SceneObject::Create("Settings", parent);
+  o->AddComponent<Option>();
+  o->AddComponent<GameStringPool>();
+  return o;
+}
+
 // The main game: a boot screen with a loading bar, then the game scene.
 void RegisterZorv() {
   SceneManager::Register(0, "Boot", [](Scene&) {
     AddCamera("Main Camera");
+    SceneManager::DontDestroyOnLoad(AddSettingsAndTexts());
     SceneObject::Create("Updater")->AddComponent<Updater>();
     Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
     AddTitle(canvas->Object(), "Zorv", {0, 120}, 96);
@@ -81,6 +92,7 @@ void RegisterArena() {
     SceneObject* root = SceneObject::Create("ManagerContext");
     root->AddComponent<ManagerContextView>();
     root->AddComponent<ManagerPackage>();
+    AddSettingsAndTexts(root);
     SceneObject::Create("Updater", root)->AddComponent<Updater>();
     SceneObject::Create("SequentialObjects", root)->AddComponent<SequentialObjectManager>();
     SceneObject::Create("SceneLoader", root)->AddComponent<SceneLoaderView>();
