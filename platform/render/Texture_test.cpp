@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -83,7 +85,8 @@ class ResourcePictures : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* out = std::getenv("ZORV_TEST_OUTPUT");
-    root = std::string(out && *out ? out : ".") + "/render-resources";
+    // Test cases run as parallel processes: one folder each.
+    root = std::string(out && *out ? out : ".") + "/render-resources-" + std::to_string(getpid());
     std::filesystem::create_directories(root + "/Sprites");
     Resources::SetRoot(root);
     Texture::ClearCache();
@@ -91,6 +94,7 @@ class ResourcePictures : public ::testing::Test {
   void TearDown() override {
     Resources::SetRoot("");
     Texture::ClearCache();
+    std::filesystem::remove_all(root);
   }
   // A 128 × 64 picture: left half red, right half opaque blue.
   void WritePng(const std::string& path) {
