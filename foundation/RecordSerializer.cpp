@@ -431,11 +431,11 @@ constexpr std::string_view kDateForms[] = {
 std::optional<platform::DateTime> ParseWithForm(std::string_view s, std::string_view form) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, micro = 0;
   size_t i = 0, f = 0;
-  auto field = [&](std::string_view spec, int& out) {
-    if (form.substr(f, spec.size()) != spec) return false;
-    if (!ParseDigits(s, i, spec.size(), out)) return false;
-    i += spec.size();
-    f += spec.size();
+  auto field = [&](std::string_view token, int& out) {
+    if (form.substr(f, token.size()) != token) return false;
+    if (!ParseDigits(s, i, token.size(), out)) return false;
+    i += token.size();
+    f += token.size();
     return true;
   };
   while (f < form.size()) {

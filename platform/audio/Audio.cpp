@@ -69,9 +69,9 @@ uint32_t Hash(std::string_view text) {
 }
 
 // Converts any SDL audio buffer to 16-bit stereo at the output rate.
-bool Convert(const SDL_AudioSpec& spec, const uint8_t* buf, uint32_t len, std::vector<int16_t>& out) {
+bool Convert(const SDL_AudioSpec& format, const uint8_t* buf, uint32_t len, std::vector<int16_t>& out) {
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kRate) < 0) return false;
+  if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, kChannels, kRate) < 0) return false;
   std::vector<uint8_t> work(static_cast<size_t>(len) * static_cast<size_t>(cvt.len_mult));
   std::copy(buf, buf + len, work.begin());
   cvt.buf = work.data();
@@ -112,12 +112,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     if (auto c = it->second.lock()) return c;
   std::shared_ptr<AudioClip> clip;
   if (auto wav = Resources::Find(path, {".wav"})) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (SDL_LoadWAV(wav->c_str(), &spec, &buf, &len)) {
+    if (SDL_LoadWAV(wav->c_str(), &format, &buf, &len)) {
       clip = std::shared_ptr<AudioClip>(new AudioClip());
-      if (!Convert(spec, buf, len, clip->_samples)) clip.reset();
+      if (!Convert(format, buf, len, clip->_samples)) clip.reset();
       SDL_FreeWAV(buf);
     }
     if (!clip) Log::Warning("sound unreadable: " + *wav);

@@ -14,7 +14,7 @@ namespace {
 std::string g_override;
 
 std::string DefaultDirectory() {
-  // The base directory spec ignores relative values of XDG_DATA_HOME.
+  // The XDG base directory rules ignore relative values of XDG_DATA_HOME.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return (fs::path(xdg) / "zorv").string();
   if (const char* home = std::getenv("HOME"); home && home[0] == '/')
     return (fs::path(home) / ".local" / "share" / "zorv").string();
