@@ -1,7 +1,9 @@
 #include "platform/services/Ads.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
+#include "platform/services/AdPlaceholder.h"
 #include "platform/services/AdsLocal.h"
 #include "platform/services/BuildSettings.h"
 #include "platform/services/ServiceSupport.h"
@@ -110,18 +112,32 @@ void LocalAds::Show(AdKind kind, const std::string& placementId, ShowCallback on
     return;
   }
   _loaded.erase(placementId);
-  _showing->insert(placementId);
   bool rewarded = kind == AdKind::Rewarded;
+  int frames = rewarded ? kRewardedFrames : kInterstitialFrames;
   Log::Info(std::string("ads: ") + (rewarded ? "rewarded placeholder" : "interstitial placeholder") + " for " +
             placementId);
+  // Without a frame loop there is nothing to draw on; the offer still runs its frames.
+  Ref<AdPlaceholder> card;
+  if (Application::Instance()) card = AdPlaceholder::Show(rewarded, frames);
+  (*_showing)[placementId] = card;
   // The answer holds only a weak link to the state, so a stand-in destroyed meanwhile is never touched.
-  std::weak_ptr<std::set<std::string>> showing = _showing;
+  std::weak_ptr<Showing> showing = _showing;
   MainLoop::Post(
-      [showing, placementId, onDone] {
-        if (auto set = showing.lock()) set->erase(placementId);
+      [showing, placementId, onDone, card] {
+        AdPlaceholder::Close(card);
+        if (auto map = showing.lock()) map->erase(placementId);
         if (onDone) onDone(AdShowResult::Completed, "");
       },
-      rewarded ? kRewardedFrames : kInterstitialFrames);
+      frames);
+}
+
+AdPlaceholder* LocalAds::Placeholder(const std::string& placementId) const {
+  auto it = _showing->find(placementId);
+  return it == _showing->end() ? nullptr : it->second.Get();
+}
+
+LocalAds::~LocalAds() {
+  for (auto& [id, card] : *_showing) AdPlaceholder::Close(card);
 }
 
 }  // namespace platform

@@ -1,18 +1,27 @@
 #pragma once
-// The local stand-in for the ad networks: nothing is fetched. A rewarded offer runs a short
-// placeholder (a delay of frames; the on-screen card waits for the interface toolkit) and
-// reports completion; an interstitial closes after a few frames.
+// The local stand-in for the ad networks: nothing is fetched. A rewarded offer shows a short
+// placeholder card (AdPlaceholder, while an application runs, windowed or headless) for a number of
+// frames and reports completion; an interstitial shows the same card for a few frames.
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "platform/core/Ref.h"
 #include "platform/services/Ads.h"
 
 namespace platform {
 
+class AdPlaceholder;
+
 class LocalAds : public Ads {
  public:
+  LocalAds() = default;
+  LocalAds(const LocalAds&) = delete;
+  LocalAds& operator=(const LocalAds&) = delete;
+  // Takes down the cards of offers still running; their answers still come.
+  ~LocalAds() override;
+
   // Frames a rewarded placeholder stays up (about half a second at 60 frames per second).
   static constexpr int kRewardedFrames = 30;
   static constexpr int kInterstitialFrames = 5;
@@ -29,10 +38,14 @@ class LocalAds : public Ads {
   std::string UserMetadata(AdNetwork network, const std::string& key) const;
   // As if the process had just started (tests).
   static void ResetProcessState();
+  // The card of a placement being shown (null when none is up, or without an application).
+  AdPlaceholder* Placeholder(const std::string& placementId) const;
 
  private:
   std::set<std::string> _loaded;
-  std::shared_ptr<std::set<std::string>> _showing = std::make_shared<std::set<std::string>>();
+  // Placements being shown, with their cards.
+  using Showing = std::map<std::string, Ref<AdPlaceholder>>;
+  std::shared_ptr<Showing> _showing = std::make_shared<Showing>();
   std::map<std::pair<int, std::string>, std::string> _metadata;
 };
 

@@ -4,10 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
 #include "platform/services/BuildSettings.h"
+#include "platform/services/PurchaseDialog.h"
 #include "platform/services/PurchasesLocal.h"
 #include "platform/services/ServiceSupport.h"
 #include "platform/store/DataDirectory.h"
@@ -75,6 +77,10 @@ struct LocalPurchases::State {
   std::vector<Product> products;
   bool initialized = false;
   std::set<std::string> deliveredThisRun;  // a pending purchase is offered once per run
+  Confirmation confirmation = Confirmation::Automatic;
+  Ref<PurchaseDialog> dialog;
+
+  std::weak_ptr<State> self;  // for answers posted to the main loop
 
   explicit State(std::string path) : db(std::move(path), {}, kServiceDatabase) {}
 
@@ -130,17 +136,45 @@ struct LocalPurchases::State {
         IsPending(transactionId))
       Log::Error("purchases: transaction " + transactionId + " could not be marked as confirmed");
   }
+
+  bool AsksInDialog() const {
+    if (confirmation != Confirmation::Automatic) return confirmation == Confirmation::Dialog;
+    Application* app = Application::Instance();
+    return app && !app->IsHeadless();
+  }
+
+  // Records the transaction and delivers it on the main loop.
+  void Buy(const std::string& productId) {
+    std::string transactionId = "LOCAL." + RandomHex(12);
+    nlohmann::json receipt = {{"Store", "LocalStore"}, {"TransactionID", transactionId}, {"ProductId", productId}};
+    Database::Statement st(db, "INSERT INTO transactions(transaction_id, product_id, receipt, created) "
+                               "VALUES(?1, ?2, ?3, ?4)");
+    if (!st.Bind(1, transactionId).Bind(2, productId).Bind(3, receipt.dump()).Bind(4, NowMicros()).Run())
+      return Fail(productId, PurchaseFailureReason::Unknown);
+    Log::Info("purchases: " + productId + " bought, transaction " + transactionId);
+    std::weak_ptr<State> weak = self;
+    MainLoop::Post([weak, transactionId, productId, text = receipt.dump()] {
+      if (auto state = weak.lock()) state->Deliver(transactionId, productId, text);
+    });
+  }
 };
 
 
 LocalPurchases::LocalPurchases(std::string databasePath) {
   if (sodium_init() < 0) Log::Error("purchases: libsodium failed to start");
   _state = std::make_shared<State>(std::move(databasePath));
+  _state->self = _state;
   if (_state->db.IsOpen() && !_state->db.Exec(kSchema))
     Log::Error("purchases: the schema of " + _state->db.Path() + " could not be created");
 }
 
-LocalPurchases::~LocalPurchases() = default;
+LocalPurchases::~LocalPurchases() { PurchaseDialog::Close(_state->dialog); }
+
+void LocalPurchases::SetConfirmation(Confirmation confirmation) { _state->confirmation = confirmation; }
+
+LocalPurchases::Confirmation LocalPurchases::GetConfirmation() const { return _state->confirmation; }
+
+PurchaseDialog* LocalPurchases::OpenDialog() const { return _state->dialog.Get(); }
 
 bool LocalPurchases::IsInitialized() const { return _state->initialized; }
 
@@ -218,21 +252,23 @@ void LocalPurchases::InitiatePurchase(const std::string& productId) {
   if (!s.initialized || !s.db.IsOpen()) return s.Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
   const Product* p = s.Find(productId);
   if (!p || !p->AvailableToPurchase) return s.Fail(productId, PurchaseFailureReason::ProductUnavailable);
+  if (s.dialog) return s.Fail(productId, PurchaseFailureReason::ExistingPurchasePending);
   {
     Database::Statement st(s.db, "SELECT 1 FROM transactions WHERE product_id = ?1 AND confirmed = 0");
     if (st.Bind(1, productId).Step()) return s.Fail(productId, PurchaseFailureReason::ExistingPurchasePending);
   }
-  std::string transactionId = "LOCAL." + RandomHex(12);
-  nlohmann::json receipt = {{"Store", "LocalStore"}, {"TransactionID", transactionId}, {"ProductId", productId}};
-  Database::Statement st(s.db, "INSERT INTO transactions(transaction_id, product_id, receipt, created) "
-                               "VALUES(?1, ?2, ?3, ?4)");
-  if (!st.Bind(1, transactionId).Bind(2, productId).Bind(3, receipt.dump()).Bind(4, NowMicros()).Run())
-    return s.Fail(productId, PurchaseFailureReason::Unknown);
-  Log::Info("purchases: " + productId + " bought, transaction " + transactionId);
+  if (!s.AsksInDialog()) return s.Buy(productId);
   std::weak_ptr<State> weak = _state;
-  MainLoop::Post([weak, transactionId, productId, text = receipt.dump()] {
-    if (auto state = weak.lock()) state->Deliver(transactionId, productId, text);
-  });
+  s.dialog = PurchaseDialog::Show(p->Metadata.LocalizedTitle, p->Metadata.LocalizedPriceString,
+                                  [weak, productId](bool buy) {
+                                    auto state = weak.lock();
+                                    if (!state) return;
+                                    state->dialog.Reset();
+                                    if (buy) return state->Buy(productId);
+                                    Log::Info("purchases: purchase of " + productId + " cancelled");
+                                    state->Fail(productId, PurchaseFailureReason::UserCancelled);
+                                  });
+  Log::Info("purchases: asking to confirm the purchase of " + productId);
 }
 
 void LocalPurchases::ConfirmPendingPurchase(const Product& product) {

@@ -1,8 +1,8 @@
 #pragma once
 // The local store: products and their listings come from the build settings
-// ("Purchases.LocalStore.Titles", ".Descriptions", ".Prices", keyed by product id), and every
-// purchase succeeds at once. Transactions are kept in SQLite until confirmed.
-// (No confirmation dialog yet: it needs the interface toolkit.)
+// ("Purchases.LocalStore.Titles", ".Descriptions", ".Prices", keyed by product id). In a window a
+// purchase is confirmed in a small dialog (PurchaseDialog); headless it succeeds at once.
+// Transactions are kept in SQLite until confirmed.
 #include <map>
 #include <memory>
 #include <set>
@@ -12,10 +12,24 @@
 
 namespace platform {
 
+class PurchaseDialog;
+
 class LocalPurchases : public Purchases {
  public:
+  // Automatic: the dialog when an application runs in a window, at once otherwise (headless, or
+  // no frame loop at all). Dialog and Immediate force one way (tests drive the dialog headless).
+  enum class Confirmation { Automatic, Dialog, Immediate };
+
   explicit LocalPurchases(std::string databasePath);
+  // Takes down an open dialog; its purchase is dropped unanswered.
   ~LocalPurchases() override;
+  LocalPurchases(const LocalPurchases&) = delete;
+  LocalPurchases& operator=(const LocalPurchases&) = delete;
+
+  void SetConfirmation(Confirmation confirmation);
+  Confirmation GetConfirmation() const;
+  // The confirmation dialog while it is open, else null. One purchase is asked about at a time.
+  PurchaseDialog* OpenDialog() const;
 
   void Initialize(std::shared_ptr<PurchaseListener> listener, const std::vector<ProductDefinition>& products) override;
   bool IsInitialized() const override;
