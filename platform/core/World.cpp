@@ -347,6 +347,18 @@ bool Step(Routine::Handle top, bool endOfFrame, bool force) {
   return false;
 }
 
+// A routine that ended by throwing says why.
+void LogFailure(Routine::Handle h, const std::string& owner) {
+  if (!h.promise().error) return;
+  try {
+    std::rethrow_exception(h.promise().error);
+  } catch (const std::exception& ex) {
+    Log::Error(owner + ": routine failed: " + ex.what());
+  } catch (...) {
+    Log::Error(owner + ": routine failed");
+  }
+}
+
 }  // namespace
 
 RoutineHandle World::Start(Component* owner, Routine routine) {
@@ -366,14 +378,7 @@ RoutineHandle World::Start(Component* owner, Routine routine) {
   for (auto& r : _routines)
     if (r->id == handle.id) {
       if (done || r->stopped) {
-        if (h.promise().error) {
-          try {
-            std::rethrow_exception(h.promise().error);
-          } catch (const std::exception& ex) {
-            Log::Error(owner->Name() + ": routine failed: " + ex.what());
-          } catch (...) {
-          }
-        }
+        LogFailure(h, owner->Name());
         r->stopped = true;
       }
       break;
@@ -401,14 +406,7 @@ void World::ResumeRoutines(bool endOfFrame) {
     Routine::Handle h = e->handle;
     bool done = Step(h, endOfFrame, false);
     if (done) {
-      if (h.promise().error) {
-        try {
-          std::rethrow_exception(h.promise().error);
-        } catch (const std::exception& ex) {
-          Log::Error("routine failed: " + std::string(ex.what()));
-        } catch (...) {
-        }
-      }
+      LogFailure(h, e->component ? e->component->Name() : std::string());
       for (auto& r : _routines)
         if (r->id == id) r->stopped = true;
     }
