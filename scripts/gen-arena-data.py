@@ -1417,6 +1417,8 @@ def cut(chapter, which):
 
 
 def enemy(kind, lo, hi, chance=100, cls=0):
+    hi = min(hi, 60)
+    lo = max(1, min(lo, hi))
     return {"Chance": chance, "UnitType": UNIT[kind], "Class": cls, "UnitName": kind, "MinLevel": lo, "MaxLevel": hi}
 
 
