@@ -1407,6 +1407,7 @@ CHAPTERS = [
     (["Alien_Blob_Golden", "Skeleton_Mage_Golden", "Thing_3"], "Boss_Ultimate_Saturnus"),
     (["Alien_Blob_Golden", "Skeleton_Knight_Golden", "Goblin_Berserker_Golden"], "Boss_Collector_0"),
 ]
+LOCKED, UNLOCKED = 0, 1
 FIRST_TIER = ["Warrior", "Barbarian", "Rogue", "Hunter", "Mage", "Shaman"]
 STAGES_PER_CHAPTER = 6
 
@@ -1451,11 +1452,12 @@ def story():
             if last:
                 groups.append({"ID": 2, "OnAppearCutscene": cut(chapter, 2), "OnDeathCutscene": cut(chapter, 3),
                                "EnemyMinCount": 1, "EnemyMaxCount": 1, "Enemies": [enemy(boss, top, top)]})
-            stages.append({"StageID": s, "StageLockType": 0 if s == 0 else 1, "Chance": 100,
+            stages.append({"StageID": s, "StageLockType": UNLOCKED if s == 0 else LOCKED, "Chance": 100,
                            "OnStartCutscene": cut(chapter, 0) if s == 0 else 0,
                            "OnFinishCutscene": cut(chapter, 1) if last else 0, "Groups": groups,
                            "Loot": stage_loot(level)})
-        arenas[str(chapter)] = {"ArenaID": chapter, "ArenaLockType": 0 if chapter == 0 else 1, "MapID": chapter,
+        arenas[str(chapter)] = {"ArenaID": chapter, "ArenaLockType": UNLOCKED if chapter == 0 else LOCKED,
+                                "MapID": chapter,
                                 "StageData": stages}
     # Survival: ever harder stages across every creature.
     survival = []
@@ -1468,9 +1470,11 @@ def story():
         if s % 4 == 3:
             groups.append({"ID": 1, "OnAppearCutscene": 0, "OnDeathCutscene": 0, "EnemyMinCount": 1,
                            "EnemyMaxCount": 1, "Enemies": [enemy(CHAPTERS[min(s, 10)][1], level + 3, level + 3)]})
-        survival.append({"StageID": s, "StageLockType": 0 if s == 0 else 1, "Chance": 100, "OnStartCutscene": 0,
+        survival.append({"StageID": s, "StageLockType": UNLOCKED if s == 0 else LOCKED, "Chance": 100,
+                         "OnStartCutscene": 0,
                          "OnFinishCutscene": 0, "Groups": groups, "Loot": stage_loot(level)})
-    arenas["50"] = {"ArenaID": 50, "ArenaLockType": 1, "MapID": 11, "StageData": survival}
+    # Its stages choose the map themselves.
+    arenas["50"] = {"ArenaID": 50, "ArenaLockType": LOCKED, "MapID": 0, "StageData": survival}
     # Roaming: weighted stages of wandering groups, one arena per chapter's land.
     for r in range(11):
         creatures, boss = CHAPTERS[r]
@@ -1488,9 +1492,10 @@ def story():
             if s == 3:
                 groups.append({"ID": 2, "OnAppearCutscene": 0, "OnDeathCutscene": 0, "EnemyMinCount": 1,
                                "EnemyMaxCount": 1, "Enemies": [enemy(boss, level, level)]})
-            stages.append({"StageID": s, "StageLockType": 0, "Chance": chance, "OnStartCutscene": 0,
+            stages.append({"StageID": s, "StageLockType": UNLOCKED, "Chance": chance, "OnStartCutscene": 0,
                            "OnFinishCutscene": 0, "Groups": groups, "Loot": stage_loot(level)})
-        arenas[str(100 + r)] = {"ArenaID": 100 + r, "ArenaLockType": 0, "MapID": r, "StageData": stages}
+        arenas[str(100 + r)] = {"ArenaID": 100 + r, "ArenaLockType": UNLOCKED if r == 0 else LOCKED, "MapID": r,
+                                "StageData": stages}
     return {"Arenas": arenas}
 
 
@@ -1506,18 +1511,19 @@ def speaker(who, position, *lines, mode=0):
 
 
 NARRATOR, TRAINER, DARK_CHAMP = 0, 1, 4
+# The chapters' lands, by map (the map of chapter c is c).
 CHAPTER_PLACES = [
-    T("the training pits", "os fossos de treino", "тренировочные ямы", "los fosos de entrenamiento"),
-    T("the goblin camps", "os acampamentos goblins", "лагеря гоблинов", "los campamentos goblins"),
-    T("the capital city", "a capital", "столицу", "la capital"),
-    T("the burning forest", "a floresta em chamas", "пылающий лес", "el bosque en llamas"),
-    T("the bone desert", "o deserto de ossos", "костяную пустыню", "el desierto de huesos"),
-    T("the black mountain", "a montanha negra", "чёрную гору", "la montaña negra"),
-    T("no man's land", "a terra de ninguém", "ничейную землю", "la tierra de nadie"),
-    T("the golden halls", "os salões dourados", "золотые чертоги", "los salones dorados"),
-    T("the abyss", "o abismo", "бездну", "el abismo"),
-    T("the flying arena", "a arena voadora", "летающую арену", "la arena voladora"),
-    T("the Collector's vault", "o cofre do Colecionador", "хранилище Коллекционера", "la cámara del Coleccionista"),
+    T("The Capital's Arena", "A Arena da Capital", "Столичная арена", "La Arena de la Capital"),
+    T("The Enchanted Jungle", "A Selva Encantada", "Зачарованные джунгли", "La Selva Encantada"),
+    T("The Desert Slums", "As Favelas do Deserto", "Трущобы пустыни", "Los Barrios del Desierto"),
+    T("Winter's Peak", "O Pico do Inverno", "Зимний пик", "El Pico del Invierno"),
+    T("No Man's Land", "A Terra de Ninguém", "Ничейная земля", "La Tierra de Nadie"),
+    T("The Depths of Hades", "As Profundezas do Hades", "Глубины Аида", "Las Profundidades del Hades"),
+    T("The Flying Arena", "A Arena Voadora", "Летающая арена", "La Arena Voladora"),
+    T("The Golden Halls", "Os Salões Dourados", "Золотые чертоги", "Los Salones Dorados"),
+    T("The Sunken Abyss", "O Abismo Submerso", "Затонувшая бездна", "El Abismo Sumergido"),
+    T("The Storm Citadel", "A Cidadela da Tempestade", "Штормовая цитадель", "La Ciudadela de la Tormenta"),
+    T("The Collector's Vault", "O Cofre do Colecionador", "Хранилище Коллекционера", "La Cámara del Coleccionista"),
 ]
 
 
@@ -1540,9 +1546,10 @@ def cinematics():
     for c, place in enumerate(CHAPTER_PLACES):
         boss_names = unit_table_cache["Data"][str(UNIT[CHAPTERS[c][1]])]["DisplayNames"]
         data[str(cut(c, 0))] = {"CinematicNameId": "Chapter_%d_Start" % c, "Speakers": [
-            speaker(NARRATOR, 0, fill(T("Chapter {n}: the road leads to {p}.", "Capítulo {n}: a estrada leva a {p}.",
-                                        "Глава {n}: дорога ведёт в {p}.", "Capítulo {n}: el camino lleva a {p}."),
-                                      n=T(*(str(c),) * 4), p=place))]}
+            speaker(NARRATOR, 0, fill(T("Chapter {n}: {p}.", "Capítulo {n}: {p}.", "Глава {n}: {p}.",
+                                        "Capítulo {n}: {p}."), n=T(*(str(c),) * 4), p=place),
+                    T("New foes wait on the sand.", "Novos inimigos esperam na areia.", "На песке ждут новые враги.",
+                      "Nuevos enemigos esperan en la arena."))]}
         data[str(cut(c, 1))] = {"CinematicNameId": "Chapter_%d_Finish" % c, "Speakers": [
             speaker(TRAINER, 1, T("Well fought. The crowd is chanting your name.", "Boa luta. A multidão grita seu nome.",
                                   "Отличный бой. Толпа скандирует твоё имя.", "Bien luchado. El público corea tu nombre."))]}
