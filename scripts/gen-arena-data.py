@@ -205,6 +205,40 @@ TIERS = [
 GENDER = {"m": 0, "f": 1, "n": 2, "p": 3}
 
 
+# Cloth and leather take their own materials; metal is for heavy pieces and weapons.
+def _forms(stem_m, stem_f, stem_n, stem_p):
+    return (stem_m, stem_f, stem_n, stem_p)
+
+
+CLOTH = [
+    T("Linen", "de Linho", _forms("Льняной", "Льняная", "Льняное", "Льняные"), "de Lino"),
+    T("Wool", "de Lã", _forms("Шерстяной", "Шерстяная", "Шерстяное", "Шерстяные"), "de Lana"),
+    T("Velvet", "de Veludo", _forms("Бархатный", "Бархатная", "Бархатное", "Бархатные"), "de Terciopelo"),
+    T("Silk", "de Seda", _forms("Шёлковый", "Шёлковая", "Шёлковое", "Шёлковые"), "de Seda"),
+    T("Moonsilk", "de Seda Lunar", _forms("Лунный", "Лунная", "Лунное", "Лунные"), "de Seda Lunar"),
+    T("Shadowsilk", "de Seda Sombria", _forms("Теневой", "Теневая", "Теневое", "Теневые"), "de Seda Sombría"),
+    T("Spellwoven", "de Tecido Encantado", _forms("Заговорённый", "Заговорённая", "Заговорённое", "Заговорённые"),
+      "de Tejido Encantado"),
+    T("Runecloth", "de Pano Rúnico", _forms("Рунный", "Рунная", "Рунное", "Рунные"), "de Paño Rúnico"),
+    T("Starwoven", "de Tecido Estelar", _forms("Звёздный", "Звёздная", "Звёздное", "Звёздные"), "de Tejido Estelar"),
+    T("Dragonsilk", "de Seda de Dragão", _forms("Драконий", "Драконья", "Драконье", "Драконьи"), "de Seda de Dragón"),
+]
+LEATHER = [
+    T("Hide", "de Pele Crua", _forms("Сыромятный", "Сыромятная", "Сыромятное", "Сыромятные"), "de Piel Cruda"),
+    T("Leather", "de Couro", _forms("Кожаный", "Кожаная", "Кожаное", "Кожаные"), "de Cuero"),
+    T("Studded", "de Couro Tachonado", _forms("Клёпаный", "Клёпаная", "Клёпаное", "Клёпаные"), "de Cuero Tachonado"),
+    T("Wolfhide", "de Pele de Lobo", _forms("Волчий", "Волчья", "Волчье", "Волчьи"), "de Piel de Lobo"),
+    T("Bearhide", "de Pele de Urso", _forms("Медвежий", "Медвежья", "Медвежье", "Медвежьи"), "de Piel de Oso"),
+    T("Serpentskin", "de Pele de Serpente", _forms("Змеиный", "Змеиная", "Змеиное", "Змеиные"), "de Piel de Serpiente"),
+    T("Shadowhide", "de Couro Sombrio", _forms("Теневой", "Теневая", "Теневое", "Теневые"), "de Cuero Sombrío"),
+    T("Runed", "de Couro Rúnico", _forms("Рунный", "Рунная", "Рунное", "Рунные"), "de Cuero Rúnico"),
+    T("Demonhide", "de Pele de Demônio", _forms("Демонический", "Демоническая", "Демоническое", "Демонические"),
+      "de Piel de Demonio"),
+    T("Dragonhide", "de Pele de Dragão", _forms("Драконий", "Драконья", "Драконье", "Драконьи"), "de Piel de Dragón"),
+]
+MATERIALS = {"heavy": [m for _, m in TIERS], "medium": LEATHER, "light": CLOTH}
+
+
 def tier_name(material, noun):
     """noun: T-like dict whose RUS value is (word, gender)."""
     word, gender = noun["RUS"]
@@ -249,7 +283,7 @@ ARMOR_WEIGHTS = [
 ]
 ARMOR_PIECES = [
     ("Armor", 1.0, {"heavy": T("Plate", "Armadura", ("латы", "p"), "Armadura"),
-                    "medium": T("Mail", "Cota de Malha", ("кольчуга", "f"), "Cota de Malla"),
+                    "medium": T("Jerkin", "Gibão", ("куртка", "f"), "Jubón"),
                     "light": T("Robe", "Túnica", ("мантия", "f"), "Túnica")}),
     ("Helmet", 0.45, {"heavy": T("Helm", "Elmo", ("шлем", "m"), "Yelmo"),
                       "medium": T("Coif", "Coifa", ("капюшон", "m"), "Almófar"),
@@ -282,7 +316,7 @@ def equipment():
     next_id = 800
     for piece, scale, nouns in ARMOR_PIECES:
         for weight, sub, stat_fn in ARMOR_WEIGHTS:
-            for level, material in TIERS:
+            for (level, _), material in zip(TIERS, MATERIALS[weight]):
                 values = {"Level": level}
                 values.update({k: v * scale for k, v in stat_fn(level).items()})
                 item(next_id, tier_name(material, nouns[weight]), ARMOR_DESC, piece, sub, rarity_for_level(level),
@@ -506,9 +540,9 @@ def starting_and_recipes():
          "CommonOrDefault", {"Level": 2, "Armor": 1, "Magic_Armor": 2}, recipe=(3, 3))
     item(55, T("Wooden Buckler", "Broquel de Madeira", "Деревянный баклер", "Rodela de Madera"), ARMOR_DESC, "Shield",
          "ArmorHeavy", "CommonOrDefault", {"Level": 2, "Armor": 4, "Block_Attack_Chance": 5}, recipe=(1, 1, 3))
-    item(67, T("Leather Boots", "Botas de Couro", "Кожаные сапоги", "Botas de Cuero"), ARMOR_DESC, "Boots",
+    item(67, T("Worn Boots", "Botas Gastas", "Поношенные сапоги", "Botas Gastadas"), ARMOR_DESC, "Boots",
          "ArmorMedium", "CommonOrDefault", {"Level": 2, "Armor": 2, "Magic_Armor": 1}, recipe=(3, 3, 1))
-    item(69, T("Leather Gloves", "Luvas de Couro", "Кожаные перчатки", "Guantes de Cuero"), ARMOR_DESC, "Gloves",
+    item(69, T("Worn Gloves", "Luvas Gastas", "Поношенные перчатки", "Guantes Gastados"), ARMOR_DESC, "Gloves",
          "ArmorMedium", "CommonOrDefault", {"Level": 2, "Armor": 1, "Magic_Armor": 1}, recipe=(3, 4))
     item(83, T("Herbal Charm", "Amuleto de Ervas", "Травяной оберег", "Amuleto de Hierbas"),
          T("Jewellery that strengthens its wearer.", "Uma joia que fortalece quem a usa.",
