@@ -17,7 +17,11 @@ namespace {
 class LobbyDataTest : public ::testing::Test {
  protected:
   void SetUp() override { LobbyData::Clear(); }
-  void TearDown() override { LobbyData::Clear(); }
+  void TearDown() override {
+    LobbyData::InitializePurchasing = nullptr;
+    LobbyData::StoreProducts = nullptr;
+    LobbyData::Clear();
+  }
 
   template <class T>
   static std::string Json(const T& record) {
@@ -196,6 +200,34 @@ TEST_F(LobbyDataTest, PartialUpdatesRemoveReplaceAndAdd) {
   EXPECT_EQ(LobbyData::IngredientData().Find("2"), nullptr);
   LobbyData::OnNewItemsUpdated();
   EXPECT_TRUE(LobbyData::GetNewlyReceivedItems().empty());
+}
+
+TEST_F(LobbyDataTest, RealMoneyEntriesTieToTheirStoreProducts) {
+  platform::Product product;
+  product.Definition.Id = "402";
+  product.Metadata.LocalizedPriceString = "$0.99";
+  std::vector<platform::Product> products;
+  int started = 0;
+  LobbyData::InitializePurchasing = [&] {
+    ++started;
+    products = {product};
+  };
+  LobbyData::StoreProducts = [&]() -> const std::vector<platform::Product>* { return &products; };
+
+  ::CatalogItem paid = Entry("402", "Item", ItemData());
+  paid.VirtualCurrencyPrices.emplace();
+  paid.VirtualCurrencyPrices->Add("RM", 99);
+  ::CatalogItem gold = Entry("1", "Item", ItemData());
+  gold.VirtualCurrencyPrices.emplace();
+  gold.VirtualCurrencyPrices->Add("GD", 1250);
+  const std::vector<::CatalogItem> items = {paid, gold};
+  LobbyData::UpdateAllCatalog(&items);
+
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(LobbyData::GetItem("402")->MoneyString, "$0.99");
+  ASSERT_TRUE(LobbyData::GetItem("402")->Product);
+  EXPECT_FALSE(LobbyData::GetItem("1")->Product);
+  EXPECT_EQ(LobbyData::GetItem("1")->GoldString, "1,250");
 }
 
 class LobbyDataResources : public LobbyDataTest {
