@@ -43,6 +43,10 @@ class ItemCatalogFixture {
   template <class T>
   static T Load(const std::string& name) {
     std::string dir = __FILE__;
+    // A compiler cache with a base folder writes the path relative to the build folder;
+    // without its leading "../" steps it starts at the project root.
+    while (dir.rfind("../", 0) == 0) dir.erase(0, 3);
+    if (!dir.empty() && dir.front() != '/') dir = std::string(ZORV_SOURCE_RESOURCES) + "/../" + dir;
     dir = dir.substr(0, dir.find_last_of('/'));
     std::ifstream in(dir + "/testdata/" + name);
     if (!in) throw std::runtime_error("missing fixture " + name);
