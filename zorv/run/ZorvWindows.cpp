@@ -52,6 +52,7 @@ void ZorvPlainPopUps::ShowPopUp(const std::string& text, std::vector<ZorvPopUpBu
   Label* label = DefaultControls::CreateLabel(panel->Object(), "Text", text, 44, {1000, 300});
   label->SetWordWrap(true);
   label->SetRichText(true);
+  label->SetAlignment(TextAnchor::MiddleCenter);
   RectTransform::Get(label->Object())->SetAnchoredPosition({0, 70});
   const float width = 360, gap = 60;
   const float total = buttons.size() * width + (buttons.empty() ? 0 : (buttons.size() - 1) * gap);
