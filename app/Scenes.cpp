@@ -3,6 +3,7 @@
 
 #include "arena/client/shell/LoadingScreen.h"
 #include "arena/client/shell/SequentialObjectManager.h"
+#include "foundation/AdManager.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/SceneCode.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "zorv/run/ZorvGameManager.h"
 
 using namespace platform;
 
@@ -67,6 +69,8 @@ void RegisterZorv() {
     SceneObject::Create("Updater")->AddComponent<Updater>();
     Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
     AddTitle(canvas->Object(), "Zorv", {0, 0}, 96);
+    SceneObject::Create("AdManager")->AddComponent<AdManager>();
+    SceneObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
   });
 }
 

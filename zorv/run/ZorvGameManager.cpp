@@ -2,15 +2,433 @@
 
 #include <algorithm>
 
+#include "foundation/AdManager.h"
+#include "foundation/Diagnostics.h"
+#include "foundation/GameSpecs.h"
 #include "foundation/RecordSerializer.h"
+#include "platform/core/Application.h"
+#include "platform/core/Callbacks.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Time.h"
+#include "platform/services/GameServices.h"
+#include "platform/store/EncryptedStore.h"
+#include "zorv/run/GameCenterManager.h"
+#include "zorv/run/ZorvGameSaver.h"
+#include "zorv/run/ZorvWindows.h"
+
+using platform::Log;
 
 std::shared_ptr<ZorvGameData> ZorvGameManager::GameData;
 platform::Dictionary<std::string, ZorvTrophyData> ZorvGameManager::Trophies;
+ZorvGameManager* ZorvGameManager::instance = nullptr;
+platform::Event<> ZorvGameManager::OnRewardEvent;
+platform::Event<> ZorvGameManager::OnGameRefreshEvent;
+platform::Event<> ZorvGameManager::OnHPUpdated;
 platform::Event<> ZorvGameManager::OnAttributesRefreshed;
+platform::Event<> ZorvGameManager::OnSpellsUpdated;
+platform::Event<> ZorvGameManager::OnEffectsRefreshed;
 BuffEvent ZorvGameManager::OnBuffInterval;
+platform::Event<> ZorvGameManager::OnLootUpdated;
+platform::Event<> ZorvGameManager::OnItemPurchased;
+bool ZorvGameManager::GameStarted = false;
+MiniGameType ZorvGameManager::LastMiniGame = MiniGameType::Null;
+float ZorvGameManager::gameTimer = 0;
+int32_t ZorvGameManager::purchaseFlag = 0;
+float ZorvGameManager::RandomStartTime = 0;
+std::shared_ptr<ZorvGameData> ZorvGameManager::cachedData;
+
+namespace {
+IRunScreen* g_screen = nullptr;
+platform::Lifetime g_screenLife;
+
+std::shared_ptr<ZorvGameData> Parse(const std::string& text) {
+  if (text.empty()) return nullptr;
+  std::optional<ZorvGameData> run = RecordSerializer::Deserialize<ZorvGameData>(text);
+  return run ? std::make_shared<ZorvGameData>(std::move(*run)) : nullptr;
+}
+
+const char* StepName(ZorvGameManager::LoadStep step) {
+  switch (step) {
+    case ZorvGameManager::LoadStep::SigningIn: return "The sign-in";
+    case ZorvGameManager::LoadStep::OpeningCloud: return "Opening the cloud save";
+    case ZorvGameManager::LoadStep::ReadingCloud: return "Reading the cloud save";
+    default: return "The load";
+  }
+}
+}  // namespace
+
+bool ZorvGameManager::HidesMobileControls() const { return Log::IsDebugBuild() && _hide_MobileControls; }
+bool ZorvGameManager::HidesMiniGameUI() const { return Log::IsDebugBuild() && _hide_MiniGame_UI; }
+bool ZorvGameManager::CutscenesBlocked() const { return Log::IsDebugBuild() && _cutscenesBlocked; }
+
+void ZorvGameManager::SetCurrentScreen(const platform::Lifetimed* owner, IRunScreen* screen) {
+  g_screen = screen;
+  g_screenLife = owner ? owner->GetLifetime() : platform::Lifetime{};
+}
+
+IRunScreen* ZorvGameManager::CurrentScreen() {
+  if (g_screen && g_screenLife.expired()) g_screen = nullptr;
+  return g_screen;
+}
+
+void ZorvGameManager::Initialise() {
+  instance = this;
+  if (_steamObject) _steamObject->SetActive(_steam);
+  // A new manager starts a new bus: listeners of an earlier scene are gone with it.
+  OnRewardEvent.Clear();
+  OnGameRefreshEvent.Clear();
+  OnHPUpdated.Clear();
+  OnAttributesRefreshed.Clear();
+  OnSpellsUpdated.Clear();
+  OnEffectsRefreshed.Clear();
+  OnBuffInterval.Clear();
+  OnLootUpdated.Clear();
+  OnItemPurchased.Clear();
+  if (platform::Application* app = platform::Application::Instance()) app->SetTargetFrameRate(60);
+  LoadInternalData();
+  Log::Debug("<color=green> LoadInternalData Game Data </color>" + std::to_string(Trophies.Count()));
+  Log::Debug("<color=green> Successfully loaded Trophies Data </color>" + std::to_string(Trophies.Count()));
+  OnSpellsUpdated.Add(this, [this] { OnSpellUpdated(); });
+  AdManager::OnRewardPaid.Add(this, [] { OnReward(); });
+  AdManager::OnLoadScreen.Add(this, [](bool on) { ZorvWindows::SetLoadScreen(on); });
+  Log::Debug("Screen: " + std::to_string(platform::Screen::Width()) + "x" +
+             std::to_string(platform::Screen::Height()));
+}
+
+void ZorvGameManager::OnFirstFrame() {
+  RandomStartTime = platform::Random::Range(0.f, 1000.f);
+  StartLoadingGame();
+}
+
+void ZorvGameManager::OnDestroyed() {
+  if (instance == this) instance = nullptr;
+}
+
+void ZorvGameManager::PhysicsTick() { gameTimer += platform::Time::FixedDeltaTime(); }
+
+void ZorvGameManager::LoadItems() { ZorvCatalogue::LoadItems(); }
+
+void ZorvGameManager::LoadSpells() {
+  Log::Debug("Loaded spells: " + std::to_string(ZorvCatalogue::LoadSpells()));
+}
+
+void ZorvGameManager::LoadEffects() {
+  Log::Debug("Effects loaded: " + std::to_string(ZorvCatalogue::LoadEffects()));
+}
+
+void ZorvGameManager::StartLoadingGame() {
+  LoadItems();
+  LoadSpells();
+  LoadEffects();
+  if (instance) instance->BeginLoadStep(LoadStep::SigningIn);
+  GameCenterManager::SignIn();
+}
+
+unsigned ZorvGameManager::BeginLoadStep(LoadStep step) {
+  _loadStep = step;
+  const unsigned token = ++_loadToken;
+  if (step == LoadStep::AwaitingAnswer) return token;
+  // Real time: a paused or slowed game must not stretch the wait.
+  platform::Callbacks::After(this, LOAD_STEP_TIMEOUT, [this, token, step] {
+    if (token != _loadToken) return;
+    Log::Warning(std::string(StepName(step)) + " did not answer in time; loading the device copy");
+    EndLoadStep();
+    if (step != LoadStep::SigningIn) ZorvWindows::CloseLast();
+    OnGameFailedToLoad();
+  }, true);
+  return token;
+}
+
+void ZorvGameManager::EndLoadStep() {
+  _loadStep = LoadStep::None;
+  ++_loadToken;
+}
+
+void ZorvGameManager::OnAuthenticated(bool isSuccess) {
+  Log::Debug(std::string("OnAuthenticated: ") + (isSuccess ? "True" : "False"));
+  if (!instance || instance->_loadStep != LoadStep::SigningIn) {
+    // A late answer after the time-out: the device copy is in use already.
+    Log::Debug("Sign-in answer after the load; the run stays as loaded");
+    return;
+  }
+  instance->EndLoadStep();
+  if (isSuccess)
+    ZorvGameSaver::LoadGame();
+  else
+    OnGameFailedToLoad();
+}
+
+void ZorvGameManager::OnGameLoadedFromCloud(const std::string& data) {
+  if (!instance || instance->_loaded) return;
+  if (data.empty()) return LoadPlayerDataLocal();
+  const std::string localText = platform::EncryptedStore::Shared().GetText(GAME_DATA, "");
+  std::shared_ptr<ZorvGameData> local = Parse(localText);
+  std::shared_ptr<ZorvGameData> cloud = Parse(data);
+  cachedData = cloud;
+  if (!cloud) {
+    // Kept aside, and never replaced by a fresh run without the player's yes.
+    KeepAside(data, "CLOUD");
+    instance->_cloudWritesBlocked = true;
+  }
+  if (cloud && !local) return OverwriteConfirmed();
+  if (!cloud && local) return LoadPlayerDataLocal();
+  if (!cloud && !local) {
+    ZorvWindows::CloseLast();
+    return OnGameFailedToLoad();
+  }
+  const int32_t a = GameSpecs::SecondsSince(local->LastLocalSaveTime.value_or(""));
+  const int32_t b = GameSpecs::SecondsSince(cloud->LastSaveTime.value_or(""));
+  const std::string line = "<color=lime>LOAD Successfull - TimeSince_Local: " + std::to_string(a) +
+                           " TimeSinceLast_Cloud: " + std::to_string(b) + "</color>";
+  Log::Debug(line);
+  DebugText::DisplayString(line);
+  if (local->UserId && local->UserId != cloud->UserId) {
+    Log::Info("The device copy belongs to another player; asking which run to keep");
+    instance->BeginLoadStep(LoadStep::AwaitingAnswer);
+    ZorvWindows::ShowPopUp("Would you like to overwrite local data with your Cloud Save? ", "Overwrite",
+                           [] { OverwriteConfirmed(); }, "Keep Local", [] { LoadPlayerDataLocal(); });
+    return;
+  }
+  const bool useLocal = a < b;
+  Log::Info(std::string("Both copies found; the ") + (useLocal ? "device" : "cloud") + " copy is newer and wins");
+  UpdateGameData(useLocal ? local : cloud);
+  OnGameLoaded();
+}
+
+void ZorvGameManager::OverwriteConfirmed() {
+  if (!instance || instance->_loaded) return;
+  instance->EndLoadStep();
+  if (!cachedData) {
+    Log::Debug("Ooops cached Data null");
+    return LoadPlayerDataLocal();
+  }
+  Log::Info("The cloud copy is installed");
+  UpdateGameData(cachedData);
+  OnGameLoaded();
+  ZorvWindows::ShowPopUp("Data overwritten successfully!", "OK");
+  cachedData = nullptr;
+}
+
+void ZorvGameManager::LoadPlayerDataLocal() {
+  if (!instance || instance->_loaded) return;
+  instance->EndLoadStep();
+  instance->_deviceLoadScheduled = false;
+  const std::string text = platform::EncryptedStore::Shared().GetText(GAME_DATA, "");
+  Log::Debug("<color=lime> LOADING GAME DATA.... </color> ");
+  DebugText::DisplayString("<color=lime> LOADING GAME DATA.... </color> ");
+  LoadGameFromString(text);
+}
+
+void ZorvGameManager::LoadGameFromString(const std::string& gameDataString) {
+  std::shared_ptr<ZorvGameData> run = Parse(gameDataString);
+  if (!run && !gameDataString.empty()) KeepAside(gameDataString, "DEVICE");
+  Log::Info(run ? "The device copy is installed"
+                : gameDataString.empty() ? "No saved run yet; a new run begins"
+                                         : "The saved run could not be read; a new run begins");
+  UpdateGameData(run);
+  OnGameLoaded();
+}
+
+void ZorvGameManager::UpdateGameData(std::shared_ptr<ZorvGameData> data) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      if (data) {
+        GameData = data;
+        DebugText::DisplayString("<color=lime> DATA FOUND... </color>");
+      } else {
+        DebugText::DisplayString("<color=red> DATA NULL... </color>");
+        GameData = std::make_shared<ZorvGameData>();
+        GameData->CreateNewGame();
+      }
+      if (!GameData->TrophiesEarned) GameData->TrophiesEarned.emplace();
+      if (!GameData->GameRecords) GameData->GameRecords = std::make_shared<ZorvRecords>();
+      CheckStory(GameData->Story.get());
+      if (GameData->PlayerData) GameData->PlayerData->Refresh();
+      return;
+    } catch (const std::exception& e) {
+      Log::Error(std::string("The loaded run could not be installed (") + e.what() + "); a new run begins");
+      if (data) {
+        if (std::optional<std::string> text = RecordSerializer::Serialize(*data)) KeepAside(*text, "INSTALL");
+        if (instance) instance->_cloudWritesBlocked = true;
+      }
+      data = nullptr;
+    }
+  }
+}
+
+void ZorvGameManager::OnGameLoaded() {
+  if (instance) instance->_loaded = true;
+  DebugText::DisplayString("<color=lime> ON Game Loaded.... </color> ");
+  AdManager::LoadRewardAd();
+  if (GameData) {
+    const auto& watched = GameData->WatchedCutscenes;
+    for (CutsceneType type : {CutsceneType::Pre_Intro, CutsceneType::Intro})
+      if (!watched || std::find(watched->begin(), watched->end(), type) == watched->end()) AddCutsceneType(type);
+  }
+  if (instance && instance->_cloudWritesBlocked) AskBeforeReplacingCloud();
+  GoToNextMiniGame();
+}
+
+void ZorvGameManager::OnGameFailedToLoad() {
+  DebugText::DisplayString("OnGameFailedToLoad");
+  if (!instance || instance->_loaded || instance->_deviceLoadScheduled) return;
+  instance->EndLoadStep();
+  instance->_deviceLoadScheduled = true;
+  platform::Callbacks::AtEndOfFrame(instance, [] { LoadPlayerDataLocal(); });
+}
+
+void ZorvGameManager::CheckStory(const Gen_StoryData* story) {
+  if (!story || !Log::IsDebugBuild()) return;
+  for (const NodeMapData& map : story->Maps)
+    Log::Debug(" Checking Story: " + std::to_string(map.ArenaID) + " map " + std::to_string(map.MapID) + " lock " +
+               std::to_string(map.ArenaLockType));
+}
+
+void ZorvGameManager::KeepAside(const std::string& text, const std::string& source) {
+  const std::string stamp = GameSpecs::GetUniversalTimeStamp();
+  std::string key = std::string(GAME_DATA_BACKUP) + "_" + source + "_" + stamp;
+  auto& store = platform::EncryptedStore::Shared();
+  for (int n = 2; store.HasKey(key); ++n) key = std::string(GAME_DATA_BACKUP) + "_" + source + "_" + stamp + "_" + std::to_string(n);
+  const bool kept = store.SetText(key, text);
+  Log::Error("A saved run (" + source + ") could not be read; " +
+             (kept ? "it is kept under " + key : std::string("keeping a copy failed as well")));
+  ZorvWindows::ShowPopUp("Your saved run could not be read. A copy of it was kept; a new run begins.", "OK");
+}
+
+void ZorvGameManager::AskBeforeReplacingCloud() {
+  ZorvWindows::ShowPopUp(
+      "Your cloud save could not be read. Replace it with this run?", "Replace",
+      [] {
+        if (instance) instance->_cloudWritesBlocked = false;
+        Log::Info("The player agreed to replace the unreadable cloud save");
+      },
+      "Keep Cloud Save", [] { Log::Info("The unreadable cloud save is kept; this session saves on the device only"); });
+}
+
+void ZorvGameManager::SaveGame() {
+  if (!GameData) return;
+  if (!GameData->GameRecords) GameData->GameRecords = std::make_shared<ZorvRecords>();
+  GameData->GameRecords->TotalTimePlayed += gameTimer;
+  gameTimer = 0;
+  Log::Debug("Save game data ... time played: " + std::to_string(GameData->GameRecords->TotalTimePlayed));
+  if (instance) instance->SaveGameData();
+}
+
+void ZorvGameManager::SaveGameData() {
+  if (!GameData) return;
+  const int32_t age = GameSpecs::SecondsSince(GameData->LastSaveTime.value_or(""));
+  Log::Debug("Trying to save game - last save: " + std::to_string(age) +
+             " last Save Stamp: " + GameData->LastSaveTime.value_or(""));
+  auto& services = platform::GameServices::Current();
+  const platform::GameServicesPlayer user = services.LocalUser();
+  const std::string current = services.IsAuthenticated() && user.IsGameServicesPlayer ? user.Id : "temp";
+  if (!GameData->UserId || *GameData->UserId == "temp") {
+    GameData->UserId = current;
+  } else if (*GameData->UserId != current && current != "temp") {
+    Log::Error("UserId: " + *GameData->UserId + " / " + current);
+    Log::Error("User id mismatch");
+    OnFailedToSave("ID_MISMATCH");
+    return;
+  }
+  const std::string stamp = GameSpecs::GetUniversalTimeStamp();
+  GameData->LastLocalSaveTime = stamp;
+  std::optional<std::string> text;
+  if (age < CLOUD_SAVE_INTERVAL || _cloudWritesBlocked) {
+    Log::Debug("Skip save to server... (" + std::to_string(age) + ")");
+    text = RecordSerializer::Serialize(*GameData);
+  } else {
+    const std::optional<std::string> previous = GameData->LastSaveTime;
+    GameData->LastSaveTime = stamp;
+    text = RecordSerializer::Serialize(*GameData);
+    if (text) {
+      ZorvGameSaver::SaveGame(*text, GameData->GameRecords ? GameData->GameRecords->TotalTimePlayed : 0);
+      Log::Debug(" Successful game save!");
+    } else {
+      Log::Debug(" Oops: Failed to save  Stack ");
+      GameData->LastSaveTime = previous;
+    }
+  }
+  if (!text) {
+    // The previous device copy stays as it was.
+    Log::Error("The run could not be written as text; the device copy is unchanged");
+    return;
+  }
+  Log::Debug("<color=green> Save Game Data Local</color>");
+  if (!platform::EncryptedStore::Shared().SetText(GAME_DATA, *text)) Log::Error("The run could not be saved on the device");
+}
+
+void ZorvGameManager::OnFailedToSave(const std::string& msg) {
+  ZorvWindows::ShowPopUp("<color=red>Oops. Error saving game: " + msg + "</color>", "OK");
+}
+
+void ZorvGameManager::OnFocusChanged(bool focus) { Settle(focus); }
+
+void ZorvGameManager::OnQuitting() {
+  if (_loaded) SaveGame();
+}
+
+void ZorvGameManager::ApplicationLoseFocus() { Settle(false); }
+
+void ZorvGameManager::Settle(bool focus) {
+  if (focus || !GameData) return;
+  IRunScreen* mini = CurrentScreen();
+  Log::Debug(std::string("On App focus: False MiniGame: ") + (mini ? "yes" : "none"));
+  if (mini && mini->IsActive()) {
+    if (!mini->IsBoxingFight()) {
+      // The node was marked finishing when it was entered: it completes, its results are dropped.
+      OnGameCompleted();
+      GameData->EndGameData.emplace();
+    } else {
+      mini->SaveBoxingData();
+      if (GameData->PlayerData) GameData->PlayerData->RefreshHealthStamina();
+    }
+  } else {
+    OnGameCompleted();
+  }
+  SaveGame();
+}
+
+void ZorvGameManager::OnGameCompleted() {
+  if (!GameData || !GameData->CurrentNode) return;
+  if (GameData->CurrentNode->Status != NodeState::Finishing) return;
+  GameData->CurrentNode->Status = NodeState::Completed;
+  GameData->CurrentNode = nullptr;
+}
+
+void ZorvGameManager::GoToNextMiniGame() {
+  if (!GameData) return;
+  Log::Info("Run ready: chapter " + std::to_string(GameData->StoryId) + ", " + std::to_string(GameData->Gold) +
+            " gold, " + std::to_string(GameData->Cutscenes ? GameData->Cutscenes->size() : 0) + " story screens queued");
+}
+
+int32_t ZorvGameManager::GetHighScore() {
+  if (!GameData) return 0;
+  if (!GameData->GameRecords) GameData->GameRecords = std::make_shared<ZorvRecords>();
+  return GameData->GameRecords->High_Score;
+}
+
+void ZorvGameManager::OnNewGame(bool hardReset) {
+  if (!GameData) return;
+  Log::Debug("<color=yellow>GAME OVER</color> " + std::to_string(GameData->Gold) +
+             " HARD RESET: " + (hardReset ? "True" : "False"));
+  GameData->ResetGameData(hardReset);
+  OnGameRefreshEvent.Invoke();
+  OnHPUpdated.Invoke();
+  SaveGameData();
+}
+
+void ZorvGameManager::OnNewGamePressed() {
+  OnNewGame(false);
+  GoToNextMiniGame();
+}
+
+void ZorvGameManager::HardReset() {
+  OnNewGame(true);
+  GoToNextMiniGame();
+}
 
 int32_t ZorvGameManager::GetExpForLevel(int32_t /*level*/) { return 3; }
 

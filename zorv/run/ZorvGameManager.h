@@ -1,7 +1,8 @@
 #pragma once
-// The run manager's class-wide state that the run record, the player sheet and the trophies use:
-// the current run, the catalogues, the experience curve and the stat-point dice. The manager's
-// start-up, routing and resource operations build on this class.
+// The run manager: one component of the game scene whose state is class-wide. It owns the current
+// run, the catalogues and the trophy table, the run's events, and the whole load and save road: the
+// platform sign-in, the cloud or device copy, the conflict rule, saves on the device every time and
+// in the cloud at most every 120 s, and the settling of a run when the application loses focus.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,12 +11,53 @@
 #include "foundation/CatalogRecords.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Event.h"
+#include "platform/core/SceneObject.h"
 #include "zorv/run/ZorvGameData.h"
 #include "zorv/run/records/ZorvCatalogue.h"
 #include "zorv/run/records/ZorvEffectInformation.h"
 
-class ZorvGameManager {
+// The screen being played, as the run manager needs it when the application loses focus.
+class IRunScreen {
  public:
+  virtual ~IRunScreen() = default;
+  // Started and not yet finished.
+  virtual bool IsActive() const = 0;
+  virtual bool IsBoxingFight() const = 0;
+  // A fight's opponent state goes into the node's fight record.
+  virtual void SaveBoxingData() {}
+};
+
+class ZorvGameManager : public platform::Component {
+ public:
+  static constexpr const char* GAME_DATA = "TOTALY_NOT_GAME_DATA";
+  // Unreadable copies are kept under this prefix, never overwritten by a fresh run.
+  static constexpr const char* GAME_DATA_BACKUP = "TOTALY_NOT_GAME_DATA_BACKUP";
+  static constexpr int32_t REWARD_AD_GOLD = 450;
+  static constexpr int32_t REWARD_AD_GEM = 10;
+  static constexpr int32_t REWARD_AD_GOLD_TIME_INTERVAL = 3600;
+  static constexpr int32_t Chapter_0_Level_Max = 10;
+  static constexpr int32_t Chapter_1_Level_Max = 20;
+  static constexpr int32_t Chapter_2_Level_Max = 30;
+  static constexpr int32_t ComboMin = 4;
+  static constexpr int32_t Artifact_Slot_Min = 1;
+  static constexpr int32_t Artifact_Slot_Max = 4;
+  static constexpr int32_t Max_Spell_Count = 4;
+  static constexpr int32_t MAX_ARTIFACT_LEVEL = 3;
+  static constexpr int32_t ELITE_CHANCE = 25;
+  static constexpr int32_t HIDDEN_CHANCE = 25;
+  static constexpr int32_t EXP_BASE = 1;
+  static constexpr bool HAS_EXP = true;
+  static constexpr bool HAS_GEM = false;
+  static constexpr bool HAS_ALL_SPELLS = false;
+  static constexpr bool HAS_QUESTS = false;
+  static constexpr bool HAS_LINK_QUESTS = false;
+  static constexpr bool HAS_HARD_RESET = false;
+  static constexpr bool CanEatFoodDuringBattle = false;
+  static constexpr bool Debug_Player_Invinsible = false;
+  // Seconds between two cloud writes.
+  static constexpr int32_t CLOUD_SAVE_INTERVAL = 120;
+  // How long a sign-in, cloud open or cloud read may take before the device copy is loaded.
+  static constexpr float LOAD_STEP_TIMEOUT = 12.f;
   static constexpr int32_t NODE_COUNT_0 = 14;
   static constexpr int32_t NODE_COUNT_1 = 14;
   static constexpr int32_t NODE_COUNT_2 = 15;
@@ -28,8 +70,108 @@ class ZorvGameManager {
   // Trophy definitions by key.
   static platform::Dictionary<std::string, ZorvTrophyData> Trophies;
 
+  static ZorvGameManager* instance;
+  static ZorvGameManager* Instance() { return instance; }
+
+  // The run's event bus.
+  static platform::Event<> OnRewardEvent;
+  static platform::Event<> OnGameRefreshEvent;
+  static platform::Event<> OnHPUpdated;
   static platform::Event<> OnAttributesRefreshed;
+  static platform::Event<> OnSpellsUpdated;
+  static platform::Event<> OnEffectsRefreshed;
   static BuffEvent OnBuffInterval;
+  static platform::Event<> OnLootUpdated;
+  static platform::Event<> OnItemPurchased;
+
+  static bool GameStarted;
+  static MiniGameType LastMiniGame;
+  // Play time not yet added to the run's total.
+  static float gameTimer;
+  static int32_t purchaseFlag;
+  static float RandomStartTime;
+  // The cloud copy parsed during a load, kept for the overwrite answer.
+  static std::shared_ptr<ZorvGameData> cachedData;
+
+  // Scene values.
+  bool _steam = false;
+  platform::Ref<platform::SceneObject> _steamObject;
+  bool Boxer_Locked = false;
+  bool _hide_MobileControls = false;
+  bool _hide_MiniGame_UI = false;
+  bool _debugMiniGame = false;
+  MiniGameType _testMinigame = MiniGameType::Null;
+  bool _cutscenesBlocked = false;
+  std::string username = "na";
+
+  bool HasSteam() const { return _steam; }
+  bool IsBoxerLocked() const { return Boxer_Locked; }
+  bool IsDebugMode() const { return _debugMiniGame; }
+  bool HidesMobileControls() const;
+  bool HidesMiniGameUI() const;
+  bool CutscenesBlocked() const;
+  const std::string& Username() const { return username; }
+
+  // The screen being played; the mini-game manager sets it while its screen lives.
+  static void SetCurrentScreen(const platform::Lifetimed* owner, IRunScreen* screen);
+  static IRunScreen* CurrentScreen();
+
+  // Start-up and load.
+  static void StartLoadingGame();
+  static void LoadItems();
+  static void LoadEffects();
+  void LoadInternalData() { LoadTrophies(); }
+  static void OnAuthenticated(bool isSuccess);
+  static void OnGameLoadedFromCloud(const std::string& data);
+  static void OverwriteConfirmed();
+  static void LoadPlayerDataLocal();
+  static void LoadGameFromString(const std::string& gameDataString);
+  static void UpdateGameData(std::shared_ptr<ZorvGameData> data);
+  static void OnGameLoaded();
+  static void OnGameFailedToLoad();
+  static void CheckStory(const Gen_StoryData* story);
+  // The run is installed and the load road has ended.
+  static bool IsLoaded() { return instance && instance->_loaded; }
+
+  // Saving.
+  static void SaveGame();
+  void SaveGameData();
+  static void OnFailedToSave(const std::string& msg);
+  static void ApplicationLoseFocus();
+  // False after the player kept an unreadable cloud copy: saves then go to the device only.
+  static bool CloudWritesAllowed() { return instance && !instance->_cloudWritesBlocked; }
+
+  void OnNewGame(bool hardReset);
+  void OnNewGamePressed();
+  void HardReset();
+
+  static void OnEffectsUpdated() { OnEffectsRefreshed.Invoke(); }
+  void OnSpellUpdated() {}
+  // A rewarded offer paid.
+  static void OnReward() { OnRewardEvent.Invoke(); }
+  // Completes the current node when its screen has finished.
+  static void OnGameCompleted();
+  // Routes to the next screen of the run.
+  static void GoToNextMiniGame();
+  static int32_t GetHighScore();
+
+  // The steps of a load that wait on the platform; each ends in a time-out of its own.
+  enum class LoadStep { None, SigningIn, OpeningCloud, ReadingCloud, AwaitingAnswer };
+  unsigned BeginLoadStep(LoadStep step);
+  bool IsLoadStep(unsigned token) const { return token == _loadToken && _loadStep != LoadStep::None; }
+  void EndLoadStep();
+  LoadStep CurrentLoadStep() const { return _loadStep; }
+
+ protected:
+  void Initialise() override;
+  void OnFirstFrame() override;
+  void PhysicsTick() override;
+  void OnFocusChanged(bool focus) override;
+  // The run is saved when the application ends, so the time played since the last save counts.
+  void OnQuitting() override;
+  void OnDestroyed() override;
+
+ public:
 
   // Experience needed to pass from level - 1 to level.
   static int32_t GetExpForLevel(int32_t level);
@@ -57,7 +199,11 @@ class ZorvGameManager {
   static std::shared_ptr<const ZorvEffectScriptable> GetScriptableEffect(MiniGameEffectType type) {
     return ZorvCatalogue::GetScriptableEffect(type);
   }
-  static void LoadSpells() { ZorvCatalogue::LoadSpells(); }
+  static void LoadSpells();
+  static auto& ScriptableItems() { return ZorvCatalogue::Items; }
+  static auto& ScriptableSpells() { return ZorvCatalogue::Spells; }
+  static auto& ScriptableEffects() { return ZorvCatalogue::Effects; }
+  static auto& TrophyDictionary() { return Trophies; }
 
   // The screens of a story moment, in play order.
   static std::vector<MiniGameType> CutsceneScreens(CutsceneType type);
@@ -69,4 +215,15 @@ class ZorvGameManager {
   static bool LoadTrophies();
   // The definition, or a record named "NA - " and the member name when there is none.
   static ZorvTrophyData GetTrophy(ZorvTrophyName trophy);
+
+ private:
+  LoadStep _loadStep = LoadStep::None;
+  unsigned _loadToken = 0;
+  bool _loaded = false;
+  bool _deviceLoadScheduled = false;
+  bool _cloudWritesBlocked = false;
+  // Keeps text that could not be read under a backup key and tells the player once.
+  static void KeepAside(const std::string& text, const std::string& source);
+  static void AskBeforeReplacingCloud();
+  static void Settle(bool focus);
 };

@@ -1,0 +1,126 @@
+#include "foundation/AdManager.h"
+
+#include "foundation/Diagnostics.h"
+#include "platform/core/Log.h"
+#include "platform/services/Ads.h"
+#include "platform/services/BuildSettings.h"
+#include "platform/services/Device.h"
+
+using platform::Log;
+
+AdManager* AdManager::instance = nullptr;
+AdManager::Method AdManager::OnRewardMethod;
+bool AdManager::AdsInitialized = false;
+platform::Event<> AdManager::OnRewardPaid;
+platform::Event<bool> AdManager::OnLoadScreen;
+
+void AdManager::Initialise() {
+  instance = this;
+  const auto& settings = platform::BuildSettings::Get();
+  if (gameId.empty()) gameId = settings.Text("Ads.SecondNetwork.GameIdOther");
+  Init();
+}
+
+void AdManager::OnDestroyed() {
+  if (instance == this) instance = nullptr;
+}
+
+void AdManager::Init() {
+  if (AdsInitialized) return;
+  AdsInitialized = true;
+  auto report = [](bool success, platform::AdInitializationError error, const std::string& message) {
+    if (!Log::IsDebugBuild()) return;
+    if (success)
+      Log::Debug(" ADS INITIALIZED");
+    else
+      Log::Debug(std::string(" ADS FAILED TO INITIALIZE ERROR: ") + platform::AdInitializationErrorName(error) +
+                 " msg: " + message);
+  };
+  auto& ads = platform::Ads::Current();
+  ads.Initialize(platform::AdNetwork::Second, testMode, report);
+  ads.Initialize(platform::AdNetwork::First, testMode,
+                 [](bool, platform::AdInitializationError, const std::string&) { LoadRewardAd(); });
+  DebugText::DisplayString("Ads Initialized...");
+}
+
+void AdManager::ShowRewardAd(Method onRewardMethod) {
+  OnRewardMethod = std::move(onRewardMethod);
+  OnLoadScreen.Invoke(true);
+  OnReward();
+}
+
+void AdManager::OnReward() {
+  if (Log::IsDebugBuild()) Log::Debug("ON REWARD!");
+  OnRewardPaid.Invoke();
+  if (OnRewardMethod) {
+    // Cleared before the call: a reward that starts another offer stores its own callback.
+    Method reward = std::move(OnRewardMethod);
+    OnRewardMethod = nullptr;
+    reward();
+  }
+  LoadRewardAd();
+  OnLoadScreen.Invoke(false);
+}
+
+void AdManager::OnAdReport(AdReport report) {
+  switch (report) {
+    case AdReport::Closed:
+    case AdReport::LeftApplication:
+    case AdReport::ShowFailed:
+    case AdReport::RewardEarned:
+    case AdReport::Finished:
+    case AdReport::Skipped:
+      OnReward();
+      return;
+    default:
+      if (Log::IsDebugBuild()) Log::Debug("Ad report " + std::to_string(static_cast<int>(report)));
+  }
+}
+
+void AdNetworkSetup::Init() {
+  testMode = platform::Device::Instance().IsDebugBuild();
+  const auto& settings = platform::BuildSettings::Get();
+  gameId = settings.Text(platform::Device::Instance().Platform() == platform::PlatformKind::IPhone
+                             ? "Ads.SecondNetwork.GameIdIPhone"
+                             : "Ads.SecondNetwork.GameIdOther");
+  auto& ads = platform::Ads::Current();
+  ads.Initialize(platform::AdNetwork::Second, testMode,
+                 [](bool success, platform::AdInitializationError error, const std::string& message) {
+                   if (success)
+                     Log::Info("Ad network initialised");
+                   else
+                     Log::Warning(std::string("Ad network failed to initialise: ") +
+                                  platform::AdInitializationErrorName(error) + " " + message);
+                 });
+  ads.SetUserMetadata(platform::AdNetwork::Second, "nonbehavioral", "true");
+  rewarded.androidAdUnitId = settings.Text("Ads.SecondNetwork.RewardedPlacementAndroid");
+  interstitial.androidAdUnitId = settings.Text("Ads.SecondNetwork.InterstitialPlacementAndroid");
+  interstitial.iOsAdUnitId = settings.Text("Ads.SecondNetwork.InterstitialPlacementIPhone");
+}
+
+void InterstitialAdUnit::LoadAd() {
+  const std::string id = platform::Device::Instance().Platform() == platform::PlatformKind::IPhone ? iOsAdUnitId
+                                                                                                  : androidAdUnitId;
+  platform::Ads::Current().Load(platform::AdKind::Interstitial, id, [id](bool loaded, const std::string& message) {
+    if (!loaded) {
+      Log::Debug("Interstitial failed to load: " + message);
+      return;
+    }
+    platform::Ads::Current().Show(platform::AdKind::Interstitial, id, [](platform::AdShowResult result, const std::string& m) {
+      if (result == platform::AdShowResult::Failed) Log::Debug("Interstitial failed to show: " + m);
+    });
+  });
+}
+
+void RewardedAdUnit::LoadAd() {
+  const std::string id = androidAdUnitId;
+  platform::Ads::Current().Load(platform::AdKind::Rewarded, id, [id](bool loaded, const std::string&) {
+    if (!loaded) return AdManager::OnReward();
+    platform::Ads::Current().Show(platform::AdKind::Rewarded, id, [](platform::AdShowResult result, const std::string& m) {
+      if (result == platform::AdShowResult::Completed)
+        AdManager::OnReward();
+      else if (result == platform::AdShowResult::Failed)
+        Log::Debug("Rewarded ad failed to show: " + m);
+    });
+  });
+}

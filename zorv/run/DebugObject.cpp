@@ -1,0 +1,12 @@
+#include "zorv/run/DebugObject.h"
+
+#include "platform/core/Log.h"
+#include "zorv/run/ZorvGameManager.h"
+
+void DebugObject::OnFirstFrame() {
+  ZorvGameManager* manager = ZorvGameManager::Instance();
+  if (manager && manager->IsDebugMode())
+    Object()->SetActive(false);
+  else
+    Object()->SetActive(platform::Log::IsDebugBuild());
+}
