@@ -78,7 +78,8 @@ bool GameSounds::Approximately(float a, float b) {
 }
 
 bool GameSounds::SoundHistory::TryAddSound(std::string_view name, PitchLevel pitch, float volume) {
-  ++soundCount;
+  // Wraps instead of overflowing; INT32_MAX is 3 modulo 4, so the ring order holds across the wrap.
+  soundCount = soundCount == std::numeric_limits<int32_t>::max() ? 0 : soundCount + 1;
   index = soundCount % sound_limit;
   const float now = platform::Time::GameTime();
   for (const auto& entry : SoundArray) {

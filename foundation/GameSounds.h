@@ -190,9 +190,9 @@ class GameSounds {
     bool TryAddSound(std::string_view name, PitchLevel pitch, float volume);
 
     int32_t soundCount = -1;
-    int32_t sound_limit = 4;
+    static constexpr int32_t sound_limit = 4;
     int32_t index = 0;
-    std::array<std::optional<SoundPlayed>, 4> SoundArray{};
+    std::array<std::optional<SoundPlayed>, sound_limit> SoundArray{};
   };
 
   // The closeness test of the repeat filter and of the loops' volume changes.

@@ -360,6 +360,17 @@ def ambience(name, rng, seconds):
     return [v * (0.6 + 0.4 * math.sin(2 * math.pi * i / n * 3)) for i, v in enumerate(body)]
 
 
+def resample(samples, factor):
+    """Plays the samples `factor` times faster (higher and shorter), by linear interpolation."""
+    out, pos = [], 0.0
+    while pos < len(samples) - 1:
+        i = int(pos)
+        frac = pos - i
+        out.append(samples[i] * (1 - frac) + samples[i + 1] * frac)
+        pos += factor
+    return out
+
+
 def seamless(samples, fade=0.05):
     """Crossfades the end into the start so a loop does not click where it wraps."""
     k = int(fade * RATE)
@@ -412,8 +423,8 @@ def zorv(name, rng):
     table = {"click": "click", "error": "error_sound", "confirm": "success_sound", "confirm_2": "coin",
              "combo": "attribute", "combo_miss": "warning_sound", "ration": "eat", "item_caught": "item_bought",
              "i_read_it": "page_flip"}
-    if name in table:  # a cousin of the shared sound, in another key so the two stay apart
-        return one_shot(table[name], random.Random(zlib.crc32(("zorv/" + name).encode())))
+    if name in table:  # a cousin of the shared sound, three semitones up so the two stay apart
+        return resample(one_shot(table[name], random.Random(zlib.crc32(("zorv/" + name).encode()))), 2 ** (3 / 12))
     return one_shot(name, rng)
 
 
