@@ -39,6 +39,10 @@ class MissileTest : public SoundFixture {
     targetUnit = target->AddComponent<BattleUnit>();
     Missile::OnActionSubEventCompleted.Add(pool, [this](platform::Component* unit) { reports.push_back(unit); });
   }
+  void TearDown() override {
+    Missile::GetThrowableSprite = nullptr;
+    SoundFixture::TearDown();
+  }
   void Cast(Vector3 from = {0, 0, 0}) { missile->CastMissile(from, target, caster, ActionEventName::Nothing, targetUnit); }
   SceneObject* SpriteChild() { return missile->MissileSprite->Object(); }
 
@@ -153,6 +157,18 @@ TEST_F(MissileTest, FacesItsFlightOrSpins) {
   app->Step(8);  // 0.25 s at -400 degrees per second
   EXPECT_NEAR(missile->Object()->Rotation() - before, -100, 1e-3);
   EXPECT_FLOAT_EQ(Missile::LookAt2D({-1, 0}), 180);
+}
+
+TEST_F(MissileTest, AThrownItemShowsItsPicture) {
+  auto* renderer = SpriteChild()->GetComponent<platform::SpriteRenderer>();
+  const platform::SpritePtr bomb = platform::Sprite::Load("Throwables/Bomb");
+  Missile::GetThrowableSprite = [bomb](ActionEventName action) {
+    return action == ActionEventName::Throw_Bomb ? bomb : nullptr;
+  };
+  missile->CastMissile({0, 0, 0}, target, caster, ActionEventName::Fireball, targetUnit);
+  EXPECT_EQ(renderer->GetSprite(), nullptr);  // no throwable picture for a spell
+  missile->CastMissile({0, 0, 0}, target, caster, ActionEventName::Throw_Bomb, targetUnit);
+  EXPECT_EQ(renderer->GetSprite(), bomb);
 }
 
 }  // namespace
