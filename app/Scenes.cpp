@@ -8,6 +8,7 @@
 #include "foundation/Option.h"
 #include "foundation/SceneCode.h"
 #include "foundation/SceneLoaderView.h"
+#include "foundation/SoundPlayer.h"
 #include "foundation/Updater.h"
 #include "foundation/ZorvSceneLoader.h"
 #include "platform/binding/Context.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "zorv/arcade/ZorvSounds.h"
 #include "zorv/run/ZorvGameManager.h"
 
 using namespace platform;
@@ -39,11 +41,12 @@ Label* AddTitle(SceneObject* canvas, const std::string& text, Vector2 at, float 
   return title;
 }
 
-// The settings and the localised texts, which every later scene reads.
+// The settings, the localised texts and the audio service, which every later scene uses.
 SceneObject* AddSettingsAndTexts(SceneObject* parent = nullptr) {
   SceneObject* o = SceneObject::Create("Settings", parent);
   o->AddComponent<Option>();
   o->AddComponent<GameStringPool>();
+  SoundPlayer::Create(o);
   return o;
 }
 
@@ -67,6 +70,7 @@ void RegisterZorv() {
   SceneManager::Register(1, "Game", [](Scene&) {
     AddCamera("Main Camera");
     SceneObject::Create("Updater")->AddComponent<Updater>();
+    ZorvSounds::Create();
     Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
     AddTitle(canvas->Object(), "Zorv", {0, 0}, 96);
     SceneObject::Create("AdManager")->AddComponent<AdManager>();
