@@ -84,7 +84,11 @@ class PlayerFixture {
     platform::Random::Seed(33);
     title.units = LoadFixture<GameUnitsData>("GameUnitsData.json");
     title.effects = LoadFixture<TitleEffectCatalog>("Effects.json");
-    catalog.Load(LoadFixture<CatalogData>("Catalog.json").Catalog, nullptr);
+    TitleCatalogItem sword;
+    sword.ItemId = "200";
+    sword.DisplayNames.Set("ENG", "Steel Sword");
+    titles.Set("200", sword);
+    catalog.Load(LoadFixture<CatalogData>("Catalog.json").Catalog, &titles);
     TitleData::Set(&title);
     ItemCatalog::Set(&catalog);
     ClientReplies::Set(&client);
@@ -129,6 +133,7 @@ class PlayerFixture {
   }
 
   FixtureTitleData title;
+  TitleCatalogMap titles;
   ItemCatalog catalog;
   FakeClient client;
   std::unique_ptr<PlayerInstance> player;
