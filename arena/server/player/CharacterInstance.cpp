@@ -21,7 +21,6 @@ namespace arena::server {
 
 namespace {
 
-constexpr int32_t kTutorialHunger = 2110;
 constexpr int32_t kInjuryEffectBase = 1400;
 
 const std::string kAttributeKeys[] = {"0", "1", "2"};
@@ -48,7 +47,7 @@ void HungerCalculator::AddHunger(float amount) {
   if (!hungerTutorialChecked && value < GameSpecs::HUNGER_MAX / 2) {
     PlayerInstance* owner = _character->Owner();
     if (owner && owner->PlayerProgressManager)
-      hungerTutorialChecked = owner->PlayerProgressManager->TryAddCinematic(kTutorialHunger);
+      hungerTutorialChecked = owner->PlayerProgressManager->TryAddCinematic(CinematicName::Tutorial_Hunger);
   }
   record.Hunger = std::trunc(value);
   record.Injuries = GetInjuryCount(value);

@@ -22,8 +22,6 @@ namespace arena::server {
 
 namespace {
 
-constexpr int32_t kTutorialBrokenItem = 2109;
-
 int32_t Loc(ItemLocation location) { return static_cast<int32_t>(location); }
 
 bool IsEquipmentLocation(int32_t location) { return location >= 0 && location < 20; }
@@ -385,7 +383,7 @@ void InventoryManager::DegradeEquipment(int32_t hitsGiven, int32_t hitsReceived,
     item->DegradeItem(hitsGiven, hitsReceived, kind);
     if (!weaponDegraded_TutorialFound && item->HP() < static_cast<float>(GameSpecs::ITEM_HP_MAX / 3) &&
         _owner->PlayerProgressManager)
-      weaponDegraded_TutorialFound = _owner->PlayerProgressManager->TryAddCinematic(kTutorialBrokenItem);
+      weaponDegraded_TutorialFound = _owner->PlayerProgressManager->TryAddCinematic(CinematicName::Tutorial_Broken_Item);
   }
 }
 

@@ -79,6 +79,13 @@ class InventoryManager {
   std::vector<ItemPtr> ItemsAt(int32_t location) const;
 
   bool weaponDegraded_TutorialFound = false;
+  // Nothing fills it: revoked purchases are not tracked.
+  std::vector<ItemInstance> RevokedItems;
+  // The move in progress (one at a time: the facade collects its results before the next).
+  ItemPtr SrcItem, DstItem;
+  SlotData SrcSlot, DstSlot;
+  // The item being used; one slot for the whole class, as only one request runs at a time.
+  static inline ItemPtr _itemUsed;
 
  private:
   void Store(const ItemPtr& item);

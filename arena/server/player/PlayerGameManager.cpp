@@ -1,5 +1,7 @@
 #include "arena/server/player/PlayerGameManager.h"
 
+#include <fmt/format.h>
+
 #include "arena/server/player/MapManager.h"
 #include "arena/server/player/PlayerInstance.h"
 #include "foundation/GameSpecs.h"
@@ -71,7 +73,7 @@ std::string PlayerGameManager::GamePrefs() const {
 
 void PlayerGameManager::SetToQuit() {
   if (!GameLobbyPreferenceData) return;
-  platform::Log::Debug("CLEARING LOBBY PREFS FOR PLAYER " + std::to_string(_owner->TeamId));
+  platform::Log::Debug(fmt::format("CLEARING LOBBY PREFS FOR PLAYER {0}", _owner->UserDefaultData.DefaultCharacterID));
   GameLobbyPreferenceData->GameState = static_cast<int32_t>(::GameResult::Quit);
 }
 

@@ -11,6 +11,13 @@ namespace arena::server {
 
 class PlayerInstance;
 
+// Numbers of the cinematics the server queues (tutorials 2100 to 2116).
+struct CinematicName {
+  static constexpr int32_t Null = 0;
+  static constexpr int32_t Tutorial_Broken_Item = 2109;
+  static constexpr int32_t Tutorial_Hunger = 2110;
+};
+
 class PlayerProgressManager : public PotionKnowledge {
  public:
   explicit PlayerProgressManager(server::PlayerInstance* owner) : _owner(owner) {}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "arena/server/player/PlayerFixture.h"
 
 namespace arena::server {
@@ -71,6 +73,52 @@ TEST(TrophyManagerTest, BattleCountThresholds) {
       EXPECT_FALSE(Has(f, thresholds[i + 1].second));
     }
     EXPECT_FALSE(Has(f, T::Online_First)) << "a story battle is not online";
+  }
+}
+
+TEST(TrophyManagerTest, EveryCounterThreshold) {
+  // Each family: how to set the counter just before the update, the update, and its thresholds.
+  struct Family {
+    const char* name;
+    std::function<void(PlayerGeneralStats&, int32_t)> setBefore;
+    std::function<void(TrophyManager&)> update;
+    std::vector<std::pair<int32_t, T>> thresholds;
+  };
+  const Family families[] = {
+      {"online wins", [](PlayerGeneralStats& s, int32_t n) { s.Online_Wins = n - 1; },
+       [](TrophyManager& t) { t.Update_Online_Wins(); },
+       {{1, T::Online_Win_1}, {10, T::Online_Win_10}, {25, T::Online_Win_25}, {50, T::Online_Win_50},
+        {100, T::Online_Win_100}, {250, T::Online_Win_250}, {500, T::Online_Win_500}}},
+      // The count before the kill decides.
+      {"computer fighters killed", [](PlayerGeneralStats& s, int32_t n) { s.Kills_Varrin_AI = n; },
+       [](TrophyManager& t) { t.Update_Kill(UnitNameType::VarrinAI, false); },
+       {{10, T::Varrins_10}, {25, T::Varrins_25}, {50, T::Varrins_50}, {75, T::Varrins_75},
+        {100, T::Varrins_100}, {250, T::Varrins_250}}},
+      // Crafting counts the item before it reports.
+      {"items crafted", [](PlayerGeneralStats& s, int32_t n) { s.ItemsCrafted = n; },
+       [](TrophyManager& t) { t.Update_Craft_Trophies(ItemUpdateType::Repair); },
+       {{3, T::Craft_3}, {10, T::Craft_10}, {25, T::Craft_25}, {50, T::Craft_50}, {100, T::Craft_100},
+        {250, T::Craft_250}}},
+      {"ads watched", [](PlayerGeneralStats& s, int32_t n) { s.AdsWatched = n - 1; },
+       [](TrophyManager& t) { t.Update_Ads_Watched(ShowResult::Finished); },
+       {{10, T::Ads_Watched_10}, {100, T::Ads_Watched_100}, {200, T::Ads_Watched_200}}},
+  };
+  for (const Family& family : families) {
+    for (size_t i = 0; i < family.thresholds.size(); ++i) {
+      const auto [count, trophy] = family.thresholds[i];
+      SCOPED_TRACE(std::string(family.name) + " " + std::to_string(count));
+      PlayerFixture below;
+      family.setBefore(below.player->PlayerStatsData.GeneralStats, count - 1);
+      family.update(*below.player->TrophyManager);
+      EXPECT_FALSE(Has(below, trophy));
+      PlayerFixture at;
+      family.setBefore(at.player->PlayerStatsData.GeneralStats, count);
+      family.update(*at.player->TrophyManager);
+      EXPECT_TRUE(Has(at, trophy));
+      if (i + 1 < family.thresholds.size()) {
+        EXPECT_FALSE(Has(at, family.thresholds[i + 1].second));
+      }
+    }
   }
 }
 
