@@ -26,9 +26,8 @@ namespace arena::server::testing {
 
 template <class T>
 T LoadFixture(const std::string& name) {
-  std::string dir = __FILE__;
-  dir = dir.substr(0, dir.find_last_of('/'));
-  std::ifstream in(dir + "/testdata/" + name);
+  // From the source tree, which the build names absolutely (a compiler cache may shorten __FILE__).
+  std::ifstream in(std::string(ZORV_SOURCE_RESOURCES) + "/../arena/server/player/testdata/" + name);
   if (!in) throw std::runtime_error("missing fixture " + name);
   std::stringstream text;
   text << in.rdbuf();
