@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "arena/rules/CharacterSpecs.h"
+#include "arena/rules/ClassInfo.h"
 #include "arena/rules/ItemEnums.h"
 #include "arena/server/player/ClientReplies.h"
 #include "arena/server/player/CurrencyManager.h"
@@ -61,8 +62,19 @@ bool CharacterManager::CreateCharacter(const ::CharacterDataExpanded& request) {
     ClientReplies::Current().ShowErrorPopUp("Max Character limit reached: " + std::to_string(GameSpecs::CHARACTER_LIMIT));
     return false;
   }
-  AddNewCharacter(request.CombinedData.CharacterName, static_cast<ClassType>(request.CombinedData.ClassId),
-                  request.AppearanceData.CreationData, nullptr);
+  // The class comes from the client: only a first-tier class, and a locked one only with its
+  // unlock item, as the creation screen offers them.
+  const int32_t classId = request.CombinedData.ClassId;
+  const auto classType = static_cast<ClassType>(classId);
+  const bool firstTier = classId > 0 && classId < static_cast<int32_t>(ClassType::EnumLength) &&
+                         ClassInfo::IsFirstTier(classType);
+  const std::optional<std::string> unlock = firstTier ? ClassInfo::UnlockableClassItemId(classType) : std::nullopt;
+  const bool unlocked = !unlock || (_owner->InventoryManager && _owner->InventoryManager->HasPurchase(*unlock));
+  if (!firstTier || !unlocked) {
+    platform::Log::Warning("Refused a fighter of class " + std::to_string(classId));
+    return false;
+  }
+  AddNewCharacter(request.CombinedData.CharacterName, classType, request.AppearanceData.CreationData, nullptr);
   return true;
 }
 

@@ -27,7 +27,7 @@ class CharacterManager {
 
   void InitCharacters(const ::PlayerCharacterData* record);
   CharacterInstance* FindCharacterById(const std::string& id) const;
-  // False when the roster is full (the limit pop-up is shown).
+  // False when the roster is full (the limit pop-up is shown) or the class cannot be chosen.
   bool CreateCharacter(const ::CharacterDataExpanded& request);
   CharacterInstance* AddNewCharacter(const std::string& name, ClassType classType, CharacterCreationData creation,
                                      std::shared_ptr<::CharacterData> record);

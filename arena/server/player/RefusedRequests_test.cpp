@@ -35,6 +35,13 @@ CharacterCombinedData Allocation(std::initializer_list<std::pair<const char*, fl
   return request;
 }
 
+CharacterDataExpanded Creation(ClassType classType) {
+  CharacterDataExpanded request;
+  request.CombinedData.CharacterName = "New";
+  request.CombinedData.ClassId = static_cast<int32_t>(classType);
+  return request;
+}
+
 TEST(RefusedRequestsTest, MalformedRequestsLeaveTheSavedFormUnchanged) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   struct Case {
@@ -65,6 +72,10 @@ TEST(RefusedRequestsTest, MalformedRequestsLeaveTheSavedFormUnchanged) {
       {"a second tier below level 10", [](World& w) { w.f.roster().SelectCharacterSecondTier(ClassType::Knight); }},
       {"a second tier of another class", [](World& w) { w.f.roster().SelectCharacterSecondTier(ClassType::Wizard); },
        [](World& w) { w.f.roster().SelectedCharacter()->CharacterData->Lvl = 10; }},
+      {"a fighter of a second-tier class", [](World& w) { w.f.roster().CreateCharacter(Creation(ClassType::Knight)); }},
+      {"a fighter of a locked class", [](World& w) { w.f.roster().CreateCharacter(Creation(ClassType::Barbarian)); }},
+      {"a fighter of no class", [](World& w) { w.f.roster().CreateCharacter(Creation(ClassType::Unassigned)); }},
+      {"a fighter of a class number past the classes", [](World& w) { w.f.roster().CreateCharacter(Creation(static_cast<ClassType>(77))); }},
       {"a fourth fighter",
        [](World& w) {
          CharacterDataExpanded request;
@@ -94,6 +105,12 @@ TEST(RefusedRequestsTest, TheSameRequestsWithSoundNumbersAreAccepted) {
   w.f.roster().AllocateCharacterStats(w.warrior, Allocation({{"0", 1}, {"2", 2}, {"41", 0}}));
   EXPECT_EQ(w.f.roster().FindCharacterById(w.warrior)->CharacterData->StatPoints, 0u);
   EXPECT_TRUE(w.f.roster().DeleteCharacter(w.mage));
+  EXPECT_TRUE(w.f.roster().CreateCharacter(Creation(ClassType::Rogue)));
+  ItemInstance unlock;
+  unlock.ItemId = "424";
+  unlock.ItemClass = "Item";
+  w.f.player->AddPurchasedItem(unlock);
+  EXPECT_TRUE(w.f.roster().CreateCharacter(Creation(ClassType::Barbarian)));
 }
 
 }  // namespace
