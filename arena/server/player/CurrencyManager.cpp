@@ -30,6 +30,10 @@ void CurrencyManager::SetNewCurrency(const Balances& currency) {
   UserDefaultData& account = _owner->UserDefaultData;
   const std::string gold(CurrencyInfo::Gold);
   const std::string gem(CurrencyInfo::Gem);
+  // Gold and gems always have an entry: without one every later change of that balance would be
+  // dropped (a sale would take the items and pay nothing).
+  if (!Currency.ContainsKey(gold)) Currency.Set(gold, 0);
+  if (!Currency.ContainsKey(gem)) Currency.Set(gem, 0);
   // A new player takes the backend's balance; otherwise the saved balance wins.
   if (account.Gold < 0) {
     const int32_t* value = Currency.Find(gold);

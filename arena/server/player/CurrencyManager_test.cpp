@@ -66,6 +66,11 @@ TEST(CurrencyManagerTest, BalancesNeverGoNegativeAndEveryChangeReachesTheClient)
   }
 
   PlayerFixture f;
+  f.player->UserDefaultData.Gold = 40;
+  const Balances gemsOnly{{"GM", 3}};
+  f.player->CurrencyManager->SetNewCurrency(gemsOnly);
+  f.player->AddCurrency(CurrencyType::Gold, 60);
+  EXPECT_EQ(f.player->UserDefaultData.Gold, 100) << "gold counts even when the backend sent no gold entry";
   f.player->CurrencyManager->SetNewBalance("RM", 5);
   EXPECT_FALSE(f.player->CurrencyManager->GetCurrency().ContainsKey("RM")) << "no code is created";
   f.player->CurrencyManager->CheckToAddCurrency("441");
