@@ -182,6 +182,29 @@ TEST(CharacterInstanceTest, BrokenItemsCountForNothingAndUnidentifiedOnesAreShow
   EXPECT_EQ(fighter->GetCharacterEquipmentData().HelmetId, "");
 }
 
+TEST(CharacterInstanceTest, AnOpponentsFighterWearsTheEquipmentItWasGiven) {
+  PlayerFixture f;
+  auto record = std::make_shared<CharacterData>();
+  record->ClassType_1 = static_cast<int32_t>(ClassType::Warrior);
+  CharacterInstance opponent(record, nullptr);
+  auto worn = [](const char* itemId, int32_t location) {
+    auto entry = std::make_shared<InventoryData>();
+    entry->ItemInstanceData.ItemId = itemId;
+    entry->ItemInstanceData.Qty = 1;
+    entry->ItemInstanceData.HP = 100;
+    entry->ItemLocationData.LId = location;
+    return std::make_shared<InventoryItem>(std::string("id-") + itemId, entry);
+  };
+  auto sword = worn("200", kWeapon);
+  auto helmet = worn("303", kHelmet);
+  f.Give("201", kWeapon, 0, record->ID);  // the signed-in player's items are not the opponent's
+  opponent.AddEquipmentToCharacter({sword, helmet});
+  EXPECT_FLOAT_EQ(Stat(opponent.GetCombinedStats(), StatName::Damage).A, 10 + 5 + 20);
+  f.player->UserDefaultData.HelmetVisible = false;
+  EXPECT_EQ(opponent.GetCharacterEquipmentData().HelmetId, "303") << "another player's helmet is always shown";
+  EXPECT_EQ(opponent.GetCharacterEquipmentData().SwordId, "200");
+}
+
 TEST(CharacterInstanceTest, PassiveSpellsAndInjuriesAddTheirStats) {
   PlayerFixture f;
   CharacterInstance* fighter = f.AddFighter(ClassType::Warrior);
