@@ -1,0 +1,71 @@
+#pragma once
+// The signed-in player's fighters: one CharacterInstance per stored record, the stored map and the
+// live roster kept in step, creation, recruits, selection, deletion, resets, allocations,
+// second-tier choices, and experience, rest and penalties for the whole roster.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arena/rules/ClassType.h"
+#include "arena/rules/StatName.h"
+#include "arena/server/player/CharacterInstance.h"
+#include "foundation/BackendRecords.h"
+#include "foundation/PlayerRecords.h"
+#include "platform/core/Dictionary.h"
+
+namespace arena::server {
+
+class PlayerInstance;
+
+class CharacterManager {
+ public:
+  using CharacterPtr = std::shared_ptr<CharacterInstance>;
+
+  CharacterManager(server::PlayerInstance* owner, const ::PlayerCharacterData* record);
+
+  void InitCharacters(const ::PlayerCharacterData* record);
+  CharacterInstance* FindCharacterById(const std::string& id) const;
+  // False when the roster is full (the limit pop-up is shown) or the class cannot be chosen.
+  bool CreateCharacter(const ::CharacterDataExpanded& request);
+  CharacterInstance* AddNewCharacter(const std::string& name, ClassType classType, CharacterCreationData creation,
+                                     std::shared_ptr<::CharacterData> record);
+  // A recruit for the client's recruit window; it gets its id when accepted (AddNewCharacter).
+  std::shared_ptr<::CharacterData> GenerateNewCharacter(CharacterAppearanceData& appearance) const;
+  void UnlearnAll();
+  void AllocateCharacterStats(const std::string& id, const CharacterCombinedData& request);
+  void SelectCharacter(const std::string& id);
+  // False when the id is not in the roster (nothing changes).
+  bool DeleteCharacter(const std::string& id);
+  void RemoveCharacterAt(int32_t index);
+  std::vector<CharacterDataExpanded> GetCharacters() const;
+  std::vector<CharacterDataExpanded> GetCopyOfCharacters() const { return GetCharacters(); }
+  int32_t SelectCharacterSecondTier(ClassType classType);
+  void OnCharactersSleep();
+  void UpdateExp(int32_t experience);
+  void OnBattleCompleted(GameResult, GameType) {}
+  void AddStatToCharacter(StatName stat, int32_t amount);
+  void OnPenality();
+  std::optional<CharacterAppearanceData> GetAppearanceData(int32_t index) const;
+  std::optional<std::string> MainCharacterId() const;
+  void RevokeCharactersNotFound(const std::vector<GetCharacterDataResult>&) {}
+  void RevokeCharacterByID(const std::string&) {}
+
+  CharacterInstance* SelectedCharacter() const { return _character.get(); }
+  const std::vector<CharacterPtr>& Characters() const { return _characters; }
+  // The saved record, built from the live records.
+  ::PlayerCharacterData PlayerCharacterData() const;
+
+ private:
+  int32_t IndexOf(const std::string& id) const;
+  void Select(int32_t index);
+
+  server::PlayerInstance* _owner;
+  std::string _mainCharacterId;
+  platform::Dictionary<std::string, std::shared_ptr<::CharacterData>> _records;
+  CharacterPtr _character;
+  std::vector<CharacterPtr> _characters;
+};
+
+}  // namespace arena::server

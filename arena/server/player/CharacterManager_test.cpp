@@ -1,0 +1,202 @@
+#include "arena/server/player/CharacterManager.h"
+
+#include <gtest/gtest.h>
+
+#include "arena/server/player/PlayerFixture.h"
+
+namespace arena::server {
+namespace {
+
+using testing::PlayerFixture;
+
+CharacterData Stored(const std::string& id, int32_t creationId, const std::string& name = "X") {
+  CharacterData record;
+  record.ID = id;
+  record.Name = name;
+  record.ClassType_1 = static_cast<int32_t>(ClassType::Warrior);
+  record.CreationData.Id = creationId;
+  return record;
+}
+
+CharacterDataExpanded CreationRequest(const std::string& name, ClassType classType) {
+  CharacterDataExpanded request;
+  request.CombinedData.CharacterName = name;
+  request.CombinedData.ClassId = static_cast<int32_t>(classType);
+  request.AppearanceData.CreationData.Hair = 4;
+  return request;
+}
+
+TEST(CharacterManagerTest, LoadingAndAddingKeepTheMainFighterAndTheNextCreationId) {
+  PlayerFixture f;
+  PlayerCharacterData saved;
+  saved.CharacterData.Set("a", Stored("a", 0));
+  saved.CharacterData.Set("b", Stored("b", 4));
+  f.player->CharacterManager = std::make_unique<CharacterManager>(f.player.get(), &saved);
+  CharacterManager& roster = f.roster();
+  EXPECT_EQ(roster.MainCharacterId(), "a");
+  EXPECT_EQ(roster.FindCharacterById("b")->CharacterData->CreationData.Id, 4);
+
+  CharacterInstance* added = roster.AddNewCharacter("Cora", ClassType::Mage, CharacterCreationData{}, nullptr);
+  EXPECT_EQ(added->CharacterData->CreationData.Id, 5);
+  EXPECT_EQ(added->CharacterData->StatPoints, 3u);
+  EXPECT_EQ(added->Hunger(), 100);
+  EXPECT_EQ(added->CharacterId().size(), 36u);
+  EXPECT_EQ(roster.PlayerCharacterData().CharacterData.Keys(),
+            (std::vector<std::string>{"a", "b", added->CharacterId()}));
+
+  PlayerFixture empty;
+  CharacterInstance* first = empty.AddFighter(ClassType::Rogue);
+  EXPECT_EQ(empty.roster().MainCharacterId(), first->CharacterId());
+  EXPECT_EQ(first->CharacterData->CreationData.Id, 0);
+}
+
+TEST(CharacterManagerTest, CreationStopsAtThreeFightersButRecruitsAreNotLimitedHere) {
+  PlayerFixture f;
+  for (const char* name : {"A", "B", "C"}) EXPECT_TRUE(f.roster().CreateCharacter(CreationRequest(name, ClassType::Mage)));
+  EXPECT_EQ(f.roster().Characters()[1]->CharacterData->CreationData.Hair, 4);
+  const auto before = f.SavedForm();
+  EXPECT_FALSE(f.roster().CreateCharacter(CreationRequest("D", ClassType::Mage)));
+  EXPECT_EQ(f.client.errors, (std::vector<std::string>{"Max Character limit reached: 3"}));
+  EXPECT_EQ(f.SavedForm(), before);
+
+  CharacterAppearanceData look;
+  auto recruit = f.roster().GenerateNewCharacter(look);
+  f.roster().AddNewCharacter("", ClassType::Warrior, {}, recruit);
+  EXPECT_EQ(f.roster().Characters().size(), 4u);
+}
+
+TEST(CharacterManagerTest, RecruitsTakeTheSelectedLevelAndHandicappedWarriorPoints) {
+  PlayerFixture f;
+  CharacterInstance* leader = f.AddFighter(ClassType::Mage);
+  leader->CharacterData->Lvl = 7;
+  f.roster().SelectCharacter(leader->CharacterId());
+  CharacterAppearanceData look;
+  auto recruit = f.roster().GenerateNewCharacter(look);
+  EXPECT_EQ(recruit->Lvl, 7);
+  EXPECT_EQ(recruit->ClassType_1, static_cast<int32_t>(ClassType::Warrior));
+  EXPECT_TRUE(recruit->ID.empty()) << "the id comes when the recruit is accepted";
+  ASSERT_EQ(recruit->Name.size(), 6u);
+  EXPECT_GE(std::stoi(recruit->Name), 100000);
+  float points = 0;
+  for (const auto& [key, value] : *recruit->Stats.StatValues) points += value.A;
+  EXPECT_EQ(points, 7 * 3 - 3);
+  EXPECT_EQ(look.CreationData, recruit->CreationData);
+  EXPECT_LE(recruit->CreationData.Skin, 8);
+}
+
+TEST(CharacterManagerTest, SelectionStoresTheIndexRepliesAndBecomesTheDefaultFighter) {
+  PlayerFixture f;
+  f.AddFighter(ClassType::Warrior, "A");
+  CharacterInstance* b = f.AddFighter(ClassType::Mage, "B");
+  f.roster().SelectCharacter(b->CharacterId());
+  EXPECT_EQ(f.client.selectionIndex, 1);
+  ASSERT_EQ(f.client.selected.size(), 1u);
+  ASSERT_EQ(f.client.selected[0].size(), 1u);
+  EXPECT_EQ(f.client.selected[0][0].CombinedData.CharacterId, b->CharacterId());
+  EXPECT_EQ(f.player->UserDefaultData.DefaultCharacterID, b->CharacterId());
+  EXPECT_EQ(f.roster().SelectedCharacter(), b);
+
+  f.roster().SelectCharacter("missing");
+  EXPECT_EQ(f.client.signOuts, 1);
+  EXPECT_EQ(f.client.errors, (std::vector<std::string>{"Character ID not found."}));
+  EXPECT_EQ(f.roster().SelectedCharacter(), b);
+}
+
+TEST(CharacterManagerTest, DeletionSellsTheFightersEquipmentAndKeepsTheSelectionOnTheRoster) {
+  PlayerFixture f;
+  CharacterInstance* a = f.AddFighter(ClassType::Warrior, "A");
+  CharacterInstance* b = f.AddFighter(ClassType::Warrior, "B");
+  CharacterInstance* c = f.AddFighter(ClassType::Warrior, "C");
+  const std::string aId = a->CharacterId(), bId = b->CharacterId(), cId = c->CharacterId();
+  auto sword = f.Give("200", 0, 0, aId);
+  auto helmet = f.Give("303", 6, 0, aId);
+  auto orphan = f.Give("400", 9, 0, "gone-fighter");
+  auto kept = f.Give("300", 2, 0, bId);
+  auto grid = f.Give("201", 20, 0);
+  const int32_t expected = sword->SellPrice() + helmet->SellPrice() + orphan->SellPrice();
+  f.player->UserDefaultData.Gold = 100;
+  f.roster().SelectCharacter(cId);
+
+  ASSERT_TRUE(f.roster().DeleteCharacter(aId));
+  EXPECT_EQ(f.player->UserDefaultData.Gold, 100 + expected);
+  EXPECT_EQ(f.inventory().Inventory(), (std::vector<InventoryManager::ItemPtr>{kept, grid}));
+  EXPECT_EQ(f.player->CharacterIds(), (std::vector<std::string>{bId, cId}));
+  ASSERT_EQ(f.client.deleted.size(), 1u);
+  EXPECT_EQ(f.client.deleted[0].size(), 2u);
+  EXPECT_EQ(f.client.selectionIndex, 1) << "the stored index follows the selected fighter";
+
+  ASSERT_TRUE(f.roster().DeleteCharacter(cId));
+  EXPECT_EQ(f.roster().SelectedCharacter()->CharacterId(), bId);
+  EXPECT_EQ(f.client.selectionIndex, 0);
+  EXPECT_EQ(f.player->UserDefaultData.DefaultCharacterID, bId);
+  ASSERT_TRUE(f.roster().DeleteCharacter(bId));
+  EXPECT_EQ(f.roster().SelectedCharacter(), nullptr);
+  EXPECT_EQ(f.player->UserDefaultData.DefaultCharacterID, "");
+  EXPECT_EQ(f.roster().MainCharacterId(), aId) << "the main fighter's id stays";
+}
+
+TEST(CharacterManagerTest, ExperienceRestAndTheDisconnectPenaltyReachEveryFighter) {
+  PlayerFixture f;
+  CharacterInstance* a = f.AddFighter(ClassType::Warrior);
+  CharacterInstance* b = f.AddFighter(ClassType::Mage);
+  b->CharacterData->Hunger = 80;
+  f.roster().UpdateExp(1000);
+  EXPECT_EQ(a->Level(), 3);
+  EXPECT_EQ(b->Level(), 3);
+
+  f.roster().OnPenality();
+  EXPECT_FLOAT_EQ(b->Hunger(), 8);
+  EXPECT_FLOAT_EQ(b->CharacterData->HP_Ratio, 0.1f);
+  EXPECT_FLOAT_EQ(b->CharacterData->MP_Ratio, 0.1f);
+  EXPECT_FLOAT_EQ(a->CharacterData->SP_Ratio, 0.1f);
+  EXPECT_EQ(b->CharacterData->Injuries, 0) << "injuries wait for the next hunger change";
+  f.roster().OnCharactersSleep();
+  EXPECT_FLOAT_EQ(a->CharacterData->HP_Ratio, 1);
+}
+
+TEST(CharacterManagerTest, TheResettingTomeStartsTheSelectedFighterAgain) {
+  PlayerFixture f;
+  CharacterInstance* fighter = f.AddFighter(ClassType::Warrior, "Oskar");
+  fighter->CharacterData->CreationData.Beard = 3;
+  fighter->UpdateExp(5000);
+  fighter->CharacterData->ClassType_2 = static_cast<int32_t>(ClassType::Knight);
+  const std::string id = fighter->CharacterId();
+  SpellData book;
+  book.ItemId = "10";
+  book.CharacterId = id;
+  f.player->PlayerSpellData.SpellBook = {book};
+  f.roster().SelectCharacter(id);
+
+  f.roster().UnlearnAll();
+  CharacterInstance* reset = f.roster().SelectedCharacter();
+  ASSERT_EQ(f.roster().Characters().front().get(), reset);
+  const CharacterData& record = *reset->CharacterData;
+  EXPECT_EQ(record.Lvl, 1);
+  EXPECT_EQ(record.StatPoints, 0u);
+  EXPECT_EQ(record.ClassType_2, 0);
+  EXPECT_EQ(record.ClassType_1, static_cast<int32_t>(ClassType::Warrior));
+  EXPECT_EQ(record.Name, "Oskar");
+  EXPECT_EQ(record.ID, id);
+  EXPECT_EQ(record.CreationData.Beard, 3);
+  EXPECT_EQ(record.Hunger, 100);
+  EXPECT_EQ(f.roster().PlayerCharacterData().CharacterData.Find(id)->Lvl, 1);
+  EXPECT_EQ(reset->KnownSpells.back().ItemId, "10") << "book spells stay assigned";
+}
+
+TEST(CharacterManagerTest, AllocationAndSecondTierGoThroughTheSelectedFighter) {
+  PlayerFixture f;
+  CharacterInstance* fighter = f.AddFighter(ClassType::Warrior);
+  f.roster().SelectCharacter(fighter->CharacterId());
+  CharacterCombinedData request;
+  request.TotalStats.StatValues.emplace();
+  request.TotalStats.StatValues->Set("1", {3, 0});
+  f.roster().AllocateCharacterStats("", request);
+  EXPECT_EQ(fighter->CharacterData->Stats.StatValues->Find("1")->A, 3);
+  EXPECT_EQ(f.client.selected.size(), 2u) << "the allocation answers with the fighter's data";
+
+  EXPECT_EQ(f.roster().SelectCharacterSecondTier(ClassType::Knight), 2);
+  EXPECT_EQ(f.client.errors.back(), "Second Tier Level NOT Achieved");
+}
+
+}  // namespace
+}  // namespace arena::server

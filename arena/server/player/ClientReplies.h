@@ -1,0 +1,42 @@
+#pragma once
+// What the offline server tells the arena client while it answers a request: the reply
+// operations, the error pop-up, the sign-out, and the two things it reads of the client's store.
+// The server sits below the client, so the client installs its implementation with
+// ClientReplies::Set; without one every reply is dropped and the reads answer their defaults.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/PlayerRecords.h"
+#include "platform/core/Dictionary.h"
+
+namespace arena::server {
+
+class ClientReplies {
+ public:
+  virtual ~ClientReplies() = default;
+
+  // The current fighter's data changed (one element; anything else clears the client's fighter).
+  virtual void ReceiveCharacterUpdate(const std::vector<CharacterDataExpanded>& /*characters*/) {}
+  // A fighter was selected: the first element becomes the client's fighter.
+  virtual void SelectCharacter(const std::vector<CharacterDataExpanded>& /*characters*/) {}
+  // The roster after a deletion.
+  virtual void CharacterDelete(const std::vector<CharacterDataExpanded>& /*characters*/) {}
+  // The whole balance map after any change.
+  virtual void CurrencyUpdate(const platform::Dictionary<std::string, int32_t>& /*balances*/) {}
+  // Trophies won during play, sent at once.
+  virtual void ReceiveTrophies(const std::vector<TrophyProgessData>& /*trophies*/) {}
+  virtual void ShowErrorPopUp(const std::string& /*text*/) {}
+  // Ends the client's session; false when the client could not do it.
+  virtual bool TryDisconnectAndQuit(bool /*hardDisconnect*/) { return false; }
+  // Stores the roster index of the selected fighter in the settings.
+  virtual void SetCharacterSelectionID(int32_t /*index*/) {}
+  // Whether the client's store of owned shop items holds the hunger-reduction item.
+  virtual bool HasHungerReduction() const { return false; }
+
+  static void Set(ClientReplies* client);
+  // The installed client, or a silent one.
+  static ClientReplies& Current();
+};
+
+}  // namespace arena::server

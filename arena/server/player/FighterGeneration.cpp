@@ -1,0 +1,74 @@
+#include "arena/server/player/FighterGeneration.h"
+
+#include <fmt/format.h>
+
+#include "arena/rules/CharacterSpecs.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
+namespace arena::server {
+
+const std::string& FighterGeneration::VarrinDisplayName() {
+  static const std::string code = fmt::format("{:06d}", platform::Random::Range(100000, 999999));
+  return code;
+}
+
+CharacterCreationData FighterGeneration::RandomLook() {
+  CharacterCreationData look;
+  look.Sex = platform::Random::Range(0, 10) < 3 ? 1 : 0;
+  // The ranges include the counts themselves.
+  look.Beard = platform::Random::Range(0, CharacterSpecs::BEARD_COUNT + 1);
+  const int32_t hair = look.Sex == 1 ? CharacterSpecs::FEMALE_HAIR_COUNT : CharacterSpecs::MALE_HAIR_COUNT;
+  look.Hair = platform::Random::Range(0, hair + 1);
+  look.Eyes = platform::Random::Range(0, static_cast<int32_t>(CharacterSpecs::EYE_COLOR.size()));
+  look.HairColor = platform::Random::Range(0, static_cast<int32_t>(CharacterSpecs::HAIR_COLOR.size()));
+  look.Skin = platform::Random::Range(0, CharacterSpecs::SKIN_COUNT);
+  return look;
+}
+
+std::optional<Stats> FighterGeneration::CreateAllocatedStats(ClassType classType, int32_t level, int32_t handicap) {
+  const int32_t c = static_cast<int32_t>(classType);
+  std::vector<int32_t> weights;
+  if (c >= 1 && c <= 6)
+    weights = {50, 30, 20};
+  else if ((c >= 7 && c <= 11) || c == 13)
+    weights = {22, 28, 45};
+  else if (c >= 14 && c <= 16)
+    weights = {30, 45, 25};
+  else
+    weights = {10, 10, 10};
+  const std::vector<StatName> names{StatName::Strength, StatName::Agility, StatName::Intellect};
+  std::optional<Stats> stats =
+      AllocateStats(level * CharacterSpecs::CHARACTER_POITNS_TO_ALLOCATE - handicap, &names, &weights);
+  if (!stats) platform::Log::Debug("NULL STATS ERROR");
+  return stats;
+}
+
+std::optional<Stats> FighterGeneration::AllocateStats(int32_t points, const std::vector<StatName>* names,
+                                                      const std::vector<int32_t>* weights) {
+  if (!names || !weights || names->empty() || names->size() != weights->size()) {
+    platform::Log::Debug("ERROR ALL Must be same length!");
+    return std::nullopt;
+  }
+  std::vector<int32_t> totals;
+  int32_t total = 0;
+  for (int32_t w : *weights) totals.push_back(total += w);
+  std::vector<int32_t> added(names->size(), 0);
+  for (int32_t i = 0; i < points; ++i) {
+    const int32_t r = platform::Random::Range(0, total);
+    size_t pick = names->size() - 1;
+    for (size_t k = 0; k < totals.size(); ++k)
+      if (totals[k] > r) {
+        pick = k;
+        break;
+      }
+    ++added[pick];
+  }
+  Stats stats;
+  stats.StatValues.emplace();
+  for (size_t k = 0; k < names->size(); ++k)
+    stats.StatValues->Set(std::to_string(static_cast<int32_t>((*names)[k])), StatFloat{static_cast<float>(added[k]), 0});
+  return stats;
+}
+
+}  // namespace arena::server

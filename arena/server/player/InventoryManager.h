@@ -1,0 +1,106 @@
+#pragma once
+// Every item the signed-in player owns, wherever it lies: fighters' equipment, the grid, the forge
+// panels, the loot, chest and daily-chest trays and the shop's stock. Each item wraps its own saved
+// entry, so a change made through an item is a change of what is saved; PlayerInventoryData()
+// builds the saved record from them.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arena/rules/InventoryItem.h"
+#include "foundation/BackendRecords.h"
+#include "foundation/PlayerRecords.h"
+#include "platform/core/Dictionary.h"
+
+namespace arena::server {
+
+class PlayerInstance;
+
+class InventoryManager {
+ public:
+  using ItemPtr = std::shared_ptr<InventoryItem>;
+
+  explicit InventoryManager(server::PlayerInstance* owner) : _owner(owner) {}
+
+  // Items in equipment slots with a quantity above 0, every fighter.
+  std::vector<ItemPtr> EquipedItems() const;
+  std::vector<ItemPtr> ShopItems() const;
+  int32_t InventorySize() const { return _inventorySize; }
+  const std::vector<ItemPtr>& Inventory() const { return _inventory; }
+
+  void InitializePurchases(const std::vector<ItemInstance>* purchases);
+  void UpdateInventorySize();
+  int32_t PurchaseCount(const std::string& itemId) const;
+  bool HasPurchase(const std::string& itemId) const;
+  void AddPurchasableItem(const ItemInstance& item);
+  const std::vector<ItemInstance>& GemPurchases() const { return _gemPurchases; }
+  const std::vector<ItemInstance>& ItemCharacters() const { return _itemCharacters; }
+
+  void InitPlayerInventoryData(const ::PlayerInventoryData* record);
+  void ResetInventory() { InitPlayerInventoryData(nullptr); }
+  // The saved record: every listed item's entry, and the entries kept aside at load.
+  ::PlayerInventoryData PlayerInventoryData() const;
+
+  ItemPtr AddNewItemToInventory(const std::string& itemId, int32_t slot, int32_t location,
+                                const std::string& characterId, int32_t quantity, bool isPurchase, int32_t level = 0);
+  // A copy of the item under a new instance id.
+  ItemPtr AddNewItemToInventory(const InventoryItem& item);
+  void AddItemToLocation(const std::string& itemId, int32_t location, std::vector<ItemPtr>* output);
+  void AddItemToInventoryQuick(const std::string& itemId, int32_t quantity, bool isPurchase, int32_t level = 0);
+  ItemPtr AddItemToShop(const std::string& itemId, int32_t slot, int32_t quantity);
+  ItemPtr AddDailyChest();
+  void CreateLootItems(const std::vector<std::string>& itemIds);
+  std::optional<std::vector<ItemPtr>> CreateChestItems(const InventoryItem& chest);
+  std::optional<std::vector<ItemPtr>> CreateChestItems(const std::vector<std::string>& itemIds);
+  std::vector<ItemPtr> ClearLoot();
+  std::vector<ItemPtr> ClearChest();
+  std::vector<ItemPtr> ClearItemsFrom(int32_t location);
+  void ClearItemsAtLocation(int32_t location, const std::string* keepId, std::vector<ItemPtr>* output);
+  ItemPtr DeleteItemById(const std::string& instanceId, int32_t quantity);
+  void OnCharacterStatsUpdatedIfEquipmentChanged();
+  // False when the request is refused (nothing changed).
+  bool SellItem(const SlotData& slot);
+  void DegradeEquipment(int32_t hitsGiven, int32_t hitsReceived, InventoryItem::ItemDegradeType kind,
+                        const std::string& characterId);
+  void BurnFood();
+  void CheckToAddCurrency(const std::string& itemId);
+  std::vector<ItemPtr> GetResultItems();
+  std::vector<ItemInfoData> GetEquipmentInfo(const std::vector<ItemPtr>& items) const;
+  void AddRevokedItem(const ItemInstance&) {}
+  void ClearRevokedItems() {}
+  void DiscoverPotion(const InventoryItem&) {}
+
+  // Lookups (linear: a few hundred items at most).
+  ItemPtr FindItem(const std::string& instanceId) const;
+  // The item at a slot; equipment slots also match the fighter id.
+  ItemPtr FindItemAt(int32_t location, int32_t slot, const std::string& characterId) const;
+  std::vector<ItemPtr> ItemsAt(int32_t location) const;
+
+  bool weaponDegraded_TutorialFound = false;
+  // Nothing fills it: revoked purchases are not tracked.
+  std::vector<ItemInstance> RevokedItems;
+  // The move in progress (one at a time: the facade collects its results before the next).
+  ItemPtr SrcItem, DstItem;
+  SlotData SrcSlot, DstSlot;
+  // The item being used; one slot for the whole class, as only one request runs at a time.
+  static inline ItemPtr _itemUsed;
+
+ private:
+  void Store(const ItemPtr& item);
+  void Remove(const ItemPtr& item);
+  void AddToResults(const ItemPtr& item);
+
+  server::PlayerInstance* _owner;
+  std::vector<ItemInstance> _gemPurchases;
+  std::vector<ItemInstance> _itemCharacters;
+  std::vector<ItemPtr> _inventory;
+  // Saved entries whose item the catalogue does not know: kept as they are, never listed, so a
+  // partial catalogue never loses items.
+  platform::Dictionary<std::string, InventoryData> _unlisted;
+  std::optional<std::vector<ItemPtr>> _resultItems;
+  int32_t _inventorySize = 30;
+};
+
+}  // namespace arena::server
