@@ -153,7 +153,8 @@ bool RenderView::RasterParallelogram(SDL_Surface* source, float u0, float v0, fl
       if (at < 0 || at >= 1) lo = 1, hi = 0;
       return;
     }
-    float a = (0 - at) / step, b = (1 - at) / step;
+    const float inv = 1 / step;
+    float a = -at * inv, b = (1 - at) * inv;
     if (a > b) std::swap(a, b);
     lo = std::max(lo, a), hi = std::min(hi, b);
   };
@@ -168,6 +169,11 @@ bool RenderView::RasterParallelogram(SDL_Surface* source, float u0, float v0, fl
     const int xa = std::max(clip.x, static_cast<int>(std::ceil(lo))), xb = std::min(clip.x + clip.w, static_cast<int>(std::ceil(hi)));
     if (xa >= xb) continue;
     uint32_t* row = dstPixels + static_cast<ptrdiff_t>(y) * dstPitch;
+    // Rows of the target lie far apart: ask for the lines a few rows down before they are written.
+    if (y + 4 < y1) {
+      uint32_t* ahead = row + 4 * static_cast<ptrdiff_t>(dstPitch);
+      for (int x = std::max(clip.x, xa - 8); x < std::min(clip.x + clip.w, xb + 8); x += 16) __builtin_prefetch(ahead + x, 1);
+    }
     // Source position in 16.16 fixed point, stepped per pixel.
     const float sA = sRow + dsdx * static_cast<float>(xa), tA = tRow + dtdx * static_cast<float>(xa);
     const int32_t fx = static_cast<int32_t>((xs0 + xsS * sA) * 65536.f), fy = static_cast<int32_t>((ys0 + ysT * tA) * 65536.f);
