@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/Application.h"
 #include "platform/render/Camera.h"
@@ -20,6 +21,29 @@ inline uint32_t Mul255(uint32_t a, uint32_t b) {
   return (v + (v >> 8)) >> 8;
 }
 
+inline uint32_t Tinted(uint32_t src, SDL_Color c) {
+  return (Mul255(src >> 24, c.a) << 24) | (Mul255((src >> 16) & 0xff, c.r) << 16) | (Mul255((src >> 8) & 0xff, c.g) << 8) |
+         Mul255(src & 0xff, c.b);
+}
+
+// `src` over `d` (straight alpha, as the renderer blends).
+inline void BlendOver(uint32_t& d, uint32_t src) {
+  const uint32_t sa = src >> 24;
+  if (sa == 0) return;
+  if (sa == 255) {
+    d = src;
+    return;
+  }
+  // Two channels per multiply (red and blue, alpha and green); alpha blends as a channel of 255.
+  const uint32_t keep = 255 - sa;
+  const uint32_t sRB = src & 0x00ff00ffu, sAG = ((src >> 8) & 0xffu) | 0x00ff0000u;
+  const uint32_t dRB = d & 0x00ff00ffu, dAG = (d >> 8) & 0x00ff00ffu;
+  const uint32_t vRB = sRB * sa + dRB * keep + 0x00800080u, vAG = sAG * sa + dAG * keep + 0x00800080u;
+  const uint32_t rb = ((vRB + ((vRB >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;  // ÷ 255, rounded
+  const uint32_t ag = ((vAG + ((vAG >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+  d = rb | (ag << 8);
+}
+
 // One row of a turned picture: `count` pixels from `out`, the source stepped in 16.16 fixed point.
 struct RasterRun {
   uint32_t* out;
@@ -34,14 +58,31 @@ struct RasterRun {
 template <bool Clamp, bool Add, bool White>
 void BlendRunAs(const RasterRun& r) {
   int32_t fx = r.fx, fy = r.fy;
-  for (int i = 0; i < r.count; ++i, fx += r.dfx, fy += r.dfy) {
+  int i = 0;
+  if constexpr (!Add) {
+    // Four at a time: a group all opaque is one copy, all clear is nothing (most of a picture).
+    for (; i + 4 <= r.count; i += 4) {
+      uint32_t q[4];
+      for (int k = 0; k < 4; ++k) {
+        int px = (fx + r.dfx * k) >> 16, py = (fy + r.dfy * k) >> 16;
+        if constexpr (Clamp) px = std::clamp(px, r.x0, r.x1), py = std::clamp(py, r.y0, r.y1);
+        q[k] = r.src[static_cast<ptrdiff_t>(py) * r.pitch + px];
+        if constexpr (!White) q[k] = Tinted(q[k], r.color);
+      }
+      const uint32_t all = q[0] & q[1] & q[2] & q[3], any = q[0] | q[1] | q[2] | q[3];
+      if (all >= 0xff000000u) {
+        std::memcpy(r.out + i, q, sizeof q);
+      } else if ((any >> 24) != 0) {
+        for (int k = 0; k < 4; ++k) BlendOver(r.out[i + k], q[k]);
+      }
+      fx += r.dfx * 4, fy += r.dfy * 4;
+    }
+  }
+  for (; i < r.count; ++i, fx += r.dfx, fy += r.dfy) {
     int px = fx >> 16, py = fy >> 16;
     if constexpr (Clamp) px = std::clamp(px, r.x0, r.x1), py = std::clamp(py, r.y0, r.y1);
     uint32_t src = r.src[static_cast<ptrdiff_t>(py) * r.pitch + px];
-    if constexpr (!White) {
-      src = (Mul255(src >> 24, r.color.a) << 24) | (Mul255((src >> 16) & 0xff, r.color.r) << 16) |
-            (Mul255((src >> 8) & 0xff, r.color.g) << 8) | Mul255(src & 0xff, r.color.b);
-    }
+    if constexpr (!White) src = Tinted(src, r.color);
     const uint32_t sa = src >> 24;
     if (sa == 0) continue;
     uint32_t& d = r.out[i];
@@ -50,18 +91,7 @@ void BlendRunAs(const RasterRun& r) {
       d = (d & 0xff000000u) | (std::min(255u, dr + Mul255((src >> 16) & 0xff, sa)) << 16) |
           (std::min(255u, dg + Mul255((src >> 8) & 0xff, sa)) << 8) | std::min(255u, db + Mul255(src & 0xff, sa));
     } else {
-      if (sa == 255) {
-        d = src;
-        continue;
-      }
-      // Two channels per multiply (red and blue, alpha and green); alpha blends as a channel of 255.
-      const uint32_t keep = 255 - sa;
-      const uint32_t sRB = src & 0x00ff00ffu, sAG = ((src >> 8) & 0xffu) | 0x00ff0000u;
-      const uint32_t dRB = d & 0x00ff00ffu, dAG = (d >> 8) & 0x00ff00ffu;
-      const uint32_t vRB = sRB * sa + dRB * keep + 0x00800080u, vAG = sAG * sa + dAG * keep + 0x00800080u;
-      const uint32_t rb = ((vRB + ((vRB >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;  // ÷ 255, rounded
-      const uint32_t ag = ((vAG + ((vAG >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-      d = rb | (ag << 8);
+      BlendOver(d, src);
     }
   }
 }
