@@ -296,10 +296,30 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
       }
   }
   // Turned: into the software target's pixels directly, when it can be reached. A rotated copy
-  // turns every pixel of the picture first and the renderer's triangles blend pixel by pixel in a
-  // general way; both cost several times more.
+  // turns every pixel of the picture first, and the software renderer's triangles blend pixel by
+  // pixel in a general way; both cost several times more.
   if (srcRect && owner && _target && RasterParallelogram(owner->Surface(), u0, v0, u1, v1, p, *srcRect, c, blend)) return;
-  // Turned or tilted elsewhere: two textured triangles.
+  // Elsewhere a turned rectangle (no tilt) is one rotated copy: a GPU turns it for free, and a
+  // software renderer still turns pixels faster than it fills general triangles.
+  float ax = p[1].x - p[0].x, ay = p[1].y - p[0].y, bx = p[3].x - p[0].x, by = p[3].y - p[0].y;
+  float la = std::sqrt(ax * ax + ay * ay), lb = std::sqrt(bx * bx + by * by);
+  if (srcRect && la > 0.5f && lb > 0.5f && std::fabs(ax * bx + ay * by) < 0.01f * la * lb &&
+      std::fabs((p[2].x - p[1].x) - bx) < 0.05f && std::fabs((p[2].y - p[1].y) - by) < 0.05f) {
+    // Quad corner 0 is the picture's bottom-left; on screen "up" of the picture is p0 → p3.
+    // SDL turns clockwise on the y-down screen; an unmirrored picture has p0→p1 × p0→p3 < 0.
+    bool mirrored = (ax * by - ay * bx) > 0;
+    bool flipU = u0 > u1, flipV = v0 > v1;
+    double angle = std::atan2(ay, ax) * 180.0 / 3.14159265358979323846;
+    int flips = (flipU ? SDL_FLIP_HORIZONTAL : 0) | (flipV != mirrored ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_Rect src{static_cast<int>(srcRect->x), static_cast<int>(srcRect->y), static_cast<int>(srcRect->w), static_cast<int>(srcRect->h)};
+    SDL_FPoint centre{(p[0].x + p[2].x) / 2, (p[0].y + p[2].y) / 2};
+    SDL_FRect dst{centre.x - la / 2, centre.y - lb / 2, la, lb};
+    SDL_RenderCopyExF(_sdl, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flips));
+    return;
+  }
+  // Tilted: two textured triangles.
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
   SDL_Vertex v[4] = {{p[0], c, {u0, v1}}, {p[1], c, {u1, v1}}, {p[2], c, {u1, v0}}, {p[3], c, {u0, v0}}};
