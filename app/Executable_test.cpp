@@ -168,7 +168,7 @@ TEST(Executable, SigtermStopsAHeadlessRunCleanlyAndSavesTimePlayed) {
   RunOptions options;
   // Well into the run: the settings object has started counting.
   options.terminateWhen = [](const std::string& output, double seconds) {
-    return output.find("data folder") != std::string::npos && seconds > 3;
+    return output.find("data folder") != std::string::npos && seconds > 4;
   };
   Outcome run = RunZorv({"--headless", "--data-dir", dir.Path()}, options);
   EXPECT_EQ(run.code, 0) << run.output;
