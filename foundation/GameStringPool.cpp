@@ -218,12 +218,14 @@ void GameStringPool::ResetStrings() {
 std::optional<platform::Dictionary<std::string, GameStringSet>> GameStringPool::LoadStrings() {
   std::optional<::GameStrings> strings = LoadObjectFromSetup<::GameStrings>(FILENAME_STRINGS);
   if (!strings) return std::nullopt;
+  if (strings->GameStringSets.size() == 0) ReportLoadFailure(FILENAME_STRINGS, "no \"GameStringSets\" texts in it");
   return std::move(strings->GameStringSets);
 }
 
 std::shared_ptr<ItemStrings> GameStringPool::LoadItemStrings(std::string_view fileName) {
   std::optional<::ItemStrings> table = LoadObjectFromSetup<::ItemStrings>(fileName);
   if (!table) return nullptr;
+  if (!table->Sets || table->Sets->size() == 0) ReportLoadFailure(fileName, "no \"Sets\" texts in it");
   return std::make_shared<::ItemStrings>(std::move(*table));
 }
 
@@ -244,7 +246,7 @@ void GameStringPool::LoadCameraRatios() {
 }
 
 void GameStringPool::ReportLoadFailure(std::string_view fileName, std::string_view reason) {
-  platform::Log::Debug(fmt::format("<color=red>Could not load {1} - {0}</color>", reason, fileName));
+  platform::Log::Warning(fmt::format("resource Setup/{} is damaged and not used: {}", fileName, reason));
 }
 
 // ---- Authoring ----

@@ -154,13 +154,12 @@ class GameStringPool : public platform::Component {
   // "Setup/<fileName>" as a record; nothing when the resource is missing or unreadable.
   template <class T>
   static std::optional<T> LoadObjectFromSetup(std::string_view fileName) {
+    // A missing or unreadable file has been reported by the resource reader.
     std::optional<std::string> text = platform::Resources::LoadText("Setup/" + std::string(fileName));
-    if (!text) {
-      ReportLoadFailure(fileName, "missing resource");
-      return std::nullopt;
-    }
-    std::optional<T> record = RecordSerializer::Deserialize<T>(std::string_view(*text));
-    if (!record) ReportLoadFailure(fileName, "unreadable JSON");
+    if (!text) return std::nullopt;
+    std::string reason;
+    std::optional<T> record = RecordSerializer::Deserialize<T>(std::string_view(*text), reason);
+    if (!record) ReportLoadFailure(fileName, reason);
     return record;
   }
   template <class T>

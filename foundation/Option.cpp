@@ -32,16 +32,35 @@ void Option::Initialise() {
 
 void Option::OnFirstFrame() {
   startTime = platform::Clock::LocalNow();
+  _playedCountedUntil = platform::Clock::UtcNow();
   _started = true;
   HasBlood = Blood();
   HasVibration = Vibration();
 }
 
+void Option::SaveTimePlayed() {
+  if (!_started) return;
+  const platform::DateTime now = platform::Clock::UtcNow();
+  const double elapsed = std::chrono::duration<double>(now - _playedCountedUntil).count();
+  _playedCountedUntil = now;
+  if (elapsed <= 0) return;
+  // Added, not written: another run on the same data folder keeps its own share.
+  Prefs().AddFloat(KEY_TIME_PLAYED, static_cast<float>(elapsed));
+  Prefs().Save();
+}
+
+void Option::Tick() {
+  if (_started && std::chrono::duration<double>(platform::Clock::UtcNow() - _playedCountedUntil).count() >=
+                      kTimePlayedSaveSeconds)
+    SaveTimePlayed();
+}
+
+void Option::OnFocusChanged(bool hasFocus) {
+  if (!hasFocus) SaveTimePlayed();
+}
+
 void Option::OnDestroyed() {
-  if (_started) {
-    const double elapsed = std::chrono::duration<double>(platform::Clock::LocalNow() - startTime).count();
-    Prefs().SetFloat(KEY_TIME_PLAYED, static_cast<float>(Prefs().GetFloat(KEY_TIME_PLAYED, 0) + elapsed));
-  }
+  SaveTimePlayed();
   if (s_instance == this) s_instance = nullptr;
 }
 

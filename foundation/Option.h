@@ -187,6 +187,8 @@ class Option : public platform::Component {
  protected:
   void Initialise() override;
   void OnFirstFrame() override;
+  void Tick() override;
+  void OnFocusChanged(bool hasFocus) override;
   void OnDestroyed() override;
 
  private:
@@ -208,6 +210,11 @@ class Option : public platform::Component {
   Cached<std::optional<LoginMessage>> _lastSavedLoginMessage;
   int32_t isNeverRate = -1;
   bool _started = false;
+  // Time played since it was last added to the store; added at least this often, on focus loss
+  // and at the end, so a killed run loses at most this much.
+  static constexpr double kTimePlayedSaveSeconds = 60;
+  platform::DateTime _playedCountedUntil{};
+  void SaveTimePlayed();
 
   static inline Option* s_instance = nullptr;
 };

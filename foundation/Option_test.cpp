@@ -242,6 +242,22 @@ TEST_F(OptionTest, TimePlayedAddsTheSessionAtDestruction) {
   EXPECT_NEAR(option->TimePlayed(), 90, 1);
 }
 
+TEST_F(OptionTest, TimePlayedReachesTheFileEveryMinuteAndOnFocusLossWithoutAnExit) {
+  auto onFile = [&] { return Preferences(app->Stores()->Directory()).GetFloat(Option::KEY_TIME_PLAYED, 0); };
+  platform::Clock::Advance(std::chrono::seconds(59));
+  app->Step();
+  EXPECT_EQ(onFile(), 0) << "not yet a minute";
+  platform::Clock::Advance(std::chrono::seconds(2));
+  app->Step();
+  EXPECT_NEAR(onFile(), 61, 0.01);
+  platform::Clock::Advance(std::chrono::seconds(10));
+  app->App().SetFocus(false);
+  EXPECT_NEAR(onFile(), 71, 0.01);
+  app->App().SetFocus(true);
+  Restart();
+  EXPECT_NEAR(option->TimePlayed(), 71, 0.01) << "nothing counted twice";
+}
+
 TEST_F(OptionTest, LocalUserDataIsPerAccountInTheEncryptedStore) {
   Option::BackendId = [] { return std::string("PLAYER1"); };
   Option::SetLocalUserData({{"PlayerInventoryData", "{}"}});

@@ -485,6 +485,27 @@ class RecordSerializer {
     }
     return std::nullopt;
   }
+  // The same for data files whose failures are reported by the caller: `reason` says why there is
+  // no record (malformed JSON with its place, or the field that does not fit), and nothing is logged.
+  template <class T>
+  static std::optional<T> Deserialize(std::string_view text, std::string& reason) {
+    try {
+      std::optional<record_json::Document> doc = record_json::Document::Parse(text, &reason);
+      if (!doc) return std::nullopt;
+      T record{};
+      record_json::ReadContext ctx;
+      if (!ReadTop(doc->Root(), record, ctx)) {
+        reason = ctx.Message();
+        return std::nullopt;
+      }
+      return record;
+    } catch (const std::exception& e) {
+      reason = e.what();
+    } catch (...) {
+      reason = "unknown failure";
+    }
+    return std::nullopt;
+  }
   // An absent text is no record.
   template <class T, class O>
     requires std::same_as<O, std::optional<std::string>>

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <map>
 
 #include "platform/core/Application.h"
@@ -44,10 +47,32 @@ State& S() {
   return s;
 }
 
+// The ALSA library writes its own lines to stderr when a machine has no sound card ("cannot find
+// card '0'" and the like); they go to the debug log instead. SDL loads the library itself later and
+// gets this same copy of it.
+void OnAlsaMessage(const char* file, int line, const char* function, int, const char* format, ...) {
+  if (!Log::IsDebugBuild()) return;
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  Log::Debug(std::string("audio library: ") + text + " (" + (file ? file : "?") + ":" + std::to_string(line) + " " +
+             (function ? function : "") + ")");
+}
+
+void QuietAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  static void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) return;
+  if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(OnAlsaMessage);
+}
+
 bool OpenMixer() {
   State& s = S();
   if (s.mixerTried) return s.mixerOpen;
   s.mixerTried = true;
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("no audio device: ") + SDL_GetError());
     return false;

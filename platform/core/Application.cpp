@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -18,6 +19,9 @@ namespace {
 Application* g_app = nullptr;
 int g_screenW = 1280, g_screenH = 720;
 constexpr int kMaxPhysicsSteps = 8;
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void OnStopSignal(int) { g_stopSignal = 1; }
 
 }  // namespace
 
@@ -148,7 +152,10 @@ void Application::Step(float dt) {
     }
     RunPhase(Phase::Render);
     if (!_screenshotPath.empty()) {
-      if (!_backend->SaveScreenshot(_screenshotPath)) Log::Error("screenshot failed: " + _screenshotPath);
+      if (!_backend->SaveScreenshot(_screenshotPath)) {
+        Log::Error("screenshot failed: " + _screenshotPath);
+        _screenshotFailed = true;
+      }
       _screenshotPath.clear();
     }
     _backend->Present();
@@ -159,14 +166,29 @@ void Application::Step(float dt) {
   world.FlushDestroyed();
 }
 
+void Application::StopOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;  // a second signal is not caught: it ends a run that hangs
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
 int Application::Run(int maxFrames) {
   if (!_backend && !Start()) return 1;
   int64_t ran = 0;
+  const bool paced = !_backend->IsHeadless() || maxFrames < 0;
   while (!_quit && (maxFrames < 0 || ran < maxFrames)) {
+    if (g_stopSignal) {
+      _quit = true;
+      break;
+    }
     uint64_t begin = SDL_GetPerformanceCounter();
     Step();
     ++ran;
-    if (!_backend->IsHeadless() && _options.targetFrameRate > 0) {
+    if (g_stopSignal) _quit = true;
+    if (paced && _options.targetFrameRate > 0) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) /
                      static_cast<double>(SDL_GetPerformanceFrequency());
       double budget = 1.0 / _options.targetFrameRate;

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace platform {
@@ -34,6 +35,9 @@ class Backend {
   virtual void PollEvents(bool& quit, std::vector<bool>& focusChanges) = 0;
   virtual SDL_Renderer* Renderer() = 0;
   virtual SDL_Window* Window() { return nullptr; }
+  // The memory the software renderer draws into, when there is one: renderers may write to it
+  // directly (after flushing the renderer) where that is much cheaper than the renderer's own way.
+  virtual SDL_Surface* SoftwareSurface() { return nullptr; }
   virtual int Width() const = 0;
   virtual int Height() const = 0;
   // Writes what has been drawn this frame as PNG (before it is presented).
@@ -57,7 +61,8 @@ class Application {
 
   // Opens the backend; false (and a log line) when it cannot.
   bool Start();
-  // Runs frames until a quit is requested or `maxFrames` frames have run (-1: no limit).
+  // Runs frames until a quit is requested or `maxFrames` frames have run (-1: no limit). A
+  // headless run without a limit keeps the target frame rate instead of spinning.
   int Run(int maxFrames = -1);
   // Tells every component the application is ending (OnQuitting), then destroys everything.
   void Shutdown();
@@ -69,11 +74,16 @@ class Application {
   void Step(int) = delete;
 
   void RequestQuit() { _quit = true; }
+  // SIGINT and SIGTERM end the run as a window's close does: the loop stops at the end of the
+  // frame, and the caller shuts down and saves. A second signal ends the process at once.
+  static void StopOnSignals();
   bool QuitRequested() const { return _quit; }
   void SetTargetFrameRate(int fps) { _options.targetFrameRate = fps; }
   int TargetFrameRate() const { return _options.targetFrameRate; }
   // Taken after the next render, before the frame is presented.
   void RequestScreenshot(std::string path) { _screenshotPath = std::move(path); }
+  // True once a requested screenshot could not be written (logged).
+  bool ScreenshotFailed() const { return _screenshotFailed; }
   // Tells every component the application gained or lost focus.
   void SetFocus(bool focus);
   bool HasFocus() const { return _focus; }
@@ -102,6 +112,7 @@ class Application {
   bool _quit = false;
   bool _focus = true;
   std::string _screenshotPath;
+  bool _screenshotFailed = false;
   float _physicsAccumulator = 0;
   uint64_t _lastTicks = 0;
   int64_t _frames = 0;

@@ -39,6 +39,7 @@ class HeadlessBackend final : public Backend {
   }
   void PollEvents(bool&, std::vector<bool>&) override {}
   SDL_Renderer* Renderer() override { return _renderer; }
+  SDL_Surface* SoftwareSurface() override { return _surface; }
   int Width() const override { return _surface ? _surface->w : 0; }
   int Height() const override { return _surface ? _surface->h : 0; }
   bool SaveScreenshot(const std::string& path) override {

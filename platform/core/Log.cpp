@@ -12,10 +12,12 @@ namespace {
 bool g_debugBuild = false;
 Log::Listener g_listener;
 
+// Never destroyed: stores and services that save from static destructors at exit still log
+// through it, whatever the order in which statics go.
 spdlog::logger& Logger() {
-  static std::shared_ptr<spdlog::logger> logger = [] {
+  static spdlog::logger* logger = [] {
     auto sink = std::make_shared<spdlog::sinks::stderr_sink_st>();
-    auto l = std::make_shared<spdlog::logger>("zorv", sink);
+    auto* l = new spdlog::logger("zorv", sink);
     l->set_pattern("[%H:%M:%S.%e] %l %v");
     l->set_level(spdlog::level::trace);
     return l;

@@ -27,12 +27,27 @@ bool SafeRelative(std::string_view path) {
   return true;
 }
 
+// A copy of the build carries its own resources/ beside the executable (or beside its folder);
+// the source tree's folder is the last resort, for runs from the build tree.
+std::string FoundRoot() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    for (const fs::path& dir : {exe.parent_path(), exe.parent_path().parent_path()}) {
+      fs::path candidate = dir / "resources";
+      if (fs::is_directory(candidate, ec)) return candidate.string();
+    }
+  }
+  return ZORV_SOURCE_RESOURCES;
+}
+
 }  // namespace
 
 std::string Resources::Root() {
   if (!g_root.empty()) return g_root;
   if (const char* env = std::getenv("ZORV_RESOURCES"); env && *env) return env;
-  return ZORV_SOURCE_RESOURCES;
+  static const std::string found = FoundRoot();
+  return found;
 }
 
 void Resources::SetRoot(std::string root) { g_root = std::move(root); }

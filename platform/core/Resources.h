@@ -9,7 +9,8 @@ namespace platform {
 
 class Resources {
  public:
-  // The folder resources load from: $ZORV_RESOURCES when set, else the build's resources/ folder.
+  // The folder resources load from: $ZORV_RESOURCES when set, else a resources/ folder beside the
+  // executable or beside its folder, else the source tree's resources/ folder (baked in at build).
   static std::string Root();
   static void SetRoot(std::string root);
 

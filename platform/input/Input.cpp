@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <string>
 
 namespace platform {
 namespace {
@@ -225,6 +227,18 @@ KeyCode KeyFromName(const std::string& name) {
   return KeyCode::None;
 }
 
+namespace {
+
+// Words left after an action's values are a mistake, not a comment.
+bool AtEnd(std::istringstream& in, int number, const char* verb, std::string& error) {
+  std::string extra;
+  if (!(in >> extra)) return true;
+  error = "line " + std::to_string(number) + ": unexpected '" + extra + "' after the " + verb;
+  return false;
+}
+
+}  // namespace
+
 bool InputScript::Parse(const std::string& text, InputScript& out, std::string& error) {
   out = InputScript{};
   std::istringstream lines(text);
@@ -234,9 +248,20 @@ bool InputScript::Parse(const std::string& text, InputScript& out, std::string& 
     ++number;
     if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
     std::istringstream in(line);
-    float at;
+    std::string first;
+    if (!(in >> first)) continue;  // blank or comment line
+    float at = 0;
+    size_t used = 0;
+    try {
+      at = std::stof(first, &used);
+    } catch (const std::exception&) {
+      used = 0;
+    }
+    if (used != first.size() || !std::isfinite(at) || at < 0) {
+      error = "line " + std::to_string(number) + ": the time '" + first + "' is not a number of seconds";
+      return false;
+    }
     std::string verb;
-    if (!(in >> at)) continue;  // blank or comment line
     if (!(in >> verb)) {
       error = "line " + std::to_string(number) + ": missing action";
       return false;
@@ -247,6 +272,7 @@ bool InputScript::Parse(const std::string& text, InputScript& out, std::string& 
         error = "line " + std::to_string(number) + ": tap needs x y";
         return false;
       }
+      if (!AtEnd(in, number, "tap", error)) return false;
       // Press and release on separate frames, as a finger would.
       out._events.push_back({at, Step::Down, {x, y}});
       out._events.push_back({at + 0.05f, Step::Up, {x, y}});
@@ -256,6 +282,7 @@ bool InputScript::Parse(const std::string& text, InputScript& out, std::string& 
         error = "line " + std::to_string(number) + ": drag needs x1 y1 x2 y2 duration";
         return false;
       }
+      if (!AtEnd(in, number, "drag", error)) return false;
       out._events.push_back({at, Step::Down, {x1, y1}});
       const int steps = 10;
       for (int i = 1; i <= steps; ++i) {
@@ -271,6 +298,7 @@ bool InputScript::Parse(const std::string& text, InputScript& out, std::string& 
         error = "line " + std::to_string(number) + ": unknown key '" + name + "'";
         return false;
       }
+      if (!AtEnd(in, number, "key", error)) return false;
       out._events.push_back({at, Step::KeyDown, {}, k});
       out._events.push_back({at + 0.05f, Step::KeyUp, {}, k});
     } else if (verb == "text") {

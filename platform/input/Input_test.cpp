@@ -42,10 +42,29 @@ TEST(InputScript, ParsesTapsDragsKeysAndReportsBadLines) {
   s.Apply(2.f);
   Input::BeginFrame();
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));  // the back key arrives as Escape
-  for (const char* bad : {"1 jump 3", "1 tap 3", "1 key Nope", "1"}) {
+  // Each mistake is refused with the line it is on.
+  const struct {
+    const char* text;
+    const char* says;
+  } bad[] = {
+      {"1 jump 3", "line 1: unknown action 'jump'"},
+      {"1 tap 3", "line 1: tap needs x y"},
+      {"1 key Nope", "line 1: unknown key 'Nope'"},
+      {"1", "line 1: missing action"},
+      {"# heading\n\nsoon tap 1 2", "line 3: the time 'soon' is not a number"},
+      {"1.5s tap 1 2", "the time '1.5s'"},
+      {"-1 tap 1 2", "the time '-1'"},
+      {"1 tap 1 2 3", "line 1: unexpected '3' after the tap"},
+      {"0 tap 1 2\n1 key Back now", "line 2: unexpected 'now' after the key"},
+      {"1 drag 0 0 1 1 0.5 fast", "unexpected 'fast' after the drag"},
+  };
+  for (const auto& c : bad) {
     InputScript t;
-    EXPECT_FALSE(InputScript::Parse(bad, t, error)) << bad;
+    error.clear();
+    EXPECT_FALSE(InputScript::Parse(c.text, t, error)) << c.text;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.text << " gave: " << error;
   }
+  EXPECT_TRUE(InputScript::Parse("1 tap 1 2  # trailing comment\n2 text two words\n", s, error)) << error;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "platform/core/Application.h"
 #include "platform/render/Camera.h"
 
 namespace platform {
@@ -11,6 +13,92 @@ namespace {
 SDL_Color ToSdl(Color c) {
   return {static_cast<Uint8>(std::lround(math::Clamp01(c.r) * 255)), static_cast<Uint8>(std::lround(math::Clamp01(c.g) * 255)),
           static_cast<Uint8>(std::lround(math::Clamp01(c.b) * 255)), static_cast<Uint8>(std::lround(math::Clamp01(c.a) * 255))};
+}
+
+// a × b / 255 for bytes, without a division.
+inline uint32_t Mul255(uint32_t a, uint32_t b) {
+  uint32_t v = a * b + 128;
+  return (v + (v >> 8)) >> 8;
+}
+
+inline uint32_t Tinted(uint32_t src, SDL_Color c) {
+  return (Mul255(src >> 24, c.a) << 24) | (Mul255((src >> 16) & 0xff, c.r) << 16) | (Mul255((src >> 8) & 0xff, c.g) << 8) |
+         Mul255(src & 0xff, c.b);
+}
+
+// `src` over `d` (straight alpha, as the renderer blends).
+inline void BlendOver(uint32_t& d, uint32_t src) {
+  const uint32_t sa = src >> 24;
+  if (sa == 0) return;
+  if (sa == 255) {
+    d = src;
+    return;
+  }
+  // Two channels per multiply (red and blue, alpha and green); alpha blends as a channel of 255.
+  const uint32_t keep = 255 - sa;
+  const uint32_t sRB = src & 0x00ff00ffu, sAG = ((src >> 8) & 0xffu) | 0x00ff0000u;
+  const uint32_t dRB = d & 0x00ff00ffu, dAG = (d >> 8) & 0x00ff00ffu;
+  const uint32_t vRB = sRB * sa + dRB * keep + 0x00800080u, vAG = sAG * sa + dAG * keep + 0x00800080u;
+  const uint32_t rb = ((vRB + ((vRB >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;  // ÷ 255, rounded
+  const uint32_t ag = ((vAG + ((vAG >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+  d = rb | (ag << 8);
+}
+
+// One row of a turned picture: `count` pixels from `out`, the source stepped in 16.16 fixed point.
+struct RasterRun {
+  uint32_t* out;
+  int count;
+  int32_t fx, fy, dfx, dfy;
+  const uint32_t* src;
+  int pitch;
+  int x0, x1, y0, y1;  // the source rectangle, inclusive
+  SDL_Color color;
+};
+
+template <bool Clamp, bool Add, bool White>
+void BlendRunAs(const RasterRun& r) {
+  int32_t fx = r.fx, fy = r.fy;
+  int i = 0;
+  if constexpr (!Add) {
+    // Four at a time: a group all opaque is one copy, all clear is nothing (most of a picture).
+    for (; i + 4 <= r.count; i += 4) {
+      uint32_t q[4];
+      for (int k = 0; k < 4; ++k) {
+        int px = (fx + r.dfx * k) >> 16, py = (fy + r.dfy * k) >> 16;
+        if constexpr (Clamp) px = std::clamp(px, r.x0, r.x1), py = std::clamp(py, r.y0, r.y1);
+        q[k] = r.src[static_cast<ptrdiff_t>(py) * r.pitch + px];
+        if constexpr (!White) q[k] = Tinted(q[k], r.color);
+      }
+      const uint32_t all = q[0] & q[1] & q[2] & q[3], any = q[0] | q[1] | q[2] | q[3];
+      if (all >= 0xff000000u) {
+        std::memcpy(r.out + i, q, sizeof q);
+      } else if ((any >> 24) != 0) {
+        for (int k = 0; k < 4; ++k) BlendOver(r.out[i + k], q[k]);
+      }
+      fx += r.dfx * 4, fy += r.dfy * 4;
+    }
+  }
+  for (; i < r.count; ++i, fx += r.dfx, fy += r.dfy) {
+    int px = fx >> 16, py = fy >> 16;
+    if constexpr (Clamp) px = std::clamp(px, r.x0, r.x1), py = std::clamp(py, r.y0, r.y1);
+    uint32_t src = r.src[static_cast<ptrdiff_t>(py) * r.pitch + px];
+    if constexpr (!White) src = Tinted(src, r.color);
+    const uint32_t sa = src >> 24;
+    if (sa == 0) continue;
+    uint32_t& d = r.out[i];
+    if constexpr (Add) {
+      const uint32_t dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
+      d = (d & 0xff000000u) | (std::min(255u, dr + Mul255((src >> 16) & 0xff, sa)) << 16) |
+          (std::min(255u, dg + Mul255((src >> 8) & 0xff, sa)) << 8) | std::min(255u, db + Mul255(src & 0xff, sa));
+    } else {
+      BlendOver(d, src);
+    }
+  }
+}
+
+template <bool Clamp, bool Add>
+void BlendRun(const RasterRun& r, bool white) {
+  white ? BlendRunAs<Clamp, Add, true>(r) : BlendRunAs<Clamp, Add, false>(r);
 }
 
 constexpr float kBloomScale = 1.35f;
@@ -34,6 +122,103 @@ RenderView::RenderView(SDL_Renderer* renderer, const Camera& camera, int width, 
     knownGeneration = RenderDevice::Generation();
   }
   _software = knownSoftware;
+  if (_software) {
+    Application* app = Application::Instance();
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    if (app && app->IsHeadless() && app->GetBackend().Renderer() == renderer && !SDL_GetRenderTarget(renderer) &&
+        sx == 1 && sy == 1) {
+      SDL_Surface* target = app->GetBackend().SoftwareSurface();
+      if (target && target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target)) _target = target;
+    }
+  }
+}
+
+bool RenderView::RasterParallelogram(SDL_Surface* source, float u0, float v0, float u1, float v1, const SDL_FPoint p[4],
+                                     const SDL_FRect& srcRect, SDL_Color c, SDL_BlendMode blend) {
+  if (!_target || !source || source->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(source)) return false;
+  if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
+  // Corner 0 is the picture's (u0, v1), 1 is (u1, v1), 3 is (u0, v0); corner 2 follows from them.
+  const float ax = p[1].x - p[0].x, ay = p[1].y - p[0].y, bx = p[3].x - p[0].x, by = p[3].y - p[0].y;
+  if (std::fabs((p[2].x - p[1].x) - bx) > 0.05f || std::fabs((p[2].y - p[1].y) - by) > 0.05f) return false;
+  const float det = ax * by - ay * bx;
+  if (std::fabs(det) < 0.25f) return false;
+
+  SDL_Rect clip{0, 0, _target->w, _target->h};
+  if (SDL_RenderIsClipEnabled(_sdl)) {
+    SDL_Rect r;
+    SDL_RenderGetClipRect(_sdl, &r);
+    if (!SDL_IntersectRect(&clip, &r, &clip)) return true;
+  }
+  float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+  for (int i = 1; i < 4; ++i) {
+    minX = std::min(minX, p[i].x), maxX = std::max(maxX, p[i].x);
+    minY = std::min(minY, p[i].y), maxY = std::max(maxY, p[i].y);
+  }
+  const int y0 = std::max(clip.y, static_cast<int>(std::floor(minY))), y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)));
+  if (y0 >= y1) return true;
+
+  SDL_RenderFlush(_sdl);  // what was queued before lies under this picture
+
+  // Screen pixel centre → (s, t) across the quad: s along p0→p1, t along p0→p3.
+  const float dsdx = by / det, dsdy = -bx / det, dtdx = -ay / det, dtdy = ax / det;
+  // (s, t) → source pixel.
+  const float tw = static_cast<float>(source->w), th = static_cast<float>(source->h);
+  const float xs0 = u0 * tw, xsS = (u1 - u0) * tw, ys0 = v1 * th, ysT = (v0 - v1) * th;
+  const int sx0 = static_cast<int>(srcRect.x), sx1 = static_cast<int>(srcRect.x + srcRect.w) - 1;
+  const int sy0 = static_cast<int>(srcRect.y), sy1 = static_cast<int>(srcRect.y + srcRect.h) - 1;
+  if (sx0 < 0 || sy0 < 0 || sx1 >= source->w || sy1 >= source->h || sx0 > sx1 || sy0 > sy1) return false;
+  const int srcPitch = source->pitch / 4, dstPitch = _target->pitch / 4;
+  const auto* srcPixels = static_cast<const uint32_t*>(source->pixels);
+  // Turned reads jump between rows, which defeats the hardware's prefetch: ask for the rows first.
+  for (int y = sy0; y <= sy1; ++y)
+    for (int x = sx0; x <= sx1; x += 16) __builtin_prefetch(srcPixels + static_cast<ptrdiff_t>(y) * srcPitch + x);
+  auto* dstPixels = static_cast<uint32_t*>(_target->pixels);
+  const bool add = blend == SDL_BLENDMODE_ADD;
+  const bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+
+  // The range of x where a value that grows by `step` per pixel from `at` stays in [0, 1).
+  auto span = [](float at, float step, float& lo, float& hi) {
+    if (std::fabs(step) < 1e-9f) {
+      if (at < 0 || at >= 1) lo = 1, hi = 0;
+      return;
+    }
+    const float inv = 1 / step;
+    float a = -at * inv, b = (1 - at) * inv;
+    if (a > b) std::swap(a, b);
+    lo = std::max(lo, a), hi = std::min(hi, b);
+  };
+  for (int y = y0; y < y1; ++y) {
+    const float qy = static_cast<float>(y) + 0.5f - p[0].y;
+    // At pixel centre x + 0.5 (x counted from 0): s = sRow + dsdx * x.
+    const float qx0 = 0.5f - p[0].x;
+    const float sRow = dsdx * qx0 + dsdy * qy, tRow = dtdx * qx0 + dtdy * qy;
+    float lo = static_cast<float>(clip.x), hi = static_cast<float>(clip.x + clip.w);
+    span(sRow, dsdx, lo, hi);
+    span(tRow, dtdx, lo, hi);
+    const int xa = std::max(clip.x, static_cast<int>(std::ceil(lo))), xb = std::min(clip.x + clip.w, static_cast<int>(std::ceil(hi)));
+    if (xa >= xb) continue;
+    uint32_t* row = dstPixels + static_cast<ptrdiff_t>(y) * dstPitch;
+    // Rows of the target lie far apart: ask for the lines a few rows down before they are written.
+    if (y + 4 < y1) {
+      uint32_t* ahead = row + 4 * static_cast<ptrdiff_t>(dstPitch);
+      for (int x = std::max(clip.x, xa - 8); x < std::min(clip.x + clip.w, xb + 8); x += 16) __builtin_prefetch(ahead + x, 1);
+    }
+    // Source position in 16.16 fixed point, stepped per pixel.
+    const float sA = sRow + dsdx * static_cast<float>(xa), tA = tRow + dtdx * static_cast<float>(xa);
+    const int32_t fx = static_cast<int32_t>((xs0 + xsS * sA) * 65536.f), fy = static_cast<int32_t>((ys0 + ysT * tA) * 65536.f);
+    const int32_t dfx = static_cast<int32_t>(xsS * dsdx * 65536.f), dfy = static_cast<int32_t>(ysT * dtdx * 65536.f);
+    // Both ends of the run inside the rectangle: every pixel between them is (the steps are linear).
+    const int32_t lastX = (fx + dfx * (xb - 1 - xa)) >> 16, lastY = (fy + dfy * (xb - 1 - xa)) >> 16;
+    const bool inside = std::min(fx >> 16, lastX) >= sx0 && std::max(fx >> 16, lastX) <= sx1 &&
+                        std::min(fy >> 16, lastY) >= sy0 && std::max(fy >> 16, lastY) <= sy1;
+    RasterRun run{row + xa, xb - xa, fx, fy, dfx, dfy, srcPixels, srcPitch, sx0, sx1, sy0, sy1, c};
+    if (add)
+      inside ? BlendRun<false, true>(run, white) : BlendRun<true, true>(run, white);
+    else
+      inside ? BlendRun<false, false>(run, white) : BlendRun<true, false>(run, white);
+  }
+  return true;
 }
 
 bool RenderView::Project(Vector3 world, SDL_FPoint& out) const {
@@ -110,7 +295,12 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
         return;
       }
   }
-  // A turned rectangle (no tilt): one rotated copy.
+  // Turned: into the software target's pixels directly, when it can be reached. A rotated copy
+  // turns every pixel of the picture first, and the software renderer's triangles blend pixel by
+  // pixel in a general way; both cost several times more.
+  if (srcRect && owner && _target && RasterParallelogram(owner->Surface(), u0, v0, u1, v1, p, *srcRect, c, blend)) return;
+  // Elsewhere a turned rectangle (no tilt) is one rotated copy: a GPU turns it for free, and a
+  // software renderer still turns pixels faster than it fills general triangles.
   float ax = p[1].x - p[0].x, ay = p[1].y - p[0].y, bx = p[3].x - p[0].x, by = p[3].y - p[0].y;
   float la = std::sqrt(ax * ax + ay * ay), lb = std::sqrt(bx * bx + by * by);
   if (srcRect && la > 0.5f && lb > 0.5f && std::fabs(ax * bx + ay * by) < 0.01f * la * lb &&
@@ -129,6 +319,7 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
     SDL_RenderCopyExF(_sdl, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flips));
     return;
   }
+  // Tilted: two textured triangles.
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
   SDL_Vertex v[4] = {{p[0], c, {u0, v1}}, {p[1], c, {u1, v1}}, {p[2], c, {u1, v0}}, {p[3], c, {u0, v0}}};

@@ -41,12 +41,17 @@ class RenderView {
   // `owner` (may be null) lets software renderers draw from a pre-scaled, pre-tinted copy.
   void DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, float v1, const SDL_FPoint p[4], const SDL_FRect* srcRect,
                      Texture* owner, Color color, SDL_BlendMode blend);
+  // Software target only: draws a parallelogram of `source` straight into the target's pixels;
+  // false when this case is not one it handles (the caller then draws triangles).
+  bool RasterParallelogram(SDL_Surface* source, float u0, float v0, float u1, float v1, const SDL_FPoint p[4],
+                           const SDL_FRect& srcRect, SDL_Color color, SDL_BlendMode blend);
   SDL_Renderer* _sdl;
   const Camera& _camera;
   int _w, _h;
   bool _upright;
   bool _bloom;
   bool _software;
+  SDL_Surface* _target = nullptr;  // the software renderer's own pixels, when they can be written
 };
 
 }  // namespace platform

@@ -114,6 +114,38 @@ TEST_F(SpriteDrawing, HeadlessFrameWithFlipsMaterialsAndAlphaWritesPng) {
   SDL_FreeSurface(s);
 }
 
+TEST_F(SpriteDrawing, TurnedSpritesBlendAsUprightOnesDo) {
+  // Turned sprites take another road to the pixels than upright ones; the colours must agree.
+  const struct {
+    const char* name;
+    Color color;
+    Material material;
+  } cases[] = {
+      {"opaque", {1, 1, 1, 1}, Material{}},
+      {"half alpha", {1, 1, 1, 0.5f}, Material{}},
+      {"tinted and faded", {1, 0.5f, 0.25f, 0.75f}, Material{}},
+      {"additive", {1, 1, 1, 0.6f}, Material::Additive()},
+  };
+  for (const auto& c : cases) {
+    World::Get().Reset();
+    scene = World::Get().CreateScene("Test", 0);
+    World::Get().SetActiveScene(scene);
+    MakeCamera({0.2f, 0.3f, 0.4f, 1});
+    for (float x : {-3.f, 3.f}) {
+      SpriteRenderer* sr = MakeSprite("S", FlatSprite({0.9f, 0.6f, 0.3f, 1}, {0.9f, 0.6f, 0.3f, 1}), {x, 0, 0});
+      sr->SetColor(c.color);
+      sr->SetMaterial(c.material);
+      if (x > 0) sr->Object()->SetRotation(33);
+    }
+    app->Step();
+    const uint32_t upright = PixelAt(160 - 54, 90), turned = PixelAt(160 + 54, 90);
+    EXPECT_NEAR(Red(turned), Red(upright), 2) << c.name;
+    EXPECT_NEAR(Green(turned), Green(upright), 2) << c.name;
+    EXPECT_NEAR(Blue(turned), Blue(upright), 2) << c.name;
+    EXPECT_NE(upright, PixelAt(160, 90)) << c.name << ": the sprite is drawn at all";
+  }
+}
+
 TEST_F(SpriteDrawing, PerspectiveShrinksWithDistanceAndNearerDrawsInFront) {
   Camera* cam = MakeCamera({0, 0, 0, 1});
   cam->SetOrthographic(false);

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
 #include "platform/store/DataDirectory.h"
+#include "platform/store/Database.h"
 #include "platform/store/EncryptedStore.h"
 #include "platform/store/StoreTestSupport.h"
 #include "platform/testing/FakeStores.h"
@@ -63,6 +64,56 @@ TEST(Preferences, MissingKeysAndOtherKindsReadAsTheDefault) {
   EXPECT_EQ(prefs.GetText("f", "d"), "d");
   EXPECT_FLOAT_EQ(prefs.GetFloat("t", 1.5f), 1.5f);
   EXPECT_TRUE(prefs.HasKey("t"));
+}
+
+TEST(Preferences, AWronglyTypedValueIsReportedOnceByKeyAndReadsAsTheDefault) {
+  ScratchDir dir;
+  {
+    Database db(dir.File("prefs.sqlite"),
+                "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+                "INSERT INTO prefs VALUES ('volume', 1, 'loud'), ('count', 0, 2.5), ('name', 2, 'ada');");
+    ASSERT_TRUE(db.IsOpen());
+  }
+  LogCapture log;
+  Preferences prefs(dir.Path());
+  // A text where a float belongs would read as 0; it reads as the default, and its row stays.
+  EXPECT_FLOAT_EQ(prefs.GetFloat("volume", 0.65f), 0.65f);
+  EXPECT_EQ(prefs.GetInt("count", 7), 7);
+  EXPECT_EQ(prefs.GetText("name"), "ada");
+  EXPECT_NE(log.Text().find("\"volume\""), std::string::npos) << log.Text();
+  EXPECT_NE(log.Text().find("\"count\""), std::string::npos) << log.Text();
+  // Read as the wrong kind by code: one line per key, however often it is read.
+  log.Clear();
+  prefs.GetInt("name", 1);
+  prefs.GetInt("name", 1);
+  EXPECT_EQ(prefs.GetInt("name", 1), 1);
+  EXPECT_EQ(log.Text(), "preferences: \"name\" holds a value of another kind; the default is used\n");
+  prefs.SetInt("other", 1);
+  ASSERT_TRUE(prefs.Save());
+  Database check(dir.File("prefs.sqlite"), "");
+  Database::Statement rows(check, "SELECT value FROM prefs WHERE key = 'volume'");
+  ASSERT_TRUE(rows.Step());
+  EXPECT_EQ(rows.Text(0), "loud");
+}
+
+TEST(Preferences, TwoRunsOnOneFolderBothKeepWhatTheyAdded) {
+  ScratchDir dir;
+  Preferences first(dir.Path());
+  Preferences second(dir.Path());
+  first.AddFloat("played", 10);
+  second.AddFloat("played", 3);
+  EXPECT_FLOAT_EQ(first.GetFloat("played"), 10);
+  ASSERT_TRUE(first.Save());
+  ASSERT_TRUE(second.Save());
+  EXPECT_FLOAT_EQ(second.GetFloat("played"), 13);  // what the file holds after its own save
+  first.AddFloat("played", 1);
+  ASSERT_TRUE(first.Close());
+  EXPECT_FLOAT_EQ(Preferences(dir.Path()).GetFloat("played"), 14);
+  // A write replaces what was added before it.
+  second.AddFloat("played", 100);
+  second.SetFloat("played", 2);
+  ASSERT_TRUE(second.Save());
+  EXPECT_FLOAT_EQ(Preferences(dir.Path()).GetFloat("played"), 2);
 }
 
 TEST(Preferences, PendingChangesAreWrittenWhenTheStoreCloses) {

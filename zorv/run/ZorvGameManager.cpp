@@ -498,9 +498,10 @@ bool ZorvGameManager::LoadTrophies() {
     platform::Log::Error("Trophy definitions could not be read; the trophy room stays empty");
     return false;
   }
-  std::optional<ZorvTrophiesData> table = RecordSerializer::Deserialize<ZorvTrophiesData>(*text);
+  std::string reason;
+  std::optional<ZorvTrophiesData> table = RecordSerializer::Deserialize<ZorvTrophiesData>(*text, reason);
   if (!table) {
-    platform::Log::Error("Trophy definitions are damaged; the trophy room stays empty");
+    platform::Log::Error("Trophy definitions in " + std::string(TROPHY_FILE) + " are damaged; the trophy room stays empty: " + reason);
     return false;
   }
   Trophies = std::move(table->Data);

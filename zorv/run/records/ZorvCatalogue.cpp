@@ -23,9 +23,10 @@ size_t LoadFolder(std::string_view folder, Map& target, KeyOf keyOf) {
       platform::Log::Error(fmt::format("Catalogue asset \"{}\" could not be read; skipped", path));
       continue;
     }
-    std::optional<Asset> asset = RecordSerializer::Deserialize<Asset>(*text);
+    std::string reason;
+    std::optional<Asset> asset = RecordSerializer::Deserialize<Asset>(*text, reason);
     if (!asset) {
-      platform::Log::Error(fmt::format("Catalogue asset \"{}\" is damaged; skipped", path));
+      platform::Log::Error(fmt::format("Catalogue asset \"{}\" is damaged; skipped: {}", path, reason));
       continue;
     }
     auto key = keyOf(*asset);
