@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/TestOwner.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -256,12 +258,12 @@ TEST_F(OptionTest, RememberedLoginSignsInAgainAfterARestartWithoutKeepingThePass
   const std::string password = "Tr0ub4dor&3-secret";
   bool registered = false;
   backend->RegisterUser({"ana", "ana@example.com", password, "Ana", true},
-                        [&](const platform::BackendRegisterResult&) { registered = true; },
-                        [](const platform::BackendError& e) { FAIL() << e.ErrorMessage; });
+                        {platform::testing::TestOwner(), [&](const platform::BackendRegisterResult&) { registered = true; }},
+                        {platform::testing::TestOwner(), [](const platform::BackendError& e) { FAIL() << e.ErrorMessage; }});
   ASSERT_TRUE(app->StepUntil([&] { return registered; }, 30));
   std::optional<platform::BackendLoginResult> login;
-  backend->LoginWithEmail("ana@example.com", password, {}, [&](const platform::BackendLoginResult& r) { login = r; },
-                          [](const platform::BackendError& e) { FAIL() << e.ErrorMessage; });
+  backend->LoginWithEmail("ana@example.com", password, {}, {platform::testing::TestOwner(), [&](const platform::BackendLoginResult& r) { login = r; }},
+                          {platform::testing::TestOwner(), [](const platform::BackendError& e) { FAIL() << e.ErrorMessage; }});
   ASSERT_TRUE(app->StepUntil([&] { return login.has_value(); }, 30));
 
   option->RememberLogin(LoginMessage{"ana@example.com", password, static_cast<int32_t>(LoginType::Normal)}, *login);
@@ -276,8 +278,8 @@ TEST_F(OptionTest, RememberedLoginSignsInAgainAfterARestartWithoutKeepingThePass
   EXPECT_EQ(saved->LoginType, static_cast<int32_t>(LoginType::Normal));
   EXPECT_EQ(saved->password, "");
   std::optional<platform::BackendLoginResult> again;
-  option->SignInWithRememberedLogin({}, [&](const platform::BackendLoginResult& r) { again = r; },
-                                    [](const platform::BackendError& e) { FAIL() << e.ErrorMessage; });
+  option->SignInWithRememberedLogin({}, {platform::testing::TestOwner(), [&](const platform::BackendLoginResult& r) { again = r; }},
+                                    {platform::testing::TestOwner(), [](const platform::BackendError& e) { FAIL() << e.ErrorMessage; }});
   ASSERT_TRUE(app->StepUntil([&] { return again.has_value(); }, 30));
   EXPECT_EQ(again->PlayerId, login->PlayerId);
   EXPECT_TRUE(backend->IsClientLoggedIn());
@@ -293,8 +295,8 @@ TEST_F(OptionTest, RememberedLoginSignsInAgainAfterARestartWithoutKeepingThePass
 TEST_F(OptionTest, SignInWithoutARememberedLoginFailsLater) {
   platform::testing::FakeGameBackend::Install();
   std::optional<platform::BackendErrorCode> error;
-  option->SignInWithRememberedLogin({}, [](const platform::BackendLoginResult&) { FAIL(); },
-                                    [&](const platform::BackendError& e) { error = e.Error; });
+  option->SignInWithRememberedLogin({}, {platform::testing::TestOwner(), [](const platform::BackendLoginResult&) { FAIL(); }},
+                                    {platform::testing::TestOwner(), [&](const platform::BackendError& e) { error = e.Error; }});
   EXPECT_FALSE(error);  // never inside the call
   ASSERT_TRUE(app->StepUntil([&] { return error.has_value(); }, 5));
   EXPECT_EQ(*error, platform::BackendErrorCode::NotAuthenticated);

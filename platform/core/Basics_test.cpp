@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <regex>
 #include <set>
 
+#include "platform/core/Callbacks.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Guid.h"
@@ -95,16 +97,52 @@ TEST(Clock, StampsAreInvariantAndFakeClockHolds) {
 
 TEST(MainLoop, PostedTasksRunOnALaterFrameNeverInsideTheCall) {
   MainLoop::Clear();
+  Lifetimed owner;
   int ran = 0;
-  MainLoop::Post([&] {
+  MainLoop::Post(&owner, [&] {
     ++ran;
-    MainLoop::Post([&] { ran += 10; });
+    MainLoop::Post(&owner, [&] { ran += 10; });
   });
   EXPECT_EQ(ran, 0);
   MainLoop::RunDue();
   EXPECT_EQ(ran, 1);
   MainLoop::RunDue();
   EXPECT_EQ(ran, 11);
+}
+
+// An answer for an owner that has gone is dropped; one with no owner is refused aloud.
+TEST(MainLoop, TasksGoWithTheirOwnerAndATaskWithoutOneIsLogged) {
+  MainLoop::Clear();
+  int ran = 0;
+  auto gone = std::make_unique<Lifetimed>();
+  Lifetimed stays;
+  MainLoop::Post(gone.get(), [&] { ran += 1; });
+  MainLoop::Post(&stays, [&] { ran += 10; }, 2);
+  Callback<void(int)> answer(gone.get(), [&](int v) { ran += v; });
+  MainLoop::Post(&stays, [&, answer] { answer(100); });
+  gone.reset();
+  LogCapture log;
+  MainLoop::Post(static_cast<const Lifetimed*>(nullptr), [&] { ran += 1000; });
+  Callback<void()> ownerless(static_cast<const Lifetimed*>(nullptr), [&] { ran += 1000; });
+  EXPECT_FALSE(ownerless);
+  EXPECT_TRUE(log.Contains("main loop task without an owner"));
+  EXPECT_TRUE(log.Contains("callback without an owner"));
+  for (int i = 0; i < 3; ++i) MainLoop::RunDue();
+  EXPECT_EQ(ran, 10);
+  EXPECT_EQ(MainLoop::Pending(), 0u);
+}
+
+// A task that throws something that is not a std::exception is logged; the tasks after it run.
+TEST(MainLoop, ATaskThatThrowsAnythingIsLoggedAndTheOthersRun) {
+  MainLoop::Clear();
+  Lifetimed owner;
+  int ran = 0;
+  MainLoop::Post(&owner, [] { throw 42; });
+  MainLoop::Post(&owner, [&] { ++ran; });
+  LogCapture log;
+  MainLoop::RunDue();
+  EXPECT_EQ(ran, 1);
+  EXPECT_TRUE(log.Contains("main loop task failed: unknown failure"));
 }
 
 }  // namespace

@@ -232,6 +232,6 @@ void SceneManager::Reset() {
   S().asyncFrames = 4;
 }
 
-void InstallScenes(Application& app) { app.AddSystem(Phase::EndOfFrame, [] { SceneManager::Update(); }); }
+void InstallScenes(Application& app) { app.AddSystem(Phase::Scenes, [] { SceneManager::Update(); }); }
 
 }  // namespace platform

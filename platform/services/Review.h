@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Callbacks.h"
+
 namespace platform {
 
 enum class ReviewError { None, NotAvailable, FlowNotRequested };
@@ -22,8 +24,8 @@ class Review {
   // Puts `review` in place (not owned; nullptr goes back to the local one).
   static void SetInstance(Review* review);
 
-  using RequestDone = std::function<void(ReviewError, ReviewInfo)>;
-  using LaunchDone = std::function<void(ReviewError)>;
+  using RequestDone = Callback<void(ReviewError, ReviewInfo)>;
+  using LaunchDone = Callback<void(ReviewError)>;
   virtual void RequestReviewFlow(RequestDone done) = 0;
   virtual void LaunchReviewFlow(const ReviewInfo& info, LaunchDone done) = 0;
 };

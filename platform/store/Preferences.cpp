@@ -80,7 +80,7 @@ void Preferences::Mark(std::string_view key) {
   if (_saveScheduled || SharedStore::Peek() != this) return;
   _saveScheduled = true;
   // Looked up again when it runs: the shared store may have been replaced meanwhile.
-  MainLoop::Post([] {
+  MainLoop::Post(this, [] {
     if (auto* shared = SharedStore::Peek()) shared->Save();
   });
 }

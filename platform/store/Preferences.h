@@ -12,11 +12,13 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/core/Ref.h"
+
 namespace platform {
 
 class Database;
 
-class Preferences {
+class Preferences : public Lifetimed {
  public:
   // The store of this installation, opened in DataDirectory() on first use.
   static Preferences& Shared();

@@ -10,7 +10,7 @@ FakeReview::~FakeReview() { Review::SetInstance(_previous); }
 void FakeReview::RequestReviewFlow(RequestDone done) {
   ++requests;
   ReviewError result = requestResult;
-  MainLoop::Post([done = std::move(done), result] {
+  if (done) MainLoop::Post(done.Owner(), [done, result] {
     if (done) done(result, ReviewInfo{result == ReviewError::None ? "fake-review-flow" : ""});
   });
 }
@@ -18,7 +18,7 @@ void FakeReview::RequestReviewFlow(RequestDone done) {
 void FakeReview::LaunchReviewFlow(const ReviewInfo&, LaunchDone done) {
   ++launches;
   ReviewError result = launchResult;
-  MainLoop::Post([done = std::move(done), result] {
+  if (done) MainLoop::Post(done.Owner(), [done, result] {
     if (done) done(result);
   });
 }
