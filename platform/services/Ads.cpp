@@ -122,14 +122,15 @@ void LocalAds::Show(AdKind kind, const std::string& placementId, ShowCallback on
   (*_showing)[placementId] = card;
   // The answer holds only a weak link to the state, so a stand-in destroyed meanwhile is never touched.
   std::weak_ptr<Showing> showing = _showing;
-  // Owned by the stand-in's state, so the card closes even when the asker has gone; onDone checks its own owner.
+  // The card's end belongs to the stand-in (it closes its cards when it goes); the answer belongs to
+  // the asker and comes even when the stand-in has gone.
   MainLoop::Post(
-      Lifetime(_showing), [showing, placementId, onDone, card] {
+      Lifetime(_showing), [showing, placementId, card] {
         AdPlaceholder::Close(card);
         if (auto map = showing.lock()) map->erase(placementId);
-        if (onDone) onDone(AdShowResult::Completed, "");
       },
       frames);
+  if (onDone) MainLoop::Post(onDone.Owner(), [onDone] { onDone(AdShowResult::Completed, ""); }, frames);
 }
 
 AdPlaceholder* LocalAds::Placeholder(const std::string& placementId) const {
