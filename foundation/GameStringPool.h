@@ -19,6 +19,7 @@
 #include "foundation/RecordSerializer.h"
 #include "foundation/StringValueType.h"
 #include "platform/core/Dictionary.h"
+#include "platform/core/Event.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneObject.h"
@@ -83,7 +84,7 @@ class GameStringPool : public platform::Component {
     std::optional<int32_t> Sex;
     std::optional<std::string> ClassName;
   };
-  static inline std::function<StoryCharacter()> CurrentStoryCharacter;
+  static inline platform::Provider<StoryCharacter()> CurrentStoryCharacter;
 
   // The text of a key; loads the tables first when they are absent. Empty for a missing key.
   static std::string GetString(StringValueType key);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Event.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {
@@ -17,14 +18,14 @@ class OptionManager : public platform::Component {
  public:
   // What the screen asks of the arena client, set by the client while it runs. Each may be unset.
   struct Services {
-    std::function<void()> PlayClick;                   // the one-shot "click"
-    std::function<void()> GoToAboutPage;               // the credits
-    std::function<bool(bool hard)> TryDisconnectAndQuit;
-    std::function<void()> GoToLoginMenu;
-    std::function<void()> LoginAs;                     // the login screen's other-account mode
-    std::function<bool()> IsDeviceRegistered;          // the player's data
-    std::function<std::string()> Username;             // the signed-in display name
-    std::function<void(const std::string&)> LoadScene;
+    platform::Provider<void()> PlayClick;                   // the one-shot "click"
+    platform::Provider<void()> GoToAboutPage;               // the credits
+    platform::Provider<bool(bool hard)> TryDisconnectAndQuit;
+    platform::Provider<void()> GoToLoginMenu;
+    platform::Provider<void()> LoginAs;                     // the login screen's other-account mode
+    platform::Provider<bool()> IsDeviceRegistered;          // the player's data
+    platform::Provider<std::string()> Username;             // the signed-in display name
+    platform::Provider<void(const std::string&)> LoadScene;
   };
   static inline Services services;
 

@@ -38,7 +38,7 @@ class OptionTest : public ::testing::Test {
   }
   void TearDown() override {
     Option::hooks = {};
-    Option::BackendId = nullptr;
+    Option::BackendId.Clear();
     app.reset();
     platform::GameBackend::SetCurrent(nullptr);
   }
@@ -208,9 +208,9 @@ TEST_F(OptionTest, LanguageChangeReloadsStringsThenTellsTheStoryManager) {
 TEST_F(OptionTest, WritesReachTheirListenersAndSmallRules) {
   int sound = 0, music = 0;
   std::vector<std::string> order;
-  Option::hooks.OnSoundUpdate = [&] { ++sound; };
-  Option::hooks.OnMusicUpdate = [&] { ++music; };
-  Option::hooks.SetCameraBloom = [&](bool on) { order.push_back(std::string("camera ") + (Option::Bloom() == on ? "after" : "before")); };
+  Option::hooks.OnSoundUpdate.Set(platform::testing::TestOwner(), [&] { ++sound; });
+  Option::hooks.OnMusicUpdate.Set(platform::testing::TestOwner(), [&] { ++music; });
+  Option::hooks.SetCameraBloom.Set(platform::testing::TestOwner(), [&](bool on) { order.push_back(std::string("camera ") + (Option::Bloom() == on ? "after" : "before")); });
   option->SetHasSound(false);
   option->SetSoundVolume(0.2f);
   option->SetMusicVolume(0.2f);
@@ -245,10 +245,10 @@ TEST_F(OptionTest, TimePlayedAddsTheSessionAtDestruction) {
 }
 
 TEST_F(OptionTest, LocalUserDataIsPerAccountInTheEncryptedStore) {
-  Option::BackendId = [] { return std::string("PLAYER1"); };
+  Option::BackendId.Set(platform::testing::TestOwner(), [] { return std::string("PLAYER1"); });
   Option::SetLocalUserData({{"PlayerInventoryData", "{}"}});
   EXPECT_EQ(Option::LocalUserData().at("PlayerInventoryData"), "{}");
-  Option::BackendId = [] { return std::string("PLAYER2"); };
+  Option::BackendId.Set(platform::testing::TestOwner(), [] { return std::string("PLAYER2"); });
   EXPECT_TRUE(Option::LocalUserData().empty());
   EXPECT_EQ(StoredFiles().find("PlayerInventoryData"), std::string::npos);
 }

@@ -108,6 +108,9 @@ TEST_F(ObjectsTest, OwnerBoundCallbacksAreDroppedAfterDestruction) {
   ev.Add(owner, [&](int v) { calls += v; });
   Callbacks::AtEndOfFrame(owner, [&] { calls += 100; });
   Callbacks::After(owner, 0.5f, [&] { calls += 1000; });
+  Provider<int()> answer;
+  answer.Set(owner, [] { return 5; });
+  EXPECT_EQ(answer(), 5);
   ev.Invoke(1);
   SceneObject::Destroy(o);
   World::Get().FlushDestroyed();
@@ -115,6 +118,8 @@ TEST_F(ObjectsTest, OwnerBoundCallbacksAreDroppedAfterDestruction) {
   for (int i = 0; i < 60; ++i) Frame();
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(ev.Count(), 0u);
+  EXPECT_FALSE(answer);
+  EXPECT_EQ(answer(), 0);
 }
 
 TEST_F(ObjectsTest, ACallWithoutAnOwnerIsLoggedAndNeverRuns) {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/core/Callbacks.h"
+#include "platform/core/Event.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -31,6 +32,8 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
 void detail::LogOwnerless(const char* what) {
   Log::Error(std::string(what) + " without an owner: dropped (bind it to the component or service it answers)");
 }
+
+void detail::LogProviderWithoutOwner() { Log::Error("a provider without an owner: not installed"); }
 
 World& World::Get() {
   static World world;
