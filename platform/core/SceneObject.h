@@ -279,8 +279,8 @@ T* Component::GetComponent() const {
   return _object ? _object->GetComponent<T>() : nullptr;
 }
 
-// A loaded scene: a name, a build number and its root objects.
-class Scene {
+// A loaded scene: a name, a build number and its root objects. Ref<Scene> is its handle.
+class Scene : public Lifetimed {
  public:
   Scene(std::string name, int32_t buildIndex) : _name(std::move(name)), _buildIndex(buildIndex) {}
   const std::string& Name() const { return _name; }
