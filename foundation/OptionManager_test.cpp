@@ -38,8 +38,10 @@ class OptionManagerTest : public ::testing::Test {
     app.reset();
     GameStringPool::ResetStrings();
   }
-  platform::Toggle* ToggleOf(SceneObject* row) { return row->GetComponentInChildren<platform::Toggle>(true); }
-  platform::Button* ButtonOf(SceneObject* row, size_t i = 0) {
+  platform::Toggle* ToggleOf(const platform::Ref<SceneObject>& row) {
+    return row->GetComponentInChildren<platform::Toggle>(true);
+  }
+  platform::Button* ButtonOf(const platform::Ref<SceneObject>& row, size_t i = 0) {
     return row->GetComponentsInChildren<platform::Button>(true).at(i);
   }
 
