@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 
 #include "platform/core/Callbacks.h"
 #include "platform/core/Clock.h"
+#include "platform/core/CurrentInstance.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Guid.h"
 #include "platform/core/Log.h"
@@ -108,6 +110,31 @@ TEST(MainLoop, PostedTasksRunOnALaterFrameNeverInsideTheCall) {
   EXPECT_EQ(ran, 1);
   MainLoop::RunDue();
   EXPECT_EQ(ran, 11);
+}
+
+// Leases that end in any order leave the slot on a live stand-in, then on the local one.
+TEST(LentInstance, LeasesEndInAnyOrderWithoutLeavingAGoneObjectInPlace) {
+  struct Service {
+    virtual ~Service() = default;
+    virtual int Id() const { return 0; }
+  };
+  struct StandIn : Service {
+    int id;
+    explicit StandIn(int i) : id(i) {}
+    int Id() const override { return id; }
+  };
+  using Slot = LentInstance<Service, Service>;
+  auto first = std::make_unique<StandIn>(1);
+  auto second = std::make_unique<StandIn>(2);
+  std::optional<Lease> a(Slot::Lend(first.get()));
+  std::optional<Lease> b(Slot::Lend(second.get()));
+  EXPECT_EQ(Slot::Get().Id(), 2);
+  a.reset();  // the older one ends first
+  first.reset();
+  EXPECT_EQ(Slot::Get().Id(), 2);
+  b.reset();
+  second.reset();
+  EXPECT_EQ(Slot::Get().Id(), 0);
 }
 
 // An answer for an owner that has gone is dropped; one with no owner is refused aloud.

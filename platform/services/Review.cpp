@@ -20,7 +20,7 @@ const char* ReviewErrorName(ReviewError error) {
 
 Review& Review::Instance() { return LentInstance<Review, LocalReview>::Get(); }
 
-void Review::SetInstance(Review* review) { LentInstance<Review, LocalReview>::Lend(review); }
+Lease Review::SetInstance(Review* review) { return LentInstance<Review, LocalReview>::Lend(review); }
 
 void LocalReview::RequestReviewFlow(RequestDone done) {
   ++_requests;

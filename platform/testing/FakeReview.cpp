@@ -4,8 +4,8 @@
 
 namespace platform::testing {
 
-FakeReview::FakeReview() : _previous(&Review::Instance()) { Review::SetInstance(this); }
-FakeReview::~FakeReview() { Review::SetInstance(_previous); }
+FakeReview::FakeReview() : _lease(Review::SetInstance(this)) {}
+FakeReview::~FakeReview() = default;
 
 void FakeReview::RequestReviewFlow(RequestDone done) {
   ++requests;
