@@ -79,6 +79,8 @@ Scene* Build(const Entry& e, LoadSceneMode mode) {
       e.builder(*scene);
     } catch (const std::exception& ex) {
       Log::Error("scene " + e.name + " failed to build: " + ex.what());
+    } catch (...) {
+      Log::Error("scene " + e.name + " failed to build: unknown failure");
     }
     w.SetActiveScene(previous);
   }
