@@ -61,6 +61,15 @@ TEST(Random, SameSeedSameDraws) {
   Random::Seed(99);
   for (int i = 0; i < 10; ++i) b.push_back(Random::Next());
   EXPECT_EQ(a, b);
+
+  // A stream of its own replays the same draws whatever the shared one is asked meanwhile.
+  RandomStream own(99);
+  std::vector<uint32_t> c;
+  for (int i = 0; i < 10; ++i) {
+    c.push_back(own.Next());
+    Random::Next();
+  }
+  EXPECT_EQ(c, a);
 }
 
 TEST(Guid, IsThirtySixCharactersHyphenatedAndUnique) {
