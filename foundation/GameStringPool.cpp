@@ -9,12 +9,12 @@
 #include "foundation/Option.h"
 #include "platform/render/RichText.h"
 
-void GameStringPool::Initialise() { s_instance = this; }
+void GameStringPool::Initialise() { s_instance.Claim(this); }
 
 void GameStringPool::OnFirstFrame() { RefreshStrings(); }
 
 void GameStringPool::OnDestroyed() {
-  if (s_instance == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 std::string GameStringPool::GetString(StringValueType key) {

@@ -67,7 +67,7 @@ class GameStringPool : public platform::Component {
   static constexpr const char* FILENAME_EFFECTS = "EffectData";
   static constexpr const char* CAMERA_RATIO_OBJECTS = "CameraRatios";
 
-  static GameStringPool* Instance() { return s_instance; }
+  static GameStringPool* Instance() { return s_instance.Get(); }
 
   // Key name -> text in the current language; absent until the first load.
   static inline std::shared_ptr<StringTable> GameStrings;
@@ -223,6 +223,6 @@ class GameStringPool : public platform::Component {
 
  private:
   static void ReportLoadFailure(std::string_view fileName, std::string_view reason);
-  static inline GameStringPool* s_instance = nullptr;
+  static inline platform::SingleInstance<GameStringPool> s_instance;
   static inline std::string currentLanguage;
 };

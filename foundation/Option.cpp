@@ -26,7 +26,7 @@ std::string Option::SEED() { return platform::BuildSettings::Get().Text("Seeds.S
 std::string Option::RateLink() { return platform::BuildSettings::Get().Text("Links.RateLink"); }
 
 void Option::Initialise() {
-  s_instance = this;
+  s_instance.Claim(this);
   scrambler.SetSeed(SEED());
 }
 
@@ -42,7 +42,7 @@ void Option::OnDestroyed() {
     const double elapsed = std::chrono::duration<double>(platform::Clock::LocalNow() - startTime).count();
     Prefs().SetFloat(KEY_TIME_PLAYED, static_cast<float>(Prefs().GetFloat(KEY_TIME_PLAYED, 0) + elapsed));
   }
-  if (s_instance == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 bool Option::CachedFlag(Cached<bool>& cache, const char* key, int32_t defaultValue) {

@@ -30,7 +30,7 @@ NAMED_ENUM(NumberOfPlayersType, uint8_t, NUMBER_OF_PLAYERS_TYPE_MEMBERS)
 
 class Option : public platform::Component {
  public:
-  static Option* Instance() { return s_instance; }
+  static Option* Instance() { return s_instance.Get(); }
 
   // Build switches, compiled in and never stored.
   static constexpr bool HasServerAuthority = false;
@@ -210,5 +210,5 @@ class Option : public platform::Component {
   int32_t isNeverRate = -1;
   bool _started = false;
 
-  static inline Option* s_instance = nullptr;
+  static inline platform::SingleInstance<Option> s_instance;
 };

@@ -11,11 +11,11 @@ struct Updater::Pending {
   Method m;
 };
 
-void Updater::Initialise() { s_instance = this; }
+void Updater::Initialise() { s_instance.Claim(this); }
 
 void Updater::OnDestroyed() {
   _generation = std::make_shared<const int>(0);
-  if (s_instance == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 std::shared_ptr<Updater::Pending> Updater::Make(Method m, const Lifetimed* owner) {
@@ -24,8 +24,8 @@ std::shared_ptr<Updater::Pending> Updater::Make(Method m, const Lifetimed* owner
     Log::Error("Updater: a call without an owner: dropped (give the component or service it belongs to)");
     return nullptr;
   }
-  if (!s_instance) return nullptr;
-  return std::make_shared<Pending>(Pending{owner->GetLifetime(), s_instance->_generation, std::move(m)});
+  if (!s_instance.Get()) return nullptr;
+  return std::make_shared<Pending>(Pending{owner->GetLifetime(), s_instance.Get()->_generation, std::move(m)});
 }
 
 void Updater::RunWhenUnpaused(const std::shared_ptr<Pending>& p) {

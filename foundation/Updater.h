@@ -12,7 +12,7 @@ class Updater : public platform::Component {
  public:
   using Method = std::function<void()>;
 
-  static Updater* Instance() { return s_instance; }
+  static Updater* Instance() { return s_instance.Get(); }
 
   static void InvokeOnDelay(Method m, float seconds, const platform::Lifetimed* owner);
   static void InvokeOnDelay(float seconds, Method m, const platform::Lifetimed* owner) {
@@ -36,5 +36,5 @@ class Updater : public platform::Component {
   static std::shared_ptr<Pending> Make(Method m, const platform::Lifetimed* owner);
   // Replaced by OnNewScene: calls scheduled before hold the old one and are dropped.
   std::shared_ptr<const int> _generation = std::make_shared<const int>(0);
-  static inline Updater* s_instance = nullptr;
+  static inline platform::SingleInstance<Updater> s_instance;
 };

@@ -29,6 +29,22 @@ class CurrentInstance {
   }
 };
 
+// The one instance of a component class, behind its static Instance(): claimed when the component
+// is made, released when it goes only if it still points at the one going (a newer one may have
+// claimed it meanwhile).
+template <class T>
+class SingleInstance {
+ public:
+  T* Get() const { return _current; }
+  void Claim(T* self) { _current = self; }
+  void Release(const T* self) {
+    if (_current == self) _current = nullptr;
+  }
+
+ private:
+  T* _current = nullptr;
+};
+
 // Undoes one Lend when it goes, in whatever order the leases end.
 class [[nodiscard]] Lease {
  public:

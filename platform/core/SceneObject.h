@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/CurrentInstance.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
