@@ -266,6 +266,14 @@ void World::RunQuitting() {
 
 void World::RunDelayedAndRoutines() {
   float now = Time::GameTime(), real = Time::UnscaledTime();
+  // Most frames nothing is due: look before building anything.
+  bool any = false;
+  for (auto& t : _timers)
+    if (t.owner.expired() || (t.unscaled ? real : now) >= t.due) {
+      any = true;
+      break;
+    }
+  if (!any) return ResumeRoutines(false);
   std::vector<Timer> due;
   std::vector<Timer> keep;
   for (auto& t : _timers) {
