@@ -26,6 +26,7 @@ Preferences& Preferences::Shared() {
 }
 
 void Preferences::SetShared(std::unique_ptr<Preferences> store) { SharedStore::Set(std::move(store)); }
+bool Preferences::IsSharedOpen() { return SharedStore::Peek() != nullptr; }
 
 Preferences::Preferences(const std::string& directory) {
   std::error_code ec;

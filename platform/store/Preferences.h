@@ -25,6 +25,7 @@ class Preferences : public Lifetimed {
   // Tests and tools: puts another store in place of the shared one (none: the next Shared()
   // opens the data directory again). The store that was there is saved and closed.
   static void SetShared(std::unique_ptr<Preferences> store);
+  static bool IsSharedOpen();
 
   // Opens "prefs.sqlite" in `directory` (created when missing). A damaged file is kept aside and
   // reported; a file that cannot be opened leaves a store that lives in memory only.
