@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/Option.h"
+#include "platform/core/ResetList.h"
 #include "platform/render/RichText.h"
 
 void GameStringPool::Initialise() { s_instance.Claim(this); }
@@ -208,6 +209,10 @@ void GameStringPool::RefreshStrings() {
   }
   Populate(*table, *sets, code);
   currentLanguage = code;
+}
+
+namespace {
+const bool kReset = platform::ResetList::Add("string pools", &GameStringPool::ResetStrings);
 }
 
 void GameStringPool::ResetStrings() {
