@@ -54,9 +54,9 @@ class Component : public Lifetimed {
   // Hooks, named by when they run. A subclass's hook replaces the base's. Each is called with its
   // failures caught and logged, so a throwing hook costs its component, never the frame.
   // On creation (for a builder's objects, once the builder is done): set up, find components, subscribe.
-  // Not: wait for other objects' Initialise, or start routines on inactive objects.
+  // Not: rely on other objects' Initialise having run, or start routines on inactive objects.
   virtual void Initialise() {}
-  // Once, at the frame after the component first became visible, before any Tick.
+  // Once, in the first frame pass after the component was first shown, before its first Tick.
   virtual void OnFirstFrame() {}
   // Every frame while active and enabled. Only components whose type overrides it are visited, so
   // an empty override still costs; per-frame work only, nothing that waits (use a routine).
