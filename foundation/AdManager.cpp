@@ -37,9 +37,9 @@ void AdManager::Init() {
                  " msg: " + message);
   };
   auto& ads = platform::Ads::Current();
-  ads.Initialize(platform::AdNetwork::Second, testMode, report);
+  ads.Initialize(platform::AdNetwork::Second, testMode, {this, report});
   ads.Initialize(platform::AdNetwork::First, testMode,
-                 [](bool, platform::AdInitializationError, const std::string&) { LoadRewardAd(); });
+                 {this, [](bool, platform::AdInitializationError, const std::string&) { LoadRewardAd(); }});
   DebugText::DisplayString("Ads Initialized...");
 }
 
@@ -85,42 +85,44 @@ void AdNetworkSetup::Init() {
                              : "Ads.SecondNetwork.GameIdOther");
   auto& ads = platform::Ads::Current();
   ads.Initialize(platform::AdNetwork::Second, testMode,
-                 [](bool success, platform::AdInitializationError error, const std::string& message) {
-                   if (success)
-                     Log::Info("Ad network initialised");
-                   else
-                     Log::Warning(std::string("Ad network failed to initialise: ") +
-                                  platform::AdInitializationErrorName(error) + " " + message);
-                 });
+                 {this, [](bool success, platform::AdInitializationError error, const std::string& message) {
+                    if (success)
+                      Log::Info("Ad network initialised");
+                    else
+                      Log::Warning(std::string("Ad network failed to initialise: ") +
+                                   platform::AdInitializationErrorName(error) + " " + message);
+                  }});
   ads.SetUserMetadata(platform::AdNetwork::Second, "nonbehavioral", "true");
   rewarded.androidAdUnitId = settings.Text("Ads.SecondNetwork.RewardedPlacementAndroid");
   interstitial.androidAdUnitId = settings.Text("Ads.SecondNetwork.InterstitialPlacementAndroid");
   interstitial.iOsAdUnitId = settings.Text("Ads.SecondNetwork.InterstitialPlacementIPhone");
 }
 
-void InterstitialAdUnit::LoadAd() {
+void InterstitialAdUnit::LoadAd(const platform::Lifetimed* owner) {
   const std::string id = platform::Device::Instance().Platform() == platform::PlatformKind::IPhone ? iOsAdUnitId
                                                                                                   : androidAdUnitId;
-  platform::Ads::Current().Load(platform::AdKind::Interstitial, id, [id](bool loaded, const std::string& message) {
+  const platform::Lifetime life = owner ? owner->GetLifetime() : platform::Lifetime{};
+  platform::Ads::Current().Load(platform::AdKind::Interstitial, id, {life, [id, life](bool loaded, const std::string& message) {
     if (!loaded) {
       Log::Debug("Interstitial failed to load: " + message);
       return;
     }
-    platform::Ads::Current().Show(platform::AdKind::Interstitial, id, [](platform::AdShowResult result, const std::string& m) {
+    platform::Ads::Current().Show(platform::AdKind::Interstitial, id, {life, [](platform::AdShowResult result, const std::string& m) {
       if (result == platform::AdShowResult::Failed) Log::Debug("Interstitial failed to show: " + m);
-    });
-  });
+    }});
+  }});
 }
 
-void RewardedAdUnit::LoadAd() {
+void RewardedAdUnit::LoadAd(const platform::Lifetimed* owner) {
   const std::string id = androidAdUnitId;
-  platform::Ads::Current().Load(platform::AdKind::Rewarded, id, [id](bool loaded, const std::string&) {
+  const platform::Lifetime life = owner ? owner->GetLifetime() : platform::Lifetime{};
+  platform::Ads::Current().Load(platform::AdKind::Rewarded, id, {life, [id, life](bool loaded, const std::string&) {
     if (!loaded) return AdManager::OnReward();
-    platform::Ads::Current().Show(platform::AdKind::Rewarded, id, [](platform::AdShowResult result, const std::string& m) {
+    platform::Ads::Current().Show(platform::AdKind::Rewarded, id, {life, [](platform::AdShowResult result, const std::string& m) {
       if (result == platform::AdShowResult::Completed)
         AdManager::OnReward();
       else if (result == platform::AdShowResult::Failed)
         Log::Debug("Rewarded ad failed to show: " + m);
-    });
-  });
+    }});
+  }});
 }

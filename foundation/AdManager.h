@@ -44,14 +44,16 @@ class AdManager : public platform::Component {
 class InterstitialAdUnit {
  public:
   std::string androidAdUnitId, iOsAdUnitId;
-  void LoadAd();
+  // Answers reach the unit only while `owner` lives.
+  void LoadAd(const platform::Lifetimed* owner);
 };
 
 // The rewarded placement pays when its show completes, and also when it fails to load.
 class RewardedAdUnit {
  public:
   std::string androidAdUnitId;
-  void LoadAd();
+  // Answers reach the unit only while `owner` lives.
+  void LoadAd(const platform::Lifetimed* owner);
 };
 
 // The second network's own set-up; nothing calls its Init, as in the shipped game.

@@ -116,8 +116,8 @@ TEST_F(BackgroundSoundLoopTest, ContextOperationsPickTheirClips) {
                   Login{true, 4, "title_screen_music"}, Login{true, 6, "lobby_music"}}) {
     Music().CurrentClip.reset();
     Music().PreviousClip.reset();
-    SoundPlayer::CurrentMenuType = nullptr;
-    if (c.hasMenuManager) SoundPlayer::CurrentMenuType = [menu = c.menu] { return menu; };
+    SoundPlayer::CurrentMenuType.Clear();
+    if (c.hasMenuManager) SoundPlayer::CurrentMenuType.Set(&providerOwner, [menu = c.menu] { return menu; });
     SoundPlayer::OnEntered_Login();
     EXPECT_EQ(CurrentName(Music()), c.music);
     EXPECT_EQ(CurrentName(Ambience()), "roman_city_loop");
@@ -176,7 +176,7 @@ TEST_F(BackgroundSoundLoopTest, PausesAndStoppedTimeHoldTheFades) {
 
 TEST_F(BackgroundSoundLoopTest, MiniGameMusicAndAmbience) {
   SoundPlayer::MiniGameClips game{AudioClip::Load("Audio/InGame/shop_music"), AudioClip::Load("Audio/Loops/crowd_scream")};
-  SoundPlayer::CurrentMiniGame = [&game] { return std::optional(game); };
+  SoundPlayer::CurrentMiniGame.Set(&providerOwner, [&game] { return std::optional(game); });
   SoundPlayer::OnMiniGameStarted();
   EXPECT_EQ(CurrentName(Music()), "shop_music");
   EXPECT_EQ(CurrentName(Ambience()), "crowd_scream");  // on a loop that never played before
@@ -200,9 +200,9 @@ TEST_F(BackgroundSoundLoopTest, MiniGameMusicAndAmbience) {
   EXPECT_EQ(CurrentName(Music()), "dungeon_music");
 
   // A screen with no mini-game, or a failing one, changes nothing.
-  SoundPlayer::CurrentMiniGame = [] { return std::optional<SoundPlayer::MiniGameClips>(); };
+  SoundPlayer::CurrentMiniGame.Set(&providerOwner, [] { return std::optional<SoundPlayer::MiniGameClips>(); });
   SoundPlayer::OnMiniGameStarted();
-  SoundPlayer::CurrentMiniGame = []() -> std::optional<SoundPlayer::MiniGameClips> { throw std::runtime_error("x"); };
+  SoundPlayer::CurrentMiniGame.Set(&providerOwner, []() -> std::optional<SoundPlayer::MiniGameClips> { throw std::runtime_error("x"); });
   SoundPlayer::OnMiniGameStarted();
   EXPECT_EQ(CurrentName(Music()), "dungeon_music");
 }

@@ -29,7 +29,7 @@ void DebugText::DisplayString(const std::string& str) {
 }
 
 void Debugger::Initialise() {
-  s_instance = this;
+  s_instance.Claim(this);
   s_text = Object()->GetComponentInChildren<Label>(true);
 }
 
@@ -45,8 +45,8 @@ void Debugger::Tick() {
 }
 
 void Debugger::OnDestroyed() {
-  if (s_instance == this) {
-    s_instance = nullptr;
+  if (s_instance.Get() == this) {
+    s_instance.Release(this);
     s_text.Reset();
   }
 }

@@ -28,7 +28,7 @@ class Debugger : public platform::Component {
  public:
   static constexpr const char* STATUS_PREF = "DebuggerStatus";
 
-  static Debugger* Instance() { return s_instance; }
+  static Debugger* Instance() { return s_instance.Get(); }
   static platform::Label* Text() { return s_text.Get(); }
   std::string ClientStatus;
   int32_t counter = 0;
@@ -48,7 +48,7 @@ class Debugger : public platform::Component {
   void OnDestroyed() override;
 
  private:
-  static inline Debugger* s_instance = nullptr;
+  static inline platform::SingleInstance<Debugger> s_instance;
   static inline platform::Ref<platform::Label> s_text;
 };
 

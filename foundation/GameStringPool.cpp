@@ -7,14 +7,15 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/Option.h"
+#include "platform/core/ResetList.h"
 #include "platform/render/RichText.h"
 
-void GameStringPool::Initialise() { s_instance = this; }
+void GameStringPool::Initialise() { s_instance.Claim(this); }
 
 void GameStringPool::OnFirstFrame() { RefreshStrings(); }
 
 void GameStringPool::OnDestroyed() {
-  if (s_instance == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 std::string GameStringPool::GetString(StringValueType key) {
@@ -208,6 +209,10 @@ void GameStringPool::RefreshStrings() {
   }
   Populate(*table, *sets, code);
   currentLanguage = code;
+}
+
+namespace {
+const bool kReset = platform::ResetList::Add("string pools", &GameStringPool::ResetStrings);
 }
 
 void GameStringPool::ResetStrings() {

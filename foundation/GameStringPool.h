@@ -19,6 +19,7 @@
 #include "foundation/RecordSerializer.h"
 #include "foundation/StringValueType.h"
 #include "platform/core/Dictionary.h"
+#include "platform/core/Event.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneObject.h"
@@ -66,7 +67,7 @@ class GameStringPool : public platform::Component {
   static constexpr const char* FILENAME_EFFECTS = "EffectData";
   static constexpr const char* CAMERA_RATIO_OBJECTS = "CameraRatios";
 
-  static GameStringPool* Instance() { return s_instance; }
+  static GameStringPool* Instance() { return s_instance.Get(); }
 
   // Key name -> text in the current language; absent until the first load.
   static inline std::shared_ptr<StringTable> GameStrings;
@@ -83,7 +84,7 @@ class GameStringPool : public platform::Component {
     std::optional<int32_t> Sex;
     std::optional<std::string> ClassName;
   };
-  static inline std::function<StoryCharacter()> CurrentStoryCharacter;
+  static inline platform::Provider<StoryCharacter()> CurrentStoryCharacter;
 
   // The text of a key; loads the tables first when they are absent. Empty for a missing key.
   static std::string GetString(StringValueType key);
@@ -221,6 +222,6 @@ class GameStringPool : public platform::Component {
 
  private:
   static void ReportLoadFailure(std::string_view fileName, std::string_view reason);
-  static inline GameStringPool* s_instance = nullptr;
+  static inline platform::SingleInstance<GameStringPool> s_instance;
   static inline std::string currentLanguage;
 };

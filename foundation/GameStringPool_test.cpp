@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include "platform/testing/TestOwner.h"
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -71,10 +73,10 @@ class GameStringPoolTest : public ::testing::Test {
     app->Step();
     SetLanguage(LanguageType::English);
     GameStringPool::ResetStrings();
-    GameStringPool::CurrentStoryCharacter = nullptr;
+    GameStringPool::CurrentStoryCharacter.Clear();
   }
   void TearDown() override {
-    GameStringPool::CurrentStoryCharacter = nullptr;
+    GameStringPool::CurrentStoryCharacter.Clear();
     app.reset();
     platform::Resources::SetRoot(_oldRoot);
     GameStringPool::ResetStrings();
@@ -162,9 +164,9 @@ TEST_F(GameStringPoolTest, ATypeStatAndAttributeNames) {
 TEST_F(GameStringPoolTest, StoryMarkers) {
   const std::string text = "##HE## met ##NAME_VARRIN##, then ##HIM##. ##NAME_BOSS_0## and ##NAME_BOSS_7##.";
   EXPECT_EQ(GameStringPool::ConvertNameString(text), "he met Varrin, then him. The Lost Knight and ##NAME_BOSS_7##.");
-  GameStringPool::CurrentStoryCharacter = [] {
+  GameStringPool::CurrentStoryCharacter.Set(platform::testing::TestOwner(), [] {
     return GameStringPool::StoryCharacter{std::string("Ana<color=red>"), 1, std::string("Mage")};
-  };
+  });
   EXPECT_EQ(GameStringPool::ConvertNameString("##SHE## is ##NAME_VARRIN## the ##NAME_CURRENT_CLASS##; ##HER##"),
             "she is " + platform::RichText::Escape("Ana<color=red>") + " the Mage; her");
   EXPECT_EQ(GameStringPool::ConvertNameString("##HE##"), "she");

@@ -37,7 +37,7 @@ class Missile : public platform::Component {
   // The arena battle screen listens while it exists: the casting unit's sub-event has finished.
   static inline platform::Event<platform::Component*> OnActionSubEventCompleted;
   // The arena sprite pool's picture of a thrown item; installed by its owner, may be unset.
-  static inline std::function<platform::SpritePtr(ActionEventName)> GetThrowableSprite;
+  static inline platform::Provider<platform::SpritePtr(ActionEventName)> GetThrowableSprite;
 
   float speed = 0;            // units per second; 0 in the template means 4
   float rotation_speed = 0;   // degrees per second; 0 in the template means -400 (clockwise)

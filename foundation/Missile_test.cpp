@@ -40,7 +40,7 @@ class MissileTest : public SoundFixture {
     Missile::OnActionSubEventCompleted.Add(pool, [this](platform::Component* unit) { reports.push_back(unit); });
   }
   void TearDown() override {
-    Missile::GetThrowableSprite = nullptr;
+    Missile::GetThrowableSprite.Clear();
     SoundFixture::TearDown();
   }
   void Cast(Vector3 from = {0, 0, 0}) { missile->CastMissile(from, target, caster, ActionEventName::Nothing, targetUnit); }
@@ -162,9 +162,10 @@ TEST_F(MissileTest, FacesItsFlightOrSpins) {
 TEST_F(MissileTest, AThrownItemShowsItsPicture) {
   auto* renderer = SpriteChild()->GetComponent<platform::SpriteRenderer>();
   const platform::SpritePtr bomb = platform::Sprite::Load("Throwables/Bomb");
-  Missile::GetThrowableSprite = [bomb](ActionEventName action) {
+  platform::Lifetimed spriteOwner;
+  Missile::GetThrowableSprite.Set(&spriteOwner, [bomb](ActionEventName action) {
     return action == ActionEventName::Throw_Bomb ? bomb : nullptr;
-  };
+  });
   missile->CastMissile({0, 0, 0}, target, caster, ActionEventName::Fireball, targetUnit);
   EXPECT_EQ(renderer->GetSprite(), nullptr);  // no throwable picture for a spell
   missile->CastMissile({0, 0, 0}, target, caster, ActionEventName::Throw_Bomb, targetUnit);

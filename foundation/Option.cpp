@@ -26,7 +26,7 @@ std::string Option::SEED() { return platform::BuildSettings::Get().Text("Seeds.S
 std::string Option::RateLink() { return platform::BuildSettings::Get().Text("Links.RateLink"); }
 
 void Option::Initialise() {
-  s_instance = this;
+  s_instance.Claim(this);
   scrambler.SetSeed(SEED());
 }
 
@@ -61,7 +61,7 @@ void Option::OnFocusChanged(bool hasFocus) {
 
 void Option::OnDestroyed() {
   SaveTimePlayed();
-  if (s_instance == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 bool Option::CachedFlag(Cached<bool>& cache, const char* key, int32_t defaultValue) {
@@ -326,22 +326,25 @@ void Option::SignInWithRememberedLogin(const platform::BackendInfoRequest& info,
                                        platform::GameBackend::ErrorCallback onError) {
   std::optional<std::string> ticket = EncryptedStore::Shared().GetText(KEY_LOGIN_TICKET);
   if (!ticket || ticket->empty()) {
-    platform::MainLoop::Post([onError] {
-      if (onError) onError(platform::BackendError{platform::BackendErrorCode::NotAuthenticated, "No remembered login", ""});
-    });
+    if (onError)
+      platform::MainLoop::Post(onError.Owner(), [onError] {
+        onError(platform::BackendError{platform::BackendErrorCode::NotAuthenticated, "No remembered login", ""});
+      });
     return;
   }
-  // The answers may arrive after this object is gone: they touch only the shared store.
+  // The answers may arrive after the asker is gone: the ticket is still kept (or dropped) in the
+  // shared store, so these two are owned by the process; the asker's own callbacks check their owner.
+  static const platform::Lifetimed rememberedLogin;
   platform::GameBackend::Current().LoginWithSessionTicket(
       *ticket, info,
-      [onResult](const platform::BackendLoginResult& result) {
-        if (!result.SessionTicket.empty()) EncryptedStore::Shared().SetText(KEY_LOGIN_TICKET, result.SessionTicket);
-        if (onResult) onResult(result);
-      },
-      [onError](const platform::BackendError& error) {
-        if (error.Error == platform::BackendErrorCode::InvalidSessionTicket) EncryptedStore::Shared().DeleteKey(KEY_LOGIN_TICKET);
-        if (onError) onError(error);
-      });
+      {&rememberedLogin, [onResult](const platform::BackendLoginResult& result) {
+         if (!result.SessionTicket.empty()) EncryptedStore::Shared().SetText(KEY_LOGIN_TICKET, result.SessionTicket);
+         onResult(result);
+       }},
+      {&rememberedLogin, [onError](const platform::BackendError& error) {
+         if (error.Error == platform::BackendErrorCode::InvalidSessionTicket) EncryptedStore::Shared().DeleteKey(KEY_LOGIN_TICKET);
+         onError(error);
+       }});
 }
 
 std::string Option::ENCRYPTED_USER_ID() {

@@ -18,6 +18,7 @@
 #include "foundation/RegionManager.h"
 #include "foundation/Scrambler.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Event.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/GameBackend.h"
 
@@ -29,7 +30,7 @@ NAMED_ENUM(NumberOfPlayersType, uint8_t, NUMBER_OF_PLAYERS_TYPE_MEMBERS)
 
 class Option : public platform::Component {
  public:
-  static Option* Instance() { return s_instance; }
+  static Option* Instance() { return s_instance.Get(); }
 
   // Build switches, compiled in and never stored.
   static constexpr bool HasServerAuthority = false;
@@ -76,12 +77,12 @@ class Option : public platform::Component {
 
   // What other parts do when a setting changes; each is set by its owner while it exists.
   struct Hooks {
-    std::function<void()> OnSoundUpdate;           // the audio service's ambience volume
-    std::function<void()> OnMusicUpdate;           // the audio service's music volume
-    std::function<void(bool)> SetCameraBloom;      // the current mini-game camera
-    std::function<void()> RefreshBlur;             // the blurred menu background
-    std::function<void(bool)> ShowBattery;         // the battery indicator
-    std::function<void(bool)> SetClientLocalNetwork;  // the arena client manager
+    platform::Provider<void()> OnSoundUpdate;           // the audio service's ambience volume
+    platform::Provider<void()> OnMusicUpdate;           // the audio service's music volume
+    platform::Provider<void(bool)> SetCameraBloom;      // the current mini-game camera
+    platform::Provider<void()> RefreshBlur;             // the blurred menu background
+    platform::Provider<void(bool)> ShowBattery;         // the battery indicator
+    platform::Provider<void(bool)> SetClientLocalNetwork;  // the arena client manager
   };
   static inline Hooks hooks;
 
@@ -180,7 +181,7 @@ class Option : public platform::Component {
   static std::map<std::string, std::string> LocalUserData();
   static void SetLocalUserData(const std::map<std::string, std::string>& data);
   // Who is signed in, for LocalUserData's key; the arena client sets it.
-  static inline std::function<std::string()> BackendId;
+  static inline platform::Provider<std::string()> BackendId;
 
   void ResetToDefault();
 
@@ -216,5 +217,5 @@ class Option : public platform::Component {
   platform::DateTime _playedCountedUntil{};
   void SaveTimePlayed();
 
-  static inline Option* s_instance = nullptr;
+  static inline platform::SingleInstance<Option> s_instance;
 };

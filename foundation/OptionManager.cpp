@@ -68,14 +68,18 @@ void OptionManager::Initialize() {
   _cameraRow = FindRow(_cameraMotion);
   _localRow = FindRow(_local);
   _serverlessRow = FindRow(_serverless);
-  _languageButtons = _language ? _language->GetComponentsInChildren<Button>(true) : std::vector<Button*>{};
-  _serverButtons = _server ? _server->GetComponentsInChildren<Button>(true) : std::vector<Button*>{};
+  _languageButtons.clear();
+  _serverButtons.clear();
+  if (_language)
+    for (Button* b : _language->GetComponentsInChildren<Button>(true)) _languageButtons.emplace_back(b);
+  if (_server)
+    for (Button* b : _server->GetComponentsInChildren<Button>(true)) _serverButtons.emplace_back(b);
   _defaultButton = FindButton(_default);
   _loginAsButton = FindButton(_login_as);
   _creditsButton = FindButton(_credits);
   _registerButton = FindButton(_register_account);
   _bugReportButton = FindButton(_bugReport);
-  const std::pair<SceneObject*, const char*> links[] = {
+  const std::pair<platform::Ref<SceneObject>, const char*> links[] = {
       {_contact, "Links.Contact"}, {_discord, "Links.Community"}, {_facebook, "Links.Social"}};
   for (auto [container, key] : links) {
     if (Button* b = FindButton(container)) {
@@ -94,9 +98,12 @@ void OptionManager::Initialize() {
     if (row->toggle) row->toggle->onValueChanged.Clear();
     if (row->slider) row->slider->onValueChanged.Clear();
   }
-  for (Button* b : _languageButtons) b->onClick.Clear();
-  for (Button* b : _serverButtons) b->onClick.Clear();
-  for (Button* b : {_defaultButton, _loginAsButton, _creditsButton, _registerButton, _bugReportButton})
+  for (auto& b : _languageButtons)
+    if (b) b->onClick.Clear();
+  for (auto& b : _serverButtons)
+    if (b) b->onClick.Clear();
+  for (Button* b : {_defaultButton.Get(), _loginAsButton.Get(), _creditsButton.Get(), _registerButton.Get(),
+                    _bugReportButton.Get()})
     if (b) b->onClick.Clear();
 
   if (Option::HasLocalToggle) {
@@ -441,12 +448,16 @@ OptionManager* OptionManager::CreateScreen(SceneObject* parent) {
   m->_blood = ToggleRow(root, "Blood", {right, 250});
   m->_skippable_cutscenes = ToggleRow(root, "Cutscenes", {right, 160});
   m->_cameraMotion = ToggleRow(root, "CameraMotion", {right, 70});
-  m->_language = Picker(root, "Language", {right, -20}, &m->_languageLabel);
-  m->_server = Picker(root, "Server", {right, -110}, &m->_serverLabel);
+  Label* languageLabel = nullptr;
+  Label* serverLabel = nullptr;
+  m->_language = Picker(root, "Language", {right, -20}, &languageLabel);
+  m->_server = Picker(root, "Server", {right, -110}, &serverLabel);
+  m->_languageLabel = languageLabel;
+  m->_serverLabel = serverLabel;
 
   m->_developer_transform = Container(root, "Developer", {0, -200}, {1400, 70});
-  m->_local = ToggleRow(m->_developer_transform, "LocalNetwork", {-360, 0});
-  m->_serverless = ToggleRow(m->_developer_transform, "Serverless", {360, 0});
+  m->_local = ToggleRow(m->_developer_transform.Get(), "LocalNetwork", {-360, 0});
+  m->_serverless = ToggleRow(m->_developer_transform.Get(), "Serverless", {360, 0});
 
   m->_default = ButtonRow(root, "Default", std::nullopt, GameStringPool::GetString(S::DEFAULT), {-555, -290});
   m->_login_as = ButtonRow(root, "LoginAs", S::LOGIN_AS, "", {-185, -290});

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Event.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {
@@ -17,50 +18,51 @@ class OptionManager : public platform::Component {
  public:
   // What the screen asks of the arena client, set by the client while it runs. Each may be unset.
   struct Services {
-    std::function<void()> PlayClick;                   // the one-shot "click"
-    std::function<void()> GoToAboutPage;               // the credits
-    std::function<bool(bool hard)> TryDisconnectAndQuit;
-    std::function<void()> GoToLoginMenu;
-    std::function<void()> LoginAs;                     // the login screen's other-account mode
-    std::function<bool()> IsDeviceRegistered;          // the player's data
-    std::function<std::string()> Username;             // the signed-in display name
-    std::function<void(const std::string&)> LoadScene;
+    platform::Provider<void()> PlayClick;                   // the one-shot "click"
+    platform::Provider<void()> GoToAboutPage;               // the credits
+    platform::Provider<bool(bool hard)> TryDisconnectAndQuit;
+    platform::Provider<void()> GoToLoginMenu;
+    platform::Provider<void()> LoginAs;                     // the login screen's other-account mode
+    platform::Provider<bool()> IsDeviceRegistered;          // the player's data
+    platform::Provider<std::string()> Username;             // the signed-in display name
+    platform::Provider<void(const std::string&)> LoadScene;
   };
   static inline Services services;
 
   // Builds the screen (the template of its rows) under `parent` and returns its manager.
   static OptionManager* CreateScreen(platform::SceneObject* parent);
 
-  // Row containers, one per row or button; their controls are found at set-up.
-  platform::SceneObject* _sound = nullptr;
-  platform::SceneObject* _music = nullptr;
-  platform::SceneObject* _hdr = nullptr;
-  platform::SceneObject* _blur = nullptr;
-  platform::SceneObject* _fps = nullptr;
-  platform::SceneObject* _ping = nullptr;
-  platform::SceneObject* _battery = nullptr;
-  platform::SceneObject* _blood = nullptr;
-  platform::SceneObject* _skippable_cutscenes = nullptr;
-  platform::SceneObject* _cameraMotion = nullptr;
-  platform::SceneObject* _local = nullptr;
-  platform::SceneObject* _serverless = nullptr;
-  platform::SceneObject* _developer_transform = nullptr;
-  platform::SceneObject* _language = nullptr;
-  platform::SceneObject* _server = nullptr;
-  platform::SceneObject* _default = nullptr;
-  platform::SceneObject* _credits = nullptr;
-  platform::SceneObject* _login_as = nullptr;
-  platform::SceneObject* _register_account = nullptr;
-  platform::SceneObject* _register_window = nullptr;
-  platform::SceneObject* _bugReport = nullptr;
-  platform::SceneObject* _contact = nullptr;
-  platform::SceneObject* _discord = nullptr;
-  platform::SceneObject* _facebook = nullptr;
-  platform::Label* _copyright = nullptr;
-  platform::Label* _languageLabel = nullptr;
-  platform::Label* _serverLabel = nullptr;
-  platform::SceneObject* _assetMakerButton = nullptr;
-  platform::SceneObject* _resetStringDataButton = nullptr;
+  // Row containers, one per row or button; their controls are found at set-up. Handles, not
+  // pointers: a row destroyed while the screen lives tests false instead of dangling.
+  platform::Ref<platform::SceneObject> _sound;
+  platform::Ref<platform::SceneObject> _music;
+  platform::Ref<platform::SceneObject> _hdr;
+  platform::Ref<platform::SceneObject> _blur;
+  platform::Ref<platform::SceneObject> _fps;
+  platform::Ref<platform::SceneObject> _ping;
+  platform::Ref<platform::SceneObject> _battery;
+  platform::Ref<platform::SceneObject> _blood;
+  platform::Ref<platform::SceneObject> _skippable_cutscenes;
+  platform::Ref<platform::SceneObject> _cameraMotion;
+  platform::Ref<platform::SceneObject> _local;
+  platform::Ref<platform::SceneObject> _serverless;
+  platform::Ref<platform::SceneObject> _developer_transform;
+  platform::Ref<platform::SceneObject> _language;
+  platform::Ref<platform::SceneObject> _server;
+  platform::Ref<platform::SceneObject> _default;
+  platform::Ref<platform::SceneObject> _credits;
+  platform::Ref<platform::SceneObject> _login_as;
+  platform::Ref<platform::SceneObject> _register_account;
+  platform::Ref<platform::SceneObject> _register_window;
+  platform::Ref<platform::SceneObject> _bugReport;
+  platform::Ref<platform::SceneObject> _contact;
+  platform::Ref<platform::SceneObject> _discord;
+  platform::Ref<platform::SceneObject> _facebook;
+  platform::Ref<platform::Label> _copyright;
+  platform::Ref<platform::Label> _languageLabel;
+  platform::Ref<platform::Label> _serverLabel;
+  platform::Ref<platform::SceneObject> _assetMakerButton;
+  platform::Ref<platform::SceneObject> _resetStringDataButton;
 
   void Initialize();
   void RefreshText();
@@ -110,12 +112,16 @@ class OptionManager : public platform::Component {
 
  private:
   struct Row {
-    platform::Toggle* toggle = nullptr;
-    platform::Label* label = nullptr;
-    platform::Slider* slider = nullptr;
+    platform::Ref<platform::Toggle> toggle;
+    platform::Ref<platform::Label> label;
+    platform::Ref<platform::Slider> slider;
   };
   static Row FindRow(platform::SceneObject* container);
   static platform::Button* FindButton(platform::SceneObject* container);
+  static Row FindRow(const platform::Ref<platform::SceneObject>& container) { return FindRow(container.Get()); }
+  static platform::Button* FindButton(const platform::Ref<platform::SceneObject>& container) {
+    return FindButton(container.Get());
+  }
   void Click();
   // Selects the stored language in the picker.
   void UpdateLanguage();
@@ -126,10 +132,10 @@ class OptionManager : public platform::Component {
   int32_t currentServerIndex = -1;
   Row _soundRow, _musicRow, _hdrRow, _blurRow, _fpsRow, _pingRow, _batteryRow, _bloodRow, _cutsceneRow, _cameraRow,
       _localRow, _serverlessRow;
-  std::vector<platform::Button*> _languageButtons, _serverButtons;
-  platform::Button* _defaultButton = nullptr;
-  platform::Button* _loginAsButton = nullptr;
-  platform::Button* _creditsButton = nullptr;
-  platform::Button* _registerButton = nullptr;
-  platform::Button* _bugReportButton = nullptr;
+  std::vector<platform::Ref<platform::Button>> _languageButtons, _serverButtons;
+  platform::Ref<platform::Button> _defaultButton;
+  platform::Ref<platform::Button> _loginAsButton;
+  platform::Ref<platform::Button> _creditsButton;
+  platform::Ref<platform::Button> _registerButton;
+  platform::Ref<platform::Button> _bugReportButton;
 };

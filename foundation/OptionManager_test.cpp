@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/TestOwner.h"
+
 #include <filesystem>
 
 #include "foundation/GameStringPool.h"
@@ -22,7 +24,7 @@ class OptionManagerTest : public ::testing::Test {
     app = std::make_unique<platform::testing::HeadlessApp>(platform::testing::HeadlessOptions{.width = 1280, .height = 720});
     app->FixClock(platform::DateTime{} + std::chrono::hours(24 * 365 * 50), -4 * 60);
     OptionManager::services = {};
-    OptionManager::services.PlayClick = [this] { ++clicks; };
+    OptionManager::services.PlayClick.Set(platform::testing::TestOwner(), [this] { ++clicks; });
     app->BuildScene([this](platform::Scene&) {
       option = SceneObject::Create("Option")->AddComponent<Option>();
       screen = OptionManager::CreateScreen(nullptr);
@@ -36,8 +38,10 @@ class OptionManagerTest : public ::testing::Test {
     app.reset();
     GameStringPool::ResetStrings();
   }
-  platform::Toggle* ToggleOf(SceneObject* row) { return row->GetComponentInChildren<platform::Toggle>(true); }
-  platform::Button* ButtonOf(SceneObject* row, size_t i = 0) {
+  platform::Toggle* ToggleOf(const platform::Ref<SceneObject>& row) {
+    return row->GetComponentInChildren<platform::Toggle>(true);
+  }
+  platform::Button* ButtonOf(const platform::Ref<SceneObject>& row, size_t i = 0) {
     return row->GetComponentsInChildren<platform::Button>(true).at(i);
   }
 
@@ -137,7 +141,7 @@ TEST_F(OptionManagerTest, RegisterRowOnlyForAnUnregisteredDeviceLogin) {
   for (Case c : {Case{LoginType::Device, false, true}, Case{LoginType::Device, true, false},
                  Case{LoginType::Normal, false, false}}) {
     option->SetLastSavedLoginMessage(LoginMessage{"me", "", static_cast<int32_t>(c.type)});
-    OptionManager::services.IsDeviceRegistered = [c] { return c.registered; };
+    OptionManager::services.IsDeviceRegistered.Set(platform::testing::TestOwner(), [c] { return c.registered; });
     screen->Object()->SetActive(false);
     app->Step();
     screen->Object()->SetActive(true);
@@ -151,7 +155,7 @@ TEST_F(OptionManagerTest, RegisterRowOnlyForAnUnregisteredDeviceLogin) {
 
 TEST_F(OptionManagerTest, BugReportMailEscapesSpacesAsPercentTwenty) {
   device.model = "Pixel 9";
-  OptionManager::services.Username = [] { return std::string("Ana & Bob"); };
+  OptionManager::services.Username.Set(platform::testing::TestOwner(), [] { return std::string("Ana & Bob"); });
   ButtonOf(screen->_bugReport)->onClick.Invoke();
   ASSERT_EQ(app->Links().opened.size(), 1u);
   const std::string& mail = app->Links().opened[0];

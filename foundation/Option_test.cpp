@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/TestOwner.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,7 +38,7 @@ class OptionTest : public ::testing::Test {
   }
   void TearDown() override {
     Option::hooks = {};
-    Option::BackendId = nullptr;
+    Option::BackendId.Clear();
     app.reset();
     platform::GameBackend::SetCurrent(nullptr);
   }
@@ -206,9 +208,9 @@ TEST_F(OptionTest, LanguageChangeReloadsStringsThenTellsTheStoryManager) {
 TEST_F(OptionTest, WritesReachTheirListenersAndSmallRules) {
   int sound = 0, music = 0;
   std::vector<std::string> order;
-  Option::hooks.OnSoundUpdate = [&] { ++sound; };
-  Option::hooks.OnMusicUpdate = [&] { ++music; };
-  Option::hooks.SetCameraBloom = [&](bool on) { order.push_back(std::string("camera ") + (Option::Bloom() == on ? "after" : "before")); };
+  Option::hooks.OnSoundUpdate.Set(platform::testing::TestOwner(), [&] { ++sound; });
+  Option::hooks.OnMusicUpdate.Set(platform::testing::TestOwner(), [&] { ++music; });
+  Option::hooks.SetCameraBloom.Set(platform::testing::TestOwner(), [&](bool on) { order.push_back(std::string("camera ") + (Option::Bloom() == on ? "after" : "before")); });
   option->SetHasSound(false);
   option->SetSoundVolume(0.2f);
   option->SetMusicVolume(0.2f);
@@ -259,10 +261,10 @@ TEST_F(OptionTest, TimePlayedReachesTheFileEveryMinuteAndOnFocusLossWithoutAnExi
 }
 
 TEST_F(OptionTest, LocalUserDataIsPerAccountInTheEncryptedStore) {
-  Option::BackendId = [] { return std::string("PLAYER1"); };
+  Option::BackendId.Set(platform::testing::TestOwner(), [] { return std::string("PLAYER1"); });
   Option::SetLocalUserData({{"PlayerInventoryData", "{}"}});
   EXPECT_EQ(Option::LocalUserData().at("PlayerInventoryData"), "{}");
-  Option::BackendId = [] { return std::string("PLAYER2"); };
+  Option::BackendId.Set(platform::testing::TestOwner(), [] { return std::string("PLAYER2"); });
   EXPECT_TRUE(Option::LocalUserData().empty());
   EXPECT_EQ(StoredFiles().find("PlayerInventoryData"), std::string::npos);
 }
@@ -272,12 +274,12 @@ TEST_F(OptionTest, RememberedLoginSignsInAgainAfterARestartWithoutKeepingThePass
   const std::string password = "Tr0ub4dor&3-secret";
   bool registered = false;
   backend->RegisterUser({"ana", "ana@example.com", password, "Ana", true},
-                        [&](const platform::BackendRegisterResult&) { registered = true; },
-                        [](const platform::BackendError& e) { FAIL() << e.ErrorMessage; });
+                        {platform::testing::TestOwner(), [&](const platform::BackendRegisterResult&) { registered = true; }},
+                        {platform::testing::TestOwner(), [](const platform::BackendError& e) { FAIL() << e.ErrorMessage; }});
   ASSERT_TRUE(app->StepUntil([&] { return registered; }, 30));
   std::optional<platform::BackendLoginResult> login;
-  backend->LoginWithEmail("ana@example.com", password, {}, [&](const platform::BackendLoginResult& r) { login = r; },
-                          [](const platform::BackendError& e) { FAIL() << e.ErrorMessage; });
+  backend->LoginWithEmail("ana@example.com", password, {}, {platform::testing::TestOwner(), [&](const platform::BackendLoginResult& r) { login = r; }},
+                          {platform::testing::TestOwner(), [](const platform::BackendError& e) { FAIL() << e.ErrorMessage; }});
   ASSERT_TRUE(app->StepUntil([&] { return login.has_value(); }, 30));
 
   option->RememberLogin(LoginMessage{"ana@example.com", password, static_cast<int32_t>(LoginType::Normal)}, *login);
@@ -292,8 +294,8 @@ TEST_F(OptionTest, RememberedLoginSignsInAgainAfterARestartWithoutKeepingThePass
   EXPECT_EQ(saved->LoginType, static_cast<int32_t>(LoginType::Normal));
   EXPECT_EQ(saved->password, "");
   std::optional<platform::BackendLoginResult> again;
-  option->SignInWithRememberedLogin({}, [&](const platform::BackendLoginResult& r) { again = r; },
-                                    [](const platform::BackendError& e) { FAIL() << e.ErrorMessage; });
+  option->SignInWithRememberedLogin({}, {platform::testing::TestOwner(), [&](const platform::BackendLoginResult& r) { again = r; }},
+                                    {platform::testing::TestOwner(), [](const platform::BackendError& e) { FAIL() << e.ErrorMessage; }});
   ASSERT_TRUE(app->StepUntil([&] { return again.has_value(); }, 30));
   EXPECT_EQ(again->PlayerId, login->PlayerId);
   EXPECT_TRUE(backend->IsClientLoggedIn());
@@ -309,8 +311,8 @@ TEST_F(OptionTest, RememberedLoginSignsInAgainAfterARestartWithoutKeepingThePass
 TEST_F(OptionTest, SignInWithoutARememberedLoginFailsLater) {
   platform::testing::FakeGameBackend::Install();
   std::optional<platform::BackendErrorCode> error;
-  option->SignInWithRememberedLogin({}, [](const platform::BackendLoginResult&) { FAIL(); },
-                                    [&](const platform::BackendError& e) { error = e.Error; });
+  option->SignInWithRememberedLogin({}, {platform::testing::TestOwner(), [](const platform::BackendLoginResult&) { FAIL(); }},
+                                    {platform::testing::TestOwner(), [&](const platform::BackendError& e) { error = e.Error; }});
   EXPECT_FALSE(error);  // never inside the call
   ASSERT_TRUE(app->StepUntil([&] { return error.has_value(); }, 5));
   EXPECT_EQ(*error, platform::BackendErrorCode::NotAuthenticated);

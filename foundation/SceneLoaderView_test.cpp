@@ -99,7 +99,8 @@ TEST_F(SceneLoaderTest, SwitchResetsTimeScaleCancelsDelaysAndUnloadsThePreviousC
   app->Step(30);
   ASSERT_EQ(SceneLoaderMediator::CurrentScene(), SceneCode::Main);
   bool late = false;
-  Updater::InvokeOnDelay([&] { late = true; }, 5.f);
+  Lifetimed owner;  // outlives the switch: only the switch's cancel may stop the call
+  Updater::InvokeOnDelay([&] { late = true; }, 5.f, &owner);
   Time::SetTimeScale(0.2f);  // slow motion in the hub
   SceneLoaderMediator::LoadScene(SceneCode::Battle);
   EXPECT_FLOAT_EQ(Time::TimeScale(), 1.f);

@@ -68,12 +68,8 @@ void SoundPlayer::Initialise() {
   SoundHistory = {};
   SoundsActive = false;
   // The hooks reach whichever service is current, so they never outlive one.
-  Option::hooks.OnSoundUpdate = [] {
-    if (SoundPlayer* p = Instance()) p->OnSoundUpdate();
-  };
-  Option::hooks.OnMusicUpdate = [] {
-    if (SoundPlayer* p = Instance()) p->OnMusicUpdate();
-  };
+  Option::hooks.OnSoundUpdate.Set(this, [this] { OnSoundUpdate(); });
+  Option::hooks.OnMusicUpdate.Set(this, [this] { OnMusicUpdate(); });
 }
 
 void SoundPlayer::LoadSounds() {
@@ -114,8 +110,6 @@ void SoundPlayer::OnDestroyed() {
   MainAudioSource.Reset();
   HighPitchSource.Reset();
   LowPitchSource.Reset();
-  Option::hooks.OnSoundUpdate = nullptr;
-  Option::hooks.OnMusicUpdate = nullptr;
 }
 
 // One-shots --------------------------------------------------------------------------------------

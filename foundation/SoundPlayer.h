@@ -11,7 +11,8 @@
 
 #include "foundation/BackgroundSoundLoop.h"
 #include "foundation/GameSounds.h"
-#include "platform/audio/Audio.h"
+#include "platform/core/Event.h"
+#include "platform//audio/Audio.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
@@ -46,10 +47,10 @@ class SoundPlayer : public platform::Component, public SoundPitchLevels {
     std::shared_ptr<platform::AudioClip> AmbienceClip;
   };
   // The Zorv mini-game manager's current screen; nothing when there is none.
-  static inline std::function<std::optional<MiniGameClips>()> CurrentMiniGame;
+  static inline platform::Provider<std::optional<MiniGameClips>()> CurrentMiniGame;
   // The arena menu manager's current menu type (Menu.TypeOfMenu); nothing when no menu is current.
   // Unset while there is no menu manager.
-  static inline std::function<std::optional<int32_t>()> CurrentMenuType;
+  static inline platform::Provider<std::optional<int32_t>()> CurrentMenuType;
 
   // The settings as the sound layer reads them; without a settings object everything is silent.
   static bool SoundOn();

@@ -17,6 +17,9 @@
 class SoundFixture : public ::testing::Test {
  protected:
   static constexpr float kDt = 1.f / 32.f;
+  // Owns the providers a test installs for the higher floors.
+  platform::Lifetimed providerOwner;
+  platform::Lifetimed& owner = providerOwner;
 
   void SetUp() override {
     app = std::make_unique<platform::testing::HeadlessApp>(platform::testing::HeadlessOptions{.dt = kDt});
@@ -33,8 +36,8 @@ class SoundFixture : public ::testing::Test {
     platform::Audio::ClearPlayed();
   }
   void TearDown() override {
-    SoundPlayer::CurrentMiniGame = nullptr;
-    SoundPlayer::CurrentMenuType = nullptr;
+    SoundPlayer::CurrentMiniGame.Clear();
+    SoundPlayer::CurrentMenuType.Clear();
     app.reset();
     Option::hooks = {};
   }

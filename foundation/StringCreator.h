@@ -4,11 +4,12 @@
 #include <string>
 
 #include "foundation/GameStringPool.h"
+#include "platform/core/Event.h"
 
 class StringCreator {
  public:
   // Writes the table; on success shows the success pop-up, on failure only the log line.
   static bool UpdateStringFile(const GameStrings& table);
   // The pop-up service of the tool (text, button label); the tool sets it.
-  static inline std::function<void(const std::string& text, const std::string& button)> ShowSuccessPopUp;
+  static inline platform::Provider<void(const std::string& text, const std::string& button)> ShowSuccessPopUp;
 };

@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include "platform/testing/TestOwner.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,7 +35,7 @@ class StringWritersTest : public ::testing::Test {
     platform::Resources::SetRoot(_root.string());
   }
   void TearDown() override {
-    StringCreator::ShowSuccessPopUp = nullptr;
+    StringCreator::ShowSuccessPopUp.Clear();
     platform::Resources::SetRoot(_oldRoot);
     GameStringPool::ResetStrings();
     fs::remove_all(_root);
@@ -61,7 +63,7 @@ TEST_F(StringWritersTest, WritesOnlyTheStringTablesInsideTheResourceFolder) {
 
 TEST_F(StringWritersTest, SuccessPopUpOnlyAfterARealWrite) {
   std::vector<std::string> popUps;
-  StringCreator::ShowSuccessPopUp = [&](const std::string& text, const std::string&) { popUps.push_back(text); };
+  StringCreator::ShowSuccessPopUp.Set(platform::testing::TestOwner(), [&](const std::string& text, const std::string&) { popUps.push_back(text); });
   GameStrings table;
   table.GameStringSets["OK"].Strings["ENG"] = "OK";
   EXPECT_TRUE(StringCreator::UpdateStringFile(table));

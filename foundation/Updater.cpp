@@ -1,45 +1,59 @@
 #include "foundation/Updater.h"
 
+#include "platform/core/Callbacks.h"
 #include "platform/core/Log.h"
 
 using namespace platform;
 
-void Updater::Initialise() { s_instance = this; }
+struct Updater::Pending {
+  Lifetime owner;
+  std::weak_ptr<const int> generation;
+  Method m;
+};
+
+void Updater::Initialise() { s_instance.Claim(this); }
 
 void Updater::OnDestroyed() {
-  if (s_instance == this) s_instance = nullptr;
+  _generation = std::make_shared<const int>(0);
+  s_instance.Release(this);
 }
 
-Routine Updater::Delayed(Lifetime owner, bool owned, Method m, float seconds) {
-  co_await WaitSeconds(seconds);
-  while (isPaused) co_await NextFrame();
-  if (owned && owner.expired()) co_return;
-  m();
+std::shared_ptr<Updater::Pending> Updater::Make(Method m, const Lifetimed* owner) {
+  if (!m) return nullptr;
+  if (!owner) {
+    Log::Error("Updater: a call without an owner: dropped (give the component or service it belongs to)");
+    return nullptr;
+  }
+  if (!s_instance.Get()) return nullptr;
+  return std::make_shared<Pending>(Pending{owner->GetLifetime(), s_instance.Get()->_generation, std::move(m)});
 }
 
-Routine Updater::AtEndOfFrame(Lifetime owner, bool owned, Method m) {
-  co_await EndOfFrame();
-  while (isPaused) co_await NextFrame();
-  if (owned && owner.expired()) co_return;
-  m();
+void Updater::RunWhenUnpaused(const std::shared_ptr<Pending>& p) {
+  if (p->generation.expired()) return;
+  if (isPaused) {
+    Callbacks::After(p->owner, 0, [p] { RunWhenUnpaused(p); });
+    return;
+  }
+  p->m();
 }
 
 void Updater::InvokeOnDelay(Method m, float seconds, const Lifetimed* owner) {
-  if (!s_instance || !m) return;
   if (seconds <= 0) {
-    m();
+    if (auto p = Make(std::move(m), owner)) p->m();
     return;
   }
-  Log::Debug("Do on delay: " + std::string(m.target_type().name()));
-  s_instance->StartRoutine(Delayed(owner ? owner->GetLifetime() : Lifetime{}, owner != nullptr, std::move(m), seconds));
+  auto p = Make(std::move(m), owner);
+  if (!p) return;
+  Callbacks::After(p->owner, seconds, [p] { RunWhenUnpaused(p); });
 }
 
 void Updater::InvokeAtEndOfFrame(Method m, const Lifetimed* owner) {
-  if (!s_instance || !m) return;
-  s_instance->StartRoutine(AtEndOfFrame(owner ? owner->GetLifetime() : Lifetime{}, owner != nullptr, std::move(m)));
+  auto p = Make(std::move(m), owner);
+  if (!p) return;
+  Callbacks::AtEndOfFrame(p->owner, [p] { RunWhenUnpaused(p); });
 }
 
 void Updater::OnNewScene() {
   Log::Debug("On New Scene");
-  StopAllRoutines();
+  _generation = std::make_shared<const int>(0);
 }

@@ -1,23 +1,24 @@
 #pragma once
-// The one scheduler of work for later: after seconds of game time, or at the end of the frame.
-// Each pending call is a routine on the scheduler's object, so stopping its routines cancels them
-// all (OnNewScene, at every scene switch). A call given an owner is dropped once the owner is gone.
+// The one scheduler of work for later: after seconds of game time, or at the end of the frame. A
+// thin layer over the world's owner-bound timers: every call names its owner and is dropped once the
+// owner is gone; a call without an owner is refused with a log line. OnNewScene (at every scene
+// switch) cancels every call scheduled so far, and so does the scheduler's own end.
 #include <functional>
+#include <memory>
 
-#include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 
 class Updater : public platform::Component {
  public:
   using Method = std::function<void()>;
 
-  static Updater* Instance() { return s_instance; }
+  static Updater* Instance() { return s_instance.Get(); }
 
-  static void InvokeOnDelay(Method m, float seconds, const platform::Lifetimed* owner = nullptr);
-  static void InvokeOnDelay(float seconds, Method m, const platform::Lifetimed* owner = nullptr) {
+  static void InvokeOnDelay(Method m, float seconds, const platform::Lifetimed* owner);
+  static void InvokeOnDelay(float seconds, Method m, const platform::Lifetimed* owner) {
     InvokeOnDelay(std::move(m), seconds, owner);
   }
-  static void InvokeAtEndOfFrame(Method m, const platform::Lifetimed* owner = nullptr);
+  static void InvokeAtEndOfFrame(Method m, const platform::Lifetimed* owner);
   static void SetPaused(bool val) { isPaused = val; }
   // Cancels every pending call (the scene loader calls it at each switch).
   void OnNewScene();
@@ -30,7 +31,10 @@ class Updater : public platform::Component {
   void OnDestroyed() override;
 
  private:
-  static platform::Routine Delayed(platform::Lifetime owner, bool owned, Method m, float seconds);
-  static platform::Routine AtEndOfFrame(platform::Lifetime owner, bool owned, Method m);
-  static inline Updater* s_instance = nullptr;
+  struct Pending;
+  static void RunWhenUnpaused(const std::shared_ptr<Pending>& p);
+  static std::shared_ptr<Pending> Make(Method m, const platform::Lifetimed* owner);
+  // Replaced by OnNewScene: calls scheduled before hold the old one and are dropped.
+  std::shared_ptr<const int> _generation = std::make_shared<const int>(0);
+  static inline platform::SingleInstance<Updater> s_instance;
 };

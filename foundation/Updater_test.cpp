@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/testing/HeadlessApp.h"
 
@@ -23,6 +24,7 @@ class UpdaterTest : public ::testing::Test {
     app.reset();
   }
   std::unique_ptr<platform::testing::HeadlessApp> app;
+  Lifetimed owner;  // lives through the whole test
 };
 
 TEST_F(UpdaterTest, DelayFollowsTheTimeScale) {
@@ -34,14 +36,14 @@ TEST_F(UpdaterTest, DelayFollowsTheTimeScale) {
     Time::SetTimeScale(c.scale);
     int64_t start = Time::FrameCount();
     int64_t ranAt = -1;
-    Updater::InvokeOnDelay([&] { ranAt = Time::FrameCount(); }, 1.f);
+    Updater::InvokeOnDelay([&] { ranAt = Time::FrameCount(); }, 1.f, &owner);
     app->StepUntil([&] { return ranAt >= 0; }, 300);
     EXPECT_GE(ranAt - start, c.minFrames) << c.scale;
     EXPECT_LE(ranAt - start, c.maxFrames) << c.scale;
   }
   Time::SetTimeScale(0);
   bool ran = false;
-  Updater::InvokeOnDelay(1.f, [&] { ran = true; });
+  Updater::InvokeOnDelay(1.f, [&] { ran = true; }, &owner);
   app->Step(600);
   EXPECT_FALSE(ran);
   Time::SetTimeScale(1);
@@ -51,25 +53,25 @@ TEST_F(UpdaterTest, DelayFollowsTheTimeScale) {
 
 TEST_F(UpdaterTest, ZeroOrNegativeDelayRunsInlineAndWithoutSchedulerNothingRuns) {
   int ran = 0;
-  Updater::InvokeOnDelay([&] { ++ran; }, 0.f);
-  Updater::InvokeOnDelay([&] { ++ran; }, -1.f);
+  Updater::InvokeOnDelay([&] { ++ran; }, 0.f, &owner);
+  Updater::InvokeOnDelay([&] { ++ran; }, -1.f, &owner);
   EXPECT_EQ(ran, 2);
-  Updater::InvokeOnDelay([&] { ++ran; }, 0.0001f);
+  Updater::InvokeOnDelay([&] { ++ran; }, 0.0001f, &owner);
   EXPECT_EQ(ran, 2);
   app->Step(2);
   EXPECT_EQ(ran, 3);
   SceneObject::Destroy(Updater::Instance()->Object());
   app->Step();
   ASSERT_EQ(Updater::Instance(), nullptr);
-  Updater::InvokeOnDelay([&] { ++ran; }, 0.f);
-  Updater::InvokeAtEndOfFrame([&] { ++ran; });
+  Updater::InvokeOnDelay([&] { ++ran; }, 0.f, &owner);
+  Updater::InvokeAtEndOfFrame([&] { ++ran; }, &owner);
   app->Step();
   EXPECT_EQ(ran, 3);
 }
 
 TEST_F(UpdaterTest, EndOfFrameNeverRunsInsideTheCall) {
   bool ran = false;
-  Updater::InvokeAtEndOfFrame([&] { ran = true; });
+  Updater::InvokeAtEndOfFrame([&] { ran = true; }, &owner);
   EXPECT_FALSE(ran);
   app->Step();
   EXPECT_TRUE(ran);
@@ -78,8 +80,8 @@ TEST_F(UpdaterTest, EndOfFrameNeverRunsInsideTheCall) {
 TEST_F(UpdaterTest, PauseHoldsDueCallsAndOnNewSceneCancelsThem) {
   int ran = 0;
   Updater::isPaused = true;
-  Updater::InvokeOnDelay([&] { ++ran; }, 0.1f);
-  Updater::InvokeAtEndOfFrame([&] { ++ran; });
+  Updater::InvokeOnDelay([&] { ++ran; }, 0.1f, &owner);
+  Updater::InvokeAtEndOfFrame([&] { ++ran; }, &owner);
   app->Step(30);
   EXPECT_EQ(ran, 0);
   Updater::isPaused = false;
@@ -87,19 +89,19 @@ TEST_F(UpdaterTest, PauseHoldsDueCallsAndOnNewSceneCancelsThem) {
   EXPECT_EQ(ran, 2);
 
   Updater::isPaused = true;
-  Updater::InvokeOnDelay([&] { ran += 10; }, 0.1f);
+  Updater::InvokeOnDelay([&] { ran += 10; }, 0.1f, &owner);
   app->Step(30);
   Updater::Instance()->OnNewScene();
   Updater::isPaused = false;
-  Updater::InvokeOnDelay([&] { ran += 100; }, 0.1f);  // scheduled after the cancel: runs
+  Updater::InvokeOnDelay([&] { ran += 100; }, 0.1f, &owner);  // scheduled after the cancel: runs
   app->Step(30);
   EXPECT_EQ(ran, 102);
 }
 
 TEST_F(UpdaterTest, TwoCallsWithOneDelayBothRunOnceAndOwnedCallsDieWithTheirOwner) {
   int a = 0, b = 0, owned = 0;
-  Updater::InvokeOnDelay([&] { ++a; }, 0.5f);
-  Updater::InvokeOnDelay([&] { ++b; }, 0.5f);
+  Updater::InvokeOnDelay([&] { ++a; }, 0.5f, &owner);
+  Updater::InvokeOnDelay([&] { ++b; }, 0.5f, &owner);
   SceneObject* ownerObject = SceneObject::Create("owner");
   auto* owner = ownerObject->AddComponent<Owner>();
   Updater::InvokeOnDelay([&] { ++owned; }, 0.5f, owner);
@@ -108,6 +110,17 @@ TEST_F(UpdaterTest, TwoCallsWithOneDelayBothRunOnceAndOwnedCallsDieWithTheirOwne
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 1);
   EXPECT_EQ(owned, 0);
+}
+
+TEST_F(UpdaterTest, ACallWithoutAnOwnerIsLoggedAndNeverRuns) {
+  int ran = 0;
+  LogCapture log;
+  Updater::InvokeOnDelay([&] { ++ran; }, 0.f, nullptr);
+  Updater::InvokeOnDelay([&] { ++ran; }, 0.1f, nullptr);
+  Updater::InvokeAtEndOfFrame([&] { ++ran; }, nullptr);
+  app->Step(30);
+  EXPECT_EQ(ran, 0);
+  EXPECT_TRUE(log.Contains("Updater: a call without an owner"));
 }
 
 }  // namespace

@@ -32,7 +32,15 @@ void AddInto(Stats& stats, const std::string& key, StatFloat add) {
 }
 }  // namespace
 
-void PotionKnowledge::Set(PotionKnowledge* knowledge) { g_potions = knowledge; }
+platform::Lease PotionKnowledge::Set(PotionKnowledge* knowledge) {
+  g_potions = knowledge;
+  if (!knowledge) return {};
+  return platform::Lease(
+      [](const void* k) {
+        if (g_potions == k) g_potions = nullptr;
+      },
+      knowledge);
+}
 PotionKnowledge* PotionKnowledge::Current() { return g_potions; }
 
 // ---- construction

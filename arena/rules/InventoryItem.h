@@ -18,6 +18,7 @@
 #include "arena/rules/ItemEnums.h"
 #include "arena/rules/StatName.h"
 #include "foundation/PlayerRecords.h"
+#include "platform/core/CurrentInstance.h"
 #include "platform/core/Dictionary.h"
 
 using CatalogEntryPtr = std::shared_ptr<const CatalogItemExpanded>;
@@ -29,8 +30,9 @@ class PotionKnowledge {
   virtual bool IsPotionKnown(const std::string& itemId) const = 0;
   virtual void IdentifyPotion(const std::string& itemId) = 0;
 
-  // The signed-in player's progress installs itself; without one no potion is known.
-  static void Set(PotionKnowledge* knowledge);
+  // The signed-in player's progress installs itself for as long as it keeps the lease; without one
+  // no potion is known. The lease clears the slot only if it still holds this knowledge.
+  [[nodiscard]] static platform::Lease Set(PotionKnowledge* knowledge);
   static PotionKnowledge* Current();
 };
 

@@ -66,9 +66,11 @@ class ItemCatalogFixture {
 // Known potions of a test player.
 class FakePotionKnowledge : public PotionKnowledge {
  public:
-  FakePotionKnowledge() { PotionKnowledge::Set(this); }
-  ~FakePotionKnowledge() override { PotionKnowledge::Set(nullptr); }
+  FakePotionKnowledge() : _lease(PotionKnowledge::Set(this)) {}
   bool IsPotionKnown(const std::string& itemId) const override { return known.count(itemId) != 0; }
   void IdentifyPotion(const std::string& itemId) override { known.insert(itemId); }
   std::set<std::string> known;
+
+ private:
+  platform::Lease _lease;
 };

@@ -283,9 +283,10 @@ void InstallAnimation(Application& app) {
   app.AddSystem(Phase::Animators, [] {
     auto& r = Registry();
     std::erase_if(r, [](const Ref<Animator>& a) { return !a; });
-    auto list = r;
-    for (auto& ref : list)
-      if (Animator* a = ref.Get(); a && a->IsActiveAndEnabled()) a->Advance(Time::DeltaTime());
+    // By index: an animator's events may make animators (they start next frame).
+    const size_t n = r.size();
+    for (size_t i = 0; i < n; ++i)
+      if (Animator* a = r[i].Get(); a && a->IsActiveAndEnabled()) a->Advance(Time::DeltaTime());
     Tween::Update();
   });
 }

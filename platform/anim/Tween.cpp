@@ -117,6 +117,8 @@ void Tween::Update() {
       if (complete) completions.push_back(complete);
     } catch (const std::exception& e) {
       Log::Error(std::string("tween failed: ") + e.what());
+    } catch (...) {
+      Log::Error("tween failed: unknown failure");
     }
   }
   for (auto& c : completions) c();

@@ -335,8 +335,10 @@ void InstallAudio(Application& app) {
     std::erase_if(sources, [](const Ref<AudioSource>& r) { return !r; });
     // Sound plays in real time, whatever the game's time scale.
     float dt = Time::UnscaledDeltaTime();
-    for (auto& r : std::vector<Ref<AudioSource>>(sources))
-      if (AudioSource* src = r.Get()) src->Advance(dt);
+    // By index: a source that starts meanwhile joins next frame.
+    const size_t n = sources.size();
+    for (size_t i = 0; i < n; ++i)
+      if (AudioSource* src = sources[i].Get()) src->Advance(dt);
   });
 }
 

@@ -103,9 +103,12 @@ void Context::Mediate(const std::shared_ptr<ViewEntry>& entry) {
   std::vector<Ref<Mediator>> made;
   for (auto& factory : _mediationBinder.For(*view)) {
     Mediator* m = nullptr;
-    detail::g_mediatorSeed = {view, this};
-    Guarded("creating " + TypeName(factory.mediator), [&] { m = factory.make(*view); });
-    detail::g_mediatorSeed = {};
+    {
+      // Its Initialise waits for the scope, so the mediator has its view and context by then.
+      BuildScope scope;
+      Guarded("creating " + TypeName(factory.mediator), [&] { m = factory.make(*view); });
+      if (m) m->Seed(view, this);
+    }
     if (!m) continue;
     entry->mediators.emplace_back(m);
     made.emplace_back(m);

@@ -4,18 +4,10 @@
 
 namespace platform {
 
-namespace detail {
-MediatorSeed g_mediatorSeed;
-}
-
-Mediator::Mediator() {
-  detail::MediatorSeed& seed = detail::g_mediatorSeed;
-  if (seed.context) {
-    _view = Ref<View>(seed.view);
-    _context = seed.context;
-    _contextLife = seed.context->GetLifetime();
-  }
-  seed = {};
+void Mediator::Seed(View* view, Context* context) {
+  _view = Ref<View>(view);
+  _context = context;
+  _contextLife = context->GetLifetime();
 }
 
 Context* Mediator::GetContext() const {

@@ -15,8 +15,6 @@ class Context;
 
 class Mediator : public Component {
  public:
-  Mediator();
-
   View* GetView() const { return _view.Get(); }
   // Null once its context has been torn down.
   Context* GetContext() const;
@@ -38,6 +36,7 @@ class Mediator : public Component {
  private:
   friend class Context;
   InjectionBinder* Injections() const;
+  void Seed(View* view, Context* context);
 
   Ref<View> _view;
   Context* _context = nullptr;
@@ -54,15 +53,5 @@ class MediatorOf : public Mediator {
   using ViewType = V;
   V* GetView() const { return static_cast<V*>(Mediator::GetView()); }
 };
-
-namespace detail {
-// What the next mediator made takes as its view and context (set by the context around the
-// AddComponent call, so the mediator has them already in Initialise).
-struct MediatorSeed {
-  View* view = nullptr;
-  Context* context = nullptr;
-};
-extern MediatorSeed g_mediatorSeed;
-}  // namespace detail
 
 }  // namespace platform

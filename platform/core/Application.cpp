@@ -75,18 +75,27 @@ bool Application::Start() {
 }
 
 int Application::AddSystem(Phase phase, std::function<void()> fn) {
-  _systems.push_back(System{++_nextSystem, phase, std::move(fn)});
+  _systems.push_back(System{++_nextSystem, phase, std::make_shared<std::function<void()>>(std::move(fn))});
   return _nextSystem;
 }
 
 void Application::RemoveSystem(int id) {
-  std::erase_if(_systems, [id](const System& s) { return s.id == id; });
+  // Only marked while a phase runs: the pass goes on by index.
+  for (auto& s : _systems)
+    if (s.id == id) s.id = 0;
+  if (!_runningSystems) std::erase_if(_systems, [](const System& s) { return s.id == 0; });
 }
 
 void Application::RunPhase(Phase phase) {
-  auto systems = _systems;  // a system may add or remove systems
-  for (auto& s : systems)
-    if (s.phase == phase) s.fn();
+  ++_runningSystems;
+  // A system may add systems (they join next frame) or remove them.
+  const size_t n = _systems.size();
+  for (size_t i = 0; i < n; ++i)
+    if (_systems[i].id != 0 && _systems[i].phase == phase) {
+      auto fn = _systems[i].fn;  // the vector may grow while it runs
+      (*fn)();
+    }
+  if (--_runningSystems == 0) std::erase_if(_systems, [](const System& s) { return s.id == 0; });
 }
 
 void Application::SetFocus(bool focus) {
@@ -110,13 +119,31 @@ void Application::Step() {
   Step(dt);
 }
 
-void Application::Step(float dt) {
-  World& world = World::Get();
-  Time::Advance(dt);
-  ++_frames;
+// One frame, phase by phase; nothing else runs in a frame. Service answers, stores' saves and other
+// owner-bound tasks run as main-loop tasks; the systems of the layer join at their Phase.
+const Application::FramePhase Application::kFrame[] = {
+    {"main-loop tasks (service answers, store saves)", [](Application&) { MainLoop::RunDue(); }},
+    {"input (script, events, pointer events of the interface)", [](Application& a) { a.PollBackend(); }},
+    {"fixed physics steps (PhysicsTick, then the world step)", [](Application& a) { a.RunPhysicsSteps(); }},
+    {"OnFirstFrame of new components", [](Application&) { World::Get().RunFirstFrames(); }},
+    {"Tick", [](Application&) { World::Get().RunTicks(); }},
+    {"delayed calls and routines", [](Application&) { World::Get().RunDelayedAndRoutines(); }},
+    {"animators and tweens", [](Application& a) { a.RunPhase(Phase::Animators); }},
+    {"LateTick", [](Application&) { World::Get().RunLateTicks(); }},
+    {"render, screenshot, present", [](Application& a) { a.RenderAndPresent(); }},
+    {"end-of-frame calls and routines", [](Application&) { World::Get().RunEndOfFrame(); }},
+    {"end-of-frame systems (audio)", [](Application& a) { a.RunPhase(Phase::EndOfFrame); }},
+    {"scene loads and unloads", [](Application& a) { a.RunPhase(Phase::Scenes); }},
+    {"deferred destruction", [](Application&) { World::Get().FlushDestroyed(); }},
+};
 
-  MainLoop::RunDue();
+std::vector<std::string> Application::FramePhases() {
+  std::vector<std::string> out;
+  for (const FramePhase& p : kFrame) out.emplace_back(p.name);
+  return out;
+}
 
+void Application::PollBackend() {
   if (_script) _script->script.Apply(Time::UnscaledTime());
   Input::BeginFrame();  // applies injected and scripted events
   if (_backend) {
@@ -127,43 +154,42 @@ void Application::Step(float dt) {
     for (bool f : focus) SetFocus(f);
   }
   RunPhase(Phase::Input);
+}
 
+void Application::RunPhysicsSteps() {
   _physicsAccumulator += Time::DeltaTime();
   int steps = 0;
   while (_physicsAccumulator >= Time::FixedDeltaTime() && steps < kMaxPhysicsSteps) {
     _physicsAccumulator -= Time::FixedDeltaTime();
-    world.RunPhysicsTicks();
+    World::Get().RunPhysicsTicks();
     RunPhase(Phase::Physics);
     ++steps;
   }
   if (steps == kMaxPhysicsSteps) _physicsAccumulator = 0;
+}
 
-  world.RunFirstFrames();
-  world.RunTicks();
-  world.RunDelayedAndRoutines();
-  RunPhase(Phase::Animators);
-  world.RunLateTicks();
-
-  if (_backend) {
-    SDL_Renderer* r = _backend->Renderer();
-    if (r) {
-      SDL_SetRenderDrawColor(r, 20, 22, 30, 255);
-      SDL_RenderClear(r);
-    }
-    RunPhase(Phase::Render);
-    if (!_screenshotPath.empty()) {
-      if (!_backend->SaveScreenshot(_screenshotPath)) {
-        Log::Error("screenshot failed: " + _screenshotPath);
-        _screenshotFailed = true;
-      }
-      _screenshotPath.clear();
-    }
-    _backend->Present();
+void Application::RenderAndPresent() {
+  if (!_backend) return;
+  SDL_Renderer* r = _backend->Renderer();
+  if (r) {
+    SDL_SetRenderDrawColor(r, 20, 22, 30, 255);
+    SDL_RenderClear(r);
   }
+  RunPhase(Phase::Render);
+  if (!_screenshotPath.empty()) {
+    if (!_backend->SaveScreenshot(_screenshotPath)) {
+      Log::Error("screenshot failed: " + _screenshotPath);
+      _screenshotFailed = true;
+    }
+    _screenshotPath.clear();
+  }
+  _backend->Present();
+}
 
-  world.RunEndOfFrame();
-  RunPhase(Phase::EndOfFrame);
-  world.FlushDestroyed();
+void Application::Step(float dt) {
+  Time::Advance(dt);
+  ++_frames;
+  for (const FramePhase& p : kFrame) p.run(*this);
 }
 
 void Application::StopOnSignals() {

@@ -1,7 +1,5 @@
 #pragma once
-// The frame loop. Order of one frame: input, fixed physics steps (PhysicsTick, then the world step),
-// OnFirstFrame of new components, Tick, delayed calls and routines, animators, LateTick, render,
-// end-of-frame calls, deferred destruction.
+// The frame loop. The order of one frame is the table kFrame in Application.cpp (see FramePhases()).
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,7 +23,7 @@ struct AppOptions {
 };
 
 // Systems of the layer hook into the frame at these points.
-enum class Phase { Input, Physics, Animators, Render, EndOfFrame };
+enum class Phase { Input, Physics, Animators, Render, EndOfFrame, Scenes };
 
 class Backend {
  public:
@@ -91,6 +89,8 @@ class Application {
 
   int AddSystem(Phase phase, std::function<void()> fn);
   void RemoveSystem(int id);
+  // The names of the phases of one frame, in the order they run.
+  static std::vector<std::string> FramePhases();
 
   Backend& GetBackend() { return *_backend; }
   bool IsHeadless() const { return _backend && _backend->IsHeadless(); }
@@ -99,16 +99,25 @@ class Application {
 
  private:
   void RunPhase(Phase phase);
+  void PollBackend();
+  void RunPhysicsSteps();
+  void RenderAndPresent();
+  struct FramePhase {
+    const char* name;
+    void (*run)(Application&);
+  };
+  static const FramePhase kFrame[];
 
   AppOptions _options;
   std::unique_ptr<Backend> _backend;
   struct System {
     int id;
     Phase phase;
-    std::function<void()> fn;
+    std::shared_ptr<std::function<void()>> fn;
   };
   std::vector<System> _systems;
   int _nextSystem = 0;
+  int _runningSystems = 0;
   bool _quit = false;
   bool _focus = true;
   std::string _screenshotPath;

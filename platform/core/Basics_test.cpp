@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 
+#include "platform/core/Callbacks.h"
 #include "platform/core/Clock.h"
+#include "platform/core/CurrentInstance.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Guid.h"
 #include "platform/core/Log.h"
@@ -57,6 +61,15 @@ TEST(Random, SameSeedSameDraws) {
   Random::Seed(99);
   for (int i = 0; i < 10; ++i) b.push_back(Random::Next());
   EXPECT_EQ(a, b);
+
+  // A stream of its own replays the same draws whatever the shared one is asked meanwhile.
+  RandomStream own(99);
+  std::vector<uint32_t> c;
+  for (int i = 0; i < 10; ++i) {
+    c.push_back(own.Next());
+    Random::Next();
+  }
+  EXPECT_EQ(c, a);
 }
 
 TEST(Guid, IsThirtySixCharactersHyphenatedAndUnique) {
@@ -95,16 +108,77 @@ TEST(Clock, StampsAreInvariantAndFakeClockHolds) {
 
 TEST(MainLoop, PostedTasksRunOnALaterFrameNeverInsideTheCall) {
   MainLoop::Clear();
+  Lifetimed owner;
   int ran = 0;
-  MainLoop::Post([&] {
+  MainLoop::Post(&owner, [&] {
     ++ran;
-    MainLoop::Post([&] { ran += 10; });
+    MainLoop::Post(&owner, [&] { ran += 10; });
   });
   EXPECT_EQ(ran, 0);
   MainLoop::RunDue();
   EXPECT_EQ(ran, 1);
   MainLoop::RunDue();
   EXPECT_EQ(ran, 11);
+}
+
+// Leases that end in any order leave the slot on a live stand-in, then on the local one.
+TEST(LentInstance, LeasesEndInAnyOrderWithoutLeavingAGoneObjectInPlace) {
+  struct Service {
+    virtual ~Service() = default;
+    virtual int Id() const { return 0; }
+  };
+  struct StandIn : Service {
+    int id;
+    explicit StandIn(int i) : id(i) {}
+    int Id() const override { return id; }
+  };
+  using Slot = LentInstance<Service, Service>;
+  auto first = std::make_unique<StandIn>(1);
+  auto second = std::make_unique<StandIn>(2);
+  std::optional<Lease> a(Slot::Lend(first.get()));
+  std::optional<Lease> b(Slot::Lend(second.get()));
+  EXPECT_EQ(Slot::Get().Id(), 2);
+  a.reset();  // the older one ends first
+  first.reset();
+  EXPECT_EQ(Slot::Get().Id(), 2);
+  b.reset();
+  second.reset();
+  EXPECT_EQ(Slot::Get().Id(), 0);
+}
+
+// An answer for an owner that has gone is dropped; one with no owner is refused aloud.
+TEST(MainLoop, TasksGoWithTheirOwnerAndATaskWithoutOneIsLogged) {
+  MainLoop::Clear();
+  int ran = 0;
+  auto gone = std::make_unique<Lifetimed>();
+  Lifetimed stays;
+  MainLoop::Post(gone.get(), [&] { ran += 1; });
+  MainLoop::Post(&stays, [&] { ran += 10; }, 2);
+  Callback<void(int)> answer(gone.get(), [&](int v) { ran += v; });
+  MainLoop::Post(&stays, [&, answer] { answer(100); });
+  gone.reset();
+  LogCapture log;
+  MainLoop::Post(static_cast<const Lifetimed*>(nullptr), [&] { ran += 1000; });
+  Callback<void()> ownerless(static_cast<const Lifetimed*>(nullptr), [&] { ran += 1000; });
+  EXPECT_FALSE(ownerless);
+  EXPECT_TRUE(log.Contains("main loop task without an owner"));
+  EXPECT_TRUE(log.Contains("callback without an owner"));
+  for (int i = 0; i < 3; ++i) MainLoop::RunDue();
+  EXPECT_EQ(ran, 10);
+  EXPECT_EQ(MainLoop::Pending(), 0u);
+}
+
+// A task that throws something that is not a std::exception is logged; the tasks after it run.
+TEST(MainLoop, ATaskThatThrowsAnythingIsLoggedAndTheOthersRun) {
+  MainLoop::Clear();
+  Lifetimed owner;
+  int ran = 0;
+  MainLoop::Post(&owner, [] { throw 42; });
+  MainLoop::Post(&owner, [&] { ++ran; });
+  LogCapture log;
+  MainLoop::RunDue();
+  EXPECT_EQ(ran, 1);
+  EXPECT_TRUE(log.Contains("main loop task failed: unknown failure"));
 }
 
 }  // namespace

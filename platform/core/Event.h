@@ -10,6 +10,10 @@
 
 namespace platform {
 
+namespace detail {
+void LogProviderWithoutOwner();
+}
+
 template <class... Args>
 class Event {
  public:
@@ -55,6 +59,41 @@ class Event {
   };
   std::vector<Listener> _listeners;
   uint64_t _nextId = 0;
+};
+
+// One owner-bound slot through which a higher floor answers a lower one (the lower one asks, the
+// higher one installs the answer while it exists). The latest Set wins; the slot empties itself when
+// its owner goes. Calling an empty slot gives R{} and does nothing else.
+template <class Sig>
+class Provider;
+
+template <class R, class... Args>
+class Provider<R(Args...)> {
+ public:
+  using Function = std::function<R(Args...)>;
+
+  // No owner: refused with a log line, the slot stays as it was.
+  void Set(const Lifetimed* owner, Function fn) {
+    if (!owner) return detail::LogProviderWithoutOwner();
+    Set(owner->GetLifetime(), std::move(fn));
+  }
+  void Set(Lifetime owner, Function fn) {
+    _owner = std::move(owner);
+    _fn = std::move(fn);
+  }
+  void Clear() {
+    _owner.reset();
+    _fn = nullptr;
+  }
+  explicit operator bool() const { return _fn && !_owner.expired(); }
+  R operator()(Args... args) const {
+    if (!*this) return R();
+    return _fn(args...);
+  }
+
+ private:
+  Lifetime _owner;
+  Function _fn;
 };
 
 }  // namespace platform

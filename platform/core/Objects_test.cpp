@@ -6,6 +6,7 @@
 
 #include "platform/core/Callbacks.h"
 #include "platform/core/Event.h"
+#include "platform/core/Log.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -107,6 +108,9 @@ TEST_F(ObjectsTest, OwnerBoundCallbacksAreDroppedAfterDestruction) {
   ev.Add(owner, [&](int v) { calls += v; });
   Callbacks::AtEndOfFrame(owner, [&] { calls += 100; });
   Callbacks::After(owner, 0.5f, [&] { calls += 1000; });
+  Provider<int()> answer;
+  answer.Set(owner, [] { return 5; });
+  EXPECT_EQ(answer(), 5);
   ev.Invoke(1);
   SceneObject::Destroy(o);
   World::Get().FlushDestroyed();
@@ -114,6 +118,123 @@ TEST_F(ObjectsTest, OwnerBoundCallbacksAreDroppedAfterDestruction) {
   for (int i = 0; i < 60; ++i) Frame();
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(ev.Count(), 0u);
+  EXPECT_FALSE(answer);
+  EXPECT_EQ(answer(), 0);
+}
+
+TEST_F(ObjectsTest, ACallWithoutAnOwnerIsLoggedAndNeverRuns) {
+  int calls = 0;
+  LogCapture log;
+  Callbacks::After(static_cast<const Lifetimed*>(nullptr), 0.1f, [&] { ++calls; });
+  Callbacks::AtEndOfFrame(static_cast<const Lifetimed*>(nullptr), [&] { ++calls; });
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(log.Contains("delayed call without an owner"));
+  EXPECT_TRUE(log.Contains("end-of-frame call without an owner"));
+}
+
+// Each per-frame pass catches whatever a hook throws, logs it, and goes on with the others.
+class Thrower : public Component {
+ public:
+  const char* where = "";
+  int ticks = 0;
+
+ protected:
+  void OnFirstFrame() override { Throw("OnFirstFrame"); }
+  void Tick() override {
+    ++ticks;
+    Throw("Tick");
+  }
+  void LateTick() override { Throw("LateTick"); }
+  void OnFocusChanged(bool) override { Throw("OnFocusChanged"); }
+
+ private:
+  void Throw(const char* hook) {
+    if (std::string(where) == hook) throw 7;  // not a std::exception
+  }
+};
+
+TEST_F(ObjectsTest, AHookThatThrowsAnythingIsLoggedAndTheFrameGoesOn) {
+  for (const char* hook : {"OnFirstFrame", "Tick", "LateTick", "OnFocusChanged", "delayed", "end-of-frame"}) {
+    SCOPED_TRACE(hook);
+    World::Get().Reset();
+    g_log.clear();
+    SceneObject* o = SceneObject::Create("thrower");
+    auto* t = o->AddComponent<Thrower>();
+    t->where = hook;
+    auto* after = SceneObject::Create("after")->AddComponent<Recorder>();
+    if (std::string(hook) == "delayed") Callbacks::After(t, 0, [] { throw 7; });
+    if (std::string(hook) == "end-of-frame") Callbacks::AtEndOfFrame(t, [] { throw 7; });
+    bool ranLater = false;
+    Callbacks::AtEndOfFrame(after, [&] { ranLater = true; });
+    LogCapture log;
+    Frame();
+    World::Get().RunFocusChanged(false);
+    Frame();
+    EXPECT_TRUE(log.Contains("unknown failure")) << log.Text();
+    EXPECT_TRUE(ranLater);
+    EXPECT_EQ(t->ticks, 2);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "r:Tick"), 2);
+  }
+}
+
+// A component is visited by a per-frame pass only if its type overrides that hook; whether it is
+// active follows SetActive and SetParent of any ancestor.
+class Counter : public Component {
+ public:
+  int ticks = 0, late = 0;
+
+ protected:
+  void Tick() override { ++ticks; }
+  void LateTick() override { ++late; }
+};
+class InheritsTick : public Counter {};
+class PublicTick : public Component {
+ public:
+  int ticks = 0;
+  void Tick() override { ++ticks; }
+};
+
+TEST_F(ObjectsTest, PerFramePassesFollowOverridesAndActivityThroughTheHierarchy) {
+  EXPECT_EQ(ComponentHooks::Of<Component>(), 0);
+  EXPECT_EQ(ComponentHooks::Of<Recorder>(), kHookTick);
+  EXPECT_EQ(ComponentHooks::Of<InheritsTick>(), kHookTick | kHookLateTick);
+  EXPECT_EQ(ComponentHooks::Of<PublicTick>(), kHookTick);
+
+  SceneObject* top = SceneObject::Create("top");
+  SceneObject* mid = SceneObject::Create("mid", top);
+  SceneObject* leaf = SceneObject::Create("leaf", mid);
+  SceneObject* elsewhere = SceneObject::Create("elsewhere");
+  auto* inherits = leaf->AddComponent<InheritsTick>();
+  auto* pub = leaf->AddComponent<PublicTick>();
+  Frame();
+  EXPECT_EQ(inherits->ticks, 1);
+  EXPECT_EQ(inherits->late, 1);
+  EXPECT_EQ(pub->ticks, 1);
+
+  top->SetActive(false);  // the leaf's cached state must follow a grandparent
+  Frame();
+  EXPECT_EQ(inherits->ticks, 1);
+  EXPECT_FALSE(leaf->ActiveInHierarchy());
+  mid->SetParent(elsewhere);  // out from under the inactive one
+  EXPECT_TRUE(leaf->ActiveInHierarchy());
+  Frame();
+  EXPECT_EQ(inherits->ticks, 2);
+  elsewhere->SetActive(false);
+  mid->SetParent(top);
+  top->SetActive(true);
+  EXPECT_TRUE(leaf->ActiveInHierarchy());
+  Frame();
+  EXPECT_EQ(pub->ticks, 3);
+
+  // One that goes leaves its place empty; the others and the ones made later still run.
+  SceneObject::Destroy(inherits);
+  World::Get().FlushDestroyed();
+  for (int i = 0; i < 3; ++i) leaf->AddComponent<PublicTick>();
+  Frame();
+  Frame();
+  EXPECT_EQ(pub->ticks, 5);
+  EXPECT_EQ(leaf->GetComponents<PublicTick>().back()->ticks, 2);
 }
 
 Routine WaitOne(int* frames, bool* done) {

@@ -3,9 +3,6 @@
 namespace platform {
 namespace {
 
-Random::State g_state{{0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x85A308D3u}};
-uint64_t g_seed = 0;
-
 uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
 uint64_t SplitMix(uint64_t& x) {
@@ -17,21 +14,24 @@ uint64_t SplitMix(uint64_t& x) {
 
 }  // namespace
 
-void Random::Seed(uint64_t seed) {
-  g_seed = seed;
-  uint64_t x = seed;
-  uint64_t a = SplitMix(x), b = SplitMix(x);
-  g_state.s[0] = static_cast<uint32_t>(a);
-  g_state.s[1] = static_cast<uint32_t>(a >> 32);
-  g_state.s[2] = static_cast<uint32_t>(b);
-  g_state.s[3] = static_cast<uint32_t>(b >> 32);
-  if ((g_state.s[0] | g_state.s[1] | g_state.s[2] | g_state.s[3]) == 0) g_state.s[0] = 1;
+RandomStream& Random::Shared() {
+  static RandomStream shared;
+  return shared;
 }
 
-uint64_t Random::CurrentSeed() { return g_seed; }
+void RandomStream::Seed(uint64_t seed) {
+  _seed = seed;
+  uint64_t x = seed;
+  uint64_t a = SplitMix(x), b = SplitMix(x);
+  _state.s[0] = static_cast<uint32_t>(a);
+  _state.s[1] = static_cast<uint32_t>(a >> 32);
+  _state.s[2] = static_cast<uint32_t>(b);
+  _state.s[3] = static_cast<uint32_t>(b >> 32);
+  if ((_state.s[0] | _state.s[1] | _state.s[2] | _state.s[3]) == 0) _state.s[0] = 1;
+}
 
-uint32_t Random::Next() {
-  uint32_t* s = g_state.s;
+uint32_t RandomStream::Next() {
+  uint32_t* s = _state.s;
   const uint32_t result = Rotl(s[1] * 5, 7) * 9;
   const uint32_t t = s[1] << 9;
   s[2] ^= s[0];
@@ -43,7 +43,7 @@ uint32_t Random::Next() {
   return result;
 }
 
-int32_t Random::Range(int32_t min, int32_t max) {
+int32_t RandomStream::Range(int32_t min, int32_t max) {
   if (max <= min) return min;
   uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - static_cast<int64_t>(min));
   // Multiply-shift keeps the draw uniform enough and costs one draw, so draw counts stay predictable.
@@ -51,12 +51,12 @@ int32_t Random::Range(int32_t min, int32_t max) {
   return static_cast<int32_t>(static_cast<int64_t>(min) + static_cast<int64_t>(r));
 }
 
-float Random::Value() {
+float RandomStream::Value() {
   // 24 bits map exactly onto [0, 1] with both ends reachable.
   return static_cast<float>(Next() >> 8) / static_cast<float>((1u << 24) - 1u);
 }
 
-float Random::Range(float min, float max) {
+float RandomStream::Range(float min, float max) {
   float v = min + (max - min) * Value();
   if (min <= max) {
     if (v < min) v = min;
@@ -64,8 +64,5 @@ float Random::Range(float min, float max) {
   }
   return v;
 }
-
-Random::State Random::GetState() { return g_state; }
-void Random::SetState(const State& state) { g_state = state; }
 
 }  // namespace platform

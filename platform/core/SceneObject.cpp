@@ -11,6 +11,8 @@ namespace platform {
 
 // Component --------------------------------------------------------------------------------------
 
+Component::~Component() { World::Get().Unlist(this); }
+
 const std::string& Component::Name() const {
   static const std::string none;
   return _object ? _object->Name() : none;
@@ -106,9 +108,15 @@ SceneObject* SceneObject::Find(std::string_view name) {
 }
 
 bool SceneObject::ActiveInHierarchy() const {
-  for (const SceneObject* o = this; o; o = o->_parent)
-    if (!o->_active) return false;
-  return true;
+  if (_activeInHierarchy < 0) _activeInHierarchy = _active && (!_parent || _parent->ActiveInHierarchy()) ? 1 : 0;
+  return _activeInHierarchy == 1;
+}
+
+// A cached child implies a cached parent, so a subtree already forgotten needs no walk.
+void SceneObject::ForgetActiveInHierarchy() {
+  if (_activeInHierarchy < 0) return;
+  _activeInHierarchy = -1;
+  for (auto& ch : _children) ch->ForgetActiveInHierarchy();
 }
 
 void SceneObject::PropagateShown(bool shown) {
@@ -140,6 +148,7 @@ void SceneObject::SetActive(bool active) {
   if (_active == active) return;
   bool before = ActiveInHierarchy();
   _active = active;
+  ForgetActiveInHierarchy();
   bool after = ActiveInHierarchy();
   if (before != after) PropagateShown(after);
 }
@@ -149,6 +158,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
   raw->_object = this;
   _components.push_back(std::move(c));
   World& w = World::Get();
+  w.List(raw);
   if (!ActiveInHierarchy()) return;  // Initialise waits for the first activation
   if (w.Building())
     w.QueueInitialise(raw);
@@ -244,6 +254,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     _scene = scene;
     scene->_roots.push_back(std::move(self));
   }
+  ForgetActiveInHierarchy();
   if (keepWorldPosition) {
     SetPosition(world);
     SetRotation(rot);

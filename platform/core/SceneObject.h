@@ -1,12 +1,14 @@
 #pragma once
 // Objects of a scene and their components. Objects are owned by their scene (roots) or their
 // parent; code keeps Ref<T>. Destruction is deferred to the end of the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/CurrentInstance.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
@@ -22,9 +24,13 @@ struct RoutineHandle {
   bool operator==(const RoutineHandle&) const = default;
 };
 
+// Which per-frame hooks a component type overrides; the world lists a component only for those.
+enum ComponentHook : uint8_t { kHookTick = 1, kHookLateTick = 2, kHookPhysicsTick = 4 };
+struct ComponentHooks;
+
 class Component : public Lifetimed {
  public:
-  ~Component() override = default;
+  ~Component() override;
 
   SceneObject* Object() const { return _object; }
   const std::string& Name() const;
@@ -45,27 +51,73 @@ class Component : public Lifetimed {
   void StopAllRoutines();
 
  protected:
-  // Hooks, named by when they run. A subclass's hook replaces the base's.
+  // Hooks, named by when they run. A subclass's hook replaces the base's. Each is called with its
+  // failures caught and logged, so a throwing hook costs its component, never the frame.
+  // On creation (for a builder's objects, once the builder is done): set up, find components, subscribe.
+  // Not: rely on other objects' Initialise having run, or start routines on inactive objects.
   virtual void Initialise() {}
+  // Once, in the first frame pass after the component was first shown, before its first Tick.
   virtual void OnFirstFrame() {}
+  // Every frame while active and enabled. Only components whose type overrides it are visited, so
+  // an empty override still costs; per-frame work only, nothing that waits (use a routine).
   virtual void Tick() {}
+  // After animators, every frame: follow what Tick and animation moved (cameras, labels).
   virtual void LateTick() {}
+  // Once per fixed physics step, before the world step: forces and velocities, not drawing.
   virtual void PhysicsTick() {}
+  // Each time the component becomes active and enabled. Not: destroy the object being shown.
   virtual void OnShown() {}
+  // Each time it stops being active and enabled; its routines have been stopped.
   virtual void OnHidden() {}
+  // The application gained or lost focus.
   virtual void OnFocusChanged(bool /*hasFocus*/) {}
+  // The application is ending: save now, nothing will run later.
   virtual void OnQuitting() {}
+  // Once, when destroyed: unsubscribe, release. Not: schedule calls owned by this component.
   virtual void OnDestroyed() {}
 
  private:
   friend class SceneObject;
   friend class World;
+  friend struct ComponentHooks;
   SceneObject* _object = nullptr;
+  uint8_t _hooks = 0;
+  int32_t _slots[3] = {-1, -1, -1};  // places in the world's Tick, LateTick and PhysicsTick lists
   bool _enabled = true;
   bool _initialised = false;
   bool _started = false;
   bool _shown = false;
   bool _destroyRequested = false;
+};
+
+// A type overrides a hook when `&T::Hook` is not Component's own: either it names another class's
+// member, or it is not accessible from here (a protected or private override).
+struct ComponentHooks {
+  template <class T>
+  static constexpr uint8_t Of() {
+    uint8_t mask = 0;
+    if constexpr (Overrides<T>(Probe::Tick)) mask |= kHookTick;
+    if constexpr (Overrides<T>(Probe::LateTick)) mask |= kHookLateTick;
+    if constexpr (Overrides<T>(Probe::PhysicsTick)) mask |= kHookPhysicsTick;
+    return mask;
+  }
+
+ private:
+  enum class Probe { Tick, LateTick, PhysicsTick };
+  using Hook = void (Component::*)();
+  template <class T>
+  static constexpr bool Overrides(Probe p) {
+    if (p == Probe::Tick) {
+      if constexpr (requires { &T::Tick; }) return !std::is_same_v<decltype(&T::Tick), Hook>;
+      return true;
+    }
+    if (p == Probe::LateTick) {
+      if constexpr (requires { &T::LateTick; }) return !std::is_same_v<decltype(&T::LateTick), Hook>;
+      return true;
+    }
+    if constexpr (requires { &T::PhysicsTick; }) return !std::is_same_v<decltype(&T::PhysicsTick), Hook>;
+    return true;
+  }
 };
 
 struct Transform {
@@ -138,6 +190,7 @@ class SceneObject : public Lifetimed {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
+    raw->_hooks = ComponentHooks::Of<T>();
     Attach(std::move(c));
     return raw;
   }
@@ -207,12 +260,14 @@ class SceneObject : public Lifetimed {
   friend class Scene;
   void Attach(std::unique_ptr<Component> c);
   void PropagateShown(bool shown);
+  void ForgetActiveInHierarchy();
 
   std::string _name;
   std::string _tag = "Untagged";
   int32_t _layer = 0;
   bool _active = true;
   bool _destroyRequested = false;
+  mutable int8_t _activeInHierarchy = -1;  // cached; -1 until asked after SetActive/SetParent
   Transform _transform;
   SceneObject* _parent = nullptr;
   Scene* _scene = nullptr;  // set on roots; children ask their root
@@ -225,8 +280,8 @@ T* Component::GetComponent() const {
   return _object ? _object->GetComponent<T>() : nullptr;
 }
 
-// A loaded scene: a name, a build number and its root objects.
-class Scene {
+// A loaded scene: a name, a build number and its root objects. Ref<Scene> is its handle.
+class Scene : public Lifetimed {
  public:
   Scene(std::string name, int32_t buildIndex) : _name(std::move(name)), _buildIndex(buildIndex) {}
   const std::string& Name() const { return _name; }

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/core/Callbacks.h"
+#include "platform/core/Event.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -28,6 +29,12 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
   return true;
 }
 
+void detail::LogOwnerless(const char* what) {
+  Log::Error(std::string(what) + " without an owner: dropped (bind it to the component or service it answers)");
+}
+
+void detail::LogProviderWithoutOwner() { Log::Error("a provider without an owner: not installed"); }
+
 World& World::Get() {
   static World world;
   return world;
@@ -43,6 +50,57 @@ void World::Call(Component* c, void (Component::*hook)()) {
   }
 }
 
+namespace {
+constexpr uint8_t kListHook[3] = {kHookTick, kHookLateTick, kHookPhysicsTick};
+}
+
+void World::List(Component* c) {
+  for (int i = 0; i < 3; ++i)
+    if ((c->_hooks & kListHook[i]) && c->_slots[i] < 0) {
+      c->_slots[i] = static_cast<int32_t>(_hookLists[i].items.size());
+      _hookLists[i].items.push_back(c);
+    }
+}
+
+void World::Unlist(Component* c) {
+  for (int i = 0; i < 3; ++i) {
+    if (c->_slots[i] < 0) continue;
+    HookList& l = _hookLists[i];
+    l.items[static_cast<size_t>(c->_slots[i])] = nullptr;
+    c->_slots[i] = -1;
+    ++l.holes;
+  }
+}
+
+void World::Sweep(int list) {
+  HookList& l = _hookLists[list];
+  if (l.running || l.holes * 4 < l.items.size()) return;
+  size_t n = 0;
+  for (Component* c : l.items)
+    if (c) {
+      c->_slots[list] = static_cast<int32_t>(n);
+      l.items[n++] = c;
+    }
+  l.items.resize(n);
+  l.holes = 0;
+}
+
+void World::RunHook(int list, void (Component::*hook)()) {
+  HookList& l = _hookLists[list];
+  ++l.running;
+  // Components made during the pass wait for the next one (they have not started yet anyway).
+  const size_t n = l.items.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = l.items[i];
+    if (!c || !c->_started || !c->_enabled || !c->_initialised || c->_destroyRequested || !c->_object ||
+        !c->_object->ActiveInHierarchy())
+      continue;
+    Call(c, hook);
+  }
+  --l.running;
+  Sweep(list);
+}
+
 void World::InitialiseAndShow(Component* c) {
   if (c->_destroyRequested || !c->_object) return;
   if (!c->_initialised) {
@@ -51,6 +109,7 @@ void World::InitialiseAndShow(Component* c) {
   }
   if (c->_enabled && !c->_shown && c->_object->ActiveInHierarchy() && !c->_destroyRequested) {
     c->_shown = true;
+    if (!c->_started) _toStart.emplace_back(c);
     Call(c, &Component::OnShown);
   }
 }
@@ -166,32 +225,25 @@ void World::ForEachComponent(F&& f) {
   }
 }
 
-void World::RunPhysicsTicks() {
-  ForEachComponent([](Component* c) {
-    if (c->_started) Call(c, &Component::PhysicsTick);
-  });
-}
+void World::RunPhysicsTicks() { RunHook(2, &Component::PhysicsTick); }
 
 void World::RunFirstFrames() {
-  ForEachComponent([](Component* c) {
-    if (!c->_started) {
-      c->_started = true;
-      Call(c, &Component::OnFirstFrame);
-    }
-  });
+  if (_toStart.empty()) return;
+  // One that is hidden again before its first frame is queued anew when it is shown.
+  auto queue = std::move(_toStart);
+  _toStart.clear();
+  for (auto& ref : queue) {
+    Component* c = ref.Get();
+    if (!c || c->_started || !c->_enabled || !c->_initialised || c->_destroyRequested || !c->_object->ActiveInHierarchy())
+      continue;
+    c->_started = true;
+    Call(c, &Component::OnFirstFrame);
+  }
 }
 
-void World::RunTicks() {
-  ForEachComponent([](Component* c) {
-    if (c->_started) Call(c, &Component::Tick);
-  });
-}
+void World::RunTicks() { RunHook(0, &Component::Tick); }
 
-void World::RunLateTicks() {
-  ForEachComponent([](Component* c) {
-    if (c->_started) Call(c, &Component::LateTick);
-  });
-}
+void World::RunLateTicks() { RunHook(1, &Component::LateTick); }
 
 void World::RunFocusChanged(bool focus) {
   std::vector<Ref<Component>> list;
@@ -202,6 +254,8 @@ void World::RunFocusChanged(bool focus) {
         c->OnFocusChanged(focus);
       } catch (const std::exception& e) {
         Log::Error(c->Name() + ": " + e.what());
+      } catch (...) {
+        Log::Error(c->Name() + ": unknown failure");
       }
     }
 }
@@ -212,6 +266,14 @@ void World::RunQuitting() {
 
 void World::RunDelayedAndRoutines() {
   float now = Time::GameTime(), real = Time::UnscaledTime();
+  // Most frames nothing is due: look before building anything.
+  bool any = false;
+  for (auto& t : _timers)
+    if (t.owner.expired() || (t.unscaled ? real : now) >= t.due) {
+      any = true;
+      break;
+    }
+  if (!any) return ResumeRoutines(false);
   std::vector<Timer> due;
   std::vector<Timer> keep;
   for (auto& t : _timers) {
@@ -228,6 +290,8 @@ void World::RunDelayedAndRoutines() {
       t.fn();
     } catch (const std::exception& e) {
       Log::Error(std::string("delayed call failed: ") + e.what());
+    } catch (...) {
+      Log::Error("delayed call failed: unknown failure");
     }
   }
   ResumeRoutines(false);
@@ -243,6 +307,8 @@ void World::RunEndOfFrame() {
       c.fn();
     } catch (const std::exception& e) {
       Log::Error(std::string("end-of-frame call failed: ") + e.what());
+    } catch (...) {
+      Log::Error("end-of-frame call failed: unknown failure");
     }
   }
   _inEndOfFrame = false;
@@ -300,11 +366,13 @@ void World::RequestDestroy(Component* component) {
 }
 
 void World::AtEndOfFrame(Lifetime owner, std::function<void()> fn) {
+  if (detail::NoOwner(owner)) return detail::LogOwnerless("end-of-frame call");
   // Scheduled during the end-of-frame pass, it waits for the next frame's (the pass took its list).
   _endCalls.push_back(EndCall{std::move(owner), std::move(fn)});
 }
 
 void World::After(Lifetime owner, float seconds, std::function<void()> fn, bool unscaled) {
+  if (detail::NoOwner(owner)) return detail::LogOwnerless("delayed call");
   float base = unscaled ? Time::UnscaledTime() : Time::GameTime();
   _timers.push_back(Timer{std::move(owner), base + seconds, unscaled, std::move(fn)});
 }
@@ -450,6 +518,13 @@ void World::Reset() {
   _buildDepth = 0;
   _graveyard.clear();
   _deadScenes.clear();
+  _toStart.clear();
+}
+
+void World::CancelCalls(const Lifetime& owner) {
+  auto same = [&](const Lifetime& l) { return !l.owner_before(owner) && !owner.owner_before(l); };
+  std::erase_if(_timers, [&](const Timer& t) { return same(t.owner); });
+  std::erase_if(_endCalls, [&](const EndCall& c) { return same(c.owner); });
 }
 
 void Callbacks::AtEndOfFrame(const Lifetimed* owner, std::function<void()> fn) {
@@ -465,4 +540,10 @@ void Callbacks::After(Lifetime owner, float seconds, std::function<void()> fn, b
   World::Get().After(std::move(owner), seconds, std::move(fn), unscaled);
 }
 
+}  // namespace platform
+
+namespace platform {
+void Callbacks::Cancel(const Lifetimed* owner) {
+  if (owner) World::Get().CancelCalls(owner->GetLifetime());
+}
 }  // namespace platform

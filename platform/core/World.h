@@ -27,7 +27,8 @@ class World {
   void KeepAlive(SceneObject* object);
   std::vector<Scene*> Scenes() const;
 
-  // Frame phases, in frame order.
+  // Frame phases, in frame order (Application's frame table calls them). Tick, LateTick and
+  // PhysicsTick visit only the components whose type overrides that hook.
   void RunPhysicsTicks();
   void RunFirstFrames();
   void RunTicks();
@@ -42,6 +43,9 @@ class World {
   void Reset();
 
   // Used by SceneObject, Component and Callbacks.
+  void List(Component* c);
+  void Unlist(Component* c);
+  void CancelCalls(const Lifetime& owner);
   void RequestDestroy(SceneObject* object);
   void RequestDestroy(Component* component);
   void AtEndOfFrame(Lifetime owner, std::function<void()> fn);
@@ -61,6 +65,15 @@ class World {
  private:
   template <class F>
   void ForEachComponent(F&& f);
+  // The components of one per-frame hook, in the order they were made. A component that goes
+  // leaves a hole (null) so a pass can go on by index; holes are swept between passes.
+  struct HookList {
+    std::vector<Component*> items;
+    size_t holes = 0;
+    int running = 0;
+  };
+  void RunHook(int list, void (Component::*hook)());
+  void Sweep(int list);
   void DestroyTree(SceneObject* o);
   void ResumeRoutines(bool endOfFrame);
 
@@ -82,6 +95,9 @@ class World {
     bool stopped = false;
   };
 
+  // Declared before the scenes: components still unlist themselves while the scenes go.
+  HookList _hookLists[3];
+  std::vector<Ref<Component>> _toStart;  // shown, not started yet
   std::vector<std::unique_ptr<Scene>> _scenes;
   Scene* _active = nullptr;
   Scene* _keepAlive = nullptr;

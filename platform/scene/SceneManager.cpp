@@ -16,15 +16,16 @@ struct Entry {
   SceneManager::Builder builder;
 };
 
+// By build number, not by entry: registering a scene meanwhile may move the entries.
 struct PendingLoad {
-  const Entry* entry;
+  int32_t index;
   LoadSceneMode mode;
   std::shared_ptr<AsyncOperation> op;
   int framesDone = 0;
 };
 
 struct PendingUnload {
-  Scene* scene;
+  Ref<Scene> scene;  // a scene freed meanwhile tests false, even if another takes its address
   std::shared_ptr<AsyncOperation> op;
 };
 
@@ -78,6 +79,8 @@ Scene* Build(const Entry& e, LoadSceneMode mode) {
       e.builder(*scene);
     } catch (const std::exception& ex) {
       Log::Error("scene " + e.name + " failed to build: " + ex.what());
+    } catch (...) {
+      Log::Error("scene " + e.name + " failed to build: unknown failure");
     }
     w.SetActiveScene(previous);
   }
@@ -87,7 +90,7 @@ Scene* Build(const Entry& e, LoadSceneMode mode) {
 
 std::shared_ptr<AsyncOperation> StartAsync(const Entry* e, LoadSceneMode mode) {
   auto op = std::make_shared<AsyncOperation>();
-  S().loads.push_back(PendingLoad{e, mode, op});
+  S().loads.push_back(PendingLoad{e->index, mode, op});
   return op;
 }
 
@@ -209,16 +212,17 @@ void SceneManager::Update() {
     } else if (p.op->allowSceneActivation) {
       PendingLoad done = std::move(p);
       s.loads.erase(s.loads.begin());
-      Build(*done.entry, done.mode);
+      if (const Entry* e = FindEntry(done.index))
+        Build(*e, done.mode);
+      else
+        Log::Error("scene " + std::to_string(done.index) + " was unregistered while it loaded");
       done.op->Complete();
     }
   }
   auto unloads = std::move(s.unloads);
   s.unloads.clear();
   for (auto& u : unloads) {
-    bool alive = false;
-    for (Scene* sc : World::Get().Scenes()) alive |= sc == u.scene;
-    if (alive) UnloadScene(u.scene);
+    if (Scene* scene = u.scene.Get(); scene && scene->IsLoaded()) UnloadScene(scene);
     u.op->Complete();
   }
 }
@@ -232,6 +236,6 @@ void SceneManager::Reset() {
   S().asyncFrames = 4;
 }
 
-void InstallScenes(Application& app) { app.AddSystem(Phase::EndOfFrame, [] { SceneManager::Update(); }); }
+void InstallScenes(Application& app) { app.AddSystem(Phase::Scenes, [] { SceneManager::Update(); }); }
 
 }  // namespace platform

@@ -101,6 +101,18 @@ TEST_F(ScenesTest, ActivationWaitsAtNinetyPercent) {
   EXPECT_TRUE(op->isDone);
 }
 
+// A pending load remembers its scene by number: registrations meanwhile move the registry's entries.
+TEST_F(ScenesTest, APendingLoadSurvivesRegistrationsMeanwhile) {
+  auto op = SceneManager::LoadSceneAsync("Hub", LoadSceneMode::Additive);
+  for (int i = 2; i < 40; ++i) SceneManager::Register(i, "Filler" + std::to_string(i), [](Scene&) {});
+  app->Step(0.1f);
+  SceneManager::Register(1, "Hub", [](Scene&) { SceneObject::Create("new hub"); });
+  while (!op->isDone) app->Step(0.1f);
+  Scene* hub = SceneManager::GetSceneByName("Hub");
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub->RootObjects().front()->Name(), "new hub");
+}
+
 TEST_F(ScenesTest, TemplateInitialisesInsideInstantiateAfterItsBuilder) {
   Templates::Register("MiniGamePrefabs/B", [](SceneObject& root) {
     auto* m = root.AddComponent<Marker>();

@@ -32,6 +32,8 @@ SceneObject* Templates::Instantiate(std::string_view path, SceneObject* parent) 
     it->second(*root);
   } catch (const std::exception& e) {
     Log::Error("template " + std::string(path) + " failed: " + e.what());
+  } catch (...) {
+    Log::Error("template " + std::string(path) + " failed: unknown failure");
   }
   return root;
 }

@@ -1,4 +1,5 @@
 #include "platform/services/AdPlaceholder.h"
+#include "platform/testing/TestOwner.h"
 
 #include <memory>
 #include <optional>
@@ -56,7 +57,7 @@ TEST_F(AdPlaceholderTest, TheCardCoversTheGameCountsDownAndGoesWhenTheOfferCompl
     ASSERT_TRUE(White(20, 20));
 
     std::optional<AdShowResult> shown;
-    ads.Show(c.kind, "Placement", [&](AdShowResult r, const std::string&) { shown = r; });
+    ads.Show(c.kind, "Placement", {platform::testing::TestOwner(), [&](AdShowResult r, const std::string&) { shown = r; }});
     Ref<AdPlaceholder> card = ads.Placeholder("Placement");
     ASSERT_TRUE(card);
     EXPECT_GT(card->Object()->GetComponent<Canvas>()->SortingOrder(), 5000);
@@ -93,7 +94,7 @@ TEST_F(AdPlaceholderTest, TheCardGoesWithTheAdsThatShowedItAndTheAnswerStillCome
   auto ads = std::make_unique<LocalAds>();
   Ready(*ads, "Placement");
   std::optional<AdShowResult> shown;
-  ads->Show(AdKind::Rewarded, "Placement", [&](AdShowResult r, const std::string&) { shown = r; });
+  ads->Show(AdKind::Rewarded, "Placement", {platform::testing::TestOwner(), [&](AdShowResult r, const std::string&) { shown = r; }});
   Ref<AdPlaceholder> card = ads->Placeholder("Placement");
   Step();
   ASSERT_TRUE(card);

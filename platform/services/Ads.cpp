@@ -50,7 +50,7 @@ void Ads::SetCurrent(std::shared_ptr<Ads> ads) { CurrentInstance<Ads>::Set(std::
 
 void LocalAds::Initialize(AdNetwork network, bool testMode, InitCallback onDone) {
   auto answer = [onDone](bool ok, AdInitializationError e, std::string message) {
-    if (onDone) MainLoop::Post([onDone, ok, e, message] { onDone(ok, e, message); });
+    if (onDone) MainLoop::Post(onDone.Owner(), [onDone, ok, e, message] { onDone(ok, e, message); });
   };
   auto& state = g_networks[static_cast<int>(network)];
   if (state.initialized) {
@@ -89,7 +89,7 @@ std::string LocalAds::UserMetadata(AdNetwork network, const std::string& key) co
 
 void LocalAds::Load(AdKind /*kind*/, const std::string& placementId, LoadCallback onDone) {
   auto answer = [onDone](bool ok, std::string message) {
-    if (onDone) MainLoop::Post([onDone, ok, message] { onDone(ok, message); });
+    if (onDone) MainLoop::Post(onDone.Owner(), [onDone, ok, message] { onDone(ok, message); });
   };
   if (!IsInitialized(AdNetwork::First) && !IsInitialized(AdNetwork::Second)) {
     Log::Warning("ads: load of " + placementId + " before any network is initialised");
@@ -108,7 +108,7 @@ bool LocalAds::IsLoaded(const std::string& placementId) const { return _loaded.c
 void LocalAds::Show(AdKind kind, const std::string& placementId, ShowCallback onDone) {
   if (!IsLoaded(placementId) || _showing->count(placementId)) {
     Log::Warning("ads: show of " + placementId + " that is not loaded");
-    if (onDone) MainLoop::Post([onDone] { onDone(AdShowResult::Failed, "the placement is not loaded"); });
+    if (onDone) MainLoop::Post(onDone.Owner(), [onDone] { onDone(AdShowResult::Failed, "the placement is not loaded"); });
     return;
   }
   _loaded.erase(placementId);
@@ -122,13 +122,15 @@ void LocalAds::Show(AdKind kind, const std::string& placementId, ShowCallback on
   (*_showing)[placementId] = card;
   // The answer holds only a weak link to the state, so a stand-in destroyed meanwhile is never touched.
   std::weak_ptr<Showing> showing = _showing;
+  // The card's end belongs to the stand-in (it closes its cards when it goes); the answer belongs to
+  // the asker and comes even when the stand-in has gone.
   MainLoop::Post(
-      [showing, placementId, onDone, card] {
+      Lifetime(_showing), [showing, placementId, card] {
         AdPlaceholder::Close(card);
         if (auto map = showing.lock()) map->erase(placementId);
-        if (onDone) onDone(AdShowResult::Completed, "");
       },
       frames);
+  if (onDone) MainLoop::Post(onDone.Owner(), [onDone] { onDone(AdShowResult::Completed, ""); }, frames);
 }
 
 AdPlaceholder* LocalAds::Placeholder(const std::string& placementId) const {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Callbacks.h"
+
 namespace platform {
 
 enum class AdNetwork { First = 0, Second = 1 };
@@ -16,9 +18,9 @@ const char* AdShowResultName(AdShowResult result);
 
 class Ads {
  public:
-  using InitCallback = std::function<void(bool success, AdInitializationError error, const std::string& message)>;
-  using LoadCallback = std::function<void(bool loaded, const std::string& message)>;
-  using ShowCallback = std::function<void(AdShowResult result, const std::string& message)>;
+  using InitCallback = Callback<void(bool success, AdInitializationError error, const std::string& message)>;
+  using LoadCallback = Callback<void(bool loaded, const std::string& message)>;
+  using ShowCallback = Callback<void(AdShowResult result, const std::string& message)>;
 
   virtual ~Ads() = default;
 

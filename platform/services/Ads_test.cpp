@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/TestOwner.h"
+
 #include "platform/core/MainLoop.h"
 #include "platform/services/AdsLocal.h"
 #include "platform/services/BuildSettings.h"
@@ -25,8 +27,8 @@ TEST_F(AdsTest, EachNetworkStartsOncePerProcessWhateverObjectAsks) {
   for (AdNetwork network : {AdNetwork::First, AdNetwork::Second}) {
     int answers = 0;
     LocalAds one, two;
-    one.Initialize(network, true, [&](bool ok, AdInitializationError, const std::string&) { answers += ok; });
-    two.Initialize(network, true, [&](bool ok, AdInitializationError, const std::string&) { answers += ok; });
+    one.Initialize(network, true, {platform::testing::TestOwner(), [&](bool ok, AdInitializationError, const std::string&) { answers += ok; }});
+    two.Initialize(network, true, {platform::testing::TestOwner(), [&](bool ok, AdInitializationError, const std::string&) { answers += ok; }});
     EXPECT_EQ(answers, 0);
     MainLoop::RunDue();
     EXPECT_EQ(answers, 2);
@@ -41,16 +43,16 @@ TEST_F(AdsTest, RewardedPlaceholderCompletesAfterItsFramesAndOnlyWhenLoaded) {
   MainLoop::RunDue();
 
   std::optional<AdShowResult> unloaded;
-  ads.Show(AdKind::Rewarded, "Rewarded_Android", [&](AdShowResult r, const std::string&) { unloaded = r; });
+  ads.Show(AdKind::Rewarded, "Rewarded_Android", {platform::testing::TestOwner(), [&](AdShowResult r, const std::string&) { unloaded = r; }});
   MainLoop::RunDue();
   EXPECT_EQ(unloaded, AdShowResult::Failed);
 
   bool loaded = false;
-  ads.Load(AdKind::Rewarded, "Rewarded_Android", [&](bool ok, const std::string&) { loaded = ok; });
+  ads.Load(AdKind::Rewarded, "Rewarded_Android", {platform::testing::TestOwner(), [&](bool ok, const std::string&) { loaded = ok; }});
   MainLoop::RunDue();
   ASSERT_TRUE(loaded);
   std::optional<AdShowResult> shown;
-  ads.Show(AdKind::Rewarded, "Rewarded_Android", [&](AdShowResult r, const std::string&) { shown = r; });
+  ads.Show(AdKind::Rewarded, "Rewarded_Android", {platform::testing::TestOwner(), [&](AdShowResult r, const std::string&) { shown = r; }});
   for (int i = 1; i < LocalAds::kRewardedFrames; ++i) MainLoop::RunDue();
   EXPECT_FALSE(shown) << "the placeholder is still up";
   MainLoop::RunDue();
@@ -62,7 +64,7 @@ TEST_F(AdsTest, ANetworkWithoutItsIdFailsToStart) {
   ASSERT_TRUE(BuildSettings::LoadFromText(R"({"Ads": {}})"));
   std::optional<AdInitializationError> error;
   LocalAds().Initialize(AdNetwork::First, false,
-                        [&](bool ok, AdInitializationError e, const std::string&) { error = ok ? AdInitializationError::None : e; });
+                        {platform::testing::TestOwner(), [&](bool ok, AdInitializationError e, const std::string&) { error = ok ? AdInitializationError::None : e; }});
   MainLoop::RunDue();
   EXPECT_EQ(error, AdInitializationError::InvalidArgument);
   EXPECT_FALSE(LocalAds().IsInitialized(AdNetwork::First));

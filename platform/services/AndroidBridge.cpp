@@ -11,8 +11,8 @@ std::function<void()> g_quit;
 
 AndroidBridge& AndroidBridge::Instance() { return LentInstance<AndroidBridge, LocalAndroidBridge>::Get(); }
 
-void AndroidBridge::SetInstance(AndroidBridge* bridge) {
-  LentInstance<AndroidBridge, LocalAndroidBridge>::Lend(bridge);
+Lease AndroidBridge::SetInstance(AndroidBridge* bridge) {
+  return LentInstance<AndroidBridge, LocalAndroidBridge>::Lend(bridge);
 }
 
 void LocalAndroidBridge::SetMinimiseHook(std::function<void()> hook) { g_minimise = std::move(hook); }

@@ -1,6 +1,7 @@
 #pragma once
 // The platform bridge: send the application to the background instead of ending it (Android),
 // or end it (elsewhere).
+#include "platform/core/CurrentInstance.h"
 #include <functional>
 
 namespace platform {
@@ -10,8 +11,8 @@ class AndroidBridge {
   virtual ~AndroidBridge() = default;
 
   static AndroidBridge& Instance();
-  // Puts `bridge` in place (not owned; nullptr goes back to the local one).
-  static void SetInstance(AndroidBridge* bridge);
+  // Puts `bridge` in place (not owned) while the lease lives; the local one again once every lease has ended.
+  [[nodiscard]] static Lease SetInstance(AndroidBridge* bridge);
 
   // Keeps running in the background; on a desktop the window is minimised.
   virtual void MoveTaskToBack() = 0;

@@ -35,7 +35,7 @@ const char* BatteryStateName(BatteryState state) {
 
 Battery& Battery::Instance() { return LentInstance<Battery, LocalBattery>::Get(); }
 
-void Battery::SetInstance(Battery* battery) { LentInstance<Battery, LocalBattery>::Lend(battery); }
+Lease Battery::SetInstance(Battery* battery) { return LentInstance<Battery, LocalBattery>::Lend(battery); }
 
 LocalBattery::LocalBattery(std::string powerSupplyRoot) : _root(std::move(powerSupplyRoot)) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 // The battery's state and charge level, for the battery indicator.
+#include "platform/core/CurrentInstance.h"
 #include <string>
 
 namespace platform {
@@ -12,8 +13,8 @@ class Battery {
   virtual ~Battery() = default;
 
   static Battery& Instance();
-  // Puts `battery` in place (not owned; nullptr goes back to the local one).
-  static void SetInstance(Battery* battery);
+  // Puts `battery` in place (not owned) while the lease lives; the local one again once every lease has ended.
+  [[nodiscard]] static Lease SetInstance(Battery* battery);
 
   virtual BatteryState State() const = 0;
   // 0 to 1; -1 when unknown (no battery).

@@ -15,7 +15,7 @@ using CursorSlot = LentInstance<Cursor, LocalCursor>;
 
 Cursor& Cursor::Instance() { return CursorSlot::Get(); }
 
-void Cursor::SetInstance(Cursor* cursor) { CursorSlot::Lend(cursor); }
+Lease Cursor::SetInstance(Cursor* cursor) { return CursorSlot::Lend(cursor); }
 
 void LocalCursor::SetWindowHooks(ApplyHook apply, ShowHook show) {
   g_apply = std::move(apply);

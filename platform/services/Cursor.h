@@ -1,5 +1,6 @@
 #pragma once
 // The system mouse cursor: its picture with a hot spot, and whether it shows.
+#include "platform/core/CurrentInstance.h"
 #include <functional>
 #include <string>
 
@@ -21,8 +22,8 @@ class Cursor {
   virtual ~Cursor() = default;
 
   static Cursor& Instance();
-  // Puts `cursor` in place (not owned; nullptr goes back to the local one).
-  static void SetInstance(Cursor* cursor);
+  // Puts `cursor` in place (not owned) while the lease lives; the local one again once every lease has ended.
+  [[nodiscard]] static Lease SetInstance(Cursor* cursor);
 
   // The hot spot is in the picture's pixels from its top-left corner.
   virtual void SetCursor(const CursorTexture& texture, Vector2 hotSpot) = 0;

@@ -91,7 +91,7 @@ const char* SystemLanguageName(SystemLanguage language) {
 
 Device& Device::Instance() { return LentInstance<Device, LocalDevice>::Get(); }
 
-void Device::SetInstance(Device* device) { LentInstance<Device, LocalDevice>::Lend(device); }
+Lease Device::SetInstance(Device* device) { return LentInstance<Device, LocalDevice>::Lend(device); }
 
 LocalDevice::LocalDevice(std::string dataDirectory) : _dataDirectory(std::move(dataDirectory)) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 // What the games ask about the device: language, model, a stable id, the version, the platform.
+#include "platform/core/CurrentInstance.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,8 +22,8 @@ class Device {
 
   // The device in use: the local one unless a test put another in place.
   static Device& Instance();
-  // Puts `device` in place (not owned; nullptr goes back to the local device).
-  static void SetInstance(Device* device);
+  // Puts `device` in place (not owned) while the lease lives; the local device again once every lease has ended.
+  [[nodiscard]] static Lease SetInstance(Device* device);
 
   virtual SystemLanguage Language() const = 0;
   virtual std::string Model() const = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The hosted game backend as the games see it: accounts and sign-in, title data and catalog,
 // per-player user data, statistics and leaderboards. Every answer (result or error) arrives
-// later on the main loop (MainLoop::Post), never inside the call that asked.
+// later on the main loop (MainLoop::Post), never inside the call that asked, and only while the
+// owner the callback is bound to still lives.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/Callbacks.h"
 
 namespace platform {
 
@@ -177,10 +180,11 @@ struct BackendMatchmakeResult {
 
 class GameBackend {
  public:
-  using ErrorCallback = std::function<void(const BackendError&)>;
+  // Bound to an owner: {this, [this](const T& r) { … }}.
+  using ErrorCallback = Callback<void(const BackendError&)>;
   template <class T>
-  using ResultCallback = std::function<void(const T&)>;
-  using DoneCallback = std::function<void()>;
+  using ResultCallback = Callback<void(const T&)>;
+  using DoneCallback = Callback<void()>;
 
   virtual ~GameBackend() = default;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/TestOwner.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -38,25 +40,25 @@ void RunFrames(int n = 1) {
 
 // Collects the one answer of a call: a result or an error.
 template <class T>
-struct Reply {
+struct Reply : Lifetimed {
   std::optional<T> result;
   std::optional<BackendError> error;
-  std::function<void(const T&)> OnResult() {
-    return [this](const T& r) { result = r; };
+  GameBackend::ResultCallback<T> OnResult() {
+    return {this, [this](const T& r) { result = r; }};
   }
   GameBackend::ErrorCallback OnError() {
-    return [this](const BackendError& e) { error = e; };
+    return {this, [this](const BackendError& e) { error = e; }};
   }
 };
 
-struct Done {
+struct Done : Lifetimed {
   bool done = false;
   std::optional<BackendError> error;
   GameBackend::DoneCallback OnDone() {
-    return [this] { done = true; };
+    return {this, [this] { done = true; }};
   }
   GameBackend::ErrorCallback OnError() {
-    return [this](const BackendError& e) { error = e; };
+    return {this, [this](const BackendError& e) { error = e; }};
   }
 };
 

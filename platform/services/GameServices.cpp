@@ -79,9 +79,9 @@ LocalGameServices::~LocalGameServices() = default;
 
 bool LocalGameServices::IsUsable() const { return _db->IsOpen(); }
 
-void LocalGameServices::Authenticate(std::function<void(bool, const std::string&)> onDone) {
+void LocalGameServices::Authenticate(Callback<void(bool, const std::string&)> onDone) {
   auto answer = [onDone](bool ok, std::string message) {
-    if (onDone) MainLoop::Post([onDone, ok, message] { onDone(ok, message); });
+    if (onDone) MainLoop::Post(onDone.Owner(), [onDone, ok, message] { onDone(ok, message); });
   };
   if (!_db->IsOpen()) {
     Log::Warning("game services: sign-in failed: the database is unavailable");
@@ -123,7 +123,7 @@ std::optional<std::string> LocalGameServices::RedeemServerAuthCode(const std::st
 }
 
 void LocalGameServices::ReportProgress(const std::string& achievementId, double percent,
-                                       std::function<void(bool)> onDone) {
+                                       Callback<void(bool)> onDone) {
   bool ok = false;
   if (!_authenticated) {
     Log::Warning("game services: achievement " + achievementId + " not reported: not signed in");
@@ -138,10 +138,10 @@ void LocalGameServices::ReportProgress(const std::string& achievementId, double 
     st.Bind(1, achievementId).Bind(2, static_cast<int64_t>(std::llround(percent * 100))).Bind(3, Micros(Clock::UtcNow()));
     ok = st.Run();
   }
-  if (onDone) MainLoop::Post([onDone, ok] { onDone(ok); });
+  if (onDone) MainLoop::Post(onDone.Owner(), [onDone, ok] { onDone(ok); });
 }
 
-void LocalGameServices::LoadAchievements(std::function<void(const std::vector<Achievement>&)> onDone) {
+void LocalGameServices::LoadAchievements(Callback<void(const std::vector<Achievement>&)> onDone) {
   std::vector<Achievement> list;
   if (_authenticated) {
     Database::Statement st(*_db, "SELECT id, percent, updated FROM achievements ORDER BY id");
@@ -150,7 +150,7 @@ void LocalGameServices::LoadAchievements(std::function<void(const std::vector<Ac
       list.push_back({st.Text(0), p, p >= 100.0, FromMicros(st.Int(2))});
     }
   }
-  if (onDone) MainLoop::Post([onDone, list] { onDone(list); });
+  if (onDone) MainLoop::Post(onDone.Owner(), [onDone, list] { onDone(list); });
 }
 
 void LocalGameServices::ShowAchievementsUI() {
@@ -165,7 +165,7 @@ void LocalGameServices::ShowAchievementsUI() {
 }
 
 void LocalGameServices::ReportScore(int64_t score, const std::string& leaderboardId,
-                                    std::function<void(bool)> onDone) {
+                                    Callback<void(bool)> onDone) {
   bool ok = false;
   if (!_authenticated) {
     Log::Warning("game services: score not posted to " + leaderboardId + ": not signed in");
@@ -177,7 +177,7 @@ void LocalGameServices::ReportScore(int64_t score, const std::string& leaderboar
                                  "updated = excluded.updated");
     ok = st.Bind(1, leaderboardId).Bind(2, score).Bind(3, Micros(Clock::UtcNow())).Run();
   }
-  if (onDone) MainLoop::Post([onDone, ok] { onDone(ok); });
+  if (onDone) MainLoop::Post(onDone.Owner(), [onDone, ok] { onDone(ok); });
 }
 
 std::optional<int64_t> LocalGameServices::BestScore(const std::string& leaderboardId) const {
@@ -195,9 +195,9 @@ void LocalGameServices::ShowLeaderboardUI(const std::string& leaderboardId) {
 
 void LocalGameServices::OpenWithAutomaticConflictResolution(
     const std::string& filename, DataSource /*source*/, ConflictResolutionStrategy strategy,
-    std::function<void(SavedGameRequestStatus, const SavedGameMetadata&)> onDone) {
+    Callback<void(SavedGameRequestStatus, const SavedGameMetadata&)> onDone) {
   auto answer = [onDone](SavedGameRequestStatus s, SavedGameMetadata m) {
-    if (onDone) MainLoop::Post([onDone, s, m] { onDone(s, m); });
+    if (onDone) MainLoop::Post(onDone.Owner(), [onDone, s, m] { onDone(s, m); });
   };
   SavedGameMetadata meta;
   meta.Filename = filename;
@@ -224,9 +224,9 @@ void LocalGameServices::OpenWithAutomaticConflictResolution(
 }
 
 void LocalGameServices::ReadBinaryData(const SavedGameMetadata& metadata,
-                                       std::function<void(SavedGameRequestStatus, const std::vector<uint8_t>&)> onDone) {
+                                       Callback<void(SavedGameRequestStatus, const std::vector<uint8_t>&)> onDone) {
   auto answer = [onDone](SavedGameRequestStatus s, std::vector<uint8_t> bytes) {
-    if (onDone) MainLoop::Post([onDone, s, bytes = std::move(bytes)] { onDone(s, bytes); });
+    if (onDone) MainLoop::Post(onDone.Owner(), [onDone, s, bytes = std::move(bytes)] { onDone(s, bytes); });
   };
   if (!_authenticated) return answer(SavedGameRequestStatus::AuthenticationError, {});
   if (!metadata.IsOpen) {
@@ -242,9 +242,9 @@ void LocalGameServices::ReadBinaryData(const SavedGameMetadata& metadata,
 
 void LocalGameServices::CommitUpdate(const SavedGameMetadata& metadata, const SavedGameMetadataUpdate& update,
                                      const std::vector<uint8_t>& data,
-                                     std::function<void(SavedGameRequestStatus, const SavedGameMetadata&)> onDone) {
+                                     Callback<void(SavedGameRequestStatus, const SavedGameMetadata&)> onDone) {
   auto answer = [onDone](SavedGameRequestStatus s, SavedGameMetadata m) {
-    if (onDone) MainLoop::Post([onDone, s, m] { onDone(s, m); });
+    if (onDone) MainLoop::Post(onDone.Owner(), [onDone, s, m] { onDone(s, m); });
   };
   if (!_authenticated) return answer(SavedGameRequestStatus::AuthenticationError, metadata);
   if (!metadata.IsOpen) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Callbacks.h"
 #include "platform/core/Clock.h"
 
 namespace platform {
@@ -66,7 +67,7 @@ class GameServices {
 
   virtual void SetDebugLogging(bool on) = 0;
   // Signs the local user in; the answer carries success and the platform's message.
-  virtual void Authenticate(std::function<void(bool success, const std::string& message)> onDone) = 0;
+  virtual void Authenticate(Callback<void(bool success, const std::string& message)> onDone) = 0;
   virtual bool IsAuthenticated() const = 0;
   virtual GameServicesPlayer LocalUser() const = 0;
   // A one-time code that proves the signed-in player to the backend (empty when signed out).
@@ -76,23 +77,23 @@ class GameServices {
 
   // Sets an achievement's progress in percent (0..100; it never goes down).
   virtual void ReportProgress(const std::string& achievementId, double percent,
-                              std::function<void(bool success)> onDone) = 0;
-  virtual void LoadAchievements(std::function<void(const std::vector<Achievement>&)> onDone) = 0;
+                              Callback<void(bool success)> onDone) = 0;
+  virtual void LoadAchievements(Callback<void(const std::vector<Achievement>&)> onDone) = 0;
   virtual void ShowAchievementsUI() = 0;
 
   virtual void ReportScore(int64_t score, const std::string& leaderboardId,
-                           std::function<void(bool success)> onDone) = 0;
+                           Callback<void(bool success)> onDone) = 0;
   virtual void ShowLeaderboardUI(const std::string& leaderboardId) = 0;
 
   // Opens (creating when missing) a saved game by name.
   virtual void OpenWithAutomaticConflictResolution(
       const std::string& filename, DataSource source, ConflictResolutionStrategy strategy,
-      std::function<void(SavedGameRequestStatus, const SavedGameMetadata&)> onDone) = 0;
+      Callback<void(SavedGameRequestStatus, const SavedGameMetadata&)> onDone) = 0;
   virtual void ReadBinaryData(const SavedGameMetadata& metadata,
-                              std::function<void(SavedGameRequestStatus, const std::vector<uint8_t>&)> onDone) = 0;
+                              Callback<void(SavedGameRequestStatus, const std::vector<uint8_t>&)> onDone) = 0;
   virtual void CommitUpdate(const SavedGameMetadata& metadata, const SavedGameMetadataUpdate& update,
                             const std::vector<uint8_t>& data,
-                            std::function<void(SavedGameRequestStatus, const SavedGameMetadata&)> onDone) = 0;
+                            Callback<void(SavedGameRequestStatus, const SavedGameMetadata&)> onDone) = 0;
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/TestOwner.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -41,7 +43,7 @@ class GameServicesTest : public ::testing::Test {
 
   static void SignIn(LocalGameServices& s) {
     bool ok = false;
-    s.Authenticate([&](bool success, const std::string&) { ok = success; });
+    s.Authenticate({platform::testing::TestOwner(), [&](bool success, const std::string&) { ok = success; }});
     EXPECT_FALSE(ok) << "answers never arrive inside the call";
     RunFrames();
     ASSERT_TRUE(ok);
@@ -52,10 +54,10 @@ class GameServicesTest : public ::testing::Test {
     SavedGameMetadata meta;
     SavedGameRequestStatus status{};
     s.OpenWithAutomaticConflictResolution("Scornel_SaveFile", DataSource::ReadCacheOrNetwork, strategy,
-                                          [&](SavedGameRequestStatus st, const SavedGameMetadata& m) {
+                                          {platform::testing::TestOwner(), [&](SavedGameRequestStatus st, const SavedGameMetadata& m) {
                                             status = st;
                                             meta = m;
-                                          });
+                                          }});
     RunFrames();
     EXPECT_EQ(status, SavedGameRequestStatus::Success);
     return meta;
@@ -67,10 +69,10 @@ class GameServicesTest : public ::testing::Test {
     SavedGameRequestStatus status{};
     SavedGameMetadataUpdate update{description, std::nullopt};
     if (playedSeconds) update.PlayedTime = TimeSpan(*playedSeconds);
-    s.CommitUpdate(opened, update, Bytes(text), [&](SavedGameRequestStatus st, const SavedGameMetadata& m) {
+    s.CommitUpdate(opened, update, Bytes(text), {platform::testing::TestOwner(), [&](SavedGameRequestStatus st, const SavedGameMetadata& m) {
       status = st;
       meta = m;
-    });
+    }});
     RunFrames();
     EXPECT_EQ(status, SavedGameRequestStatus::Success);
     return meta;
@@ -78,10 +80,10 @@ class GameServicesTest : public ::testing::Test {
 
   static std::string Read(GameServices& s, const SavedGameMetadata& opened) {
     std::string text;
-    s.ReadBinaryData(opened, [&](SavedGameRequestStatus st, const std::vector<uint8_t>& data) {
+    s.ReadBinaryData(opened, {platform::testing::TestOwner(), [&](SavedGameRequestStatus st, const std::vector<uint8_t>& data) {
       EXPECT_EQ(st, SavedGameRequestStatus::Success);
       text.assign(data.begin(), data.end());
-    });
+    }});
     RunFrames();
     return text;
   }
@@ -145,24 +147,24 @@ TEST_F(GameServicesTest, SignedOutRequestsFailAndProgressNeverGoesDown) {
   SavedGameRequestStatus status{};
   services.OpenWithAutomaticConflictResolution("Scornel_SaveFile", DataSource::ReadCacheOrNetwork,
                                                ConflictResolutionStrategy::UseLongestPlaytime,
-                                               [&](SavedGameRequestStatus s, const SavedGameMetadata&) { status = s; });
+                                               {platform::testing::TestOwner(), [&](SavedGameRequestStatus s, const SavedGameMetadata&) { status = s; }});
   bool reported = true;
-  services.ReportProgress("ACH_ZORV_ARM_WRESTLER", 33, [&](bool ok) { reported = ok; });
+  services.ReportProgress("ACH_ZORV_ARM_WRESTLER", 33, {platform::testing::TestOwner(), [&](bool ok) { reported = ok; }});
   RunFrames();
   EXPECT_EQ(status, SavedGameRequestStatus::AuthenticationError);
   EXPECT_FALSE(reported);
   EXPECT_TRUE(services.GetServerAuthCode().empty());
 
   SignIn(services);
-  for (double p : {67.0, 33.0}) services.ReportProgress("ACH_ZORV_ARM_WRESTLER", p, [&](bool ok) { reported = ok; });
+  for (double p : {67.0, 33.0}) services.ReportProgress("ACH_ZORV_ARM_WRESTLER", p, {platform::testing::TestOwner(), [&](bool ok) { reported = ok; }});
   services.ReportProgress("ACH_ZORV_FIRST_10", 100, nullptr);
   bool scored = false;
-  services.ReportScore(1200, "LB_ZORV_HIGHSCORE", [&](bool ok) { scored = ok; });
+  services.ReportScore(1200, "LB_ZORV_HIGHSCORE", {platform::testing::TestOwner(), [&](bool ok) { scored = ok; }});
   services.ReportScore(900, "LB_ZORV_HIGHSCORE", nullptr);
   RunFrames();
   EXPECT_TRUE(reported && scored);
   std::vector<Achievement> list;
-  services.LoadAchievements([&](const std::vector<Achievement>& a) { list = a; });
+  services.LoadAchievements({platform::testing::TestOwner(), [&](const std::vector<Achievement>& a) { list = a; }});
   RunFrames();
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].Id, "ACH_ZORV_ARM_WRESTLER");
@@ -184,7 +186,7 @@ TEST_F(GameServicesTest, ADamagedDatabaseRefusesTheSignInAndKeepsTheFile) {
   }
   LocalGameServices services(path);
   std::optional<bool> signedIn;
-  services.Authenticate([&](bool ok, const std::string&) { signedIn = ok; });
+  services.Authenticate({platform::testing::TestOwner(), [&](bool ok, const std::string&) { signedIn = ok; }});
   RunFrames();
   EXPECT_EQ(signedIn, false);
   EXPECT_FALSE(services.IsAuthenticated());

@@ -18,7 +18,7 @@ const char* HapticStrengthName(HapticStrength strength) {
 
 Haptics& Haptics::Instance() { return LentInstance<Haptics, LocalHaptics>::Get(); }
 
-void Haptics::SetInstance(Haptics* haptics) { LentInstance<Haptics, LocalHaptics>::Lend(haptics); }
+Lease Haptics::SetInstance(Haptics* haptics) { return LentInstance<Haptics, LocalHaptics>::Lend(haptics); }
 
 void LocalHaptics::Vibrate(HapticStrength strength) {
   ++_pulses;

@@ -1,5 +1,6 @@
 #pragma once
 // Short vibration pulses. Whether the player wants them is the settings' business, not this one's.
+#include "platform/core/CurrentInstance.h"
 #include <vector>
 
 namespace platform {
@@ -12,8 +13,8 @@ class Haptics {
   virtual ~Haptics() = default;
 
   static Haptics& Instance();
-  // Puts `haptics` in place (not owned; nullptr goes back to the local one).
-  static void SetInstance(Haptics* haptics);
+  // Puts `haptics` in place (not owned) while the lease lives; the local one again once every lease has ended.
+  [[nodiscard]] static Lease SetInstance(Haptics* haptics);
 
   virtual void Vibrate(HapticStrength strength) = 0;
 };

@@ -38,7 +38,7 @@ bool SpawnAndReap(const std::vector<std::string>& argv) {
 
 Links& Links::Instance() { return LentInstance<Links, LocalLinks>::Get(); }
 
-void Links::SetInstance(Links* links) { LentInstance<Links, LocalLinks>::Lend(links); }
+Lease Links::SetInstance(Links* links) { return LentInstance<Links, LocalLinks>::Lend(links); }
 
 bool Links::IsAllowed(std::string_view url) {
   size_t rest = 0;

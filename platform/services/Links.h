@@ -1,6 +1,7 @@
 #pragma once
 // Opens outside addresses in the user's browser or mail program. Only http, https and mailto
 // addresses are opened; anything else (file:, javascript:, intent: ...) is refused and logged.
+#include "platform/core/CurrentInstance.h"
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,8 @@ class Links {
 
   // The link opener in use: the local one unless a test put another in place.
   static Links& Instance();
-  // Puts `links` in place (not owned; nullptr goes back to the local opener).
-  static void SetInstance(Links* links);
+  // Puts `links` in place (not owned) while the lease lives; the local opener again once every lease has ended.
+  [[nodiscard]] static Lease SetInstance(Links* links);
 
   // True when the address was handed to the system; false when it was refused or could not be.
   virtual bool OpenUrl(std::string_view url) = 0;

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <type_traits>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Clock.h"
@@ -101,13 +102,13 @@ bool IsValidPassword(const std::string& password) {
 int32_t PageSize(int32_t maxResultsCount) { return std::clamp(maxResultsCount, 1, kLeaderboardMax); }
 
 template <class T>
-void Answer(const std::function<void(const T&)>& cb, T value) {
+void Answer(const GameBackend::ResultCallback<T>& cb, std::type_identity_t<T> value) {
   if (!cb) return;
-  MainLoop::Post([cb, value = std::move(value)] { cb(value); });
+  MainLoop::Post(cb.Owner(), [cb, value = std::move(value)] { cb(value); });
 }
 
-void Done(const std::function<void()>& cb) {
-  if (cb) MainLoop::Post([cb] { cb(); });
+void Done(const GameBackend::DoneCallback& cb) {
+  if (cb) MainLoop::Post(cb.Owner(), [cb] { cb(); });
 }
 
 }  // namespace
@@ -130,7 +131,7 @@ struct LocalGameBackend::Impl {
     Log::Warning("backend: " + BackendErrorName(code) + ": " + message);
     if (!onError) return;
     BackendError e{code, std::move(message), std::move(details)};
-    MainLoop::Post([onError, e] { onError(e); });
+    MainLoop::Post(onError.Owner(), [onError, e] { onError(e); });
   }
 
   bool CheckUsable(const ErrorCallback& onError) {

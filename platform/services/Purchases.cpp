@@ -73,7 +73,7 @@ std::vector<ProductDefinition> Purchases::ConsumablesFromSettings(const std::str
 
 struct LocalPurchases::State {
   Database db;
-  std::weak_ptr<PurchaseListener> listener;
+  BoundListener listener;
   std::vector<Product> products;
   bool initialized = false;
   std::set<std::string> deliveredThisRun;  // a pending purchase is offered once per run
@@ -95,9 +95,9 @@ struct LocalPurchases::State {
     Product p;
     if (const Product* known = Find(productId)) p = *known;
     else p.Definition.Id = productId;
-    std::weak_ptr<PurchaseListener> l = listener;
-    MainLoop::Post([l, p, reason] {
-      if (auto target = l.lock()) target->OnPurchaseFailed(p, reason);
+    BoundListener l = listener;
+    MainLoop::Post(l.owner, [l, p, reason] {
+      if (auto* target = l.Get()) target->OnPurchaseFailed(p, reason);
     });
   }
 
@@ -115,7 +115,7 @@ struct LocalPurchases::State {
 
   // Hands a stored pending transaction to the listener (on the main loop).
   void Deliver(const std::string& transactionId, const std::string& productId, const std::string& receipt) {
-    auto target = listener.lock();
+    PurchaseListener* target = listener.Get();
     if (!target) {
       Log::Warning("purchases: no listener for transaction " + transactionId + "; it stays pending");
       return;
@@ -153,7 +153,7 @@ struct LocalPurchases::State {
       return Fail(productId, PurchaseFailureReason::Unknown);
     Log::Info("purchases: " + productId + " bought, transaction " + transactionId);
     std::weak_ptr<State> weak = self;
-    MainLoop::Post([weak, transactionId, productId, text = receipt.dump()] {
+    MainLoop::Post(Lifetime(self), [weak, transactionId, productId, text = receipt.dump()] {
       if (auto state = weak.lock()) state->Deliver(transactionId, productId, text);
     });
   }
@@ -178,15 +178,14 @@ PurchaseDialog* LocalPurchases::OpenDialog() const { return _state->dialog.Get()
 
 bool LocalPurchases::IsInitialized() const { return _state->initialized; }
 
-void LocalPurchases::Initialize(std::shared_ptr<PurchaseListener> listener,
-                                const std::vector<ProductDefinition>& products) {
+void LocalPurchases::Initialize(BoundListener listener, const std::vector<ProductDefinition>& products) {
   auto& s = *_state;
   s.listener = listener;
   std::weak_ptr<State> weak = _state;
   if (!s.db.IsOpen()) {
     Log::Error("purchases: the store's database is unavailable");
-    MainLoop::Post([listener = std::weak_ptr<PurchaseListener>(listener)] {
-      if (auto l = listener.lock())
+    MainLoop::Post(listener.owner, [listener] {
+      if (auto* l = listener.Get())
         l->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable, "the store's database is unavailable");
     });
     return;
@@ -213,10 +212,10 @@ void LocalPurchases::Initialize(std::shared_ptr<PurchaseListener> listener,
     }
     list.push_back(std::move(p));
   }
-  MainLoop::Post([weak, list, any] {
+  MainLoop::Post(Lifetime(weak), [weak, list, any] {
     auto state = weak.lock();
     if (!state) return;
-    auto l = state->listener.lock();
+    PurchaseListener* l = state->listener.Get();
     if (!any) {
       Log::Warning("purchases: none of the products is available");
       if (l) l->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable, "no product is available");

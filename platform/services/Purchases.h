@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Ref.h"
+
 namespace platform {
 
 enum class ProductType { Consumable = 0 };
@@ -61,6 +63,13 @@ class PurchaseListener {
   virtual void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) = 0;
 };
 
+// The listener as the service holds it: answers for one whose owner has gone are dropped.
+struct BoundListener {
+  Lifetime owner;
+  PurchaseListener* listener = nullptr;
+  PurchaseListener* Get() const { return owner.expired() ? nullptr : listener; }
+};
+
 class Purchases {
  public:
   virtual ~Purchases() = default;
@@ -73,9 +82,16 @@ class Purchases {
   // Consumable definitions for the product ids of a build setting ("Purchases.GoldPacks").
   static std::vector<ProductDefinition> ConsumablesFromSettings(const std::string& key);
 
-  // Registers the products and the listener. The service keeps only a weak link: answers for a
-  // listener that is gone are dropped (its purchases stay pending).
-  virtual void Initialize(std::shared_ptr<PurchaseListener> listener, const std::vector<ProductDefinition>& products) = 0;
+  // Registers the products and the listener, bound to its owner (a component that listens passes
+  // itself twice). Answers for an owner that is gone are dropped (its purchases stay pending).
+  virtual void Initialize(BoundListener listener, const std::vector<ProductDefinition>& products) = 0;
+  void Initialize(const Lifetimed* owner, PurchaseListener* listener, const std::vector<ProductDefinition>& products) {
+    Initialize(BoundListener{owner ? owner->GetLifetime() : Lifetime{}, listener}, products);
+  }
+  // The service keeps only a weak link to a shared listener.
+  void Initialize(const std::shared_ptr<PurchaseListener>& listener, const std::vector<ProductDefinition>& products) {
+    Initialize(BoundListener{Lifetime(listener), listener.get()}, products);
+  }
   virtual bool IsInitialized() const = 0;
   virtual std::optional<Product> WithId(const std::string& productId) const = 0;
   virtual std::vector<Product> All() const = 0;

@@ -31,7 +31,8 @@ class LocalPurchases : public Purchases {
   // The confirmation dialog while it is open, else null. One purchase is asked about at a time.
   PurchaseDialog* OpenDialog() const;
 
-  void Initialize(std::shared_ptr<PurchaseListener> listener, const std::vector<ProductDefinition>& products) override;
+  using Purchases::Initialize;
+  void Initialize(BoundListener listener, const std::vector<ProductDefinition>& products) override;
   bool IsInitialized() const override;
   std::optional<Product> WithId(const std::string& productId) const override;
   std::vector<Product> All() const override;

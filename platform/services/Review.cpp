@@ -20,11 +20,11 @@ const char* ReviewErrorName(ReviewError error) {
 
 Review& Review::Instance() { return LentInstance<Review, LocalReview>::Get(); }
 
-void Review::SetInstance(Review* review) { LentInstance<Review, LocalReview>::Lend(review); }
+Lease Review::SetInstance(Review* review) { return LentInstance<Review, LocalReview>::Lend(review); }
 
 void LocalReview::RequestReviewFlow(RequestDone done) {
   ++_requests;
-  MainLoop::Post([done = std::move(done)] {
+  if (done) MainLoop::Post(done.Owner(), [done] {
     if (done) done(ReviewError::None, ReviewInfo{kLocalToken});
   });
 }
@@ -35,7 +35,7 @@ void LocalReview::LaunchReviewFlow(const ReviewInfo& info, LaunchDone done) {
     ++_launches;
     Log::Info("review: the review prompt would open here (no store on this platform)");
   }
-  MainLoop::Post([done = std::move(done), result] {
+  if (done) MainLoop::Post(done.Owner(), [done, result] {
     if (done) done(result);
   });
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The platform's in-app review prompt: ask for a review flow, then launch it. The platform alone
 // decides whether a prompt is shown. Answers arrive on the main loop, never inside the call.
+#include "platform/core/CurrentInstance.h"
 #include <functional>
 #include <string>
+
+#include "platform/core/Callbacks.h"
 
 namespace platform {
 
@@ -19,11 +22,11 @@ class Review {
   virtual ~Review() = default;
 
   static Review& Instance();
-  // Puts `review` in place (not owned; nullptr goes back to the local one).
-  static void SetInstance(Review* review);
+  // Puts `review` in place (not owned) while the lease lives; the local one again once every lease has ended.
+  [[nodiscard]] static Lease SetInstance(Review* review);
 
-  using RequestDone = std::function<void(ReviewError, ReviewInfo)>;
-  using LaunchDone = std::function<void(ReviewError)>;
+  using RequestDone = Callback<void(ReviewError, ReviewInfo)>;
+  using LaunchDone = Callback<void(ReviewError)>;
   virtual void RequestReviewFlow(RequestDone done) = 0;
   virtual void LaunchReviewFlow(const ReviewInfo& info, LaunchDone done) = 0;
 };

@@ -1,6 +1,8 @@
 // Review, haptics, platform bridge, cursor and battery: the local implementations and the fakes.
 #include <gtest/gtest.h>
 
+#include "platform/testing/TestOwner.h"
+
 #include <filesystem>
 
 #include "platform/core/Log.h"
@@ -25,17 +27,17 @@ TEST(Review, AnswersArriveOnALaterFrameAndALaunchNeedsARequestedFlow) {
   LocalReview review;
   std::optional<ReviewError> requested, launched, stray;
   ReviewInfo info;
-  review.RequestReviewFlow([&](ReviewError e, ReviewInfo i) {
+  review.RequestReviewFlow({platform::testing::TestOwner(), [&](ReviewError e, ReviewInfo i) {
     requested = e;
     info = i;
-  });
+  }});
   EXPECT_FALSE(requested.has_value());  // never inside the call
   MainLoop::RunDue();
   ASSERT_EQ(requested, ReviewError::None);
 
   LogCapture log;
-  review.LaunchReviewFlow(info, [&](ReviewError e) { launched = e; });
-  review.LaunchReviewFlow(ReviewInfo{"made-up"}, [&](ReviewError e) { stray = e; });
+  review.LaunchReviewFlow(info, {platform::testing::TestOwner(), [&](ReviewError e) { launched = e; }});
+  review.LaunchReviewFlow(ReviewInfo{"made-up"}, {platform::testing::TestOwner(), [&](ReviewError e) { stray = e; }});
   MainLoop::RunDue();
   EXPECT_EQ(launched, ReviewError::None);
   EXPECT_EQ(stray, ReviewError::FlowNotRequested);
@@ -49,7 +51,7 @@ TEST(Review, TheFakeGivesTheChosenErrorLater) {
   testing::FakeReview fake;
   fake.requestResult = ReviewError::NotAvailable;
   std::optional<ReviewError> got;
-  Review::Instance().RequestReviewFlow([&](ReviewError e, ReviewInfo) { got = e; });
+  Review::Instance().RequestReviewFlow({platform::testing::TestOwner(), [&](ReviewError e, ReviewInfo) { got = e; }});
   EXPECT_FALSE(got.has_value());
   MainLoop::RunDue();
   EXPECT_EQ(got, ReviewError::NotAvailable);

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/store/EncryptedStore.h"
+#include "platform/store/Preferences.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -37,6 +39,14 @@ std::string DataDirectory() {
   return dir;
 }
 
-void SetDataDirectory(std::string dir) { g_override = std::move(dir); }
+bool SetDataDirectory(std::string dir) {
+  if (dir != g_override && (Preferences::IsSharedOpen() || EncryptedStore::IsSharedOpen())) {
+    Log::Error("data directory: the stores are open in \"" + DataDirectory() + "\"; the change to \"" + dir +
+               "\" is refused");
+    return false;
+  }
+  g_override = std::move(dir);
+  return true;
+}
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/core/Log.h"
+#include "platform/store/Preferences.h"
 #include "platform/store/StoreTestSupport.h"
 
 namespace platform {
@@ -54,6 +56,18 @@ TEST_F(DataDirectoryTest, CommandLineFolderWins) {
   EXPECT_TRUE(std::filesystem::is_directory(_dir.Path() + "/given/deeper"));
   SetDataDirectory("");
   EXPECT_EQ(DataDirectory(), _dir.Path() + "/xdg/zorv");
+}
+
+// The stores stay where they opened: a later change of folder is refused aloud, not half applied.
+TEST_F(DataDirectoryTest, AChangeWhileTheStoresAreOpenIsRefused) {
+  ASSERT_TRUE(SetDataDirectory(_dir.Path() + "/first"));
+  Preferences::Shared().SetInt("k", 1);
+  LogCapture log;
+  EXPECT_FALSE(SetDataDirectory(_dir.Path() + "/second"));
+  EXPECT_TRUE(log.Contains("is refused"));
+  EXPECT_EQ(DataDirectory(), _dir.Path() + "/first");
+  Preferences::SetShared(nullptr);
+  EXPECT_TRUE(SetDataDirectory(""));
 }
 
 }  // namespace

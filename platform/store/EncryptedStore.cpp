@@ -97,6 +97,7 @@ EncryptedStore& EncryptedStore::Shared() {
 }
 
 void EncryptedStore::SetShared(std::unique_ptr<EncryptedStore> store) { SharedStore::Set(std::move(store)); }
+bool EncryptedStore::IsSharedOpen() { return SharedStore::Peek() != nullptr; }
 
 EncryptedStore::EncryptedStore(const std::string& directory) {
   if (sodium_init() < 0) {

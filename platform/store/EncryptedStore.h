@@ -24,6 +24,7 @@ class EncryptedStore {
   // Tests and tools: puts another store in place of the shared one (none: the next Shared()
   // opens the data directory again).
   static void SetShared(std::unique_ptr<EncryptedStore> store);
+  static bool IsSharedOpen();
 
   explicit EncryptedStore(const std::string& directory);
   ~EncryptedStore();

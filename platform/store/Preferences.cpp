@@ -26,6 +26,7 @@ Preferences& Preferences::Shared() {
 }
 
 void Preferences::SetShared(std::unique_ptr<Preferences> store) { SharedStore::Set(std::move(store)); }
+bool Preferences::IsSharedOpen() { return SharedStore::Peek() != nullptr; }
 
 bool Preferences::CloseShared() {
   Preferences* shared = SharedStore::Peek();
@@ -107,7 +108,7 @@ void Preferences::Mark(std::string_view key) {
   if (_saveScheduled || SharedStore::Peek() != this) return;
   _saveScheduled = true;
   // Looked up again when it runs: the shared store may have been replaced meanwhile.
-  MainLoop::Post([] {
+  MainLoop::Post(this, [] {
     if (auto* shared = SharedStore::Peek()) shared->Save();
   });
 }

@@ -12,11 +12,13 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/core/Ref.h"
+
 namespace platform {
 
 class Database;
 
-class Preferences {
+class Preferences : public Lifetimed {
  public:
   // The store of this installation, opened in DataDirectory() on first use.
   static Preferences& Shared();
@@ -26,6 +28,7 @@ class Preferences {
   // At exit, while the log still works: closes the shared store (see Close). True when there was
   // none or all of it was written.
   static bool CloseShared();
+  static bool IsSharedOpen();
 
   // Opens "prefs.sqlite" in `directory` (created when missing). A damaged file is kept aside and
   // reported; a file that cannot be opened leaves a store that lives in memory only.

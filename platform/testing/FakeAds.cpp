@@ -20,7 +20,7 @@ void FakeAds::Initialize(AdNetwork network, bool /*testMode*/, InitCallback onDo
   }
   auto error = ok ? AdInitializationError::None : AdInitializationError::InternalError;
   if (onDone)
-    MainLoop::Post([onDone, ok, error] { onDone(ok, error, ok ? "" : "injected failure"); });
+    MainLoop::Post(onDone.Owner(), [onDone, ok, error] { onDone(ok, error, ok ? "" : "injected failure"); });
 }
 
 void FakeAds::SetUserMetadata(AdNetwork network, const std::string& key, const std::string& value) {
@@ -30,14 +30,14 @@ void FakeAds::SetUserMetadata(AdNetwork network, const std::string& key, const s
 void FakeAds::Load(AdKind, const std::string& placementId, LoadCallback onDone) {
   bool ok = LoadSucceeds && !placementId.empty();
   if (ok) _loaded.insert(placementId);
-  if (onDone) MainLoop::Post([onDone, ok] { onDone(ok, ok ? "" : "injected failure"); });
+  if (onDone) MainLoop::Post(onDone.Owner(), [onDone, ok] { onDone(ok, ok ? "" : "injected failure"); });
 }
 
 void FakeAds::Show(AdKind, const std::string& placementId, ShowCallback onDone) {
   AdShowResult result = IsLoaded(placementId) ? ShowResult : AdShowResult::Failed;
   _loaded.erase(placementId);
   Shown.push_back(placementId);
-  if (onDone) MainLoop::Post([onDone, result] { onDone(result, ""); });
+  if (onDone) MainLoop::Post(onDone.Owner(), [onDone, result] { onDone(result, ""); });
 }
 
 }  // namespace platform::testing

@@ -2,7 +2,7 @@
 
 namespace platform::testing {
 
-FakeAndroidBridge::FakeAndroidBridge() : _previous(&AndroidBridge::Instance()) { AndroidBridge::SetInstance(this); }
-FakeAndroidBridge::~FakeAndroidBridge() { AndroidBridge::SetInstance(_previous); }
+FakeAndroidBridge::FakeAndroidBridge() : _lease(AndroidBridge::SetInstance(this)) {}
+FakeAndroidBridge::~FakeAndroidBridge() = default;
 
 }  // namespace platform::testing

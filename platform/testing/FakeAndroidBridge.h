@@ -16,7 +16,7 @@ class FakeAndroidBridge : public AndroidBridge {
   int quits = 0;
 
  private:
-  AndroidBridge* _previous;
+  Lease _lease;  // takes this fake out again when it goes
 };
 
 }  // namespace platform::testing

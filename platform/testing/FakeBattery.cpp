@@ -2,7 +2,7 @@
 
 namespace platform::testing {
 
-FakeBattery::FakeBattery() : _previous(&Battery::Instance()) { Battery::SetInstance(this); }
-FakeBattery::~FakeBattery() { Battery::SetInstance(_previous); }
+FakeBattery::FakeBattery() : _lease(Battery::SetInstance(this)) {}
+FakeBattery::~FakeBattery() = default;
 
 }  // namespace platform::testing

@@ -16,7 +16,7 @@ class FakeBattery : public Battery {
   float level = -1.f;
 
  private:
-  Battery* _previous;
+  Lease _lease;  // takes this fake out again when it goes
 };
 
 }  // namespace platform::testing

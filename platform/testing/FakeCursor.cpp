@@ -2,8 +2,8 @@
 
 namespace platform::testing {
 
-FakeCursor::FakeCursor() : _previous(&Cursor::Instance()) { Cursor::SetInstance(this); }
-FakeCursor::~FakeCursor() { Cursor::SetInstance(_previous); }
+FakeCursor::FakeCursor() : _lease(Cursor::SetInstance(this)) {}
+FakeCursor::~FakeCursor() = default;
 
 void FakeCursor::SetCursor(const CursorTexture& texture, Vector2 hotSpot) {
   _texture = texture;

@@ -18,7 +18,7 @@ class FakeCursor : public Cursor {
   int changes = 0;
 
  private:
-  Cursor* _previous;
+  Lease _lease;  // takes this fake out again when it goes
   CursorTexture _texture;
   Vector2 _hotSpot;
   bool _visible = true;

@@ -2,7 +2,7 @@
 
 namespace platform::testing {
 
-FakeDevice::FakeDevice() : _previous(&Device::Instance()) { Device::SetInstance(this); }
-FakeDevice::~FakeDevice() { Device::SetInstance(_previous); }
+FakeDevice::FakeDevice() : _lease(Device::SetInstance(this)) {}
+FakeDevice::~FakeDevice() = default;
 
 }  // namespace platform::testing

@@ -26,7 +26,7 @@ class FakeDevice : public Device {
   bool debugBuild = false;
 
  private:
-  Device* _previous;
+  Lease _lease;  // takes this fake out again when it goes
 };
 
 }  // namespace platform::testing

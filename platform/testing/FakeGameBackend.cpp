@@ -28,7 +28,7 @@ bool FakeGameBackend::Intercept(const char* call, const ErrorCallback& onError) 
   if (it == _failures.end() || it->second.empty()) return false;
   BackendError e = it->second.front();
   it->second.pop_front();
-  if (onError) MainLoop::Post([onError, e] { onError(e); });
+  if (onError) MainLoop::Post(onError.Owner(), [onError, e] { onError(e); });
   return true;
 }
 

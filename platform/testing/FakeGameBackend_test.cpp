@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/TestOwner.h"
+
 #include "platform/core/MainLoop.h"
 #include "platform/testing/FakePurchases.h"
 
@@ -12,8 +14,10 @@ TEST(FakeGameBackend, RecordsCallsAndGivesAQueuedFailureOnce) {
   MainLoop::Clear();
   auto fake = FakeGameBackend::Install();
   std::vector<std::string> answers;
-  auto ok = [&](const BackendLoginResult& r) { answers.push_back(r.NewlyCreated ? "created" : "found"); };
-  auto fail = [&](const BackendError& e) { answers.push_back(e.ErrorName()); };
+  GameBackend::ResultCallback<BackendLoginResult> ok{TestOwner(), [&](const BackendLoginResult& r) {
+                                                       answers.push_back(r.NewlyCreated ? "created" : "found");
+                                                     }};
+  GameBackend::ErrorCallback fail{TestOwner(), [&](const BackendError& e) { answers.push_back(e.ErrorName()); }};
   fake->FailNext("LoginWithDeviceId", BackendErrorCode::TooManyRequests);
   for (int i = 0; i < 3; ++i) GameBackend::Current().LoginWithDeviceId({"dev", "model", true, {}}, ok, fail);
   EXPECT_TRUE(answers.empty());

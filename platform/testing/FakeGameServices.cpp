@@ -9,8 +9,8 @@ namespace platform::testing {
 namespace {
 
 template <class... A>
-void Later(std::function<void(A...)> cb, std::decay_t<A>... args) {
-  if (cb) MainLoop::Post([cb, args...] { cb(args...); });
+void Later(Callback<void(A...)> cb, std::decay_t<A>... args) {
+  if (cb) MainLoop::Post(cb.Owner(), [cb, args...] { cb(args...); });
 }
 
 }  // namespace
@@ -21,7 +21,7 @@ std::shared_ptr<FakeGameServices> FakeGameServices::Install() {
   return fake;
 }
 
-void FakeGameServices::Authenticate(std::function<void(bool, const std::string&)> onDone) {
+void FakeGameServices::Authenticate(Callback<void(bool, const std::string&)> onDone) {
   ++AuthenticateCalls;
   _authenticated = AuthenticateSucceeds;
   Later<bool, const std::string&>(onDone, AuthenticateSucceeds, AuthenticateMessage);
@@ -46,28 +46,28 @@ std::optional<std::string> FakeGameServices::RedeemServerAuthCode(const std::str
 }
 
 void FakeGameServices::ReportProgress(const std::string& achievementId, double percent,
-                                      std::function<void(bool)> onDone) {
+                                      Callback<void(bool)> onDone) {
   ReportedProgress.emplace_back(achievementId, percent);
   bool ok = ReportsSucceed && _authenticated && !achievementId.empty();
   if (ok) _achievements[achievementId] = std::max(_achievements[achievementId], std::clamp(percent, 0.0, 100.0));
   Later<bool>(onDone, ok);
 }
 
-void FakeGameServices::LoadAchievements(std::function<void(const std::vector<Achievement>&)> onDone) {
+void FakeGameServices::LoadAchievements(Callback<void(const std::vector<Achievement>&)> onDone) {
   std::vector<Achievement> list;
   for (auto& [id, p] : _achievements) list.push_back({id, p, p >= 100.0, Clock::UtcNow()});
   Later<const std::vector<Achievement>&>(onDone, list);
 }
 
 void FakeGameServices::ReportScore(int64_t score, const std::string& leaderboardId,
-                                   std::function<void(bool)> onDone) {
+                                   Callback<void(bool)> onDone) {
   ReportedScores.emplace_back(leaderboardId, score);
   Later<bool>(onDone, ReportsSucceed && _authenticated);
 }
 
 void FakeGameServices::OpenWithAutomaticConflictResolution(
     const std::string& filename, DataSource, ConflictResolutionStrategy strategy,
-    std::function<void(SavedGameRequestStatus, const SavedGameMetadata&)> onDone) {
+    Callback<void(SavedGameRequestStatus, const SavedGameMetadata&)> onDone) {
   SavedGameMetadata m;
   auto it = SavedGames.find(filename);
   if (it != SavedGames.end()) m = it->second.Metadata;
@@ -82,7 +82,7 @@ void FakeGameServices::OpenWithAutomaticConflictResolution(
 
 void FakeGameServices::ReadBinaryData(
     const SavedGameMetadata& metadata,
-    std::function<void(SavedGameRequestStatus, const std::vector<uint8_t>&)> onDone) {
+    Callback<void(SavedGameRequestStatus, const std::vector<uint8_t>&)> onDone) {
   SavedGameRequestStatus status = metadata.IsOpen ? SavedGameRequestStatus::Success
                                                   : SavedGameRequestStatus::BadInputError;
   if (NextReadStatus) status = *std::exchange(NextReadStatus, std::nullopt);
@@ -94,7 +94,7 @@ void FakeGameServices::ReadBinaryData(
 
 void FakeGameServices::CommitUpdate(const SavedGameMetadata& metadata, const SavedGameMetadataUpdate& update,
                                     const std::vector<uint8_t>& data,
-                                    std::function<void(SavedGameRequestStatus, const SavedGameMetadata&)> onDone) {
+                                    Callback<void(SavedGameRequestStatus, const SavedGameMetadata&)> onDone) {
   SavedGameRequestStatus status = metadata.IsOpen ? SavedGameRequestStatus::Success
                                                   : SavedGameRequestStatus::BadInputError;
   if (NextCommitStatus) status = *std::exchange(NextCommitStatus, std::nullopt);

@@ -39,24 +39,24 @@ class FakeGameServices : public GameServices {
   void SetSignedIn(bool on) { _authenticated = on; }
 
   void SetDebugLogging(bool on) override { DebugLogging = on; }
-  void Authenticate(std::function<void(bool, const std::string&)> onDone) override;
+  void Authenticate(Callback<void(bool, const std::string&)> onDone) override;
   bool IsAuthenticated() const override { return _authenticated; }
   GameServicesPlayer LocalUser() const override;
   std::string GetServerAuthCode() override;
   std::optional<std::string> RedeemServerAuthCode(const std::string& code) override;
-  void ReportProgress(const std::string& achievementId, double percent, std::function<void(bool)> onDone) override;
-  void LoadAchievements(std::function<void(const std::vector<Achievement>&)> onDone) override;
+  void ReportProgress(const std::string& achievementId, double percent, Callback<void(bool)> onDone) override;
+  void LoadAchievements(Callback<void(const std::vector<Achievement>&)> onDone) override;
   void ShowAchievementsUI() override { ++AchievementsShown; }
-  void ReportScore(int64_t score, const std::string& leaderboardId, std::function<void(bool)> onDone) override;
+  void ReportScore(int64_t score, const std::string& leaderboardId, Callback<void(bool)> onDone) override;
   void ShowLeaderboardUI(const std::string&) override { ++LeaderboardsShown; }
   void OpenWithAutomaticConflictResolution(
       const std::string& filename, DataSource source, ConflictResolutionStrategy strategy,
-      std::function<void(SavedGameRequestStatus, const SavedGameMetadata&)> onDone) override;
+      Callback<void(SavedGameRequestStatus, const SavedGameMetadata&)> onDone) override;
   void ReadBinaryData(const SavedGameMetadata& metadata,
-                      std::function<void(SavedGameRequestStatus, const std::vector<uint8_t>&)> onDone) override;
+                      Callback<void(SavedGameRequestStatus, const std::vector<uint8_t>&)> onDone) override;
   void CommitUpdate(const SavedGameMetadata& metadata, const SavedGameMetadataUpdate& update,
                     const std::vector<uint8_t>& data,
-                    std::function<void(SavedGameRequestStatus, const SavedGameMetadata&)> onDone) override;
+                    Callback<void(SavedGameRequestStatus, const SavedGameMetadata&)> onDone) override;
 
  private:
   bool _authenticated = false;

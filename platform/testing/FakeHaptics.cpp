@@ -2,7 +2,7 @@
 
 namespace platform::testing {
 
-FakeHaptics::FakeHaptics() : _previous(&Haptics::Instance()) { Haptics::SetInstance(this); }
-FakeHaptics::~FakeHaptics() { Haptics::SetInstance(_previous); }
+FakeHaptics::FakeHaptics() : _lease(Haptics::SetInstance(this)) {}
+FakeHaptics::~FakeHaptics() = default;
 
 }  // namespace platform::testing

@@ -16,7 +16,7 @@ class FakeHaptics : public Haptics {
   std::vector<HapticStrength> pulses;
 
  private:
-  Haptics* _previous;
+  Lease _lease;  // takes this fake out again when it goes
 };
 
 }  // namespace platform::testing

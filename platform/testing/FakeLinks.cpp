@@ -2,8 +2,8 @@
 
 namespace platform::testing {
 
-FakeLinks::FakeLinks() : _previous(&Links::Instance()) { Links::SetInstance(this); }
-FakeLinks::~FakeLinks() { Links::SetInstance(_previous); }
+FakeLinks::FakeLinks() : _lease(Links::SetInstance(this)) {}
+FakeLinks::~FakeLinks() = default;
 
 bool FakeLinks::OpenUrl(std::string_view url) {
   if (!IsAllowed(url)) {

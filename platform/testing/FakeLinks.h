@@ -19,7 +19,7 @@ class FakeLinks : public Links {
   std::vector<std::string> refused;  // addresses the scheme rule turned down
 
  private:
-  Links* _previous;
+  Lease _lease;  // takes this fake out again when it goes
 };
 
 }  // namespace platform::testing

@@ -13,15 +13,14 @@ std::shared_ptr<FakePurchases> FakePurchases::Install() {
   return fake;
 }
 
-void FakePurchases::Initialize(std::shared_ptr<PurchaseListener> listener,
-                               const std::vector<ProductDefinition>& products) {
+void FakePurchases::Initialize(BoundListener listener, const std::vector<ProductDefinition>& products) {
   ++InitializeCalls;
   _listener = listener;
-  std::weak_ptr<PurchaseListener> weak = listener;
+  BoundListener weak = listener;
   if (InitializeFailure) {
     auto reason = *InitializeFailure;
-    MainLoop::Post([weak, reason] {
-      if (auto l = weak.lock()) l->OnInitializeFailed(reason, "injected failure");
+    MainLoop::Post(weak.owner, [weak, reason] {
+      if (auto* l = weak.Get()) l->OnInitializeFailed(reason, "injected failure");
     });
     return;
   }
@@ -36,10 +35,10 @@ void FakePurchases::Initialize(std::shared_ptr<PurchaseListener> listener,
     _products.push_back(p);
   }
   std::weak_ptr<int> alive = _alive;
-  MainLoop::Post([this, alive, weak] {
+  MainLoop::Post(Lifetime(alive), [this, alive, weak] {
     if (alive.expired()) return;
     _initialized = true;
-    if (auto l = weak.lock()) l->OnInitialized();
+    if (auto* l = weak.Get()) l->OnInitialized();
   });
 }
 
@@ -58,9 +57,9 @@ void FakePurchases::InitiatePurchase(const std::string& productId) {
     Product p = product.value_or(Product{});
     p.Definition.Id = productId;
     auto reason = *failure;
-    std::weak_ptr<PurchaseListener> weak = _listener;
-    MainLoop::Post([weak, p, reason] {
-      if (auto l = weak.lock()) l->OnPurchaseFailed(p, reason);
+    BoundListener weak = _listener;
+    MainLoop::Post(weak.owner, [weak, p, reason] {
+      if (auto* l = weak.Get()) l->OnPurchaseFailed(p, reason);
     });
     return;
   }
@@ -71,11 +70,11 @@ void FakePurchases::InitiatePurchase(const std::string& productId) {
 }
 
 void FakePurchases::Deliver(const Product& product) {
-  std::weak_ptr<PurchaseListener> weak = _listener;
+  BoundListener weak = _listener;
   std::weak_ptr<int> alive = _alive;
-  MainLoop::Post([this, alive, weak, product] {
+  MainLoop::Post(Lifetime(alive), [this, alive, weak, product] {
     if (alive.expired()) return;
-    auto l = weak.lock();
+    auto* l = weak.Get();
     if (!l || !PendingTransactions.count(product.TransactionId)) return;
     if (l->ProcessPurchase(product) == PurchaseProcessingResult::Complete) ConfirmPendingPurchase(product);
   });

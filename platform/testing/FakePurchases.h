@@ -30,7 +30,8 @@ class FakePurchases : public Purchases {
   // Delivers every unconfirmed purchase again, as the next start would.
   void Restart();
 
-  void Initialize(std::shared_ptr<PurchaseListener> listener, const std::vector<ProductDefinition>& products) override;
+  using Purchases::Initialize;
+  void Initialize(BoundListener listener, const std::vector<ProductDefinition>& products) override;
   bool IsInitialized() const override { return _initialized; }
   std::optional<Product> WithId(const std::string& productId) const override;
   std::vector<Product> All() const override { return _products; }
@@ -40,7 +41,7 @@ class FakePurchases : public Purchases {
  private:
   void Deliver(const Product& product);
 
-  std::weak_ptr<PurchaseListener> _listener;
+  BoundListener _listener;
   std::vector<Product> _products;
   bool _initialized = false;
   int _transactions = 0;

@@ -4,13 +4,13 @@
 
 namespace platform::testing {
 
-FakeReview::FakeReview() : _previous(&Review::Instance()) { Review::SetInstance(this); }
-FakeReview::~FakeReview() { Review::SetInstance(_previous); }
+FakeReview::FakeReview() : _lease(Review::SetInstance(this)) {}
+FakeReview::~FakeReview() = default;
 
 void FakeReview::RequestReviewFlow(RequestDone done) {
   ++requests;
   ReviewError result = requestResult;
-  MainLoop::Post([done = std::move(done), result] {
+  if (done) MainLoop::Post(done.Owner(), [done, result] {
     if (done) done(result, ReviewInfo{result == ReviewError::None ? "fake-review-flow" : ""});
   });
 }
@@ -18,7 +18,7 @@ void FakeReview::RequestReviewFlow(RequestDone done) {
 void FakeReview::LaunchReviewFlow(const ReviewInfo&, LaunchDone done) {
   ++launches;
   ReviewError result = launchResult;
-  MainLoop::Post([done = std::move(done), result] {
+  if (done) MainLoop::Post(done.Owner(), [done, result] {
     if (done) done(result);
   });
 }

@@ -19,7 +19,7 @@ class FakeReview : public Review {
   int launches = 0;
 
  private:
-  Review* _previous;
+  Lease _lease;  // takes this fake out again when it goes
 };
 
 }  // namespace platform::testing

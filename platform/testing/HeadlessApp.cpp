@@ -4,6 +4,7 @@
 
 #include "platform/core/MainLoop.h"
 #include "platform/core/Random.h"
+#include "platform/core/ResetList.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
@@ -37,6 +38,7 @@ HeadlessApp::~HeadlessApp() {
   Input::Reset();
   Time::Reset();
   Clock::ClearFake();
+  ResetList::ResetAll();
   _app.reset();
   _stores.reset();
 }

@@ -121,6 +121,8 @@ void UiSystem::Draw(SDL_Renderer* renderer) {
       v.graphic->Draw(ctx);
     } catch (const std::exception& e) {
       Log::Error(std::string("interface drawing failed: ") + e.what());
+    } catch (...) {
+      Log::Error("interface drawing failed: unknown failure");
     }
   });
   if (clipOn) SDL_RenderSetClipRect(renderer, nullptr);

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "foundation/Record.h"
-#include "platform/audio/Audio.h"
+#include "platform/core/Event.h"
+#include "platform//audio/Audio.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -42,7 +43,7 @@ class ZorvSounds : public platform::Component {
   // The board of the running scene; empty once its object is gone.
   static inline platform::Ref<ZorvSounds> instance;
   // The voice channel: the mini-game camera's audio source, installed by the camera's owner.
-  static inline std::function<platform::AudioSource*()> VoiceSource;
+  static inline platform::Provider<platform::AudioSource*()> VoiceSource;
 
   static constexpr float VoicePitch = 1.08f;
   // The folder of the board's clips.

@@ -16,12 +16,12 @@ class ZorvSoundsTest : public SoundFixture {
     SoundFixture::SetUp();
     board = ZorvSounds::Create();
     voice = SceneObject::Create("MiniGameCamera")->AddComponent<platform::AudioSource>();
-    ZorvSounds::VoiceSource = [this] { return voice; };
+    ZorvSounds::VoiceSource.Set(&owner, [this] { return voice; });
     Unmute();
     TakePlayed();
   }
   void TearDown() override {
-    ZorvSounds::VoiceSource = nullptr;
+    ZorvSounds::VoiceSource.Clear();
     SoundFixture::TearDown();
   }
   static std::shared_ptr<AudioClip> Clip(const char* name) { return AudioClip::Generated(name); }

@@ -13,7 +13,13 @@
 
 using platform::Log;
 
+const platform::Lifetimed& ZorvServicesOwner() {
+  static const platform::Lifetimed owner;
+  return owner;
+}
+
 namespace {
+const platform::Lifetimed* Owner() { return &ZorvServicesOwner(); }
 std::string LeaderboardId() { return platform::BuildSettings::Get().Text("GameServices.LeaderboardId"); }
 std::string OtherLeaderboardId() {
   return platform::BuildSettings::Get().Text("GameServices.OtherPlatformLeaderboardId");
@@ -25,7 +31,7 @@ void GooglePlayCenter::SignIn() {
     auto& services = platform::GameServices::Current();
     if (Log::IsDebugBuild()) services.SetDebugLogging(true);
     if (DebugText::IsAvailable()) DebugText::DisplayString("Google Sign In...");
-    services.Authenticate([](bool success, const std::string& message) { OnAuthenticated(success, message); });
+    services.Authenticate({Owner(), [](bool success, const std::string& message) { OnAuthenticated(success, message); }});
   } catch (const std::exception& e) {
     Log::Warning(std::string("Sign-in could not start: ") + e.what());
     OnAuthenticated(false, {});
@@ -59,7 +65,7 @@ void GooglePlayCenter::UnlockAchievement(ZorvTrophyName trophyName) {
   const std::string id = ZorvTrophyManager::GetGoogleTrophyID(trophyName, percent);
   if (!IsSignedIn()) return;
   try {
-    platform::GameServices::Current().ReportProgress(id, percent, [id, trophyName](bool success) {
+    platform::GameServices::Current().ReportProgress(id, percent, {Owner(), [id, trophyName](bool success) {
       if (!success) {
         Log::Debug("Failed to unlock achievement: " + id);
         return;
@@ -69,7 +75,7 @@ void GooglePlayCenter::UnlockAchievement(ZorvTrophyName trophyName) {
         record->UpdatedWithServer = true;
       else
         Log::Debug("Failed to find trophy: " + EnumToString(trophyName));
-    });
+    }});
   } catch (...) {
   }
 }
@@ -79,9 +85,9 @@ void GooglePlayCenter::ReportScore() {
   if (!IsSignedIn()) return;
   const std::string id = LeaderboardId();
   try {
-    platform::GameServices::Current().ReportScore(score, id, [id](bool success) {
+    platform::GameServices::Current().ReportScore(score, id, {Owner(), [id](bool success) {
       Log::Debug(success ? "Score reported to leaderboard: " + id : "Failed to report score to leaderboard: " + id);
-    });
+    }});
   } catch (...) {
   }
 }
@@ -106,7 +112,7 @@ void GameCenterManager::RefreshGameCenter() {
 void GameCenter::SignIn() {
   try {
     platform::GameServices::Current().Authenticate(
-        [](bool success, const std::string&) { ZorvGameManager::OnAuthenticated(success); });
+        {Owner(), [](bool success, const std::string&) { ZorvGameManager::OnAuthenticated(success); }});
   } catch (...) {
     ZorvGameManager::OnAuthenticated(false);
   }
@@ -114,11 +120,11 @@ void GameCenter::SignIn() {
 
 void GameCenter::UnlockAchievement(ZorvTrophyName trophyName) {
   platform::GameServices::Current().ReportProgress(ZorvTrophyManager::GetIOSTrophyID(trophyName), 100,
-                                                   [](bool) {});
+                                                   {Owner(), [](bool) {}});
 }
 
 void GameCenter::ReportScore() {
-  platform::GameServices::Current().ReportScore(ZorvGameManager::GetHighScore(), OtherLeaderboardId(), [](bool) {});
+  platform::GameServices::Current().ReportScore(ZorvGameManager::GetHighScore(), OtherLeaderboardId(), {Owner(), [](bool) {}});
 }
 
 void GameCenter::ShowAchievements() { platform::GameServices::Current().ShowLeaderboardUI(OtherLeaderboardId()); }
@@ -127,14 +133,14 @@ bool GameCenter::IsSignedIn() { return platform::GameServices::Current().IsAuthe
 
 void GoogleAppReview::RequestReview() {
   auto& review = platform::Review::Instance();
-  review.RequestReviewFlow([](platform::ReviewError error, platform::ReviewInfo info) {
+  review.RequestReviewFlow({Owner(), [](platform::ReviewError error, platform::ReviewInfo info) {
     if (error != platform::ReviewError::None) {
       Log::Debug(std::string("REEVIEW FAILED ") + platform::ReviewErrorName(error));
       return;
     }
     Log::Debug("REEVIEW Successful");
-    platform::Review::Instance().LaunchReviewFlow(info, [](platform::ReviewError) {});
-  });
+    platform::Review::Instance().LaunchReviewFlow(info, {Owner(), [](platform::ReviewError) {}});
+  }});
 }
 
 void AppReviewer::RequestReview() {

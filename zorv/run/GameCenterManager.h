@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/Ref.h"
 #include "zorv/run/ZorvTrophyName.h"
+
+// The owner of the answers the class-wide services of the run wait for: they have no object of
+// their own and their answers stay wanted for as long as the process runs.
+const platform::Lifetimed& ZorvServicesOwner();
 
 class GooglePlayCenter {
  public:

@@ -223,7 +223,7 @@ TEST_F(RunLoad, DamagedCloudCopyIsNotOverwrittenWithoutThePlayersYes) {
 // A sign-in that never answers.
 class SilentServices : public FakeGameServices {
  public:
-  void Authenticate(std::function<void(bool, const std::string&)>) override { ++AuthenticateCalls; }
+  void Authenticate(Callback<void(bool, const std::string&)>) override { ++AuthenticateCalls; }
 };
 
 TEST_F(RunLoad, ASignInThatNeverAnswersFallsBackToTheDeviceCopy) {
@@ -304,12 +304,11 @@ TEST_F(RunLoad, TrophiesEarnedSignedOutAreSentOnceAfterALaterSignIn) {
 
 TEST_F(RunLoad, ReviewIsAskedForOncePerInstall) {
   LocalReview review;
-  Review::SetInstance(&review);
+  const Lease lease = Review::SetInstance(&review);
   AppReviewer::RequestReview();
   AppReviewer::RequestReview();
   app.Step(3);
   EXPECT_EQ(review.Requests(), 1);
-  Review::SetInstance(nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "zorv/run/GameCenterManager.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvWindows.h"
 
@@ -24,19 +25,19 @@ void ZorvGameSaver::LoadGame() {
   try {
     platform::GameServices::Current().OpenWithAutomaticConflictResolution(
         saveFileName, platform::DataSource::ReadCacheOrNetwork, platform::ConflictResolutionStrategy::UseLongestPlaytime,
-        [token](SavedGameRequestStatus status, const platform::SavedGameMetadata& metadata) {
+        {manager, [token](SavedGameRequestStatus status, const platform::SavedGameMetadata& metadata) {
           ZorvGameManager* m = ZorvGameManager::Instance();
           if (!m || !m->IsLoadStep(token)) return;
           if (status != SavedGameRequestStatus::Success) return FailedRead();
           const unsigned readToken = m->BeginLoadStep(ZorvGameManager::LoadStep::ReadingCloud);
           platform::GameServices::Current().ReadBinaryData(
-              metadata, [readToken](SavedGameRequestStatus s, const std::vector<uint8_t>& data) {
+              metadata, {m, [readToken](SavedGameRequestStatus s, const std::vector<uint8_t>& data) {
                 ZorvGameManager* mm = ZorvGameManager::Instance();
                 if (!mm || !mm->IsLoadStep(readToken)) return;
                 mm->EndLoadStep();
                 OnSavedGameDataRead(s, data);
-              });
-        });
+              }});
+        }});
   } catch (const std::exception& e) {
     Log::Warning(std::string("The cloud save could not be opened: ") + e.what());
     manager->EndLoadStep();
@@ -65,14 +66,14 @@ void ZorvGameSaver::SaveGame(const std::string& data, float totalTimePlayed) {
   try {
     platform::GameServices::Current().OpenWithAutomaticConflictResolution(
         saveFileName, platform::DataSource::ReadCacheOrNetwork, platform::ConflictResolutionStrategy::UseLongestPlaytime,
-        [data, totalTimePlayed](SavedGameRequestStatus status, const platform::SavedGameMetadata& metadata) {
+        {&ZorvServicesOwner(), [data, totalTimePlayed](SavedGameRequestStatus status, const platform::SavedGameMetadata& metadata) {
           if (status != SavedGameRequestStatus::Success) return;
           platform::SavedGameMetadataUpdate update;
           update.Description = "Saved at: " + platform::FormatStamp(platform::Clock::LocalNow());
           update.PlayedTime = platform::TimeSpan(totalTimePlayed);
           std::vector<uint8_t> bytes(data.begin(), data.end());
-          platform::GameServices::Current().CommitUpdate(metadata, update, bytes, OnSavedGameWritten);
-        });
+          platform::GameServices::Current().CommitUpdate(metadata, update, bytes, {&ZorvServicesOwner(), OnSavedGameWritten});
+        }});
   } catch (const std::exception& e) {
     Log::Debug(std::string("Cloud save could not start: ") + e.what());
   }

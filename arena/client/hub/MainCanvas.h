@@ -7,18 +7,18 @@
 class MainCanvas : public platform::Component {
  public:
   // Absent outside the hub.
-  static MainCanvas* Instance() { return s_instance; }
+  static MainCanvas* Instance() { return s_instance.Get(); }
 
   void OnLanguageUpdated() {
     for (TextUpdater* updater : Object()->GetComponentsInChildren<TextUpdater>(true)) updater->Refresh();
   }
 
  protected:
-  void Initialise() override { s_instance = this; }
+  void Initialise() override { s_instance.Claim(this); }
   void OnDestroyed() override {
-    if (s_instance == this) s_instance = nullptr;
+    s_instance.Release(this);
   }
 
  private:
-  static inline MainCanvas* s_instance = nullptr;
+  static inline platform::SingleInstance<MainCanvas> s_instance;
 };

@@ -10,7 +10,7 @@ class ClientManager : public platform::Component {
 #define CLIENT_CONNECTION_STATE(X) X(Null, 0) X(Disconnected, 1) X(Connecting, 2) X(Authenticating, 3) X(Connected, 4)
   NAMED_MEMBER_ENUM(ConnectionState, int32_t, CLIENT_CONNECTION_STATE)
 
-  static ClientManager* Instance() { return s_instance; }
+  static ClientManager* Instance() { return s_instance.Get(); }
 
   // The backend account id of the signed-in player (empty before the first sign-in).
   static inline std::string BackendId;
@@ -19,11 +19,11 @@ class ClientManager : public platform::Component {
   std::string Username;
 
  protected:
-  void Initialise() override { s_instance = this; }
+  void Initialise() override { s_instance.Claim(this); }
   void OnDestroyed() override {
-    if (s_instance == this) s_instance = nullptr;
+    s_instance.Release(this);
   }
 
  private:
-  static inline ClientManager* s_instance = nullptr;
+  static inline platform::SingleInstance<ClientManager> s_instance;
 };

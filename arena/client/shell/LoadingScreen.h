@@ -6,7 +6,7 @@
 
 class LoadingScreen : public platform::Component {
  public:
-  static LoadingScreen* Instance() { return s_instance; }
+  static LoadingScreen* Instance() { return s_instance.Get(); }
 
   platform::Ref<platform::Image> _loadingBar;
 
@@ -16,11 +16,11 @@ class LoadingScreen : public platform::Component {
   }
 
  protected:
-  void Initialise() override { s_instance = this; }
+  void Initialise() override { s_instance.Claim(this); }
   void OnDestroyed() override {
-    if (s_instance == this) s_instance = nullptr;
+    s_instance.Release(this);
   }
 
  private:
-  static inline LoadingScreen* s_instance = nullptr;
+  static inline platform::SingleInstance<LoadingScreen> s_instance;
 };

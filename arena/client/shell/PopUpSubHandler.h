@@ -4,19 +4,19 @@
 
 class PopUpSubHandler : public platform::Component {
  public:
-  static PopUpSubHandler* Instance() { return s_instance; }
+  static PopUpSubHandler* Instance() { return s_instance.Get(); }
 
   // True while the loading pop-up is shown.
   bool IsLoading() const { return _loading; }
   void SetLoading(bool loading) { _loading = loading; }
 
  protected:
-  void Initialise() override { s_instance = this; }
+  void Initialise() override { s_instance.Claim(this); }
   void OnDestroyed() override {
-    if (s_instance == this) s_instance = nullptr;
+    s_instance.Release(this);
   }
 
  private:
   bool _loading = false;
-  static inline PopUpSubHandler* s_instance = nullptr;
+  static inline platform::SingleInstance<PopUpSubHandler> s_instance;
 };

@@ -7,18 +7,18 @@
 
 class SequentialObjectManager : public platform::Component {
  public:
-  static SequentialObjectManager* Instance() { return s_instance; }
+  static SequentialObjectManager* Instance() { return s_instance.Get(); }
 
   std::vector<platform::Ref<platform::SceneObject>> sequentialObjects;
 
   void ClearAll() { sequentialObjects = {}; }
 
  protected:
-  void Initialise() override { s_instance = this; }
+  void Initialise() override { s_instance.Claim(this); }
   void OnDestroyed() override {
-    if (s_instance == this) s_instance = nullptr;
+    s_instance.Release(this);
   }
 
  private:
-  static inline SequentialObjectManager* s_instance = nullptr;
+  static inline platform::SingleInstance<SequentialObjectManager> s_instance;
 };

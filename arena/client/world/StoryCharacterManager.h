@@ -6,17 +6,17 @@
 class StoryCharacterManager : public platform::Component {
  public:
   // Absent outside the arena world.
-  static StoryCharacterManager* Instance() { return s_instance; }
+  static StoryCharacterManager* Instance() { return s_instance.Get(); }
 
   // Regenerates the dialogues in the current language when there is a dialogue generator.
   virtual void OnLanguageChanged() {}
 
  protected:
-  void Initialise() override { s_instance = this; }
+  void Initialise() override { s_instance.Claim(this); }
   void OnDestroyed() override {
-    if (s_instance == this) s_instance = nullptr;
+    s_instance.Release(this);
   }
 
  private:
-  static inline StoryCharacterManager* s_instance = nullptr;
+  static inline platform::SingleInstance<StoryCharacterManager> s_instance;
 };

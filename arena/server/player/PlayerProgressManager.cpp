@@ -6,14 +6,12 @@
 
 namespace arena::server {
 
-PlayerProgressManager::~PlayerProgressManager() {
-  if (PotionKnowledge::Current() == this) PotionKnowledge::Set(nullptr);
-}
+PlayerProgressManager::~PlayerProgressManager() = default;
 
 void PlayerProgressManager::Init(const ::PlayerGameProgress* progress) {
   PlayerGameProgress = progress ? *progress : ::PlayerGameProgress{};
   PlayerGameProgress.IsDirty = true;
-  PotionKnowledge::Set(this);
+  _potionLease = PotionKnowledge::Set(this);
 }
 
 bool PlayerProgressManager::TryAddCinematic(int32_t cinematicName) {

@@ -37,6 +37,8 @@ class PlayerProgressManager : public PotionKnowledge {
 
  private:
   server::PlayerInstance* _owner;
+  // This player's knowledge answers the item rules while it lives.
+  platform::Lease _potionLease;
 };
 
 }  // namespace arena::server

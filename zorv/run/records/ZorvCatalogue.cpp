@@ -4,6 +4,7 @@
 
 #include "foundation/RecordSerializer.h"
 #include "platform/core/Log.h"
+#include "platform/core/ResetList.h"
 #include "platform/core/Resources.h"
 
 platform::Dictionary<ZorvItemName, std::shared_ptr<const ZorvItemScriptable>> ZorvCatalogue::Items;
@@ -71,6 +72,10 @@ void ZorvCatalogue::LoadAll() {
   LoadItems();
   LoadSpells();
   LoadEffects();
+}
+
+namespace {
+const bool kReset = platform::ResetList::Add("Zorv catalogue", &ZorvCatalogue::Clear);
 }
 
 void ZorvCatalogue::Clear() {
