@@ -11,7 +11,8 @@ bool UnitInstanceEffectManager::TryGetEffect(EffectName name, EffectPtr& effect)
 
 void UnitInstanceEffectManager::AddEffect(EffectPtr effect) {
   if (!effect) return;
-  UnitEffects.Set(static_cast<int32_t>(effect->EffectName), std::move(effect));
+  const int32_t key = static_cast<int32_t>(effect->EffectName);
+  UnitEffects.Set(key, std::move(effect));
   _changed = true;
   if (_unit) _unit->UpdateUnitInstanceStats();
 }
