@@ -146,7 +146,7 @@ void BattleSpell::ConsumeItem() {
     left->TryIdentifyPotion();
   } catch (const std::exception& e) {
     ClientReplies::Current().ShowErrorPopUp("Failed to consume item");
-    platform::Log::Error(std::string("ExceptionCaught") + e.what());
+    platform::Log::Error(std::string("ExceptionCaught ") + e.what());
   }
 }
 

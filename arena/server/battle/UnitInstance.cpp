@@ -17,6 +17,7 @@
 #include "arena/server/battle/BattleInstance.h"
 #include "arena/server/battle/BattleSpell.h"
 #include "arena/server/battle/PlayerUnitInstance.h"
+#include "arena/server/battle/PositionTracker.h"
 #include "arena/server/player/CharacterManager.h"
 #include "arena/server/player/InventoryManager.h"
 #include "arena/server/player/PlayerInstance.h"
@@ -567,6 +568,58 @@ std::vector<LootDropData> UnitInstance::GetUnitLoot() const {
   const std::vector<LootDropData>* own = data && data->LootDrop ? &*data->LootDrop : nullptr;
   static const std::vector<LootDropData> kNone;
   return DropGenerator::GetLootDrop(DefaultData.Level, ClassType, own ? own : &kNone);
+}
+
+bool UnitInstance::OnUnitSwitchedTeams(UnitInstance* partner, int32_t team) {
+  std::vector<UnitInstance*> units = BattleInstance ? BattleInstance->Units() : std::vector<UnitInstance*>{};
+  int32_t position = -1;
+  if (partner) {
+    team = partner->TeamId();
+    position = PositionTracker::FindEmptySummonPosition(team, partner->PositionId(), &units);
+    if (position < 0) {
+      platform::Log::Debug(fmt::format("Could not joing {0}'s team", partner->DisplayName));
+      return false;
+    }
+  } else {
+    position = PositionTracker::FindNextEmptyPositionID(team, &units, true);
+    if (position < 0) {
+      RunAwayFromScreen();
+      if (BattleController) BattleController->AuraNeedsToBeChecked = true;
+      return true;
+    }
+  }
+  BattleCharacterDefaultData data;
+  data.TeamId = team;
+  data.PositionId = position;
+  data.JoinedAtBeginning = DefaultData.JoinedAtBeginning;
+  data.Offset = DefaultData.Offset;
+  data.Type = DefaultData.Type;
+  SetDefaultData(data);
+  SetNextSubEvent(ActionSubEvent::RunBack);
+  if (BattleController) BattleController->AuraNeedsToBeChecked = true;
+  return true;
+}
+
+void UnitInstance::RunAwayFromScreen() {
+  if (!IsAlive) return;
+  IsAlive = false;
+  SetNextSubEvent(ActionSubEvent::RunAwayFromScreen);
+  if (BattleInstance && GameInfo::IsOnline(BattleInstance->GameType)) DegradeOnQuit();
+  RemoveUnitFromGame();
+}
+
+bool UnitInstance::TryGetRidOfBeast() {
+  if (!BattleInstance) return false;
+  bool any = false;
+  std::vector<UnitInstance*> units = BattleInstance->Units();
+  for (auto it = units.rbegin(); it != units.rend(); ++it) {
+    UnitInstanceEffectManager::EffectPtr beast;
+    if (!(*it)->UnitEffectManager || !(*it)->UnitEffectManager->TryGetEffect(EffectName::Beast_Call, beast)) continue;
+    if (std::find(beast->LinkedUnits.begin(), beast->LinkedUnits.end(), this) == beast->LinkedUnits.end()) continue;
+    (*it)->RunAwayFromScreen();
+    any = true;
+  }
+  return any;
 }
 
 bool UnitInstance::TryKillSummons() {

@@ -135,7 +135,13 @@ class UnitInstance : public IDamageApplicator {
   void DegradeWeaponsAndArmorsAndHunger(InventoryItem::ItemDegradeType degradeType, GameResult result);
   void DegradeOnQuit();
   std::vector<LootDropData> GetUnitLoot() const;
+  // Joins the partner's side beside it, or the given team; false when there is no room beside the
+  // partner. Without a partner and without room the unit leaves the field.
+  bool OnUnitSwitchedTeams(UnitInstance* partner, int32_t team);
   bool TryKillSummons();
+  bool TryGetRidOfBeast();
+  // Leaves the field without the death handling.
+  void RunAwayFromScreen();
   void UpdateTimer(const std::string&) {}
 
   UnitInstancePosittion CurrentPosition = UnitInstancePosittion::AtTeam;

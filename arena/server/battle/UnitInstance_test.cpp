@@ -335,3 +335,94 @@ TEST(PlayerUnitInstanceTest, AFighterBecomesAUnitWithItsBarsSpellsAndBattleItems
 
 }  // namespace
 }  // namespace arena::server
+
+namespace arena::server {
+namespace {
+
+using testing::BattleFixture;
+
+// An enemy whose fall is shown by an end cut-scene.
+class CutsceneEnemy : public UnitInstance {
+ public:
+  int32_t endCutscene = 2105;
+  int32_t TakeCutscene(bool start) override {
+    if (start) return 0;
+    return std::exchange(endCutscene, 0);
+  }
+  bool HasEndCutscene() const override { return endCutscene != 0; }
+};
+
+TEST(UnitInstanceTest, AnEnemyWithAnEndCutsceneFallsTwiceButIsRecordedAndListedOnce) {
+  BattleFixture f;
+  UnitInstance& opponent = f.AddUnit(0, UnitNameType::PlayerAI, {{StatName::HP_Max, 100}, {StatName::SP_Max, 100}});
+  opponent.ChangeSP(-100, DamageType::Stamina, false);
+  auto boss = std::make_shared<CutsceneEnemy>();
+  boss->CharacterId = "boss";
+  BattleCharacterDefaultData data;
+  data.Type = static_cast<int32_t>(UnitNameType::Boss_Lost_Knight);
+  data.TeamId = 1;
+  data.JoinedAtBeginning = true;
+  boss->SetDefaultData(data);
+  boss->InitiateStats(testing::MakeStats({{StatName::HP_Max, 300}}));
+  boss->Init(f.room.get());
+  f.room->AddUnit(boss);
+
+  boss->KillUnit();
+  EXPECT_EQ(boss->CurrentActionEvent.front(), ActionSubEvent::DieingAnimation);
+  boss->PlayCutscene(false);
+  EXPECT_EQ(boss->GetBattleCharacterData(false).CutsceneID, 2105);
+  boss->OnDieingAnimationSent();
+  EXPECT_EQ(boss->CurrentActionSubEvent, ActionSubEvent::Die);
+  EXPECT_EQ(boss->CurrentActionEvent.front(), ActionSubEvent::Die);
+  EXPECT_FLOAT_EQ(opponent.SP(), 30) << "the kill stamina comes with both falls";
+  EXPECT_EQ(boss->BonusPointsCount, -2) << "the death is recorded once";
+  EXPECT_EQ(f.room->DeadUnits.size(), 1u);
+}
+
+TEST(UnitInstanceTest, AUnitChangingSidesStandsBesideItsPartnerOrLeavesWhenThereIsNoRoom) {
+  BattleFixture f;
+  UnitInstance& partner = f.AddUnit(0, UnitNameType::PlayerAI, {{StatName::HP_Max, 100}});  // position 1
+  UnitInstance& turned = f.AddUnit(1, UnitNameType::Thing, {{StatName::HP_Max, 100}});
+  ASSERT_TRUE(turned.OnUnitSwitchedTeams(&partner, 1));
+  EXPECT_EQ(turned.TeamId(), 0);
+  EXPECT_EQ(turned.PositionId(), 4);
+  EXPECT_EQ(turned.CurrentActionEvent.front(), ActionSubEvent::RunBack);
+  EXPECT_TRUE(f.room->BattleController->AuraNeedsToBeChecked);
+
+  for (int i = 0; i < 5; ++i) f.AddUnit(1, UnitNameType::Thing, {{StatName::HP_Max, 100}});
+  UnitInstance& deserter = f.AddUnit(0, UnitNameType::Thing, {{StatName::HP_Max, 100}});
+  f.AddUnit(1, UnitNameType::Thing, {{StatName::HP_Max, 100}});  // the sixth place of team 1
+  ASSERT_TRUE(deserter.OnUnitSwitchedTeams(nullptr, 1));
+  EXPECT_FALSE(deserter.IsAlive);
+  EXPECT_EQ(deserter.CurrentActionEvent.front(), ActionSubEvent::RunAwayFromScreen);
+  EXPECT_EQ(f.room->DeadUnits.back().get(), &deserter);
+  EXPECT_EQ(deserter.BonusPointsCount, 0) << "running away is no death";
+}
+
+TEST(UnitInstanceTest, OnlyOtherUnitsSpeakAndOnlyWhenTheyCan) {
+  BattleFixture f;
+  std::vector<int32_t> asked;
+  UnitInstance::UnitQuotes() = [&](int32_t type, UnitNameType kind) {
+    asked.push_back(type);
+    UnitBattleDialog dialog;
+    dialog.BattleQuoteType = type;
+    dialog.UnitType = static_cast<int32_t>(kind);
+    return std::optional<UnitBattleDialog>(dialog);
+  };
+  UnitInstance& creature = f.AddUnit(1, UnitNameType::Thing, {{StatName::HP_Max, 100}});
+  UnitInstance& fighter = f.AddUnit(0, UnitNameType::Player, {{StatName::HP_Max, 100}});
+  fighter.TryMakeUnitSpeak_Generic(100);
+  creature.TryMakeUnitSpeak_AngryOrCharge(100);
+  BattleFixture::AddEffect(creature, EffectName::Stun);
+  creature.TryMakeUnitSpeak_Generic(100);
+  creature.TryMakeUnitSpeak_Taunt(100);
+  EXPECT_EQ(asked, (std::vector<int32_t>{2, 1}));
+  BattleCharacterData record = creature.GetBattleCharacterData(false);
+  ASSERT_TRUE(record.Dialog);
+  EXPECT_EQ(record.Dialog->BattleQuoteType, 1);
+  EXPECT_FALSE(creature.GetBattleCharacterData(false).Dialog) << "a quote is handed over once";
+  UnitInstance::UnitQuotes() = nullptr;
+}
+
+}  // namespace
+}  // namespace arena::server
