@@ -2,6 +2,7 @@
 
 #include "arena/rules/GameInfo.h"
 #include "arena/rules/InventoryItem.h"
+#include "arena/server/battle/BattleSpell.h"
 #include "arena/server/battle/UnitInstance.h"
 #include "platform/core/Log.h"
 
@@ -14,6 +15,7 @@ BattleInstance* s_instance = nullptr;
 BattleInstance::BattleInstance(::GameType gameType, server::PlayerInstance* player)
     : GameType(gameType), PlayerInstance(player), BattleController(std::make_unique<server::BattleController>(this)) {
   s_instance = this;
+  BattleSpell::MissingBaseSpells();
 }
 
 BattleInstance::~BattleInstance() {

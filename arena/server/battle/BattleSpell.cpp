@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "arena/rules/ItemCatalog.h"
 #include "arena/rules/ItemInfo.h"
 #include "arena/rules/StatBuilder.h"
 #include "arena/server/battle/BattleInstance.h"
@@ -43,6 +44,24 @@ std::vector<std::shared_ptr<BattleSpell>> BattleSpell::GetSpells(const std::vect
 
 void BattleSpell::MakeSpellsAndEffectsNoneNull() {
   if (!SpellData.Stats.StatValues) SpellData.Stats.StatValues.emplace();
+}
+
+std::vector<ActionEventName> BattleSpell::MissingBaseSpells() {
+  std::vector<ActionEventName> missing;
+  const ItemCatalog* catalog = ItemCatalog::Current();
+  for (ActionEventName action : {ActionEventName::Attack, ActionEventName::Defend, ActionEventName::Recover}) {
+    bool found = false;
+    if (catalog)
+      for (const auto& entry : catalog->Spells())
+        if (entry->CustomCatalogSpellData && entry->CustomCatalogSpellData->actionName == static_cast<int32_t>(action)) {
+          found = true;
+          break;
+        }
+    if (found) continue;
+    platform::Log::Error(fmt::format("The catalogue has no spell for the battle action {}", static_cast<int32_t>(action)));
+    missing.push_back(action);
+  }
+  return missing;
 }
 
 bool BattleSpell::IsWeaponAttack(ActionEventName action) {

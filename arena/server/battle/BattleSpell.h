@@ -28,6 +28,9 @@ class BattleSpell {
 
   static std::vector<std::shared_ptr<BattleSpell>> GetSpells(const std::vector<CatalogEntryPtr>& entries, server::UnitInstance* unit);
   void MakeSpellsAndEffectsNoneNull();
+  // The actions every battle relies on (Attack, Defend, Recover) that the installed catalogue has
+  // no spell for, each logged as an error: a forced end of turn needs Recover.
+  static std::vector<ActionEventName> MissingBaseSpells();
 
   ::SpellDamageType SpellDamageType() const { return static_cast<::SpellDamageType>(SpellData.damage_type); }
   ::SpellType SpellType() const { return static_cast<::SpellType>(SpellData.type); }

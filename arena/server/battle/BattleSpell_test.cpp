@@ -5,6 +5,7 @@
 #include <set>
 
 #include "arena/server/battle/BattleFixture.h"
+#include "platform/core/Log.h"
 
 namespace arena::server {
 namespace {
@@ -238,6 +239,29 @@ TEST(BattleSpellTest, TargetsAreTheLiveUnitsOfTheSpellsKindAndConfusionSometimes
     else EXPECT_EQ(targets, (List{&enemyA, &enemyB}));
   }
   EXPECT_NEAR(flipped / 400.0, 71.0 / 101.0, 0.08);
+}
+
+}  // namespace
+}  // namespace arena::server
+
+namespace arena::server {
+namespace {
+
+TEST(BattleSpellTest, TheCatalogueIsCheckedForTheActionsEveryBattleNeeds) {
+  testing::BattleFixture f;
+  EXPECT_TRUE(BattleSpell::MissingBaseSpells().empty());
+  UnitInstance& unit = f.AddUnit(1, UnitNameType::Thing, {{StatName::HP_Max, 100}});
+  ASSERT_NE(unit.FindKnownSpell(ActionEventName::Recover), nullptr) << "base spells for a unit without its own";
+  EXPECT_EQ(unit.FindKnownSpell(ActionEventName::Totem), nullptr);
+
+  ItemCatalog bare;
+  bare.Load(std::vector<::CatalogItem>{}, nullptr);
+  ItemCatalog::Set(&bare);
+  platform::LogCapture log;
+  EXPECT_EQ(BattleSpell::MissingBaseSpells(),
+            (std::vector<ActionEventName>{ActionEventName::Attack, ActionEventName::Defend, ActionEventName::Recover}));
+  EXPECT_TRUE(log.Contains("no spell for the battle action 501"));
+  ItemCatalog::Set(&f.catalog);
 }
 
 }  // namespace

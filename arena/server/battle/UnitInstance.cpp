@@ -271,6 +271,12 @@ std::vector<BattleSpellData> UnitInstance::GetBattleSpellData() const {
   return list;
 }
 
+BattleSpell* UnitInstance::FindKnownSpell(ActionEventName action) const {
+  for (const auto& spell : KnownSpells)
+    if (spell->ActionName() == action) return spell.get();
+  return nullptr;
+}
+
 float UnitInstance::ChangeHP(IDamageApplicator* applicator, float amount, DamageType type, bool addEntry, SoundType sound) {
   LastDamageApplicator = applicator;
   amount = Finite(amount);

@@ -93,6 +93,8 @@ class UnitInstance : public IDamageApplicator {
   bool HasBullseye() const { return HasEffect(EffectName::BullsEye); }
   bool HasHpForMp() const { return HasEffect(EffectName::DemonForm); }
   std::vector<BattleSpellData> GetBattleSpellData() const;
+  // The first known spell of the action; none when the unit does not know it.
+  BattleSpell* FindKnownSpell(ActionEventName action) const;
   bool IsSaved() const { return true; }
 
   // Bars, life and death.
