@@ -37,6 +37,9 @@ float RoundHalfEven(float value) { return std::nearbyint(value); }
 
 bool IsDebug() { return platform::Log::IsDebugBuild(); }
 
+// Quote kinds the battle screen's dialog maker knows.
+constexpr int32_t Generic = 0, Happy_Or_Taunting = 1, Angry_Or_Charging = 2;
+
 }  // namespace
 
 float UnitInstance::Finite(float value) {
@@ -500,29 +503,40 @@ void UnitInstance::SetNextSplashEffect(SplashEffectName splash) {
   IsDirty = true;
 }
 
+std::optional<std::vector<BattleDamageData>> UnitInstance::GetBattleDamages() {
+  if (!BattleDamages) return std::nullopt;
+  std::vector<BattleDamageData> entries = BattleDamages->Values();
+  BattleDamages.reset();
+  return entries;
+}
+
+BattleCharacterStats UnitInstance::GetStats(bool includeAll) {
+  BattleCharacterStats stats;
+  stats.H = Finite(_hp);
+  stats.HM = Finite(HPBase);
+  stats.M = Finite(_mp);
+  stats.MM = Finite(MPBase);
+  stats.S = Finite(_sp);
+  stats.SM = Finite(SPBase);
+  if (UnitEffectManager) stats.E = UnitEffectManager->GetEffects(includeAll);
+  return stats;
+}
+
+std::optional<::UnitBattleDialog> UnitInstance::GetDialog() {
+  std::optional<::UnitBattleDialog> dialog = std::move(UnitBattleDialog);
+  UnitBattleDialog.reset();
+  return dialog;
+}
+
 BattleCharacterData UnitInstance::GetBattleCharacterData(bool includeAll) {
   BattleCharacterData data;
   data.Action = GetBattleAction();
-  if (BattleDamages) {
-    data.DMG = BattleDamages->Values();
-    BattleDamages.reset();
-  }
+  data.DMG = GetBattleDamages();
   data.SplashEffect = static_cast<int32_t>(NextSplashEffect());
-  if (includeAll || IsDirty) {
-    BattleCharacterStats stats;
-    stats.H = Finite(_hp);
-    stats.HM = Finite(HPBase);
-    stats.M = Finite(_mp);
-    stats.MM = Finite(MPBase);
-    stats.S = Finite(_sp);
-    stats.SM = Finite(SPBase);
-    if (UnitEffectManager) stats.E = UnitEffectManager->GetEffects(includeAll);
-    data.STS = stats;
-  }
+  if (includeAll || IsDirty) data.STS = GetStats(includeAll);
   if (includeAll || IsDefaultDataChanged) data.Default = DefaultData;
   data.CutsceneID = CutsceneID;
-  data.Dialog = std::move(UnitBattleDialog);
-  UnitBattleDialog.reset();
+  data.Dialog = GetDialog();
   CutsceneID = 0;
   IsDirty = false;
   IsDefaultDataChanged = false;
@@ -542,9 +556,9 @@ void UnitInstance::Speak(int32_t quoteType, int32_t chance, bool evenIncapacitat
   if (const QuoteSource& source = UnitQuotes(); source) UnitBattleDialog = source(quoteType, UnitNameType);
 }
 
-void UnitInstance::TryMakeUnitSpeak_Generic(int32_t chance) { Speak(0, chance, false); }
-void UnitInstance::TryMakeUnitSpeak_AngryOrCharge(int32_t chance) { Speak(2, chance, false); }
-void UnitInstance::TryMakeUnitSpeak_Taunt(int32_t chance) { Speak(1, chance, true); }
+void UnitInstance::TryMakeUnitSpeak_Generic(int32_t chance) { Speak(Generic, chance, false); }
+void UnitInstance::TryMakeUnitSpeak_AngryOrCharge(int32_t chance) { Speak(Angry_Or_Charging, chance, false); }
+void UnitInstance::TryMakeUnitSpeak_Taunt(int32_t chance) { Speak(Happy_Or_Taunting, chance, true); }
 
 UnitInstance::QuoteSource& UnitInstance::UnitQuotes() {
   static QuoteSource source;

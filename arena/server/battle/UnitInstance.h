@@ -73,11 +73,42 @@ class UnitInstance : public IDamageApplicator {
   int32_t EnemyTeamId() const { return (TeamId() + 1) % 2; }
   int32_t Level() const { return DefaultData.Level; }
   int32_t PositionId() const { return DefaultData.PositionId; }
+  // The default record always exists here, so this equals PositionId.
+  int32_t PositionID() const { return DefaultData.PositionId; }
   bool IsBoss() const;
   bool IsTurn() const;
   bool IsIncapacitated() const { return IsStunned() || IsAsleep() || IsFrozen(); }
   bool IsAIControlled() const { return IsIncapacitated() || IsConfused() || IsTaunted(); }
   float TryGetStat(StatName stat) const;
+  // One stat each, read as TryGetStat reads it.
+  float Attack() const { return TryGetStat(StatName::Damage); }
+  float MagicDamage() const { return TryGetStat(StatName::Magic_Damage); }
+  float Armor() const { return TryGetStat(StatName::Armor); }
+  float MagicArmor() const { return TryGetStat(StatName::Magic_Armor); }
+  float DamageReduction() const { return TryGetStat(StatName::Dmg_Reduction); }
+  float MagicReduction() const { return TryGetStat(StatName::Magic_Dmg_Reduction); }
+  float HP_Regen() const { return TryGetStat(StatName::HP_Regen); }
+  float MP_Regen() const { return TryGetStat(StatName::MP_Regen); }
+  float SP_Regen() const { return TryGetStat(StatName::SP_Regen); }
+  float DestabilizeChance() const { return TryGetStat(StatName::Destabilize_Chance); }
+  float CriticalChance() const { return TryGetStat(StatName::Critical_Chance); }
+  float MissChance() const { return TryGetStat(StatName::Miss_Chance); }
+  float EvasionChance() const { return TryGetStat(StatName::Evasion_Chance); }
+  float CounterattackChance() const { return TryGetStat(StatName::CounterAttack_Chance); }
+  float BlockSpellChance() const { return TryGetStat(StatName::Block_Spell_Chance); }
+  float EffectResistance() const { return TryGetStat(StatName::Resist_Effect_Chance); }
+  float BlockAttackChance() const { return TryGetStat(StatName::Block_Attack_Chance); }
+  float BounceChance() const { return TryGetStat(StatName::Bounce_Missile_Chance); }
+  float DamageReturn() const { return TryGetStat(StatName::Damage_Return); }
+  float MagicReturn() const { return TryGetStat(StatName::Magic_Damage_Return); }
+  float LifeSteal() const { return TryGetStat(StatName::Life_Steal); }
+  float ManaBurn() const { return TryGetStat(StatName::Mana_Burn); }
+  float SP_Cost_Reduction() const { return TryGetStat(StatName::SP_CostReduction); }
+  float Mana_Cost_Reduction() const { return TryGetStat(StatName::MP_CostReduction); }
+  float StunChance() const { return TryGetStat(StatName::Stun_Chance); }
+  float BleedChance() const { return TryGetStat(StatName::Bleed_Chance); }
+  float Splash() const { return TryGetStat(StatName::Splash); }
+  float BonusCriticalDamage() const { return TryGetStat(StatName::Bonus_Critical_Dmg); }
   bool HasEffect(EffectName name) const { return UnitEffectManager && UnitEffectManager->HasEffect(name); }
   bool IsStunned() const { return HasEffect(EffectName::Stun); }
   bool IsFrozen() const { return HasEffect(EffectName::Freeze); }
@@ -125,6 +156,11 @@ class UnitInstance : public IDamageApplicator {
   void AddBattleDamage(DamageType type, int32_t amount, SoundType sound);
   void AddBattleDamage(DamageType type, int32_t textKey);
   std::optional<BattleActionData> GetBattleAction();
+  // The damage entries in first-use order, handed over once (none when nothing was added).
+  std::optional<std::vector<BattleDamageData>> GetBattleDamages();
+  BattleCharacterStats GetStats(bool includeAll);
+  // The pending quote, handed over once.
+  std::optional<::UnitBattleDialog> GetDialog();
   void TryMakeUnitSpeak_Generic(int32_t chance);
   void TryMakeUnitSpeak_AngryOrCharge(int32_t chance);
   void TryMakeUnitSpeak_Taunt(int32_t chance);
