@@ -25,11 +25,7 @@ bool BattleEventManager::CallbackEvent::ExecuteCallback() {
   const bool had = HasACallbackMethod();
   if (had) {
     platform::Log::Debug(fmt::format("Executing: {0} ID: {1}", ToString(), CurrentCallbackEventId));
-    // Held locally: the method may replace this very callback.
-    auto run = CallbackMethod.Invoke;
-    Clear();
-    run();
-    return true;
+    CallbackMethod.Invoke();
   }
   Clear();
   return had;
@@ -67,7 +63,7 @@ int32_t BattleEventManager::NextCallbackID() {
 
 int32_t BattleEventManager::AddCallbackEvent(CallbackMethod method) {
   const int32_t id = NextCallbackID();
-  Callback = std::make_unique<CallbackEvent>(id, std::move(method), platform::Time::GameTime());
+  Callback = std::make_shared<CallbackEvent>(id, std::move(method), platform::Time::GameTime());
   platform::Log::Debug(fmt::format("<color=lime>Callback Created - ID {0}: {1} </color>", id, Callback->ToString()));
   return id;
 }
@@ -91,13 +87,9 @@ void BattleEventManager::ExecuteCallback() {
   if (!Callback) return;
   platform::Log::Debug(fmt::format("<color=lime>Callback executed - ID {0}: {1}</color>", Callback->CurrentCallbackEventId,
                                    Callback->ToString()));
-  // Cleared before the method runs: the method may register a new callback, replacing this one.
-  CallbackEvent* running = Callback.get();
-  auto run = running->CallbackMethod.Invoke;
-  const bool had = running->HasACallbackMethod();
-  if (had) platform::Log::Debug(fmt::format("Executing: {0} ID: {1}", running->ToString(), running->CurrentCallbackEventId));
-  running->Clear();
-  if (had) run();
+  // Held here: the method may register a new callback, which replaces this one in the slot.
+  std::shared_ptr<CallbackEvent> running = Callback;
+  running->ExecuteCallback();
 }
 
 void BattleEventManager::CacheACallback() {
@@ -107,7 +99,7 @@ void BattleEventManager::CacheACallback() {
 
 bool BattleEventManager::ExecuteCachedCallback() {
   if (!CachedCallback) return false;
-  std::unique_ptr<CallbackEvent> cached = std::move(CachedCallback);
+  std::shared_ptr<CallbackEvent> cached = std::move(CachedCallback);
   return cached->ExecuteCallback();
 }
 

@@ -61,8 +61,8 @@ class BattleEventManager {
   bool ExecuteCachedCallback();
 
   std::vector<BattleEvent> Events;
-  std::unique_ptr<CallbackEvent> Callback;
-  std::unique_ptr<CallbackEvent> CachedCallback;
+  std::shared_ptr<CallbackEvent> Callback;
+  std::shared_ptr<CallbackEvent> CachedCallback;
   int32_t callbackId = 1;
 };
 
