@@ -27,7 +27,7 @@ class BattleInstance {
   BattleInstance(const BattleInstance&) = delete;
   BattleInstance& operator=(const BattleInstance&) = delete;
 
-  // The most recently created room still alive.
+  // The most recently created room; none once that room is gone.
   static BattleInstance* Current();
   static UnitInstance* FindUnit(const std::string& characterId);
   UnitInstance* GetUnitInstance(const std::string& characterId) const;
