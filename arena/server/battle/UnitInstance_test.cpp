@@ -426,3 +426,73 @@ TEST(UnitInstanceTest, OnlyOtherUnitsSpeakAndOnlyWhenTheyCan) {
 
 }  // namespace
 }  // namespace arena::server
+
+namespace arena::server {
+namespace {
+
+using testing::BattleFixture;
+
+TEST(UnitInstanceTest, KnownSpellsComeFromTheListOrElseTheBaseSpells) {
+  BattleFixture f;
+  ::CatalogItem instaKill;
+  instaKill.ItemId = "66";
+  instaKill.ItemClass = "Spell";
+  instaKill.CustomData = R"({"actionName": 2200, "type": 0, "rarity": 6, "Stats": {"StatValues": {}}})";
+  f.catalog.UpdateEntry(instaKill, nullptr);
+  UnitInstance& unit = f.AddUnit(1, UnitNameType::VarrinAI, {{StatName::HP_Max, 50}});
+  auto actions = [&] {
+    std::vector<ActionEventName> list;
+    for (const auto& spell : unit.KnownSpells) list.push_back(spell->ActionName());
+    return list;
+  };
+  EXPECT_EQ(actions(), (std::vector<ActionEventName>{ActionEventName::Attack, ActionEventName::Defend, ActionEventName::Recover}));
+
+  std::vector<SpellData> own(5);
+  own[0].ItemId = "7";    // Magic Missile
+  own[1].ItemId = "999";  // not in the catalogue
+  own[2].ItemId = "200";  // an item, no spell data
+  own[3].ItemId = "66";   // the developers' instant kill
+  own[4].ItemId = "1";
+  unit.InitSpells(&own);
+  EXPECT_EQ(actions(), (std::vector<ActionEventName>{ActionEventName::MagicMissile, ActionEventName::Attack}));
+  std::vector<SpellData> none;
+  unit.InitSpells(&none);
+  EXPECT_EQ(actions().size(), 3u);
+}
+
+TEST(UnitInstanceTest, TheWeaponSoundComesFromTheEquipmentOrElseTheKind) {
+  struct Case {
+    const char* name;
+    UnitNameType kind;
+    std::string sword, shield;
+    SoundType sound;
+    bool shieldWorn;
+    ItemSubType second;
+  };
+  const Case cases[] = {
+      {"a sword", UnitNameType::VarrinAI, "200", "", SoundType::Sword, false, ItemSubType::Size},
+      {"a shield, no weapon", UnitNameType::VarrinAI, "", "302", SoundType::Fist, true, ItemSubType::Size},
+      {"a second sword", UnitNameType::VarrinAI, "201", "201", SoundType::Sword, false, ItemSubType::Sword},
+      {"an unknown weapon", UnitNameType::VarrinAI, "999", "", SoundType::Weapon, false, ItemSubType::Size},
+      {"a thing", UnitNameType::Thing, "", "", SoundType::Dagger, false, ItemSubType::Size},
+      {"a skeleton knight", UnitNameType::Skeleton_Knight, "", "", SoundType::Sword, false, ItemSubType::Size},
+      {"a goblin berserker", UnitNameType::Goblin_Berserker, "", "", SoundType::Hammer, false, ItemSubType::Size},
+      {"a boss", UnitNameType::Boss_Lost_Knight, "", "", SoundType::Strong_Hit, false, ItemSubType::Size},
+      {"any other creature", UnitNameType::Goblin_Bomber, "", "", SoundType::Small_Hit, false, ItemSubType::Size},
+  };
+  BattleFixture f;
+  for (const Case& c : cases) {
+    UnitInstance unit;
+    BattleCharacterDefaultData data;
+    data.Type = static_cast<int32_t>(c.kind);
+    data.AppearanceData.EquipmentData.SwordId = c.sword;
+    data.AppearanceData.EquipmentData.ShieldId = c.shield;
+    unit.SetDefaultData(data);
+    EXPECT_EQ(unit.WeaponSoundType, c.sound) << c.name;
+    EXPECT_EQ(unit.WearingShield, c.shieldWorn) << c.name;
+    EXPECT_EQ(unit.Weapon_Secondary_SubItemType, c.second) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace arena::server
