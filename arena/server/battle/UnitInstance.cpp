@@ -137,9 +137,10 @@ void UnitInstance::UpdateUnitInstanceStats() {
 }
 
 void UnitInstance::AdjustInitiaLHpMpSp(float hpRatio, float mpRatio, float spRatio) {
-  HpRatio = Finite(hpRatio);
-  MpRatio = Finite(mpRatio);
-  SpRatio = Finite(spRatio);
+  // Ratios come from saved records: a damaged one must not put a bar out of its range.
+  HpRatio = std::clamp(Finite(hpRatio), 0.0f, 1.0f);
+  MpRatio = std::clamp(Finite(mpRatio), 0.0f, 1.0f);
+  SpRatio = std::clamp(Finite(spRatio), 0.0f, 1.0f);
   ApplyRatiosToBars();
 }
 

@@ -496,3 +496,23 @@ TEST(UnitInstanceTest, TheWeaponSoundComesFromTheEquipmentOrElseTheKind) {
 
 }  // namespace
 }  // namespace arena::server
+
+namespace arena::server {
+namespace {
+
+TEST(PlayerUnitInstanceTest, ADamagedRatioInTheFightersRecordNeverComesBackAsNaN) {
+  testing::BattleFixture f;
+  CharacterInstance* fighter = f.AddFighter(ClassType::Warrior);
+  fighter->CharacterData->HP_Ratio = std::nanf("");
+  fighter->CharacterData->MP_Ratio = INFINITY;
+  PlayerUnitInstance unit(fighter, BattleCharacterDefaultData{}, f.room.get());
+  EXPECT_FLOAT_EQ(unit.HP(), 1);
+  unit.OnEndGame();
+  EXPECT_TRUE(std::isfinite(fighter->CharacterData->HP_Ratio));
+  EXPECT_FLOAT_EQ(fighter->CharacterData->MP_Ratio, 1);
+  EXPECT_LE(unit.MP(), unit.MPBase);
+  EXPECT_TRUE(std::isfinite(fighter->CharacterData->SP_Ratio));
+}
+
+}  // namespace
+}  // namespace arena::server
