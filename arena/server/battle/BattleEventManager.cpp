@@ -1,0 +1,106 @@
+#include "arena/server/battle/BattleEventManager.h"
+
+#include <fmt/format.h>
+
+#include "foundation/GameSpecs.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace arena::server {
+
+bool BattleEventManager::BattleEvent::Update(float time) {
+  if (time < StartTime) return false;
+  if (Method) {
+    auto run = std::move(Method.Invoke);
+    Method.Invoke = nullptr;
+    run();
+  }
+  return true;
+}
+
+BattleEventManager::CallbackEvent::CallbackEvent(int32_t id, BattleEventManager::CallbackMethod method, float now)
+    : CurrentCallbackEventId(id), CallbackMethod(std::move(method)), TimeOutTime(now + GameSpecs::PLAYER_TIME_OUT_SECONDS) {}
+
+bool BattleEventManager::CallbackEvent::ExecuteCallback() {
+  const bool had = HasACallbackMethod();
+  if (had) {
+    platform::Log::Debug(fmt::format("Executing: {0} ID: {1}", ToString(), CurrentCallbackEventId));
+    CallbackMethod.Invoke();
+  }
+  Clear();
+  return had;
+}
+
+void BattleEventManager::CallbackEvent::Clear() {
+  platform::Log::Debug("Clearing Callback " + ToString());
+  CallbackMethod = {};
+  Responders.clear();
+  LifeTime = 0;
+}
+
+void BattleEventManager::AddTimedEvent(Method method, float seconds) {
+  platform::Log::Debug(fmt::format("Adding timed method -> {} in: {} seconds.", method.Name, seconds));
+  Events.push_back(BattleEvent{std::move(method), platform::Time::GameTime() + seconds});
+}
+
+void BattleEventManager::UpdateEvents(float time) {
+  // From the newest to the oldest, over the events present when the scan starts; events added
+  // meanwhile are appended behind the scan and wait for the next tick.
+  for (size_t i = Events.size(); i-- > 0;) {
+    if (time < Events[i].StartTime) continue;
+    BattleEvent due = std::move(Events[i]);
+    Events.erase(Events.begin() + static_cast<std::ptrdiff_t>(i));
+    due.Update(time);
+  }
+}
+
+bool BattleEventManager::UpdateCallback(float time) const { return !Callback || Callback->Update(time); }
+
+int32_t BattleEventManager::NextCallbackID() {
+  callbackId = callbackId >= kLastId || callbackId < 1 ? 2 : callbackId + 1;
+  return callbackId;
+}
+
+int32_t BattleEventManager::AddCallbackEvent(CallbackMethod method) {
+  const int32_t id = NextCallbackID();
+  Callback = std::make_shared<CallbackEvent>(id, std::move(method), platform::Time::GameTime());
+  platform::Log::Debug(fmt::format("<color=lime>Callback Created - ID {0}: {1} </color>", id, Callback->ToString()));
+  return id;
+}
+
+std::vector<std::string> BattleEventManager::GetCallbackResponders() const {
+  return Callback ? Callback->Responders : std::vector<std::string>{};
+}
+
+bool BattleEventManager::OnCallbackResponse(int32_t eventId) const {
+  if (!Callback) return false;
+  const int32_t waiting = Callback->CurrentCallbackEventId;
+  if (eventId == waiting) return true;
+  if (eventId < waiting)
+    platform::Log::Debug(fmt::format("<color=yellow>OLD Callback ID! Received {0}, but waiting for {1}</color>", eventId, waiting));
+  else
+    platform::Log::Debug(fmt::format("<color=yellow>Callback ID mismatch! Received {0}, but waiting for {1}</color>", eventId, waiting));
+  return false;
+}
+
+void BattleEventManager::ExecuteCallback() {
+  if (!Callback) return;
+  platform::Log::Debug(fmt::format("<color=lime>Callback executed - ID {0}: {1}</color>", Callback->CurrentCallbackEventId,
+                                   Callback->ToString()));
+  // Held here: the method may register a new callback, which replaces this one in the slot.
+  std::shared_ptr<CallbackEvent> running = Callback;
+  running->ExecuteCallback();
+}
+
+void BattleEventManager::CacheACallback() {
+  if (!CachedCallback) CachedCallback = std::move(Callback);
+  Callback.reset();
+}
+
+bool BattleEventManager::ExecuteCachedCallback() {
+  if (!CachedCallback) return false;
+  std::shared_ptr<CallbackEvent> cached = std::move(CachedCallback);
+  return cached->ExecuteCallback();
+}
+
+}  // namespace arena::server

@@ -1,0 +1,115 @@
+#include "arena/server/battle/BattleInstance.h"
+
+#include "arena/rules/GameInfo.h"
+#include "arena/rules/InventoryItem.h"
+#include "arena/server/battle/BattleSpell.h"
+#include "arena/server/battle/UnitInstance.h"
+#include "platform/core/Log.h"
+
+namespace arena::server {
+
+namespace {
+BattleInstance* s_instance = nullptr;
+}
+
+BattleInstance::BattleInstance(::GameType gameType, server::PlayerInstance* player)
+    : GameType(gameType), PlayerInstance(player), BattleController(std::make_unique<server::BattleController>(this)) {
+  s_instance = this;
+  BattleSpell::MissingBaseSpells();
+}
+
+BattleInstance::~BattleInstance() {
+  if (s_instance == this) s_instance = nullptr;
+}
+
+BattleInstance* BattleInstance::Current() { return s_instance; }
+
+UnitInstance* BattleInstance::FindUnit(const std::string& characterId) {
+  if (characterId.empty() || !s_instance) return nullptr;
+  return s_instance->GetUnitInstance(characterId);
+}
+
+UnitInstance* BattleInstance::GetUnitInstance(const std::string& characterId) const {
+  const UnitPtr* unit = UnitsOnScreen.Find(characterId);
+  return unit ? unit->get() : nullptr;
+}
+
+bool BattleInstance::AddUnit(UnitPtr unit) {
+  if (!unit) return false;
+  const std::string id = unit->CharacterId;
+  return UnitsOnScreen.Add(id, std::move(unit));
+}
+
+std::vector<UnitInstance*> BattleInstance::Units() const {
+  std::vector<UnitInstance*> units;
+  for (const auto& [id, unit] : UnitsOnScreen) units.push_back(unit.get());
+  return units;
+}
+
+bool BattleInstance::IsOnline() const { return GameInfo::IsOnline(GameType); }
+
+std::vector<UnitInstance*> BattleInstance::GetLiveTargets(UnitInstance* unit, bool allyTeam, bool includeSelf) const {
+  std::vector<UnitInstance*> targets;
+  if (!unit) return targets;
+  const int32_t team = allyTeam ? unit->TeamId() : (unit->TeamId() + 1) % 2;
+  for (const auto& [id, other] : UnitsOnScreen) {
+    if (!other->IsAlive || other->TeamId() != team) continue;
+    if (other.get() == unit && !includeSelf) continue;
+    targets.push_back(other.get());
+  }
+  return targets;
+}
+
+std::vector<UnitInstance*> BattleInstance::GetPossibleTargets(UnitInstance* unit, SpellTarget target, bool attackingTeam,
+                                                              bool& mustIncludeAll) const {
+  mustIncludeAll = false;
+  const bool ally = !attackingTeam;
+  switch (target) {
+    case SpellTarget::Self:
+      mustIncludeAll = true;
+      return unit ? std::vector<UnitInstance*>{unit} : std::vector<UnitInstance*>{};
+    case SpellTarget::Ally_Exclude_Self:
+      return GetLiveTargets(unit, ally, false);
+    case SpellTarget::Ally:
+      return GetLiveTargets(unit, ally, true);
+    case SpellTarget::Allies_All:
+      mustIncludeAll = true;
+      return GetLiveTargets(unit, ally, true);
+    case SpellTarget::Enemy:
+      return GetLiveTargets(unit, attackingTeam, false);
+    case SpellTarget::Enemies_All:
+      mustIncludeAll = true;
+      return GetLiveTargets(unit, attackingTeam, false);
+    case SpellTarget::All:
+      mustIncludeAll = true;
+      [[fallthrough]];
+    case SpellTarget::Any: {
+      std::vector<UnitInstance*> all;
+      for (const auto& [id, other] : UnitsOnScreen)
+        if (other->IsAlive) all.push_back(other.get());
+      return all;
+    }
+    default:
+      return {};
+  }
+}
+
+void BattleInstance::AddToDeadUnits(UnitInstance* unit) {
+  if (!unit) return;
+  unit->DegradeWeaponsAndArmorsAndHunger(InventoryItem::ItemDegradeType::Normal, GameResult::Loss);
+  const UnitPtr* entry = UnitsOnScreen.Find(unit->CharacterId);
+  if (!entry) {
+    platform::Log::Debug("Could not find unit to add to Dead Units");
+    return;
+  }
+  UnitPtr keep = *entry;
+  DeadUnits.push_back(keep);
+  UnitsOnScreen.Remove(unit->CharacterId);
+}
+
+bool BattleInstance::HasAllAbilities() { return hasAllAbilities && platform::Log::IsDebugBuild(); }
+bool BattleInstance::HasInfiniteSP() { return hasInfiniteSP && platform::Log::IsDebugBuild(); }
+bool BattleInstance::InstaKill_ON() { return instaKill_ON && platform::Log::IsDebugBuild(); }
+bool BattleInstance::IsPlayerInvinsible() { return isPlayerInvinsible && platform::Log::IsDebugBuild(); }
+
+}  // namespace arena::server

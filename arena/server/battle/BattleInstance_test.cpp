@@ -1,0 +1,46 @@
+#include "arena/server/battle/BattleInstance.h"
+
+#include <gtest/gtest.h>
+
+#include "arena/server/battle/BattleFixture.h"
+#include "platform/core/Log.h"
+
+namespace arena::server {
+namespace {
+
+using testing::BattleFixture;
+
+TEST(BattleInstanceTest, UnitsAreFoundByIdOnlyWhileTheyStandOnTheField) {
+  {
+    BattleFixture f;
+    UnitInstance& unit = f.AddUnit(1, UnitNameType::Thing, {{StatName::HP_Max, 50}});
+    EXPECT_EQ(BattleInstance::Current(), f.room.get());
+    EXPECT_EQ(BattleInstance::FindUnit(unit.CharacterId), &unit);
+    EXPECT_EQ(BattleInstance::FindUnit(""), nullptr);
+    unit.KillUnit();
+    EXPECT_EQ(BattleInstance::FindUnit(unit.CharacterId), nullptr);
+    platform::LogCapture log;
+    f.room->AddToDeadUnits(&unit);
+    EXPECT_EQ(f.room->DeadUnits.size(), 1u) << "a unit already fallen is not listed twice";
+  }
+  EXPECT_EQ(BattleInstance::Current(), nullptr);
+  EXPECT_EQ(BattleInstance::FindUnit("unit-1"), nullptr);
+}
+
+TEST(BattleInstanceTest, AFallenFightersHungerAndWearAreAppliedOnce) {
+  BattleFixture f(GameType::Normal1v1);
+  PlayerUnitInstance& fighter = f.JoinFighter(ClassType::Warrior);
+  CharacterInstance* character = fighter.CharacterInstance;
+  const float before = character->Hunger();
+  fighter.ChangeHP(nullptr, -100000, DamageType::Normal, false, SoundType::None);
+  const float after = character->Hunger();
+  EXPECT_LT(after, before);
+  EXPECT_TRUE(fighter.WeaponsAndArmorsDegraded);
+  fighter.DegradeOnQuit();
+  fighter.OnGameEnd();
+  EXPECT_FLOAT_EQ(character->Hunger(), after);
+  EXPECT_TRUE(fighter.IsAlive);
+}
+
+}  // namespace
+}  // namespace arena::server

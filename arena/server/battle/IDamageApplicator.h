@@ -1,0 +1,16 @@
+#pragma once
+// What the damage rules ask of a hit's source: the unit behind it and its penetration values.
+// Units and status effects are sources.
+namespace arena::server {
+
+class UnitInstance;
+
+class IDamageApplicator {
+ public:
+  virtual ~IDamageApplicator() = default;
+  virtual UnitInstance* ApplicatorUnit() = 0;
+  virtual float MagicPenetration() = 0;
+  virtual float ArmorPenetration() = 0;
+};
+
+}  // namespace arena::server

@@ -1,0 +1,261 @@
+#pragma once
+// The server's state of one combatant in an arena battle: a player's fighter (PlayerUnitInstance),
+// or a generated enemy, summon or illusion. Its stats, its three bars, how it falls and revives,
+// the kill bookkeeping and the record it writes into every snapshot. Stats are read on every hit,
+// so the totals are also kept as a flat array indexed by stat number; the Stats map is the form
+// records and the rules exchange.
+#include <array>
+#include <functional>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arena/rules/ActionEventName.h"
+#include "arena/rules/ClassType.h"
+#include "arena/rules/EffectEnums.h"
+#include "arena/rules/InventoryItem.h"
+#include "arena/rules/ItemEnums.h"
+#include "arena/rules/StatName.h"
+#include "arena/rules/UnitNameType.h"
+#include "arena/server/battle/IDamageApplicator.h"
+#include "arena/server/battle/UnitInstanceEffectManager.h"
+#include "arena/server/battle/UnitMissile.h"
+#include "foundation/LobbyRecords.h"
+#include "foundation/SoundType.h"
+#include "platform/core/Dictionary.h"
+
+namespace arena::server {
+
+class BattleController;
+class BattleInstance;
+class BattleSpell;
+class PlayerInstance;
+
+class UnitInstance : public IDamageApplicator {
+ public:
+  enum class UnitInstancePosittion : int32_t { AtTeam = 0, AtCenter = 1, AtEnemyTeam = 2, AtOutsideOfScreen = 3 };
+
+  UnitInstance();
+  ~UnitInstance() override;
+  UnitInstance(const UnitInstance&) = delete;
+  UnitInstance& operator=(const UnitInstance&) = delete;
+
+  // IDamageApplicator.
+  UnitInstance* ApplicatorUnit() override { return this; }
+  float MagicPenetration() override { return TryGetStat(StatName::Magic_Penetration); }
+  float ArmorPenetration() override { return TryGetStat(StatName::Armor_Penetration); }
+
+  virtual void RequestAction(const BattleActionData& request);
+  virtual void OnTurnResumed();
+  virtual void OnTurnFinish();
+  // Without the action rules a forced end of turn only clears the resurrecting mark.
+  virtual void OnForceFinishTurn();
+  // An enemy's start (flag set) or end cut-scene, taken out; 0 for none.
+  virtual int32_t TakeCutscene(bool /*start*/) { return 0; }
+  virtual bool HasEndCutscene() const { return false; }
+  virtual bool IsPlayerUnit() const { return false; }
+
+  // Setting up.
+  void SetDefaultData(const BattleCharacterDefaultData& data);
+  void InitiateStats(const ::Stats& base);
+  void InitSpells(const std::vector<SpellData>* spells);
+  void Init(server::BattleInstance* room);
+  void AdjustInitiaLHpMpSp(float hpRatio, float mpRatio, float spRatio);
+  BattleCharacterDefaultData GetDefaultDataCopy() const;
+  void UpdateUnitInstanceStats();
+  void UpdateBattleWeaponData();
+
+  // Reading.
+  int32_t TeamId() const { return DefaultData.TeamId; }
+  int32_t EnemyTeamId() const { return (TeamId() + 1) % 2; }
+  int32_t Level() const { return DefaultData.Level; }
+  int32_t PositionId() const { return DefaultData.PositionId; }
+  // The default record always exists here, so this equals PositionId.
+  int32_t PositionID() const { return DefaultData.PositionId; }
+  bool IsBoss() const;
+  bool IsTurn() const;
+  bool IsIncapacitated() const { return IsStunned() || IsAsleep() || IsFrozen(); }
+  bool IsAIControlled() const { return IsIncapacitated() || IsConfused() || IsTaunted(); }
+  float TryGetStat(StatName stat) const;
+  // One stat each, read as TryGetStat reads it.
+  float Attack() const { return TryGetStat(StatName::Damage); }
+  float MagicDamage() const { return TryGetStat(StatName::Magic_Damage); }
+  float Armor() const { return TryGetStat(StatName::Armor); }
+  float MagicArmor() const { return TryGetStat(StatName::Magic_Armor); }
+  float DamageReduction() const { return TryGetStat(StatName::Dmg_Reduction); }
+  float MagicReduction() const { return TryGetStat(StatName::Magic_Dmg_Reduction); }
+  float HP_Regen() const { return TryGetStat(StatName::HP_Regen); }
+  float MP_Regen() const { return TryGetStat(StatName::MP_Regen); }
+  float SP_Regen() const { return TryGetStat(StatName::SP_Regen); }
+  float DestabilizeChance() const { return TryGetStat(StatName::Destabilize_Chance); }
+  float CriticalChance() const { return TryGetStat(StatName::Critical_Chance); }
+  float MissChance() const { return TryGetStat(StatName::Miss_Chance); }
+  float EvasionChance() const { return TryGetStat(StatName::Evasion_Chance); }
+  float CounterattackChance() const { return TryGetStat(StatName::CounterAttack_Chance); }
+  float BlockSpellChance() const { return TryGetStat(StatName::Block_Spell_Chance); }
+  float EffectResistance() const { return TryGetStat(StatName::Resist_Effect_Chance); }
+  float BlockAttackChance() const { return TryGetStat(StatName::Block_Attack_Chance); }
+  float BounceChance() const { return TryGetStat(StatName::Bounce_Missile_Chance); }
+  float DamageReturn() const { return TryGetStat(StatName::Damage_Return); }
+  float MagicReturn() const { return TryGetStat(StatName::Magic_Damage_Return); }
+  float LifeSteal() const { return TryGetStat(StatName::Life_Steal); }
+  float ManaBurn() const { return TryGetStat(StatName::Mana_Burn); }
+  float SP_Cost_Reduction() const { return TryGetStat(StatName::SP_CostReduction); }
+  float Mana_Cost_Reduction() const { return TryGetStat(StatName::MP_CostReduction); }
+  float StunChance() const { return TryGetStat(StatName::Stun_Chance); }
+  float BleedChance() const { return TryGetStat(StatName::Bleed_Chance); }
+  float Splash() const { return TryGetStat(StatName::Splash); }
+  float BonusCriticalDamage() const { return TryGetStat(StatName::Bonus_Critical_Dmg); }
+  bool HasEffect(EffectName name) const { return UnitEffectManager && UnitEffectManager->HasEffect(name); }
+  bool IsStunned() const { return HasEffect(EffectName::Stun); }
+  bool IsFrozen() const { return HasEffect(EffectName::Freeze); }
+  bool HasRessurection() const { return HasEffect(EffectName::Resurrection); }
+  bool IsConfused() const { return HasEffect(EffectName::Confusion); }
+  bool IsTaunted() const { return HasEffect(EffectName::Taunt); }
+  bool IsAsleep() const { return HasEffect(EffectName::Sleep); }
+  bool IsBerserk() const { return HasEffect(EffectName::Berserk); }
+  bool IsEthereal() const { return HasEffect(EffectName::Etheral); }
+  bool HasMagicShield() const { return HasEffect(EffectName::MagicShield); }
+  bool IsSpectral() const { return HasEffect(EffectName::Spectral); }
+  bool IsSilenced() const { return HasEffect(EffectName::Silence); }
+  bool HasBullseye() const { return HasEffect(EffectName::BullsEye); }
+  bool HasHpForMp() const { return HasEffect(EffectName::DemonForm); }
+  std::vector<BattleSpellData> GetBattleSpellData() const;
+  // The first known spell of the action; none when the unit does not know it.
+  BattleSpell* FindKnownSpell(ActionEventName action) const;
+  bool IsSaved() const { return true; }
+
+  // Bars, life and death.
+  float HP() const { return _hp; }
+  float MP() const { return _mp; }
+  float SP() const { return _sp; }
+  float ChangeHP(IDamageApplicator* applicator, float amount, DamageType type, bool addEntry, SoundType sound);
+  float ChangeMP(float amount, DamageType type, bool addEntry);
+  float ChangeSP(float amount, DamageType type, bool addEntry);
+  void OnPropertyChanged();
+  void SetIsAlive(bool alive);
+  void OnAliveChanges();
+  void KillUnit();
+  void RemoveUnitFromGame();
+  void ClearJustDied();
+  void RecordDeath();
+  void ApplyOnDeathSP();
+  void OnDieingAnimationSent();
+  void OnGameEnd();
+  void AddBonusPoints(int32_t points) { BonusPointsCount += points; }
+  void MakeCrowdBoo();
+  void SetAsDirty() { IsDirty = true; }
+  // The next step the unit plays; the reactions of the action rules decide more.
+  void SetNextSubEvent(ActionSubEvent subEvent);
+
+  // Snapshot record, speech and cut-scenes.
+  BattleCharacterData GetBattleCharacterData(bool includeAll);
+  void AddBattleDamage(DamageType type, int32_t amount, SoundType sound);
+  void AddBattleDamage(DamageType type, int32_t textKey);
+  std::optional<BattleActionData> GetBattleAction();
+  // The damage entries in first-use order, handed over once (none when nothing was added).
+  std::optional<std::vector<BattleDamageData>> GetBattleDamages();
+  BattleCharacterStats GetStats(bool includeAll);
+  // The pending quote, handed over once.
+  std::optional<::UnitBattleDialog> GetDialog();
+  void TryMakeUnitSpeak_Generic(int32_t chance);
+  void TryMakeUnitSpeak_AngryOrCharge(int32_t chance);
+  void TryMakeUnitSpeak_Taunt(int32_t chance);
+  void PlayCutscene(bool start);
+  void ClearCutsceneID() { CutsceneID = 0; }
+  SplashEffectName NextSplashEffect();
+  void SetNextSplashEffect(SplashEffectName splash);
+
+  // Wear, loot and sides.
+  void DegradeWeaponsAndArmorsAndHunger(InventoryItem::ItemDegradeType degradeType, GameResult result);
+  void DegradeOnQuit();
+  std::vector<LootDropData> GetUnitLoot() const;
+  // Joins the partner's side beside it, or the given team; false when there is no room beside the
+  // partner. Without a partner and without room the unit leaves the field.
+  bool OnUnitSwitchedTeams(UnitInstance* partner, int32_t team);
+  bool TryKillSummons();
+  bool TryGetRidOfBeast();
+  // Leaves the field without the death handling.
+  void RunAwayFromScreen();
+  void UpdateTimer(const std::string&) {}
+
+  UnitInstancePosittion CurrentPosition = UnitInstancePosittion::AtTeam;
+  std::string CharacterId;
+  ::UnitNameType UnitNameType = ::UnitNameType::Player;
+  server::BattleInstance* BattleInstance = nullptr;
+  server::BattleController* BattleController = nullptr;
+  BattleCharacterDefaultData DefaultData;
+  server::PlayerInstance* PlayerInstance = nullptr;
+  UnitInstance* SummonerParent = nullptr;
+  IDamageApplicator* LastDamageApplicator = nullptr;
+  BattleSpell* CurrentSpell = nullptr;
+  ActionEventName CurrentActionEventName = ActionEventName::Nothing;
+  std::list<ActionSubEvent> CurrentActionEvent;
+  ActionSubEvent CurrentActionSubEvent = ActionSubEvent::Nothing;
+  SpecialSubAction CurrentSpecialSubAction = SpecialSubAction::Null;
+  std::vector<UnitInstance*> CurrentTargets;
+  std::vector<std::shared_ptr<BattleSpell>> KnownSpells;
+  // Entries by DamageType, in the order their types were first used.
+  std::optional<platform::Dictionary<uint8_t, BattleDamageData>> BattleDamages;
+  std::optional<BattleActionData> CurrentBattleActionData;
+  std::unique_ptr<server::UnitInstanceEffectManager> UnitEffectManager;
+  std::unique_ptr<server::UnitMissile> UnitMissile;
+  std::string DisplayName;
+  int32_t CutsceneID = 0;
+  bool HasReceivedDamage = false;
+  int32_t OrderId = 0;
+  bool JustDied = false;
+  bool IsAlive = true;
+  int32_t turnChargeCount = 0;
+  ::Stats Stats;
+  ::Stats InitialStats;
+  ::ClassType ClassType = ::ClassType::Unassigned;
+  float HPBase = 0, HpRatio = 0, MPBase = 0, MpRatio = 0, SPBase = 0, SpRatio = 0;
+  float HungerRatio = 1;
+  int32_t Hits_Given_Count = 0, Hits_Received_Count = 0;
+  bool WeaponsAndArmorsDegraded = false;
+  float Gold = 0, Exp = 0;
+  bool IsDirty = false;
+  bool IsDefaultDataChanged = false;
+  bool IsCharacterAppearanceChanged = false;
+  bool IsIllusion = false, IsSummon = false;
+  bool IsResurrecting = false;
+  std::optional<::UnitBattleDialog> UnitBattleDialog;
+  bool deathRecorded = false;
+  SoundType WeaponSoundType = SoundType::None;
+  ItemType Weapon_ItemType = ItemType::Weapon;
+  ItemSubType Weapon_SubItemType = ItemSubType::Sword;
+  ItemSubType Weapon_Secondary_SubItemType = ItemSubType::Size;
+  bool WearingShield = false;
+  float DMG_Received = 0;
+  int32_t BonusPointsCount = 0;
+
+  // The battle screen's quote maker, installed by the screen; without one units stay silent.
+  using QuoteSource = std::function<std::optional<::UnitBattleDialog>(int32_t quoteType, ::UnitNameType kind)>;
+  static QuoteSource& UnitQuotes();
+
+  // Ratio of a bar to its maximum: 0 when the maximum is 0 or less (no NaN reaches a save).
+  static float Ratio(float current, float maximum);
+  // NaN becomes 0 and infinities the largest finite value: floats are stored and truncated safe.
+  static float Finite(float value);
+
+ protected:
+  // Each bar := maximum x ratio; hit points 1 when that is 0 or less.
+  void ApplyRatiosToBars();
+
+ private:
+  float ChangeBar(float& bar, float maximum, float& ratio, float amount, DamageType type, bool addEntry);
+  void TakeMaxima();
+  void RefreshStatArray();
+  void Speak(int32_t quoteType, int32_t chance, bool evenIncapacitated);
+
+  float _hp = 0, _mp = 0, _sp = 0;
+  SplashEffectName _nextSplashEffect = SplashEffectName::Nothing;
+  // The adders of Stats by stat number.
+  std::array<float, static_cast<size_t>(StatName::Size)> _statArray{};
+};
+
+}  // namespace arena::server
