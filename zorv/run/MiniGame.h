@@ -40,6 +40,7 @@ struct MiniGameScreenHooks {
   std::function<void()> ResumeQuitScreen;
   // Sibling index a new overlay takes so it stays under open windows, or -1.
   std::function<int()> GetFirstWindowIndex;
+  std::function<void()> OpenOptions;
   static MiniGameScreenHooks& Get();
 };
 

@@ -1,5 +1,6 @@
 #include "zorv/run/StandInMiniGame.h"
 
+#include "foundation/GameStringPool.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Templates.h"
@@ -53,6 +54,15 @@ void BuildOverlay(SceneObject& root, MiniGameType type) {
   done->onClick.Add(done, [] {
     if (auto* screen = dynamic_cast<StandInMiniGame*>(MiniGameManager::MiniGame())) screen->Done();
   });
+  // The hubs carry the options button of the real hub screens.
+  if (type == MiniGameType::Avatar || type == MiniGameType::NodeMap) {
+    Button* options = DefaultControls::CreateButton(&root, "Options", GameStringPool::GetString(StringValueType::OPTION),
+                                                    {300, 90});
+    RectTransform::Get(options->Object())->SetAnchoredPosition({760, 440});
+    options->onClick.Add(options, [] {
+      if (auto& open = MiniGameScreenHooks::Get().OpenOptions) open();
+    });
+  }
 }
 }  // namespace
 

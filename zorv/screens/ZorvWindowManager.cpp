@@ -151,7 +151,15 @@ void ZorvWindowManager::Init() {
   hooks.ResumeQuitScreen = [] {
     if (ZorvQuitScreen::instance) ZorvQuitScreen::instance->Resume();
   };
-  hooks.GetFirstWindowIndex = [] { return ZorvWindow::GetFirstWindowIndex(); };
+  // The shared windows live under this object: an overlay beside it goes just below it, so it
+  // never covers a window, open now or opened later.
+  hooks.GetFirstWindowIndex = [] {
+    MiniGameManager* screens = MiniGameManager::Instance();
+    if (instance && screens && screens->MainCanvas && instance->Object()->Parent() == screens->MainCanvas.Get())
+      return static_cast<int>(instance->Object()->SiblingIndex());
+    return ZorvWindow::GetFirstWindowIndex();
+  };
+  hooks.OpenOptions = [] { OpenOptions(); };
   MiniGameTapScreen::CreateTutorial = [](SceneObject* parent, MiniGame* screen) {
     return ZorvTutorial::CreateFor(parent, screen);
   };
