@@ -57,8 +57,8 @@ void MiniGameManager::Initialise() {
 }
 
 void MiniGameManager::OnDestroyed() {
-  if (s_instance == this) s_instance = nullptr;
-  ZorvGameManager::SetCurrentScreen(nullptr, nullptr);
+  if (s_instance != this) return;
+  s_instance = nullptr;
   SoundPlayer::CurrentMiniGame = nullptr;
 }
 

@@ -221,6 +221,14 @@ TEST_F(ScreenRoad, TheShopStaysOpenOnlyOnTheHubScreens) {
   }
 }
 
+TEST_F(ScreenRoad, ASwitchEndsASlowMotionLeftByTheOldScreen) {
+  Build();
+  MiniGameManager::GoToMiniGame(MiniGameType::Boxing, false);
+  Time::SetTimeScale(0.05f);
+  MiniGameManager::GoToMiniGame(MiniGameType::TapScreen, false);
+  EXPECT_EQ(Time::TimeScale(), 1.f);
+}
+
 TEST_F(ScreenRoad, TheTutorialDecision) {
   Build();
   auto& records = *(ZorvGameManager::GameData->GameRecords = std::make_shared<ZorvRecords>());

@@ -58,7 +58,7 @@ void ZorvWindow::PlaceByPriority(ZorvWindow* window) {
     }
     window->Object()->SetAsLastSibling();
   } catch (const std::exception& e) {
-    Log::Debug(std::string("Exception: ") + e.what());
+    Log::Debug(std::string("<color=red>Exception: ") + e.what() + " Stack: </color>");
   }
 }
 

@@ -222,6 +222,36 @@ void ZorvWindowManager::ShowPopUp(const std::string& text, std::vector<ZorvPopUp
   if (ZorvConfirmationPopUp* p = PopUp()) p->ShowPopUp(text, std::move(buttons));
 }
 
+void ZorvWindowManager::ShowPopUp(StringValueType text, StringValueType yes, Method yesHandler, StringValueType no) {
+  std::vector<ZorvPopUpButton> buttons{{GameStringPool::GetString(yes), std::move(yesHandler)}};
+  if (no != StringValueType::NULL_) buttons.push_back({GameStringPool::GetString(no), nullptr});
+  ShowPopUp(GameStringPool::GetString(text), std::move(buttons));
+}
+
+void ZorvWindowManager::ShowPopUp(StringValueType text, StringValueType yes, Method yesHandler) {
+  ShowPopUp(text, yes, std::move(yesHandler), StringValueType::NULL_);
+}
+
+void ZorvWindowManager::ShowPopUp(const std::string& text, const std::string& yes, Method yesHandler,
+                                  const std::string& no) {
+  ShowPopUp(text, yes, std::move(yesHandler), no, nullptr);
+}
+
+void ZorvWindowManager::ShowPopUp(const std::string& text, const std::string& yes, Method yesHandler) {
+  ShowPopUp(text, yes, std::move(yesHandler), std::string(), nullptr);
+}
+
+void ZorvWindowManager::ShowPopUp(const std::string& text, const std::string& ok) {
+  ShowPopUp(text, ok, nullptr, std::string(), nullptr);
+}
+
+void ZorvWindowManager::ShowPopUp(const std::string& text, const std::string& yes, Method yesHandler,
+                                  const std::string& no, Method noHandler) {
+  std::vector<ZorvPopUpButton> buttons{{yes, std::move(yesHandler)}};
+  if (!no.empty()) buttons.push_back({no, std::move(noHandler)});
+  ShowPopUp(text, std::move(buttons));
+}
+
 void ZorvWindowManager::SetLoadScreen(bool visible) {
   Log::Debug(std::string("Set Loadscreen ... ") + (visible ? "True" : "False"));
   if (ZorvWindow* w = LoadWindow()) w->Object()->SetActive(visible);

@@ -1,9 +1,11 @@
 #pragma once
 // The owner of the shared windows of the Zorv game: each is created from its template the first
 // time it is asked for, under the manager, and reused. It is the run's window host while it lives.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "foundation/StringValueType.h"
 #include "platform/core/SceneObject.h"
 #include "zorv/run/ZorvWindows.h"
 #include "zorv/screens/ZorvWindow.h"
@@ -44,9 +46,9 @@ class ZorvQuitScreen : public ZorvWindow {
 class ZorvWarning : public ZorvWindow {
  public:
   platform::Ref<platform::Label> _text;
-  std::string textToType =
-      "WARNING: ALL CHARACTERS AND EVENTS IN THIS STORY, EVEN THOSE BASED ON REAL PEOPLE, ARE ENTIRELY FICTIONAL. ALL "
-      "VOICES ARE TAKEN OUT OF CONTEXT FOR COMEDIC AND PARODIC PURPOSES";
+  // clang-format off
+  std::string textToType = "WARNING: ALL CHARACTERS AND EVENTS IN THIS STORY, EVEN THOSE BASED ON REAL PEOPLE, ARE ENTIRELY FICTIONAL. ALL VOICES ARE TAKEN OUT OF CONTEXT FOR COMEDIC AND PARODIC PURPOSES";
+  // clang-format on
   std::vector<std::string> textToTypeArray;
   int count = 0;
   bool _mustBeDestroyed = false;
@@ -80,6 +82,16 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   static void ShowQuitScreen();
   static void OpenOptions();
   static void CloseLastWindow();
+
+  // The pop-up forms: by text keys or by texts; a no button shows only when it has a caption.
+  using Method = std::function<void()>;
+  void ShowPopUp(StringValueType text, StringValueType yes, Method yesHandler, StringValueType no);
+  void ShowPopUp(StringValueType text, StringValueType yes, Method yesHandler);
+  void ShowPopUp(const std::string& text, const std::string& yes, Method yesHandler, const std::string& no);
+  void ShowPopUp(const std::string& text, const std::string& yes, Method yesHandler);
+  void ShowPopUp(const std::string& text, const std::string& ok);
+  void ShowPopUp(const std::string& text, const std::string& yes, Method yesHandler, const std::string& no,
+                 Method noHandler);
 
   // ZorvWindowHost.
   void ShowPopUp(const std::string& text, std::vector<ZorvPopUpButton> buttons) override;

@@ -93,6 +93,17 @@ TEST_F(Windows, PriorityPlacementAndTheIndexForANewOverlay) {
   EXPECT_EQ(ZorvWindow::GetFirstWindowIndex(), static_cast<int>(a->Object()->SiblingIndex()));
 }
 
+TEST_F(Windows, ANewOverlayStandsUnderTheOpenWindows) {
+  ZorvWindowManager::OpenOptions();
+  app.Step();
+  MiniGameManager::GoToMiniGame(MiniGameType::Avatar, false);
+  app.Step();
+  MiniGameUI* overlay = MiniGameManager::MiniGameUI();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_LT(overlay->Object()->SiblingIndex(), windows->Object()->SiblingIndex());
+  EXPECT_GT(overlay->Object()->SiblingIndex(), 0u) << "above the input surface";
+}
+
 TEST_F(Windows, AWarningSurvivesCloseAll) {
   SceneObject* o = SceneObject::Create("Warning", canvas);
   o->AddComponent<ZorvWarning>();
@@ -138,7 +149,7 @@ TEST_F(Windows, PopUpsGoThroughTheWindowStack) {
   EXPECT_TRUE(popUp->Press(0));
   EXPECT_EQ(yes, 1);
   EXPECT_FALSE(ZorvWindow::HasWindowOpen());
-  ZorvWindows::ShowPopUp("Saved.", "OK");
+  windows->ShowPopUp(std::string("Saved."), std::string("OK"));
   EXPECT_TRUE(popUp->_buttons[0]->ActiveSelf());
   EXPECT_FALSE(popUp->_buttons[1]->ActiveSelf()) << "one button only";
 }
