@@ -381,6 +381,28 @@ TEST_F(ScreenRoad, TapsMapThroughTheCamera) {
   EXPECT_EQ(plain.y, 34);
 }
 
+// Counts the hover calls it gets.
+class HoverScreen : public MiniGame {
+ public:
+  int hovers = 0;
+  void OnPointerEnter(Vector2) override { ++hovers; }
+};
+
+TEST_F(ScreenRoad, AMousePresentHoversTheCurrentScreenEveryFrame) {
+  Templates::Register("MiniGamePrefabs/Quest", [](SceneObject& root) {
+    root.AddComponent<HoverScreen>()->_type = MiniGameType::Quest;
+  });
+  Build();
+  MiniGameManager::GoToMiniGame(MiniGameType::Quest, false);
+  auto* screen = dynamic_cast<HoverScreen*>(MiniGameManager::MiniGame());
+  ASSERT_NE(screen, nullptr);
+  app.Step(5);
+  EXPECT_EQ(screen->hovers, 0) << "no mouse, no hover";
+  tap->_mousePresent = true;
+  app.Step(5);
+  EXPECT_EQ(screen->hovers, 5);
+}
+
 TEST_F(ScreenRoad, AMissingTemplateAndAFailingHubEndOnTheTitle) {
   Templates::Clear();
   Templates::Register("MiniGamePrefabs/TapScreen", [](SceneObject& root) {
