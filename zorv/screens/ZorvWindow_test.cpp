@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Option.h"
+#include "foundation/SoundPlayer.h"
+#include "platform/audio/Audio.h"
 #include "foundation/Updater.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Templates.h"
@@ -115,6 +117,24 @@ TEST_F(Windows, AWarningSurvivesCloseAll) {
   EXPECT_FALSE(other->Object()->ActiveSelf());
 }
 
+TEST_F(Windows, AWarningThatMustGoLastsOneSecondFromTheFirstWarning) {
+  ZorvWarning::StartTime = -1;
+  auto warn = [&] {
+    SceneObject* o = SceneObject::Create("Warning", canvas);
+    o->AddComponent<ZorvWarning>()->_mustBeDestroyed = true;
+    return Ref<SceneObject>(o);
+  };
+  app.Step();
+  Ref<SceneObject> first = warn();
+  app.Step(2);
+  ASSERT_TRUE(first);
+  app.StepSeconds(1.2f);
+  EXPECT_FALSE(first);
+  Ref<SceneObject> second = warn();
+  app.Step(2);
+  EXPECT_FALSE(second) << "gone at its first frame";
+}
+
 TEST_F(Windows, TheQuitScreenPausesTheSchedulerAndTheScreenAndClosesTheTopWindowFirst) {
   MiniGameManager::GoToMiniGame(MiniGameType::Quest, false);
   app.Step(2);
@@ -182,6 +202,35 @@ TEST_F(Windows, OptionsDefaultsAndTheSupportMail) {
   options->CloseWindow();
   app.Step();
   EXPECT_FALSE(windows->Options) << "the options window is destroyed when closed";
+}
+
+TEST_F(Windows, OptionsApplyToTheSourcesFoundAtTheStartAndSkipDestroyedOnes) {
+  SoundPlayer* player = nullptr;
+  AudioSource* effect = nullptr;
+  AudioSource* gone = nullptr;
+  app.BuildScene([&](Scene&) {
+    player = SoundPlayer::Create();
+    effect = SceneObject::Create("Effect")->AddComponent<AudioSource>();
+    gone = SceneObject::Create("Gone")->AddComponent<AudioSource>();
+  }, "Audio");
+  app.Step();
+  ZorvWindowManager::OpenOptions();
+  app.Step(2);
+  auto* options = dynamic_cast<ZorvGameOptions*>(windows->Options.Get());
+  ASSERT_NE(options, nullptr);
+  AudioSource* music = SoundPlayer::GetMusicAudioSource();
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(options->MusicSources.Get(), music);
+  SceneObject::Destroy(gone->Object());
+  app.Step();
+  options->OnMusic(false);
+  EXPECT_FALSE(music->Enabled());
+  EXPECT_TRUE(effect->Enabled());
+  options->OnSound(false);
+  EXPECT_FALSE(effect->Enabled());
+  options->OnSoundVolume(0.4f);
+  EXPECT_FLOAT_EQ(effect->volume, 0.4f);
+  (void)player;
 }
 
 TEST_F(Windows, ATutorialTurnsItsPagesAndStartsTheScreenOnClose) {
