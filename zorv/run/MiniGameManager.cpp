@@ -52,10 +52,6 @@ std::string MiniGameManager::TransitionIcon(MiniGameType type, NodeType nodeType
   }
 }
 
-void MiniGameManager::Initialise() {
-  // The scene's own manager; the class-wide fields are taken over at Init.
-}
-
 void MiniGameManager::OnDestroyed() {
   if (s_instance != this) return;
   s_instance = nullptr;

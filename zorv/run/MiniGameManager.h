@@ -83,11 +83,10 @@ class MiniGameManager : public platform::Component {
 
   // A faded switch asked while the dimmer was busy; it runs once the dimmer is free (the latest wins).
   std::optional<std::pair<MiniGameType, NodeType>> PendingSwitch() const { return _pending; }
-  // Template paths, as found at Init.
-  const std::vector<std::string>& Templates() const { return _miniGames; }
+  // Screen template paths, as found at Init.
+  const std::vector<std::string>& ScreenTemplates() const { return _miniGames; }
 
  protected:
-  void Initialise() override;
   void Tick() override;
   void OnDestroyed() override;
 
