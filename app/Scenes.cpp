@@ -22,7 +22,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "zorv/arcade/ZorvSounds.h"
+#include "zorv/run/MiniGameManager.h"
+#include "zorv/run/MiniGameTapScreen.h"
+#include "zorv/run/StandInMiniGame.h"
 #include "zorv/run/ZorvGameManager.h"
+#include "zorv/screens/ZorvScreenDimmer.h"
+#include "zorv/screens/ZorvWindowManager.h"
+#include "platform/scene/Templates.h"
 
 using namespace platform;
 
@@ -52,6 +58,8 @@ SceneObject* AddSettingsAndTexts(SceneObject* parent = nullptr) {
 
 // The main game: a boot screen with a loading bar, then the game scene.
 void RegisterZorv() {
+  RegisterZorvWindowTemplates();
+  RegisterStandInScreens();
   SceneManager::Register(0, "Boot", [](Scene&) {
     AddCamera("Main Camera");
     SceneManager::DontDestroyOnLoad(AddSettingsAndTexts());
@@ -71,8 +79,17 @@ void RegisterZorv() {
     AddCamera("Main Camera");
     SceneObject::Create("Updater")->AddComponent<Updater>();
     ZorvSounds::Create();
-    Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
-    AddTitle(canvas->Object(), "Zorv", {0, 0}, 96);
+    // The play area: the screens live under the manager; the main canvas holds the input surface
+    // (first, so overlays and windows stand above it), the overlays, the windows and the dimmer.
+    auto* manager = SceneObject::Create("MiniGameManager")->AddComponent<MiniGameManager>();
+    Canvas* canvas = DefaultControls::CreateCanvas("ZorvMainCanvas");
+    Image* surface = DefaultControls::CreatePanel(canvas->Object(), "MiniGameTapScreen", {0, 0, 0, 0});
+    auto* tap = surface->Object()->AddComponent<MiniGameTapScreen>();
+    tap->_miniGameManager = manager;
+    tap->_mousePresent = true;
+    SceneObject::Create("ZorvWindowManager", canvas->Object())->AddComponent<ZorvWindowManager>();
+    if (SceneObject* dim = Templates::Instantiate("ZorvWindows/ScreenDimmer", canvas->Object()))
+      dim->GetComponent<ZorvScreenDimmer>()->Init();
     SceneObject::Create("AdManager")->AddComponent<AdManager>();
     SceneObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
   });

@@ -398,12 +398,6 @@ void ZorvGameManager::OnGameCompleted() {
   GameData->CurrentNode = nullptr;
 }
 
-void ZorvGameManager::GoToNextMiniGame() {
-  if (!GameData) return;
-  Log::Info("Run ready: chapter " + std::to_string(GameData->StoryId) + ", " + std::to_string(GameData->Gold) +
-            " gold, " + std::to_string(GameData->Cutscenes ? GameData->Cutscenes->size() : 0) + " story screens queued");
-}
-
 int32_t ZorvGameManager::GetHighScore() {
   if (!GameData) return 0;
   if (!GameData->GameRecords) GameData->GameRecords = std::make_shared<ZorvRecords>();

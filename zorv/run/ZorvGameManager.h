@@ -27,6 +27,8 @@ class IRunScreen {
   virtual void SaveBoxingData() {}
 };
 
+class MiniGame;
+
 class ZorvGameManager : public platform::Component {
  public:
   static constexpr const char* GAME_DATA = "TOTALY_NOT_GAME_DATA";
@@ -151,8 +153,34 @@ class ZorvGameManager : public platform::Component {
   static void OnReward() { OnRewardEvent.Invoke(); }
   // Completes the current node when its screen has finished.
   static void OnGameCompleted();
-  // Routes to the next screen of the run.
+  // The screen router: which screen comes next, and the requests of the screens.
   static void GoToNextMiniGame();
+  static void GoToNode(const std::shared_ptr<NodeData>& node);
+  static void GoToMap();
+  static void GoToLobby();
+  static void GoToShop();
+  static void GoToAvatar();
+  static void GoToTapScreen();
+  static void GoToTapScreenInstant();
+  static void GoToTrophyRoom();
+  static void GoToCutsceneScreen();
+  static void GoToGameOver();
+  static void GoToSleep();
+  static void GoToCutscene_0();
+  static void OnReturnButtonPressed(MiniGameType type);
+  static void OnMiniGameEntered(const MiniGame* mini);
+  // The report of a finished screen: its results become the run's pending end data, the node
+  // completes and the run is saved.
+  static void OnMiniGameFinished(MiniGame* mini);
+  static bool TryCheckCutscenes();
+  static bool TryGoToCutscene(MiniGameType type);
+  static void AddCutscenes(const std::vector<MiniGameType>* list);
+  static bool HasWatchedCutscene(CutsceneType cutsceneType);
+  static void GenerateBoxerData();
+  static std::shared_ptr<NodeData> FindNode(int32_t row, int32_t col, int32_t stageId);
+  static std::vector<std::shared_ptr<NodeData>> FindNextNodes(const NodeData& node);
+  static std::vector<std::shared_ptr<NodeData>> FindPreviousNodes(const NodeData& node);
+  static std::vector<std::shared_ptr<NodeLink_Serializable>> FindLinks(const NodeData& node);
   static int32_t GetHighScore();
 
   // The steps of a load that wait on the platform; each ends in a time-out of its own.

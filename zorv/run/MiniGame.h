@@ -1,0 +1,138 @@
+#pragma once
+// The base of every Zorv screen: its type, camera values and music, a countdown with tick, loop
+// and whistle, the pointer hooks the tap screen feeds, the escape key, and the win and loss road
+// that finishes the screen and reports it to the mini-game manager.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/audio/Audio.h"
+#include "platform/core/Math.h"
+#include "platform/core/SceneObject.h"
+#include "zorv/run/MiniGameType.h"
+#include "zorv/run/ZorvGameManager.h"
+#include "zorv/run/records/MiniGameEffectType.h"
+#include "zorv/run/records/ZorvEffectInformation.h"
+
+namespace platform {
+class Label;
+}
+
+// Markers and pools a screen template may carry; their behaviour belongs to the camera and the
+// effect pool, the screen only finds them.
+class MiniGameCameraPreset : public platform::Component {};
+class MiniGameEffectManager : public platform::Component {
+ public:
+  // The effect of that type, reset and ready; null when the pool holds none.
+  virtual platform::SceneObject* PlayEffect(MiniGameEffectType /*type*/, float /*x*/, float /*y*/) { return nullptr; }
+  virtual void FillPool() {}
+};
+
+// What the screens reach of the window layer (quit screen, window stack, tutorials, dimmer). The
+// window layer sits above the screens and installs these while it lives; unset, each does nothing.
+struct MiniGameScreenHooks {
+  std::function<bool()> HasWindowOpen;
+  std::function<void()> CloseLastWindow;
+  std::function<bool()> IsQuitScreenOpen;
+  std::function<void()> ShowQuitScreen;
+  std::function<void()> ResumeQuitScreen;
+  // Sibling index a new overlay takes so it stays under open windows, or -1.
+  std::function<int()> GetFirstWindowIndex;
+  std::function<void()> OpenOptions;
+  static MiniGameScreenHooks& Get();
+};
+
+class MiniGame : public platform::Component, public IRunScreen {
+ public:
+  using MiniGameType = ::MiniGameType;
+  using ClipPtr = std::shared_ptr<platform::AudioClip>;
+
+  // Template values.
+  bool _isOrthographic = true;
+  platform::Color _backgroundColor{0, 0, 0, 1};
+  std::vector<ClipPtr> _music, _ambience;
+  ClipPtr _timerLoop, _ticSound, _whistleSound;
+  platform::Ref<platform::SceneObject> _timerAnimator;
+  MiniGameType _type = MiniGameType::Null;
+  float _cameraSize = 5;
+
+  // State.
+  platform::Ref<MiniGameCameraPreset> CameraPreset;
+  platform::Ref<MiniGameEffectManager> EffectManager;
+  bool PointerDown = false;
+  bool IsWin = false;
+  bool HasTutorial = false;
+  std::optional<std::vector<MiniGameEndData>> EndGameData;
+  float GameTime = 0;
+  int32_t MiniGameTimer = 0;
+
+  MiniGameType Type() const { return _type; }
+  bool IsOrthographic() const { return _isOrthographic; }
+  platform::Color CameraColor() const { return _backgroundColor; }
+  float CameraSize() const { return _cameraSize; }
+  float RemainingTime() const { return _remaining; }
+  bool HasTimerLabel() const { return _timerLabel != nullptr; }
+
+  // IRunScreen.
+  bool IsActive() const override { return _isActive; }
+  bool IsBoxingFight() const override { return _type == MiniGameType::Boxing; }
+
+  virtual ClipPtr MusicClip() const;
+  ClipPtr AmbienceClip() const;
+  virtual void SetPaused(bool paused) { _isActive = !paused; }
+  virtual void OnTimerFinished();
+  virtual void OnGameStart();
+  virtual void OnBeginDrag(platform::Vector2) {}
+  virtual void OnDrag(platform::Vector2) {}
+  virtual void OnPointerDown(platform::Vector2) { PointerDown = true; }
+  virtual void OnPointerUp(platform::Vector2) { PointerDown = false; }
+  virtual void OnPointerClick(platform::Vector2) {}
+  virtual void OnEndDrag(platform::Vector2) {}
+  virtual void OnPointerEnter(platform::Vector2) {}
+  virtual void OnWin();
+  virtual void UpdateDebugText() {}
+  virtual void OnLoss();
+  virtual void FinishGame();
+  virtual void RefreshEndResults();
+
+  void InitTimer(float seconds);
+  void HideTimer();
+  void PlayTimerLoop(bool on);
+  void PlayWhistle();
+  platform::SceneObject* PlayEffect(MiniGameEffectType type, float x, float y);
+  void OnTutorialClosed() { OnGameStart(); }
+  void CheckEscapeButton();
+  void UpdateTimer();
+
+  // Types whose escape key acts as the screen's return button, and the cutscene range that ignores it.
+  static bool IsCutsceneRange(MiniGameType type);
+  static bool HasReturnOnEscape(MiniGameType type);
+  // Set by tests and by the platform probe: escape only closes windows on phones.
+  static bool IsMobilePlatform();
+
+ protected:
+  void Initialise() override;
+  void OnFirstFrame() override;
+  void Tick() override;
+
+  bool _isActive = false;
+  float _remaining = 0;
+  platform::Label* _timerLabel = nullptr;
+};
+
+// An ad screen: starts, then asks for its ad.
+class MiniGameAd : public MiniGame {
+ public:
+  void OnGameStart() override;
+  void ShowAd();
+};
+
+// A panel of running buffs reports their end and their interval ticks here.
+class IBuffHandler {
+ public:
+  virtual ~IBuffHandler() = default;
+  virtual void RemoveBuff(const ZorvEffectInformation&) {}
+  virtual void ApplyBuffInterval(const ZorvEffectInformation&) {}
+};

@@ -1,0 +1,321 @@
+#include "zorv/screens/ZorvWindowManager.h"
+
+#include <exception>
+
+#include "foundation/GameStringPool.h"
+#include "foundation/SoundPlayer.h"
+#include "foundation/Updater.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "zorv/run/MiniGame.h"
+#include "zorv/run/MiniGameManager.h"
+#include "zorv/run/MiniGameTapScreen.h"
+#include "zorv/screens/ZorvGameOptions.h"
+#include "zorv/screens/ZorvScreenDimmer.h"
+#include "zorv/screens/ZorvTutorial.h"
+
+using namespace platform;
+
+ZorvWindowManager* ZorvWindowManager::instance = nullptr;
+ZorvQuitScreen* ZorvQuitScreen::instance = nullptr;
+
+namespace {
+void Click() {
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("click", 1);
+}
+}  // namespace
+
+// ---- Pop-up ----
+
+void ZorvConfirmationPopUp::ShowPopUp(const std::string& text, std::vector<ZorvPopUpButton> buttons) {
+  _shownText = text;
+  _actions = std::move(buttons);
+  if (_text) _text->SetText(text);
+  for (size_t i = 0; i < _buttons.size(); ++i) {
+    if (!_buttons[i]) continue;
+    const bool shown = i < _actions.size();
+    _buttons[i]->SetActive(shown);
+    if (shown)
+      if (Label* caption = _buttons[i]->GetComponentInChildren<Label>(true)) caption->SetText(_actions[i].Text);
+  }
+  Object()->SetActive(true);
+  PlaceByPriority(this);
+}
+
+bool ZorvConfirmationPopUp::Press(size_t index) {
+  if (index >= _actions.size() || !Object()->ActiveSelf()) return false;
+  std::function<void()> action = _actions[index].Action;
+  CloseWindow();
+  if (action) action();
+  return true;
+}
+
+// ---- Quit screen ----
+
+void ZorvQuitScreen::Initialise() {
+  ZorvWindow::Initialise();
+  std::vector<Button*> buttons = Object()->GetComponentsInChildren<Button>(true);
+  if (!buttons.empty()) buttons[0]->onClick.Add(this, [this] { Quit(); });
+  if (buttons.size() > 1) buttons[1]->onClick.Add(this, [this] { Resume(); });
+}
+
+void ZorvQuitScreen::OnShown() {
+  ZorvWindow::CloseLast();
+  ZorvWindow::OnShown();
+  Updater::SetPaused(true);
+  if (MiniGame* screen = MiniGameManager::MiniGame()) screen->SetPaused(true);
+  instance = this;
+}
+
+void ZorvQuitScreen::OnHidden() {
+  ZorvWindow::OnHidden();
+  Updater::SetPaused(false);
+  if (MiniGame* screen = MiniGameManager::MiniGame()) screen->SetPaused(false);
+  if (instance == this) instance = nullptr;
+}
+
+void ZorvQuitScreen::OnDestroyed() {
+  ZorvWindow::OnDestroyed();
+  if (instance == this) {
+    instance = nullptr;
+    Updater::SetPaused(false);
+  }
+}
+
+void ZorvQuitScreen::Resume() {
+  Click();
+  CloseWindow();
+}
+
+void ZorvQuitScreen::Quit() {
+  Click();
+  CloseWindow();
+  ZorvGameManager::ApplicationLoseFocus();
+  ZorvGameManager::GoToTapScreenInstant();
+}
+
+// ---- Warning ----
+
+void ZorvWarning::OnFirstFrame() {
+  textToTypeArray = {textToType, textToType + "_"};
+  if (!_text) _text = Object()->GetComponentInChildren<Label>(true);
+  if (_text) _text->SetText("");
+  if (StartTime <= 0) StartTime = Time::GameTime();
+  struct Blink {
+    static Routine Run(ZorvWarning* w) {
+      for (;;) {
+        if (w->_text) w->_text->SetText(w->textToTypeArray[static_cast<size_t>(w->count)]);
+        w->count = w->count == 0 ? 1 : 0;
+        co_await WaitSeconds(0.5f);
+      }
+    }
+  };
+  StartRoutine(Blink::Run(this));
+  if (Log::IsDebugBuild()) return Kill();
+  try {
+    if (_mustBeDestroyed && ZorvGameManager::GameData && ZorvGameManager::GameData->IsGameOver) Kill();
+  } catch (...) {
+  }
+}
+
+void ZorvWarning::Tick() {
+  if (_mustBeDestroyed && Time::GameTime() - StartTime >= 1) Kill();
+}
+
+void ZorvWarning::Display() {
+  if (_text) _text->SetText(textToType);
+}
+
+void ZorvWarning::Kill() {
+  Object()->SetActive(false);
+  SceneObject::Destroy(Object());
+}
+
+// ---- Manager ----
+
+void ZorvWindowManager::Initialise() { Init(); }
+
+void ZorvWindowManager::Init() {
+  instance = this;
+  ZorvWindows::SetHost(this, this);
+  MiniGameScreenHooks& hooks = MiniGameScreenHooks::Get();
+  hooks.HasWindowOpen = [] { return ZorvWindow::HasWindowOpen(); };
+  hooks.CloseLastWindow = [] { ZorvWindow::CloseLast(); };
+  hooks.IsQuitScreenOpen = [] { return ZorvQuitScreen::instance != nullptr; };
+  hooks.ShowQuitScreen = [] { ShowQuitScreen(); };
+  hooks.ResumeQuitScreen = [] {
+    if (ZorvQuitScreen::instance) ZorvQuitScreen::instance->Resume();
+  };
+  // The shared windows live under this object: an overlay beside it goes just below it, so it
+  // never covers a window, open now or opened later.
+  hooks.GetFirstWindowIndex = [] {
+    MiniGameManager* screens = MiniGameManager::Instance();
+    if (instance && screens && screens->MainCanvas && instance->Object()->Parent() == screens->MainCanvas.Get())
+      return static_cast<int>(instance->Object()->SiblingIndex());
+    return ZorvWindow::GetFirstWindowIndex();
+  };
+  hooks.OpenOptions = [] { OpenOptions(); };
+  MiniGameTapScreen::CreateTutorial = [](SceneObject* parent, MiniGame* screen) {
+    return ZorvTutorial::CreateFor(parent, screen);
+  };
+}
+
+void ZorvWindowManager::OnDestroyed() {
+  if (instance != this) return;
+  instance = nullptr;
+  MiniGameScreenHooks::Get() = {};
+  MiniGameTapScreen::CreateTutorial = nullptr;
+}
+
+SceneObject* ZorvWindowManager::Create(const char* path) {
+  SceneObject* o = Templates::Instantiate(path, Object());
+  if (!o) return nullptr;
+  o->SetLocalScale({1, 1});
+  o->SetLocalPosition({0, 0, 0});
+  return o;
+}
+
+ZorvConfirmationPopUp* ZorvWindowManager::PopUp() {
+  if (!_popUp)
+    if (SceneObject* o = Create(PopUpTemplate)) _popUp = o->GetComponent<ZorvConfirmationPopUp>();
+  return _popUp.Get();
+}
+
+ZorvQuitScreen* ZorvWindowManager::QuitScreen() {
+  if (!_quitScreen)
+    if (SceneObject* o = Create(QuitScreenTemplate)) _quitScreen = o->GetComponent<ZorvQuitScreen>();
+  return _quitScreen.Get();
+}
+
+ZorvWindow* ZorvWindowManager::LoadWindow() {
+  if (!_loadWindow)
+    if (SceneObject* o = Create(LoadWindowTemplate)) _loadWindow = o->GetComponent<ZorvWindow>();
+  return _loadWindow.Get();
+}
+
+void ZorvWindowManager::ShowQuitScreen() {
+  try {
+    if (!instance) return;
+    if (ZorvQuitScreen* q = instance->QuitScreen()) q->Object()->SetActive(true);
+  } catch (const std::exception&) {
+    Log::Debug("<color=red>Ooooops...</color>");
+  }
+}
+
+void ZorvWindowManager::OpenOptions() {
+  if (!instance) return;
+  if (!instance->Options)
+    if (SceneObject* o = instance->Create(OptionsTemplate)) instance->Options = o->GetComponent<ZorvWindow>();
+  if (instance->Options) instance->Options->Object()->SetActive(true);
+}
+
+void ZorvWindowManager::CloseLastWindow() {
+  if (ZorvWindow::HasWindowOpen()) ZorvWindow::CloseLast();
+}
+
+void ZorvWindowManager::ShowPopUp(const std::string& text, std::vector<ZorvPopUpButton> buttons) {
+  if (ZorvConfirmationPopUp* p = PopUp()) p->ShowPopUp(text, std::move(buttons));
+}
+
+void ZorvWindowManager::ShowPopUp(StringValueType text, StringValueType yes, Method yesHandler, StringValueType no) {
+  std::vector<ZorvPopUpButton> buttons{{GameStringPool::GetString(yes), std::move(yesHandler)}};
+  if (no != StringValueType::NULL_) buttons.push_back({GameStringPool::GetString(no), nullptr});
+  ShowPopUp(GameStringPool::GetString(text), std::move(buttons));
+}
+
+void ZorvWindowManager::ShowPopUp(StringValueType text, StringValueType yes, Method yesHandler) {
+  ShowPopUp(text, yes, std::move(yesHandler), StringValueType::NULL_);
+}
+
+void ZorvWindowManager::ShowPopUp(const std::string& text, const std::string& yes, Method yesHandler,
+                                  const std::string& no) {
+  ShowPopUp(text, yes, std::move(yesHandler), no, nullptr);
+}
+
+void ZorvWindowManager::ShowPopUp(const std::string& text, const std::string& yes, Method yesHandler) {
+  ShowPopUp(text, yes, std::move(yesHandler), std::string(), nullptr);
+}
+
+void ZorvWindowManager::ShowPopUp(const std::string& text, const std::string& ok) {
+  ShowPopUp(text, ok, nullptr, std::string(), nullptr);
+}
+
+void ZorvWindowManager::ShowPopUp(const std::string& text, const std::string& yes, Method yesHandler,
+                                  const std::string& no, Method noHandler) {
+  std::vector<ZorvPopUpButton> buttons{{yes, std::move(yesHandler)}};
+  if (!no.empty()) buttons.push_back({no, std::move(noHandler)});
+  ShowPopUp(text, std::move(buttons));
+}
+
+void ZorvWindowManager::SetLoadScreen(bool visible) {
+  Log::Debug(std::string("Set Loadscreen ... ") + (visible ? "True" : "False"));
+  if (ZorvWindow* w = LoadWindow()) w->Object()->SetActive(visible);
+}
+
+// ---- Templates ----
+
+namespace {
+SceneObject* WindowFrame(SceneObject& root, Vector2 size) {
+  RectTransform* rect = root.GetOrAddComponent<RectTransform>();
+  rect->SetSizeDelta({1920, 1080});
+  DefaultControls::CreatePanel(&root, "Dim", {0, 0, 0, 0.6f});
+  Image* panel = DefaultControls::CreateImage(&root, "Window", size, {0.13f, 0.14f, 0.2f, 0.97f});
+  return panel->Object();
+}
+
+Label* Text(SceneObject* parent, const std::string& name, const std::string& text, float size, Vector2 box, Vector2 at) {
+  Label* l = DefaultControls::CreateLabel(parent, name, text, size, box);
+  l->SetAlignment(TextAnchor::MiddleCenter);
+  l->SetWordWrap(true);
+  l->SetRichText(true);
+  RectTransform::Get(l->Object())->SetAnchoredPosition(at);
+  return l;
+}
+
+Button* ButtonAt(SceneObject* parent, const std::string& name, const std::string& text, Vector2 at,
+                 Vector2 size = {360, 96}) {
+  Button* b = DefaultControls::CreateButton(parent, name, text, size);
+  RectTransform::Get(b->Object())->SetAnchoredPosition(at);
+  return b;
+}
+}  // namespace
+
+void RegisterZorvWindowTemplates() {
+  Templates::Register(ZorvWindowManager::QuitScreenTemplate, [](SceneObject& root) {
+    root.SetActive(false);
+    auto* quit = root.AddComponent<ZorvQuitScreen>();
+    quit->_priority = 50;
+    SceneObject* w = WindowFrame(root, {1000, 460});
+    Text(w, "Title", GameStringPool::GetString(StringValueType::QUIT_GAME), 56, {900, 200}, {0, 90});
+    ButtonAt(w, "Quit", GameStringPool::GetString(StringValueType::QUIT), {-220, -130});
+    ButtonAt(w, "Resume", GameStringPool::GetString(StringValueType::CONTINUE), {220, -130});
+  });
+  Templates::Register(ZorvWindowManager::LoadWindowTemplate, [](SceneObject& root) {
+    root.SetActive(false);
+    auto* load = root.AddComponent<ZorvLoadWindow>();
+    load->_priority = ZorvWindow::MaxPriority;
+    root.GetOrAddComponent<RectTransform>()->SetSizeDelta({1920, 1080});
+    DefaultControls::CreatePanel(&root, "Cover", {0, 0, 0, 0.85f});
+    Text(&root, "Text", GameStringPool::GetString(StringValueType::LOADING), 56, {900, 120}, {0, 0});
+  });
+  Templates::Register(ZorvWindowManager::PopUpTemplate, [](SceneObject& root) {
+    root.SetActive(false);
+    auto* popUp = root.AddComponent<ZorvConfirmationPopUp>();
+    popUp->_priority = 100;
+    SceneObject* w = WindowFrame(root, {1100, 520});
+    popUp->_text = Text(w, "Text", "", 44, {1000, 300}, {0, 70});
+    for (int i = 0; i < 2; ++i) {
+      Button* b = ButtonAt(w, "Button" + std::to_string(i), "", {i == 0 ? -220.f : 220.f, -170});
+      popUp->_buttons.emplace_back(b->Object());
+      b->onClick.Add(popUp, [popUp, i] { popUp->Press(static_cast<size_t>(i)); });
+    }
+  });
+  RegisterZorvOptionsTemplate(ZorvWindowManager::OptionsTemplate);
+  RegisterZorvScreenDimmerTemplate();
+  RegisterZorvTutorialTemplates();
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The owner of the shared windows of the Zorv game: each is created from its template the first
+// time it is asked for, under the manager, and reused. It is the run's window host while it lives.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/StringValueType.h"
+#include "platform/core/SceneObject.h"
+#include "zorv/run/ZorvWindows.h"
+#include "zorv/screens/ZorvWindow.h"
+
+namespace platform {
+class Label;
+}
+
+// The confirmation pop-up: a text and up to two buttons; a button closes it, then runs its action.
+class ZorvConfirmationPopUp : public ZorvWindow {
+ public:
+  platform::Ref<platform::Label> _text;
+  std::vector<platform::Ref<platform::SceneObject>> _buttons;
+  void ShowPopUp(const std::string& text, std::vector<ZorvPopUpButton> buttons);
+  const std::string& Text() const { return _shownText; }
+  // Presses a button by index (tests and scripted runs); false when there is none.
+  bool Press(size_t index);
+
+ private:
+  std::string _shownText;
+  std::vector<ZorvPopUpButton> _actions;
+};
+
+class ZorvQuitScreen : public ZorvWindow {
+ public:
+  static ZorvQuitScreen* instance;
+  void Resume();
+  void Quit();
+
+ protected:
+  void Initialise() override;
+  void OnShown() override;
+  void OnHidden() override;
+  void OnDestroyed() override;
+};
+
+// The story warning: blinks, and no close removes it.
+class ZorvWarning : public ZorvWindow {
+ public:
+  platform::Ref<platform::Label> _text;
+  // clang-format off
+  std::string textToType = "WARNING: ALL CHARACTERS AND EVENTS IN THIS STORY, EVEN THOSE BASED ON REAL PEOPLE, ARE ENTIRELY FICTIONAL. ALL VOICES ARE TAKEN OUT OF CONTEXT FOR COMEDIC AND PARODIC PURPOSES";
+  // clang-format on
+  std::vector<std::string> textToTypeArray;
+  int count = 0;
+  bool _mustBeDestroyed = false;
+  static inline float StartTime = -1;
+  void Display();
+  void Kill();
+  void CloseWindow() override {}
+
+ protected:
+  void OnFirstFrame() override;
+  void Tick() override;
+};
+
+class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
+ public:
+  static ZorvWindowManager* instance;
+  static constexpr const char* QuitScreenTemplate = "ZorvWindows/QuitScreen";
+  static constexpr const char* LoadWindowTemplate = "ZorvWindows/LoadWindow";
+  static constexpr const char* OptionsTemplate = "ZorvWindows/Options";
+  static constexpr const char* PopUpTemplate = "ZorvWindows/PopUp";
+
+  platform::Ref<ZorvConfirmationPopUp> _popUp;
+  platform::Ref<ZorvQuitScreen> _quitScreen;
+  platform::Ref<ZorvWindow> _loadWindow;
+  platform::Ref<ZorvWindow> Options;
+
+  void Init();
+  ZorvConfirmationPopUp* PopUp();
+  ZorvQuitScreen* QuitScreen();
+  ZorvWindow* LoadWindow();
+  static void ShowQuitScreen();
+  static void OpenOptions();
+  static void CloseLastWindow();
+
+  // The pop-up forms: by text keys or by texts; a no button shows only when it has a caption.
+  using Method = std::function<void()>;
+  void ShowPopUp(StringValueType text, StringValueType yes, Method yesHandler, StringValueType no);
+  void ShowPopUp(StringValueType text, StringValueType yes, Method yesHandler);
+  void ShowPopUp(const std::string& text, const std::string& yes, Method yesHandler, const std::string& no);
+  void ShowPopUp(const std::string& text, const std::string& yes, Method yesHandler);
+  void ShowPopUp(const std::string& text, const std::string& ok);
+  void ShowPopUp(const std::string& text, const std::string& yes, Method yesHandler, const std::string& no,
+                 Method noHandler);
+
+  // ZorvWindowHost.
+  void ShowPopUp(const std::string& text, std::vector<ZorvPopUpButton> buttons) override;
+  void CloseLast() override { CloseLastWindow(); }
+  void SetLoadScreen(bool visible) override;
+
+ protected:
+  void Initialise() override;
+  void OnDestroyed() override;
+
+ private:
+  platform::SceneObject* Create(const char* path);
+};
+
+// The window templates, built as a scene editor would have laid them out.
+void RegisterZorvWindowTemplates();
