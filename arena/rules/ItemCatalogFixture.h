@@ -42,8 +42,9 @@ class ItemCatalogFixture {
 
   template <class T>
   static T Load(const std::string& name) {
-    std::string dir = __FILE__;
-    dir = dir.substr(0, dir.find_last_of('/'));
+    // From the source tree's resources folder: __FILE__ is relative to the object's folder when
+    // ccache rewrites paths (CCACHE_BASEDIR), and the tests run elsewhere.
+    const std::string dir = std::string(ZORV_SOURCE_RESOURCES) + "/../arena/rules";
     std::ifstream in(dir + "/testdata/" + name);
     if (!in) throw std::runtime_error("missing fixture " + name);
     std::stringstream text;
