@@ -31,7 +31,9 @@ TEST(GameSpecsIsSuccess, IntegerChanceFollowsTheDrawOverZeroToHundred) {
     int32_t r = PeekRange(0, 101);
     if (r == 0) ++zeroHits;
     EXPECT_EQ(GameSpecs::IsSuccess(0), r == 0);
-    EXPECT_EQ(GameSpecs::IsSuccess(37), PeekRange(0, 101) <= 37);
+    // Peek before the call: the order in which a call's arguments are evaluated differs between compilers and targets.
+    const bool expected37 = PeekRange(0, 101) <= 37;
+    EXPECT_EQ(GameSpecs::IsSuccess(37), expected37);
     Random::Range(0, 101);
   }
   EXPECT_GT(zeroHits, 0);  // 0 % still succeeds on the draw 0

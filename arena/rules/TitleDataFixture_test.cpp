@@ -14,12 +14,9 @@ struct FixtureStrings {
 RECORD(FixtureStrings, Strings)
 
 std::string ReadFixture(const std::string& name) {
-  std::string dir = __FILE__;
-  // A compiler cache with a base folder writes the path relative to the build folder;
-  // without its leading "../" steps it starts at the project root.
-  while (dir.rfind("../", 0) == 0) dir.erase(0, 3);
-  if (!dir.empty() && dir.front() != '/') dir = std::string(ZORV_SOURCE_RESOURCES) + "/../" + dir;
-  dir = dir.substr(0, dir.find_last_of('/'));
+  // From the source tree's resources folder: __FILE__ is relative to the object's folder when
+  // ccache rewrites paths (CCACHE_BASEDIR), and the tests run elsewhere.
+  const std::string dir = std::string(ZORV_SOURCE_RESOURCES) + "/../arena/rules";
   std::ifstream in(dir + "/testdata/" + name);
   if (!in) throw std::runtime_error("missing fixture " + name);
   std::stringstream text;

@@ -1,17 +1,16 @@
 #include "platform/services/Links.h"
 
-#include <spawn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <thread>
 
 #include "platform/core/CurrentInstance.h"
 #include "platform/core/Log.h"
-
-extern char** environ;
 
 namespace platform {
 namespace {
@@ -76,10 +75,41 @@ int SpawnProgram(const std::vector<std::string>& argv) {
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-  pid_t pid = -1;
-  int rc = ::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
-  if (rc != 0) {
-    Log::Error("cannot start \"" + argv[0] + "\": " + std::strerror(rc));
+  // fork + exec with a close-on-exec pipe that carries exec's errno back: posix_spawn's own error
+  // report relies on a vfork-style shared child, which not every system (nor qemu-user) gives,
+  // and then a program that cannot start would look started.
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) {
+    Log::Error("cannot start \"" + argv[0] + "\": " + std::strerror(errno));
+    return -1;
+  }
+  pid_t pid = ::fork();
+  if (pid < 0) {
+    const int err = errno;
+    ::close(report[0]);
+    ::close(report[1]);
+    Log::Error("cannot start \"" + argv[0] + "\": " + std::strerror(err));
+    return -1;
+  }
+  if (pid == 0) {
+    ::close(report[0]);
+    ::execvp(args[0], args.data());
+    const int err = errno;
+    ssize_t ignored = ::write(report[1], &err, sizeof err);
+    (void)ignored;
+    ::_exit(127);
+  }
+  ::close(report[1]);
+  int err = 0;
+  ssize_t n;
+  do {
+    n = ::read(report[0], &err, sizeof err);
+  } while (n < 0 && errno == EINTR);
+  ::close(report[0]);
+  if (n == static_cast<ssize_t>(sizeof err)) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    Log::Error("cannot start \"" + argv[0] + "\": " + std::strerror(err));
     return -1;
   }
   return pid;
