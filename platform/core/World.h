@@ -63,6 +63,7 @@ class World {
   void ForEachComponent(F&& f);
   void DestroyTree(SceneObject* o);
   void ResumeRoutines(bool endOfFrame);
+  void SweepStopped();
 
   struct Timer {
     Lifetime owner;
@@ -80,6 +81,8 @@ class World {
     const Component* component;
     Routine::Handle handle;
     bool stopped = false;
+    // Inside its own resume: a stop only marks it, the sweep frees it once it has suspended.
+    bool running = false;
   };
 
   std::vector<std::unique_ptr<Scene>> _scenes;

@@ -32,7 +32,7 @@ void ZorvPlayerData::Reset(std::vector<DiceData>* diceOut) {
   CreateData(A::StatPoint, static_cast<float>(points));
   CreateData(A::MagicPower, 0);
   RefreshDictionary();
-  FindAttribute(A::SP)->Val = static_cast<float>(static_cast<int32_t>(SPMax()));
+  FindAttribute(A::SP)->Val = static_cast<float>(platform::SaturateCast<int32_t>(SPMax()));
   FindAttribute(A::HP)->Val = static_cast<float>(HPMax());
   FindAttribute(A::Mana)->Val = static_cast<float>(MPMax());
   FindAttribute(A::ARM)->Val = static_cast<float>(ARMMax());
@@ -269,7 +269,7 @@ void ZorvPlayerData::RefreshLevel(bool /*keepRatios*/) {
   const ZorvAttributeData* expEntry = FindAttribute(A::ExpTotal);
   const float total = expEntry ? expEntry->Val : 0.0f;
   const ZorvAttributeData* levelEntry = FindAttribute(A::Level);
-  const int32_t old = std::max(1, levelEntry ? static_cast<int32_t>(levelEntry->Val) : 1);
+  const int32_t old = std::max(1, levelEntry ? platform::SaturateCast<int32_t>(levelEntry->Val) : 1);
   int32_t level = old;
   float remaining = total;
   float required = static_cast<float>(ZorvGameManager::GetExpForLevel(2));
@@ -327,7 +327,7 @@ void ZorvPlayerData::OnClearStatChanges() {
   int32_t sum = 0;
   for (auto& entry : Attributes) {
     if (entry.Adder > 0) {
-      sum += static_cast<int32_t>(entry.Adder);
+      sum = platform::SaturatingAdd(sum, platform::SaturateCast<int32_t>(entry.Adder));
       entry.Adder = 0;
     }
   }
@@ -409,11 +409,11 @@ float ZorvPlayerData::MP() const { return static_cast<float>(Whole(A::Mana)); }
 int32_t ZorvPlayerData::DMG() const {
   const bool doubled = GetValue(A::DoubleDamage) > 0;
   if (doubled) platform::Log::Debug("Double Damage: " + std::to_string(GetValue(A::Damage) * 2));
-  return static_cast<int32_t>(GetValue(A::Damage) * (doubled ? 2.0f : 1.0f));
+  return platform::SaturateCast<int32_t>(GetValue(A::Damage) * (doubled ? 2.0f : 1.0f));
 }
 
 int32_t ZorvPlayerData::ARMOR() const {
-  return static_cast<int32_t>(GetValue(A::Armor) * (GetValue(A::DoubleArmor) > 0 ? 2.0f : 1.0f));
+  return platform::SaturateCast<int32_t>(GetValue(A::Armor) * (GetValue(A::DoubleArmor) > 0 ? 2.0f : 1.0f));
 }
 
 int32_t ZorvPlayerData::CRITICAL() const { return std::clamp(Whole(A::Critical), 0, 50); }

@@ -9,6 +9,7 @@
 
 #include "foundation/Record.h"
 #include "platform/core/Dictionary.h"
+#include "platform/core/Saturate.h"
 #include "zorv/run/records/ZorvAttribute.h"
 #include "zorv/run/records/ZorvEffectInformation.h"
 
@@ -128,7 +129,7 @@ struct ZorvPlayerData {
   float CooldownAdjust() const;
 
  private:
-  int32_t Whole(ZorvAttribute attribute) const { return static_cast<int32_t>(GetValue(attribute)); }
+  int32_t Whole(ZorvAttribute attribute) const { return platform::SaturateCast<int32_t>(GetValue(attribute)); }
   void SetRatioFrom(ZorvAttribute attribute, float value);
 };
 RECORD(ZorvPlayerData, HPRatio, MPRatio, SPRatio, ARMRatio, ItemsUsed, TotalHits_Landed, TotalHits, TotalHits_Received,
