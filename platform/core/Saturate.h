@@ -6,8 +6,14 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
+
+#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -68,12 +74,30 @@ constexpr I SaturatingMul(I a, I b) {
   return std::numeric_limits<I>::max();
 }
 
-// A value from a stored record held to the range the game can reach.
+namespace detail {
+// One warning per kind of value for the life of the process: a damaged save would otherwise
+// repeat it at every read.
+inline void ReportClampedOnce(std::string_view what, std::string_view shown) {
+  static std::mutex lock;
+  static std::set<std::string, std::less<>> reported;
+  std::lock_guard guard(lock);
+  if (reported.contains(what)) return;
+  reported.emplace(what);
+  Log::Warning(std::string("stored ") + std::string(what) + " " + std::string(shown) +
+               " is outside what the game can reach; read as the nearest limit");
+}
+}  // namespace detail
+
+// A level, count or price read from a stored record, held to the range the game can reach
+// (NaN reads as the low end). Values outside it are logged once per `what`.
 template <class T>
-constexpr T ClampRead(T value, T lo, T hi) {
-  if (!(value >= lo)) return lo;  // NaN lands on the low end
-  if (value > hi) return hi;
-  return value;
+T ClampStored(T value, T lo, T hi, std::string_view what) {
+  if (value >= lo && value <= hi) return value;
+  if constexpr (std::is_floating_point_v<T>)
+    detail::ReportClampedOnce(what, value != value ? "NaN" : std::to_string(value));
+  else
+    detail::ReportClampedOnce(what, std::to_string(value));
+  return value > hi ? hi : lo;
 }
 
 }  // namespace platform
