@@ -221,6 +221,11 @@ std::optional<std::vector<int32_t>> InventoryItem::WeaponEnchantments() const {
   return U::Null;
 }
 
+float InventoryItem::HP() const {
+  const float full = static_cast<float>(GameSpecs::ITEM_HP_MAX);
+  return _instance ? platform::ClampStored(_instance->HP, 0.f, full, "item health") : full;
+}
+
 int32_t InventoryItem::Level() const {
   if (!Stats || !Stats->StatValues) return 0;
   const StatFloat* level = Stats->StatValues->Find(kLevelKey);
@@ -291,7 +296,7 @@ int32_t InventoryItem::SellPrice() const {
   const int32_t cost = _instance && _instance->Price != 0 ? StoredPrice(_instance->Price) : GoldCost();
   const int32_t base = GameSpecs::GetSellPrice(cost);
   const float hp = HP();
-  return ItemInfo::TruncateToInt(static_cast<float>(base) * 0.5f * (hp / static_cast<float>(GameSpecs::ITEM_HP_MAX) + 1.f));
+  return std::max(0, ItemInfo::TruncateToInt(static_cast<float>(base) * 0.5f * (hp / static_cast<float>(GameSpecs::ITEM_HP_MAX) + 1.f)));
 }
 
 // ---- names and pictures

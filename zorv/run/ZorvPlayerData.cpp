@@ -1,6 +1,7 @@
 #include "zorv/run/ZorvPlayerData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -37,6 +38,20 @@ void ZorvPlayerData::Reset(std::vector<DiceData>* diceOut) {
   FindAttribute(A::Mana)->Val = static_cast<float>(MPMax());
   FindAttribute(A::ARM)->Val = static_cast<float>(ARMMax());
   RefreshLevel();
+}
+
+void ZorvPlayerData::ClampStoredValues() {
+  for (float* ratio : {&HPRatio, &MPRatio, &SPRatio, &ARMRatio})
+    *ratio = *ratio != *ratio ? 1.0f : platform::ClampStored(*ratio, -1.0f, 1.0f, "Zorv sheet ratio");
+  for (int32_t* count : {&ItemsUsed, &TotalHits_Landed, &TotalHits, &TotalHits_Received})
+    *count = platform::ClampStored(*count, 0, std::numeric_limits<int32_t>::max(), "Zorv sheet count");
+  for (ZorvAttributeData& entry : Attributes) {
+    entry.Adder = platform::ClampStored(entry.Adder, 0.0f, ZorvAttributeData::MAX_VALUE, "Zorv pending stat points");
+    if (entry.Attribute == A::Level)
+      entry.Val = platform::ClampStored(entry.Val, 1.0f, static_cast<float>(MAX_LEVEL), "Zorv level");
+    else if (entry.Attribute == A::ExpTotal || entry.Attribute == A::StatPoint)
+      entry.Val = platform::ClampStored(entry.Val, 0.0f, ZorvAttributeData::MAX_VALUE, "Zorv experience or points");
+  }
 }
 
 ZorvPlayerData::GovernedRule ZorvPlayerData::GetGovernedAttribute(ZorvAttribute attribute) {

@@ -103,6 +103,10 @@ struct ZorvPlayerData {
   };
   static GovernedRule GetGovernedAttribute(ZorvAttribute attribute);
 
+  // After reading: the level within 1 .. MAX_LEVEL, experience and pending points not negative,
+  // ratios within -1 .. 1 (a ratio that is no number reads as full).
+  void ClampStoredValues();
+
   // Derived values.
   int32_t Level() const;
   int32_t ExpTotal() const;
