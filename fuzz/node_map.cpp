@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::shared_ptr<NodeData>> nodes;
   for (const auto& saved : map->Nodes) {
     if (!saved) continue;
+    (void)GetOpponentLevel(saved.get());
     nodes.push_back(std::make_shared<NodeData>(NodeData::FromSaved(*saved)));
     (void)nodes.back()->ToString();
     (void)nodes.back()->HasCherry();

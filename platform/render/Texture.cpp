@@ -69,7 +69,7 @@ Color placeholder::ColorFor(std::string_view name) {
   float v = 0.70f + static_cast<float>((h >> 24) % 25) / 100.f;
   float c = v * s, x = c * (1 - std::fabs(std::fmod(hue / 60.f, 2.f) - 1)), m = v - c;
   float r = 0, g = 0, b = 0;
-  int sector = static_cast<int>(hue / 60) % 6;
+  int sector = SaturateCast<int>(hue / 60) % 6;
   switch (sector) {
     case 0: r = c, g = x; break;
     case 1: r = x, g = c; break;
@@ -88,8 +88,8 @@ SDL_Surface* placeholder::Make(std::string_view name, std::string_view label, in
   if (!s) return nullptr;
   Color c = ColorFor(name);
   auto pack = [](Color k) {
-    return (static_cast<uint32_t>(k.a * 255) << 24) | (static_cast<uint32_t>(k.r * 255) << 16) |
-           (static_cast<uint32_t>(k.g * 255) << 8) | static_cast<uint32_t>(k.b * 255);
+    return (uint32_t{SaturateCast<uint8_t>(k.a * 255)} << 24) | (uint32_t{SaturateCast<uint8_t>(k.r * 255)} << 16) |
+           (uint32_t{SaturateCast<uint8_t>(k.g * 255)} << 8) | uint32_t{SaturateCast<uint8_t>(k.b * 255)};
   };
   uint32_t fill = pack(c);
   uint32_t edge = pack({c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1});
