@@ -1,4 +1,5 @@
 #include "foundation/GameMath.h"
+#include "platform/core/Saturate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,7 @@ bool GameMath::IsWithinDistance(Vector3 A, Vector3 B, float dist) {
 }
 
 bool GameMath::IsWithinDistanceInt2d(Vector2 pointA, Vector2 pointB, float distance) {
-  const float whole = static_cast<float>(static_cast<int64_t>(std::ceil(SquareDistance2D(pointA, pointB))));
+  const float whole = static_cast<float>(platform::SaturateCast<int64_t>(std::ceil(SquareDistance2D(pointA, pointB))));
   return distance * distance >= whole;
 }
 

@@ -5,6 +5,7 @@
 #include "arena/rules/GameType.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Math.h"
+#include "platform/core/Saturate.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/services/BuildSettings.h"
@@ -20,12 +21,7 @@ double RoundHalfEven(double x) {
   return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
 }
 
-int32_t ToInt32Saturated(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (v <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(v);
-}
+int32_t ToInt32Saturated(double v) { return platform::SaturateCast<int32_t>(v); }
 
 // FNV-1a over the UTF-8 bytes: stable on every platform and run.
 uint32_t StableHash(std::string_view text) {

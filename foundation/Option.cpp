@@ -1,5 +1,7 @@
 #include "foundation/Option.h"
 
+#include <limits>
+
 #include "arena/client/hub/MainCanvas.h"
 #include "arena/client/world/StoryCharacterManager.h"
 #include "foundation/AssetLocations.h"
@@ -11,6 +13,7 @@
 #include "platform/services/BuildSettings.h"
 #include "platform/store/EncryptedStore.h"
 #include "platform/store/Preferences.h"
+#include "platform/core/Saturate.h"
 
 using platform::EncryptedStore;
 using platform::Preferences;
@@ -102,14 +105,18 @@ void Option::SetHasMusic(bool value) {
   if (hooks.OnMusicUpdate) hooks.OnMusicUpdate();
 }
 
-float Option::SoundVolume() { return CachedFloat(_soundVolume, KEY_SOUND_VOLUME, 0.65f); }
+float Option::SoundVolume() {
+  return platform::ClampStored(CachedFloat(_soundVolume, KEY_SOUND_VOLUME, 0.65f), 0.f, 1.f, "sound volume");
+}
 void Option::SetSoundVolume(float value) {
   WriteFloat(&_soundVolume, KEY_SOUND_VOLUME, value);
   if (hooks.OnSoundUpdate) hooks.OnSoundUpdate();
   platform::Log::Debug("Volume set to: " + FloatText(value));
 }
 
-float Option::MusicVolume() { return CachedFloat(_musicVolume, KEY_MUSIC_VOLUME, 0.12f); }
+float Option::MusicVolume() {
+  return platform::ClampStored(CachedFloat(_musicVolume, KEY_MUSIC_VOLUME, 0.12f), 0.f, 1.f, "music volume");
+}
 void Option::SetMusicVolume(float value) {
   WriteFloat(&_musicVolume, KEY_MUSIC_VOLUME, value);
   if (hooks.OnMusicUpdate) hooks.OnMusicUpdate();
@@ -231,7 +238,9 @@ void Option::SetLastGameMatchMake(const std::optional<MatchmakeResult>& value) {
   _lastGameMatchMake.stale = false;
 }
 
-float Option::TimePlayed() { return Prefs().GetFloat(KEY_TIME_PLAYED, 0); }
+float Option::TimePlayed() {
+  return platform::ClampStored(Prefs().GetFloat(KEY_TIME_PLAYED, 0), 0.f, std::numeric_limits<float>::max(), "time played");
+}
 void Option::SetTimePlayed(float seconds) { Prefs().SetFloat(KEY_TIME_PLAYED, seconds); }
 
 bool Option::PerformanceChecked() { return CachedFlag(_performanceChecked, KEY_PERFORMANCE_CHECKED, 0); }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "arena/client/world/StoryCharacterManager.h"
@@ -70,6 +71,54 @@ class OptionTest : public ::testing::Test {
   std::unique_ptr<platform::testing::HeadlessApp> app;
   Option* option = nullptr;
 };
+
+// Every stored setting at the values an edited file may hold: each accessor reads something
+// usable (volumes within 0 .. 1, a language code, a time played that is no negative number).
+TEST_F(OptionTest, EveryStoredSettingAtItsExtremes) {
+  const char* const ints[] = {Option::KEY_SOUND, Option::KEY_MUSIC, Option::KEY_GRAPHICS, Option::KEY_BLOOM,
+                              Option::KEY_BLUR, Option::KEY_FPS, Option::KEY_PING, Option::KEY_BATTERY,
+                              Option::KEY_BLOOD, Option::KEY_VIBRATION, Option::KEY_CUTSCENE_SKIP,
+                              Option::KEY_CAMERA_MOTION, Option::KEY_LOCAL_NETWORK, Option::KEY_LANGUAGE,
+                              Option::KEY_REGION, Option::KEY_CURRENT_ARENA, Option::KEY_TYPE_OF_GAME,
+                              Option::KEY_NUMBER_OF_PLAYERS, Option::KEY_CHARACTER_SELECTION,
+                              Option::KEY_PERFORMANCE_CHECKED, Option::KEY_NEVER_RATE, Option::KEY_RATE_LATER};
+  const char* const floats[] = {Option::KEY_SOUND_VOLUME, Option::KEY_MUSIC_VOLUME, Option::KEY_TIME_PLAYED};
+  auto readAll = [&](const std::string& where) {
+    Option& o = *option;
+    for (bool b : {o.HasSound(), o.HasMusic(), Option::Bloom(), o.Blur(), o.Fps(), o.Ping(), o.Battery(), o.Blood(),
+                   o.Vibration(), o.CutsceneSkip(), o.CameraMotion(), o.LocalNetwork(), o.PerformanceChecked(),
+                   o.IsNeverRate()})
+      (void)b;
+    (void)o.Graphics();
+    (void)o.Region();
+    (void)o.TypeOfGame();
+    (void)o.NumberOfPlayersType();
+    (void)o.CurrentArenaIndex();
+    (void)o.CharacterSelectionID();
+    (void)o.RateLaterCount();
+    EXPECT_FALSE(o.LanguageString().empty()) << where;
+    for (float v : {o.SoundVolume(), o.MusicVolume()}) {
+      EXPECT_GE(v, 0.f) << where;
+      EXPECT_LE(v, 1.f) << where;
+    }
+    EXPECT_GE(o.TimePlayed(), 0.f) << where;
+  };
+  for (const char* key : ints)
+    for (int32_t v : {0, -1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}) {
+      Preferences::Shared().SetInt(key, v);
+      Restart();
+      readAll(std::string(key) + " = " + std::to_string(v));
+      Preferences::Shared().DeleteKey(key);
+    }
+  for (const char* key : floats)
+    for (float v : {0.f, -1.f, 1e30f, -1e30f, std::numeric_limits<float>::quiet_NaN(),
+                    std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+      Preferences::Shared().SetFloat(key, v);
+      Restart();
+      readAll(std::string(key) + " = " + std::to_string(v));
+      Preferences::Shared().DeleteKey(key);
+    }
+}
 
 TEST_F(OptionTest, FreshInstallDefaults) {
   EXPECT_TRUE(option->HasSound());

@@ -67,6 +67,33 @@ std::string TextForLog(std::string_view text) {
   return out;
 }
 
+// Arrays and objects nested deeper than this are refused before parsing: no record comes near it,
+// and the parsed tree is walked recursively (reading, dumping, copying).
+constexpr int kMaxDepth = 256;
+
+bool NestedTooDeep(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 bool ParseDigits(std::string_view s, size_t pos, size_t count, int& out) {
   if (pos + count > s.size()) return false;
   int v = 0;
@@ -151,6 +178,7 @@ void Writer::BeginArray() { _impl->stack.push_back(&_impl->Add(Json::array())); 
 void Writer::EndArray() { _impl->stack.pop_back(); }
 
 bool Writer::Raw(std::string_view jsonText) {
+  if (NestedTooDeep(jsonText)) return false;
   Json parsed = Json::parse(jsonText, nullptr, false);
   if (parsed.is_discarded()) return false;
   _impl->Add(std::move(parsed));
@@ -228,6 +256,10 @@ Value Document::Root() const { return Value(&_impl->root); }
 
 std::optional<Document> Document::Parse(std::string_view text, std::string* error) {
   Document doc;
+  if (NestedTooDeep(text)) {
+    if (error) *error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+    return std::nullopt;
+  }
   try {
     doc._impl->root = Json::parse(text);
   } catch (const Json::exception& e) {

@@ -3,7 +3,8 @@
 //
 // A record is a struct with a RECORD(...) field list (Record.h). Members are written under the
 // fields' exact names; reading matches exact names, leaves fields missing from the text at their
-// defaults and ignores members that match nothing. Enumerations go by member name (read in any
+// defaults and ignores members that match nothing. A record with a ClampStoredValues() member has it called after a
+// successful read, to hold levels, counts and prices to the range the game can reach. Enumerations go by member name (read in any
 // letter case), floats with the digits that read back the same double, date-times as
 // "yyyy-MM-ddTHH:mm:ss.FFFZ", time spans as seconds. Any failure gives no value and never throws.
 //
@@ -252,6 +253,9 @@ bool ReadRecord(const Value& v, T& record, ReadContext& ctx) {
     if (!member) return;  // missing members keep their defaults
     if (!ReadValue(*member, field, ctx)) ok = ctx.FailIn(name);
   });
+  // A record whose numbers have a reachable range holds what it read to that range.
+  if constexpr (requires { record.ClampStoredValues(); })
+    if (ok) record.ClampStoredValues();
   return ok;
 }
 

@@ -185,6 +185,27 @@ TEST(RecordSerializer, BadTextGivesNoRecordAndNoException) {
   EXPECT_FALSE(quiet.Contains("FAILED"));
 }
 
+TEST(RecordSerializer, DeeplyNestedTextGivesNoRecordWithoutExhaustingTheStack) {
+  auto nested = [](int depth, const char* open, const char* close) {
+    std::string text = "{\"Chance\":5,\"Extra\":";
+    for (int i = 0; i < depth; ++i) text += open;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text + "}";
+  };
+  for (const std::string& deep : {nested(20000, "[", "]"), nested(20000, "{\"a\":", "}"),
+                                  std::string(100000, '['), std::string(50000, '{')}) {
+    std::optional<StageData> r;
+    EXPECT_NO_THROW(r = RecordSerializer::Deserialize<StageData>(deep));
+    EXPECT_FALSE(r.has_value()) << deep.substr(0, 40);
+  }
+  // Brackets inside texts do not count, and a modest depth still reads.
+  std::string quoted = "{\"Name\":\"" + std::string(5000, '[') + "\"}";
+  ASSERT_TRUE(RecordSerializer::Deserialize<StageData>(quoted).has_value());
+  std::optional<StageData> ok = RecordSerializer::Deserialize<StageData>(nested(100, "[", "]"));
+  ASSERT_TRUE(ok.has_value());
+  EXPECT_EQ(ok->Chance, 5);
+}
+
 TEST(RecordSerializer, NumbersMustFitTheirField) {
   struct Case {
     const char* text;

@@ -123,4 +123,26 @@ TEST_F(UpdaterTest, ACallWithoutAnOwnerIsLoggedAndNeverRuns) {
   EXPECT_TRUE(log.Contains("Updater: a call without an owner"));
 }
 
+// A scene switch asked for from a pending call cancels everything and schedules anew while that
+// call's routine is still running: it must live until it returns.
+TEST_F(UpdaterTest, ACallThatCancelsAllAndSchedulesAgainOutlivesTheCancel) {
+  for (bool endOfFrame : {false, true}) {
+    int later = 0;
+    bool finished = false;
+    auto switchScene = [&] {
+      Updater::Instance()->OnNewScene();
+      Updater::InvokeOnDelay([&] { ++later; }, 0.1f, &owner);
+      Updater::InvokeAtEndOfFrame([&] { ++later; }, &owner);
+      finished = true;
+    };
+    if (endOfFrame)
+      Updater::InvokeAtEndOfFrame(switchScene, &owner);
+    else
+      Updater::InvokeOnDelay(switchScene, 0.05f, &owner);
+    app->Step(30);
+    EXPECT_TRUE(finished) << endOfFrame;
+    EXPECT_EQ(later, 2) << endOfFrame;
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "arena/rules/TitleDataSource.h"
 #include "arena/rules/UnitInfo.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturate.h"
 
 float CharacterSpecs::GetStatCap(int32_t stat, float value) {
   int32_t cap;
@@ -113,12 +114,7 @@ float CharacterSpecs::GetRequired_EXP(float level) {
 namespace {
 
 // Float to int that cannot overflow: values beyond the 32-bit range are held at its edge.
-int32_t TruncateExp(float value) {
-  if (!(value == value)) return 0;
-  if (value >= 2147483520.0f) return 2147483647;
-  if (value <= -2147483648.0f) return -2147483647 - 1;
-  return static_cast<int32_t>(value);
-}
+int32_t TruncateExp(float value) { return platform::SaturateCast<int32_t>(value); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -13,6 +14,7 @@
 #include "platform/core/Guid.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturate.h"
 
 namespace {
 PotionKnowledge* g_potions = nullptr;
@@ -227,10 +229,16 @@ std::optional<std::vector<int32_t>> InventoryItem::WeaponEnchantments() const {
   return U::Null;
 }
 
+float InventoryItem::HP() const {
+  const float full = static_cast<float>(GameSpecs::ITEM_HP_MAX);
+  return _instance ? platform::ClampStored(_instance->HP, 0.f, full, "item health") : full;
+}
+
 int32_t InventoryItem::Level() const {
   if (!Stats || !Stats->StatValues) return 0;
   const StatFloat* level = Stats->StatValues->Find(kLevelKey);
-  return level ? ItemInfo::TruncateToInt(level->A) : 0;
+  if (!level) return 0;
+  return platform::ClampStored(ItemInfo::TruncateToInt(level->A), 0, ItemInfo::MAX_ITEM_LEVEL, "item level");
 }
 
 ::Annotation& InventoryItem::EnsureAnnotation() {
@@ -254,6 +262,18 @@ void InventoryItem::SetItemPrice(int32_t value) {
 // ---- prices
 
 namespace {
+constexpr int64_t kMaxPrice = std::numeric_limits<int32_t>::max();
+
+// A stored price as the whole number the price rules work with.
+int32_t StoredPrice(uint32_t price) {
+  return static_cast<int32_t>(platform::ClampStored<int64_t>(price, 0, kMaxPrice, "item price"));
+}
+
+// A price raised by `added`, held between 0 and the largest price.
+uint32_t RaisedPrice(uint32_t price, int64_t added) {
+  return static_cast<uint32_t>(std::clamp<int64_t>(int64_t{StoredPrice(price)} + added, 0, kMaxPrice));
+}
+
 const uint32_t* CatalogPrice(const CatalogItemExpanded* entry, std::string_view currency) {
   if (!entry || !entry->CatalogItem() || !entry->CatalogItem()->VirtualCurrencyPrices) return nullptr;
   return entry->CatalogItem()->VirtualCurrencyPrices->Find(std::string(currency));
@@ -263,16 +283,16 @@ const uint32_t* CatalogPrice(const CatalogItemExpanded* entry, std::string_view 
 int32_t InventoryItem::GoldCost() const {
   const int32_t discount = DiscountPercent();
   if (_instance) {
-    const int32_t own = GameSpecs::GetDiscountedValue(static_cast<int32_t>(_instance->Price), discount);
+    const int32_t own = GameSpecs::GetDiscountedValue(StoredPrice(_instance->Price), discount);
     if (own != 0) return own;
   }
   const uint32_t* price = CatalogPrice(CatalogItemExpanded().get(), CurrencyInfo::Gold);
-  return price ? GameSpecs::GetDiscountedValue(static_cast<int32_t>(*price), discount) : 0;
+  return price ? GameSpecs::GetDiscountedValue(StoredPrice(*price), discount) : 0;
 }
 
 int32_t InventoryItem::GemCost() const {
   const uint32_t* price = CatalogPrice(CatalogItemExpanded().get(), CurrencyInfo::Gem);
-  return price ? GameSpecs::GetDiscountedValue(static_cast<int32_t>(*price), DiscountPercent()) : 0;
+  return price ? GameSpecs::GetDiscountedValue(StoredPrice(*price), DiscountPercent()) : 0;
 }
 
 std::string InventoryItem::RealMoneyCost() const {
@@ -281,10 +301,10 @@ std::string InventoryItem::RealMoneyCost() const {
 }
 
 int32_t InventoryItem::SellPrice() const {
-  const int32_t cost = _instance && _instance->Price != 0 ? static_cast<int32_t>(_instance->Price) : GoldCost();
+  const int32_t cost = _instance && _instance->Price != 0 ? StoredPrice(_instance->Price) : GoldCost();
   const int32_t base = GameSpecs::GetSellPrice(cost);
   const float hp = HP();
-  return ItemInfo::TruncateToInt(static_cast<float>(base) * 0.5f * (hp / static_cast<float>(GameSpecs::ITEM_HP_MAX) + 1.f));
+  return std::max(0, ItemInfo::TruncateToInt(static_cast<float>(base) * 0.5f * (hp / static_cast<float>(GameSpecs::ITEM_HP_MAX) + 1.f)));
 }
 
 // ---- names and pictures
@@ -367,14 +387,23 @@ void InventoryItem::UpdateItemLevel(int32_t newLevel, bool crafting) {
   RepairItem();
   if (!_instance) return;
   const int32_t current = Level();
+  newLevel = std::min(newLevel, ItemInfo::MAX_ITEM_LEVEL);
   if (newLevel == 0 || newLevel <= current) return;
-  if (crafting && _instance->Lvl >= GameSpecs::MAX_ITEM_ADDED_LEVEL) return;
+  const int32_t upgrades = platform::ClampStored(_instance->Lvl, 0, std::numeric_limits<int32_t>::max(), "item upgrade count");
+  if (crafting && upgrades >= GameSpecs::MAX_ITEM_ADDED_LEVEL) return;
 
   ::Stats& own = _instance->Stats;
   if (!own.StatValues) own.StatValues.emplace();
-  const int32_t delta = newLevel - current;
-  (*own.StatValues)[kLevelKey].A += static_cast<float>(delta);
-  if (crafting) _instance->Lvl += delta;
+  const int32_t delta = newLevel - current;  // both within 0 .. MAX_ITEM_LEVEL
+  // The item's own level entry is set so the total reads the new level, which also mends a
+  // damaged stored level instead of adding to it.
+  float catalogLevel = 0;
+  if (const auto* data = CatalogData(); data && data->Stats.StatValues)
+    if (const StatFloat* level = data->Stats.StatValues->Find(kLevelKey)) catalogLevel = level->A;
+  (*own.StatValues)[kLevelKey].A = std::isfinite(catalogLevel) && std::fabs(catalogLevel) <= ItemInfo::MAX_ITEM_LEVEL
+                                       ? static_cast<float>(newLevel) - catalogLevel
+                                       : static_cast<float>(newLevel);
+  if (crafting) _instance->Lvl = platform::SaturatingAdd(upgrades, delta);
 
   const ::ItemType type = ItemType();
   const bool jewel = type == ::ItemType::Ring || type == ::ItemType::Necklace;
@@ -391,15 +420,15 @@ void InventoryItem::UpdateItemLevel(int32_t newLevel, bool crafting) {
     }
   }
 
-  if (_instance->Price == 0) _instance->Price = static_cast<uint32_t>(GoldCost());
+  if (_instance->Price == 0) _instance->Price = RaisedPrice(0, GoldCost());
   if (jewel) {
     const float added = static_cast<float>(GoldCost()) * ItemInfo::RING_LEVEL_PRICE_MULTIPLIER +
                         static_cast<float>(ItemInfo::UPDATE_PRICE_ADDER);
-    _instance->Price += static_cast<uint32_t>(ItemInfo::TruncateToInt(added));
+    _instance->Price = RaisedPrice(_instance->Price, ItemInfo::TruncateToInt(added));
   } else if (const uint32_t* gold = CatalogPrice(CatalogItemExpanded().get(), CurrencyInfo::Gold)) {
     const float added = static_cast<float>(*gold) * ItemInfo::LEVEL_PRICE_MULTIPLIER +
                         static_cast<float>(ItemInfo::UPDATE_PRICE_ADDER);
-    _instance->Price += static_cast<uint32_t>(ItemInfo::TruncateToInt(added));
+    _instance->Price = RaisedPrice(_instance->Price, ItemInfo::TruncateToInt(added));
   }
   RefreshStats();
 }
@@ -415,7 +444,7 @@ void InventoryItem::UpdateItem(::ItemUpdateType updateType) {
     case U::Repair:
     case U::Sharpen: RepairItem(); return;
     case U::Upgrade_Weap:
-    case U::Upgrade_Armr: UpdateItemLevel(Level() + 1, true); return;
+    case U::Upgrade_Armr: UpdateItemLevel(platform::SaturatingAdd(Level(), 1), true); return;
     case U::Enchantment_Red: enchant(EffectName::AE_Red); return;
     case U::Enchantment_Green: enchant(EffectName::AE_Green); return;
     case U::Enchantment_Blue: enchant(EffectName::AE_Blue); return;
@@ -427,7 +456,9 @@ void InventoryItem::UpdateItem(::ItemUpdateType updateType) {
 void InventoryItem::AddEnchantment(int32_t effect) {
   if (!_instance) return;
   auto& effects = _instance->Effects.Effects;
-  if (_instance->Enchants >= GameSpecs::MAX_ITEM_ADDED_EFFECTS) {
+  const int32_t enchants =
+      platform::ClampStored(_instance->Enchants, 0, std::numeric_limits<int32_t>::max(), "item enchantment count");
+  if (enchants >= GameSpecs::MAX_ITEM_ADDED_EFFECTS) {
     platform::Log::Debug("ITEM EFFECT LIMIT REACHED!");
     return;
   }
@@ -435,10 +466,10 @@ void InventoryItem::AddEnchantment(int32_t effect) {
     platform::Log::Debug("ITEM EFFECT ALREADY FOUND!");
     return;
   }
-  _instance->Enchants += 1;
+  _instance->Enchants = enchants + 1;
   effects.push_back(ItemEffect{effect, 100.f});
-  if (_instance->Price == 0) _instance->Price = static_cast<uint32_t>(GoldCost());
-  _instance->Price += ItemInfo::ENCHANTMENT_PRICE_ADDER;
+  if (_instance->Price == 0) _instance->Price = RaisedPrice(0, GoldCost());
+  _instance->Price = RaisedPrice(_instance->Price, ItemInfo::ENCHANTMENT_PRICE_ADDER);
 }
 
 void InventoryItem::ConvertFoodItem(const std::string& itemId) {

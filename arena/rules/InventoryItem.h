@@ -74,7 +74,8 @@ class InventoryItem {
   void SetStatus(int32_t value);
   std::string CharacterId() const { return _location ? _location->CId : std::string(); }
   void SetCharacterId(std::string value);
-  float HP() const { return _instance ? _instance->HP : static_cast<float>(GameSpecsItemHpMax); }
+  // Stored health held to 0 .. the full health (NaN reads as 0).
+  float HP() const;
   void SetItemHP(float value);
   std::optional<::Annotation> Annotation() const { return _instance ? _instance->Annotation : std::nullopt; }
   void SetAnnotation(std::optional<::Annotation> value);

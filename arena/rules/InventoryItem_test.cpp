@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "arena/rules/ItemCatalogFixture.h"
 #include "arena/rules/ItemInfo.h"
 #include "arena/rules/StatBuilder.h"
+#include "foundation/GameSpecs.h"
 #include "platform/core/Random.h"
 
 namespace {
@@ -126,6 +129,43 @@ TEST(InventoryItemTest, CraftingUpgradeRaisesLevelStatsAndPriceUntilTheLimit) {
   EXPECT_EQ(dagger.Level(), 11);
   EXPECT_FLOAT_EQ(dagger.HP(), 100.f);
   EXPECT_EQ(dagger.DropType(), ItemDropType::ItemDropOnEmpty);
+}
+
+// Levels and upgrade counts from a damaged save: upgrades neither overflow nor push them further out.
+TEST(InventoryItemTest, UpgradesOfDamagedLevelsAndCountsStayInRange) {
+  ItemCatalogFixture f;
+  constexpr float kHuge = 2147483647.f, kLow = -2147483648.f;
+  auto levelStat = [](std::shared_ptr<InventoryData>& r) -> StatFloat& {
+    return (*r->ItemInstanceData.Stats.StatValues)[StatBuilder::Key(StatName::Level)];
+  };
+
+  auto high = ItemCatalogFixture::Record("203");
+  levelStat(high).A = kHuge;
+  InventoryItem top("t", high);
+  top.UpdateItem(ItemUpdateType::Upgrade_Weap);
+  EXPECT_EQ(top.Level(), ItemInfo::MAX_ITEM_LEVEL);
+  EXPECT_EQ(high->ItemInstanceData.Lvl, 0) << "no upgrade above the highest level";
+
+  auto low = ItemCatalogFixture::Record("203");
+  levelStat(low).A = kLow;
+  InventoryItem bottom("b", low);
+  EXPECT_EQ(bottom.Level(), 0);
+  bottom.UpdateItemLevel(10, false);
+  EXPECT_EQ(bottom.Level(), 10) << "the damaged level is mended, not moved further out";
+
+  auto counted = ItemCatalogFixture::Record("203");
+  counted->ItemInstanceData.Lvl = std::numeric_limits<int32_t>::min();
+  InventoryItem dagger("d", counted);
+  const int32_t start = dagger.Level();
+  for (int i = 0; i < 6; ++i) dagger.UpdateItem(ItemUpdateType::Upgrade_Weap);
+  EXPECT_EQ(dagger.Level(), start + GameSpecs::MAX_ITEM_ADDED_LEVEL) << "a negative count lifts no limit";
+  EXPECT_EQ(counted->ItemInstanceData.Lvl, GameSpecs::MAX_ITEM_ADDED_LEVEL);
+
+  counted->ItemInstanceData.Enchants = -5;
+  for (ItemUpdateType e : {ItemUpdateType::Enchantment_Red, ItemUpdateType::Enchantment_Green,
+                           ItemUpdateType::Enchantment_Blue, ItemUpdateType::Enchantment_Dark})
+    dagger.UpdateItem(e);
+  EXPECT_EQ(counted->ItemInstanceData.Effects.Effects.size(), size_t(GameSpecs::MAX_ITEM_ADDED_EFFECTS));
 }
 
 TEST(InventoryItemTest, JewelUpgradeAddsTheWholeCatalogueStatsOnce) {
@@ -287,7 +327,7 @@ TEST(InventoryItemTest, DamagedStoredNumbersStayDefined) {
   (*record->ItemInstanceData.Stats.StatValues)["3"] = StatFloat{1e30f, 0};
   (*record->ItemInstanceData.Stats.StatValues)["10"] = StatFloat{std::numeric_limits<float>::quiet_NaN(), 0};
   InventoryItem item("d", record);
-  EXPECT_EQ(item.Level(), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(item.Level(), ItemInfo::MAX_ITEM_LEVEL) << "a damaged level reads as the highest one an item can have";
   EXPECT_GT(item.SellPrice(), 0);
   EXPECT_EQ(ItemInfo::TruncateToInt(std::numeric_limits<float>::quiet_NaN()), 0);
   EXPECT_EQ(ItemInfo::TruncateToInt(-3.9f), -3);

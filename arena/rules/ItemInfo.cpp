@@ -12,6 +12,7 @@
 #include "arena/rules/InventoryItem.h"
 #include "foundation/GameSpecs.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturate.h"
 
 namespace {
 struct IdAction {
@@ -47,12 +48,7 @@ bool ParseStatKey(const std::string& key, int32_t& stat) {
 }
 }  // namespace
 
-int32_t ItemInfo::TruncateToInt(float value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483647.f) return std::numeric_limits<int32_t>::max();
-  if (value <= -2147483648.f) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(value);
-}
+int32_t ItemInfo::TruncateToInt(float value) { return platform::SaturateCast<int32_t>(value); }
 
 int32_t ItemInfo::GetTrophy(std::string_view id) {
   if (id == TOKEN_DEV) return 50;

@@ -91,6 +91,8 @@ class ItemInfo {
   static constexpr int32_t UPDATE_PRICE_ADDER = 3000;
   static constexpr float LEVEL_PRICE_MULTIPLIER = 0.15f;
   static constexpr float RING_LEVEL_PRICE_MULTIPLIER = 0.4f;
+  // Beyond any item the game makes: a stored level past it is damaged and reads as this.
+  static constexpr int32_t MAX_ITEM_LEVEL = 999;
   static constexpr int32_t SHIELD_PENALITY_SP = 5;
   static constexpr int32_t USABLE_ITEM_SP_COST = 5;
 

@@ -14,8 +14,7 @@ struct FixtureStrings {
 RECORD(FixtureStrings, Strings)
 
 std::string ReadFixture(const std::string& name) {
-  // From the source tree's resources folder: __FILE__ is relative to the object's folder when
-  // ccache rewrites paths (CCACHE_BASEDIR), and the tests run elsewhere.
+  // Not __FILE__: a shared compiler cache may make it relative to the build folder.
   const std::string dir = std::string(ZORV_SOURCE_RESOURCES) + "/../arena/rules";
   std::ifstream in(dir + "/testdata/" + name);
   if (!in) throw std::runtime_error("missing fixture " + name);

@@ -4,6 +4,7 @@
 
 #include "foundation/GameSpecs.h"
 #include "foundation/PlayerRecords.h"
+#include "platform/core/Saturate.h"
 
 bool TrophyInfo::IsMedal(int32_t trophy) { return trophy >= 800 && trophy <= 956; }
 
@@ -56,12 +57,7 @@ std::optional<std::string> LeaderboardInfoServer::GetLeaderboardName(Leaderboard
 namespace {
 
 // Ratings are floats in the records; a rating outside the integer range counts as its edge.
-int32_t TruncateRating(float rating) {
-  if (!(rating == rating)) return 0;
-  if (rating >= 2147483520.0f) return 2147483647;
-  if (rating <= -2147483648.0f) return -2147483647 - 1;
-  return static_cast<int32_t>(rating);
-}
+int32_t TruncateRating(float rating) { return platform::SaturateCast<int32_t>(rating); }
 
 }  // namespace
 

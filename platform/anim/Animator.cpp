@@ -9,6 +9,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Saturate.h"
 #include "platform/core/Time.h"
 #include "platform/anim/Tween.h"
 
@@ -40,6 +41,17 @@ std::optional<ConditionMode> Mode(const std::string& m) {
 
 }  // namespace
 
+namespace {
+// A whole-number member; a fractional or huge number is truncated and held to the 32-bit range.
+int32_t WholeOf(const nlohmann::json& e, const char* name, int32_t fallback) {
+  auto it = e.find(name);
+  if (it != e.end() && it->is_number_float()) return SaturateCast<int32_t>(it->get<double>());
+  if (it != e.end() && it->is_number_unsigned()) return SaturateCast<int32_t>(it->get<uint64_t>());
+  if (it != e.end() && it->is_number_integer()) return SaturateCast<int32_t>(it->get<int64_t>());
+  return e.value(name, fallback);
+}
+}  // namespace
+
 const AnimatorState* AnimatorController::FindState(std::string_view state) const {
   for (auto& s : states)
     if (s.name == state) return &s;
@@ -69,7 +81,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
       st.loop = s.value("loop", false);
       st.speed = s.value("speed", 1.f);
       for (auto& e : s.value("events", nlohmann::json::array()))
-        st.events.push_back(AnimationEvent{e.at("function").get<std::string>(), e.value("time", 0.f), e.value("int", 0),
+        st.events.push_back(AnimationEvent{e.at("function").get<std::string>(), e.value("time", 0.f), WholeOf(e, "int", 0),
                                            e.value("float", 0.f), e.value("string", std::string())});
       c->states.push_back(std::move(st));
     }
@@ -169,7 +181,7 @@ bool Animator::GetBool(std::string_view n) const {
 }
 int32_t Animator::GetInteger(std::string_view n) const {
   auto it = _values.find(std::string(n));
-  return it == _values.end() ? 0 : static_cast<int32_t>(it->second);
+  return it == _values.end() ? 0 : SaturateCast<int32_t>(it->second);
 }
 float Animator::GetFloat(std::string_view n) const {
   auto it = _values.find(std::string(n));

@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
+#include "platform/core/Saturate.h"
 
 namespace platform {
 
@@ -119,12 +120,12 @@ std::shared_ptr<AudioClip> AudioClip::Generated(std::string_view name, float sec
   clip->_length = seconds;
   uint32_t h = Hash(name);
   float freq = 220.f + static_cast<float>(h % 660u);
-  int frames = static_cast<int>(seconds * kRate);
+  int frames = std::max(0, SaturateCast<int>(seconds * kRate));
   clip->_samples.resize(static_cast<size_t>(frames) * kChannels);
   for (int i = 0; i < frames; ++i) {
     float t = static_cast<float>(i) / kRate;
     float envelope = 1.f - static_cast<float>(i) / static_cast<float>(frames);  // fades out, no click
-    auto v = static_cast<int16_t>(std::sin(2 * 3.14159265f * freq * t) * 0.25f * envelope * 32767.f);
+    auto v = SaturateCast<int16_t>(std::sin(2 * 3.14159265f * freq * t) * 0.25f * envelope * 32767.f);
     clip->_samples[static_cast<size_t>(i) * 2] = v;
     clip->_samples[static_cast<size_t>(i) * 2 + 1] = v;
   }
@@ -177,7 +178,7 @@ AudioClip::Chunk* AudioClip::ChunkFor(float pitch) {
     chunk->data = _samples;
   } else {
     // SDL_mixer has no pitch: play the clip resampled as if it had been recorded at rate*pitch.
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, kChannels, static_cast<int>(kRate * pitch), AUDIO_S16SYS,
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, kChannels, SaturateCast<int>(kRate * pitch), AUDIO_S16SYS,
                                                  kChannels, kRate);
     if (stream) {
       std::vector<int16_t> padded = _samples;
@@ -202,7 +203,7 @@ AudioClip::Chunk* AudioClip::ChunkFor(float pitch) {
 
 namespace {
 
-int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME); }
+int MixVolume(float v) { return SaturateCast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME); }
 
 float Effective(float v, bool mute) { return mute || !AudioListener::Heard() ? 0.f : v * AudioListener::Volume(); }
 

@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/core/Saturate.h"
 
 namespace platform {
 namespace {
@@ -218,7 +219,7 @@ int Application::Run(int maxFrames) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) /
                      static_cast<double>(SDL_GetPerformanceFrequency());
       double budget = 1.0 / _options.targetFrameRate;
-      if (spent < budget) SDL_Delay(static_cast<uint32_t>((budget - spent) * 1000.0));
+      if (spent < budget) SDL_Delay(SaturateCast<uint32_t>((budget - spent) * 1000.0));
     }
   }
   return 0;

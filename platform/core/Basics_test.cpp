@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -13,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturate.h"
 
 using namespace platform;
 
@@ -34,6 +37,49 @@ TEST(Dictionary, IteratesInInsertionOrderAndReusesTheLastFreedSlot) {
   d[30] = "thirty";
   EXPECT_EQ(*d.Find(30), "thirty");
   EXPECT_EQ(d.Count(), 5u);
+}
+
+TEST(Saturate, FloatsToWholeNumbersStopAtTheLimits) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double value;
+    int32_t expected;
+  };
+  for (Case c : {Case{0, 0}, Case{-0.9, 0}, Case{2.9, 2}, Case{-2.9, -2}, Case{2147483646.5, 2147483646},
+                 Case{2147483647.0, kMax}, Case{3e9, kMax}, Case{1e300, kMax}, Case{inf, kMax},
+                 Case{-2147483648.0, kMin}, Case{-2147483648.9, kMin}, Case{-inf, kMin}, Case{nan, 0}}) {
+    EXPECT_EQ(platform::SaturateCast<int32_t>(c.value), c.expected) << c.value;
+  }
+  // In single precision the largest value below the limit is 2147483520.
+  EXPECT_EQ(platform::SaturateCast<int32_t>(2147483520.f), 2147483520);
+  EXPECT_EQ(platform::SaturateCast<int32_t>(2147483647.f), kMax);
+  EXPECT_EQ(platform::SaturateCast<int32_t>(-2147483648.f), kMin);
+  EXPECT_EQ(platform::SaturateCast<int32_t>(std::numeric_limits<float>::quiet_NaN()), 0);
+  EXPECT_EQ(platform::SaturateCast<uint32_t>(-5.0f), 0u);
+  EXPECT_EQ(platform::SaturateCast<uint8_t>(300.0), 255);
+  EXPECT_EQ(platform::SaturateCast<int64_t>(1e19), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(platform::SaturateRound(2.5f), 3);
+  EXPECT_EQ(platform::SaturateRound(1e20f), kMax);
+  EXPECT_EQ(platform::SaturateCast<int32_t>(uint32_t{4000000000u}), kMax);
+  EXPECT_EQ(platform::SaturateCast<uint32_t>(int32_t{-1}), 0u);
+}
+
+TEST(Saturate, ArithmeticStopsAtTheLimits) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  EXPECT_EQ(platform::SaturatingAdd(kMax, 1), kMax);
+  EXPECT_EQ(platform::SaturatingAdd(kMin, -1), kMin);
+  EXPECT_EQ(platform::SaturatingAdd(2, 3), 5);
+  EXPECT_EQ(platform::SaturatingSub(10, kMin), kMax);
+  EXPECT_EQ(platform::SaturatingSub(kMin, 1), kMin);
+  EXPECT_EQ(platform::SaturatingMul(5, 500000000), kMax);
+  EXPECT_EQ(platform::SaturatingMul(-5, 500000000), kMin);
+  EXPECT_EQ(platform::SaturatingMul(kMin, -1), kMax);
+  EXPECT_EQ(platform::SaturatingAdd(4000000000u, 500000000u), std::numeric_limits<uint32_t>::max());
+  EXPECT_EQ(platform::SaturatingSub(1u, 2u), 0u);
 }
 
 TEST(Random, BoundsOfIntegerAndFloatDraws) {

@@ -304,6 +304,25 @@ TEST_F(ObjectsTest, NestedRoutineResumesParentInTheFrameTheChildEnds) {
   EXPECT_EQ(World::Get().RoutineCount(), 0u);
 }
 
+// A routine that stops every routine of its component and starts another before it returns is
+// still running: the stop only marks it, and it is freed once it has returned.
+Routine StopAllThenStartAnother(Component* comp, std::vector<std::string>* log) {
+  co_await NextFrame();
+  comp->StopAllRoutines();
+  comp->StartRoutine(Child(log));
+  log->push_back("after the stop");
+}
+
+TEST_F(ObjectsTest, ARunningRoutineOutlivesItsOwnStop) {
+  auto* comp = SceneObject::Create("o")->AddComponent<Recorder>();
+  std::vector<std::string> log;
+  comp->StartRoutine(StopAllThenStartAnother(comp, &log));
+  Frame();
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"child start", "after the stop", "child end"}));
+  EXPECT_EQ(World::Get().RoutineCount(), 0u);
+}
+
 TEST_F(ObjectsTest, RoutinesStopWithTheirComponentAndOnDeactivation) {
   SceneObject* o = SceneObject::Create("o");
   auto* comp = o->AddComponent<Recorder>();

@@ -440,22 +440,16 @@ RoutineHandle World::Start(Component* owner, Routine routine) {
   RoutineEntry* e = entry.get();
   _routines.push_back(std::move(entry));
   RoutineHandle handle{e->id};
-  // Runs at once up to its first wait.
+  // Runs at once up to its first wait. The entry stays where it is (entries are held by pointer
+  // and a running one is never swept).
+  e->running = true;
   bool done = Step(h, false, true);
-  // The entry may have moved while the routine started others: find it again.
-  for (auto& r : _routines)
-    if (r->id == handle.id) {
-      if (done || r->stopped) {
-        LogFailure(h, owner->Name());
-        r->stopped = true;
-      }
-      break;
-    }
-  std::erase_if(_routines, [](auto& r) {
-    if (!r->stopped) return false;
-    r->handle.destroy();
-    return true;
-  });
+  e->running = false;
+  if (done || e->stopped) {
+    LogFailure(h, owner->Name());
+    e->stopped = true;
+  }
+  SweepStopped();
   return done ? RoutineHandle{} : handle;
 }
 
@@ -472,15 +466,20 @@ void World::ResumeRoutines(bool endOfFrame) {
       continue;
     }
     Routine::Handle h = e->handle;
+    e->running = true;
     bool done = Step(h, endOfFrame, false);
+    e->running = false;
     if (done) {
       LogFailure(h, e->component ? e->component->Name() : std::string());
-      for (auto& r : _routines)
-        if (r->id == id) r->stopped = true;
+      e->stopped = true;
     }
   }
+  SweepStopped();
+}
+
+void World::SweepStopped() {
   std::erase_if(_routines, [](auto& r) {
-    if (!r->stopped) return false;
+    if (!r->stopped || r->running) return false;
     r->handle.destroy();
     return true;
   });

@@ -76,6 +76,7 @@ class World {
   void Sweep(int list);
   void DestroyTree(SceneObject* o);
   void ResumeRoutines(bool endOfFrame);
+  void SweepStopped();
 
   struct Timer {
     Lifetime owner;
@@ -93,6 +94,8 @@ class World {
     const Component* component;
     Routine::Handle handle;
     bool stopped = false;
+    // Inside its own resume: a stop only marks it, the sweep frees it once it has suspended.
+    bool running = false;
   };
 
   // Declared before the scenes: components still unlist themselves while the scenes go.

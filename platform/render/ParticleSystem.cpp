@@ -7,6 +7,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/render/RenderView.h"
+#include "platform/core/Saturate.h"
 
 namespace platform {
 namespace {
@@ -22,7 +23,7 @@ std::shared_ptr<Sprite> SoftDot() {
       for (int x = 0; x < n; ++x) {
         float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
         float a = math::Clamp01(1 - std::sqrt(dx * dx + dy * dy));
-        px[y * (s->pitch / 4) + x] = (static_cast<uint32_t>(std::lround(std::sqrt(a) * 255)) << 24) | 0xffffffu;
+        px[y * (s->pitch / 4) + x] = (uint32_t{SaturateRound<uint8_t>(std::sqrt(a) * 255)} << 24) | 0xffffffu;
       }
     auto tex = std::make_shared<Texture>("particle", s);
     return new std::shared_ptr<Sprite>(Sprite::Create(tex, {0, 0, n, n}, {0.5f, 0.5f}, n, "particle"));

@@ -6,13 +6,14 @@
 
 #include "platform/core/Application.h"
 #include "platform/render/Camera.h"
+#include "platform/core/Saturate.h"
 
 namespace platform {
 namespace {
 
 SDL_Color ToSdl(Color c) {
-  return {static_cast<Uint8>(std::lround(math::Clamp01(c.r) * 255)), static_cast<Uint8>(std::lround(math::Clamp01(c.g) * 255)),
-          static_cast<Uint8>(std::lround(math::Clamp01(c.b) * 255)), static_cast<Uint8>(std::lround(math::Clamp01(c.a) * 255))};
+  return {SaturateRound<Uint8>(math::Clamp01(c.r) * 255), SaturateRound<Uint8>(math::Clamp01(c.g) * 255),
+          SaturateRound<Uint8>(math::Clamp01(c.b) * 255), SaturateRound<Uint8>(math::Clamp01(c.a) * 255)};
 }
 
 // a × b / 255 for bytes, without a division.
@@ -271,13 +272,13 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
         if (!ok) continue;
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
-        SDL_Rect src{static_cast<int>(srcRect->x), static_cast<int>(srcRect->y), static_cast<int>(srcRect->w), static_cast<int>(srcRect->h)};
+        SDL_Rect src{SaturateCast<int>(srcRect->x), SaturateCast<int>(srcRect->y), SaturateCast<int>(srcRect->w), SaturateCast<int>(srcRect->h)};
         // Within half a pixel of the picture's own size: draw it 1:1 on whole pixels (software
         // renderers blit unscaled pictures several times faster, and it is sharper).
-        int iw = std::fabs(w - static_cast<float>(src.w)) < 0.5f ? src.w : static_cast<int>(std::lround(w));
-        int ih = std::fabs(h - static_cast<float>(src.h)) < 0.5f ? src.h : static_cast<int>(std::lround(h));
-        SDL_Rect dst{static_cast<int>(std::lround(centre.x - static_cast<float>(iw) / 2)),
-                     static_cast<int>(std::lround(centre.y - static_cast<float>(ih) / 2)), iw, ih};
+        int iw = std::fabs(w - static_cast<float>(src.w)) < 0.5f ? src.w : SaturateRound<int>(w);
+        int ih = std::fabs(h - static_cast<float>(src.h)) < 0.5f ? src.h : SaturateRound<int>(h);
+        SDL_Rect dst{SaturateRound<int>(centre.x - static_cast<float>(iw) / 2),
+                     SaturateRound<int>(centre.y - static_cast<float>(ih) / 2), iw, ih};
         if (iw <= 0 || ih <= 0) return;
         if (turn == 0 && !flip && owner && _software && (iw != src.w || ih != src.h || c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)) {
           // Software blits that scale or tint are slow; a kept copy at this size and colour is not.
@@ -313,7 +314,7 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
     int flips = (flipU ? SDL_FLIP_HORIZONTAL : 0) | (flipV != mirrored ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
-    SDL_Rect src{static_cast<int>(srcRect->x), static_cast<int>(srcRect->y), static_cast<int>(srcRect->w), static_cast<int>(srcRect->h)};
+    SDL_Rect src{SaturateCast<int>(srcRect->x), SaturateCast<int>(srcRect->y), SaturateCast<int>(srcRect->w), SaturateCast<int>(srcRect->h)};
     SDL_FPoint centre{(p[0].x + p[2].x) / 2, (p[0].y + p[2].y) / 2};
     SDL_FRect dst{centre.x - la / 2, centre.y - lb / 2, la, lb};
     SDL_RenderCopyExF(_sdl, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flips));

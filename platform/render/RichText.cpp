@@ -11,6 +11,7 @@
 
 #include "platform/core/ColorText.h"
 #include "platform/render/Font.h"
+#include "platform/core/Saturate.h"
 
 namespace platform {
 namespace {
@@ -61,7 +62,7 @@ struct VisualLine {
 int FontPx(float size, float scale) {
   float px = size * scale;
   if (!std::isfinite(px) || px <= 0) px = 32;
-  return static_cast<int>(std::lround(std::min(px, 400.f)));
+  return SaturateRound<int>(std::min(px, 400.f));
 }
 
 int TextWidth(TTF_Font* font, const std::string& text) {
@@ -77,7 +78,7 @@ std::vector<VisualLine> Layout(std::string_view text, const TextStyle& style, fl
   TTF_Font* baseFont = Font::Get(FontPx(style.size, scale), style.bold, style.italic);
   auto metrics = [&](VisualLine& vl, TTF_Font* f) {
     vl.ascent = std::max(vl.ascent, TTF_FontAscent(f));
-    vl.height = std::max(vl.height, static_cast<int>(std::lround(TTF_FontLineSkip(f) * style.lineSpacing)));
+    vl.height = std::max(vl.height, SaturateRound<int>(TTF_FontLineSkip(f) * style.lineSpacing));
   };
   for (const auto& line : lines) {
     VisualLine vl;
@@ -290,7 +291,7 @@ SDL_Surface* RichText::Render(std::string_view text, const TextStyle& style, flo
     w = std::max(w, l.width);
     h += l.height;
   }
-  if (style.maxWidth > 0) w = std::max(w, static_cast<int>(std::lround(style.maxWidth * scale)));
+  if (style.maxWidth > 0) w = std::max(w, SaturateRound<int>(style.maxWidth * scale));
   if (w <= 0 || h <= 0) return nullptr;
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w + 2, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!target) return nullptr;
@@ -299,10 +300,8 @@ SDL_Surface* RichText::Render(std::string_view text, const TextStyle& style, flo
     int offset = l.align == TextAlign::Center ? (w - l.width) / 2 : l.align == TextAlign::Right ? (w - l.width) : 0;
     for (auto& p : l.pieces) {
       if (p.text.empty()) continue;
-      SDL_Color fg{static_cast<Uint8>(std::lround(math::Clamp01(p.color.r) * 255)),
-                   static_cast<Uint8>(std::lround(math::Clamp01(p.color.g) * 255)),
-                   static_cast<Uint8>(std::lround(math::Clamp01(p.color.b) * 255)),
-                   static_cast<Uint8>(std::lround(math::Clamp01(p.color.a) * 255))};
+      SDL_Color fg{SaturateRound<Uint8>(math::Clamp01(p.color.r) * 255), SaturateRound<Uint8>(math::Clamp01(p.color.g) * 255),
+                   SaturateRound<Uint8>(math::Clamp01(p.color.b) * 255), SaturateRound<Uint8>(math::Clamp01(p.color.a) * 255)};
       SDL_Surface* glyphs = TTF_RenderUTF8_Blended(p.font, p.text.c_str(), fg);
       if (!glyphs) continue;
       SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
@@ -353,9 +352,9 @@ SDL_Texture* TextImage::Texture(SDL_Renderer* renderer) {
 void TextImage::Draw(SDL_Renderer* renderer, const SDL_FRect& dst, Color tint, float angleDegrees) {
   SDL_Texture* tex = Texture(renderer);
   if (!tex || tint.a <= 0) return;
-  SDL_SetTextureColorMod(tex, static_cast<Uint8>(math::Clamp01(tint.r) * 255), static_cast<Uint8>(math::Clamp01(tint.g) * 255),
-                         static_cast<Uint8>(math::Clamp01(tint.b) * 255));
-  SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(math::Clamp01(tint.a) * 255));
+  SDL_SetTextureColorMod(tex, SaturateCast<Uint8>(math::Clamp01(tint.r) * 255), SaturateCast<Uint8>(math::Clamp01(tint.g) * 255),
+                         SaturateCast<Uint8>(math::Clamp01(tint.b) * 255));
+  SDL_SetTextureAlphaMod(tex, SaturateCast<Uint8>(math::Clamp01(tint.a) * 255));
   if (angleDegrees == 0)
     SDL_RenderCopyF(renderer, tex, nullptr, &dst);
   else

@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Saturate.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RichText.h"
 
@@ -68,7 +69,7 @@ Color placeholder::ColorFor(std::string_view name) {
   float v = 0.70f + static_cast<float>((h >> 24) % 25) / 100.f;
   float c = v * s, x = c * (1 - std::fabs(std::fmod(hue / 60.f, 2.f) - 1)), m = v - c;
   float r = 0, g = 0, b = 0;
-  int sector = static_cast<int>(hue / 60) % 6;
+  int sector = SaturateCast<int>(hue / 60) % 6;
   switch (sector) {
     case 0: r = c, g = x; break;
     case 1: r = x, g = c; break;
@@ -87,8 +88,8 @@ SDL_Surface* placeholder::Make(std::string_view name, std::string_view label, in
   if (!s) return nullptr;
   Color c = ColorFor(name);
   auto pack = [](Color k) {
-    return (static_cast<uint32_t>(k.a * 255) << 24) | (static_cast<uint32_t>(k.r * 255) << 16) |
-           (static_cast<uint32_t>(k.g * 255) << 8) | static_cast<uint32_t>(k.b * 255);
+    return (uint32_t{SaturateCast<uint8_t>(k.a * 255)} << 24) | (uint32_t{SaturateCast<uint8_t>(k.r * 255)} << 16) |
+           (uint32_t{SaturateCast<uint8_t>(k.g * 255)} << 8) | uint32_t{SaturateCast<uint8_t>(k.b * 255)};
   };
   uint32_t fill = pack(c);
   uint32_t edge = pack({c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1});
@@ -323,6 +324,64 @@ std::vector<std::shared_ptr<Sprite>> Sprite::Split(const std::shared_ptr<Texture
   return out;
 }
 
+namespace {
+
+// A member as a whole number of pixels, or the fallback when it is absent or no number.
+int PixelsOf(const nlohmann::json& e, const char* name, int fallback) {
+  auto it = e.find(name);
+  if (it == e.end() || !it->is_number()) return fallback;
+  if (it->is_number_float()) return SaturateCast<int>(it->get<double>());
+  if (it->is_number_unsigned()) return SaturateCast<int>(it->get<uint64_t>());
+  return SaturateCast<int>(it->get<int64_t>());
+}
+
+float FiniteOf(const nlohmann::json& e, const char* name, float fallback) {
+  auto it = e.find(name);
+  if (it == e.end() || !it->is_number()) return fallback;
+  const double v = it->get<double>();
+  return std::isfinite(v) && std::fabs(v) < 1e30 ? static_cast<float>(v) : fallback;
+}
+
+}  // namespace
+
+SheetDescription SheetDescription::Read(std::string_view text, int width, int height, const std::string& shortName,
+                                        const std::string& key) {
+  SheetDescription d;
+  auto j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    Log::Error("sheet description unreadable, cutting 64-pixel cells: " + key);
+    return d;
+  }
+  d.readable = true;
+  const float ppu = FiniteOf(j, "pixelsPerUnit", d.pixelsPerUnit);
+  if (ppu > 0) d.pixelsPerUnit = ppu;
+  auto sprites = j.find("sprites");
+  if (sprites != j.end() && sprites->is_array()) {
+    d.listed = true;
+    int i = 0;
+    for (const auto& e : *sprites) {
+      if (!e.is_object()) continue;
+      IntRect r{PixelsOf(e, "x", 0), PixelsOf(e, "y", 0), PixelsOf(e, "width", 0), PixelsOf(e, "height", 0)};
+      if (r.x < 0 || r.y < 0 || r.x >= width || r.y >= height || r.width <= 0 || r.height <= 0) {
+        Log::Warning("sheet " + key + ": cell " + std::to_string(i) + " lies outside the picture");
+        ++i;
+        continue;
+      }
+      r.width = std::min(r.width, width - r.x);
+      r.height = std::min(r.height, height - r.y);
+      auto name = e.find("name");
+      Cell cell{r, {FiniteOf(e, "pivotX", 0.5f), FiniteOf(e, "pivotY", 0.5f)},
+                name != e.end() && name->is_string() ? name->get<std::string>() : shortName + "_" + std::to_string(i)};
+      d.cells.push_back(std::move(cell));
+      ++i;
+    }
+    return d;
+  }
+  d.cellWidth = std::max(1, PixelsOf(j, "cellWidth", d.cellWidth));
+  d.cellHeight = std::max(1, PixelsOf(j, "cellHeight", d.cellHeight));
+  return d;
+}
+
 std::vector<std::shared_ptr<Sprite>> Sprite::LoadSheet(std::string_view path) {
   auto& cache = TheCache();
   std::string key(path);
@@ -351,33 +410,15 @@ std::vector<std::shared_ptr<Sprite>> Sprite::LoadSheet(std::string_view path) {
   float ppu = kDefaultPixelsPerUnit;
   if (Resources::Find(path, {".json"})) {
     auto text = Resources::LoadText(std::string(path) + ".json");
-    auto j = nlohmann::json::parse(text ? *text : std::string{}, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-      Log::Error("sheet description unreadable, cutting 64-pixel cells: " + key);
-    } else {
-      ppu = j.value("pixelsPerUnit", ppu);
-      if (j.contains("sprites") && j["sprites"].is_array()) {
-        int i = 0;
-        for (auto& e : j["sprites"]) {
-          if (!e.is_object()) continue;
-          IntRect r{e.value("x", 0), e.value("y", 0), e.value("width", 0), e.value("height", 0)};
-          r.width = std::min(r.width, tex->Width() - r.x);
-          r.height = std::min(r.height, tex->Height() - r.y);
-          if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0) {
-            Log::Warning("sheet " + key + ": cell " + std::to_string(i) + " lies outside the picture");
-            ++i;
-            continue;
-          }
-          Vector2 pivot{e.value("pivotX", 0.5f), e.value("pivotY", 0.5f)};
-          out.push_back(Create(tex, r, pivot, ppu, e.value("name", shortName + "_" + std::to_string(i))));
-          ++i;
-        }
-        cache.sheets[key] = out;
-        return out;
-      }
-      cellW = std::max(1, j.value("cellWidth", cellW));
-      cellH = std::max(1, j.value("cellHeight", cellH));
+    const SheetDescription d = SheetDescription::Read(text ? *text : std::string{}, tex->Width(), tex->Height(), shortName, key);
+    ppu = d.pixelsPerUnit;
+    if (d.listed) {
+      for (const auto& cell : d.cells) out.push_back(Create(tex, cell.rect, cell.pivot, ppu, cell.name));
+      cache.sheets[key] = out;
+      return out;
     }
+    cellW = d.cellWidth;
+    cellH = d.cellHeight;
   }
   out = Split(tex, std::max(1, tex->Width() / cellW), std::max(1, tex->Height() / cellH), ppu);
   // Split divides evenly; keep exact cell sizes when the picture has a ragged edge.

@@ -110,6 +110,25 @@ class Sprite {
 
 using SpritePtr = std::shared_ptr<const Sprite>;
 
+// What "<path>.json" beside a sheet says, checked against its picture of width × height pixels.
+struct SheetDescription {
+  struct Cell {
+    IntRect rect;
+    Vector2 pivot{0.5f, 0.5f};
+    std::string name;
+  };
+  bool readable = false;
+  float pixelsPerUnit = Sprite::kDefaultPixelsPerUnit;
+  int cellWidth = 64, cellHeight = 64;
+  // A "sprites" list: its cells that lie inside the picture (the others are reported).
+  bool listed = false;
+  std::vector<Cell> cells;
+
+  // Any text gives a description; what is unreadable keeps the defaults, with a log line naming `key`.
+  static SheetDescription Read(std::string_view text, int width, int height, const std::string& shortName,
+                               const std::string& key);
+};
+
 // A texture that a camera draws into; an interface raw image shows it.
 class RenderTexture {
  public:

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderView.h"
+#include "platform/core/Saturate.h"
 
 namespace platform {
 namespace {
@@ -137,7 +138,7 @@ Vector2 Tilemap::CellSize() const {
 Vector3Int Tilemap::WorldToCell(Vector3 world) const {
   Vector3 local = Object() ? Object()->InverseTransformPoint(world) : world;
   Vector2 cs = CellSize();
-  return {static_cast<int>(std::floor(local.x / cs.x)), static_cast<int>(std::floor(local.y / cs.y)), 0};
+  return {SaturateFloor<int>(local.x / cs.x), SaturateFloor<int>(local.y / cs.y), 0};
 }
 
 Vector3 Tilemap::CellToWorld(Vector3Int cell) const {

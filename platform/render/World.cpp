@@ -9,6 +9,7 @@
 #include "platform/render/RenderInternal.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RenderView.h"
+#include "platform/core/Saturate.h"
 
 namespace platform::detail {
 namespace {
@@ -59,10 +60,10 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
     viewport = {0, 0, w, h};
   } else {
     Rect v = camera.ViewportRect();
-    viewport.x = static_cast<int>(v.x * static_cast<float>(screenW));
-    viewport.w = static_cast<int>(v.width * static_cast<float>(screenW));
-    viewport.h = static_cast<int>(v.height * static_cast<float>(screenH));
-    viewport.y = screenH - static_cast<int>((v.y + v.height) * static_cast<float>(screenH));
+    viewport.x = SaturateCast<int>(v.x * static_cast<float>(screenW));
+    viewport.w = SaturateCast<int>(v.width * static_cast<float>(screenW));
+    viewport.h = SaturateCast<int>(v.height * static_cast<float>(screenH));
+    viewport.y = SaturatingSub(screenH, SaturateCast<int>((v.y + v.height) * static_cast<float>(screenH)));
     w = viewport.w;
     h = viewport.h;
   }
@@ -72,8 +73,8 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
   if (camera.ClearMode() == CameraClear::SolidColor) {
     Color bg = camera.BackgroundColor();
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(math::Clamp01(bg.r) * 255), static_cast<Uint8>(math::Clamp01(bg.g) * 255),
-                           static_cast<Uint8>(math::Clamp01(bg.b) * 255), static_cast<Uint8>(math::Clamp01(bg.a) * 255));
+    SDL_SetRenderDrawColor(sdl, SaturateCast<Uint8>(math::Clamp01(bg.r) * 255), SaturateCast<Uint8>(math::Clamp01(bg.g) * 255),
+                           SaturateCast<Uint8>(math::Clamp01(bg.b) * 255), SaturateCast<Uint8>(math::Clamp01(bg.a) * 255));
     SDL_FRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderFillRectF(sdl, &all);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);

@@ -10,6 +10,7 @@
 #include "platform/services/GameServicesLocal.h"
 #include "platform/services/ServiceSupport.h"
 #include "platform/store/DataDirectory.h"
+#include "platform/core/Saturate.h"
 
 namespace platform {
 namespace {
@@ -135,7 +136,7 @@ void LocalGameServices::ReportProgress(const std::string& achievementId, double 
                                  "ON CONFLICT(id) DO UPDATE SET percent = MAX(percent, excluded.percent), "
                                  "updated = excluded.updated");
     // Kept in hundredths of a percent, an exact integer.
-    st.Bind(1, achievementId).Bind(2, static_cast<int64_t>(std::llround(percent * 100))).Bind(3, Micros(Clock::UtcNow()));
+    st.Bind(1, achievementId).Bind(2, SaturateRound<int64_t>(percent * 100)).Bind(3, Micros(Clock::UtcNow()));
     ok = st.Run();
   }
   if (onDone) MainLoop::Post(onDone.Owner(), [onDone, ok] { onDone(ok); });

@@ -6,6 +6,7 @@
 #include "platform/core/CurrentInstance.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/Saturate.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Database.h"
 
@@ -64,7 +65,7 @@ void Preferences::Load() {
       continue;
     }
     switch (kind) {
-      case 0: _values[key] = static_cast<int32_t>(read.Int(2)); break;
+      case 0: _values[key] = SaturateCast<int32_t>(read.Int(2)); break;
       case 1: _values[key] = static_cast<float>(read.Float(2)); break;
       case 2: _values[key] = read.Text(2); break;
       default: Log::Warning("preferences: \"" + key + "\" has an unknown kind and is ignored"); break;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
@@ -16,6 +18,33 @@ namespace platform {
 namespace {
 
 using storetest::ScratchDir;
+
+// A file edited by hand may hold numbers no setter writes: whole numbers read held to 32 bits.
+TEST(Preferences, StoredNumbersBeyondTheirKindReadAtTheNearestLimit) {
+  ScratchDir dir;
+  {
+    Database db(dir.File("prefs.sqlite"),
+                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);");
+    ASSERT_TRUE(db.IsOpen());
+    struct Row {
+      const char* key;
+      int64_t value;
+    };
+    for (Row r : {Row{"high", std::numeric_limits<int64_t>::max()}, Row{"low", std::numeric_limits<int64_t>::min()},
+                  Row{"edge", int64_t{1} << 31}, Row{"fine", -7}}) {
+      Database::Statement put(db, "INSERT INTO prefs (key, kind, value) VALUES (?1, 0, ?2)");
+      ASSERT_TRUE(put.Bind(1, std::string_view(r.key)).Bind(2, r.value).Run());
+    }
+    Database::Statement huge(db, "INSERT INTO prefs (key, kind, value) VALUES ('real', 1, ?1)");
+    ASSERT_TRUE(huge.Bind(1, 1e300).Run());
+  }
+  Preferences prefs(dir.Path());
+  EXPECT_EQ(prefs.GetInt("high"), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(prefs.GetInt("low"), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(prefs.GetInt("edge"), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(prefs.GetInt("fine"), -7);
+  EXPECT_TRUE(std::isinf(prefs.GetFloat("real")));
+}
 
 TEST(Preferences, ValuesSurviveARestartOfTheStore) {
   ScratchDir dir;

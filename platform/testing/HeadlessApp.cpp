@@ -10,6 +10,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"
 #include "platform/testing/InstallPlatform.h"
+#include "platform/core/Saturate.h"
 
 namespace platform::testing {
 
@@ -70,7 +71,7 @@ bool HeadlessApp::StepUntil(const std::function<bool()>& condition, int maxFrame
 }
 
 void HeadlessApp::StepSeconds(float seconds) {
-  int frames = static_cast<int>(seconds / _options.dt + 0.5f);
+  int frames = SaturateCast<int>(seconds / _options.dt + 0.5f);
   Step(frames < 1 ? 1 : frames);
 }
 

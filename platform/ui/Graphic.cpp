@@ -8,12 +8,13 @@
 
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/core/Saturate.h"
 
 namespace platform {
 namespace {
 
 SDL_Color ToSdl(Color c) {
-  auto b = [](float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255)); };
+  auto b = [](float v) { return SaturateRound<Uint8>(math::Clamp01(v) * 255); };
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 

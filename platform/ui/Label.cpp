@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/ui/RectTransform.h"
+#include "platform/core/Saturate.h"
 
 namespace platform {
 
@@ -44,7 +45,7 @@ float Label::ShownFontSize() const {
   Vector2 size = GetRectTransform()->Size();
   if (_fitText == _text && _fitRect == size && _fitSize > 0) return _fitSize;
   // Largest whole size that fits, by bisection (measured at scale 1 in reference pixels).
-  int lo = static_cast<int>(std::floor(_minSize)), hi = static_cast<int>(std::floor(_maxSize));
+  int lo = SaturateFloor<int>(_minSize), hi = SaturateFloor<int>(_maxSize);
   while (lo < hi) {
     int mid = (lo + hi + 1) / 2;
     Vector2 m = RichText::Measure(_text, StyleAt(static_cast<float>(mid), size.x), 1);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ui/RectTransform.h"
+#include "platform/core/Saturate.h"
 
 namespace platform {
 
@@ -182,8 +183,8 @@ void GridLayoutGroup::CellCounts(int n, int& columns, int& rows) const {
   } else {
     Vector2 s = Size();
     float stepX = _cell.x + _spacing.x, stepY = _cell.y + _spacing.y;
-    columns = stepX <= 0 ? n : std::max(1, static_cast<int>(std::floor((s.x - _padding.Horizontal() + _spacing.x + 0.001f) / stepX)));
-    rows = stepY <= 0 ? n : std::max(1, static_cast<int>(std::floor((s.y - _padding.Vertical() + _spacing.y + 0.001f) / stepY)));
+    columns = stepX <= 0 ? n : std::max(1, SaturateFloor<int>((s.x - _padding.Horizontal() + _spacing.x + 0.001f) / stepX));
+    rows = stepY <= 0 ? n : std::max(1, SaturateFloor<int>((s.y - _padding.Vertical() + _spacing.y + 0.001f) / stepY));
   }
 }
 
@@ -227,7 +228,7 @@ float GridLayoutGroup::PreferredSize(int axis) const {
   int n = static_cast<int>(LayoutChildren().size());
   int columns = 1, rows = 1;
   if (_constraint == Constraint::Flexible && axis == 0) {
-    columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n)))));
+    columns = std::max(1, SaturateCeil<int>(std::sqrt(static_cast<float>(n))));
   } else {
     CellCounts(n, columns, rows);
   }

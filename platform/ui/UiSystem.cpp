@@ -14,6 +14,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiInternal.h"
+#include "platform/core/Saturate.h"
 
 namespace platform {
 namespace {
@@ -106,8 +107,8 @@ void UiSystem::Draw(SDL_Renderer* renderer) {
   bool clipOn = false;
   detail::VisitGraphics([&](const detail::UiVisit& v) {
     if (v.clipped) {
-      SDL_Rect r{static_cast<int>(v.clip.x), static_cast<int>(static_cast<float>(ctx.screenHeight) - v.clip.y - v.clip.height),
-                 static_cast<int>(v.clip.width + 0.5f), static_cast<int>(v.clip.height + 0.5f)};
+      SDL_Rect r{SaturateCast<int>(v.clip.x), SaturateCast<int>(static_cast<float>(ctx.screenHeight) - v.clip.y - v.clip.height),
+                 SaturateCast<int>(v.clip.width + 0.5f), SaturateCast<int>(v.clip.height + 0.5f)};
       if (r.w <= 0 || r.h <= 0) return;
       SDL_RenderSetClipRect(renderer, &r);
       clipOn = true;

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "zorv/map/NodeMap.h"
+#include "platform/core/Saturate.h"
 
 namespace {
 
@@ -244,7 +245,7 @@ bool NodeData::LinkTo(NodeData& other, std::vector<std::shared_ptr<NodeMapLink>>
 
 int32_t GetOpponentLevel(const NodeData* node) {
   if (!node) return 1;
-  if (node->EndGameLevel >= 1) return node->EndGameLevel + 30;
+  if (node->EndGameLevel >= 1) return platform::SaturatingAdd(node->EndGameLevel, 30);
   const int32_t s = node->StoryId;
   // Only the three chapters have levels (so no elites elsewhere).
   if (s < 0 || s > 2) return 0;
@@ -252,5 +253,5 @@ int32_t GetOpponentLevel(const NodeData* node) {
   const float high = static_cast<float>(10 * s + 10);
   const float c = s == 2 ? 14.0f : 13.0f;
   // Halves to even, as every opponent figure.
-  return static_cast<int32_t>(std::nearbyint(static_cast<float>(node->NodeId) / c * (high - low) + low));
+  return platform::SaturateCast<int32_t>(std::nearbyint(static_cast<float>(node->NodeId) / c * (high - low) + low));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <map>
 #include <set>
 
@@ -297,6 +299,12 @@ TEST(NodeMapRecords, OpponentLevelFollowsChapterAndNodeId) {
   EXPECT_EQ(GetOpponentLevel(&n), 30);
   n.EndGameLevel = 2;
   EXPECT_EQ(GetOpponentLevel(&n), 32);
+  // Saved numbers at their extremes stop at the limits.
+  n.EndGameLevel = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(GetOpponentLevel(&n), std::numeric_limits<int32_t>::max());
+  n.EndGameLevel = -1;
+  n.NodeId = std::numeric_limits<int32_t>::max();
+  EXPECT_GT(GetOpponentLevel(&n), 30);
 }
 
 }  // namespace

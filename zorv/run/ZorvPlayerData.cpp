@@ -1,6 +1,7 @@
 #include "zorv/run/ZorvPlayerData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -32,11 +33,25 @@ void ZorvPlayerData::Reset(std::vector<DiceData>* diceOut) {
   CreateData(A::StatPoint, static_cast<float>(points));
   CreateData(A::MagicPower, 0);
   RefreshDictionary();
-  FindAttribute(A::SP)->Val = static_cast<float>(static_cast<int32_t>(SPMax()));
+  FindAttribute(A::SP)->Val = static_cast<float>(platform::SaturateCast<int32_t>(SPMax()));
   FindAttribute(A::HP)->Val = static_cast<float>(HPMax());
   FindAttribute(A::Mana)->Val = static_cast<float>(MPMax());
   FindAttribute(A::ARM)->Val = static_cast<float>(ARMMax());
   RefreshLevel();
+}
+
+void ZorvPlayerData::ClampStoredValues() {
+  for (float* ratio : {&HPRatio, &MPRatio, &SPRatio, &ARMRatio})
+    *ratio = *ratio != *ratio ? 1.0f : platform::ClampStored(*ratio, -1.0f, 1.0f, "Zorv sheet ratio");
+  for (int32_t* count : {&ItemsUsed, &TotalHits_Landed, &TotalHits, &TotalHits_Received})
+    *count = platform::ClampStored(*count, 0, std::numeric_limits<int32_t>::max(), "Zorv sheet count");
+  for (ZorvAttributeData& entry : Attributes) {
+    entry.Adder = platform::ClampStored(entry.Adder, 0.0f, ZorvAttributeData::MAX_VALUE, "Zorv pending stat points");
+    if (entry.Attribute == A::Level)
+      entry.Val = platform::ClampStored(entry.Val, 1.0f, static_cast<float>(MAX_LEVEL), "Zorv level");
+    else if (entry.Attribute == A::ExpTotal || entry.Attribute == A::StatPoint)
+      entry.Val = platform::ClampStored(entry.Val, 0.0f, ZorvAttributeData::MAX_VALUE, "Zorv experience or points");
+  }
 }
 
 ZorvPlayerData::GovernedRule ZorvPlayerData::GetGovernedAttribute(ZorvAttribute attribute) {
@@ -269,7 +284,7 @@ void ZorvPlayerData::RefreshLevel(bool /*keepRatios*/) {
   const ZorvAttributeData* expEntry = FindAttribute(A::ExpTotal);
   const float total = expEntry ? expEntry->Val : 0.0f;
   const ZorvAttributeData* levelEntry = FindAttribute(A::Level);
-  const int32_t old = std::max(1, levelEntry ? static_cast<int32_t>(levelEntry->Val) : 1);
+  const int32_t old = std::max(1, levelEntry ? platform::SaturateCast<int32_t>(levelEntry->Val) : 1);
   int32_t level = old;
   float remaining = total;
   float required = static_cast<float>(ZorvGameManager::GetExpForLevel(2));
@@ -327,7 +342,7 @@ void ZorvPlayerData::OnClearStatChanges() {
   int32_t sum = 0;
   for (auto& entry : Attributes) {
     if (entry.Adder > 0) {
-      sum += static_cast<int32_t>(entry.Adder);
+      sum = platform::SaturatingAdd(sum, platform::SaturateCast<int32_t>(entry.Adder));
       entry.Adder = 0;
     }
   }
@@ -409,11 +424,11 @@ float ZorvPlayerData::MP() const { return static_cast<float>(Whole(A::Mana)); }
 int32_t ZorvPlayerData::DMG() const {
   const bool doubled = GetValue(A::DoubleDamage) > 0;
   if (doubled) platform::Log::Debug("Double Damage: " + std::to_string(GetValue(A::Damage) * 2));
-  return static_cast<int32_t>(GetValue(A::Damage) * (doubled ? 2.0f : 1.0f));
+  return platform::SaturateCast<int32_t>(GetValue(A::Damage) * (doubled ? 2.0f : 1.0f));
 }
 
 int32_t ZorvPlayerData::ARMOR() const {
-  return static_cast<int32_t>(GetValue(A::Armor) * (GetValue(A::DoubleArmor) > 0 ? 2.0f : 1.0f));
+  return platform::SaturateCast<int32_t>(GetValue(A::Armor) * (GetValue(A::DoubleArmor) > 0 ? 2.0f : 1.0f));
 }
 
 int32_t ZorvPlayerData::CRITICAL() const { return std::clamp(Whole(A::Critical), 0, 50); }

@@ -9,6 +9,7 @@
 
 #include "foundation/Record.h"
 #include "platform/core/Dictionary.h"
+#include "platform/core/Saturate.h"
 #include "zorv/run/records/ZorvAttribute.h"
 #include "zorv/run/records/ZorvEffectInformation.h"
 
@@ -102,6 +103,10 @@ struct ZorvPlayerData {
   };
   static GovernedRule GetGovernedAttribute(ZorvAttribute attribute);
 
+  // After reading: the level within 1 .. MAX_LEVEL, experience and pending points not negative,
+  // ratios within -1 .. 1 (a ratio that is no number reads as full).
+  void ClampStoredValues();
+
   // Derived values.
   int32_t Level() const;
   int32_t ExpTotal() const;
@@ -128,7 +133,7 @@ struct ZorvPlayerData {
   float CooldownAdjust() const;
 
  private:
-  int32_t Whole(ZorvAttribute attribute) const { return static_cast<int32_t>(GetValue(attribute)); }
+  int32_t Whole(ZorvAttribute attribute) const { return platform::SaturateCast<int32_t>(GetValue(attribute)); }
   void SetRatioFrom(ZorvAttribute attribute, float value);
 };
 RECORD(ZorvPlayerData, HPRatio, MPRatio, SPRatio, ARMRatio, ItemsUsed, TotalHits_Landed, TotalHits, TotalHits_Received,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/Random.h"
 #include "zorv/run/ZorvGameManager.h"
 
@@ -227,6 +229,40 @@ TEST_F(PlayerSheet, RefreshReturnsPendingPointsToThePool) {
   sheet->Refresh();
   EXPECT_EQ(sheet->Stats(), before);
   EXPECT_EQ(sheet->FindAttribute(A::Attribute_2_Intellect)->Adder, 0);
+}
+
+// Whole-number reads of huge (or damaged) values stop at the limits instead of wrapping.
+TEST_F(PlayerSheet, WholeNumberReadsSaturate) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  sheet->AddAttribute(A::ExpTotal, 3e9f);
+  EXPECT_EQ(sheet->ExpTotal(), kMax);
+  EXPECT_EQ(sheet->Level(), ZorvPlayerData::MAX_LEVEL - 1);
+  struct Case {
+    A attribute;
+    float value;
+    int32_t (ZorvPlayerData::*read)() const;
+    int32_t expected;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (Case c : {Case{A::Attribute_0_Strength, 1e12f, &ZorvPlayerData::DMG, kMax},
+                 Case{A::Attribute_0_Strength, -1e12f, &ZorvPlayerData::DMG, kMin},
+                 Case{A::Attribute_1_Agility, 1e12f, &ZorvPlayerData::ARMOR, kMax},
+                 Case{A::Attribute_4_Vitality, 1e12f, &ZorvPlayerData::HPMax, kMax},
+                 Case{A::Attribute_4_Vitality, nan, &ZorvPlayerData::HPMax, 0},
+                 Case{A::Critical, 1e30f, &ZorvPlayerData::CRITICAL, 50},
+                 Case{A::Critical, -1e30f, &ZorvPlayerData::CRITICAL, 0},
+                 Case{A::StatPoint, 1e20f, &ZorvPlayerData::Stats, kMax},
+                 Case{A::Gold_Bonus, -1e20f, &ZorvPlayerData::GoldBonus, kMin}}) {
+    sheet->Reset();
+    sheet->CreateData(c.attribute, 0);
+    sheet->FindAttribute(c.attribute)->Val = c.value;
+    sheet->RefreshDictionary();
+    EXPECT_EQ((sheet.get()->*c.read)(), c.expected) << EnumToString(c.attribute) << " " << c.value;
+    (void)sheet->HP();
+    (void)sheet->ARM();
+    (void)sheet->MP();
+  }
 }
 
 }  // namespace

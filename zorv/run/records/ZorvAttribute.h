@@ -32,9 +32,14 @@ struct ZorvAttributeData {
   // Item lines: the item level the line belongs to.
   int32_t Lvl = 0;
 
+  // Values no sheet reaches (beyond a billion either way); a stored one past it is damaged.
+  static constexpr float MAX_VALUE = 1e9f;
+
   // Everything but Modifier.
   ZorvAttributeData GetCopy() const;
   std::string ToString() const;
+  // After reading: every value finite and within MAX_VALUE either way (NaN reads as 0).
+  void ClampStoredValues();
   bool operator==(const ZorvAttributeData&) const = default;
 };
 RECORD(ZorvAttributeData, Attribute, Val, Adder, Modifier, Timer, CurrentTime, Lvl)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "foundation/GameStringPool.h"
@@ -268,6 +269,36 @@ TEST_F(ItemRules, PricesByLevel) {
   ZorvItemScriptable totalOf150;
   totalOf150._cost = 150;
   EXPECT_EQ(totalOf150.GetSellPrice(1), 37);
+}
+
+TEST_F(ItemRules, ExtremeLevelsNeverWrapThePrice) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  for (int32_t level : {-1, kMin, 100000000, 1000000000, kMax}) {
+    ZorvItemData item = Rec(ZorvItemName::Padded_Gloves, level);
+    EXPECT_GE(item.GetCost(), 0) << level;
+    if (level > 1) {
+      EXPECT_EQ(item.GetCost() % 5, 0) << level;
+    }
+    EXPECT_GE(item.GetGemCost(), 0) << level;
+    EXPECT_GE(item.GetSellPrice(), 0) << level;
+    if (level >= 100000000) {
+      EXPECT_GE(item.GetCost(), 500000000) << "a higher level never costs less: " << level;
+      EXPECT_GE(item.GetGemCost(), level >= 1000000000 ? 1000000000 : 0) << level;
+    }
+  }
+  // Read from a save, a level beyond the highest reads as the highest.
+  for (const char* text : {R"({"Name":"Padded_Gloves","Level":100000000,"Qty":-5})",
+                           R"({"Name":"Padded_Gloves","Level":2147483647,"Qty":2147483647})",
+                           R"({"Name":"Padded_Gloves","Level":-2147483648,"Value":-1})"}) {
+    std::optional<ZorvItemData> read = RecordSerializer::Deserialize<ZorvItemData>(text);
+    ASSERT_TRUE(read) << text;
+    EXPECT_GE(read->Level, 0) << text;
+    EXPECT_LE(read->Level, ZorvItemData::MAX_LEVEL) << text;
+    EXPECT_GE(read->Qty, 0) << text;
+    EXPECT_GE(read->Value, 0) << text;
+    EXPECT_LE(read->GetCost(), 150) << text;
+  }
 }
 
 TEST_F(ItemRules, MissingEntryGivesNothing) {

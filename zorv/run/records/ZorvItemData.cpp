@@ -1,8 +1,12 @@
 #include "zorv/run/records/ZorvItemData.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/Saturate.h"
 #include "zorv/run/records/ZorvCatalogue.h"
 #include "zorv/run/records/ZorvItemScriptable.h"
 #include "zorv/run/records/ZorvTexts.h"
@@ -22,9 +26,10 @@ int32_t ZorvItemData::GetCost() const {
   if (!s) return 0;
   const int32_t c = s->_cost;
   if (Level <= 1) return c;
-  // Single precision, as every price of the game.
+  // Single precision, as every price of the game; saturated, so no level gives a negative price.
   const float raised = static_cast<float>(c) + 0.25f * static_cast<float>(c) * static_cast<float>(Level - 1);
-  return 5 * static_cast<int32_t>(raised * 0.2f);
+  constexpr int32_t kMaxFifths = std::numeric_limits<int32_t>::max() / 5;
+  return 5 * std::clamp(platform::SaturateCast<int32_t>(raised * 0.2f), -kMaxFifths, kMaxFifths);
 }
 
 int32_t ZorvItemData::GetGemCost() const {
@@ -33,7 +38,7 @@ int32_t ZorvItemData::GetGemCost() const {
   const int32_t g = s->_cost_gems;
   int32_t cost = g;
   if (Level > 1)
-    cost = static_cast<int32_t>(static_cast<float>(g) + 0.25f * static_cast<float>(g) * static_cast<float>(Level - 1));
+    cost = platform::SaturateCast<int32_t>(static_cast<float>(g) + 0.25f * static_cast<float>(g) * static_cast<float>(Level - 1));
   platform::Log::Debug(fmt::format("Get Cost for {0} level: {1} cost: {2}", EnumToString(Name), Level, cost));
   return cost;
 }
@@ -134,6 +139,14 @@ std::string ZorvItemData::GetItemDescription() const {
     }
   }
   return text;
+}
+
+void ZorvItemData::ClampStoredValues() {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  Level = platform::ClampStored(Level, 0, MAX_LEVEL, "Zorv item level");
+  Qty = platform::ClampStored(Qty, 0, kMax, "Zorv item quantity");
+  Value = platform::ClampStored(Value, 0, kMax, "Zorv item value");
+  TurnLength = platform::ClampStored(TurnLength, 0, kMax, "Zorv item turn length");
 }
 
 std::string ZorvItemData::ToString() const {

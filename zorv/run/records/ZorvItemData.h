@@ -13,6 +13,9 @@
 struct ZorvItemScriptable;
 
 struct ZorvItemData {
+  // Items come in levels 1 to 3 (0 for items without levels).
+  static constexpr int32_t MAX_LEVEL = 3;
+
   ZorvItemName Name = ZorvItemName::Null;
   int32_t Qty = 1;
   int32_t TurnLength = 0;
@@ -41,6 +44,8 @@ struct ZorvItemData {
   std::vector<ZorvAttributeData> GetRelevantAttributes() const;
   std::string GetItemDescription() const;
   std::string ToString() const;
+  // After reading: level, quantity and value held to what the game can reach.
+  void ClampStoredValues();
 
   // Stored fields only; the cached entry is no part of the value.
   bool operator==(const ZorvItemData& o) const {

@@ -1,5 +1,7 @@
 #include "zorv/run/records/ZorvSpellScriptable.h"
 
+#include "platform/core/Saturate.h"
+
 ZorvSpellData ZorvSpellScriptable::GetSpellData() const {
   ZorvSpellData data;
   data.SpellName = _spellName;
@@ -8,6 +10,6 @@ ZorvSpellData ZorvSpellScriptable::GetSpellData() const {
 
 int32_t ZorvSpellScriptable::GetSpellDmg(float playerDamage, float spellDmgPercent) const {
   const float d = _DMG;
-  if (d <= 0) return static_cast<int32_t>(d);
-  return static_cast<int32_t>((d * 0.25f * playerDamage + playerDamage) * (1.0f + spellDmgPercent / 100.0f));
+  if (d <= 0) return platform::SaturateCast<int32_t>(d);
+  return platform::SaturateCast<int32_t>((d * 0.25f * playerDamage + playerDamage) * (1.0f + spellDmgPercent / 100.0f));
 }
