@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 
 #include "arena/client/data/LobbyData.h"
@@ -480,6 +486,65 @@ TEST_F(LocalServerTest, VersionsCompareAsDottedWholeNumbers) {
     EXPECT_EQ(LocalServerManager::CheckGameVersion(), c.answer);
     EXPECT_EQ(replies.calls.empty(), c.answer == 1);
   }
+}
+
+TEST_F(LocalServerTest, AProcessKilledDuringASaveLeavesTheLastCompletedSave) {
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The child saves again and again, telling the parent each gold value it has saved.
+    ::close(pipeFds[0]);
+    LobbyData::LoadInternalData();
+    LobbyData::LoadInternalCatalog();
+    LocalServerManager::InitPlayerInstance(nullptr);
+    for (int32_t gold = 1; gold <= 5000; ++gold) {
+      Player().CurrencyManager->SetNewBalance("GD", gold);
+      if (!Player().SavePlayerDataLocally()) ::_exit(2);
+      char line[32];
+      const int n = std::snprintf(line, sizeof line, "%d\n", gold);
+      if (::write(pipeFds[1], line, static_cast<size_t>(n)) != n) ::_exit(3);
+    }
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  int32_t lastDone = 0;
+  std::string pending;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (lastDone < 8 && std::chrono::steady_clock::now() < deadline) {
+    pollfd fd{pipeFds[0], POLLIN, 0};
+    if (::poll(&fd, 1, 1000) <= 0) continue;
+    char chunk[256];
+    const ssize_t n = ::read(pipeFds[0], chunk, sizeof chunk);
+    if (n <= 0) break;
+    pending.append(chunk, static_cast<size_t>(n));
+    for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+      lastDone = std::stoi(pending.substr(0, end));
+  }
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  // What the child reported before it died is still in the pipe.
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) pending.append(buffer, static_cast<size_t>(n));
+  for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+    lastDone = std::stoi(pending.substr(0, end));
+  ::close(pipeFds[0]);
+  ASSERT_GE(lastDone, 8) << "the child made too few saves in time";
+
+  // The copy on disk is the last save the child finished, or the one it was writing when killed.
+  const auto device = PlayerSave::ReadDeviceCopy("");
+  ASSERT_TRUE(device.has_value());
+  EXPECT_EQ(device->size(), 7u);
+  auto account = RecordSerializer::Deserialize<UserDefaultData>(device->at("UserDefaultData"));
+  ASSERT_TRUE(account.has_value());
+  // The last reported save, or the next one when it was complete but not yet reported.
+  EXPECT_GE(account->Gold, lastDone);
+  EXPECT_LE(account->Gold, lastDone + 1);
+  EXPECT_TRUE(RecordSerializer::Deserialize<PlayerGameProgress>(device->at("PlayerGameProgress")).has_value());
+  LocalServerManager::OnLoginResult(Login(""));
+  EXPECT_EQ(Player().UserDefaultData.Gold, account->Gold);
 }
 
 }  // namespace
