@@ -119,6 +119,20 @@ void LocalServerManager::LogError(const std::string& message) {
   if (platform::Log::IsDebugBuild()) platform::Log::Error(message);
 }
 
+namespace {
+// "{0}" in the message becomes the parameter.
+std::string Format(std::string message, const std::string& param) {
+  if (size_t at = message.find("{0}"); at != std::string::npos) message.replace(at, 3, param);
+  return message;
+}
+}  // namespace
+
+void LocalServerManager::LogFormat(const std::string& message, const std::string& param) { Log(Format(message, param)); }
+
+void LocalServerManager::LogErrorFormat(const std::string& message, const std::string& param) {
+  LogError(Format(message, param));
+}
+
 // --- Sign-in and records ---------------------------------------------------------------------
 
 void LocalServerManager::InitPlayerInstance(const platform::BackendLoginResult* loginResult) {
@@ -162,7 +176,9 @@ int32_t LocalServerManager::CheckGameVersion() {
       latest = LobbyData::ServerNotifications->Notifications.front().GameVersion;
     const auto a = ParseVersion(installed), b = ParseVersion(latest);
     if (!a || !b || CompareVersions(*b, *a) <= 0) return;
-    Log("Current version " + installed + " Latest Version " + latest);
+    std::string line = Format("Current version {0} Latest Version {1}", installed);
+    line.replace(line.find("{1}"), 3, latest);
+    Log(line);
     ServerReplies::Current().TryDisconnectAndQuit(false);
     ServerReplies::Current().ShowVersionWarning(static_cast<int32_t>(StringValueType::ERROR_GAME_VERSION),
                                                 static_cast<int32_t>(StringValueType::OK), [] { OpenURL(); });

@@ -86,6 +86,8 @@ class LocalServerManager : public platform::Component {
 
   static void Log(const std::string& message);
   static void LogError(const std::string& message);
+  static void LogFormat(const std::string& message, const std::string& param);
+  static void LogErrorFormat(const std::string& message, const std::string& param);
 
  protected:
   void Initialise() override;

@@ -172,7 +172,12 @@ void PlayerInstance::LoadStatistics() {
       });
 }
 
+void PlayerInstance::OverrideBackendData(const SaveMap& keyValuePairs, SaveMap& userData) {
+  for (const auto& [key, value] : keyValuePairs) userData[key] = value;
+}
+
 std::optional<::UserDefaultData> PlayerInstance::CompareLocalUserData(SaveMap& userData) {
+  try {
   std::optional<SaveMap> device = PlayerSave::ReadDeviceCopy(BackendPlayerId());
   if (!device || device->empty()) {
     platform::Log::Debug("Local Data is null or empty");
@@ -191,9 +196,14 @@ std::optional<::UserDefaultData> PlayerInstance::CompareLocalUserData(SaveMap& u
     const bool deviceWins = localStamp && (!backendStamp || *localStamp > *backendStamp);
     if (!deviceWins) return backend;
   }
-  for (const auto& [key, value] : *device) userData[key] = value;
+  OverrideBackendData(*device, userData);
   platform::Log::Debug("Grabbing local data");
   return local;
+  } catch (const std::exception& e) {
+    // The backend copy stands.
+    platform::Log::Error(std::string("Failed to compare values: ") + e.what());
+    return std::nullopt;
+  }
 }
 
 void PlayerInstance::CheckDailyChest() {

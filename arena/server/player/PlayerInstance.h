@@ -80,6 +80,8 @@ class PlayerInstance : public MedalHolder {
   bool IsQuitting = false;
   platform::DateTime TimeEnteredUtc{};
   int32_t AdsShown = 0;
+  OnDataSaved OnDataSavedEvent;
+  bool resetGameFlag = false;
 
   int32_t EnemyTeamId() const { return (TeamId + 1) % 2; }
   bool IsAmbidextrous() const { return false; }
@@ -135,8 +137,18 @@ class PlayerInstance : public MedalHolder {
   void SendServerMessage(const std::string& message);
   void SendStringMessage(int32_t stringValueType);
   bool HasPingedWithinTime(float) const { return true; }
+  // Online play only; offline they do nothing.
+  void SendNotifications() {}
+  void AddItemCharacter(const ItemInstance&) {}
+  void UpdateElo(float /*opponentElo*/, GameResult /*result*/, GameCategory /*category*/) {}
+  void SetElo(float /*newElo*/, GameCategory /*gameCategory*/) {}
+  void OnPingReceived() {}
+  void SendServerStatusData() {}
+  void SendServerErrorLog() {}
 
   // Saving.
+  // Every entry of the device map into the backend's map, replacing a key present in both.
+  static void OverrideBackendData(const SaveMap& keyValuePairs, SaveMap& userData);
   // The save map from the live records; none when a record could not be written (nothing saved).
   std::optional<SaveMap> GetPlayerData();
   // Device copy only; false when nothing was written.
