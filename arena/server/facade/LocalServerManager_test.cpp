@@ -24,6 +24,7 @@
 #include "platform/core/Random.h"
 #include "platform/testing/FakeGameBackend.h"
 #include "platform/testing/FakeStores.h"
+#include "platform/testing/HeadlessApp.h"
 #include "zorv/map/NodeData.h"
 
 namespace arena::server {
@@ -545,6 +546,50 @@ TEST_F(LocalServerTest, AProcessKilledDuringASaveLeavesTheLastCompletedSave) {
   EXPECT_TRUE(RecordSerializer::Deserialize<PlayerGameProgress>(device->at("PlayerGameProgress")).has_value());
   LocalServerManager::OnLoginResult(Login(""));
   EXPECT_EQ(Player().UserDefaultData.Gold, account->Gold);
+}
+
+TEST_F(LocalServerTest, TheBattleTickRunsEveryHalfSecondFromTheReadySignalUntilTheRoomEnds) {
+  platform::testing::HeadlessOptions options;
+  options.isolateStores = false;
+  platform::testing::HeadlessApp app(options);
+  LocalServerManager* server = nullptr;
+  app.BuildScene([&](platform::Scene&) {
+    server = platform::SceneObject::Create("Server")->AddComponent<LocalServerManager>();
+  });
+  ASSERT_EQ(LocalServerManager::Instance(), server);
+  LocalServerManager::OnLoginResult(Login(""));
+  LocalServerManager::EnterArena(0, 0);
+  ASSERT_NE(lastRoom, nullptr);
+  server->OnPlayerReadyForBattle();
+  server->OnPlayerReadyForBattle();  // a second ready signal leaves one tick
+  app.StepSeconds(0.45f);
+  EXPECT_EQ(lastRoom->ticks, 0);
+  app.StepSeconds(0.1f);
+  EXPECT_EQ(lastRoom->ticks, 1);
+  app.StepSeconds(1.0f);
+  EXPECT_EQ(lastRoom->ticks, 3);
+  lastRoom->finishAfter = 4;
+  app.StepSeconds(2.0f);
+  EXPECT_EQ(lastRoom->ticks, 4) << "a finished room is not ticked";
+  EXPECT_FALSE(server->IsTicking());
+  ASSERT_NE(LocalServerManager::BattleInstance(), nullptr);
+  replies.calls.clear();
+  LocalServerManager::OnBattleCompleted();
+  EXPECT_EQ(LocalServerManager::BattleInstance(), nullptr);
+  EXPECT_EQ(replies.calls, (std::vector<std::string>{"LoadScene:1"}));
+}
+
+TEST_F(LocalServerTest, TitleDataOfTheLoginPayloadAreUsedAndTheVersionIsCheckedOnArrival) {
+  BackendLoginResult login = Login("");
+  login.InfoResultPayload.TitleData["ServerNotifications"] = R"({"Notifications":[{"GameVersion":"1.10"}]})";
+  replies.installed = "1.9";
+  LocalServerManager::OnLoginResult(login);
+  ASSERT_TRUE(LobbyData::ServerNotifications.has_value());
+  EXPECT_EQ(LobbyData::ServerNotifications->Notifications.at(0).GameVersion, "1.10");
+  EXPECT_EQ(replies.calls.at(0), "Disconnect");
+  EXPECT_EQ(replies.calls.at(1), "VersionWarning:74");
+  ASSERT_NE(LocalServerManager::PlayerInstance(), nullptr) << "the player is built either way";
+  EXPECT_EQ(Grid("133"), 1) << "the built-in catalogue stands in for a missing one";
 }
 
 }  // namespace
