@@ -296,9 +296,12 @@ struct PlayerGameProgress {
   std::vector<std::string> KnownPotions;
   int32_t CurrentStoryId = -1;
   platform::Dictionary<std::string, ::Gen_StoryData> SavedData;
+  // The player's generated arenas of the current run (arena id as decimal text), with the lock of
+  // every stage; gone with the story when a lost run is reset.
+  platform::Dictionary<std::string, ::Gen_ArenaData> Arenas;
   bool operator==(const PlayerGameProgress&) const = default;
 };
-RECORD(PlayerGameProgress, SaveId, IsDirty, CinematicIDs, LastArenaID, HasInitialItems, HasSpellBook, HasBlacksmith, HasRated, HasOnlineArena, HasSurvivalMode, HasWorldArena, TutSeen_Rate, TutSeen_Smiths, TutSeen_Spell, TutSeen_Online, TutSeen_Advent, TutSeen_Fun_Gem, TutSeen_Char, TutSeen_Shop, TutSeen_LvlUp, TutSeen_No_Weapon, TutSeen_Pot, TutSeen_Throw, TutSeen_Shield, CinematicsWatched, Completion_Percent, CompletionCount, HasFinishedStory, KnownPotions, CurrentStoryId, SavedData)
+RECORD(PlayerGameProgress, SaveId, IsDirty, CinematicIDs, LastArenaID, HasInitialItems, HasSpellBook, HasBlacksmith, HasRated, HasOnlineArena, HasSurvivalMode, HasWorldArena, TutSeen_Rate, TutSeen_Smiths, TutSeen_Spell, TutSeen_Online, TutSeen_Advent, TutSeen_Fun_Gem, TutSeen_Char, TutSeen_Shop, TutSeen_LvlUp, TutSeen_No_Weapon, TutSeen_Pot, TutSeen_Throw, TutSeen_Shield, CinematicsWatched, Completion_Percent, CompletionCount, HasFinishedStory, KnownPotions, CurrentStoryId, SavedData, Arenas)
 
 struct StageProgress {
   int32_t StageID = 0;

@@ -29,6 +29,12 @@ class ClientReplies {
   virtual void ShowErrorPopUp(const std::string& /*text*/) {}
   // Ends the client's session; false when the client could not do it.
   virtual bool TryDisconnectAndQuit(bool /*hardDisconnect*/) { return false; }
+  // The signed-in account's backend id (empty without one); it also names the device save.
+  virtual void UpdateBackendId(const std::string& /*backendId*/) {}
+  // A failed backend call the client shows and handles.
+  virtual void HandleBackendError(int32_t /*code*/, const std::string& /*message*/) {}
+  // A short pop-up with a localised text (a StringValueType number).
+  virtual void ShowQuickPopUp(int32_t /*stringValueType*/) {}
   // Stores the roster index of the selected fighter in the settings.
   virtual void SetCharacterSelectionID(int32_t /*index*/) {}
   // Whether the client's store of owned shop items holds the hunger-reduction item.

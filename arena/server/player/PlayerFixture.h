@@ -21,6 +21,7 @@
 #include "arena/server/player/TrophyManager.h"
 #include "foundation/RecordSerializer.h"
 #include "platform/core/Random.h"
+#include "platform/testing/FakeStores.h"
 
 namespace arena::server::testing {
 
@@ -131,6 +132,8 @@ class PlayerFixture {
     return saved;
   }
 
+  // The device copy of a save goes to a scratch folder, never the real install.
+  platform::testing::FakeStores stores;
   FixtureTitleData title;
   TitleCatalogMap titles;
   ItemCatalog catalog;

@@ -1,5 +1,10 @@
 #include "arena/server/player/PlayerInstance.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "arena/rules/ItemCatalog.h"
 #include "arena/server/player/CharacterInstance.h"
 #include "arena/server/player/CharacterManager.h"
 #include "arena/server/player/ClientReplies.h"
@@ -7,32 +12,313 @@
 #include "arena/server/player/InventoryManager.h"
 #include "arena/server/player/PlayerGameManager.h"
 #include "arena/server/player/PlayerProgressManager.h"
+#include "arena/server/player/PlayerSave.h"
+#include "arena/server/player/SpellManager.h"
 #include "arena/server/player/TrophyManager.h"
+#include "foundation/GameSpecs.h"
+#include "foundation/RecordSerializer.h"
+#include "zorv/map/NodeData.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/services/GameBackend.h"
 
 namespace arena::server {
 
 namespace {
+
 PlayerInstance* g_instance = nullptr;
+
+// The backend's permission for the player's save entries.
+constexpr platform::BackendPermission kUserDataPermission = platform::BackendPermission::Private;
+
+template <class T>
+std::optional<T> ReadRecord(const PlayerInstance::SaveMap& map, const char* key) {
+  auto it = map.find(key);
+  if (it == map.end() || it->second.empty()) return std::nullopt;
+  return RecordSerializer::Deserialize<T>(it->second);
+}
+
+double HoursSince(platform::DateTime then) {
+  return std::chrono::duration<double, std::ratio<3600>>(platform::Clock::UtcNow() - then).count();
+}
+
 }  // namespace
 
-PlayerInstance::PlayerInstance() {
+PlayerInstance::PlayerInstance() : PlayerInstance(nullptr) {}
+
+PlayerInstance::PlayerInstance(const platform::BackendCombinedInfo* payLoad) {
+  if (payLoad) {
+    UserAccountInfo.PlayerId = payLoad->AccountInfo.PlayerId;
+    UserAccountInfo.Username = payLoad->AccountInfo.Username;
+    UserAccountInfo.TitleDisplayName = payLoad->AccountInfo.TitleDisplayName;
+    UserAccountInfo.Created = payLoad->AccountInfo.Created;
+  }
+  ClientReplies::Current().UpdateBackendId(UserAccountInfo.PlayerId);
   g_instance = this;
+  TimeEnteredUtc = platform::Clock::UtcNow();
   PlayerGameManager = std::make_unique<server::PlayerGameManager>(this);
   PlayerProgressManager = std::make_unique<server::PlayerProgressManager>(this);
   InventoryManager = std::make_unique<server::InventoryManager>(this);
-  InventoryManager->InitPlayerInventoryData(nullptr);
-  CharacterManager = std::make_unique<server::CharacterManager>(this, nullptr);
-  InventoryManager->InitializePurchases(nullptr);
-  PlayerProgressManager->Init(nullptr);
-  TrophyManager = std::make_unique<server::TrophyManager>(this);
-  CurrencyManager = std::make_unique<server::CurrencyManager>(this, nullptr);
+  InitializePlayerInstance(payLoad);
+  LoadStatistics();
 }
 
 PlayerInstance::~PlayerInstance() {
+  *_alive = false;
   if (g_instance == this) g_instance = nullptr;
 }
 
 PlayerInstance* PlayerInstance::Instance() { return g_instance; }
+
+void PlayerInstance::InitializePlayerInstance(const platform::BackendCombinedInfo* payLoad) {
+  SaveMap userData;
+  if (payLoad) {
+    const auto& source = !payLoad->UserData.empty() ? payLoad->UserData : payLoad->UserReadOnlyData;
+    for (const auto& [key, record] : source) userData[key] = record.Value;
+  }
+  std::optional<::UserDefaultData> account = CompareLocalUserData(userData);
+
+  std::optional<::PlayerInventoryData> inventory = ReadRecord<::PlayerInventoryData>(userData, "PlayerInventoryData");
+  InventoryManager->InitPlayerInventoryData(inventory ? &*inventory : nullptr);
+  if (auto prefs = ReadRecord<::GameLobbyPreferenceData>(userData, "GameLobbyPreferenceData"))
+    PlayerGameManager->UpdateGameLobbyPreferenceData(*prefs);
+  std::optional<::PlayerSpellData> spells = ReadRecord<::PlayerSpellData>(userData, "PlayerSpellData");
+  std::optional<::PlayerCharacterData> characters = ReadRecord<::PlayerCharacterData>(userData, "PlayerCharacterData");
+  if (!account) account = ReadRecord<::UserDefaultData>(userData, "UserDefaultData");
+  std::optional<::PlayerStatsData> stats = ReadRecord<::PlayerStatsData>(userData, "PlayerStatsData");
+  std::optional<::PlayerGameProgress> progress = ReadRecord<::PlayerGameProgress>(userData, "PlayerGameProgress");
+  bool progressTaken = false;
+  if (progress) {
+    PlayerProgressManager->Init(&*progress);
+    progressTaken = true;
+  }
+
+  UserDefaultData = account.value_or(::UserDefaultData{});
+
+  if (UserDefaultData.IsGameOver) {
+    platform::Log::Debug("RESETTING GAME");
+    InventoryManager->InitPlayerInventoryData(nullptr);
+    UserDefaultData.IsGameOver = false;
+    UserDefaultData.DayCount = -1;
+    UserDefaultData.HasNewVarrin = false;
+    UserDefaultData.ShopData = ::ShopData{};
+    spells.reset();
+    UserDefaultData.CraftingData.Items.clear();
+    if (!progressTaken) {
+      PlayerProgressManager->Init(nullptr);
+      progressTaken = true;
+    }
+    PlayerProgressManager->ResetProgress();
+    UserDefaultData.Gold = 500000;
+    characters.reset();
+  }
+
+  if (stats) {
+    PlayerStatsData = std::move(*stats);
+  } else {
+    PlayerStatsData = ::PlayerStatsData{};
+  }
+  PlayerSpellData = spells.value_or(::PlayerSpellData{});
+  CharacterManager = std::make_unique<server::CharacterManager>(this, characters ? &*characters : nullptr);
+  std::vector<ItemInstance> purchases;
+  if (payLoad)
+    for (const auto& item : payLoad->UserInventory)
+      purchases.push_back(ItemInstance{item.ItemId, item.ItemInstanceId, item.ItemClass, item.DisplayName, item.RemainingUses});
+  InventoryManager->InitializePurchases(payLoad ? &purchases : nullptr);
+  if (!progressTaken) PlayerProgressManager->Init(nullptr);
+  TrophyManager = std::make_unique<server::TrophyManager>(this);
+  if (payLoad && !payLoad->UserVirtualCurrency.empty()) {
+    CurrencyManager::Balances currency;
+    for (const auto& [code, value] : payLoad->UserVirtualCurrency) currency.Set(code, value);
+    CurrencyManager = std::make_unique<server::CurrencyManager>(this, &currency);
+  } else {
+    CurrencyManager = std::make_unique<server::CurrencyManager>(this, nullptr);
+  }
+
+  CheckDailyChest();
+  CheckDailyCraftBoost();
+  RefreshElos();
+  CheckIfHasAllSpells();
+  CheckIfHasAllIngredients();
+  CheckIfDisconnected();
+}
+
+void PlayerInstance::LoadStatistics() {
+  if (BackendPlayerId().empty()) return;
+  static const std::vector<std::string> names{"Single", "Coop", "Endless", "Level", "Normal_Solo", "Team", "World"};
+  std::weak_ptr<bool> alive = _alive;
+  platform::GameBackend::Current().GetPlayerStatistics(
+      names,
+      {platform::Lifetime(alive), [this, alive](const std::vector<platform::BackendStatistic>& answer) {
+        if (alive.expired()) return;
+        for (const platform::BackendStatistic& s : answer) {
+          auto it = std::find_if(PlayerStatsData.Leaderboards.begin(), PlayerStatsData.Leaderboards.end(),
+                                 [&](const PlayerStatistic& p) { return p.StatisticName == s.StatisticName; });
+          if (it != PlayerStatsData.Leaderboards.end()) {
+            it->Value = s.Value;
+          } else {
+            PlayerStatistic added;
+            added.StatisticName = s.StatisticName;
+            added.Value = s.Value;
+            PlayerStatsData.Leaderboards.push_back(added);
+          }
+        }
+      }},
+      {platform::Lifetime(alive), [alive](const platform::BackendError& error) {
+        if (alive.expired()) return;
+        platform::Log::Error("Statistics not loaded: " + error.ErrorMessage);
+        ClientReplies::Current().TryDisconnectAndQuit(false);
+        ClientReplies::Current().HandleBackendError(error.Code(), error.ErrorMessage);
+      }});
+}
+
+void PlayerInstance::OverrideBackendData(const SaveMap& keyValuePairs, SaveMap& userData) {
+  for (const auto& [key, value] : keyValuePairs) userData[key] = value;
+}
+
+std::optional<::UserDefaultData> PlayerInstance::CompareLocalUserData(SaveMap& userData) {
+  try {
+  std::optional<SaveMap> device = PlayerSave::ReadDeviceCopy(BackendPlayerId());
+  if (!device || device->empty()) {
+    platform::Log::Debug("Local Data is null or empty");
+    return std::nullopt;
+  }
+  std::optional<::UserDefaultData> local = ReadRecord<::UserDefaultData>(*device, "UserDefaultData");
+  if (!local) {
+    platform::Log::Debug(" MISSING USERDATA");
+    return std::nullopt;
+  }
+  if (std::optional<::UserDefaultData> backend = ReadRecord<::UserDefaultData>(userData, "UserDefaultData")) {
+    const auto backendStamp = PlayerSave::ParseUtc(backend->DateStamp);
+    const auto localStamp = PlayerSave::ParseUtc(local->DateStamp);
+    // Only a readable, later device stamp beats the backend copy; a copy whose stamp cannot be
+    // read loses to one whose stamp can.
+    const bool deviceWins = localStamp && (!backendStamp || *localStamp > *backendStamp);
+    if (!deviceWins) return backend;
+  }
+  OverrideBackendData(*device, userData);
+  platform::Log::Debug("Grabbing local data");
+  return local;
+  } catch (const std::exception& e) {
+    // The backend copy stands.
+    platform::Log::Error(std::string("Failed to compare values: ") + e.what());
+    return std::nullopt;
+  }
+}
+
+void PlayerInstance::CheckDailyChest() {
+  std::string& stamp = UserDefaultData.DailyChestTime;
+  if (stamp.empty()) {
+    // The first chest comes at the first sign-in at least 30 seconds from now.
+    stamp = PlayerSave::FormatUtc(platform::Clock::UtcNow() - std::chrono::seconds(23 * 3600 + 59 * 60 + 30));
+    return;
+  }
+  std::optional<platform::DateTime> last = PlayerSave::ParseUtc(stamp);
+  if (!last) {
+    platform::Log::Error("Error in gettng daily chest");
+    return;
+  }
+  if (HoursSince(*last) >= GameSpecs::DAILY_CHEST_HOURS && InventoryManager->AddDailyChest())
+    ++UserDefaultData.DailyChestCount;
+}
+
+void PlayerInstance::CheckDailyCraftBoost() {
+  ::CraftingData& crafting = UserDefaultData.CraftingData;
+  if (crafting.CraftingLvl >= GameSpecs::CRAFT_LVL_MAX) {
+    crafting.CraftBoostAvailable = false;
+    return;
+  }
+  if (crafting.CraftBoostAvailable) return;
+  const std::string now = PlayerSave::FormatUtc(platform::Clock::UtcNow());
+  if (crafting.LastCraftBoost.empty()) {
+    crafting.LastCraftBoost = now;
+    crafting.CraftBoostAvailable = true;
+    return;
+  }
+  std::optional<platform::DateTime> last = PlayerSave::ParseUtc(crafting.LastCraftBoost);
+  if (!last) {
+    platform::Log::Error("Error in gettng daily chest");
+    return;
+  }
+  if (HoursSince(*last) >= GameSpecs::CRAFT_BOOST_HOURS) {
+    crafting.CraftBoostAvailable = true;
+    crafting.LastCraftBoost = now;
+  }
+}
+
+void PlayerInstance::RefreshElos() {
+  PlayerStatsData.Elo_Solo = std::max(PlayerStatsData.Elo_Solo, static_cast<float>(GameSpecs::ELO_SOLO_MIN));
+  PlayerStatsData.Elo_Team = std::max(PlayerStatsData.Elo_Team, static_cast<float>(GameSpecs::ELO_TEAM_MIN));
+}
+
+void PlayerInstance::CheckIfHasAllSpells() {
+  UserDefaultData.HasAllSpells = SpellManager::GetPossibleSpellsToLearn(GetAllKnownSpells(), 1).empty();
+}
+
+void PlayerInstance::CheckIfHasAllIngredients() {
+  if (InventoryManager->HasPurchase("427")) UserDefaultData.HasAllIngredients = true;
+}
+
+void PlayerInstance::CheckIfDisconnected() {
+  if (!UserDefaultData.HasDisconnectedFromGame) return;
+  CharacterManager->OnPenality();
+  UserDefaultData.HasDisconnectedFromGame = false;
+}
+
+bool PlayerInstance::AddSpellToSpellbook(const std::string& itemId) {
+  if (itemId.empty()) return false;
+  std::vector<SpellData>& book = PlayerSpellData.SpellBook;
+  for (SpellData& entry : book)
+    if (entry.ItemId == itemId && !entry.IsNative && entry.Location == SpellLocation::SpellBook) {
+      ++entry.Qty;
+      return true;
+    }
+  std::vector<bool> used(GameSpecs::SPELLBOOK_SPELLS_SIZE, false);
+  for (const SpellData& entry : book)
+    if (entry.Location == SpellLocation::SpellBook && entry.SlotId >= 0 && entry.SlotId < GameSpecs::SPELLBOOK_SPELLS_SIZE)
+      used[static_cast<size_t>(entry.SlotId)] = true;
+  for (int32_t slot = 0; slot < GameSpecs::SPELLBOOK_SPELLS_SIZE; ++slot) {
+    if (used[static_cast<size_t>(slot)]) continue;
+    SpellData added;
+    added.ItemId = itemId;
+    added.IsNative = false;
+    added.Qty = 1;
+    added.Location = SpellLocation::SpellBook;
+    added.SlotId = slot;
+    book.push_back(added);
+    return true;
+  }
+  return false;
+}
+
+void PlayerInstance::AddChoosableSpells(const std::vector<CatalogEntryPtr>& spells) {
+  PlayerSpellData.TempSpells.clear();
+  for (const CatalogEntryPtr& spell : spells) {
+    if (!spell) continue;
+    SpellData choice;
+    choice.ItemId = spell->ItemId();
+    PlayerSpellData.TempSpells.push_back(choice);
+  }
+}
+
+std::optional<SpellData> PlayerInstance::SelectChoosableSpell(const std::string& spellId) {
+  if (PlayerSpellData.TempSpells.empty()) return std::nullopt;
+  std::optional<SpellData> answer;
+  for (const SpellData& choice : PlayerSpellData.TempSpells)
+    if (choice.ItemId == spellId) answer = choice;
+  PlayerSpellData.TempSpells.clear();
+  return answer;
+}
+
+std::vector<CatalogEntryPtr> PlayerInstance::GetAllKnownSpells() const {
+  std::vector<CatalogEntryPtr> known;
+  const ItemCatalog* catalog = ItemCatalog::Current();
+  if (!catalog) return known;
+  for (const SpellData& entry : PlayerSpellData.SpellBook)
+    if (CatalogEntryPtr spell = catalog->Get(entry.ItemId))
+      for (int32_t i = 0; i < std::max(entry.Qty, 1); ++i) known.push_back(spell);
+  return known;
+}
 
 std::vector<std::string> PlayerInstance::CharacterIds() const {
   std::vector<std::string> ids;
@@ -54,6 +340,18 @@ void PlayerInstance::OnCharacterSelected() {
   UserDefaultData.DefaultCharacterID = selected->CharacterId();
 }
 
+std::vector<CharacterDataExpanded> PlayerInstance::GetCharacters() const {
+  return CharacterManager ? CharacterManager->GetCharacters() : std::vector<CharacterDataExpanded>{};
+}
+
+CharacterInstance* PlayerInstance::GetCharacterById(const std::string& charId) const {
+  return CharacterManager ? CharacterManager->FindCharacterById(charId) : nullptr;
+}
+
+std::optional<CharacterAppearanceData> PlayerInstance::GetAppearanceData(int32_t characterIndex) const {
+  return CharacterManager ? CharacterManager->GetAppearanceData(characterIndex) : std::nullopt;
+}
+
 void PlayerInstance::AddStatToCharacter(StatName stat, int32_t amount) {
   if (CharacterManager) CharacterManager->AddStatToCharacter(stat, amount);
 }
@@ -66,10 +364,206 @@ void PlayerInstance::AddPurchasedItem(const ItemInstance& item) { InventoryManag
 
 void PlayerInstance::SellItem(const SlotData& slot) { InventoryManager->SellItem(slot); }
 
+void PlayerInstance::OnBattleCompletedUpdate(GameResult gameResult, GameType gameType, int32_t exp, int32_t goldEarned,
+                                             int32_t gems) {
+  if (goldEarned != 0) AddCurrency(CurrencyType::Gold, goldEarned);
+  if (gems != 0) AddCurrency(CurrencyType::Gem, gems);
+  const int32_t typeId = static_cast<int32_t>(gameType);
+  auto it = std::find_if(PlayerStatsData.GameStats.begin(), PlayerStatsData.GameStats.end(),
+                         [&](const PlayerStats& s) { return s.GameTypeId == typeId; });
+  if (it == PlayerStatsData.GameStats.end()) {
+    PlayerStats added;
+    added.GameType = std::string(EnumToString(gameType));
+    added.GameTypeId = typeId;
+    PlayerStatsData.GameStats.push_back(added);
+    it = PlayerStatsData.GameStats.end() - 1;
+  }
+  PlayerStats& s = *it;
+  s.LastPlayed = PlayerSave::FormatUtc(platform::Clock::UtcNow());
+  switch (gameResult) {
+    case GameResult::Disconnect:
+      ++s.Losses;
+      ++s.Disc;
+      s.WinStreak = s.LossStreak = 0;
+      break;
+    case GameResult::Win:
+      ++s.Wins;
+      ++s.WinStreak;
+      s.LossStreak = 0;
+      break;
+    case GameResult::Loss:
+      ++s.Losses;
+      s.WinStreak = 0;
+      ++s.LossStreak;
+      break;
+    case GameResult::Draw:
+      ++s.Draws;
+      s.WinStreak = s.LossStreak = 0;
+      break;
+    case GameResult::Quit:
+      ++s.Losses;
+      ++s.Quit;
+      s.WinStreak = s.LossStreak = 0;
+      break;
+    default:
+      ++s.Losses;
+      s.WinStreak = s.LossStreak = 0;
+      break;
+  }
+  CharacterManager->UpdateExp(exp);
+}
+
+void PlayerInstance::UpdatePlayerStatistics(GameType gameType, GameResult result, float exp, float gold, int32_t wave) {
+  LeaderboardInfoServer::UpdateStatistics(gameType, result, this, static_cast<int32_t>(gold), static_cast<int32_t>(exp),
+                                          wave);
+}
+
+void PlayerInstance::SetEndGameData(int32_t type, const EndGameValues& values) {
+  auto whole = [](float v) { return std::isfinite(v) ? static_cast<int32_t>(std::clamp(v, -2.0e9f, 2.0e9f)) : 0; };
+  EndGameData = ::EndGameData{};
+  EndGameData.GameEndType = type;
+  EndGameData.GoldEarned = whole(values.Gold);
+  EndGameData.CrowdBonusEarned = whole(values.Gold_Bonus);
+  EndGameData.ExperienceGained = whole(values.EXP);
+  EndGameData.Gems = values.Gem;
+  EndGameData.DailyBonus = values.DailyGold;
+  EndGameData.DailyGems = values.DailyGems;
+}
+
+BattleSpecificationData PlayerInstance::GetBattleSpecificationData() const {
+  BattleSpecificationData data;
+  data.EndGameData = EndGameData;
+  return data;
+}
+
+void PlayerInstance::OnQuitBattle() {
+  platform::Log::Debug("Player Quitting Battle");
+  IsQuitting = true;
+}
+
+void PlayerInstance::OnSavedBeforeQuit() {
+  IsQuitting = false;
+  if (OnBattleCompletedHook) OnBattleCompletedHook();
+}
+
+void PlayerInstance::OnSleep() { CharacterManager->OnCharactersSleep(); }
+
 void PlayerInstance::SendTrophies() {
   if (TrophyManager) ClientReplies::Current().ReceiveTrophies(TrophyManager->GetNewTrophies());
 }
 
+void PlayerInstance::UpdateTimePlayed() {
+  const platform::DateTime now = platform::Clock::UtcNow();
+  const double seconds = std::max(0.0, std::chrono::duration<double>(now - TimeEnteredUtc).count());
+  if (PlayerStatsData.SecondsPlayed < 0) PlayerStatsData.SecondsPlayed = 1800;
+  PlayerStatsData.SecondsPlayed += static_cast<float>(seconds);
+  TimeEnteredUtc = now;
+}
+
 void PlayerInstance::SendServerMessage(const std::string& message) { ClientReplies::Current().ShowErrorPopUp(message); }
+
+void PlayerInstance::SendStringMessage(int32_t stringValueType) { ClientReplies::Current().ShowQuickPopUp(stringValueType); }
+
+int32_t PlayerInstance::GetStoryMedal() const { return PlayerProgressManager ? PlayerProgressManager->GetStoryMedal() : 0; }
+
+// --- Saving ----------------------------------------------------------------------------------
+
+std::optional<PlayerInstance::SaveMap> PlayerInstance::GetPlayerData() {
+  for (const auto& item : InventoryManager->Inventory()) item->ClearAnnotation();
+  UpdateTimePlayed();
+  UserDefaultData.DateStamp = PlayerSave::FormatUtc(platform::Clock::UtcNow());
+  SaveMap map;
+  bool complete = true;
+  auto add = [&](const char* key, const auto& record) {
+    std::optional<std::string> text = RecordSerializer::Serialize(record);
+    if (!text) {
+      platform::Log::Error(std::string("Save aborted: the record could not be written: ") + key);
+      complete = false;
+      return;
+    }
+    map[key] = std::move(*text);
+  };
+  add("PlayerInventoryData", InventoryManager->PlayerInventoryData());
+  add("GameLobbyPreferenceData", PlayerGameManager->GetGameLobbyPrefs());
+  add("PlayerSpellData", PlayerSpellData);
+  add("PlayerCharacterData", CharacterManager->PlayerCharacterData());
+  add("UserDefaultData", UserDefaultData);
+  PlayerProgressManager->PlayerGameProgress.SaveId = platform::Random::Range(0, 100);
+  // The progress record is also written to a development file in debug runs only.
+  if (platform::Log::IsDebugBuild())
+    platform::Log::Debug("Saved progress id " + std::to_string(PlayerProgressManager->PlayerGameProgress.SaveId));
+  add("PlayerGameProgress", PlayerProgressManager->PlayerGameProgress);
+  add("PlayerStatsData", PlayerStatsData);
+  if (!complete) return std::nullopt;
+  return map;
+}
+
+bool PlayerInstance::SavePlayerDataLocally(const OnDataSaved& /*onDataSaved*/) {
+  std::optional<SaveMap> map = GetPlayerData();
+  if (!map) return false;
+  if (!PlayerSave::WriteDeviceCopy(BackendPlayerId(), *map)) {
+    platform::Log::Error("The device copy of the save could not be written");
+    return false;
+  }
+  return true;
+}
+
+bool PlayerInstance::SavePlayerData(OnDataSaved onDataSaved) {
+  std::optional<SaveMap> map = GetPlayerData();
+  const bool written = map && PlayerSave::WriteDeviceCopy(BackendPlayerId(), *map);
+  if (!written) platform::Log::Error("Save failed; the previous save is kept");
+  if (!written || BackendPlayerId().empty()) {
+    // The caller goes on either way (the end of a battle waits for this).
+    if (onDataSaved) onDataSaved();
+    return written;
+  }
+  std::weak_ptr<bool> alive = _alive;
+  auto done = std::make_shared<OnDataSaved>(std::move(onDataSaved));
+  platform::GameBackend& backend = platform::GameBackend::Current();
+  backend.UpdateUserData(
+      *map, kUserDataPermission,
+      {platform::Lifetime(alive), [alive, done] {
+        if (alive.expired()) return;
+        platform::Log::Debug("Player Data Saved!!!");
+        if (*done) (*done)();
+      }},
+      {platform::Lifetime(alive), [alive, done](const platform::BackendError& error) {
+        if (alive.expired()) return;
+        // The device copy holds the save; the next full save sends it again.
+        platform::Log::Error("Backend copy of the save not written: " + error.ErrorMessage);
+        if (*done) (*done)();
+      }});
+  std::vector<platform::BackendStatisticUpdate> updates;
+  for (const PlayerStatistic& s : GetStatistics()) updates.push_back({s.StatisticName, s.Value, s.Version});
+  backend.UpdatePlayerStatistics(
+      updates,
+      {platform::Lifetime(alive), [alive] {
+        if (!alive.expired()) platform::Log::Debug("Stats Saved");
+      }},
+      {platform::Lifetime(alive), [alive](const platform::BackendError& error) {
+        if (!alive.expired()) platform::Log::Debug("Error Saved " + error.ErrorMessage);
+      }});
+  return true;
+}
+
+std::vector<PlayerStatistic> PlayerInstance::GetStatistics() {
+  return PlayerStatsData.Leaderboards;
+}
+
+PlayerCombinedPayLoad PlayerInstance::CreatePayLoad() const {
+  PlayerCombinedPayLoad payLoad;
+  payLoad.CharacterList = GetCharacters();
+  payLoad.Currencies = CurrencyManager->Currency;
+  std::vector<InventoryItem*> items;
+  for (const auto& item : InventoryManager->Inventory()) items.push_back(item.get());
+  payLoad.Inventory = InventoryItem::GetCompressedItems(&items);
+  payLoad.PlayerSpellData = PlayerSpellData;
+  payLoad.GameProgress = PlayerProgressManager->PlayerGameProgress;
+  payLoad.DefaultData = UserDefaultData;
+  payLoad.PlayerStatsData = PlayerStatsData;
+  return payLoad;
+}
+
+void PlayerInstance::OnPlayerPayLoadSent() { PlayerProgressManager->OnProgressSent(); }
 
 }  // namespace arena::server

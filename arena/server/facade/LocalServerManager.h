@@ -1,0 +1,108 @@
+#pragma once
+// The one entry into the arena game's offline server. The client calls these operations on the
+// main loop; each applies the request to the signed-in player (or the open battle) and answers
+// through ServerReplies before it returns. Every entry point catches what goes wrong inside,
+// logs it and answers the request's failure reply, so nothing escapes into the client.
+// The component holds the battle tick; everything else is class-wide and works from any scene.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arena/rules/ClassType.h"
+#include "arena/server/facade/BattleRoom.h"
+#include "arena/server/player/PlayerInstance.h"
+#include "arena/server/player/PlayerProgressManager.h"
+#include "foundation/LobbyRecords.h"
+#include "foundation/PlayerRecords.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/services/GameBackend.h"
+
+namespace arena::server {
+
+class LocalServerManager : public platform::Component {
+ public:
+  static LocalServerManager* Instance() { return s_instance; }
+  static server::PlayerInstance* PlayerInstance() { return s_player.get(); }
+  static BattleRoom* BattleInstance() { return s_battle.get(); }
+  // Every part of the player's information, asked for with every login.
+  static platform::BackendInfoRequest RequiredParams() { return platform::BackendInfoRequest::All(); }
+
+  // Sign-in and records.
+  static void InitPlayerInstance(const platform::BackendLoginResult* loginResult);
+  // A successful sign-in of the accounts layer: content first, then the player, then the hub.
+  static void OnLoginResult(const platform::BackendLoginResult& loginResult);
+  // 1 when the installed version is current (or either text is no version), 0 when outdated.
+  static int32_t CheckGameVersion();
+  static void OpenURL();
+  static std::optional<UserAccountInfo> GetUserAccount();
+  static void RegisterDevice();
+  static void SavePlayerData(server::PlayerInstance::OnDataSaved onDataSaved = {});
+  static void SavePlayerDataLocally();
+  static void ExitGameOnGameOver();
+  static void SetGameOver();
+  static void OnGameOver();
+  static void LogIgnoreMsg();
+  // Signs everyone out of the server (a new run, tests).
+  static void Reset();
+
+  // Items.
+  static void SellItem(const SlotData& slotData);
+  static void DiscardItem();
+
+  // Spells.
+  static void SelectSpell(const std::string& spellId);
+
+  // Fighters.
+  static void CreateCharacter(const CharacterDataExpanded& character);
+  static void SelectCharacter(const std::string& characterId);
+  static void DeleteCharacter(const std::string& characterId);
+  static void AllocateCharacterStats(const std::string& characterId, const CharacterCombinedData& data);
+  static void SelectCharacterSecondTier(ClassType classType);
+
+  // Progress, trophies and small settings.
+  static void ToggleHelmet();
+  static void TutorialRequest(TutorialType tutorialType);
+  static void OnCutsceneWatched(const std::vector<int32_t>& cutscenes);
+  static void ReplayStory();
+  static void OnRequestTrophies();
+
+  // Battle.
+  static void EnterArena(int32_t arenaName, int32_t stageId);
+  void OnPlayerReadyForBattle();
+  static void RequestBattleAction(const BattleActionData& action);
+  static void OnBattleEventConfirmed(int32_t eventId);
+  static bool TryToRunAwayFromBattle();
+  static void QuitBattle();
+  // The client left the end screen (or the player left the battle): the room goes and the hub loads.
+  static void OnBattleCompleted();
+  void StartBattleController();
+  // One tick of the open room; false once there is nothing left to tick.
+  static bool TickBattle(float gameTime);
+  bool IsTicking() const { return static_cast<bool>(_battleCoroutine); }
+
+  static void Log(const std::string& message);
+  static void LogError(const std::string& message);
+  static void LogFormat(const std::string& message, const std::string& param);
+  static void LogErrorFormat(const std::string& message, const std::string& param);
+
+ protected:
+  void Initialise() override;
+  void OnDestroyed() override;
+
+ private:
+  static void WithBattle(const std::function<void(BattleRoom&)>& call);
+  static void FinishPendingCompletion();
+  platform::Routine RunBattleControler();
+  void StopBattleController();
+
+  static inline LocalServerManager* s_instance = nullptr;
+  static inline std::unique_ptr<server::PlayerInstance> s_player;
+  static inline std::unique_ptr<BattleRoom> s_battle;
+  platform::RoutineHandle _battleCoroutine{};
+};
+
+}  // namespace arena::server

@@ -1,0 +1,50 @@
+#pragma once
+// The client's side of the facade's answers: the reply of each request, the pop-ups, the scene
+// switches and the client store updates. The client installs its implementation; the defaults do
+// what needs no client (scene switches through the scene loader, links through the link opener)
+// and drop the rest.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/LobbyRecords.h"
+#include "foundation/PlayerRecords.h"
+#include "foundation/SceneCode.h"
+#include "platform/core/Dictionary.h"
+
+namespace arena::server {
+
+class ServerReplies {
+ public:
+  using Items = platform::Dictionary<std::string, InventoryData>;
+  virtual ~ServerReplies() = default;
+
+  virtual void SellItemRequest(const Items& /*items*/, const platform::Dictionary<std::string, int32_t>& /*balances*/) {}
+  virtual void SelectSpell(const Items& /*items*/) {}
+  virtual void UpdateSpellBook(const std::vector<SpellData>& /*book*/) {}
+  virtual void CreateCharacter(const std::vector<CharacterDataExpanded>& /*characters*/) {}
+  virtual void CharacterSelectSecondTier(const std::vector<CharacterDataExpanded>& /*characters*/) {}
+  virtual void ReplayStory(const PlayerGameProgress& /*progress*/) {}
+  virtual void ReceiveTrophies(const std::vector<TrophyProgessData>& /*trophies*/) {}
+  // A request failed in a way nothing else reported: the client's generic error pop-up.
+  virtual void RequestFailed(const std::string& /*request*/) {}
+  virtual void HideLoadingPopUp() {}
+  // The warning pop-up of an outdated version, whose button opens the store page.
+  virtual void ShowVersionWarning(int32_t /*textKey*/, int32_t /*buttonKey*/, std::function<void()> /*onButton*/) {}
+  virtual void ClosePopUp() {}
+  virtual void SetGamePrefData(const GameLobbyPreferenceData& /*preferences*/) {}
+  virtual void LoadScene(SceneCode code);
+  virtual void OpenUrl(const std::string& url);
+  // Enters the hub without a server: the client pulls the combined payload.
+  virtual void EnterLobbyWithoutServer() {}
+  virtual void RefreshStoryCharacters() {}
+  virtual bool TryDisconnectAndQuit(bool /*hardDisconnect*/) { return false; }
+  // The installed version text.
+  virtual std::string InstalledVersion() const;
+
+  static void Set(ServerReplies* replies);
+  static ServerReplies& Current();
+};
+
+}  // namespace arena::server

@@ -1,0 +1,151 @@
+#include "arena/server/player/PlayerInstance.h"
+
+#include <gtest/gtest.h>
+
+#include "arena/server/player/PlayerFixture.h"
+
+namespace arena::server {
+namespace {
+
+using testing::PlayerFixture;
+
+TEST(PlayerProgressTest, CinematicsTutorialsAndTheRatingReward) {
+  PlayerFixture f;
+  PlayerProgressManager& story = *f.player->PlayerProgressManager;
+  auto& p = story.PlayerGameProgress;
+  const int32_t gems = f.player->UserDefaultData.Gem;
+  story.OnCutsceneWatched(CinematicName::Tutorial_Rate);
+  story.OnCutsceneWatched(CinematicName::Tutorial_Rate);
+  EXPECT_EQ(std::count(p.CinematicsWatched.begin(), p.CinematicsWatched.end(), 2104), 1);
+  EXPECT_EQ(f.player->UserDefaultData.Gem, gems + 30) << "every report of the rating pays";
+  EXPECT_TRUE(p.HasRated);
+
+  EXPECT_FALSE(story.TryAddCinematic(CinematicName::Tutorial_Rate)) << "already watched";
+  EXPECT_TRUE(story.TryAddCinematic(CinematicName::Tutorial_Shop));
+  EXPECT_FALSE(story.TryAddCinematic(CinematicName::Tutorial_Shop)) << "already queued";
+  EXPECT_FALSE(story.TryAddCinematic(CinematicName::Null));
+  EXPECT_EQ(p.CinematicIDs, (std::vector<int32_t>{2111}));
+
+  // Replaying forgets the story cinematics but the intro and the tutorials.
+  p.CinematicsWatched = {100, 110, 2100, 120};
+  story.Replay();
+  EXPECT_EQ(p.CinematicsWatched, (std::vector<int32_t>{100, 2100}));
+  EXPECT_EQ(p.CompletionCount, 1);
+  EXPECT_TRUE(p.HasWorldArena);
+  story.Replay();
+  EXPECT_EQ(p.CompletionCount, 2);
+
+  // Tutorial flags come back from the watched list at sign-in.
+  ::PlayerGameProgress saved;
+  saved.CinematicsWatched = {2106, 2113, 2112};
+  saved.TutSeen_Advent = false;
+  story.Init(&saved);
+  EXPECT_TRUE(p.TutSeen_No_Weapon);
+  EXPECT_TRUE(p.TutSeen_Advent);
+  EXPECT_TRUE(p.TutSeen_LvlUp);
+  EXPECT_FALSE(p.TutSeen_Shop);
+}
+
+TEST(PlayerProgressTest, ADeathCinematicOnlyAfterALostOfflineBattle) {
+  struct Case {
+    GameType type;
+    GameResult result;
+    bool offered;
+  };
+  const Case cases[] = {
+      {GameType::StoryMode, GameResult::Loss, true},     {GameType::Survival1, GameResult::Loss, true},
+      {GameType::StoryMode, GameResult::Win, false},     {GameType::StoryMode, GameResult::Draw, false},
+      {GameType::StoryMode, GameResult::RanAway, false}, {GameType::Ranked1v1, GameResult::Loss, false},
+      {GameType::Infinity1, GameResult::Loss, false},    {GameType::World1v1, GameResult::Loss, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(EnumToString(c.type));
+    PlayerFixture f;
+    f.player->PlayerProgressManager->AddGameOverCinematic(c.type, c.result);
+    EXPECT_EQ(f.player->PlayerProgressManager->HasGameOverCinematic(), c.offered);
+    // One game-over cinematic at a time.
+    f.player->PlayerProgressManager->AddGameOverCinematic(c.type, c.result);
+    EXPECT_LE(f.player->PlayerProgressManager->PlayerGameProgress.CinematicIDs.size(), 1u);
+  }
+}
+
+TEST(PlayerProgressTest, WinsOutsideTheStoryChaptersMarkTheirOwnThings) {
+  PlayerFixture f;
+  PlayerProgressManager& story = *f.player->PlayerProgressManager;
+  story.PlayerGameProgress.TutSeen_Rate = true;
+  story.OnStageWon(0, 2);
+  EXPECT_FALSE(story.PlayerGameProgress.TutSeen_Rate) << "the rating tutorial comes after stage 2";
+  story.PlayerGameProgress.HasRated = true;
+  story.PlayerGameProgress.TutSeen_Rate = true;
+  story.OnStageWon(0, 2);
+  EXPECT_TRUE(story.PlayerGameProgress.TutSeen_Rate);
+  story.OnStageFinished(50, 3, GameResult::Win, GameType::Survival1);
+  const auto news = f.player->TrophyManager->GetNewTrophies();
+  ASSERT_EQ(news.size(), 1u);
+  EXPECT_EQ(news[0].TrophyId, 753);
+  // Nothing authored: every lookup answers locked and entry is refused.
+  EXPECT_FALSE(story.TryJoinArenaStage(3, 0));
+  EXPECT_EQ(story.GetStageLockType(3, 0), StageLockType::Locked);
+}
+
+TEST(PlayerInstanceTest, TheSpellBookFillsItsEightSlotsAndChoicesAreTakenOnce) {
+  PlayerFixture f;
+  PlayerInstance& p = *f.player;
+  EXPECT_FALSE(p.AddSpellToSpellbook(""));
+  ASSERT_TRUE(p.AddSpellToSpellbook("1"));
+  ASSERT_TRUE(p.AddSpellToSpellbook("1"));
+  ASSERT_EQ(p.PlayerSpellData.SpellBook.size(), 1u);
+  EXPECT_EQ(p.PlayerSpellData.SpellBook[0].Qty, 2);
+  EXPECT_EQ(p.GetAllKnownSpells().size(), 2u) << "a spell known twice counts twice";
+  for (int i = 2; i <= 8; ++i) ASSERT_TRUE(p.AddSpellToSpellbook(std::to_string(i + 100)));
+  EXPECT_FALSE(p.AddSpellToSpellbook("900")) << "all eight slots in use";
+  std::vector<int32_t> slots;
+  for (const SpellData& s : p.PlayerSpellData.SpellBook) slots.push_back(s.SlotId);
+  EXPECT_EQ(slots, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+
+  p.PlayerSpellData.TempSpells = {SpellData{}, SpellData{}};
+  p.PlayerSpellData.TempSpells[0].ItemId = "5";
+  p.PlayerSpellData.TempSpells[1].ItemId = "6";
+  EXPECT_FALSE(p.SelectChoosableSpell("7").has_value()) << "an id that was not offered gives nothing";
+  EXPECT_TRUE(p.PlayerSpellData.TempSpells.empty());
+  p.PlayerSpellData.TempSpells = {SpellData{}};
+  p.PlayerSpellData.TempSpells[0].ItemId = "5";
+  EXPECT_EQ(p.SelectChoosableSpell("5")->ItemId, "5");
+  EXPECT_FALSE(p.SelectChoosableSpell("5").has_value());
+}
+
+TEST(PlayerInstanceTest, BattleResultsCountPerGameTypeAndPlayTimeAccrues) {
+  PlayerFixture f;
+  PlayerInstance& p = *f.player;
+  struct Step {
+    GameResult result;
+    int32_t wins, losses, draws, quit, disc, winStreak, lossStreak;
+  };
+  const Step steps[] = {
+      {GameResult::Win, 1, 0, 0, 0, 0, 1, 0},        {GameResult::Win, 2, 0, 0, 0, 0, 2, 0},
+      {GameResult::Loss, 2, 1, 0, 0, 0, 0, 1},       {GameResult::Loss, 2, 2, 0, 0, 0, 0, 2},
+      {GameResult::Disconnect, 2, 3, 0, 0, 1, 0, 0}, {GameResult::Draw, 2, 3, 1, 0, 1, 0, 0},
+      {GameResult::Quit, 2, 4, 1, 1, 1, 0, 0},       {GameResult::RanAway, 2, 5, 1, 1, 1, 0, 0},
+  };
+  const int32_t gold = p.UserDefaultData.Gold;
+  for (const Step& s : steps) {
+    p.OnBattleCompletedUpdate(s.result, GameType::StoryMode, 0, 10, 0);
+    ASSERT_EQ(p.PlayerStatsData.GameStats.size(), 1u);
+    const PlayerStats& st = p.PlayerStatsData.GameStats[0];
+    EXPECT_EQ(st.GameType, "StoryMode");
+    EXPECT_EQ((std::vector<int32_t>{st.Wins, st.Losses, st.Draws, st.Quit, st.Disc, st.WinStreak, st.LossStreak}),
+              (std::vector<int32_t>{s.wins, s.losses, s.draws, s.quit, s.disc, s.winStreak, s.lossStreak}));
+  }
+  EXPECT_EQ(p.UserDefaultData.Gold, gold + 80);
+
+  platform::Clock::SetFake(platform::MakeDateTime(2026, 1, 1));
+  p.TimeEnteredUtc = platform::Clock::UtcNow();
+  p.PlayerStatsData.SecondsPlayed = -1;
+  platform::Clock::Advance(std::chrono::seconds(20));
+  p.UpdateTimePlayed();
+  EXPECT_FLOAT_EQ(p.PlayerStatsData.SecondsPlayed, 1820.0f);
+  platform::Clock::ClearFake();
+}
+
+}  // namespace
+}  // namespace arena::server
