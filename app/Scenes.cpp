@@ -5,7 +5,7 @@
 #include "arena/client/shell/SequentialObjectManager.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
-#include "foundation/SceneCode.h"
+#include "foundation/records/SceneCode.h"
 #include "foundation/SceneLoaderView.h"
 #include "foundation/Updater.h"
 #include "foundation/ZorvSceneLoader.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "arena/client/shell/ClientManager.h"
-#include "foundation/LoginMessage.h"
+#include "foundation/records/LoginMessage.h"
 #include "foundation/Option.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Preferences.h"

@@ -4,7 +4,7 @@
 // a one-line status, and a keep-alive holder of which only the first survives.
 #include <string>
 
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "arena/client/world/CameraRatioObjects.h"
-#include "foundation/Record.h"
-#include "foundation/RecordSerializer.h"
-#include "foundation/StringValueType.h"
-#include "platform/core/Dictionary.h"
-#include "platform/core/Log.h"
-#include "platform/core/Resources.h"
+#include "platform/base/Record.h"
+#include "platform/base/RecordSerializer.h"
+#include "foundation/records/StringValueType.h"
+#include "platform/base/Dictionary.h"
+#include "platform/base/Log.h"
+#include "platform/base/Resources.h"
 #include "platform/core/SceneObject.h"
 
 using StringTable = platform::Dictionary<std::string, std::string>;

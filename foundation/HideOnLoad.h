@@ -2,7 +2,7 @@
 // Hides objects while the arena client's loading pop-up is up.
 #include <vector>
 
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
 class HideOnLoad : public platform::Component {

@@ -11,13 +11,13 @@
 #include <optional>
 #include <string>
 
-#include "foundation/BackendRecords.h"
-#include "foundation/LanguageType.h"
-#include "foundation/LoginMessage.h"
-#include "foundation/Record.h"
-#include "foundation/RegionManager.h"
-#include "foundation/Scrambler.h"
-#include "platform/core/Clock.h"
+#include "foundation/records/BackendRecords.h"
+#include "foundation/records/LanguageType.h"
+#include "foundation/records/LoginMessage.h"
+#include "platform/base/Record.h"
+#include "foundation/records/RegionManager.h"
+#include "foundation/records/Scrambler.h"
+#include "platform/base/Clock.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/GameBackend.h"
 

@@ -4,9 +4,9 @@
 #include "arena/client/shell/SequentialObjectManager.h"
 #include "foundation/Updater.h"
 #include "platform/audio/Audio.h"
-#include "platform/core/Application.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/application/Application.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 

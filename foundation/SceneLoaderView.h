@@ -6,7 +6,7 @@
 #include <deque>
 #include <memory>
 
-#include "foundation/SceneCode.h"
+#include "foundation/records/SceneCode.h"
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
 #include "platform/core/AsyncOperation.h"

@@ -9,7 +9,7 @@
 #include "platform/binding/Context.h"
 #include "platform/binding/ContextView.h"
 #include "platform/binding/MediationBinder.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/testing/HeadlessApp.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/Updater.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 using namespace platform;
 

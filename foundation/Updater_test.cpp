@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/testing/HeadlessApp.h"
 
 using namespace platform;

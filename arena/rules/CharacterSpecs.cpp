@@ -4,7 +4,7 @@
 
 #include "arena/rules/TitleDataSource.h"
 #include "arena/rules/UnitInfo.h"
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
 
 float CharacterSpecs::GetStatCap(int32_t stat, float value) {
   int32_t cap;

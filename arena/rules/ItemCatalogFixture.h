@@ -10,7 +10,7 @@
 #include "arena/rules/InventoryItem.h"
 #include "arena/rules/ItemCatalog.h"
 #include "arena/rules/TitleDataFixture.h"
-#include "foundation/RecordSerializer.h"
+#include "platform/base/RecordSerializer.h"
 
 class ItemCatalogFixture {
  public:

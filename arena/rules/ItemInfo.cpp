@@ -5,13 +5,13 @@
 #include <cmath>
 #include <limits>
 
-#include "arena/rules/ActionEventName.h"
+#include "foundation/records/ActionEventName.h"
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/rules/ClassInfo.h"
 #include "arena/rules/EffectEnums.h"
 #include "arena/rules/InventoryItem.h"
-#include "foundation/GameSpecs.h"
-#include "platform/core/Log.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Log.h"
 
 namespace {
 struct IdAction {

@@ -2,7 +2,7 @@
 // Kinds of thrown and cast missiles.
 #include <cstdint>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 
 #define MISSILE_TYPE_MEMBERS(X) \
   X(Null, -1) \

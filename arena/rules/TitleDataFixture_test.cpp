@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "arena/rules/TitleDataFixture.h"
-#include "foundation/RecordSerializer.h"
+#include "platform/base/RecordSerializer.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "foundation/GameSpecs.h"
-#include "foundation/PlayerRecords.h"
+#include "foundation/records/GameSpecs.h"
+#include "foundation/records/PlayerRecords.h"
 
 bool TrophyInfo::IsMedal(int32_t trophy) { return trophy >= 800 && trophy <= 956; }
 

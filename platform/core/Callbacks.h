@@ -2,7 +2,7 @@
 // Deferred calls bound to an owner: dropped, never called, once the owner is gone.
 #include <functional>
 
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Math.h"
+#include "platform/base/Ref.h"
 
 namespace platform {
 

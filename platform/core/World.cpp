@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "platform/core/Callbacks.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/render/RenderView.h"
 
 namespace platform {

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/core/ColorText.h"
+#include "platform/base/ColorText.h"
 #include "platform/render/Font.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderView.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace platform {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
+#include "platform/base/Log.h"
+#include "platform/base/MainLoop.h"
 #include "platform/services/GameServicesLocal.h"
 #include "platform/services/ServiceSupport.h"
 #include "platform/store/DataDirectory.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Clock.h"
+#include "platform/base/Clock.h"
 
 namespace platform {
 

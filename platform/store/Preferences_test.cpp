@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
+#include "platform/base/Log.h"
+#include "platform/base/MainLoop.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/EncryptedStore.h"
 #include "platform/store/StoreTestSupport.h"

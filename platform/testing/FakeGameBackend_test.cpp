@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/MainLoop.h"
+#include "platform/base/MainLoop.h"
 #include "platform/testing/FakePurchases.h"
 
 namespace platform::testing {

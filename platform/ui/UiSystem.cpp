@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Application.h"
-#include "platform/core/Log.h"
+#include "platform/application/Application.h"
+#include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Random.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Random.h"
 #include "zorv/run/ZorvGameManager.h"
 
 namespace {

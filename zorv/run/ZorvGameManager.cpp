@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/core/Resources.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/base/Resources.h"
 
 std::shared_ptr<ZorvGameData> ZorvGameManager::GameData;
 platform::Dictionary<std::string, ZorvTrophyData> ZorvGameManager::Trophies;

@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "foundation/Record.h"
-#include "platform/core/Dictionary.h"
+#include "platform/base/Record.h"
+#include "platform/base/Dictionary.h"
 #include "zorv/run/records/ZorvAttribute.h"
 #include "zorv/run/records/ZorvEffectInformation.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
 #include "zorv/run/ZorvGameManager.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/CatalogRecords.h"
+#include "foundation/records/CatalogRecords.h"
 #include "zorv/run/ZorvTrophyName.h"
 
 class ZorvTrophyGenerator {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/CatalogRecords.h"
+#include "foundation/records/CatalogRecords.h"
 #include "zorv/run/ZorvTrophyName.h"
 
 struct ZorvRecords;

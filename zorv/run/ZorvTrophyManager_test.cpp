@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/RecordSerializer.h"
+#include "platform/base/RecordSerializer.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvTrophyGenerator.h"
 

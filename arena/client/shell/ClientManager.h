@@ -2,7 +2,7 @@
 // The arena client: its connection state and the signed-in player's backend id.
 #include <string>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 #include "platform/core/SceneObject.h"
 
 class ClientManager : public platform::Component {

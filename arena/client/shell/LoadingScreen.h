@@ -1,6 +1,6 @@
 #pragma once
 // The arena client's full-screen loading screen (the scene switcher shows it and fills its bar).
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Graphic.h"
 

@@ -2,7 +2,7 @@
 // The registry of windows that open one after another; a scene switch empties it.
 #include <vector>
 
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
 class SequentialObjectManager : public platform::Component {

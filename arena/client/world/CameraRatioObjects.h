@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 
 struct CameraPosition {
   uint8_t background_target = 0;

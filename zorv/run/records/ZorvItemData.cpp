@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "zorv/run/records/ZorvCatalogue.h"
 #include "zorv/run/records/ZorvItemScriptable.h"
 #include "zorv/run/records/ZorvTexts.h"
