@@ -34,6 +34,8 @@ function(zorv_module name)
     else()
       set(testing platform_testing)
     endif()
+    # Where the test's fixture files sit.
+    target_compile_definitions(${name}_test PRIVATE ZORV_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${name}_test PRIVATE ${name} ${M_TEST_DEPS} ${testing} GTest::gtest_main GTest::gmock)
     gtest_discover_tests(${name}_test DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}

@@ -42,8 +42,8 @@ class ItemCatalogFixture {
 
   template <class T>
   static T Load(const std::string& name) {
-    std::string dir = __FILE__;
-    dir = dir.substr(0, dir.find_last_of('/'));
+    // Not __FILE__: a compiler cache may have made it relative to the object folder.
+    std::string dir = ZORV_TEST_SOURCE_DIR;
     std::ifstream in(dir + "/testdata/" + name);
     if (!in) throw std::runtime_error("missing fixture " + name);
     std::stringstream text;
