@@ -2,6 +2,7 @@
 // Hides objects while the arena client's loading pop-up is up.
 #include <vector>
 
+#include "platform/base/Provider.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -9,6 +10,8 @@ class HideOnLoad : public platform::Component {
  public:
   std::vector<platform::Ref<platform::SceneObject>> _objectsToHide;
   bool IsVisible = true;
+  // Whether the game's loading pop-up is up, installed by the pop-up facade while it exists.
+  static inline platform::Provider<bool> Loading;
 
  protected:
   void OnFirstFrame() override;

@@ -1,7 +1,5 @@
 #include "foundation/Option.h"
 
-#include "arena/client/hub/MainCanvas.h"
-#include "arena/client/world/StoryCharacterManager.h"
 #include "foundation/AssetLocations.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/LanguageInfo.h"
@@ -165,8 +163,7 @@ void Option::SetLanguage(LanguageType value) {
   _language.stale = true;
   Prefs().SetInt(KEY_LANGUAGE, v);
   GameStringPool::RefreshStrings();
-  if (StoryCharacterManager* story = StoryCharacterManager::Instance()) story->OnLanguageChanged();
-  if (MainCanvas* canvas = MainCanvas::Instance()) canvas->OnLanguageUpdated();
+  LanguageChanged.Invoke();
 }
 
 BackendRegion Option::Region() {

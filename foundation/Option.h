@@ -18,6 +18,7 @@
 #include "foundation/records/RegionManager.h"
 #include "foundation/records/Scrambler.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Event.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/GameBackend.h"
 
@@ -30,6 +31,8 @@ NAMED_ENUM(NumberOfPlayersType, uint8_t, NUMBER_OF_PLAYERS_TYPE_MEMBERS)
 class Option : public platform::Component {
  public:
   static Option* Instance() { return s_instance; }
+  // Raised by SetLanguage after the strings were reloaded; the game's texts and dialogues follow it.
+  static inline platform::Event<> LanguageChanged;
 
   // Build switches, compiled in and never stored.
   static constexpr bool HasServerAuthority = false;

@@ -12,7 +12,6 @@
 #include "foundation/records/CharacterRecords.h"
 #include "platform/base/Record.h"
 #include "platform/base/Dictionary.h"
-#include "zorv/run/ZorvTrophyName.h"
 
 // Records of the node map; a map holds them by reference, as the node map builds them.
 struct NodeData;
@@ -418,29 +417,6 @@ struct BattleQuoteData {
   bool operator==(const BattleQuoteData&) const = default;
 };
 RECORD(BattleQuoteData, BattleQuotes)
-
-// One Zorv trophy: a definition or an earned entry.
-struct ZorvTrophyData {
-  ZorvTrophyName TrophyName = ZorvTrophyName::Null;
-  // seconds since start-up when earned
-  float TimeStamp = 0;
-  int32_t OrderId = 0;
-  std::string SpriteId;
-  bool Hidden = false;
-  bool IsFresh = false;
-  bool UpdatedWithServer = false;
-  std::string Name;
-  std::string Desc;
-  bool operator==(const ZorvTrophyData&) const = default;
-};
-RECORD(ZorvTrophyData, TrophyName, TimeStamp, OrderId, SpriteId, Hidden, IsFresh, UpdatedWithServer, Name, Desc)
-
-// Trophy number (decimal text) -> trophy.
-struct ZorvTrophiesData {
-  platform::Dictionary<std::string, ::ZorvTrophyData> Data;
-  bool operator==(const ZorvTrophiesData&) const = default;
-};
-RECORD(ZorvTrophiesData, Data)
 
 struct StringData {
   std::vector<std::string> Values;

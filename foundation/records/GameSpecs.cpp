@@ -5,8 +5,6 @@
 #include "foundation/records/GameType.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Math.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Physics2D.h"
 #include "platform/base/BuildSettings.h"
 
 namespace {
@@ -107,19 +105,6 @@ std::optional<std::string> GameSpecs::CreateItemHash(std::string_view itemId) {
   else
     text = salt1 + id + salt0 + id;
   return std::to_string(static_cast<int32_t>(StableHash(text)));
-}
-
-bool GameSpecs::GetKeyDown(std::span<const platform::KeyCode> keys) {
-  for (platform::KeyCode key : keys)
-    if (platform::Input::GetKeyDown(key)) return true;
-  return false;
-}
-
-platform::Vector3 GameSpecs::GetCollisionPoint(const platform::Collision2D* collision) {
-  if (!collision) return platform::Vector3(1, 1, 1);
-  if (collision->contacts.empty()) return platform::Vector3(0, 0, 0);
-  const platform::Vector2 p = collision->contacts.front().point;
-  return platform::Vector3(p.x, p.y, 0);
 }
 
 std::string GameSpecs::RemoveWord(std::string_view inputString, std::string_view wordToRemove) {

@@ -184,6 +184,7 @@ class GameSpecs {
   // Salted hash text of an item id, for debug logs only; nothing for an empty id.
   static std::optional<std::string> CreateItemHash(std::string_view itemId);
 
+  // These two are defined with the screen (foundation/GameSpecsScreen.cpp).
   // True when any of the keys went down this frame (tested in order, stops at the first hit).
   static bool GetKeyDown(std::span<const platform::KeyCode> keys);
 

@@ -8,13 +8,14 @@
 #include "foundation/records/GameType.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Physics2D.h"
-#include "zorv/map/NodeType.h"
 
 namespace {
 
 using platform::Random;
+
+// Any enumeration with a Null first member.
+#define PICK_KIND_MEMBERS(X) X(Null, 0) X(Boss, 3) X(Chest, 4) X(Shop, 13)
+NAMED_ENUM(PickKind, int32_t, PICK_KIND_MEMBERS)
 
 // The integer draw the next Range(min, max) will give, without consuming it.
 int32_t PeekRange(int32_t min, int32_t max) {
@@ -71,9 +72,9 @@ TEST(GameSpecsWeightedPick, NothingQualifiesWithoutWeight) {
   EXPECT_EQ(GameSpecs::GetRandomValue(static_cast<const std::vector<Drop>*>(nullptr)), nullptr);
   EXPECT_EQ(GameSpecs::GetRandomValue(std::vector<Drop>{}), nullptr);
 
-  EXPECT_EQ(GameSpecs::GetRandomValueFromTuple<NodeType>({{NodeType::Chest, 0}, {NodeType::Boss, 0}}), NodeType::Null);
+  EXPECT_EQ(GameSpecs::GetRandomValueFromTuple<PickKind>({{PickKind::Chest, 0}, {PickKind::Boss, 0}}), PickKind::Null);
   for (int i = 0; i < 50; ++i)
-    EXPECT_EQ(GameSpecs::GetRandomValueFromTuple<NodeType>({{NodeType::Chest, 0}, {NodeType::Shop, 4}}), NodeType::Shop);
+    EXPECT_EQ(GameSpecs::GetRandomValueFromTuple<PickKind>({{PickKind::Chest, 0}, {PickKind::Shop, 4}}), PickKind::Shop);
 }
 
 TEST(GameSpecsWeightedPick, UniformPickOverAnyArray) {
@@ -187,26 +188,6 @@ TEST(GameSpecsGameTypes, GroupAndPlayerLimits) {
     EXPECT_EQ(GameSpecs::GetPlayerGroupLimit(c.type), c.group) << EnumName(c.type);
     EXPECT_EQ(GameSpecs::GetMaxPlayerLimit(c.type), c.max) << EnumName(c.type);
   }
-}
-
-TEST(GameSpecsCollision, FirstContactPointOnTheFlatPlane) {
-  platform::Collision2D collision;
-  EXPECT_EQ(GameSpecs::GetCollisionPoint(&collision), platform::Vector3(0, 0, 0));
-  collision.contacts = {{{2.5f, -1.f}, {0, 1}}, {{9.f, 9.f}, {0, 1}}};
-  EXPECT_EQ(GameSpecs::GetCollisionPoint(&collision), platform::Vector3(2.5f, -1.f, 0));
-  EXPECT_EQ(GameSpecs::GetCollisionPoint(nullptr), platform::Vector3(1, 1, 1));
-}
-
-TEST(GameSpecsKeys, AnyOfTheKeysWentDown) {
-  platform::Input::Reset();
-  platform::Input::InjectKeyDown(platform::KeyCode::Space);
-  platform::Input::BeginFrame();
-  const std::array<platform::KeyCode, 2> keys{platform::KeyCode::Escape, platform::KeyCode::Space};
-  const std::array<platform::KeyCode, 1> other{platform::KeyCode::A};
-  EXPECT_TRUE(GameSpecs::GetKeyDown(keys));
-  EXPECT_FALSE(GameSpecs::GetKeyDown(other));
-  EXPECT_FALSE(GameSpecs::GetKeyDown({}));
-  platform::Input::Reset();
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ using AllRecords = ::testing::Types<
     StoryData, CatalogServerData, CatalogVersionName, TitleInternalData, TitleCatalogItem, TitleCatalog, EffectData,
     TitleEffectCatalog, EquipmentData, EquipmentItemSpriteData, StatData, StatsData, GameUnitData, GameUnitsData,
     TrophyData, TrophiesData, Dialog, CinematicSpeaker, CinematicData, BattleCinematicData, QuoteStrings,
-    BattleQuote, BattleQuotes, BattleQuoteData, ZorvTrophyData, ZorvTrophiesData, StringData, VarrinNameData,
+    BattleQuote, BattleQuotes, BattleQuoteData, StringData, VarrinNameData,
     NodeMapData, Gen_StoryData, Gen_EnemyData, Gen_EnemyGroup, Gen_StageData, Gen_ArenaData,
     ServerNotificationData, ServerNotifications,
     // player and progress
@@ -234,13 +234,6 @@ TEST(RecordEnums, WrittenByNameAndReadByNameInEitherCase) {
 
   for (const char* text : {R"({"ActionName":"fireball"})", R"({"ActionName":"FIREBALL"})"})
     EXPECT_EQ(Read<SpellData>(text).ActionName, ActionEventName::Fireball) << text;
-
-  ZorvTrophyData trophy;
-  trophy.TrophyName = ZorvTrophyName::Defeat_Zorv_2;
-  std::optional<ZorvTrophyData> back =
-      RecordSerializer::Deserialize<ZorvTrophyData>(RecordSerializer::Serialize(trophy).value_or(""));
-  ASSERT_TRUE(back.has_value());
-  EXPECT_EQ(back->TrophyName, ZorvTrophyName::Defeat_Zorv_2);
 }
 
 // A name that matches no member does not fit the field: the whole read fails, nothing throws.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/records/CatalogRecords.h"
+#include "zorv/run/ZorvTrophyData.h"
 #include "platform/base/Record.h"
 #include "platform/base/Dictionary.h"
 #include "zorv/map/NodeData.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/records/CatalogRecords.h"
+#include "zorv/run/ZorvTrophyData.h"
 #include "platform/base/Dictionary.h"
 #include "platform/base/Event.h"
 #include "zorv/run/ZorvGameData.h"

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/records/CatalogRecords.h"
+#include "zorv/run/ZorvTrophyData.h"
 #include "zorv/run/ZorvTrophyName.h"
 
 class ZorvTrophyGenerator {

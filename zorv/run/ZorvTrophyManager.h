@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/records/CatalogRecords.h"
+#include "zorv/run/ZorvTrophyData.h"
 #include "zorv/run/ZorvTrophyName.h"
 
 struct ZorvRecords;

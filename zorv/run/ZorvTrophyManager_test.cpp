@@ -118,3 +118,18 @@ TEST(TrophyDefinitions, ShippedTableIsTheGeneratedOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Trophy records keep their member names and numbers in saves.
+TEST(ZorvTrophyDataTest, RoundTripsWithTheTrophyByName) {
+  ZorvTrophyData trophy;
+  trophy.TrophyName = ZorvTrophyName::Defeat_Zorv_2;
+  const std::string json = RecordSerializer::Serialize(trophy).value_or("");
+  EXPECT_NE(json.find(R"("TrophyName":"Defeat_Zorv_2")"), std::string::npos) << json;
+  std::optional<ZorvTrophyData> back = RecordSerializer::Deserialize<ZorvTrophyData>(json);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(*back, trophy);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // The arena client: its connection state and the signed-in player's backend id.
 #include <string>
 
+#include "foundation/Diagnostics.h"
 #include "platform/base/Record.h"
 #include "platform/core/SceneObject.h"
 
@@ -19,7 +20,10 @@ class ClientManager : public platform::Component {
   std::string Username;
 
  protected:
-  void Initialise() override { s_instance = this; }
+  void Initialise() override {
+    s_instance = this;
+    Debugger::ConnectionState.Install(this, [this] { return std::string(EnumToString(StateOfConnection)); });
+  }
   void OnDestroyed() override {
     if (s_instance == this) s_instance = nullptr;
   }

@@ -1,5 +1,7 @@
 #pragma once
-// The arena client's full-screen loading screen (the scene switcher shows it and fills its bar).
+// The arena client's full-screen loading screen: shown when a scene switch starts loading, its bar
+// filled as the switch goes on.
+#include "foundation/SceneLoaderView.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Graphic.h"
@@ -16,7 +18,11 @@ class LoadingScreen : public platform::Component {
   }
 
  protected:
-  void Initialise() override { s_instance = this; }
+  void Initialise() override {
+    s_instance = this;
+    SceneLoaderView::LoadingStarted.Add(this, [this](SceneCode) { Show(); });
+    SceneLoaderView::SwitchProgress.Add(this, [this](float value) { UpdateLoadingBar(value); });
+  }
   void OnDestroyed() override {
     if (s_instance == this) s_instance = nullptr;
   }

@@ -2,6 +2,7 @@
 // The registry of windows that open one after another; a scene switch empties it.
 #include <vector>
 
+#include "foundation/SceneLoaderView.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -14,7 +15,10 @@ class SequentialObjectManager : public platform::Component {
   void ClearAll() { sequentialObjects = {}; }
 
  protected:
-  void Initialise() override { s_instance = this; }
+  void Initialise() override {
+    s_instance = this;
+    SceneLoaderView::SwitchStarted.Add(this, [this](SceneCode) { ClearAll(); });
+  }
   void OnDestroyed() override {
     if (s_instance == this) s_instance = nullptr;
   }

@@ -4,6 +4,7 @@
 
 #include "arena/client/shell/LoadingScreen.h"
 #include "arena/client/shell/PopUpSubHandler.h"
+#include "arena/client/shell/SequentialObjectManager.h"
 #include "foundation/HideOnLoad.h"
 #include "foundation/Updater.h"
 #include "platform/binding/Context.h"
@@ -12,6 +13,7 @@
 #include "platform/base/Time.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/testing/HeadlessApp.h"
+#include "platform/ui/Graphic.h"
 
 using namespace platform;
 
@@ -47,8 +49,11 @@ class SceneLoaderTest : public ::testing::Test {
       SceneObject::Create("Updater", root)->AddComponent<Updater>();
       if (setup.withLoadingScreen) {
         SceneObject* screen = SceneObject::Create("LoadingScreen", root);
-        screen->AddComponent<LoadingScreen>();
+        auto* loading = screen->AddComponent<LoadingScreen>();
+        loading->_loadingBar = SceneObject::Create("Bar", screen)->AddComponent<Image>();
+        loading->_loadingBar->SetFillAmount(0);
       }
+      SceneObject::Create("Windows", root)->AddComponent<SequentialObjectManager>();
       auto* view = SceneObject::Create("SceneLoader", root)->AddComponent<SceneLoaderView>();
       view->_auto_startGame = setup.autoStart;
     });
@@ -101,12 +106,16 @@ TEST_F(SceneLoaderTest, SwitchResetsTimeScaleCancelsDelaysAndUnloadsThePreviousC
   bool late = false;
   Updater::InvokeOnDelay([&] { late = true; }, 5.f);
   Time::SetTimeScale(0.2f);  // slow motion in the hub
+  ASSERT_NE(SequentialObjectManager::Instance(), nullptr);
+  SequentialObjectManager::Instance()->sequentialObjects.push_back(SceneObject::Create("AWindow"));
   SceneLoaderMediator::LoadScene(SceneCode::Battle);
   EXPECT_FLOAT_EQ(Time::TimeScale(), 1.f);
   EXPECT_EQ(SceneLoaderMediator::PrivousScene, SceneCode::Main);
+  EXPECT_TRUE(SequentialObjectManager::Instance()->sequentialObjects.empty());
   ASSERT_NE(LoadingScreen::Instance(), nullptr);
   EXPECT_TRUE(LoadingScreen::Instance()->Object()->ActiveSelf());
   app->Step(400);
+  EXPECT_GT(LoadingScreen::Instance()->_loadingBar->FillAmount(), 0.5f);  // the bar followed the load
   EXPECT_FALSE(late);
   EXPECT_EQ(Loaded(), (std::vector<std::string>{"ManagerScene", "Battle"}));
 }
