@@ -14,7 +14,7 @@
 #include "foundation/records/BackendRecords.h"
 #include "foundation/records/CatalogRecords.h"
 #include "platform/base/Dictionary.h"
-#include "platform/services/Purchases.h"
+#include "platform/base/Product.h"
 
 class InventoryItem;
 
