@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/records/RecordRoundTripFixture.h"
 #include "platform/base/RecordSerializer.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvTrophyGenerator.h"
@@ -120,6 +121,9 @@ TEST(TrophyDefinitions, ShippedTableIsTheGeneratedOne) {
 }  // namespace
 
 namespace {
+
+using TrophyRecords = ::testing::Types<ZorvTrophyData, ZorvTrophiesData>;
+INSTANTIATE_TYPED_TEST_SUITE_P(ZorvTrophyRecords, EveryRecord, TrophyRecords, RecordNames);
 
 // Trophy records keep their member names and numbers in saves.
 TEST(ZorvTrophyDataTest, RoundTripsWithTheTrophyByName) {
