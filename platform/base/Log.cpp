@@ -10,7 +10,8 @@ namespace platform {
 namespace {
 
 bool g_debugBuild = false;
-Log::Listener g_listener;
+Log::Listener g_listener = nullptr;
+void* g_listenerContext = nullptr;
 
 spdlog::logger& Logger() {
   static std::shared_ptr<spdlog::logger> logger = [] {
@@ -83,7 +84,7 @@ std::string Convert(std::string_view line, bool ansi) {
 
 void Write(LogLevel level, std::string_view line) {
   std::string plain = Convert(line, false);
-  if (g_listener) g_listener(level, plain);
+  if (g_listener) g_listener(g_listenerContext, level, plain);
   std::string shown = Terminal() ? Convert(line, true) : plain;
   switch (level) {
     case LogLevel::Debug: Logger().debug(shown); break;
@@ -105,13 +106,19 @@ void Log::SetDebugBuild(bool on) { g_debugBuild = on; }
 bool Log::IsDebugBuild() { return g_debugBuild; }
 std::string Log::StripTags(std::string_view line) { return Convert(line, false); }
 std::string Log::ToTerminal(std::string_view line) { return Convert(line, true); }
-void Log::SetListener(Listener listener) { g_listener = std::move(listener); }
+void Log::SetListener(Listener listener, void* context) {
+  g_listener = listener;
+  g_listenerContext = listener ? context : nullptr;
+}
 
 LogCapture::LogCapture() {
-  Log::SetListener([this](LogLevel, const std::string& line) {
-    _text += line;
-    _text += '\n';
-  });
+  Log::SetListener(
+      [](void* context, LogLevel, const std::string& line) {
+        std::string& text = static_cast<LogCapture*>(context)->_text;
+        text += line;
+        text += '\n';
+      },
+      this);
 }
 LogCapture::~LogCapture() { Log::SetListener(nullptr); }
 

@@ -1,7 +1,6 @@
 #pragma once
 // One logging entry point for the whole system. Lines may carry rich-text colour tags
 // ("<color=red>"): they become terminal colours on a terminal and are stripped otherwise.
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,9 +24,10 @@ class Log {
   // Turns colour tags into ANSI escapes and strips the rest.
   static std::string ToTerminal(std::string_view line);
 
-  // Every line (after the debug filter, tags stripped) also goes to the listener; tests use it.
-  using Listener = std::function<void(LogLevel, const std::string&)>;
-  static void SetListener(Listener listener);
+  // Every line (after the debug filter, tags stripped) also goes to the listener, with the context
+  // it was set with; tests use it. A plain function keeps <functional> out of every file.
+  using Listener = void (*)(void* context, LogLevel level, const std::string& line);
+  static void SetListener(Listener listener, void* context = nullptr);
 };
 
 // Collects log lines while alive (tests).
