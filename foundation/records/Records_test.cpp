@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -231,6 +234,19 @@ TEST(RecordLayout, StatusScreenPasswordIsNeverWrittenOut) {
   EXPECT_NE(json.find("p1"), std::string::npos);
   EXPECT_EQ(json.find("s3cret-pass"), std::string::npos) << json;
   EXPECT_EQ(json.find("Password"), std::string::npos) << json;
+}
+
+// A save written by an earlier build (every field set) loads and writes back the same text.
+TEST(OlderSaves, PlayerPayloadLoadsAndWritesBackUnchanged) {
+  std::ifstream in(std::string(ZORV_TEST_SOURCE_DIR) + "/testdata/PlayerCombinedPayLoad.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string saved = text.str();
+  ASSERT_FALSE(saved.empty());
+  std::optional<PlayerCombinedPayLoad> record = RecordSerializer::Deserialize<PlayerCombinedPayLoad>(saved);
+  ASSERT_TRUE(record.has_value());
+  EXPECT_FALSE(*record == PlayerCombinedPayLoad{});
+  EXPECT_EQ(RecordSerializer::Serialize(*record).value_or(""), saved);
 }
 
 }  // namespace
