@@ -6,7 +6,7 @@
 #include "foundation/AdManager.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
-#include "foundation/SceneCode.h"
+#include "foundation/records/SceneCode.h"
 #include "foundation/SceneLoaderView.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/Updater.h"

@@ -13,18 +13,18 @@
 #include <string>
 
 #include "app/Scenes.h"
-#include "platform/core/Application.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/core/Resources.h"
+#include "platform/application/Application.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/base/Resources.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/WindowServices.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Preferences.h"
-#include "platform/testing/InstallPlatform.h"
+#include "platform/install/InstallPlatform.h"
 
 namespace {
 

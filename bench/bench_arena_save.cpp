@@ -15,7 +15,7 @@
 #include "arena/server/player/PlayerInstance.h"
 #include "arena/server/player/PlayerProgressManager.h"
 #include "arena/server/player/PlayerSave.h"
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
 #include "platform/store/Database.h"
 #include "platform/store/EncryptedStore.h"
 #include "zorv/map/NodeMap.h"

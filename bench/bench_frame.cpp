@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/core/World.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "arena/rules/InventoryItem.h"
 #include "arena/rules/ItemCatalog.h"
 #include "arena/rules/ServerItemGenerator.h"
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Random.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Random.h"
 
 namespace {
 

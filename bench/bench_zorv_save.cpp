@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "foundation/RecordSerializer.h"
+#include "platform/base/RecordSerializer.h"
 #include "platform/store/Database.h"
 #include "platform/store/EncryptedStore.h"
 #include "zorv/run/ZorvGameManager.h"

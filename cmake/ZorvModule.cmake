@@ -1,4 +1,5 @@
 # zorv_module(<name> DEPS <libs...> [TEST_DEPS <libs...>] [STANDALONE_TESTS])
+# DEPS is the one statement of what the module may include: scripts/check-includes reads it.
 # STANDALONE_TESTS: the test binary does not link platform_testing (for the layers below it).
 # One static library from the folder's *.cpp files, and one GoogleTest binary from its *_test.cpp files.
 set(ZORV_TEST_ENV
@@ -8,6 +9,10 @@ set(ZORV_TEST_ENV
   "ZORV_TEST_OUTPUT=${PROJECT_BINARY_DIR}"
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp"
   "ASAN_OPTIONS=detect_leaks=1")
+
+# The standard headers nearly every file includes, parsed once per module instead of once per file.
+set(ZORV_PCH_HEADERS <algorithm> <cstdint> <functional> <map> <memory> <optional> <string> <string_view>
+  <unordered_map> <utility> <vector>)
 
 function(zorv_module name)
   cmake_parse_arguments(M "STANDALONE_TESTS" "" "DEPS;TEST_DEPS" ${ARGN})
@@ -25,6 +30,9 @@ function(zorv_module name)
     set(scope INTERFACE)
   endif()
   target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR})
+  if(ZORV_PCH AND sources)
+    target_precompile_headers(${name} PRIVATE ${ZORV_PCH_HEADERS})
+  endif()
   target_link_libraries(${name} ${scope} ${M_DEPS})
   target_compile_definitions(${name} ${scope} ZORV_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
   if(ZORV_TESTS AND tests)
@@ -34,7 +42,12 @@ function(zorv_module name)
     else()
       set(testing platform_testing)
     endif()
+    # Where the test's fixture files sit.
+    target_compile_definitions(${name}_test PRIVATE ZORV_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${name}_test PRIVATE ${name} ${M_TEST_DEPS} ${testing} GTest::gtest_main GTest::gmock)
+    if(ZORV_PCH)
+      target_precompile_headers(${name}_test PRIVATE ${ZORV_PCH_HEADERS} <gtest/gtest.h>)
+    endif()
     gtest_discover_tests(${name}_test DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
       PROPERTIES ENVIRONMENT "${ZORV_TEST_ENV}")

@@ -1,9 +1,9 @@
 #include "foundation/AdManager.h"
 
 #include "foundation/Diagnostics.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/Ads.h"
-#include "platform/services/BuildSettings.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/services/Device.h"
 
 using platform::Log;

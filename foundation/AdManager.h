@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Event.h"
+#include "platform/base/Event.h"
 #include "platform/core/SceneObject.h"
 
 class AdManager : public platform::Component {

@@ -2,7 +2,7 @@
 // Fixed resource locations of the arena game.
 #include <string>
 
-#include "platform/services/BuildSettings.h"
+#include "platform/base/BuildSettings.h"
 
 class AssetLocations {
  public:

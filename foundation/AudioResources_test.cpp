@@ -10,7 +10,7 @@
 
 #include "foundation/GameSounds.h"
 #include "foundation/SoundPlayer.h"
-#include "platform/core/Resources.h"
+#include "platform/base/Resources.h"
 
 namespace fs = std::filesystem;
 

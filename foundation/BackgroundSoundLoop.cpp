@@ -4,8 +4,8 @@
 
 #include "foundation/GameSounds.h"
 #include "foundation/SoundPlayer.h"
-#include "platform/core/Log.h"
-#include "platform/core/Resources.h"
+#include "platform/base/Log.h"
+#include "platform/base/Resources.h"
 #include "platform/core/SceneObject.h"
 
 using ClipState = BackgroundSoundLoop::BackgroundClipState;

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 #include "platform/audio/Audio.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 
 namespace platform {
 class SceneObject;

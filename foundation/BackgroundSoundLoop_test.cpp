@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/SoundTestSupport.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 
 using platform::AudioClip;
 using State = BackgroundSoundLoop::BackgroundClipState;

@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "arena/client/shell/ClientManager.h"
-#include "foundation/LoginMessage.h"
+#include "foundation/records/LoginMessage.h"
 #include "foundation/Option.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Preferences.h"
@@ -76,13 +75,13 @@ void Debugger::UpdateText() {
   if (!text) return;
   std::optional<LoginMessage> login;
   if (Option* o = Option::Instance()) login = o->LastSavedLoginMessage();
-  std::string state = ClientManager::Instance() ? EnumToString(ClientManager::Instance()->StateOfConnection)
-                                                : EnumToString(ClientManager::ConnectionState::Null);
+  // Without a client the state is the first one, "Null".
+  std::string state = ConnectionState ? ConnectionState() : std::string("Null");
   text->SetText(Format(login ? &*login : nullptr, state));
 }
 
 void GameStatusDebugger::Tick() {
-  if (!ClientManager::Instance()) return;
+  if (!Debugger::ConnectionState) return;  // no game client
   Label* label = GetComponent<Label>();
   if (!label) return;
   std::string last = "null";

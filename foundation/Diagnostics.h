@@ -4,7 +4,8 @@
 // a one-line status, and a keep-alive holder of which only the first survives.
 #include <string>
 
-#include "platform/core/Ref.h"
+#include "platform/base/Event.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {
@@ -29,6 +30,8 @@ class Debugger : public platform::Component {
   static constexpr const char* STATUS_PREF = "DebuggerStatus";
 
   static Debugger* Instance() { return s_instance.Get(); }
+  // The name of the game client's connection state, installed by the client while it exists.
+  static inline platform::Provider<std::string()> ConnectionState;
   static platform::Label* Text() { return s_text.Get(); }
   std::string ClientStatus;
   int32_t counter = 0;

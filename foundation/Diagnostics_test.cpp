@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/LoginMessage.h"
+#include "foundation/records/LoginMessage.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Preferences.h"
 #include "platform/core/World.h"

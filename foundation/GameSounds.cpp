@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "foundation/GameSpecs.h"
-#include "platform/core/Random.h"
-#include "platform/core/Time.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Random.h"
+#include "platform/base/Time.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/SoundType.h"
+#include "foundation/records/SoundType.h"
 
 // The pitch levels of the sound player's three one-shot sources (SoundPlayer::PitchLevel). They
 // live here because the history records them and the player holds a history.

@@ -244,12 +244,6 @@ void GameStringPool::Populate(StringTable& target, const platform::Dictionary<st
   }
 }
 
-void GameStringPool::LoadCameraRatios() {
-  platform::Log::Debug("Loading Strings");
-  std::optional<::CameraRatioObjects> ratios = LoadObjectFromSetup<::CameraRatioObjects>(CAMERA_RATIO_OBJECTS);
-  CameraRatioObjects = std::make_shared<::CameraRatioObjects>(ratios ? std::move(*ratios) : ::CameraRatioObjects{});
-}
-
 void GameStringPool::ReportLoadFailure(std::string_view fileName, std::string_view reason) {
   platform::Log::Warning(fmt::format("resource Setup/{} is damaged and not used: {}", fileName, reason));
 }

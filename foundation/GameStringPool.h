@@ -14,14 +14,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "arena/client/world/CameraRatioObjects.h"
-#include "foundation/Record.h"
-#include "foundation/RecordSerializer.h"
-#include "foundation/StringValueType.h"
-#include "platform/core/Dictionary.h"
-#include "platform/core/Event.h"
-#include "platform/core/Log.h"
-#include "platform/core/Resources.h"
+#include "platform/base/Record.h"
+#include "platform/base/RecordSerializer.h"
+#include "foundation/records/StringValueType.h"
+#include "platform/base/Dictionary.h"
+#include "platform/base/Event.h"
+#include "platform/base/Log.h"
+#include "platform/base/Resources.h"
 #include "platform/core/SceneObject.h"
 
 using StringTable = platform::Dictionary<std::string, std::string>;
@@ -65,7 +64,6 @@ class GameStringPool : public platform::Component {
   static constexpr const char* FILENAME_ITEMS = "ItemData";
   static constexpr const char* FILENAME_SPELLS = "SpellData";
   static constexpr const char* FILENAME_EFFECTS = "EffectData";
-  static constexpr const char* CAMERA_RATIO_OBJECTS = "CameraRatios";
 
   static GameStringPool* Instance() { return s_instance.Get(); }
 
@@ -75,7 +73,6 @@ class GameStringPool : public platform::Component {
   static inline std::shared_ptr<::ItemStrings> ItemStrings;
   static inline std::shared_ptr<::ItemStrings> SpellStrings;
   static inline std::shared_ptr<::ItemStrings> EffectStrings;
-  static inline std::shared_ptr<::CameraRatioObjects> CameraRatioObjects;
 
   // What the story markers name about the player's current character; each part may be absent.
   // The arena client sets the source while it runs.
@@ -167,8 +164,6 @@ class GameStringPool : public platform::Component {
   static std::optional<T> LoadObjectFromSetup(const T& /*template*/, std::string_view fileName) {
     return LoadObjectFromSetup<T>(fileName);
   }
-
-  static void LoadCameraRatios();
 
   // Authoring: writes a table back to "Setup/<fileName>.json" in the resource folder. Only the
   // four string tables may be written; false (and a log line) when the name is not one of them or

@@ -10,13 +10,11 @@
 #include <regex>
 #include <set>
 
-#include "arena/client/accounts/TermsWindow.h"
-#include "arena/client/hub/MainCanvas.h"
 #include "foundation/LanguageInfo.h"
 #include "foundation/Option.h"
-#include "foundation/StringClass.h"
+#include "foundation/records/StringClass.h"
 #include "foundation/TextUpdater.h"
-#include "platform/core/Resources.h"
+#include "platform/base/Resources.h"
 #include "platform/render/RichText.h"
 #include "platform/testing/FakeDevice.h"
 #include "platform/testing/HeadlessApp.h"
@@ -188,21 +186,6 @@ TEST_F(GameStringPoolTest, TextUpdaterUppercasesItsCodeAndKeepsTextWhenMissing) 
   EXPECT_EQ(label->Text(), "[OK]");
 }
 
-TEST_F(GameStringPoolTest, LanguageChangeRefreshesEveryTextUpdaterUnderTheCanvas) {
-  SceneObject* canvas = SceneObject::Create("MainCanvas");
-  canvas->AddComponent<MainCanvas>();
-  std::vector<platform::Label*> labels;
-  for (int i = 0; i < 3; ++i) {
-    SceneObject* obj = SceneObject::Create("Label" + std::to_string(i), canvas);
-    labels.push_back(obj->AddComponent<platform::Label>());
-    obj->AddComponent<TextUpdater>()->_code = "OK";
-    if (i == 2) obj->SetActive(false);  // hidden labels are refreshed too
-  }
-  app->Step();
-  SetLanguage(LanguageType::Portuguese);
-  for (platform::Label* label : labels) EXPECT_EQ(label->Text(), "Certo");
-}
-
 TEST_F(GameStringPoolTest, LoadObjectFromSetupGivesNothingForMissingOrBadFiles) {
   Write(_root / "Setup/Terms.json", R"({"Terms":[{"LanguageCode":0,"Language":"English","Value":"Be nice."}]})");
   std::optional<TermsAndConditions> terms = GameStringPool::LoadObjectFromSetup<TermsAndConditions>("Terms");
@@ -211,9 +194,6 @@ TEST_F(GameStringPoolTest, LoadObjectFromSetupGivesNothingForMissingOrBadFiles) 
   EXPECT_FALSE(GameStringPool::LoadObjectFromSetup<TermsAndConditions>("Nothing"));
   Write(_root / "Setup/Broken.json", "[1,");
   EXPECT_FALSE(GameStringPool::LoadObjectFromSetup<TermsAndConditions>("Broken"));
-  GameStringPool::LoadCameraRatios();  // missing: an empty table instead
-  ASSERT_TRUE(GameStringPool::CameraRatioObjects);
-  EXPECT_TRUE(GameStringPool::CameraRatioObjects->Ratios.empty());
 }
 
 TEST_F(GameStringPoolTest, SceneObjectLoadsOnItsFirstFrameAndClearsItsInstance) {
@@ -330,20 +310,6 @@ TEST(StringDataTest, EnglishSourceTextsMatchTheTable) {
   }
   EXPECT_EQ(StringClass::ERROR_PASSWORD_TOO_LONG, "Maximum Limit: 100");
   EXPECT_EQ(StringClass::QUIT_GAME, "Are you sure you wish to exit the game?");
-}
-
-}  // namespace
-
-
-namespace {
-
-TEST(StringDataTest, TermsWindowShowsTheLanguagesOwnTermsOrTheFirst) {
-  const std::string english = TermsWindow::TermsFor(0);
-  EXPECT_NE(english.find("Terms of Use"), std::string::npos);
-  EXPECT_NE(TermsWindow::TermsFor(static_cast<int32_t>(LanguageType::Russian)).find("Условия"), std::string::npos);
-  EXPECT_NE(TermsWindow::TermsFor(static_cast<int32_t>(LanguageType::Spanish)).find("Términos"), std::string::npos);
-  EXPECT_EQ(TermsWindow::TermsFor(static_cast<int32_t>(LanguageType::French)), english);
-  EXPECT_EQ(TermsWindow::TermsFor(42), english);
 }
 
 }  // namespace

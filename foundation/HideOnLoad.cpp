@@ -1,18 +1,12 @@
 #include "foundation/HideOnLoad.h"
 
-#include "arena/client/shell/PopUpSubHandler.h"
-
-namespace {
-bool Loading() { return PopUpSubHandler::Instance() && PopUpSubHandler::Instance()->IsLoading(); }
-}  // namespace
-
 void HideOnLoad::OnFirstFrame() {
-  IsVisible = !Loading();
+  IsVisible = !(Loading && Loading());
   Object()->SetActive(IsVisible);
 }
 
 void HideOnLoad::Tick() {
-  bool loading = Loading();
+  bool loading = (Loading && Loading());
   if (IsVisible != loading) return;  // visible means not loading: nothing changed
   IsVisible = !loading;
   for (auto& o : _objectsToHide)

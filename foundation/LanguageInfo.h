@@ -8,9 +8,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "foundation/LanguageType.h"
-#include "foundation/StringValueType.h"
-#include "platform/core/Dictionary.h"
+#include "foundation/records/LanguageType.h"
+#include "foundation/records/StringValueType.h"
+#include "platform/base/Dictionary.h"
 
 class LanguageInfo {
  public:

@@ -4,11 +4,11 @@
 #include <numbers>
 
 #include "foundation/GameSounds.h"
-#include "foundation/GameSpecs.h"
+#include "foundation/records/GameSpecs.h"
 #include "foundation/SoundPlayer.h"
-#include "foundation/StringValueType.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "foundation/records/StringValueType.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -7,13 +7,13 @@
 #include <functional>
 #include <vector>
 
-#include "arena/rules/ActionEventName.h"
-#include "arena/rules/MissileType.h"
-#include "foundation/LobbyRecords.h"
+#include "foundation/records/ActionEventName.h"
+#include "foundation/records/MissileType.h"
+#include "foundation/records/LobbyRecords.h"
 #include "foundation/MissileMarkers.h"
-#include "platform/core/Event.h"
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Event.h"
+#include "platform/base/Math.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Texture.h"
 

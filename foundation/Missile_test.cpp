@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/SoundTestSupport.h"
-#include "foundation/StringValueType.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -1,19 +1,16 @@
 #include "foundation/Option.h"
 
 #include <limits>
-
-#include "arena/client/hub/MainCanvas.h"
-#include "arena/client/world/StoryCharacterManager.h"
 #include "foundation/AssetLocations.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/LanguageInfo.h"
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
-#include "platform/services/BuildSettings.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Log.h"
+#include "platform/base/MainLoop.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/store/EncryptedStore.h"
 #include "platform/store/Preferences.h"
-#include "platform/core/Saturate.h"
+#include "platform/base/Saturate.h"
 
 using platform::EncryptedStore;
 using platform::Preferences;
@@ -191,8 +188,7 @@ void Option::SetLanguage(LanguageType value) {
   _language.stale = true;
   Prefs().SetInt(KEY_LANGUAGE, v);
   GameStringPool::RefreshStrings();
-  if (StoryCharacterManager* story = StoryCharacterManager::Instance()) story->OnLanguageChanged();
-  if (MainCanvas* canvas = MainCanvas::Instance()) canvas->OnLanguageUpdated();
+  LanguageChanged.Invoke();
 }
 
 BackendRegion Option::Region() {

@@ -11,14 +11,14 @@
 #include <optional>
 #include <string>
 
-#include "foundation/BackendRecords.h"
-#include "foundation/LanguageType.h"
-#include "foundation/LoginMessage.h"
-#include "foundation/Record.h"
-#include "foundation/RegionManager.h"
-#include "foundation/Scrambler.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Event.h"
+#include "foundation/records/BackendRecords.h"
+#include "foundation/records/LanguageType.h"
+#include "foundation/records/LoginMessage.h"
+#include "platform/base/Record.h"
+#include "foundation/records/RegionManager.h"
+#include "foundation/records/Scrambler.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Event.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/GameBackend.h"
 
@@ -31,6 +31,8 @@ NAMED_ENUM(NumberOfPlayersType, uint8_t, NUMBER_OF_PLAYERS_TYPE_MEMBERS)
 class Option : public platform::Component {
  public:
   static Option* Instance() { return s_instance.Get(); }
+  // Raised by SetLanguage after the strings were reloaded; the game's texts and dialogues follow it.
+  static inline platform::Event<> LanguageChanged;
 
   // Build switches, compiled in and never stored.
   static constexpr bool HasServerAuthority = false;

@@ -9,7 +9,6 @@
 #include <limits>
 #include <sstream>
 
-#include "arena/client/world/StoryCharacterManager.h"
 #include "foundation/GameStringPool.h"
 #include "platform/store/EncryptedStore.h"
 #include "platform/store/Preferences.h"
@@ -23,10 +22,19 @@ using platform::SceneObject;
 
 namespace {
 
-class CountingStoryManager : public StoryCharacterManager {
+// Follows language changes as the game's story characters do, noting the strings it then finds.
+class LanguageListener : public platform::Component {
  public:
-  void OnLanguageChanged() override { ++changes; }
   int changes = 0;
+  std::string yes;
+
+ protected:
+  void Initialise() override {
+    Option::LanguageChanged.Add(this, [this] {
+      ++changes;
+      yes = GameStringPool::GetString(StringValueType::YES);
+    });
+  }
 };
 
 class OptionTest : public ::testing::Test {
@@ -242,10 +250,11 @@ TEST_F(OptionTest, DeviceLanguageAndTheCachedComparison) {
   EXPECT_EQ(Preferences::Shared().GetInt(Option::KEY_LANGUAGE), -1);
 }
 
-TEST_F(OptionTest, LanguageChangeReloadsStringsThenTellsTheStoryManager) {
-  auto* story = SceneObject::Create("Story")->AddComponent<CountingStoryManager>();
+TEST_F(OptionTest, LanguageChangeReloadsStringsThenRaisesLanguageChanged) {
+  auto* story = SceneObject::Create("Story")->AddComponent<LanguageListener>();
   option->SetLanguage(LanguageType::Russian);
   EXPECT_EQ(story->changes, 1);
+  EXPECT_EQ(story->yes, "Да");
   EXPECT_EQ(GameStringPool::CurrentLanguage(), "RUS");
   EXPECT_EQ(GameStringPool::GetString(StringValueType::YES), "Да");
   option->SetLanguage(LanguageType::Russian);

@@ -1,12 +1,10 @@
 #include "foundation/SceneLoaderView.h"
 
-#include "arena/client/shell/LoadingScreen.h"
-#include "arena/client/shell/SequentialObjectManager.h"
 #include "foundation/Updater.h"
 #include "platform/audio/Audio.h"
-#include "platform/core/Application.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/application/Application.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 
@@ -67,10 +65,11 @@ void SceneLoaderView::LoadScene(SceneCode code) {
 void SceneLoaderView::StartSwitch(SceneCode code) {
   Log::Debug("<color=purple>LOADING SCENE </color>" + NameOf(code));
   if (Updater* u = Updater::Instance()) u->OnNewScene();
-  if (SequentialObjectManager* s = SequentialObjectManager::Instance()) s->ClearAll();
+  SwitchStarted.Invoke(code);
   CurrentScene = code;
-  if (!isAsync || !LoadingScreen::Instance()) {
+  if (!isAsync || LoadingStarted.Count() == 0) {
     SceneManager::LoadScene(static_cast<int32_t>(code), LoadSceneMode::Additive);
+    SwitchDone.Invoke(code);
     return;
   }
   Log::Debug("Starting Scene: " + NameOf(code));
@@ -93,15 +92,16 @@ Routine SceneLoaderView::LoadingRoutine(Ref<SceneLoaderView> self, SceneCode cod
     for (SceneObject* root : SceneManager::GetSceneAt(i)->RootObjects())
       for (Camera* cam : root->GetComponentsInChildren<Camera>(true))
         if (auto* listener = cam->Object()->GetComponent<AudioListener>()) listener->SetEnabled(false);
-  if (LoadingScreen* screen = LoadingScreen::Instance()) screen->Show();
+  LoadingStarted.Invoke(code);
   self->async = SceneManager::LoadSceneAsync(static_cast<int32_t>(code), LoadSceneMode::Additive);
   if (!self->async) {
+    SwitchDone.Invoke(code);
     self->FinishSwitch();
     co_return;
   }
   std::shared_ptr<AsyncOperation> op = self->async;
   while (!op->isDone) {
-    if (LoadingScreen* screen = LoadingScreen::Instance()) screen->UpdateLoadingBar(op->progress / 0.9f);
+    SwitchProgress.Invoke(op->progress / 0.9f);
     co_await NextFrame();
     if (!self) co_return;
   }
@@ -115,6 +115,7 @@ Routine SceneLoaderView::LoadingRoutine(Ref<SceneLoaderView> self, SceneCode cod
     }
   }
   Log::Debug("Remove current scene");
+  SwitchDone.Invoke(code);
   self->FinishSwitch();
 }
 

@@ -6,9 +6,10 @@
 #include <deque>
 #include <memory>
 
-#include "foundation/SceneCode.h"
+#include "foundation/records/SceneCode.h"
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
+#include "platform/base/Event.h"
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/Routine.h"
 
@@ -23,6 +24,13 @@ class SceneLoaderView : public platform::View {
   void Initialize();
   void LoadScene(SceneCode code);
   bool IsSwitching() const { return _switching; }
+
+  // The course of a switch, followed by the game's loading screen and windows (which sit above
+  // this floor). A switch loads at once, without LoadingStarted, when nothing follows LoadingStarted.
+  static inline platform::Event<SceneCode> SwitchStarted;
+  static inline platform::Event<SceneCode> LoadingStarted;
+  static inline platform::Event<float> SwitchProgress;  // 0 to 1
+  static inline platform::Event<SceneCode> SwitchDone;
 
  private:
   void ClearContentScenes();

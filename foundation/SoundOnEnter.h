@@ -1,7 +1,7 @@
 #pragma once
 // A hook on an animation state that makes the animated unit play a sound when the state begins and
 // when it ends.
-#include "foundation/SoundType.h"
+#include "foundation/records/SoundType.h"
 #include "platform/anim/Animator.h"
 
 // How an animated unit plays a sound of a kind: its own voice set for the voice kinds, the sound

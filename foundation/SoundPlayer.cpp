@@ -5,9 +5,9 @@
 #include <set>
 
 #include "foundation/Option.h"
-#include "platform/core/Log.h"
-#include "platform/core/Resources.h"
-#include "platform/core/Time.h"
+#include "platform/base/Log.h"
+#include "platform/base/Resources.h"
+#include "platform/base/Time.h"
 
 using platform::AudioClip;
 using platform::AudioSource;

@@ -11,9 +11,9 @@
 
 #include "foundation/BackgroundSoundLoop.h"
 #include "foundation/GameSounds.h"
-#include "platform/core/Event.h"
-#include "platform//audio/Audio.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Event.h"
+#include "platform/audio/Audio.h"
+#include "platform/base/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 

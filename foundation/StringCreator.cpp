@@ -1,6 +1,6 @@
 #include "foundation/StringCreator.h"
 
-#include "foundation/RecordSerializer.h"
+#include "platform/base/RecordSerializer.h"
 
 bool StringCreator::UpdateStringFile(const GameStrings& table) {
   std::optional<std::string> text = RecordSerializer::Serialize(table);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/GameStringPool.h"
-#include "platform/core/Event.h"
+#include "platform/base/Event.h"
 
 class StringCreator {
  public:

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/core/Log.h"
-#include "platform/core/Resources.h"
+#include "platform/base/Log.h"
+#include "platform/base/Resources.h"
 #include "platform/testing/HeadlessApp.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include "foundation/Updater.h"
 
 #include "platform/core/Callbacks.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 using namespace platform;
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/testing/HeadlessApp.h"
 
 using namespace platform;

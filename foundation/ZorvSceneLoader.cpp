@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Cursor.h"
 #include "platform/ui/Graphic.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/AsyncOperation.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 

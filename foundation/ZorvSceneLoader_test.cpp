@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/Graphic.h"

@@ -2,7 +2,7 @@
 // are rebuilt the way a run restores them.
 #include <memory>
 
-#include "foundation/RecordSerializer.h"
+#include "platform/base/RecordSerializer.h"
 #include "fuzz/FuzzSupport.h"
 #include "zorv/map/NodeMap.h"
 

@@ -1,8 +1,8 @@
 // The record layer: any text gives a record or none, and a record read once writes and reads again.
 #include <cstdlib>
 
-#include "foundation/PlayerRecords.h"
-#include "foundation/RecordSerializer.h"
+#include "foundation/records/PlayerRecords.h"
+#include "platform/base/RecordSerializer.h"
 #include "fuzz/FuzzSupport.h"
 #include "zorv/map/NodeData.h"  // the game progress holds node maps
 

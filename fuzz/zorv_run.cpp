@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "foundation/RecordSerializer.h"
+#include "platform/base/RecordSerializer.h"
 #include "fuzz/FuzzSupport.h"
 #include "zorv/run/ZorvGameData.h"
 #include "zorv/run/ZorvGameManager.h"

@@ -23,8 +23,13 @@ LANGS = ("ENG", "POR", "RUS", "SPA")
 
 # ---------------------------------------------------------------- enumerations of the rules
 
+RECORDS = os.path.join(ROOT, "foundation", "records")
+
+
 def read_enum(header, macro):
-    text = open(os.path.join(RULES, header), encoding="utf-8").read()
+    # The enums the shared records need sit with them; the rest are the rules' own.
+    folder = RULES if os.path.exists(os.path.join(RULES, header)) else RECORDS
+    text = open(os.path.join(folder, header), encoding="utf-8").read()
     start = text.index("#define " + macro)
     body = text[start:text.index("NAMED_ENUM", start)]
     return {name: int(value) for name, value in re.findall(r"X\((\w+),\s*(-?\d+)\)", body)}

@@ -6,8 +6,8 @@
 #include <list>
 #include <string_view>
 
-#include "arena/rules/ActionEventName.h"
-#include "arena/rules/UnitNameType.h"
+#include "foundation/records/ActionEventName.h"
+#include "foundation/records/UnitNameType.h"
 
 class ActionEventNameBuilder {
  public:

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
 
 class ArrayShuffler {
  public:

@@ -4,10 +4,10 @@
 
 #include "arena/rules/ItemCatalog.h"
 #include "arena/rules/ItemInfo.h"
-#include "arena/rules/StatName.h"
+#include "foundation/records/StatName.h"
 #include "arena/rules/TitleDataSource.h"
-#include "foundation/GameSpecs.h"
-#include "foundation/RecordSerializer.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/RecordSerializer.h"
 
 namespace {
 constexpr std::string_view kNull = "NULL";

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "arena/rules/ItemEnums.h"
-#include "foundation/BackendRecords.h"
-#include "foundation/CatalogRecords.h"
-#include "platform/core/Dictionary.h"
-#include "platform/services/Purchases.h"
+#include "foundation/records/BackendRecords.h"
+#include "foundation/records/CatalogRecords.h"
+#include "platform/base/Dictionary.h"
+#include "platform/base/Product.h"
 
 class InventoryItem;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "arena/rules/ItemCatalogFixture.h"
-#include "foundation/RecordSerializer.h"
+#include "platform/base/RecordSerializer.h"
 
 namespace {
 

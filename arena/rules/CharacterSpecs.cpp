@@ -4,8 +4,8 @@
 
 #include "arena/rules/TitleDataSource.h"
 #include "arena/rules/UnitInfo.h"
-#include "platform/core/Random.h"
-#include "platform/core/Saturate.h"
+#include "platform/base/Random.h"
+#include "platform/base/Saturate.h"
 
 float CharacterSpecs::GetStatCap(int32_t stat, float value) {
   int32_t cap;

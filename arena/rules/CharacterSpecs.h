@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "arena/rules/EffectEnums.h"
-#include "arena/rules/StatName.h"
-#include "arena/rules/UnitNameType.h"
-#include "foundation/CatalogRecords.h"
+#include "foundation/records/StatName.h"
+#include "foundation/records/UnitNameType.h"
+#include "foundation/records/CatalogRecords.h"
 
 class CharacterSpecs {
  public:

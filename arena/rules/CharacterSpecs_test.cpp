@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "arena/rules/TitleDataFixture.h"
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
 
 namespace {
 

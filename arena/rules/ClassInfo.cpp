@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "arena/rules/CharacterSpecs.h"
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
 
 using A = ActionEventName;
 using C = ClassType;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "arena/rules/ActionEventName.h"
-#include "arena/rules/ClassType.h"
-#include "arena/rules/StatName.h"
-#include "arena/rules/UnitNameType.h"
+#include "foundation/records/ActionEventName.h"
+#include "foundation/records/ClassType.h"
+#include "foundation/records/StatName.h"
+#include "foundation/records/UnitNameType.h"
 
 class ClassInfo {
  public:

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
 
 namespace {
 

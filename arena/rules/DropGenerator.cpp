@@ -6,9 +6,9 @@
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/rules/ClassInfo.h"
 #include "arena/rules/ItemCatalog.h"
-#include "foundation/GameSpecs.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 
 using ItemDrop = DropGenerator::ItemDrop;
 

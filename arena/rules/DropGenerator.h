@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "arena/rules/ClassType.h"
+#include "foundation/records/ClassType.h"
 #include "arena/rules/ItemEnums.h"
-#include "arena/rules/ProbabilitySet.h"
-#include "foundation/CatalogRecords.h"
+#include "foundation/records/ProbabilitySet.h"
+#include "foundation/records/CatalogRecords.h"
 
 class DropGenerator {
  public:

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "arena/rules/ItemCatalogFixture.h"
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
 
 namespace {
 

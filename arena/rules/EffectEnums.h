@@ -2,7 +2,7 @@
 // Status effects, splashes, and the damage, kind and target of spells. Stored in the catalogue and sent in battle snapshots.
 #include <cstdint>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 
 // Families occupy their own number blocks; Size is also the answer for an unknown name.
 #define EFFECT_NAME_MEMBERS(X) \

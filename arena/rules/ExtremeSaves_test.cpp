@@ -8,11 +8,11 @@
 #include "arena/rules/ItemCatalogFixture.h"
 #include "arena/rules/ItemInfo.h"
 #include "arena/rules/StatBuilder.h"
-#include "foundation/PlayerRecords.h"
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Random.h"
-#include "platform/core/Saturate.h"
-#include "platform/testing/ExtremeValues.h"
+#include "foundation/records/PlayerRecords.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Random.h"
+#include "platform/base/Saturate.h"
+#include "platform/base/ExtremeValues.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "arena/rules/GameColors.h"
 
-#include "platform/core/ColorText.h"
+#include "platform/base/ColorText.h"
 
 bool GameColors::TryParseHtmlColor(std::string_view text, platform::Color& color) {
   auto parsed = platform::ParseHtmlColor(text);

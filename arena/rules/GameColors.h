@@ -7,7 +7,7 @@
 
 #include "arena/rules/ItemEnums.h"
 #include "arena/rules/TileMapLayer.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 class GameColors {
  public:

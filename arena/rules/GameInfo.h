@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "arena/rules/GameType.h"
+#include "foundation/records/GameType.h"
 
 class GameInfo {
  public:

@@ -6,9 +6,9 @@
 
 #include "arena/rules/ArrayShuffler.h"
 #include "arena/rules/StoryGenerator.h"
-#include "arena/rules/UnitNameType.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "foundation/records/UnitNameType.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "arena/rules/ItemCatalog.h"
 #include "arena/rules/ItemInfo.h"
 #include "arena/rules/StatBuilder.h"
-#include "foundation/GameSpecs.h"
-#include "platform/core/Guid.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/core/Saturate.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Guid.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/base/Saturate.h"
 
 namespace {
 PotionKnowledge* g_potions = nullptr;

@@ -16,10 +16,10 @@
 
 #include "arena/rules/CatalogItemExpanded.h"
 #include "arena/rules/ItemEnums.h"
-#include "arena/rules/StatName.h"
-#include "foundation/PlayerRecords.h"
-#include "platform/core/CurrentInstance.h"
-#include "platform/core/Dictionary.h"
+#include "foundation/records/StatName.h"
+#include "foundation/records/PlayerRecords.h"
+#include "platform/base/CurrentInstance.h"
+#include "platform/base/Dictionary.h"
 
 using CatalogEntryPtr = std::shared_ptr<const CatalogItemExpanded>;
 

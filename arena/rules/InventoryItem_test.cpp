@@ -7,8 +7,8 @@
 #include "arena/rules/ItemCatalogFixture.h"
 #include "arena/rules/ItemInfo.h"
 #include "arena/rules/StatBuilder.h"
-#include "foundation/GameSpecs.h"
-#include "platform/core/Random.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Random.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 const ItemCatalog* g_catalog = nullptr;

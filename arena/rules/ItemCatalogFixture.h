@@ -10,7 +10,7 @@
 #include "arena/rules/InventoryItem.h"
 #include "arena/rules/ItemCatalog.h"
 #include "arena/rules/TitleDataFixture.h"
-#include "foundation/RecordSerializer.h"
+#include "platform/base/RecordSerializer.h"
 
 class ItemCatalogFixture {
  public:
@@ -42,8 +42,8 @@ class ItemCatalogFixture {
 
   template <class T>
   static T Load(const std::string& name) {
-    // Not __FILE__: a shared compiler cache may make it relative to the build folder.
-    const std::string dir = std::string(ZORV_SOURCE_RESOURCES) + "/../arena/rules";
+    // Not __FILE__: a compiler cache may have made it relative to the object folder.
+    std::string dir = ZORV_TEST_SOURCE_DIR;
     std::ifstream in(dir + "/testdata/" + name);
     if (!in) throw std::runtime_error("missing fixture " + name);
     std::stringstream text;

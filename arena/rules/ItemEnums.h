@@ -2,7 +2,7 @@
 // Kinds, rarities, places and states of arena items. Stored as numbers in saves and the catalogue.
 #include <cstdint>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 
 // 0 to 11 equipment, 12 to 18 stackable, 19 to 21 special purchases.
 #define ITEM_TYPE_MEMBERS(X) \

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <limits>
 
-#include "arena/rules/ActionEventName.h"
+#include "foundation/records/ActionEventName.h"
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/rules/ClassInfo.h"
 #include "arena/rules/EffectEnums.h"
 #include "arena/rules/InventoryItem.h"
-#include "foundation/GameSpecs.h"
-#include "platform/core/Log.h"
-#include "platform/core/Saturate.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Log.h"
+#include "platform/base/Saturate.h"
 
 namespace {
 struct IdAction {

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "arena/rules/ClassType.h"
+#include "foundation/records/ClassType.h"
 #include "arena/rules/ItemEnums.h"
-#include "arena/rules/StatName.h"
-#include "foundation/CatalogRecords.h"
+#include "foundation/records/StatName.h"
+#include "foundation/records/CatalogRecords.h"
 
 class InventoryItem;
 

@@ -2,7 +2,7 @@
 
 #include "arena/rules/ClassInfo.h"
 #include "arena/rules/InventoryItem.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 constexpr int32_t kNull = static_cast<int32_t>(ItemLocation::Null);

@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "arena/rules/ClassType.h"
+#include "foundation/records/ClassType.h"
 #include "arena/rules/ItemEnums.h"
-#include "foundation/PlayerRecords.h"
-#include "foundation/Record.h"
+#include "foundation/records/PlayerRecords.h"
+#include "platform/base/Record.h"
 
 class InventoryItem;
 

@@ -1,9 +1,9 @@
 #pragma once
 // Rules of thrown and flying actions: which actions launch a missile and of which kind, which can
 // bounce back, which explosions stay on the target, and the splash shown for each.
-#include "arena/rules/ActionEventName.h"
+#include "foundation/records/ActionEventName.h"
 #include "arena/rules/EffectEnums.h"
-#include "arena/rules/MissileType.h"
+#include "foundation/records/MissileType.h"
 
 class MissileInfo {
  public:

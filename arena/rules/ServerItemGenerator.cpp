@@ -8,9 +8,9 @@
 #include "arena/rules/InventoryItem.h"
 #include "arena/rules/ItemInfo.h"
 #include "arena/rules/StatBuilder.h"
-#include "foundation/GameSpecs.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 
 using SNM = ServerItemGenerator::StatNameMultiplier;
 

@@ -6,8 +6,8 @@
 
 #include "arena/rules/EffectEnums.h"
 #include "arena/rules/ItemEnums.h"
-#include "arena/rules/StatName.h"
-#include "foundation/BackendRecords.h"
+#include "foundation/records/StatName.h"
+#include "foundation/records/BackendRecords.h"
 
 class InventoryItem;
 

@@ -7,7 +7,7 @@
 
 #include "arena/rules/ItemCatalogFixture.h"
 #include "arena/rules/ItemInfo.h"
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "arena/rules/InventoryItem.h"
 #include "arena/rules/ItemCatalog.h"
 #include "arena/rules/ItemInfo.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 
 namespace {
 ShopStock* g_stock = nullptr;

@@ -7,7 +7,7 @@
 
 #include "arena/rules/CatalogItemExpanded.h"
 #include "arena/rules/ItemEnums.h"
-#include "foundation/PlayerRecords.h"
+#include "foundation/records/PlayerRecords.h"
 
 class InventoryItem;
 

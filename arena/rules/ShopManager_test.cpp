@@ -6,8 +6,8 @@
 
 #include "arena/rules/ItemCatalogFixture.h"
 #include "arena/rules/ServerItemGenerator.h"
-#include "platform/core/Guid.h"
-#include "platform/core/Random.h"
+#include "platform/base/Guid.h"
+#include "platform/base/Random.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/rules/ClassInfo.h"
 #include "arena/rules/TitleDataSource.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "arena/rules/ClassType.h"
-#include "arena/rules/StatName.h"
-#include "foundation/CatalogRecords.h"
+#include "foundation/records/ClassType.h"
+#include "foundation/records/StatName.h"
+#include "foundation/records/CatalogRecords.h"
 
 class StatBuilder {
  public:

@@ -1,8 +1,8 @@
 #include "arena/rules/StoryGenerator.h"
 
 #include "arena/rules/TitleDataSource.h"
-#include "arena/rules/UnitNameType.h"
-#include "platform/core/Log.h"
+#include "foundation/records/UnitNameType.h"
+#include "platform/base/Log.h"
 
 std::optional<Gen_StoryData> StoryGenerator::GetNewStoryData() {
   platform::Log::Info("Generating Story Data...");

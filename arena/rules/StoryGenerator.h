@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "arena/rules/GameType.h"
-#include "foundation/CatalogRecords.h"
+#include "foundation/records/GameType.h"
+#include "foundation/records/CatalogRecords.h"
 
 class StoryGenerator {
  public:

@@ -2,7 +2,7 @@
 // Which tile map of the tile world a tile is drawn on.
 #include <cstdint>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 
 #define TILE_MAP_LAYER_MEMBERS(X) \
   X(Null, 0) \

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "arena/rules/TitleDataSource.h"
-#include "platform/core/Dictionary.h"
+#include "platform/base/Dictionary.h"
 
 class TitleDataFixture : public TitleDataSource {
  public:

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "arena/rules/TitleDataFixture.h"
-#include "foundation/RecordSerializer.h"
+#include "platform/base/RecordSerializer.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ struct FixtureStrings {
 RECORD(FixtureStrings, Strings)
 
 std::string ReadFixture(const std::string& name) {
-  // Not __FILE__: a shared compiler cache may make it relative to the build folder.
-  const std::string dir = std::string(ZORV_SOURCE_RESOURCES) + "/../arena/rules";
+  // Not __FILE__: a compiler cache may have made it relative to the object folder.
+  std::string dir = ZORV_TEST_SOURCE_DIR;
   std::ifstream in(dir + "/testdata/" + name);
   if (!in) throw std::runtime_error("missing fixture " + name);
   std::stringstream text;

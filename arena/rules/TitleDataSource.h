@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/CatalogRecords.h"
+#include "foundation/records/CatalogRecords.h"
 
 class TitleDataSource {
  public:

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "foundation/GameSpecs.h"
-#include "foundation/PlayerRecords.h"
-#include "platform/core/Saturate.h"
+#include "foundation/records/GameSpecs.h"
+#include "foundation/records/PlayerRecords.h"
+#include "platform/base/Saturate.h"
 
 bool TrophyInfo::IsMedal(int32_t trophy) { return trophy >= 800 && trophy <= 956; }
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "arena/rules/GameType.h"
+#include "foundation/records/GameType.h"
 #include "arena/rules/TrophyName.h"
 
 struct PlayerStatistic;

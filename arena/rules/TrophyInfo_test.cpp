@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/PlayerRecords.h"
+#include "foundation/records/PlayerRecords.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Arena trophies and medals. Each group keeps its own block of numbers; stored in player records.
 #include <cstdint>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 
 #define TROPHY_NAME_MEMBERS(X) \
   X(Null, 0) \

@@ -2,9 +2,9 @@
 
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/rules/TitleDataSource.h"
-#include "foundation/CharacterRecords.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "foundation/records/CharacterRecords.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 
 using U = UnitNameType;
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "arena/rules/ActionEventName.h"
+#include "foundation/records/ActionEventName.h"
 #include "arena/rules/EffectEnums.h"
-#include "arena/rules/UnitNameType.h"
-#include "foundation/GameSpecs.h"
+#include "foundation/records/UnitNameType.h"
+#include "foundation/records/GameSpecs.h"
 
 struct CharacterAppearanceData;
 

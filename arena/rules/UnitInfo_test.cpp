@@ -7,8 +7,8 @@
 #include <set>
 
 #include "arena/rules/TitleDataFixture.h"
-#include "foundation/CharacterRecords.h"
-#include "platform/core/Random.h"
+#include "foundation/records/CharacterRecords.h"
+#include "platform/base/Random.h"
 
 namespace {
 

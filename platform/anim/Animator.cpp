@@ -6,11 +6,11 @@
 #include <cmath>
 #include <map>
 
-#include "platform/core/Application.h"
-#include "platform/core/Log.h"
-#include "platform/core/Resources.h"
-#include "platform/core/Saturate.h"
-#include "platform/core/Time.h"
+#include "platform/application/Application.h"
+#include "platform/base/Log.h"
+#include "platform/base/Resources.h"
+#include "platform/base/Saturate.h"
+#include "platform/base/Time.h"
 #include "platform/anim/Tween.h"
 
 namespace platform {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/Tween.h"
-#include "platform/core/Application.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/application/Application.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/core/World.h"
 
 using namespace platform;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 
 namespace platform {
 namespace {

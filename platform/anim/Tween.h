@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Math.h"
+#include "platform/base/Ref.h"
 
 namespace platform {
 

@@ -10,11 +10,11 @@
 #include <cstdio>
 #include <map>
 
-#include "platform/core/Application.h"
-#include "platform/core/Log.h"
-#include "platform/core/Resources.h"
-#include "platform/core/Time.h"
-#include "platform/core/Saturate.h"
+#include "platform/application/Application.h"
+#include "platform/base/Log.h"
+#include "platform/base/Resources.h"
+#include "platform/base/Time.h"
+#include "platform/base/Saturate.h"
 
 namespace platform {
 

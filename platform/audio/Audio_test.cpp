@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Application.h"
-#include "platform/core/Time.h"
+#include "platform/application/Application.h"
+#include "platform/base/Time.h"
 #include "platform/core/World.h"
 
 using namespace platform;

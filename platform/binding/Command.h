@@ -6,7 +6,7 @@
 #include <typeindex>
 
 #include "platform/binding/InjectionBinder.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 
 namespace platform {
 

@@ -11,7 +11,7 @@
 #include "platform/binding/Command.h"
 #include "platform/binding/InjectionBinder.h"
 #include "platform/binding/Signal.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 

@@ -21,8 +21,8 @@
 #include "platform/binding/Mediator.h"
 #include "platform/binding/Signal.h"
 #include "platform/binding/View.h"
-#include "platform/core/Log.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Log.h"
+#include "platform/base/Ref.h"
 
 namespace platform {
 

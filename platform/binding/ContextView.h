@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/binding/BindingPackage.h"
-#include "platform/core/Log.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Log.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {

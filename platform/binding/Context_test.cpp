@@ -7,9 +7,9 @@
 
 #include "platform/binding/Context.h"
 #include "platform/core/Callbacks.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/core/World.h"
 
 using namespace platform;

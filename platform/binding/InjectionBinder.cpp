@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 

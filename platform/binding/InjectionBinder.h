@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 
 #include "platform/binding/InjectionBinder.h"
 #include "platform/binding/View.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {

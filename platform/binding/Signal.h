@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 
 namespace platform {
 

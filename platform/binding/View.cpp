@@ -2,7 +2,7 @@
 
 #include "platform/binding/Context.h"
 #include "platform/binding/ContextView.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include <typeindex>
 
 #include "platform/binding/InjectionBinder.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/core/Callbacks.h"
-#include "platform/core/Event.h"
-#include "platform/core/Log.h"
+#include "platform/base/Event.h"
+#include "platform/base/Log.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/core/World.h"
 
 using namespace platform;
@@ -384,7 +384,7 @@ TEST_F(ObjectsTest, QueriesFollowHierarchyOrderAndActivity) {
 
 #include <filesystem>
 
-#include "platform/core/Application.h"
+#include "platform/application/Application.h"
 
 namespace {
 

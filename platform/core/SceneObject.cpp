@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Callbacks.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 
 namespace platform {

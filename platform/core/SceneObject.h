@@ -8,9 +8,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/core/CurrentInstance.h"
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/base/CurrentInstance.h"
+#include "platform/base/Math.h"
+#include "platform/base/Ref.h"
 
 namespace platform {
 

@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "platform/core/Callbacks.h"
-#include "platform/core/Event.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/base/Event.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 
 namespace platform {
 
@@ -29,11 +29,6 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
   return true;
 }
 
-void detail::LogOwnerless(const char* what) {
-  Log::Error(std::string(what) + " without an owner: dropped (bind it to the component or service it answers)");
-}
-
-void detail::LogProviderWithoutOwner() { Log::Error("a provider without an owner: not installed"); }
 
 World& World::Get() {
   static World world;

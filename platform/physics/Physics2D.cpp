@@ -7,9 +7,9 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/core/Application.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/application/Application.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Application.h"
+#include "platform/application/Application.h"
 #include "platform/core/World.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Texture.h"
 

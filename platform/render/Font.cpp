@@ -6,7 +6,7 @@
 #include <map>
 #include <tuple>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/render/LineRenderer.h"
 
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/render/RenderView.h"
 
 namespace platform {

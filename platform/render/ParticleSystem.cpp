@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/render/RenderView.h"
-#include "platform/core/Saturate.h"
+#include "platform/base/Saturate.h"
 
 namespace platform {
 namespace {

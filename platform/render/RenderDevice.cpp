@@ -4,7 +4,7 @@
 
 #include <unordered_set>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 namespace {

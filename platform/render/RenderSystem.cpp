@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Application.h"
-#include "platform/core/Log.h"
+#include "platform/application/Application.h"
+#include "platform/base/Log.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderInternal.h"
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Application.h"
-#include "platform/core/Time.h"
+#include "platform/application/Application.h"
+#include "platform/base/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"

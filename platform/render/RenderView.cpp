@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/core/Application.h"
+#include "platform/application/Application.h"
 #include "platform/render/Camera.h"
-#include "platform/core/Saturate.h"
+#include "platform/base/Saturate.h"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 // drawing helpers every world renderer uses.
 #include <SDL.h>
 
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 namespace {

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/core/ColorText.h"
+#include "platform/base/ColorText.h"
 #include "platform/render/Font.h"
-#include "platform/core/Saturate.h"
+#include "platform/base/Saturate.h"
 
 namespace platform {
 namespace {

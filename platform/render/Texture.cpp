@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
-#include "platform/core/Log.h"
-#include "platform/core/Resources.h"
-#include "platform/core/Saturate.h"
+#include "platform/base/Log.h"
+#include "platform/base/Resources.h"
+#include "platform/base/Saturate.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RichText.h"
 

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/core/Log.h"
-#include "platform/core/Resources.h"
+#include "platform/base/Log.h"
+#include "platform/base/Resources.h"
 
 namespace platform {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderView.h"
-#include "platform/core/Saturate.h"
+#include "platform/base/Saturate.h"
 
 namespace platform {
 namespace {

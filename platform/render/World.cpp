@@ -9,7 +9,7 @@
 #include "platform/render/RenderInternal.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RenderView.h"
-#include "platform/core/Saturate.h"
+#include "platform/base/Saturate.h"
 
 namespace platform::detail {
 namespace {

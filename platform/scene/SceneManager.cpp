@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/Application.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/application/Application.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/core/World.h"
 
 namespace platform {

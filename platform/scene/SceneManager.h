@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/AsyncOperation.h"
-#include "platform/core/Event.h"
+#include "platform/base/Event.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {

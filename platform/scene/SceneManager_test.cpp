@@ -6,11 +6,11 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "platform/core/Application.h"
-#include "platform/core/Log.h"
-#include "platform/core/Resources.h"
+#include "platform/application/Application.h"
+#include "platform/base/Log.h"
+#include "platform/base/Resources.h"
 #include "platform/core/Routine.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/core/World.h"
 #include "platform/scene/Templates.h"
 

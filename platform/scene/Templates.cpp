@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 namespace {

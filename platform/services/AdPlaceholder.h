@@ -4,7 +4,7 @@
 // scene loads; whoever shows it closes it.
 #include <string>
 
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {

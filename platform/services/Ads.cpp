@@ -1,11 +1,11 @@
 #include "platform/services/Ads.h"
 
-#include "platform/core/Application.h"
-#include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
+#include "platform/application/Application.h"
+#include "platform/base/Log.h"
+#include "platform/base/MainLoop.h"
 #include "platform/services/AdPlaceholder.h"
 #include "platform/services/AdsLocal.h"
-#include "platform/services/BuildSettings.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/services/ServiceSupport.h"
 
 namespace platform {

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 #include "platform/services/Ads.h"
 
 namespace platform {

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/TestOwner.h"
-
-#include "platform/core/MainLoop.h"
+#include "platform/base/MainLoop.h"
 #include "platform/services/AdsLocal.h"
-#include "platform/services/BuildSettings.h"
+#include "platform/base/BuildSettings.h"
 
 namespace platform {
 namespace {

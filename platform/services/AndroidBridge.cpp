@@ -1,7 +1,7 @@
 #include "platform/services/AndroidBridge.h"
 
-#include "platform/core/CurrentInstance.h"
-#include "platform/core/Log.h"
+#include "platform/base/CurrentInstance.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 namespace {

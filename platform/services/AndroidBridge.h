@@ -1,7 +1,7 @@
 #pragma once
 // The platform bridge: send the application to the background instead of ending it (Android),
 // or end it (elsewhere).
-#include "platform/core/CurrentInstance.h"
+#include "platform/base/CurrentInstance.h"
 #include <functional>
 
 namespace platform {

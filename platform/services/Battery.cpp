@@ -6,7 +6,7 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/core/CurrentInstance.h"
+#include "platform/base/CurrentInstance.h"
 
 namespace platform {
 namespace fs = std::filesystem;

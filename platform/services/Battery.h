@@ -1,6 +1,6 @@
 #pragma once
 // The battery's state and charge level, for the battery indicator.
-#include "platform/core/CurrentInstance.h"
+#include "platform/base/CurrentInstance.h"
 #include <string>
 
 namespace platform {

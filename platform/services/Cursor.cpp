@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/CurrentInstance.h"
-#include "platform/core/Log.h"
+#include "platform/base/CurrentInstance.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 // The system mouse cursor: its picture with a hot spot, and whether it shows.
-#include "platform/core/CurrentInstance.h"
+#include "platform/base/CurrentInstance.h"
 #include <functional>
 #include <string>
 
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace platform {
 

@@ -11,10 +11,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/core/CurrentInstance.h"
-#include "platform/core/Guid.h"
-#include "platform/core/Log.h"
-#include "platform/services/BuildSettings.h"
+#include "platform/base/CurrentInstance.h"
+#include "platform/base/Guid.h"
+#include "platform/base/Log.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/store/DataDirectory.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #pragma once
 // What the games ask about the device: language, model, a stable id, the version, the platform.
-#include "platform/core/CurrentInstance.h"
+#include "platform/base/CurrentInstance.h"
 #include <memory>
 #include <string>
 #include <string_view>

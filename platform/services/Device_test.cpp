@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/core/Log.h"
-#include "platform/services/BuildSettings.h"
+#include "platform/base/Log.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/store/StoreTestSupport.h"
 #include "platform/testing/FakeDevice.h"
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
+#include "platform/base/Log.h"
+#include "platform/base/MainLoop.h"
 #include "platform/services/LocalGameBackend.h"
 #include "platform/testing/FakeGameServices.h"
 

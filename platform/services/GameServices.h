@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/Callbacks.h"
-#include "platform/core/Clock.h"
+#include "platform/base/Clock.h"
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/core/Clock.h"
-#include "platform/core/MainLoop.h"
+#include "platform/base/Clock.h"
+#include "platform/base/MainLoop.h"
 #include "platform/services/GameServicesLocal.h"
 
 namespace platform {

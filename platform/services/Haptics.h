@@ -1,6 +1,6 @@
 #pragma once
 // Short vibration pulses. Whether the player wants them is the settings' business, not this one's.
-#include "platform/core/CurrentInstance.h"
+#include "platform/base/CurrentInstance.h"
 #include <vector>
 
 namespace platform {

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/core/CurrentInstance.h"
-#include "platform/core/Log.h"
+#include "platform/base/CurrentInstance.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 namespace {

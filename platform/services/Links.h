@@ -1,7 +1,7 @@
 #pragma once
 // Opens outside addresses in the user's browser or mail program. Only http, https and mailto
 // addresses are opened; anything else (file:, javascript:, intent: ...) is refused and logged.
-#include "platform/core/CurrentInstance.h"
+#include "platform/base/CurrentInstance.h"
 #include <functional>
 #include <string>
 #include <string_view>

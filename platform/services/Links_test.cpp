@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/StoreTestSupport.h"
 #include "platform/testing/FakeLinks.h"
 

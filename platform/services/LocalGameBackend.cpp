@@ -6,10 +6,10 @@
 #include <type_traits>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Clock.h"
-#include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
-#include "platform/core/Resources.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/base/MainLoop.h"
+#include "platform/base/Resources.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/ServiceSupport.h"
 

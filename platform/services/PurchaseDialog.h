@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {

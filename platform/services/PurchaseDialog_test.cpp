@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/PurchasesLocal.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiTestSupport.h"

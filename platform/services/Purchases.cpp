@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Application.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
-#include "platform/services/BuildSettings.h"
+#include "platform/application/Application.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/base/MainLoop.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/services/PurchaseDialog.h"
 #include "platform/services/PurchasesLocal.h"
 #include "platform/services/ServiceSupport.h"

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Ref.h"
+#include "platform/base/Product.h"
+#include "platform/base/Ref.h"
 
 namespace platform {
-
-enum class ProductType { Consumable = 0 };
 
 enum class InitializationFailureReason { PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2 };
 enum class PurchaseFailureReason {
@@ -31,28 +30,6 @@ const char* PurchaseFailureReasonName(PurchaseFailureReason reason);
 // What the game answers for a delivered purchase: Complete consumes it at once; Pending keeps it
 // until ConfirmPendingPurchase.
 enum class PurchaseProcessingResult { Complete = 0, Pending = 1 };
-
-struct ProductDefinition {
-  std::string Id;
-  std::string StoreSpecificId;  // empty: the same as Id
-  ProductType Type = ProductType::Consumable;
-};
-
-struct ProductMetadata {
-  std::string LocalizedTitle;
-  std::string LocalizedDescription;
-  std::string LocalizedPriceString;
-  std::string IsoCurrencyCode;
-};
-
-struct Product {
-  ProductDefinition Definition;
-  ProductMetadata Metadata;
-  bool AvailableToPurchase = false;
-  std::string Receipt;        // set on a delivered purchase
-  std::string TransactionId;  // set on a delivered purchase
-  bool HasReceipt() const { return !Receipt.empty(); }
-};
 
 class PurchaseListener {
  public:

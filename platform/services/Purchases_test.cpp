@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
+#include "platform/base/Log.h"
+#include "platform/base/MainLoop.h"
 #include "platform/services/PurchasesLocal.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
 #include "platform/services/Review.h"
 
-#include "platform/core/CurrentInstance.h"
-#include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
+#include "platform/base/CurrentInstance.h"
+#include "platform/base/Log.h"
+#include "platform/base/MainLoop.h"
 
 namespace platform {
 namespace {

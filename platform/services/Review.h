@@ -1,7 +1,7 @@
 #pragma once
 // The platform's in-app review prompt: ask for a review flow, then launch it. The platform alone
 // decides whether a prompt is shown. Answers arrive on the main loop, never inside the call.
-#include "platform/core/CurrentInstance.h"
+#include "platform/base/CurrentInstance.h"
 #include <functional>
 #include <string>
 

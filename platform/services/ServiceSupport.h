@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/core/CurrentInstance.h"
+#include "platform/base/CurrentInstance.h"
 #include "platform/store/Database.h"
 
 namespace platform {

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
+#include "platform/base/Log.h"
+#include "platform/base/MainLoop.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/services/Battery.h"
 #include "platform/services/Cursor.h"

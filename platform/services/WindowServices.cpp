@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/core/Application.h"
+#include "platform/application/Application.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/services/Cursor.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/EncryptedStore.h"
 #include "platform/store/Preferences.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/Preferences.h"
 #include "platform/store/StoreTestSupport.h"
 

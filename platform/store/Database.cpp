@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 namespace fs = std::filesystem;

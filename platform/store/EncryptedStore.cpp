@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/CurrentInstance.h"
-#include "platform/core/Log.h"
+#include "platform/base/CurrentInstance.h"
+#include "platform/base/Log.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Database.h"
 

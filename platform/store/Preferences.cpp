@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "platform/core/CurrentInstance.h"
-#include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
-#include "platform/core/Saturate.h"
+#include "platform/base/CurrentInstance.h"
+#include "platform/base/Log.h"
+#include "platform/base/MainLoop.h"
+#include "platform/base/Saturate.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Database.h"
 

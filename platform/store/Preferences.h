@@ -12,7 +12,7 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 
 namespace platform {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <limits>
 
-#include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
+#include "platform/base/Log.h"
+#include "platform/base/MainLoop.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Database.h"
 #include "platform/store/EncryptedStore.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/MainLoop.h"
+#include "platform/base/MainLoop.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/AdsLocal.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/MainLoop.h"
+#include "platform/base/MainLoop.h"
 
 namespace platform::testing {
 

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/TestOwner.h"
-
-#include "platform/core/MainLoop.h"
+#include "platform/base/MainLoop.h"
 #include "platform/testing/FakePurchases.h"
 
 namespace platform::testing {

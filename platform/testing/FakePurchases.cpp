@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/MainLoop.h"
+#include "platform/base/MainLoop.h"
 
 namespace platform::testing {
 

@@ -1,6 +1,6 @@
 #include "platform/testing/FakeReview.h"
 
-#include "platform/core/MainLoop.h"
+#include "platform/base/MainLoop.h"
 
 namespace platform::testing {
 

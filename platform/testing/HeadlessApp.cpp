@@ -2,15 +2,15 @@
 
 #include <cstdlib>
 
-#include "platform/core/MainLoop.h"
-#include "platform/core/Random.h"
+#include "platform/base/MainLoop.h"
+#include "platform/base/Random.h"
 #include "platform/core/ResetList.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"
-#include "platform/testing/InstallPlatform.h"
-#include "platform/core/Saturate.h"
+#include "platform/install/InstallPlatform.h"
+#include "platform/base/Saturate.h"
 
 namespace platform::testing {
 

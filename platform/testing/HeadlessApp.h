@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Application.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Math.h"
+#include "platform/application/Application.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/testing/FakeLinks.h"

@@ -1,6 +1,6 @@
 #pragma once
 // An owner that lives as long as the test process, for answers a test waits for itself.
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 
 namespace platform::testing {
 

@@ -8,8 +8,8 @@
 // RectMask2D: clips the drawing and the pointer hits of its descendants to its rectangle.
 #include <vector>
 
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Math.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Event.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Event.h"
+#include "platform/base/Ref.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"

@@ -10,8 +10,8 @@
 // drag threshold, begin-drag then drag (a drag cancels the press: no click follows); on release up,
 // click (when released over what was pressed and no drag started), drop (on what lies under the
 // pointer), end-drag.
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Math.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {

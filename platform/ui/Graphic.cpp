@@ -8,7 +8,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/core/Saturate.h"
+#include "platform/base/Saturate.h"
 
 namespace platform {
 namespace {

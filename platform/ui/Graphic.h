@@ -4,7 +4,7 @@
 // camera's render texture.
 #include <memory>
 
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"

@@ -5,8 +5,8 @@
 // PIN fields show one '*' per character. The character limit counts characters, not bytes.
 #include <string>
 
-#include "platform/core/Event.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Event.h"
+#include "platform/base/Ref.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"

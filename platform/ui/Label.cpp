@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/ui/RectTransform.h"
-#include "platform/core/Saturate.h"
+#include "platform/base/Saturate.h"
 
 namespace platform {
 

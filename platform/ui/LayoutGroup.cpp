@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/ui/RectTransform.h"
-#include "platform/core/Saturate.h"
+#include "platform/base/Saturate.h"
 
 namespace platform {
 

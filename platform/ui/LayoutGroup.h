@@ -3,7 +3,7 @@
 // every frame: in a row, a column or a grid. A child's natural size comes from its LayoutElement,
 // else from its own layout group, else from its graphic (a label's text, an image's sprite).
 // ContentSizeFitter sizes its own object to that natural size (scroll contents that grow).
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Label.h"
 

@@ -8,7 +8,7 @@
 // follows it.
 #include <array>
 
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 // A scroll view: dragging (or the wheel) moves the content inside the viewport. Clamped movement keeps
 // the content covering the viewport; a content smaller than the viewport stays at its top-left.
 // Give the viewport a RectMask2D so that content outside it is neither drawn nor hit.
-#include "platform/core/Event.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Event.h"
+#include "platform/base/Ref.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 

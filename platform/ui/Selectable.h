@@ -5,9 +5,9 @@
 // `onClick.Invoke()` clicks from code.
 #include <vector>
 
-#include "platform/core/Event.h"
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Event.h"
+#include "platform/base/Math.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"

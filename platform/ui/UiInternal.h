@@ -2,7 +2,7 @@
 // Shared by the drawing pass and the event system; not for other modules.
 #include <functional>
 
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace platform {
 class Camera;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Application.h"
-#include "platform/core/Log.h"
+#include "platform/application/Application.h"
+#include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
@@ -14,7 +14,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiInternal.h"
-#include "platform/core/Saturate.h"
+#include "platform/base/Saturate.h"
 
 namespace platform {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "platform/core/Application.h"
-#include "platform/core/MainLoop.h"
-#include "platform/core/Time.h"
+#include "platform/application/Application.h"
+#include "platform/base/MainLoop.h"
+#include "platform/base/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"

@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "foundation/SoundPlayer.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/core/Resources.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/base/Resources.h"
 
 using Kind = ZorvSound::ZorvSoundType;
 using ClipPtr = ZorvSounds::ClipPtr;

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Record.h"
-#include "platform/core/Event.h"
-#include "platform//audio/Audio.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Record.h"
+#include "platform/base/Event.h"
+#include "platform/audio/Audio.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
 // One entry of the board's voice lines: a kind and its alternatives, one drawn per play.

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 ZorvEffectInformation& BoxerData::AddEffect(const ZorvEffectInformation& effect) {
   if (!Buffs) Buffs.emplace();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 #include "zorv/run/records/MiniGameEffectType.h"
 #include "zorv/run/records/ZorvEffectInformation.h"
 

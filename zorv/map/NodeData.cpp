@@ -5,12 +5,12 @@
 
 #include <fmt/format.h>
 
-#include "foundation/GameMath.h"
-#include "foundation/GameSpecs.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "foundation/records/GameMath.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "zorv/map/NodeMap.h"
-#include "platform/core/Saturate.h"
+#include "platform/base/Saturate.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 #include "zorv/map/BoxerData.h"
 #include "zorv/map/NodeType.h"
 #include "zorv/run/records/CutsceneType.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/GameSpecs.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 
 std::vector<std::shared_ptr<NodeData>> NodeMap::CachedNodeList;
 std::vector<std::pair<NodeType, int32_t>> NodeMap::Possibilities;

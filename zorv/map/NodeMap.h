@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/CatalogRecords.h"
+#include "foundation/records/CatalogRecords.h"
 #include "zorv/map/NodeData.h"
 
 // A link in memory between a node of one row (A) and a node of the next row (B).

@@ -7,8 +7,8 @@
 #include <map>
 #include <set>
 
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Random.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Random.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Kinds, lock states and play states of the nodes of a chapter map.
 #include <cstdint>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 
 #define NODE_TYPE_MEMBERS(X)                                                                            \
   X(Null, 0) X(TableGame, 1) X(Varrin, 2) X(Boss, 3) X(Chest, 4) X(Fire, 5) X(Spell, 6) X(NewVarrin, 7) \

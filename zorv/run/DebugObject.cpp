@@ -1,6 +1,6 @@
 #include "zorv/run/DebugObject.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "zorv/run/ZorvGameManager.h"
 
 void DebugObject::OnFirstFrame() {

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Random.h"
-#include "platform/testing/ExtremeValues.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Random.h"
+#include "platform/base/ExtremeValues.h"
 #include "zorv/run/ZorvGameData.h"
 #include "zorv/run/ZorvGameManager.h"
 

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "foundation/Diagnostics.h"
-#include "platform/core/Log.h"
-#include "platform/services/BuildSettings.h"
+#include "platform/base/Log.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/Review.h"
 #include "platform/store/Preferences.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 #include "zorv/run/ZorvTrophyName.h"
 
 // The owner of the answers the class-wide services of the run wait for: they have no object of

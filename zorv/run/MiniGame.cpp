@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "foundation/GameSpecs.h"
+#include "foundation/records/GameSpecs.h"
 #include "foundation/SoundPlayer.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/core/Time.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include "platform/services/Device.h"
 #include "platform/ui/Label.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/core/SceneObject.h"
 #include "zorv/run/MiniGameType.h"
 #include "zorv/run/ZorvGameManager.h"

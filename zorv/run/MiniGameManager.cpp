@@ -4,8 +4,8 @@
 
 #include "foundation/SoundPlayer.h"
 #include "foundation/Updater.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Label.h"
 #include "zorv/run/MiniGameTapScreen.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Event.h"
-#include "platform/core/Math.h"
+#include "platform/base/Event.h"
+#include "platform/base/Math.h"
 #include "platform/core/SceneObject.h"
 #include "zorv/map/NodeType.h"
 #include "zorv/run/MiniGame.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Updater.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Templates.h"
 #include "platform/testing/HeadlessApp.h"

@@ -4,8 +4,8 @@
 
 #include "foundation/SoundPlayer.h"
 #include "foundation/Updater.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Templates.h"

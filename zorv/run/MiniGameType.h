@@ -3,7 +3,7 @@
 // result a screen hands back.
 #include <cstdint>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 #include "zorv/run/records/ZorvAttribute.h"
 
 #define MINI_GAME_TYPE_MEMBERS(X)                                                                             \

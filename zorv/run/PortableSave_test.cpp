@@ -17,9 +17,9 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/PlayerRecords.h"
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Random.h"
+#include "foundation/records/PlayerRecords.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Random.h"
 #include "zorv/run/ZorvGameData.h"
 #include "zorv/run/ZorvGameManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "foundation/GameStringPool.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Label.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "zorv/map/NodeMap.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/records/ZorvItemScriptable.h"

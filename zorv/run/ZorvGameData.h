@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/CatalogRecords.h"
-#include "foundation/Record.h"
-#include "platform/core/Dictionary.h"
+#include "foundation/records/CatalogRecords.h"
+#include "zorv/run/ZorvTrophyData.h"
+#include "platform/base/Record.h"
+#include "platform/base/Dictionary.h"
 #include "zorv/map/NodeData.h"
 #include "zorv/run/MiniGameType.h"
 #include "zorv/run/ZorvPlayerData.h"

@@ -1,10 +1,16 @@
+#include "platform/base/JsonSubset.h"
 #include "zorv/run/ZorvGameData.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Random.h"
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Random.h"
 #include "zorv/run/ZorvGameManager.h"
+#include "zorv/run/ZorvPlayerData.h"
 
 namespace {
 
@@ -201,6 +207,37 @@ TEST_F(RunRecord, SellingAllKeepsUnknownItems) {
   run->Inventory = std::vector<ZorvItemData>{Item(ZorvItemName::Potion_Red)};
   EXPECT_EQ(run->SellAllItems(), 0);
   EXPECT_EQ(run->Inventory->size(), 1u) << "an item the catalogue does not know is kept";
+}
+
+}  // namespace
+
+namespace {
+
+// Saves written by an earlier build (every field set) load into the same records and write back
+// the same text: moving records between libraries changed no name, number or JSON form.
+std::string ReadFixture(const std::string& name) {
+  std::ifstream in(std::string(ZORV_TEST_SOURCE_DIR) + "/testdata/" + name + ".json");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+template <class T>
+void ExpectLoadsAndWritesBackTheSame(const std::string& name) {
+  SCOPED_TRACE(name);
+  const std::string saved = ReadFixture(name);
+  ASSERT_FALSE(saved.empty());
+  std::optional<T> record = RecordSerializer::Deserialize<T>(saved);
+  ASSERT_TRUE(record.has_value());
+  EXPECT_NE(saved, RecordSerializer::Serialize(T{}).value_or(""));  // every field was set
+  const auto earlier = nlohmann::ordered_json::parse(saved);
+  const auto now = nlohmann::ordered_json::parse(RecordSerializer::Serialize(*record).value_or("{}"));
+  EXPECT_EQ(platform::MembersOf(now, earlier).dump(), earlier.dump());
+}
+
+TEST(OlderSaves, LoadAndWriteBackUnchanged) {
+  ExpectLoadsAndWritesBackTheSame<ZorvGameData>("ZorvGameData");  // holds earned trophies
+  ExpectLoadsAndWritesBackTheSame<ZorvPlayerData>("ZorvPlayerData");
 }
 
 }  // namespace

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/CatalogRecords.h"
-#include "platform/core/Dictionary.h"
-#include "platform/core/Event.h"
+#include "foundation/records/CatalogRecords.h"
+#include "platform/base/Dictionary.h"
+#include "platform/base/Event.h"
 #include "platform/core/SceneObject.h"
+#include "zorv/run/ZorvTrophyData.h"
 #include "zorv/run/ZorvGameData.h"
 #include "zorv/run/records/ZorvCatalogue.h"
 #include "zorv/run/records/ZorvEffectInformation.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "foundation/GameSpecs.h"
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Clock.h"
-#include "platform/core/MainLoop.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Clock.h"
+#include "platform/base/MainLoop.h"
 #include "platform/services/Review.h"
 #include "platform/store/EncryptedStore.h"
 #include "platform/testing/FakeGameServices.h"

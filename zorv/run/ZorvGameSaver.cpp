@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "platform/core/Clock.h"
-#include "platform/core/Log.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
 #include "zorv/run/GameCenterManager.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvWindows.h"

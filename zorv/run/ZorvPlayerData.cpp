@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Log.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Log.h"
 #include "zorv/run/ZorvGameData.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/records/ZorvCatalogue.h"

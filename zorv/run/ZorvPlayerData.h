@@ -7,9 +7,9 @@
 #include <tuple>
 #include <vector>
 
-#include "foundation/Record.h"
-#include "platform/core/Dictionary.h"
-#include "platform/core/Saturate.h"
+#include "platform/base/Record.h"
+#include "platform/base/Dictionary.h"
+#include "platform/base/Saturate.h"
 #include "zorv/run/records/ZorvAttribute.h"
 #include "zorv/run/records/ZorvEffectInformation.h"
 

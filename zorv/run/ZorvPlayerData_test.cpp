@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
 #include "zorv/run/ZorvGameManager.h"
 
 namespace {

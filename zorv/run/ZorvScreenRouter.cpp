@@ -4,8 +4,8 @@
 
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "zorv/run/MiniGame.h"
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/ZorvGameManager.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Log.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Log.h"
 
 using T = ZorvTrophyName;
 

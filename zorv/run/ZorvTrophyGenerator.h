@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/CatalogRecords.h"
+#include "foundation/records/CatalogRecords.h"
+#include "zorv/run/ZorvTrophyData.h"
 #include "zorv/run/ZorvTrophyName.h"
 
 class ZorvTrophyGenerator {

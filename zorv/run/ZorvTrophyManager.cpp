@@ -1,8 +1,8 @@
 #include "zorv/run/ZorvTrophyManager.h"
 
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
-#include "platform/services/BuildSettings.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
+#include "platform/base/BuildSettings.h"
 #include "zorv/run/ZorvGameManager.h"
 
 using T = ZorvTrophyName;

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/CatalogRecords.h"
+#include "foundation/records/CatalogRecords.h"
+#include "zorv/run/ZorvTrophyData.h"
 #include "zorv/run/ZorvTrophyName.h"
 
 struct ZorvRecords;

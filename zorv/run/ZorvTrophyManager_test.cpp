@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/RecordSerializer.h"
+#include "foundation/records/RecordRoundTripFixture.h"
+#include "platform/base/RecordSerializer.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvTrophyGenerator.h"
 
@@ -115,6 +116,24 @@ TEST(TrophyDefinitions, ShippedTableIsTheGeneratedOne) {
   EXPECT_EQ(ZorvGameManager::GetTrophy(T::First_100).Desc, "Defeat 75 opponents.");
   EXPECT_EQ(ZorvGameManager::GetTrophy(T::First_750).Name, "NA - First_750");
   EXPECT_EQ(ZorvGameManager::GetTrophy(T::Finish_Game_No_Spells).Name, "Anti-Mage");
+}
+
+}  // namespace
+
+namespace {
+
+using TrophyRecords = ::testing::Types<ZorvTrophyData, ZorvTrophiesData>;
+INSTANTIATE_TYPED_TEST_SUITE_P(ZorvTrophyRecords, EveryRecord, TrophyRecords, RecordNames);
+
+// Trophy records keep their member names and numbers in saves.
+TEST(ZorvTrophyDataTest, RoundTripsWithTheTrophyByName) {
+  ZorvTrophyData trophy;
+  trophy.TrophyName = ZorvTrophyName::Defeat_Zorv_2;
+  const std::string json = RecordSerializer::Serialize(trophy).value_or("");
+  EXPECT_NE(json.find(R"("TrophyName":"Defeat_Zorv_2")"), std::string::npos) << json;
+  std::optional<ZorvTrophyData> back = RecordSerializer::Deserialize<ZorvTrophyData>(json);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(*back, trophy);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // Trophies of the Zorv game; stored by member name, keyed by number in trophy dictionaries.
 #include <cstdint>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 
 #define ZORV_TROPHY_NAME_MEMBERS(X) \
   X(Null, 0) \

@@ -1,6 +1,6 @@
 #include "zorv/run/ZorvWindows.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Label.h"

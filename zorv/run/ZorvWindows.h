@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
 struct ZorvPopUpButton {

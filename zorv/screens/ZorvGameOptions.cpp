@@ -7,7 +7,7 @@
 #include "foundation/SoundPlayer.h"
 #include "platform/core/World.h"
 #include "platform/scene/Templates.h"
-#include "platform/services/BuildSettings.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/services/Device.h"
 #include "platform/services/Links.h"
 #include "platform/ui/DefaultControls.h"

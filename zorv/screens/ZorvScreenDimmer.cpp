@@ -1,8 +1,8 @@
 #include "zorv/screens/ZorvScreenDimmer.h"
 
 #include "foundation/SoundPlayer.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Graphic.h"
 

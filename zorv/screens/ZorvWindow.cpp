@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/Selectable.h"
 #include "zorv/arcade/ZorvSounds.h"
 #include "zorv/run/MiniGameManager.h"

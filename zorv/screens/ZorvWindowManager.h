@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/StringValueType.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/core/SceneObject.h"
 #include "zorv/run/ZorvWindows.h"
 #include "zorv/screens/ZorvWindow.h"

@@ -12,12 +12,12 @@
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/rules/ClassInfo.h"
 #include "arena/rules/DropGenerator.h"
-#include "arena/rules/GameType.h"
+#include "foundation/records/GameType.h"
 #include "arena/rules/InventoryItem.h"
 #include "arena/rules/ItemInfo.h"
 #include "arena/rules/ShopManager.h"
 #include "arena/rules/TrophyName.h"
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/scene/Templates.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "arena/rules/CatalogItemExpanded.h"
 #include "arena/rules/ItemCatalog.h"
 #include "arena/rules/TitleDataSource.h"
-#include "foundation/CatalogRecords.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Dictionary.h"
+#include "foundation/records/CatalogRecords.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Dictionary.h"
 #include "platform/core/SceneObject.h"
 
 class LobbyData : public platform::Component {

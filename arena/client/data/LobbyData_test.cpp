@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Random.h"
-#include "platform/core/Resources.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Random.h"
+#include "platform/base/Resources.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
-// The hub's main canvas, as far as the shared foundation needs it: a language change refreshes
-// every self-updating label beneath it, shown or not.
+// The hub's main canvas: a language change refreshes every self-updating label beneath it, shown
+// or not.
+#include "foundation/Option.h"
 #include "foundation/TextUpdater.h"
 #include "platform/core/SceneObject.h"
 
@@ -14,7 +15,10 @@ class MainCanvas : public platform::Component {
   }
 
  protected:
-  void Initialise() override { s_instance.Claim(this); }
+  void Initialise() override {
+    s_instance.Claim(this);
+    Option::LanguageChanged.Add(this, [this] { OnLanguageUpdated(); });
+  }
   void OnDestroyed() override {
     s_instance.Release(this);
   }

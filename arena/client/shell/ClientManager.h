@@ -2,7 +2,8 @@
 // The arena client: its connection state and the signed-in player's backend id.
 #include <string>
 
-#include "foundation/Record.h"
+#include "foundation/Diagnostics.h"
+#include "platform/base/Record.h"
 #include "platform/core/SceneObject.h"
 
 class ClientManager : public platform::Component {
@@ -19,7 +20,10 @@ class ClientManager : public platform::Component {
   std::string Username;
 
  protected:
-  void Initialise() override { s_instance.Claim(this); }
+  void Initialise() override {
+    s_instance.Claim(this);
+    Debugger::ConnectionState.Set(this, [this] { return std::string(EnumToString(StateOfConnection)); });
+  }
   void OnDestroyed() override {
     s_instance.Release(this);
   }

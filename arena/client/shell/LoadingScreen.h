@@ -1,6 +1,8 @@
 #pragma once
-// The arena client's full-screen loading screen (the scene switcher shows it and fills its bar).
-#include "platform/core/Ref.h"
+// The arena client's full-screen loading screen: shown when a scene switch starts loading, its bar
+// filled as the switch goes on.
+#include "foundation/SceneLoaderView.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Graphic.h"
 
@@ -16,7 +18,11 @@ class LoadingScreen : public platform::Component {
   }
 
  protected:
-  void Initialise() override { s_instance.Claim(this); }
+  void Initialise() override {
+    s_instance.Claim(this);
+    SceneLoaderView::LoadingStarted.Add(this, [this](SceneCode) { Show(); });
+    SceneLoaderView::SwitchProgress.Add(this, [this](float value) { UpdateLoadingBar(value); });
+  }
   void OnDestroyed() override {
     s_instance.Release(this);
   }

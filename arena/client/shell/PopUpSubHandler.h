@@ -1,5 +1,6 @@
 #pragma once
 // The arena client's pop-up facade (message, error, confirmation and loading pop-ups).
+#include "foundation/HideOnLoad.h"
 #include "platform/core/SceneObject.h"
 
 class PopUpSubHandler : public platform::Component {
@@ -11,7 +12,10 @@ class PopUpSubHandler : public platform::Component {
   void SetLoading(bool loading) { _loading = loading; }
 
  protected:
-  void Initialise() override { s_instance.Claim(this); }
+  void Initialise() override {
+    s_instance.Claim(this);
+    HideOnLoad::Loading.Set(this, [this] { return IsLoading(); });
+  }
   void OnDestroyed() override {
     s_instance.Release(this);
   }

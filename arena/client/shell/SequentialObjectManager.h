@@ -2,7 +2,8 @@
 // The registry of windows that open one after another; a scene switch empties it.
 #include <vector>
 
-#include "platform/core/Ref.h"
+#include "foundation/SceneLoaderView.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
 class SequentialObjectManager : public platform::Component {
@@ -14,7 +15,10 @@ class SequentialObjectManager : public platform::Component {
   void ClearAll() { sequentialObjects = {}; }
 
  protected:
-  void Initialise() override { s_instance.Claim(this); }
+  void Initialise() override {
+    s_instance.Claim(this);
+    SceneLoaderView::SwitchStarted.Add(this, [this](SceneCode) { ClearAll(); });
+  }
   void OnDestroyed() override {
     s_instance.Release(this);
   }

@@ -1,6 +1,7 @@
 #pragma once
-// The story characters of the arena world, as far as the shared foundation needs them: told when
-// the language changed, after the strings were reloaded, so their dialogues follow.
+// The story characters of the arena world: told when the language changed, after the strings were
+// reloaded, so their dialogues follow.
+#include "foundation/Option.h"
 #include "platform/core/SceneObject.h"
 
 class StoryCharacterManager : public platform::Component {
@@ -12,7 +13,10 @@ class StoryCharacterManager : public platform::Component {
   virtual void OnLanguageChanged() {}
 
  protected:
-  void Initialise() override { s_instance.Claim(this); }
+  void Initialise() override {
+    s_instance.Claim(this);
+    Option::LanguageChanged.Add(this, [this] { OnLanguageChanged(); });
+  }
   void OnDestroyed() override {
     s_instance.Release(this);
   }

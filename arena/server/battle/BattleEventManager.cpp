@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "foundation/GameSpecs.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 
 namespace arena::server {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 
 namespace arena::server {
 namespace {

@@ -4,7 +4,7 @@
 #include "arena/rules/InventoryItem.h"
 #include "arena/server/battle/BattleSpell.h"
 #include "arena/server/battle/UnitInstance.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace arena::server {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "arena/rules/EffectEnums.h"
-#include "arena/rules/GameType.h"
+#include "foundation/records/GameType.h"
 #include "arena/server/battle/BattleController.h"
-#include "platform/core/Dictionary.h"
+#include "platform/base/Dictionary.h"
 
 namespace arena::server {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "arena/server/battle/BattleFixture.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace arena::server {
 namespace {

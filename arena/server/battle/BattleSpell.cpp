@@ -10,9 +10,9 @@
 #include "arena/server/player/ClientReplies.h"
 #include "arena/server/player/InventoryManager.h"
 #include "arena/server/player/PlayerInstance.h"
-#include "foundation/GameSpecs.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 
 namespace arena::server {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "arena/rules/ActionEventName.h"
+#include "foundation/records/ActionEventName.h"
 #include "arena/rules/CatalogItemExpanded.h"
 #include "arena/rules/EffectEnums.h"
 #include "arena/rules/InventoryItem.h"
-#include "foundation/CatalogRecords.h"
-#include "foundation/LobbyRecords.h"
+#include "foundation/records/CatalogRecords.h"
+#include "foundation/records/LobbyRecords.h"
 
 namespace arena::server {
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "arena/server/battle/BattleFixture.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace arena::server {
 namespace {

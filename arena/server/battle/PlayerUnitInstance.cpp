@@ -7,8 +7,8 @@
 #include "arena/server/player/CharacterInstance.h"
 #include "arena/server/player/CharacterManager.h"
 #include "arena/server/player/PlayerInstance.h"
-#include "foundation/GameSpecs.h"
-#include "platform/core/Log.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Log.h"
 
 namespace arena::server {
 

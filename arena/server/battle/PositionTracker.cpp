@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "arena/server/battle/UnitInstance.h"
-#include "foundation/GameSpecs.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 
 namespace arena::server {
 

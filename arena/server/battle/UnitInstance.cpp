@@ -23,8 +23,8 @@
 #include "arena/server/player/PlayerInstance.h"
 #include "arena/server/player/SpellManager.h"
 #include "arena/server/player/TrophyManager.h"
-#include "foundation/GameSpecs.h"
-#include "platform/core/Log.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Log.h"
 
 namespace arena::server {
 

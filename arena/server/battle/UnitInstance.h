@@ -13,19 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "arena/rules/ActionEventName.h"
-#include "arena/rules/ClassType.h"
+#include "foundation/records/ActionEventName.h"
+#include "foundation/records/ClassType.h"
 #include "arena/rules/EffectEnums.h"
 #include "arena/rules/InventoryItem.h"
 #include "arena/rules/ItemEnums.h"
-#include "arena/rules/StatName.h"
-#include "arena/rules/UnitNameType.h"
+#include "foundation/records/StatName.h"
+#include "foundation/records/UnitNameType.h"
 #include "arena/server/battle/IDamageApplicator.h"
 #include "arena/server/battle/UnitInstanceEffectManager.h"
 #include "arena/server/battle/UnitMissile.h"
-#include "foundation/LobbyRecords.h"
-#include "foundation/SoundType.h"
-#include "platform/core/Dictionary.h"
+#include "foundation/records/LobbyRecords.h"
+#include "foundation/records/SoundType.h"
+#include "platform/base/Dictionary.h"
 
 namespace arena::server {
 

@@ -8,9 +8,9 @@
 
 #include "arena/rules/EffectEnums.h"
 #include "arena/server/battle/IDamageApplicator.h"
-#include "foundation/CatalogRecords.h"
-#include "foundation/LobbyRecords.h"
-#include "platform/core/Dictionary.h"
+#include "foundation/records/CatalogRecords.h"
+#include "foundation/records/LobbyRecords.h"
+#include "platform/base/Dictionary.h"
 
 namespace arena::server {
 

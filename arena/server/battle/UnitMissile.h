@@ -1,7 +1,7 @@
 #pragma once
 // A missile in flight between two units. A bounce turns it back on the unit that launched it;
 // the kill bookkeeping reads whether it bounced.
-#include "arena/rules/ActionEventName.h"
+#include "foundation/records/ActionEventName.h"
 
 namespace arena::server {
 

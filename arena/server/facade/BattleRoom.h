@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "foundation/LobbyRecords.h"
+#include "foundation/records/LobbyRecords.h"
 
 namespace arena::server {
 

@@ -13,11 +13,11 @@
 #include "arena/server/player/PlayerGameManager.h"
 #include "arena/server/player/PlayerSave.h"
 #include "arena/server/player/TrophyManager.h"
-#include "foundation/GameSpecs.h"
+#include "foundation/records/GameSpecs.h"
 #include "foundation/Option.h"
-#include "foundation/StringValueType.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "foundation/records/StringValueType.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 
 namespace arena::server {
 

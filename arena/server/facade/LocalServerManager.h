@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "arena/rules/ClassType.h"
+#include "foundation/records/ClassType.h"
 #include "arena/server/facade/BattleRoom.h"
 #include "arena/server/player/PlayerInstance.h"
 #include "arena/server/player/PlayerProgressManager.h"
-#include "foundation/LobbyRecords.h"
-#include "foundation/PlayerRecords.h"
+#include "foundation/records/LobbyRecords.h"
+#include "foundation/records/PlayerRecords.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/GameBackend.h"

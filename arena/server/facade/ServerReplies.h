@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/LobbyRecords.h"
-#include "foundation/PlayerRecords.h"
-#include "foundation/SceneCode.h"
-#include "platform/core/Dictionary.h"
+#include "foundation/records/LobbyRecords.h"
+#include "foundation/records/PlayerRecords.h"
+#include "foundation/records/SceneCode.h"
+#include "platform/base/Dictionary.h"
 
 namespace arena::server {
 

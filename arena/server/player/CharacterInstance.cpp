@@ -14,8 +14,8 @@
 #include "arena/server/player/InventoryManager.h"
 #include "arena/server/player/PlayerInstance.h"
 #include "arena/server/player/PlayerProgressManager.h"
-#include "foundation/GameSpecs.h"
-#include "platform/core/Random.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Random.h"
 
 namespace arena::server {
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "arena/rules/CatalogItemExpanded.h"
-#include "arena/rules/ClassType.h"
-#include "arena/rules/GameType.h"
+#include "foundation/records/ClassType.h"
+#include "foundation/records/GameType.h"
 #include "arena/rules/InventoryItem.h"
-#include "arena/rules/StatName.h"
-#include "foundation/LobbyRecords.h"
-#include "foundation/PlayerRecords.h"
+#include "foundation/records/StatName.h"
+#include "foundation/records/LobbyRecords.h"
+#include "foundation/records/PlayerRecords.h"
 
 namespace arena::server {
 

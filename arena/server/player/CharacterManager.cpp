@@ -10,9 +10,9 @@
 #include "arena/server/player/FighterGeneration.h"
 #include "arena/server/player/InventoryManager.h"
 #include "arena/server/player/PlayerInstance.h"
-#include "foundation/GameSpecs.h"
-#include "platform/core/Guid.h"
-#include "platform/core/Log.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Guid.h"
+#include "platform/base/Log.h"
 
 namespace arena::server {
 

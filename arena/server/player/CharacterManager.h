@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "arena/rules/ClassType.h"
-#include "arena/rules/StatName.h"
+#include "foundation/records/ClassType.h"
+#include "foundation/records/StatName.h"
 #include "arena/server/player/CharacterInstance.h"
-#include "foundation/BackendRecords.h"
-#include "foundation/PlayerRecords.h"
-#include "platform/core/Dictionary.h"
+#include "foundation/records/BackendRecords.h"
+#include "foundation/records/PlayerRecords.h"
+#include "platform/base/Dictionary.h"
 
 namespace arena::server {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/PlayerRecords.h"
-#include "platform/core/Dictionary.h"
+#include "foundation/records/PlayerRecords.h"
+#include "platform/base/Dictionary.h"
 
 namespace arena::server {
 

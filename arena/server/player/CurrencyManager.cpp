@@ -5,7 +5,7 @@
 
 #include "arena/server/player/ClientReplies.h"
 #include "arena/server/player/PlayerInstance.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace arena::server {
 

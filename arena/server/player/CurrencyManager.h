@@ -7,7 +7,7 @@
 
 #include "arena/rules/CatalogItemExpanded.h"
 #include "arena/rules/ItemInfo.h"
-#include "platform/core/Dictionary.h"
+#include "platform/base/Dictionary.h"
 
 namespace arena::server {
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "arena/rules/CharacterSpecs.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 
 namespace arena::server {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "arena/rules/ClassType.h"
-#include "arena/rules/StatName.h"
-#include "foundation/CatalogRecords.h"
-#include "foundation/CharacterRecords.h"
+#include "foundation/records/ClassType.h"
+#include "foundation/records/StatName.h"
+#include "foundation/records/CatalogRecords.h"
+#include "foundation/records/CharacterRecords.h"
 
 namespace arena::server {
 

@@ -14,9 +14,9 @@
 #include "arena/server/player/PlayerInstance.h"
 #include "arena/server/player/PlayerProgressManager.h"
 #include "arena/server/player/TrophyManager.h"
-#include "foundation/GameSpecs.h"
-#include "platform/core/Guid.h"
-#include "platform/core/Log.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Guid.h"
+#include "platform/base/Log.h"
 
 namespace arena::server {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "arena/rules/InventoryItem.h"
-#include "foundation/BackendRecords.h"
-#include "foundation/PlayerRecords.h"
-#include "platform/core/Dictionary.h"
+#include "foundation/records/BackendRecords.h"
+#include "foundation/records/PlayerRecords.h"
+#include "platform/base/Dictionary.h"
 
 namespace arena::server {
 

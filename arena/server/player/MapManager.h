@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "arena/rules/GameType.h"
-#include "arena/rules/ProbabilitySet.h"
-#include "foundation/CatalogRecords.h"
-#include "foundation/LobbyRecords.h"
+#include "foundation/records/GameType.h"
+#include "foundation/records/ProbabilitySet.h"
+#include "foundation/records/CatalogRecords.h"
+#include "foundation/records/LobbyRecords.h"
 
 namespace arena::server {
 

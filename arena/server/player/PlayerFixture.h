@@ -19,8 +19,8 @@
 #include "arena/server/player/PlayerInstance.h"
 #include "arena/server/player/PlayerProgressManager.h"
 #include "arena/server/player/TrophyManager.h"
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Random.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Random.h"
 #include "platform/testing/FakeStores.h"
 
 namespace arena::server::testing {

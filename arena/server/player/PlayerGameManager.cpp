@@ -4,9 +4,9 @@
 
 #include "arena/server/player/MapManager.h"
 #include "arena/server/player/PlayerInstance.h"
-#include "foundation/GameSpecs.h"
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Log.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Log.h"
 
 namespace arena::server {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "arena/rules/GameType.h"
-#include "foundation/LobbyRecords.h"
+#include "foundation/records/GameType.h"
+#include "foundation/records/LobbyRecords.h"
 
 namespace arena::server {
 

@@ -15,11 +15,11 @@
 #include "arena/server/player/PlayerSave.h"
 #include "arena/server/player/SpellManager.h"
 #include "arena/server/player/TrophyManager.h"
-#include "foundation/GameSpecs.h"
-#include "foundation/RecordSerializer.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/RecordSerializer.h"
 #include "zorv/map/NodeData.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/services/GameBackend.h"
 
 namespace arena::server {

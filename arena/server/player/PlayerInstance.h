@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "arena/rules/CatalogItemExpanded.h"
-#include "arena/rules/GameType.h"
+#include "foundation/records/GameType.h"
 #include "arena/rules/InventoryItem.h"
 #include "arena/rules/ItemInfo.h"
-#include "arena/rules/StatName.h"
+#include "foundation/records/StatName.h"
 #include "arena/rules/TrophyInfo.h"
-#include "foundation/BackendRecords.h"
-#include "foundation/LobbyRecords.h"
-#include "foundation/PlayerRecords.h"
-#include "platform/core/Clock.h"
+#include "foundation/records/BackendRecords.h"
+#include "foundation/records/LobbyRecords.h"
+#include "foundation/records/PlayerRecords.h"
+#include "platform/base/Clock.h"
 
 namespace platform {
 struct BackendCombinedInfo;

@@ -12,9 +12,9 @@
 #include "arena/server/player/InventoryManager.h"
 #include "arena/server/player/PlayerInstance.h"
 #include "arena/server/player/TrophyManager.h"
-#include "foundation/GameSpecs.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 
 namespace arena::server {
 

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "arena/rules/GameType.h"
+#include "foundation/records/GameType.h"
 #include "arena/rules/InventoryItem.h"
-#include "foundation/LobbyRecords.h"
-#include "foundation/PlayerRecords.h"
+#include "foundation/records/LobbyRecords.h"
+#include "foundation/records/PlayerRecords.h"
 #include "zorv/map/NodeType.h"
 
 namespace arena::server {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/EncryptedStore.h"
 
 namespace arena::server::PlayerSave {

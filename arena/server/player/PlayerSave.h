@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Clock.h"
+#include "platform/base/Clock.h"
 
 namespace arena::server::PlayerSave {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "arena/rules/ActionEventName.h"
+#include "foundation/records/ActionEventName.h"
 #include "arena/rules/InventoryItem.h"
 
 namespace arena::server {

@@ -6,7 +6,7 @@
 #include "arena/rules/GameInfo.h"
 #include "arena/server/player/InventoryManager.h"
 #include "arena/server/player/PlayerInstance.h"
-#include "foundation/GameSpecs.h"
+#include "foundation/records/GameSpecs.h"
 
 namespace arena::server {
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "arena/rules/EffectEnums.h"
-#include "arena/rules/GameType.h"
+#include "foundation/records/GameType.h"
 #include "arena/rules/ItemEnums.h"
 #include "arena/rules/TrophyName.h"
-#include "arena/rules/UnitNameType.h"
-#include "foundation/LobbyRecords.h"
-#include "foundation/PlayerRecords.h"
-#include "platform/core/Dictionary.h"
+#include "foundation/records/UnitNameType.h"
+#include "foundation/records/LobbyRecords.h"
+#include "foundation/records/PlayerRecords.h"
+#include "platform/base/Dictionary.h"
 
 namespace arena::server {
 

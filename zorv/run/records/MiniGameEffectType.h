@@ -2,7 +2,7 @@
 // Visual effects of the Zorv screens; the same numbers name the effect of a buff record.
 #include <cstdint>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 
 #define MINI_GAME_EFFECT_TYPE_MEMBERS(X)                                                                      \
   X(Null, 0) X(Hit, 1) X(Poison, 2) X(Fire, 3) X(DmgText, 4) X(ItemPurchase, 5) X(GoldCoins, 6)                \

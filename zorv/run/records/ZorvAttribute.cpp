@@ -1,7 +1,7 @@
 #include "zorv/run/records/ZorvAttribute.h"
 
 #include <fmt/format.h>
-#include "platform/core/Saturate.h"
+#include "platform/base/Saturate.h"
 
 ZorvAttributeData ZorvAttributeData::GetCopy() const {
   ZorvAttributeData copy;

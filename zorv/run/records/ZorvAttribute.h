@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 
 #define ZORV_ATTRIBUTE_MEMBERS(X)                                                                           \
   X(Null, 0) X(StatPoint, 1) X(ExpTotal, 2) X(Damage, 3) X(HP, 4) X(HP_Max, 5) X(ARM, 6) X(ARM_Max, 7)      \

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Log.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Log.h"
 #include "platform/core/ResetList.h"
-#include "platform/core/Resources.h"
+#include "platform/base/Resources.h"
 
 platform::Dictionary<ZorvItemName, std::shared_ptr<const ZorvItemScriptable>> ZorvCatalogue::Items;
 platform::Dictionary<ZorvSpellName, std::shared_ptr<const ZorvSpellScriptable>> ZorvCatalogue::Spells;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Dictionary.h"
+#include "platform/base/Dictionary.h"
 #include "zorv/run/records/MiniGameEffectType.h"
 #include "zorv/run/records/ZorvEffectScriptable.h"
 #include "zorv/run/records/ZorvItemScriptable.h"

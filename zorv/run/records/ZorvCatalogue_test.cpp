@@ -6,9 +6,9 @@
 #include <set>
 
 #include "foundation/GameStringPool.h"
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Random.h"
-#include "platform/core/Resources.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Random.h"
+#include "platform/base/Resources.h"
 #include "zorv/run/records/ZorvLootGenerator.h"
 #include "zorv/run/records/ZorvTexts.h"
 

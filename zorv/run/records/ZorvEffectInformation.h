@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Record.h"
-#include "platform/core/Event.h"
+#include "platform/base/Record.h"
+#include "platform/base/Event.h"
 #include "zorv/run/records/MiniGameEffectType.h"
 
 struct ZorvEffectInformation {

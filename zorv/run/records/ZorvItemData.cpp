@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/Log.h"
-#include "platform/core/Saturate.h"
+#include "platform/base/Log.h"
+#include "platform/base/Saturate.h"
 #include "zorv/run/records/ZorvCatalogue.h"
 #include "zorv/run/records/ZorvItemScriptable.h"
 #include "zorv/run/records/ZorvTexts.h"

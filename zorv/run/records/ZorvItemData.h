@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 #include "zorv/run/records/ZorvAttribute.h"
 #include "zorv/run/records/ZorvItemName.h"
 

@@ -3,7 +3,7 @@
 // random draws use them as half-open ranges (potions [20, 26), artifacts [107, 124)).
 #include <cstdint>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 
 #define ZORV_ITEM_TYPE_MEMBERS(X) \
   X(Null, 0) X(Equippable, 1) X(Potion, 2) X(Food, 3) X(Artifact, 4) X(Scroll, 5) X(Tome, 6) X(Chest, 7) X(Throwable, 8)

@@ -1,6 +1,6 @@
 #include "zorv/run/records/ZorvItemScriptable.h"
 
-#include "platform/core/Saturate.h"
+#include "platform/base/Saturate.h"
 #include "zorv/run/records/ZorvTexts.h"
 
 int32_t ZorvItemScriptable::GetSellPrice(int32_t lvl) const {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 #include "zorv/run/records/ZorvAttribute.h"
 #include "zorv/run/records/ZorvItemData.h"
 #include "zorv/run/records/ZorvItemName.h"

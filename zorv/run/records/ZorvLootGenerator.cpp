@@ -1,6 +1,6 @@
 #include "zorv/run/records/ZorvLootGenerator.h"
 
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
 #include "zorv/run/records/ZorvCatalogue.h"
 
 ZorvLoot ZorvLootGenerator::GetRandomLoot() {

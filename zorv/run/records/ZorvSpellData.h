@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 #include "zorv/run/records/MiniGameEffectType.h"
 #include "zorv/run/records/ZorvSpellName.h"
 

@@ -2,7 +2,7 @@
 // The spells of the main game. "Strenghten" is spelled so on purpose: saves store it by name.
 #include <cstdint>
 
-#include "foundation/Record.h"
+#include "platform/base/Record.h"
 
 #define ZORV_SPELL_NAME_MEMBERS(X)                                                                        \
   X(Null, 0) X(Poison, 1) X(Fireball, 2) X(Energyball, 3) X(Thunderbolt, 4) X(FrostBall, 5) X(Strenghten, 6) \

@@ -1,6 +1,6 @@
 #include "zorv/run/records/ZorvSpellScriptable.h"
 
-#include "platform/core/Saturate.h"
+#include "platform/base/Saturate.h"
 
 ZorvSpellData ZorvSpellScriptable::GetSpellData() const {
   ZorvSpellData data;

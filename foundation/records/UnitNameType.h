@@ -1,0 +1,91 @@
+#pragma once
+// Unit kinds of arena battles, grouped in number bands; the band decides most unit tests.
+#include <cstdint>
+
+#include "platform/base/Record.h"
+
+// Members are written by name in stored records and title data.
+#define UNIT_NAME_TYPE_MEMBERS(X) \
+  X(Player, 0) \
+  X(Dummy, 1) \
+  X(VarrinAI, 2) \
+  X(PlayerAI, 3) \
+  X(Rat, 100) \
+  X(Bat, 101) \
+  X(Demonling, 102) \
+  X(DemonBird, 103) \
+  X(Thing, 104) \
+  X(Thing_Stronger, 105) \
+  X(Thing_3, 106) \
+  X(FireEli, 200) \
+  X(WaterEli, 201) \
+  X(Blob, 202) \
+  X(Alien_Blob, 203) \
+  X(Rock_Blob, 204) \
+  X(Rock_Blob_Small, 205) \
+  X(Blob_Medium, 206) \
+  X(Blob_Green, 207) \
+  X(Blob_Green_Giant, 208) \
+  X(Rock_Blob_Golden, 209) \
+  X(Alien_Blob_Golden, 210) \
+  X(FireEli_Green, 211) \
+  X(Skeleton_Knight, 300) \
+  X(Skeleton_Mage, 301) \
+  X(Skeleton_Knight_Golden, 302) \
+  X(Skeleton_Mage_Golden, 303) \
+  X(Goblin_Fighter, 400) \
+  X(Goblin_Mage, 401) \
+  X(Goblin_Mage_Dark, 402) \
+  X(Goblin_Bomber, 403) \
+  X(Goblin_Archer, 404) \
+  X(Goblin_Berserker, 405) \
+  X(Goblin_Figher_Golden, 406) \
+  X(Goblin_Mage_Golden, 407) \
+  X(Goblin_Archer_Golden, 408) \
+  X(Goblin_Berserker_Golden, 409) \
+  X(Dark_Champion, 475) \
+  X(Amadeus_Normal, 476) \
+  X(Saturnus_Fusion, 477) \
+  X(Demonus_Fusion, 478) \
+  X(Boss_Lost_Knight, 500) \
+  X(Boss_Dark_Angel, 501) \
+  X(Boss_Criximus, 502) \
+  X(Boss_Saturnus, 503) \
+  X(Boss_Lich, 504) \
+  X(Boss_Stonues, 505) \
+  X(Boss_Kacacus, 506) \
+  X(Boss_Rat_Giant, 507) \
+  X(Boss_Blob_Giant, 508) \
+  X(Boss_Skeleton_King, 509) \
+  X(Boss_Ricus, 510) \
+  X(Boss_Orcus, 511) \
+  X(Boss_Crixus, 512) \
+  X(Boss_Amadeus, 513) \
+  X(Boss_Ultimate_Saturnus, 514) \
+  X(Boss_Collector_0, 515) \
+  X(Boss_Collector_1, 516) \
+  X(Boss_Blob_King, 517) \
+  X(Boss_Golden_Skeleton, 518) \
+  X(Boss_Rat_Giant_2, 519) \
+  X(LoadScreen_Quote, 1000) \
+  X(Public, 1100) \
+  X(Special_Spectator_0, 1200) \
+  X(Special_Spectator_1, 1201) \
+  X(Special_Spectator_2, 1202) \
+  X(Special_Spectator_3, 1203) \
+  X(Special_Spectator_4, 1204) \
+  X(Special_Spectator_5, 1205) \
+  X(Special_Spectator_6, 1206) \
+  X(Special_Spectator_7, 1207) \
+  X(Special_Spectator_8, 1208) \
+  X(Special_Spectator_9, 1209) \
+  X(Special_Spectator_10, 1210) \
+  X(Special_Spectator_11, 1211) \
+  X(Special_Spectator_12, 1212) \
+  X(Special_Spectator_13, 1213) \
+  X(Special_Spectator_14, 1214) \
+  X(Special_Spectator_15, 1215) \
+  X(Special_Spectator_16, 1216) \
+  X(Easter_Egg_Last, 1217) \
+  X(EnumLength, 1218)
+NAMED_ENUM(UnitNameType, int32_t, UNIT_NAME_TYPE_MEMBERS)

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <set>
+
+#include "platform/base/Callback.h"
+#include "platform/base/Clock.h"
+#include "platform/base/CurrentInstance.h"
+#include "platform/base/Dictionary.h"
+#include "platform/base/Guid.h"
+#include "platform/base/Log.h"
+#include "platform/base/MainLoop.h"
+#include "platform/base/Random.h"
+#include "platform/base/Saturate.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(Dictionary, IteratesInInsertionOrderAndReusesTheLastFreedSlot) {
+  Dictionary<int, std::string> d;
+  for (int k : {10, 20, 30, 40}) d.Add(k, std::to_string(k));
+  d.Remove(20);
+  d.Remove(40);
+  d.Add(50, "50");  // takes 40's slot (freed last)
+  d.Add(60, "60");  // then 20's
+  d.Add(70, "70");  // then a new slot at the end
+  std::vector<int> order;
+  for (auto& [k, v] : d) order.push_back(k);
+  EXPECT_EQ(order, (std::vector<int>{10, 60, 30, 50, 70}));
+  EXPECT_FALSE(d.Add(10, "again"));
+  EXPECT_EQ(d.at(10), "10");
+  d[30] = "thirty";
+  EXPECT_EQ(*d.Find(30), "thirty");
+  EXPECT_EQ(d.Count(), 5u);
+}
+
+TEST(Saturate, FloatsToWholeNumbersStopAtTheLimits) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double value;
+    int32_t expected;
+  };
+  for (Case c : {Case{0, 0}, Case{-0.9, 0}, Case{2.9, 2}, Case{-2.9, -2}, Case{2147483646.5, 2147483646},
+                 Case{2147483647.0, kMax}, Case{3e9, kMax}, Case{1e300, kMax}, Case{inf, kMax},
+                 Case{-2147483648.0, kMin}, Case{-2147483648.9, kMin}, Case{-inf, kMin}, Case{nan, 0}}) {
+    EXPECT_EQ(platform::SaturateCast<int32_t>(c.value), c.expected) << c.value;
+  }
+  // In single precision the largest value below the limit is 2147483520.
+  EXPECT_EQ(platform::SaturateCast<int32_t>(2147483520.f), 2147483520);
+  EXPECT_EQ(platform::SaturateCast<int32_t>(2147483647.f), kMax);
+  EXPECT_EQ(platform::SaturateCast<int32_t>(-2147483648.f), kMin);
+  EXPECT_EQ(platform::SaturateCast<int32_t>(std::numeric_limits<float>::quiet_NaN()), 0);
+  EXPECT_EQ(platform::SaturateCast<uint32_t>(-5.0f), 0u);
+  EXPECT_EQ(platform::SaturateCast<uint8_t>(300.0), 255);
+  EXPECT_EQ(platform::SaturateCast<int64_t>(1e19), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(platform::SaturateRound(2.5f), 3);
+  EXPECT_EQ(platform::SaturateRound(1e20f), kMax);
+  EXPECT_EQ(platform::SaturateCast<int32_t>(uint32_t{4000000000u}), kMax);
+  EXPECT_EQ(platform::SaturateCast<uint32_t>(int32_t{-1}), 0u);
+}
+
+TEST(Saturate, ArithmeticStopsAtTheLimits) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  EXPECT_EQ(platform::SaturatingAdd(kMax, 1), kMax);
+  EXPECT_EQ(platform::SaturatingAdd(kMin, -1), kMin);
+  EXPECT_EQ(platform::SaturatingAdd(2, 3), 5);
+  EXPECT_EQ(platform::SaturatingSub(10, kMin), kMax);
+  EXPECT_EQ(platform::SaturatingSub(kMin, 1), kMin);
+  EXPECT_EQ(platform::SaturatingMul(5, 500000000), kMax);
+  EXPECT_EQ(platform::SaturatingMul(-5, 500000000), kMin);
+  EXPECT_EQ(platform::SaturatingMul(kMin, -1), kMax);
+  EXPECT_EQ(platform::SaturatingAdd(4000000000u, 500000000u), std::numeric_limits<uint32_t>::max());
+  EXPECT_EQ(platform::SaturatingSub(1u, 2u), 0u);
+}
+
+TEST(Random, BoundsOfIntegerAndFloatDraws) {
+  Random::Seed(7);
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) {
+    int v = Random::Range(3, 7);
+    ASSERT_GE(v, 3);
+    ASSERT_LT(v, 7);
+    seen.insert(v);
+    float f = Random::Range(-1.f, 1.f);
+    ASSERT_GE(f, -1.f);
+    ASSERT_LE(f, 1.f);
+  }
+  EXPECT_EQ(seen.size(), 4u);
+  EXPECT_EQ(Random::Range(5, 5), 5);
+  EXPECT_EQ(Random::Range(9, 2), 9);
+  EXPECT_EQ(Random::Range(2.f, 2.f), 2.f);
+}
+
+TEST(Random, SameSeedSameDraws) {
+  Random::Seed(99);
+  std::vector<uint32_t> a, b;
+  for (int i = 0; i < 10; ++i) a.push_back(Random::Next());
+  Random::Seed(99);
+  for (int i = 0; i < 10; ++i) b.push_back(Random::Next());
+  EXPECT_EQ(a, b);
+
+  // A stream of its own replays the same draws whatever the shared one is asked meanwhile.
+  RandomStream own(99);
+  std::vector<uint32_t> c;
+  for (int i = 0; i < 10; ++i) {
+    c.push_back(own.Next());
+    Random::Next();
+  }
+  EXPECT_EQ(c, a);
+}
+
+TEST(Guid, IsThirtySixCharactersHyphenatedAndUnique) {
+  std::string a = Guid::NewGuid(), b = Guid::NewGuid();
+  EXPECT_TRUE(std::regex_match(a, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
+  EXPECT_NE(a, b);
+}
+
+TEST(Log, TagsAreStrippedOrColouredAndDebugLinesNeedADebugBuild) {
+  EXPECT_EQ(Log::StripTags("<color=red> FAILED </color> x<b>y</b> a<b"), " FAILED  xy a<b");
+  EXPECT_EQ(Log::ToTerminal("<color=lime>ok</color>"), "\x1b[32mok\x1b[0m");
+  LogCapture log;
+  Log::SetDebugBuild(false);
+  Log::Debug("hidden line");
+  Log::Info("<color=red>shown</color> line");
+  Log::SetDebugBuild(true);
+  Log::Debug("debug line");
+  Log::SetDebugBuild(false);
+  EXPECT_FALSE(log.Contains("hidden line"));
+  EXPECT_TRUE(log.Contains("shown line"));
+  EXPECT_TRUE(log.Contains("debug line"));
+}
+
+TEST(Clock, StampsAreInvariantAndFakeClockHolds) {
+  DateTime t = MakeDateTime(2024, 1, 2, 3, 4, 5, 120);
+  EXPECT_EQ(FormatStamp(t), "2024-01-02 03:04:05");
+  EXPECT_EQ(ParseStamp("2024-01-02 03:04:05"), MakeDateTime(2024, 1, 2, 3, 4, 5));
+  for (const char* bad : {"", "2024-13-02 03:04:05", "02/01/2024 03:04", "2024-01-02T03:04:05"})
+    EXPECT_FALSE(ParseStamp(bad)) << bad;
+  Clock::SetFake(t, 180);
+  EXPECT_EQ(Clock::UtcNow(), t);
+  EXPECT_EQ(Clock::LocalNow(), t + std::chrono::hours(3));
+  EXPECT_EQ(Clock::TimeZoneBaseOffsetMinutes(), 180);
+  Clock::ClearFake();
+}
+
+TEST(MainLoop, PostedTasksRunOnALaterFrameNeverInsideTheCall) {
+  MainLoop::Clear();
+  Lifetimed owner;
+  int ran = 0;
+  MainLoop::Post(&owner, [&] {
+    ++ran;
+    MainLoop::Post(&owner, [&] { ran += 10; });
+  });
+  EXPECT_EQ(ran, 0);
+  MainLoop::RunDue();
+  EXPECT_EQ(ran, 1);
+  MainLoop::RunDue();
+  EXPECT_EQ(ran, 11);
+}
+
+// Leases that end in any order leave the slot on a live stand-in, then on the local one.
+TEST(LentInstance, LeasesEndInAnyOrderWithoutLeavingAGoneObjectInPlace) {
+  struct Service {
+    virtual ~Service() = default;
+    virtual int Id() const { return 0; }
+  };
+  struct StandIn : Service {
+    int id;
+    explicit StandIn(int i) : id(i) {}
+    int Id() const override { return id; }
+  };
+  using Slot = LentInstance<Service, Service>;
+  auto first = std::make_unique<StandIn>(1);
+  auto second = std::make_unique<StandIn>(2);
+  std::optional<Lease> a(Slot::Lend(first.get()));
+  std::optional<Lease> b(Slot::Lend(second.get()));
+  EXPECT_EQ(Slot::Get().Id(), 2);
+  a.reset();  // the older one ends first
+  first.reset();
+  EXPECT_EQ(Slot::Get().Id(), 2);
+  b.reset();
+  second.reset();
+  EXPECT_EQ(Slot::Get().Id(), 0);
+}
+
+// An answer for an owner that has gone is dropped; one with no owner is refused aloud.
+TEST(MainLoop, TasksGoWithTheirOwnerAndATaskWithoutOneIsLogged) {
+  MainLoop::Clear();
+  int ran = 0;
+  auto gone = std::make_unique<Lifetimed>();
+  Lifetimed stays;
+  MainLoop::Post(gone.get(), [&] { ran += 1; });
+  MainLoop::Post(&stays, [&] { ran += 10; }, 2);
+  Callback<void(int)> answer(gone.get(), [&](int v) { ran += v; });
+  MainLoop::Post(&stays, [&, answer] { answer(100); });
+  gone.reset();
+  LogCapture log;
+  MainLoop::Post(static_cast<const Lifetimed*>(nullptr), [&] { ran += 1000; });
+  Callback<void()> ownerless(static_cast<const Lifetimed*>(nullptr), [&] { ran += 1000; });
+  EXPECT_FALSE(ownerless);
+  EXPECT_TRUE(log.Contains("main loop task without an owner"));
+  EXPECT_TRUE(log.Contains("callback without an owner"));
+  for (int i = 0; i < 3; ++i) MainLoop::RunDue();
+  EXPECT_EQ(ran, 10);
+  EXPECT_EQ(MainLoop::Pending(), 0u);
+}
+
+// A task that throws something that is not a std::exception is logged; the tasks after it run.
+TEST(MainLoop, ATaskThatThrowsAnythingIsLoggedAndTheOthersRun) {
+  MainLoop::Clear();
+  Lifetimed owner;
+  int ran = 0;
+  MainLoop::Post(&owner, [] { throw 42; });
+  MainLoop::Post(&owner, [&] { ++ran; });
+  LogCapture log;
+  MainLoop::RunDue();
+  EXPECT_EQ(ran, 1);
+  EXPECT_TRUE(log.Contains("main loop task failed: unknown failure"));
+}
+
+}  // namespace
