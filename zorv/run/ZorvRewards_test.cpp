@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include "foundation/RecordSerializer.h"
+#include "platform/core/Random.h"
+#include "zorv/run/StandInMiniGame.h"
+#include "zorv/run/ZorvGameManager.h"
+#include "zorv/run/ZorvWindows.h"
+#include "zorv/run/records/ZorvCatalogue.h"
+
+using A = ZorvAttribute;
+
+namespace {
+
+// Pop-ups are recorded instead of shown.
+class RecordingHost : public ZorvWindowHost, public platform::Lifetimed {
+ public:
+  std::vector<std::string> texts;
+  std::vector<bool> withAction;
+  void ShowPopUp(const std::string& text, std::vector<ZorvPopUpButton> buttons) override {
+    texts.push_back(text);
+    withAction.push_back(!buttons.empty() && static_cast<bool>(buttons[0].Action));
+  }
+  void CloseLast() override {}
+  void SetLoadScreen(bool) override {}
+};
+
+class Rewards : public ::testing::Test {
+ protected:
+  std::shared_ptr<ZorvGameData> run;
+  platform::Lifetimed owner;
+
+  void SetUp() override {
+    platform::Random::Seed(7);
+    ZorvCatalogue::LoadAll();
+    run = std::make_shared<ZorvGameData>();
+    run->CreateNewGame();
+    ZorvGameManager::GameData = run;
+    ZorvGameManager::purchaseFlag = 0;
+  }
+  void TearDown() override {
+    ZorvGameManager::GameData = nullptr;
+    ZorvCatalogue::Clear();
+  }
+  ZorvPlayerData& sheet() { return *run->PlayerData; }
+  void SetSheetValue(A a, float v) {
+    if (ZorvAttributeData* e = sheet().FindAttribute(a)) e->Val = v;
+    else sheet().CreateData(a, v);
+    sheet().RefreshDictionary();
+  }
+  // The chapter map's node at (row, col), entered and finishing as the current node.
+  std::shared_ptr<NodeData> Enter(const std::shared_ptr<NodeData>& mapNode, NodeType type) {
+    mapNode->NodeType = static_cast<int32_t>(type);
+    run->SetCurrentNode(mapNode->GetSerializable());
+    run->CurrentNode->Status = NodeState::Finishing;
+    return mapNode;
+  }
+  std::shared_ptr<NodeData> NodeWithNext(int32_t chapter) {
+    for (const auto& n : run->Story->Maps[chapter].Nodes)
+      if (n && n->Row >= 0 && !ZorvGameManager::FindNextNodes(*n).empty()) {
+        // A row with a neighbour shows the rows behind being closed.
+        int32_t inRow = 0;
+        for (const auto& m : run->Story->Maps[chapter].Nodes) inRow += m && m->Row == n->Row;
+        if (inRow > 1) return n;
+      }
+    return nullptr;
+  }
+  std::shared_ptr<NodeData> Boss(int32_t chapter) {
+    for (const auto& n : run->Story->Maps[chapter].Nodes)
+      if (n && n->GetNodeType() == NodeType::Boss) return n;
+    return nullptr;
+  }
+};
+
+TEST_F(Rewards, FinishedScreenAppliesTheGoldBonusAndAppendsToPendingRewards) {
+  struct Case {
+    int32_t gold, bonus, pending;
+  };
+  for (Case c : {Case{40, 25, 50}, Case{40, 0, 40}, Case{10, 3, 10}}) {
+    SCOPED_TRACE(c.bonus);
+    SetSheetValue(A::Gold_Bonus, static_cast<float>(c.bonus));
+    ASSERT_EQ(sheet().GoldBonus(), c.bonus);
+    run->EndGameData = std::vector<MiniGameEndData>{{A::ExpTotal, 2}};
+    StandInMiniGame screen;
+    screen.EndGameData = std::vector<MiniGameEndData>{{A::Gold, c.gold}, {A::Gem, 40}};
+    ZorvGameManager::OnMiniGameFinished(&screen);
+    const std::vector<MiniGameEndData> want{{A::ExpTotal, 2}, {A::Gold, c.pending}, {A::Gem, 40}};
+    EXPECT_EQ(*run->EndGameData, want) << "unpaid rewards stay, the bonus touches gold only";
+  }
+}
+
+TEST_F(Rewards, PayoutCreditsEachKindAndEmptiesThePendingList) {
+  const int32_t hpMax = sheet().HPMax();
+  const int32_t exp = sheet().ExpTotal();
+  run->Gold = 5;
+  run->EndGameData = std::vector<MiniGameEndData>{
+      {A::ExpTotal, 2}, {A::HP, 10}, {A::HP_Max, 5}, {A::Gold, 40}, {A::Gold_Bonus, 10}, {A::Gem, 3}, {A::Speed, 99}};
+  ZorvGameManager::CheckEndGameData();
+  EXPECT_EQ(sheet().ExpTotal(), exp + 2);
+  EXPECT_EQ(sheet().HPMax(), hpMax + 15);
+  EXPECT_EQ(run->Gold, 55);
+  EXPECT_EQ(run->Gems, 3);
+  EXPECT_EQ(run->Gold_Earned_In_Game, 50);
+  ASSERT_TRUE(run->EndGameData);
+  EXPECT_TRUE(run->EndGameData->empty());
+}
+
+TEST_F(Rewards, LevelUpPredictionCountsPendingExperience) {
+  SetSheetValue(A::ExpTotal, 5);
+  sheet().RefreshLevel();
+  ASSERT_EQ(sheet().Level(), 2);
+  run->EndGameData.reset();
+  EXPECT_FALSE(ZorvGameManager::WillLevelUp());
+  run->EndGameData = std::vector<MiniGameEndData>{{A::ExpTotal, 2}, {A::ExpTotal, 2}};
+  EXPECT_TRUE(ZorvGameManager::WillLevelUp()) << "5 + 4 reaches 6";
+  run->EndGameData = std::vector<MiniGameEndData>{{A::ExpTotal, 0}};
+  EXPECT_FALSE(ZorvGameManager::WillLevelUp());
+  EXPECT_EQ(ZorvGameManager::GetExpTotalForLevel(0), 0);
+  EXPECT_EQ(ZorvGameManager::GetExpTotalForLevel(4), 12);
+}
+
+TEST_F(Rewards, CompletionUnlocksAheadAndClosesTheRowsBehind) {
+  const auto mapNode = NodeWithNext(0);
+  ASSERT_TRUE(mapNode);
+  Enter(mapNode, NodeType::Chest);
+  ZorvGameManager::OnGameCompleted();
+  EXPECT_EQ(mapNode->GetLockType(), StageLockType::Completed);
+  for (const auto& n : ZorvGameManager::FindNextNodes(*mapNode)) EXPECT_EQ(n->GetLockType(), StageLockType::Unlocked);
+  for (const auto& n : run->Story->Maps[0].Nodes)
+    if (n && n != mapNode && n->Row == mapNode->Row) EXPECT_EQ(n->GetLockType(), StageLockType::Unreachable);
+  EXPECT_FALSE(run->CurrentNode);
+  EXPECT_EQ(run->StoryId, 0);
+
+  // A repeated call, or a node still being played, changes nothing.
+  ZorvGameManager::OnGameCompleted();
+  const auto other = ZorvGameManager::FindNextNodes(*mapNode).front();
+  run->SetCurrentNode(other->GetSerializable());
+  run->CurrentNode->Status = NodeState::InProgress;
+  ZorvGameManager::OnGameCompleted();
+  EXPECT_EQ(other->GetLockType(), StageLockType::Unlocked);
+  EXPECT_TRUE(run->CurrentNode);
+}
+
+TEST_F(Rewards, LastNodeOfAChapterAdvancesTheStory) {
+  const auto boss = Boss(0);
+  ASSERT_TRUE(boss);
+  int batches = 0;
+  ZorvGameManager::OnBossCompleted.Add(&owner, [&] { ++batches; });
+  Enter(boss, NodeType::Boss);
+  ZorvGameManager::OnGameCompleted();
+  EXPECT_EQ(run->StoryId, 1);
+  EXPECT_EQ(run->Story->Maps[0].ArenaLockType, static_cast<int32_t>(StageLockType::Completed));
+  EXPECT_EQ(run->Story->Maps[1].ArenaLockType, 0);
+  EXPECT_EQ(batches, 1);
+  ZorvGameManager::OnBossCompleted.Clear();
+}
+
+TEST_F(Rewards, RecoveryFollowsTheNodeType) {
+  ASSERT_EQ(sheet().HPMax(), 150);
+  ASSERT_EQ(sheet().MPMax(), 50);
+  struct Case {
+    NodeType type;
+    int32_t hp, mp;
+    bool staminaFull, armourFull;
+  };
+  for (Case c : {Case{NodeType::Varrin, 79, 19, true, true}, Case{NodeType::Varrin_Elite, 79, 19, true, true},
+                 Case{NodeType::Boss, 150, 50, true, true}, Case{NodeType::Fire, 150, 50, true, false},
+                 Case{NodeType::Chest, 50, 10, false, false}}) {
+    SCOPED_TRACE(EnumToString(c.type));
+    run->StoryId = 0;
+    SetSheetValue(A::RecoveryAfterBattle_Percent, 20);
+    sheet().AddAttribute(A::HP, -100);
+    sheet().AddAttribute(A::Mana, -40);
+    sheet().AddAttribute(A::SP, -1000);
+    sheet().AddAttribute(A::ARM, -1000);
+    Enter(NodeWithNext(0), c.type);
+    ZorvGameManager::OnGameCompleted();
+    EXPECT_EQ(sheet().HP(), c.hp);
+    EXPECT_EQ(static_cast<int32_t>(sheet().MP()), c.mp);
+    EXPECT_EQ(sheet().SP() == sheet().SPMax(), c.staminaFull);
+    EXPECT_EQ(sheet().ARM() == sheet().ARMMax(), c.armourFull);
+    run->CreateNewGame();
+  }
+}
+
+TEST_F(Rewards, GameOverScoresTheRunAndKeepsTheRecords) {
+  ZorvRecords& rec = *run->GameRecords;
+  rec.Boxers_InGame = 3;
+  rec.Zorv_0_InGame = 1;
+  run->Gold_Earned_In_Game = 250;
+  sheet().TotalHits_Received = 12;
+  rec.Hits_Received = 15;
+  run->Loot = std::make_shared<ZorvLoot>();
+  run->Loot->Items = std::vector<ZorvItemData>{ZorvItemData{}};
+  ZorvGameManager::OnGameOver();
+  EXPECT_TRUE(run->IsGameOver);
+  EXPECT_EQ(run->EndGameScore, 850);
+  EXPECT_EQ(run->EndGameGold, 110);
+  EXPECT_EQ(run->EndHitRate, 0);
+  EXPECT_EQ(run->EndGameHits, 12);
+  EXPECT_EQ(rec.Hits_Received, 12);
+  EXPECT_EQ(rec.High_Score, 850);
+  EXPECT_FALSE(ZorvGameManager::HasLoot()) << "pending loot is lost";
+
+  // A worse run keeps the records; landed punches give the rate.
+  sheet().TotalHits = 8;
+  sheet().TotalHits_Landed = 6;
+  sheet().TotalHits_Received = 20;
+  run->Gold_Earned_In_Game = 0;
+  ZorvGameManager::OnGameOver();
+  EXPECT_EQ(run->EndHitRate, 75);
+  EXPECT_EQ(rec.Hit_Rate, 75);
+  EXPECT_EQ(rec.Hits_Received, 12);
+  EXPECT_EQ(rec.High_Score, 850);
+
+  // The reset keeps the figures for the game-over screen until it has shown them.
+  ZorvGameManager::CheckGameOver();
+  EXPECT_FALSE(run->IsGameOver);
+  EXPECT_EQ(run->EndGameScore, 600);
+  ZorvGameManager::ResetCache();
+  EXPECT_EQ(run->EndGameScore, 0);
+  EXPECT_EQ(run->EndGameGold, 0);
+}
+
+TEST_F(Rewards, FinishedGameRecordsItsFlags) {
+  run->ItemsUsed_Count = 2;
+  ZorvGameManager::OnGameFinished();
+  EXPECT_EQ(run->GameRecords->Complete_Game, 1);
+  EXPECT_TRUE(run->GameRecords->Complete_Game_No_Hit);
+  EXPECT_FALSE(run->GameRecords->Complete_Game_No_Items);
+  EXPECT_TRUE(run->GameRecords->Complete_Game_No_Spells);
+}
+
+TEST_F(Rewards, LootIsHandedOutIntoTheInventory) {
+  std::vector<std::vector<ZorvItemData>> shown;
+  ZorvGameManager::OnLootHandedOut.Add(&owner, [&](const std::vector<ZorvItemData>& l) { shown.push_back(l); });
+  const std::vector<ZorvItemData> none;
+  ZorvGameManager::AddLootItems(&none, true);
+  EXPECT_TRUE(shown.empty());
+  ZorvItemData potion;
+  potion.Name = ZorvItemName::Potion_Red;
+  potion.Level = 1;
+  const std::vector<ZorvItemData> two{potion, potion};
+  ZorvGameManager::AddLootItems(&two, false);
+  EXPECT_TRUE(ZorvGameManager::HasLoot());
+  ZorvGameManager::CheckLoot();
+  EXPECT_FALSE(ZorvGameManager::HasLoot());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].size(), 2u);
+  ASSERT_EQ(run->Inventory->size(), 1u) << "a stackable item stacks";
+  EXPECT_EQ((*run->Inventory)[0].Qty, 2);
+  ZorvGameManager::OnLootHandedOut.Clear();
+}
+
+TEST_F(Rewards, GoldGainGrowsWithLevelAndTriplesForBosses) {
+  for (int i = 0; i < 200; ++i) {
+    const int32_t plain = ZorvGameManager::GetGoldGain(0, BoxerUnitType::Default);
+    EXPECT_GE(plain, 50);
+    EXPECT_LE(plain, 59);
+    const int32_t boss = ZorvGameManager::GetGoldGain(30, BoxerUnitType::Zorv_2);
+    EXPECT_GE(boss, static_cast<int32_t>(2.f * 150));
+    EXPECT_LE(boss, static_cast<int32_t>(2.f * 177));
+  }
+}
+
+}  // namespace
