@@ -263,3 +263,204 @@ TEST_F(Rewards, GoldGainGrowsWithLevelAndTriplesForBosses) {
 }
 
 }  // namespace
+
+namespace {
+
+class Resources : public Rewards {
+ protected:
+  RecordingHost host;
+  void SetUp() override {
+    Rewards::SetUp();
+    ZorvWindows::SetHost(&host, &host);
+  }
+  void TearDown() override {
+    ZorvWindows::SetHost(nullptr, nullptr);
+    Rewards::TearDown();
+  }
+  ZorvItemData Stock(ZorvItemName name, int32_t qty = 3) {
+    ZorvItemData item;
+    item.Name = name;
+    item.Level = 1;
+    item.Qty = qty;
+    return item;
+  }
+};
+
+TEST_F(Resources, LastingHealthLossEndsTheRunOrStopsAtOne) {
+  struct Case {
+    int32_t val;
+    bool temp, canKill;
+    int32_t hp;
+    bool over, event;
+  };
+  for (Case c : {Case{0, false, true, 150, false, false}, Case{-200, false, false, 1, false, true},
+                 Case{-200, false, true, -50, true, true}, Case{-200, true, true, -50, false, true},
+                 Case{-149, false, true, 1, false, true}, Case{40, false, true, 150, false, true}}) {
+    SCOPED_TRACE(testing::Message() << c.val << " temp " << c.temp << " kill " << c.canKill);
+    run->CreateNewGame();
+    ASSERT_EQ(sheet().HP(), 150);
+    int events = 0;
+    ZorvGameManager::OnHPUpdated.Add(&owner, [&] { ++events; });
+    ZorvGameManager::AddHP(c.val, c.temp, c.canKill);
+    ZorvGameManager::OnHPUpdated.Clear();
+    EXPECT_EQ(sheet().HP(), c.hp);
+    EXPECT_EQ(run->IsGameOver, c.over);
+    EXPECT_EQ(events > 0, c.event);
+  }
+}
+
+TEST_F(Resources, GoldNeverGoesBelowZeroAndOnlyGainsCount) {
+  struct Case {
+    int32_t start, val, gold, earned;
+  };
+  for (Case c : {Case{30, -50, 0, 0}, Case{30, 40, 70, 40}, Case{0, 50, 50, 50}, Case{1000, -10000010, 0, 0},
+                 Case{2147483000, 1000, 2147483647, 1000}}) {
+    SCOPED_TRACE(c.val);
+    run->Gold = c.start;
+    run->Gold_Earned_In_Game = run->Gold_Earned_Total = 0;
+    ZorvGameManager::AddGold(c.val);
+    EXPECT_EQ(run->Gold, c.gold);
+    EXPECT_EQ(run->Gold_Earned_In_Game, c.earned);
+    EXPECT_EQ(run->Gold_Earned_Total, c.earned);
+  }
+}
+
+TEST_F(Resources, PurchasesForGoldAndGemsMoveOneUnit) {
+  ZorvItemData potion = Stock(ZorvItemName::Potion_Red);
+  run->Gold = potion.GetCost();
+  ASSERT_GT(run->Gold, 0);
+  EXPECT_TRUE(ZorvGameManager::TryPurchaseItem(potion));
+  EXPECT_EQ(run->Gold, 0) << "exactly the gold held";
+  EXPECT_EQ(potion.Qty, 2);
+  EXPECT_FALSE(ZorvGameManager::TryPurchaseItem(potion));
+  EXPECT_EQ(potion.Qty, 2);
+  ASSERT_EQ(run->Inventory->size(), 1u);
+
+  run->Gems = potion.GetGemCost() - 1;
+  EXPECT_FALSE(ZorvGameManager::TryPurchaseItemGems(potion));
+  run->Gems += 1;
+  EXPECT_TRUE(ZorvGameManager::TryPurchaseItemGems(potion));
+  EXPECT_EQ(run->Gems, 0);
+  EXPECT_EQ(potion.Qty, 1);
+  EXPECT_EQ((*run->Inventory)[0].Qty, 2);
+  EXPECT_EQ(host.texts.size(), 2u) << "one pop-up per failed purchase";
+}
+
+TEST_F(Resources, NotEnoughGoldOffersTheStoreFirstAndEveryThirdAfter) {
+  for (int i = 0; i < 7; ++i) ZorvGameManager::OnNotEnoughGold_PopUp();
+  EXPECT_EQ(host.withAction, (std::vector<bool>{true, false, false, true, false, false, true}));
+}
+
+TEST_F(Resources, UpgradeChargesTheNextLevelAndStopsAtTheTop) {
+  ZorvItemData hat = Stock(ZorvItemName::Hat, 1);
+  run->Gold = 279;
+  ZorvGameManager::UpgradeItem(hat);
+  EXPECT_EQ(hat.Level, 1);
+  run->Gold = 280 + 520;
+  ZorvGameManager::UpgradeItem(hat);
+  ZorvGameManager::UpgradeItem(hat);
+  ZorvGameManager::UpgradeItem(hat);
+  EXPECT_EQ(hat.Level, 3);
+  EXPECT_EQ(run->Gold, 0);
+}
+
+TEST_F(Resources, SlotCountsAndTheFreeArtifactSlot) {
+  for (auto [sheetValue, slots] : {std::pair{0, 1}, std::pair{2, 3}, std::pair{3, 4}, std::pair{7, 4}}) {
+    SetSheetValue(A::SpellSlot, static_cast<float>(sheetValue));
+    EXPECT_EQ(ZorvGameManager::SpellSlotCount(), slots) << sheetValue;
+  }
+  SetSheetValue(A::Artifact_Slot, 1);
+  ASSERT_EQ(ZorvGameManager::ArtifactSlotCount(), 2);
+  ZorvItemData a = Stock(ZorvItemName::Hat, 1);
+  a.ItemSlotId = 0;
+  ZorvItemData b = a;
+  b.ItemSlotId = 5;
+  run->Inventory = std::vector<ZorvItemData>{a, b};
+  EXPECT_EQ(ZorvGameManager::GetAvailableArtifactSlot(), 1) << "slot 5 lies outside the count";
+  (*run->Inventory)[1].ItemSlotId = 1;
+  EXPECT_EQ(ZorvGameManager::GetAvailableArtifactSlot(), -1);
+}
+
+TEST_F(Resources, LearningAFifthSpellFollowsTheSlotRule) {
+  SetSheetValue(A::SpellSlot, 3);
+  run->SpellBook = std::vector<ZorvSpellData>{{ZorvSpellName::Poison, 0, 0, 0},
+                                              {ZorvSpellName::Fireball, 0, 0, 1},
+                                              {ZorvSpellName::Energyball, 0, 0, 2},
+                                              {ZorvSpellName::Thunderbolt, 0, 0, 3}};
+  run->SpellChoice = std::vector<ZorvSpellData>{{ZorvSpellName::FrostBall, 0, 0, -1}};
+  ZorvGameManager::LearnSpell(&(*run->SpellChoice)[0]);
+  ASSERT_EQ(run->SpellBook->size(), 5u);
+  EXPECT_EQ((*run->SpellBook)[4].slotId, -1) << "a new spell with every slot held stays in the book";
+  EXPECT_FALSE(run->SpellChoice) << "the offer is used up";
+
+  ZorvGameManager::LearnSpell(&(*run->SpellBook)[4]);
+  EXPECT_EQ((*run->SpellBook)[4].slotId, 3);
+  EXPECT_EQ((*run->SpellBook)[3].slotId, -1) << "the last slot's holder leaves it";
+
+  ZorvGameManager::UnlearnSpell(&(*run->SpellBook)[1]);
+  EXPECT_EQ((*run->SpellBook)[1].slotId, -1);
+  EXPECT_EQ(run->SpellBook->size(), 5u);
+  ZorvGameManager::LearnSpell(&(*run->SpellBook)[3]);
+  EXPECT_EQ((*run->SpellBook)[3].slotId, 1) << "the lowest free slot";
+
+  // A choice of a spell already in the book learns the book's record.
+  run->SpellChoice = std::vector<ZorvSpellData>{{ZorvSpellName::Fireball, 0, 0, -1}};
+  ZorvGameManager::LearnSpell(&(*run->SpellChoice)[0]);
+  EXPECT_EQ(run->SpellBook->size(), 5u);
+}
+
+TEST_F(Resources, StatDiceRollTwoToSixWithTwoDiceKept) {
+  for (int i = 0; i < 100; ++i) {
+    const int32_t points = ZorvGameManager::GenerateStatPoints(2, 3);
+    EXPECT_GE(points, 2);
+    EXPECT_LE(points, 6);
+    ASSERT_EQ(run->DiceRollStatpoints->size(), 2u);
+    EXPECT_EQ(points, (*run->DiceRollStatpoints)[0].DiceValue + (*run->DiceRollStatpoints)[1].DiceValue + 2);
+  }
+}
+
+// Random completions, payouts, purchases and health changes over many seeds keep the currencies and
+// health in bounds, and the run survives a save and a reload unchanged.
+TEST_F(Resources, RandomRunsStayInBoundsAndReloadEqual) {
+  for (uint64_t seed = 1; seed <= 25; ++seed) {
+    platform::Random::Seed(seed);
+    run->CreateNewGame();
+    for (int step = 0; step < 60; ++step) {
+      switch (platform::Random::Range(0, 6)) {
+        case 0: {
+          StandInMiniGame screen;
+          screen.EndGameData = std::vector<MiniGameEndData>{{A::Gold, platform::Random::Range(-50, 200)},
+                                                            {A::Gem, platform::Random::Range(0, 5)},
+                                                            {A::ExpTotal, platform::Random::Range(0, 4)}};
+          const auto& nodes = run->Story->Maps[std::min(run->StoryId, 2)].Nodes;
+          const auto& node = nodes[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(nodes.size())))];
+          if (node) Enter(node, static_cast<NodeType>(platform::Random::Range(1, 16)));
+          ZorvGameManager::OnMiniGameFinished(&screen);
+          break;
+        }
+        case 1: ZorvGameManager::CheckEndGameData(); break;
+        case 2: ZorvGameManager::AddHP(platform::Random::Range(-120, 120), false, false); break;
+        case 3: ZorvGameManager::AddGold(platform::Random::Range(-500, 500)); break;
+        case 4: {
+          ZorvItemData item = Stock(ZorvItemName::Potion_Red);
+          if (platform::Random::Range(0, 2)) ZorvGameManager::TryPurchaseItem(item);
+          else ZorvGameManager::TryPurchaseItemGems(item);
+          break;
+        }
+        default: ZorvGameManager::Recover(); break;
+      }
+      ASSERT_GE(run->Gold, 0);
+      ASSERT_GE(run->Gems, 0);
+      ASSERT_GE(sheet().HP(), 1);
+      ASSERT_LE(sheet().HP(), sheet().HPMax());
+    }
+    const auto text = RecordSerializer::Serialize(*run);
+    ASSERT_TRUE(text);
+    auto back = RecordSerializer::Deserialize<ZorvGameData>(*text);
+    ASSERT_TRUE(back);
+    back->PlayerData->RefreshDictionary();
+    EXPECT_EQ(RecordSerializer::Serialize(*back), text) << "seed " << seed;
+  }
+}
+
+}  // namespace
