@@ -251,8 +251,6 @@ class ZorvGameManager : public platform::Component {
   // Gold for beating an opponent of that level and kind.
   static int32_t GetGoldGain(int32_t level, BoxerUnitType type);
   static void Recover();
-  // The shop's stock grows by one batch after a boss; the shop economy plugs in here.
-  static platform::Event<> OnBossCompleted;
   // Loot just moved into the inventory, for the loot window.
   static platform::Event<const std::vector<ZorvItemData>&> OnLootHandedOut;
 

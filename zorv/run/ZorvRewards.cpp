@@ -16,8 +16,6 @@
 using platform::Log;
 using A = ZorvAttribute;
 
-platform::Event<> ZorvGameManager::OnBossCompleted;
-
 namespace {
 ZorvRecords& Records(ZorvGameData& run) {
   if (!run.GameRecords) run.GameRecords = std::make_shared<ZorvRecords>();
@@ -105,7 +103,7 @@ void ZorvGameManager::OnGameCompleted() {
       AddSP(100000.f);
       AddMP(100000.f, false, true);
       AddHP(100000);
-      OnBossCompleted.Invoke();
+      ZorvShopManager::UpdateLevelShop();
       break;
     case NodeType::Fire: Recover(); break;
     default: break;

@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "zorv/run/StandInMiniGame.h"
 #include "zorv/run/ZorvGameManager.h"
+#include "zorv/run/ZorvShopManager.h"
 #include "zorv/run/ZorvWindows.h"
 #include "zorv/run/records/ZorvCatalogue.h"
 
@@ -143,15 +144,14 @@ TEST_F(Rewards, CompletionUnlocksAheadAndClosesTheRowsBehind) {
 TEST_F(Rewards, LastNodeOfAChapterAdvancesTheStory) {
   const auto boss = Boss(0);
   ASSERT_TRUE(boss);
-  int batches = 0;
-  ZorvGameManager::OnBossCompleted.Add(&owner, [&] { ++batches; });
+  const int32_t shopLevel = run->ShopLevel;
   Enter(boss, NodeType::Boss);
   ZorvGameManager::OnGameCompleted();
   EXPECT_EQ(run->StoryId, 1);
   EXPECT_EQ(run->Story->Maps[0].ArenaLockType, static_cast<int32_t>(StageLockType::Completed));
   EXPECT_EQ(run->Story->Maps[1].ArenaLockType, 0);
-  EXPECT_EQ(batches, 1);
-  ZorvGameManager::OnBossCompleted.Clear();
+  EXPECT_EQ(run->ShopLevel, std::max(shopLevel + 1, 0)) << "a boss adds a shop batch";
+  EXPECT_EQ(run->ShopLevelCurrent, run->ShopLevel);
 }
 
 TEST_F(Rewards, RecoveryFollowsTheNodeType) {
@@ -460,6 +460,138 @@ TEST_F(Resources, RandomRunsStayInBoundsAndReloadEqual) {
     ASSERT_TRUE(back);
     back->PlayerData->RefreshDictionary();
     EXPECT_EQ(RecordSerializer::Serialize(*back), text) << "seed " << seed;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using Shop = Rewards;
+
+int32_t CountOf(const std::vector<ZorvItemData>& items, std::function<bool(const ZorvItemData&)> pick) {
+  int32_t n = 0;
+  for (const auto& i : items)
+    if (pick(i)) n += i.Qty;
+  return n;
+}
+
+TEST_F(Shop, FirstRestockHoldsOneBatchAndRepeatsUnderTheSameSeed) {
+  auto restock = [&](uint64_t seed) {
+    run = std::make_shared<ZorvGameData>();
+    run->CreateNewGame();
+    ZorvGameManager::GameData = run;
+    platform::Random::Seed(seed);
+    ZorvShopManager::RefreshShop();
+    return *run->AddedShopItems;
+  };
+  for (uint64_t seed : {3u, 11u, 42u}) {
+    SCOPED_TRACE(seed);
+    const auto stock = restock(seed);
+    EXPECT_EQ(run->ShopLevel, 0);
+    EXPECT_EQ(run->ShopLevelCurrent, 0);
+    EXPECT_TRUE(run->HasNewShopItems);
+    auto type = [](ZorvItemType t) { return [t](const ZorvItemData& i) { return i.GetItemType() == t; }; };
+    auto named = [](ZorvItemName n) { return [n](const ZorvItemData& i) { return i.Name == n; }; };
+    const int32_t equipment = CountOf(stock, type(ZorvItemType::Equippable));
+    const int32_t artifacts = CountOf(stock, type(ZorvItemType::Artifact));
+    const int32_t tomes = CountOf(stock, named(ZorvItemName::Tome_Exp));
+    const int32_t bombs = CountOf(stock, named(ZorvItemName::Bomb));
+    const int32_t rations = CountOf(stock, named(ZorvItemName::Ration));
+    const int32_t scrolls = CountOf(stock, type(ZorvItemType::Scroll));
+    const int32_t potions = CountOf(stock, type(ZorvItemType::Potion));
+    EXPECT_TRUE(equipment >= 1 && equipment <= 2) << equipment;
+    EXPECT_TRUE(artifacts >= 1 && artifacts <= 3) << artifacts;
+    EXPECT_TRUE(tomes >= 1 && tomes <= 2) << tomes;
+    EXPECT_TRUE(bombs >= 0 && bombs <= 2) << bombs;
+    EXPECT_TRUE(rations >= 1 && rations <= 2) << rations;
+    EXPECT_TRUE(scrolls >= 0 && scrolls <= 3) << scrolls;
+    EXPECT_TRUE(potions >= 4 && potions <= 7) << "1-3 red and 3-4 drawn: " << potions;
+    for (const auto& i : stock) {
+      if (i.GetItemType() == ZorvItemType::Equippable) EXPECT_EQ(i.Level, 1);
+      EXPECT_LE(i.Level, 3);
+    }
+    ZorvShopManager::RefreshShop();
+    EXPECT_EQ(*run->AddedShopItems, stock) << "nothing more is owed";
+    EXPECT_EQ(restock(seed), stock) << "the same seed stocks the same shop";
+  }
+  ZorvShopManager::UpdateLevelShop();
+  ZorvShopManager::UpdateLevelShop();
+  EXPECT_EQ(run->ShopLevelCurrent, 2);
+}
+
+TEST_F(Shop, StockLevelsFollowTheItemType) {
+  struct Case {
+    ZorvItemName name;
+    int32_t given;
+    int32_t low, high;
+  };
+  for (Case c : {Case{ZorvItemName::Potion_Orange, 0, 0, 0}, Case{ZorvItemName::Potion_Orange, 2, 0, 0},
+                 Case{ZorvItemName::Potion_Red, 2, 2, 2}, Case{ZorvItemName::Potion_Red, 0, 1, 3},
+                 Case{ZorvItemName::Scroll_Red, 2, 1, 3}, Case{ZorvItemName::Hat, 3, 1, 1},
+                 Case{ZorvItemName::Artif_Card, 2, 2, 2}, Case{ZorvItemName::Artif_Card, 0, 1, 3},
+                 Case{ZorvItemName::Tome_Exp, 2, 2, 2}, Case{ZorvItemName::Bomb, 0, 1, 3}}) {
+    SCOPED_TRACE(EnumToString(c.name));
+    run->AddedShopItems.emplace();
+    ZorvShopManager::AddItemToShop(c.name, c.given);
+    ASSERT_EQ(run->AddedShopItems->size(), 1u);
+    EXPECT_GE(run->AddedShopItems->back().Level, c.low);
+    EXPECT_LE(run->AddedShopItems->back().Level, c.high);
+  }
+  run->AddedShopItems.emplace();
+  ZorvShopManager::AddItemToShop(ZorvItemName::Potion_Red, 2);
+  ZorvShopManager::AddItemToShop(ZorvItemName::Potion_Red, 2);
+  ASSERT_EQ(run->AddedShopItems->size(), 1u) << "equal stackable stock merges";
+  EXPECT_EQ(run->AddedShopItems->front().Qty, 2);
+}
+
+TEST_F(Shop, EquipmentLeavesOutWhatThePlayerOwns) {
+  run->Inventory.emplace();
+  for (int32_t i = 1; i <= 6; ++i) {
+    ZorvItemData owned;
+    owned.Name = static_cast<ZorvItemName>(i);
+    run->Inventory->push_back(owned);
+  }
+  run->AddedShopItems.emplace();
+  ZorvShopManager::AddEquipment(2);
+  ASSERT_EQ(run->AddedShopItems->size(), 1u);
+  EXPECT_EQ(run->AddedShopItems->front().Name, ZorvItemName::Hat);
+  run->Inventory->push_back(run->AddedShopItems->front());
+  EXPECT_EQ(ZorvShopManager::GetRandomEquipment().GetItemType(), ZorvItemType::Artifact) << "all owned: an artifact";
+}
+
+TEST_F(Shop, GuessChestOddsAndAnExhaustedPool) {
+  int32_t gold = 0, equipment = 0, lists = 0;
+  for (uint64_t seed = 1; seed <= 200; ++seed) {
+    platform::Random::Seed(seed);
+    const auto list = ZorvShopManager::GetGuessChestList(3, ZorvShopManager::LootType::Chest);
+    ASSERT_EQ(list.size(), 3u);
+    const int32_t eq = CountOf(list, [](const ZorvItemData& i) { return i.GetItemType() == ZorvItemType::Equippable; });
+    const int32_t g = CountOf(list, [](const ZorvItemData& i) { return i.Name == ZorvItemName::Gold; });
+    EXPECT_LE(eq, 1) << "the equipment kind is removed once accepted";
+    for (const auto& i : list)
+      if (i.Name == ZorvItemName::Gold) EXPECT_TRUE(i.Value % 50 == 0 && i.Value >= 50 && i.Value <= 200);
+    EXPECT_EQ(CountOf(list, [](const ZorvItemData& i) { return i.Name == ZorvItemName::Gems; }), 0) << "odds 0";
+    gold += g;
+    equipment += eq;
+    lists += g >= 2;
+  }
+  EXPECT_GT(lists, 0) << "gold stays in the chest pool";
+  EXPECT_GT(equipment, 0);
+  const auto node = ZorvShopManager::GetGuessChestList(20, ZorvShopManager::LootType::Node);
+  EXPECT_EQ(node.size(), 13u) << "every kind once, then the pool is empty";
+}
+
+TEST_F(Shop, ChestGivesAnArtifactAndAtMostOneMore) {
+  for (uint64_t seed = 1; seed <= 60; ++seed) {
+    platform::Random::Seed(seed);
+    run->Inventory.emplace();
+    ZorvShopManager::OpenChest();
+    const auto& inv = *run->Inventory;
+    const int32_t total = CountOf(inv, [](const ZorvItemData&) { return true; });
+    EXPECT_GE(total, 1);
+    EXPECT_LE(total, 2);
+    EXPECT_EQ(CountOf(inv, [](const ZorvItemData& i) { return i.GetItemType() == ZorvItemType::Artifact; }) >= 1, true);
   }
 }
 
