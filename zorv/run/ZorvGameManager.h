@@ -298,6 +298,11 @@ class ZorvGameManager : public platform::Component {
   static void RefreshPassives();
   static void LearnSpell(ZorvSpellData* spell);
   static void UnlearnSpell(ZorvSpellData* spell);
+  // A tome left a choice of spells: the spell window listens.
+  static platform::Event<> OnSpellChoiceOffered;
+  static void CheckForNewSpells();
+  static bool UseItem(const ZorvItemData& item);
+  static void SellItem(const ZorvItemData& item);
   static const ZorvAttributeData* GetAttribute(ZorvAttribute attribute);
   static bool INTAttribute(ZorvAttribute attribute) {
     return attribute == ZorvAttribute::ARM || attribute == ZorvAttribute::ARM_Max || attribute == ZorvAttribute::Armor;

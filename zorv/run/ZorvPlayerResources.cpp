@@ -363,3 +363,13 @@ void ZorvGameManager::UnlearnSpell(ZorvSpellData* spell) {
   spell->slotId = -1;
   OnSpellsUpdated.Invoke();
 }
+
+platform::Event<> ZorvGameManager::OnSpellChoiceOffered;
+
+void ZorvGameManager::CheckForNewSpells() {
+  if (GameData && GameData->SpellChoice && !GameData->SpellChoice->empty()) OnSpellChoiceOffered.Invoke();
+}
+
+bool ZorvGameManager::UseItem(const ZorvItemData& item) { return ZorvShopManager::UseItem(item); }
+
+void ZorvGameManager::SellItem(const ZorvItemData& item) { ZorvShopManager::SellItem(item); }

@@ -596,3 +596,106 @@ TEST_F(Shop, ChestGivesAnArtifactAndAtMostOneMore) {
 }
 
 }  // namespace
+
+namespace {
+
+using ItemUse = Rewards;
+
+TEST_F(ItemUse, EveryItemHasItsEffect) {
+  struct Case {
+    ZorvItemName name;
+    int32_t level;
+    int32_t hp, mp, sp;  // after the use, from 50 health, 10 mana and 0 stamina
+    std::function<void(ZorvGameData&)> more;
+  };
+  const auto nothingMore = [](ZorvGameData&) {};
+  const std::vector<Case> cases{
+      {ZorvItemName::Potion_Red, 1, 90, 10, 0, nothingMore},
+      {ZorvItemName::Potion_Blue, 2, 50, 50, 0, nothingMore},
+      {ZorvItemName::Potion_Green, 1, 50, 10, 30, nothingMore},
+      {ZorvItemName::Potion_Yellow, 1, 50, 10, 0,
+       [](ZorvGameData&) { EXPECT_TRUE(ZorvGameManager::HasBuff(MiniGameEffectType::Buff_Haste)); }},
+      {ZorvItemName::Potion_Orange, 1, 50, 10, 0, nothingMore},
+      {ZorvItemName::Potion_Purple, 1, 50, 10, 0, nothingMore},
+      {ZorvItemName::Bomb, 1, 50, 10, 0, nothingMore},
+      {ZorvItemName::Scroll_Red, 2, 50, 10, 0,
+       [](ZorvGameData& r) { EXPECT_EQ(r.PlayerData->FindAttribute(A::Attribute_0_Strength)->Val, 2); }},
+      {ZorvItemName::Tome_Exp, 1, 50, 10, 0,
+       [](ZorvGameData& r) {
+         ASSERT_TRUE(r.SpellChoice);
+         ASSERT_EQ(r.SpellChoice->size(), 3u);
+         const auto& c = *r.SpellChoice;
+         EXPECT_TRUE(c[0].SpellName != c[1].SpellName && c[1].SpellName != c[2].SpellName &&
+                     c[0].SpellName != c[2].SpellName);
+       }},
+      {ZorvItemName::Ration, 1, 80, 20, 20, nothingMore},
+      {ZorvItemName::Chest_0, 1, 50, 10, 0,
+       [](ZorvGameData& r) {
+         ASSERT_FALSE(r.Inventory->empty());
+         EXPECT_EQ(r.Inventory->front().GetItemType(), ZorvItemType::Artifact);
+       }},
+      {ZorvItemName::Hat, 1, 50, 10, 0, nothingMore},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(EnumToString(c.name));
+    run = std::make_shared<ZorvGameData>();
+    run->CreateNewGame();
+    ZorvGameManager::GameData = run;
+    sheet().AddAttribute(A::HP, -100);
+    sheet().AddAttribute(A::Mana, -40);
+    sheet().AddAttribute(A::SP, -1000);
+    ZorvItemData item;
+    item.Name = c.name;
+    item.Level = c.level;
+    run->Inventory = std::vector<ZorvItemData>{item};
+    EXPECT_TRUE(ZorvGameManager::UseItem(run->Inventory->front()));
+    EXPECT_FALSE(ZorvGameManager::HasItem(c.name)) << "the last unit is gone";
+    EXPECT_EQ(sheet().HP(), c.hp);
+    EXPECT_EQ(static_cast<int32_t>(sheet().MP()), c.mp);
+    EXPECT_EQ(static_cast<int32_t>(sheet().SP()), c.sp);
+    EXPECT_EQ(run->ItemsUsed_Count, 1);
+    EXPECT_EQ(sheet().ItemsUsed, 1);
+    c.more(*run);
+  }
+}
+
+TEST_F(ItemUse, RationHealsLastingAndAUseThatCannotWorkKeepsTheItem) {
+  sheet().AddAttribute(A::HP, -100);
+  ZorvItemData ration;
+  ration.Name = ZorvItemName::Ration;
+  ration.Level = 1;
+  ration.Qty = 2;
+  run->Inventory = std::vector<ZorvItemData>{ration};
+  ZorvGameManager::UseItem(run->Inventory->front());
+  sheet().RefreshDictionary();
+  EXPECT_EQ(sheet().HP(), 80) << "a lasting gain survives the sheet's rebuild";
+  EXPECT_EQ(run->Inventory->front().Qty, 1);
+
+  ZorvItemData flat;
+  flat.Name = ZorvItemName::Potion_Red;
+  flat.Level = 0;
+  run->Inventory = std::vector<ZorvItemData>{flat};
+  EXPECT_FALSE(ZorvGameManager::UseItem(run->Inventory->front())) << "no effect row at level 0";
+  EXPECT_TRUE(ZorvGameManager::HasItem(ZorvItemName::Potion_Red));
+
+  ZorvCatalogue::Spells = {};
+  ZorvItemData tome;
+  tome.Name = ZorvItemName::Tome_Exp;
+  run->Inventory = std::vector<ZorvItemData>{tome};
+  EXPECT_FALSE(ZorvGameManager::UseItem(run->Inventory->front())) << "too few spells to offer";
+  EXPECT_TRUE(ZorvGameManager::HasItem(ZorvItemName::Tome_Exp));
+  EXPECT_EQ(run->ItemsUsed_Count, 1);
+}
+
+TEST_F(ItemUse, SellingCreditsAQuarterOfTheInvestment) {
+  ZorvItemData hat;
+  hat.Name = ZorvItemName::Hat;
+  hat.Level = 2;
+  run->Inventory = std::vector<ZorvItemData>{hat};
+  run->Gold = 0;
+  ZorvGameManager::SellItem(run->Inventory->front());
+  EXPECT_EQ(run->Gold, (340 + 280) / 4);
+  EXPECT_TRUE(run->Inventory->empty());
+}
+
+}  // namespace

@@ -1,12 +1,17 @@
 #include "zorv/run/ZorvShopManager.h"
 
+#include <algorithm>
+
+#include "foundation/AdManager.h"
 #include "foundation/GameMath.h"
 #include "foundation/GameSpecs.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/Updater.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "zorv/arcade/ZorvSounds.h"
 #include "zorv/run/ZorvGameManager.h"
+#include "zorv/run/records/ZorvSpellScriptable.h"
 #include "zorv/run/records/ZorvItemScriptable.h"
 
 using platform::Log;
@@ -304,4 +309,156 @@ void ZorvShopManager::AddToInventoryDirectly(const ZorvItemData& copy) {
   Log::Debug(" Adding new item to inventory!" + entry.ToString());
   run->Inventory->push_back(entry);
   refresh();
+}
+
+bool ZorvShopManager::HasItemInInventory(ZorvItemName itemName) {
+  auto& run = ZorvGameManager::GameData;
+  if (!run || !run->Inventory) return false;
+  for (const ZorvItemData& i : *run->Inventory)
+    if (i.Name == itemName) return true;
+  return false;
+}
+
+void ZorvShopManager::RemoveItemFromInventory(const ZorvItemData& item) {
+  auto& run = ZorvGameManager::GameData;
+  if (!run || !run->Inventory) return;
+  Log::Debug("Trying to remove item: " + item.ToString());
+  auto& inv = *run->Inventory;
+  // The entry itself when the caller holds one, else the first equal one.
+  auto it = std::find_if(inv.begin(), inv.end(), [&](const ZorvItemData& i) { return &i == &item; });
+  if (it == inv.end()) it = std::find(inv.begin(), inv.end(), item);
+  if (it == inv.end()) {
+    Log::Debug("Failed to remove item!");
+  } else if (--it->Qty <= 0) {
+    inv.erase(it);
+    Log::Debug("Item Removed Successfully!");
+  }
+  if (run->PlayerData) run->PlayerData->Refresh();
+}
+
+void ZorvShopManager::SellItem(const ZorvItemData& item) {
+  const ZorvItemData sold = item;
+  ZorvGameManager::AddGold(sold.GetSellPrice());
+  RemoveItemFromInventory(item);
+  ZorvGameManager::SaveGame();
+}
+
+void ZorvShopManager::Swallow() {
+  ZorvSounds::PlayZorvClip(ZorvSounds::GetZorvSoundClip(ZorvSound::ZorvSoundType::Swallow), -1);
+  if (ZorvGameManager::Instance()) Updater::InvokeOnDelay([] { MakeDrinkingComment(); }, 0.15f, ZorvGameManager::Instance());
+}
+
+void ZorvShopManager::MakeDrinkingComment() {
+  if (GameSpecs::IsSuccess(100)) ZorvSounds::PlaySound(ZorvSound::ZorvSoundType::Drinking);
+}
+
+namespace {
+void OneShot(const char* name) {
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot(name, 1);
+}
+
+// Three distinct spells of the catalogue in the order drawn; empty when it holds two or fewer.
+std::vector<ZorvSpellData> DrawSpellChoice() {
+  const auto spells = ZorvGameManager::GetSpells();
+  std::vector<ZorvSpellData> out;
+  if (spells.size() <= 2) {
+    Log::Error("Spell count: " + std::to_string(spells.size()));
+    return out;
+  }
+  std::vector<size_t> picked;
+  while (picked.size() < 3) {
+    const auto at = static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(spells.size())));
+    if (std::find(picked.begin(), picked.end(), at) != picked.end()) continue;
+    picked.push_back(at);
+    out.push_back(spells[at]->GetSpellData());
+  }
+  return out;
+}
+}  // namespace
+
+bool ZorvShopManager::UseItem(const ZorvItemData& held) {
+  auto& run = ZorvGameManager::GameData;
+  if (!run) return false;
+  const ZorvItemData item = held;
+  Log::Debug("Trying to use item: " + item.ToString());
+  const auto asset = item.GetScriptable();
+  if (!asset) {
+    Log::Error("The item " + EnumToString(item.Name) + " has no catalogue entry; it is kept");
+    return false;
+  }
+  const std::vector<ZorvAttributeData> rows = item.GetRelevantAttributes();
+  const bool needsRow = item.Name == N::Potion_Blue || item.Name == N::Potion_Green || item.Name == N::Potion_Red;
+  if (needsRow && rows.empty()) {
+    Log::Error("The potion " + item.ToString() + " has no effect at its level; it is kept");
+    return false;
+  }
+  std::vector<ZorvSpellData> choice;
+  if (item.Name == N::Tome_Exp) {
+    choice = DrawSpellChoice();
+    if (choice.empty()) return false;
+  }
+  if (asset->_itemType == ZorvItemType::Scroll) OneShot("page_flip");
+  const IRunScreen* screen = ZorvGameManager::CurrentScreen();
+  const bool inFight = screen && screen->IsBoxingFight();
+  RemoveItemFromInventory(held);
+  const int32_t first = rows.empty() ? 0 : static_cast<int32_t>(rows.front().Val);
+  switch (item.Name) {
+    case N::Potion_Blue:
+      Swallow();
+      ZorvGameManager::AddMP(static_cast<float>(first), true, true);
+      break;
+    case N::Potion_Green:
+      Swallow();
+      ZorvGameManager::AddSP(static_cast<float>(first), true);
+      break;
+    case N::Potion_Red:
+      Swallow();
+      ZorvGameManager::AddHP(first, true, true);
+      break;
+    case N::Potion_Yellow:
+      ZorvGameManager::AddBuffToPlayer(MiniGameEffectType::Buff_Haste);
+      Swallow();
+      break;
+    case N::Potion_Orange:
+    case N::Potion_Purple:
+    case N::Bomb:
+      OneShot("miss");
+      // The opponent's burn, poison or blast belongs to the fight; outside one the throw misses.
+      if (!inFight) ZorvSounds::PlayError();
+      break;
+    case N::Scroll_Red:
+    case N::Scroll_Green:
+    case N::Scroll_Blue:
+    case N::Scroll_Orange:
+      ZorvSounds::PlayReadIt();
+      if (run->PlayerData)
+        for (const ZorvAttributeData& row : rows) run->PlayerData->AddAttribute(row.Attribute, row.Val, true);
+      break;
+    case N::Tome_Exp:
+      OneShot("page_flip");
+      Log::Debug("Trying to read tome!");
+      run->SpellChoice = std::move(choice);
+      ZorvGameManager::CheckForNewSpells();
+      break;
+    case N::Ration:
+      ZorvSounds::PlaySound(ZorvSound::ZorvSoundType::Eating);
+      ZorvSounds::PlayRation();
+      OneShot("eat");
+      Log::Debug("EAT");
+      for (const ZorvAttributeData& row : rows) {
+        const auto v = static_cast<int32_t>(row.Val);
+        if (row.Attribute == ZorvAttribute::HP) ZorvGameManager::AddHP(v, false, true);
+        else if (row.Attribute == ZorvAttribute::SP) ZorvGameManager::AddSP(static_cast<float>(v), false);
+        else if (row.Attribute == ZorvAttribute::Mana) ZorvGameManager::AddMP(static_cast<float>(v), false, true);
+      }
+      break;
+    case N::Chest_0: OpenChestAtEndOfFrame(); break;
+    case N::Chest_0_Ad: AdManager::ShowRewardAd([] { OpenChestAtEndOfFrame(); }); break;
+    default: break;
+  }
+  ZorvGameManager::OnAttributesRefreshed.Invoke();
+  run->ItemsUsed_Count += 1;
+  if (run->PlayerData) run->PlayerData->ItemsUsed += 1;
+  ZorvGameManager::SaveGame();
+  return true;
 }

@@ -56,4 +56,13 @@ class ZorvShopManager {
   static void AddItemToInventoryFromShop(ZorvItemData& item);
   // One unit into the inventory: stacks on an equal entry, an artifact takes a free slot.
   static void AddToInventoryDirectly(const ZorvItemData& copy);
+  static bool HasItemInInventory(ZorvItemName itemName);
+  // One unit of an inventory entry; the entry goes when its last unit does.
+  static void RemoveItemFromInventory(const ZorvItemData& item);
+  static void SellItem(const ZorvItemData& item);
+  // Uses one unit. A use that cannot take effect keeps the unit; a use that does is saved.
+  // False when nothing was used.
+  static bool UseItem(const ZorvItemData& item);
+  static void Swallow();
+  static void MakeDrinkingComment();
 };
