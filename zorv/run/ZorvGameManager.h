@@ -301,6 +301,17 @@ class ZorvGameManager : public platform::Component {
   // A tome left a choice of spells: the spell window listens.
   static platform::Event<> OnSpellChoiceOffered;
   static void CheckForNewSpells();
+
+  // Debug buttons.
+  void ADDXP100() { AddExp(100); }
+  void Add1000Gold() { AddGold(1000); }
+  void Remove10Gold() { AddGold(-10000010); }
+  void AddHP() { AddHP(10, false, true); }
+  void RemoveHP() { AddHP(-10, false, true); }
+  void AddSP() { AddSP(10, false); }
+  void RemoveSP() { AddSP(-10, false); }
+  void AlmostKill();
+  static void AddAllSpells();
   static bool UseItem(const ZorvItemData& item);
   static void SellItem(const ZorvItemData& item);
   static const ZorvAttributeData* GetAttribute(ZorvAttribute attribute);

@@ -299,10 +299,12 @@ void ZorvGameManager::RefreshPassives() {
   if (GameData->SpellBook) {
     for (const ZorvSpellData& spell : *GameData->SpellBook) {
       if (spell.slotId < 0) continue;
+      Log::Debug(" - Equiped Spell: " + spell.ToString());
       const auto spellEntry = GetScriptableSpell(spell.SpellName);
       if (!spellEntry) continue;
       const auto effect = GetScriptableEffect(spellEntry->_effect);
       if (!effect) continue;
+      Log::Debug("    - Effect found: " + EnumToString(effect->_effect));
       const float len = effect->_length;
       const bool forever = std::fabs(len) < std::max(0.000001f * std::fabs(len), 8.f * std::numeric_limits<float>::min());
       if (effect->_target == ZorvBuffTarget::Self && forever) sheet->Passives->push_back(effect->GetCopy());
@@ -373,3 +375,9 @@ void ZorvGameManager::CheckForNewSpells() {
 bool ZorvGameManager::UseItem(const ZorvItemData& item) { return ZorvShopManager::UseItem(item); }
 
 void ZorvGameManager::SellItem(const ZorvItemData& item) { ZorvShopManager::SellItem(item); }
+
+void ZorvGameManager::AlmostKill() {
+  AddHP(static_cast<int32_t>(0.1f - HP()), false, true);
+}
+
+void ZorvGameManager::AddAllSpells() { Log::Debug("Adding All Spells to SpellBook"); }

@@ -11,7 +11,7 @@
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvShopManager.h"
-#include "zorv/run/ZorvTrophyManager.h"
+#include "zorv/run/ZorvNotificationManager.h"
 
 using platform::Log;
 using A = ZorvAttribute;
@@ -139,7 +139,7 @@ void ZorvGameManager::CheckEndGameData() {
 }
 
 void ZorvGameManager::CheckTrophies() {
-  ZorvTrophyManager::RefreshTrophies();
+  ZorvNotificationManager::CheckTrophies();
   GameCenterManager::RefreshGameCenter();
 }
 

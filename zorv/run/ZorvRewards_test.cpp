@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "zorv/run/StandInMiniGame.h"
 #include "zorv/run/ZorvGameManager.h"
+#include "zorv/run/ZorvNotificationManager.h"
 #include "zorv/run/ZorvShopManager.h"
 #include "zorv/run/ZorvWindows.h"
 #include "zorv/run/records/ZorvCatalogue.h"
@@ -696,6 +697,79 @@ TEST_F(ItemUse, SellingCreditsAQuarterOfTheInvestment) {
   ZorvGameManager::SellItem(run->Inventory->front());
   EXPECT_EQ(run->Gold, (340 + 280) / 4);
   EXPECT_TRUE(run->Inventory->empty());
+}
+
+}  // namespace
+
+namespace {
+
+class RecordingView : public ZorvNotificationView, public platform::Lifetimed {
+ public:
+  std::vector<std::string> shown;
+  void ShowTrophies(std::vector<ZorvTrophyData> list) override {
+    for (const auto& t : list) shown.push_back(EnumToString(t.TrophyName));
+  }
+  void ShowLevelUp() override { shown.push_back("level-up"); }
+};
+
+using Notifications = Rewards;
+
+TEST_F(Notifications, TrophiesInEarningOrderThenLevelUpThenLoot) {
+  RecordingView view;
+  ZorvNotificationManager::SetView(&view, &view);
+  SetSheetValue(A::StatPoint, 0);
+  run->TrophiesEarned.emplace();
+  const std::pair<ZorvTrophyName, int32_t> earned[] = {
+      {ZorvTrophyName::Finish_Game, 3}, {ZorvTrophyName::First_Battle, 1}, {ZorvTrophyName::Defeat_Zorv_0, 2}};
+  for (auto [name, order] : earned) {
+    ZorvTrophyData t;
+    t.TrophyName = name;
+    t.OrderId = order;
+    t.IsFresh = true;
+    run->TrophiesEarned->Add(std::to_string(static_cast<int32_t>(name)), t);
+  }
+  ZorvItemData potion;
+  potion.Name = ZorvItemName::Potion_Red;
+  potion.Level = 1;
+  const std::vector<ZorvItemData> loot{potion};
+  ZorvGameManager::AddLootItems(&loot, false);
+
+  ZorvGameManager::CheckTrophies();
+  std::vector<std::string> ours;
+  for (const auto& s : view.shown)
+    if (s == "Finish_Game" || s == "First_Battle" || s == "Defeat_Zorv_0") ours.push_back(s);
+  EXPECT_EQ(ours, (std::vector<std::string>{"First_Battle", "Defeat_Zorv_0", "Finish_Game"}));
+  EXPECT_TRUE(ZorvNotificationManager::IsActive());
+  EXPECT_TRUE(ZorvGameManager::HasLoot()) << "loot waits for the notices";
+
+  sheet().HasLevelUp = true;
+  ZorvNotificationManager::OnTrophiesCompleted();
+  EXPECT_EQ(view.shown.back(), "level-up");
+  EXPECT_TRUE(ZorvGameManager::HasLoot());
+  ZorvNotificationManager::OnLevelUpCompleted();
+  EXPECT_FALSE(ZorvNotificationManager::IsActive());
+  EXPECT_FALSE(ZorvGameManager::HasLoot());
+  EXPECT_TRUE(ZorvGameManager::HasItem(ZorvItemName::Potion_Red));
+
+  // A later check shows none of them again.
+  view.shown.clear();
+  ZorvGameManager::CheckTrophies();
+  for (const auto& s : view.shown) EXPECT_TRUE(s != "Finish_Game" && s != "First_Battle" && s != "Defeat_Zorv_0") << s;
+  ZorvNotificationManager::SetView(nullptr, nullptr);
+}
+
+TEST_F(Notifications, WithNothingToTellLootWaitsOnlyForUnspentPoints) {
+  ZorvItemData potion;
+  potion.Name = ZorvItemName::Potion_Red;
+  potion.Level = 1;
+  const std::vector<ZorvItemData> loot{potion};
+  SetSheetValue(A::StatPoint, 2);
+  ZorvGameManager::AddLootItems(&loot, false);
+  ZorvNotificationManager::CheckLevelUp();
+  EXPECT_TRUE(ZorvGameManager::HasLoot()) << "the avatar screen's panel hands it over";
+  SetSheetValue(A::StatPoint, 0);
+  ZorvNotificationManager::CheckLevelUp();
+  EXPECT_FALSE(ZorvGameManager::HasLoot());
 }
 
 }  // namespace
