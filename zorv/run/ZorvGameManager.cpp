@@ -391,13 +391,6 @@ void ZorvGameManager::Settle(bool focus) {
   SaveGame();
 }
 
-void ZorvGameManager::OnGameCompleted() {
-  if (!GameData || !GameData->CurrentNode) return;
-  if (GameData->CurrentNode->Status != NodeState::Finishing) return;
-  GameData->CurrentNode->Status = NodeState::Completed;
-  GameData->CurrentNode = nullptr;
-}
-
 int32_t ZorvGameManager::GetHighScore() {
   if (!GameData) return 0;
   if (!GameData->GameRecords) GameData->GameRecords = std::make_shared<ZorvRecords>();

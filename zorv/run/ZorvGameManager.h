@@ -229,6 +229,96 @@ class ZorvGameManager : public platform::Component {
     return ZorvCatalogue::GetScriptableEffect(type);
   }
   static void LoadSpells();
+
+  // Pays out the pending rewards of finished screens.
+  static void CheckEndGameData();
+  static void CheckTrophies();
+  // Ends the run: score and end-of-run figures (the run is saved by the report that follows).
+  static void OnGameOver();
+  // Resets and saves a run that is over.
+  static void CheckGameOver();
+  // Clears the end-of-run figures once the game-over screen has shown them.
+  static void ResetCache();
+  // Records a completed game.
+  static void OnGameFinished();
+  static void AddLootItems(const std::vector<ZorvItemData>* list, bool checkForLoot);
+  static void CheckLoot();
+  static bool HasLoot();
+  void AddChest();
+  static void AddExp(int32_t value);
+  static bool WillLevelUp();
+  static int32_t GetExpTotalForLevel(int32_t level);
+  static int32_t GetExperienceGain() { return 1; }
+  // Gold for beating an opponent of that level and kind.
+  static int32_t GetGoldGain(int32_t level, BoxerUnitType type);
+  static void Recover();
+  // Loot just moved into the inventory, for the loot window.
+  static platform::Event<const std::vector<ZorvItemData>&> OnLootHandedOut;
+
+  // Player resources.
+  static void AddHP(int32_t val, bool temp = false, bool canKill = true);
+  static void AddSP(float val, bool temp = false);
+  static void AddMP(float val, bool temp = false, bool withScrollEffect = false);
+  static void AddARM(int32_t val, bool temp = false);
+  static void RefreshArmor();
+  static float HP();
+  static float SP();
+  static float HPRatio();
+  static float SPRatio();
+  static float APRatio();
+  static float MPRatio();
+  static int32_t PLAYER_DMG();
+  static int32_t CRICITAL();
+  static int32_t Gold() { return GameData ? GameData->Gold : 0; }
+  static int32_t Gems() { return GameData ? GameData->Gems : 0; }
+  static void AddGold(int32_t val);
+  static void AddGems(int32_t val);
+  static float GetPlayerAttributeValue(ZorvAttribute attribute);
+  static bool TryPurchaseItem(ZorvItemData& item);
+  static bool TryPurchaseItemGems(ZorvItemData& item);
+  // The not-enough-gold pop-up's button asks for the gold store.
+  static platform::Event<> OnStoreRequested;
+  static void OnNotEnoughGold_PopUp();
+  static void OnNotEnoughGem_PopUp();
+  static void PlayNotEnoughMoney();
+  static void UpgradeItem(ZorvItemData& item);
+  static int32_t SellAllItems();
+  static std::vector<ZorvItemData> GetInventory();
+  static std::vector<ZorvItemData> GetShopItems();
+  static const ZorvItemData* FindItemInInventory(ZorvItemName itemName);
+  static bool HasItem(ZorvItemName itemName);
+  static bool HasItemInShop(ZorvItemName itemName);
+  static int32_t SpellSlotCount();
+  static int32_t ArtifactSlotCount();
+  static int32_t GetAvailableArtifactSlot();
+  static void AddBuff(const std::optional<ZorvEffectInformation>& buff);
+  static void RemoveBuff(const std::optional<ZorvEffectInformation>& buff);
+  void ApplyBuffInterval(const ZorvEffectInformation& buff) { OnBuffInterval.Invoke(buff); }
+  static bool HasBuff(MiniGameEffectType buff);
+  static void AddBuffToPlayer(MiniGameEffectType e);
+  static void RefreshPassives();
+  static void LearnSpell(ZorvSpellData* spell);
+  static void UnlearnSpell(ZorvSpellData* spell);
+  // A tome left a choice of spells: the spell window listens.
+  static platform::Event<> OnSpellChoiceOffered;
+  static void CheckForNewSpells();
+
+  // Debug buttons.
+  void ADDXP100() { AddExp(100); }
+  void Add1000Gold() { AddGold(1000); }
+  void Remove10Gold() { AddGold(-10000010); }
+  void AddHP() { AddHP(10, false, true); }
+  void RemoveHP() { AddHP(-10, false, true); }
+  void AddSP() { AddSP(10, false); }
+  void RemoveSP() { AddSP(-10, false); }
+  void AlmostKill();
+  static void AddAllSpells();
+  static bool UseItem(const ZorvItemData& item);
+  static void SellItem(const ZorvItemData& item);
+  static const ZorvAttributeData* GetAttribute(ZorvAttribute attribute);
+  static bool INTAttribute(ZorvAttribute attribute) {
+    return attribute == ZorvAttribute::ARM || attribute == ZorvAttribute::ARM_Max || attribute == ZorvAttribute::Armor;
+  }
   static auto& ScriptableItems() { return ZorvCatalogue::Items; }
   static auto& ScriptableSpells() { return ZorvCatalogue::Spells; }
   static auto& ScriptableEffects() { return ZorvCatalogue::Effects; }

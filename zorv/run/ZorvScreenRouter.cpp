@@ -182,16 +182,6 @@ void ZorvGameManager::OnMiniGameEntered(const MiniGame* mini) {
   if (mini && mini->Type() == MiniGameType::TapScreen) GameStarted = true;
 }
 
-void ZorvGameManager::OnMiniGameFinished(MiniGame* mini) {
-  if (!mini || !GameData) return;
-  if (mini->EndGameData) {
-    if (!GameData->EndGameData) GameData->EndGameData.emplace();
-    for (const MiniGameEndData& d : *mini->EndGameData) GameData->EndGameData->push_back(d);
-  }
-  OnGameCompleted();
-  SaveGame();
-}
-
 bool ZorvGameManager::TryCheckCutscenes() {
   if (instance && instance->CutscenesBlocked()) return false;
   auto* queue = GameData && GameData->Cutscenes ? &*GameData->Cutscenes : nullptr;
