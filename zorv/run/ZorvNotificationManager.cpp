@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvTrophyManager.h"
 

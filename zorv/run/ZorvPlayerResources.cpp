@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <limits>
 
-#include "foundation/GameSpecs.h"
+#include "foundation/records/GameSpecs.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/Updater.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "zorv/arcade/ZorvSounds.h"
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/ZorvGameManager.h"

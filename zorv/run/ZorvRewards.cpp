@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "zorv/run/GameCenterManager.h"
 #include "zorv/run/MiniGame.h"
 #include "zorv/run/MiniGameManager.h"

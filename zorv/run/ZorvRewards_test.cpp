@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/RecordSerializer.h"
-#include "platform/core/Random.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Random.h"
 #include "zorv/run/StandInMiniGame.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvNotificationManager.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "foundation/AdManager.h"
-#include "foundation/GameMath.h"
-#include "foundation/GameSpecs.h"
+#include "foundation/records/GameMath.h"
+#include "foundation/records/GameSpecs.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/Updater.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "zorv/arcade/ZorvSounds.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/records/ZorvSpellScriptable.h"
