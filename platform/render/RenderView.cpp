@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <list>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/application/Application.h"
 #include "platform/render/Camera.h"
@@ -45,61 +48,163 @@ inline void BlendOver(uint32_t& d, uint32_t src) {
   d = rb | (ag << 8);
 }
 
-// One row of a turned picture: `count` pixels from `out`, the source stepped in 16.16 fixed point.
-struct RasterRun {
-  uint32_t* out;
-  int count;
-  int32_t fx, fy, dfx, dfy;
-  const uint32_t* src;
-  int pitch;
-  int x0, x1, y0, y1;  // the source rectangle, inclusive
-  SDL_Color color;
-};
-
-template <bool Clamp, bool Add, bool White>
-void BlendRunAs(const RasterRun& r) {
-  int32_t fx = r.fx, fy = r.fy;
+// One row of a turned picture, `count` pixels blended from `src` (in order) onto `out`.
+template <bool Add, bool White>
+void BlendRowAs(uint32_t* out, const uint32_t* src, int count, SDL_Color c) {
   int i = 0;
   if constexpr (!Add) {
     // Four at a time: a group all opaque is one copy, all clear is nothing (most of a picture).
-    for (; i + 4 <= r.count; i += 4) {
+    for (; i + 4 <= count; i += 4) {
       uint32_t q[4];
-      for (int k = 0; k < 4; ++k) {
-        int px = (fx + r.dfx * k) >> 16, py = (fy + r.dfy * k) >> 16;
-        if constexpr (Clamp) px = std::clamp(px, r.x0, r.x1), py = std::clamp(py, r.y0, r.y1);
-        q[k] = r.src[static_cast<ptrdiff_t>(py) * r.pitch + px];
-        if constexpr (!White) q[k] = Tinted(q[k], r.color);
-      }
+      for (int k = 0; k < 4; ++k) q[k] = White ? src[i + k] : Tinted(src[i + k], c);
       const uint32_t all = q[0] & q[1] & q[2] & q[3], any = q[0] | q[1] | q[2] | q[3];
       if (all >= 0xff000000u) {
-        std::memcpy(r.out + i, q, sizeof q);
+        std::memcpy(out + i, q, sizeof q);
       } else if ((any >> 24) != 0) {
-        for (int k = 0; k < 4; ++k) BlendOver(r.out[i + k], q[k]);
+        for (int k = 0; k < 4; ++k) BlendOver(out[i + k], q[k]);
       }
-      fx += r.dfx * 4, fy += r.dfy * 4;
     }
   }
-  for (; i < r.count; ++i, fx += r.dfx, fy += r.dfy) {
-    int px = fx >> 16, py = fy >> 16;
-    if constexpr (Clamp) px = std::clamp(px, r.x0, r.x1), py = std::clamp(py, r.y0, r.y1);
-    uint32_t src = r.src[static_cast<ptrdiff_t>(py) * r.pitch + px];
-    if constexpr (!White) src = Tinted(src, r.color);
-    const uint32_t sa = src >> 24;
+  for (; i < count; ++i) {
+    const uint32_t s = White ? src[i] : Tinted(src[i], c);
+    const uint32_t sa = s >> 24;
     if (sa == 0) continue;
-    uint32_t& d = r.out[i];
+    uint32_t& d = out[i];
     if constexpr (Add) {
       const uint32_t dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
-      d = (d & 0xff000000u) | (std::min(255u, dr + Mul255((src >> 16) & 0xff, sa)) << 16) |
-          (std::min(255u, dg + Mul255((src >> 8) & 0xff, sa)) << 8) | std::min(255u, db + Mul255(src & 0xff, sa));
+      d = (d & 0xff000000u) | (std::min(255u, dr + Mul255((s >> 16) & 0xff, sa)) << 16) |
+          (std::min(255u, dg + Mul255((s >> 8) & 0xff, sa)) << 8) | std::min(255u, db + Mul255(s & 0xff, sa));
     } else {
-      BlendOver(d, src);
+      BlendOver(d, s);
     }
   }
 }
 
-template <bool Clamp, bool Add>
-void BlendRun(const RasterRun& r, bool white) {
-  white ? BlendRunAs<Clamp, Add, true>(r) : BlendRunAs<Clamp, Add, false>(r);
+void BlendRow(uint32_t* out, const uint32_t* src, int count, SDL_Color c, bool add) {
+  const bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  if (add)
+    white ? BlendRowAs<true, true>(out, src, count, c) : BlendRowAs<true, false>(out, src, count, c);
+  else
+    white ? BlendRowAs<false, true>(out, src, count, c) : BlendRowAs<false, false>(out, src, count, c);
+}
+
+// A turned parallelogram of a picture laid on the target's pixel grid. Everything below depends only
+// on the corners relative to a whole-pixel origin, held in 1/256 pixel, so the same key always gives
+// the same pixels wherever on the target the picture lands.
+struct TurnedKey {
+  uint64_t texture = 0;
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  uint32_t uv[4] = {};     // the float bits of u0, v0, u1, v1 (flips)
+  int32_t g[6] = {};       // corner 0 from the origin, then p0 → p1 and p0 → p3
+  bool operator==(const TurnedKey&) const = default;
+};
+
+struct TurnedKeyHash {
+  size_t operator()(const TurnedKey& k) const {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(k.texture);
+    mix(static_cast<uint32_t>(k.sx)), mix(static_cast<uint32_t>(k.sy)), mix(static_cast<uint32_t>(k.sw)), mix(static_cast<uint32_t>(k.sh));
+    for (uint32_t v : k.uv) mix(v);
+    for (int32_t v : k.g) mix(static_cast<uint32_t>(v));
+    return static_cast<size_t>(h);
+  }
+};
+
+struct TurnedShape {
+  // Local rows [ly0, ly1) and columns [lx0, lx1) that can hold pixels.
+  int ly0, ly1, lx0, lx1;
+  float p0x, p0y, dsdx, dsdy, dtdx, dtdy, xs0, xsS, ys0, ysT;
+  int32_t dfx, dfy;
+  int sx0, sx1, sy0, sy1;  // the source rectangle, inclusive
+  const uint32_t* src;
+  int pitch;
+
+  // The pixels of local row `ly`: columns [xa, xb) and the source position at xa in 16.16 fixed point.
+  bool Row(int ly, int& xa, int& xb, int32_t& fx, int32_t& fy) const {
+    // The range of x where a value that grows by `step` per pixel from `at` stays in [0, 1).
+    auto span = [](float at, float step, float& lo, float& hi) {
+      if (std::fabs(step) < 1e-9f) {
+        if (at < 0 || at >= 1) lo = 1, hi = 0;
+        return;
+      }
+      const float inv = 1 / step;
+      float a = -at * inv, b = (1 - at) * inv;
+      if (a > b) std::swap(a, b);
+      lo = std::max(lo, a), hi = std::min(hi, b);
+    };
+    const float qy = static_cast<float>(ly) + 0.5f - p0y, qx0 = 0.5f - p0x;
+    const float sRow = dsdx * qx0 + dsdy * qy, tRow = dtdx * qx0 + dtdy * qy;
+    float lo = static_cast<float>(lx0), hi = static_cast<float>(lx1);
+    span(sRow, dsdx, lo, hi);
+    span(tRow, dtdx, lo, hi);
+    xa = std::max(lx0, static_cast<int>(std::ceil(lo))), xb = std::min(lx1, static_cast<int>(std::ceil(hi)));
+    if (xa >= xb) return false;
+    const float sA = sRow + dsdx * static_cast<float>(xa), tA = tRow + dtdx * static_cast<float>(xa);
+    fx = static_cast<int32_t>((xs0 + xsS * sA) * 65536.f), fy = static_cast<int32_t>((ys0 + ysT * tA) * 65536.f);
+    return true;
+  }
+
+  template <bool Clamp>
+  void SampleAs(uint32_t* out, int count, int32_t fx, int32_t fy) const {
+    for (int i = 0; i < count; ++i, fx += dfx, fy += dfy) {
+      int px = fx >> 16, py = fy >> 16;
+      if constexpr (Clamp) px = std::clamp(px, sx0, sx1), py = std::clamp(py, sy0, sy1);
+      out[i] = src[static_cast<ptrdiff_t>(py) * pitch + px];
+    }
+  }
+  // `count` source pixels from (fx, fy) onwards.
+  void Sample(uint32_t* out, int count, int32_t fx, int32_t fy) const {
+    // Both ends inside the rectangle: every pixel between them is (the steps are linear).
+    const int32_t lastX = (fx + dfx * (count - 1)) >> 16, lastY = (fy + dfy * (count - 1)) >> 16;
+    const bool inside = std::min(fx >> 16, lastX) >= sx0 && std::max(fx >> 16, lastX) <= sx1 &&
+                        std::min(fy >> 16, lastY) >= sy0 && std::max(fy >> 16, lastY) <= sy1;
+    inside ? SampleAs<false>(out, count, fx, fy) : SampleAs<true>(out, count, fx, fy);
+  }
+};
+
+// A turned picture ready to blend: its rows' pixels, packed. A key seen once only holds its place
+// (a spinning picture never comes back at the same angle, and would pay for copies it never reuses).
+struct TurnedCopy {
+  struct Row {
+    int xa, count, offset;
+    int solidFrom, solidTo;  // the longest run of opaque pixels in the row (a plain copy when untinted)
+  };
+  bool ghost = true;
+  int ly0 = 0;
+  std::vector<Row> rows;
+  std::vector<uint32_t> pixels;
+  size_t bytes = 0;
+};
+
+constexpr size_t kCopyOverhead = 160;  // key, list and index nodes of one entry
+
+struct TurnedCache {
+  size_t budget = size_t{16} << 20;
+  size_t bytes = 0;
+  size_t kept = 0;
+  std::list<std::pair<TurnedKey, TurnedCopy>> order;  // most recently used first
+  std::unordered_map<TurnedKey, std::list<std::pair<TurnedKey, TurnedCopy>>::iterator, TurnedKeyHash> index;
+
+  void Trim() {
+    while (bytes > budget && !order.empty()) {
+      auto& last = order.back();
+      bytes -= last.second.bytes;
+      if (!last.second.ghost) --kept;
+      index.erase(last.first);
+      order.pop_back();
+    }
+  }
+  void Clear() {
+    order.clear();
+    index.clear();
+    bytes = kept = 0;
+  }
+};
+
+TurnedCache& Cache() {
+  static TurnedCache* c = new TurnedCache();  // outlives static destructors of pictures
+  return *c;
 }
 
 constexpr float kBloomScale = 1.35f;
@@ -135,15 +240,26 @@ RenderView::RenderView(SDL_Renderer* renderer, const Camera& camera, int width, 
   }
 }
 
-bool RenderView::RasterParallelogram(SDL_Surface* source, float u0, float v0, float u1, float v1, const SDL_FPoint p[4],
+void TurnedCopies::SetBudget(size_t bytes) {
+  Cache().budget = bytes;
+  Cache().Trim();
+}
+size_t TurnedCopies::Budget() { return Cache().budget; }
+size_t TurnedCopies::Bytes() { return Cache().bytes; }
+size_t TurnedCopies::Kept() { return Cache().kept; }
+void TurnedCopies::Clear() { Cache().Clear(); }
+
+bool RenderView::RasterParallelogram(Texture& owner, float u0, float v0, float u1, float v1, const SDL_FPoint p[4],
                                      const SDL_FRect& srcRect, SDL_Color c, SDL_BlendMode blend) {
+  SDL_Surface* source = owner.Surface();
   if (!_target || !source || source->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(source)) return false;
   if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
   // Corner 0 is the picture's (u0, v1), 1 is (u1, v1), 3 is (u0, v0); corner 2 follows from them.
   const float ax = p[1].x - p[0].x, ay = p[1].y - p[0].y, bx = p[3].x - p[0].x, by = p[3].y - p[0].y;
   if (std::fabs((p[2].x - p[1].x) - bx) > 0.05f || std::fabs((p[2].y - p[1].y) - by) > 0.05f) return false;
-  const float det = ax * by - ay * bx;
-  if (std::fabs(det) < 0.25f) return false;
+  constexpr float kFar = 1e6f;  // beyond this the 1/256-pixel corners no longer fit
+  for (int i = 0; i < 4; ++i)
+    if (!(std::fabs(p[i].x) < kFar && std::fabs(p[i].y) < kFar)) return false;
 
   SDL_Rect clip{0, 0, _target->w, _target->h};
   if (SDL_RenderIsClipEnabled(_sdl)) {
@@ -156,68 +272,166 @@ bool RenderView::RasterParallelogram(SDL_Surface* source, float u0, float v0, fl
     minX = std::min(minX, p[i].x), maxX = std::max(maxX, p[i].x);
     minY = std::min(minY, p[i].y), maxY = std::max(maxY, p[i].y);
   }
-  const int y0 = std::max(clip.y, static_cast<int>(std::floor(minY))), y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)));
-  if (y0 >= y1) return true;
+  if (maxX < static_cast<float>(clip.x) - 1 || minX > static_cast<float>(clip.x + clip.w) + 1 ||
+      maxY < static_cast<float>(clip.y) - 1 || minY > static_cast<float>(clip.y + clip.h) + 1)
+    return true;
+  const int ox = static_cast<int>(std::floor(minX)), oy = static_cast<int>(std::floor(minY));
+
+  TurnedKey key;
+  key.texture = owner.Id();
+  key.sx = static_cast<int>(srcRect.x), key.sy = static_cast<int>(srcRect.y);
+  key.sw = static_cast<int>(srcRect.w), key.sh = static_cast<int>(srcRect.h);
+  const float uv[4] = {u0, v0, u1, v1};
+  std::memcpy(key.uv, uv, sizeof uv);
+  auto fixed = [](float v) { return static_cast<int32_t>(std::lround(v * 256.f)); };
+  key.g[0] = fixed(p[0].x - static_cast<float>(ox)), key.g[1] = fixed(p[0].y - static_cast<float>(oy));
+  key.g[2] = fixed(ax), key.g[3] = fixed(ay), key.g[4] = fixed(bx), key.g[5] = fixed(by);
+
+  TurnedShape shape{};
+  shape.p0x = static_cast<float>(key.g[0]) / 256, shape.p0y = static_cast<float>(key.g[1]) / 256;
+  const float qax = static_cast<float>(key.g[2]) / 256, qay = static_cast<float>(key.g[3]) / 256;
+  const float qbx = static_cast<float>(key.g[4]) / 256, qby = static_cast<float>(key.g[5]) / 256;
+  const float det = qax * qby - qay * qbx;
+  if (std::fabs(det) < 0.25f) return false;
+  {
+    const float xs[4] = {shape.p0x, shape.p0x + qax, shape.p0x + qax + qbx, shape.p0x + qbx};
+    const float ys[4] = {shape.p0y, shape.p0y + qay, shape.p0y + qay + qby, shape.p0y + qby};
+    shape.lx0 = static_cast<int>(std::floor(*std::min_element(xs, xs + 4)));
+    shape.lx1 = static_cast<int>(std::ceil(*std::max_element(xs, xs + 4)));
+    shape.ly0 = static_cast<int>(std::floor(*std::min_element(ys, ys + 4)));
+    shape.ly1 = static_cast<int>(std::ceil(*std::max_element(ys, ys + 4)));
+  }
+  // Screen pixel centre → (s, t) across the quad: s along p0→p1, t along p0→p3.
+  shape.dsdx = qby / det, shape.dsdy = -qbx / det, shape.dtdx = -qay / det, shape.dtdy = qax / det;
+  // (s, t) → source pixel.
+  const float tw = static_cast<float>(source->w), th = static_cast<float>(source->h);
+  shape.xs0 = u0 * tw, shape.xsS = (u1 - u0) * tw, shape.ys0 = v1 * th, shape.ysT = (v0 - v1) * th;
+  shape.sx0 = key.sx, shape.sx1 = key.sx + key.sw - 1, shape.sy0 = key.sy, shape.sy1 = key.sy + key.sh - 1;
+  if (shape.sx0 < 0 || shape.sy0 < 0 || shape.sx1 >= source->w || shape.sy1 >= source->h || shape.sx0 > shape.sx1 ||
+      shape.sy0 > shape.sy1)
+    return false;
+  shape.dfx = static_cast<int32_t>(shape.xsS * shape.dsdx * 65536.f), shape.dfy = static_cast<int32_t>(shape.ysT * shape.dtdx * 65536.f);
+  shape.src = static_cast<const uint32_t*>(source->pixels);
+  shape.pitch = source->pitch / 4;
 
   SDL_RenderFlush(_sdl);  // what was queued before lies under this picture
 
-  // Screen pixel centre → (s, t) across the quad: s along p0→p1, t along p0→p3.
-  const float dsdx = by / det, dsdy = -bx / det, dtdx = -ay / det, dtdy = ax / det;
-  // (s, t) → source pixel.
-  const float tw = static_cast<float>(source->w), th = static_cast<float>(source->h);
-  const float xs0 = u0 * tw, xsS = (u1 - u0) * tw, ys0 = v1 * th, ysT = (v0 - v1) * th;
-  const int sx0 = static_cast<int>(srcRect.x), sx1 = static_cast<int>(srcRect.x + srcRect.w) - 1;
-  const int sy0 = static_cast<int>(srcRect.y), sy1 = static_cast<int>(srcRect.y + srcRect.h) - 1;
-  if (sx0 < 0 || sy0 < 0 || sx1 >= source->w || sy1 >= source->h || sx0 > sx1 || sy0 > sy1) return false;
-  const int srcPitch = source->pitch / 4, dstPitch = _target->pitch / 4;
-  const auto* srcPixels = static_cast<const uint32_t*>(source->pixels);
-  // Turned reads jump between rows, which defeats the hardware's prefetch: ask for the rows first.
-  for (int y = sy0; y <= sy1; ++y)
-    for (int x = sx0; x <= sx1; x += 16) __builtin_prefetch(srcPixels + static_cast<ptrdiff_t>(y) * srcPitch + x);
+  const int dstPitch = _target->pitch / 4;
   auto* dstPixels = static_cast<uint32_t*>(_target->pixels);
   const bool add = blend == SDL_BLENDMODE_ADD;
-  const bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-
-  // The range of x where a value that grows by `step` per pixel from `at` stays in [0, 1).
-  auto span = [](float at, float step, float& lo, float& hi) {
-    if (std::fabs(step) < 1e-9f) {
-      if (at < 0 || at >= 1) lo = 1, hi = 0;
-      return;
-    }
-    const float inv = 1 / step;
-    float a = -at * inv, b = (1 - at) * inv;
-    if (a > b) std::swap(a, b);
-    lo = std::max(lo, a), hi = std::min(hi, b);
+  // Local columns [xa, xa + count) of local row ly, cut to the clip: the first pixel to draw and how many.
+  auto cut = [&](int ly, int xa, int count, int& skip, int& n) {
+    const int y = oy + ly;
+    if (y < clip.y || y >= clip.y + clip.h) return false;
+    const int x0 = std::max(clip.x, ox + xa), x1 = std::min(clip.x + clip.w, ox + xa + count);
+    if (x0 >= x1) return false;
+    skip = x0 - (ox + xa), n = x1 - x0;
+    return true;
   };
-  for (int y = y0; y < y1; ++y) {
-    const float qy = static_cast<float>(y) + 0.5f - p[0].y;
-    // At pixel centre x + 0.5 (x counted from 0): s = sRow + dsdx * x.
-    const float qx0 = 0.5f - p[0].x;
-    const float sRow = dsdx * qx0 + dsdy * qy, tRow = dtdx * qx0 + dtdy * qy;
-    float lo = static_cast<float>(clip.x), hi = static_cast<float>(clip.x + clip.w);
-    span(sRow, dsdx, lo, hi);
-    span(tRow, dtdx, lo, hi);
-    const int xa = std::max(clip.x, static_cast<int>(std::ceil(lo))), xb = std::min(clip.x + clip.w, static_cast<int>(std::ceil(hi)));
-    if (xa >= xb) continue;
+
+  // Rows of the target lie far apart: ask for the lines a few rows down before they are written.
+  auto ahead = [&](int ly, int lx, int n) {
+    const int y = oy + ly + 4;
+    if (y >= clip.y + clip.h) return;
     uint32_t* row = dstPixels + static_cast<ptrdiff_t>(y) * dstPitch;
-    // Rows of the target lie far apart: ask for the lines a few rows down before they are written.
-    if (y + 4 < y1) {
-      uint32_t* ahead = row + 4 * static_cast<ptrdiff_t>(dstPitch);
-      for (int x = std::max(clip.x, xa - 8); x < std::min(clip.x + clip.w, xb + 8); x += 16) __builtin_prefetch(ahead + x, 1);
+    const int x0 = std::max(clip.x, ox + lx - 8), x1 = std::min(clip.x + clip.w, ox + lx + n + 8);
+    for (int x = x0; x < x1; x += 16) __builtin_prefetch(row + x, 1);
+  };
+
+  TurnedCache& cache = Cache();
+  TurnedCopy* copy = nullptr;
+  if (cache.budget > 0) {
+    auto found = cache.index.find(key);
+    if (found == cache.index.end()) {
+      cache.order.emplace_front(key, TurnedCopy{});
+      cache.order.front().second.bytes = kCopyOverhead;
+      cache.index.emplace(key, cache.order.begin());
+      cache.bytes += kCopyOverhead;
+      cache.Trim();
+    } else {
+      cache.order.splice(cache.order.begin(), cache.order, found->second);
+      TurnedCopy& entry = cache.order.front().second;
+      if (entry.ghost) {
+        // Seen before: worth keeping, when it fits.
+        std::vector<TurnedCopy::Row> rows;
+        rows.reserve(static_cast<size_t>(shape.ly1 - shape.ly0));
+        int total = 0;
+        for (int ly = shape.ly0; ly < shape.ly1; ++ly) {
+          int xa = 0, xb = 0;
+          int32_t fx, fy;
+          if (!shape.Row(ly, xa, xb, fx, fy)) xa = xb = 0;
+          rows.push_back({xa, xb - xa, total, 0, 0});
+          total += xb - xa;
+        }
+        const size_t bytes = kCopyOverhead + static_cast<size_t>(total) * 4 + rows.size() * sizeof(TurnedCopy::Row);
+        if (bytes <= cache.budget) {
+          entry.pixels.resize(static_cast<size_t>(total));
+          for (int ly = shape.ly0; ly < shape.ly1; ++ly) {
+            int xa = 0, xb = 0;
+            int32_t fx, fy;
+            if (shape.Row(ly, xa, xb, fx, fy)) shape.Sample(entry.pixels.data() + rows[static_cast<size_t>(ly - shape.ly0)].offset, xb - xa, fx, fy);
+          }
+          for (auto& row : rows) {
+            const uint32_t* px = entry.pixels.data() + row.offset;
+            for (int i = 0; i < row.count;) {
+              if (px[i] < 0xff000000u) {
+                ++i;
+                continue;
+              }
+              int j = i;
+              while (j < row.count && px[j] >= 0xff000000u) ++j;
+              if (j - i > row.solidTo - row.solidFrom) row.solidFrom = i, row.solidTo = j;
+              i = j;
+            }
+          }
+          entry.rows = std::move(rows);
+          entry.ly0 = shape.ly0;
+          entry.ghost = false;
+          cache.bytes += bytes - entry.bytes;
+          entry.bytes = bytes;
+          ++cache.kept;
+          cache.Trim();  // the entry in front fits, so it stays
+        }
+      }
+      if (!entry.ghost) copy = &entry;
     }
-    // Source position in 16.16 fixed point, stepped per pixel.
-    const float sA = sRow + dsdx * static_cast<float>(xa), tA = tRow + dtdx * static_cast<float>(xa);
-    const int32_t fx = static_cast<int32_t>((xs0 + xsS * sA) * 65536.f), fy = static_cast<int32_t>((ys0 + ysT * tA) * 65536.f);
-    const int32_t dfx = static_cast<int32_t>(xsS * dsdx * 65536.f), dfy = static_cast<int32_t>(ysT * dtdx * 65536.f);
-    // Both ends of the run inside the rectangle: every pixel between them is (the steps are linear).
-    const int32_t lastX = (fx + dfx * (xb - 1 - xa)) >> 16, lastY = (fy + dfy * (xb - 1 - xa)) >> 16;
-    const bool inside = std::min(fx >> 16, lastX) >= sx0 && std::max(fx >> 16, lastX) <= sx1 &&
-                        std::min(fy >> 16, lastY) >= sy0 && std::max(fy >> 16, lastY) <= sy1;
-    RasterRun run{row + xa, xb - xa, fx, fy, dfx, dfy, srcPixels, srcPitch, sx0, sx1, sy0, sy1, c};
-    if (add)
-      inside ? BlendRun<false, true>(run, white) : BlendRun<true, true>(run, white);
-    else
-      inside ? BlendRun<false, false>(run, white) : BlendRun<true, false>(run, white);
+  }
+
+  if (copy) {
+    const bool plain = !add && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    for (size_t r = 0; r < copy->rows.size(); ++r) {
+      const TurnedCopy::Row& row = copy->rows[r];
+      const int ly = copy->ly0 + static_cast<int>(r);
+      int skip = 0, n = 0;
+      if (row.count == 0 || !cut(ly, row.xa, row.count, skip, n)) continue;
+      uint32_t* out = dstPixels + static_cast<ptrdiff_t>(oy + ly) * dstPitch + ox + row.xa;
+      const uint32_t* in = copy->pixels.data() + row.offset;
+      ahead(ly, row.xa + skip, n);
+      if (!plain) {
+        BlendRow(out + skip, in + skip, n, c, add);
+        continue;
+      }
+      // Opaque pixels over anything are themselves: copy the solid middle, blend the edges.
+      const int end = skip + n, from = std::clamp(row.solidFrom, skip, end), to = std::clamp(row.solidTo, from, end);
+      if (from > skip) BlendRow(out + skip, in + skip, from - skip, c, false);
+      if (to > from) std::memcpy(out + from, in + from, static_cast<size_t>(to - from) * 4);
+      if (end > to) BlendRow(out + to, in + to, end - to, c, false);
+    }
+    return true;
+  }
+
+  // Turned reads jump between rows, which defeats the hardware's prefetch: ask for the rows first.
+  for (int y = shape.sy0; y <= shape.sy1; ++y)
+    for (int x = shape.sx0; x <= shape.sx1; x += 16) __builtin_prefetch(shape.src + static_cast<ptrdiff_t>(y) * shape.pitch + x);
+  static std::vector<uint32_t> scratch;
+  for (int ly = shape.ly0; ly < shape.ly1; ++ly) {
+    int xa = 0, xb = 0, skip = 0, n = 0;
+    int32_t fx, fy;
+    if (!shape.Row(ly, xa, xb, fx, fy) || !cut(ly, xa, xb - xa, skip, n)) continue;
+    ahead(ly, xa + skip, n);
+    if (scratch.size() < static_cast<size_t>(n)) scratch.resize(static_cast<size_t>(n));
+    shape.Sample(scratch.data(), n, fx + shape.dfx * skip, fy + shape.dfy * skip);
+    BlendRow(dstPixels + static_cast<ptrdiff_t>(oy + ly) * dstPitch + ox + xa + skip, scratch.data(), n, c, add);
   }
   return true;
 }
@@ -299,7 +513,7 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
   // Turned: into the software target's pixels directly, when it can be reached. A rotated copy
   // turns every pixel of the picture first, and the software renderer's triangles blend pixel by
   // pixel in a general way; both cost several times more.
-  if (srcRect && owner && _target && RasterParallelogram(owner->Surface(), u0, v0, u1, v1, p, *srcRect, c, blend)) return;
+  if (srcRect && owner && _target && RasterParallelogram(*owner, u0, v0, u1, v1, p, *srcRect, c, blend)) return;
   // Elsewhere a turned rectangle (no tilt) is one rotated copy: a GPU turns it for free, and a
   // software renderer still turns pixels faster than it fills general triangles.
   float ax = p[1].x - p[0].x, ay = p[1].y - p[0].y, bx = p[3].x - p[0].x, by = p[3].y - p[0].y;

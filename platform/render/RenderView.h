@@ -3,6 +3,8 @@
 // drawing helpers every world renderer uses.
 #include <SDL.h>
 
+#include <cstddef>
+
 #include "platform/base/Math.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -10,6 +12,17 @@
 namespace platform {
 
 class Camera;
+
+// Turned pictures the software target draws again and again (the same picture, angle, size and
+// sub-pixel place) are kept ready to blend, within a byte budget; the least recently used go first.
+// The kept copy gives exactly the pixels of a fresh draw. A budget of 0 keeps none.
+struct TurnedCopies {
+  static void SetBudget(size_t bytes);
+  static size_t Budget();
+  static size_t Bytes();  // held now, never above the budget
+  static size_t Kept();   // copies with their pixels
+  static void Clear();
+};
 
 class RenderView {
  public:
@@ -43,7 +56,7 @@ class RenderView {
                      Texture* owner, Color color, SDL_BlendMode blend);
   // Software target only: draws a parallelogram of `source` straight into the target's pixels;
   // false when this case is not one it handles (the caller then draws triangles).
-  bool RasterParallelogram(SDL_Surface* source, float u0, float v0, float u1, float v1, const SDL_FPoint p[4],
+  bool RasterParallelogram(Texture& owner, float u0, float v0, float u1, float v1, const SDL_FPoint p[4],
                            const SDL_FRect& srcRect, SDL_Color color, SDL_BlendMode blend);
   SDL_Renderer* _sdl;
   const Camera& _camera;

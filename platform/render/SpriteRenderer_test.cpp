@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/RenderTestSupport.h"
+#include "platform/render/RenderView.h"
 
 namespace platform {
 namespace {
@@ -144,6 +145,88 @@ TEST_F(SpriteDrawing, TurnedSpritesBlendAsUprightOnesDo) {
     EXPECT_NEAR(Blue(turned), Blue(upright), 2) << c.name;
     EXPECT_NE(upright, PixelAt(160, 90)) << c.name << ": the sprite is drawn at all";
   }
+}
+
+TEST_F(SpriteDrawing, KeptTurnedCopiesDrawTheSamePixelsWithinTheirBudget) {
+  // A picture whose every pixel differs (colour and alpha), so a copy sampled at another angle,
+  // size, flip or sub-pixel place than the one it stands for shows.
+  constexpr int kSide = 40;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const uint32_t a = (x + y) % 5 == 0 ? 0 : (x * 7 + y * 3) % 4 == 0 ? 140 : 255;
+      static_cast<uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x] =
+          (a << 24) | (static_cast<uint32_t>(x * 6) << 16) | (static_cast<uint32_t>(y * 6) << 8) | static_cast<uint32_t>((x * y) & 0xff);
+    }
+  auto picture = Sprite::Create(std::make_shared<Texture>("pattern", surface), {0, 0, kSide, kSide}, {0.5f, 0.5f}, 20);
+  MakeCamera({0.1f, 0.2f, 0.3f, 1});
+  // Pairs that differ in one thing only, so a key that forgot it would hand one the other's copy.
+  const struct {
+    Vector3 at;
+    float angle;
+    Vector2 scale;
+    bool flipX;
+    Color color;
+    bool additive;
+  } sprites[] = {
+      {{-6, 2.5f, 0}, 30, {1, 1}, false, {1, 1, 1, 1}, false},
+      {{-3.02f, 2.51f, 0}, 30, {1, 1}, false, {1, 1, 1, 1}, false},  // a fraction of a pixel off
+      {{0, 2.5f, 0}, 30.5f, {1, 1}, false, {1, 1, 1, 1}, false},
+      {{3, 2.5f, 0}, 30, {1.1f, 1}, false, {1, 1, 1, 1}, false},
+      // The first one's turn and sub-pixel place, 63 pixels lower, tinted: it shares that copy.
+      {{-6, -1, 0}, 30, {1, 1}, false, {1, 0.5f, 0.25f, 0.8f}, false},
+      {{-6, -4.5f, 0}, 30, {1, 1}, true, {1, 1, 1, 1}, false},  // the same again, flipped
+      {{-3, -1, 0}, 30, {-1, 1}, false, {1, 1, 1, 1}, false},
+      {{0, -1, 0}, 210, {1, 1}, false, {1, 1, 1, 0.6f}, true},
+      {{3, -1, 0}, 75, {0.6f, 1.4f}, false, {1, 1, 1, 1}, false},
+      {{9.2f, -4.4f, 0}, 30, {1, 1}, false, {1, 1, 1, 1}, false},  // cut by the right and bottom edges
+      {{-9.1f, 4.8f, 0}, 130, {1, 1}, false, {1, 1, 1, 1}, false},  // cut by the left and top edges
+  };
+  for (const auto& d : sprites) {
+    SpriteRenderer* sr = MakeSprite("Turned", picture, d.at);
+    sr->Object()->SetRotation(d.angle);
+    sr->Object()->SetLocalScale(d.scale);
+    sr->SetFlipX(d.flipX);
+    sr->SetColor(d.color);
+    if (d.additive) sr->SetMaterial(Material::Additive());
+  }
+  auto frame = [&]() {
+    app->Step();
+    std::vector<uint32_t> px(320 * 180);
+    SDL_RenderReadPixels(app->GetBackend().Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 320 * 4);
+    return px;
+  };
+  const size_t usual = TurnedCopies::Budget();
+  TurnedCopies::Clear();
+  TurnedCopies::SetBudget(0);
+  const std::vector<uint32_t> fresh = frame();
+  EXPECT_EQ(TurnedCopies::Kept(), 0u);
+  const struct {
+    const char* name;
+    size_t budget;
+    bool keepsAll;
+  } budgets[] = {{"room for all", usual, true}, {"room for a few", 20000, false}};
+  const size_t shapes = std::size(sprites) - 1;
+  for (const auto& b : budgets) {
+    TurnedCopies::Clear();
+    TurnedCopies::SetBudget(b.budget);
+    for (int i = 0; i < 4; ++i) {
+      const std::vector<uint32_t> drawn = frame();
+      size_t differ = 0;
+      for (size_t k = 0; k < drawn.size(); ++k) differ += drawn[k] != fresh[k];
+      EXPECT_EQ(differ, 0u) << b.name << ", frame " << i << ": pixels unlike a fresh draw";
+      EXPECT_LE(TurnedCopies::Bytes(), b.budget) << b.name;
+    }
+    EXPECT_GT(TurnedCopies::Kept(), 0u) << b.name;
+    if (b.keepsAll)
+      EXPECT_EQ(TurnedCopies::Kept(), shapes) << b.name;
+    else
+      EXPECT_LT(TurnedCopies::Kept(), shapes) << b.name;
+  }
+  TurnedCopies::SetBudget(5000);
+  EXPECT_LE(TurnedCopies::Bytes(), 5000u) << "a smaller budget lets go at once";
+  TurnedCopies::SetBudget(usual);
 }
 
 TEST_F(SpriteDrawing, PerspectiveShrinksWithDistanceAndNearerDrawsInFront) {

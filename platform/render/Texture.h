@@ -3,6 +3,7 @@
 // cached by path; sprites (a rectangle of a texture with a pivot and a pixels-per-unit scale); sheets
 // cut into cells; render textures. A picture that is not in the resources becomes a generated
 // placeholder (a flat shape in a colour fixed by its name, labelled with its short name).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,8 @@ class Texture {
   int Width() const;
   int Height() const;
   bool IsPlaceholder() const { return _placeholder; }
+  // Unique for the life of the process (an address may be reused by a later texture).
+  uint64_t Id() const { return _id; }
   SDL_Surface* Surface() const { return _surface; }
   // ARGB of one pixel (x right, y down from the top-left); 0 outside.
   uint32_t Pixel(int x, int y) const;
@@ -52,6 +55,11 @@ class Texture {
   SDL_Texture* Variant(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color);
 
  private:
+  static uint64_t NextId() {
+    static uint64_t next = 0;
+    return ++next;
+  }
+  uint64_t _id = NextId();
   std::string _name;
   SDL_Surface* _surface = nullptr;
   SDL_Surface* _silhouette = nullptr;
