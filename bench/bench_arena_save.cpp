@@ -4,6 +4,8 @@
 // counters give the ratios of the same run.
 #include <benchmark/benchmark.h>
 
+#include "bench/BareSqlite.h"
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -55,7 +57,7 @@ void BM_SaveAndSignInMaximalArenaPlayer(benchmark::State& state) {
   const std::string dir = (std::filesystem::temp_directory_path() / ("arena-bench-" + std::to_string(getpid()))).string();
   std::filesystem::create_directories(dir);
   platform::EncryptedStore::SetShared(std::make_unique<platform::EncryptedStore>(dir));
-  auto bare = platform::Database::Open(dir + "/bare.sqlite", "CREATE TABLE IF NOT EXISTS kv (k TEXT PRIMARY KEY, v BLOB)");
+  BareSqlite bare(dir);
   platform::Random::Seed(1);
   LobbyData::LoadInternalData();
   LobbyData::LoadInternalCatalog();
@@ -74,22 +76,10 @@ void BM_SaveAndSignInMaximalArenaPlayer(benchmark::State& state) {
     auto signedIn = std::make_unique<PlayerInstance>();
     benchmark::DoNotOptimize(signedIn);
     auto t2 = Clock::now();
-    {
-      platform::Database::Transaction tx(*bare);
-      platform::Database::Statement put(*bare, "INSERT OR REPLACE INTO kv (k, v) VALUES ('player', ?1)");
-      put.BindBlob(1, bytes).Run();
-      tx.Commit();
-    }
-    auto t3 = Clock::now();
-    {
-      platform::Database::Statement get(*bare, "SELECT v FROM kv WHERE k = 'player'");
-      if (get.Step()) benchmark::DoNotOptimize(get.Blob(0));
-    }
-    auto t4 = Clock::now();
     save += Seconds(t1 - t0);
     load += Seconds(t2 - t1);
-    bareWrite += Seconds(t3 - t2);
-    bareRead += Seconds(t4 - t3);
+    bareWrite += bare.Write(bytes);
+    bareRead += bare.Read();
     signedIn.reset();
   }
   state.counters["save_bytes"] = static_cast<double>(size);

@@ -3,6 +3,8 @@
 // table beside the store. The counters give the ratios of the same run.
 #include <benchmark/benchmark.h>
 
+#include "bench/BareSqlite.h"
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -47,7 +49,7 @@ void BM_SaveAndLoadFullRun(benchmark::State& state) {
   const std::string dir = (std::filesystem::temp_directory_path() / ("zorv-bench-" + std::to_string(getpid()))).string();
   std::filesystem::create_directories(dir);
   platform::EncryptedStore::SetShared(std::make_unique<platform::EncryptedStore>(dir));
-  auto bare = platform::Database::Open(dir + "/bare.sqlite", "CREATE TABLE IF NOT EXISTS kv (k TEXT PRIMARY KEY, v BLOB)");
+  BareSqlite bare(dir);
   ZorvCatalogue::LoadAll();
   ZorvGameManager::GameData = FullRun();
   ZorvGameManager::GameData->UserId = "temp";
@@ -66,22 +68,10 @@ void BM_SaveAndLoadFullRun(benchmark::State& state) {
         platform::EncryptedStore::Shared().GetText(ZorvGameManager::GAME_DATA, ""));
     benchmark::DoNotOptimize(loaded);
     auto t2 = Clock::now();
-    {
-      platform::Database::Transaction tx(*bare);
-      platform::Database::Statement put(*bare, "INSERT OR REPLACE INTO kv (k, v) VALUES ('run', ?1)");
-      put.BindBlob(1, bytes).Run();
-      tx.Commit();
-    }
-    auto t3 = Clock::now();
-    {
-      platform::Database::Statement get(*bare, "SELECT v FROM kv WHERE k = 'run'");
-      if (get.Step()) benchmark::DoNotOptimize(get.Blob(0));
-    }
-    auto t4 = Clock::now();
     save += Seconds(t1 - t0);
     load += Seconds(t2 - t1);
-    bareWrite += Seconds(t3 - t2);
-    bareRead += Seconds(t4 - t3);
+    bareWrite += bare.Write(bytes);
+    bareRead += bare.Read();
   }
   state.counters["run_bytes"] = static_cast<double>(sample.size());
   state.counters["save_vs_bare_tx"] = save / bareWrite;
