@@ -53,7 +53,10 @@ Outcome RunZorv(const std::vector<std::string>& args, const RunOptions& options 
       else
         setenv(name.c_str(), value.c_str(), 1);
     }
-    std::vector<char*> argv{const_cast<char*>(options.executable.c_str())};
+    const std::string launcher = ZORV_EXECUTABLE_LAUNCHER;
+    std::vector<char*> argv;
+    if (!launcher.empty()) argv.push_back(const_cast<char*>(launcher.c_str()));
+    argv.push_back(const_cast<char*>(options.executable.c_str()));
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     execv(argv[0], argv.data());
