@@ -9,8 +9,8 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 loader = importlib.machinery.SourceFileLoader("check_includes", os.path.join(HERE, "check-includes"))
-spec = importlib.util.spec_from_loader("check_includes", loader)
-check_includes = importlib.util.module_from_spec(spec)
+module_spec = importlib.util.spec_from_loader("check_includes", loader)
+check_includes = importlib.util.module_from_spec(module_spec)
 loader.exec_module(check_includes)
 
 # Three floors: low <- mid <- high, and the fixture above low (as platform_testing is).

@@ -16,22 +16,14 @@
 
 namespace {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
+using record_json::IsOptional;
+using record_json::IsSharedPtr;
+using record_json::IsVector;
+// Only the insertion-ordered dictionary: it is the one keyed container the records hold.
 template <class T>
 struct IsDictionary : std::false_type {};
 template <class K, class V, class H>
 struct IsDictionary<platform::Dictionary<K, V, H>> : std::true_type {};
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 // Gives every field a value that differs from its default, so a field that is lost or read into
 // the wrong member on the way shows up in the comparison.

@@ -1,4 +1,5 @@
 #include "zorv/screens/ZorvTutorial.h"
+#include "zorv/screens/ZorvWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -145,10 +146,10 @@ void RegisterZorvTutorialTemplates() {
     tutorial->_priority = 20;
     root.GetOrAddComponent<RectTransform>()->SetSizeDelta({1920, 1080});
     DefaultControls::CreatePanel(&root, "Dim", {0, 0, 0, 0.7f});
-    Image* frame = DefaultControls::CreateImage(&root, "Window", {1300, 760}, {0.13f, 0.14f, 0.2f, 0.97f});
+    Image* frame = DefaultControls::CreateImage(&root, "Window", {1300, 760}, {0.13f, 0.14f, 0.2f, 1.f});
     (void)frame;
-    Button* skip = DefaultControls::CreateButton(&root, "Skip", GameStringPool::GetString(StringValueType::CONTINUE),
-                                                 {380, 100});
+    Button* skip = DefaultControls::CreateButton(&root, "Skip", "", {380, 100});
+    FollowLanguage(skip->Object(), StringValueType::CONTINUE);
     RectTransform::Get(skip->Object())->SetAnchoredPosition({0, -300});
     tutorial->_skipBtn = skip->Object();
   });

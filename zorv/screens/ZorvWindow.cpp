@@ -1,5 +1,8 @@
 #include "zorv/screens/ZorvWindow.h"
 
+#include "foundation/TextUpdater.h"
+#include "platform/ui/Label.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -112,4 +115,13 @@ void ZorvWindow::CloseWindow() {
   Log::Debug("Closing window: " + Object()->Name());
   Object()->SetActive(false);
   ZorvSounds::PlayClick();
+}
+
+void FollowLanguage(platform::SceneObject* control, StringValueType key) {
+  auto* label = control ? control->GetComponentInChildren<platform::Label>(true) : nullptr;
+  if (!label) return;
+  label->SetAutoSize(true, 16, label->FontSize());
+  auto* updater = label->Object()->AddComponent<TextUpdater>();
+  updater->_code = std::string(StringKeyName(key));
+  updater->Refresh();
 }

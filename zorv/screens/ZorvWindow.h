@@ -5,6 +5,7 @@
 #include <climits>
 #include <vector>
 
+#include "foundation/records/StringValueType.h"
 #include "platform/core/SceneObject.h"
 
 class ZorvWindow : public platform::Component {
@@ -39,3 +40,8 @@ class ZorvWindow : public platform::Component {
 
 // A plain window shown during waits.
 class ZorvLoadWindow : public ZorvWindow {};
+
+// The label of a window's control (the control itself or its first label inside) reads `key` again
+// whenever the window is shown, so a window made before a language change speaks the new one; the
+// text shrinks to fit its box when a language needs more room.
+void FollowLanguage(platform::SceneObject* control, StringValueType key);

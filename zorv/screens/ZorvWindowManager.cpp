@@ -291,9 +291,9 @@ void RegisterZorvWindowTemplates() {
     auto* quit = root.AddComponent<ZorvQuitScreen>();
     quit->_priority = 50;
     SceneObject* w = WindowFrame(root, {1000, 460});
-    Text(w, "Title", GameStringPool::GetString(StringValueType::QUIT_GAME), 56, {900, 200}, {0, 90});
-    ButtonAt(w, "Quit", GameStringPool::GetString(StringValueType::QUIT), {-220, -130});
-    ButtonAt(w, "Resume", GameStringPool::GetString(StringValueType::CONTINUE), {220, -130});
+    FollowLanguage(Text(w, "Title", "", 56, {900, 200}, {0, 90})->Object(), StringValueType::QUIT_GAME);
+    FollowLanguage(ButtonAt(w, "Quit", "", {-220, -130})->Object(), StringValueType::QUIT);
+    FollowLanguage(ButtonAt(w, "Resume", "", {220, -130})->Object(), StringValueType::CONTINUE);
   });
   Templates::Register(ZorvWindowManager::LoadWindowTemplate, [](SceneObject& root) {
     root.SetActive(false);
@@ -301,7 +301,7 @@ void RegisterZorvWindowTemplates() {
     load->_priority = ZorvWindow::MaxPriority;
     root.GetOrAddComponent<RectTransform>()->SetSizeDelta({1920, 1080});
     DefaultControls::CreatePanel(&root, "Cover", {0, 0, 0, 0.85f});
-    Text(&root, "Text", GameStringPool::GetString(StringValueType::LOADING), 56, {900, 120}, {0, 0});
+    FollowLanguage(Text(&root, "Text", "", 56, {900, 120}, {0, 0})->Object(), StringValueType::LOADING);
   });
   Templates::Register(ZorvWindowManager::PopUpTemplate, [](SceneObject& root) {
     root.SetActive(false);

@@ -1,0 +1,76 @@
+// The windows of the Zorv screens drawn at 1920x1080 in every language, for a person to look at;
+// each picture must be written and hold more than the background.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
+#include "foundation/Updater.h"
+#include "platform/scene/Templates.h"
+#include "platform/testing/HeadlessApp.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Graphic.h"
+#include "zorv/run/MiniGameManager.h"
+#include "zorv/run/MiniGameTapScreen.h"
+#include "zorv/run/StandInMiniGame.h"
+#include "zorv/screens/ZorvWindow.h"
+#include "zorv/screens/ZorvWindowManager.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(ZorvScreenShots, WindowsInEveryLanguage) {
+  platform::testing::HeadlessApp app({.width = 1920, .height = 1080});
+  Templates::Clear();
+  RegisterStandInScreens();
+  RegisterZorvWindowTemplates();
+  ZorvGameManager::GameStarted = true;
+  ZorvGameManager::GameData = std::make_shared<ZorvGameData>();
+  ZorvGameManager::GameData->CreateNewGame();
+  Option* option = nullptr;
+  SceneObject* canvas = nullptr;
+  app.BuildScene([&](Scene&) {
+    SceneObject* settings = SceneObject::Create("Settings");
+    option = settings->AddComponent<Option>();
+    settings->AddComponent<GameStringPool>();
+    SceneObject::Create("Updater")->AddComponent<Updater>();
+    canvas = DefaultControls::CreateCanvas("MainCanvas")->Object();
+    auto* tap = DefaultControls::CreatePanel(canvas, "TapScreen", {0, 0, 0, 0})->Object()->AddComponent<MiniGameTapScreen>();
+    SceneObject::Create("ZorvWindowManager", canvas)->AddComponent<ZorvWindowManager>();
+    auto* manager = SceneObject::Create("MiniGameManager")->AddComponent<MiniGameManager>();
+    tap->_miniGameManager = manager;
+  });
+  app.Step(2);
+  const std::string dir = platform::testing::OutputDir();
+  auto shoot = [&](const std::string& name) {
+    app.Step(3);
+    const std::string path = dir + "/zorv-" + name + ".png";
+    EXPECT_TRUE(app.Screenshot(path)) << path;
+  };
+  struct Language {
+    LanguageType type;
+    const char* name;
+  };
+  for (Language l : {Language{LanguageType::English, "en"}, Language{LanguageType::Portuguese, "pt"},
+                     Language{LanguageType::Russian, "ru"}, Language{LanguageType::Spanish, "es"}}) {
+    SCOPED_TRACE(l.name);
+    option->SetLanguage(l.type);
+    MiniGameManager::GoToMiniGame(MiniGameType::NodeMap, false);
+    ZorvWindowManager::OpenOptions();
+    shoot(std::string("options-") + l.name);
+    ZorvWindow::CloseAllWindows();
+    ZorvWindowManager::ShowQuitScreen();
+    shoot(std::string("quit-") + l.name);
+    ZorvWindow::CloseAllWindows();
+    // A new player's first fight opens with its tutorial.
+    MiniGameManager::GoToMiniGame(MiniGameType::Boxing, false);
+    shoot(std::string("tutorial-") + l.name);
+    ZorvWindow::CloseAllWindows();
+  }
+  ZorvGameManager::GameData = nullptr;
+}
+
+}  // namespace
