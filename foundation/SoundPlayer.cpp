@@ -53,7 +53,7 @@ float SoundPlayer::MusicVolumeSetting() { return Option::Instance() ? Option::In
 // Lifecycle --------------------------------------------------------------------------------------
 
 void SoundPlayer::Initialise() {
-  s_instance = this;
+  s_instance.Claim(this);
   auto addSource = [this](float pitch) {
     auto* source = Object()->AddComponent<AudioSource>();
     source->pitch = pitch;
@@ -105,8 +105,8 @@ void SoundPlayer::Tick() {
 }
 
 void SoundPlayer::OnDestroyed() {
-  if (s_instance != this) return;
-  s_instance = nullptr;
+  if (s_instance.Get() != this) return;
+  s_instance.Release(this);
   MainAudioSource.Reset();
   HighPitchSource.Reset();
   LowPitchSource.Reset();

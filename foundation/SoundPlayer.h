@@ -15,11 +15,12 @@
 #include "platform/audio/Audio.h"
 #include "platform/base/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/base/CurrentInstance.h"
 #include "platform/core/SceneObject.h"
 
 class SoundPlayer : public platform::Component, public SoundPitchLevels {
  public:
-  static SoundPlayer* Instance() { return s_instance; }
+  static SoundPlayer* Instance() { return s_instance.Get(); }
   // Builds the audio service's object as the scenes lay it out: the three music clips set on it.
   static SoundPlayer* Create(platform::SceneObject* parent = nullptr);
   // The clips of Audio/InGame/ that the scenes set on the service.
@@ -112,5 +113,5 @@ class SoundPlayer : public platform::Component, public SoundPitchLevels {
  private:
   void LoadSounds();
   static platform::Routine UnmuteAfter(SoundPlayer* self, float seconds);
-  static inline SoundPlayer* s_instance = nullptr;
+  static inline platform::SingleInstance<SoundPlayer> s_instance;
 };

@@ -53,8 +53,8 @@ std::string MiniGameManager::TransitionIcon(MiniGameType type, NodeType nodeType
 }
 
 void MiniGameManager::OnDestroyed() {
-  if (s_instance != this) return;
-  s_instance = nullptr;
+  if (s_instance.Get() != this) return;
+  s_instance.Release(this);
 }
 
 void MiniGameManager::Init(SceneObject* endScreen, MiniGameTapScreen* tapScreen) {
@@ -79,7 +79,7 @@ void MiniGameManager::Init(SceneObject* endScreen, MiniGameTapScreen* tapScreen)
   }
   MiniGame_EndScreen = endScreen;
   _miniGameTapScreen = tapScreen;
-  s_instance = this;
+  s_instance.Claim(this);
   for (::MiniGame* leftover : Object()->GetComponentsInChildren<::MiniGame>(false)) {
     leftover->Object()->SetActive(false);
     SceneObject::Destroy(leftover->Object(), 0.01f);
@@ -102,7 +102,7 @@ void MiniGameManager::Init(SceneObject* endScreen, MiniGameTapScreen* tapScreen)
 }
 
 void MiniGameManager::GoToMiniGame(MiniGameType type, bool fade, NodeType nodeType) {
-  MiniGameManager* self = s_instance;
+  MiniGameManager* self = Instance();
   Log::Debug("Tryign to go to minigame: " + EnumToString(type) + " next: " +
              EnumToString(self ? self->nextMiniGame : MiniGameType::Null) + " fade " + (fade ? "True" : "False"));
   if (!self) {
@@ -253,7 +253,7 @@ void MiniGameManager::LoadUI(MiniGameType type) {
 }
 
 void MiniGameManager::MiniGameFinished(::MiniGame* screen) {
-  if (s_instance) s_instance->OnMiniGameFinished(screen);
+  if (Instance()) Instance()->OnMiniGameFinished(screen);
 }
 
 void MiniGameManager::OnMiniGameFinished(::MiniGame* screen) {
@@ -274,9 +274,9 @@ void MiniGameManager::ShowEndGameScreen() {
 }
 
 void MiniGameManager::UpdateDebutText(const std::string& text) {
-  if (!Log::IsDebugBuild() || !s_instance || !s_instance->_debugText) return;
-  s_instance->_debugText->SetText(text);
-  s_instance->_debugText->Object()->SetActive(!text.empty());
+  if (!Log::IsDebugBuild() || !Instance() || !Instance()->_debugText) return;
+  Instance()->_debugText->SetText(text);
+  Instance()->_debugText->Object()->SetActive(!text.empty());
 }
 
 bool MiniGameManager::IsInBattle() {
@@ -285,7 +285,7 @@ bool MiniGameManager::IsInBattle() {
 }
 
 void MiniGameManager::SetVisible(bool visible) {
-  if (s_instance) s_instance->Object()->SetActive(visible);
+  if (Instance()) Instance()->Object()->SetActive(visible);
 }
 
 void MiniGameManager::OnPointerDown(float x, float y) {

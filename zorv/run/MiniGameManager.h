@@ -9,6 +9,7 @@
 
 #include "platform/base/Event.h"
 #include "platform/base/Math.h"
+#include "platform/base/CurrentInstance.h"
 #include "platform/core/SceneObject.h"
 #include "zorv/map/NodeType.h"
 #include "zorv/run/MiniGame.h"
@@ -42,7 +43,7 @@ class MiniGameManager : public platform::Component {
   platform::Ref<MiniGameTapScreen> _miniGameTapScreen;
   MiniGameType nextMiniGame = MiniGameType::Null;
 
-  static MiniGameManager* Instance() { return s_instance; }
+  static MiniGameManager* Instance() { return s_instance.Get(); }
   // The current screen and overlay, or null.
   static ::MiniGame* MiniGame() { return s_miniGame.Get(); }
   static ::MiniGameUI* MiniGameUI() { return s_miniGameUI.Get(); }
@@ -99,7 +100,7 @@ class MiniGameManager : public platform::Component {
   std::vector<Prefab> _screenTypes, _uiTypes;
   std::optional<std::pair<MiniGameType, NodeType>> _pending;
   int _failedLoads = 0;
-  static inline MiniGameManager* s_instance = nullptr;
+  static inline platform::SingleInstance<MiniGameManager> s_instance;
   static inline platform::Ref<::MiniGame> s_miniGame;
   static inline platform::Ref<::MiniGameUI> s_miniGameUI;
   void StartFade(MiniGameType type, NodeType nodeType);

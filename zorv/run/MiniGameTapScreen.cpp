@@ -15,7 +15,7 @@ using platform::Log;
 using platform::SceneObject;
 
 void MiniGameTapScreen::Initialise() {
-  s_instance = this;
+  s_instance.Claim(this);
   // Overlays left in the scene never show.
   for (MiniGameUI* ui : Object()->GetComponentsInChildren<MiniGameUI>(true)) {
     ui->Object()->SetActive(false);
@@ -24,7 +24,7 @@ void MiniGameTapScreen::Initialise() {
 }
 
 void MiniGameTapScreen::OnDestroyed() {
-  if (s_instance == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 void MiniGameTapScreen::OnFirstFrame() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/anim/Animator.h"
+#include "platform/base/CurrentInstance.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/EventSystem.h"
 #include "zorv/run/MiniGame.h"
@@ -35,7 +36,7 @@ class MiniGameTapScreen : public platform::Component,
   // A mouse is present (hover every frame); tests and the desktop set it.
   bool _mousePresent = false;
 
-  static MiniGameTapScreen* Instance() { return s_instance; }
+  static MiniGameTapScreen* Instance() { return s_instance.Get(); }
 
   // The tutorial window, created under the tap screen's parent for a screen that needs one; true
   // when one was created. The window layer installs it.
@@ -59,7 +60,7 @@ class MiniGameTapScreen : public platform::Component,
   void OnDestroyed() override;
 
  private:
-  static inline MiniGameTapScreen* s_instance = nullptr;
+  static inline platform::SingleInstance<MiniGameTapScreen> s_instance;
 };
 
 // The title screen: a tap starts the walk to the door, the door enters the game.
