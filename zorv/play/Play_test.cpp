@@ -150,10 +150,15 @@ TEST(MiniGameEffects, AnExhaustedTypeGrowsByOneCopyAndAKilledEffectIsFreeAgain) 
   MiniGameEffect* c = pool->PlayEffect(MiniGameEffectType::Hit, 0, 0);
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(pool->MiniGameEffects.size(), 3u) << "one new copy joins the pool for good";
+  // An effect carried by something else comes home when killed.
+  SceneObject* carrier = nullptr;
+  area.app->BuildScene([&](Scene&) { carrier = SceneObject::Create("Carrier"); }, "Carrier");
+  a->Object()->SetParent(carrier);
   int killed = 0;
   a->AddOnKillMethod([&](MiniGameEffect* e) { killed += e == a; });
   a->Kill();
   EXPECT_EQ(killed, 1);
+  EXPECT_EQ(a->Object()->Parent(), pool->Object());
   EXPECT_FALSE(a->Object()->ActiveSelf()) << "no particles: free at once";
   EXPECT_EQ(pool->GetEffect(MiniGameEffectType::Hit), a);
   EXPECT_EQ(pool->MiniGameEffects.size(), 3u);
