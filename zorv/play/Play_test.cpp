@@ -8,6 +8,7 @@
 #include "platform/base/Time.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldText.h"
 #include "platform/ui/Label.h"
 #include "zorv/play/PlayFixture.h"
 #include "zorv/play/SceneHelpers.h"
@@ -95,6 +96,26 @@ TEST(MiniGameCamera, ShakeFlagFollowsTheStateAndANewScreenTakesItsProjection) {
   EXPECT_EQ(area.tap->_miniGameCamera.Get(), area.rig->PerspectiveCamera());
 }
 
+TEST(MiniGameCamera, AShakeMovesTheCameraAndItsClipBringsItBack) {
+  PlayArea area;
+  SceneObject* cam = area.rig->OrthographicCamera()->Object();
+  const Vector3 rest = cam->LocalPosition();
+  MiniGameCamera::ShakeDown();
+  float moved = 0;
+  for (int i = 0; i < 12; ++i) {
+    area.app->Step();
+    moved = std::max(moved, std::fabs(cam->LocalPosition().y - rest.y));
+  }
+  EXPECT_GT(moved, 0.01f);
+  area.app->StepSeconds(0.5f);
+  EXPECT_TRUE(area.rig->GetAnimator()->IsInState("Idle"));
+  EXPECT_FLOAT_EQ(cam->LocalPosition().y, rest.y);
+  MiniGameCamera::OnPlayerPunched(-1);
+  EXPECT_EQ(area.rig->GetAnimator()->GetInteger(MiniGameCamera::PUNCH_DIRECTION), -1);
+  area.app->Step(3);
+  EXPECT_TRUE(area.rig->GetAnimator()->IsInState(MiniGameCamera::PUNCHED));
+}
+
 TEST(MiniGameCamera, AutoMoveReachesANearTargetInOneFrame) {
   PlayArea area;
   area.rig->MoveTo({0.05f, 0, 0});
@@ -128,6 +149,10 @@ void RegisterEffects() {
   add(MiniGameEffectType::Hit, false, false);
   add(MiniGameEffectType::Explosion_0, true, false);
   add(MiniGameEffectType::Buff_Stun, true, true);
+  Templates::Register(std::string(MiniGameEffectManager::EffectFolder) + "/DmgText", [](SceneObject& root) {
+    root.AddComponent<MiniGameEffect>()->_effectType = MiniGameEffectType::DmgText;
+    SceneObject::Create("Text", &root)->AddComponent<WorldText>()->SetSortingOrder(5);
+  });
 }
 
 MiniGameEffectManager* MakePool(PlayArea& area, std::vector<MiniGameEffectManager::EffectPreset> presets) {
@@ -195,6 +220,21 @@ TEST(MiniGameEffects, BuffMarksPersistUntilKilledAndOthersDieOut) {
   stun->Play(0, 0);
   area.app->StepSeconds(1.5f);
   EXPECT_TRUE(stun->Object()->ActiveSelf());
+}
+
+TEST(MiniGameEffects, ATextEffectGetsBackItsOwnOrderAfterAComboCall) {
+  PlayArea area;
+  MiniGameEffectManager* pool = MakePool(area, {{MiniGameEffectType::DmgText, 1}});
+  MiniGameEffect* e = pool->PlayEffect(MiniGameEffectType::DmgText, 0, 0);
+  ASSERT_NE(e, nullptr);
+  auto* text = e->Object()->GetComponentInChildren<WorldText>();
+  e->SetString("COMBO 7", 1007);
+  EXPECT_EQ(text->SortingOrder(), 1007);
+  e->SetTextColor({1, 0, 0, 1});
+  e->SetString("+1", -1);
+  EXPECT_EQ(text->Text(), "+1");
+  EXPECT_EQ(text->SortingOrder(), 5);
+  EXPECT_EQ(text->GetColor(), Color::White());
 }
 
 TEST(MiniGameEffects, AFollowedObjectThatGoesStopsTheFollowing) {
