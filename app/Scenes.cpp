@@ -11,6 +11,8 @@
 #include "foundation/SoundPlayer.h"
 #include "foundation/Updater.h"
 #include "foundation/ZorvSceneLoader.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/Audio.h"
 #include "platform/binding/Context.h"
 #include "platform/binding/ContextView.h"
 #include "platform/binding/MediationBinder.h"
@@ -26,6 +28,10 @@
 #include "zorv/run/MiniGameTapScreen.h"
 #include "zorv/run/StandInMiniGame.h"
 #include "zorv/run/ZorvGameManager.h"
+#include "zorv/play/MiniGameCamera.h"
+#include "zorv/play/MiniGameEndScreen.h"
+#include "zorv/play/SmallScreens.h"
+#include "zorv/play/ZorvSpritePool.h"
 #include "zorv/screens/ZorvScreenDimmer.h"
 #include "zorv/screens/ZorvWindowManager.h"
 #include "platform/scene/Templates.h"
@@ -59,6 +65,7 @@ SceneObject* AddSettingsAndTexts(SceneObject* parent = nullptr) {
 // The main game: a boot screen with a loading bar, then the game scene.
 void RegisterZorv() {
   RegisterZorvWindowTemplates();
+  RegisterPlayScreens();
   RegisterStandInScreens();
   SceneManager::Register(0, "Boot", [](Scene&) {
     AddCamera("Main Camera");
@@ -76,8 +83,21 @@ void RegisterZorv() {
     loader->_loadingBar = bar;
   });
   SceneManager::Register(1, "Game", [](Scene&) {
-    AddCamera("Main Camera");
+    // The camera rig the screens are seen through: an orthographic and a perspective camera.
+    SceneObject* rig = SceneObject::Create("MiniGameCamera");
+    rig->AddComponent<Animator>()->SetController(MiniGameCamera::Controller);
+    rig->AddComponent<AudioSource>();
+    SceneObject* orth = SceneObject::Create("Main Camera", rig);
+    orth->SetTag("MainCamera");
+    orth->SetLocalPosition({0, 0, -10});
+    orth->AddComponent<Camera>();
+    SceneObject* pers = SceneObject::Create("Perspective Camera", rig);
+    pers->SetLocalPosition({0, 0, -10});
+    pers->AddComponent<Camera>()->SetOrthographic(false);
+    pers->SetActive(false);
+    rig->AddComponent<MiniGameCamera>();
     SceneObject::Create("Updater")->AddComponent<Updater>();
+    SceneObject::Create("ZorvSpritePool")->AddComponent<ZorvSpritePool>();
     ZorvSounds::Create();
     // The play area: the screens live under the manager; the main canvas holds the input surface
     // (first, so overlays and windows stand above it), the overlays, the windows and the dimmer.
@@ -87,6 +107,7 @@ void RegisterZorv() {
     auto* tap = surface->Object()->AddComponent<MiniGameTapScreen>();
     tap->_miniGameManager = manager;
     tap->_mousePresent = true;
+    tap->_endScreenTemplate = MiniGame_EndScreen::TemplatePath;
     SceneObject::Create("ZorvWindowManager", canvas->Object())->AddComponent<ZorvWindowManager>();
     if (SceneObject* dim = Templates::Instantiate("ZorvWindows/ScreenDimmer", canvas->Object()))
       dim->GetComponent<ZorvScreenDimmer>()->Init();

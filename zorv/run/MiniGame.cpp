@@ -48,7 +48,7 @@ bool MiniGame::IsMobilePlatform() {
 void MiniGame::Initialise() {
   if (auto* pool = Object()->GetComponentInChildren<MiniGameEffectManager>(false)) {
     EffectManager = pool;
-    pool->FillPool();
+    pool->InitEffects();
   }
   CameraPreset = Object()->GetComponentInChildren<MiniGameCameraPreset>(true);
   if (_timerAnimator) {
@@ -142,8 +142,8 @@ void MiniGame::OnTimerFinished() {
   OnLoss();
 }
 
-platform::SceneObject* MiniGame::PlayEffect(MiniGameEffectType type, float x, float y) {
-  platform::SceneObject* effect = EffectManager ? EffectManager->PlayEffect(type, x, y) : nullptr;
+MiniGameEffect* MiniGame::PlayEffect(MiniGameEffectType type, float x, float y) {
+  MiniGameEffect* effect = EffectManager ? EffectManager->PlayEffect(type, x, y) : nullptr;
   if (!effect) Log::Debug(std::string("Target effect not found! ") + EnumToString(type));
   return effect;
 }

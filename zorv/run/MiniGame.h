@@ -11,6 +11,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/base/Math.h"
 #include "platform/core/SceneObject.h"
+#include "zorv/run/MiniGameEffects.h"
 #include "zorv/run/MiniGameType.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/records/MiniGameEffectType.h"
@@ -20,15 +21,8 @@ namespace platform {
 class Label;
 }
 
-// Markers and pools a screen template may carry; their behaviour belongs to the camera and the
-// effect pool, the screen only finds them.
+// The camera placement marker of a screen template: its transform is where the camera rig stands.
 class MiniGameCameraPreset : public platform::Component {};
-class MiniGameEffectManager : public platform::Component {
- public:
-  // The effect of that type, reset and ready; null when the pool holds none.
-  virtual platform::SceneObject* PlayEffect(MiniGameEffectType /*type*/, float /*x*/, float /*y*/) { return nullptr; }
-  virtual void FillPool() {}
-};
 
 // What the screens reach of the window layer (quit screen, window stack, tutorials, dimmer). The
 // window layer sits above the screens and installs these while it lives; unset, each does nothing.
@@ -101,7 +95,7 @@ class MiniGame : public platform::Component, public IRunScreen {
   void HideTimer();
   void PlayTimerLoop(bool on);
   void PlayWhistle();
-  platform::SceneObject* PlayEffect(MiniGameEffectType type, float x, float y);
+  MiniGameEffect* PlayEffect(MiniGameEffectType type, float x, float y);
   void OnTutorialClosed() { OnGameStart(); }
   void CheckEscapeButton();
   void UpdateTimer();

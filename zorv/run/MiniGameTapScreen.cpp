@@ -81,6 +81,7 @@ bool MiniGameTapScreen::ChecKTutorial(const MiniGame* screen) {
 }
 
 void MiniGameTapScreen::OnNewMiniGame(MiniGame* screen) {
+  OnScreenLoaded.Invoke(screen);
   screen->HasTutorial = false;
   if (!ChecKTutorial(screen)) return;
   screen->HasTutorial = true;

@@ -8,6 +8,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/base/CurrentInstance.h"
+#include "platform/base/Event.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/EventSystem.h"
 #include "zorv/run/MiniGame.h"
@@ -37,6 +38,8 @@ class MiniGameTapScreen : public platform::Component,
   bool _mousePresent = false;
 
   static MiniGameTapScreen* Instance() { return s_instance.Get(); }
+  // Every screen load, before the screen's overlay: the camera rig takes the screen's placement.
+  static inline platform::Event<MiniGame*> OnScreenLoaded;
 
   // The tutorial window, created under the tap screen's parent for a screen that needs one; true
   // when one was created. The window layer installs it.

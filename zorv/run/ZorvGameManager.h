@@ -239,6 +239,10 @@ class ZorvGameManager : public platform::Component {
   static void CheckGameOver();
   // Clears the end-of-run figures once the game-over screen has shown them.
   static void ResetCache();
+  // The rating prompt once the lifetime play time has reached RATE_PLAY_TIME, or at once.
+  static constexpr float RATE_PLAY_TIME = 570;
+  static void CheckGameRated();
+  void TryRateTheGame();
   // Records a completed game.
   static void OnGameFinished();
   static void AddLootItems(const std::vector<ZorvItemData>* list, bool checkForLoot);

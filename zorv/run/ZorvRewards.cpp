@@ -9,6 +9,7 @@
 #include "zorv/run/GameCenterManager.h"
 #include "zorv/run/MiniGame.h"
 #include "zorv/run/MiniGameManager.h"
+#include "zorv/run/GameRater.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvShopManager.h"
 #include "zorv/run/ZorvNotificationManager.h"
@@ -181,6 +182,23 @@ void ZorvGameManager::CheckGameOver() {
     GameData->ResetGameData(false);
     OnGameRefreshEvent.Invoke();
     OnHPUpdated.Invoke();
+  }
+}
+
+void ZorvGameManager::CheckGameRated() {
+  try {
+    if (!GameData || !GameData->GameRecords || GameData->GameRecords->TotalTimePlayed < RATE_PLAY_TIME) return;
+    if (instance) GameRater::RequestRateTheGame(instance->Object());
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Oops... ") + e.what());
+  }
+}
+
+void ZorvGameManager::TryRateTheGame() {
+  try {
+    GameRater::RequestRateTheGame(Object());
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Oops... ") + e.what());
   }
 }
 

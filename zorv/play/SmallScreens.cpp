@@ -1,0 +1,92 @@
+#include "zorv/play/SmallScreens.h"
+
+#include "foundation/GameStringPool.h"
+#include "foundation/SoundPlayer.h"
+#include "foundation/Updater.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "zorv/play/MiniGameCamera.h"
+#include "zorv/play/MiniGameEndScreen.h"
+#include "zorv/play/ZorvSpritePool.h"
+#include "zorv/run/GameRater.h"
+#include "zorv/run/MiniGameManager.h"
+
+using namespace platform;
+
+void GameOverMiniGame::OnGameStart() {
+  MiniGame::OnGameStart();
+  SoundPlayer::OnMiniGameStarted();
+  ZorvGameManager::CheckGameOver();
+  ZorvSounds::PlayAnnouncerSound(AnnouncerSoundType::GameOver);
+  const bool boss = LastFightWasBoss && LastFightWasBoss();
+  _voice = boss && GameSpecs::IsSuccess(60) ? ZorvSound::ZorvSoundType::Boss_death : ZorvSound::ZorvSoundType::OnDeath;
+  ZorvSounds::PlaySound(*_voice);
+}
+
+void AdScreenMiniGame::OnShown() {
+  Updater::InvokeOnDelay([] { ZorvGameManager::GoToLobby(); }, ReturnDelay, this);
+}
+
+void GameOverMiniGameUI::Refresh() {
+  const auto& run = ZorvGameManager::GameData;
+  if (_title) _title->SetText(GameStringPool::GetString(StringValueType::DEFEAT));
+  auto line = [](StringValueType key, int32_t value) {
+    return GameStringPool::GetString(key) + ": " + std::to_string(value);
+  };
+  if (_score) _score->SetText(line(StringValueType::SCORE, run ? run->EndGameScore : 0));
+  if (_gold) _gold->SetText(line(StringValueType::GOLD, run ? run->EndGameGold : 0));
+  if (_level) _level->SetText(line(StringValueType::LEVEL, run ? run->EndGameLevel : 0));
+  if (_returnButton)
+    if (auto* caption = _returnButton->GetComponentInChildren<Label>(true))
+      caption->SetText(GameStringPool::GetString(StringValueType::CONTINUE));
+}
+
+namespace {
+Label* AddLabel(SceneObject* parent, const std::string& name, float size, Vector2 at, Color colour) {
+  Label* label = DefaultControls::CreateLabel(parent, name, "", size, {1400, size * 1.6f});
+  label->SetAlignment(TextAnchor::MiddleCenter);
+  label->SetColor(colour);
+  RectTransform::Get(label->Object())->SetAnchoredPosition(at);
+  return label;
+}
+
+void BuildGameOverUI(SceneObject& root) {
+  auto* rect = root.AddComponent<RectTransform>();
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+  auto* ui = root.AddComponent<GameOverMiniGameUI>();
+  ui->_type = MiniGameType::GameOver;
+  Image* skull = DefaultControls::CreateImage(&root, "Icon", {160, 160});
+  skull->SetSprite(ZorvSpritePool::GetZorvIcon(ZorvIconName::Cross));
+  RectTransform::Get(skull->Object())->SetAnchoredPosition({0, 330});
+  ui->_title = AddLabel(&root, "Title", 120, {0, 160}, {0.92f, 0.32f, 0.3f, 1});
+  ui->_title->SetBold(true);
+  const Color paper{0.95f, 0.93f, 0.87f, 1};
+  ui->_score = AddLabel(&root, "Score", 60, {0, 10}, paper);
+  ui->_gold = AddLabel(&root, "Gold", 60, {0, -80}, paper);
+  ui->_level = AddLabel(&root, "Level", 60, {0, -170}, paper);
+  Button* back = DefaultControls::CreateButton(&root, "ReturnButton", "", {420, 110});
+  RectTransform::Get(back->Object())->SetAnchoredPosition({0, -360});
+  ui->_returnButton = back->Object();
+}
+}  // namespace
+
+void RegisterPlayScreens() {
+  const std::string folder = std::string(MiniGameManager::PrefabFolder) + "/";
+  if (!Templates::Exists(folder + "GameOver"))
+    Templates::Register(folder + "GameOver", [](SceneObject& root) {
+      auto* screen = root.AddComponent<GameOverMiniGame>();
+      screen->_type = MiniGameType::GameOver;
+      screen->_backgroundColor = {0.08f, 0.04f, 0.05f, 1};
+    });
+  if (!Templates::Exists(folder + "GameOverUI")) Templates::Register(folder + "GameOverUI", BuildGameOverUI);
+  // Its presence turns the rating prompt on; the prompt itself is the platform's.
+  if (!Templates::Exists(GameRater::RateWindowTemplate))
+    Templates::Register(GameRater::RateWindowTemplate, [](SceneObject&) {});
+  RegisterEndScreenTemplate();
+}
