@@ -15,6 +15,10 @@ class ZorvNotificationView {
   virtual void ShowTrophies(std::vector<ZorvTrophyData> list) = 0;
   // Shows the level-up; its closing calls ZorvNotificationManager::OnLevelUpCompleted.
   virtual void ShowLevelUp() = 0;
+  // The sequence is over: the layer goes out of sight.
+  virtual void Hide() {}
+  // A pop-up of a sequence is still up.
+  virtual bool IsShowing() const { return false; }
 };
 
 class ZorvNotificationManager {

@@ -7,6 +7,7 @@
 #include "foundation/Updater.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
+#include "platform/render/RichText.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Label.h"
@@ -16,6 +17,7 @@
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/MiniGameTapScreen.h"
 #include "zorv/screens/ZorvGameOptions.h"
+#include "zorv/screens/ZorvNotifications.h"
 #include "zorv/screens/ZorvScreenDimmer.h"
 #include "zorv/screens/ZorvTutorial.h"
 
@@ -163,6 +165,28 @@ void ZorvWindowManager::Init() {
   MiniGameTapScreen::CreateTutorial = [](SceneObject* parent, MiniGame* screen) {
     return ZorvTutorial::CreateFor(parent, screen);
   };
+  if (!_notifications)
+    if (SceneObject* o = Create(ZorvNotificationLayer::LayerTemplate)) _notifications = o->GetComponent<ZorvNotificationLayer>();
+  if (_notifications) _notifications->Init();
+  // Until the loot window exists the player is told what the loot brought.
+  ZorvGameManager::OnLootHandedOut.Add(this, [this](const std::vector<ZorvItemData>& items) { ShowLoot(items); });
+  ZorvGameManager::OnStoreRequested.Add(this, [] { OpenPurchaseWindow(); });
+}
+
+void ZorvWindowManager::ShowLoot(const std::vector<ZorvItemData>& items) {
+  std::string names;
+  for (const ZorvItemData& item : items) {
+    std::string name = item.GetItemName();
+    if (name.empty()) name = EnumToString(item.Name);
+    names += (names.empty() ? "" : ", ") + RichText::Escape(name);
+  }
+  std::string text = GameStringPool::GetString(StringValueType::ZORV_LOOT_RECEIVED);
+  if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, names);
+  ShowPopUp(text, GameStringPool::GetString(StringValueType::OK));
+}
+
+void ZorvWindowManager::OpenPurchaseWindow() {
+  Log::Info("The gold store was asked for; it is not in this build yet");
 }
 
 void ZorvWindowManager::OnDestroyed() {
@@ -315,6 +339,7 @@ void RegisterZorvWindowTemplates() {
       b->onClick.Add(popUp, [popUp, i] { popUp->Press(static_cast<size_t>(i)); });
     }
   });
+  RegisterZorvNotificationTemplates();
   RegisterZorvOptionsTemplate(ZorvWindowManager::OptionsTemplate);
   RegisterZorvScreenDimmerTemplate();
   RegisterZorvTutorialTemplates();

@@ -13,6 +13,8 @@
 namespace platform {
 class Label;
 }
+class ZorvNotificationLayer;
+struct ZorvItemData;
 
 // The confirmation pop-up: a text and up to two buttons; a button closes it, then runs its action.
 class ZorvConfirmationPopUp : public ZorvWindow {
@@ -74,6 +76,7 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   platform::Ref<ZorvQuitScreen> _quitScreen;
   platform::Ref<ZorvWindow> _loadWindow;
   platform::Ref<ZorvWindow> Options;
+  platform::Ref<ZorvNotificationLayer> _notifications;
 
   void Init();
   ZorvConfirmationPopUp* PopUp();
@@ -82,6 +85,9 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   static void ShowQuitScreen();
   static void OpenOptions();
   static void CloseLastWindow();
+  static void OpenPurchaseWindow();
+  // Tells the player which items the loot brought.
+  void ShowLoot(const std::vector<ZorvItemData>& items);
 
   // The pop-up forms: by text keys or by texts; a no button shows only when it has a caption.
   using Method = std::function<void()>;
