@@ -87,6 +87,9 @@ TEST(ZorvScreenShots, WindowsInEveryLanguage) {
     ASSERT_NE(ZorvNotificationLayer::Instance()->LevelUp(), nullptr);
     shoot(std::string("levelup-") + l.name);
     ZorvWindow::CloseAllWindows();
+    ZorvWindowManager::OpenPurchaseWindow();
+    shoot(std::string("store-") + l.name);
+    ZorvWindow::CloseAllWindows();
   }
   ZorvGameManager::GameData = nullptr;
 }

@@ -18,6 +18,7 @@
 #include "zorv/run/MiniGameTapScreen.h"
 #include "zorv/screens/ZorvGameOptions.h"
 #include "zorv/screens/ZorvNotifications.h"
+#include "zorv/screens/ZorvPurchaseWindow.h"
 #include "zorv/screens/ZorvScreenDimmer.h"
 #include "zorv/screens/ZorvTutorial.h"
 
@@ -168,6 +169,8 @@ void ZorvWindowManager::Init() {
   if (!_notifications)
     if (SceneObject* o = Create(ZorvNotificationLayer::LayerTemplate)) _notifications = o->GetComponent<ZorvNotificationLayer>();
   if (_notifications) _notifications->Init();
+  // Made at the start, so purchases left pending by an earlier run are delivered and credited.
+  if (!_purchases) _purchases = std::make_shared<PurchaseManager>();
   // Until the loot window exists the player is told what the loot brought.
   ZorvGameManager::OnLootHandedOut.Add(this, [this](const std::vector<ZorvItemData>& items) { ShowLoot(items); });
   ZorvGameManager::OnStoreRequested.Add(this, [] { OpenPurchaseWindow(); });
@@ -186,7 +189,12 @@ void ZorvWindowManager::ShowLoot(const std::vector<ZorvItemData>& items) {
 }
 
 void ZorvWindowManager::OpenPurchaseWindow() {
-  Log::Info("The gold store was asked for; it is not in this build yet");
+  if (!instance) return;
+  if (!instance->_purchaseWindow)
+    if (SceneObject* o = instance->Create(PurchaseWindowTemplate))
+      instance->_purchaseWindow = o->GetComponent<ZorvPurchaseWindow>();
+  if (instance->_purchases) instance->_purchases->CreditWaiting();
+  if (instance->_purchaseWindow) instance->_purchaseWindow->OpenWindow();
 }
 
 void ZorvWindowManager::OnDestroyed() {
@@ -340,6 +348,7 @@ void RegisterZorvWindowTemplates() {
     }
   });
   RegisterZorvNotificationTemplates();
+  RegisterZorvPurchaseWindowTemplate(ZorvWindowManager::PurchaseWindowTemplate);
   RegisterZorvOptionsTemplate(ZorvWindowManager::OptionsTemplate);
   RegisterZorvScreenDimmerTemplate();
   RegisterZorvTutorialTemplates();
