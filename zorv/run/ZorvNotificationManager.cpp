@@ -79,3 +79,9 @@ void ZorvNotificationManager::OnLevelUpCompleted() {
   const ZorvPlayerData* sheet = ZorvGameManager::GetPlayerData();
   if (!sheet || sheet->Stats() <= 0) ZorvGameManager::CheckLoot();
 }
+
+void ZorvNotificationManager::TestTrophy() {
+  ZorvTrophyData trophy;
+  trophy.TrophyName = ZorvTrophyName::Finish_Game;
+  ShowTrophies({trophy});
+}

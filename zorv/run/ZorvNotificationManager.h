@@ -31,6 +31,8 @@ class ZorvNotificationManager {
   static void OnTrophiesCompleted();
   static void CheckLevelUp();
   static void OnLevelUpCompleted();
+  // Debug aid: the trophy pop-up for one trophy.
+  static void TestTrophy();
 
  private:
   static inline bool s_active = false;

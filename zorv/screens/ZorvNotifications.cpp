@@ -181,7 +181,9 @@ void ZorvNotificationLayer::ShowLevelUp() {
 }
 
 bool ZorvNotificationLayer::IsShowing() const {
-  return (_trophy && !_trophy->Finished()) || (_levelUp && !_levelUp->Closed());
+  // Only pop-ups in sight count: one stranded by a cancelled timer must not hold up later notices.
+  return (_trophy && !_trophy->Finished() && _trophy->Object()->ActiveInHierarchy()) ||
+         (_levelUp && !_levelUp->Closed() && _levelUp->Object()->ActiveInHierarchy());
 }
 
 void ZorvNotificationLayer::Hide() {

@@ -1,5 +1,7 @@
 #include "zorv/screens/ZorvPurchaseWindow.h"
 
+#include <exception>
+
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
@@ -44,6 +46,9 @@ std::optional<int32_t> PackNumber(ZorvItemName name) {
 
 PurchaseManager::PurchaseManager() {
   for (const ProductDefinition& d : Purchases::ConsumablesFromSettings(ProductSetting)) _ids.push_back(d.Id);
+  std::string* named[] = {&kProductIDConsumable_0, &kProductIDConsumable_1, &kProductIDConsumable_2,
+                          &kProductIDConsumable_3};
+  for (size_t i = 0; i < 4; ++i) *named[i] = i < _ids.size() ? _ids[i] : std::string();
   s_current = GetLifetime();
   s_currentPtr = this;
   // Shown until the store delivers its own listing.
@@ -85,7 +90,9 @@ void PurchaseManager::BuyProductID(const std::string& productId) {
   if (IsInitialized()) {
     std::optional<Product> product = Purchases::Current().WithId(productId);
     if (product && product->AvailableToPurchase) {
-      Log::Debug("Purchasing product asychronously: '" + productId + "'");
+      std::string line = "Purchasing product asychronously: '{0}'";
+      line.replace(line.find("{0}"), 3, productId);
+      Log::Debug(line);
       showPurchaseScreen();
       Purchases::Current().InitiatePurchase(productId);
       return;
@@ -127,10 +134,15 @@ void PurchaseManager::StoreProductInfo(const std::string& productId, const std::
 
 std::optional<PurchaseInfo> PurchaseManager::FetchProductInfoFromStore(const std::string& productId) {
   if (!IsInitialized()) return std::nullopt;
-  std::optional<Product> product = Purchases::Current().WithId(productId);
-  if (!product || !product->AvailableToPurchase) return std::nullopt;
-  return PurchaseInfo{product->Metadata.LocalizedTitle, product->Metadata.LocalizedDescription,
-                      product->Metadata.LocalizedPriceString};
+  try {
+    std::optional<Product> product = Purchases::Current().WithId(productId);
+    if (!product || !product->AvailableToPurchase) return std::nullopt;
+    return PurchaseInfo{product->Metadata.LocalizedTitle, product->Metadata.LocalizedDescription,
+                        product->Metadata.LocalizedPriceString};
+  } catch (const std::exception& e) {
+    Log::Error("Failed to find product: " + productId + " error: " + e.what());
+    return std::nullopt;
+  }
 }
 
 void PurchaseManager::FetchProductInfoForAllProducts() {

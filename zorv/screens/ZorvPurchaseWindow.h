@@ -29,6 +29,9 @@ class PurchaseManager : public platform::PurchaseListener, public platform::Life
  public:
   static constexpr const char* ProductSetting = "Purchases.GoldPacks";
   static constexpr std::array<int32_t, 4> Gold = {2000, 4500, 10000, 20000};
+  // The store's ids of the four packs, from the build settings.
+  static inline std::string kProductIDConsumable_0, kProductIDConsumable_1, kProductIDConsumable_2,
+      kProductIDConsumable_3;
 
   // The manager in use, or null; its owner keeps it alive.
   static PurchaseManager* Current() { return s_current.expired() ? nullptr : s_currentPtr; }
@@ -52,6 +55,9 @@ class PurchaseManager : public platform::PurchaseListener, public platform::Life
   const std::vector<std::string>& ProductIds() const { return _ids; }
   // The gold of a pack row; 0 for other names.
   static int32_t GoldOf(ZorvItemName itemName);
+  // Kept for the store's other listings; they do nothing here.
+  void GetPrice() {}
+  void showErrorScreen() {}
 
   // The purchase service's answers.
   void OnInitialized() override;
@@ -112,5 +118,8 @@ class ZorvPurchaseWindow : public ZorvWindow {
  private:
   int32_t _delivered = 0;
 };
+
+// A marker component of the store's scene object; the work is PurchaseManager's.
+class ZorvPurchaseManager : public platform::Component {};
 
 void RegisterZorvPurchaseWindowTemplate(const char* path);

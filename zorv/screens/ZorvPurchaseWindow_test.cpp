@@ -183,4 +183,16 @@ TEST_F(Store, APackArrivingBeforeTheRunWaitsForIt) {
   EXPECT_TRUE(store->PendingTransactions.empty());
 }
 
+TEST_F(Store, TheNotEnoughGoldPopUpOpensTheStore) {
+  Build();
+  ZorvGameManager::purchaseFlag = 0;
+  ZorvGameManager::OnNotEnoughGold_PopUp();
+  ASSERT_NE(ZorvWindowManager::instance->PopUp(), nullptr);
+  ASSERT_TRUE(ZorvWindowManager::instance->PopUp()->Press(0));
+  app.Step();
+  ZorvPurchaseWindow* w = ZorvWindowManager::instance->_purchaseWindow.Get();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->Object()->ActiveSelf());
+}
+
 }  // namespace
