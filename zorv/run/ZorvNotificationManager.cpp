@@ -24,6 +24,8 @@ void ZorvNotificationManager::SetView(const platform::Lifetimed* owner, ZorvNoti
   g_viewLife = owner ? owner->GetLifetime() : platform::Lifetime{};
 }
 
+bool ZorvNotificationManager::IsActive() { return s_active && View(); }
+
 void ZorvNotificationManager::CheckTrophies() {
   Log::Debug("Checking trophies...");
   ZorvTrophyManager::RefreshTrophies();

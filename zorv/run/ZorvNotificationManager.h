@@ -25,7 +25,8 @@ class ZorvNotificationManager {
  public:
   // The view in use; `owner` bounds it.
   static void SetView(const platform::Lifetimed* owner, ZorvNotificationView* view);
-  static bool IsActive() { return s_active; }
+  // False without a view: a sequence cut off with its layer is over.
+  static bool IsActive();
   static void CheckTrophies();
   static void ShowTrophies(std::vector<ZorvTrophyData> list);
   static void OnTrophiesCompleted();

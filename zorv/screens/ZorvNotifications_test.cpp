@@ -181,6 +181,17 @@ TEST_F(Notices, ClosingTheTrophyPopUpEarlyStillLeadsToTheLevelUp) {
   EXPECT_FALSE(Layer()->Object()->ActiveSelf());
 }
 
+TEST_F(Notices, ASequenceCutOffWithItsLayerIsOver) {
+  Earn(ZorvTrophyName::First_Battle, 1);
+  ZorvGameManager::CheckTrophies();
+  app.Step(3);
+  ASSERT_TRUE(ZorvNotificationManager::IsActive());
+  SceneObject::Destroy(windows->Object());
+  app.Step(2);
+  EXPECT_EQ(Layer(), nullptr);
+  EXPECT_FALSE(ZorvNotificationManager::IsActive());
+}
+
 TEST_F(Notices, AnotherHubScreenDuringTheLevelUpNeitherRestartsNorHandsTheLootOver) {
   SetSheetValue(A::StatPoint, 0);
   Loot(ZorvItemName::Potion_Red);
