@@ -1,5 +1,6 @@
 #include "zorv/screens/ZorvPurchaseWindow.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "foundation/GameStringPool.h"
@@ -185,7 +186,7 @@ PurchaseProcessingResult PurchaseManager::ProcessPurchase(const Product& product
       WaitForRun();
       return PurchaseProcessingResult::Pending;
     }
-    Credit(i);
+    Credit(i, product);
     return PurchaseProcessingResult::Complete;
   }
   Log::Warning("An unrecognised product was delivered and is left pending: " + id);
@@ -193,11 +194,25 @@ PurchaseProcessingResult PurchaseManager::ProcessPurchase(const Product& product
   return PurchaseProcessingResult::Pending;
 }
 
-void PurchaseManager::Credit(size_t pack) {
+void PurchaseManager::Credit(size_t pack, const Product& product) {
+  ZorvGameData& run = *ZorvGameManager::GameData;
+  if (!run.PurchasesCredited) run.PurchasesCredited.emplace();
+  std::vector<std::string>& credited = *run.PurchasesCredited;
+  const std::string& transaction = product.TransactionId;
+  if (!transaction.empty() && std::find(credited.begin(), credited.end(), transaction) != credited.end()) {
+    // Paid and saved before the store heard back: only the store's record was missing.
+    Log::Info("Gold pack already paid into the run, confirmed again: " + _ids[pack]);
+    return;
+  }
   Log::Info("Gold pack delivered: " + _ids[pack]);
   const int32_t gold = Gold[pack];
   ZorvGameManager::AddGold(gold);
-  // On the device before the store forgets the purchase: a cut here delivers it again.
+  if (!transaction.empty()) {
+    credited.push_back(transaction);
+    if (credited.size() > MaxCreditedKept) credited.erase(credited.begin());
+  }
+  // Saved with the gold before the store forgets the purchase: a cut here delivers it again, and
+  // the transaction in the save keeps it from being paid twice.
   ZorvGameManager::SaveGame();
   OnPurchaseDelivered.Invoke(static_cast<int32_t>(pack), gold);
 }
@@ -216,7 +231,7 @@ void PurchaseManager::CreditWaiting() {
   for (const Product& product : waiting)
     for (size_t i = 0; i < _ids.size() && i < Gold.size(); ++i)
       if (_ids[i] == product.Definition.Id) {
-        Credit(i);
+        Credit(i, product);
         Purchases::Current().ConfirmPendingPurchase(product);
       }
 }

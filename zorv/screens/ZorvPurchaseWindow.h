@@ -29,6 +29,8 @@ class PurchaseManager : public platform::PurchaseListener, public platform::Life
  public:
   static constexpr const char* ProductSetting = "Purchases.GoldPacks";
   static constexpr std::array<int32_t, 4> Gold = {2000, 4500, 10000, 20000};
+  // How many paid transactions a run remembers (redeliveries come soon after a cut).
+  static constexpr size_t MaxCreditedKept = 32;
   // The store's ids of the four packs, from the build settings.
   static inline std::string kProductIDConsumable_0, kProductIDConsumable_1, kProductIDConsumable_2,
       kProductIDConsumable_3;
@@ -72,7 +74,7 @@ class PurchaseManager : public platform::PurchaseListener, public platform::Life
   std::vector<std::string> _ids;
   bool _registered = false;
   std::vector<platform::Product> _waiting;
-  void Credit(size_t pack);
+  void Credit(size_t pack, const platform::Product& product);
   void WaitForRun();
   static void showPurchaseScreen();
   static void hideDimScreen();

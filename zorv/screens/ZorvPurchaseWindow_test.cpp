@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/GameStringPool.h"
+#include "platform/base/RecordSerializer.h"
 #include "foundation/Option.h"
 #include "foundation/Updater.h"
 #include "platform/scene/Templates.h"
@@ -193,6 +194,26 @@ TEST_F(Store, TheNotEnoughGoldPopUpOpensTheStore) {
   ZorvPurchaseWindow* w = ZorvWindowManager::instance->_purchaseWindow.Get();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->Object()->ActiveSelf());
+}
+
+TEST_F(Store, APurchasePaidAndSavedButNotYetConfirmedIsNotPaidAgain) {
+  Build();
+  PurchaseManager* manager = PurchaseManager::Current();
+  ASSERT_NE(manager, nullptr);
+  Product pack = *store->WithId("zorv.gold.pack0");
+  pack.TransactionId = "T.1";
+  // Delivered and paid; the process ends before the store records the answer.
+  EXPECT_EQ(manager->ProcessPurchase(pack), PurchaseProcessingResult::Complete);
+  EXPECT_EQ(run->Gold, 100 + 2000);
+  // The saved run is what the next start reads: it carries the paid transaction.
+  std::optional<ZorvGameData> saved = RecordSerializer::Deserialize<ZorvGameData>(RecordSerializer::Serialize(*run));
+  ASSERT_TRUE(saved && saved->PurchasesCredited);
+  ZorvGameManager::GameData = std::make_shared<ZorvGameData>(*saved);
+  EXPECT_EQ(manager->ProcessPurchase(pack), PurchaseProcessingResult::Complete) << "consumed now, without gold";
+  EXPECT_EQ(ZorvGameManager::GameData->Gold, 100 + 2000);
+  pack.TransactionId = "T.2";
+  manager->ProcessPurchase(pack);
+  EXPECT_EQ(ZorvGameManager::GameData->Gold, 100 + 4000) << "a new purchase of the same pack pays";
 }
 
 }  // namespace
