@@ -171,7 +171,9 @@ void ZorvWindowManager::Init() {
   if (_notifications) _notifications->Init();
   // Made at the start, so purchases left pending by an earlier run are delivered and credited.
   if (!_purchases) _purchases = std::make_shared<PurchaseManager>();
-  // Until the loot window exists the player is told what the loot brought.
+  // Until the loot window exists the player is told what the loot brought. Init may run again.
+  ZorvGameManager::OnLootHandedOut.RemoveAll(this);
+  ZorvGameManager::OnStoreRequested.RemoveAll(this);
   ZorvGameManager::OnLootHandedOut.Add(this, [this](const std::vector<ZorvItemData>& items) { ShowLoot(items); });
   ZorvGameManager::OnStoreRequested.Add(this, [] { OpenPurchaseWindow(); });
 }
