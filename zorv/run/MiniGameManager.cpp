@@ -217,9 +217,18 @@ void MiniGameManager::PrepareScreen(::MiniGame* screen) {
   LoadUI(type);
   obj->SetActive(true);
   nextMiniGame = MiniGameType::Null;
-  Updater::InvokeAtEndOfFrame([] { SoundPlayer::OnMiniGameStarted(); }, this);
-  if (type == MiniGameType::Lobby || type == MiniGameType::NodeMap || type == MiniGameType::Avatar)
+  Updater::InvokeAtEndOfFrame(
+      [] {
+        ZorvGameManager::CheckForNewSpells();
+        SoundPlayer::OnMiniGameStarted();
+      },
+      this);
+  if (type == MiniGameType::Lobby || type == MiniGameType::NodeMap || type == MiniGameType::Avatar) {
     Log::Debug("CHECKING TROPHIES....");
+    // Owned by the screen just loaded: a switch away before they fall due drops them.
+    Updater::InvokeOnDelay([] { ZorvGameManager::CheckEndGameData(); }, PayoutDelay, screen);
+    Updater::InvokeOnDelay([] { ZorvGameManager::CheckTrophies(); }, TrophyDelay, screen);
+  }
   OnNewMiniGameLoaded.Invoke();
 }
 

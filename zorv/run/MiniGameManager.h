@@ -35,6 +35,9 @@ class MiniGameManager : public platform::Component {
  public:
   static constexpr const char* PrefabFolder = "MiniGamePrefabs";
   static constexpr const char* TutorialFolder = "ZorvTutorials";
+  // Seconds after a hub screen has loaded: the pending rewards are paid, then the notices run.
+  static constexpr float PayoutDelay = 0.2f;
+  static constexpr float TrophyDelay = 0.5f;
 
   platform::Ref<platform::SceneObject> _debugTransform;
   platform::Ref<platform::Label> _debugText;

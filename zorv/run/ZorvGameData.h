@@ -120,6 +120,9 @@ struct ZorvGameData {
   std::optional<std::string> LastSaveTime;
   std::optional<std::string> LastLocalSaveTime;
   std::optional<std::string> UserId;
+  // Store transactions already paid into this run, saved with the gold they brought, so a purchase
+  // the store delivers again after a cut is not paid twice.
+  std::optional<std::vector<std::string>> PurchasesCredited;
 
   void SetCurrentNode(std::shared_ptr<NodeData> node);
 
@@ -138,4 +141,4 @@ RECORD(ZorvGameData, EndGameScore, EndGameGold, EndGameGem, EndHitRate, EndGameH
        Gems_Bought, StoryId, EndGameLevel, CurrentNode, GameRecords, GameStats, PlayerData, Story, ShopLevel,
        ShopLevelCurrent, HasNewShopItems, AddedShopItems, Inventory, EndGameData, SpellBook, SpellChoice, Loot, Cutscenes,
        WatchedCutscenes, DiceRollStatpoints, HasAd_Interstitial, AdsWatched, LastAdWatchTime, LastRewardGoldTimeStamp,
-       GameRated, TrophiesEarned, LastSaveTime, LastLocalSaveTime, UserId)
+       GameRated, TrophiesEarned, LastSaveTime, LastLocalSaveTime, UserId, PurchasesCredited)

@@ -24,9 +24,17 @@ void ZorvNotificationManager::SetView(const platform::Lifetimed* owner, ZorvNoti
   g_viewLife = owner ? owner->GetLifetime() : platform::Lifetime{};
 }
 
+bool ZorvNotificationManager::IsActive() { return s_active && View(); }
+
 void ZorvNotificationManager::CheckTrophies() {
   Log::Debug("Checking trophies...");
   ZorvTrophyManager::RefreshTrophies();
+  // A second hub screen inside a running sequence would hand the loot over under its pop-ups;
+  // fresh trophies stay fresh for the next check.
+  if (const ZorvNotificationView* view = View(); view && view->IsShowing()) {
+    Log::Debug("Notices are showing; the check waits for the next hub screen");
+    return;
+  }
   std::vector<ZorvTrophyData> fresh;
   if (auto& run = ZorvGameManager::GameData; run && run->TrophiesEarned) {
     for (auto& [key, trophy] : *run->TrophiesEarned) {
@@ -69,6 +77,13 @@ void ZorvNotificationManager::CheckLevelUp() {
 
 void ZorvNotificationManager::OnLevelUpCompleted() {
   s_active = false;
+  if (ZorvNotificationView* view = View()) view->Hide();
   const ZorvPlayerData* sheet = ZorvGameManager::GetPlayerData();
   if (!sheet || sheet->Stats() <= 0) ZorvGameManager::CheckLoot();
+}
+
+void ZorvNotificationManager::TestTrophy() {
+  ZorvTrophyData trophy;
+  trophy.TrophyName = ZorvTrophyName::Finish_Game;
+  ShowTrophies({trophy});
 }

@@ -15,18 +15,25 @@ class ZorvNotificationView {
   virtual void ShowTrophies(std::vector<ZorvTrophyData> list) = 0;
   // Shows the level-up; its closing calls ZorvNotificationManager::OnLevelUpCompleted.
   virtual void ShowLevelUp() = 0;
+  // The sequence is over: the layer goes out of sight.
+  virtual void Hide() {}
+  // A pop-up of a sequence is still up.
+  virtual bool IsShowing() const { return false; }
 };
 
 class ZorvNotificationManager {
  public:
   // The view in use; `owner` bounds it.
   static void SetView(const platform::Lifetimed* owner, ZorvNotificationView* view);
-  static bool IsActive() { return s_active; }
+  // False without a view: a sequence cut off with its layer is over.
+  static bool IsActive();
   static void CheckTrophies();
   static void ShowTrophies(std::vector<ZorvTrophyData> list);
   static void OnTrophiesCompleted();
   static void CheckLevelUp();
   static void OnLevelUpCompleted();
+  // Debug aid: the trophy pop-up for one trophy.
+  static void TestTrophy();
 
  private:
   static inline bool s_active = false;

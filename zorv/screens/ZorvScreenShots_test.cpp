@@ -15,6 +15,7 @@
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/MiniGameTapScreen.h"
 #include "zorv/run/StandInMiniGame.h"
+#include "zorv/screens/ZorvNotifications.h"
 #include "zorv/screens/ZorvWindow.h"
 #include "zorv/screens/ZorvWindowManager.h"
 
@@ -30,6 +31,7 @@ TEST(ZorvScreenShots, WindowsInEveryLanguage) {
   ZorvGameManager::GameStarted = true;
   ZorvGameManager::GameData = std::make_shared<ZorvGameData>();
   ZorvGameManager::GameData->CreateNewGame();
+  ZorvGameManager::LoadTrophies();
   Option* option = nullptr;
   SceneObject* canvas = nullptr;
   app.BuildScene([&](Scene&) {
@@ -68,6 +70,25 @@ TEST(ZorvScreenShots, WindowsInEveryLanguage) {
     // A new player's first fight opens with its tutorial.
     MiniGameManager::GoToMiniGame(MiniGameType::Boxing, false);
     shoot(std::string("tutorial-") + l.name);
+    ZorvWindow::CloseAllWindows();
+    // Back on the map: a trophy with the longest title, then the level-up with points to spend.
+    MiniGameManager::GoToMiniGame(MiniGameType::NodeMap, false);
+    app.Step(2);
+    ZorvTrophyData trophy;
+    trophy.TrophyName = ZorvTrophyName::MemoryPuzzle_1;
+    ZorvNotificationManager::ShowTrophies({trophy});
+    app.StepSeconds(0.8f);
+    shoot(std::string("trophy-") + l.name);
+    ZorvPlayerData* sheet = ZorvGameManager::GetPlayerData();
+    ASSERT_NE(sheet, nullptr);
+    ZorvGameManager::AddExp(ZorvGameManager::GetExpTotalForLevel(sheet->Level()));
+    ZorvWindow::CloseAllWindows();
+    app.Step();
+    ASSERT_NE(ZorvNotificationLayer::Instance()->LevelUp(), nullptr);
+    shoot(std::string("levelup-") + l.name);
+    ZorvWindow::CloseAllWindows();
+    ZorvWindowManager::OpenPurchaseWindow();
+    shoot(std::string("store-") + l.name);
     ZorvWindow::CloseAllWindows();
   }
   ZorvGameManager::GameData = nullptr;

@@ -7,6 +7,7 @@
 #include "foundation/Updater.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
+#include "platform/render/RichText.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Label.h"
@@ -16,6 +17,8 @@
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/MiniGameTapScreen.h"
 #include "zorv/screens/ZorvGameOptions.h"
+#include "zorv/screens/ZorvNotifications.h"
+#include "zorv/screens/ZorvPurchaseWindow.h"
 #include "zorv/screens/ZorvScreenDimmer.h"
 #include "zorv/screens/ZorvTutorial.h"
 
@@ -163,6 +166,37 @@ void ZorvWindowManager::Init() {
   MiniGameTapScreen::CreateTutorial = [](SceneObject* parent, MiniGame* screen) {
     return ZorvTutorial::CreateFor(parent, screen);
   };
+  if (!_notifications)
+    if (SceneObject* o = Create(ZorvNotificationLayer::LayerTemplate)) _notifications = o->GetComponent<ZorvNotificationLayer>();
+  if (_notifications) _notifications->Init();
+  // Made at the start, so purchases left pending by an earlier run are delivered and credited.
+  if (!_purchases) _purchases = std::make_shared<PurchaseManager>();
+  // Until the loot window exists the player is told what the loot brought. Init may run again.
+  ZorvGameManager::OnLootHandedOut.RemoveAll(this);
+  ZorvGameManager::OnStoreRequested.RemoveAll(this);
+  ZorvGameManager::OnLootHandedOut.Add(this, [this](const std::vector<ZorvItemData>& items) { ShowLoot(items); });
+  ZorvGameManager::OnStoreRequested.Add(this, [] { OpenPurchaseWindow(); });
+}
+
+void ZorvWindowManager::ShowLoot(const std::vector<ZorvItemData>& items) {
+  std::string names;
+  for (const ZorvItemData& item : items) {
+    std::string name = item.GetItemName();
+    if (name.empty()) name = EnumToString(item.Name);
+    names += (names.empty() ? "" : ", ") + RichText::Escape(name);
+  }
+  std::string text = GameStringPool::GetString(StringValueType::ZORV_LOOT_RECEIVED);
+  if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, names);
+  ShowPopUp(text, GameStringPool::GetString(StringValueType::OK));
+}
+
+void ZorvWindowManager::OpenPurchaseWindow() {
+  if (!instance) return;
+  if (!instance->_purchaseWindow)
+    if (SceneObject* o = instance->Create(PurchaseWindowTemplate))
+      instance->_purchaseWindow = o->GetComponent<ZorvPurchaseWindow>();
+  if (instance->_purchases) instance->_purchases->CreditWaiting();
+  if (instance->_purchaseWindow) instance->_purchaseWindow->OpenWindow();
 }
 
 void ZorvWindowManager::OnDestroyed() {
@@ -315,6 +349,8 @@ void RegisterZorvWindowTemplates() {
       b->onClick.Add(popUp, [popUp, i] { popUp->Press(static_cast<size_t>(i)); });
     }
   });
+  RegisterZorvNotificationTemplates();
+  RegisterZorvPurchaseWindowTemplate(ZorvWindowManager::PurchaseWindowTemplate);
   RegisterZorvOptionsTemplate(ZorvWindowManager::OptionsTemplate);
   RegisterZorvScreenDimmerTemplate();
   RegisterZorvTutorialTemplates();

@@ -2,6 +2,7 @@
 // The owner of the shared windows of the Zorv game: each is created from its template the first
 // time it is asked for, under the manager, and reused. It is the run's window host while it lives.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@
 namespace platform {
 class Label;
 }
+class ZorvNotificationLayer;
+class ZorvPurchaseWindow;
+class PurchaseManager;
+struct ZorvItemData;
 
 // The confirmation pop-up: a text and up to two buttons; a button closes it, then runs its action.
 class ZorvConfirmationPopUp : public ZorvWindow {
@@ -69,11 +74,16 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   static constexpr const char* LoadWindowTemplate = "ZorvWindows/LoadWindow";
   static constexpr const char* OptionsTemplate = "ZorvWindows/Options";
   static constexpr const char* PopUpTemplate = "ZorvWindows/PopUp";
+  static constexpr const char* PurchaseWindowTemplate = "ZorvWindows/PurchaseWindow";
 
   platform::Ref<ZorvConfirmationPopUp> _popUp;
   platform::Ref<ZorvQuitScreen> _quitScreen;
   platform::Ref<ZorvWindow> _loadWindow;
   platform::Ref<ZorvWindow> Options;
+  platform::Ref<ZorvNotificationLayer> _notifications;
+  platform::Ref<ZorvPurchaseWindow> _purchaseWindow;
+  // The gold store's link to the purchase service, for as long as this manager lives.
+  std::shared_ptr<PurchaseManager> _purchases;
 
   void Init();
   ZorvConfirmationPopUp* PopUp();
@@ -82,6 +92,9 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   static void ShowQuitScreen();
   static void OpenOptions();
   static void CloseLastWindow();
+  static void OpenPurchaseWindow();
+  // Tells the player which items the loot brought.
+  void ShowLoot(const std::vector<ZorvItemData>& items);
 
   // The pop-up forms: by text keys or by texts; a no button shows only when it has a caption.
   using Method = std::function<void()>;
