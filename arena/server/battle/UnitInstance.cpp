@@ -61,7 +61,6 @@ void UnitInstance::RequestAction(const BattleActionData&) {
 }
 void UnitInstance::OnTurnResumed() { platform::Log::Debug("Turn Start: Method must be overwritten!"); }
 void UnitInstance::OnTurnFinish() { platform::Log::Debug("Turn Finish: Method must be overwritten!"); }
-void UnitInstance::OnForceFinishTurn() { IsResurrecting = false; }
 
 void UnitInstance::SetDefaultData(const BattleCharacterDefaultData& data) {
   UnitNameType = static_cast<::UnitNameType>(data.Type);
@@ -125,7 +124,7 @@ void UnitInstance::ApplyRatiosToBars() {
   _hp = Finite(HPBase * HpRatio);
   _mp = Finite(MPBase * MpRatio);
   _sp = Finite(SPBase * SpRatio);
-  if (_hp <= 0) _hp = 1;
+  if (_hp <= 0 && IsAlive) _hp = 1;
 }
 
 void UnitInstance::UpdateUnitInstanceStats() {
@@ -341,10 +340,6 @@ void UnitInstance::KillUnit() {
   SetIsAlive(false);
 }
 
-void UnitInstance::SetNextSubEvent(ActionSubEvent subEvent) {
-  CurrentActionEvent.assign(1, subEvent);
-  IsDirty = true;
-}
 
 void UnitInstance::OnAliveChanges() {
   if (IsAlive) {
@@ -487,11 +482,6 @@ void UnitInstance::AddBattleDamage(DamageType type, int32_t textKey) {
   IsDirty = true;
 }
 
-std::optional<BattleActionData> UnitInstance::GetBattleAction() {
-  std::optional<BattleActionData> action = std::move(CurrentBattleActionData);
-  CurrentBattleActionData.reset();
-  return action;
-}
 
 SplashEffectName UnitInstance::NextSplashEffect() {
   const SplashEffectName splash = _nextSplashEffect;
