@@ -107,6 +107,19 @@ class BattleFixture : public PlayerFixture {
     return *title.effects.Effects.Find(std::to_string(data.effectName));
   }
 
+  // Unit data for a creature kind (what summons are built from).
+  void DefineUnit(UnitNameType kind, const StatList& stats) {
+    GameUnitData data;
+    data.UnitName = static_cast<int32_t>(kind);
+    data.Stats = MakeStats(stats);
+    title.units.Data.Set(std::to_string(data.UnitName), data);
+  }
+  // The elementals a summon spell calls.
+  void DefineSummons() {
+    for (UnitNameType kind : {UnitNameType::FireEli, UnitNameType::WaterEli, UnitNameType::FireEli_Green})
+      DefineUnit(kind, {{StatName::HP_Max, 120}, {StatName::Damage, 12}, {StatName::SP_Max, 50}});
+  }
+
   // Spell data for an action: target kind, damage, damage kind and effects (number, chance).
   static CustomCatalogSpellData SpellOf(ActionEventName action, SpellTarget target, float damage = 0,
                                         SpellDamageType type = SpellDamageType::Normal,

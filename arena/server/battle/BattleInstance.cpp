@@ -1,5 +1,7 @@
 #include "arena/server/battle/BattleInstance.h"
 
+#include <fmt/format.h>
+
 #include "arena/rules/GameInfo.h"
 #include "arena/rules/InventoryItem.h"
 #include "arena/rules/ItemCatalog.h"
@@ -126,12 +128,17 @@ std::shared_ptr<UnitInstance> PlaceBeside(BattleInstance& room, UnitInstance* su
 
 UnitInstance* BattleInstance::SummonEnemy(::UnitNameType kind, int32_t level, UnitInstance* summoner, bool joinedAtBeginning) {
   if (!summoner) return nullptr;
+  // A creature without unit data would stand with no hit points at all.
+  const GameUnitData* data = TitleData::GetGameUnitData(static_cast<int32_t>(kind));
+  if (!data) {
+    platform::Log::Error(fmt::format("No unit data for the summoned kind {}; nothing is summoned", static_cast<int32_t>(kind)));
+    return nullptr;
+  }
   auto unit = PlaceBeside(*this, summoner, static_cast<int32_t>(kind), level, joinedAtBeginning, "summon-");
   if (!unit) return nullptr;
-  const GameUnitData* data = TitleData::GetGameUnitData(static_cast<int32_t>(kind));
-  unit->InitiateStats(data ? data->Stats : ::Stats{});
+  unit->InitiateStats(data->Stats);
   std::vector<SpellData> spells;
-  if (data && ItemCatalog::Current())
+  if (ItemCatalog::Current())
     for (int32_t action : data->Spells)
       for (const auto& entry : ItemCatalog::Current()->Spells())
         if (entry->CustomCatalogSpellData && entry->CustomCatalogSpellData->actionName == action) {

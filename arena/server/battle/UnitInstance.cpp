@@ -124,7 +124,7 @@ void UnitInstance::ApplyRatiosToBars() {
   _hp = Finite(HPBase * HpRatio);
   _mp = Finite(MPBase * MpRatio);
   _sp = Finite(SPBase * SpRatio);
-  if (_hp <= 0 && IsAlive) _hp = 1;
+  if (_hp <= 0 && IsAlive) _hp = std::min(1.0f, std::max(HPBase, 0.0f));
 }
 
 void UnitInstance::UpdateUnitInstanceStats() {
@@ -385,7 +385,12 @@ void UnitInstance::RemoveUnitFromGame() {
   JustDied = true;
   IsDirty = true;
   if (BattleController) BattleController->AuraNeedsToBeChecked = true;
-  if (BattleInstance) BattleInstance->AddToDeadUnits(this);
+  if (!BattleInstance) return;
+  // A fallen protector or link partner would otherwise keep taking (and swallowing) the hits of
+  // the unit it was tied to.
+  for (UnitInstance* unit : BattleInstance->Units())
+    if (unit != this && unit->UnitEffectManager) unit->UnitEffectManager->RemoveEffectsLinkedTo(this);
+  BattleInstance->AddToDeadUnits(this);
 }
 
 void UnitInstance::ClearJustDied() {

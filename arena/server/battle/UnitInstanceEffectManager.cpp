@@ -513,6 +513,16 @@ void UnitInstanceEffectManager::RemoveLinkedEffect(const EffectPtr& effect) {
   RemoveFinishedEffects();
 }
 
+void UnitInstanceEffectManager::RemoveEffectsLinkedTo(const UnitInstance* unit) {
+  for (EffectName name : {EffectName::SpiritualLink, EffectName::Protect}) {
+    EffectPtr effect;
+    if (!UnitEffects.TryGetValue(Key(name), effect)) continue;
+    if (std::find(effect->LinkedUnits.begin(), effect->LinkedUnits.end(), unit) != effect->LinkedUnits.end())
+      AddToRemovedEffects(effect);
+  }
+  RemoveFinishedEffects();
+}
+
 void UnitInstanceEffectManager::AddToRemovedEffects(const EffectPtr& effect) {
   if (!effect || std::find(RemovedEffects.begin(), RemovedEffects.end(), effect) != RemovedEffects.end()) return;
   SetIsDirty(true);

@@ -103,6 +103,8 @@ class UnitInstanceEffectManager {
   bool RemoveEffect(::EffectName name);
   void RemoveEffects(const std::vector<::EffectName>& names);
   void RemoveLinkedEffect(const EffectPtr& effect);
+  // A link or protection tied to a unit that has left the field goes with it.
+  void RemoveEffectsLinkedTo(const UnitInstance* unit);
   // The two steps of every removal: list, then finish (consequences run from the last listed).
   void AddToRemovedEffects(const EffectPtr& effect);
   void RemoveFinishedEffects();

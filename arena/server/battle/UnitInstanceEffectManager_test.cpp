@@ -49,7 +49,10 @@ void DefineEffects(BattleFixture& f) {
 
 struct Room {
   BattleFixture f;
-  Room() { DefineEffects(f); }
+  Room() {
+    DefineEffects(f);
+    f.DefineSummons();
+  }
   UnitInstance& Unit(int32_t team, UnitNameType kind = UnitNameType::Thing, StatList stats = Sturdy()) {
     return f.AddUnit(team, kind, stats);
   }
