@@ -573,7 +573,8 @@ void UnitInstanceEffectManager::TurnUpdateEffects() {
       AddToRemovedEffects(effect);
       continue;
     }
-    _unit->OnGetHitBy_Effect(effect, true);
+    // A magic shield's amount is what it can still absorb, not a hurt for its own carrier.
+    if (effect->EffectName != EffectName::MagicShield) _unit->OnGetHitBy_Effect(effect, true);
     if (effect->UpdateEffetCountdown()) continue;
     const bool endsUnit = effect->EffectName == EffectName::Summon ||
                           (effect->EffectName == EffectName::Illusion && effect->IsParentEffect);

@@ -349,6 +349,18 @@ TEST(EffectTest, AurasComeFromSpellsHaveCopiesThatOnlyRefreshAndNeverExpire) {
   EXPECT_FALSE(copy->IsVisible) << "a totem's copies are hidden";
 }
 
+TEST(EffectTest, AMagicShieldDoesNotHurtItsOwnCarrierAsItCountsDown) {
+  Room r;
+  r.f.DefineEffect(EffectName::MagicShield, EffectType::Buff, 2, {}, SpellDamageType::Normal, 40);
+  UnitInstance& unit = r.Unit(1);
+  ASSERT_TRUE(Add(unit, EffectName::MagicShield));
+  r.f.StartTurn(unit);
+  EXPECT_FLOAT_EQ(unit.HP(), 1000);
+  EXPECT_TRUE(unit.HasMagicShield());
+  r.f.StartTurn(unit);
+  EXPECT_FALSE(unit.HasMagicShield());
+}
+
 TEST(EffectTest, SnapshotsListEffectsOnlyWhenChangedAndNewOnesOnce) {
   Room r;
   UnitInstance& unit = r.Unit(1);
