@@ -227,3 +227,54 @@ TEST(ActionTest, AResurrectionInTheUnitsOwnTurnRunsBackAndRecovers) {
   EXPECT_EQ(unit.BonusPointsCount, 6);
   EXPECT_FALSE(unit.GetBattleAction()->IsResurrect) << "the acting unit plays it itself";
 }
+
+TEST(ActionTest, ABattleItemInItsSlotIsUsedUpAndLeavesTheKnownSpellsWithItsLastPiece) {
+  BattleFixture f;
+  CharacterInstance* fighter = f.AddFighter(ClassType::Warrior, "Brann");
+  auto bombs = f.Give("98", static_cast<int32_t>(ItemLocation::Inventory), 1, {}, 1);
+  auto potions = f.Give("336", static_cast<int32_t>(ItemLocation::Inventory), 3, {}, 2);
+  bombs->SetIsEquipedToBattle(true);
+  potions->SetIsEquipedToBattle(true);
+  BattleCharacterDefaultData data;
+  data.PositionId = 1;
+  auto owned = std::make_shared<PlayerUnitInstance>(fighter, data, f.room.get());
+  PlayerUnitInstance& unit = *owned;
+  f.room->AddUnit(owned);
+  UnitInstance& enemy = f.AddUnit(1, UnitNameType::PlayerAI, Sturdy());
+  BattleSpell* bomb = nullptr;
+  for (const auto& spell : unit.KnownSpells)
+    if (spell->IsItem && spell->ItemSlotId == 0) bomb = spell.get();
+  ASSERT_NE(bomb, nullptr);
+  const size_t known = unit.KnownSpells.size();
+  BattleActionData request = BattleFixture::Request(unit, bomb->ActionName(), {&enemy}, 0);
+  if (bomb->TargetType() != SpellTarget::Enemy && bomb->TargetType() != SpellTarget::Any) {
+    bool all = false;
+    request.Targets.clear();
+    for (UnitInstance* t : f.room->GetPossibleTargets(&unit, bomb->TargetType(), false, all)) request.Targets.push_back(t->CharacterId);
+  }
+  BattleFixture::Walk walk = f.Play(unit, request);
+  ASSERT_TRUE(walk.prepared);
+  EXPECT_EQ(bombs->Quantity(), 0);
+  EXPECT_EQ(potions->Quantity(), 2) << "the other slot is untouched";
+  EXPECT_EQ(unit.KnownSpells.size(), known - 1) << "the last bomb is gone from the known spells";
+  EXPECT_FALSE(f.Play(unit, request).prepared) << "nothing left in slot 0";
+}
+
+TEST(ActionTest, AHitOnAUnitWithAnIllusionFallsOnTheMarkedOneOfThePair) {
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    BattleFixture f(GameType::StoryMode, seed);
+    f.DefineEffect(EffectName::Illusion, EffectType::Buff, 3);
+    UnitInstance& mage = f.AddUnit(0, UnitNameType::PlayerAI, Sturdy());
+    UnitInstance& attacker = f.AddUnit(1, UnitNameType::PlayerAI, Sturdy());
+    ASSERT_TRUE(mage.UnitEffectManager->TryAddEffectOnUnit(&mage, EffectName::Illusion, false));
+    UnitInstanceEffectManager::EffectPtr own;
+    ASSERT_TRUE(mage.UnitEffectManager->TryGetEffect(EffectName::Illusion, own));
+    UnitInstance* illusion = own->LinkedUnits.front();
+    const bool mageMarked = own->EffectSubType == EffectSubType::Illusion;
+    BattleFixture::Learn(attacker, BattleFixture::SpellOf(ActionEventName::Attack, SpellTarget::Enemy, 50));
+    ASSERT_TRUE(f.Play(attacker, BattleFixture::Request(attacker, ActionEventName::Attack, {&mage})).prepared);
+    EXPECT_FALSE(illusion->IsAlive) << "the pair is broken either way";
+    EXPECT_FALSE(mage.HasEffect(EffectName::Illusion));
+    EXPECT_EQ(mage.HP() == 1000, mageMarked) << "a marked original sends the blow to its illusion";
+  }
+}
