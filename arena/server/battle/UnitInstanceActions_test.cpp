@@ -278,3 +278,27 @@ TEST(ActionTest, AHitOnAUnitWithAnIllusionFallsOnTheMarkedOneOfThePair) {
     EXPECT_EQ(mage.HP() == 1000, mageMarked) << "a marked original sends the blow to its illusion";
   }
 }
+
+TEST(ActionTest, AreaTargetsFollowTheFieldAndANewcomerRunsInFirst) {
+  BattleFixture f;
+  UnitInstance& caster = f.AddUnit(0, UnitNameType::PlayerAI, Sturdy());
+  UnitInstance& a = f.AddUnit(1, UnitNameType::PlayerAI, Sturdy());
+  UnitInstance& b = f.AddUnit(1, UnitNameType::PlayerAI, Sturdy());
+  BattleFixture::Learn(caster, BattleFixture::SpellOf(ActionEventName::IceMissile, SpellTarget::Enemies_All, 10));
+  const BattleActionData request = BattleFixture::Request(caster, ActionEventName::IceMissile, {&a, &b});
+  f.room->BattleController->CurrentTurnCharacterId = caster.CharacterId;
+  ASSERT_TRUE(caster.PrepareAction(&request, true));
+  b.KillUnit();
+  UnitInstance& c = f.AddUnit(1, UnitNameType::PlayerAI, Sturdy());
+  caster.OnActionSubEventStarted(caster.GetNextActionSubEvent());
+  EXPECT_EQ(caster.CurrentTargets, (std::vector<UnitInstance*>{&a, &c}));
+  EXPECT_EQ(caster.TargetIds(), (std::vector<std::string>{a.CharacterId, c.CharacterId}));
+
+  // A unit that has just entered the field runs in before its first action.
+  c.SetNextSubEvent(E::RunBack);
+  BattleFixture::Learn(c, BattleFixture::SpellOf(ActionEventName::Attack, SpellTarget::Enemy, 10));
+  const BattleActionData attack = BattleFixture::Request(c, ActionEventName::Attack, {&caster});
+  f.room->BattleController->CurrentTurnCharacterId = c.CharacterId;
+  ASSERT_TRUE(c.PrepareAction(&attack, true));
+  EXPECT_EQ(c.CurrentActionEvent, (std::list<E>{E::RunBack, E::RunToTarget, E::CollideWithTarget, E::RunBack}));
+}
