@@ -51,7 +51,7 @@ class UnitInstance : public IDamageApplicator {
   virtual void RequestAction(const BattleActionData& request);
   virtual void OnTurnResumed();
   virtual void OnTurnFinish();
-  // A live unit recovers and ends its turn.
+  // A live unit prepares Recover at itself; the controller's next step plays it and ends the turn.
   virtual void OnForceFinishTurn();
   // An enemy's start (flag set) or end cut-scene, taken out; 0 for none.
   virtual int32_t TakeCutscene(bool /*start*/) { return 0; }
