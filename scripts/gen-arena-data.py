@@ -1109,7 +1109,7 @@ EFFECT_TEXT = {
     "Grow": ("Grown", "Crescido", "Вырос", "Crecido", "Transformation", 99, {"HP_Max": (0, 50), "Damage": (0, 20)}),
     "Etheral": ("Ethereal", "Etéreo", "Эфирность", "Etéreo", "Buff", 1, {}),
     "Rogue": ("Shadow Step", "Passo Sombrio", "Шаг в тень", "Paso Sombrío", "Buff", 2, {"Critical_Chance": 30}),
-    "Summon": ("Summoning", "Invocação", "Призыв", "Invocación", "Buff", 1, {}),
+    "Summon": ("Summoning", "Invocação", "Призыв", "Invocación", "Buff", 4, {}),
     "Illusion": ("Illusion", "Ilusão", "Иллюзия", "Ilusión", "Buff", 3, {}),
     "Beast_Call": ("Beast Call", "Chamado da Fera", "Зов зверя", "Llamada de la Bestia", "Buff", 1, {}),
     "Spectral": ("Spectral", "Espectral", "Призрачность", "Espectral", "Buff", 2, {}),
@@ -1143,6 +1143,8 @@ EFFECT_SCALING = {
     "Burn": ("Fire", "Intellect", 0.4, 5), "Darkburn": ("Dark", "Intellect", 0.5, 6),
     "Poison": ("Poison", "Intellect", 0.3, 4), "Wildburn": ("Fire", "Intellect", 0.6, 8),
     "Aura_Reg": ("HP", "Intellect", 0.2, 3), "N_Aura_Loose_Hp": ("Normal", "Intellect", 0.2, 3),
+    # A magic shield's amount is the damage it can absorb.
+    "MagicShield": ("Normal", "Intellect", 1.0, 40),
 }
 EFFECT_DESC = T("A status effect of the arena.", "Um efeito de estado da arena.", "Эффект состояния арены.",
                 "Un efecto de estado de la arena.")

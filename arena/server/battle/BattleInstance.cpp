@@ -1,7 +1,12 @@
 #include "arena/server/battle/BattleInstance.h"
 
+#include <fmt/format.h>
+
 #include "arena/rules/GameInfo.h"
 #include "arena/rules/InventoryItem.h"
+#include "arena/rules/ItemCatalog.h"
+#include "arena/rules/TitleDataSource.h"
+#include "arena/server/battle/PositionTracker.h"
 #include "arena/server/battle/BattleSpell.h"
 #include "arena/server/battle/UnitInstance.h"
 #include "platform/base/Log.h"
@@ -92,6 +97,84 @@ std::vector<UnitInstance*> BattleInstance::GetPossibleTargets(UnitInstance* unit
     default:
       return {};
   }
+}
+
+namespace {
+
+int32_t s_summonCount = 0;
+
+std::shared_ptr<UnitInstance> PlaceBeside(BattleInstance& room, UnitInstance* summoner, int32_t kind, int32_t level,
+                                          bool joinedAtBeginning, const std::string& prefix) {
+  std::vector<UnitInstance*> units = room.Units();
+  const int32_t position = PositionTracker::FindEmptySummonPosition(summoner, &units);
+  if (position < 0) return nullptr;
+  auto unit = std::make_shared<UnitInstance>();
+  std::string id;
+  do id = prefix + std::to_string(++s_summonCount);
+  while (room.UnitsOnScreen.ContainsKey(id));
+  unit->CharacterId = id;
+  BattleCharacterDefaultData data;
+  data.Type = kind;
+  data.TeamId = summoner->TeamId();
+  data.PositionId = position;
+  data.Level = level;
+  data.JoinedAtBeginning = joinedAtBeginning;
+  unit->SetDefaultData(data);
+  unit->BattleInstance = &room;
+  return unit;
+}
+
+}  // namespace
+
+UnitInstance* BattleInstance::SummonEnemy(::UnitNameType kind, int32_t level, UnitInstance* summoner, bool joinedAtBeginning) {
+  if (!summoner) return nullptr;
+  // A creature without unit data would stand with no hit points at all.
+  const GameUnitData* data = TitleData::GetGameUnitData(static_cast<int32_t>(kind));
+  if (!data) {
+    platform::Log::Error(fmt::format("No unit data for the summoned kind {}; nothing is summoned", static_cast<int32_t>(kind)));
+    return nullptr;
+  }
+  auto unit = PlaceBeside(*this, summoner, static_cast<int32_t>(kind), level, joinedAtBeginning, "summon-");
+  if (!unit) return nullptr;
+  unit->InitiateStats(data->Stats);
+  std::vector<SpellData> spells;
+  if (ItemCatalog::Current())
+    for (int32_t action : data->Spells)
+      for (const auto& entry : ItemCatalog::Current()->Spells())
+        if (entry->CustomCatalogSpellData && entry->CustomCatalogSpellData->actionName == action) {
+          SpellData spell;
+          spell.ItemId = entry->ItemId();
+          spells.push_back(spell);
+          break;
+        }
+  unit->InitSpells(&spells);
+  unit->Init(this);
+  UnitInstance* placed = unit.get();
+  AddUnit(std::move(unit));
+  if (BattleController) BattleController->AuraNeedsToBeChecked = true;
+  return placed;
+}
+
+UnitInstance* BattleInstance::SummonIllusion(UnitInstance* original) {
+  if (!original) return nullptr;
+  auto unit = PlaceBeside(*this, original, static_cast<int32_t>(original->UnitNameType), original->Level(), true, "illusion-");
+  if (!unit) return nullptr;
+  unit->ClassType = original->ClassType;
+  unit->DisplayName = original->DisplayName;
+  unit->InitiateStats(original->InitialStats);
+  for (const auto& spell : original->KnownSpells) {
+    if (spell->IsItem) continue;
+    auto copy = std::make_shared<BattleSpell>(*spell);
+    copy->UnitInstance = unit.get();
+    copy->Cooldown = 0;
+    unit->KnownSpells.push_back(std::move(copy));
+  }
+  unit->Init(this);
+  unit->IsIllusion = true;
+  UnitInstance* placed = unit.get();
+  AddUnit(std::move(unit));
+  if (BattleController) BattleController->AuraNeedsToBeChecked = true;
+  return placed;
 }
 
 void BattleInstance::AddToDeadUnits(UnitInstance* unit) {

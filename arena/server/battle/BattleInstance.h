@@ -10,6 +10,8 @@
 
 #include "arena/rules/EffectEnums.h"
 #include "foundation/records/GameType.h"
+#include "foundation/records/LobbyRecords.h"
+#include "foundation/records/UnitNameType.h"
 #include "arena/server/battle/BattleController.h"
 #include "platform/base/Dictionary.h"
 
@@ -39,6 +41,11 @@ class BattleInstance {
   std::vector<UnitInstance*> GetPossibleTargets(UnitInstance* unit, SpellTarget target, bool attackingTeam,
                                                 bool& mustIncludeAll) const;
   std::vector<UnitInstance*> GetLiveTargets(UnitInstance* unit, bool allyTeam, bool includeSelf) const;
+  // A creature of a kind joins the summoner's team at a free summon place beside it; none without
+  // room. Built from the kind's unit data until the enemy creator builds summons.
+  UnitInstance* SummonEnemy(::UnitNameType kind, int32_t level, UnitInstance* summoner, bool joinedAtBeginning);
+  // A copy of the unit (its kind, class, stats and spells) on its team beside it; none without room.
+  UnitInstance* SummonIllusion(UnitInstance* original);
   // A unit leaves the field: worn, moved to the fallen list.
   void AddToDeadUnits(UnitInstance* unit);
   bool IsOnline() const;
@@ -52,6 +59,8 @@ class BattleInstance {
   static bool IsPlayerInvinsible();
 
   ::GameType GameType;
+  // The battle's map; its id picks the creatures a beast call brings.
+  ::MapInitialData MapInitialData;
   server::PlayerInstance* PlayerInstance;
   platform::Dictionary<std::string, UnitPtr> UnitsOnScreen;
   std::vector<UnitPtr> DeadUnits;

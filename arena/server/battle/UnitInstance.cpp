@@ -61,7 +61,6 @@ void UnitInstance::RequestAction(const BattleActionData&) {
 }
 void UnitInstance::OnTurnResumed() { platform::Log::Debug("Turn Start: Method must be overwritten!"); }
 void UnitInstance::OnTurnFinish() { platform::Log::Debug("Turn Finish: Method must be overwritten!"); }
-void UnitInstance::OnForceFinishTurn() { IsResurrecting = false; }
 
 void UnitInstance::SetDefaultData(const BattleCharacterDefaultData& data) {
   UnitNameType = static_cast<::UnitNameType>(data.Type);
@@ -125,7 +124,7 @@ void UnitInstance::ApplyRatiosToBars() {
   _hp = Finite(HPBase * HpRatio);
   _mp = Finite(MPBase * MpRatio);
   _sp = Finite(SPBase * SpRatio);
-  if (_hp <= 0) _hp = 1;
+  if (_hp <= 0 && IsAlive) _hp = std::min(1.0f, std::max(HPBase, 0.0f));
 }
 
 void UnitInstance::UpdateUnitInstanceStats() {
@@ -341,10 +340,6 @@ void UnitInstance::KillUnit() {
   SetIsAlive(false);
 }
 
-void UnitInstance::SetNextSubEvent(ActionSubEvent subEvent) {
-  CurrentActionEvent.assign(1, subEvent);
-  IsDirty = true;
-}
 
 void UnitInstance::OnAliveChanges() {
   if (IsAlive) {
@@ -390,7 +385,12 @@ void UnitInstance::RemoveUnitFromGame() {
   JustDied = true;
   IsDirty = true;
   if (BattleController) BattleController->AuraNeedsToBeChecked = true;
-  if (BattleInstance) BattleInstance->AddToDeadUnits(this);
+  if (!BattleInstance) return;
+  // A fallen protector or link partner would otherwise keep taking (and swallowing) the hits of
+  // the unit it was tied to.
+  for (UnitInstance* unit : BattleInstance->Units())
+    if (unit != this && unit->UnitEffectManager) unit->UnitEffectManager->RemoveEffectsLinkedTo(this);
+  BattleInstance->AddToDeadUnits(this);
 }
 
 void UnitInstance::ClearJustDied() {
@@ -487,11 +487,6 @@ void UnitInstance::AddBattleDamage(DamageType type, int32_t textKey) {
   IsDirty = true;
 }
 
-std::optional<BattleActionData> UnitInstance::GetBattleAction() {
-  std::optional<BattleActionData> action = std::move(CurrentBattleActionData);
-  CurrentBattleActionData.reset();
-  return action;
-}
 
 SplashEffectName UnitInstance::NextSplashEffect() {
   const SplashEffectName splash = _nextSplashEffect;

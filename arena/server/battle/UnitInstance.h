@@ -51,7 +51,7 @@ class UnitInstance : public IDamageApplicator {
   virtual void RequestAction(const BattleActionData& request);
   virtual void OnTurnResumed();
   virtual void OnTurnFinish();
-  // Without the action rules a forced end of turn only clears the resurrecting mark.
+  // A live unit prepares Recover at itself; the controller's next step plays it and ends the turn.
   virtual void OnForceFinishTurn();
   // An enemy's start (flag set) or end cut-scene, taken out; 0 for none.
   virtual int32_t TakeCutscene(bool /*start*/) { return 0; }
@@ -148,8 +148,77 @@ class UnitInstance : public IDamageApplicator {
   void AddBonusPoints(int32_t points) { BonusPointsCount += points; }
   void MakeCrowdBoo();
   void SetAsDirty() { IsDirty = true; }
-  // The next step the unit plays; the reactions of the action rules decide more.
+
+  // Actions and sub-events. A prepared action is walked one sub-event at a time: next, start,
+  // (snapshot, confirmation), finish.
+  bool PrepareAction(const BattleActionData* request, bool validate);
+  BattleSpell* GetCurrentSpell(const BattleActionData& request) const;
+  bool TrySetTargets(const BattleActionData& request);
+  // The requested ids from the last to the first, each the first possible unit with that id;
+  // none when one is not possible.
+  static std::optional<std::vector<UnitInstance*>> MatchTargets(const std::vector<std::string>& ids,
+                                                                const std::vector<UnitInstance*>& units);
+  void SetTargets(const std::vector<UnitInstance*>* targets);
+  void SetTarget(UnitInstance* target);
+  void RefreshSpellTargets();
+  void UpdateHPMPSP(const BattleSpell& spell);
+  ActionSubEvent GetNextActionSubEvent();
+  ActionSubEvent OnActionSubEventStarted(ActionSubEvent subEvent);
+  void OnActionSubEventFinished(ActionSubEvent subEvent);
+  // A reaction or forced step; replaces the remaining steps or only adds a pending action part.
   void SetNextSubEvent(ActionSubEvent subEvent);
+  std::vector<std::string> TargetIds() const;
+  void UpdateCurrentPosition();
+  void UpdateChargeCount() { --turnChargeCount; }
+  bool IsCharging() const { return turnChargeCount >= 0; }
+  void UpdateSpells();
+  void UpdateEffects();
+  void InterruptCharge();
+  void Fall();
+  void FallBack();
+  void SetDefend();
+  void SetAggressiveStance();
+  void Recover(float factor);
+  bool RemoveEffect(EffectName name);
+  bool TrySelfDestruct();
+  void ResetResurrect() { IsResurrecting = false; }
+  bool CanDoASpell() const;
+  void ConsumeItem(const BattleSpell& spell);
+  // An effect tied to another unit's (a link or protection partner's mirror).
+  void AddLinkedEffect(std::shared_ptr<UnitEffect> effect);
+
+  // Hits and damage. The attacker is the acting unit, or the unit that launched a missile.
+  void DetermineCollision(bool missable, bool evadable, bool criticable, bool isMagicMissile, bool bounceable);
+  bool IsEvaded() const;
+  bool IsBlocked() const;
+  bool IsCounterAttacked() const;
+  void TryCreateMissile();
+  void CreateMissile();
+  // Asked of the missile's target.
+  bool TryToGetHitByMissile(UnitInstance* attacker, ActionEventName action) const;
+  void OnMissileBounce();
+  void TryToHitTargets(const std::vector<UnitInstance*>* targets);
+  std::vector<UnitInstance*> GetUnitsCloseBy(bool ownTeam) const;
+  void OnGetHitBy_Unit(UnitInstance* attacker, bool sharing);
+  // Drains or restores bars by the damage kind; answers the kind the rest of the hit uses.
+  ::SpellDamageType ApplySpecialDamage(UnitInstance* attacker, ::SpellDamageType type, float& damage);
+  float TryApplyCriticalDamage(UnitInstance* source, float damage, SpecialSubAction outcome, DamageType displayType,
+                               DamageType& entryType);
+  float ComputeDamageDealt(IDamageApplicator* applicator, float amount, ::SpellDamageType type, ActionEventName action,
+                           bool ceiling);
+  float GetNormalDamageFrom(IDamageApplicator* applicator, float amount) const;
+  float GetMagicDamageFrom(IDamageApplicator* applicator, float amount) const;
+  float GetTrueDamageFrom(IDamageApplicator*, float amount) const { return amount; }
+  void ApplyDamageReturn(IDamageApplicator* applicator, float damage, ::SpellDamageType type);
+  void TryApplyEffects(UnitInstance* source, const BattleSpell* spell);
+  void AddSplashEffect(ActionEventName action);
+  void AddUnitAnimationReaction(const BattleSpell* spell, float damage);
+  void TryApplyWeaponEffectsAndEnchantments(UnitInstance* attacker);
+  void TryApplyCleave(IDamageApplicator* applicator, float damage, float percent, ::SpellDamageType type);
+  void TryApplyLifeSteal(UnitInstance* attacker, float damage);
+  void TryApplyManaBurn(UnitInstance* attacker, float damage);
+  void OnGetHitBy_Effect(const std::shared_ptr<UnitEffect>& effect, bool sharing);
+  static DamageType GetDisplayDamageType(::SpellDamageType type);
 
   // Snapshot record, speech and cut-scenes.
   BattleCharacterData GetBattleCharacterData(bool includeAll);
@@ -192,6 +261,8 @@ class UnitInstance : public IDamageApplicator {
   UnitInstance* SummonerParent = nullptr;
   IDamageApplicator* LastDamageApplicator = nullptr;
   BattleSpell* CurrentSpell = nullptr;
+  // Keeps the current spell alive after a used-up item leaves the known spells.
+  std::shared_ptr<BattleSpell> CurrentSpellHold;
   ActionEventName CurrentActionEventName = ActionEventName::Nothing;
   std::list<ActionSubEvent> CurrentActionEvent;
   ActionSubEvent CurrentActionSubEvent = ActionSubEvent::Nothing;
@@ -243,7 +314,8 @@ class UnitInstance : public IDamageApplicator {
   static float Finite(float value);
 
  protected:
-  // Each bar := maximum x ratio; hit points 1 when that is 0 or less.
+  // Each bar := maximum x ratio; hit points 1 when that is 0 or less, except on a fallen unit,
+  // which a change of its effects must not bring back to 1.
   void ApplyRatiosToBars();
 
  private:

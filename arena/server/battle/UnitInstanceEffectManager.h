@@ -1,9 +1,11 @@
 #pragma once
 // The status effects one unit carries, in the order they were added (a re-added effect takes the
-// most recently freed place). This holds the store and the questions the unit model asks; how
-// effects are applied, stacked, resisted and expire belongs with the effect rules.
+// most recently freed place), the passive and on-hit effects of a player unit's equipped items,
+// and the rules by which effects land, are refused, stack, count down, expire and are removed.
+// Effects are shared objects: an illusion holds the very effects of the unit it copies.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "arena/rules/EffectEnums.h"
@@ -18,48 +20,123 @@ class UnitInstance;
 
 class UnitEffect : public IDamageApplicator {
  public:
-  UnitEffect(::EffectName name, UnitInstance* caster, int32_t length) : EffectName(name), Caster(caster), Length(length) {}
+  // A hand-made effect without a catalogue definition (no damage, no stats).
+  UnitEffect(::EffectName name, server::UnitInstance* caster, int32_t length);
+  // From a catalogue definition. The applicator is a unit, another effect or none; a unit's stat
+  // scales the amount and both pass on their penetration values.
+  UnitEffect(IDamageApplicator* applicator, const EffectData& definition, server::UnitInstance* carrier, bool isMainAura);
+  // A one-off hit of a damage kind (counterattacks, splash, life steal, mana burn, returns).
+  static std::shared_ptr<UnitEffect> MakeHit(IDamageApplicator* applicator, server::UnitInstance* carrier,
+                                             ::SpellDamageType type, float damage);
 
-  UnitInstance* ApplicatorUnit() override { return Caster; }
-  float MagicPenetration() override { return 0; }
-  float ArmorPenetration() override { return 0; }
+  server::UnitInstance* ApplicatorUnit() override { return _applicatorUnit; }
+  float MagicPenetration() override { return _magicPenetration; }
+  float ArmorPenetration() override { return _armorPenetration; }
 
-  ::EffectName EffectName;
-  UnitInstance* Caster = nullptr;
-  int32_t Length = 0;
-  int32_t Quantity = 1;
-  ::EffectSubType SubType = ::EffectSubType::Null;
-  bool IsNew = true;
-  bool IsVisible = true;
+  bool IsAura() const { return EffectType == ::EffectType::Positive_Aura || EffectType == ::EffectType::Negative_Aura; }
+  // One more stack: every number grows to (stacks) times the first application's; false at the limit.
+  bool TryAddEffectStack();
+  // Back to the length it had when it landed.
+  void RefreshLength();
+  void OnEffectRemoved();
+  // One turn passes; true while the effect stays.
+  bool UpdateEffetCountdown();
+  // Read and clear.
+  bool IsNew();
+  // The adder of the Splash stat in the effect's set.
+  float Splash() const;
+  void UpdateDamage(float damage) { Damage = damage; }
+  void LinkToUnit(server::UnitInstance* unit, bool isParent);
+  void SetAsIllusion() { EffectSubType = ::EffectSubType::Illusion; }
+
+  std::vector<server::UnitInstance*> LinkedUnits;
+  bool IsParentEffect = false;
+  int32_t EffectLength = 0;
+  ::EffectName EffectName = ::EffectName::Null;
+  ::EffectSubType EffectSubType = ::EffectSubType::Null;
+  ::SpellDamageType SpellDamageType = ::SpellDamageType::Normal;
+  ::EffectType EffectType = ::EffectType::Buff;
   ::Stats Stats;
-  // Units this effect binds to its carrier (a summoner, a protector, an illusion's original).
-  std::vector<UnitInstance*> LinkedUnits;
+  bool isNew = true;
+  bool IsDestroyed = false;
+  server::UnitInstance* UnitInstance = nullptr;
+  int32_t EffectStackCount = 1;
+  float Damage = 0;
+  float Health = 0;
+  bool AuraRefreshed = false;
+  bool IsMainAura = false;
+  bool IsVisible = true;
+
+ private:
+  float _magicPenetration = 0;
+  float _armorPenetration = 0;
+  server::UnitInstance* _applicatorUnit = nullptr;
+  int32_t _initialLength = 0;
 };
 
 class UnitInstanceEffectManager {
  public:
   using EffectPtr = std::shared_ptr<UnitEffect>;
 
-  explicit UnitInstanceEffectManager(UnitInstance* unit) : _unit(unit) {}
+  // Builds the item passives and on-hit effects of a player unit once.
+  explicit UnitInstanceEffectManager(UnitInstance* unit);
 
-  bool HasEffect(EffectName name) const { return UnitEffects.ContainsKey(static_cast<int32_t>(name)); }
-  bool TryGetEffect(EffectName name, EffectPtr& effect) const;
-  // Stores the effect under its name (replacing one of the same name) and refreshes the unit's stats.
-  void AddEffect(EffectPtr effect);
-  bool RemoveEffect(EffectName name);
-  // The stats of every carried effect, combined.
+  void InitPassivesAndItemEffects();
+  // Applies one effect to the owner; true when it landed.
+  bool TryAddEffectOnUnit(UnitInstance* caster, ::EffectName name, bool isMainAura);
+  // Each entry lands when its chance beats a draw of 100.
+  void TryAddEffects(UnitInstance* attacker, const std::vector<ItemEffect>* list);
+  void TryOnHitEffect(UnitInstance* attacker);
+  // Adds, stacks, refreshes (auras) or keeps (full stack) under the effect's name.
+  void TryAddEffect(EffectPtr effect);
+  bool TryResistEffect();
+  // The elemental totems the owner does not carry yet.
+  std::vector<::EffectName> PossibleTotems() const;
+  // Carried effects first, then item passives.
+  bool TryGetEffect(::EffectName name, EffectPtr& effect) const;
+  bool HasEffect(::EffectName name) const;
+  bool HaveRoomForSummon(UnitInstance* caster);
+  UnitInstance* SummonUnit(UnitInstance* caster, bool joinedAtBeginning);
+  UnitInstance* SummonIllusion(UnitInstance* caster);
+  void RemoveNegativeEffects();
+  void RemovePositiveEffects();
+  bool RemoveEffect(::EffectName name);
+  void RemoveEffects(const std::vector<::EffectName>& names);
+  void RemoveLinkedEffect(const EffectPtr& effect);
+  // A link or protection tied to a unit that has left the field goes with it.
+  void RemoveEffectsLinkedTo(const UnitInstance* unit);
+  // The two steps of every removal: list, then finish (consequences run from the last listed).
+  void AddToRemovedEffects(const EffectPtr& effect);
+  void RemoveFinishedEffects();
+  void ClearAllEffects();
+  void RefreshAuras();
+  // One turn of every effect: hit, count down, expire.
+  void TurnUpdateEffects();
+  void TryApplyEffectToUnit(const EffectPtr& effect, UnitInstance* unit);
+  // The stats of every carried effect, combined (item passives not included).
   ::Stats GetEffectStats() const;
   // The snapshot list: every effect with include-all, else only when something changed since the
   // last list (none then).
   std::optional<std::vector<GameEffectData>> GetEffects(bool includeAll);
-  // The elemental totems the unit does not carry yet.
-  std::vector<EffectName> PossibleTotems() const;
+  void AddEffectBattleDamage(::EffectName name);
+  bool IsDirty() const { return isDirty; }
+  void SetIsDirty(bool value) {
+    isDirty = value;
+    if (value) OnIsDirty();
+  }
+  void OnIsDirty();
+
+  UnitInstance* Unit() const { return _unit; }
 
   platform::Dictionary<int32_t, EffectPtr> UnitEffects;
+  platform::Dictionary<int32_t, EffectPtr> Passives;
+  std::vector<ItemEffect> OnHitEffects;
+  std::vector<EffectPtr> RemovedEffects;
 
  private:
   UnitInstance* _unit;
-  bool _changed = true;
+  bool firstBurn = false;
+  bool isDirty = false;
 };
 
 }  // namespace arena::server

@@ -146,7 +146,11 @@ TEST(UnitInstanceTest, AUnitWithResurrectionComesBackInsteadOfFalling) {
   EXPECT_FLOAT_EQ(unit.HP(), 150);
   EXPECT_FLOAT_EQ(unit.MP(), 50);
   EXPECT_FLOAT_EQ(unit.SP(), 15);
-  EXPECT_EQ(unit.CurrentActionEvent.front(), ActionSubEvent::Ressurect);
+  ASSERT_TRUE(unit.CurrentBattleActionData);
+  EXPECT_EQ(unit.CurrentBattleActionData->SubEvent, static_cast<int32_t>(ActionSubEvent::Die))
+      << "out of its turn the screen shows the fall, flagged as a resurrection";
+  EXPECT_TRUE(unit.CurrentBattleActionData->IsResurrect);
+  EXPECT_FALSE(unit.HasRessurection()) << "the resurrection is used up";
   EXPECT_NE(f.room->GetUnitInstance(unit.CharacterId), nullptr);
   EXPECT_TRUE(f.room->DeadUnits.empty());
 }
@@ -249,12 +253,12 @@ TEST(UnitInstanceTest, ASelfDestructingUnitExplodesAsItFalls) {
   UnitInstance& bomber = f.AddUnit(1, UnitNameType::Goblin_Bomber, {{StatName::HP_Max, 20}});
   bomber.CurrentActionEventName = ActionEventName::SelfDestruct;
   bomber.KillUnit();
-  EXPECT_EQ(bomber.CurrentActionEvent.front(), ActionSubEvent::Self_Explode);
+  EXPECT_EQ(bomber.CurrentActionSubEvent, ActionSubEvent::Self_Explode);
   EXPECT_EQ(f.room->DeadUnits.back().get(), &bomber);
   UnitInstance& champion = f.AddUnit(1, UnitNameType::Dark_Champion, {{StatName::HP_Max, 20}});
   champion.CurrentActionEventName = ActionEventName::Dark_Champion_Transform;
   champion.KillUnit();
-  EXPECT_EQ(champion.CurrentActionEvent.front(), ActionSubEvent::Dark_Champion_Transform);
+  EXPECT_EQ(champion.CurrentActionSubEvent, ActionSubEvent::Dark_Champion_Transform);
   EXPECT_EQ(champion.BonusPointsCount, 0) << "+2 for the show, -2 for the death";
 }
 
@@ -280,7 +284,7 @@ TEST(UnitInstanceTest, SummonsOfAFallenSummonerAreKilled) {
   UnitInstance& other = f.AddUnit(1, UnitNameType::Thing, {{StatName::HP_Max, 50}});
   auto link = std::make_shared<UnitEffect>(EffectName::Summon, &summoner, 3);
   link->LinkedUnits.push_back(&summoner);
-  summon.UnitEffectManager->AddEffect(link);
+  summon.UnitEffectManager->TryAddEffect(link);
   EXPECT_TRUE(summoner.TryKillSummons());
   EXPECT_FALSE(summon.IsAlive);
   EXPECT_TRUE(other.IsAlive);
@@ -375,7 +379,7 @@ TEST(UnitInstanceTest, AnEnemyWithAnEndCutsceneFallsTwiceButIsRecordedAndListedO
   EXPECT_EQ(boss->CurrentActionSubEvent, ActionSubEvent::Die);
   EXPECT_EQ(boss->CurrentActionEvent.front(), ActionSubEvent::Die);
   EXPECT_FLOAT_EQ(opponent.SP(), 30) << "the kill stamina comes with both falls";
-  EXPECT_EQ(boss->BonusPointsCount, -2) << "the death is recorded once";
+  EXPECT_EQ(boss->BonusPointsCount, 0) << "the death is recorded once (-2), the fall shown earns 2";
   EXPECT_EQ(f.room->DeadUnits.size(), 1u);
 }
 
@@ -386,7 +390,7 @@ TEST(UnitInstanceTest, AUnitChangingSidesStandsBesideItsPartnerOrLeavesWhenThere
   ASSERT_TRUE(turned.OnUnitSwitchedTeams(&partner, 1));
   EXPECT_EQ(turned.TeamId(), 0);
   EXPECT_EQ(turned.PositionId(), 4);
-  EXPECT_EQ(turned.CurrentActionEvent.front(), ActionSubEvent::RunBack);
+  EXPECT_EQ(turned.CurrentActionSubEvent, ActionSubEvent::RunBack);
   EXPECT_TRUE(f.room->BattleController->AuraNeedsToBeChecked);
 
   for (int i = 0; i < 5; ++i) f.AddUnit(1, UnitNameType::Thing, {{StatName::HP_Max, 100}});

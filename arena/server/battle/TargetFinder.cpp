@@ -1,0 +1,235 @@
+#include "arena/server/battle/TargetFinder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+#include "arena/rules/TitleDataSource.h"
+#include "arena/server/battle/BattleSpell.h"
+#include "arena/server/battle/UnitInstance.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+
+namespace arena::server {
+
+namespace {
+
+using P = BattleSpellPriority;
+
+P Max(P a, P b) { return static_cast<int32_t>(a) >= static_cast<int32_t>(b) ? a : b; }
+
+template <class Value, class Better>
+UnitInstance* Select(const std::vector<UnitInstance*>& units, Value value, Better better) {
+  UnitInstance* chosen = nullptr;
+  for (UnitInstance* unit : units) {
+    if (!unit) continue;
+    if (!chosen || better(value(unit), value(chosen))) chosen = unit;
+  }
+  return chosen;
+}
+
+UnitInstance* Lowest(const std::vector<UnitInstance*>& units, float (*value)(const UnitInstance*)) {
+  return Select(units, value, [](float a, float b) { return a < b; });
+}
+UnitInstance* Highest(const std::vector<UnitInstance*>& units, float (*value)(const UnitInstance*)) {
+  return Select(units, value, [](float a, float b) { return a > b; });
+}
+
+bool IsWholeSet(SpellTarget kind) {
+  return kind == SpellTarget::Self || kind == SpellTarget::Allies_All || kind == SpellTarget::Enemies_All ||
+         kind == SpellTarget::All;
+}
+
+}  // namespace
+
+std::optional<std::vector<UnitInstance*>> TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& priority,
+                                                                        float& damageOutput) {
+  priority = P::Low;
+  P cost = P::Low;
+  damageOutput = 0;
+  bool mustIncludeAll = false;
+  std::vector<UnitInstance*> possible = spell.GetPossibleTargets(mustIncludeAll);
+  if (possible.empty()) return std::nullopt;
+  UnitInstance* caster = spell.UnitInstance;
+  if (!mustIncludeAll && caster && caster->IsConfused())
+    return std::vector<UnitInstance*>{possible[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(possible.size())))]};
+
+  const ActionEventName action = spell.ActionName();
+  P effect = P::Low;
+  UnitInstance* candidate = nullptr;
+  std::vector<UnitInstance*> targets;
+  if (IsWholeSet(spell.TargetType())) {
+    targets = possible;
+    if (action == ActionEventName::Defend) {
+    } else if (action == ActionEventName::RechargeStamina) {
+      if (caster && caster->SpRatio < 0.65f) priority = P::High;
+    } else if (action == ActionEventName::RechargeMana) {
+      if (caster && caster->MpRatio < 0.65f) priority = P::High;
+    } else {
+      effect = GetEffectPriority(&spell, possible, true, candidate);
+    }
+  } else {
+    UnitInstance* chosen = nullptr;
+    switch (action) {
+      case ActionEventName::DevineProtection:
+        chosen = GetLowestHPTarget(possible);
+        if (chosen && chosen->HpRatio < 0.15f) priority = P::Highest;
+        else if (chosen && chosen->HpRatio < 0.25f) priority = P::High;
+        break;
+      case ActionEventName::MagicShield:
+        chosen = GetLowestHPBaseTarget(possible);
+        break;
+      case ActionEventName::Etheral:
+        chosen = GetHighestAttackTarget(possible);
+        priority = P::High;
+        break;
+      case ActionEventName::ManaSteal:
+        chosen = GetHighestMPTarget(possible);
+        if (caster && caster->MpRatio < 0.65f) priority = P::High;
+        break;
+      case ActionEventName::StaminaSteal:
+        chosen = GetHighestSPTarget(possible);
+        if (caster && caster->SpRatio < 0.65f) priority = P::High;
+        break;
+      case ActionEventName::HealthSteal:
+        if (caster && caster->HpRatio < 0.7f) {
+          chosen = GetLowestHPTarget(possible);
+          priority = P::High;
+        } else {
+          chosen = GetMostCostEffectiveTarget(spell, possible, cost, damageOutput);
+        }
+        break;
+      default:
+        chosen = GetMostCostEffectiveTarget(spell, possible, cost, damageOutput);
+        if (action == ActionEventName::Cure)
+          if (UnitInstance* summon = GetEnemySummon(possible, caster)) {
+            chosen = summon;
+            priority = P::Highest;
+          }
+        effect = GetEffectPriority(&spell, possible, false, candidate);
+        break;
+    }
+    if (chosen) targets.push_back(chosen);
+  }
+  priority = Max(priority, cost);
+  if (static_cast<int32_t>(effect) > static_cast<int32_t>(priority)) {
+    priority = effect;
+    if (!mustIncludeAll && candidate) targets = {candidate};
+  }
+  damageOutput = 0;
+  if (targets.size() < 2 || !caster) return targets;
+  for (UnitInstance* target : targets) {
+    const float roll = spell.Damage();
+    const bool healing = spell.Damage() < 0;
+    damageOutput += target->ComputeDamageDealt(caster, roll, spell.SpellDamageType(), action, healing);
+  }
+  return targets;
+}
+
+BattleSpellPriority TargetFinder::GetEffectPriority(BattleSpell* spell, const std::vector<UnitInstance*>& units, bool group,
+                                                    UnitInstance*& candidate) {
+  candidate = nullptr;
+  if (!spell || units.empty() || !spell->HasEffect()) return P::Low;
+  const std::vector<ItemEffect>& effects = spell->Effects().Effects;
+  const float pairs = static_cast<float>(effects.size() * units.size());
+  float sum = 0;
+  bool transforming = false;
+  for (const ItemEffect& effect : effects) {
+    const EffectData* definition = TitleData::GetEffectData(effect.N);
+    if (!definition) {
+      if (platform::Log::IsDebugBuild())
+        platform::Log::Debug(fmt::format("<color=red>EFFECT NOT FOUND: </color>{}", EnumName(static_cast<EffectName>(effect.N))));
+      continue;
+    }
+    for (UnitInstance* unit : units)
+      if (!unit->HasEffect(static_cast<EffectName>(effect.N))) sum += effect.C / 100;
+    if (static_cast<EffectType>(definition->effectType) == EffectType::Transformation) transforming = true;
+  }
+  if (!group) {
+    if (effects.size() == 1) {
+      std::vector<UnitInstance*> lacking;
+      for (UnitInstance* unit : units)
+        if (!unit->HasEffect(static_cast<EffectName>(effects.front().N))) lacking.push_back(unit);
+      if (lacking.empty()) return P::Low;
+      candidate = lacking[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(lacking.size())))];
+    } else {
+      candidate = units[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(units.size())))];
+    }
+  }
+  const float ratio = sum / pairs;
+  P result = P::Low;
+  if (ratio >= 1) result = P::High;
+  else if (ratio >= 0.5f) result = units.size() < 2 ? P::Normal : P::High;
+  return transforming ? P::High : result;
+}
+
+UnitInstance* TargetFinder::GetMostCostEffectiveTarget(BattleSpell& spell, const std::vector<UnitInstance*>& units,
+                                                       BattleSpellPriority& priority, float& damageOutput) {
+  priority = P::Normal;
+  damageOutput = 0;
+  UnitInstance* caster = spell.UnitInstance;
+  const ActionEventName action = spell.ActionName();
+  const float roll = spell.Damage();
+  std::vector<TargetUnitInstance> candidates;
+  if (roll > 0) {
+    for (UnitInstance* unit : units) {
+      const float damage = unit->ComputeDamageDealt(caster, roll, spell.SpellDamageType(), action, false);
+      if (damage >= unit->HP() || (action == ActionEventName::Cure && unit->IsSummon)) {
+        priority = P::Highest;
+        return unit;
+      }
+      candidates.push_back({unit, std::fabs(unit->IsSummon ? damage * 0.8f : damage)});
+    }
+  } else if (roll < 0) {
+    for (UnitInstance* unit : units) {
+      if (unit->IsIllusion) continue;
+      if (unit->HpRatio <= 0.25f) {
+        priority = P::Highest;
+        return unit;
+      }
+      const float healing = unit->ComputeDamageDealt(caster, roll, spell.SpellDamageType(), action, true);
+      candidates.push_back({unit, std::fabs(unit->IsSummon ? healing * 0.1f : healing)});
+    }
+  } else {
+    priority = P::Low;
+    return nullptr;
+  }
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const TargetUnitInstance& a, const TargetUnitInstance& b) { return a.PriorityValue < b.PriorityValue; });
+  // The front of the list is favoured: 60 % of two, 80 % of three, 90 % of four or more.
+  switch (candidates.size()) {
+    case 0: return nullptr;
+    case 1: return candidates[0].UnitInstance;
+    case 2: return candidates[GameSpecs::IsSuccess(60) ? 0 : 1].UnitInstance;
+    case 3:
+      if (GameSpecs::IsSuccess(80)) return candidates[0].UnitInstance;
+      return candidates[GameSpecs::IsSuccess(60) ? 1 : 2].UnitInstance;
+    default:
+      if (GameSpecs::IsSuccess(90)) return candidates[0].UnitInstance;
+      if (GameSpecs::IsSuccess(75)) return candidates[1].UnitInstance;
+      return candidates[GameSpecs::IsSuccess(50) ? 2 : 3].UnitInstance;
+  }
+}
+
+UnitInstance* TargetFinder::GetLowestHPTarget(const std::vector<UnitInstance*>& u) { return Lowest(u, [](const UnitInstance* x) { return x->HP(); }); }
+UnitInstance* TargetFinder::GetHighestHPTarget(const std::vector<UnitInstance*>& u) { return Highest(u, [](const UnitInstance* x) { return x->HP(); }); }
+UnitInstance* TargetFinder::GetLowestMPTarget(const std::vector<UnitInstance*>& u) { return Lowest(u, [](const UnitInstance* x) { return x->MP(); }); }
+UnitInstance* TargetFinder::GetHighestMPTarget(const std::vector<UnitInstance*>& u) { return Highest(u, [](const UnitInstance* x) { return x->MP(); }); }
+UnitInstance* TargetFinder::GetLowestSPTarget(const std::vector<UnitInstance*>& u) { return Lowest(u, [](const UnitInstance* x) { return x->SP(); }); }
+UnitInstance* TargetFinder::GetHighestSPTarget(const std::vector<UnitInstance*>& u) { return Highest(u, [](const UnitInstance* x) { return x->SP(); }); }
+UnitInstance* TargetFinder::GetLowestHPBaseTarget(const std::vector<UnitInstance*>& u) { return Lowest(u, [](const UnitInstance* x) { return x->HPBase; }); }
+UnitInstance* TargetFinder::GetHighestHPBaseTarget(const std::vector<UnitInstance*>& u) { return Highest(u, [](const UnitInstance* x) { return x->HPBase; }); }
+UnitInstance* TargetFinder::GetLowestAttackTarget(const std::vector<UnitInstance*>& u) { return Lowest(u, [](const UnitInstance* x) { return x->Attack(); }); }
+UnitInstance* TargetFinder::GetHighestAttackTarget(const std::vector<UnitInstance*>& u) { return Highest(u, [](const UnitInstance* x) { return x->Attack(); }); }
+UnitInstance* TargetFinder::GetWeakestArmor(const std::vector<UnitInstance*>& u) { return Lowest(u, [](const UnitInstance* x) { return x->Armor(); }); }
+UnitInstance* TargetFinder::GetHighestArmor(const std::vector<UnitInstance*>& u) { return Highest(u, [](const UnitInstance* x) { return x->Armor(); }); }
+
+UnitInstance* TargetFinder::GetEnemySummon(const std::vector<UnitInstance*>& units, const UnitInstance* caster) {
+  UnitInstance* found = nullptr;
+  for (UnitInstance* unit : units)
+    if (unit && caster && unit->TeamId() != caster->TeamId() && unit->IsSummon) found = unit;
+  return found;
+}
+
+}  // namespace arena::server

@@ -1,0 +1,51 @@
+#pragma once
+// How a computer-controlled unit weighs one of its spells: whom it would be cast at, how urgent
+// casting it is, and how much damage it would deal in all. Keeps no state; every spell read rolls
+// its damage afresh from the shared random source.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace arena::server {
+
+class BattleSpell;
+class UnitInstance;
+
+// Larger is more urgent.
+enum class BattleSpellPriority : int32_t { Low = 0, Normal = 1, High = 2, Highest = 3, Size = 4 };
+
+class TargetFinder {
+ public:
+  struct TargetUnitInstance {
+    server::UnitInstance* UnitInstance = nullptr;
+    float PriorityValue = 0;
+  };
+
+  // None when the spell has no possible target.
+  static std::optional<std::vector<UnitInstance*>> FindBestTarget(BattleSpell& spell, BattleSpellPriority& priority,
+                                                                  float& damageOutput);
+  // The priority the spell's effects earn over the units; outside a group one candidate is named.
+  static BattleSpellPriority GetEffectPriority(BattleSpell* spell, const std::vector<UnitInstance*>& units, bool group,
+                                               UnitInstance*& candidate);
+  static UnitInstance* GetMostCostEffectiveTarget(BattleSpell& spell, const std::vector<UnitInstance*>& units,
+                                                  BattleSpellPriority& priority, float& damageOutput);
+
+  // Each keeps the first unit and replaces it only by a strictly smaller (larger) value; none for
+  // an empty list.
+  static UnitInstance* GetLowestHPTarget(const std::vector<UnitInstance*>& units);
+  static UnitInstance* GetHighestHPTarget(const std::vector<UnitInstance*>& units);
+  static UnitInstance* GetLowestMPTarget(const std::vector<UnitInstance*>& units);
+  static UnitInstance* GetHighestMPTarget(const std::vector<UnitInstance*>& units);
+  static UnitInstance* GetLowestSPTarget(const std::vector<UnitInstance*>& units);
+  static UnitInstance* GetHighestSPTarget(const std::vector<UnitInstance*>& units);
+  static UnitInstance* GetLowestHPBaseTarget(const std::vector<UnitInstance*>& units);
+  static UnitInstance* GetHighestHPBaseTarget(const std::vector<UnitInstance*>& units);
+  static UnitInstance* GetLowestAttackTarget(const std::vector<UnitInstance*>& units);
+  static UnitInstance* GetHighestAttackTarget(const std::vector<UnitInstance*>& units);
+  static UnitInstance* GetWeakestArmor(const std::vector<UnitInstance*>& units);
+  static UnitInstance* GetHighestArmor(const std::vector<UnitInstance*>& units);
+  // The last summon in list order that is not on the caster's team.
+  static UnitInstance* GetEnemySummon(const std::vector<UnitInstance*>& units, const UnitInstance* caster);
+};
+
+}  // namespace arena::server
