@@ -235,8 +235,9 @@ struct BoxingScene {
     BoxingFight::IsPaused = false;
     platform::Time::SetTimeScale(1);
   }
+  // The screen starts itself on its first frame (no tutorial here); then the bout begins.
   void Start() {
-    screen->OnGameStart();
+    app.Step(1);
     opponent->OnGameStart();
   }
 };
