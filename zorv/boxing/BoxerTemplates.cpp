@@ -94,6 +94,7 @@ Boxer_Opponent* BuildBoxerTemplate(SceneObject& root, BoxerUnitType kind) {
 
   // The rig: its three colliders are the chest, stomach and belt zones, in that order.
   SceneObject* rig = SceneObject::Create("Rig", &root);
+  rig->SetLocalScale({Boxer_Opponent::RigScale, Boxer_Opponent::RigScale});
   Zone(rig, {0, 0.74f}, {0.62f, 0.26f});
   Zone(rig, {0, 0.46f}, {0.56f, 0.28f});
   Zone(rig, {0, 0.25f}, {0.6f, 0.12f});

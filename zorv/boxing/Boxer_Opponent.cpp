@@ -545,8 +545,8 @@ void Boxer_Opponent::Pose() {
   _leftArm->SetLocalScale({leftScale, leftScale});
   _rightArm->SetLocalScale({rightScale, rightScale});
   if (rig) {
-    rig->SetLocalPosition({rigX, rigY, 0});
+    rig->SetLocalPosition({rigX * RigScale, rigY * RigScale, 0});
     rig->GetTransform().localRotation = rigTurn;
-    rig->SetLocalScale({1, rigScaleY});
+    rig->SetLocalScale({RigScale, RigScale * rigScaleY});
   }
 }

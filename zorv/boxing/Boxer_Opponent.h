@@ -67,6 +67,8 @@ class Boxer_Opponent : public platform::Component, public IReturnToIdle, public 
   static constexpr const char* ON_HIT_UP = "OnHitUp";
   static constexpr const char* ON_HIT_DOWN = "OnHitDown";
   static constexpr const char* BOXER_DIRECTION = "BoxerDirection";
+  // The rig's own scale inside the opponent (its parts are laid out in rig units).
+  static constexpr float RigScale = 0.8f;
 
   // Fight and record.
   BoxingFight* MiniGame = nullptr;

@@ -470,9 +470,42 @@ TEST(OpponentFight, ScreenshotMidPunch) {
     scene.opponent->actionTimer = 0;
     scene.opponent->Hit(Direction::Right);
     ASSERT_TRUE(scene.app.StepUntil([&] { return scene.opponent->InSlowMotion(); }, 120));
-    scene.app.Step(20);
+    scene.app.Step(3);
+    EXPECT_TRUE(scene.opponent->InSlowMotion());
     const std::string path = platform::testing::OutputDir() + "/boxing-mid-punch-" + EnumToString(kind) + ".png";
     EXPECT_TRUE(scene.app.Screenshot(path)) << path;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OpponentFight, SlowMotionNeverOutlivesTheFight) {
+  // Hidden mid-window: time runs normally again.
+  {
+    BoxingScene scene(NodeOfLevel(1));
+    scene.Start();
+    scene.screen->SetPaused(true);
+    scene.opponent->Hit(Direction::Down);
+    ASSERT_TRUE(scene.app.StepUntil([&] { return scene.opponent->InSlowMotion(); }, 120));
+    EXPECT_LT(platform::Time::TimeScale(), 1);
+    scene.screen->Object()->SetActive(false);
+    EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1);
+  }
+  // Destroyed mid-window, or finished.
+  {
+    BoxingScene scene(NodeOfLevel(1));
+    scene.Start();
+    scene.screen->SetPaused(true);
+    scene.opponent->Hit(Direction::Up);
+    ASSERT_TRUE(scene.app.StepUntil([&] { return scene.opponent->InSlowMotion(); }, 120));
+    scene.screen->FinishGame();
+    EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1);
+    platform::Time::SetTimeScale(0.1f);
+    platform::SceneObject::Destroy(scene.opponent->Object());
+    scene.app.Step(1);
+    EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1);
   }
 }
 

@@ -141,7 +141,8 @@ class BoxingTestScreen : public BoxingFight {
     platform::SceneObject* o = platform::SceneObject::Create("DmgText", Object());
     o->SetLocalPosition({x, y + 1, -1});
     auto* t = o->AddComponent<platform::WorldText>(text);
-    t->SetFontSize(0.6f * scale);
+    t->SetFontSize(7.f * scale);
+    t->SetSortingOrder(50);
     platform::SceneObject::Destroy(o, 1.5f);
   }
 
@@ -210,17 +211,20 @@ struct BoxingScene {
       platform::SceneObject* o = platform::SceneObject::Create("Opponent", holder);
       opponent = BuildBoxerTemplate(*o, node->BoxerData ? node->BoxerData->Type : BoxerUnitType::Default);
       platform::SceneObject* label = platform::SceneObject::Create("Status", root);
-      label->SetLocalPosition({0, -4.9f, -2});
+      label->SetLocalPosition({0, -5.0f, -2});
       screen->status = label->AddComponent<platform::WorldText>("");
-      screen->status->SetFontSize(0.38f);
+      screen->status->SetFontSize(3.6f);
+      screen->status->SetSortingOrder(60);
       platform::SceneObject* titleObject = platform::SceneObject::Create("Title", root);
       titleObject->SetLocalPosition({0, 4.85f, -2});
       screen->title = titleObject->AddComponent<platform::WorldText>("");
-      screen->title->SetFontSize(0.5f);
+      screen->title->SetFontSize(5.f);
+      screen->title->SetSortingOrder(60);
       screen->arrow = platform::SceneObject::Create("IncomingPunch", root);
-      screen->arrow->SetLocalPosition({-7.2f, 3.6f, -2});
+      screen->arrow->SetLocalPosition({-6.2f, 3.6f, -2});
       auto* warn = screen->arrow->AddComponent<platform::WorldText>("<color=red>INCOMING PUNCH!</color>");
-      warn->SetFontSize(0.55f);
+      warn->SetFontSize(5.5f);
+      warn->SetSortingOrder(60);
     });
     screen->hud = &hud;
     screen->Player = &player;
