@@ -22,6 +22,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "zorv/arcade/ZorvSounds.h"
+#include "zorv/boxing/BoxerTemplates.h"
+#include "zorv/boxing/ZorvBoxingManager.h"
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/MiniGameTapScreen.h"
 #include "zorv/run/StandInMiniGame.h"
@@ -59,6 +61,7 @@ SceneObject* AddSettingsAndTexts(SceneObject* parent = nullptr) {
 // The main game: a boot screen with a loading bar, then the game scene.
 void RegisterZorv() {
   RegisterZorvWindowTemplates();
+  RegisterBoxerTemplates();
   RegisterStandInScreens();
   SceneManager::Register(0, "Boot", [](Scene&) {
     AddCamera("Main Camera");
@@ -92,6 +95,7 @@ void RegisterZorv() {
       dim->GetComponent<ZorvScreenDimmer>()->Init();
     SceneObject::Create("AdManager")->AddComponent<AdManager>();
     SceneObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
+    ZorvBoxingManager::LoadData();
   });
 }
 

@@ -104,7 +104,7 @@ void Boxer_Opponent::SetState(BoxerState value) {
   if (rightArmSr) rightArmSr->SetSortingOrder(order);
   if (MiniGame) {
     MiniGame->IsDimmed(value == St::ChargingPunch || value == St::ChargePunch || value == St::Grabbing);
-    MiniGame->SetCameraShaking(value == St::ChargingPunch || value == St::Grabbing);
+    MiniGame->SetShaking(value == St::ChargingPunch || value == St::Grabbing);
   }
   _state = value;
   RefreshCharge();

@@ -218,6 +218,7 @@ class Boxer_Opponent : public platform::Component, public IReturnToIdle, public 
   platform::SceneObject* AddBuff(const ZorvEffectInformation& record);
   void RemoveBuff(MiniGameEffectType type);
   void SetFrozen(bool frozen);
+  void SetSpriteMaterial(bool frozen);
   // The knockout variant ("IdleInt" at death) for an overkill ratio.
   static int32_t KnockoutVariant(float overkillRatio);
 

@@ -300,6 +300,20 @@ TEST_F(OpponentHits, BuffsTickThroughTheSlotsAndExpire) {
   EXPECT_TRUE(o->HasBuff(MiniGameEffectType::Buff_Weaken));
 }
 
+TEST_F(OpponentHits, FreezeSlowsTheClipsUntilItEnds) {
+  const auto freeze = ZorvGameManager::GetScriptableEffect(MiniGameEffectType::Buff_Freeze);
+  ASSERT_NE(freeze, nullptr);
+  ASSERT_GT(freeze->_length, 0);
+  o->AddEffect(MiniGameEffectType::Buff_Freeze);
+  EXPECT_TRUE(o->isFrozen);
+  EXPECT_FLOAT_EQ(o->Animator->speed, 0.75f);
+  EXPECT_LT(o->BoxerHead->SpriteRenderer->GetColor().r, 1.f);
+  scene->app.StepSeconds(freeze->_length + 0.3f);
+  EXPECT_FALSE(o->isFrozen);
+  EXPECT_NEAR(o->Animator->speed, 1.f, 1e-5);
+  EXPECT_NEAR(o->BoxerHead->SpriteRenderer->GetColor().r, 1.f, 1e-5);
+}
+
 TEST_F(OpponentHits, BombsBreakArmourAndStunByLevel) {
   struct Case {
     int level;

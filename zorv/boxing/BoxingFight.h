@@ -33,7 +33,7 @@ class IBoxingPlayer {
 };
 
 // Notices of the fight's report lines the opponent raises.
-#define OPPONENT_NOTICE_MEMBERS(X) X(Miss, 0) X(HpHealed, 1) X(DealDamage, 2) X(DealDamageCritical, 3)
+#define OPPONENT_NOTICE_MEMBERS(X) X(MISS, 0) X(HP_HEALED, 1) X(YOU_DEAL_DAMAGE, 2) X(YOU_DEAL_DAMAGE_CRITICAL, 3)
 NAMED_ENUM(OpponentNotice, int32_t, OPPONENT_NOTICE_MEMBERS)
 
 // The parts of the fight's heads-up display the opponent talks to.
@@ -78,7 +78,7 @@ class BoxingFight : public MiniGame, public IBuffHandler {
 
   virtual void IsDimmed(bool dimmed) { _dimmed = dimmed; }
   bool Dimmed() const { return _dimmed; }
-  virtual void SetCameraShaking(bool shaking) { _shaking = shaking; }
+  virtual void SetShaking(bool shaking) { _shaking = shaking; }
   bool CameraShaking() const { return _shaking; }
   virtual void ShakeDown() {}
   virtual void Flicker() {}

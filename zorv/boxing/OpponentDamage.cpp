@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
@@ -53,7 +54,7 @@ void Boxer_Opponent::BlockedByArm(float x, float y, bool left) {
     if (_state == St::Blocking) MiniGame->Record.RecordAction({x, y}, blockDirection, PlayerAction::Blocked_By_Opponent);
     MiniGame->ComboCount = 0;
   }
-  if (left && BoxingUI) BoxingUI->OnItemCaught(OpponentNotice::Miss, 0);
+  if (left && BoxingUI) BoxingUI->OnItemCaught(OpponentNotice::MISS, 0);
 }
 
 void Boxer_Opponent::Hit(float x, float y, bool isLeft, bool coinCaught) {
@@ -82,7 +83,7 @@ void Boxer_Opponent::Hit(float x, float y, bool isLeft, bool coinCaught) {
     if (MiniGame) MiniGame->ComboCount = 0;
   } else if (!coinCaught) {
     ApplyDamageText(fmt::format("<color=red>{0}</color>", GameStringPool::GetString(StringValueType::MISS)), x, y);
-    if (BoxingUI) BoxingUI->OnItemCaught(OpponentNotice::Miss, 0);
+    if (BoxingUI) BoxingUI->OnItemCaught(OpponentNotice::MISS, 0);
     if (MiniGame && MiniGame->Player) MiniGame->Player->OnMiss(x, y);
   } else {
     Log::Debug(fmt::format(" We picked up something at pos: ({}, {})", x, y));
@@ -178,7 +179,7 @@ void Boxer_Opponent::GetPunchedChest(float x, float y) {
     Log::Debug(fmt::format("We hit something at : ({}, {})", x, y));
     return;
   }
-  if (BoxingUI) BoxingUI->OnItemCaught(OpponentNotice::Miss, 0);
+  if (BoxingUI) BoxingUI->OnItemCaught(OpponentNotice::MISS, 0);
   if (MiniGame) {
     MiniGame->PlayEffect(MiniGameEffectType::Hit, x, y);
     MiniGame->Record.RecordAction({x, y}, Direction::Down, PlayerAction::Miss);
@@ -244,12 +245,12 @@ int32_t Boxer_Opponent::OnGetPunched(float x, float y, bool headHit, bool weakSp
   if (BoxerHead) BoxerHead->OnBoxerHit();
   if (_state == St::Idle) RefreshIdleState();
   if (const ZorvPlayerData* p = ZorvGameManager::GetPlayerData(); p && p->HasBuffOrPassive(MiniGameEffectType::Buff_Lifesteal)) {
-    if (BoxingUI) BoxingUI->OnItemCaught(OpponentNotice::HpHealed, 1);
+    if (BoxingUI) BoxingUI->OnItemCaught(OpponentNotice::HP_HEALED, 1);
     ZorvGameManager::AddHP(1, true, true);
     Log::Debug("Player dmg = " + std::to_string(n));
   }
   if (_state == St::Sleep) RemoveBuff(MiniGameEffectType::Buff_Sleep);
-  if (BoxingUI) BoxingUI->OnItemCaught(critical ? OpponentNotice::DealDamageCritical : OpponentNotice::DealDamage, std::abs(n));
+  if (BoxingUI) BoxingUI->OnItemCaught(critical ? OpponentNotice::YOU_DEAL_DAMAGE_CRITICAL : OpponentNotice::YOU_DEAL_DAMAGE, std::abs(n));
   UpdateHp(n);
   return n;
 }
@@ -466,8 +467,12 @@ void Boxer_Opponent::RemoveBuff(MiniGameEffectType type) {
   Log::Debug("Trying to remove buff: " + EnumToString(type));
   ZorvEffectManager* slots = BoxingUI ? BoxingUI->OpponentEffectManager() : nullptr;
   // The slot's end reaches RemovingBuff through the fight; with no slot showing it, end it here.
-  if (slots && slots->HasBuff(type)) BoxingUI->RemoveOpponentBuff(type);
-  else RemovingBuff(type);
+  try {
+    if (slots && slots->HasBuff(type)) BoxingUI->RemoveOpponentBuff(type);
+    else RemovingBuff(type);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Oops...       ") + e.what());
+  }
 }
 
 void Boxer_Opponent::RemovingBuff(MiniGameEffectType type) {
@@ -526,18 +531,20 @@ void Boxer_Opponent::LoadBuffs() {
   for (const auto& r : copy) AddBuff(r);
 }
 
+void Boxer_Opponent::SetSpriteMaterial(bool frozen) {
+  // The frozen look: an icy tint on every sprite (the default look again when thawing).
+  const platform::Color ice{0.55f, 0.8f, 1.f, 1.f};
+  for (auto* sr : Object()->GetComponentsInChildren<platform::SpriteRenderer>(true)) {
+    const platform::Color c = sr->GetColor();
+    sr->SetColor(frozen ? platform::Color{c.r * ice.r, c.g * ice.g, c.b * ice.b, c.a}
+                        : platform::Color{c.r / ice.r, c.g / ice.g, c.b / ice.b, c.a});
+  }
+}
+
 void Boxer_Opponent::SetFrozen(bool frozen) {
   if (frozen == isFrozen) return;
   isFrozen = frozen;
-  // The frozen look: an icy tint on every sprite, and every clip at three quarters of its speed.
-  const platform::Color ice{0.55f, 0.8f, 1.f, 1.f};
-  Object()->VisitDown(true, [&](const platform::SceneObject* o) {
-    if (auto* sr = o->GetComponent<platform::SpriteRenderer>()) {
-      platform::Color c = sr->GetColor();
-      sr->SetColor(frozen ? platform::Color{c.r * ice.r, c.g * ice.g, c.b * ice.b, c.a}
-                          : platform::Color{c.r / ice.r, c.g / ice.g, c.b / ice.b, c.a});
-    }
-    if (auto* a = o->GetComponent<platform::Animator>()) a->speed = frozen ? a->speed * 0.75f : a->speed / 0.75f;
-    return true;
-  });
+  SetSpriteMaterial(frozen);
+  for (auto* a : Object()->GetComponentsInChildren<platform::Animator>(true))
+    a->speed = frozen ? a->speed * 0.75f : a->speed / 0.75f;
 }

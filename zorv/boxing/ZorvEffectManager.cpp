@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Graphic.h"
+#include "zorv/boxing/BoxingFight.h"
 #include "zorv/run/ZorvGameManager.h"
 
 using platform::Log;
@@ -100,7 +101,8 @@ void ZorvEffectSlot::RefreshEffect(float dt) {
     if (due) Buff->interval_timer = 0;
     if (_isActive) WriteBack();
     if (due) {
-      Log::Debug("Applying Buff Interval for " + EnumToString(Buff->_effect));
+      Log::Debug("Applying Buff Interval for " + EnumToString(Buff->_effect) + " isPaused: " +
+                 (BoxingFight::IsPaused ? "True" : "False"));
       const ZorvEffectInformation record = *Buff;
       if (Manager && Manager->BuffHandler) Manager->BuffHandler->ApplyBuffInterval(record);
     }
