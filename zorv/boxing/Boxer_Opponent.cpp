@@ -90,7 +90,7 @@ void Boxer_Opponent::OnHidden() {
 
 void Boxer_Opponent::OnDestroyed() {
   if (_slowMotion) ResetTimeScale();
-  if (MiniGame && MiniGame->Opponent == this) MiniGame->Opponent = nullptr;
+  if (MiniGame && !_fightLife.expired() && MiniGame->Opponent == this) MiniGame->Opponent = nullptr;
 }
 
 // ---- State ----------------------------------------------------------------------------------------

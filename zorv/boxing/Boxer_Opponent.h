@@ -254,5 +254,7 @@ class Boxer_Opponent : public platform::Component, public IReturnToIdle, public 
   // Set only while the sleep buff turns a stunned opponent's state into Sleep.
   bool _allowSleepOverStun = false;
   bool _hookAttached = false;
+  // Whether the fight screen is still there when this one goes.
+  platform::Lifetime _fightLife;
   platform::Vector2 _chargeBaseScale{1, 1};
 };

@@ -147,7 +147,10 @@ void Boxer_Opponent::RefreshBoxerSize() {
 
 void Boxer_Opponent::Init(BoxingFight* miniGame) {
   MiniGame = miniGame;
-  if (MiniGame) MiniGame->Opponent = this;
+  if (MiniGame) {
+    MiniGame->Opponent = this;
+    _fightLife = MiniGame->GetLifetime();
+  }
   localScale = Object()->LocalScale();
   if (!LeftArmCol && _leftArm) LeftArmCol = _leftArm->GetComponentInChildren<platform::Collider2D>(true);
   if (!RightArmCol && _rightArm) RightArmCol = _rightArm->GetComponentInChildren<platform::Collider2D>(true);
