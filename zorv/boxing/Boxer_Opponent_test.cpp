@@ -300,6 +300,41 @@ TEST_F(OpponentHits, BuffsTickThroughTheSlotsAndExpire) {
   EXPECT_TRUE(o->HasBuff(MiniGameEffectType::Buff_Weaken));
 }
 
+TEST_F(OpponentHits, RestAndGuardTimesByLevel) {
+  FightDice::Set(nullptr);  // real draws
+  struct Case {
+    int level;
+    float restMin, restMax, guardMin, guardMax;
+  } cases[] = {{1, 0.1f, 0.6f, 0.7f, 1.5f}, {12, 0.35f, 0.8f, 0.6f, 1.2f}, {26, 0.25f, 0.5f, 0.5f, 1.0f}};
+  for (const Case& c : cases) {
+    o->boxerLevel = c.level;
+    for (int i = 0; i < 60; ++i) {
+      o->Rest(0);
+      EXPECT_GE(o->actionTimer, c.restMin);
+      EXPECT_LE(o->actionTimer, c.restMax);
+      o->Block();
+      const float full = o->blockDirection == Direction::Up ? o->actionTimer : o->actionTimer * 2;
+      EXPECT_GE(full, c.guardMin - 1e-5f) << c.level;
+      EXPECT_LE(full, c.guardMax + 1e-5f) << c.level;
+      EXPECT_EQ(o->State(), St::Blocking);
+      const int v = o->Animator->GetInteger(Boxer_Opponent::BOXER_DIRECTION);
+      if (c.level < 10) EXPECT_TRUE(v == 0 || v == 3);
+    }
+  }
+  // A rest of a given length is kept; the guard chosen from punches follows the counters.
+  o->Rest(2);
+  EXPECT_FLOAT_EQ(o->actionTimer, 2);
+  FightDice::Set(&dice);
+  o->headPunchCount = 0;
+  o->stomachPunchCount = 3;
+  dice.ints = {1};
+  dice.floats = {1.0f};
+  o->boxerLevel = 5;
+  o->Block();
+  EXPECT_EQ(o->blockDirection, Direction::Down);
+  EXPECT_FLOAT_EQ(o->actionTimer, 0.5f);
+}
+
 TEST_F(OpponentHits, FreezeSlowsTheClipsUntilItEnds) {
   const auto freeze = ZorvGameManager::GetScriptableEffect(MiniGameEffectType::Buff_Freeze);
   ASSERT_NE(freeze, nullptr);
