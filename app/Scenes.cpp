@@ -24,6 +24,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "zorv/arcade/ZorvSounds.h"
+#include "zorv/boxing/BoxerTemplates.h"
+#include "zorv/boxing/ZorvBoxingManager.h"
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/MiniGameTapScreen.h"
 #include "zorv/run/StandInMiniGame.h"
@@ -66,6 +68,7 @@ SceneObject* AddSettingsAndTexts(SceneObject* parent = nullptr) {
 void RegisterZorv() {
   RegisterZorvWindowTemplates();
   RegisterPlayScreens();
+  RegisterBoxerTemplates();
   RegisterStandInScreens();
   SceneManager::Register(0, "Boot", [](Scene&) {
     AddCamera("Main Camera");
@@ -113,6 +116,7 @@ void RegisterZorv() {
       dim->GetComponent<ZorvScreenDimmer>()->Init();
     SceneObject::Create("AdManager")->AddComponent<AdManager>();
     SceneObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
+    ZorvBoxingManager::LoadData();
   });
 }
 

@@ -24,6 +24,7 @@ struct ZorvEffectScriptable {
 
   // A live effect record: this type and damage type, timer = length.
   ZorvEffectInformation GetCopy() const;
+  std::string ToString() const;
   bool operator==(const ZorvEffectScriptable&) const = default;
 };
 RECORD(ZorvEffectScriptable, _sprite, _effect, _target, _dmgType, _value, _length, _interval, _dmgPerInterval,
