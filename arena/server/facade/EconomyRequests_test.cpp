@@ -530,6 +530,38 @@ TEST_F(EconomyTest, ForgeJobsRunOnTheUniversalClock) {
   EXPECT_EQ(replies.craftCode, 2);
 }
 
+TEST_F(EconomyTest, ACompletionRechecksThePanelAndDismantlingYieldsTheRecipe) {
+  Player().UserDefaultData.CraftingData.CraftBoost = 0;
+  auto one = Give("1", kPanel, 0);
+  auto two = Give("2", kPanel, 1);
+  LocalServerManager::CraftItem(kPanel);
+  ASSERT_EQ(replies.craftCode, 0);
+  LocalServerManager::SellItem(SlotData{1, 1, kPanel, ""});
+  EXPECT_NE(Inv().FindItem(two->Id), nullptr) << "nothing is sold off a busy panel";
+  // Whatever takes an ingredient away meanwhile, the job makes nothing from the rest.
+  Inv().DeleteItemById(two->Id, 1);
+  platform::Clock::Advance(seconds(3600));
+  LocalServerManager::CraftCompleted(kPanel);
+  EXPECT_EQ(replies.craftCode, 2);
+  EXPECT_TRUE(Player().UserDefaultData.CraftingData.Items.empty());
+  ASSERT_EQ(Inv().ItemsAt(kPanel).size(), 1u);
+  EXPECT_EQ(Inv().ItemsAt(kPanel)[0], one);
+
+  auto sword = Give("133", kPanel + 2, 0);
+  Give("478", kPanel + 2, 1);
+  LocalServerManager::CraftItem(kPanel + 2);
+  ASSERT_EQ(replies.craftCode, 0);
+  EXPECT_EQ(Player().UserDefaultData.CraftingData.Items.at(0).ItemUpdateType,
+            static_cast<uint8_t>(ItemUpdateType::Dismantle_Item));
+  platform::Clock::Advance(seconds(3600));
+  LocalServerManager::CraftCompleted(kPanel + 2);
+  ASSERT_EQ(replies.craftCode, 0);
+  std::vector<std::string> yield;
+  for (const auto& item : Inv().ItemsAt(kPanel + 2)) yield.push_back(item->ItemId());
+  EXPECT_EQ(yield, (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(Inv().FindItem(sword->Id), nullptr);
+}
+
 TEST_F(EconomyTest, CraftTimesShrinkWithUpgradesAndBoosts) {
   auto& crafting = Player().UserDefaultData.CraftingData;
   crafting.CraftBoost = 0;
