@@ -366,6 +366,15 @@ TEST_F(EconomyTest, ScrollsTeachLowRarityRecipesMostOftenAndStayWhenNothingIsLef
   }
   EXPECT_GT(low, draws * 50 / 100) << "the lowest quarter is drawn about 56 times in 100";
 
+  // Three left (no quarter): only the top band, 9 draws in 100, picks beyond the first.
+  auto& known = Player().UserDefaultData.CraftingData.KnownIngredients;
+  for (size_t i = 3; i < byRarity.size(); ++i) known.push_back(byRarity[i].second);
+  int first = 0;
+  for (int i = 0; i < 1000; ++i) first += Inv().GetRandomIngredient() == byRarity[0].second;
+  EXPECT_GT(first, 900);
+  EXPECT_LT(first, 1000);
+  known.clear();
+
   for (const auto& [rarity, id] : byRarity) Player().UserDefaultData.CraftingData.KnownIngredients.push_back(id);
   auto scroll = Give("120", kGrid, 0, 1);
   LocalServerManager::UseItem(*scroll);
