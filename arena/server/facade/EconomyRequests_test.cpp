@@ -800,6 +800,8 @@ TEST_F(EconomyTest, MalformedRequestsAreRefusedAndTheSavedFormStaysAsItWas) {
       {"a purchase of an item the shop does not hold", [](World& w) { LocalServerManager::BuyItem(*w.sword, 3050); }},
       {"a purchase of an unknown item", [](World&) { LocalServerManager::BuyItem(InventoryItem(), 3050); }},
       {"a purchase without the gold", [](World& w) { LocalServerManager::BuyItem(*w.shopItem, 3050); }},
+      {"a purchase in gems of an item priced in gold only", [](World& w) { LocalServerManager::BuyItem(*w.shopItem, 3051); }},
+      {"a special purchase without a price", [special](World&) { LocalServerManager::BuyItem(special("484"), 3051); }},
       {"a special purchase named in gold without the gems", [special](World&) { LocalServerManager::BuyItem(special("402"), 3050); }},
       {"a craft boost while none is available", [special](World&) { LocalServerManager::BuyItem(special("410"), 3051); },
        [](World&) {
@@ -858,8 +860,9 @@ TEST_F(EconomyTest, MalformedRequestsAreRefusedAndTheSavedFormStaysAsItWas) {
   }
 }
 
-// Total worth of the player: balances, every unit of every item wherever it lies, and the
-// special purchases, at catalogue prices (a gem counted as 100 gold).
+// Total worth of the player: balances, every unit the player owns (the shop's stock is not
+// theirs) and the special purchases, at catalogue prices (a gem counted as 100 gold); and the units
+// of every item id wherever they lie, shop included.
 struct Worth {
   int64_t gold = 0, gems = 0, value = 0;
   std::map<std::string, int64_t> units;
@@ -873,6 +876,7 @@ Worth WorthOf(PlayerInstance& player) {
   for (const auto& item : player.InventoryManager->Inventory()) {
     if (item->Quantity() <= 0) continue;
     w.units[item->ItemId()] += item->Quantity();
+    if (item->Location() == kShop) continue;
     if (auto entry = ItemCatalog::Current()->Get(item->ItemId())) w.value += int64_t{entry->Gold} * item->Quantity();
   }
   for (const auto& purchase : player.InventoryManager->GemPurchases())

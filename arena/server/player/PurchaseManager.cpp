@@ -52,6 +52,13 @@ bool PurchaseManager::BuyItem(std::shared_ptr<InventoryItem> item, int32_t reque
     return false;
   }
   ItemPrice = CurrencyType == ::CurrencyType::Gem ? ItemBeingPurchased->GemCost() : ItemBeingPurchased->GoldCost();
+  // An item without a price in that currency is not for sale in it: a price of 0 would hand it
+  // out for nothing.
+  if (ItemPrice <= 0) {
+    platform::Log::Warning("Item " + ItemId + " has no price in " + CurrentCurrencyName);
+    client.ShowErrorPopUp("Invalid Purchase");
+    return false;
+  }
   if (*balance < ItemPrice) {
     client.ShowErrorCode(static_cast<int32_t>(CurrencyType == ::CurrencyType::Gem ? StringValueType::FAILED_BUY_NOT_ENOUGH_GEMS
                                                                                   : StringValueType::FAILED_BUY_NOT_ENOUGH_GOLD));
