@@ -1,5 +1,6 @@
 #include "arena/server/facade/LocalServerManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <sstream>
@@ -7,7 +8,13 @@
 #include "arena/client/data/LobbyData.h"
 #include "arena/rules/GameInfo.h"
 #include "arena/server/facade/ServerReplies.h"
+#include "arena/rules/ItemCatalog.h"
+#include "arena/server/player/AdManager.h"
+#include "arena/server/player/CharacterInstance.h"
 #include "arena/server/player/CharacterManager.h"
+#include "arena/server/player/ClientReplies.h"
+#include "arena/server/player/CraftingManager.h"
+#include "arena/server/player/PurchaseManager.h"
 #include "arena/server/player/CurrencyManager.h"
 #include "arena/server/player/InventoryManager.h"
 #include "arena/server/player/PlayerGameManager.h"
@@ -252,6 +259,142 @@ void LocalServerManager::SellItem(const SlotData& slotData) {
 
 void LocalServerManager::DiscardItem() { Log("Discard item do nothing!!"); }
 
+namespace {
+
+constexpr int32_t kOK = static_cast<int32_t>(StringValueType::OK);
+
+int32_t ResponseCode(int32_t result) { return result == kOK ? 0 : 2; }
+
+ServerReplies::Items ClientItems(const std::vector<InventoryManager::ItemPtr>& items) {
+  std::vector<InventoryItem*> listed;
+  for (const auto& item : items) listed.push_back(item.get());
+  return InventoryItem::GetCompressedItems(&listed);
+}
+
+// Every changed item gets the same drop type.
+std::vector<InventoryManager::ItemPtr> Stamped(std::vector<InventoryManager::ItemPtr> items, ItemDropType kind) {
+  for (const auto& item : items) item->SetItemDropType(kind);
+  return items;
+}
+
+}  // namespace
+
+void LocalServerManager::SwapItems(const std::vector<SlotData>& slots) {
+  Guard(
+      "SwapItems",
+      [&] {
+        InventoryManager& inventory = *Player().InventoryManager;
+        const int32_t code = inventory.SwapItems(slots);
+        if (code != kOK) {
+          inventory.DropResultItems();
+          ServerReplies::Current().SwapItem(2, {});
+          return;
+        }
+        std::vector<InventoryManager::ItemPtr> changed = inventory.GetResultItems();
+        for (const auto& item : changed) {
+          if (item->DropType() == ItemDropType::ItemIdentified) continue;
+          item->SetItemDropType(item->Quantity() < 2 ? ItemDropType::ItemDropOnEmpty : ItemDropType::ItemDropOnStack);
+        }
+        ServerReplies::Current().SwapItem(0, ClientItems(changed));
+      },
+      [] { ServerReplies::Current().SwapItem(2, {}); });
+}
+
+void LocalServerManager::UseItem(const InventoryItem& clientItemUsed) {
+  Guard("UseItem", [&] {
+    server::PlayerInstance& player = Player();
+    CharacterInstance* fighter = player.SelectedCharacter();
+    const SlotData slot{clientItemUsed.Quantity(), clientItemUsed.SlotId(), clientItemUsed.Location(),
+                        fighter ? fighter->CharacterId() : std::string()};
+    std::optional<InventoryManager::ClientMap> changed = player.InventoryManager->UseItem(&slot);
+    player.SavePlayerDataLocally();
+    ServerReplies::Current().UseItem(clientItemUsed.Id, changed.value_or(InventoryManager::ClientMap{}));
+  });
+}
+
+void LocalServerManager::EquipItem(const InventoryItem& inventoryItem, DescriptionType descriptionType) {
+  Guard(
+      "EquipItem",
+      [&] {
+        InventoryManager& inventory = *Player().InventoryManager;
+        const ItemLocationData where = inventoryItem.ItemLocationData() ? *inventoryItem.ItemLocationData() : ItemLocationData{};
+        const int32_t code = inventory.EquipItem(where, descriptionType);
+        if (code != kOK) {
+          inventory.DropResultItems();
+          ServerReplies::Current().EquipItem({});
+          return;
+        }
+        ServerReplies::Current().EquipItem(ClientItems(Stamped(inventory.GetResultItems(), ItemDropType::ItemDropOnEmpty)));
+      },
+      [] { ServerReplies::Current().EquipItem({}); });
+}
+
+void LocalServerManager::UnequipItem(const InventoryItem& inventoryItem) {
+  Guard(
+      "UnequipItem",
+      [&] {
+        InventoryManager& inventory = *Player().InventoryManager;
+        const ItemLocationData where = inventoryItem.ItemLocationData() ? *inventoryItem.ItemLocationData() : ItemLocationData{};
+        const int32_t code = inventory.UnequipItem(where);
+        if (code != kOK) {
+          inventory.DropResultItems();
+          ServerReplies::Current().UnequipItem({});
+          return;
+        }
+        ServerReplies::Current().UnequipItem(ClientItems(Stamped(inventory.GetResultItems(), ItemDropType::ItemDropOnEmpty)));
+      },
+      [] { ServerReplies::Current().UnequipItem({}); });
+}
+
+void LocalServerManager::GrabLoot(const SlotData& slotData) {
+  Guard(
+      "GrabLoot",
+      [&] {
+        server::PlayerInstance& player = Player();
+        InventoryManager& inventory = *player.InventoryManager;
+        const int32_t code = inventory.GrabLootItem(&slotData, true);
+        // Only a chest really taken restarts the daily-chest clock.
+        if (code == kOK && slotData.LocationId == static_cast<int32_t>(ItemLocation::DailyChest))
+          player.UserDefaultData.DailyChestTime = PlayerSave::FormatUtc(platform::Clock::UtcNow());
+        ServerReplies::Current().GrabLootItem(ClientItems(Stamped(inventory.GetResultItems(), ItemDropType::ItemDropOnEmpty)));
+      },
+      [] { ServerReplies::Current().GrabLootItem({}); });
+}
+
+void LocalServerManager::UnlockItem(const InventoryItem& inventoryItem) {
+  Guard("UnlockItem", [&] {
+    server::PlayerInstance& player = Player();
+    player.SavePlayerDataLocally();
+    // The unlock applies to the player's own item, found by its id.
+    InventoryManager::ItemPtr item = player.InventoryManager->FindItem(inventoryItem.Id);
+    if (!item) LogError("Unlock of an item the player does not own: " + inventoryItem.Id);
+    const bool showAd = item && player.AdManager->ShowRewardAd(LocalServer::AdManager::RewardType::ItemUnlock, item);
+    ServerReplies::Current().UnlockItem(showAd ? 0 : 2, (item ? *item : inventoryItem).GetInventoryItemDataForClient());
+  });
+}
+
+void LocalServerManager::BuyItem(const InventoryItem& item, int32_t currencyCode) {
+  Guard("BuyItem", [&] {
+    server::PlayerInstance& player = Player();
+    const ItemCatalog* catalog = ItemCatalog::Current();
+    CatalogEntryPtr entry = catalog ? catalog->Get(item.ItemId()) : nullptr;
+    // A special purchase is bought from its catalogue entry; anything else only out of the
+    // player's shop stock, by the stock item's id.
+    std::shared_ptr<InventoryItem> bought;
+    if (entry && entry->IsSpecialPurchase()) {
+      bought = std::make_shared<InventoryItem>(entry);
+    } else {
+      for (const auto& stock : player.InventoryManager->ShopItems())
+        if (stock->Id == item.Id && stock->Quantity() > 0) bought = stock;
+    }
+    if (!bought) {
+      ClientReplies::Current().ShowErrorPopUp("Item not found! " + item.ItemId());
+      return;
+    }
+    if (LocalServer::PurchaseManager(&player).BuyItem(bought, currencyCode)) player.SavePlayerDataLocally();
+  });
+}
+
 // --- Spells ----------------------------------------------------------------------------------
 
 void LocalServerManager::SelectSpell(const std::string& spellId) {
@@ -267,6 +410,131 @@ void LocalServerManager::SelectSpell(const std::string& spellId) {
     std::vector<InventoryItem*> items{&item};
     ServerReplies::Current().SelectSpell(InventoryItem::GetCompressedItems(&items));
     ServerReplies::Current().UpdateSpellBook(player.PlayerSpellData.SpellBook);
+  });
+}
+
+void LocalServerManager::SwapSpells(const std::vector<SpellData>& spells) {
+  Guard("SwapSpells", [&] {
+    CharacterInstance* fighter = Player().SelectedCharacter();
+    if (!fighter) throw std::runtime_error("no fighter is selected");
+    const int32_t code = spells.size() == 2 ? fighter->SwapSpells(spells[0], spells[1])
+                                            : static_cast<int32_t>(StringValueType::ERROR);
+    ServerReplies::Current().SwapSpell(fighter->KnownSpells);
+    if (code == kOK)
+      fighter->ResetSpellDropType();
+    else
+      ServerReplies::Current().ShowErrorCode(code);
+  });
+}
+
+namespace {
+bool Knows(const CharacterInstance& fighter, const std::string& spellId) {
+  return std::any_of(fighter.KnownSpells.begin(), fighter.KnownSpells.end(),
+                     [&](const SpellData& spell) { return spell.ItemId == spellId; });
+}
+bool BookHolds(server::PlayerInstance& player, const std::string& spellId) {
+  const auto& book = *player.SpellBook();
+  return std::any_of(book.begin(), book.end(), [&](const SpellData& spell) { return spell.ItemId == spellId; });
+}
+}  // namespace
+
+void LocalServerManager::LearnSpell(const SpellData& spellData) {
+  Guard("LearnSpell", [&] {
+    server::PlayerInstance& player = Player();
+    CharacterInstance* fighter = player.SelectedCharacter();
+    if (!fighter) throw std::runtime_error("no fighter is selected");
+    fighter->RefreshSpells();
+    if (Knows(*fighter, spellData.ItemId)) {
+      LogError("Spell already known");
+      return;
+    }
+    if (!BookHolds(player, spellData.ItemId)) {
+      LogError("Server error: Spell not found in SpellBook...");
+      return;
+    }
+    const int32_t code = fighter->LearnSpell(spellData.ItemId);
+    if (code == kOK)
+      ServerReplies::Current().LearnSpell(fighter->KnownSpells);
+    else
+      ServerReplies::Current().ShowErrorCode(code);
+  });
+}
+
+void LocalServerManager::UnlearnSpell(const SpellData& spellData) {
+  Guard("UnlearnSpell", [&] {
+    server::PlayerInstance& player = Player();
+    CharacterInstance* fighter = player.SelectedCharacter();
+    if (!fighter) throw std::runtime_error("no fighter is selected");
+    fighter->RefreshSpells();
+    if (!Knows(*fighter, spellData.ItemId)) return;
+    if (!BookHolds(player, spellData.ItemId)) {
+      ServerReplies::Current().ShowErrorPopUp("Server error: Spell not found in SpellBook...");
+      return;
+    }
+    const int32_t code = fighter->UnlearnSpell(spellData.ItemId);
+    if (code == kOK)
+      ServerReplies::Current().UnlearnSpell(fighter->KnownSpells);
+    else
+      ServerReplies::Current().ShowErrorCode(code);
+  });
+}
+
+// --- Crafting --------------------------------------------------------------------------------
+
+void LocalServerManager::CraftItem(int32_t itemLocation) {
+  Guard("CraftItem", [&] {
+    server::PlayerInstance& player = Player();
+    const int32_t code = LocalServer::CraftingManager(&player).StartCrafting(itemLocation);
+    player.SavePlayerDataLocally();
+    ServerReplies::Current().CraftItem(player.UserDefaultData, ResponseCode(code), itemLocation);
+  });
+}
+
+void LocalServerManager::CraftCompleted(int32_t itemLocation) {
+  Guard("CraftCompleted", [&] {
+    server::PlayerInstance& player = Player();
+    std::vector<InventoryManager::ItemPtr> changed;
+    const int32_t code = LocalServer::CraftingManager(&player).CompleteCrafting(itemLocation, changed);
+    ServerReplies::Items items;
+    for (const auto& item : changed) {
+      item->SetItemDropType(ItemDropType::Burn);
+      items.Set(item->Id, item->GetInventoryItemDataForClient());
+    }
+    player.SavePlayerDataLocally();
+    ServerReplies::Current().CraftCompleted(items, player.UserDefaultData.CraftingData, ResponseCode(code), itemLocation);
+  });
+}
+
+void LocalServerManager::CraftCancel(int32_t itemLocation) {
+  Guard("CraftCancel", [&] {
+    server::PlayerInstance& player = Player();
+    const int32_t code = LocalServer::CraftingManager(&player).CancelCrafting(itemLocation);
+    player.SavePlayerDataLocally();
+    ServerReplies::Current().CraftCancel(player.UserDefaultData, ResponseCode(code), itemLocation);
+  });
+}
+
+// --- Ads -------------------------------------------------------------------------------------
+
+void LocalServerManager::RequestInterstialAd() {
+  Guard("RequestInterstialAd", [] { Player().AdManager->ShowInterstitalAd(); });
+}
+
+void LocalServerManager::RequestRewardAd(int32_t rewardType) {
+  Guard("RequestRewardAd", [&] {
+    server::PlayerInstance& player = Player();
+    player.SavePlayerDataLocally();
+    player.AdManager->ShowRewardAd(static_cast<LocalServer::AdManager::RewardType>(rewardType), nullptr);
+  });
+}
+
+void LocalServerManager::NotifyViewedReward(int32_t resultCode) {
+  Guard("NotifyViewedReward", [&] {
+    if (resultCode < 0 || resultCode > static_cast<int32_t>(ShowResult::Finished)) {
+      LogError("Unknown ad result " + std::to_string(resultCode));
+      return;
+    }
+    Player().AdManager->OnRewardViewed(static_cast<ShowResult>(resultCode));
   });
 }
 

@@ -13,6 +13,8 @@
 
 #include "foundation/records/ClassType.h"
 #include "arena/server/facade/BattleRoom.h"
+#include "arena/rules/InventoryItem.h"
+#include "arena/rules/ItemLocationFinder.h"
 #include "arena/server/player/PlayerInstance.h"
 #include "arena/server/player/PlayerProgressManager.h"
 #include "foundation/records/LobbyRecords.h"
@@ -49,12 +51,35 @@ class LocalServerManager : public platform::Component {
   // Signs everyone out of the server (a new run, tests).
   static void Reset();
 
-  // Items.
+  // Items. The client's items name the server's by instance id and location; nothing else of
+  // them is trusted.
+  static void SwapItems(const std::vector<SlotData>& slots);
+  static void UseItem(const InventoryItem& clientItemUsed);
+  static void EquipItem(const InventoryItem& inventoryItem, DescriptionType descriptionType);
+  static void UnequipItem(const InventoryItem& inventoryItem);
+  static void GrabLoot(const SlotData& slotData);
+  static void GrabLootAll(const SlotData& slotData) { GrabLoot(slotData); }
+  static void UnlockItem(const InventoryItem& inventoryItem);
   static void SellItem(const SlotData& slotData);
+  static void BuyItem(const InventoryItem& item, int32_t currencyCode);
   static void DiscardItem();
+
+  // Crafting (forge panels 21 to 23).
+  static void CraftItem(int32_t itemLocation);
+  static void CraftCompleted(int32_t itemLocation);
+  static void CraftCancel(int32_t itemLocation);
+
+  // Ads: every offer pays without an ad.
+  static void RequestInterstialAd();
+  static void RequestRewardAd(int32_t rewardType);
+  static void NotifyViewedReward(int32_t resultCode);
 
   // Spells.
   static void SelectSpell(const std::string& spellId);
+  // Two entries: source, then destination.
+  static void SwapSpells(const std::vector<SpellData>& spells);
+  static void LearnSpell(const SpellData& spellData);
+  static void UnlearnSpell(const SpellData& spellData);
 
   // Fighters.
   static void CreateCharacter(const CharacterDataExpanded& character);

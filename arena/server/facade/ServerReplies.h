@@ -22,6 +22,24 @@ class ServerReplies {
 
   virtual void SellItemRequest(const Items& /*items*/, const platform::Dictionary<std::string, int32_t>& /*balances*/) {}
   virtual void SelectSpell(const Items& /*items*/) {}
+  // code: 0 done, 2 refused (no items then).
+  virtual void SwapItem(int32_t /*code*/, const Items& /*items*/) {}
+  virtual void UseItem(const std::string& /*itemInstanceId*/, const Items& /*items*/) {}
+  virtual void EquipItem(const Items& /*items*/) {}
+  virtual void UnequipItem(const Items& /*items*/) {}
+  virtual void GrabLootItem(const Items& /*items*/) {}
+  virtual void UnlockItem(int32_t /*code*/, const InventoryData& /*item*/) {}
+  virtual void CraftItem(const UserDefaultData& /*account*/, int32_t /*code*/, int32_t /*location*/) {}
+  virtual void CraftCompleted(const Items& /*items*/, const CraftingData& /*crafting*/, int32_t /*code*/,
+                              int32_t /*location*/) {}
+  virtual void CraftCancel(const UserDefaultData& /*account*/, int32_t /*code*/, int32_t /*location*/) {}
+  // The selected fighter's spells after a drag, a learn or an unlearn.
+  virtual void SwapSpell(const std::vector<SpellData>& /*spells*/) {}
+  virtual void LearnSpell(const std::vector<SpellData>& /*spells*/) {}
+  virtual void UnlearnSpell(const std::vector<SpellData>& /*spells*/) {}
+  // The error pop-up with the localised text of a StringValueType number, or with a text.
+  virtual void ShowErrorCode(int32_t /*stringValueType*/) {}
+  virtual void ShowErrorPopUp(const std::string& /*text*/) {}
   virtual void UpdateSpellBook(const std::vector<SpellData>& /*book*/) {}
   virtual void CreateCharacter(const std::vector<CharacterDataExpanded>& /*characters*/) {}
   virtual void CharacterSelectSecondTier(const std::vector<CharacterDataExpanded>& /*characters*/) {}

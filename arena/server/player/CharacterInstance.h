@@ -72,6 +72,15 @@ class CharacterInstance {
   void OnCharacterSleep() { UpdateRatios(1, 1, 1); }
   void UpdateHunger(GameResult result, GameType gameType) { HungerCalculator.UpdateHunger(result, gameType); }
   void OnCharacterSelected();
+
+  // Moving spell-book entries between the book and this fighter's slots; StringValueType codes.
+  int32_t LearnSpell(const std::string& spellId);
+  int32_t UnlearnSpell(const std::string& spellId);
+  int32_t SwapSpells(const SpellData& source, const SpellData& destination);
+  static void DoSwap(SpellData& a, SpellData& b);
+  void ResetSpellDropType();
+  // min(spell slots, equipped spell slots).
+  int32_t SpellSlotLimit();
   // Equipment of another player's fighter (used only without an owner).
   void AddEquipmentToCharacter(std::vector<std::shared_ptr<InventoryItem>> items) { _equipment = std::move(items); }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/records/BackendRecords.h"
 #include "foundation/records/PlayerRecords.h"
 #include "platform/base/Dictionary.h"
 
@@ -27,6 +28,8 @@ class ClientReplies {
   // Trophies won during play, sent at once.
   virtual void ReceiveTrophies(const std::vector<TrophyProgessData>& /*trophies*/) {}
   virtual void ShowErrorPopUp(const std::string& /*text*/) {}
+  // The error pop-up with the localised text of a StringValueType number.
+  virtual void ShowErrorCode(int32_t /*stringValueType*/) {}
   // Ends the client's session; false when the client could not do it.
   virtual bool TryDisconnectAndQuit(bool /*hardDisconnect*/) { return false; }
   // The signed-in account's backend id (empty without one); it also names the device save.
@@ -39,6 +42,23 @@ class ClientReplies {
   virtual void SetCharacterSelectionID(int32_t /*index*/) {}
   // Whether the client's store of owned shop items holds the hunger-reduction item.
   virtual bool HasHungerReduction() const { return false; }
+
+  // Economy replies sent from inside the managers.
+  using Items = platform::Dictionary<std::string, InventoryData>;
+  // A purchase went through: the bought item id, the changed items, the user data when a purchase
+  // changed it, and the purchase list after a special purchase.
+  virtual void BuyItemRequest(const std::string& /*itemId*/, const PlayerCombinedPayLoad& /*payLoad*/,
+                              const std::vector<ItemInstance>* /*purchases*/) {}
+  virtual void CloseDescription() {}
+  virtual void ShowLoadingPopUp(float /*timeoutSeconds*/) {}
+  virtual void CloseLoadingPopUp() {}
+  // A recipe was learned (none and the drawn id, or nothing at all, when nothing was added).
+  virtual void IngredientLearned(const UserDefaultData* /*account*/, const std::string& /*itemId*/) {}
+  virtual void FoodEaten(const std::string& /*itemId*/, const CharacterDataExpanded& /*fighter*/) {}
+  // The forge's jobs and boosts, so the client's timers show the true times.
+  virtual void CraftingUpdate(const CraftingData& /*crafting*/) {}
+  virtual void RewardItemReceived(const Items& /*items*/) {}
+  virtual void UpdateSpellBook(const std::vector<SpellData>& /*book*/) {}
 
   static void Set(ClientReplies* client);
   // The installed client, or a silent one.

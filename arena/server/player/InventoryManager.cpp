@@ -343,6 +343,11 @@ bool InventoryManager::SellItem(const SlotData& slot) {
     platform::Log::Warning("Refused a sale from location " + std::to_string(slot.LocationId));
     return false;
   }
+  // A running forge job owns its panel's items.
+  if (IsBusyPanel(slot.LocationId)) {
+    platform::Log::Warning("Refused a sale from a busy forge panel");
+    return false;
+  }
   if (!_resultItems) _resultItems.emplace();
   if (slot.SlotId == -1) {
     std::vector<ItemPtr> items = ItemsAt(slot.LocationId);

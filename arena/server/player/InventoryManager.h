@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "arena/rules/InventoryItem.h"
+#include "arena/rules/ItemLocationFinder.h"
 #include "foundation/records/BackendRecords.h"
 #include "foundation/records/PlayerRecords.h"
 #include "platform/base/Dictionary.h"
@@ -67,6 +68,47 @@ class InventoryManager {
   void BurnFood();
   void CheckToAddCurrency(const std::string& itemId);
   std::vector<ItemPtr> GetResultItems();
+  // Forgets the results of a refused request.
+  void DropResultItems() { _resultItems.reset(); }
+
+  // Moves of owned items (drag, equip, battle set, lens, trays). Codes are StringValueType numbers.
+  using ClientMap = platform::Dictionary<std::string, InventoryData>;
+  int32_t SwapItems(const std::vector<SlotData>& slots);
+  int32_t SwapItems(const SlotData& source, const SlotData& destination);
+  int32_t SwapItems();
+  ItemPtr GetPlayerItemsFromSlotData(const SlotData& slot) const;
+  void ChangeItemLocation(InventoryItem& item, int32_t slot, int32_t location);
+  void AddItemToDst(int32_t quantity);
+  void AddItemToDst(const ItemPtr& source, int32_t sourceQuantity, const ItemPtr& destination,
+                    int32_t destinationQuantity);
+  void IdentifyItem();
+  int32_t EquipItem(const ItemLocationData& where, DescriptionType mode);
+  int32_t EquipToBattle(const ItemPtr& item);
+  int32_t UnequipItem(const ItemLocationData& where);
+  int32_t UnequipFromBattle(const ItemPtr& item);
+  int32_t Discard(const ItemLocationData&) const;
+  int32_t GrabLootItem(const SlotData* slot, bool startNewResults);
+  int32_t GrabAll(int32_t location);
+  // A forge panel with a running job: nothing moves onto or off it until the job ends.
+  bool IsBusyPanel(int32_t location) const;
+
+  // Using items and learning recipes.
+  std::optional<ClientMap> UseItem(const SlotData* slot);
+  ClientMap ReadStatBook();
+  ClientMap ReadUnlearningTome();
+  ClientMap ReadBook();
+  ClientMap ReadScroll();
+  ClientMap UsePotion();
+  ClientMap EatFood();
+  ClientMap OpenChest();
+  std::nullopt_t CannotUse();
+  ClientMap PrepareUsedItems(const std::vector<ItemPtr>* items);
+  void ClearUsedItem();
+  std::optional<std::string> GetRandomIngredient() const;
+  std::optional<std::string> LearnRandomIngredient();
+  bool AddNewIngredient(const std::string& itemId);
+  void LearnNewIngredient(const std::string& itemId, bool showAnimation);
+  void CheckDefaultIngredients();
   std::vector<ItemInfoData> GetEquipmentInfo(const std::vector<ItemPtr>& items) const;
   void AddRevokedItem(const ItemInstance&) {}
   void ClearRevokedItems() {}
@@ -91,6 +133,10 @@ class InventoryManager {
   void Store(const ItemPtr& item);
   void Remove(const ItemPtr& item);
   void AddToResults(const ItemPtr& item);
+  // The selected fighter's id, or empty.
+  std::string SelectedId() const;
+  std::vector<ItemInfoData> SelectedWornInfo() const;
+  void NotifyIfEquipment(const SlotData& a, const SlotData& b);
 
   server::PlayerInstance* _owner;
   std::vector<ItemInstance> _gemPurchases;

@@ -14,6 +14,8 @@
 #include "arena/server/player/PlayerProgressManager.h"
 #include "arena/server/player/PlayerSave.h"
 #include "arena/server/player/SpellManager.h"
+#include "arena/server/player/AdManager.h"
+#include "arena/rules/ShopManager.h"
 #include "arena/server/player/TrophyManager.h"
 #include "foundation/records/GameSpecs.h"
 #include "platform/base/RecordSerializer.h"
@@ -44,6 +46,32 @@ double HoursSince(platform::DateTime then) {
 
 }  // namespace
 
+class PlayerInstance::ShopStockView : public ShopStock {
+ public:
+  explicit ShopStockView(PlayerInstance* player) : _player(player) { ShopStock::Set(this); }
+  ~ShopStockView() override {
+    if (ShopStock::Current() == this) ShopStock::Set(nullptr);
+  }
+  ShopData* GetShopData() override { return &_player->UserDefaultData.ShopData; }
+  int32_t LastArenaID() const override {
+    return _player->PlayerProgressManager ? _player->PlayerProgressManager->PlayerGameProgress.LastArenaID : 0;
+  }
+  std::vector<InventoryItem*> ShopItems() override {
+    std::vector<InventoryItem*> items;
+    for (const auto& item : _player->InventoryManager->ShopItems()) items.push_back(item.get());
+    return items;
+  }
+  void AddItemToShop(const std::string& itemId, int32_t slot, int32_t quantity) override {
+    _player->InventoryManager->AddItemToShop(itemId, slot, quantity);
+  }
+  void DeleteItemById(const std::string& instanceId, int32_t quantity) override {
+    _player->InventoryManager->DeleteItemById(instanceId, quantity);
+  }
+
+ private:
+  PlayerInstance* _player;
+};
+
 PlayerInstance::PlayerInstance() : PlayerInstance(nullptr) {}
 
 PlayerInstance::PlayerInstance(const platform::BackendCombinedInfo* payLoad) {
@@ -59,6 +87,8 @@ PlayerInstance::PlayerInstance(const platform::BackendCombinedInfo* payLoad) {
   PlayerGameManager = std::make_unique<server::PlayerGameManager>(this);
   PlayerProgressManager = std::make_unique<server::PlayerProgressManager>(this);
   InventoryManager = std::make_unique<server::InventoryManager>(this);
+  AdManager = std::make_unique<LocalServer::AdManager>(this);
+  _shopStock = std::make_unique<ShopStockView>(this);
   InitializePlayerInstance(payLoad);
   LoadStatistics();
 }
@@ -137,6 +167,7 @@ void PlayerInstance::InitializePlayerInstance(const platform::BackendCombinedInf
 
   CheckDailyChest();
   CheckDailyCraftBoost();
+  InventoryManager->CheckDefaultIngredients();
   RefreshElos();
   CheckIfHasAllSpells();
   CheckIfHasAllIngredients();

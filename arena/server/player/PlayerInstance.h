@@ -35,6 +35,9 @@ class InventoryManager;
 class PlayerGameManager;
 class PlayerProgressManager;
 class TrophyManager;
+namespace LocalServer {
+class AdManager;
+}
 
 // What the end of a battle hands over for the end-game record.
 struct EndGameValues {
@@ -75,6 +78,7 @@ class PlayerInstance : public MedalHolder {
   std::unique_ptr<server::InventoryManager> InventoryManager;
   std::unique_ptr<server::PlayerGameManager> PlayerGameManager;
   std::unique_ptr<server::CharacterManager> CharacterManager;
+  std::unique_ptr<LocalServer::AdManager> AdManager;
   int32_t TeamId = 0;
   ::EndGameData EndGameData;
   bool IsQuitting = false;
@@ -166,6 +170,9 @@ class PlayerInstance : public MedalHolder {
   float EloTeam() const override { return PlayerStatsData.Elo_Team; }
 
  private:
+  class ShopStockView;
+  // The shop's stock is this player's items at Shop; installed for the shop rules while alive.
+  std::unique_ptr<ShopStockView> _shopStock;
   // Dropped answers of backend calls check it: a player gone drops its answers.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
