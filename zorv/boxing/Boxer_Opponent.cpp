@@ -19,6 +19,7 @@
 #include "zorv/boxing/ZorvArmor.h"
 #include "zorv/boxing/ZorvBoxingManager.h"
 #include "zorv/boxing/ZorvEffectManager.h"
+#include "zorv/run/MiniGameEffects.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvPlayerData.h"
 
@@ -131,7 +132,8 @@ void Boxer_Opponent::RefreshCharge() {
     return;
   }
   if (!ChargeEffect && MiniGame) {
-    ChargeEffect = MiniGame->PlayEffect(MiniGameEffectType::Punch_Charge, 0, 0);
+    MiniGameEffect* effect = MiniGame->PlayEffect(MiniGameEffectType::Punch_Charge, 0, 0);
+    ChargeEffect = effect ? effect->Object() : nullptr;
     if (ChargeEffect) _chargeBaseScale = ChargeEffect->LocalScale();
   }
   if (!ChargeEffect) return;

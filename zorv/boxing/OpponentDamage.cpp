@@ -12,6 +12,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/core/Callbacks.h"
+#include "zorv/run/MiniGameEffects.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "zorv/arcade/ZorvSounds.h"
@@ -392,7 +393,8 @@ platform::SceneObject* Boxer_Opponent::AddBuff(const ZorvEffectInformation& reco
     }
   const bool reused = visual != nullptr;
   if (!visual && MiniGame) {
-    visual = MiniGame->PlayEffect(type, 0, 0);
+    MiniGameEffect* effect = MiniGame->PlayEffect(type, 0, 0);
+    visual = effect ? effect->Object() : nullptr;
     if (visual) {
       Log::Debug("Adding visual buff: " + EnumToString(type));
       Buffs.emplace_back(type, visual);
