@@ -22,6 +22,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "zorv/arcade/ZorvSounds.h"
+#include "zorv/cutscenes/CutsceneScreens.h"
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/MiniGameTapScreen.h"
 #include "zorv/run/StandInMiniGame.h"
@@ -59,6 +60,7 @@ SceneObject* AddSettingsAndTexts(SceneObject* parent = nullptr) {
 // The main game: a boot screen with a loading bar, then the game scene.
 void RegisterZorv() {
   RegisterZorvWindowTemplates();
+  RegisterCutsceneScreens();
   RegisterStandInScreens();
   SceneManager::Register(0, "Boot", [](Scene&) {
     AddCamera("Main Camera");
