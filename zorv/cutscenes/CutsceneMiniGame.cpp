@@ -12,6 +12,7 @@
 #include "zorv/arcade/ZorvSounds.h"
 #include "zorv/cutscenes/CutsceneTexts.h"
 #include "zorv/run/CutsceneManager.h"
+#include "zorv/run/MiniGameManager.h"
 #include "zorv/run/ZorvGameManager.h"
 
 using namespace platform;
@@ -23,6 +24,21 @@ void CutsceneMiniGame::Initialise() {
   MiniGame::Initialise();
   SoundPlayer::StopMusic();
   SoundPlayer::StopLoop();
+}
+
+namespace {
+// The screen that has handed back already; empty once it is gone.
+Ref<MiniGame> s_handedBack;
+}  // namespace
+
+void CutsceneMiniGame::HandBack() {
+  MiniGame* current = MiniGameManager::MiniGame();
+  if (current && s_handedBack.Get() == current) {
+    Log::Debug("This story screen has already moved on");
+    return;
+  }
+  s_handedBack = current;
+  ZorvGameManager::GoToNextMiniGame();
 }
 
 void CutsceneMiniGame::OnGameStart() {

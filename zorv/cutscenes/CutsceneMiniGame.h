@@ -22,6 +22,9 @@ class Label;
 class CutsceneMiniGame : public MiniGame {
  public:
   void OnGameStart() override;
+  // Every way out of a story screen ends here: the first one hands the screen back to the router,
+  // later ones (a skip during the fade out, the animation's own finish) are ignored.
+  static void HandBack();
 
  protected:
   void Initialise() override;

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "zorv/arcade/ZorvSounds.h"
+#include "zorv/cutscenes/CutsceneMiniGame.h"
 #include "zorv/cutscenes/CutsceneTexts.h"
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/ZorvGameManager.h"
@@ -56,7 +57,7 @@ void UI_Cutscene::Skip() {
   if (_dialog && _dialog->OnSkip()) return;
   if (skipTimer > 0) return;
   Log::Debug("SKIP");
-  ZorvGameManager::GoToNextMiniGame();
+  CutsceneMiniGame::HandBack();
 }
 
 void UI_Cutscene::ShowSkipButton() {
@@ -235,7 +236,7 @@ void ZorvTextRoll::Step(float dt) {
   if (Timer > 25) {
     _left = true;
     Object()->SetActive(false);
-    ZorvGameManager::GoToNextMiniGame();
+    CutsceneMiniGame::HandBack();
   }
 }
 

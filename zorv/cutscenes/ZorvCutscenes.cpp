@@ -11,6 +11,7 @@
 #include "platform/services/Haptics.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Label.h"
+#include "zorv/cutscenes/CutsceneMiniGame.h"
 #include "zorv/cutscenes/CutsceneTexts.h"
 #include "zorv/cutscenes/UI_Cutscene.h"
 #include "zorv/cutscenes/ZorvVideoAnimator.h"
@@ -129,7 +130,7 @@ void ZorvCutsceneBase::OnFinish() {
   // The animation may still call its finish after a skip has left the screen.
   if (_finished) return;
   _finished = true;
-  ZorvGameManager::GoToNextMiniGame();
+  CutsceneMiniGame::HandBack();
 }
 
 UI_Cutscene* ZorvCutsceneBase::Interface() const { return dynamic_cast<UI_Cutscene*>(MiniGameManager::MiniGameUI()); }
@@ -289,7 +290,7 @@ void ZorvCutscene::OnCutsceneCompleted() {
   if (_finished) return;
   _finished = true;
   Object()->SetActive(false);
-  ZorvGameManager::GoToNextMiniGame();
+  CutsceneMiniGame::HandBack();
 }
 
 void ZorvCutscene::OnDestroyed() { Log::Debug("DESTROYING.... " + Object()->Name()); }
