@@ -31,8 +31,16 @@ namespace {
 Ref<MiniGame> s_handedBack;
 }  // namespace
 
-void CutsceneMiniGame::HandBack() {
+void CutsceneMiniGame::HandBack(const Component* from) {
   MiniGame* current = MiniGameManager::MiniGame();
+  if (from && current) {
+    const SceneObject* o = from->Object();
+    const ::MiniGameUI* ui = MiniGameManager::MiniGameUI();
+    if (!o->IsChildOf(current->Object()) && !(ui && o->IsChildOf(ui->Object()))) {
+      Log::Debug("A story screen that is gone asked to move on");
+      return;
+    }
+  }
   if (current && s_handedBack.Get() == current) {
     Log::Debug("This story screen has already moved on");
     return;

@@ -23,8 +23,9 @@ class CutsceneMiniGame : public MiniGame {
  public:
   void OnGameStart() override;
   // Every way out of a story screen ends here: the first one hands the screen back to the router,
-  // later ones (a skip during the fade out, the animation's own finish) are ignored.
-  static void HandBack();
+  // later ones (a skip during the fade out, the animation's own finish) and those of a screen that
+  // is no longer the current one are ignored. `from` is the component asking, when known.
+  static void HandBack(const platform::Component* from = nullptr);
 
  protected:
   void Initialise() override;

@@ -600,6 +600,40 @@ TEST_F(StoryRoad, TheGalleryReplaysAWatchedMomentAndComesBack) {
   EXPECT_TRUE(run.Cutscenes->empty());
 }
 
+// A dimmer that covers when the test says so, so a screen can be caught in its fade out.
+class HeldDimmer : public IScreenDimmer, public Lifetimed {
+ public:
+  std::function<void()> pending;
+  bool IsAvailable() const override { return !pending; }
+  void Dim(std::function<void()> h) override { pending = std::move(h); }
+  void DimWhite(std::function<void()> h) override { pending = std::move(h); }
+  void Transition(std::function<void()> h, const std::string&) override { pending = std::move(h); }
+  void Cover() { std::exchange(pending, nullptr)(); }
+};
+
+TEST_F(StoryRoad, ASkipDuringTheFadeOutDoesNotJumpOverTheNextScreen) {
+  HeldDimmer dimmer;
+  MiniGameManager::SetDimmer(&dimmer, &dimmer);
+  ZorvGameManager::GameStarted = true;
+  auto& queue = *(ZorvGameManager::GameData->Cutscenes = std::vector<M>{M::Cutscene_0_Intro, M::Cutscene_First_Battle,
+                                                                         M::Cutscene_2_Ration});
+  ZorvGameManager::GoToNextMiniGame();
+  dimmer.Cover();
+  app.Step();
+  ASSERT_EQ(Current(), M::Cutscene_0_Intro);
+  app.StepSeconds(2.1f);
+  auto* ui = dynamic_cast<UI_Cutscene*>(MiniGameManager::MiniGameUI());
+  ASSERT_TRUE(ui);
+  ui->Skip();
+  ASSERT_TRUE(dimmer.pending);
+  ui->Skip();  // still on screen while the dimmer covers it
+  dimmer.Cover();
+  app.Step();
+  EXPECT_EQ(Current(), M::Cutscene_First_Battle);
+  EXPECT_EQ(queue, (std::vector<M>{M::Cutscene_2_Ration}));
+  MiniGameManager::SetDimmer(nullptr, nullptr);
+}
+
 // Pictures for a person to look at: a talking head mid-line and the credits, in every language.
 TEST_F(StoryRoad, ScreenshotsOfATalkingHeadAndTheCredits) {
   const std::string dir = platform::testing::OutputDir();

@@ -57,7 +57,7 @@ void UI_Cutscene::Skip() {
   if (_dialog && _dialog->OnSkip()) return;
   if (skipTimer > 0) return;
   Log::Debug("SKIP");
-  CutsceneMiniGame::HandBack();
+  CutsceneMiniGame::HandBack(this);
 }
 
 void UI_Cutscene::ShowSkipButton() {
@@ -236,7 +236,7 @@ void ZorvTextRoll::Step(float dt) {
   if (Timer > 25) {
     _left = true;
     Object()->SetActive(false);
-    CutsceneMiniGame::HandBack();
+    CutsceneMiniGame::HandBack(this);
   }
 }
 

@@ -130,7 +130,7 @@ void ZorvCutsceneBase::OnFinish() {
   // The animation may still call its finish after a skip has left the screen.
   if (_finished) return;
   _finished = true;
-  CutsceneMiniGame::HandBack();
+  CutsceneMiniGame::HandBack(this);
 }
 
 UI_Cutscene* ZorvCutsceneBase::Interface() const { return dynamic_cast<UI_Cutscene*>(MiniGameManager::MiniGameUI()); }
@@ -290,7 +290,7 @@ void ZorvCutscene::OnCutsceneCompleted() {
   if (_finished) return;
   _finished = true;
   Object()->SetActive(false);
-  CutsceneMiniGame::HandBack();
+  CutsceneMiniGame::HandBack(this);
 }
 
 void ZorvCutscene::OnDestroyed() { Log::Debug("DESTROYING.... " + Object()->Name()); }
