@@ -312,6 +312,85 @@ TEST_F(VideoFixture, TheSameSoundIsNotRestartedByTheNextClip) {
   EXPECT_TRUE(source->IsPlaying());
 }
 
+// Scene hooks -------------------------------------------------------------------------------------
+
+template <class Scene>
+struct SceneUnderTest {
+  Scene* scene = nullptr;
+  std::vector<ZorvHeadCutscene*> heads;
+};
+
+template <class Scene>
+SceneUnderTest<Scene> BuildScene(HeadlessApp& app) {
+  SceneUnderTest<Scene> out;
+  app.BuildScene([&](platform::Scene&) {
+    SceneObject* root = SceneObject::Create("Cutscene");
+    root->AddComponent<AudioSource>();
+    root->AddComponent<AudioSource>();
+    for (int id = 0; id < 3; ++id) {
+      SceneObject* h = SceneObject::Create("Head" + std::to_string(id), root);
+      h->AddComponent<SpriteRenderer>();
+      SceneObject::Create("Mouth", h)->AddComponent<SpriteRenderer>();
+      auto* head = h->AddComponent<ZorvHeadCutscene>();
+      head->_iD = id;
+      out.heads.push_back(head);
+    }
+    out.scene = root->AddComponent<Scene>();
+  });
+  return out;
+}
+
+TEST(SceneHooks, EachSceneAddressesItsOwnHeadAndHidesItsChildren) {
+  using S = ZorvHeadCutscene::ZorvHeadState;
+  auto check = [](auto built, int expected) {
+    for (ZorvHeadCutscene* h : built.heads) EXPECT_FALSE(h->Object()->ActiveSelf()) << "the animation shows them";
+    built.scene->SetZorvHeadStat(S::TalkAngry);
+    for (int id = 0; id < 3; ++id)
+      EXPECT_EQ(built.heads[id]->State() == S::TalkAngry, id == expected) << "head " << id;
+  };
+  {
+    HeadlessApp app;
+    check(BuildScene<ZorvCutscene_2>(app), 0);
+  }
+  {
+    HeadlessApp app;
+    check(BuildScene<ZorvCutscene_1>(app), 1);
+  }
+  {
+    HeadlessApp app;
+    check(BuildScene<ZorvCutscene_4>(app), 2);
+  }
+  {
+    HeadlessApp app;
+    check(BuildScene<ZorvCutscene>(app), 2);
+  }
+}
+
+TEST(SceneHooks, OnlyTheFirstMusicFadesInAndTheFourthKeepsItsVolume) {
+  HeadlessApp app;
+  auto built = BuildScene<ZorvCutscene>(app);
+  ZorvCutscene* scene = built.scene;
+  scene->Clips["_musicChor"] = AudioClip::Generated("chor", 2);
+  scene->Clips["_musicSlow"] = AudioClip::Generated("slow", 2);
+  scene->PlayMusic(3);
+  EXPECT_EQ(scene->_musicSource->clip, scene->Clips["_musicChor"]);
+  scene->StepMusic(2.5f);
+  EXPECT_NEAR(scene->_musicSource->volume, 0.5f, 1e-5);
+  scene->StepMusic(3);
+  EXPECT_FLOAT_EQ(scene->_musicSource->volume, 1);
+  scene->PlayMusic(1);
+  scene->StepMusic(0.1f);
+  EXPECT_EQ(scene->_musicSource->clip, scene->Clips["_musicSlow"]);
+  EXPECT_FLOAT_EQ(scene->_musicSource->volume, 1) << "the timer is not reset";
+
+  HeadlessApp other;
+  auto fourth = BuildScene<ZorvCutscene_4>(other);
+  fourth.scene->Clips["_music_0"] = AudioClip::Generated("m", 2);
+  fourth.scene->PlayMusic(0);
+  fourth.scene->SetVolume(0.2f);
+  EXPECT_FLOAT_EQ(fourth.scene->_musicSource->volume, 0.5f);
+}
+
 // Interface and dialog ----------------------------------------------------------------------------
 
 struct InterfaceFixture : ::testing::Test {
