@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/Updater.h"
+#include "platform/base/Log.h"
 #include "platform/base/Time.h"
+#include "platform/store/DataDirectory.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
@@ -222,6 +226,28 @@ TEST_F(HeadFixture, AHeadThatDoesNotBlinkKeepsItsPictureAndASadStateClosesTheMou
   EXPECT_EQ(head->GetAnimator()->GetFloat("MotionTime"), 0.f);
 }
 
+TEST_F(HeadFixture, TheTableIsWrittenToAFileOnlyInADebugRun) {
+  Make(false);
+  head->_text = "lipsync_dump";
+  const std::string path = DataDirectory() + "/lipsync_dump.txt";
+  std::remove(path.c_str());
+  const bool debug = Log::IsDebugBuild();
+  Log::SetDebugBuild(false);
+  head->OnNewClip(std::vector<float>(300, 0.25f));
+  EXPECT_FALSE(std::ifstream(path).good());
+  Log::SetDebugBuild(true);
+  head->OnNewClip(std::vector<float>(300, 0.25f));
+  std::ifstream in(path);
+  int lines = 0;
+  for (std::string line; std::getline(in, line);) ++lines;
+  EXPECT_EQ(lines, 3);
+  // A name that would lead out of the data folder writes nothing.
+  head->_text = "../escape";
+  head->OnNewClip(std::vector<float>(300, 0.25f));
+  EXPECT_FALSE(std::ifstream(DataDirectory() + "/../escape.txt").good());
+  Log::SetDebugBuild(debug);
+}
+
 // Video -------------------------------------------------------------------------------------------
 
 struct VideoFixture : ::testing::Test {
@@ -389,6 +415,31 @@ TEST(SceneHooks, OnlyTheFirstMusicFadesInAndTheFourthKeepsItsVolume) {
   fourth.scene->PlayMusic(0);
   fourth.scene->SetVolume(0.2f);
   EXPECT_FLOAT_EQ(fourth.scene->_musicSource->volume, 0.5f);
+}
+
+TEST(SceneHooks, TheSeventhSetsTheHeadOfItsBodysFormAngryAfterItsFirstFrame) {
+  using S = ZorvHeadCutscene::ZorvHeadState;
+  for (auto [form, angry] : {std::pair{ZorvBodyCutscene::ZorvForm::Form_2, 2}, std::pair{ZorvBodyCutscene::ZorvForm::Null, -1}}) {
+    HeadlessApp app;
+    std::vector<ZorvHeadCutscene*> heads;
+    app.BuildScene([&](platform::Scene&) {
+      SceneObject::Create("Updater")->AddComponent<Updater>();
+      SceneObject* root = SceneObject::Create("Cutscene");
+      SceneObject* body = SceneObject::Create("Body", root);
+      body->AddComponent<ZorvBodyCutscene>()->_form = form;
+      for (int id = 0; id < 3; ++id) {
+        SceneObject* h = SceneObject::Create("Head" + std::to_string(id), body);
+        h->AddComponent<SpriteRenderer>();
+        SceneObject::Create("Mouth", h)->AddComponent<SpriteRenderer>();
+        heads.push_back(h->AddComponent<ZorvHeadCutscene>());
+        heads.back()->_iD = id;
+      }
+      root->AddComponent<ZorvCutscene_7>();
+    });
+    app.Step(2);
+    for (int id = 0; id < 3; ++id) EXPECT_EQ(heads[id]->State() == S::TalkAngry, id == angry) << id;
+    EXPECT_EQ(heads[0]->Object()->Parent()->Name(), "body");
+  }
 }
 
 // Interface and dialog ----------------------------------------------------------------------------
