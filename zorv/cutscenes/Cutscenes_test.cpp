@@ -100,6 +100,21 @@ TEST_F(Replay, AMomentIsQueuedAndWatchedOnce) {
   EXPECT_EQ(*ZorvGameManager::GameData->WatchedCutscenes, (std::vector<C>{C::Intro}));
 }
 
+TEST_F(Replay, ASaveDuringAReplayKeepsNoneOfItsScreensAndEndsIt) {
+  HeadlessApp app;
+  ZorvGameManager* manager = nullptr;
+  app.BuildScene([&](Scene&) { manager = SceneObject::Create("Run")->AddComponent<ZorvGameManager>(); });
+  app.Step(2);
+  ZorvGameManager::GameData = std::make_shared<ZorvGameData>();
+  ZorvGameManager::GameData->CreateNewGame();
+  ZorvGameManager::GameData->Cutscenes = std::vector<M>{M::Cutscene_1_Monkey};
+  CutsceneManager::WatchOnDemand(C::Boss_2_Death);
+  ASSERT_EQ(Queue().size(), 4u);
+  manager->SaveGameData();
+  EXPECT_FALSE(CutsceneManager::IsWatchingOnDemand());
+  EXPECT_EQ(Queue(), (std::vector<M>{M::Cutscene_1_Monkey}));
+}
+
 // Lip sync ----------------------------------------------------------------------------------------
 
 TEST(LipSync, TheTableHoldsBlockMeansAndDropsAPartialBlock) {
