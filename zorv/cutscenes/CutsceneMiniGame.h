@@ -85,9 +85,6 @@ class ZorvCutsceneSlot : public platform::Component {
 
   void InitCutsceneData(const CutsceneData* record);
   void OnPressed();
-
- private:
-  uint64_t _listener = 0;
 };
 
 class ZorvCutsceneScreen : public MiniGame {
