@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/Updater.h"
 #include "platform/base/Log.h"
+#include "platform/base/Resources.h"
 #include "platform/base/Time.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/render/Camera.h"
@@ -113,6 +116,50 @@ TEST_F(Replay, ASaveDuringAReplayKeepsNoneOfItsScreensAndEndsIt) {
   manager->SaveGameData();
   EXPECT_FALSE(CutsceneManager::IsWatchingOnDemand());
   EXPECT_EQ(Queue(), (std::vector<M>{M::Cutscene_1_Monkey}));
+}
+
+// Story data ------------------------------------------------------------------------------------
+
+TEST(StoryData, EveryTextTheScenesNameExistsInAllFourLanguagesAndEveryNamedClipIsAFile) {
+  auto texts = nlohmann::json::parse(*Resources::LoadText("ZorvCutscenes/Texts"));
+  for (auto& [key, entry] : texts.items())
+    for (const char* language : {"English", "Portuguese", "Russian", "Spanish"})
+      EXPECT_TRUE(entry.contains(language)) << key << " in " << language;
+  for (const auto& entry : EnumEntries(M{})) {
+    std::optional<std::string> text = Resources::LoadText("Animators/" + std::string(entry.name));
+    if (!text || !MiniGame::IsCutsceneRange(entry.value)) continue;
+    auto controller = nlohmann::json::parse(*text);
+    for (const auto& state : controller["states"])
+      for (const auto& e : state.value("events", nlohmann::json::array())) {
+        const std::string fn = e["function"], arg = e.value("string", "");
+        if (fn == "ShowCaption") EXPECT_TRUE(texts.contains(arg)) << entry.name << ": " << arg;
+        if (fn == "MakeBulkhartSpeak" || fn == "PlayVoice" || fn == "PlaySound")
+          EXPECT_TRUE(Resources::Find("Audio/Cutscenes/" + arg, {".wav"})) << entry.name << ": " << arg;
+      }
+  }
+}
+
+TEST(StoryData, EveryStoryScreenHasItsSoundsAndPicturesAsFiles) {
+  HeadlessApp app;
+  Templates::Clear();
+  RegisterCutsceneScreens();
+  int scenes = 0;
+  app.BuildScene([&](Scene&) {
+    for (const auto& entry : EnumEntries(M{})) {
+      const std::string path = std::string(MiniGameManager::PrefabFolder) + "/" + std::string(entry.name);
+      if (!MiniGame::IsCutsceneRange(entry.value) || !Templates::Exists(path)) continue;
+      SceneObject* root = Templates::Instantiate(path);
+      ASSERT_TRUE(root) << path;
+      if (auto* scene = root->GetComponent<ZorvCutsceneBase>()) {
+        ++scenes;
+        for (const auto& [field, clip] : scene->Clips)
+          EXPECT_TRUE(clip && !clip->IsGenerated()) << entry.name << " " << field;
+      }
+      for (SpriteRenderer* r : root->GetComponentsInChildren<SpriteRenderer>(true))
+        if (r->GetSprite()) EXPECT_FALSE(r->GetSprite()->GetTexture()->IsPlaceholder()) << entry.name << " " << r->Object()->Name();
+    }
+  });
+  EXPECT_EQ(scenes, 13);
 }
 
 // Lip sync ----------------------------------------------------------------------------------------
