@@ -221,6 +221,8 @@ void AddScene(SceneObject& root, const ScreenSpec& spec) {
   for (const auto& [field, path] : spec.clips) scene->Clips[field] = AudioClip::Load("Audio/" + path);
   if (auto* main = dynamic_cast<ZorvCutscene*>(scene)) {
     if (SceneObject* t = root.FindChild("Title")) main->_text = t->GetComponent<WorldText>();
+    // The player's head answers the refusal with its punch reactions.
+    main->_playerHead = root.FindChild("Head_hero");
   }
   root.AddComponent<Animator>()->SetController(EnumToString(spec.type));
 }
