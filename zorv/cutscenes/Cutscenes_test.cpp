@@ -504,6 +504,31 @@ TEST(SceneHooks, TheSeventhSetsTheHeadOfItsBodysFormAngryAfterItsFirstFrame) {
   }
 }
 
+TEST(SceneHooks, SayNoShakesThePlayersHeadRightAtTheEndOfTheFrameThenLeftATenthLater) {
+  HeadlessApp app;
+  ZorvCutscene* scene = nullptr;
+  Animator* head = nullptr;
+  app.BuildScene([&](platform::Scene&) {
+    SceneObject::Create("Updater")->AddComponent<Updater>();
+    SceneObject* root = SceneObject::Create("Cutscene");
+    root->AddComponent<AudioSource>();
+    root->AddComponent<AudioSource>();
+    SceneObject* player = SceneObject::Create("Player", root);
+    head = player->AddComponent<Animator>();
+    head->SetController("ZorvHead");
+    scene = root->AddComponent<ZorvCutscene>();
+    scene->_playerHead = player;
+  });
+  app.Step();
+  scene->SayNo();
+  EXPECT_FALSE(head->GetBool("PunchRight"));
+  app.Step();
+  EXPECT_TRUE(head->GetBool("PunchRight"));
+  EXPECT_FALSE(head->GetBool("PunchLeft"));
+  app.StepSeconds(0.12f);
+  EXPECT_TRUE(head->GetBool("PunchLeft"));
+}
+
 // Interface and dialog ----------------------------------------------------------------------------
 
 struct InterfaceFixture : ::testing::Test {
