@@ -26,6 +26,7 @@
 #include "zorv/arcade/ZorvSounds.h"
 #include "zorv/boxing/BoxerTemplates.h"
 #include "zorv/boxing/ZorvBoxingManager.h"
+#include "zorv/cutscenes/CutsceneScreens.h"
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/MiniGameTapScreen.h"
 #include "zorv/run/StandInMiniGame.h"
@@ -69,6 +70,7 @@ void RegisterZorv() {
   RegisterZorvWindowTemplates();
   RegisterPlayScreens();
   RegisterBoxerTemplates();
+  RegisterCutsceneScreens();
   RegisterStandInScreens();
   SceneManager::Register(0, "Boot", [](Scene&) {
     AddCamera("Main Camera");

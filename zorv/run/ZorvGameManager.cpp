@@ -1,4 +1,5 @@
 #include "zorv/run/ZorvGameManager.h"
+#include "zorv/run/CutsceneManager.h"
 
 #include <algorithm>
 
@@ -319,6 +320,8 @@ void ZorvGameManager::SaveGame() {
 
 void ZorvGameManager::SaveGameData() {
   if (!GameData) return;
+  // A replay's screens are not part of the run.
+  CutsceneManager::StopOnDemand();
   const int32_t age = GameSpecs::SecondsSince(GameData->LastSaveTime.value_or(""));
   Log::Debug("Trying to save game - last save: " + std::to_string(age) +
              " last Save Stamp: " + GameData->LastSaveTime.value_or(""));

@@ -6,6 +6,7 @@
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "zorv/run/CutsceneManager.h"
 #include "zorv/run/MiniGame.h"
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/ZorvGameManager.h"
@@ -53,6 +54,11 @@ void ZorvGameManager::GoToNextMiniGame() {
   if (run.EndGameScore > 0) return GoToGameOver();
   if (Log::IsDebugBuild() && instance && instance->IsDebugMode()) return Open(instance->_testMinigame, false);
   if (TryCheckCutscenes()) return;
+  if (CutsceneManager::IsWatchingOnDemand()) {
+    // A gallery replay ran dry: back to the gallery.
+    CutsceneManager::StopOnDemand();
+    return GoToCutsceneScreen();
+  }
   if (!GameStarted) {
     Log::Debug("GO TO TAP...");
     Open(MiniGameType::TapScreen, false);
