@@ -17,6 +17,7 @@
 #include "platform/store/EncryptedStore.h"
 #include "zorv/run/GameCenterManager.h"
 #include "zorv/run/ZorvGameSaver.h"
+#include "zorv/run/ZorvPoolTexts.h"
 #include "zorv/run/ZorvWindows.h"
 
 using platform::Log;
@@ -87,6 +88,7 @@ void ZorvGameManager::Initialise() {
   OnBuffInterval.Clear();
   OnLootUpdated.Clear();
   OnItemPurchased.Clear();
+  InstallZorvPoolTexts(this);
   if (platform::Application* app = platform::Application::Instance()) app->SetTargetFrameRate(60);
   LoadInternalData();
   Log::Debug("<color=green> LoadInternalData Game Data </color>" + std::to_string(Trophies.Count()));
