@@ -60,7 +60,7 @@ bool Application::Start() {
   // Everything of the platform from here to the teardown is this application's, made fresh.
   g_started = this;
   _state = std::make_unique<StateSet>();
-  StateSet::SetCurrent(_state.get());
+  StateSet::SetInstance(_state.get());
   if (!OpenBackend()) {
     Teardown();
     return false;
@@ -259,7 +259,7 @@ void Application::Teardown() {
   _systems.clear();
   _script.reset();
   // The objects are gone; now their systems' state goes, the newest first.
-  StateSet::SetCurrent(nullptr);
+  StateSet::SetInstance(nullptr);
   _state.reset();
   _backend.reset();
   g_started = nullptr;

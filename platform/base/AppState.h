@@ -27,9 +27,9 @@ class StateSet {
   size_t Count() const { return _made.size(); }
 
   // The running application's set, else the process's.
-  static StateSet& Current() { return _current ? *_current : Process(); }
+  static StateSet& Instance() { return _current ? *_current : Process(); }
   // Only the application sets this (at start, and null at teardown).
-  static void SetCurrent(StateSet* set) { _current = set; }
+  static void SetInstance(StateSet* set) { _current = set; }
 
  private:
   template <class T>
@@ -60,7 +60,7 @@ class StateSet {
 // The current set's T.
 template <class T>
 T& AppState() {
-  return StateSet::Current().Get<T>();
+  return StateSet::Instance().Get<T>();
 }
 
 }  // namespace platform

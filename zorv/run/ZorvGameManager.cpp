@@ -324,7 +324,7 @@ void ZorvGameManager::SaveGameData() {
   const int32_t age = GameSpecs::SecondsSince(GameData->LastSaveTime.value_or(""));
   Log::Debug("Trying to save game - last save: " + std::to_string(age) +
              " last Save Stamp: " + GameData->LastSaveTime.value_or(""));
-  auto& services = platform::GameServices::Current();
+  auto& services = platform::GameServices::Instance();
   const platform::GameServicesPlayer user = services.LocalUser();
   const std::string current = services.IsAuthenticated() && user.IsGameServicesPlayer ? user.Id : "temp";
   if (!GameData->UserId || *GameData->UserId == "temp") {

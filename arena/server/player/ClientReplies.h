@@ -40,9 +40,9 @@ class ClientReplies {
   // Whether the client's store of owned shop items holds the hunger-reduction item.
   virtual bool HasHungerReduction() const { return false; }
 
-  static void Set(ClientReplies* client);
+  static void SetInstance(ClientReplies* client);
   // The installed client, or a silent one.
-  static ClientReplies& Current();
+  static ClientReplies& Instance();
 };
 
 }  // namespace arena::server
