@@ -49,7 +49,8 @@ Application::~Application() {
   if (g_app == this) g_app = nullptr;
 }
 
-Application* Application::Instance() { return g_app; }
+// The started one first: an application made meanwhile whose start is refused takes nothing over.
+Application* Application::Instance() { return g_started ? g_started : g_app; }
 
 bool Application::Start() {
   if (g_started) {

@@ -81,6 +81,7 @@ TEST(AppLifetime, ASecondStartWithoutTeardownIsRefused) {
     EXPECT_TRUE(log.Contains("already started")) << log.Text();
   }
   EXPECT_FALSE(World::Get().Scenes().empty()) << "the refused start leaves the running state alone";
+  EXPECT_EQ(Application::Instance(), &first);
   first.Teardown();
   EXPECT_TRUE(second.Start()) << "after the teardown a start is allowed";
   EXPECT_TRUE(World::Get().Scenes().empty());
