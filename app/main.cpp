@@ -194,5 +194,6 @@ int main(int argc, char** argv) {
     platform::Log::Error("no screenshot was written to " + o.screenshot);
     code = kRunFailed;
   }
+  app.Teardown();
   return code;
 }

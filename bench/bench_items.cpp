@@ -55,31 +55,31 @@ std::vector<CatalogItem> BarrenCatalog(int count) {
 void BM_ChestWorstCase(benchmark::State& state) {
   ItemCatalog catalog;
   catalog.Load(BarrenCatalog(2000), nullptr);
-  ItemCatalog::Set(&catalog);
+  ItemCatalog::SetInstance(&catalog);
   platform::Random::Seed(1);
   for (auto _ : state) benchmark::DoNotOptimize(DropGenerator::GetChestDrop(3));
-  ItemCatalog::Set(nullptr);
+  ItemCatalog::SetInstance(nullptr);
 }
 BENCHMARK(BM_ChestWorstCase)->Unit(benchmark::kMicrosecond);
 
 void BM_ChestMixedCatalogue(benchmark::State& state) {
   ItemCatalog catalog;
   catalog.Load(MixedCatalog(2000), nullptr);
-  ItemCatalog::Set(&catalog);
+  ItemCatalog::SetInstance(&catalog);
   platform::Random::Seed(2);
   int level = 0;
   for (auto _ : state) benchmark::DoNotOptimize(DropGenerator::GetChestDrop(level++ % 6));
-  ItemCatalog::Set(nullptr);
+  ItemCatalog::SetInstance(nullptr);
 }
 BENCHMARK(BM_ChestMixedCatalogue)->Unit(benchmark::kMicrosecond);
 
 void BM_UnitLoot(benchmark::State& state) {
   ItemCatalog catalog;
   catalog.Load(MixedCatalog(2000), nullptr);
-  ItemCatalog::Set(&catalog);
+  ItemCatalog::SetInstance(&catalog);
   platform::Random::Seed(3);
   for (auto _ : state) benchmark::DoNotOptimize(DropGenerator::GetLootDrop(55, ClassType::Knight, nullptr));
-  ItemCatalog::Set(nullptr);
+  ItemCatalog::SetInstance(nullptr);
 }
 BENCHMARK(BM_UnitLoot)->Unit(benchmark::kMicrosecond);
 
@@ -96,7 +96,7 @@ BENCHMARK(BM_CatalogueLoad)->Unit(benchmark::kMillisecond);
 void BM_StatGenerationPerItem(benchmark::State& state) {
   ItemCatalog catalog;
   catalog.Load({Entry(1, ItemType::Armor, ItemSubType::ArmorHeavy, RarityType::Legendary, 47)}, nullptr);
-  ItemCatalog::Set(&catalog);
+  ItemCatalog::SetInstance(&catalog);
   platform::Random::Seed(4);
   for (auto _ : state) {
     auto record = std::make_shared<InventoryData>();
@@ -107,7 +107,7 @@ void BM_StatGenerationPerItem(benchmark::State& state) {
     ServerItemGenerator::UpdateInventoryItem(item);
     benchmark::DoNotOptimize(record->ItemInstanceData.Price);
   }
-  ItemCatalog::Set(nullptr);
+  ItemCatalog::SetInstance(nullptr);
 }
 BENCHMARK(BM_StatGenerationPerItem)->Unit(benchmark::kMicrosecond);
 

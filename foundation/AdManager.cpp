@@ -36,7 +36,7 @@ void AdManager::Init() {
       Log::Debug(std::string(" ADS FAILED TO INITIALIZE ERROR: ") + platform::AdInitializationErrorName(error) +
                  " msg: " + message);
   };
-  auto& ads = platform::Ads::Current();
+  auto& ads = platform::Ads::Instance();
   ads.Initialize(platform::AdNetwork::Second, testMode, {this, report});
   ads.Initialize(platform::AdNetwork::First, testMode,
                  {this, [](bool, platform::AdInitializationError, const std::string&) { LoadRewardAd(); }});
@@ -83,7 +83,7 @@ void AdNetworkSetup::Init() {
   gameId = settings.Text(platform::Device::Instance().Platform() == platform::PlatformKind::IPhone
                              ? "Ads.SecondNetwork.GameIdIPhone"
                              : "Ads.SecondNetwork.GameIdOther");
-  auto& ads = platform::Ads::Current();
+  auto& ads = platform::Ads::Instance();
   ads.Initialize(platform::AdNetwork::Second, testMode,
                  {this, [](bool success, platform::AdInitializationError error, const std::string& message) {
                     if (success)
@@ -102,12 +102,12 @@ void InterstitialAdUnit::LoadAd(const platform::Lifetimed* owner) {
   const std::string id = platform::Device::Instance().Platform() == platform::PlatformKind::IPhone ? iOsAdUnitId
                                                                                                   : androidAdUnitId;
   const platform::Lifetime life = owner ? owner->GetLifetime() : platform::Lifetime{};
-  platform::Ads::Current().Load(platform::AdKind::Interstitial, id, {life, [id, life](bool loaded, const std::string& message) {
+  platform::Ads::Instance().Load(platform::AdKind::Interstitial, id, {life, [id, life](bool loaded, const std::string& message) {
     if (!loaded) {
       Log::Debug("Interstitial failed to load: " + message);
       return;
     }
-    platform::Ads::Current().Show(platform::AdKind::Interstitial, id, {life, [](platform::AdShowResult result, const std::string& m) {
+    platform::Ads::Instance().Show(platform::AdKind::Interstitial, id, {life, [](platform::AdShowResult result, const std::string& m) {
       if (result == platform::AdShowResult::Failed) Log::Debug("Interstitial failed to show: " + m);
     }});
   }});
@@ -116,9 +116,9 @@ void InterstitialAdUnit::LoadAd(const platform::Lifetimed* owner) {
 void RewardedAdUnit::LoadAd(const platform::Lifetimed* owner) {
   const std::string id = androidAdUnitId;
   const platform::Lifetime life = owner ? owner->GetLifetime() : platform::Lifetime{};
-  platform::Ads::Current().Load(platform::AdKind::Rewarded, id, {life, [id, life](bool loaded, const std::string&) {
+  platform::Ads::Instance().Load(platform::AdKind::Rewarded, id, {life, [id, life](bool loaded, const std::string&) {
     if (!loaded) return AdManager::OnReward();
-    platform::Ads::Current().Show(platform::AdKind::Rewarded, id, {life, [](platform::AdShowResult result, const std::string& m) {
+    platform::Ads::Instance().Show(platform::AdKind::Rewarded, id, {life, [](platform::AdShowResult result, const std::string& m) {
       if (result == platform::AdShowResult::Completed)
         AdManager::OnReward();
       else if (result == platform::AdShowResult::Failed)

@@ -44,7 +44,7 @@ TEST(AdManager, TheNetworksAreInitialisedOncePerProcess) {
   EXPECT_EQ(ads->InitializeCalls[0], 1);
   EXPECT_EQ(ads->InitializeCalls[1], 1);
   EXPECT_NE(AdManager::instance, nullptr);
-  Ads::SetCurrent(nullptr);
+  Ads::SetInstance(nullptr);
 }
 
 }  // namespace

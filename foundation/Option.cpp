@@ -340,7 +340,7 @@ void Option::SignInWithRememberedLogin(const platform::BackendInfoRequest& info,
   // The answers may arrive after the asker is gone: the ticket is still kept (or dropped) in the
   // shared store, so these two are owned by the process; the asker's own callbacks check their owner.
   static const platform::Lifetimed rememberedLogin;
-  platform::GameBackend::Current().LoginWithSessionTicket(
+  platform::GameBackend::Instance().LoginWithSessionTicket(
       *ticket, info,
       {&rememberedLogin, [onResult](const platform::BackendLoginResult& result) {
          if (!result.SessionTicket.empty()) EncryptedStore::Shared().SetText(KEY_LOGIN_TICKET, result.SessionTicket);

@@ -49,7 +49,7 @@ class OptionTest : public ::testing::Test {
     Option::hooks = {};
     Option::BackendId.Clear();
     app.reset();
-    platform::GameBackend::SetCurrent(nullptr);
+    platform::GameBackend::SetInstance(nullptr);
   }
   Option* Start() {
     Option* o = SceneObject::Create("Option")->AddComponent<Option>();

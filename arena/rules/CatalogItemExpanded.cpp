@@ -212,7 +212,7 @@ const ItemEffects* CatalogItemExpanded::Effects() const {
 std::vector<CatalogItemExpanded::ConstPtr> CatalogItemExpanded::Ingredients() const {
   if (!_ingredients) {
     _ingredients.emplace();
-    const ItemCatalog* catalog = ItemCatalog::Current();
+    const ItemCatalog* catalog = ItemCatalog::Instance();
     if (CustomCatalogItemData && catalog) {
       for (const std::string& id : CustomCatalogItemData->ingredientIds)
         if (const auto* entry = catalog->CatalogExpanded().Find(id)) _ingredients->push_back(*entry);

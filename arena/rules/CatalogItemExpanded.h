@@ -13,6 +13,7 @@
 #include "arena/rules/ItemEnums.h"
 #include "foundation/records/BackendRecords.h"
 #include "foundation/records/CatalogRecords.h"
+#include "foundation/records/TitleRecords.h"
 #include "platform/base/Dictionary.h"
 #include "platform/base/Product.h"
 

@@ -145,7 +145,7 @@ TEST(CatalogItemExpandedTest, IngredientsSkipUnknownIdsKeepRepeatsAndLoadOnce) {
   EXPECT_EQ(first[0]->ItemId(), "50");
   EXPECT_EQ(first[1]->ItemId(), "53");
   EXPECT_EQ(first[2]->ItemId(), "50");
-  ItemCatalog::Set(nullptr);
+  ItemCatalog::SetInstance(nullptr);
   EXPECT_EQ(sword->Ingredients().size(), 3u);  // fixed after the first read
   EXPECT_TRUE(f.Entry("95")->Ingredients().empty());
   EXPECT_EQ(*f.catalog.IngredientData().Find("200"), (std::vector<std::string>{"50", "53", "999", "50"}));

@@ -10,6 +10,7 @@
 #include "foundation/records/StatName.h"
 #include "foundation/records/UnitNameType.h"
 #include "foundation/records/CatalogRecords.h"
+#include "foundation/records/TitleRecords.h"
 
 class CharacterSpecs {
  public:

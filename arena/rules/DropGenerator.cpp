@@ -259,7 +259,7 @@ const ItemDrop* DropGenerator::GetDropFromList(const std::vector<ItemDrop>* list
 }
 
 std::optional<std::string> DropGenerator::Get_Drop_ItemID(const ItemDrop& drop) {
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   if (!catalog) return std::nullopt;
   const bool anyRarity = drop.DropType == DropType::Scroll || drop.DropType == DropType::Tome;
   RarityType search = drop.RarityType;

@@ -34,7 +34,7 @@ void AddInto(Stats& stats, const std::string& key, StatFloat add) {
 }
 }  // namespace
 
-platform::Lease PotionKnowledge::Set(PotionKnowledge* knowledge) {
+platform::Lease PotionKnowledge::SetInstance(PotionKnowledge* knowledge) {
   g_potions = knowledge;
   if (!knowledge) return {};
   return platform::Lease(
@@ -43,7 +43,7 @@ platform::Lease PotionKnowledge::Set(PotionKnowledge* knowledge) {
       },
       knowledge);
 }
-PotionKnowledge* PotionKnowledge::Current() { return g_potions; }
+PotionKnowledge* PotionKnowledge::Instance() { return g_potions; }
 
 // ---- construction
 
@@ -139,7 +139,7 @@ void InventoryItem::SetItemInstanceData(std::shared_ptr<::ItemInstanceData> reco
 
 CatalogEntryPtr InventoryItem::CatalogItemExpanded() const {
   if (_entry) return _entry;
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   if (!catalog || !_instance || _instance->ItemId.empty()) return nullptr;
   _entry = catalog->Get(_instance->ItemId);
   return _entry;
@@ -192,14 +192,14 @@ bool InventoryItem::IsDismantling() const { return ItemId() == ItemInfo::DISMANT
 bool InventoryItem::IsIdentificationLens() const { return ItemId() == ItemInfo::LENS_IDENTIFICATION; }
 
 bool InventoryItem::IsPotionIdentified() const {
-  PotionKnowledge* potions = PotionKnowledge::Current();
+  PotionKnowledge* potions = PotionKnowledge::Instance();
   return potions && potions->IsPotionKnown(ItemId());
 }
 
 bool InventoryItem::IsStackable() const { return ItemInfo::IsStackable(ItemType(), IsRewardLocked()); }
 
 const std::vector<std::string>* InventoryItem::Ingredients() const {
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   return catalog ? catalog->IngredientData().Find(ItemId()) : nullptr;
 }
 
@@ -473,7 +473,7 @@ void InventoryItem::AddEnchantment(int32_t effect) {
 }
 
 void InventoryItem::ConvertFoodItem(const std::string& itemId) {
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   if (!catalog || !_instance) return;
   for (const auto& entry : catalog->Items()) {
     if (entry->ItemId() != itemId) continue;
@@ -560,7 +560,7 @@ void InventoryItem::CheckIfIdentified() {
 
 void InventoryItem::TryIdentifyPotion() {
   if (!IsPotion() || IsPotionIdentified()) return;
-  if (PotionKnowledge* potions = PotionKnowledge::Current()) potions->IdentifyPotion(ItemId());
+  if (PotionKnowledge* potions = PotionKnowledge::Instance()) potions->IdentifyPotion(ItemId());
   SetStatus(static_cast<int32_t>(ItemStatus::OK));
   SetItemDropType(ItemDropType::ItemIdentified);
 }
@@ -589,7 +589,7 @@ void InventoryItem::IdentifyItem() {
 // ---- lookups and records
 
 std::string InventoryItem::GetItemName(const std::string& itemId) {
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   if (itemId.empty() || !catalog) return "null";
   auto entry = catalog->Get(itemId);
   if (!entry || !entry->CatalogItem()) return "null";
@@ -597,7 +597,7 @@ std::string InventoryItem::GetItemName(const std::string& itemId) {
 }
 
 CatalogEntryPtr InventoryItem::GetUnknownPotion() {
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   return catalog ? catalog->Get(std::string(ItemInfo::UNKNOWN_POTION)) : nullptr;
 }
 

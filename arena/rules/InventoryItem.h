@@ -32,8 +32,8 @@ class PotionKnowledge {
 
   // The signed-in player's progress installs itself for as long as it keeps the lease; without one
   // no potion is known. The lease clears the slot only if it still holds this knowledge.
-  [[nodiscard]] static platform::Lease Set(PotionKnowledge* knowledge);
-  static PotionKnowledge* Current();
+  [[nodiscard]] static platform::Lease SetInstance(PotionKnowledge* knowledge);
+  static PotionKnowledge* Instance();
 };
 
 #define ITEM_DEGRADE_TYPE_MEMBERS(X) X(Null, 0) X(Normal, 1) X(High, 2)

@@ -20,8 +20,8 @@ ItemCatalog::~ItemCatalog() {
   if (g_catalog == this) g_catalog = nullptr;
 }
 
-void ItemCatalog::Set(const ItemCatalog* catalog) { g_catalog = catalog; }
-const ItemCatalog* ItemCatalog::Current() { return g_catalog; }
+void ItemCatalog::SetInstance(const ItemCatalog* catalog) { g_catalog = catalog; }
+const ItemCatalog* ItemCatalog::Instance() { return g_catalog; }
 
 void ItemCatalog::Load(const std::vector<::CatalogItem>& items, const TitleCatalogMap* titles) {
   std::vector<std::shared_ptr<const ::CatalogItem>> shared;

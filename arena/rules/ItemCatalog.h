@@ -48,8 +48,8 @@ class ItemCatalog {
   // The same list ordered by level, lowest first, catalogue order among equals.
   const EntryList& SortedByLevel(const EntryList& list) const;
 
-  static void Set(const ItemCatalog* catalog);
-  static const ItemCatalog* Current();
+  static void SetInstance(const ItemCatalog* catalog);
+  static const ItemCatalog* Instance();
 
  private:
   void Rebuild();

@@ -19,10 +19,10 @@ class ItemCatalogFixture {
     titles = Load<TitleCatalog>("ItemTitleCatalog.json");
     catalog.Load(data.Catalog, &titles.ItemDefinitions);
     title.Install();
-    ItemCatalog::Set(&catalog);
+    ItemCatalog::SetInstance(&catalog);
   }
   ~ItemCatalogFixture() {
-    ItemCatalog::Set(nullptr);
+    ItemCatalog::SetInstance(nullptr);
     TitleData::Set(nullptr);
   }
 
@@ -62,7 +62,7 @@ class ItemCatalogFixture {
 // Known potions of a test player.
 class FakePotionKnowledge : public PotionKnowledge {
  public:
-  FakePotionKnowledge() : _lease(PotionKnowledge::Set(this)) {}
+  FakePotionKnowledge() : _lease(PotionKnowledge::SetInstance(this)) {}
   bool IsPotionKnown(const std::string& itemId) const override { return known.count(itemId) != 0; }
   void IdentifyPotion(const std::string& itemId) override { known.insert(itemId); }
   std::set<std::string> known;

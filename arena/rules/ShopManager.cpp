@@ -15,7 +15,7 @@ ShopStock* g_stock = nullptr;
 
 ShopManager::Entries Where(const std::function<bool(const CatalogItemExpanded&)>& keep) {
   ShopManager::Entries out;
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   if (!catalog) return out;
   for (const auto& entry : catalog->Items())
     if (keep(*entry)) out.push_back(entry.get());
@@ -47,11 +47,11 @@ void AddByRarity(int32_t count, RarityType partition, bool (*keep)(const Catalog
 }
 }  // namespace
 
-void ShopStock::Set(ShopStock* stock) { g_stock = stock; }
-ShopStock* ShopStock::Current() { return g_stock; }
+void ShopStock::SetInstance(ShopStock* stock) { g_stock = stock; }
+ShopStock* ShopStock::Instance() { return g_stock; }
 
 bool ShopManager::UpdateShopItems() {
-  ShopStock* stock = ShopStock::Current();
+  ShopStock* stock = ShopStock::Instance();
   ShopData* data = stock ? stock->GetShopData() : nullptr;
   if (!data) return false;
   if (data->NewShopLevel == data->CurrentShopLevel) return false;
@@ -70,12 +70,12 @@ void ShopManager::UpdateShopItems(int32_t shopLevel) {
 }
 
 std::vector<InventoryItem*> ShopManager::ShopList() {
-  ShopStock* stock = ShopStock::Current();
+  ShopStock* stock = ShopStock::Instance();
   return stock ? stock->ShopItems() : std::vector<InventoryItem*>{};
 }
 
 void ShopManager::AddItemToShop(const std::string& itemId, int32_t quantity) {
-  ShopStock* stock = ShopStock::Current();
+  ShopStock* stock = ShopStock::Instance();
   if (itemId.empty() || !stock) return;
   const std::vector<InventoryItem*> items = stock->ShopItems();
   for (InventoryItem* item : items) {
@@ -87,7 +87,7 @@ void ShopManager::AddItemToShop(const std::string& itemId, int32_t quantity) {
 }
 
 void ShopManager::RemoveItem(const InventoryItem& item) {
-  if (ShopStock* stock = ShopStock::Current()) stock->DeleteItemById(item.Id, 1);
+  if (ShopStock* stock = ShopStock::Instance()) stock->DeleteItemById(item.Id, 1);
 }
 
 const CatalogItemExpanded* ShopManager::SelectItemFromList(const Entries* list) {
@@ -103,7 +103,7 @@ void ShopManager::AddItems(const Entries& list, int32_t count) {
 void ShopManager::GetMinMax(int32_t& lowest, int32_t& highest) {
   static constexpr std::array<int32_t, 11> kLow{0, 4, 5, 8, 10, 15, 20, 20, 30, 40, 43};
   static constexpr std::array<int32_t, 11> kHigh{8, 10, 15, 25, 35, 38, 40, 45, 50, 50, 60};
-  ShopStock* stock = ShopStock::Current();
+  ShopStock* stock = ShopStock::Instance();
   const int32_t arena = stock ? stock->LastArenaID() : 0;
   if (arena < 0 || arena > 10) {
     lowest = 0;

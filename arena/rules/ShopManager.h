@@ -25,8 +25,8 @@ class ShopStock {
   // Takes units of the item away; removes it at 0.
   virtual void DeleteItemById(const std::string& instanceId, int32_t quantity) = 0;
 
-  static void Set(ShopStock* stock);
-  static ShopStock* Current();
+  static void SetInstance(ShopStock* stock);
+  static ShopStock* Instance();
 };
 
 class ShopManager {

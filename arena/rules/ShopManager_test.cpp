@@ -14,8 +14,8 @@ namespace {
 // The shop part of a player's inventory, following the inventory's rules for new shop items.
 class FakeStock : public ShopStock {
  public:
-  FakeStock() { ShopStock::Set(this); }
-  ~FakeStock() override { ShopStock::Set(nullptr); }
+  FakeStock() { ShopStock::SetInstance(this); }
+  ~FakeStock() override { ShopStock::SetInstance(nullptr); }
 
   ShopData* GetShopData() override { return hasPlayer ? &shop : nullptr; }
   int32_t LastArenaID() const override { return lastArena; }

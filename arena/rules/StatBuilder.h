@@ -9,6 +9,7 @@
 #include "foundation/records/ClassType.h"
 #include "foundation/records/StatName.h"
 #include "foundation/records/CatalogRecords.h"
+#include "foundation/records/TitleRecords.h"
 
 class StatBuilder {
  public:

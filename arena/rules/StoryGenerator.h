@@ -5,7 +5,8 @@
 #include <optional>
 
 #include "foundation/records/GameType.h"
-#include "foundation/records/CatalogRecords.h"
+#include "foundation/records/StoryRecords.h"
+#include "foundation/records/GeneratedStoryRecords.h"
 
 class StoryGenerator {
  public:

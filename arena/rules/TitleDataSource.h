@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/records/CatalogRecords.h"
+#include "foundation/records/StoryRecords.h"
+#include "foundation/records/TitleRecords.h"
+#include "foundation/records/CinematicRecords.h"
 
 class TitleDataSource {
  public:

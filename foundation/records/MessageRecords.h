@@ -8,7 +8,8 @@
 #include <type_traits>
 
 #include "foundation/records/BackendRecords.h"
-#include "foundation/records/CatalogRecords.h"
+#include "foundation/records/StoryRecords.h"
+#include "foundation/records/NotificationRecords.h"
 #include "foundation/records/LobbyRecords.h"
 #include "foundation/records/PlayerRecords.h"
 #include "platform/base/Record.h"

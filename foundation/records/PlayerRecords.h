@@ -9,6 +9,7 @@
 
 #include "foundation/records/BackendRecords.h"
 #include "foundation/records/CatalogRecords.h"
+#include "foundation/records/GeneratedStoryRecords.h"
 #include "foundation/records/CharacterRecords.h"
 #include "platform/base/Record.h"
 #include "platform/base/Dictionary.h"

@@ -4,6 +4,7 @@
 #include "foundation/records/ClassType.h"
 #include "foundation/records/UnitNameType.h"
 #include "foundation/records/CatalogRecords.h"
+#include "foundation/records/GeneratedStoryRecords.h"
 #include "foundation/records/CharacterRecords.h"
 
 std::string SpellData::ToString() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/base/AppState.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/base/Time.h"
@@ -19,11 +20,12 @@ struct Running {
   std::function<void(float)> apply;  // gets the eased 0..1 progress
 };
 
-std::vector<Running>& List() {
-  static std::vector<Running> l;
-  return l;
-}
-Tween::Id g_next = 0;
+struct Tweens {
+  std::vector<Running> running;
+  Tween::Id next = 0;
+};
+
+std::vector<Running>& List() { return AppState<Tweens>().running; }
 
 float Eased(Ease e, float t) {
   switch (e) {
@@ -36,9 +38,9 @@ float Eased(Ease e, float t) {
 }
 
 Tween::Id Start(Lifetime owner, float seconds, TweenOptions options, std::function<void(float)> apply) {
-  Running r{++g_next, std::move(owner), seconds, 0, std::move(options), std::move(apply)};
+  Running r{++AppState<Tweens>().next, std::move(owner), seconds, 0, std::move(options), std::move(apply)};
   List().push_back(std::move(r));
-  return g_next;
+  return AppState<Tweens>().next;
 }
 
 }  // namespace

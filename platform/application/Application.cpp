@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/base/AppState.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainLoop.h"
 #include "platform/base/Time.h"
@@ -18,7 +19,11 @@ namespace platform {
 namespace {
 
 Application* g_app = nullptr;
-int g_screenW = 1280, g_screenH = 720;
+// The one started application; a second start without a teardown is refused.
+Application* g_started = nullptr;
+struct ScreenSize {
+  int width = 1280, height = 720;
+};
 constexpr int kMaxPhysicsSteps = 8;
 volatile std::sig_atomic_t g_stopSignal = 0;
 
@@ -26,11 +31,10 @@ void OnStopSignal(int) { g_stopSignal = 1; }
 
 }  // namespace
 
-int Screen::Width() { return g_screenW; }
-int Screen::Height() { return g_screenH; }
+int Screen::Width() { return AppState<ScreenSize>().width; }
+int Screen::Height() { return AppState<ScreenSize>().height; }
 void Screen::SetSize(int w, int h) {
-  g_screenW = w;
-  g_screenH = h;
+  AppState<ScreenSize>() = ScreenSize{w, h};
   Input::SetScreenSize(w, h);
 }
 
@@ -41,19 +45,26 @@ struct Application::ScriptState {
 Application::Application(AppOptions options) : _options(std::move(options)) { g_app = this; }
 
 Application::~Application() {
+  Teardown();
   if (g_app == this) g_app = nullptr;
 }
 
-Application* Application::Instance() { return g_app; }
+// The started one first: an application made meanwhile whose start is refused takes nothing over.
+Application* Application::Instance() { return g_started ? g_started : g_app; }
 
 bool Application::Start() {
-  _backend = _options.headless ? MakeHeadlessBackend() : MakeWindowBackend();
-  if (!_backend->Open(_options)) {
-    if (_options.headless) return false;
-    Log::Warning("no window could be opened; running headless");
-    _options.headless = true;
-    _backend = MakeHeadlessBackend();
-    if (!_backend->Open(_options)) return false;
+  if (g_started) {
+    Log::Error(g_started == this ? "the application is already started: a second start is refused"
+                                 : "another application is started: a start before its teardown is refused");
+    return false;
+  }
+  // Everything of the platform from here to the teardown is this application's, made fresh.
+  g_started = this;
+  _state = std::make_unique<StateSet>();
+  StateSet::SetInstance(_state.get());
+  if (!OpenBackend()) {
+    Teardown();
+    return false;
   }
   if (_options.headless && _options.fixedDt <= 0) _options.fixedDt = 1.f / 60.f;
   Screen::SetSize(_backend->Width(), _backend->Height());
@@ -73,6 +84,16 @@ bool Application::Start() {
   }
   _lastTicks = SDL_GetPerformanceCounter();
   return true;
+}
+
+bool Application::OpenBackend() {
+  _backend = _options.headless ? MakeHeadlessBackend() : MakeWindowBackend();
+  if (_backend->Open(_options)) return true;
+  if (_options.headless) return false;
+  Log::Warning("no window could be opened; running headless");
+  _options.headless = true;
+  _backend = MakeHeadlessBackend();
+  return _backend->Open(_options);
 }
 
 int Application::AddSystem(Phase phase, std::function<void()> fn) {
@@ -226,8 +247,29 @@ int Application::Run(int maxFrames) {
 }
 
 void Application::Shutdown() {
+  if (g_started != this || _shutDown) return;
+  _shutDown = true;
   World::Get().RunQuitting();
   World::Get().Reset();
 }
+
+void Application::Teardown() {
+  if (g_started != this) return;
+  Shutdown();
+  MainLoop::Clear();
+  _systems.clear();
+  _script.reset();
+  // The objects are gone; now their systems' state goes, the newest first.
+  StateSet::SetInstance(nullptr);
+  _state.reset();
+  _backend.reset();
+  g_started = nullptr;
+  _shutDown = false;
+  _quit = false;
+  _frames = 0;
+  _physicsAccumulator = 0;
+}
+
+bool Application::IsStarted() const { return g_started == this; }
 
 }  // namespace platform

@@ -11,6 +11,8 @@ struct SDL_Window;
 
 namespace platform {
 
+class StateSet;
+
 struct AppOptions {
   bool headless = false;
   int width = 1280;
@@ -57,13 +59,20 @@ class Application {
 
   static Application* Instance();
 
-  // Opens the backend; false (and a log line) when it cannot.
+  // Begins the platform's state afresh (world, time, input, scenes, tweens, physics, pointer
+  // events, main-loop queue, open stores: see AppState.h) and opens the backend; false, with a log
+  // line, when it cannot, or when an application is already started and not torn down.
   bool Start();
+  bool IsStarted() const;
   // Runs frames until a quit is requested or `maxFrames` frames have run (-1: no limit). A
   // headless run without a limit keeps the target frame rate instead of spinning.
   int Run(int maxFrames = -1);
-  // Tells every component the application is ending (OnQuitting), then destroys everything.
+  // Tells every component the application is ending (OnQuitting), then destroys every object.
+  // The stores stay open until the teardown, so the caller can still save them and see the result.
   void Shutdown();
+  // Shuts down if that has not happened yet, then ends the platform's state and closes the backend;
+  // the next Start begins clean. The destructor tears down too.
+  void Teardown();
   // One frame with the configured step (fixed, or real time since the last frame).
   void Step();
   // One frame of `dt` seconds.
@@ -98,6 +107,7 @@ class Application {
   int64_t FramesRun() const { return _frames; }
 
  private:
+  bool OpenBackend();
   void RunPhase(Phase phase);
   void PollBackend();
   void RunPhysicsSteps();
@@ -109,6 +119,7 @@ class Application {
   static const FramePhase kFrame[];
 
   AppOptions _options;
+  std::unique_ptr<StateSet> _state;
   std::unique_ptr<Backend> _backend;
   struct System {
     int id;
@@ -119,6 +130,7 @@ class Application {
   int _nextSystem = 0;
   int _runningSystems = 0;
   bool _quit = false;
+  bool _shutDown = false;
   bool _focus = true;
   std::string _screenshotPath;
   bool _screenshotFailed = false;

@@ -168,7 +168,7 @@ TEST(MainLoop, PostedTasksRunOnALaterFrameNeverInsideTheCall) {
 }
 
 // Leases that end in any order leave the slot on a live stand-in, then on the local one.
-TEST(LentInstance, LeasesEndInAnyOrderWithoutLeavingAGoneObjectInPlace) {
+TEST(ServiceSlot, LeasesEndInAnyOrderWithoutLeavingAGoneObjectInPlace) {
   struct Service {
     virtual ~Service() = default;
     virtual int Id() const { return 0; }
@@ -178,7 +178,7 @@ TEST(LentInstance, LeasesEndInAnyOrderWithoutLeavingAGoneObjectInPlace) {
     explicit StandIn(int i) : id(i) {}
     int Id() const override { return id; }
   };
-  using Slot = LentInstance<Service, Service>;
+  using Slot = ServiceSlot<Service, Service>;
   auto first = std::make_unique<StandIn>(1);
   auto second = std::make_unique<StandIn>(2);
   std::optional<Lease> a(Slot::Lend(first.get()));
@@ -189,6 +189,18 @@ TEST(LentInstance, LeasesEndInAnyOrderWithoutLeavingAGoneObjectInPlace) {
   EXPECT_EQ(Slot::Get().Id(), 2);
   b.reset();
   second.reset();
+  EXPECT_EQ(Slot::Get().Id(), 0);
+  // An installed one stands in for the local one, below any lent one; nullptr brings the local back.
+  Slot::Install(std::make_shared<StandIn>(7));
+  EXPECT_EQ(Slot::Get().Id(), 7);
+  auto third = std::make_unique<StandIn>(3);
+  {
+    Lease c = Slot::Lend(third.get());
+    EXPECT_EQ(Slot::Get().Id(), 3);
+  }
+  EXPECT_EQ(Slot::Get().Id(), 7);
+  Slot::Install(nullptr);
+  EXPECT_EQ(Slot::Peek(), nullptr);
   EXPECT_EQ(Slot::Get().Id(), 0);
 }
 

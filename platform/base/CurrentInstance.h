@@ -1,33 +1,11 @@
 #pragma once
-// The slots behind the single instances of services and stores.
+// The slots behind single instances: SingleInstance for components, ServiceSlot for services.
 #include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace platform {
-
-// Current()/SetCurrent() (or Shared()/SetShared()): whatever start-up or a test put there, else the
-// default one, made on first use.
-template <class T, class Holder = std::shared_ptr<T>>
-class CurrentInstance {
- public:
-  template <class MakeDefault>
-  static T& Get(MakeDefault&& makeDefault) {
-    auto& slot = Slot();
-    if (!slot) slot = makeDefault();
-    return *slot;
-  }
-  static void Set(Holder instance) { Slot() = std::move(instance); }
-  // The one in use, without making the default; null when there is none yet.
-  static T* Peek() { return Slot().get(); }
-
- private:
-  static Holder& Slot() {
-    static Holder current;
-    return current;
-  }
-};
 
 // The one instance of a component class, behind its static Instance(): claimed when the component
 // is made, released when it goes only if it still points at the one going (a newer one may have
@@ -71,23 +49,31 @@ class [[nodiscard]] Lease {
   const void* _lent = nullptr;
 };
 
-// The slot behind Instance()/SetInstance(): an object that stands in for the service while its
-// lease lives (a fake, the window's backend), the latest one first, else the local one, a static
-// made on first use. A lease that ends takes only its own object out, so a slot never points at an
-// object that has gone.
-template <class T, class Local>
-class LentInstance {
+// The one slot type behind every service's Instance(): a stand-in lent with SetInstance while its
+// lease lives (a fake, the window's backend), the latest one first; else the one installed with
+// SetInstance (start-up or a test; nullptr brings a fresh local one on the next use); else the local
+// one, made on first use. A lease that ends takes only its own object out, so the slot never points
+// at an object that has gone.
+template <class T, class Local = T>
+class ServiceSlot {
  public:
-  static T& Get() { return _lent.empty() ? static_cast<T&>(LocalOne()) : *_lent.back(); }
+  static T& Get() {
+    return Get([] { return std::make_shared<Local>(); });
+  }
+  template <class MakeLocal>
+  static T& Get(MakeLocal&& makeLocal) {
+    if (!_lent.empty()) return *_lent.back();
+    if (!_installed) _installed = makeLocal();
+    return *_installed;
+  }
+  static void Install(std::shared_ptr<T> instance) { _installed = std::move(instance); }
   static Lease Lend(T* instance) {
     if (!instance) return {};
     _lent.push_back(instance);
     return Lease(&End, instance);
   }
-  static Local& LocalOne() {
-    static Local local;
-    return local;
-  }
+  // The one in use, without making the local one; null when there is none yet.
+  static T* Peek() { return _lent.empty() ? _installed.get() : _lent.back(); }
 
  private:
   static void End(const void* instance) {
@@ -95,6 +81,7 @@ class LentInstance {
     if (it != _lent.rend()) _lent.erase(std::next(it).base());
   }
   static inline std::vector<T*> _lent;
+  static inline std::shared_ptr<T> _installed;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/base/AppState.h"
 #include "platform/base/Callback.h"
 #include "platform/base/Event.h"
 #include "platform/base/Log.h"
@@ -14,7 +15,10 @@ struct Task {
   std::function<void()> fn;
   int framesLeft;
 };
-std::vector<Task> g_tasks;
+struct Queue {
+  std::vector<Task> tasks;
+};
+std::vector<Task>& Tasks() { return AppState<Queue>().tasks; }
 
 }  // namespace
 
@@ -24,7 +28,7 @@ void MainLoop::Post(Lifetime owner, std::function<void()> task, int framesLater)
     detail::LogOwnerless("main loop task");
     return;
   }
-  g_tasks.push_back(Task{std::move(owner), std::move(task), framesLater < 1 ? 1 : framesLater});
+  Tasks().push_back(Task{std::move(owner), std::move(task), framesLater < 1 ? 1 : framesLater});
 }
 
 void MainLoop::Post(const Lifetimed* owner, std::function<void()> task, int framesLater) {
@@ -34,14 +38,14 @@ void MainLoop::Post(const Lifetimed* owner, std::function<void()> task, int fram
 void MainLoop::RunDue() {
   std::vector<Task> due;
   std::vector<Task> later;
-  for (auto& t : g_tasks) {
+  for (auto& t : Tasks()) {
     if (t.owner.expired()) continue;
     if (--t.framesLeft <= 0)
       due.push_back(std::move(t));
     else
       later.push_back(std::move(t));
   }
-  g_tasks = std::move(later);
+  Tasks() = std::move(later);
   for (auto& t : due) {
     if (t.owner.expired()) continue;  // an earlier task of this frame may have ended the owner
     try {
@@ -54,8 +58,8 @@ void MainLoop::RunDue() {
   }
 }
 
-size_t MainLoop::Pending() { return g_tasks.size(); }
-void MainLoop::Clear() { g_tasks.clear(); }
+size_t MainLoop::Pending() { return Tasks().size(); }
+void MainLoop::Clear() { Tasks().clear(); }
 
 void detail::LogOwnerless(const char* what) {
   Log::Error(std::string(what) + " without an owner: dropped (bind it to the component or service it answers)");

@@ -1,41 +1,43 @@
 #pragma once
-// Frame time. Game code reads it; only the frame loop (and tests) write it.
+// Frame time. Game code reads it; only the frame loop (and tests) write it. It is part of the
+// running application's state, so a new start begins at frame 0 with a time scale of 1.
 #include <cstdint>
+
+#include "platform/base/AppState.h"
 
 namespace platform {
 
 class Time {
  public:
-  static float DeltaTime() { return s_delta; }          // scaled
-  static float UnscaledDeltaTime() { return s_unscaledDelta; }
-  static float GameTime() { return s_time; }            // scaled seconds since start
-  static float UnscaledTime() { return s_unscaledTime; }
-  static float RealtimeSinceStartup() { return s_unscaledTime; }
-  static int64_t FrameCount() { return s_frame; }
-  static float TimeScale() { return s_scale; }
-  static void SetTimeScale(float scale) { s_scale = scale < 0 ? 0 : scale; }
-  static float FixedDeltaTime() { return s_fixed; }
-  static void SetFixedDeltaTime(float step) { s_fixed = step > 0 ? step : s_fixed; }
+  static float DeltaTime() { return S().delta; }  // scaled
+  static float UnscaledDeltaTime() { return S().unscaledDelta; }
+  static float GameTime() { return S().time; }  // scaled seconds since start
+  static float UnscaledTime() { return S().unscaledTime; }
+  static float RealtimeSinceStartup() { return S().unscaledTime; }
+  static int64_t FrameCount() { return S().frame; }
+  static float TimeScale() { return S().scale; }
+  static void SetTimeScale(float scale) { S().scale = scale < 0 ? 0 : scale; }
+  static float FixedDeltaTime() { return S().fixed; }
+  static void SetFixedDeltaTime(float step) { S().fixed = step > 0 ? step : S().fixed; }
 
   // Called once per frame by the frame loop with the real elapsed seconds.
   static void Advance(float unscaledDelta) {
-    s_unscaledDelta = unscaledDelta;
-    s_delta = unscaledDelta * s_scale;
-    s_unscaledTime += unscaledDelta;
-    s_time += s_delta;
-    ++s_frame;
+    State& s = S();
+    s.unscaledDelta = unscaledDelta;
+    s.delta = unscaledDelta * s.scale;
+    s.unscaledTime += unscaledDelta;
+    s.time += s.delta;
+    ++s.frame;
   }
-  static void Reset() {
-    s_delta = s_unscaledDelta = s_time = s_unscaledTime = 0;
-    s_frame = 0;
-    s_scale = 1;
-    s_fixed = 0.02f;
-  }
+  static void Reset() { S() = State{}; }
 
  private:
-  static inline float s_delta = 0, s_unscaledDelta = 0, s_time = 0, s_unscaledTime = 0;
-  static inline int64_t s_frame = 0;
-  static inline float s_scale = 1, s_fixed = 0.02f;
+  struct State {
+    float delta = 0, unscaledDelta = 0, time = 0, unscaledTime = 0;
+    int64_t frame = 0;
+    float scale = 1, fixed = 0.02f;
+  };
+  static State& S() { return AppState<State>(); }
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/core/World.h"
 
+#include "platform/base/AppState.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -30,10 +32,7 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
 }
 
 
-World& World::Get() {
-  static World world;
-  return world;
-}
+World& World::Get() { return AppState<World>(); }
 
 void World::Call(Component* c, void (Component::*hook)()) {
   try {

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/base/AppState.h"
+
 namespace platform {
 namespace {
 
@@ -36,10 +38,7 @@ struct State {
   std::vector<Pending> pending;
 };
 
-State& S() {
-  static State s;
-  return s;
-}
+State& S() { return AppState<State>(); }
 
 size_t K(KeyCode k) { return static_cast<size_t>(k); }
 

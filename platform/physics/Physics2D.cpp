@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/application/Application.h"
+#include "platform/base/AppState.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 
@@ -38,10 +39,7 @@ struct ContactEvent {
 // The Box2D world and what it reports during a step.
 class PhysicsWorld : public b2ContactListener {
  public:
-  static PhysicsWorld& Get() {
-    static PhysicsWorld w;
-    return w;
-  }
+  static PhysicsWorld& Get() { return AppState<PhysicsWorld>(); }
   b2World& World() {
     if (!_world) {
       _world = std::make_unique<b2World>(B(_gravity));

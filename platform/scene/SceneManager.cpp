@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/application/Application.h"
+#include "platform/base/AppState.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/core/World.h"
@@ -38,10 +39,7 @@ struct State {
   Event<std::string> unloaded;
 };
 
-State& S() {
-  static State s;
-  return s;
-}
+State& S() { return AppState<State>(); }
 
 const Entry* FindEntry(std::string_view name) {
   for (auto& e : S().entries)

@@ -42,11 +42,11 @@ const char* AdShowResultName(AdShowResult result) {
   return "FAILED";
 }
 
-Ads& Ads::Current() {
-  return CurrentInstance<Ads>::Get([] { return std::make_shared<LocalAds>(); });
+Ads& Ads::Instance() {
+  return ServiceSlot<Ads>::Get([] { return std::make_shared<LocalAds>(); });
 }
 
-void Ads::SetCurrent(std::shared_ptr<Ads> ads) { CurrentInstance<Ads>::Set(std::move(ads)); }
+void Ads::SetInstance(std::shared_ptr<Ads> ads) { ServiceSlot<Ads>::Install(std::move(ads)); }
 
 void LocalAds::Initialize(AdNetwork network, bool testMode, InitCallback onDone) {
   auto answer = [onDone](bool ok, AdInitializationError e, std::string message) {

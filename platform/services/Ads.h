@@ -25,9 +25,9 @@ class Ads {
   virtual ~Ads() = default;
 
   // The ads in use: the local stand-in unless replaced.
-  static Ads& Current();
+  static Ads& Instance();
   // Replaces them (tests); nullptr goes back to the local stand-in.
-  static void SetCurrent(std::shared_ptr<Ads> ads);
+  static void SetInstance(std::shared_ptr<Ads> ads);
 
   // Initialises a network with its ids from the build settings. Once per process: a later call
   // starts nothing and answers success.

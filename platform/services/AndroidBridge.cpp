@@ -9,10 +9,10 @@ std::function<void()> g_minimise;
 std::function<void()> g_quit;
 }  // namespace
 
-AndroidBridge& AndroidBridge::Instance() { return LentInstance<AndroidBridge, LocalAndroidBridge>::Get(); }
+AndroidBridge& AndroidBridge::Instance() { return ServiceSlot<AndroidBridge, LocalAndroidBridge>::Get(); }
 
 Lease AndroidBridge::SetInstance(AndroidBridge* bridge) {
-  return LentInstance<AndroidBridge, LocalAndroidBridge>::Lend(bridge);
+  return ServiceSlot<AndroidBridge, LocalAndroidBridge>::Lend(bridge);
 }
 
 void LocalAndroidBridge::SetMinimiseHook(std::function<void()> hook) { g_minimise = std::move(hook); }

@@ -33,9 +33,9 @@ const char* BatteryStateName(BatteryState state) {
   return "Unknown";
 }
 
-Battery& Battery::Instance() { return LentInstance<Battery, LocalBattery>::Get(); }
+Battery& Battery::Instance() { return ServiceSlot<Battery, LocalBattery>::Get(); }
 
-Lease Battery::SetInstance(Battery* battery) { return LentInstance<Battery, LocalBattery>::Lend(battery); }
+Lease Battery::SetInstance(Battery* battery) { return ServiceSlot<Battery, LocalBattery>::Lend(battery); }
 
 LocalBattery::LocalBattery(std::string powerSupplyRoot) : _root(std::move(powerSupplyRoot)) {}
 

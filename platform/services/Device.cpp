@@ -89,9 +89,9 @@ const char* SystemLanguageName(SystemLanguage language) {
   return "Unknown";
 }
 
-Device& Device::Instance() { return LentInstance<Device, LocalDevice>::Get(); }
+Device& Device::Instance() { return ServiceSlot<Device, LocalDevice>::Get(); }
 
-Lease Device::SetInstance(Device* device) { return LentInstance<Device, LocalDevice>::Lend(device); }
+Lease Device::SetInstance(Device* device) { return ServiceSlot<Device, LocalDevice>::Lend(device); }
 
 LocalDevice::LocalDevice(std::string dataDirectory) : _dataDirectory(std::move(dataDirectory)) {}
 

@@ -31,13 +31,13 @@ std::string BackendErrorName(BackendErrorCode code) {
   return std::to_string(static_cast<int32_t>(code));
 }
 
-GameBackend& GameBackend::Current() {
-  return CurrentInstance<GameBackend>::Get(
+GameBackend& GameBackend::Instance() {
+  return ServiceSlot<GameBackend>::Get(
       [] { return std::make_shared<LocalGameBackend>(DataDirectory() + "/backend.sqlite"); });
 }
 
-void GameBackend::SetCurrent(std::shared_ptr<GameBackend> backend) {
-  CurrentInstance<GameBackend>::Set(std::move(backend));
+void GameBackend::SetInstance(std::shared_ptr<GameBackend> backend) {
+  ServiceSlot<GameBackend>::Install(std::move(backend));
 }
 
 }  // namespace platform

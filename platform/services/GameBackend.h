@@ -189,9 +189,9 @@ class GameBackend {
   virtual ~GameBackend() = default;
 
   // The backend in use: the local one (backend.sqlite in the data directory) unless replaced.
-  static GameBackend& Current();
+  static GameBackend& Instance();
   // Replaces it (tests); nullptr goes back to the local one.
-  static void SetCurrent(std::shared_ptr<GameBackend> backend);
+  static void SetInstance(std::shared_ptr<GameBackend> backend);
 
   // A player is signed in in this process.
   virtual bool IsClientLoggedIn() const = 0;

@@ -67,7 +67,7 @@ class GameBackendTest : public ::testing::Test {
   void SetUp() override { MainLoop::Clear(); }
   void TearDown() override {
     MainLoop::Clear();
-    GameServices::SetCurrent(nullptr);
+    GameServices::SetInstance(nullptr);
   }
 
   // Signs a guest in by device id, creating the account; returns its player id.

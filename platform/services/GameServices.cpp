@@ -60,13 +60,13 @@ std::string ToString(const SavedGameMetadata& m) {
          ", IsOpen=" + (m.IsOpen ? "True" : "False") + "]";
 }
 
-GameServices& GameServices::Current() {
-  return CurrentInstance<GameServices>::Get(
+GameServices& GameServices::Instance() {
+  return ServiceSlot<GameServices>::Get(
       [] { return std::make_shared<LocalGameServices>(DataDirectory() + "/services.sqlite"); });
 }
 
-void GameServices::SetCurrent(std::shared_ptr<GameServices> services) {
-  CurrentInstance<GameServices>::Set(std::move(services));
+void GameServices::SetInstance(std::shared_ptr<GameServices> services) {
+  ServiceSlot<GameServices>::Install(std::move(services));
 }
 
 LocalGameServices::LocalGameServices(std::string databasePath) {

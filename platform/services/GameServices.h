@@ -61,9 +61,9 @@ class GameServices {
   virtual ~GameServices() = default;
 
   // The services in use: the local ones (services.sqlite in the data directory) unless replaced.
-  static GameServices& Current();
+  static GameServices& Instance();
   // Replaces them (tests); nullptr goes back to the local ones.
-  static void SetCurrent(std::shared_ptr<GameServices> services);
+  static void SetInstance(std::shared_ptr<GameServices> services);
 
   virtual void SetDebugLogging(bool on) = 0;
   // Signs the local user in; the answer carries success and the platform's message.

@@ -16,9 +16,9 @@ const char* HapticStrengthName(HapticStrength strength) {
   return "Light";
 }
 
-Haptics& Haptics::Instance() { return LentInstance<Haptics, LocalHaptics>::Get(); }
+Haptics& Haptics::Instance() { return ServiceSlot<Haptics, LocalHaptics>::Get(); }
 
-Lease Haptics::SetInstance(Haptics* haptics) { return LentInstance<Haptics, LocalHaptics>::Lend(haptics); }
+Lease Haptics::SetInstance(Haptics* haptics) { return ServiceSlot<Haptics, LocalHaptics>::Lend(haptics); }
 
 void LocalHaptics::Vibrate(HapticStrength strength) {
   ++_pulses;

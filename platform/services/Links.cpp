@@ -35,9 +35,9 @@ bool SpawnAndReap(const std::vector<std::string>& argv) {
 
 }  // namespace
 
-Links& Links::Instance() { return LentInstance<Links, LocalLinks>::Get(); }
+Links& Links::Instance() { return ServiceSlot<Links, LocalLinks>::Get(); }
 
-Lease Links::SetInstance(Links* links) { return LentInstance<Links, LocalLinks>::Lend(links); }
+Lease Links::SetInstance(Links* links) { return ServiceSlot<Links, LocalLinks>::Lend(links); }
 
 bool Links::IsAllowed(std::string_view url) {
   size_t rest = 0;

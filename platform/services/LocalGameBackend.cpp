@@ -344,7 +344,7 @@ struct LocalGameBackend::Impl {
       Fail(onError, BackendErrorCode::InvalidParams, "no server authorisation code");
       return std::nullopt;
     }
-    auto id = GameServices::Current().RedeemServerAuthCode(code);
+    auto id = GameServices::Instance().RedeemServerAuthCode(code);
     if (!id) {
       Fail(onError, BackendErrorCode::InvalidParams, "the server authorisation code is unknown or used");
       return std::nullopt;

@@ -55,13 +55,13 @@ const char* PurchaseFailureReasonName(PurchaseFailureReason reason) {
   return "Unknown";
 }
 
-Purchases& Purchases::Current() {
-  return CurrentInstance<Purchases>::Get(
+Purchases& Purchases::Instance() {
+  return ServiceSlot<Purchases>::Get(
       [] { return std::make_shared<LocalPurchases>(DataDirectory() + "/purchases.sqlite"); });
 }
 
-void Purchases::SetCurrent(std::shared_ptr<Purchases> purchases) {
-  CurrentInstance<Purchases>::Set(std::move(purchases));
+void Purchases::SetInstance(std::shared_ptr<Purchases> purchases) {
+  ServiceSlot<Purchases>::Install(std::move(purchases));
 }
 
 std::vector<ProductDefinition> Purchases::ConsumablesFromSettings(const std::string& key) {

@@ -52,9 +52,9 @@ class Purchases {
   virtual ~Purchases() = default;
 
   // The purchase service in use: the local store (purchases.sqlite in the data directory) unless replaced.
-  static Purchases& Current();
+  static Purchases& Instance();
   // Replaces it (tests); nullptr goes back to the local store.
-  static void SetCurrent(std::shared_ptr<Purchases> purchases);
+  static void SetInstance(std::shared_ptr<Purchases> purchases);
 
   // Consumable definitions for the product ids of a build setting ("Purchases.GoldPacks").
   static std::vector<ProductDefinition> ConsumablesFromSettings(const std::string& key);

@@ -18,9 +18,9 @@ const char* ReviewErrorName(ReviewError error) {
   return "None";
 }
 
-Review& Review::Instance() { return LentInstance<Review, LocalReview>::Get(); }
+Review& Review::Instance() { return ServiceSlot<Review, LocalReview>::Get(); }
 
-Lease Review::SetInstance(Review* review) { return LentInstance<Review, LocalReview>::Lend(review); }
+Lease Review::SetInstance(Review* review) { return ServiceSlot<Review, LocalReview>::Lend(review); }
 
 void LocalReview::RequestReviewFlow(RequestDone done) {
   ++_requests;

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "platform/base/CurrentInstance.h"
 #include "platform/base/Log.h"
+#include "platform/base/AppState.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Database.h"
 
@@ -90,10 +90,22 @@ std::optional<std::vector<unsigned char>> ReadSealed(Database& db, const std::st
 
 }  // namespace
 
-using SharedStore = CurrentInstance<EncryptedStore, std::unique_ptr<EncryptedStore>>;
+namespace {
+// The shared store belongs to the running application and closes with its teardown.
+struct SharedStore {
+  std::unique_ptr<EncryptedStore> store;
+  static EncryptedStore& Get() {
+    auto& slot = AppState<SharedStore>().store;
+    if (!slot) slot = std::make_unique<EncryptedStore>(DataDirectory());
+    return *slot;
+  }
+  static void Set(std::unique_ptr<EncryptedStore> s) { AppState<SharedStore>().store = std::move(s); }
+  static EncryptedStore* Peek() { return AppState<SharedStore>().store.get(); }
+};
+}  // namespace
 
 EncryptedStore& EncryptedStore::Shared() {
-  return SharedStore::Get([] { return std::make_unique<EncryptedStore>(DataDirectory()); });
+  return SharedStore::Get();
 }
 
 void EncryptedStore::SetShared(std::unique_ptr<EncryptedStore> store) { SharedStore::Set(std::move(store)); }

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "platform/base/CurrentInstance.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainLoop.h"
 #include "platform/base/Saturate.h"
+#include "platform/base/AppState.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Database.h"
 
@@ -20,10 +20,22 @@ constexpr const char* kSchema =
 
 }  // namespace
 
-using SharedStore = CurrentInstance<Preferences, std::unique_ptr<Preferences>>;
+namespace {
+// The shared store belongs to the running application and closes with its teardown.
+struct SharedStore {
+  std::unique_ptr<Preferences> store;
+  static Preferences& Get() {
+    auto& slot = AppState<SharedStore>().store;
+    if (!slot) slot = std::make_unique<Preferences>(DataDirectory());
+    return *slot;
+  }
+  static void Set(std::unique_ptr<Preferences> s) { AppState<SharedStore>().store = std::move(s); }
+  static Preferences* Peek() { return AppState<SharedStore>().store.get(); }
+};
+}  // namespace
 
 Preferences& Preferences::Shared() {
-  return SharedStore::Get([] { return std::make_unique<Preferences>(DataDirectory()); });
+  return SharedStore::Get();
 }
 
 void Preferences::SetShared(std::unique_ptr<Preferences> store) { SharedStore::Set(std::move(store)); }

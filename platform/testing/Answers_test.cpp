@@ -51,7 +51,7 @@ TEST(Answers, AComponentDestroyedBeforeItsAnswerIsNeverCalled) {
   const Case cases[] = {
       {"backend answer",
        [](HeadlessApp&, Asker* a) {
-         GameBackend::Current().LoginWithDeviceId({"device", "model", true, {}},
+         GameBackend::Instance().LoginWithDeviceId({"device", "model", true, {}},
                                                   {a, [a](const BackendLoginResult&) { a->Heard("login"); }},
                                                   {a, [a](const BackendError&) { a->Heard("login error"); }});
        }},
@@ -103,7 +103,7 @@ TEST(Answers, AComponentDestroyedBeforeItsAnswerIsNeverCalled) {
       else
         EXPECT_EQ(asker->heard.size(), before + 1) << "the answer never came";
       store.reset();
-      GameBackend::SetCurrent(nullptr);
+      GameBackend::SetInstance(nullptr);
       SceneManager::Reset();
     }
 }

@@ -6,7 +6,7 @@ namespace platform::testing {
 
 std::shared_ptr<FakeAds> FakeAds::Install() {
   auto fake = std::make_shared<FakeAds>();
-  Ads::SetCurrent(fake);
+  Ads::SetInstance(fake);
   return fake;
 }
 

@@ -10,7 +10,7 @@ FakeGameBackend::FakeGameBackend() : LocalGameBackend(":memory:", PasswordHashCo
 
 std::shared_ptr<FakeGameBackend> FakeGameBackend::Install() {
   auto fake = std::make_shared<FakeGameBackend>();
-  GameBackend::SetCurrent(fake);
+  GameBackend::SetInstance(fake);
   return fake;
 }
 

@@ -15,7 +15,7 @@ class FakeGameBackend : public LocalGameBackend {
  public:
   FakeGameBackend();
 
-  // Installs a new fake as GameBackend::Current() and returns it.
+  // Installs a new fake as GameBackend::Instance() and returns it.
   static std::shared_ptr<FakeGameBackend> Install();
 
   // The next call of that name ("LoginWithDeviceId", "UpdateUserData", ...) answers this error.

@@ -18,13 +18,13 @@ TEST(FakeGameBackend, RecordsCallsAndGivesAQueuedFailureOnce) {
                                                      }};
   GameBackend::ErrorCallback fail{TestOwner(), [&](const BackendError& e) { answers.push_back(e.ErrorName()); }};
   fake->FailNext("LoginWithDeviceId", BackendErrorCode::TooManyRequests);
-  for (int i = 0; i < 3; ++i) GameBackend::Current().LoginWithDeviceId({"dev", "model", true, {}}, ok, fail);
+  for (int i = 0; i < 3; ++i) GameBackend::Instance().LoginWithDeviceId({"dev", "model", true, {}}, ok, fail);
   EXPECT_TRUE(answers.empty());
   MainLoop::RunDue();
   EXPECT_EQ(answers, (std::vector<std::string>{"TooManyRequests", "created", "found"}));
   EXPECT_EQ(fake->CallCount("LoginWithDeviceId"), 3);
   EXPECT_TRUE(fake->IsClientLoggedIn());
-  GameBackend::SetCurrent(nullptr);
+  GameBackend::SetInstance(nullptr);
 }
 
 struct CountingListener : PurchaseListener {
@@ -42,9 +42,9 @@ TEST(FakePurchases, KeepsUnconfirmedPurchasesForTheNextStart) {
   MainLoop::Clear();
   auto fake = FakePurchases::Install();
   auto listener = std::make_shared<CountingListener>();
-  Purchases::Current().Initialize(listener, {{"438", {}, ProductType::Consumable}});
+  Purchases::Instance().Initialize(listener, {{"438", {}, ProductType::Consumable}});
   MainLoop::RunDue();
-  Purchases::Current().InitiatePurchase("438");
+  Purchases::Instance().InitiatePurchase("438");
   MainLoop::RunDue();
   ASSERT_EQ(listener->delivered.size(), 1u);
   fake->Restart();
@@ -52,12 +52,12 @@ TEST(FakePurchases, KeepsUnconfirmedPurchasesForTheNextStart) {
   ASSERT_EQ(listener->delivered.size(), 2u);
   EXPECT_EQ(listener->delivered[0], listener->delivered[1]);
   Product delivered = fake->PendingTransactions.begin()->second;
-  Purchases::Current().ConfirmPendingPurchase(delivered);
+  Purchases::Instance().ConfirmPendingPurchase(delivered);
   fake->Restart();
   MainLoop::RunDue();
   EXPECT_EQ(listener->delivered.size(), 2u);
   EXPECT_EQ(fake->Confirmed.size(), 1u);
-  Purchases::SetCurrent(nullptr);
+  Purchases::SetInstance(nullptr);
 }
 
 }  // namespace

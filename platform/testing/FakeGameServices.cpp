@@ -17,7 +17,7 @@ void Later(Callback<void(A...)> cb, std::decay_t<A>... args) {
 
 std::shared_ptr<FakeGameServices> FakeGameServices::Install() {
   auto fake = std::make_shared<FakeGameServices>();
-  GameServices::SetCurrent(fake);
+  GameServices::SetInstance(fake);
   return fake;
 }
 

@@ -9,7 +9,7 @@ namespace platform::testing {
 
 std::shared_ptr<FakePurchases> FakePurchases::Install() {
   auto fake = std::make_shared<FakePurchases>();
-  Purchases::SetCurrent(fake);
+  Purchases::SetInstance(fake);
   return fake;
 }
 

@@ -16,11 +16,6 @@ namespace platform::testing {
 
 HeadlessApp::HeadlessApp(HeadlessOptions options) : _options(options) {
   if (options.isolateStores) _stores = std::make_unique<FakeStores>();
-  World::Get().Reset();
-  Time::Reset();
-  Input::Reset();
-  MainLoop::Clear();
-  SceneManager::Reset();
   Random::Seed(options.seed);
   AppOptions o;
   o.headless = true;
@@ -28,20 +23,33 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : _options(options) {
   o.height = options.height;
   o.fixedDt = options.dt;
   _app = std::make_unique<Application>(o);
-  _app->Start();
+  // The same start as the executable's: the platform's state begins fresh.
+  if (!_app->Start()) ResetShared();
   InstallPlatform(*_app);
 }
 
 HeadlessApp::~HeadlessApp() {
+  Clock::ClearFake();
+  if (_app->IsStarted()) {
+    _app->Shutdown();
+    ResetList::ResetAll();
+    _app->Teardown();
+  } else {
+    ResetShared();
+    ResetList::ResetAll();
+  }
+  _app.reset();
+  _stores.reset();
+}
+
+// An app whose start was refused (another is running) shares the running one's state, and empties
+// it as the fixture always has.
+void HeadlessApp::ResetShared() {
   World::Get().Reset();
   SceneManager::Reset();
   MainLoop::Clear();
   Input::Reset();
   Time::Reset();
-  Clock::ClearFake();
-  ResetList::ResetAll();
-  _app.reset();
-  _stores.reset();
 }
 
 Scene* HeadlessApp::BuildScene(const std::function<void(Scene&)>& builder, std::string name) {

@@ -58,6 +58,7 @@ class HeadlessApp {
   FakeLinks& Links() { return _links; }
 
  private:
+  static void ResetShared();
   std::unique_ptr<FakeStores> _stores;
   FakeLinks _links;  // no test opens a real browser
   std::unique_ptr<Application> _app;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "platform/base/AppState.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -30,9 +31,12 @@ struct PointerState {
   bool fingerLifted = false;  // a lifted finger hovers over nothing until the next press
 };
 
-PointerState g_pointer;
-Ref<SceneObject> g_selected;
-float g_threshold = 10;
+struct Pointers {
+  PointerState pointer;
+  Ref<SceneObject> selected;
+  float threshold = 10;
+};
+Pointers& P() { return AppState<Pointers>(); }
 
 // Calls `fn` on every enabled component of `o` that implements H; false when there is none.
 template <class H, class F>
@@ -82,12 +86,12 @@ PointerEventData MakeData(Vector2 pos, Vector2 delta, SceneObject* hit) {
   PointerEventData d;
   d.position = pos;
   d.delta = delta;
-  d.pressPosition = g_pointer.pressPosition;
+  d.pressPosition = P().pointer.pressPosition;
   d.hit = hit;
-  d.pointerPress = g_pointer.press.Get();
-  d.pointerDrag = g_pointer.drag.Get();
-  d.dragging = g_pointer.dragging;
-  d.eligibleForClick = g_pointer.eligibleForClick;
+  d.pointerPress = P().pointer.press.Get();
+  d.pointerDrag = P().pointer.drag.Get();
+  d.dragging = P().pointer.dragging;
+  d.eligibleForClick = P().pointer.eligibleForClick;
   d.scrollDelta = Input::MouseScrollDelta();
   return d;
 }
@@ -96,7 +100,7 @@ void UpdateHover(SceneObject* hit, PointerEventData& d) {
   std::vector<SceneObject*> now;
   for (SceneObject* o = hit; o; o = o->Parent()) now.push_back(o);
   std::vector<SceneObject*> before;
-  for (auto& r : g_pointer.entered)
+  for (auto& r : P().pointer.entered)
     if (SceneObject* o = r.Get()) before.push_back(o);
   auto contains = [](const std::vector<SceneObject*>& v, SceneObject* o) { return std::find(v.begin(), v.end(), o) != v.end(); };
   for (SceneObject* o : before)
@@ -104,9 +108,9 @@ void UpdateHover(SceneObject* hit, PointerEventData& d) {
   // Outermost first, as the pointer goes in.
   for (auto it = now.rbegin(); it != now.rend(); ++it)
     if (!contains(before, *it)) Execute<IPointerEnterHandler>(*it, [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
-  g_pointer.entered.clear();
-  for (SceneObject* o : now) g_pointer.entered.emplace_back(o);
-  g_pointer.hovered = hit;
+  P().pointer.entered.clear();
+  for (SceneObject* o : now) P().pointer.entered.emplace_back(o);
+  P().pointer.hovered = hit;
 }
 
 }  // namespace
@@ -128,94 +132,94 @@ Graphic* EventSystem::Raycast(Vector2 screen) {
   return top;
 }
 
-SceneObject* EventSystem::Hovered() { return g_pointer.hovered.Get(); }
-SceneObject* EventSystem::Selected() { return g_selected.Get(); }
+SceneObject* EventSystem::Hovered() { return P().pointer.hovered.Get(); }
+SceneObject* EventSystem::Selected() { return P().selected.Get(); }
 
 void EventSystem::SetSelected(SceneObject* object) {
-  SceneObject* old = g_selected.Get();
+  SceneObject* old = P().selected.Get();
   if (old == object) return;
-  g_selected = object;
+  P().selected = object;
   if (old) Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
   if (object) Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
-float EventSystem::DragThreshold() { return g_threshold; }
-void EventSystem::SetDragThreshold(float pixels) { g_threshold = pixels < 0 ? 0 : pixels; }
+float EventSystem::DragThreshold() { return P().threshold; }
+void EventSystem::SetDragThreshold(float pixels) { P().threshold = pixels < 0 ? 0 : pixels; }
 
 void EventSystem::Reset() {
-  g_pointer = PointerState{};
-  g_selected.Reset();
+  P().pointer = PointerState{};
+  P().selected.Reset();
 }
 
 void EventSystem::Process() {
   UiSystem::UpdateLayout();
   Vector2 pos = Input::MousePosition();
-  Vector2 delta = g_pointer.hasLast ? pos - g_pointer.last : Vector2{};
-  g_pointer.last = pos;
-  g_pointer.hasLast = true;
+  Vector2 delta = P().pointer.hasLast ? pos - P().pointer.last : Vector2{};
+  P().pointer.last = pos;
+  P().pointer.hasLast = true;
   Graphic* g = Raycast(pos);
   SceneObject* hit = g ? g->Object() : nullptr;
 
-  if (Input::GetMouseButtonDown(0)) g_pointer.fingerLifted = false;
+  if (Input::GetMouseButtonDown(0)) P().pointer.fingerLifted = false;
   PointerEventData d = MakeData(pos, delta, hit);
-  UpdateHover(g_pointer.fingerLifted ? nullptr : hit, d);
+  UpdateHover(P().pointer.fingerLifted ? nullptr : hit, d);
 
   Vector2 scroll = Input::MouseScrollDelta();
   if ((scroll.x != 0 || scroll.y != 0) && hit)
     Execute<IScrollHandler>(FindHandler<IScrollHandler>(hit), [&](IScrollHandler& h) { h.OnScroll(d); });
 
   if (Input::GetMouseButtonDown(0)) {
-    g_pointer.pressed = true;
-    g_pointer.dragging = false;
-    g_pointer.eligibleForClick = true;
-    g_pointer.pressPosition = pos;
+    P().pointer.pressed = true;
+    P().pointer.dragging = false;
+    P().pointer.eligibleForClick = true;
+    P().pointer.pressPosition = pos;
     // Pressing elsewhere takes the keyboard focus away.
     SetSelected(FindHandler<ISelectHandler>(hit));
     SceneObject* press = FindHandler<IPointerDownHandler>(hit);
-    g_pointer.press = press;
-    g_pointer.drag = FindHandler<IDragHandler>(hit);
+    P().pointer.press = press;
+    P().pointer.drag = FindHandler<IDragHandler>(hit);
     d = MakeData(pos, delta, hit);
     if (press) Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
-    if (!press) g_pointer.press = FindHandler<IPointerClickHandler>(hit);
+    if (!press) P().pointer.press = FindHandler<IPointerClickHandler>(hit);
   }
 
-  if (g_pointer.pressed) {
-    SceneObject* drag = g_pointer.drag.Get();
-    if (drag && !g_pointer.dragging && Vector2::Distance(pos, g_pointer.pressPosition) >= g_threshold) {
-      g_pointer.dragging = true;
+  if (P().pointer.pressed) {
+    SceneObject* drag = P().pointer.drag.Get();
+    if (drag && !P().pointer.dragging && Vector2::Distance(pos, P().pointer.pressPosition) >= P().threshold) {
+      P().pointer.dragging = true;
       d = MakeData(pos, delta, hit);
       Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
       // A drag of something else cancels the press: no click will follow.
-      if (SceneObject* press = g_pointer.press.Get(); press && press != drag) {
+      if (SceneObject* press = P().pointer.press.Get(); press && press != drag) {
         Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-        g_pointer.press.Reset();
-        g_pointer.eligibleForClick = false;
+        P().pointer.press.Reset();
+        P().pointer.eligibleForClick = false;
       }
       d = MakeData(pos, delta, hit);
       Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(d); });
-    } else if (drag && g_pointer.dragging && (delta.x != 0 || delta.y != 0)) {
+    } else if (drag && P().pointer.dragging && (delta.x != 0 || delta.y != 0)) {
       d = MakeData(pos, delta, hit);
       Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(d); });
     }
   }
 
-  if (Input::GetMouseButtonUp(0) && g_pointer.pressed) {
+  if (Input::GetMouseButtonUp(0) && P().pointer.pressed) {
     d = MakeData(pos, delta, hit);
-    SceneObject* press = g_pointer.press.Get();
+    SceneObject* press = P().pointer.press.Get();
     if (press) Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     SceneObject* clickTarget = FindHandler<IPointerClickHandler>(hit);
-    if (press && press == clickTarget && g_pointer.eligibleForClick) {
+    if (press && press == clickTarget && P().pointer.eligibleForClick) {
       d.clickCount = 1;
       Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
-    } else if (g_pointer.dragging && g_pointer.drag) {
+    } else if (P().pointer.dragging && P().pointer.drag) {
       if (SceneObject* drop = FindHandler<IDropHandler>(hit)) Execute<IDropHandler>(drop, [&](IDropHandler& h) { h.OnDrop(d); });
     }
-    if (g_pointer.dragging)
-      if (SceneObject* drag = g_pointer.drag.Get()) Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
-    g_pointer.pressed = false;
-    g_pointer.dragging = false;
-    g_pointer.press.Reset();
-    g_pointer.drag.Reset();
+    if (P().pointer.dragging)
+      if (SceneObject* drag = P().pointer.drag.Get()) Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+    P().pointer.pressed = false;
+    P().pointer.dragging = false;
+    P().pointer.press.Reset();
+    P().pointer.drag.Reset();
     // On a touch screen nothing stays highlighted once the finger is gone.
     bool fingerUp = false, fingerDown = false;
     for (int i = 0; i < Input::TouchCount(); ++i) {
@@ -223,7 +227,7 @@ void EventSystem::Process() {
       (phase == TouchPhase::Ended || phase == TouchPhase::Canceled ? fingerUp : fingerDown) = true;
     }
     if (fingerUp && !fingerDown) {
-      g_pointer.fingerLifted = true;
+      P().pointer.fingerLifted = true;
       d = MakeData(pos, delta, nullptr);
       UpdateHover(nullptr, d);
     }

@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/records/CatalogRecords.h"
+#include "foundation/records/StoryRecords.h"
+#include "foundation/records/GeneratedStoryRecords.h"
 #include "zorv/map/NodeData.h"
 
 // A link in memory between a node of one row (A) and a node of the next row (B).

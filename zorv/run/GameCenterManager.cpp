@@ -28,7 +28,7 @@ std::string OtherLeaderboardId() {
 
 void GooglePlayCenter::SignIn() {
   try {
-    auto& services = platform::GameServices::Current();
+    auto& services = platform::GameServices::Instance();
     if (Log::IsDebugBuild()) services.SetDebugLogging(true);
     if (DebugText::IsAvailable()) DebugText::DisplayString("Google Sign In...");
     services.Authenticate({Owner(), [](bool success, const std::string& message) { OnAuthenticated(success, message); }});
@@ -47,17 +47,17 @@ void GooglePlayCenter::OnAuthenticated(bool success, const std::string& msg) {
 
 bool GooglePlayCenter::IsSignedIn() {
   try {
-    return platform::GameServices::Current().IsAuthenticated();
+    return platform::GameServices::Instance().IsAuthenticated();
   } catch (...) {
     return false;
   }
 }
 
-void GooglePlayCenter::ShowAchievements() { platform::GameServices::Current().ShowAchievementsUI(); }
+void GooglePlayCenter::ShowAchievements() { platform::GameServices::Instance().ShowAchievementsUI(); }
 
 void GooglePlayCenter::ShowLeaderboard() {
   if (!IsSignedIn()) return;
-  platform::GameServices::Current().ShowLeaderboardUI(LeaderboardId());
+  platform::GameServices::Instance().ShowLeaderboardUI(LeaderboardId());
 }
 
 void GooglePlayCenter::UnlockAchievement(ZorvTrophyName trophyName) {
@@ -65,7 +65,7 @@ void GooglePlayCenter::UnlockAchievement(ZorvTrophyName trophyName) {
   const std::string id = ZorvTrophyManager::GetGoogleTrophyID(trophyName, percent);
   if (!IsSignedIn()) return;
   try {
-    platform::GameServices::Current().ReportProgress(id, percent, {Owner(), [id, trophyName](bool success) {
+    platform::GameServices::Instance().ReportProgress(id, percent, {Owner(), [id, trophyName](bool success) {
       if (!success) {
         Log::Debug("Failed to unlock achievement: " + id);
         return;
@@ -85,14 +85,14 @@ void GooglePlayCenter::ReportScore() {
   if (!IsSignedIn()) return;
   const std::string id = LeaderboardId();
   try {
-    platform::GameServices::Current().ReportScore(score, id, {Owner(), [id](bool success) {
+    platform::GameServices::Instance().ReportScore(score, id, {Owner(), [id](bool success) {
       Log::Debug(success ? "Score reported to leaderboard: " + id : "Failed to report score to leaderboard: " + id);
     }});
   } catch (...) {
   }
 }
 
-void GameCenterManager::ShowAchievements() { platform::GameServices::Current().ShowAchievementsUI(); }
+void GameCenterManager::ShowAchievements() { platform::GameServices::Instance().ShowAchievementsUI(); }
 
 void GameCenterManager::RefreshGameCenter() {
   try {
@@ -111,7 +111,7 @@ void GameCenterManager::RefreshGameCenter() {
 
 void GameCenter::SignIn() {
   try {
-    platform::GameServices::Current().Authenticate(
+    platform::GameServices::Instance().Authenticate(
         {Owner(), [](bool success, const std::string&) { ZorvGameManager::OnAuthenticated(success); }});
   } catch (...) {
     ZorvGameManager::OnAuthenticated(false);
@@ -119,17 +119,17 @@ void GameCenter::SignIn() {
 }
 
 void GameCenter::UnlockAchievement(ZorvTrophyName trophyName) {
-  platform::GameServices::Current().ReportProgress(ZorvTrophyManager::GetIOSTrophyID(trophyName), 100,
+  platform::GameServices::Instance().ReportProgress(ZorvTrophyManager::GetIOSTrophyID(trophyName), 100,
                                                    {Owner(), [](bool) {}});
 }
 
 void GameCenter::ReportScore() {
-  platform::GameServices::Current().ReportScore(ZorvGameManager::GetHighScore(), OtherLeaderboardId(), {Owner(), [](bool) {}});
+  platform::GameServices::Instance().ReportScore(ZorvGameManager::GetHighScore(), OtherLeaderboardId(), {Owner(), [](bool) {}});
 }
 
-void GameCenter::ShowAchievements() { platform::GameServices::Current().ShowLeaderboardUI(OtherLeaderboardId()); }
-void GameCenter::ShowLeaderboard() { platform::GameServices::Current().ShowLeaderboardUI(OtherLeaderboardId()); }
-bool GameCenter::IsSignedIn() { return platform::GameServices::Current().IsAuthenticated(); }
+void GameCenter::ShowAchievements() { platform::GameServices::Instance().ShowLeaderboardUI(OtherLeaderboardId()); }
+void GameCenter::ShowLeaderboard() { platform::GameServices::Instance().ShowLeaderboardUI(OtherLeaderboardId()); }
+bool GameCenter::IsSignedIn() { return platform::GameServices::Instance().IsAuthenticated(); }
 
 void GoogleAppReview::RequestReview() {
   auto& review = platform::Review::Instance();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/records/CatalogRecords.h"
+#include "foundation/records/GeneratedStoryRecords.h"
 #include "zorv/run/ZorvTrophyData.h"
 #include "platform/base/Record.h"
 #include "platform/base/Dictionary.h"

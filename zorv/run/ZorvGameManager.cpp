@@ -18,6 +18,7 @@
 #include "platform/store/EncryptedStore.h"
 #include "zorv/run/GameCenterManager.h"
 #include "zorv/run/ZorvGameSaver.h"
+#include "zorv/run/ZorvPoolTexts.h"
 #include "zorv/run/ZorvWindows.h"
 
 using platform::Log;
@@ -88,6 +89,7 @@ void ZorvGameManager::Initialise() {
   OnBuffInterval.Clear();
   OnLootUpdated.Clear();
   OnItemPurchased.Clear();
+  InstallZorvPoolTexts(this);
   if (platform::Application* app = platform::Application::Instance()) app->SetTargetFrameRate(60);
   LoadInternalData();
   Log::Debug("<color=green> LoadInternalData Game Data </color>" + std::to_string(Trophies.Count()));
@@ -325,7 +327,7 @@ void ZorvGameManager::SaveGameData() {
   const int32_t age = GameSpecs::SecondsSince(GameData->LastSaveTime.value_or(""));
   Log::Debug("Trying to save game - last save: " + std::to_string(age) +
              " last Save Stamp: " + GameData->LastSaveTime.value_or(""));
-  auto& services = platform::GameServices::Current();
+  auto& services = platform::GameServices::Instance();
   const platform::GameServicesPlayer user = services.LocalUser();
   const std::string current = services.IsAuthenticated() && user.IsGameServicesPlayer ? user.Id : "temp";
   if (!GameData->UserId || *GameData->UserId == "temp") {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/records/CatalogRecords.h"
+#include "foundation/records/GeneratedStoryRecords.h"
 #include "platform/base/Dictionary.h"
 #include "platform/base/Event.h"
 #include "platform/core/SceneObject.h"

@@ -62,7 +62,7 @@ class RunLoad : public ::testing::Test {
   }
   void TearDown() override {
     ZorvWindows::SetHost(nullptr, nullptr);
-    GameServices::SetCurrent(nullptr);
+    GameServices::SetInstance(nullptr);
     ZorvGameManager::GameData = nullptr;
   }
 
@@ -228,7 +228,7 @@ class SilentServices : public FakeGameServices {
 
 TEST_F(RunLoad, ASignInThatNeverAnswersFallsBackToTheDeviceCopy) {
   auto silent = std::make_shared<SilentServices>();
-  GameServices::SetCurrent(silent);
+  GameServices::SetInstance(silent);
   PutDevice(RunText("fake-player", Clock::UtcNow(), 321));
   Start();
   app.StepSeconds(ZorvGameManager::LOAD_STEP_TIMEOUT - 1);

@@ -23,14 +23,14 @@ void ZorvGameSaver::LoadGame() {
   if (!manager) return;
   const unsigned token = manager->BeginLoadStep(ZorvGameManager::LoadStep::OpeningCloud);
   try {
-    platform::GameServices::Current().OpenWithAutomaticConflictResolution(
+    platform::GameServices::Instance().OpenWithAutomaticConflictResolution(
         saveFileName, platform::DataSource::ReadCacheOrNetwork, platform::ConflictResolutionStrategy::UseLongestPlaytime,
         {manager, [token](SavedGameRequestStatus status, const platform::SavedGameMetadata& metadata) {
           ZorvGameManager* m = ZorvGameManager::Instance();
           if (!m || !m->IsLoadStep(token)) return;
           if (status != SavedGameRequestStatus::Success) return FailedRead();
           const unsigned readToken = m->BeginLoadStep(ZorvGameManager::LoadStep::ReadingCloud);
-          platform::GameServices::Current().ReadBinaryData(
+          platform::GameServices::Instance().ReadBinaryData(
               metadata, {m, [readToken](SavedGameRequestStatus s, const std::vector<uint8_t>& data) {
                 ZorvGameManager* mm = ZorvGameManager::Instance();
                 if (!mm || !mm->IsLoadStep(readToken)) return;
@@ -64,7 +64,7 @@ void ZorvGameSaver::OnSavedGameDataRead(SavedGameRequestStatus status, const std
 
 void ZorvGameSaver::SaveGame(const std::string& data, float totalTimePlayed) {
   try {
-    platform::GameServices::Current().OpenWithAutomaticConflictResolution(
+    platform::GameServices::Instance().OpenWithAutomaticConflictResolution(
         saveFileName, platform::DataSource::ReadCacheOrNetwork, platform::ConflictResolutionStrategy::UseLongestPlaytime,
         {&ZorvServicesOwner(), [data, totalTimePlayed](SavedGameRequestStatus status, const platform::SavedGameMetadata& metadata) {
           if (status != SavedGameRequestStatus::Success) return;
@@ -72,7 +72,7 @@ void ZorvGameSaver::SaveGame(const std::string& data, float totalTimePlayed) {
           update.Description = "Saved at: " + platform::FormatStamp(platform::Clock::LocalNow());
           update.PlayedTime = platform::TimeSpan(totalTimePlayed);
           std::vector<uint8_t> bytes(data.begin(), data.end());
-          platform::GameServices::Current().CommitUpdate(metadata, update, bytes, {&ZorvServicesOwner(), OnSavedGameWritten});
+          platform::GameServices::Instance().CommitUpdate(metadata, update, bytes, {&ZorvServicesOwner(), OnSavedGameWritten});
         }});
   } catch (const std::exception& e) {
     Log::Debug(std::string("Cloud save could not start: ") + e.what());

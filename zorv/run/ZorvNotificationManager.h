@@ -4,7 +4,6 @@
 // The pop-ups belong to a view; without one each step ends at once, so the loot is never held up.
 #include <vector>
 
-#include "foundation/records/CatalogRecords.h"
 #include "zorv/run/ZorvTrophyData.h"
 #include "platform/base/Ref.h"
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/records/CatalogRecords.h"
 #include "zorv/run/ZorvTrophyData.h"
 #include "zorv/run/ZorvTrophyName.h"
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/records/CatalogRecords.h"
 #include "zorv/run/ZorvTrophyData.h"
 #include "zorv/run/ZorvTrophyName.h"
 

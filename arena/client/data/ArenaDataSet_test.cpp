@@ -56,7 +56,7 @@ TEST_F(ArenaDataSet, LoadsWholeAndInstallsTheRulesSeams) {
               LobbyData::BattleCinematicData && LobbyData::BattleQuoteData && LobbyData::StatData &&
               LobbyData::ServerNotifications)
       << "a title-data record did not load";
-  EXPECT_EQ(ItemCatalog::Current(), &LobbyData::Catalog());
+  EXPECT_EQ(ItemCatalog::Instance(), &LobbyData::Catalog());
   // The growth table is the rules' default one.
   ASSERT_NE(TitleData::GetStatData(), nullptr);
   EXPECT_EQ(*TitleData::GetStatData(), CharacterSpecs::GetStatsData());
@@ -273,8 +273,8 @@ class ShipsItems : public ArenaDataSet {};
 
 class RecordingShop : public ShopStock {
  public:
-  RecordingShop() { ShopStock::Set(this); }
-  ~RecordingShop() override { ShopStock::Set(nullptr); }
+  RecordingShop() { ShopStock::SetInstance(this); }
+  ~RecordingShop() override { ShopStock::SetInstance(nullptr); }
   ShopData* GetShopData() override { return &data; }
   int32_t LastArenaID() const override { return arena; }
   std::vector<InventoryItem*> ShopItems() override { return {}; }

@@ -25,7 +25,7 @@ ItemCatalog& TheCatalog() {
 bool g_hasCatalog = false;
 
 void InstallSeams() {
-  ItemCatalog::Set(&TheCatalog());
+  ItemCatalog::SetInstance(&TheCatalog());
   TitleData::Set(&LobbyTitleData::Get());
 }
 
@@ -80,7 +80,7 @@ void LobbyData::Clear() {
   TheCatalog().Load(std::vector<::CatalogItem>{}, nullptr);
   g_hasCatalog = false;
   MutableTitleData()._stats.reset();
-  if (ItemCatalog::Current() == &TheCatalog()) ItemCatalog::Set(nullptr);
+  if (ItemCatalog::Instance() == &TheCatalog()) ItemCatalog::SetInstance(nullptr);
   if (TitleData::Source() == &LobbyTitleData::Get()) TitleData::Set(nullptr);
 }
 

@@ -174,7 +174,7 @@ TEST_F(LobbyDataTest, CatalogueSplitsByClassAndTakesTitlesInstalledFirst) {
   EXPECT_EQ(*LobbyData::GetCatalogItem("1")->SpriteId(), "wood");
   EXPECT_EQ(LobbyData::GetCatalogItemExpanded(""), nullptr);
   EXPECT_EQ(LobbyData::GetCatalogItem("404"), nullptr);
-  EXPECT_EQ(ItemCatalog::Current(), &LobbyData::Catalog());
+  EXPECT_EQ(ItemCatalog::Instance(), &LobbyData::Catalog());
 }
 
 TEST_F(LobbyDataTest, PartialUpdatesRemoveReplaceAndAdd) {

@@ -27,7 +27,7 @@ BattleInstance::~BattleInstance() {
   if (s_instance == this) s_instance = nullptr;
 }
 
-BattleInstance* BattleInstance::Current() { return s_instance; }
+BattleInstance* BattleInstance::Instance() { return s_instance; }
 
 UnitInstance* BattleInstance::FindUnit(const std::string& characterId) {
   if (characterId.empty() || !s_instance) return nullptr;

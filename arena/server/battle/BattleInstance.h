@@ -30,7 +30,7 @@ class BattleInstance {
   BattleInstance& operator=(const BattleInstance&) = delete;
 
   // The most recently created room; none once that room is gone.
-  static BattleInstance* Current();
+  static BattleInstance* Instance();
   static UnitInstance* FindUnit(const std::string& characterId);
   UnitInstance* GetUnitInstance(const std::string& characterId) const;
 

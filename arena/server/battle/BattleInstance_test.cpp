@@ -14,7 +14,7 @@ TEST(BattleInstanceTest, UnitsAreFoundByIdOnlyWhileTheyStandOnTheField) {
   {
     BattleFixture f;
     UnitInstance& unit = f.AddUnit(1, UnitNameType::Thing, {{StatName::HP_Max, 50}});
-    EXPECT_EQ(BattleInstance::Current(), f.room.get());
+    EXPECT_EQ(BattleInstance::Instance(), f.room.get());
     EXPECT_EQ(BattleInstance::FindUnit(unit.CharacterId), &unit);
     EXPECT_EQ(BattleInstance::FindUnit(""), nullptr);
     unit.KillUnit();
@@ -23,7 +23,7 @@ TEST(BattleInstanceTest, UnitsAreFoundByIdOnlyWhileTheyStandOnTheField) {
     f.room->AddToDeadUnits(&unit);
     EXPECT_EQ(f.room->DeadUnits.size(), 1u) << "a unit already fallen is not listed twice";
   }
-  EXPECT_EQ(BattleInstance::Current(), nullptr);
+  EXPECT_EQ(BattleInstance::Instance(), nullptr);
   EXPECT_EQ(BattleInstance::FindUnit("unit-1"), nullptr);
 }
 

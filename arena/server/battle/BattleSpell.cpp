@@ -48,7 +48,7 @@ void BattleSpell::MakeSpellsAndEffectsNoneNull() {
 
 std::vector<ActionEventName> BattleSpell::MissingBaseSpells() {
   std::vector<ActionEventName> missing;
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   for (ActionEventName action : {ActionEventName::Attack, ActionEventName::Defend, ActionEventName::Recover}) {
     bool found = false;
     if (catalog)
@@ -164,7 +164,7 @@ void BattleSpell::ConsumeItem() {
     if (left->Quantity() <= 0) IsConsumed = true;
     left->TryIdentifyPotion();
   } catch (const std::exception& e) {
-    ClientReplies::Current().ShowErrorPopUp("Failed to consume item");
+    ClientReplies::Instance().ShowErrorPopUp("Failed to consume item");
     platform::Log::Error(std::string("ExceptionCaught ") + e.what());
   }
 }

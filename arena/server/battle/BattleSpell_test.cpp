@@ -256,12 +256,12 @@ TEST(BattleSpellTest, TheCatalogueIsCheckedForTheActionsEveryBattleNeeds) {
 
   ItemCatalog bare;
   bare.Load(std::vector<::CatalogItem>{}, nullptr);
-  ItemCatalog::Set(&bare);
+  ItemCatalog::SetInstance(&bare);
   platform::LogCapture log;
   EXPECT_EQ(BattleSpell::MissingBaseSpells(),
             (std::vector<ActionEventName>{ActionEventName::Attack, ActionEventName::Defend, ActionEventName::Recover}));
   EXPECT_TRUE(log.Contains("no spell for the battle action 501"));
-  ItemCatalog::Set(&f.catalog);
+  ItemCatalog::SetInstance(&f.catalog);
 }
 
 }  // namespace

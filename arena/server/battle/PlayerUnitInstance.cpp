@@ -18,7 +18,7 @@ PlayerUnitInstance::PlayerUnitInstance(server::CharacterInstance* fighter, const
   CharacterInstance = fighter;
   UpdateHungerRatio(fighter);
   PlayerInstance = fighter ? fighter->Owner() : nullptr;
-  BattleInstance = room ? room : BattleInstance::Current();
+  BattleInstance = room ? room : BattleInstance::Instance();
   CharacterId = fighter ? fighter->CharacterId() : std::string();
   SetPlayerDisplayName();
   ClassType = fighter ? fighter->ClassType : ::ClassType::Unassigned;
@@ -65,7 +65,7 @@ void PlayerUnitInstance::SetCharacterInstance(server::CharacterInstance* fighter
   disconnected = false;
   isNotResponding = false;
   ClassType = fighter->ClassType;
-  BattleInstance = BattleInstance::Current();
+  BattleInstance = BattleInstance::Instance();
 }
 
 void PlayerUnitInstance::OnTurnResumed() {

@@ -145,7 +145,7 @@ void UnitInstance::AdjustInitiaLHpMpSp(float hpRatio, float mpRatio, float spRat
 
 void UnitInstance::InitSpells(const std::vector<SpellData>* spells) {
   KnownSpells.clear();
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   if (BattleInstance::HasAllAbilities() && UnitNameType == ::UnitNameType::Player) {
     if (catalog)
       for (const auto& entry : catalog->Spells())
@@ -173,7 +173,7 @@ void UnitInstance::InitSpells(const std::vector<SpellData>* spells) {
         break;
       }
   }
-  const server::BattleInstance* room = BattleInstance ? BattleInstance : BattleInstance::Current();
+  const server::BattleInstance* room = BattleInstance ? BattleInstance : BattleInstance::Instance();
   if (room && GameInfo::AllowsUseOfItems(room->GameType) && IsPlayerUnit() && PlayerInstance &&
       PlayerInstance->InventoryManager) {
     std::vector<InventoryManager::ItemPtr> items;
@@ -226,7 +226,7 @@ void UnitInstance::UpdateBattleWeaponData() {
   const CharacterEquipmentData& equipment = DefaultData.AppearanceData.EquipmentData;
   const bool hasEquipment = !equipment.SwordId.empty() || !equipment.ShieldId.empty() || !equipment.HelmetId.empty() ||
                             !equipment.ArmorId.empty();
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   if (hasEquipment || IsPlayerUnit()) {
     if (!equipment.ShieldId.empty() && catalog) {
       if (ItemCatalog::Entry shield = catalog->Get(equipment.ShieldId); shield && shield->CustomCatalogItemData) {

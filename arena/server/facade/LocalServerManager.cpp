@@ -42,7 +42,7 @@ void Guard(const char* request, const std::function<void()>& body, const std::fu
   }
   try {
     if (onFailure) onFailure();
-    ServerReplies::Current().RequestFailed(request);
+    ServerReplies::Instance().RequestFailed(request);
   } catch (...) {
     platform::Log::Error(std::string("The failure reply of ") + request + " failed too");
   }
@@ -98,7 +98,7 @@ void LocalServerManager::FinishPendingCompletion() {
   if (g_battleDepth > 0 || !g_completionPending) return;
   g_completionPending = false;
   s_battle.reset();
-  ServerReplies::Current().LoadScene(SceneCode::Main);
+  ServerReplies::Instance().LoadScene(SceneCode::Main);
 }
 
 void LocalServerManager::Initialise() {
@@ -167,7 +167,7 @@ void LocalServerManager::OnLoginResult(const platform::BackendLoginResult& login
     LobbyData::LoadInternalCatalog();
     CheckGameVersion();
     InitPlayerInstance(&loginResult);
-    ServerReplies& client = ServerReplies::Current();
+    ServerReplies& client = ServerReplies::Instance();
     client.HideLoadingPopUp();
     client.EnterLobbyWithoutServer();
     client.RefreshStoryCharacters();
@@ -177,7 +177,7 @@ void LocalServerManager::OnLoginResult(const platform::BackendLoginResult& login
 int32_t LocalServerManager::CheckGameVersion() {
   int32_t answer = 1;
   Guard("CheckGameVersion", [&] {
-    const std::string installed = ServerReplies::Current().InstalledVersion();
+    const std::string installed = ServerReplies::Instance().InstalledVersion();
     std::string latest;
     if (LobbyData::ServerNotifications && !LobbyData::ServerNotifications->Notifications.empty())
       latest = LobbyData::ServerNotifications->Notifications.front().GameVersion;
@@ -186,8 +186,8 @@ int32_t LocalServerManager::CheckGameVersion() {
     std::string line = Format("Current version {0} Latest Version {1}", installed);
     line.replace(line.find("{1}"), 3, latest);
     Log(line);
-    ServerReplies::Current().TryDisconnectAndQuit(false);
-    ServerReplies::Current().ShowVersionWarning(static_cast<int32_t>(StringValueType::ERROR_GAME_VERSION),
+    ServerReplies::Instance().TryDisconnectAndQuit(false);
+    ServerReplies::Instance().ShowVersionWarning(static_cast<int32_t>(StringValueType::ERROR_GAME_VERSION),
                                                 static_cast<int32_t>(StringValueType::OK), [] { OpenURL(); });
     answer = 0;
   });
@@ -196,8 +196,8 @@ int32_t LocalServerManager::CheckGameVersion() {
 
 void LocalServerManager::OpenURL() {
   Guard("OpenURL", [] {
-    ServerReplies::Current().ClosePopUp();
-    ServerReplies::Current().OpenUrl(Option::RateLink());
+    ServerReplies::Instance().ClosePopUp();
+    ServerReplies::Instance().OpenUrl(Option::RateLink());
   });
 }
 
@@ -249,11 +249,11 @@ void LocalServerManager::SellItem(const SlotData& slotData) {
         std::vector<InventoryItem*> changed;
         for (const auto& item : results) changed.push_back(item.get());
         player.SavePlayerDataLocally();
-        ServerReplies::Current().SellItemRequest(InventoryItem::GetCompressedItems(&changed),
+        ServerReplies::Instance().SellItemRequest(InventoryItem::GetCompressedItems(&changed),
                                                  player.CurrencyManager->Currency);
       },
       [] {
-        if (s_player) ServerReplies::Current().SellItemRequest({}, s_player->CurrencyManager->Currency);
+        if (s_player) ServerReplies::Instance().SellItemRequest({}, s_player->CurrencyManager->Currency);
       });
 }
 
@@ -408,8 +408,8 @@ void LocalServerManager::SelectSpell(const std::string& spellId) {
     player.CheckIfHasAllSpells();
     if (player.UserDefaultData.HasAllSpells) item.ItemInstanceData()->Lvl = 2147483647;
     std::vector<InventoryItem*> items{&item};
-    ServerReplies::Current().SelectSpell(InventoryItem::GetCompressedItems(&items));
-    ServerReplies::Current().UpdateSpellBook(player.PlayerSpellData.SpellBook);
+    ServerReplies::Instance().SelectSpell(InventoryItem::GetCompressedItems(&items));
+    ServerReplies::Instance().UpdateSpellBook(player.PlayerSpellData.SpellBook);
   });
 }
 
@@ -544,7 +544,7 @@ void LocalServerManager::CreateCharacter(const CharacterDataExpanded& character)
   Guard("CreateCharacter", [&] {
     server::PlayerInstance& player = Player();
     player.CharacterManager->CreateCharacter(character);
-    ServerReplies::Current().CreateCharacter(player.CharacterManager->GetCopyOfCharacters());
+    ServerReplies::Instance().CreateCharacter(player.CharacterManager->GetCopyOfCharacters());
   });
 }
 
@@ -564,7 +564,7 @@ void LocalServerManager::SelectCharacterSecondTier(ClassType classType) {
   Guard("SelectCharacterSecondTier", [&] {
     server::PlayerInstance& player = Player();
     if (player.CharacterManager->SelectCharacterSecondTier(classType) == 0)
-      ServerReplies::Current().CharacterSelectSecondTier(player.GetCharacters());
+      ServerReplies::Instance().CharacterSelectSecondTier(player.GetCharacters());
   });
 }
 
@@ -593,12 +593,12 @@ void LocalServerManager::ReplayStory() {
   Guard("ReplayStory", [] {
     server::PlayerInstance& player = Player();
     player.PlayerProgressManager->Replay();
-    ServerReplies::Current().ReplayStory(player.PlayerProgressManager->PlayerGameProgress);
+    ServerReplies::Instance().ReplayStory(player.PlayerProgressManager->PlayerGameProgress);
   });
 }
 
 void LocalServerManager::OnRequestTrophies() {
-  Guard("OnRequestTrophies", [] { ServerReplies::Current().ReceiveTrophies(Player().TrophyManager->GetNewTrophies()); });
+  Guard("OnRequestTrophies", [] { ServerReplies::Instance().ReceiveTrophies(Player().TrophyManager->GetNewTrophies()); });
 }
 
 // --- Battle ----------------------------------------------------------------------------------
@@ -615,12 +615,12 @@ void LocalServerManager::EnterArena(int32_t arenaName, int32_t stageId) {
     server::PlayerInstance& player = Player();
     if (!player.PlayerProgressManager->TryJoinArenaStage(arenaName, stageId)) {
       LogError("Could not enter arean: " + std::to_string(arenaName) + " " + std::to_string(stageId));
-      ServerReplies::Current().HideLoadingPopUp();
+      ServerReplies::Instance().HideLoadingPopUp();
       return;
     }
     if (!BattleRoom::Create) {
       platform::Log::Error("No battle server is installed; the stage cannot be entered");
-      ServerReplies::Current().HideLoadingPopUp();
+      ServerReplies::Instance().HideLoadingPopUp();
       return;
     }
     if (arenaName <= static_cast<int32_t>(ArenaName::Chapter_Size))
@@ -629,12 +629,12 @@ void LocalServerManager::EnterArena(int32_t arenaName, int32_t stageId) {
     s_battle = BattleRoom::Create(prefs, player);
     if (!s_battle) {
       platform::Log::Error("The battle room could not be built");
-      ServerReplies::Current().HideLoadingPopUp();
+      ServerReplies::Instance().HideLoadingPopUp();
       return;
     }
     s_battle->OnPlayerJoined();
-    ServerReplies::Current().SetGamePrefData(prefs);
-    ServerReplies::Current().LoadScene(SceneCode::Battle);
+    ServerReplies::Instance().SetGamePrefData(prefs);
+    ServerReplies::Instance().LoadScene(SceneCode::Battle);
   });
 }
 

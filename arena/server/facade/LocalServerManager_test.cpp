@@ -112,7 +112,7 @@ class LocalServerTest : public ::testing::Test {
     platform::Random::Seed(34);
     platform::Clock::SetFake(kStart);
     LobbyData::Clear();
-    ServerReplies::Set(&replies);
+    ServerReplies::SetInstance(&replies);
     BattleRoom::Create = [this](const GameLobbyPreferenceData&, PlayerInstance&) {
       auto room = std::make_unique<FakeRoom>(&roomLog);
       lastRoom = room.get();
@@ -122,10 +122,10 @@ class LocalServerTest : public ::testing::Test {
   void TearDown() override {
     LocalServerManager::Reset();
     BattleRoom::Create = nullptr;
-    ServerReplies::Set(nullptr);
+    ServerReplies::SetInstance(nullptr);
     LobbyData::Clear();
     platform::Clock::ClearFake();
-    platform::GameBackend::SetCurrent(nullptr);
+    platform::GameBackend::SetInstance(nullptr);
     platform::MainLoop::Clear();
   }
 

@@ -1,5 +1,7 @@
 #include "arena/server/facade/ServerReplies.h"
 
+#include "platform/base/CurrentInstance.h"
+
 #include "foundation/SceneLoaderView.h"
 #include "platform/services/Device.h"
 #include "platform/services/Links.h"
@@ -7,8 +9,7 @@
 namespace arena::server {
 
 namespace {
-ServerReplies g_default;
-ServerReplies* g_replies = nullptr;
+using Slot = platform::ServiceSlot<ServerReplies>;
 }  // namespace
 
 void ServerReplies::LoadScene(SceneCode code) { SceneLoaderMediator::LoadScene(code); }
@@ -17,8 +18,11 @@ void ServerReplies::OpenUrl(const std::string& url) { platform::Links::Instance(
 
 std::string ServerReplies::InstalledVersion() const { return platform::Device::Instance().ApplicationVersion(); }
 
-void ServerReplies::Set(ServerReplies* replies) { g_replies = replies; }
+void ServerReplies::SetInstance(ServerReplies* replies) {
+  // Not owned: whoever sets one keeps it alive and sets nullptr before it goes.
+  Slot::Install(replies ? std::shared_ptr<ServerReplies>(replies, [](auto*) {}) : nullptr);
+}
 
-ServerReplies& ServerReplies::Current() { return g_replies ? *g_replies : g_default; }
+ServerReplies& ServerReplies::Instance() { return Slot::Get(); }
 
 }  // namespace arena::server

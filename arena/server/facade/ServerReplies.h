@@ -61,8 +61,8 @@ class ServerReplies {
   // The installed version text.
   virtual std::string InstalledVersion() const;
 
-  static void Set(ServerReplies* replies);
-  static ServerReplies& Current();
+  static void SetInstance(ServerReplies* replies);
+  static ServerReplies& Instance();
 };
 
 }  // namespace arena::server

@@ -31,7 +31,7 @@ StatFloat& Entry(::Stats& stats, const std::string& key) {
 }
 
 const CatalogItemExpanded* SpellEntry(const std::string& itemId) {
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   if (!catalog || itemId.empty()) return nullptr;
   return catalog->Get(itemId).get();
 }
@@ -42,7 +42,7 @@ const CatalogItemExpanded* SpellEntry(const std::string& itemId) {
 
 void HungerCalculator::AddHunger(float amount) {
   ::CharacterData& record = *_character->CharacterData;
-  if (amount < 0 && ClientReplies::Current().HasHungerReduction()) amount *= 0.5f;
+  if (amount < 0 && ClientReplies::Instance().HasHungerReduction()) amount *= 0.5f;
   const float value = std::clamp(record.Hunger + amount, GameSpecs::HUNGER_MIN, GameSpecs::HUNGER_MAX);
   if (!hungerTutorialChecked && value < GameSpecs::HUNGER_MAX / 2) {
     PlayerInstance* owner = _character->Owner();
@@ -96,7 +96,7 @@ CharacterInstance::CharacterInstance(std::shared_ptr<::CharacterData> record, se
 void CharacterInstance::RefreshClassType() {
   CharacterItems.clear();
   ClassType = ::ClassType::Unassigned;
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   auto find = [&](int32_t classNumber) -> CatalogEntryPtr {
     if (!catalog || classNumber == 0) return nullptr;
     for (const auto& entry : catalog->Characters())
@@ -119,7 +119,7 @@ std::vector<SpellData> CharacterInstance::GetNativeSpells() const {
   for (int32_t c : {CharacterData->ClassType_1, CharacterData->ClassType_2})
     for (ActionEventName a : ClassInfo::Get_Class_Abilities(static_cast<::ClassType>(c))) actions.push_back(a);
   std::vector<SpellData> spells;
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   if (!catalog) return spells;
   for (size_t i = 0; i < actions.size(); ++i) {
     for (const auto& entry : catalog->Spells()) {
@@ -356,7 +356,7 @@ void CharacterInstance::OnCharacterStatsUpdated() {
   if (!_owner) return;
   CharacterInstance* selected = _owner->SelectedCharacter();
   if (!selected) return;
-  ClientReplies::Current().ReceiveCharacterUpdate({selected->CharacterDataExpanded()});
+  ClientReplies::Instance().ReceiveCharacterUpdate({selected->CharacterDataExpanded()});
 }
 
 void CharacterInstance::UpdateRatios(float hp, float mp, float sp) {

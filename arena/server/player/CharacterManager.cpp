@@ -59,7 +59,7 @@ CharacterInstance* CharacterManager::FindCharacterById(const std::string& id) co
 
 bool CharacterManager::CreateCharacter(const ::CharacterDataExpanded& request) {
   if (static_cast<int32_t>(_characters.size()) >= GameSpecs::CHARACTER_LIMIT) {
-    ClientReplies::Current().ShowErrorPopUp("Max Character limit reached: " + std::to_string(GameSpecs::CHARACTER_LIMIT));
+    ClientReplies::Instance().ShowErrorPopUp("Max Character limit reached: " + std::to_string(GameSpecs::CHARACTER_LIMIT));
     return false;
   }
   // The class comes from the client: only a first-tier class, and a locked one only with its
@@ -145,31 +145,31 @@ void CharacterManager::UnlearnAll() {
 void CharacterManager::Select(int32_t index) {
   if (index < 0 || index >= static_cast<int32_t>(_characters.size())) {
     _character.reset();
-    ClientReplies::Current().SetCharacterSelectionID(-1);
+    ClientReplies::Instance().SetCharacterSelectionID(-1);
     return;
   }
   _character = _characters[static_cast<size_t>(index)];
-  ClientReplies::Current().SetCharacterSelectionID(index);
+  ClientReplies::Instance().SetCharacterSelectionID(index);
 }
 
 void CharacterManager::SelectCharacter(const std::string& id) {
   const int32_t index = IndexOf(id);
   if (index < 0) {
-    ClientReplies::Current().TryDisconnectAndQuit(false);
-    ClientReplies::Current().ShowErrorPopUp(kNotFound);
+    ClientReplies::Instance().TryDisconnectAndQuit(false);
+    ClientReplies::Instance().ShowErrorPopUp(kNotFound);
     return;
   }
   Select(index);
   ::CharacterDataExpanded data = _character->CharacterDataExpanded();
   _owner->OnCharacterSelected();
-  ClientReplies::Current().SelectCharacter({data});
+  ClientReplies::Instance().SelectCharacter({data});
 }
 
 void CharacterManager::AllocateCharacterStats(const std::string& id, const CharacterCombinedData& request) {
   CharacterInstance* fighter = id.empty() ? _character.get() : FindCharacterById(id);
   if (!fighter) {
-    ClientReplies::Current().TryDisconnectAndQuit(false);
-    ClientReplies::Current().ShowErrorPopUp(kNotFound);
+    ClientReplies::Instance().TryDisconnectAndQuit(false);
+    ClientReplies::Instance().ShowErrorPopUp(kNotFound);
     return;
   }
   fighter->OnStatsAllocated(request);
@@ -180,7 +180,7 @@ bool CharacterManager::DeleteCharacter(const std::string& id) {
   const int32_t index = IndexOf(id);
   if (index < 0) {
     platform::Log::Warning(std::string("Delete refused: ") + kNotFound);
-    ClientReplies::Current().ShowErrorPopUp(kNotFound);
+    ClientReplies::Instance().ShowErrorPopUp(kNotFound);
     return false;
   }
   std::vector<std::string> ids;
@@ -216,7 +216,7 @@ bool CharacterManager::DeleteCharacter(const std::string& id) {
     else
       _owner->UserDefaultData.DefaultCharacterID.clear();
   }
-  ClientReplies::Current().CharacterDelete(GetCopyOfCharacters());
+  ClientReplies::Instance().CharacterDelete(GetCopyOfCharacters());
   return true;
 }
 
@@ -236,7 +236,7 @@ int32_t CharacterManager::SelectCharacterSecondTier(ClassType classType) {
   if (!_character) return 2;
   std::string message;
   const int32_t result = _character->TryAddNextTier(_character->CharacterId(), classType, message);
-  if (!message.empty()) ClientReplies::Current().ShowErrorPopUp(message);
+  if (!message.empty()) ClientReplies::Instance().ShowErrorPopUp(message);
   return result;
 }
 

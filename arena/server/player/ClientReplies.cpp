@@ -1,14 +1,18 @@
 #include "arena/server/player/ClientReplies.h"
 
+#include "platform/base/CurrentInstance.h"
+
 namespace arena::server {
 
 namespace {
-ClientReplies g_silent;
-ClientReplies* g_client = nullptr;
+using Slot = platform::ServiceSlot<ClientReplies>;
 }  // namespace
 
-void ClientReplies::Set(ClientReplies* client) { g_client = client; }
+void ClientReplies::SetInstance(ClientReplies* client) {
+  // Not owned: whoever sets one keeps it alive and sets nullptr before it goes.
+  Slot::Install(client ? std::shared_ptr<ClientReplies>(client, [](auto*) {}) : nullptr);
+}
 
-ClientReplies& ClientReplies::Current() { return g_client ? *g_client : g_silent; }
+ClientReplies& ClientReplies::Instance() { return Slot::Get(); }
 
 }  // namespace arena::server

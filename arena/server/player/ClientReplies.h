@@ -60,9 +60,9 @@ class ClientReplies {
   virtual void RewardItemReceived(const Items& /*items*/) {}
   virtual void UpdateSpellBook(const std::vector<SpellData>& /*book*/) {}
 
-  static void Set(ClientReplies* client);
+  static void SetInstance(ClientReplies* client);
   // The installed client, or a silent one.
-  static ClientReplies& Current();
+  static ClientReplies& Instance();
 };
 
 }  // namespace arena::server

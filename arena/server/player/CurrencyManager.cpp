@@ -56,7 +56,7 @@ void CurrencyManager::SetNewBalance(std::string_view currencyName, int32_t newBa
   if (code == CurrencyInfo::Gold) _owner->UserDefaultData.Gold = newBalance;
   if (code == CurrencyInfo::Gem) _owner->UserDefaultData.Gem = newBalance;
   Currency.Set(code, newBalance);
-  ClientReplies::Current().CurrencyUpdate(Currency);
+  ClientReplies::Instance().CurrencyUpdate(Currency);
 }
 
 void CurrencyManager::AddCurrency(CurrencyType currencyType, int32_t valueToAdd) {

@@ -159,7 +159,7 @@ InventoryManager::ItemPtr InventoryManager::AddNewItemToInventory(const std::str
                                                                   int32_t /*level*/) {
   if (itemId.empty()) return nullptr;
   const std::string instanceId = platform::Guid::NewGuid();
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   CatalogEntryPtr entry = catalog ? catalog->Get(itemId) : nullptr;
   if (!entry || !entry->CatalogItem() || entry->CatalogItem()->ItemClass != ItemClass::Item) return nullptr;
 
@@ -332,7 +332,7 @@ InventoryManager::ItemPtr InventoryManager::DeleteItemById(const std::string& in
 void InventoryManager::OnCharacterStatsUpdatedIfEquipmentChanged() {
   CharacterInstance* selected = _owner->SelectedCharacter();
   if (!selected) return;
-  ClientReplies::Current().ReceiveCharacterUpdate({selected->CharacterDataExpanded()});
+  ClientReplies::Instance().ReceiveCharacterUpdate({selected->CharacterDataExpanded()});
 }
 
 // ---- sale, wear, food, currency

@@ -7,7 +7,7 @@
 
 #include "foundation/records/GameType.h"
 #include "foundation/records/ProbabilitySet.h"
-#include "foundation/records/CatalogRecords.h"
+#include "foundation/records/StoryRecords.h"
 #include "foundation/records/LobbyRecords.h"
 
 namespace arena::server {

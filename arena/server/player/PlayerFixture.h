@@ -90,14 +90,14 @@ class PlayerFixture {
     titles.Set("200", sword);
     catalog.Load(LoadFixture<CatalogData>("Catalog.json").Catalog, &titles);
     TitleData::Set(&title);
-    ItemCatalog::Set(&catalog);
-    ClientReplies::Set(&client);
+    ItemCatalog::SetInstance(&catalog);
+    ClientReplies::SetInstance(&client);
     player = std::make_unique<PlayerInstance>();
   }
   ~PlayerFixture() {
     player.reset();
-    ClientReplies::Set(nullptr);
-    ItemCatalog::Set(nullptr);
+    ClientReplies::SetInstance(nullptr);
+    ItemCatalog::SetInstance(nullptr);
     TitleData::Set(nullptr);
   }
 

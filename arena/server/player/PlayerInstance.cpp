@@ -81,7 +81,7 @@ PlayerInstance::PlayerInstance(const platform::BackendCombinedInfo* payLoad) {
     UserAccountInfo.TitleDisplayName = payLoad->AccountInfo.TitleDisplayName;
     UserAccountInfo.Created = payLoad->AccountInfo.Created;
   }
-  ClientReplies::Current().UpdateBackendId(UserAccountInfo.PlayerId);
+  ClientReplies::Instance().UpdateBackendId(UserAccountInfo.PlayerId);
   g_instance = this;
   TimeEnteredUtc = platform::Clock::UtcNow();
   PlayerGameManager = std::make_unique<server::PlayerGameManager>(this);
@@ -178,7 +178,7 @@ void PlayerInstance::LoadStatistics() {
   if (BackendPlayerId().empty()) return;
   static const std::vector<std::string> names{"Single", "Coop", "Endless", "Level", "Normal_Solo", "Team", "World"};
   std::weak_ptr<bool> alive = _alive;
-  platform::GameBackend::Current().GetPlayerStatistics(
+  platform::GameBackend::Instance().GetPlayerStatistics(
       names,
       {platform::Lifetime(alive), [this, alive](const std::vector<platform::BackendStatistic>& answer) {
         if (alive.expired()) return;
@@ -198,8 +198,8 @@ void PlayerInstance::LoadStatistics() {
       {platform::Lifetime(alive), [alive](const platform::BackendError& error) {
         if (alive.expired()) return;
         platform::Log::Error("Statistics not loaded: " + error.ErrorMessage);
-        ClientReplies::Current().TryDisconnectAndQuit(false);
-        ClientReplies::Current().HandleBackendError(error.Code(), error.ErrorMessage);
+        ClientReplies::Instance().TryDisconnectAndQuit(false);
+        ClientReplies::Instance().HandleBackendError(error.Code(), error.ErrorMessage);
       }});
 }
 
@@ -343,7 +343,7 @@ std::optional<SpellData> PlayerInstance::SelectChoosableSpell(const std::string&
 
 std::vector<CatalogEntryPtr> PlayerInstance::GetAllKnownSpells() const {
   std::vector<CatalogEntryPtr> known;
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   if (!catalog) return known;
   for (const SpellData& entry : PlayerSpellData.SpellBook)
     if (CatalogEntryPtr spell = catalog->Get(entry.ItemId))
@@ -480,7 +480,7 @@ void PlayerInstance::OnSavedBeforeQuit() {
 void PlayerInstance::OnSleep() { CharacterManager->OnCharactersSleep(); }
 
 void PlayerInstance::SendTrophies() {
-  if (TrophyManager) ClientReplies::Current().ReceiveTrophies(TrophyManager->GetNewTrophies());
+  if (TrophyManager) ClientReplies::Instance().ReceiveTrophies(TrophyManager->GetNewTrophies());
 }
 
 void PlayerInstance::UpdateTimePlayed() {
@@ -491,9 +491,9 @@ void PlayerInstance::UpdateTimePlayed() {
   TimeEnteredUtc = now;
 }
 
-void PlayerInstance::SendServerMessage(const std::string& message) { ClientReplies::Current().ShowErrorPopUp(message); }
+void PlayerInstance::SendServerMessage(const std::string& message) { ClientReplies::Instance().ShowErrorPopUp(message); }
 
-void PlayerInstance::SendStringMessage(int32_t stringValueType) { ClientReplies::Current().ShowQuickPopUp(stringValueType); }
+void PlayerInstance::SendStringMessage(int32_t stringValueType) { ClientReplies::Instance().ShowQuickPopUp(stringValueType); }
 
 int32_t PlayerInstance::GetStoryMedal() const { return PlayerProgressManager ? PlayerProgressManager->GetStoryMedal() : 0; }
 
@@ -550,7 +550,7 @@ bool PlayerInstance::SavePlayerData(OnDataSaved onDataSaved) {
   }
   std::weak_ptr<bool> alive = _alive;
   auto done = std::make_shared<OnDataSaved>(std::move(onDataSaved));
-  platform::GameBackend& backend = platform::GameBackend::Current();
+  platform::GameBackend& backend = platform::GameBackend::Instance();
   backend.UpdateUserData(
       *map, kUserDataPermission,
       {platform::Lifetime(alive), [alive, done] {

@@ -55,7 +55,7 @@ PlayerProgressManager::~PlayerProgressManager() = default;
 
 void PlayerProgressManager::Init(const ::PlayerGameProgress* progress) {
   PlayerGameProgress = progress ? *progress : ::PlayerGameProgress{};
-  _potionLease = PotionKnowledge::Set(this);
+  _potionLease = PotionKnowledge::SetInstance(this);
   MapArenaProgress();
   PlayerGameProgress.IsDirty = true;
   CheckForInitialItems();

@@ -12,6 +12,7 @@
 #include "arena/rules/InventoryItem.h"
 #include "foundation/records/LobbyRecords.h"
 #include "foundation/records/PlayerRecords.h"
+#include "foundation/records/StoryRecords.h"
 #include "zorv/map/NodeType.h"
 
 namespace arena::server {

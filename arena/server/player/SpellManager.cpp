@@ -16,7 +16,7 @@ namespace {
 constexpr int32_t kRandomSpellDraws = 102;
 
 CatalogEntryPtr FirstSpellWithAction(ActionEventName action) {
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   if (!catalog) return nullptr;
   for (const auto& entry : catalog->Spells())
     if (entry->CustomCatalogSpellData && entry->CustomCatalogSpellData->actionName == static_cast<int32_t>(action))
@@ -28,7 +28,7 @@ CatalogEntryPtr FirstSpellWithAction(ActionEventName action) {
 
 std::vector<ActionEventName> SpellManager::GetLearnableSpells() {
   std::vector<ActionEventName> actions;
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   if (!catalog) return actions;
   for (const auto& entry : catalog->Spells()) {
     if (!entry->CustomCatalogSpellData) continue;
@@ -82,7 +82,7 @@ std::vector<CatalogEntryPtr> SpellManager::GetPossibleSpellsToLearn(const std::v
     }
   }
   std::vector<CatalogEntryPtr> chosen;
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   for (int32_t i = 0; i < spellCount; ++i) {
     if (learnable.empty() || !catalog || catalog->Spells().empty()) break;
     const auto at = static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(learnable.size())));

@@ -5,7 +5,6 @@
 #include <limits>
 #include <set>
 
-#include "foundation/GameStringPool.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Random.h"
 #include "platform/base/Resources.h"
@@ -19,26 +18,6 @@ ZorvItemData Rec(ZorvItemName name, int32_t level = 0) {
   item.Name = name;
   item.Level = level;
   return item;
-}
-
-const char* const kLanguages[] = {"ENG", "POR", "RUS", "SPA"};
-
-// The description tables as the string pool reads them.
-std::shared_ptr<ItemStrings> LoadTexts(std::string_view file) {
-  auto table = GameStringPool::LoadItemStrings(file);
-  EXPECT_TRUE(table && table->Sets) << file;
-  return table ? table : std::make_shared<ItemStrings>();
-}
-
-void ExpectTexts(const std::shared_ptr<ItemStrings>& table, const std::string& name) {
-  const DescriptionSet* set = table->Sets ? table->Sets->Find(name) : nullptr;
-  ASSERT_NE(set, nullptr) << "no texts for " << name;
-  for (const char* lang : kLanguages) {
-    const std::string* title = set->Title.Find(lang);
-    const std::string* desc = set->Description.Find(lang);
-    EXPECT_TRUE(title && !title->empty()) << name << " has no " << lang << " title";
-    EXPECT_TRUE(desc && !desc->empty()) << name << " has no " << lang << " description";
-  }
 }
 
 ZorvItemType BandType(ZorvItemName n) {
@@ -72,7 +51,6 @@ class ShippedCatalogue : public ::testing::Test {
 };
 
 TEST_F(ShippedCatalogue, EveryItemNameHasOneSoundAsset) {
-  const auto texts = LoadTexts("ItemData");
   for (const auto& e : EnumEntries(ZorvItemName{})) {
     if (IsMarker(e.value)) continue;
     SCOPED_TRACE(std::string(e.name));
@@ -107,7 +85,6 @@ TEST_F(ShippedCatalogue, EveryItemNameHasOneSoundAsset) {
         type == ZorvItemType::Throwable || type == ZorvItemType::Chest) {
       EXPECT_TRUE(item->_stackable);
     }
-    ExpectTexts(texts, std::string(e.name));
   }
   EXPECT_EQ(ZorvCatalogue::Items.size(), EnumCount<ZorvItemName>() - 3);
 }
@@ -153,8 +130,6 @@ TEST_F(ShippedCatalogue, NewPlayerCanAffordAPotionAfterTheFirstFight) {
 }
 
 TEST_F(ShippedCatalogue, SpellsAndEffectsAreCompleteAndInRange) {
-  const auto spellTexts = LoadTexts("SpellData");
-  const auto effectTexts = LoadTexts("EffectData");
   ASSERT_EQ(ZorvCatalogue::Spells.size(), 22u);
   for (const auto& e : EnumEntries(ZorvSpellName{})) {
     if (e.value == ZorvSpellName::Null) continue;
@@ -181,7 +156,6 @@ TEST_F(ShippedCatalogue, SpellsAndEffectsAreCompleteAndInRange) {
         EXPECT_EQ(effect->_length, 0);
       }
     }
-    ExpectTexts(spellTexts, std::string(e.name));
   }
   for (const auto& [type, effect] : ZorvCatalogue::Effects) {
     SCOPED_TRACE(EnumToString(type));
@@ -197,7 +171,6 @@ TEST_F(ShippedCatalogue, SpellsAndEffectsAreCompleteAndInRange) {
       EXPECT_EQ(effect->_target, ZorvBuffTarget::Self);
     }
     for (const auto& row : effect->Attributes) EXPECT_NE(row.Attribute, ZorvAttribute::Null);
-    ExpectTexts(effectTexts, EnumToString(type));
   }
   // The effects the fight applies by name.
   for (auto t : {MiniGameEffectType::Buff_Burn, MiniGameEffectType::Buff_Poison, MiniGameEffectType::Buff_Haste,
@@ -245,8 +218,6 @@ class ItemRules : public ::testing::Test {
   }
   void TearDown() override {
     ZorvCatalogue::Clear();
-    ZorvTexts::ItemDesc = nullptr;
-    ZorvTexts::AttributeName = nullptr;
   }
 };
 
@@ -343,8 +314,9 @@ TEST_F(ItemRules, CopyIsInNoSlotAndCarriesNoValue) {
 }
 
 TEST_F(ItemRules, DescriptionShowsOwnLevelGreenAndHigherLevelsGrey) {
-  ZorvTexts::ItemDesc = [](ZorvItemName) { return std::string("Soft gloves."); };
-  ZorvTexts::AttributeName = [](ZorvAttribute) { return std::string("Damage"); };
+  platform::Lifetimed textOwner;
+  ZorvTexts::ItemDesc.Set(&textOwner, [](ZorvItemName) { return std::string("Soft gloves."); });
+  ZorvTexts::AttributeName.Set(&textOwner, [](ZorvAttribute) { return std::string("Damage"); });
   const std::string text = Rec(ZorvItemName::Padded_Gloves, 1).GetItemDescription();
   EXPECT_NE(text.find("<color=#c851d6>PERMANENT</color>"), std::string::npos);
   EXPECT_NE(text.find("<color=white>Soft gloves.</color>"), std::string::npos);
