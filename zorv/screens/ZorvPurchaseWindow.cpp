@@ -66,7 +66,7 @@ void PurchaseManager::Init() {
   if (!_registered) InitializePurchasing();
 }
 
-bool PurchaseManager::IsInitialized() const { return _registered && Purchases::Current().IsInitialized(); }
+bool PurchaseManager::IsInitialized() const { return _registered && Purchases::Instance().IsInitialized(); }
 
 void PurchaseManager::InitializePurchasing() {
   if (IsInitialized()) return;
@@ -74,7 +74,7 @@ void PurchaseManager::InitializePurchasing() {
   for (const std::string& id : _ids) products.push_back({id, {}, ProductType::Consumable});
   // Each manager registers itself: the service answers only a listener whose owner lives.
   _registered = true;
-  Purchases::Current().Initialize(this, this, products);
+  Purchases::Instance().Initialize(this, this, products);
 }
 
 void PurchaseManager::BuyConsumable(int32_t id) {
@@ -89,13 +89,13 @@ void PurchaseManager::BuyConsumable(int32_t id) {
 
 void PurchaseManager::BuyProductID(const std::string& productId) {
   if (IsInitialized()) {
-    std::optional<Product> product = Purchases::Current().WithId(productId);
+    std::optional<Product> product = Purchases::Instance().WithId(productId);
     if (product && product->AvailableToPurchase) {
       std::string line = "Purchasing product asychronously: '{0}'";
       line.replace(line.find("{0}"), 3, productId);
       Log::Debug(line);
       showPurchaseScreen();
-      Purchases::Current().InitiatePurchase(productId);
+      Purchases::Instance().InitiatePurchase(productId);
       return;
     }
     hideDimScreen();
@@ -136,7 +136,7 @@ void PurchaseManager::StoreProductInfo(const std::string& productId, const std::
 std::optional<PurchaseInfo> PurchaseManager::FetchProductInfoFromStore(const std::string& productId) {
   if (!IsInitialized()) return std::nullopt;
   try {
-    std::optional<Product> product = Purchases::Current().WithId(productId);
+    std::optional<Product> product = Purchases::Instance().WithId(productId);
     if (!product || !product->AvailableToPurchase) return std::nullopt;
     return PurchaseInfo{product->Metadata.LocalizedTitle, product->Metadata.LocalizedDescription,
                         product->Metadata.LocalizedPriceString};
@@ -147,7 +147,7 @@ std::optional<PurchaseInfo> PurchaseManager::FetchProductInfoFromStore(const std
 }
 
 void PurchaseManager::FetchProductInfoForAllProducts() {
-  for (const Product& product : Purchases::Current().All())
+  for (const Product& product : Purchases::Instance().All())
     if (std::optional<PurchaseInfo> info = FetchProductInfoFromStore(product.Definition.Id))
       productInfoDictionary[product.Definition.Id] = *info;
 }
@@ -232,7 +232,7 @@ void PurchaseManager::CreditWaiting() {
     for (size_t i = 0; i < _ids.size() && i < Gold.size(); ++i)
       if (_ids[i] == product.Definition.Id) {
         Credit(i, product);
-        Purchases::Current().ConfirmPendingPurchase(product);
+        Purchases::Instance().ConfirmPendingPurchase(product);
       }
 }
 
@@ -260,7 +260,7 @@ void ZorvPurchasableItem::Refresh() {
     Object()->SetActive(false);
     return;
   }
-  PurchaseManager* manager = PurchaseManager::Current();
+  PurchaseManager* manager = PurchaseManager::Instance();
   if (!manager) {
     Log::Debug("<color=red>NULL Purchase Manager</color>");
     return;
@@ -313,7 +313,7 @@ std::string ZorvPurchaseWindow::GetRandomTip() const {
 void ZorvPurchaseWindow::OnItemPressed(ZorvPurchasableItem* item) {
   if (!item) return;
   Log::Debug("Trying to purchase item: " + item->Object()->Name());
-  PurchaseManager* manager = PurchaseManager::Current();
+  PurchaseManager* manager = PurchaseManager::Instance();
   if (!manager) {
     Log::Debug("<color=red> Purchaser NULL!!!!</color>");
     return;

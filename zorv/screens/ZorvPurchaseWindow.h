@@ -36,7 +36,7 @@ class PurchaseManager : public platform::PurchaseListener, public platform::Life
       kProductIDConsumable_3;
 
   // The manager in use, or null; its owner keeps it alive.
-  static PurchaseManager* Current() { return s_current.expired() ? nullptr : s_currentPtr; }
+  static PurchaseManager* Instance() { return s_current.expired() ? nullptr : s_currentPtr; }
   // A pack was credited: its number and the gold. Listeners are owner-bound.
   static inline platform::Event<int32_t, int32_t> OnPurchaseDelivered;
 

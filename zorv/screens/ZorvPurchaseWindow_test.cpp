@@ -58,7 +58,7 @@ class Store : public ::testing::Test {
   }
   void TearDown() override {
     ZorvGameManager::GameData = nullptr;
-    Purchases::SetCurrent(nullptr);
+    Purchases::SetInstance(nullptr);
   }
   ZorvPurchaseWindow* Open() {
     ZorvWindowManager::OpenPurchaseWindow();
@@ -129,7 +129,7 @@ TEST_F(Store, FailuresAndStrangersCreditNothing) {
   EXPECT_EQ(run->Gold, 100);
   EXPECT_FALSE(Covered());
 
-  PurchaseManager* manager = PurchaseManager::Current();
+  PurchaseManager* manager = PurchaseManager::Instance();
   ASSERT_NE(manager, nullptr);
   Product stranger;
   stranger.Definition.Id = "ZORV.GOLD.PACK2";  // differs only in letter case
@@ -153,7 +153,7 @@ TEST_F(Store, APurchaseCutShortIsDeliveredAgainAndCreditedOnce) {
   // The store's answer arrives after the game has gone.
   SceneObject::Destroy(windowsObject);
   app.Step(2);
-  ASSERT_EQ(PurchaseManager::Current(), nullptr);
+  ASSERT_EQ(PurchaseManager::Instance(), nullptr);
   store->InitiatePurchase("zorv.gold.pack1");
   app.Step(3);
   EXPECT_EQ(run->Gold, 100);
@@ -198,7 +198,7 @@ TEST_F(Store, TheNotEnoughGoldPopUpOpensTheStore) {
 
 TEST_F(Store, APurchasePaidAndSavedButNotYetConfirmedIsNotPaidAgain) {
   Build();
-  PurchaseManager* manager = PurchaseManager::Current();
+  PurchaseManager* manager = PurchaseManager::Instance();
   ASSERT_NE(manager, nullptr);
   Product pack = *store->WithId("zorv.gold.pack0");
   pack.TransactionId = "T.1";

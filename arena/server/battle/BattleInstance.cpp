@@ -138,9 +138,9 @@ UnitInstance* BattleInstance::SummonEnemy(::UnitNameType kind, int32_t level, Un
   if (!unit) return nullptr;
   unit->InitiateStats(data->Stats);
   std::vector<SpellData> spells;
-  if (ItemCatalog::Current())
+  if (ItemCatalog::Instance())
     for (int32_t action : data->Spells)
-      for (const auto& entry : ItemCatalog::Current()->Spells())
+      for (const auto& entry : ItemCatalog::Instance()->Spells())
         if (entry->CustomCatalogSpellData && entry->CustomCatalogSpellData->actionName == action) {
           SpellData spell;
           spell.ItemId = entry->ItemId();

@@ -12,6 +12,7 @@
 #include "arena/server/battle/IDamageApplicator.h"
 #include "foundation/records/CatalogRecords.h"
 #include "foundation/records/LobbyRecords.h"
+#include "foundation/records/TitleRecords.h"
 #include "platform/base/Dictionary.h"
 
 namespace arena::server {

@@ -107,8 +107,8 @@ class EconomyTest : public ::testing::Test {
     LobbyData::Clear();
     LobbyData::LoadInternalData();
     LobbyData::LoadInternalCatalog();
-    ServerReplies::Set(&replies);
-    ClientReplies::Set(&client);
+    ServerReplies::SetInstance(&replies);
+    ClientReplies::SetInstance(&client);
     LocalServerManager::InitPlayerInstance(nullptr);
     ASSERT_NE(LocalServerManager::PlayerInstance(), nullptr);
     Inv().ResetInventory();
@@ -125,8 +125,8 @@ class EconomyTest : public ::testing::Test {
   }
   void TearDown() override {
     LocalServerManager::Reset();
-    ClientReplies::Set(nullptr);
-    ServerReplies::Set(nullptr);
+    ClientReplies::SetInstance(nullptr);
+    ServerReplies::SetInstance(nullptr);
     LobbyData::Clear();
     platform::Clock::ClearFake();
     platform::MainLoop::Clear();
@@ -348,10 +348,10 @@ TEST_F(EconomyTest, ItemsAreUsedByKind) {
 }
 
 TEST_F(EconomyTest, ScrollsTeachLowRarityRecipesMostOftenAndStayWhenNothingIsLeft) {
-  const auto& table = ItemCatalog::Current()->IngredientData();
+  const auto& table = ItemCatalog::Instance()->IngredientData();
   std::vector<std::pair<int32_t, std::string>> byRarity;
   for (const auto& [id, ingredients] : table)
-    if (auto entry = ItemCatalog::Current()->Get(id)) byRarity.push_back({static_cast<int32_t>(entry->Rarity()), id});
+    if (auto entry = ItemCatalog::Instance()->Get(id)) byRarity.push_back({static_cast<int32_t>(entry->Rarity()), id});
   std::stable_sort(byRarity.begin(), byRarity.end(), [](auto& a, auto& b) { return a.first < b.first; });
   Player().UserDefaultData.CraftingData.KnownIngredients.clear();
   const size_t quarter = byRarity.size() / 4;
@@ -362,7 +362,7 @@ TEST_F(EconomyTest, ScrollsTeachLowRarityRecipesMostOftenAndStayWhenNothingIsLef
   for (int i = 0; i < draws; ++i) {
     auto id = Inv().GetRandomIngredient();
     ASSERT_TRUE(id.has_value());
-    low += static_cast<int32_t>(ItemCatalog::Current()->Get(*id)->Rarity()) <= lowestBandTop;
+    low += static_cast<int32_t>(ItemCatalog::Instance()->Get(*id)->Rarity()) <= lowestBandTop;
   }
   EXPECT_GT(low, draws * 50 / 100) << "the lowest quarter is drawn about 56 times in 100";
 
@@ -436,7 +436,7 @@ TEST_F(EconomyTest, TheShopIsStockedOnceAndPurchasesStackMoveAndRefuse) {
 }
 
 TEST_F(EconomyTest, SpecialPurchasesAreChargedInGemsAndKeepTheirLimits) {
-  auto special = [](const std::string& id) { return InventoryItem(ItemCatalog::Current()->Get(id)); };
+  auto special = [](const std::string& id) { return InventoryItem(ItemCatalog::Instance()->Get(id)); };
   SetBalances(100000, 40);
   // Named with the gold code, the upgrade is still priced and paid in gems.
   LocalServerManager::BuyItem(special("402"), LocalServer::PurchaseManager::kBuyWithGold);
@@ -575,7 +575,7 @@ TEST_F(EconomyTest, CraftTimesShrinkWithUpgradesAndBoosts) {
   auto& crafting = Player().UserDefaultData.CraftingData;
   crafting.CraftBoost = 0;
   std::string legendary;
-  for (const auto& entry : ItemCatalog::Current()->Items())
+  for (const auto& entry : ItemCatalog::Instance()->Items())
     if (entry->Rarity() == RarityType::Legendary) legendary = entry->ItemId();
   ASSERT_FALSE(legendary.empty());
   const float expected[] = {312, 156, 78, 1};
@@ -599,7 +599,7 @@ TEST_F(EconomyTest, CraftTimesShrinkWithUpgradesAndBoosts) {
 TEST_F(EconomyTest, SpellsAreLearnedUnlearnedAndDragged) {
   std::vector<std::string> spells;
   fighter->RefreshSpells();
-  for (const auto& entry : ItemCatalog::Current()->Spells()) {
+  for (const auto& entry : ItemCatalog::Instance()->Spells()) {
     const bool native = std::any_of(fighter->KnownSpells.begin(), fighter->KnownSpells.end(),
                                     [&](const SpellData& known) { return known.ItemId == entry->ItemId(); });
     if (!native) spells.push_back(entry->ItemId());
@@ -730,7 +730,7 @@ TEST_F(EconomyTest, MalformedRequestsAreRefusedAndTheSavedFormStaysAsItWas) {
     Give("3", kPanel + 1, 0);
     Give("3", kPanel + 1, 1);
     LocalServerManager::CraftItem(kPanel + 1);  // a busy panel
-    w.spell = ItemCatalog::Current()->Spells().front()->ItemId();
+    w.spell = ItemCatalog::Instance()->Spells().front()->ItemId();
     SpellData book;
     book.ItemId = w.spell;
     book.Qty = 2;
@@ -744,7 +744,7 @@ TEST_F(EconomyTest, MalformedRequestsAreRefusedAndTheSavedFormStaysAsItWas) {
     e.CharacterId = owner;
     return e;
   };
-  auto special = [](const std::string& id) { return InventoryItem(ItemCatalog::Current()->Get(id)); };
+  auto special = [](const std::string& id) { return InventoryItem(ItemCatalog::Instance()->Get(id)); };
   struct Case {
     const char* name;
     std::function<void(World&)> request;
@@ -877,10 +877,10 @@ Worth WorthOf(PlayerInstance& player) {
     if (item->Quantity() <= 0) continue;
     w.units[item->ItemId()] += item->Quantity();
     if (item->Location() == kShop) continue;
-    if (auto entry = ItemCatalog::Current()->Get(item->ItemId())) w.value += int64_t{entry->Gold} * item->Quantity();
+    if (auto entry = ItemCatalog::Instance()->Get(item->ItemId())) w.value += int64_t{entry->Gold} * item->Quantity();
   }
   for (const auto& purchase : player.InventoryManager->GemPurchases())
-    if (auto entry = ItemCatalog::Current()->Get(purchase.ItemId)) w.value += 100 * int64_t{entry->Gem};
+    if (auto entry = ItemCatalog::Instance()->Get(purchase.ItemId)) w.value += 100 * int64_t{entry->Gem};
   return w;
 }
 
@@ -934,7 +934,7 @@ TEST_F(EconomyTest, NoSequenceOfRequestsCreatesGoldGemsOrItems) {
           break;
         case 8: {
           const char* specials[] = {"402", "374", "373", "410", "427"};
-          LocalServerManager::BuyItem(InventoryItem(ItemCatalog::Current()->Get(specials[draw(0, 4)])), draw(3050, 3051));
+          LocalServerManager::BuyItem(InventoryItem(ItemCatalog::Instance()->Get(specials[draw(0, 4)])), draw(3050, 3051));
           break;
         }
         case 9: LocalServerManager::CraftItem(draw(20, 24)); break;

@@ -287,7 +287,7 @@ void LocalServerManager::SwapItems(const std::vector<SlotData>& slots) {
         const int32_t code = inventory.SwapItems(slots);
         if (code != kOK) {
           inventory.DropResultItems();
-          ServerReplies::Current().SwapItem(2, {});
+          ServerReplies::Instance().SwapItem(2, {});
           return;
         }
         std::vector<InventoryManager::ItemPtr> changed = inventory.GetResultItems();
@@ -295,9 +295,9 @@ void LocalServerManager::SwapItems(const std::vector<SlotData>& slots) {
           if (item->DropType() == ItemDropType::ItemIdentified) continue;
           item->SetItemDropType(item->Quantity() < 2 ? ItemDropType::ItemDropOnEmpty : ItemDropType::ItemDropOnStack);
         }
-        ServerReplies::Current().SwapItem(0, ClientItems(changed));
+        ServerReplies::Instance().SwapItem(0, ClientItems(changed));
       },
-      [] { ServerReplies::Current().SwapItem(2, {}); });
+      [] { ServerReplies::Instance().SwapItem(2, {}); });
 }
 
 void LocalServerManager::UseItem(const InventoryItem& clientItemUsed) {
@@ -308,7 +308,7 @@ void LocalServerManager::UseItem(const InventoryItem& clientItemUsed) {
                         fighter ? fighter->CharacterId() : std::string()};
     std::optional<InventoryManager::ClientMap> changed = player.InventoryManager->UseItem(&slot);
     player.SavePlayerDataLocally();
-    ServerReplies::Current().UseItem(clientItemUsed.Id, changed.value_or(InventoryManager::ClientMap{}));
+    ServerReplies::Instance().UseItem(clientItemUsed.Id, changed.value_or(InventoryManager::ClientMap{}));
   });
 }
 
@@ -321,12 +321,12 @@ void LocalServerManager::EquipItem(const InventoryItem& inventoryItem, Descripti
         const int32_t code = inventory.EquipItem(where, descriptionType);
         if (code != kOK) {
           inventory.DropResultItems();
-          ServerReplies::Current().EquipItem({});
+          ServerReplies::Instance().EquipItem({});
           return;
         }
-        ServerReplies::Current().EquipItem(ClientItems(Stamped(inventory.GetResultItems(), ItemDropType::ItemDropOnEmpty)));
+        ServerReplies::Instance().EquipItem(ClientItems(Stamped(inventory.GetResultItems(), ItemDropType::ItemDropOnEmpty)));
       },
-      [] { ServerReplies::Current().EquipItem({}); });
+      [] { ServerReplies::Instance().EquipItem({}); });
 }
 
 void LocalServerManager::UnequipItem(const InventoryItem& inventoryItem) {
@@ -338,12 +338,12 @@ void LocalServerManager::UnequipItem(const InventoryItem& inventoryItem) {
         const int32_t code = inventory.UnequipItem(where);
         if (code != kOK) {
           inventory.DropResultItems();
-          ServerReplies::Current().UnequipItem({});
+          ServerReplies::Instance().UnequipItem({});
           return;
         }
-        ServerReplies::Current().UnequipItem(ClientItems(Stamped(inventory.GetResultItems(), ItemDropType::ItemDropOnEmpty)));
+        ServerReplies::Instance().UnequipItem(ClientItems(Stamped(inventory.GetResultItems(), ItemDropType::ItemDropOnEmpty)));
       },
-      [] { ServerReplies::Current().UnequipItem({}); });
+      [] { ServerReplies::Instance().UnequipItem({}); });
 }
 
 void LocalServerManager::GrabLoot(const SlotData& slotData) {
@@ -356,9 +356,9 @@ void LocalServerManager::GrabLoot(const SlotData& slotData) {
         // Only a chest really taken restarts the daily-chest clock.
         if (code == kOK && slotData.LocationId == static_cast<int32_t>(ItemLocation::DailyChest))
           player.UserDefaultData.DailyChestTime = PlayerSave::FormatUtc(platform::Clock::UtcNow());
-        ServerReplies::Current().GrabLootItem(ClientItems(Stamped(inventory.GetResultItems(), ItemDropType::ItemDropOnEmpty)));
+        ServerReplies::Instance().GrabLootItem(ClientItems(Stamped(inventory.GetResultItems(), ItemDropType::ItemDropOnEmpty)));
       },
-      [] { ServerReplies::Current().GrabLootItem({}); });
+      [] { ServerReplies::Instance().GrabLootItem({}); });
 }
 
 void LocalServerManager::UnlockItem(const InventoryItem& inventoryItem) {
@@ -369,14 +369,14 @@ void LocalServerManager::UnlockItem(const InventoryItem& inventoryItem) {
     InventoryManager::ItemPtr item = player.InventoryManager->FindItem(inventoryItem.Id);
     if (!item) LogError("Unlock of an item the player does not own: " + inventoryItem.Id);
     const bool showAd = item && player.AdManager->ShowRewardAd(LocalServer::AdManager::RewardType::ItemUnlock, item);
-    ServerReplies::Current().UnlockItem(showAd ? 0 : 2, (item ? *item : inventoryItem).GetInventoryItemDataForClient());
+    ServerReplies::Instance().UnlockItem(showAd ? 0 : 2, (item ? *item : inventoryItem).GetInventoryItemDataForClient());
   });
 }
 
 void LocalServerManager::BuyItem(const InventoryItem& item, int32_t currencyCode) {
   Guard("BuyItem", [&] {
     server::PlayerInstance& player = Player();
-    const ItemCatalog* catalog = ItemCatalog::Current();
+    const ItemCatalog* catalog = ItemCatalog::Instance();
     CatalogEntryPtr entry = catalog ? catalog->Get(item.ItemId()) : nullptr;
     // A special purchase is bought from its catalogue entry; anything else only out of the
     // player's shop stock, by the stock item's id.
@@ -388,7 +388,7 @@ void LocalServerManager::BuyItem(const InventoryItem& item, int32_t currencyCode
         if (stock->Id == item.Id && stock->Quantity() > 0) bought = stock;
     }
     if (!bought) {
-      ClientReplies::Current().ShowErrorPopUp("Item not found! " + item.ItemId());
+      ClientReplies::Instance().ShowErrorPopUp("Item not found! " + item.ItemId());
       return;
     }
     if (LocalServer::PurchaseManager(&player).BuyItem(bought, currencyCode)) player.SavePlayerDataLocally();
@@ -419,11 +419,11 @@ void LocalServerManager::SwapSpells(const std::vector<SpellData>& spells) {
     if (!fighter) throw std::runtime_error("no fighter is selected");
     const int32_t code = spells.size() == 2 ? fighter->SwapSpells(spells[0], spells[1])
                                             : static_cast<int32_t>(StringValueType::ERROR);
-    ServerReplies::Current().SwapSpell(fighter->KnownSpells);
+    ServerReplies::Instance().SwapSpell(fighter->KnownSpells);
     if (code == kOK)
       fighter->ResetSpellDropType();
     else
-      ServerReplies::Current().ShowErrorCode(code);
+      ServerReplies::Instance().ShowErrorCode(code);
   });
 }
 
@@ -454,9 +454,9 @@ void LocalServerManager::LearnSpell(const SpellData& spellData) {
     }
     const int32_t code = fighter->LearnSpell(spellData.ItemId);
     if (code == kOK)
-      ServerReplies::Current().LearnSpell(fighter->KnownSpells);
+      ServerReplies::Instance().LearnSpell(fighter->KnownSpells);
     else
-      ServerReplies::Current().ShowErrorCode(code);
+      ServerReplies::Instance().ShowErrorCode(code);
   });
 }
 
@@ -468,14 +468,14 @@ void LocalServerManager::UnlearnSpell(const SpellData& spellData) {
     fighter->RefreshSpells();
     if (!Knows(*fighter, spellData.ItemId)) return;
     if (!BookHolds(player, spellData.ItemId)) {
-      ServerReplies::Current().ShowErrorPopUp("Server error: Spell not found in SpellBook...");
+      ServerReplies::Instance().ShowErrorPopUp("Server error: Spell not found in SpellBook...");
       return;
     }
     const int32_t code = fighter->UnlearnSpell(spellData.ItemId);
     if (code == kOK)
-      ServerReplies::Current().UnlearnSpell(fighter->KnownSpells);
+      ServerReplies::Instance().UnlearnSpell(fighter->KnownSpells);
     else
-      ServerReplies::Current().ShowErrorCode(code);
+      ServerReplies::Instance().ShowErrorCode(code);
   });
 }
 
@@ -486,7 +486,7 @@ void LocalServerManager::CraftItem(int32_t itemLocation) {
     server::PlayerInstance& player = Player();
     const int32_t code = LocalServer::CraftingManager(&player).StartCrafting(itemLocation);
     player.SavePlayerDataLocally();
-    ServerReplies::Current().CraftItem(player.UserDefaultData, ResponseCode(code), itemLocation);
+    ServerReplies::Instance().CraftItem(player.UserDefaultData, ResponseCode(code), itemLocation);
   });
 }
 
@@ -501,7 +501,7 @@ void LocalServerManager::CraftCompleted(int32_t itemLocation) {
       items.Set(item->Id, item->GetInventoryItemDataForClient());
     }
     player.SavePlayerDataLocally();
-    ServerReplies::Current().CraftCompleted(items, player.UserDefaultData.CraftingData, ResponseCode(code), itemLocation);
+    ServerReplies::Instance().CraftCompleted(items, player.UserDefaultData.CraftingData, ResponseCode(code), itemLocation);
   });
 }
 
@@ -510,7 +510,7 @@ void LocalServerManager::CraftCancel(int32_t itemLocation) {
     server::PlayerInstance& player = Player();
     const int32_t code = LocalServer::CraftingManager(&player).CancelCrafting(itemLocation);
     player.SavePlayerDataLocally();
-    ServerReplies::Current().CraftCancel(player.UserDefaultData, ResponseCode(code), itemLocation);
+    ServerReplies::Instance().CraftCancel(player.UserDefaultData, ResponseCode(code), itemLocation);
   });
 }
 

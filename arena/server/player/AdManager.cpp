@@ -39,7 +39,7 @@ void AdManager::OnRewardViewed(ShowResult showResult) {
 void AdManager::AdToList(RewardAd rewardAd) { AdsViewed.push_front(std::move(rewardAd)); }
 
 void AdManager::RefreshAdsViewed() {
-  ClientReplies::Current().CloseLoadingPopUp();
+  ClientReplies::Instance().CloseLoadingPopUp();
   if (AdsViewed.empty()) {
     platform::Log::Debug("Ads Viewed null");
     return;
@@ -67,7 +67,7 @@ void AdManager::OnAdViewed(const RewardAd& rewardAd) {
       rewardAd.InventoryItem->UnlockItem();
       ClientReplies::Items items;
       items.Set(rewardAd.InventoryItem->Id, rewardAd.InventoryItem->GetInventoryItemDataForClient());
-      ClientReplies::Current().RewardItemReceived(items);
+      ClientReplies::Instance().RewardItemReceived(items);
       rewardAd.InventoryItem->SetItemDropType(ItemDropType::Nothing);
       return;
     }

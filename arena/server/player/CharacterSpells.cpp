@@ -160,7 +160,7 @@ int32_t CharacterInstance::SwapSpells(const SpellData& source, const SpellData& 
     src->SlotId = destination.SlotId;
   }
   RefreshSpells();
-  ClientReplies::Current().UpdateSpellBook(book);
+  ClientReplies::Instance().UpdateSpellBook(book);
   return kOK;
 }
 

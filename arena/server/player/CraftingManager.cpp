@@ -78,7 +78,7 @@ std::optional<std::string> CraftingManager::FindItemToCraft(const std::vector<It
   for (const ItemPtr& item : items)
     for (int32_t i = 0; i < item->Quantity() && i <= GameSpecs::ITEM_STACK_SIZE; ++i) units.push_back(item->ItemId());
   std::sort(units.begin(), units.end());
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   if (!catalog || units.empty()) return std::nullopt;
   for (const auto& [crafted, ingredients] : catalog->IngredientData()) {
     if (ingredients.size() != units.size()) continue;
@@ -138,7 +138,7 @@ float CraftingManager::ComputeCreationTime(const std::string& itemId, ItemUpdate
     --crafting.CraftBoost;
     return 1;
   }
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   CatalogEntryPtr entry = catalog ? catalog->Get(itemId) : nullptr;
   float seconds = BaseSeconds(entry ? entry->Rarity() : RarityType::CommonOrDefault);
   const int32_t upgrades = PlayerInstance->InventoryManager->PurchaseCount(std::string(ItemInfo::CRAFT_UPGRADE));
@@ -188,7 +188,7 @@ int32_t CraftingManager::CompleteCrafting(int32_t location, std::vector<ItemPtr>
   if (job == crafting.Items.end()) return kError;
   const std::optional<platform::DateTime> finish = ParseStamp(job->TimeOfFinish);
   if (!finish || *finish - platform::Clock::UtcNow() > std::chrono::microseconds(0)) {
-    ClientReplies::Current().CraftingUpdate(crafting);
+    ClientReplies::Instance().CraftingUpdate(crafting);
     return kError;
   }
   InventoryManager& inventory = *PlayerInstance->InventoryManager;
@@ -199,7 +199,7 @@ int32_t CraftingManager::CompleteCrafting(int32_t location, std::vector<ItemPtr>
   auto fail = [&](const std::string& why) {
     platform::Log::Warning("Forge job on panel " + std::to_string(location) + " failed: " + why);
     crafting.Items.erase(job);
-    ClientReplies::Current().CraftingUpdate(crafting);
+    ClientReplies::Instance().CraftingUpdate(crafting);
     return kError;
   };
 
@@ -260,7 +260,7 @@ void CraftingManager::AddCraftBoost(int32_t amount) {
   crafting.LastCraftBoost = PlayerSave::FormatUtc(now);
   crafting.CraftBoostAvailable = false;
   crafting.CraftBoost += left;
-  ClientReplies::Current().CraftingUpdate(crafting);
+  ClientReplies::Instance().CraftingUpdate(crafting);
 }
 
 }  // namespace arena::server::LocalServer

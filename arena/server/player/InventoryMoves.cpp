@@ -85,7 +85,7 @@ void InventoryManager::ChangeItemLocation(InventoryItem& item, int32_t slot, int
 
 int32_t InventoryManager::SwapItems(const std::vector<SlotData>& slots) {
   if (slots.size() != 2) {
-    ClientReplies::Current().ShowErrorPopUp("Error - Swapped Slots");
+    ClientReplies::Instance().ShowErrorPopUp("Error - Swapped Slots");
     return kError;
   }
   return SwapItems(slots[0], slots[1]);
@@ -269,7 +269,7 @@ int32_t InventoryManager::EquipItem(const ItemLocationData& where, DescriptionTy
   int32_t problem = 0;
   const int32_t location = ItemLocationFinder::FindEquipmentLocation(*item, &worn, mode, fighter->ClassType, problem);
   if (location == Loc(ItemLocation::Null)) {
-    ClientReplies::Current().ShowErrorCode(kEquipFailed);
+    ClientReplies::Instance().ShowErrorCode(kEquipFailed);
     return kError;
   }
   SlotData destination{1, 0, location, fighter->CharacterId()};
@@ -325,7 +325,7 @@ int32_t InventoryManager::UnequipItem(const ItemLocationData& where) {
     if (FindItemAt(grid, slot, std::string())) continue;
     return SwapItems(SlotOf(*found.front()), SlotData{0, slot, grid, std::string()});
   }
-  ClientReplies::Current().ShowErrorCode(kFull);
+  ClientReplies::Instance().ShowErrorCode(kFull);
   return kFull;
 }
 
@@ -405,7 +405,7 @@ int32_t InventoryManager::GrabLootItem(const SlotData* slot, bool startNewResult
     AddToResults(copy);
     return kOK;
   }
-  ClientReplies::Current().ShowErrorCode(kFull);
+  ClientReplies::Instance().ShowErrorCode(kFull);
   return kFull;
 }
 

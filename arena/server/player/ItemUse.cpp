@@ -20,7 +20,7 @@ constexpr int32_t kSpellOffers = 3;
 
 std::optional<InventoryManager::ClientMap> InventoryManager::UseItem(const SlotData* slot) {
   if (!slot) {
-    ClientReplies::Current().ShowErrorPopUp("Failed to use item");
+    ClientReplies::Instance().ShowErrorPopUp("Failed to use item");
     return std::nullopt;
   }
   ItemPtr found;
@@ -31,7 +31,7 @@ std::optional<InventoryManager::ClientMap> InventoryManager::UseItem(const SlotD
       if (item->Location() == slot->LocationId && item->SlotId() == slot->SlotId && item->Quantity() > 0) found = item;
   }
   if (!found) {
-    ClientReplies::Current().ShowErrorPopUp("<color=red>ITEM not found in slot you are trying to use</color>");
+    ClientReplies::Instance().ShowErrorPopUp("<color=red>ITEM not found in slot you are trying to use</color>");
     return std::nullopt;
   }
   _itemUsed = found;
@@ -56,7 +56,7 @@ std::optional<InventoryManager::ClientMap> InventoryManager::UseItem(const SlotD
 }
 
 std::nullopt_t InventoryManager::CannotUse() {
-  ClientReplies::Current().ShowErrorPopUp("Item cannot be used.");
+  ClientReplies::Instance().ShowErrorPopUp("Item cannot be used.");
   _itemUsed.reset();
   return std::nullopt;
 }
@@ -77,7 +77,7 @@ InventoryManager::ClientMap InventoryManager::ReadUnlearningTome() {
 InventoryManager::ClientMap InventoryManager::ReadBook() {
   _itemUsed->SetItemDropType(ItemDropType::BookRead);
   std::vector<CatalogEntryPtr> candidates;
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   for (const SpellData& entry : _owner->PlayerSpellData.SpellBook) {
     if (entry.Qty > 2 || !catalog) continue;
     if (CatalogEntryPtr spell = catalog->Get(entry.ItemId)) candidates.push_back(spell);
@@ -117,7 +117,7 @@ InventoryManager::ClientMap InventoryManager::EatFood() {
   fighter->HungerCalculator.UpdateHunger(*_itemUsed);
   _itemUsed = DeleteItemById(_itemUsed->Id, 1);
   const CharacterDataExpanded expanded = fighter->CharacterDataExpanded();
-  ClientReplies::Current().FoodEaten(_itemUsed->ItemId(), expanded);
+  ClientReplies::Instance().FoodEaten(_itemUsed->ItemId(), expanded);
   return PrepareUsedItems(nullptr);
 }
 
@@ -147,7 +147,7 @@ void InventoryManager::ClearUsedItem() {
 // ---- recipes
 
 std::optional<std::string> InventoryManager::GetRandomIngredient() const {
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   if (!catalog || catalog->IngredientData().Count() == 0) return std::nullopt;
   const std::vector<std::string>& known = _owner->UserDefaultData.CraftingData.KnownIngredients;
   std::vector<CatalogEntryPtr> candidates;
@@ -180,7 +180,7 @@ std::optional<std::string> InventoryManager::GetRandomIngredient() const {
 std::optional<std::string> InventoryManager::LearnRandomIngredient() {
   std::optional<std::string> drawn = GetRandomIngredient();
   const bool added = drawn && AddNewIngredient(*drawn);
-  ClientReplies::Current().IngredientLearned(added ? &_owner->UserDefaultData : nullptr, drawn.value_or(std::string()));
+  ClientReplies::Instance().IngredientLearned(added ? &_owner->UserDefaultData : nullptr, drawn.value_or(std::string()));
   return drawn;
 }
 
@@ -194,9 +194,9 @@ bool InventoryManager::AddNewIngredient(const std::string& itemId) {
 
 void InventoryManager::LearnNewIngredient(const std::string& itemId, bool /*showAnimation*/) {
   if (AddNewIngredient(itemId))
-    ClientReplies::Current().IngredientLearned(&_owner->UserDefaultData, itemId);
+    ClientReplies::Instance().IngredientLearned(&_owner->UserDefaultData, itemId);
   else
-    ClientReplies::Current().IngredientLearned(nullptr, std::string());
+    ClientReplies::Instance().IngredientLearned(nullptr, std::string());
 }
 
 void InventoryManager::CheckDefaultIngredients() {

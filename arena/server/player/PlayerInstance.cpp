@@ -48,9 +48,9 @@ double HoursSince(platform::DateTime then) {
 
 class PlayerInstance::ShopStockView : public ShopStock {
  public:
-  explicit ShopStockView(PlayerInstance* player) : _player(player) { ShopStock::Set(this); }
+  explicit ShopStockView(PlayerInstance* player) : _player(player) { ShopStock::SetInstance(this); }
   ~ShopStockView() override {
-    if (ShopStock::Current() == this) ShopStock::Set(nullptr);
+    if (ShopStock::Instance() == this) ShopStock::SetInstance(nullptr);
   }
   ShopData* GetShopData() override { return &_player->UserDefaultData.ShopData; }
   int32_t LastArenaID() const override {

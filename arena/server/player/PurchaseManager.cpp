@@ -20,7 +20,7 @@ int32_t Loc(ItemLocation location) { return static_cast<int32_t>(location); }
 }  // namespace
 
 bool PurchaseManager::BuyItem(std::shared_ptr<InventoryItem> item, int32_t requestCode) {
-  ClientReplies& client = ClientReplies::Current();
+  ClientReplies& client = ClientReplies::Instance();
   if (!item) return false;
   ItemBeingPurchased = std::move(item);
   ItemId = ItemBeingPurchased->ItemId();
@@ -33,7 +33,7 @@ bool PurchaseManager::BuyItem(std::shared_ptr<InventoryItem> item, int32_t reque
   CurrentCurrencyName = std::string(CurrencyInfo::GetCurrency(static_cast<int32_t>(CurrencyType)));
   TargetLocation = Loc(ItemLocation::Inventory);
 
-  const ItemCatalog* catalog = ItemCatalog::Current();
+  const ItemCatalog* catalog = ItemCatalog::Instance();
   ItemPurchased = catalog ? catalog->Get(ItemId) : nullptr;
   if (!ItemPurchased || !ItemPurchased->CustomCatalogItemData) {
     client.ShowErrorPopUp("Item not found! " + ItemId);
@@ -155,7 +155,7 @@ void PurchaseManager::UpdateCurrency() {
 }
 
 void PurchaseManager::AddAndSendItem() {
-  ClientReplies& client = ClientReplies::Current();
+  ClientReplies& client = ClientReplies::Instance();
   InventoryManager& inventory = *PlayerInstance->InventoryManager;
   if (ItemBeingPurchased->Quantity() == 1) client.CloseDescription();
   std::vector<InventoryItem*> changed;
