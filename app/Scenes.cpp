@@ -22,6 +22,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "zorv/arcade/ZorvSounds.h"
+#include "zorv/arcade/games/ArcadeScreens.h"
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/MiniGameTapScreen.h"
 #include "zorv/run/StandInMiniGame.h"
@@ -59,6 +60,7 @@ SceneObject* AddSettingsAndTexts(SceneObject* parent = nullptr) {
 // The main game: a boot screen with a loading bar, then the game scene.
 void RegisterZorv() {
   RegisterZorvWindowTemplates();
+  RegisterArcadeScreens();
   RegisterStandInScreens();
   SceneManager::Register(0, "Boot", [](Scene&) {
     AddCamera("Main Camera");
@@ -87,6 +89,8 @@ void RegisterZorv() {
     auto* tap = surface->Object()->AddComponent<MiniGameTapScreen>();
     tap->_miniGameManager = manager;
     tap->_mousePresent = true;
+    // Taps reach the screens in world units.
+    tap->_miniGameCamera = Camera::Main();
     SceneObject::Create("ZorvWindowManager", canvas->Object())->AddComponent<ZorvWindowManager>();
     if (SceneObject* dim = Templates::Instantiate("ZorvWindows/ScreenDimmer", canvas->Object()))
       dim->GetComponent<ZorvScreenDimmer>()->Init();
