@@ -73,7 +73,7 @@ void ArmWrestlerArms::Wrestler::UpdateWrestler(float dt) {
   if (IsPlayer && StaminaBar) {
     const float s = StaminaBarScale.x * Stamina * 0.01f;
     StaminaBar->Object()->SetLocalScale({s, StaminaBarScale.y});
-    StaminaBar->SetColor(Color::Lerp({0.9f, 0.2f, 0.2f, 1}, {0.3f, 0.85f, 0.35f, 1}, Stamina * 0.01f));
+    StaminaBar->SetColor(Arms->SPGradient(Stamina * 0.01f));
   }
 }
 
@@ -94,7 +94,7 @@ void ArmWrestlerArms::Init(MiniGame_ArmWrestling* game) {
   MiniGame = game;
   Player = Wrestler{};
   Player.IsPlayer = true;
-  Player.StaminaBar = _barPlayer;
+  Player.StaminaBar = Player.BarSprite = _barPlayer;
   if (_barPlayer) Player.StaminaBarScale = _barPlayer->Object()->LocalScale();
   Opponent = Wrestler{};
   Player.OtherWrestler = &Opponent;
@@ -158,6 +158,11 @@ void ArmWrestlerArms::OnStateChanged() {
   Opponent.SetState(state);
   if (Figure) Figure->UpdateState(state);
   LastDecision = std::string(StateName(state)) + "\np: " + std::to_string(static_cast<int>(Player.Stamina));
+  UpdateDebugText();
+}
+
+void ArmWrestlerArms::UpdateDebugText() {
+  if (debugText) debugText->SetText(LastDecision);
 }
 
 float ArmWrestlerArms::PoseFor(float v) {
@@ -395,6 +400,13 @@ void RegisterArmWrestlingScreen() {
         arms->_barPlayer = arcade::AddSprite(bars, "PlayerBar", arcade::Picture("White"), {1.5f, 0}, {3, 0.3f}, 7,
                                              {0.3f, 0.85f, 0.35f, 1});
         arms->_barOpponent = arcade::AddSprite(bars, "OpponentBar", arcade::Picture("White"), {15, 0}, {3, 0.3f}, 7)->Object();
+        if (Log::IsDebugBuild()) {
+          SceneObject* debug = SceneObject::Create("DebugText", &root);
+          debug->SetLocalPosition({7, -3.8f, 0});
+          arms->debugText = debug->AddComponent<WorldText>("");
+          arms->debugText->SetFontSize(3.5f);
+          arms->debugText->SetSortingOrder(8);
+        }
         SceneObject* label = SceneObject::Create("StaminaLabel", bars);
         label->SetLocalPosition({1.5f, 0.55f, 0});
         auto* text = label->AddComponent<WorldText>("Stamina");

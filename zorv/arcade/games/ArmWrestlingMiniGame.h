@@ -4,6 +4,7 @@
 // and a speed factor growing from the start makes everything faster.
 #include <vector>
 
+#include "platform/render/WorldText.h"
 #include "zorv/arcade/games/ArcadeKit.h"
 
 class MiniGame_ArmWrestling;
@@ -14,6 +15,7 @@ class ArmWrestlerArms : public platform::Component {
   enum class WrestlerState { Null = -1, Idle = 0, Pushing = 1, Blocking = 2 };
   static constexpr float _halfwayPoint = 0.337f;
   static constexpr float value_adjust_max = 2.0f;
+  static constexpr const char* ANIMPOSITION = "AnimationPosition";
 
   class Wrestler {
    public:
@@ -21,6 +23,7 @@ class ArmWrestlerArms : public platform::Component {
     float Stamina = max_stamina;
     bool IsPlayer = false;
     platform::SpriteRenderer* StaminaBar = nullptr;
+    platform::SpriteRenderer* BarSprite = nullptr;
     platform::Vector2 StaminaBarScale{1, 1};
     Wrestler* OtherWrestler = nullptr;
     ArmWrestlerArms* Arms = nullptr;
@@ -32,6 +35,9 @@ class ArmWrestlerArms : public platform::Component {
     void UpdateStamina(float change);
     void ReceiveHit(float strength);
     bool IsOutOfStamina() const;
+    void StartHolding() { SetState(WrestlerState::Blocking); }
+    void StopHolding() { SetState(WrestlerState::Idle); }
+    void SetOtherWrestler(Wrestler* other) { OtherWrestler = other; }
 
    private:
     WrestlerState state = WrestlerState::Idle;
@@ -47,6 +53,8 @@ class ArmWrestlerArms : public platform::Component {
   platform::SpriteRenderer* _barPlayer = nullptr;
   platform::SceneObject* _barOpponent = nullptr;
   platform::SceneObject* ArmPivot = nullptr;
+  platform::Color _spColorGradient[2] = {{0.9f, 0.2f, 0.2f, 1}, {0.3f, 0.85f, 0.35f, 1}};  // empty to full
+  platform::WorldText* debugText = nullptr;
   MiniGame_ArmWrestling* MiniGame = nullptr;
   ArmWrestlerOpponent* Figure = nullptr;
   float Pose = _halfwayPoint;
@@ -69,6 +77,9 @@ class ArmWrestlerArms : public platform::Component {
   // One frame of the bout.
   void Step(float dt);
   static float PoseFor(float value);
+  platform::Color SPGradient(float share) const { return platform::Color::Lerp(_spColorGradient[0], _spColorGradient[1], share); }
+  void UpdateValue(float change) { value += change * valueAdjust; }
+  void UpdateDebugText();
 
  protected:
   void Tick() override;
@@ -94,6 +105,7 @@ class ArmWrestlerOpponent : public platform::Component {
   void OnIdle();
   void Win();
   void Loose();
+  void MakeFallSound() {}
 
  private:
   void Show(const std::string& look, platform::Color tint, float scale);

@@ -138,9 +138,14 @@ void Flitterwing_TargetMover::Init(FlappyBat_MiniGame* game) {
 }
 
 void Flitterwing_TargetMover::OnFirstFrame() {
-  for (size_t i = 0; i < Targets.size(); ++i) Targets[i]->InitColumn(this, static_cast<int32_t>(i), _boundsMin);
-  if (Coin) Coin->InitColumn(this, 0, _boundsMin);
-  if (Gem) Gem->InitColumn(this, 0, _boundsMin);
+  Vector2 minCorner{-11, -5};
+  if (_bounds) {
+    const Vector3 c = _bounds->Object()->Position();
+    minCorner = Vector2{c.x, c.y} + _bounds->offset - _bounds->size * 0.5f;
+  }
+  for (size_t i = 0; i < Targets.size(); ++i) Targets[i]->InitColumn(this, static_cast<int32_t>(i), minCorner);
+  if (Coin) Coin->InitColumn(this, 0, minCorner);
+  if (Gem) Gem->InitColumn(this, 0, minCorner);
 }
 
 float Flitterwing_TargetMover::GetPreviousTargetX(int32_t id) const {
@@ -168,6 +173,7 @@ void FlappyBat_Player::Init(FlappyBat_MiniGame* game) {
   MiniGame = game;
   LatestPosition = Flat(Object()->Position());
   isAlive = true;
+  if (_topBounds) topBound = _topBounds->Object()->Position().y + _topBounds->offset.y - _topBounds->size.y / 2;
 }
 
 void FlappyBat_Player::Move(float dt) {
@@ -390,6 +396,10 @@ void RegisterFlappingScreen() {
         auto* mover = SceneObject::Create("Targets", &root)->AddComponent<Flitterwing_TargetMover>();
         mover->_bg = bg;
         mover->distanceBetweenColumns = 5;
+        SceneObject* bounds = SceneObject::Create("Bounds", &root);
+        mover->_bounds = bounds->AddComponent<BoxCollider2D>();
+        mover->_bounds->size = {22, 12};
+        mover->_bounds->isTrigger = true;
         for (int i = 0; i < 5; ++i) {
           SceneObject* column = Templates::Instantiate(ColumnTemplate, mover->Object());
           column->SetName("Column_" + std::to_string(i));
@@ -398,13 +408,18 @@ void RegisterFlappingScreen() {
         SceneObject* coin = SceneObject::Create("Coin", mover->Object());
         coin->SetLocalPosition({-10, 0, 0});
         coin->AddComponent<FlappyBat_Target>()->_targetType = FlappyBat_Target::FlappyBatTarget::Coin;
+        coin->AddComponent<FlappyBat_Coin>();
         arcade::AddSprite(coin, "Picture", arcade::Picture("Coin"), {0, 0}, {0.7f, 0.7f}, 3);
         AddTrigger(coin, {0.7f, 0.7f});
         SceneObject* body = SceneObject::Create("Body", &root);
         body->SetLocalPosition({-3, 0.5f, 0});
         auto* player = body->AddComponent<FlappyBat_Player>();
         player->snortClips = {arcade::GetClip("snort_0"), arcade::GetClip("snort_1")};
-        player->topBound = 4.6f;
+        SceneObject* top = SceneObject::Create("TopBounds", &root);
+        top->SetLocalPosition({0, 5.6f, 0});
+        player->_topBounds = top->AddComponent<BoxCollider2D>();
+        player->_topBounds->size = {30, 2};
+        player->_topBounds->isTrigger = true;
         auto* rb = body->AddComponent<Rigidbody2D>();
         rb->gravityScale = 0;
         rb->freezeRotation = true;

@@ -10,6 +10,9 @@
 class FlappyBat_MiniGame;
 class Flitterwing_TargetMover;
 
+// Marks the coin object.
+class FlappyBat_Coin : public platform::Component {};
+
 class FlappyBat_Target : public platform::Component {
  public:
   enum class FlappyBatTarget { Null = 0, Column = 1, Coin = 2, Bottom = 3, Top = 4, Gem = 5 };
@@ -44,7 +47,7 @@ class FlappyBar_BG : public platform::Component {
 class Flitterwing_TargetMover : public platform::Component {
  public:
   FlappyBar_BG* _bg = nullptr;
-  platform::Vector2 _boundsMin{-11, -5};
+  platform::BoxCollider2D* _bounds = nullptr;  // its minimum corner is the targets' left limit
   std::vector<FlappyBat_Target*> Targets;
   FlappyBat_Target* Coin = nullptr;
   FlappyBat_Target* Gem = nullptr;
@@ -68,6 +71,9 @@ class Flitterwing_TargetMover : public platform::Component {
 class FlappyBat_Player : public platform::Component, public platform::ContactHandler2D {
  public:
   enum class FlappyBatState { Null = 0, FlyingStraight = 1, GoingUp = 2, GoingDown = 3 };
+  static constexpr const char* FLAP = "Fly";
+  static constexpr const char* DIE = "Die";
+  platform::BoxCollider2D* _topBounds = nullptr;
   float _acc = 16;
   float _minSpeed = -80;
   float speedY = 0;

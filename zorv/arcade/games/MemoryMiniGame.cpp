@@ -237,8 +237,8 @@ void Memory_MiniGame::Refresh() {
 
 void Memory_MiniGame::Clear_Hide() {
   arcade::OneShot("attribute");
-  arcade::OneShot("bubble");
-  Updater::InvokeOnDelay([] { arcade::OneShot("bubble"); }, 0.05f, this);
+  PlayBubbleSound();
+  Updater::InvokeOnDelay([this] { PlayBubbleSound(); }, 0.05f, this);
   for (Memory_Node* card : Flipped) card->Hide();
   Flipped.clear();
   CheckEndGameCondition();
@@ -246,14 +246,17 @@ void Memory_MiniGame::Clear_Hide() {
 
 void Memory_MiniGame::Clear_Flip() {
   for (Memory_Node* card : Flipped) card->Flip();
-  auto miss = [] {
-    arcade::OneShot("miss");
-    arcade::Pulse(HapticStrength::Light);
-  };
-  miss();
-  Updater::InvokeOnDelay(miss, 0.05f, this);
+  MakeMissSound();
+  Updater::InvokeOnDelay([this] { MakeMissSound(); }, 0.05f, this);
   Flipped.clear();
   CheckEndGameCondition();
+}
+
+void Memory_MiniGame::PlayBubbleSound() { arcade::OneShot("bubble"); }
+
+void Memory_MiniGame::MakeMissSound() {
+  arcade::OneShot("miss");
+  arcade::Pulse(HapticStrength::Light);
 }
 
 void Memory_MiniGame::CheckEndGameCondition() {

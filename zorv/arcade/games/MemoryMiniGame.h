@@ -16,6 +16,7 @@ class Memory_Node : public platform::Component {
   Memory_MiniGame* MiniGame = nullptr;
   platform::SpriteRenderer* SpriteRenderer = nullptr;
   bool isUp = false;
+  bool isLocked = false;  // kept for the saved layout of a card; nothing reads it
 
   void Init(Memory_MiniGame* game, platform::SpritePtr picture);
   void Flip();
@@ -61,6 +62,8 @@ class Memory_MiniGame : public MiniGame {
   void Clear_Hide();
   void Clear_Flip();
   void CheckEndGameCondition();
+  void PlayBubbleSound();
+  void MakeMissSound();
   void UpdateLevelBonus();
   // Hard on a chapter-dependent chance: 40 % in chapter 1, 60 % in chapter 2, else 10 %.
   static int32_t HardChance(int32_t storyId);

@@ -93,7 +93,7 @@ bool PianoNote::Contains(Vector2 world) const {
 void PianoNote::PlayNote(float seconds) {
   OnPointerDown();
   Log::Debug("Playing not: " + std::to_string(Id) + " time: " + std::to_string(seconds));
-  _releaseIn = 0.75f * seconds;
+  ReleaseNote(0.75f * seconds);
 }
 
 void PianoNote::OnPointerDown() {

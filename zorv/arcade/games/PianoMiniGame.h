@@ -45,6 +45,8 @@ class PianoNote : public platform::Component {
 
   void Init(int32_t id, PianoMiniGame* game, PianoNodeData data, bool speaking);
   void PlayNote(float seconds);
+  // Lets the key go after `seconds`.
+  void ReleaseNote(float seconds) { _releaseIn = seconds; }
   void OnPointerDown();
   void OnPointerUp();
   void OnNoteReleased();

@@ -43,10 +43,10 @@ void Puzzle_Node::SetState(NodeState state) {
       arcade::OneShot("hit_wood", 0.5f);
       Log::Debug(Object()->Name() + " Landing... x:" + std::to_string(Diff.x) + " y: " + std::to_string(Diff.y));
       if (Diff.x == 0 && Diff.y == 0) {
-        LastShake = "Shake";
+        LastShake = SHAKE;
       } else {
-        LastShake = Diff.x > 0 ? "ShakeRight" : (Diff.x < 0 ? "ShakeLeft" : "");
-        if (Diff.y != 0) LastShake = Diff.y > 0 ? "ShakeUp" : "ShakeDown";
+        LastShake = Diff.x > 0 ? SHAKE_RIGHT : (Diff.x < 0 ? SHAKE_LEFT : "");
+        if (Diff.y != 0) LastShake = Diff.y > 0 ? SHAKE_UP : SHAKE_DOWN;
       }
       Updater::InvokeOnDelay([this] { OnReturnToIdle(); }, 0.2f, this);
       break;
@@ -63,8 +63,11 @@ void Puzzle_Node::Init(Puzzle_MiniGame* game, int32_t id, int32_t columnCount) {
     ColumnCount = columnCount;
     MiniGame = game;
     if (!Image && Object()->ChildCount() > 1) Image = Object()->GetChild(1)->GetComponent<SpriteRenderer>();
-    Center = Flat(Object()->Position());
-    Updater::InvokeAtEndOfFrame([this] { OnReturnToIdle(); }, this);
+    InitCenter();
+    Updater::InvokeAtEndOfFrame([this] {
+      OnReturnToIdle();
+      InitCenter();
+    }, this);
   }
   MakeEmpty();
 }
@@ -134,7 +137,7 @@ Vector2 Puzzle_Node::AdjustPosition(Vector2 step) const {
 void Puzzle_Node::OnDrag(Vector2 world) {
   if (IsLocked || !Sprite) return;
   if (_state != NodeState::Dragged) {
-    LastShake = "Idle";
+    LastShake = IDLE;
     PreviousPosition = world;
   }
   if (_state != NodeState::Dragged) SetState(NodeState::Dragged);
@@ -199,8 +202,17 @@ void Puzzle_Node::Tick() {
     _movedThisFrame = false;
     return;
   }
+  OnPositionReached();
+}
+
+void Puzzle_Node::OnPositionReached() {
   SetState(NodeState::Landing);
   SetImagePosition(Center);
+}
+
+void Puzzle_Node::InitCenter() {
+  if (auto* box = GetComponent<BoxCollider2D>()) Center = Flat(Object()->Position()) + box->offset;
+  else Center = Flat(Object()->Position());
 }
 
 void Puzzle_Node::OnReturnToIdle() {
@@ -316,6 +328,15 @@ Puzzle_Node* Puzzle_MiniGame::GetNodeWithSprite(const SpritePtr& piece) const {
 }
 
 bool Puzzle_MiniGame::CheckEndGameCondition(int32_t& correct) const {
+  try {
+    return CheckRows(correct);
+  } catch (const std::exception& e) {
+    Log::Info(std::string("Puzzle Oops: ") + e.what());
+    return false;
+  }
+}
+
+bool Puzzle_MiniGame::CheckRows(int32_t& correct) const {
   correct = 0;
   bool failed = false;
   for (int r = 0; r < _imageSize; ++r) {
@@ -426,8 +447,11 @@ void Puzzle_MiniGame::OnGameStart() {
   InitTimer(_gameTime);
   LevelBonus.Set(1, 3);
   PlayTimerLoop(true);
-  Updater::InvokeOnDelay([] { ZorvSounds::PlaySound(ZorvSound::ZorvSoundType::Puzzle); }, 1.f, this);
+  Updater::InvokeOnDelay([this] { PlayStartSound(); }, 1.f, this);
 }
+
+void Puzzle_MiniGame::PlayStartSound() { ZorvSounds::PlaySound(ZorvSound::ZorvSoundType::Puzzle); }
+void Puzzle_MiniGame::PlayWinSound() { ZorvSounds::PlaySound(ZorvSound::ZorvSoundType::LooksLikeMe); }
 
 void Puzzle_MiniGame::Tick() {
   MiniGame::Tick();
@@ -443,7 +467,7 @@ void Puzzle_MiniGame::UpdateLevelBonus() {
 
 void Puzzle_MiniGame::OnWin() {
   MiniGame::OnWin();
-  Updater::InvokeOnDelay([] { ZorvSounds::PlaySound(ZorvSound::ZorvSoundType::LooksLikeMe); }, 1.f, this);
+  Updater::InvokeOnDelay([this] { PlayWinSound(); }, 1.f, this);
   if (auto& run = ZorvGameManager::GameData) {
     if (!run->GameRecords) run->GameRecords = std::make_shared<ZorvRecords>();
     float& best = run->GameRecords->PuzzleTime;

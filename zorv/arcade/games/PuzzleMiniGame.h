@@ -12,6 +12,13 @@ class Puzzle_Node : public platform::Component {
  public:
   enum class NodeState { Null = 0, Dragged = 1, Moving = 2, Landing = 3, Idle = 4 };
 
+  static constexpr const char* SHAKE_UP = "ShakeUp";
+  static constexpr const char* SHAKE_DOWN = "ShakeDown";
+  static constexpr const char* SHAKE_LEFT = "ShakeLeft";
+  static constexpr const char* SHAKE_RIGHT = "ShakeRight";
+  static constexpr const char* SHAKE = "Shake";
+  static constexpr const char* IDLE = "Idle";
+
   Puzzle_MiniGame* MiniGame = nullptr;
   Puzzle_Node *Top = nullptr, *Down = nullptr, *Left = nullptr, *Right = nullptr;
   bool IsLocked = false;
@@ -49,6 +56,8 @@ class Puzzle_Node : public platform::Component {
   void MoveInDirection(platform::Vector2 direction);
   void Link();
   void OnReturnToIdle();
+  void OnPositionReached();
+  void InitCenter();
   void OnGameEnd();
   Puzzle_Node* GetNextNode(platform::Vector2 direction) const;
   platform::Vector2 ImagePosition() const;
@@ -97,9 +106,16 @@ class Puzzle_MiniGame : public MiniGame {
   Puzzle_Node* GetNextNode(int32_t id, platform::Vector2 direction) const;
   int32_t GetNextId(int32_t id, platform::Vector2 direction) const;
   void UpdateLevelBonus();
+  void PlayStartSound();
+  void PlayWinSound();
   static int32_t BonusFor(float shareLeft);
   // Cuts a picture into its pieces; [r][c] counts rows from the picture's bottom.
   void CutPicture(const platform::SpritePtr& picture);
+
+ private:
+  bool CheckRows(int32_t& correctCount) const;
+
+ public:
 
  protected:
   void Initialise() override;
