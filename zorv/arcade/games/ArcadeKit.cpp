@@ -1,5 +1,7 @@
 #include "zorv/arcade/games/ArcadeKit.h"
 
+#include "foundation/GameStringPool.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
@@ -33,6 +35,17 @@ SpriteRenderer* AddSprite(SceneObject* parent, const std::string& name, const Sp
   return r;
 }
 
+std::string Text(const char* key) {
+  std::string text = GameStringPool::GetString(std::string_view(key));
+  if (text.empty()) {
+    // The lookup by name does not load the tables; a keyed lookup does.
+    GameStringPool::GetString(StringValueType::OPTION);
+    text = GameStringPool::GetString(std::string_view(key));
+  }
+  if (text.empty()) platform::Log::Warning(std::string("No text for ") + key);
+  return text;
+}
+
 std::shared_ptr<AudioClip> GetClip(const std::string& name) { return AudioClip::Load("Audio/Sounds/" + name); }
 
 void OneShot(std::string_view sound, float volume, SoundPlayer::PitchLevel pitch) {
@@ -61,6 +74,7 @@ void ArcadeUI::Build(const std::string& title, const std::string& hint, bool wit
   RectTransform::Get(bar->Object())->SetAnchoredPosition({0, 495});
   Title = DefaultControls::CreateLabel(bar->Object(), "Title", title, 54, {700, 90});
   Title->SetAlignment(TextAnchor::MiddleLeft);
+  Title->SetAutoSize(true, 24, 54);
   RectTransform::Get(Title->Object())->SetAnchoredPosition({-560, 0});
   ScoreLabel = DefaultControls::CreateLabel(bar->Object(), "Score", "", 54, {600, 90});
   ScoreLabel->SetAlignment(TextAnchor::MiddleRight);
@@ -75,10 +89,11 @@ void ArcadeUI::Build(const std::string& title, const std::string& hint, bool wit
     BonusValue->SetAlignment(TextAnchor::MiddleCenter);
   }
   if (!hint.empty()) {
-    Hint = DefaultControls::CreateLabel(root, "Hint", hint, 36, {1000, 50});
+    Hint = DefaultControls::CreateLabel(root, "Hint", hint, 36, {1100, 50});
+    Hint->SetAutoSize(true, 18, 36);
     Hint->SetAlignment(TextAnchor::MiddleCenter);
     Hint->SetColor({1, 1, 1, 0.85f});
-    RectTransform::Get(Hint->Object())->SetAnchoredPosition({330, -500});
+    RectTransform::Get(Hint->Object())->SetAnchoredPosition({340, -500});
   }
 }
 

@@ -26,6 +26,9 @@ platform::SpriteRenderer* AddSprite(platform::SceneObject* parent, const std::st
                                     platform::Color color = platform::Color::White());
 void SetSpriteSize(platform::SpriteRenderer* renderer, platform::Vector2 size);
 
+// The text of a key of the string table in the current language.
+std::string Text(const char* key);
+
 // A one-shot clip of resources/Audio/Sounds/<name> (a generated tone when the file is missing).
 std::shared_ptr<platform::AudioClip> GetClip(const std::string& name);
 

@@ -20,6 +20,22 @@ void Shoot(ArcadeScene& scene, const std::string& name) {
   EXPECT_TRUE(scene.app.Screenshot(path)) << path;
 }
 
+// The longest texts of the overlays fit their boxes in every language.
+TEST(ArcadeScreenShots, OverlaysInEveryLanguage) {
+  ArcadeScene scene;
+  Option* option = Option::Instance();
+  ASSERT_NE(option, nullptr);
+  for (auto [language, name] : {std::pair{LanguageType::Russian, "ru"}, std::pair{LanguageType::Spanish, "es"},
+                                std::pair{LanguageType::Portuguese, "pt"}}) {
+    option->SetLanguage(language);
+    scene.Open<MiniGame>(MiniGameType::BlobWars);
+    Shoot(scene, std::string("blobwars-") + name);
+    scene.Open<MiniGame>(MiniGameType::Space_Ship);
+    Shoot(scene, std::string("spaceship-") + name);
+  }
+  option->SetLanguage(LanguageType::English);
+}
+
 TEST(ArcadeScreenShots, EveryScreenMidPlay) {
   ArcadeScene scene;
   if (auto* memory = scene.Open<Memory_MiniGame>(MiniGameType::MemoryGame)) {

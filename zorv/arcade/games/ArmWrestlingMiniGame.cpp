@@ -306,8 +306,6 @@ void MiniGame_ArmWrestling::Tick() {
   if (_bg) _bg->SetLocalPosition({backgroundOffset.x + std::cos(0.2f * Time::GameTime()), backgroundOffset.y, 0});
   MiniGame::Tick();
   if (Log::IsDebugBuild() && Input::GetKeyDown(KeyCode::Alpha1)) OnWin();
-  if (auto* ui = dynamic_cast<ArcadeUI*>(MiniGameManager::MiniGameUI()); ui && Arms)
-    ui->SetScore(Arms->LastDecision.substr(0, Arms->LastDecision.find('\n')));
 }
 
 void MiniGame_ArmWrestling::OnDrag(Vector2 p) {
@@ -409,13 +407,13 @@ void RegisterArmWrestlingScreen() {
         }
         SceneObject* label = SceneObject::Create("StaminaLabel", bars);
         label->SetLocalPosition({1.5f, 0.55f, 0});
-        auto* text = label->AddComponent<WorldText>("Stamina");
+        auto* text = label->AddComponent<WorldText>(arcade::Text("ARCADE_ARM_STAMINA"));
         text->SetFontSize(4.5f);
         text->SetSortingOrder(8);
       },
       [](SceneObject& root) {
         auto* ui = root.AddComponent<ArmWrestling_UI>();
         ui->_type = MiniGameType::ArmWrestling;
-        ui->Build("Arm wrestling", "Tap to push, hold to block", false);
+        ui->Build(arcade::Text("ARCADE_ARM_TITLE"), arcade::Text("ARCADE_ARM_HINT"), false);
       });
 }

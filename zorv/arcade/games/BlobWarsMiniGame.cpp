@@ -569,7 +569,7 @@ void RegisterBlobWarsScreen() {
           SceneObject* base = SceneObject::Create(side == 0 ? "PlayerBase" : "OpponentBase", &root);
           base->SetLocalPosition({side == 0 ? -8.3f : 8.3f, 0.3f, 0});
           base->AddComponent<BlobWarsPlayer>();
-          arcade::AddSprite(base, "Picture", arcade::Picture("Blobs/Base"), {0, 0}, {1.6f, 1.6f}, 1,
+          arcade::AddSprite(base, "Picture", arcade::Picture("Blobs/Base"), {side == 0 ? 0.3f : -0.3f, 0}, {1.5f, 1.5f}, 1,
                             side == 0 ? Color{0.7f, 0.8f, 1, 1} : Color{1, 0.7f, 0.7f, 1});
           auto* c = base->AddComponent<BoxCollider2D>();
           c->size = {1.2f, 5};
@@ -582,6 +582,6 @@ void RegisterBlobWarsScreen() {
       [](SceneObject& root) {
         auto* ui = root.AddComponent<BlobWars_UI>();
         ui->_type = MiniGameType::BlobWars;
-        ui->Build("Blob wars", "Tap a lane start to send your next blob there", false);
+        ui->Build(arcade::Text("ARCADE_BLOBS_TITLE"), arcade::Text("ARCADE_BLOBS_HINT"), false);
       });
 }

@@ -379,6 +379,6 @@ void RegisterCastleDefenseScreen() {
       [](SceneObject& root) {
         auto* ui = root.AddComponent<CastleDefenseUI>();
         ui->_type = MiniGameType::CastleDefense;
-        ui->Build("Castle defence", "Tap to shoot at the enemies", false);
+        ui->Build(arcade::Text("ARCADE_CASTLE_TITLE"), arcade::Text("ARCADE_CASTLE_HINT"), false);
       });
 }

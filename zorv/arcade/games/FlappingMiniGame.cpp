@@ -431,14 +431,14 @@ void RegisterFlappingScreen() {
       [](SceneObject& root) {
         auto* ui = root.AddComponent<PigflutterUI>();
         ui->_type = MiniGameType::FlappyBat;
-        ui->Build("Flapping", "Tap, Space or Up to flap", true);
+        ui->Build(arcade::Text("ARCADE_FLAPPING_TITLE"), arcade::Text("ARCADE_FLAPPING_HINT"), true);
         ui->_gold = DefaultControls::CreateLabel(&root, "Gold", "+0", 54, {300, 80});
         ui->_gold->SetColor({1, 0.85f, 0.3f, 1});
         RectTransform::Get(ui->_gold->Object())->SetAnchoredPosition({760, 400});
         ui->_gems = DefaultControls::CreateLabel(&root, "Gems", "+0", 54, {300, 80});
         ui->_gems->SetColor({0.7f, 0.5f, 1, 1});
         RectTransform::Get(ui->_gems->Object())->SetAnchoredPosition({760, 320});
-        Label* treasure = DefaultControls::CreateLabel(&root, "Treasure", "Chest!", 54, {300, 80});
+        Label* treasure = DefaultControls::CreateLabel(&root, "Treasure", arcade::Text("ARCADE_FLAPPING_CHEST"), 54, {300, 80});
         treasure->SetColor({1, 0.6f, 0.2f, 1});
         RectTransform::Get(treasure->Object())->SetAnchoredPosition({760, 240});
         ui->_treasure = treasure->Object();

@@ -319,6 +319,6 @@ void RegisterMemoryScreen() {
       [](SceneObject& root) {
         auto* ui = root.AddComponent<Memory_UI>();
         ui->_type = MiniGameType::MemoryGame;
-        ui->Build("Memory", "Find every pair before the time runs out", true);
+        ui->Build(arcade::Text("ARCADE_MEMORY_TITLE"), arcade::Text("ARCADE_MEMORY_HINT"), true);
       });
 }

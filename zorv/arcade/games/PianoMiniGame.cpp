@@ -443,6 +443,6 @@ void RegisterPianoScreen() {
       [](SceneObject& root) {
         auto* ui = root.AddComponent<Piano_UI>();
         ui->_type = MiniGameType::Piano;
-        ui->Build("Piano", "Listen, then play the tune back", false);
+        ui->Build(arcade::Text("ARCADE_PIANO_TITLE"), arcade::Text("ARCADE_PIANO_HINT"), false);
       });
 }

@@ -518,6 +518,6 @@ void RegisterPuzzleScreen() {
       [](SceneObject& root) {
         auto* ui = root.AddComponent<Puzzle_UI>();
         ui->_type = MiniGameType::Puzzle;
-        ui->Build("Puzzle", "Flick the pieces to put the picture together", true);
+        ui->Build(arcade::Text("ARCADE_PUZZLE_TITLE"), arcade::Text("ARCADE_PUZZLE_HINT"), true);
       });
 }

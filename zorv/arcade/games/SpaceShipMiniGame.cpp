@@ -112,6 +112,6 @@ void RegisterSpaceShipScreen() {
       [](SceneObject& root) {
         auto* ui = root.AddComponent<ArcadeUI>();
         ui->_type = MiniGameType::Space_Ship;
-        ui->Build("Space ship", "W: main thruster   A / D: side thrusters", false);
+        ui->Build(arcade::Text("ARCADE_SHIP_TITLE"), arcade::Text("ARCADE_SHIP_HINT"), false);
       });
 }
