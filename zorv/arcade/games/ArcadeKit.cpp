@@ -1,6 +1,9 @@
 #include "zorv/arcade/games/ArcadeKit.h"
 
 #include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Resources.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Canvas.h"
@@ -35,15 +38,29 @@ SpriteRenderer* AddSprite(SceneObject* parent, const std::string& name, const Sp
   return r;
 }
 
+namespace {
+// The arcade screens' own texts, in the string table's form: key -> language code -> text.
+const GameStrings* ArcadeTexts() {
+  static const std::optional<GameStrings> texts = [] {
+    std::optional<GameStrings> read;
+    if (auto text = Resources::LoadText(TextsPath)) read = RecordSerializer::Deserialize<GameStrings>(*text);
+    if (!read) Log::Error(std::string("The arcade texts could not be read: ") + TextsPath);
+    return read;
+  }();
+  return texts ? &*texts : nullptr;
+}
+}  // namespace
+
 std::string Text(const char* key) {
-  std::string text = GameStringPool::GetString(std::string_view(key));
-  if (text.empty()) {
-    // The lookup by name does not load the tables; a keyed lookup does.
-    GameStringPool::GetString(StringValueType::OPTION);
-    text = GameStringPool::GetString(std::string_view(key));
+  const GameStrings* texts = ArcadeTexts();
+  const GameStringSet* set = texts ? texts->GameStringSets.Find(key) : nullptr;
+  if (!set) {
+    Log::Warning(std::string("No text for ") + key);
+    return {};
   }
-  if (text.empty()) platform::Log::Warning(std::string("No text for ") + key);
-  return text;
+  if (const std::string* text = set->Strings.Find(Option::CurrentLanguage()); text && !text->empty()) return *text;
+  const std::string* english = set->Strings.Find("ENG");
+  return english ? *english : std::string();
 }
 
 std::shared_ptr<AudioClip> GetClip(const std::string& name) { return AudioClip::Load("Audio/Sounds/" + name); }

@@ -26,7 +26,9 @@ platform::SpriteRenderer* AddSprite(platform::SceneObject* parent, const std::st
                                     platform::Color color = platform::Color::White());
 void SetSpriteSize(platform::SpriteRenderer* renderer, platform::Vector2 size);
 
-// The text of a key of the string table in the current language.
+// The text of a key of the arcade texts (resources/Setup/ArcadeTexts.json) in the current language,
+// else in English.
+inline constexpr const char* TextsPath = "Setup/ArcadeTexts";
 std::string Text(const char* key);
 
 // A one-shot clip of resources/Audio/Sounds/<name> (a generated tone when the file is missing).

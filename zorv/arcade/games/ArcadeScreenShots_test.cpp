@@ -1,6 +1,8 @@
 // Each arcade screen in the middle of play at 1920x1080, for a person to look at.
 #include <gtest/gtest.h>
 
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Resources.h"
 #include "zorv/arcade/games/ArcadeTestSupport.h"
 #include "zorv/arcade/games/ArmWrestlingMiniGame.h"
 #include "zorv/arcade/games/BlobWarsMiniGame.h"
@@ -18,6 +20,19 @@ namespace {
 void Shoot(ArcadeScene& scene, const std::string& name) {
   const std::string path = platform::testing::OutputDir() + "/arcade-" + name + ".png";
   EXPECT_TRUE(scene.app.Screenshot(path)) << path;
+}
+
+TEST(ArcadeTexts, EveryKeyHasTheFourLanguages) {
+  auto text = Resources::LoadText(arcade::TextsPath);
+  ASSERT_TRUE(text.has_value());
+  auto texts = RecordSerializer::Deserialize<GameStrings>(*text);
+  ASSERT_TRUE(texts.has_value());
+  EXPECT_FALSE(texts->GameStringSets.Keys().empty());
+  for (const std::string& key : texts->GameStringSets.Keys())
+    for (const char* language : {"ENG", "POR", "RUS", "SPA"}) {
+      const std::string* t = texts->GameStringSets.Find(key)->Strings.Find(language);
+      EXPECT_TRUE(t && !t->empty()) << key << " " << language;
+    }
 }
 
 // The longest texts of the overlays fit their boxes in every language.

@@ -70,7 +70,7 @@ void BlobWars_Target::SetState(TargetState state) {
   _state = state;
   Log::Debug(Object()->Name() + " OnStateChanged: " + std::to_string(static_cast<int>(state)));
   // Stand-ins for the animation's events: the walk cycle moves at once, an attack swings.
-  if (state == TargetState::Walk) IsMoving = true;
+  if (state == TargetState::Walk) SetMovingValue(1);
   _swing = state == TargetState::Attack ? 0.f : -1.f;
 }
 
@@ -90,6 +90,7 @@ void BlobWars_Target::Init(Facing direction, BlobWars_MiniGame* game, Kind type,
   Log::Debug(std::string("Creating BLob: ") + KindName(type));
   LatestPosition = Flat(Object()->Position());
   Direction = direction;
+  Log::Debug(std::string("Init blob type: ") + KindName(type));
   if (Picture) Picture->SetSprite(arcade::Picture(std::string("Blobs/Blob_") + KindName(type)));
   isOnDisplay = false;
   Updater::InvokeAtEndOfFrame([this] { TryToWalk(); }, this);
@@ -382,6 +383,9 @@ void BlobWars_MiniGame::UpdateDebugText() {
     if (b->Object()->ActiveSelf() && b->RowId >= 0 && b->RowId < 3) ++lanes[b->RowId];
   MiniGameManager::UpdateDebutText("lane_0: " + std::to_string(lanes[0]) + "\nlane_1: " + std::to_string(lanes[1]) +
                                    "\nlane_2: " + std::to_string(lanes[2]));
+  Log::Debug("Listing blobs in lane_1");
+  for (BlobWars_Target* b : Targets)
+    if (b->Object()->ActiveSelf() && b->RowId == 1) Log::Debug("   -> " + b->Object()->Name());
 }
 
 void BlobWars_MiniGame::PlaceFlagAtPos(Vector2 position) {

@@ -74,6 +74,10 @@ class BlobWars_Target : public platform::Component, public platform::ContactHand
   void RefreshHPBar();
   void UpdateFacingDirection(BlobDirection direction);
   void HitTarget();
+  // The walk animation's event: 1 while its moving part plays.
+  void SetMovingValue(int value) { IsMoving = value == 1; }
+  void SetSelectable(bool on) { IsSelectable = on; }
+  void SetPause(bool on) { isPaused = on; }
   void OnReturnToIdle();
   void OnTriggerEnter2D(platform::Collider2D* other) override;
   void OnTriggerExit2D(platform::Collider2D* other) override;

@@ -123,12 +123,14 @@ void Target_CastleDefense::Shoot() {
   const Vector2 from = Collider ? Collider->Bounds().Center() : Flat(Object()->Position());
   Missile->CastMissile({from.x, from.y, 0}, MiniGame ? MiniGame->CastleTransform() : nullptr, nullptr,
                        ActionEventName::Nothing, nullptr);
-  ::Missile* missile = Missile;
-  Missile->SetOnCollisionMethod([this, missile] {
-    const Vector3 at = missile->Object()->Position();
-    if (MiniGame) MiniGame->PlayEffect(MiniGameEffectType::Hit, at.x, at.y);
-    missile->Init();
-  });
+  Missile->SetOnCollisionMethod([this] { OnMissileCollided(); });
+}
+
+void Target_CastleDefense::OnMissileCollided() {
+  if (!Missile) return;
+  const Vector3 at = Missile->Object()->Position();
+  if (MiniGame) MiniGame->PlayEffect(MiniGameEffectType::Hit, at.x, at.y);
+  Missile->Init();
 }
 
 void Target_CastleDefense::HitTarget() {
@@ -149,9 +151,8 @@ void Target_CastleDefense::Tick() {
     p.x -= _speed * dt;
     if (p.x <= xMin) {
       p.x = xMin;
-      positionReached = true;
       Object()->SetLocalPosition(p);
-      SetState(TargetState::Attack);
+      OnAttackPositionReached();
       return;
     }
     Object()->SetLocalPosition(p);

@@ -51,7 +51,14 @@ class Target_CastleDefense : public platform::Component {
   void UpdateHpBar();
   void Walk() { SetState(TargetState::Walk); }
   void Shoot();
+  void OnMissileCollided();
   void HitTarget();
+  void OnAttackPositionReached() {
+    positionReached = true;
+    SetState(TargetState::Attack);
+  }
+  // The walk animation's event: 1 while its moving part plays.
+  void SetMovingValue(int value) { isMoving = value == 1; }
   void OnReturnToIdle() { SetState(TargetState::Idle); }
 
  protected:
