@@ -114,7 +114,7 @@ void ArcadeUI::Build(const std::string& title, const std::string& hint, bool wit
   }
 }
 
-void ArcadeUI::SetBonus(const ZorvLevelBonus& bonus) {
+void ArcadeUI::SetBonus(const ArcadeLevelBonus& bonus) {
   if (BonusFill) BonusFill->SetFillAmount(bonus.Fill);
   if (BonusValue) BonusValue->SetText("XP +" + std::to_string(bonus.Value));
 }

@@ -42,8 +42,8 @@ platform::SceneObject* AddTimerDisplay(platform::SceneObject* screen);
 
 }  // namespace arcade
 
-// The experience bar of a screen: a fill share and the bonus it pays.
-struct ZorvLevelBonus {
+// The experience bar of an arcade screen: a fill share and the bonus it pays (shown by its overlay).
+struct ArcadeLevelBonus {
   float Fill = 0;
   int32_t Value = 0;
   void Set(float fill, int32_t value) {
@@ -64,7 +64,7 @@ class ArcadeUI : public MiniGameUI {
 
   // Builds the common parts on `root` (a full-screen rect).
   void Build(const std::string& title, const std::string& hint, bool withBonus);
-  void SetBonus(const ZorvLevelBonus& bonus);
+  void SetBonus(const ArcadeLevelBonus& bonus);
   void SetScore(const std::string& text);
   void OnGameMiniGameFinished() override;
 };

@@ -46,7 +46,7 @@ class PigflutterUI : public ArcadeUI {
   static void AddTreasure() {
     if (PigflutterUI* ui = instance.Get(); ui && ui->_treasure) ui->_treasure->SetActive(true);
   }
-  static void UpdateLevelBonus(ZorvLevelBonus bonus) {
+  static void UpdateLevelBonus(ArcadeLevelBonus bonus) {
     if (PigflutterUI* ui = instance.Get()) ui->SetBonus(bonus);
   }
 

@@ -109,7 +109,7 @@ class FlappyBat_MiniGame : public MiniGame {
   int32_t Score = 0, Gold = 0, Gem = 0;
   bool hasTreasure = false;
   bool GameStarted = false;
-  ZorvLevelBonus LevelBonus;
+  ArcadeLevelBonus LevelBonus;
 
   void OnGameStart() override;
   void OnPointerDown(platform::Vector2 position) override;

@@ -45,7 +45,7 @@ class Memory_MiniGame : public MiniGame {
   int32_t _gridHeight = 4;
   float game_time = 30;
   float CardSize = 1.4f;
-  ZorvLevelBonus LevelBonus;
+  ArcadeLevelBonus LevelBonus;
 
   bool IsLocked() const { return _isLocked; }
   void SetLocked(bool locked);

@@ -87,7 +87,7 @@ class Puzzle_MiniGame : public MiniGame {
   int32_t _gridWidth = 5, _gridHeight = 4;
   std::array<std::array<platform::SpritePtr, _imageSize>, _imageSize> SpriteArray{};
   float _gameTime = 40;
-  ZorvLevelBonus LevelBonus;
+  ArcadeLevelBonus LevelBonus;
 
   void OnGameStart() override;
   void OnBeginDrag(platform::Vector2 position) override;
