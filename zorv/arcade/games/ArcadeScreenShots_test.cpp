@@ -53,6 +53,17 @@ TEST(ArcadeScreenShots, OverlaysInEveryLanguage) {
 
 TEST(ArcadeScreenShots, EveryScreenMidPlay) {
   ArcadeScene scene;
+  // Chapter 2 games are hard more often than not: five rows.
+  ZorvGameManager::GameData->StoryId = 2;
+  for (uint64_t seed = 1; seed < 8; ++seed) {
+    scene.app.Seed(seed);
+    auto* memory = scene.Open<Memory_MiniGame>(MiniGameType::MemoryGame);
+    if (memory && memory->_gridHeight == 5) {
+      Shoot(scene, "memory-hard");
+      break;
+    }
+  }
+  ZorvGameManager::GameData->StoryId = 0;
   if (auto* memory = scene.Open<Memory_MiniGame>(MiniGameType::MemoryGame)) {
     memory->TryToFlip(memory->Nodes[3]);
     memory->TryToFlip(memory->Nodes[8]);

@@ -18,6 +18,7 @@ void Memory_Node::Init(Memory_MiniGame* game, SpritePtr picture) {
   Sprite = std::move(picture);
   if (!SpriteRenderer) SpriteRenderer = Object()->GetComponentInChildren<platform::SpriteRenderer>(true);
   _size = {game->CardSize, game->CardSize};
+  if (auto* box = GetComponent<BoxCollider2D>()) box->size = _size;
   isUp = false;
   _turn = -1;
   RefreshImage();
@@ -147,6 +148,8 @@ void Memory_MiniGame::Initialise() {
   }
   GameSpecs::ShuffleList(pool);
   GameSpecs::ShuffleList(pool);
+  // The cards shrink to keep every row between the timer and the bonus bar.
+  CardSize = std::min(CardSize, 7.4f / (static_cast<float>(_gridHeight) * 1.1f));
   for (Memory_Node* card : Nodes) {
     const auto at = static_cast<size_t>(Random::Range(0, static_cast<int32_t>(pool.size())));
     card->Init(this, pool[at]);
@@ -168,7 +171,7 @@ void Memory_MiniGame::LayOut() {
     const int32_t c = static_cast<int32_t>(i) % std::max(1, cols);
     Nodes[i]->Object()->SetLocalPosition(
         {(static_cast<float>(c) - static_cast<float>(cols - 1) / 2) * step,
-         (static_cast<float>(rows - 1) / 2 - static_cast<float>(r)) * step - 0.3f, 0});
+         (static_cast<float>(rows - 1) / 2 - static_cast<float>(r)) * step - 0.5f, 0});
   }
 }
 
@@ -311,7 +314,7 @@ void RegisterMemoryScreen() {
         game->_timerAnimator = arcade::AddTimerDisplay(&root);
         for (const char* face : kFaces) game->_sprites.push_back(arcade::Picture(std::string("Memory/Face_") + face));
         game->_sprites_noneZorv = game->_sprites;
-        arcade::AddSprite(&root, "Table", arcade::Picture("White"), {0, -0.3f}, {12.5f, 8.6f}, -10,
+        arcade::AddSprite(&root, "Table", arcade::Picture("White"), {0, -0.5f}, {12.5f, 8.6f}, -10,
                           {0.24f, 0.3f, 0.42f, 1});
         SceneObject* grid = SceneObject::Create("Grid", &root);
         Templates::Instantiate(Memory_MiniGame::CardTemplate, grid)->SetName("Card_0");
