@@ -27,6 +27,7 @@
 #include "zorv/boxing/BoxerTemplates.h"
 #include "zorv/boxing/ZorvBoxingManager.h"
 #include "zorv/cutscenes/CutsceneScreens.h"
+#include "zorv/arcade/games/ArcadeScreens.h"
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/MiniGameTapScreen.h"
 #include "zorv/run/StandInMiniGame.h"
@@ -71,6 +72,7 @@ void RegisterZorv() {
   RegisterPlayScreens();
   RegisterBoxerTemplates();
   RegisterCutsceneScreens();
+  RegisterArcadeScreens();
   RegisterStandInScreens();
   SceneManager::Register(0, "Boot", [](Scene&) {
     AddCamera("Main Camera");

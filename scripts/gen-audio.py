@@ -52,6 +52,11 @@ def all_names():
     names += [("Zorv", "announcer_" + n.lower()) for n in re.findall(r"X\((\w+), \d+\)", announcer)]
     for kind, count in re.findall(r"\{Kind::(\w+), (\d+)\}", board_cpp):
         names += [("Zorv", "voice_%s_%d" % (kind.lower(), i)) for i in range(int(count))]
+    # The arcade screens' own clips, named where they are loaded.
+    games = os.path.join(ROOT, "zorv", "arcade", "games")
+    for f in sorted(os.listdir(games)) if os.path.isdir(games) else []:
+        if f.endswith(".cpp") and not f.endswith("_test.cpp"):
+            names += [("Sounds", n) for n in re.findall(r'GetClip\("([^"]+)"\)', read("zorv/arcade/games/" + f))]
     seen, out = set(), []
     for entry in names:
         if entry not in seen:

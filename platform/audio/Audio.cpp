@@ -132,6 +132,33 @@ std::shared_ptr<AudioClip> AudioClip::Generated(std::string_view name, float sec
   return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::Create(std::string_view name, const std::vector<float>& samples, int channels,
+                                             int frequency) {
+  auto clip = std::shared_ptr<AudioClip>(new AudioClip());
+  clip->_name = std::string(name);
+  channels = std::max(1, channels);
+  frequency = std::max(1, frequency);
+  const size_t inFrames = samples.size() / static_cast<size_t>(channels);
+  clip->_length = static_cast<float>(inFrames) / static_cast<float>(frequency);
+  const auto frames = static_cast<size_t>(std::llround(static_cast<double>(inFrames) * kRate / frequency));
+  clip->_samples.resize(frames * kChannels);
+  auto at = [&](size_t frame, int ch) {
+    return samples[std::min(frame, inFrames - 1) * static_cast<size_t>(channels) + static_cast<size_t>(ch % channels)];
+  };
+  for (size_t i = 0; i < frames && inFrames > 0; ++i) {
+    // Linear resampling to the output rate.
+    const double src = static_cast<double>(i) * frequency / kRate;
+    const auto f0 = static_cast<size_t>(src);
+    const auto t = static_cast<float>(src - static_cast<double>(f0));
+    for (int ch = 0; ch < kChannels; ++ch) {
+      const float v = at(f0, ch) * (1 - t) + at(f0 + 1, ch) * t;
+      clip->_samples[i * kChannels + static_cast<size_t>(ch)] =
+          SaturateCast<int16_t>(std::clamp(v, -1.f, 1.f) * 32767.f);
+    }
+  }
+  return clip;
+}
+
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
   State& s = S();
   if (auto it = s.clips.find(path); it != s.clips.end())

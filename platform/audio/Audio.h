@@ -19,6 +19,9 @@ class AudioClip {
   static std::shared_ptr<AudioClip> Load(std::string_view path);
   // A tone of `seconds` at a pitch derived from `name`.
   static std::shared_ptr<AudioClip> Generated(std::string_view name, float seconds = 0.25f);
+  // A clip made from float samples (-1..1) of `channels` interleaved channels at `frequency` Hz.
+  static std::shared_ptr<AudioClip> Create(std::string_view name, const std::vector<float>& samples, int channels,
+                                           int frequency);
   ~AudioClip();
 
   const std::string& Name() const { return _name; }

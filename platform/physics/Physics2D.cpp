@@ -259,6 +259,14 @@ void Rigidbody2D::AddTorque(float t, ForceMode2D mode) {
   else
     _body->ApplyTorque(t, true);
 }
+void Rigidbody2D::AddForceAtPosition(Vector2 f, Vector2 p, ForceMode2D mode) {
+  if (!_body) return;
+  if (mode == ForceMode2D::Impulse)
+    _body->ApplyLinearImpulse(B(f), B(p), true);
+  else
+    _body->ApplyForce(B(f), B(p), true);
+}
+float Rigidbody2D::Rotation() const { return _body ? _body->GetAngle() * math::Rad2Deg : 0; }
 void Rigidbody2D::MovePosition(Vector2 p) {
   if (_body) _body->SetTransform(B(p), _body->GetAngle());
   Vector3 cur = Object()->Position();

@@ -63,6 +63,9 @@ class Rigidbody2D : public Component {
   void SetAngularVelocity(float degreesPerSecond);
   void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
   void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
+  // A force at a world point: it pushes and, off the centre of mass, turns the body.
+  void AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode = ForceMode2D::Force);
+  float Rotation() const;  // degrees
   void MovePosition(Vector2 position);
   Vector2 Position() const;
   bool IsSleeping() const;
