@@ -78,12 +78,11 @@ def sleeper(width=256, height=96):
     return c
 
 
-def backdrop(sky, ground, tag, width=320, height=180):
+def backdrop(sky, ground, width=320, height=180):
     c = artlib.Canvas(width, height, sky)
     c.rect(0, height * 0.62, width, height, ground)
     c.polygon([(40, height * 0.62), (110, 30), (180, height * 0.62)], artlib.shade(artlib.colour(ground), 0.7))
     c.polygon([(150, height * 0.62), (230, 50), (310, height * 0.62)], artlib.shade(artlib.colour(ground), 0.8))
-    c.text(8, 8, tag, "paper", 2)
     return c
 
 
@@ -102,7 +101,7 @@ def main():
     save(fire(), "Sprites/Zorv/Hub/CampFire")
     save(sleeper(), "Sprites/Zorv/Hub/Sleeper")
     for chapter, (sky, ground) in enumerate((("teal", "green"), ("grey", "white"), ("dark", "red"))):
-        save(backdrop(sky, ground, "Q" + str(chapter)), "Sprites/Zorv/Hub/QuestBg" + str(chapter))
+        save(backdrop(sky, ground), "Sprites/Zorv/Hub/QuestBg" + str(chapter))
     if CHECK and stale:
         print("stale: " + ", ".join(stale))
         return 1

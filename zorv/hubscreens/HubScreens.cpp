@@ -67,7 +67,10 @@ Image* AddPanel(SceneObject* parent, const std::string& name, Vector2 at, Vector
 SceneObject* AddButton(SceneObject* parent, const std::string& name, const std::string& text, Vector2 at, Vector2 size) {
   Button* b = DefaultControls::CreateButton(parent, name, text, size);
   RectTransform::Get(b->Object())->SetAnchoredPosition(at);
+  // Dark buttons, so the captions' coloured figures stay readable.
+  if (auto* face = b->Object()->GetComponent<Image>()) face->SetColor({0.2f, 0.22f, 0.3f, 0.95f});
   if (auto* caption = b->Object()->GetComponentInChildren<Label>(true)) {
+    caption->SetColor(Paper);
     caption->SetRichText(true);
     caption->SetAutoSize(true, 18, 40);
   }
@@ -96,13 +99,13 @@ void BuildQuestUI(SceneObject& root) {
   FullScreen(root);
   auto* ui = root.AddComponent<ZorvQuestMiniGameUI>();
   ui->_type = MiniGameType::Quest;
-  AddPanel(&root, "TextPanel", {0, 170}, {1500, 520});
-  ui->_text = AddLabel(&root, "Text", "", 40, {0, 170}, {1400, 460}, Paper, TextAnchor::MiddleLeft);
+  AddPanel(&root, "TextPanel", {0, 140}, {1500, 460});
+  ui->_text = AddLabel(&root, "Text", "", 40, {0, 140}, {1400, 410}, Paper, TextAnchor::MiddleLeft);
   ui->_text->SetWordWrap(true);
   ui->_text->SetAutoSize(true, 22, 40);
   ui->_buttonA = AddButton(&root, "ButtonA", "", {0, -380}, {720, 110});
   ui->_buttonB = AddButton(&root, "ButtonB", "", {0, -500}, {720, 90});
-  Image* dice = AddPanel(&root, "DicePanel", {0, -190}, {420, 220});
+  Image* dice = AddPanel(&root, "DicePanel", {0, -215}, {420, 220});
   auto* panel = dice->Object()->AddComponent<ZorvDicePanelQuest>();
   CreateDie(dice->Object(), "Die", {180, 180});
   RectTransform::Get(dice->Object()->Children().front())->SetAnchoredPosition({-90, 0});
@@ -190,8 +193,8 @@ void BuildSleepUI(SceneObject& root) {
   FullScreen(root);
   auto* ui = root.AddComponent<SleepUI>();
   ui->_type = MiniGameType::Sleep;
-  AddPanel(&root, "QuotePanel", {0, 330}, {1500, 240});
-  ui->_quote = AddLabel(&root, "Quote", "", 44, {0, 330}, {1400, 200});
+  AddPanel(&root, "QuotePanel", {0, 250}, {1500, 240});
+  ui->_quote = AddLabel(&root, "Quote", "", 44, {0, 250}, {1400, 200});
   ui->_quote->SetItalic(true);
   ui->_quote->SetWordWrap(true);
   ui->_quote->SetAutoSize(true, 22, 44);

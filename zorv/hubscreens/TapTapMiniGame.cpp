@@ -161,6 +161,10 @@ void TapTapUI::ShowCallout(const std::string& text, Color colour) {
   if (!_callout) return;
   _callout->SetColor(colour);
   _callout->SetText(text);
+  const int shown = ++_callouts;
+  Updater::InvokeOnDelay([this, shown] {
+    if (shown == _callouts && _callout) _callout->SetText("");
+  }, CalloutTime, this);
 }
 
 void TapTapUI::OnGameMiniGameFinished() {

@@ -66,9 +66,13 @@ class TapTapUI : public MiniGameUI {
   void UpdateScore(int32_t hits);
   void UpdateTimer(int32_t seconds, platform::Color colour);
   void ShowCallout(const std::string& text, platform::Color colour);
+  static constexpr float CalloutTime = 0.8f;
   void OnReturn() override {}
   void OnGameMiniGameFinished() override;
 
  protected:
   void Initialise() override;
+
+ private:
+  int _callouts = 0;
 };

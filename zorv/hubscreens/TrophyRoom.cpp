@@ -152,6 +152,7 @@ void BuildIcon(SceneObject& root) {
   root.AddComponent<RectTransform>()->SetSizeDelta({Cell - 20, Cell - 20});
   auto* icon = root.AddComponent<ZorvTrophyIcon>();
   Button* button = DefaultControls::CreateButton(&root, "Button", "", {Cell - 20, Cell - 20});
+  button->Object()->GetComponent<Image>()->SetColor({0.24f, 0.2f, 0.16f, 1});
   icon->_image = DefaultControls::CreateImage(button->Object(), "Image", {Cell - 34, Cell - 34});
 }
 
@@ -193,6 +194,8 @@ void BuildRoomUI(SceneObject& root) {
   ui->_timePlayed->SetColor(Paper);
   RectTransform::Get(ui->_timePlayed->Object())->SetAnchoredPosition({0, -440});
   Button* back = DefaultControls::CreateButton(&root, "ReturnButton", GameStringPool::GetString(StringValueType::CONTINUE), {360, 100});
+  back->Object()->GetComponent<Image>()->SetColor({0.2f, 0.22f, 0.3f, 0.95f});
+  back->Object()->GetComponentInChildren<Label>(true)->SetColor(Paper);
   RectTransform::Get(back->Object())->SetAnchoredPosition({-720, 440});
   ui->_returnButton = back->Object();
   ui->_debugText = DefaultControls::CreateLabel(&root, "Debug", "", 24, {400, 40})->Object();
