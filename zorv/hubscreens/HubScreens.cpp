@@ -4,6 +4,7 @@
 
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
@@ -111,8 +112,8 @@ void BuildQuestUI(SceneObject& root) {
   RectTransform::Get(dice->Object()->Children().front())->SetAnchoredPosition({-90, 0});
   panel->_sumText = AddLabel(dice->Object(), "Sum", "", 96, {110, 0}, {180, 180}, {1, 0.82f, 0, 1});
   ui->_returnButton = ReturnButton(root);
-  ui->_win = SoundPlayer::GetClip("win");
-  ui->_fail = SoundPlayer::GetClip("fail");
+  ui->_win = SoundPlayer::GetClip("success_sound");
+  ui->_fail = SoundPlayer::GetClip("error_sound");
 }
 
 // --- chest guess ---------------------------------------------------------------------------------
@@ -130,7 +131,7 @@ void BuildGuess(SceneObject& root) {
   auto* screen = root.AddComponent<Guess_MiniGame>();
   screen->_type = MiniGameType::GuessTheHand;
   screen->_backgroundColor = {0.16f, 0.12f, 0.1f, 1};
-  screen->_guessingGame = SoundPlayer::GetClip("guessing_game");
+  screen->_guessingGame = SoundPlayer::GetClip("male_speak_1");
   SceneObject* row = SceneObject::Create("Chests", &root);
   row->SetLocalPosition({0, -0.8f, 0});
   Templates::Instantiate(Guess_MiniGame::ChestTemplate, row);
@@ -157,10 +158,10 @@ void BuildTapTap(SceneObject& root) {
   screen->_animator = head->Object();
   SpriteRenderer* bar = AddSprite(&root, "TimeBar", Picture("TimeBar"), {0, -4.2f}, 1.5f, 3);
   screen->_timer = bar->Object();
-  screen->_ticSound = SoundPlayer::GetClip("tic");
-  screen->_whistleSound = SoundPlayer::GetClip("whistle");
-  screen->_onCount = SoundPlayer::GetClip("count");
-  screen->_onGo = SoundPlayer::GetClip("go");
+  screen->_ticSound = SoundPlayer::GetClip("keystroke_0");
+  screen->_whistleSound = SoundPlayer::GetClip("warning_sound");
+  screen->_onCount = SoundPlayer::GetClip("click");
+  screen->_onGo = SoundPlayer::GetClip("music_burst");
 }
 
 void BuildTapTapUI(SceneObject& root) {
@@ -186,7 +187,7 @@ void BuildSleep(SceneObject& root) {
   AddSprite(view, "Sleeper", Picture("Sleeper"), {-2.6f, -2.2f}, 2.0f, 0);
   screen->_view = view;
   screen->_snore = SoundPlayer::GetClip("snore");
-  screen->_fireBurning = SoundPlayer::GetClip("fire_burning");
+  screen->_fireBurning = SoundPlayer::GetClip("long_burn");
 }
 
 void BuildSleepUI(SceneObject& root) {
@@ -200,7 +201,7 @@ void BuildSleepUI(SceneObject& root) {
   ui->_quote->SetAutoSize(true, 22, 44);
   ui->_zzz = AddLabel(&root, "Zzz", "", 90, {-420, -60}, {300, 130}, {0.75f, 0.82f, 1, 1});
   ui->_returnButton = ReturnButton(root);
-  ui->_music = SoundPlayer::GetClip("camp_music");
+  ui->_music = AudioClip::Load("Audio/InGame/sky_music");
 }
 }  // namespace
 
