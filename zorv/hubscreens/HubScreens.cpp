@@ -21,6 +21,7 @@
 #include "zorv/hubscreens/TrophyRoom.h"
 #include "zorv/hubscreens/ZorvDice.h"
 #include "zorv/play/SmallScreens.h"
+#include "zorv/screens/ZorvNotifications.h"
 #include "zorv/run/MiniGameManager.h"
 
 using namespace platform;
@@ -220,4 +221,17 @@ void RegisterHubScreens() {
   add("SleepUI", BuildSleepUI);
   RegisterTrophyRoomScreens();
   RegisterTitleScreen();
+  ZorvNotificationLayer::DecorateLevelUp = [](SceneObject* window, SceneObject* content) {
+    Image* dice = AddPanel(window, "DicePanel", {0, 0}, {640, 300});
+    dice->Object()->SetActive(false);
+    for (int i = 0; i < 2; ++i) {
+      ZorvDiceRoll* die = CreateDie(dice->Object(), "Die" + std::to_string(i), {180, 180});
+      RectTransform::Get(die->Object())->SetAnchoredPosition({-200.f + 200.f * static_cast<float>(i), 0});
+    }
+    auto* panel = dice->Object()->AddComponent<ZorvDicePanel>();
+    panel->_sumText = AddLabel(dice->Object(), "Sum", "", 110, {200, 0}, {180, 180}, {1, 0.82f, 0, 1});
+    auto* levelUp = window->AddComponent<ZorvLevelUpPanel>();
+    levelUp->_mainPanel = content;
+    levelUp->_dicePanel = panel;
+  };
 }

@@ -16,6 +16,7 @@
 #include "zorv/hubscreens/TitleScreen.h"
 #include "zorv/hubscreens/TrophyRoom.h"
 #include "zorv/hubscreens/ZorvDice.h"
+#include "zorv/screens/ZorvNotifications.h"
 
 using namespace platform;
 
@@ -406,6 +407,30 @@ TEST(TitleScreen, TheNewGameButtonShowsOnceARunHasProgressedAndEndsTheRun) {
     EXPECT_TRUE(ZorvGameManager::GameData->IsGameOver);
     ASSERT_TRUE(area.app->StepUntil([] { return MiniGameManager::MiniGame() && MiniGameManager::MiniGame()->Type() == MiniGameType::GameOver; }, 120));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZorvDice, TheLevelUpWindowReplaysTheRollBeforeItsContent) {
+  HubArea area;
+  RegisterZorvNotificationTemplates();
+  ZorvGameManager::GameData->DiceRollStatpoints = std::vector<DiceData>{{3, 1}, {3, 2}};
+  SceneObject* window = nullptr;
+  area.app->BuildScene([&](Scene&) {
+    Canvas* canvas = DefaultControls::CreateCanvas("Notifications");
+    window = Templates::Instantiate(ZorvNotificationLayer::LevelUpTemplate, canvas->Object());
+  }, "LevelUpWindow");
+  ASSERT_NE(window, nullptr);
+  auto* panel = window->GetComponent<ZorvLevelUpPanel>();
+  ASSERT_NE(panel, nullptr);
+  window->SetActive(true);
+  area.app->Step();
+  EXPECT_FALSE(panel->_mainPanel->ActiveSelf());
+  ASSERT_TRUE(area.app->StepUntil([&] { return panel->_dicePanel->Completions > 0; }, 120));
+  EXPECT_EQ(panel->_dicePanel->FinalSum, 5);
+  ASSERT_TRUE(area.app->StepUntil([&] { return panel->_mainPanel->ActiveSelf(); }, 90));
 }
 
 }  // namespace
