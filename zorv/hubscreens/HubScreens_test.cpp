@@ -434,3 +434,30 @@ TEST(ZorvDice, TheLevelUpWindowReplaysTheRollBeforeItsContent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Quest, TheEndlessChapterUsesTheLastChaptersPicturesAndLava) {
+  HubArea area;
+  ZorvGameManager::GameData->StoryId = 3;
+  ZorvGameManager::GameData->LastRow = 5;
+  MiniGameManager::GoToMiniGame(MiniGameType::Quest, false);
+  area.app->Step(3);
+  auto* screen = dynamic_cast<ZorvQuestMiniGame*>(MiniGameManager::MiniGame());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->_background->GetSprite(), screen->bg_level_2.front()) << "row 5 of a one-picture list";
+  EXPECT_TRUE(screen->_lavaParticles->ActiveSelf());
+  EXPECT_FALSE(screen->_snowParticles->ActiveSelf());
+}
+
+TEST(ChestGuess, ARowOfOneChestGoesStraightToThePick) {
+  HubArea area;
+  auto* screen = area.Enter<Guess_MiniGame>(NodeType::Chest);
+  ASSERT_NE(screen, nullptr);
+  screen->Chests.resize(1);
+  screen->MakeASwitch();
+  EXPECT_FALSE(screen->isLocked);
+  EXPECT_EQ(screen->swapCount, 0);
+}
+
+}  // namespace
