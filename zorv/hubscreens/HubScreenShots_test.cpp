@@ -12,6 +12,7 @@
 #include "zorv/hubscreens/HubFixture.h"
 #include "zorv/hubscreens/QuestMiniGame.h"
 #include "zorv/hubscreens/TapTapMiniGame.h"
+#include "zorv/screens/ZorvNotifications.h"
 
 using namespace platform;
 
@@ -86,6 +87,18 @@ TEST(HubScreenShots, TrophyRoomCampAndQuestInEveryLanguage) {
     ASSERT_NE(area.Enter<Guess_MiniGame>(NodeType::Chest), nullptr);
     area.app->StepSeconds(1.5f);
     Shoot(area, "zorv-chest-guess");
+  }
+  {
+    // The level-up window while its dice replay.
+    HubArea area({.width = 1920, .height = 1080});
+    RegisterZorvNotificationTemplates();
+    ZorvGameManager::GameData->DiceRollStatpoints = std::vector<DiceData>{{3, 1}, {3, 2}};
+    area.app->BuildScene([&](Scene&) {
+      Canvas* canvas = DefaultControls::CreateCanvas("Notifications", 10);
+      Templates::Instantiate(ZorvNotificationLayer::LevelUpTemplate, canvas->Object())->SetActive(true);
+    }, "LevelUp");
+    area.app->StepSeconds(1.2f);
+    Shoot(area, "zorv-level-up-dice");
   }
   HubArea dummy({.width = 1920, .height = 1080});
   auto* tap = dummy.Enter<MiniGame_TapTap>(NodeType::Dummy);
