@@ -32,6 +32,7 @@
 #include "zorv/run/MiniGameTapScreen.h"
 #include "zorv/run/StandInMiniGame.h"
 #include "zorv/run/ZorvGameManager.h"
+#include "zorv/hubscreens/HubScreens.h"
 #include "zorv/play/MiniGameCamera.h"
 #include "zorv/play/MiniGameEndScreen.h"
 #include "zorv/play/SmallScreens.h"
@@ -73,6 +74,7 @@ void RegisterZorv() {
   RegisterBoxerTemplates();
   RegisterCutsceneScreens();
   RegisterArcadeScreens();
+  RegisterHubScreens();
   RegisterStandInScreens();
   SceneManager::Register(0, "Boot", [](Scene&) {
     AddCamera("Main Camera");

@@ -241,5 +241,6 @@ void RegisterZorvNotificationTemplates() {
     FollowLanguage(close->Object(), StringValueType::CONTINUE);
     levelUp->_returnBtn = close->Object();
     levelUp->_closeBtn = close->Object();
+    if (ZorvNotificationLayer::DecorateLevelUp) ZorvNotificationLayer::DecorateLevelUp(&root, w->Object());
   });
 }

@@ -3,6 +3,7 @@
 // trophies one per appear animation, then the level-up pop-up the player closes. Both are windows
 // of the window stack, made for one sequence under the notification layer and destroyed after it.
 // The layer is the run's notification view while it lives (the window manager makes it).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,9 @@ class ZorvNotificationLayer : public platform::Component, public ZorvNotificatio
   static constexpr const char* LayerTemplate = "ZorvWindows/Notifications";
   static constexpr const char* TrophyTemplate = "ZorvWindows/Trophy";
   static constexpr const char* LevelUpTemplate = "ZorvWindows/LevelUp";
+  // Set by the screens above to add the replay of the stat-point dice in front of the level-up
+  // window's content; unset, the content shows at once.
+  static inline std::function<void(platform::SceneObject* window, platform::SceneObject* content)> DecorateLevelUp;
 
   static ZorvNotificationLayer* Instance() { return s_instance.Get(); }
   // Becomes the current layer and the run's view; hides itself and drops whatever it held.

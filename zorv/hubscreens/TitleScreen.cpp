@@ -1,0 +1,54 @@
+#include "zorv/hubscreens/TitleScreen.h"
+
+#include "foundation/GameStringPool.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "zorv/run/MiniGameManager.h"
+#include "zorv/run/ZorvGameManager.h"
+#include "zorv/run/ZorvWindows.h"
+
+using namespace platform;
+
+void UI_TapScreen_MiniGame::OnFirstFrame() {
+  if (_newGameButton)
+    if (auto* button = _newGameButton->GetComponentInChildren<Button>(true)) {
+      button->onClick.Clear();
+      button->onClick.Add(this, [this] { OnNewGamePressed(); });
+    }
+  if (_makerCaption) _makerCaption->SetActive(false);
+  const auto& run = ZorvGameManager::GameData;
+  const bool fresh = !run || (run->StoryId <= 0 && run->LastRow <= 0);
+  if (fresh && _newGameButton && _newGameButton->Parent()) _newGameButton->Parent()->SetActive(false);
+}
+
+void UI_TapScreen_MiniGame::OnNewGamePressed() {
+  ZorvWindows::ShowPopUp(GameStringPool::GetString(StringValueType::ZORV_START_NEW_GAME),
+                         GameStringPool::GetString(StringValueType::OK), [this] { ConfirmNewGame(); },
+                         GameStringPool::GetString(StringValueType::CANCEL), {});
+}
+
+void UI_TapScreen_MiniGame::ConfirmNewGame() {
+  ZorvGameManager::OnGameOver();
+  ZorvGameManager::GoToGameOver();
+}
+
+void RegisterTitleScreen() {
+  const std::string path = std::string(MiniGameManager::PrefabFolder) + "/TapScreenUI";
+  if (Templates::Exists(path)) return;
+  Templates::Register(path, [](SceneObject& root) {
+    root.AddComponent<RectTransform>();
+    auto* ui = root.AddComponent<UI_TapScreen_MiniGame>();
+    ui->_type = MiniGameType::TapScreen;
+    Label* title = DefaultControls::CreateLabel(&root, "Title", "Zorv", 140, {1600, 220});
+    title->SetAlignment(TextAnchor::MiddleCenter);
+    RectTransform::Get(title->Object())->SetAnchoredPosition({0, 120});
+    SceneObject* holder = SceneObject::Create("NewGame", &root);
+    holder->AddComponent<RectTransform>()->SetAnchoredPosition({0, -380});
+    Button* button = DefaultControls::CreateButton(holder, "NewGameButton", GameStringPool::GetString(StringValueType::ZORV_NEW_GAME), {420, 100});
+    ui->_newGameButton = button->Object();
+    ui->_makerCaption = DefaultControls::CreateLabel(&root, "Maker", "", 28, {600, 50})->Object();
+  });
+}
