@@ -28,6 +28,7 @@
 #include "zorv/run/MiniGameTapScreen.h"
 #include "zorv/run/StandInMiniGame.h"
 #include "zorv/run/ZorvGameManager.h"
+#include "zorv/mapscreen/NodeMapMinigame.h"
 #include "zorv/play/MiniGameCamera.h"
 #include "zorv/play/MiniGameEndScreen.h"
 #include "zorv/play/SmallScreens.h"
@@ -66,6 +67,7 @@ SceneObject* AddSettingsAndTexts(SceneObject* parent = nullptr) {
 void RegisterZorv() {
   RegisterZorvWindowTemplates();
   RegisterPlayScreens();
+  RegisterMapScreens();
   RegisterStandInScreens();
   SceneManager::Register(0, "Boot", [](Scene&) {
     AddCamera("Main Camera");
