@@ -29,6 +29,7 @@
 #include "zorv/run/StandInMiniGame.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/mapscreen/NodeMapMinigame.h"
+#include "zorv/mapscreen/ZorvWidgets.h"
 #include "zorv/play/MiniGameCamera.h"
 #include "zorv/play/MiniGameEndScreen.h"
 #include "zorv/play/SmallScreens.h"
@@ -110,6 +111,7 @@ void RegisterZorv() {
     tap->_miniGameManager = manager;
     tap->_mousePresent = true;
     tap->_endScreenTemplate = MiniGame_EndScreen::TemplatePath;
+    CreateZorvHud(canvas->Object());
     SceneObject::Create("ZorvWindowManager", canvas->Object())->AddComponent<ZorvWindowManager>();
     if (SceneObject* dim = Templates::Instantiate("ZorvWindows/ScreenDimmer", canvas->Object()))
       dim->GetComponent<ZorvScreenDimmer>()->Init();

@@ -69,10 +69,16 @@ def glow():
 
 
 def selectable():
-    c = artlib.Canvas(64, 64)
-    c.circle(32, 32, 31, artlib.colour("yellow"))
-    c.circle(32, 32, 25, "clear")
-    c.polygon([(22, 2), (42, 2), (32, 12)], artlib.colour("orange"))
+    """A ring around the enterable node, wider than its icon, with a pointer above it."""
+    c = artlib.Canvas(224, 224)
+    rim, body = artlib.shade(artlib.colour("yellow"), 0.7), artlib.colour("yellow")
+    for y in range(224):
+        for x in range(224):
+            d = ((x - 112) ** 2 + (y - 120) ** 2) ** 0.5
+            if 84 <= d <= 101:
+                c.put(x, y, body if 87 <= d <= 98 else rim)
+    c.polygon([(84, 2), (140, 2), (112, 30)], artlib.shade(artlib.colour("orange"), 0.7))
+    c.polygon([(90, 5), (134, 5), (112, 25)], artlib.colour("orange"))
     return c
 
 

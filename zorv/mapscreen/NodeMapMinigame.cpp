@@ -122,7 +122,7 @@ void NodeMapLegendSlot::InitSlot(::NodeType kind) {
 
 namespace {
 constexpr float SlotHeight = 58;
-constexpr Vector2 SlotSize{330, 52};
+constexpr Vector2 SlotSize{420, 52};
 
 NodeMapLegendSlot* BuildLegendSlot(SceneObject* parent, size_t index) {
   Image* row = DefaultControls::CreateImage(parent, "Slot", SlotSize, {0, 0, 0, 0});
@@ -130,8 +130,8 @@ NodeMapLegendSlot* BuildLegendSlot(SceneObject* parent, size_t index) {
   rt->SetAnchoredPosition({0, 200 - SlotHeight * static_cast<float>(index)});
   auto* slot = row->Object()->AddComponent<NodeMapLegendSlot>();
   Image* icon = DefaultControls::CreateImage(row->Object(), "Icon", {48, 48});
-  RectTransform::Get(icon->Object())->SetAnchoredPosition({-135, 0});
-  Label* text = DefaultControls::CreateLabel(row->Object(), "Text", "", 30, {250, 50});
+  RectTransform::Get(icon->Object())->SetAnchoredPosition({-180, 0});
+  Label* text = DefaultControls::CreateLabel(row->Object(), "Text", "", 30, {340, 50});
   text->SetAlignment(TextAnchor::MiddleLeft);
   RectTransform::Get(text->Object())->SetAnchoredPosition({30, 0});
   slot->_icon = icon;
@@ -217,7 +217,8 @@ void BuildNode(SceneObject& root) {
   SceneObject* text = SceneObject::Create("Text", bonus);
   text->SetLocalPosition({0, -0.55f, 0});
   auto* label = text->AddComponent<WorldText>();
-  label->SetFontSize(0.45f);
+  label->SetFontSize(2.6f);
+  label->SetBold(true);
   label->SetColor({1, 0.92f, 0.3f, 1});
   label->SetSortingOrder(8);
   node->_bonus = bonus;
@@ -235,7 +236,7 @@ void BuildLine(SceneObject& root) {
 }
 
 void BuildSelectable(SceneObject& root) {
-  root.AddComponent<SpriteRenderer>(Art("Selectable"))->SetSortingOrder(3);
+  root.AddComponent<SpriteRenderer>(Art("Selectable"))->SetSortingOrder(5);
 }
 
 // The chapters' ground colours behind their pictures.
@@ -253,8 +254,8 @@ void BuildScreen(SceneObject& root) {
   for (int i = 0; i < 3; ++i) {
     SpriteRenderer* picture = AddSprite(navObject, ("Map" + std::to_string(i)).c_str(),
                                         Art("Chapter" + std::to_string(i)), -20);
-    picture->Object()->SetLocalScale({4, 4});
-    picture->Object()->AddComponent<ZorvMap>()->Color = ChapterColours[i];
+    picture->Object()->SetLocalScale({5, 5});
+    picture->Object()->AddComponent<ZorvMap>()->_color = ChapterColours[i];
     picture->Object()->SetActive(false);
     navigator->_mapTemplates.emplace_back(picture->Object());
   }
@@ -297,8 +298,8 @@ void BuildOverlay(SceneObject& root) {
   auto* ui = root.AddComponent<UI_Lobby_MiniGame>();
   ui->_type = MiniGameType::NodeMap;
 
-  Image* legend = DefaultControls::CreateImage(&root, "Legend", {360, 560}, {0.08f, 0.09f, 0.12f, 0.72f});
-  RectTransform::Get(legend->Object())->SetAnchoredPosition({-760, 60});
+  Image* legend = DefaultControls::CreateImage(&root, "Legend", {450, 560}, {0.08f, 0.09f, 0.12f, 0.72f});
+  RectTransform::Get(legend->Object())->SetAnchoredPosition({-720, 60});
   BuildLegendSlot(legend->Object(), 0);
   ui->_legend = legend->Object();
 

@@ -102,7 +102,7 @@ void NodeNavigator::LoadMap(int chapter) {
   }
   picture->SetActive(true);
   MapPicture = picture;
-  if (auto* colour = picture->GetComponent<ZorvMap>()) MiniGameCamera::SetCameraBackgroundColor(colour->Color);
+  if (auto* colour = picture->GetComponent<ZorvMap>()) MiniGameCamera::SetCameraBackgroundColor(colour->MapColor());
 }
 
 void NodeNavigator::MoveToVector(Vector2 target) {

@@ -16,6 +16,10 @@
 
 using namespace platform;
 
+void ZorvMap::OnFirstFrame() {
+  for (SceneObject* child : Object()->Children()) child->SetActive(true);
+}
+
 // ---- Clouds ----
 
 ZorvCloudSystem::ZorvCloud::ZorvCloud(SceneObject* parent, std::vector<SpritePtr> sprites, Vector2 min, Vector2 max,

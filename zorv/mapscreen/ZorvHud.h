@@ -19,7 +19,12 @@ class SpriteRenderer;
 // A chapter picture of the map: the colour the camera clears to around it.
 class ZorvMap : public platform::Component {
  public:
-  platform::Color Color{0, 0, 0, 1};
+  platform::Color _color{0, 0, 0, 1};
+  platform::Color MapColor() const { return _color; }
+
+ protected:
+  // Every direct child of the picture shows.
+  void OnFirstFrame() override;
 };
 
 class ZorvCloudSystem : public platform::Component {
