@@ -4,6 +4,7 @@
 
 #include "foundation/records/GameSpecs.h"
 #include "platform/base/Clock.h"
+#include "platform/services/Cursor.h"
 #include "platform/testing/FakeDevice.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
@@ -255,6 +256,34 @@ TEST(ZorvCloudSystem, CloudsDriftTowardLowerXAndComeBackAtTheFarEdge) {
   EXPECT_LE(first.height, 4);
   EXPECT_GE(first.LocalPosition.y, -2);
   EXPECT_LE(first.LocalPosition.y, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CursorManager, AimsOnTheFightAndTheTappingGameAndForgetsAGoneManager) {
+  HudArea area;
+  EXPECT_EQ(CursorManager::GetCursorType(), CursorManager::CursorType::Default);
+  SceneObject* o = SceneObject::Create("Cursor");
+  auto* cursor = o->AddComponent<CursorManager>();
+  auto tex = Texture::TryLoad("Sprites/Zorv/Map/Selectable");
+  ASSERT_NE(tex, nullptr);
+  cursor->_cursor_aim_red = Sprite::Create(tex, {0, 0, 224, 224});
+  MiniGameManager::GoToMiniGame(MiniGameType::Boxing, false);
+  area.app->Step(2);
+  CursorManager::OnNewMiniGame(MiniGameManager::MiniGame());
+  EXPECT_EQ(CursorManager::GetCursorType(), CursorManager::CursorType::Aim);
+  CursorManager::HasEnoughStamina(false);
+  EXPECT_EQ(CursorManager::GetCursorType(), CursorManager::CursorType::AimRed);
+  EXPECT_FLOAT_EQ(Cursor::Instance().HotSpot().x, 112);
+  CursorManager::OnNewMiniGame(nullptr);
+  EXPECT_EQ(CursorManager::GetCursorType(), CursorManager::CursorType::Default);
+  SceneObject::Destroy(o);
+  area.app->Step();
+  EXPECT_EQ(CursorManager::instance(), nullptr);
+  CursorManager::HasEnoughStamina(true);
+  EXPECT_EQ(CursorManager::GetCursorType(), CursorManager::CursorType::Default);
 }
 
 }  // namespace

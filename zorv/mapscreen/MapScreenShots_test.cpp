@@ -7,6 +7,7 @@
 #include <string>
 
 #include "zorv/mapscreen/MapFixture.h"
+#include "zorv/mapscreen/ZorvWidgets.h"
 
 using namespace platform;
 
@@ -24,6 +25,11 @@ size_t Colours(const std::string& path) {
   return all.size();
 }
 
+void AddHud(MapArea& area) {
+  area.app->BuildScene([&](Scene&) { CreateZorvHud(SceneObject::Find("MainCanvas")); }, "Hud");
+  area.app->Step();
+}
+
 TEST(MapScreenShots, FirstAndThirdChapterInEveryLanguage) {
   struct Language {
     LanguageType type;
@@ -35,6 +41,7 @@ TEST(MapScreenShots, FirstAndThirdChapterInEveryLanguage) {
     for (int chapter : {0, 2}) {
       SCOPED_TRACE(std::string(l.name) + " chapter " + std::to_string(chapter));
       MapArea area;
+      AddHud(area);
       area.option->SetLanguage(l.type);
       ZorvGameManager::GameData->StoryId = chapter;
       ASSERT_TRUE(area.OpenMap());
@@ -45,6 +52,42 @@ TEST(MapScreenShots, FirstAndThirdChapterInEveryLanguage) {
       area.app->Step();
       EXPECT_GT(Colours(path), 16u) << path;
     }
+  }
+}
+
+TEST(MapScreenShots, TheDisplayOverAFightInEveryLanguage) {
+  struct Language {
+    LanguageType type;
+    const char* name;
+  };
+  const std::string dir = platform::testing::OutputDir();
+  for (Language l : {Language{LanguageType::English, "en"}, Language{LanguageType::Portuguese, "pt"},
+                     Language{LanguageType::Russian, "ru"}, Language{LanguageType::Spanish, "es"}}) {
+    SCOPED_TRACE(l.name);
+    MapArea area;
+    AddHud(area);
+    area.option->SetLanguage(l.type);
+    auto& run = *ZorvGameManager::GameData;
+    run.Gold = 1234;
+    run.Gems = 5;
+    ZorvGameManager::LoadItems();
+    run.Inventory = std::vector<ZorvItemData>(2);
+    (*run.Inventory)[0].Name = ZorvItemName::Artif_Elven_Shield;
+    (*run.Inventory)[0].ItemSlotId = 0;
+    (*run.Inventory)[1].Name = ZorvItemName::Potion_Red;
+    MiniGameManager::GoToMiniGame(MiniGameType::Boxing, false);
+    area.app->Step(3);
+    ZorvStats::RefreshAll();
+    ASSERT_TRUE(ZorvStats::Instance()->Object()->ActiveSelf());
+    // A blow taken: the HP bar runs down.
+    if (auto* p = ZorvGameManager::GetPlayerData()) p->AddAttribute(ZorvAttribute::HP, -0.4f * static_cast<float>(p->HPMax()), false);
+    ZorvStats::RefreshBars(true);
+    area.app->StepSeconds(0.3f);
+    const std::string path = dir + "/zorv-hud-fight-" + l.name + ".png";
+    std::remove(path.c_str());
+    EXPECT_TRUE(area.app->Screenshot(path));
+    area.app->Step();
+    EXPECT_GT(Colours(path), 8u) << path;
   }
 }
 

@@ -203,6 +203,7 @@ void Node::RefreshLoot() {
                     !NodeData->IsHidden && NodeData->Loot && NodeData->Loot->Items && !NodeData->Loot->Items->empty();
   _bonus->SetActive(show);
   if (!show) return;
+  Log::Debug("NODE Has LOOT");
   const ZorvItemData& item = NodeData->Loot->Items->front();
   SceneObject* spriteObject = _bonus->GetChild(0);
   SceneObject* textObject = _bonus->GetChild(1);

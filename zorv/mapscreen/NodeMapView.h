@@ -110,6 +110,8 @@ class NodeMapView : public platform::Component {
   platform::Ref<platform::SceneObject> _speechBubble;
   std::shared_ptr<platform::AudioClip> _nodeSound;
   platform::SpritePtr _locked, _checkmark;
+  const platform::SpritePtr& LockedSprite() const { return _locked; }
+  const platform::SpritePtr& CheckMarkSprite() const { return _checkmark; }
   std::vector<platform::SpritePtr> _animatedSprites;
 
   std::vector<platform::Ref<Node>> NodeList;

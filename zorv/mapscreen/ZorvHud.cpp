@@ -145,6 +145,16 @@ void ZorvBar::Clear() {
   CurrentValue = 0;
 }
 
+void ZorvBar::GetDamaged() {
+  SetTargetValue(_target - 0.1f);
+  Log::Debug("New Target: " + std::to_string(_target));
+}
+
+void ZorvBar::GetHealed() {
+  SetTargetValue(_target + 0.1f);
+  Log::Debug("New Target: " + std::to_string(_target));
+}
+
 void ZorvBar::SetFillColor(Color c) {
   if (_fill) _fill->SetColor(c);
 }

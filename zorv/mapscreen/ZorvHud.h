@@ -2,6 +2,7 @@
 // Heads-up pieces around play: the map picture's colour, the cloud layer over the map, the fill
 // bars and the gold and gem counters.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -52,6 +53,8 @@ class ZorvCloudSystem : public platform::Component {
   platform::Ref<platform::SceneObject> _ground;
   // The area the clouds cross (centre and half size).
   platform::Vector2 _cloudBoundsCentre{}, _cloudBoundsExtents{5, 5};
+  // The area of the current set: centre and half size.
+  std::pair<platform::Vector2, platform::Vector2> CloudBounds() const { return {_cloudBoundsCentre, _cloudBoundsExtents}; }
   int cloudCount = 1;
   std::vector<std::shared_ptr<ZorvCloud>> Clouds;
   float Rotation = 0;
@@ -86,8 +89,8 @@ class ZorvBar : public platform::Component {
   void Clear();
   void SetFillColor(platform::Color c);
   void Refresh() { SetTargetValue(testValue); }
-  void GetDamaged() { SetTargetValue(_target - 0.1f); }
-  void GetHealed() { SetTargetValue(_target + 0.1f); }
+  void GetDamaged();
+  void GetHealed();
   // One frame of the running fill.
   void Step(float dt);
 

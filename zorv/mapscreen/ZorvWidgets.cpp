@@ -10,6 +10,8 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
+#include "platform/input/Input.h"
+#include "platform/services/Cursor.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
@@ -21,7 +23,11 @@
 #include "zorv/play/ZorvSpritePool.h"
 #include "zorv/run/MiniGame.h"
 #include "zorv/run/MiniGameManager.h"
+#include "zorv/run/GameCenterManager.h"
+#include "zorv/run/MiniGameUI.h"
 #include "zorv/run/ZorvGameManager.h"
+#include "zorv/screens/ZorvWindow.h"
+#include "zorv/screens/ZorvWindowManager.h"
 #include "zorv/run/ZorvShopManager.h"
 #include "zorv/run/records/ZorvTexts.h"
 
@@ -271,6 +277,16 @@ void ZorvTextValueRoll::Tick() { Step(Time::DeltaTime()); }
 
 // ---- Gold offer ----
 
+namespace {
+// Fills "{0}" and "{1}".
+std::string Format(std::string text, const std::string& a, const std::string& b) {
+  for (auto [key, value] : {std::pair<const char*, const std::string*>{"{0}", &a}, {"{1}", &b}})
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value->size()))
+      text.replace(at, 3, *value);
+  return text;
+}
+}  // namespace
+
 bool ZorvAdButton::OfferDue() {
   auto& run = ZorvGameManager::GameData;
   const int32_t seconds = run && run->LastRewardGoldTimeStamp ? GameSpecs::SecondsSince(*run->LastRewardGoldTimeStamp)
@@ -311,7 +327,7 @@ void ZorvAdButton::Refresh() {
   }
   if (_button) _button->SetActive(true);
   if (auto* label = Object()->GetComponentInChildren<Label>(true))
-    label->SetText("<color=#ffd200ff>+" + std::to_string(ZorvGameManager::REWARD_AD_GOLD) + "</color>");
+    label->SetText(Format("<color={1}>+{0}</color>", std::to_string(ZorvGameManager::REWARD_AD_GOLD), "#ffd200ff"));
   timer = 0;
 }
 
@@ -385,6 +401,123 @@ void ZorvScreenGlass::Step(float dt) {
 }
 
 void ZorvScreenGlass::Tick() { Step(Time::DeltaTime()); }
+
+// ---- Buttons ----
+
+void ZorvButton::Initialise() {
+  for (Button* b : Object()->GetComponentsInChildren<Button>())
+    if (b) {
+      b->onClick.Clear();
+      b->onClick.Add(this, [this] { OnPressed(); });
+      break;
+    }
+  Updater::InvokeAtEndOfFrame([this] { Refresh(); }, this);
+  if (_type == ZorvButtonType::Debug_Rest) Object()->SetActive(false);
+}
+
+void ZorvButton::OnFirstFrame() { Updater::InvokeAtEndOfFrame([this] { InitButtons(); }, this); }
+
+void ZorvButton::InitButtons() {
+  auto& run = ZorvGameManager::GameData;
+  if (_type == ZorvButtonType::SpellBook) {
+    const bool any = run && ((run->SpellBook && !run->SpellBook->empty()) || (run->SpellChoice && !run->SpellChoice->empty()));
+    if (SceneObject* parent = Object()->Parent()) parent->SetActive(any);
+  } else if (_type == ZorvButtonType::Shop) {
+    Object()->SetActive(ZorvGameManager::HAS_SHOP());
+  }
+}
+
+void ZorvButton::Refresh() {
+  if (_type == ZorvButtonType::GameCenter_Leaderboards || _type == ZorvButtonType::GameCenter_Trophies)
+    if (SceneObject* parent = Object()->Parent()) parent->SetActive(GameCenterManager::IsSignedIn());
+}
+
+void ZorvButton::Tick() {
+  if (_type == ZorvButtonType::Inventory && Input::GetKeyDown(KeyCode::Space)) OnPressed();
+}
+
+void ZorvButton::OnPressed() {
+  switch (_type) {
+    case ZorvButtonType::Skip_Cutscene:
+      if (MiniGameUI* ui = MiniGameManager::MiniGameUI(); ui && ui->IsCutscene()) {
+        try {
+          ui->OnReturn();
+        } catch (const std::exception& e) {
+          Log::Error(std::string("Exception caught: ") + e.what());
+        }
+      }
+      break;
+    case ZorvButtonType::TrophyRoom: ZorvGameManager::GoToTrophyRoom(); break;
+    case ZorvButtonType::Options: ZorvWindowManager::OpenOptions(); break;
+    case ZorvButtonType::Avatar:
+    case ZorvButtonType::NodeMap:
+      ZorvGameManager::GoToMap();
+      MoveCameraUp();
+      break;
+    case ZorvButtonType::Shop: ZorvGameManager::GoToShop(); break;
+    // The inventory and spell book windows come with their own screens.
+    case ZorvButtonType::Inventory:
+    case ZorvButtonType::SpellBook: Log::Info("This window is not part of the game yet"); break;
+    case ZorvButtonType::CloseWindow: ZorvWindow::CloseLast(); break;
+    case ZorvButtonType::GameCenter_Leaderboards: GameCenterManager::ShowLeaderboard(); break;
+    case ZorvButtonType::GameCenter_Trophies: GameCenterManager::ShowAchievements(); break;
+    case ZorvButtonType::Debug_Rest:
+      if (ZorvGameManager* m = ZorvGameManager::Instance()) m->HardReset();
+      break;
+    case ZorvButtonType::Cutscene_Screen: ZorvGameManager::GoToCutsceneScreen(); break;
+    default: break;
+  }
+  ZorvSounds::PlayClick();
+}
+
+// ---- Cursor ----
+
+void CursorManager::Initialise() {
+  s_instance = this;
+  // The manager announces every screen it loads; the look follows the screen's kind.
+  MiniGameManager::OnNewMiniGameLoaded.Add(this, [] { OnNewMiniGame(MiniGameManager::MiniGame()); });
+}
+
+void CursorManager::OnDestroyed() {
+  // A destroyed manager leaves no instance behind for later screens to reach.
+  if (s_instance.Get() == this) s_instance = nullptr;
+}
+
+void CursorManager::SetType(CursorType type) {
+  _type = type;
+  auto apply = [](const SpritePtr& sprite, bool centre) {
+    CursorTexture texture;
+    if (sprite) {
+      texture.name = sprite->Name();
+      texture.width = sprite->Rect().width;
+      texture.height = sprite->Rect().height;
+      texture.handle = sprite.get();
+    }
+    Cursor::Instance().SetCursor(texture, centre ? Vector2{texture.width / 2.f, texture.height / 2.f} : Vector2{0, 0});
+  };
+  switch (type) {
+    case CursorType::Aim: apply(_cursor_aim, true); break;
+    case CursorType::AimRed: apply(_cursor_aim_red, true); break;
+    case CursorType::Default: apply(_cursor, false); break;
+    default: break;
+  }
+  Cursor::Instance().SetVisible(true);
+}
+
+void CursorManager::SetCursorType(CursorType type) {
+  if (CursorManager* m = instance()) m->SetType(type);
+}
+
+CursorManager::CursorType CursorManager::GetCursorType() {
+  return instance() ? instance()->Type() : CursorType::Default;
+}
+
+void CursorManager::HasEnoughStamina(bool enough) { SetCursorType(enough ? CursorType::Aim : CursorType::AimRed); }
+
+void CursorManager::OnNewMiniGame(MiniGame* miniGame) {
+  const MiniGameType t = miniGame ? miniGame->Type() : MiniGameType::Null;
+  SetCursorType(t == MiniGameType::TapTap || t == MiniGameType::Boxing ? CursorType::Aim : CursorType::Default);
+}
 
 // ---- The display ----
 

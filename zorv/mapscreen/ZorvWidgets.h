@@ -9,6 +9,7 @@
 #include "platform/base/Record.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Texture.h"
 #include "zorv/run/MiniGameType.h"
 #include "zorv/run/records/ZorvItemData.h"
 
@@ -139,6 +140,51 @@ class ZorvScreenGlass : public platform::Component {
 
  protected:
   void Tick() override;
+};
+
+// The all-purpose screen button: its type decides what a press does.
+class ZorvButton : public platform::Component {
+ public:
+  enum class ZorvButtonType : int32_t {
+    Null = 0, Skip_Cutscene = 1, TrophyRoom = 2, Options = 3, Avatar = 4, Shop = 5, Inventory = 6, NodeMap = 7,
+    SpellBook = 8, CloseWindow = 9, GameCenter_Leaderboards = 10, GameCenter_Trophies = 11, Debug_Rest = 12,
+    Cutscene_Screen = 13
+  };
+  ZorvButtonType _type = ZorvButtonType::Null;
+
+  void OnPressed();
+  void InitButtons();
+  void Refresh();
+  void MoveCameraUp() {}
+
+ protected:
+  void Initialise() override;
+  void OnFirstFrame() override;
+  void Tick() override;
+};
+
+// The look of the system cursor: the arrow, the aiming cross, the red aiming cross.
+class CursorManager : public platform::Component {
+ public:
+  enum class CursorType : int32_t { Default = 0, Aim = 1, AimRed = 2 };
+  platform::SpritePtr _cursor, _cursor_aim, _cursor_aim_red;
+  bool isCursorOverriden = false;
+
+  static CursorManager* instance() { return s_instance.Get(); }
+  CursorType Type() const { return _type; }
+  void SetType(CursorType type);
+  static void SetCursorType(CursorType type);
+  static CursorType GetCursorType();
+  static void HasEnoughStamina(bool enough);
+  static void OnNewMiniGame(MiniGame* miniGame);
+
+ protected:
+  void Initialise() override;
+  void OnDestroyed() override;
+
+ private:
+  CursorType _type = CursorType::Default;
+  static inline platform::Ref<CursorManager> s_instance;
 };
 
 // The heads-up display under a canvas: bars, counters, level and the artifact panel.
