@@ -88,24 +88,24 @@ MiniGame::ClipPtr NodeMapMinigame::GetClipById(int chapter) const {
 // ---- Legend ----
 
 std::string NodeMapLegendSlot::LegendText(::NodeType kind) {
-  const char* key = nullptr;
+  StringValueType key = StringValueType::NULL_;
   const char* english = "";
   switch (kind) {
-    case ::NodeType::TableGame: key = "ZORV_LEGEND_PUZZLE", english = "Puzzle"; break;
-    case ::NodeType::Varrin: key = "ZORV_LEGEND_OPPONENT", english = "Opponent"; break;
-    case ::NodeType::Boss: key = "ZORV_LEGEND_BOSS", english = "Boss"; break;
-    case ::NodeType::Chest: key = "ZORV_LEGEND_TREASURE", english = "Treasure"; break;
-    case ::NodeType::Fire: key = "ZORV_LEGEND_CAMP", english = "Camp"; break;
-    case ::NodeType::ArmWrestling: key = "ZORV_LEGEND_ARMWRESTLING", english = "Armwrestling!"; break;
-    case ::NodeType::Hogwhirl: key = "ZORV_LEGEND_PIGFLUTTER", english = "Pigflutter"; break;
-    case ::NodeType::Dummy: key = "ZORV_LEGEND_PUNCH_TRAINING", english = "Punch Training"; break;
-    case ::NodeType::Shop: key = "ZORV_LEGEND_SHOP", english = "Shop"; break;
-    case ::NodeType::Quest: key = "ZORV_LEGEND_ENCOUNTER", english = "Encounter"; break;
-    case ::NodeType::Varrin_Elite: key = "ZORV_LEGEND_ELITE_OPPONENT", english = "Elite Opponent"; break;
-    case ::NodeType::Unknown: key = "ZORV_LEGEND_UNKNOWN", english = "Unknown"; break;
+    case ::NodeType::TableGame: key = StringValueType::ZORV_LEGEND_PUZZLE, english = "Puzzle"; break;
+    case ::NodeType::Varrin: key = StringValueType::ZORV_LEGEND_OPPONENT, english = "Opponent"; break;
+    case ::NodeType::Boss: key = StringValueType::ZORV_LEGEND_BOSS, english = "Boss"; break;
+    case ::NodeType::Chest: key = StringValueType::ZORV_LEGEND_TREASURE, english = "Treasure"; break;
+    case ::NodeType::Fire: key = StringValueType::ZORV_LEGEND_CAMP, english = "Camp"; break;
+    case ::NodeType::ArmWrestling: key = StringValueType::ZORV_LEGEND_ARMWRESTLING, english = "Armwrestling!"; break;
+    case ::NodeType::Hogwhirl: key = StringValueType::ZORV_LEGEND_PIGFLUTTER, english = "Pigflutter"; break;
+    case ::NodeType::Dummy: key = StringValueType::ZORV_LEGEND_PUNCH_TRAINING, english = "Punch Training"; break;
+    case ::NodeType::Shop: key = StringValueType::ZORV_LEGEND_SHOP, english = "Shop"; break;
+    case ::NodeType::Quest: key = StringValueType::ZORV_LEGEND_ENCOUNTER, english = "Encounter"; break;
+    case ::NodeType::Varrin_Elite: key = StringValueType::ZORV_LEGEND_ELITE_OPPONENT, english = "Elite Opponent"; break;
+    case ::NodeType::Unknown: key = StringValueType::ZORV_LEGEND_UNKNOWN, english = "Unknown"; break;
     default: return {};
   }
-  std::string text = GameStringPool::GetString(std::string_view(key));
+  std::string text = GameStringPool::GetString(key);
   return text.empty() ? std::string(english) : text;
 }
 

@@ -69,8 +69,6 @@ void ZorvStats::Init() {
     else if (c->CurrencyType() == ZorvCurrencyType::Gem) CurrencyGems = c;
   }
   Object()->SetActive(false);
-  // The manager raises this for every screen it loads; the display follows the screen's kind.
-  MiniGameManager::OnNewMiniGameLoaded.Add(this, [] { OnNewMiniGame(MiniGameManager::MiniGame()); });
   ZorvGameManager::OnGameRefreshEvent.Add(this, [] { OnReset(); });
   ZorvGameManager::OnAttributesRefreshed.Add(this, [] { OnAttributesReset(); });
   ZorvGameManager::OnHPUpdated.Add(this, [] { RefreshBars(true); });
@@ -474,8 +472,14 @@ void ZorvButton::OnPressed() {
 
 void CursorManager::Initialise() {
   s_instance = this;
-  // The manager announces every screen it loads; the look follows the screen's kind.
-  MiniGameManager::OnNewMiniGameLoaded.Add(this, [] { OnNewMiniGame(MiniGameManager::MiniGame()); });
+
+}
+
+void CursorManager::LateTick() {
+  MiniGame* screen = MiniGameManager::MiniGame();
+  if (screen == _seen.Get()) return;
+  _seen = screen;
+  if (screen) OnNewMiniGame(screen);
 }
 
 void CursorManager::OnDestroyed() {
@@ -558,6 +562,13 @@ ZorvCurrency* MakeCounter(SceneObject* parent, const char* name, ZorvCurrencyTyp
 }
 }  // namespace
 
+void ZorvStatsFollower::LateTick() {
+  MiniGame* screen = MiniGameManager::MiniGame();
+  if (screen == _seen.Get()) return;
+  _seen = screen;
+  if (screen) ZorvStats::OnNewMiniGame(screen);
+}
+
 ZorvStats* CreateZorvHud(SceneObject* canvas) {
   Image* root = DefaultControls::CreateImage(canvas, "ZorvStats", {1920, 1080}, {0, 0, 0, 0});
   root->SetRaycastTarget(false);
@@ -586,5 +597,7 @@ ZorvStats* CreateZorvHud(SceneObject* canvas) {
   stats->_artifactsPanel = artifacts->Object();
   stats->_level = level;
   stats->Init();
+  // Beside the display (which is hidden as often as shown), so it always sees the screens change.
+  SceneObject::Create("ZorvStatsFollower", canvas)->AddComponent<ZorvStatsFollower>();
   return stats;
 }

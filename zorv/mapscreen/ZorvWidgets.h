@@ -10,6 +10,7 @@
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Texture.h"
+#include "zorv/run/MiniGame.h"
 #include "zorv/run/MiniGameType.h"
 #include "zorv/run/records/ZorvItemData.h"
 
@@ -142,6 +143,16 @@ class ZorvScreenGlass : public platform::Component {
   void Tick() override;
 };
 
+// Shows or hides the display for each screen the manager loads (the manager's load event loses
+// its listeners when the manager starts, so the follower watches the current screen instead).
+class ZorvStatsFollower : public platform::Component {
+ protected:
+  void LateTick() override;
+
+ private:
+  platform::Ref<MiniGame> _seen;
+};
+
 // The all-purpose screen button: its type decides what a press does.
 class ZorvButton : public platform::Component {
  public:
@@ -180,9 +191,12 @@ class CursorManager : public platform::Component {
 
  protected:
   void Initialise() override;
+  // Follows the screen the manager shows.
+  void LateTick() override;
   void OnDestroyed() override;
 
  private:
+  platform::Ref<MiniGame> _seen;
   CursorType _type = CursorType::Default;
   static inline platform::Ref<CursorManager> s_instance;
 };
