@@ -11,6 +11,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
+#include "zorv/play/ZorvSpritePool.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvPlayerData.h"
 
@@ -255,5 +256,7 @@ void ZorvCurrency::Step(float dt) {
 void ZorvCurrency::Tick() { Step(Time::DeltaTime()); }
 
 void ZorvCurrency::OnFirstFrame() {
+  if (_icon && !_icon->Sprite())
+    _icon->SetSprite(ZorvSpritePool::GetAttribute(_type == ZorvCurrencyType::Gold ? ZorvAttribute::Gold : ZorvAttribute::Gem));
   if (_type == ZorvCurrencyType::Gem) Object()->SetActive(false);
 }

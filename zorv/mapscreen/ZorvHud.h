@@ -113,6 +113,8 @@ class ZorvCurrency : public platform::Component {
   static constexpr float CoinSoundGap = 0.05f;
   ZorvCurrencyType _type = ZorvCurrencyType::Gold;
   platform::Ref<platform::Label> _tmp;
+  // The coin or gem picture beside the number; given its sprite once the pictures are loaded.
+  platform::Ref<platform::Image> _icon;
   int32_t TargetValue = 0;
   float CurrentValue = 0;
   float speed = 100;

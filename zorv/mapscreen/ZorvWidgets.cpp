@@ -558,6 +558,7 @@ ZorvCurrency* MakeCounter(SceneObject* parent, const char* name, ZorvCurrencyTyp
   auto* counter = box->Object()->AddComponent<ZorvCurrency>();
   counter->_type = type;
   counter->_tmp = text;
+  counter->_icon = picture;
   return counter;
 }
 }  // namespace
