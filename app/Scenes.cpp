@@ -33,6 +33,8 @@
 #include "zorv/run/StandInMiniGame.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/hubscreens/HubScreens.h"
+#include "zorv/mapscreen/NodeMapMinigame.h"
+#include "zorv/mapscreen/ZorvWidgets.h"
 #include "zorv/play/MiniGameCamera.h"
 #include "zorv/play/MiniGameEndScreen.h"
 #include "zorv/play/SmallScreens.h"
@@ -75,6 +77,7 @@ void RegisterZorv() {
   RegisterCutsceneScreens();
   RegisterArcadeScreens();
   RegisterHubScreens();
+  RegisterMapScreens();
   RegisterStandInScreens();
   SceneManager::Register(0, "Boot", [](Scene&) {
     AddCamera("Main Camera");
@@ -117,6 +120,7 @@ void RegisterZorv() {
     tap->_miniGameManager = manager;
     tap->_mousePresent = true;
     tap->_endScreenTemplate = MiniGame_EndScreen::TemplatePath;
+    CreateZorvHud(canvas->Object());
     SceneObject::Create("ZorvWindowManager", canvas->Object())->AddComponent<ZorvWindowManager>();
     if (SceneObject* dim = Templates::Instantiate("ZorvWindows/ScreenDimmer", canvas->Object()))
       dim->GetComponent<ZorvScreenDimmer>()->Init();

@@ -1,0 +1,94 @@
+// The map screen of the first and the third chapter at 1920x1080 in every language, for a person to
+// look at; each picture must be written and hold more than a flat background.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "zorv/mapscreen/MapFixture.h"
+#include "zorv/mapscreen/ZorvWidgets.h"
+
+using namespace platform;
+
+namespace {
+
+size_t Colours(const std::string& path) {
+  SDL_Surface* png = IMG_Load(path.c_str());
+  if (!png) return 0;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(png);
+  std::set<uint32_t> all;
+  for (int y = 0; y < s->h; y += 3)
+    for (int x = 0; x < s->w; x += 3) all.insert(static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] & 0xffffff);
+  SDL_FreeSurface(s);
+  return all.size();
+}
+
+void AddHud(MapArea& area) {
+  area.app->BuildScene([&](Scene&) { CreateZorvHud(SceneObject::Find("MainCanvas")); }, "Hud");
+  area.app->Step();
+}
+
+TEST(MapScreenShots, FirstAndThirdChapterInEveryLanguage) {
+  struct Language {
+    LanguageType type;
+    const char* name;
+  };
+  const std::string dir = platform::testing::OutputDir();
+  for (Language l : {Language{LanguageType::English, "en"}, Language{LanguageType::Portuguese, "pt"},
+                     Language{LanguageType::Russian, "ru"}, Language{LanguageType::Spanish, "es"}}) {
+    for (int chapter : {0, 2}) {
+      SCOPED_TRACE(std::string(l.name) + " chapter " + std::to_string(chapter));
+      MapArea area;
+      AddHud(area);
+      area.option->SetLanguage(l.type);
+      ZorvGameManager::GameData->StoryId = chapter;
+      ASSERT_TRUE(area.OpenMap());
+      area.app->Step(3);
+      const std::string path = dir + "/zorv-map-chapter" + std::to_string(chapter + 1) + "-" + l.name + ".png";
+      std::remove(path.c_str());
+      EXPECT_TRUE(area.app->Screenshot(path));
+      area.app->Step();
+      EXPECT_GT(Colours(path), 16u) << path;
+    }
+  }
+}
+
+TEST(MapScreenShots, TheDisplayOverAFightInEveryLanguage) {
+  struct Language {
+    LanguageType type;
+    const char* name;
+  };
+  const std::string dir = platform::testing::OutputDir();
+  for (Language l : {Language{LanguageType::English, "en"}, Language{LanguageType::Portuguese, "pt"},
+                     Language{LanguageType::Russian, "ru"}, Language{LanguageType::Spanish, "es"}}) {
+    SCOPED_TRACE(l.name);
+    MapArea area;
+    AddHud(area);
+    area.option->SetLanguage(l.type);
+    auto& run = *ZorvGameManager::GameData;
+    run.Gold = 1234;
+    run.Gems = 5;
+    ZorvGameManager::LoadItems();
+    run.Inventory = std::vector<ZorvItemData>(2);
+    (*run.Inventory)[0].Name = ZorvItemName::Artif_Elven_Shield;
+    (*run.Inventory)[0].ItemSlotId = 0;
+    (*run.Inventory)[1].Name = ZorvItemName::Potion_Red;
+    MiniGameManager::GoToMiniGame(MiniGameType::Boxing, false);
+    area.app->Step(3);
+    ZorvStats::RefreshAll();
+    ASSERT_TRUE(ZorvStats::Instance()->Object()->ActiveSelf());
+    // A blow taken: the HP bar runs down.
+    if (auto* p = ZorvGameManager::GetPlayerData()) p->AddAttribute(ZorvAttribute::HP, -0.4f * static_cast<float>(p->HPMax()), false);
+    ZorvStats::RefreshBars(true);
+    area.app->StepSeconds(0.3f);
+    const std::string path = dir + "/zorv-hud-fight-" + l.name + ".png";
+    std::remove(path.c_str());
+    EXPECT_TRUE(area.app->Screenshot(path));
+    area.app->Step();
+    EXPECT_GT(Colours(path), 8u) << path;
+  }
+}
+
+}  // namespace

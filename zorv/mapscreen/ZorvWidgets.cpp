@@ -1,0 +1,604 @@
+#include "zorv/mapscreen/ZorvWidgets.h"
+
+#include <cmath>
+
+#include "foundation/AdManager.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/Updater.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/application/Application.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/base/Time.h"
+#include "platform/input/Input.h"
+#include "platform/services/Cursor.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "zorv/arcade/ZorvSounds.h"
+#include "zorv/mapscreen/ZorvHud.h"
+#include "zorv/play/ZorvSpritePool.h"
+#include "zorv/run/MiniGame.h"
+#include "zorv/run/MiniGameManager.h"
+#include "zorv/run/GameCenterManager.h"
+#include "zorv/run/MiniGameUI.h"
+#include "zorv/run/ZorvGameManager.h"
+#include "zorv/screens/ZorvWindow.h"
+#include "zorv/screens/ZorvWindowManager.h"
+#include "zorv/run/ZorvShopManager.h"
+#include "zorv/run/records/ZorvTexts.h"
+
+using namespace platform;
+
+// ---- Artifact slot ----
+
+void ZorvArtifactSlot::Init(const ZorvItemData& item) {
+  if (_image) _image->SetSprite(ZorvSpritePool::GetZorvItemSprite(item.Name));
+  IsFresh = true;
+}
+
+// ---- ZorvStats ----
+
+bool ZorvStats::ShowsDisplay(MiniGameType type) {
+  const int n = static_cast<int>(type);
+  if (n >= 19 && n <= 99) return false;
+  switch (type) {
+    case MiniGameType::Null:
+    case MiniGameType::BlobWars:
+    case MiniGameType::Boxing:
+    case MiniGameType::Lobby:
+    case MiniGameType::NodeMap:
+    case MiniGameType::Avatar:
+    case MiniGameType::TrophyRoom:
+    case MiniGameType::Shop: return true;
+    default: return false;
+  }
+}
+
+bool ZorvStats::ShowsPanels(MiniGameType type) { return type != MiniGameType::Shop; }
+
+void ZorvStats::Init() {
+  s_instance = this;
+  Bars.clear();
+  for (ZorvBar* bar : Object()->GetComponentsInChildren<ZorvBar>(true)) Bars.emplace_back(bar);
+  for (ZorvCurrency* c : Object()->GetComponentsInChildren<ZorvCurrency>(true)) {
+    if (c->CurrencyType() == ZorvCurrencyType::Gold) CurrencyGold = c;
+    else if (c->CurrencyType() == ZorvCurrencyType::Gem) CurrencyGems = c;
+  }
+  Object()->SetActive(false);
+  ZorvGameManager::OnGameRefreshEvent.Add(this, [] { OnReset(); });
+  ZorvGameManager::OnAttributesRefreshed.Add(this, [] { OnAttributesReset(); });
+  ZorvGameManager::OnHPUpdated.Add(this, [] { RefreshBars(true); });
+  ZorvGameManager::OnRewardEvent.Add(this, [] { RefreshCurrency(true); });
+}
+
+void ZorvStats::OnFirstFrame() {}
+
+void ZorvStats::OnDestroyed() {
+  if (s_instance.Get() == this) s_instance = nullptr;
+  Artifacts.clear();
+}
+
+void ZorvStats::SetPanels(bool on) {
+  ZorvStats* s = Instance();
+  if (!s) return;
+  for (auto& panel : {s->_main, s->_effectsPanel, s->_artifactsPanel})
+    if (panel) panel->SetActive(on);
+}
+
+void ZorvStats::SetVisible(bool visible) {
+  ZorvStats* s = Instance();
+  if (!s) return;
+  s->Object()->SetActive(visible);
+  if (!visible) return;
+  RefreshBars(false);
+  OnAttributesReset();
+  BringToFront();
+}
+
+void ZorvStats::RefreshBars(bool animated) {
+  if (ZorvStats* s = Instance())
+    for (auto& bar : s->Bars)
+      if (bar) bar->RefreshValue(animated);
+}
+
+void ZorvStats::RefreshCurrency(bool animated) {
+  ZorvStats* s = Instance();
+  if (!s) return;
+  for (auto& c : {s->CurrencyGold, s->CurrencyGems}) {
+    if (!c) continue;
+    if (animated) c->RefreshCurrency();
+    else c->InitCurrency();
+  }
+}
+
+void ZorvStats::RefreshArtifacts() {
+  ZorvStats* s = Instance();
+  if (!s || !s->_artifactsPanel) return;
+  Log::Debug("Refresh Artifacts.....");
+  std::vector<const ZorvItemData*> equipped;
+  auto& run = ZorvGameManager::GameData;
+  if (run && run->Inventory)
+    for (const ZorvItemData& item : *run->Inventory)
+      if (item.GetItemType() == ZorvItemType::Artifact && item.ItemSlotId >= 0) equipped.push_back(&item);
+  Artifacts.clear();
+  for (ZorvArtifactSlot* slot : s->_artifactsPanel->GetComponentsInChildren<ZorvArtifactSlot>(true)) {
+    slot->IsFresh = false;
+    Artifacts.emplace_back(slot);
+  }
+  for (size_t i = 0; i < equipped.size(); ++i) {
+    Log::Debug("Found artifact: " + ZorvTexts::GetItemName(equipped[i]->Name));
+    if (i < Artifacts.size()) {
+      Artifacts[i]->Init(*equipped[i]);
+    } else if (Artifacts.empty()) {
+      Log::Error("Artifacts list is empty, cannot instantiate from Artifacts[0]");
+    } else {
+      Image* image = DefaultControls::CreateImage(s->_artifactsPanel.Get(), "Artifact", {72, 72});
+      auto* slot = image->Object()->AddComponent<ZorvArtifactSlot>();
+      slot->_image = image;
+      if (auto* first = RectTransform::Get(Artifacts[0]->Object()))
+        RectTransform::Get(image->Object())->SetSizeDelta(first->SizeDelta());
+      Artifacts.emplace_back(slot);
+      slot->Init(*equipped[i]);
+    }
+  }
+  for (size_t i = 0; i < Artifacts.size(); ++i) {
+    ZorvArtifactSlot* slot = Artifacts[i].Get();
+    if (!slot) continue;
+    if (slot->IsFresh) {
+      slot->Object()->SetActive(true);
+      slot->Object()->SetAsLastSibling();
+    } else {
+      slot->Object()->SetActive(false);
+      if (i > 0) SceneObject::Destroy(slot->Object());
+    }
+  }
+  // The slots sit in a row, in list order.
+  float x = 0;
+  for (auto& slot : Artifacts)
+    if (slot && slot->IsFresh) {
+      RectTransform::Get(slot->Object())->SetAnchoredPosition({x, 0});
+      x += 80;
+    }
+}
+
+void ZorvStats::RefreshAll() {
+  Log::Debug("Refresh ALL");
+  RefreshBars(false);
+  RefreshCurrency(false);
+  RefreshArtifacts();
+}
+
+void ZorvStats::OnAttributesReset() {
+  ZorvStats* s = Instance();
+  if (!s || !s->_level) return;
+  const ZorvPlayerData* p = ZorvGameManager::GetPlayerData();
+  const int level = p ? static_cast<int>(p->GetValue(ZorvAttribute::Level)) : 0;
+  s->_level->SetText("Lv: " + std::to_string(level));
+}
+
+void ZorvStats::OnReset() {
+  Log::Debug("Reseting Stats...");
+  Artifacts.clear();
+}
+
+void ZorvStats::BringToFront() {
+  if (ZorvStats* s = Instance()) s->Object()->SetAsLastSibling();
+}
+
+void ZorvStats::ShowCurrency() {
+  RefreshCurrency(true);
+  SetVisible(true);
+  SetPanels(false);
+}
+
+void ZorvStats::OnNewMiniGame(MiniGame* screen) {
+  const MiniGameType type = screen ? screen->Type() : MiniGameType::Null;
+  if (type == MiniGameType::Shop && ZorvGameManager::GameData && ZorvGameManager::GameData->ShopLevel >= 1)
+    ZorvShopManager::UpdateLevelShop();
+  SetVisible(ShowsDisplay(type));
+  SetPanels(ShowsPanels(type));
+}
+
+// ---- Number roll ----
+
+float ZorvTextValueRoll::SpeedFor(int target) {
+  const int a = std::abs(target);
+  if (a < 10) return 10;
+  if (a <= 100) return 50;
+  return static_cast<float>(a);
+}
+
+void ZorvTextValueRoll::SetCurrentValue(int v) {
+  if (v == _currentValue) return;
+  _currentValue = v;
+  const float now = Time::GameTime();
+  if (lastClick < 0 || now - lastClick > 0.05f) {
+    lastClick = now;
+    ZorvSounds::PlayClick();
+  }
+  if (_text) _text->SetText(std::to_string(v));
+}
+
+void ZorvTextValueRoll::SetValue(int target, Method onFinished) {
+  OnFinished = std::move(onFinished);
+  targetValue = target;
+  Log::Debug("Setting target value: " + std::to_string(static_cast<int>(_type)) + " " + std::to_string(target));
+  if (_text) _text->SetText(std::to_string(_currentValue));
+  timer = 0;
+  speed = SpeedFor(target);
+  value = static_cast<float>(_currentValue);
+  isRunning = _currentValue != target;
+  if (target == 0) End();
+}
+
+void ZorvTextValueRoll::SetMethod(Method onFinished) {
+  OnFinished = std::move(onFinished);
+  if (timer <= 0) End();
+}
+
+void ZorvTextValueRoll::SetString(const std::string& text) {
+  if (_text) _text->SetText(text);
+}
+
+void ZorvTextValueRoll::End() {
+  isRunning = false;
+  value = static_cast<float>(targetValue);
+  SetCurrentValue(targetValue);
+  if (OnFinished) OnFinished();
+}
+
+void ZorvTextValueRoll::Step(float dt) {
+  if (timer > 0) {
+    timer -= dt;
+    if (timer <= 0) End();
+    return;
+  }
+  if (!isRunning) return;
+  const int shown = static_cast<int>(value);
+  if (shown < targetValue) {
+    value += speed * dt;
+    if (value >= static_cast<float>(targetValue)) return End();
+  } else if (shown > targetValue) {
+    value -= speed * dt;
+    if (value <= static_cast<float>(targetValue)) return End();
+  } else {
+    return End();
+  }
+  SetCurrentValue(static_cast<int>(value));
+}
+
+void ZorvTextValueRoll::Tick() { Step(Time::DeltaTime()); }
+
+// ---- Gold offer ----
+
+namespace {
+// Fills "{0}" and "{1}".
+std::string Format(std::string text, const std::string& a, const std::string& b) {
+  for (auto [key, value] : {std::pair<const char*, const std::string*>{"{0}", &a}, {"{1}", &b}})
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value->size()))
+      text.replace(at, 3, *value);
+  return text;
+}
+}  // namespace
+
+bool ZorvAdButton::OfferDue() {
+  auto& run = ZorvGameManager::GameData;
+  const int32_t seconds = run && run->LastRewardGoldTimeStamp ? GameSpecs::SecondsSince(*run->LastRewardGoldTimeStamp)
+                                                              : 2147483647;
+  Log::Debug(" AdButton Seconds since lastReward: " + std::to_string(seconds));
+  return seconds >= ZorvGameManager::REWARD_AD_GOLD_TIME_INTERVAL;
+}
+
+void ZorvAdButton::OnFirstFrame() {
+  if (initialised) return;
+  initialised = true;
+  if (!_button)
+    if (auto* b = Object()->GetComponentInChildren<Button>(true)) _button = b->Object();
+  if (_button)
+    if (auto* b = _button->GetComponent<Button>()) b->onClick.Add(this, [this] { OnPress(); });
+  ZorvGameManager::OnRewardEvent.Add(this, [this] { Refresh(); });
+}
+
+void ZorvAdButton::OnShown() { Refresh(); }
+
+void ZorvAdButton::Tick() {
+  if (timer <= 0) return;
+  timer -= Time::DeltaTime();
+  if (timer <= 0) Refresh();
+}
+
+void ZorvAdButton::Refresh() {
+  if (!_button)
+    if (auto* b = Object()->GetComponentInChildren<Button>(true)) _button = b->Object();
+  if (!Log::IsDebugBuild() && !MiniGame::IsMobilePlatform()) {
+    Object()->SetActive(false);
+    return;
+  }
+  if (!OfferDue()) {
+    if (_button) _button->SetActive(false);
+    timer = RecheckTime;
+    return;
+  }
+  if (_button) _button->SetActive(true);
+  if (auto* label = Object()->GetComponentInChildren<Label>(true))
+    label->SetText(Format("<color={1}>+{0}</color>", std::to_string(ZorvGameManager::REWARD_AD_GOLD), "#ffd200ff"));
+  timer = 0;
+}
+
+void ZorvAdButton::Confirm() {
+  MiniGameManager::UpdateDebutText("Confirm button...");
+  AdManager::ShowRewardAd([] { OnPurchaseAdsReward(); });
+}
+
+void ZorvAdButton::OnPurchaseAdsReward() {
+  auto& run = ZorvGameManager::GameData;
+  if (!run || !OfferDue()) return;
+  run->LastRewardGoldTimeStamp = GameSpecs::GetUniversalTimeStamp();
+  ZorvGameManager::OnReward();
+  ZorvGameManager::AddGold(ZorvGameManager::REWARD_AD_GOLD);
+}
+
+// ---- Best score ----
+
+void ZorvScoreLabel::OnShown() {
+  if (!_label) _label = GetComponent<Label>();
+  auto& run = ZorvGameManager::GameData;
+  if (!run || !run->GameRecords || !_label) {
+    Updater::InvokeAtEndOfFrame([this] { Object()->SetActive(false); }, this);
+    return;
+  }
+  std::string best;
+  {
+    // "#,0": whole number with thousands separators.
+    std::string digits = std::to_string(run->GameRecords->High_Score);
+    for (int i = static_cast<int>(digits.size()) - 3; i > (digits[0] == '-' ? 1 : 0); i -= 3) digits.insert(i, ",");
+    best = digits;
+  }
+  _label->SetText("Best: " + best);
+  Color c = _label->GetColor();
+  c.a = 0.75f;
+  _label->SetColor(c);
+  if (run->GameRecords->High_Score == 0) Updater::InvokeAtEndOfFrame([this] { Object()->SetActive(false); }, this);
+}
+
+// ---- Glass cracks ----
+
+Rect ZorvScreenGlass::Area(ZorvGlassDirection direction, float w, float h) {
+  auto box = [&](float x0, float x1, float y0, float y1) { return Rect{x0 * w, y0 * h, (x1 - x0) * w, (y1 - y0) * h}; };
+  switch (direction) {
+    case ZorvGlassDirection::Up: return box(-0.25f, 0.25f, 0.25f, 0.45f);
+    case ZorvGlassDirection::Left: return box(-0.45f, -0.25f, -0.25f, 0.25f);
+    case ZorvGlassDirection::Right: return box(0.25f, 0.45f, -0.25f, 0.25f);
+    default: return box(-0.35f, 0.35f, -0.35f, 0.35f);
+  }
+}
+
+void ZorvScreenGlass::Place(ZorvGlassDirection direction, float time, float scale) {
+  if (!_image) _image = GetComponent<Image>();
+  timer = time;
+  fade = time > 1 ? 1 / (time - 1) : 1;
+  const Rect area = Area(direction, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+  const float x = Random::Range(area.x, area.x + area.width);
+  const float y = Random::Range(area.y, area.y + area.height);
+  Object()->GetTransform().localRotation = Random::Range(0.f, 360.f);
+  Object()->SetLocalScale({scale, scale});
+  if (auto* rt = RectTransform::Get(Object())) rt->SetAnchoredPosition({x, y});
+  else Object()->SetLocalPosition({x, y, 0});
+  Object()->SetActive(true);
+  if (_image) _image->SetAlpha(std::clamp(timer * fade, 0.f, 1.f));
+}
+
+void ZorvScreenGlass::Step(float dt) {
+  timer -= dt;
+  if (_image) _image->SetAlpha(std::clamp(timer * fade, 0.f, 1.f));
+  if (timer <= 0) Object()->SetActive(false);
+}
+
+void ZorvScreenGlass::Tick() { Step(Time::DeltaTime()); }
+
+// ---- Buttons ----
+
+void ZorvButton::Initialise() {
+  for (Button* b : Object()->GetComponentsInChildren<Button>())
+    if (b) {
+      b->onClick.Clear();
+      b->onClick.Add(this, [this] { OnPressed(); });
+      break;
+    }
+  Updater::InvokeAtEndOfFrame([this] { Refresh(); }, this);
+  if (_type == ZorvButtonType::Debug_Rest) Object()->SetActive(false);
+}
+
+void ZorvButton::OnFirstFrame() { Updater::InvokeAtEndOfFrame([this] { InitButtons(); }, this); }
+
+void ZorvButton::InitButtons() {
+  auto& run = ZorvGameManager::GameData;
+  if (_type == ZorvButtonType::SpellBook) {
+    const bool any = run && ((run->SpellBook && !run->SpellBook->empty()) || (run->SpellChoice && !run->SpellChoice->empty()));
+    if (SceneObject* parent = Object()->Parent()) parent->SetActive(any);
+  } else if (_type == ZorvButtonType::Shop) {
+    Object()->SetActive(ZorvGameManager::HAS_SHOP());
+  }
+}
+
+void ZorvButton::Refresh() {
+  if (_type == ZorvButtonType::GameCenter_Leaderboards || _type == ZorvButtonType::GameCenter_Trophies)
+    if (SceneObject* parent = Object()->Parent()) parent->SetActive(GameCenterManager::IsSignedIn());
+}
+
+void ZorvButton::Tick() {
+  if (_type == ZorvButtonType::Inventory && Input::GetKeyDown(KeyCode::Space)) OnPressed();
+}
+
+void ZorvButton::OnPressed() {
+  switch (_type) {
+    case ZorvButtonType::Skip_Cutscene:
+      if (MiniGameUI* ui = MiniGameManager::MiniGameUI(); ui && ui->IsCutscene()) {
+        try {
+          ui->OnReturn();
+        } catch (const std::exception& e) {
+          Log::Error(std::string("Exception caught: ") + e.what());
+        }
+      }
+      break;
+    case ZorvButtonType::TrophyRoom: ZorvGameManager::GoToTrophyRoom(); break;
+    case ZorvButtonType::Options: ZorvWindowManager::OpenOptions(); break;
+    case ZorvButtonType::Avatar:
+    case ZorvButtonType::NodeMap:
+      ZorvGameManager::GoToMap();
+      MoveCameraUp();
+      break;
+    case ZorvButtonType::Shop: ZorvGameManager::GoToShop(); break;
+    // The inventory and spell book windows come with their own screens.
+    case ZorvButtonType::Inventory:
+    case ZorvButtonType::SpellBook: Log::Info("This window is not part of the game yet"); break;
+    case ZorvButtonType::CloseWindow: ZorvWindow::CloseLast(); break;
+    case ZorvButtonType::GameCenter_Leaderboards: GameCenterManager::ShowLeaderboard(); break;
+    case ZorvButtonType::GameCenter_Trophies: GameCenterManager::ShowAchievements(); break;
+    case ZorvButtonType::Debug_Rest:
+      if (ZorvGameManager* m = ZorvGameManager::Instance()) m->HardReset();
+      break;
+    case ZorvButtonType::Cutscene_Screen: ZorvGameManager::GoToCutsceneScreen(); break;
+    default: break;
+  }
+  ZorvSounds::PlayClick();
+}
+
+// ---- Cursor ----
+
+void CursorManager::Initialise() {
+  s_instance = this;
+
+}
+
+void CursorManager::LateTick() {
+  MiniGame* screen = MiniGameManager::MiniGame();
+  if (screen == _seen.Get()) return;
+  _seen = screen;
+  if (screen) OnNewMiniGame(screen);
+}
+
+void CursorManager::OnDestroyed() {
+  // A destroyed manager leaves no instance behind for later screens to reach.
+  if (s_instance.Get() == this) s_instance = nullptr;
+}
+
+void CursorManager::SetType(CursorType type) {
+  _type = type;
+  auto apply = [](const SpritePtr& sprite, bool centre) {
+    CursorTexture texture;
+    if (sprite) {
+      texture.name = sprite->Name();
+      texture.width = sprite->Rect().width;
+      texture.height = sprite->Rect().height;
+      texture.handle = sprite.get();
+    }
+    Cursor::Instance().SetCursor(texture, centre ? Vector2{texture.width / 2.f, texture.height / 2.f} : Vector2{0, 0});
+  };
+  switch (type) {
+    case CursorType::Aim: apply(_cursor_aim, true); break;
+    case CursorType::AimRed: apply(_cursor_aim_red, true); break;
+    case CursorType::Default: apply(_cursor, false); break;
+    default: break;
+  }
+  Cursor::Instance().SetVisible(true);
+}
+
+void CursorManager::SetCursorType(CursorType type) {
+  if (CursorManager* m = instance()) m->SetType(type);
+}
+
+CursorManager::CursorType CursorManager::GetCursorType() {
+  return instance() ? instance()->Type() : CursorType::Default;
+}
+
+void CursorManager::HasEnoughStamina(bool enough) { SetCursorType(enough ? CursorType::Aim : CursorType::AimRed); }
+
+void CursorManager::OnNewMiniGame(MiniGame* miniGame) {
+  const MiniGameType t = miniGame ? miniGame->Type() : MiniGameType::Null;
+  SetCursorType(t == MiniGameType::TapTap || t == MiniGameType::Boxing ? CursorType::Aim : CursorType::Default);
+}
+
+// ---- The display ----
+
+namespace {
+ZorvBar* MakeBar(SceneObject* parent, const char* name, ZorvBar::BarType type, Color colour, Vector2 at) {
+  Image* frame = DefaultControls::CreateImage(parent, name, {420, 40}, {0.06f, 0.06f, 0.08f, 0.85f});
+  RectTransform::Get(frame->Object())->SetAnchoredPosition(at);
+  Image* back = DefaultControls::CreateImage(frame->Object(), "Back", {408, 30}, {1, 1, 1, 0.8f});
+  Image* fill = DefaultControls::CreateImage(frame->Object(), "Fill", {408, 30}, colour);
+  for (Image* i : {back, fill}) {
+    i->SetType(ImageType::Filled);
+    i->SetFillMethod(FillMethod::Horizontal);
+  }
+  Label* text = DefaultControls::CreateLabel(frame->Object(), "Value", "", 26, {400, 36});
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  auto* bar = frame->Object()->AddComponent<ZorvBar>();
+  bar->_barType = type;
+  bar->_fill = fill;
+  bar->_fillBack = back;
+  bar->_tmp = text;
+  back->Object()->SetActive(false);
+  return bar;
+}
+
+ZorvCurrency* MakeCounter(SceneObject* parent, const char* name, ZorvCurrencyType type, ZorvAttribute icon, Vector2 at) {
+  Image* box = DefaultControls::CreateImage(parent, name, {220, 56}, {0.06f, 0.06f, 0.08f, 0.75f});
+  RectTransform::Get(box->Object())->SetAnchoredPosition(at);
+  Image* picture = DefaultControls::CreateImage(box->Object(), "Icon", {44, 44});
+  picture->SetSprite(ZorvSpritePool::GetAttribute(icon));
+  RectTransform::Get(picture->Object())->SetAnchoredPosition({-80, 0});
+  Label* text = DefaultControls::CreateLabel(box->Object(), "Amount", "0", 32, {150, 50});
+  text->SetAlignment(TextAnchor::MiddleLeft);
+  RectTransform::Get(text->Object())->SetAnchoredPosition({25, 0});
+  auto* counter = box->Object()->AddComponent<ZorvCurrency>();
+  counter->_type = type;
+  counter->_tmp = text;
+  counter->_icon = picture;
+  return counter;
+}
+}  // namespace
+
+void ZorvStatsFollower::LateTick() {
+  MiniGame* screen = MiniGameManager::MiniGame();
+  if (screen == _seen.Get()) return;
+  _seen = screen;
+  if (screen) ZorvStats::OnNewMiniGame(screen);
+}
+
+ZorvStats* CreateZorvHud(SceneObject* canvas) {
+  Image* root = DefaultControls::CreateImage(canvas, "ZorvStats", {1920, 1080}, {0, 0, 0, 0});
+  root->SetRaycastTarget(false);
+  SceneObject* main = SceneObject::Create("Main", root->Object());
+  main->AddComponent<RectTransform>();
+  MakeBar(main, "HP", ZorvBar::BarType::HP, {0.85f, 0.2f, 0.22f, 1}, {-690, 490});
+  MakeBar(main, "SP", ZorvBar::BarType::SP, {0.3f, 0.75f, 0.35f, 1}, {-690, 444});
+  MakeBar(main, "MP", ZorvBar::BarType::MP, {0.3f, 0.5f, 0.95f, 1}, {-690, 398});
+  Label* level = DefaultControls::CreateLabel(main, "Level", "Lv: 1", 30, {200, 40});
+  level->SetAlignment(TextAnchor::MiddleLeft);
+  RectTransform::Get(level->Object())->SetAnchoredPosition({-380, 490});
+  MakeCounter(root->Object(), "Gold", ZorvCurrencyType::Gold, ZorvAttribute::Gold, {-370, 444});
+  MakeCounter(root->Object(), "Gems", ZorvCurrencyType::Gem, ZorvAttribute::Gem, {-370, 392});
+  SceneObject* effects = SceneObject::Create("Effects", root->Object());
+  effects->AddComponent<RectTransform>();
+  Image* artifacts = DefaultControls::CreateImage(root->Object(), "Artifacts", {400, 80}, {0, 0, 0, 0});
+  RectTransform::Get(artifacts->Object())->SetAnchoredPosition({-660, 330});
+  Image* first = DefaultControls::CreateImage(artifacts->Object(), "Artifact", {72, 72});
+  first->Object()->AddComponent<ZorvArtifactSlot>()->_image = first;
+  first->Object()->SetActive(false);
+  // The display never takes the pointer from the screen beneath it.
+  for (Graphic* g : root->Object()->GetComponentsInChildren<Graphic>(true)) g->SetRaycastTarget(false);
+  auto* stats = root->Object()->AddComponent<ZorvStats>();
+  stats->_main = main;
+  stats->_effectsPanel = effects;
+  stats->_artifactsPanel = artifacts->Object();
+  stats->_level = level;
+  stats->Init();
+  // Beside the display (which is hidden as often as shown), so it always sees the screens change.
+  SceneObject::Create("ZorvStatsFollower", canvas)->AddComponent<ZorvStatsFollower>();
+  return stats;
+}

@@ -1,0 +1,205 @@
+#pragma once
+// The heads-up display around play (bars, counters, level and artifacts, shown or hidden per
+// screen), the rolling number of the game-over figures, and the run's small widgets: the hourly
+// gold offer, the best-score label and the glass cracks of the fight.
+#include <functional>
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/base/Record.h"
+#include "platform/base/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Texture.h"
+#include "zorv/run/MiniGame.h"
+#include "zorv/run/MiniGameType.h"
+#include "zorv/run/records/ZorvItemData.h"
+
+namespace platform {
+class Image;
+class Label;
+}  // namespace platform
+class MiniGame;
+class ZorvBar;
+class ZorvCurrency;
+
+class ZorvArtifactSlot : public platform::Component {
+ public:
+  platform::Ref<platform::Image> _image;
+  bool IsFresh = false;
+  void Init(const ZorvItemData& item);
+};
+
+class ZorvStats : public platform::Component {
+ public:
+  std::vector<platform::Ref<ZorvBar>> Bars;
+  platform::Ref<ZorvCurrency> CurrencyGold, CurrencyGems;
+  platform::Ref<platform::SceneObject> _main, _effectsPanel, _artifactsPanel;
+  platform::Ref<platform::Label> _level;
+  static inline std::vector<platform::Ref<ZorvArtifactSlot>> Artifacts;
+
+  static ZorvStats* Instance() { return s_instance.Get(); }
+  // Whether a screen type shows the display, and whether its panels show with it.
+  static bool ShowsDisplay(MiniGameType type);
+  static bool ShowsPanels(MiniGameType type);
+
+  void Init();
+  static void SetVisible(bool visible);
+  static void RefreshBars(bool animated);
+  static void RefreshCurrency(bool animated);
+  static void RefreshArtifacts();
+  static void RefreshAll();
+  static void OnAttributesReset();
+  static void OnReset();
+  static void BringToFront();
+  static void ShowCurrency();
+  static void OnNewMiniGame(MiniGame* screen);
+  static void OnNewMiniGameFinished(MiniGame*) { ShowCurrency(); }
+
+ protected:
+  void OnFirstFrame() override;
+  void OnDestroyed() override;
+
+ private:
+  static void SetPanels(bool on);
+  static inline platform::Ref<ZorvStats> s_instance;
+};
+
+class ZorvTextValueRoll : public platform::Component {
+ public:
+  enum class ZorvTextValueRollType : int32_t { Null = 0, Score = 1, Gold = 2, Gem = 3, HitRate = 4, Hits_Received = 5 };
+  using Method = std::function<void()>;
+  ZorvTextValueRollType _type = ZorvTextValueRollType::Null;
+  platform::Ref<platform::Label> _text;
+  Method OnFinished;
+  int targetValue = 0;
+  float value = 0;
+  float speed = 1;
+  float timer = 0;
+  bool isRunning = false;
+  float lastClick = -1;
+
+  ZorvTextValueRollType Type() const { return _type; }
+  int CurrentValue() const { return _currentValue; }
+  void SetCurrentValue(int v);
+  void SetValue(int target, Method onFinished);
+  void SetMethod(Method onFinished);
+  void SetTimer(float seconds) { timer = seconds; }
+  void SetString(const std::string& text);
+  static float SpeedFor(int target);
+  void Step(float dt);
+
+ protected:
+  void Tick() override;
+
+ private:
+  void End();
+  int _currentValue = 0;
+};
+
+class ZorvAdButton : public platform::Component {
+ public:
+  static constexpr float RecheckTime = 21;
+  bool initialised = false;
+  float timer = 0;
+  platform::Ref<platform::SceneObject> _button;
+
+  void Refresh();
+  void OnPress() { Prompt(); }
+  static void Prompt() { Confirm(); }
+  static void Confirm();
+  static void OnPurchaseAdsReward();
+  // Whether an hour has passed since the last payout (or there was none).
+  static bool OfferDue();
+
+ protected:
+  void OnFirstFrame() override;
+  void OnShown() override;
+  void Tick() override;
+};
+
+class ZorvScoreLabel : public platform::Component {
+ public:
+  platform::Ref<platform::Label> _label;
+
+ protected:
+  void OnShown() override;
+};
+
+#define ZORV_GLASS_DIRECTION_MEMBERS(X) X(Center, 0) X(Up, 1) X(Down, 2) X(Left, 3) X(Right, 4)
+NAMED_ENUM(ZorvGlassDirection, int32_t, ZORV_GLASS_DIRECTION_MEMBERS)
+
+class ZorvScreenGlass : public platform::Component {
+ public:
+  float timer = 0;
+  float fade = 1;
+  platform::Ref<platform::Image> _image;
+
+  // The area of the screen (as local offsets from its centre) a crack of one side may take.
+  static platform::Rect Area(ZorvGlassDirection direction, float w, float h);
+  void Place(ZorvGlassDirection direction, float time, float scale);
+  void Step(float dt);
+
+ protected:
+  void Tick() override;
+};
+
+// Shows or hides the display for each screen the manager loads (the manager's load event loses
+// its listeners when the manager starts, so the follower watches the current screen instead).
+class ZorvStatsFollower : public platform::Component {
+ protected:
+  void LateTick() override;
+
+ private:
+  platform::Ref<MiniGame> _seen;
+};
+
+// The all-purpose screen button: its type decides what a press does.
+class ZorvButton : public platform::Component {
+ public:
+  enum class ZorvButtonType : int32_t {
+    Null = 0, Skip_Cutscene = 1, TrophyRoom = 2, Options = 3, Avatar = 4, Shop = 5, Inventory = 6, NodeMap = 7,
+    SpellBook = 8, CloseWindow = 9, GameCenter_Leaderboards = 10, GameCenter_Trophies = 11, Debug_Rest = 12,
+    Cutscene_Screen = 13
+  };
+  ZorvButtonType _type = ZorvButtonType::Null;
+
+  void OnPressed();
+  void InitButtons();
+  void Refresh();
+  void MoveCameraUp() {}
+
+ protected:
+  void Initialise() override;
+  void OnFirstFrame() override;
+  void Tick() override;
+};
+
+// The look of the system cursor: the arrow, the aiming cross, the red aiming cross.
+class CursorManager : public platform::Component {
+ public:
+  enum class CursorType : int32_t { Default = 0, Aim = 1, AimRed = 2 };
+  platform::SpritePtr _cursor, _cursor_aim, _cursor_aim_red;
+  bool isCursorOverriden = false;
+
+  static CursorManager* instance() { return s_instance.Get(); }
+  CursorType Type() const { return _type; }
+  void SetType(CursorType type);
+  static void SetCursorType(CursorType type);
+  static CursorType GetCursorType();
+  static void HasEnoughStamina(bool enough);
+  static void OnNewMiniGame(MiniGame* miniGame);
+
+ protected:
+  void Initialise() override;
+  // Follows the screen the manager shows.
+  void LateTick() override;
+  void OnDestroyed() override;
+
+ private:
+  platform::Ref<MiniGame> _seen;
+  CursorType _type = CursorType::Default;
+  static inline platform::Ref<CursorManager> s_instance;
+};
+
+// The heads-up display under a canvas: bars, counters, level and the artifact panel.
+ZorvStats* CreateZorvHud(platform::SceneObject* canvas);
