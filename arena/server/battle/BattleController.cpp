@@ -41,7 +41,7 @@ void BattleController::SetState(BattleState state) {
   if ((from == BattleState::Empty || from == BattleState::Finishing) && state != BattleState::Finished) return;
   BattleInstance->PreviousState = from;
   BattleInstance->State = state;
-  platform::Log::Debug(fmt::format("<color=orange>GameState = {}</color>", static_cast<int32_t>(state)));
+  platform::Log::Debug(fmt::format("<color=orange>GameState = {0}</color>", static_cast<int32_t>(state)));
 }
 
 UnitInstance* BattleController::CurrentPlayer() const {
@@ -79,7 +79,7 @@ void BattleController::UpdateBattleProtocol(float time) {
       }
       break;
     case BattleState::Initializing:
-      platform::Log::Debug(fmt::format("Battle Starts in {} Seconds...", GameSpecs::TIME_TO_BATTLE_START));
+      platform::Log::Debug(fmt::format("Battle Starts in {0} Seconds...", GameSpecs::TIME_TO_BATTLE_START));
       BattleEventManager.AddTimedEvent(
           BattleEventManager::Method{"StartGame", [this] { SetState(BattleState::Starting); }},
           GameSpecs::TIME_TO_BATTLE_START);
@@ -468,7 +468,7 @@ void BattleController::OnActionRequested(const BattleActionData& request) {
   // Only the acting unit and only while its turn is offered: anything else would pay costs and
   // leave an action pending outside its turn.
   if (unit != acting || State() != BattleState::PlayerTurn) {
-    platform::Log::Error(fmt::format("Action Request received from wrong unit - Requesting: {} Current: {}", unit->DisplayName,
+    platform::Log::Error(fmt::format("Action Request received from wrong unit - Requesting: {0} Current: {1}", unit->DisplayName,
                                      acting ? acting->DisplayName : std::string("none")));
     if (acting && State() == BattleState::PlayerTurn) ResumeTurn(false);
     return;
@@ -482,7 +482,7 @@ void BattleController::OnActionRequested(const BattleActionData& request) {
 }
 
 void BattleController::OnEventResponse(int32_t eventId) {
-  platform::Log::Debug(fmt::format("Response ID: {}", eventId));
+  platform::Log::Debug(fmt::format("Response ID: {0}", eventId));
   if (eventId < 0 || !BattleEventManager.HasACallback()) return;
   if (BattleEventManager.OnCallbackResponse(eventId)) {
     BattleEventManager.ExecuteCallback();
