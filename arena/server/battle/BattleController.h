@@ -1,23 +1,109 @@
 #pragma once
-// The battle room's state machine. So far it holds what the units read and raise: whose turn it
-// is, the aura check flag and the scheduler; the states, the tick and the turn queue grow here.
+// The battle room's state machine. Advanced by the 0.5 s tick (timed events, then one step) and by
+// the battle screen's confirmations, each of which runs the one outstanding callback attached to
+// the snapshot it confirms. Decides who acts next, offers turns, steps the acting unit through the
+// sub-events of its action, brings in waves and decides the winning team.
+#include <cstdint>
+#include <list>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "arena/server/battle/BattleEventManager.h"
+#include "foundation/records/ActionEventName.h"
+#include "foundation/records/LobbyRecords.h"
 
 namespace arena::server {
 
 class BattleInstance;
+class UnitInstance;
+
+enum class BattleState : uint8_t {
+  Null = 0,
+  Initializing = 1,
+  Starting = 2,
+  OnAnimation = 3,
+  AwaitingResponse = 4,
+  ActionInProgress = 5,
+  Paused = 6,
+  PlayerTurn = 7,
+  PlayerTurn_AutoResponse = 8,
+  Finishing = 9,
+  Finished = 10,
+  WaitingForDisconnectedPlayer = 11,
+  Empty = 12,
+};
 
 class BattleController {
  public:
-  explicit BattleController(server::BattleInstance* room) : BattleInstance(room) {}
+  explicit BattleController(server::BattleInstance* room);
 
+  // One tick at game time `time`; false when the step failed (logged; the next tick goes on).
+  bool UpdateBattleController(float time);
+  void Play();
+  void OnEventResponse(int32_t eventId);
+  void OnActionRequested(const BattleActionData& request);
+  void OnFailedToRunAway();
+
+  void StartNewTurn();
+  void ResumeTurn(bool turnStarting);
+  void OnTurnResumed();
+  void DoNextEvent();
+  void FinishTurn();
+  void FinishTurnNoDelay();
+  // The acting unit ran out of time or cannot act: it recovers when it can, else its turn ends.
+  void ForceFinishTurn(UnitInstance& unit);
+  bool CheckEndGameCondition();
+  void AddToTurnCharacters(const std::vector<UnitInstance*>& units);
+  void RefreshAuras();
+  void SendBattleInstanceUpdate(std::optional<BattleEventManager::Method> callback);
+  void SendBattleActionInstanceUpdate(BattleEventManager::Method callback, ActionSubEvent subEvent);
+  void EndGame();
+  void PrepareEndGame(int32_t winningTeam);
+  void WaitOnDisconnectedPlayer();
+  void OnUnitQuit(UnitInstance* unit);
+  void SkipCurrentPlayer() { FinishTurn(); }
+  void ResumeTurnFalse() { ResumeTurn(false); }
+  void ResumeTurnTrue() { ResumeTurn(true); }
+  void OnPlayerTimedOut() {}
+
+  BattleState State() const;
+  BattleState PreviousState() const;
+  void SetState(BattleState state);
+  UnitInstance* CurrentPlayer() const;
+  bool IsTurnQueueEmpty() const { return TurnCharacters.empty(); }
+
+  int32_t TurnCount = 0;
   server::BattleInstance* BattleInstance;
   server::BattleEventManager BattleEventManager;
+  std::list<std::string> TurnCharacters;
+  bool HasTurnCharacters = false;
+  // The acting unit's character id; empty between turns.
   std::string CurrentTurnCharacterId;
+  float battleStart = 0;
+  float LastUpdateTime = 0;
   // Raised when a unit joins, leaves or changes sides: auras must be worked out again.
   bool AuraNeedsToBeChecked = false;
+  float NullTimer = 0;
+  float null_max_time = 180;
+  float TurnTimerCountdown = 0;
+  float PingCheckTime = 0;
+  int64_t StartTimeUtc = 0;
+  int32_t updateCount = 0;
+  // Winning team once decided: 0, 1, or 2 for a draw; -1 before.
+  int32_t WinningTeam = -1;
+
+ private:
+  void UpdateBattleProtocol(float time);
+  void UpdateWaitingForPlayers(float elapsed);
+  UnitInstance* GetNextPlayer();
+  void CreateTurnCharacters(const UnitInstance* current);
+  bool CheckForInGameCutScenes();
+  bool CheckForEndCutScenes();
+  void ResumeTurnAfterAnimation();
+  void OnPlay();
+  void DecideWithoutActors();
+  BattleEventManager::Method Bind(const char* name, void (BattleController::*method)());
 };
 
 }  // namespace arena::server

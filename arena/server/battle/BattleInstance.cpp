@@ -3,6 +3,14 @@
 #include <fmt/format.h>
 
 #include "arena/rules/GameInfo.h"
+#include "arena/rules/UnitInfo.h"
+#include "arena/server/battle/PlayerUnitInstance.h"
+#include "arena/server/player/CharacterInstance.h"
+#include "arena/server/player/CharacterManager.h"
+#include "arena/server/player/PlayerGameManager.h"
+#include "arena/server/player/PlayerInstance.h"
+#include "foundation/records/GameSpecs.h"
+#include "foundation/records/StringValueType.h"
 #include "arena/rules/InventoryItem.h"
 #include "arena/rules/ItemCatalog.h"
 #include "arena/rules/TitleDataSource.h"
@@ -151,7 +159,10 @@ UnitInstance* BattleInstance::SummonEnemy(::UnitNameType kind, int32_t level, Un
   unit->Init(this);
   UnitInstance* placed = unit.get();
   AddUnit(std::move(unit));
-  if (BattleController) BattleController->AuraNeedsToBeChecked = true;
+  if (BattleController) {
+    BattleController->AuraNeedsToBeChecked = true;
+    BattleController->AddToTurnCharacters({placed});
+  }
   return placed;
 }
 
@@ -187,7 +198,219 @@ void BattleInstance::AddToDeadUnits(UnitInstance* unit) {
   }
   UnitPtr keep = *entry;
   DeadUnits.push_back(keep);
+  RefreshDeadUnits();
   UnitsOnScreen.Remove(unit->CharacterId);
+}
+
+void BattleInstance::RefreshDeadUnits() {
+  int64_t excess = static_cast<int64_t>(DeadUnits.size()) - 20;
+  if (excess <= 0) return;
+  bool bossKept = false;
+  for (size_t i = DeadUnits.size(); i-- > 0 && excess > 0;) {
+    UnitInstance& unit = *DeadUnits[i];
+    if (unit.JustDied || unit.CurrentActionSubEvent == ActionSubEvent::DieingAnimation) continue;
+    if (!bossKept && UnitInfo::IsBoss(unit.UnitNameType)) {
+      bossKept = true;
+      continue;
+    }
+    platform::Log::Error("Dumping UNIT :" + unit.DisplayName);
+    DeadUnits.erase(DeadUnits.begin() + static_cast<std::ptrdiff_t>(i));
+    --excess;
+  }
+}
+
+std::vector<UnitInstance*> BattleInstance::LiveUnits() const {
+  std::vector<UnitInstance*> live;
+  for (const auto& [id, unit] : UnitsOnScreen)
+    if (unit->IsAlive) live.push_back(unit.get());
+  return live;
+}
+
+// --- Waves -----------------------------------------------------------------------------------
+
+bool BattleInstance::BuildFirstWave() {
+  try {
+    std::optional<std::vector<UnitPtr>> wave = GetNextEnemyWave();
+    if (!wave || wave->empty()) {
+      platform::Log::Debug("enemies NULL");
+      NoFirstWave = true;
+      return false;
+    }
+    InstantiateEnemies(std::move(*wave), nullptr);
+    State = PreviousState = BattleState::Null;
+    return true;
+  } catch (const std::exception& e) {
+    HasError = true;
+    platform::Log::Error(std::string("Failed to create binstance: ") + e.what());
+    return false;
+  }
+}
+
+std::optional<std::vector<BattleInstance::UnitPtr>> BattleInstance::GetNextEnemyWave() {
+  std::optional<std::vector<UnitPtr>> wave;
+  if (EnemyWaves) wave = EnemyWaves();
+  if (wave && !wave->empty()) ++CurrentEnemyGroup;
+  // The screen's wave counter; repeated when no further wave exists.
+  AddStringValue(StringValue{static_cast<int32_t>(StringValueType::GAME_MODE_STORY), {std::to_string(CurrentEnemyGroup)}});
+  if (wave && wave->empty()) wave.reset();
+  return wave;
+}
+
+std::vector<UnitInstance*> BattleInstance::InstantiateEnemies(std::vector<UnitPtr> enemies, UnitInstance* summoner) {
+  std::vector<UnitInstance*> placed;
+  const size_t count = enemies.size();
+  bool transformable = false;
+  for (const auto& dead : DeadUnits)
+    if (UnitInfo::IsTransformable(dead->UnitNameType)) transformable = true;
+  for (UnitPtr& enemy : enemies) {
+    if (!enemy) continue;
+    std::vector<UnitInstance*> units = Units();
+    const int32_t position = summoner ? PositionTracker::FindEmptySummonPosition(summoner, &units)
+                                      : PositionTracker::FindNextEmptyPositionID(enemy->TeamId(), &units, count == 1);
+    if (position < 0) {
+      platform::Log::Error("No Position Found for Unit!");
+      break;
+    }
+    BattleCharacterDefaultData data = enemy->GetDefaultDataCopy();
+    data.PositionId = position;
+    if (transformable) data.JoinedAtBeginning = true;
+    enemy->SetDefaultData(data);
+    enemy->BattleInstance = this;
+    enemy->BattleController = BattleController.get();
+    UnitInstance* unit = enemy.get();
+    if (!AddUnit(std::move(enemy))) {
+      platform::Log::Error("A wave unit's id is already on the field: " + unit->CharacterId);
+      continue;
+    }
+    placed.push_back(unit);
+  }
+  return placed;
+}
+
+// --- Joining and the client's requests ---------------------------------------------------------
+
+void BattleInstance::OnPlayerJoined() {
+  if (!PlayerInstance) return;
+  PlayerInstance->UserDefaultData.HasDisconnectedFromGame = true;
+  if (!PlayerInstance->CharacterManager) return;
+  for (const auto& fighter : PlayerInstance->CharacterManager->Characters()) {
+    if (UnitInstance* existing = GetUnitInstance(fighter->CharacterId()); existing && existing->IsPlayerUnit()) {
+      fighter->PlayerUnitInstance = static_cast<PlayerUnitInstance*>(existing);
+      continue;
+    }
+    std::vector<UnitInstance*> units = Units();
+    const int32_t position = PositionTracker::FindNextEmptyPositionID(0, &units, GameInfo::IsSolo(GameType));
+    if (position < 0) {
+      platform::Log::Error("Error: No Room found for player " + fighter->CharacterId());
+      break;
+    }
+    BattleCharacterDefaultData data;
+    data.Type = 0;
+    data.TeamId = 0;
+    data.PositionId = position;
+    data.JoinedAtBeginning = true;
+    data.Offset = fmt::format("{:.2f}", platform::Random::Value());
+    if (PlayerInstance->PlayerGameManager) PlayerInstance->PlayerGameManager->TeamId = 0;
+    auto unit = std::make_shared<PlayerUnitInstance>(fighter.get(), data, this);
+    unit->BattleController = BattleController.get();
+    fighter->PlayerUnitInstance = unit.get();
+    AddUnit(std::move(unit));
+    if (PlayerInstance->PlayerGameManager) PlayerInstance->PlayerGameManager->OnGameEntered();
+  }
+}
+
+void BattleInstance::OnPlayerLoadedBattleScene() { BattleController->Play(); }
+
+void BattleInstance::OnActionRequested(const BattleActionData& request) { BattleController->OnActionRequested(request); }
+
+void BattleInstance::OnEventResponse(int32_t eventId) {
+  platform::Log::Debug("Received response for event: " + std::to_string(eventId));
+  BattleController->OnEventResponse(eventId);
+}
+
+bool BattleInstance::TryToRunAway() {
+  if (!PlayerInstance) return true;
+  const int32_t chance = StageHasBoss ? 25 : (ArenaNumber >= 100 && ArenaNumber <= 110 ? 75 : 50);
+  return GameSpecs::IsSuccess(chance);
+}
+
+void BattleInstance::OnFailedToRunAway() {
+  if (BattleController) BattleController->OnFailedToRunAway();
+}
+
+void BattleInstance::ClearInProgressMark() {
+  if (!PlayerInstance) return;
+  PlayerInstance->UserDefaultData.HasDisconnectedFromGame = false;
+  PlayerInstance->SavePlayerDataLocally();
+}
+
+void BattleInstance::EndGame() {
+  if (PlayerInstance && !IsOnline()) {
+    int32_t side = 0;
+    if (PlayerInstance->IsQuitting && PlayerInstance->CharacterManager)
+      for (const auto& fighter : PlayerInstance->CharacterManager->Characters())
+        if (UnitInstance* unit = GetUnitInstance(fighter->CharacterId())) {
+          side = unit->TeamId();
+          unit->RunAwayFromScreen();
+        }
+    std::vector<UnitInstance*> units = Units();
+    for (auto it = units.rbegin(); it != units.rend(); ++it)
+      if ((*it)->TeamId() == side) (*it)->RunAwayFromScreen();
+    BattleController->CheckEndGameCondition();
+  }
+  // A quit while the battle is undecided still ends the room.
+  if (State != BattleState::Finishing) BattleController->EndGame();
+  ClearInProgressMark();
+  if (PlayerInstance) PlayerInstance->OnGameOver();
+}
+
+// --- Snapshots -------------------------------------------------------------------------------
+
+platform::Dictionary<std::string, BattleCharacterData> BattleInstance::GetBattleCharacterData(bool includeAll) {
+  platform::Dictionary<std::string, BattleCharacterData> records;
+  for (const auto& [id, unit] : UnitsOnScreen)
+    if (includeAll || unit->IsDirty) records.Set(id, unit->GetBattleCharacterData(includeAll));
+  for (const auto& unit : DeadUnits) {
+    if (UnitsOnScreen.ContainsKey(unit->CharacterId)) break;
+    if (unit->CurrentActionSubEvent == ActionSubEvent::DieingAnimation) {
+      records.Set(unit->CharacterId, unit->GetBattleCharacterData(includeAll));
+      break;
+    }
+    if (unit->JustDied) {
+      unit->ClearJustDied();
+      records.Set(unit->CharacterId, unit->GetBattleCharacterData(includeAll));
+    }
+  }
+  return records;
+}
+
+BattleInstanceData BattleInstance::GetBattleInstanceData(bool includeAll) {
+  BattleInstanceData data;
+  data.IncludesAll = includeAll;
+  data.State = static_cast<uint8_t>(State);
+  data.Msg = GetStringValues();
+  data.Timer = UnitInstance::Finite(BattleController->TurnTimerCountdown);
+  if (UnitInstance* acting = BattleController->CurrentPlayer()) {
+    data.TurnId = acting->CharacterId;
+    data.Spells = acting->GetBattleSpellData();
+  }
+  data.Characters = GetBattleCharacterData(includeAll);
+  return data;
+}
+
+void BattleInstance::SendBattleInstanceUpdate(int32_t eventId, std::optional<BattleInstanceData> data) {
+  BattleMessage message;
+  message.BattleEventId = eventId;
+  message.BattleInstanceData = data ? std::move(*data) : GetBattleInstanceData(false);
+  OnBattleUpdate.Invoke(message);
+}
+
+void BattleInstance::SendBattleSpecificationUpdate() {
+  if (!PlayerInstance) {
+    platform::Log::Error("Trying to send Battle Specification to null player");
+    return;
+  }
+  OnBattleSpecificationUpdate.Invoke(PlayerInstance->GetBattleSpecificationData());
 }
 
 bool BattleInstance::HasAllAbilities() { return hasAllAbilities && platform::Log::IsDebugBuild(); }

@@ -1,10 +1,12 @@
 #pragma once
-// One arena battle: the units taking part, the fallen ones and the state machine. So far the room
-// holds what the units need of it: the unit map (its order decides turn ties), the fallen list,
-// target lists by spell target kind, and the developer switches; building, snapshots, waves and
-// the end of a battle grow here.
+// One arena battle: the units taking part, the fallen ones and the state machine. The unit map's
+// order decides turn ties. The room builds the snapshots the battle screen shows (raised through
+// OnBattleUpdate), places waves from its wave source and answers target questions.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,9 @@
 #include "foundation/records/LobbyRecords.h"
 #include "foundation/records/UnitNameType.h"
 #include "arena/server/battle/BattleController.h"
+#include "foundation/records/MessageRecords.h"
 #include "platform/base/Dictionary.h"
+#include "platform/base/Event.h"
 
 namespace arena::server {
 
@@ -49,6 +53,54 @@ class BattleInstance {
   // A unit leaves the field: worn, moved to the fallen list.
   void AddToDeadUnits(UnitInstance* unit);
   bool IsOnline() const;
+
+  // The source of enemy waves: the next wave's units (team 1), or none when no wave is left.
+  using WaveSource = std::function<std::optional<std::vector<UnitPtr>>()>;
+  // Asks for the first wave and places it; false (nothing to play) when there is none or the
+  // source failed. The room then stays in Null with HasError or NoFirstWave set.
+  bool BuildFirstWave();
+  std::optional<std::vector<UnitPtr>> GetNextEnemyWave();
+  std::vector<UnitInstance*> InstantiateEnemies(std::vector<UnitPtr> enemies, UnitInstance* summoner);
+  std::vector<UnitInstance*> GetNextBatchOfEnemies(std::vector<UnitPtr> enemies) {
+    return InstantiateEnemies(std::move(enemies), nullptr);
+  }
+  // Places the player's fighters on team 0 and marks the battle as in progress in the save.
+  void OnPlayerJoined();
+  void OnPlayerLoadedBattleScene();
+  void OnActionRequested(const BattleActionData& request);
+  void OnEventResponse(int32_t eventId);
+  bool TryToRunAway();
+  void OnFailedToRunAway();
+  void EndGame();
+  // Every end of a battle: the in-progress mark goes and the player is saved.
+  void ClearInProgressMark();
+  void RefreshDeadUnits();
+  void AddStringValue(const StringValue& value) { StringValues.push_back(value); }
+  std::vector<StringValue> GetStringValues() { return std::exchange(StringValues, {}); }
+  BattleInstanceData GetBattleInstanceData(bool includeAll);
+  platform::Dictionary<std::string, BattleCharacterData> GetBattleCharacterData(bool includeAll);
+  void SendBattleInstanceUpdate(int32_t eventId, std::optional<BattleInstanceData> data);
+  void SendBattleSpecificationUpdate();
+  bool IsCompleted() const { return State == BattleState::Empty || State == BattleState::Finished; }
+  bool IsBattleFinished() const { return State == BattleState::Finishing; }
+  // Every live unit on screen, in map order.
+  std::vector<UnitInstance*> LiveUnits() const;
+
+  // Snapshots for the battle screen; the screen confirms each id at the end of its frame.
+  static inline platform::Event<const BattleMessage&> OnBattleUpdate;
+  // The player's end-game record for the end screen.
+  static inline platform::Event<const BattleSpecificationData&> OnBattleSpecificationUpdate;
+
+  BattleState State = BattleState::Null;
+  BattleState PreviousState = BattleState::Null;
+  WaveSource EnemyWaves;
+  int32_t CurrentEnemyGroup = 0;
+  bool HasError = false;
+  bool NoFirstWave = false;
+  // The stage has a boss, and the arena number (roaming arenas are easier to leave).
+  bool StageHasBoss = false;
+  int32_t ArenaNumber = 0;
+  std::vector<StringValue> StringValues;
 
   // Developer switches: only a debug build reads them as set.
   static inline bool hasAllAbilities = false, hasInfiniteSP = false, instaKill_ON = true, skipBossCutScene = false,

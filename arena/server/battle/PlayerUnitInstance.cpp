@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "arena/rules/GameInfo.h"
+#include "arena/server/battle/BattleAI.h"
+#include "arena/server/battle/BattleController.h"
 #include "arena/server/battle/BattleInstance.h"
 #include "arena/server/player/CharacterInstance.h"
 #include "arena/server/player/CharacterManager.h"
@@ -70,14 +72,19 @@ void PlayerUnitInstance::SetCharacterInstance(server::CharacterInstance* fighter
 
 void PlayerUnitInstance::OnTurnResumed() {
   if (!PlayerInstance || IsIncapacitated()) {
-    OnForceFinishTurn();
+    if (BattleController) BattleController->ForceFinishTurn(*this);
+    else OnForceFinishTurn();
     return;
   }
-  // A computer-controlled turn is played by the unit's opponent logic; otherwise the unit
-  // waits for the client's action request.
+  // Confused or taunted: the computer plays the turn; otherwise the unit waits for the client's
+  // action request.
+  if (IsAIControlled()) AI().DoNextAction();
 }
 
-void PlayerUnitInstance::OnTurnFinish() { platform::Log::Debug("Player unit turn finished: " + CharacterId); }
+void PlayerUnitInstance::OnTurnFinish() {
+  platform::Log::Debug("Player unit turn finished: " + CharacterId);
+  AI().OnTurnFinish();
+}
 
 void PlayerUnitInstance::OnEndGame() {
   if (!PlayerInstance || !PlayerInstance->CharacterManager) return;

@@ -13,6 +13,7 @@
 #include "arena/rules/StatBuilder.h"
 #include "arena/rules/TitleDataSource.h"
 #include "arena/rules/UnitInfo.h"
+#include "arena/server/battle/BattleAI.h"
 #include "arena/server/battle/BattleController.h"
 #include "arena/server/battle/BattleInstance.h"
 #include "arena/server/battle/BattleSpell.h"
@@ -59,8 +60,14 @@ UnitInstance::~UnitInstance() = default;
 void UnitInstance::RequestAction(const BattleActionData&) {
   platform::Log::Debug("Request Action: Method must be overwritten!");
 }
-void UnitInstance::OnTurnResumed() { platform::Log::Debug("Turn Start: Method must be overwritten!"); }
-void UnitInstance::OnTurnFinish() { platform::Log::Debug("Turn Finish: Method must be overwritten!"); }
+// A unit without a player is played by its computer opponent.
+void UnitInstance::OnTurnResumed() { AI().DoNextAction(); }
+void UnitInstance::OnTurnFinish() { AI().OnTurnFinish(); }
+
+server::BattleAI& UnitInstance::AI() {
+  if (!BattleAI) BattleAI = std::make_unique<server::BattleAI>(this, BattleInstance);
+  return *BattleAI;
+}
 
 void UnitInstance::SetDefaultData(const BattleCharacterDefaultData& data) {
   UnitNameType = static_cast<::UnitNameType>(data.Type);

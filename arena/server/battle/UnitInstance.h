@@ -29,6 +29,7 @@
 
 namespace arena::server {
 
+class BattleAI;
 class BattleController;
 class BattleInstance;
 class BattleSpell;
@@ -56,6 +57,7 @@ class UnitInstance : public IDamageApplicator {
   // An enemy's start (flag set) or end cut-scene, taken out; 0 for none.
   virtual int32_t TakeCutscene(bool /*start*/) { return 0; }
   virtual bool HasEndCutscene() const { return false; }
+  virtual bool HasStartCutscene() const { return false; }
   virtual bool IsPlayerUnit() const { return false; }
 
   // Setting up.
@@ -274,6 +276,9 @@ class UnitInstance : public IDamageApplicator {
   std::optional<BattleActionData> CurrentBattleActionData;
   std::unique_ptr<server::UnitInstanceEffectManager> UnitEffectManager;
   std::unique_ptr<server::UnitMissile> UnitMissile;
+  // Chooses the unit's actions whenever it acts without a player; made on first use.
+  server::BattleAI& AI();
+  std::unique_ptr<server::BattleAI> BattleAI;
   std::string DisplayName;
   int32_t CutsceneID = 0;
   bool HasReceivedDamage = false;

@@ -1,0 +1,200 @@
+#include "arena/server/battle/BattleAI.h"
+
+#include <algorithm>
+
+#include "arena/rules/UnitInfo.h"
+#include "arena/server/battle/BattleController.h"
+#include "arena/server/battle/BattleInstance.h"
+#include "arena/server/battle/BattleSpell.h"
+#include "arena/server/battle/UnitInstance.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+
+namespace arena::server {
+
+BattleAI::CastableSpell::CastableSpell(server::UnitInstance* unit, server::BattleSpell* spell)
+    : BattleSpell(spell), UnitInstance(unit) {
+  if (!unit || !spell) {
+    IsCastable = false;
+    return;
+  }
+  const ActionEventName action = spell->ActionName();
+  if (action == ActionEventName::Cure && unit->HasEffect(EffectName::Cure)) IsCastable = false;
+  if (action == ActionEventName::Illusion && unit->HasEffect(EffectName::Illusion)) IsCastable = false;
+  if (action == ActionEventName::Summon && unit->BattleInstance)
+    for (server::UnitInstance* other : unit->BattleInstance->Units())
+      if (other->SummonerParent == unit) IsCastable = false;
+  if (IsCastable && unit->IsEthereal() && spell->SpellDamageType() == SpellDamageType::Normal && spell->Damage() != 0 &&
+      GameSpecs::IsSuccess(90)) {
+    IsCastable = false;
+    return;
+  }
+  if (!IsCastable) return;
+  Targets = TargetFinder::FindBestTarget(*spell, Priority, DamageOutput);
+  IsCastable = Targets && !Targets->empty();
+  DamageOutput = std::abs(DamageOutput);
+}
+
+BattleAI::BattleAI(server::UnitInstance* unit, server::BattleInstance* room) : UnitInstance(unit), BattleInstance(room) {
+  if (unit && !BossActionAI::IsGeneric(unit->UnitNameType)) BossActionAI = std::make_unique<server::BossActionAI>();
+}
+
+bool BattleAI::IsBoss() const { return UnitInstance && UnitInfo::IsBoss(UnitInstance->UnitNameType); }
+
+void BattleAI::DoNextAction() {
+  BattleController* controller = UnitInstance ? UnitInstance->BattleController : nullptr;
+  if (!controller) return;
+  std::optional<BattleActionData> action = GetTurnAction();
+  // No choice means no action: the turn ends.
+  if (!action || !UnitInstance->PrepareAction(&*action, false)) {
+    controller->FinishTurn();
+    return;
+  }
+  controller->BattleEventManager.AddTimedEvent(
+      BattleEventManager::Method{"DoNextEvent", [controller] { controller->DoNextEvent(); }}, time_to_wait);
+}
+
+std::optional<BattleActionData> BattleAI::GetTurnAction() {
+  if (!UnitInstance || UnitInstance->KnownSpells.empty()) return std::nullopt;
+  std::vector<BattleSpell*> available;
+  for (const auto& spell : UnitInstance->KnownSpells)
+    if (spell->SpellType() == SpellType::Impact && spell->CanBeCast_ThisTurn()) available.push_back(spell.get());
+  if (available.empty()) return std::nullopt;
+  std::optional<CastableSpell> choice = GetPreferedSpellFromAvailableSpells(available);
+  if (!choice || !choice->BattleSpell) return std::nullopt;
+  DetermineDialog(*choice);
+  std::vector<server::UnitInstance*> targets = choice->Targets ? *choice->Targets : std::vector<server::UnitInstance*>{};
+  UnitInstance->SetTargets(&targets);
+  BattleActionData action;
+  action.CharacterId = UnitInstance->CharacterId;
+  action.Name = static_cast<int32_t>(choice->BattleSpell->ActionName());
+  action.Targets = UnitInstance->TargetIds();
+  return action;
+}
+
+std::optional<BattleAI::CastableSpell> BattleAI::RecoverChoice(const std::vector<BattleSpell*>& available) {
+  for (BattleSpell* spell : available)
+    if (spell->ActionName() == ActionEventName::Recover) return CastableSpell(UnitInstance, spell);
+  return std::nullopt;
+}
+
+std::optional<BattleAI::CastableSpell> BattleAI::GetPreferedSpellFromAvailableSpells(const std::vector<BattleSpell*>& available) {
+  server::UnitInstance& unit = *UnitInstance;
+  if (unit.IsAsleep() || unit.IsStunned() || unit.IsFrozen()) return RecoverChoice(available);
+  if (IsBoss() && TurnActionCounter > 0) return RecoverChoice(available);
+  if (BossActionAI) {
+    ++TurnActionCounter;
+    BattleSpell* spell = BossActionAI->GetBossAction(unit);
+    if (!spell) return std::nullopt;
+    return CastableSpell(UnitInstance, spell);
+  }
+  if ((UnitInfo::IsCreature(unit.UnitNameType) || UnitInfo::IsGiantCreature(unit.UnitNameType)) && TurnActionCounter > 0) {
+    const int32_t level = unit.Level();
+    const int32_t chance = level >= 20 ? 40 : level >= 15 ? 25 : level >= 9 ? 15 : 0;
+    if (!GameSpecs::IsSuccess(chance)) return RecoverChoice(available);
+    // The level test passed: the general choice counts it below.
+  }
+  ++TurnActionCounter;
+  std::vector<CastableSpell> kept;
+  for (BattleSpell* spell : available) {
+    CastableSpell castable(UnitInstance, spell);
+    if (castable.IsCastable) kept.push_back(std::move(castable));
+  }
+  std::optional<size_t> attack;
+  for (size_t i = 0; i < kept.size(); ++i)
+    if (kept[i].BattleSpell->ActionName() == ActionEventName::Attack) attack = i;
+  const bool taunted = unit.IsTaunted();
+  if (taunted) {
+    unit.RemoveEffect(EffectName::Taunt);
+    if (attack) return kept[*attack];
+  }
+  if (taunted || unit.IsConfused()) {
+    if (kept.empty()) return std::nullopt;
+    return kept[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(kept.size())))];
+  }
+  std::optional<CastableSpell> attackChoice = attack ? std::optional<CastableSpell>(kept[*attack]) : std::nullopt;
+  std::stable_sort(kept.begin(), kept.end(), [](const CastableSpell& a, const CastableSpell& b) {
+    if (a.Priority != b.Priority) return a.Priority > b.Priority;
+    return a.DamageOutput > b.DamageOutput;
+  });
+  const CastableSpell* recover = nullptr;
+  const CastableSpell* defend = nullptr;
+  for (const CastableSpell& c : kept) {
+    if (!recover && c.BattleSpell->ActionName() == ActionEventName::Recover) recover = &c;
+    if (!defend && c.BattleSpell->ActionName() == ActionEventName::Defend) defend = &c;
+  }
+  if (GameSpecs::IsSuccess(DetermineChanceToRecover()) && recover) return *recover;
+  if (attackChoice && GameSpecs::IsSuccess(27.5f)) return attackChoice;
+  if (defend && HasAThreat() && GameSpecs::IsSuccess(8.f)) return *defend;
+  for (int32_t p = static_cast<int32_t>(BattleSpellPriority::Highest); p >= 0; --p) {
+    std::vector<const CastableSpell*> group;
+    for (const CastableSpell& c : kept)
+      if (static_cast<int32_t>(c.Priority) == p) group.push_back(&c);
+    if (group.empty()) continue;
+    const CastableSpell* pick =
+        p == static_cast<int32_t>(BattleSpellPriority::Low) ? SelectRandomCastableSpell(group) : SelectACastableSpell(group);
+    if (pick) return *pick;
+  }
+  return std::nullopt;
+}
+
+void BattleAI::DetermineDialog(const CastableSpell& choice) {
+  if (!choice.BattleSpell) return;
+  const ActionEventName action = choice.BattleSpell->ActionName();
+  if (!IsBoss()) {
+    if (action == ActionEventName::Defend) UnitInstance->TryMakeUnitSpeak_Taunt(75);
+    else UnitInstance->TryMakeUnitSpeak_Generic(15);
+  } else if (action == ActionEventName::Defend || action == ActionEventName::Krustna_Anticipate) {
+    UnitInstance->TryMakeUnitSpeak_Taunt(50);
+  }
+}
+
+float BattleAI::DetermineChanceToRecover() const {
+  const ::UnitNameType kind = UnitInstance->UnitNameType;
+  if (kind == UnitNameType::Player || kind == UnitNameType::PlayerAI) return 0;
+  const int32_t level = UnitInstance->Level();
+  const float factor = level >= 20 ? 3.f : level >= 15 ? 4.f : level >= 10 ? 5.f : 7.f;
+  float chance = std::max(0.f, factor * static_cast<float>(TurnActionCounter - 1));
+  if (UnitInstance->SpRatio > 0.85f) chance += 10;
+  else if (UnitInstance->SpRatio > 0.65f) chance += 5;
+  return chance;
+}
+
+bool BattleAI::HasAThreat() const {
+  if (!UnitInstance->BattleInstance) return false;
+  for (server::UnitInstance* other : UnitInstance->BattleInstance->Units())
+    if (other->TeamId() != UnitInstance->TeamId() && !(other->IsAsleep() || other->IsStunned() || other->IsFrozen())) return true;
+  return false;
+}
+
+const BattleAI::CastableSpell* BattleAI::SelectACastableSpell(const std::vector<const CastableSpell*>& c) {
+  switch (c.size()) {
+    case 0: return nullptr;
+    case 1: return c[0];
+    case 2: return GameSpecs::IsSuccess(90) ? c[0] : c[1];
+    case 3: return GameSpecs::IsSuccess(90) ? c[0] : (GameSpecs::IsSuccess(80) ? c[1] : c[2]);
+    default:
+      if (GameSpecs::IsSuccess(80)) return c[0];
+      if (GameSpecs::IsSuccess(70)) return c[1];
+      return GameSpecs::IsSuccess(60) ? c[2] : c[3];
+  }
+}
+
+const BattleAI::CastableSpell* BattleAI::SelectRandomCastableSpell(const std::vector<const CastableSpell*>& c) {
+  if (c.empty()) return nullptr;
+  return c[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(c.size())))];
+}
+
+std::vector<server::UnitInstance*> BattleAI::GetTargetForConfused(const BattleSpell& spell, bool& mustIncludeAll) const {
+  mustIncludeAll = false;
+  if (!UnitInstance->BattleInstance) return {};
+  server::BattleInstance& room = *UnitInstance->BattleInstance;
+  if (platform::Random::Range(0, 100) < confused_chanceToAttackTeam)
+    return room.GetPossibleTargets(UnitInstance, spell.TargetType(), true, mustIncludeAll);
+  std::vector<server::UnitInstance*> targets = room.GetPossibleTargets(UnitInstance, spell.TargetType(), false, mustIncludeAll);
+  if (targets.empty()) targets = room.GetPossibleTargets(UnitInstance, spell.TargetType(), true, mustIncludeAll);
+  return targets;
+}
+
+}  // namespace arena::server

@@ -1,0 +1,60 @@
+#pragma once
+// A computer opponent: chooses a unit's action whenever it acts without a player. Scripted bosses
+// hand the choice to BossActionAI; every other unit weighs its castable spells with the target
+// finder and picks among them with fixed chances. The chosen action runs 0.25 s later.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "arena/server/battle/BossActionAI.h"
+#include "arena/server/battle/TargetFinder.h"
+#include "foundation/records/LobbyRecords.h"
+
+namespace arena::server {
+
+class BattleInstance;
+class BattleSpell;
+class UnitInstance;
+
+class BattleAI {
+ public:
+  // One weighed option: whom the spell would hit, how urgent it is and how much it would deal.
+  struct CastableSpell {
+    CastableSpell(server::UnitInstance* unit, server::BattleSpell* spell);
+    BattleSpellPriority Priority = BattleSpellPriority::Low;
+    server::BattleSpell* BattleSpell = nullptr;
+    std::optional<std::vector<server::UnitInstance*>> Targets;
+    float DamageOutput = 0;
+    server::UnitInstance* UnitInstance = nullptr;
+    bool IsCastable = true;
+  };
+
+  BattleAI(server::UnitInstance* unit, server::BattleInstance* room);
+
+  // Chooses and prepares the unit's action and schedules its first step, or ends its turn.
+  void DoNextAction();
+  void OnTurnFinish() { TurnActionCounter = 0; }
+  std::optional<BattleActionData> GetTurnAction();
+  // None when nothing fits.
+  std::optional<CastableSpell> GetPreferedSpellFromAvailableSpells(const std::vector<server::BattleSpell*>& available);
+  void DetermineDialog(const CastableSpell& choice);
+  float DetermineChanceToRecover() const;
+  bool HasAThreat() const;
+  static const CastableSpell* SelectACastableSpell(const std::vector<const CastableSpell*>& castables);
+  static const CastableSpell* SelectRandomCastableSpell(const std::vector<const CastableSpell*>& castables);
+  std::vector<server::UnitInstance*> GetTargetForConfused(const server::BattleSpell& spell, bool& mustIncludeAll) const;
+  bool IsBoss() const;
+
+  server::UnitInstance* UnitInstance;
+  server::BattleInstance* BattleInstance;
+  int32_t confused_chanceToAttackTeam = 70;
+  float time_to_wait = 0.25f;
+  std::unique_ptr<server::BossActionAI> BossActionAI;
+  int32_t TurnActionCounter = 0;
+
+ private:
+  std::optional<CastableSpell> RecoverChoice(const std::vector<server::BattleSpell*>& available);
+};
+
+}  // namespace arena::server

@@ -1,0 +1,330 @@
+// The battle's state machine driven end to end: hand-built computer teams, a fake screen that
+// confirms every snapshot at the end of its frame, and the 0.5 s tick.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "arena/server/battle/BattleAI.h"
+#include "arena/server/battle/BattleController.h"
+#include "arena/server/battle/BattleFixture.h"
+#include "arena/server/battle/BattleScreenFake.h"
+#include "foundation/records/StringValueType.h"
+
+namespace arena::server::testing {
+namespace {
+
+const StatList kFighter = {{StatName::HP_Max, 120}, {StatName::Damage, 18}, {StatName::SP_Max, 60},
+                           {StatName::SP_Regen, 25}, {StatName::Agility, 10}};
+const StatList kGrunt = {{StatName::HP_Max, 80}, {StatName::Damage, 14}, {StatName::SP_Max, 40},
+                         {StatName::SP_Regen, 20}, {StatName::Agility, 6}};
+
+class BattleFlow : public BattleFixture {
+ public:
+  explicit BattleFlow(uint64_t seed = 35) : BattleFixture(GameType::StoryMode, seed) { platform::Time::Reset(); }
+
+  // A wave unit for the room's wave source (placed by the room).
+  std::shared_ptr<UnitInstance> MakeWaveUnit(const std::string& id, UnitNameType kind = UnitNameType::Goblin_Fighter) {
+    auto unit = std::make_shared<UnitInstance>();
+    unit->CharacterId = id;
+    BattleCharacterDefaultData data;
+    data.Type = static_cast<int32_t>(kind);
+    data.TeamId = 1;
+    data.Level = 1;
+    unit->SetDefaultData(data);
+    unit->BattleInstance = room.get();
+    unit->InitiateStats(MakeStats(kGrunt));
+    unit->InitSpells(nullptr);
+    unit->Init(room.get());
+    Learn(*unit, SpellOf(ActionEventName::Attack, SpellTarget::Enemy, 5));
+    return unit;
+  }
+
+  // A computer unit that hits with a spell of its own.
+  UnitInstance& Fighter(int32_t team, UnitNameType kind, const StatList& stats, float damage = 20) {
+    UnitInstance& unit = AddUnit(team, kind, stats);
+    Learn(unit, SpellOf(ActionEventName::Attack, SpellTarget::Enemy, damage));
+    return unit;
+  }
+
+  void Start() {
+    room->OnPlayerJoined();
+    room->OnPlayerLoadedBattleScene();
+    screen.EndFrame(*room);
+  }
+
+  bool Decided() const { return room->BattleController->WinningTeam >= 0; }
+
+  BattleScreenFake screen;
+};
+
+int32_t LiveOf(BattleInstance& room, int32_t team) {
+  int32_t n = 0;
+  for (UnitInstance* unit : room.LiveUnits()) n += unit->TeamId() == team;
+  return n;
+}
+
+TEST(BattleControllerTest, ComputerTeamsAlwaysReachADecisionWithConsistentState) {
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    BattleFlow f(seed);
+    const int32_t size0 = 1 + static_cast<int32_t>(seed % 3), size1 = 1 + static_cast<int32_t>((seed / 3) % 3);
+    for (int32_t i = 0; i < size0; ++i) f.Fighter(0, UnitNameType::PlayerAI, kFighter);
+    for (int32_t i = 0; i < size1; ++i) f.Fighter(1, UnitNameType::Goblin_Fighter, kGrunt);
+    f.Start();
+    const int32_t frames = f.screen.RunUntilDone(*f.room, 20000);
+    ASSERT_EQ(f.room->State, BattleState::Finished) << "after " << frames << " frames";
+    ASSERT_TRUE(f.Decided());
+    const int32_t winner = f.room->BattleController->WinningTeam;
+    EXPECT_LT(f.room->BattleController->TurnCount, 2000);
+    // The room withdraws team 0 at its end, so standing is read from hit points: the losers all
+    // fell, the winners did not.
+    bool standing[2] = {false, false};
+    for (UnitInstance* unit : f.room->Units()) standing[unit->TeamId()] |= unit->HP() > 0;
+    for (const auto& unit : f.room->DeadUnits) standing[unit->TeamId()] |= unit->HP() > 0;
+    if (winner == 2) {
+      EXPECT_FALSE(standing[0] || standing[1]);
+    } else {
+      EXPECT_TRUE(standing[winner]);
+      EXPECT_FALSE(standing[1 - winner]);
+    }
+    // Every snapshot id rises, and each was confirmed (nothing left outstanding but the last).
+    for (size_t i = 1; i < f.screen.stream.size(); ++i)
+      EXPECT_GT(f.screen.stream[i].BattleEventId, f.screen.stream[i - 1].BattleEventId);
+    EXPECT_FALSE(f.player->UserDefaultData.HasDisconnectedFromGame);
+  }
+}
+
+TEST(BattleControllerTest, TheSameSeedGivesTheSameSnapshotStream) {
+  auto run = [](uint64_t seed) {
+    BattleFlow f(seed);
+    for (int32_t i = 0; i < 2; ++i) f.Fighter(0, UnitNameType::PlayerAI, kFighter);
+    for (int32_t i = 0; i < 3; ++i) f.Fighter(1, UnitNameType::Goblin_Fighter, kGrunt);
+    f.Start();
+    f.screen.RunUntilDone(*f.room, 20000);
+    return f.screen.stream;
+  };
+  const std::vector<BattleMessage> first = run(7);
+  ASSERT_GT(first.size(), 10u);
+  EXPECT_EQ(first, run(7));
+  EXPECT_NE(first, run(8));
+}
+
+TEST(BattleControllerTest, AConfirmationOfAnotherIdEndsTheBattleWithoutResult) {
+  struct Case {
+    const char* name;
+    int32_t offset;  // from the outstanding id
+    bool ends;
+  };
+  for (const Case& c : {Case{"a newer id", 1, true}, Case{"an older id", -1, true}, Case{"the outstanding id", 0, false}}) {
+    SCOPED_TRACE(c.name);
+    BattleFlow f;
+    f.Fighter(0, UnitNameType::PlayerAI, kFighter);
+    f.Fighter(1, UnitNameType::Goblin_Fighter, kGrunt);
+    f.room->OnPlayerJoined();
+    f.room->OnPlayerLoadedBattleScene();
+    ASSERT_EQ(f.screen.pending.size(), 1u);
+    const int32_t id = f.screen.pending.front();
+    f.screen.pending.clear();
+    f.room->OnEventResponse(id + c.offset);
+    EXPECT_EQ(f.room->State == BattleState::Finished, c.ends);
+    EXPECT_FALSE(f.Decided());
+    if (c.ends) EXPECT_FALSE(f.player->UserDefaultData.HasDisconnectedFromGame);
+  }
+}
+
+TEST(BattleControllerTest, ANegativeIdOrOneBeforeAnySnapshotIsIgnored) {
+  BattleFlow f;
+  f.Fighter(0, UnitNameType::PlayerAI, kFighter);
+  f.Fighter(1, UnitNameType::Goblin_Fighter, kGrunt);
+  f.room->OnEventResponse(12);
+  EXPECT_EQ(f.room->State, BattleState::Null);
+  f.room->OnPlayerLoadedBattleScene();
+  f.room->OnEventResponse(-3);
+  EXPECT_EQ(f.room->State, BattleState::Null);
+}
+
+TEST(BattleControllerTest, AnUnconfirmedFirstSnapshotEndsTheRoomAfter180Seconds) {
+  BattleFlow f;
+  f.Fighter(0, UnitNameType::PlayerAI, kFighter);
+  f.Fighter(1, UnitNameType::Goblin_Fighter, kGrunt);
+  f.room->OnPlayerJoined();
+  ASSERT_TRUE(f.player->UserDefaultData.HasDisconnectedFromGame);
+  f.room->OnPlayerLoadedBattleScene();
+  f.screen.confirm = false;
+  for (int32_t frame = 0; frame < 360; ++frame) f.screen.Frame(*f.room);
+  EXPECT_EQ(f.room->State, BattleState::Null) << "180 s exactly is still within the limit";
+  f.screen.Frame(*f.room);
+  EXPECT_EQ(f.room->State, BattleState::Finished);
+  EXPECT_FALSE(f.Decided());
+  EXPECT_FALSE(f.player->UserDefaultData.HasDisconnectedFromGame);
+}
+
+TEST(BattleControllerTest, ANewWaveEntersUnderAnimationAndActsAfterItsSnapshotIsConfirmed) {
+  BattleFlow f(11);
+  f.Fighter(0, UnitNameType::PlayerAI, {{StatName::HP_Max, 900}, {StatName::Damage, 60}, {StatName::SP_Max, 200}, {StatName::SP_Regen, 80}});
+  f.Fighter(1, UnitNameType::Goblin_Fighter, {{StatName::HP_Max, 30}, {StatName::Damage, 2}, {StatName::SP_Max, 30}, {StatName::SP_Regen, 10}});
+  int32_t waves = 0;
+  f.room->EnemyWaves = [&]() -> std::optional<std::vector<BattleInstance::UnitPtr>> {
+    if (++waves > 1) return std::nullopt;
+    return std::vector<BattleInstance::UnitPtr>{f.MakeWaveUnit("wave-a"), f.MakeWaveUnit("wave-b")};
+  };
+  f.Start();
+  f.screen.RunUntilDone(*f.room, 20000);
+  ASSERT_EQ(f.room->State, BattleState::Finished);
+  EXPECT_EQ(f.room->BattleController->WinningTeam, 0);
+  auto shown = std::find_if(f.screen.stream.begin(), f.screen.stream.end(), [](const BattleMessage& m) {
+    return m.BattleInstanceData.State == static_cast<uint8_t>(BattleState::OnAnimation);
+  });
+  ASSERT_NE(shown, f.screen.stream.end());
+  EXPECT_TRUE(shown->BattleInstanceData.Characters.ContainsKey("wave-a"));
+  EXPECT_TRUE(shown->BattleInstanceData.Characters.ContainsKey("wave-b"));
+  const auto& msg = shown->BattleInstanceData.Msg;
+  EXPECT_TRUE(std::any_of(msg.begin(), msg.end(), [](const StringValue& v) {
+    return v.Type == static_cast<int32_t>(StringValueType::GAME_MODE_STORY) && v.Parameters == std::vector<std::string>{"1"};
+  }));
+  // No wave unit acts before the wave's snapshot.
+  for (auto it = f.screen.stream.begin(); it != shown; ++it) {
+    EXPECT_NE(it->BattleInstanceData.TurnId, "wave-a");
+    EXPECT_NE(it->BattleInstanceData.TurnId, "wave-b");
+  }
+  const bool waveActed = std::any_of(shown, f.screen.stream.end(), [](const BattleMessage& m) {
+    return m.BattleInstanceData.TurnId == "wave-a" || m.BattleInstanceData.TurnId == "wave-b";
+  });
+  EXPECT_TRUE(waveActed);
+}
+
+TEST(BattleControllerTest, OnlyIllusionsLeftOnBothSidesIsADrawNotAnEndlessRebuild) {
+  BattleFlow f;
+  UnitInstance& a = f.Fighter(0, UnitNameType::PlayerAI, kFighter);
+  UnitInstance& b = f.Fighter(1, UnitNameType::Goblin_Fighter, kGrunt);
+  ASSERT_NE(f.room->SummonIllusion(&a), nullptr);
+  ASSERT_NE(f.room->SummonIllusion(&b), nullptr);
+  a.RunAwayFromScreen();
+  b.RunAwayFromScreen();
+  f.Start();
+  f.screen.RunUntilDone(*f.room, 50);
+  EXPECT_EQ(f.room->State, BattleState::Finished);
+  EXPECT_EQ(f.room->BattleController->WinningTeam, 2);
+  EXPECT_TRUE(f.room->LiveUnits().empty());
+}
+
+TEST(BattleControllerTest, AComputerUnitWithNothingToCastEndsItsTurnWithoutAction) {
+  BattleFlow f;
+  UnitInstance& idle = f.AddUnit(0, UnitNameType::PlayerAI, kFighter);
+  idle.KnownSpells.clear();
+  f.Fighter(1, UnitNameType::Goblin_Fighter, kGrunt);
+  f.Start();
+  f.screen.RunUntilDone(*f.room, 20000);
+  EXPECT_GE(f.room->BattleController->WinningTeam, 0);
+  // Its turns come, but no action of its own is ever shown (hits on it show as reactions).
+  bool hadTurn = false;
+  for (const BattleMessage& m : f.screen.stream) {
+    if (m.BattleInstanceData.TurnId != idle.CharacterId) continue;
+    hadTurn = true;
+    const BattleCharacterData* own = m.BattleInstanceData.Characters.Find(idle.CharacterId);
+    EXPECT_FALSE(own && own->Action && own->UpdateType == 1);
+  }
+  EXPECT_TRUE(hadTurn);
+}
+
+// Runs frames until the fighter's turn is offered (state PlayerTurn with it acting).
+bool UntilTurnOf(BattleFlow& f, const UnitInstance& unit) {
+  for (int32_t frame = 0; frame < 400; ++frame) {
+    if (f.room->State == BattleState::PlayerTurn && f.room->BattleController->CurrentTurnCharacterId == unit.CharacterId)
+      return true;
+    f.screen.Frame(*f.room);
+  }
+  return false;
+}
+
+TEST(BattleControllerTest, ARequestFromAFighterNotActingIsRefusedUntouchedAndTheTurnOfferedAgain) {
+  BattleFlow f;
+  PlayerUnitInstance& first = f.JoinFighter(ClassType::Warrior, "Brann");
+  PlayerUnitInstance& second = f.JoinFighter(ClassType::Warrior, "Kesta");
+  UnitInstance& enemy = f.AddUnit(1, UnitNameType::Goblin_Fighter, {{StatName::HP_Max, 2000}, {StatName::Damage, 1}});
+  for (UnitInstance* unit : {static_cast<UnitInstance*>(&first), static_cast<UnitInstance*>(&second)})
+    BattleFixture::Learn(*unit, BattleFixture::SpellOf(ActionEventName::Attack, SpellTarget::Enemy, 10));
+  f.Start();
+  ASSERT_TRUE(UntilTurnOf(f, first) || UntilTurnOf(f, second));
+  PlayerUnitInstance& acting = f.room->BattleController->CurrentTurnCharacterId == first.CharacterId ? first : second;
+  PlayerUnitInstance& other = &acting == &first ? second : first;
+  const std::string before = f.Fingerprint();
+  const size_t sent = f.screen.stream.size();
+  f.room->OnActionRequested(BattleFixture::Request(other, ActionEventName::Attack, {&enemy}));
+  EXPECT_EQ(f.Fingerprint(), before);
+  ASSERT_EQ(f.screen.stream.size(), sent + 1) << "the turn is offered again";
+  EXPECT_EQ(f.screen.stream.back().BattleInstanceData.TurnId, acting.CharacterId);
+  EXPECT_EQ(f.room->State, BattleState::PlayerTurn);
+  f.screen.EndFrame(*f.room);
+  // The acting fighter's own request goes through.
+  f.room->OnActionRequested(BattleFixture::Request(acting, ActionEventName::Attack, {&enemy}));
+  EXPECT_EQ(f.room->State, BattleState::ActionInProgress);
+  ASSERT_TRUE(f.screen.stream.back().BattleInstanceData.Characters.Find(acting.CharacterId));
+  EXPECT_TRUE(f.screen.stream.back().BattleInstanceData.Characters.Find(acting.CharacterId)->Action);
+}
+
+TEST(BattleControllerTest, AnUnknownFighterIsIgnored) {
+  BattleFlow f;
+  f.JoinFighter(ClassType::Warrior);
+  f.Fighter(1, UnitNameType::Goblin_Fighter, kGrunt);
+  f.Start();
+  const size_t sent = f.screen.stream.size();
+  BattleActionData request;
+  request.CharacterId = "nobody";
+  request.Name = static_cast<int32_t>(ActionEventName::Attack);
+  f.room->OnActionRequested(request);
+  EXPECT_EQ(f.screen.stream.size(), sent);
+}
+
+TEST(BattleControllerTest, AFighterTakesTurnsFromItsRequestsAndWins) {
+  BattleFlow f(5);
+  PlayerUnitInstance& fighter = f.JoinFighter(ClassType::Warrior);
+  UnitInstance& enemy = f.AddUnit(1, UnitNameType::Goblin_Fighter, {{StatName::HP_Max, 40}, {StatName::Damage, 1}});
+  BattleFixture::Learn(fighter, BattleFixture::SpellOf(ActionEventName::Attack, SpellTarget::Enemy, 30));
+  f.Start();
+  for (int32_t turn = 0; turn < 60 && !f.room->IsCompleted(); ++turn) {
+    if (!UntilTurnOf(f, fighter)) break;
+    f.room->OnActionRequested(BattleFixture::Request(fighter, ActionEventName::Attack, {&enemy}));
+    f.screen.EndFrame(*f.room);
+  }
+  f.screen.RunUntilDone(*f.room, 2000);
+  EXPECT_EQ(f.room->State, BattleState::Finished);
+  EXPECT_EQ(f.room->BattleController->WinningTeam, 0);
+}
+
+TEST(BattleRoomTest, NoFirstWaveLeavesTheRoomUnplayable) {
+  BattleFlow f;
+  EXPECT_FALSE(f.room->BuildFirstWave());
+  EXPECT_TRUE(f.room->NoFirstWave);
+  f.room->EnemyWaves = []() -> std::optional<std::vector<BattleInstance::UnitPtr>> { throw std::runtime_error("broken stage"); };
+  EXPECT_FALSE(f.room->BuildFirstWave());
+  EXPECT_TRUE(f.room->HasError);
+  EXPECT_TRUE(f.screen.stream.empty());
+}
+
+TEST(BattleRoomTest, AWaveOfMoreEnemiesThanPlacesPlacesOnlyWhatFits) {
+  BattleFlow f;
+  std::vector<BattleInstance::UnitPtr> wave;
+  for (int32_t i = 0; i < 12; ++i) wave.push_back(f.MakeWaveUnit("w" + std::to_string(i)));
+  const std::vector<UnitInstance*> placed = f.room->InstantiateEnemies(std::move(wave), nullptr);
+  EXPECT_GT(placed.size(), 0u);
+  EXPECT_LT(placed.size(), 12u);
+  std::set<int32_t> positions;
+  for (UnitInstance* unit : placed) positions.insert(unit->PositionId());
+  EXPECT_EQ(positions.size(), placed.size());
+}
+
+TEST(BattleRoomTest, TheFallenListKeepsTwentyAndTheJustFallen) {
+  BattleFlow f;
+  for (int32_t i = 0; i < 21; ++i) {
+    UnitInstance& unit = f.Fighter(1, UnitNameType::Goblin_Fighter, kGrunt);
+    unit.RunAwayFromScreen();
+    if (i < 20) unit.JustDied = false;
+  }
+  ASSERT_EQ(f.room->DeadUnits.size(), 20u);
+  EXPECT_TRUE(f.room->DeadUnits.back()->JustDied);
+}
+
+}  // namespace
+}  // namespace arena::server::testing
