@@ -21,6 +21,7 @@
 #include "zorv/screens/ZorvInventory.h"
 #include "zorv/screens/ZorvItemSlot.h"
 #include "zorv/screens/ZorvLootWindow.h"
+#include "zorv/screens/ZorvSpellWindow.h"
 #include "zorv/screens/ZorvWindowManager.h"
 
 using namespace platform;
@@ -360,6 +361,92 @@ TEST_F(ItemWindows, SellingAfterConfirmationTrimsSlotsAndKeepsTheSelectedSlot) {
   EXPECT_TRUE(w->_emptyTMP->Object()->ActiveSelf());
   EXPECT_EQ(w->_emptyTMP->Text(), "Inventory Empty");
   EXPECT_FALSE(w->_description->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Spell book ----
+
+ZorvSpellData Spell(ZorvSpellName name, int32_t slot = -1) {
+  ZorvSpellData s;
+  s.SpellName = name;
+  s.slotId = slot;
+  return s;
+}
+
+TEST_F(ItemWindows, AnEmptyBookShowsItsTextAndDimsTheLearnedSlotsBeyondTheUsableCount) {
+  run->SpellBook = std::vector<ZorvSpellData>{};
+  run->SpellChoice.reset();
+  ZorvWindowManager::ShowSpellWindow();
+  app.Step();
+  ZorvSpellWindow* book = Windows()._spellWindow.Get();
+  ASSERT_NE(book, nullptr);
+  EXPECT_TRUE(book->_emptyTMP->Object()->ActiveSelf());
+  EXPECT_EQ(book->_emptyTMP->Text(), "You know nothing, Scornel...");
+  ASSERT_EQ(book->learnedSlots.size(), 4u);
+  const int usable = ZorvGameManager::SpellSlotCount();
+  ASSERT_LT(usable, 4);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(book->learnedSlots[static_cast<size_t>(i)]->ZorvSpellData.has_value());
+    EXPECT_EQ(book->learnedSlots[static_cast<size_t>(i)]->IsUsable(), i < usable);
+    EXPECT_FLOAT_EQ(book->learnedSlots[static_cast<size_t>(i)]->Alpha(), i < usable ? 1.f : 0.4f);
+  }
+  EXPECT_FALSE(book->_spellChoiceParent->Object()->ActiveSelf());
+}
+
+TEST_F(ItemWindows, APendingChoiceOfTwoShowsTwoSlotsAndTheSavedChoiceStaysWithoutEmptyEntries) {
+  run->SpellBook = std::vector<ZorvSpellData>{};
+  run->SpellChoice = std::vector<ZorvSpellData>{Spell(ZorvSpellName::Fireball), Spell(ZorvSpellName::Heal)};
+  ZorvGameManager::CheckForNewSpells();
+  app.Step();
+  ZorvSpellWindow* book = Windows()._spellWindow.Get();
+  ASSERT_NE(book, nullptr) << "a pending choice opens the book";
+  ASSERT_TRUE(book->Object()->ActiveSelf());
+  ASSERT_TRUE(book->_spellChoiceParent->Object()->ActiveSelf());
+  std::vector<ZorvSpellBookSlot*> choice = book->_spellChoiceParent->Object()->GetComponentsInChildren<ZorvSpellBookSlot>(true);
+  ASSERT_EQ(choice.size(), 3u);
+  EXPECT_EQ(choice[0]->ZorvSpellData->SpellName, ZorvSpellName::Fireball);
+  EXPECT_EQ(choice[1]->ZorvSpellData->SpellName, ZorvSpellName::Heal);
+  EXPECT_FALSE(choice[2]->Object()->Parent()->ActiveSelf());
+  ASSERT_EQ(run->SpellChoice->size(), 2u) << "the saved choice is not padded";
+
+  // Learning one of them from its description puts it in the first slot and ends the choice.
+  choice[1]->OnPressed();
+  ZorvSpellDescription* description = Windows()._spellDescription.Get();
+  ASSERT_NE(description, nullptr);
+  EXPECT_TRUE(description->_learn->Object()->Parent()->ActiveSelf());
+  EXPECT_FALSE(description->_unlearn->Object()->Parent()->ActiveSelf());
+  description->_learn->onClick.Invoke();
+  app.Step();
+  EXPECT_FALSE(run->SpellChoice.has_value());
+  ASSERT_EQ(run->SpellBook->size(), 1u);
+  EXPECT_EQ((*run->SpellBook)[0].slotId, 0);
+  ASSERT_TRUE(book->learnedSlots[0]->ZorvSpellData.has_value());
+  EXPECT_EQ(book->learnedSlots[0]->ZorvSpellData->SpellName, ZorvSpellName::Heal);
+  EXPECT_FALSE(book->_emptyTMP->Object()->ActiveSelf());
+  ASSERT_EQ(book->spellChoiceSlots.size(), 1u);
+
+  // And unlearning it frees the slot.
+  book->learnedSlots[0]->OnPressed();
+  EXPECT_TRUE(description->_unlearn->Object()->Parent()->ActiveSelf());
+  description->_unlearn->onClick.Invoke();
+  app.Step();
+  EXPECT_EQ((*run->SpellBook)[0].slotId, -1);
+  EXPECT_FALSE(book->learnedSlots[0]->ZorvSpellData.has_value());
+}
+
+TEST_F(ItemWindows, TwoBookSpellsInOneSlotLeaveItToTheLaterOne) {
+  run->SpellBook = std::vector<ZorvSpellData>{Spell(ZorvSpellName::Poison, 1), Spell(ZorvSpellName::Haste, 1)};
+  ZorvWindowManager::ShowSpellWindow();
+  app.Step();
+  ZorvSpellWindow* book = Windows()._spellWindow.Get();
+  EXPECT_EQ((*run->SpellBook)[0].slotId, -1);
+  EXPECT_EQ((*run->SpellBook)[1].slotId, 1);
+  EXPECT_EQ(book->learnedSlots[1]->ZorvSpellData->SpellName, ZorvSpellName::Haste);
+  EXPECT_EQ(book->spellChoiceSlots.size(), 2u);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "zorv/screens/ZorvGameOptions.h"
 #include "zorv/screens/ZorvInventory.h"
 #include "zorv/screens/ZorvLootWindow.h"
+#include "zorv/screens/ZorvSpellWindow.h"
 #include "zorv/screens/ZorvNotifications.h"
 #include "zorv/screens/ZorvPurchaseWindow.h"
 #include "zorv/screens/ZorvScreenDimmer.h"
@@ -188,6 +189,8 @@ void ZorvWindowManager::Init() {
   // Init may run again.
   ZorvGameManager::OnLootHandedOut.RemoveAll(this);
   ZorvGameManager::OnStoreRequested.RemoveAll(this);
+  ZorvGameManager::OnSpellChoiceOffered.RemoveAll(this);
+  ZorvGameManager::OnSpellChoiceOffered.Add(this, [] { ShowSpellWindow(); });
   ZorvGameManager::OnLootHandedOut.Add(this, [this](const std::vector<ZorvItemData>& items) { ShowLoot(items); });
   ZorvGameManager::OnStoreRequested.Add(this, [] { OpenPurchaseWindow(); });
 }
@@ -209,6 +212,24 @@ void ZorvWindowManager::ShowItemReceived() {
     if (SceneObject* o = instance->Create(ItemReceivedTemplate))
       instance->_itemReceived = o->GetComponent<ZorvItemReceivedWindow>();
   if (instance->_itemReceived) instance->_itemReceived->Object()->SetActive(true);
+}
+
+void ZorvWindowManager::ShowSpellWindow() {
+  if (!instance) return;
+  if (!instance->_spellWindow)
+    if (SceneObject* o = instance->Create(SpellWindowTemplate)) instance->_spellWindow = o->GetComponent<ZorvSpellWindow>();
+  if (!instance->_spellWindow) return;
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("equip", 1);
+  instance->_spellWindow->Object()->SetActive(true);
+}
+
+ZorvSpellDescription* ZorvWindowManager::ShowSpellDescription() {
+  if (!instance) return nullptr;
+  if (!instance->_spellDescription)
+    if (SceneObject* o = instance->Create(SpellDescriptionTemplate))
+      instance->_spellDescription = o->GetComponent<ZorvSpellDescription>();
+  if (instance->_spellDescription) instance->_spellDescription->Object()->SetActive(true);
+  return instance->_spellDescription.Get();
 }
 
 void ZorvWindowManager::OpenInventory() {
@@ -381,6 +402,7 @@ void RegisterZorvWindowTemplates() {
   RegisterZorvPurchaseWindowTemplate(ZorvWindowManager::PurchaseWindowTemplate);
   RegisterZorvInventoryTemplate(ZorvWindowManager::InventoryTemplate);
   RegisterZorvLootWindowTemplates(ZorvWindowManager::LootWindowTemplate, ZorvWindowManager::ItemReceivedTemplate);
+  RegisterZorvSpellWindowTemplates(ZorvWindowManager::SpellWindowTemplate, ZorvWindowManager::SpellDescriptionTemplate);
   RegisterZorvOptionsTemplate(ZorvWindowManager::OptionsTemplate);
   RegisterZorvScreenDimmerTemplate();
   RegisterZorvTutorialTemplates();

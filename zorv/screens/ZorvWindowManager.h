@@ -20,6 +20,8 @@ class PurchaseManager;
 class ZorvInventory;
 class ZorvLootWindow;
 class ZorvItemReceivedWindow;
+class ZorvSpellWindow;
+class ZorvSpellDescription;
 struct ZorvItemData;
 
 // The confirmation pop-up: a text and up to two buttons; a button closes it, then runs its action.
@@ -86,6 +88,8 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   static constexpr const char* InventoryTemplate = "ZorvWindows/Inventory";
   static constexpr const char* LootWindowTemplate = "ZorvWindows/LootWindow";
   static constexpr const char* ItemReceivedTemplate = "ZorvWindows/ItemReceived";
+  static constexpr const char* SpellWindowTemplate = "ZorvWindows/SpellBook";
+  static constexpr const char* SpellDescriptionTemplate = "ZorvWindows/SpellDescription";
 
   platform::Ref<ZorvConfirmationPopUp> _popUp;
   platform::Ref<ZorvQuitScreen> _quitScreen;
@@ -96,6 +100,8 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   platform::Ref<ZorvInventory> _inventory;
   platform::Ref<ZorvLootWindow> _lootWindow;
   platform::Ref<ZorvItemReceivedWindow> _itemReceived;
+  platform::Ref<ZorvSpellWindow> _spellWindow;
+  platform::Ref<ZorvSpellDescription> _spellDescription;
   // The gold store's link to the purchase service, for as long as this manager lives.
   std::shared_ptr<PurchaseManager> _purchases;
 
@@ -112,6 +118,8 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   static void ShowLootWindow(const std::vector<ZorvItemData>& items);
   static void ShowItemReceived();
   static void OpenInventory();
+  static void ShowSpellWindow();
+  static ZorvSpellDescription* ShowSpellDescription();
 
   // The pop-up forms: by text keys or by texts; a no button shows only when it has a caption.
   using Method = std::function<void()>;
