@@ -25,7 +25,7 @@ using namespace platform;
 namespace {
 constexpr int Columns = 4;
 constexpr Vector2 SlotSize{200, 220};
-constexpr Vector2 FirstSlotAt{-735, 300};
+constexpr Vector2 FirstSlotAt{-735, 270};
 constexpr int MaxAddedLevel = 3;
 
 void Equip() {
@@ -370,7 +370,7 @@ void RegisterZorvInventoryTemplate(const char* path) {
     window->_priority = 30;
     root.GetOrAddComponent<RectTransform>()->SetSizeDelta({1920, 1080});
     DefaultControls::CreatePanel(&root, "Dim", {0, 0, 0, 0.6f});
-    Image* w = DefaultControls::CreateImage(&root, "Window", {1800, 980}, {0.13f, 0.14f, 0.2f, 0.97f});
+    Image* w = DefaultControls::CreateImage(&root, "Window", {1800, 980}, {0.13f, 0.14f, 0.2f, 1.f});
     auto label = [](SceneObject* parent, const char* name, float size, Vector2 box, Vector2 at) {
       Label* l = DefaultControls::CreateLabel(parent, name, "", size, box);
       l->SetAlignment(TextAnchor::MiddleCenter);
@@ -386,8 +386,8 @@ void RegisterZorvInventoryTemplate(const char* path) {
     MakeInventorySlot(list, FirstSlotAt);
     window->_emptyTMP = label(list, "Empty", 48, {800, 90}, {-435, 0});
     // The detail area on the right.
-    window->_descriptionPanel = DefaultControls::CreateImage(w->Object(), "DetailPanel", {780, 820}, {0.18f, 0.19f, 0.26f, 1})->Object();
-    RectTransform::Get(window->_descriptionPanel.Get())->SetAnchoredPosition({480, 0});
+    window->_descriptionPanel = DefaultControls::CreateImage(w->Object(), "DetailPanel", {780, 800}, {0.18f, 0.19f, 0.26f, 1})->Object();
+    RectTransform::Get(window->_descriptionPanel.Get())->SetAnchoredPosition({480, 30});
     window->_description = DefaultControls::CreatePanel(window->_descriptionPanel.Get(), "Detail", {0, 0, 0, 0})->Object();
     window->_itemImage = DefaultControls::CreateImage(window->_description.Get(), "Picture", {200, 200});
     RectTransform::Get(window->_itemImage->Object())->SetAnchoredPosition({0, 270});
@@ -407,7 +407,7 @@ void RegisterZorvInventoryTemplate(const char* path) {
     Button* close = DefaultControls::CreateButton(w->Object(), "Close", "", {300, 80});
     RectTransform::Get(close->Object())->SetAnchoredPosition({250, -260});
     FollowLanguage(close->Object(), StringValueType::CONTINUE);
-    RectTransform::Get(close->Object())->SetAnchoredPosition({480 + 250, -260 + 0});
+    RectTransform::Get(close->Object())->SetAnchoredPosition({480, -445});
     window->_closeButton = close->Object();
   });
 }

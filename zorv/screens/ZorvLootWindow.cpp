@@ -98,7 +98,7 @@ void RegisterZorvLootWindowTemplates(const char* lootPath, const char* receivedP
     window->_priority = 60;
     root.GetOrAddComponent<RectTransform>()->SetSizeDelta({1920, 1080});
     DefaultControls::CreatePanel(&root, "Dim", {0, 0, 0, 0.6f});
-    Image* w = DefaultControls::CreateImage(&root, "Window", {1200, 640}, {0.13f, 0.14f, 0.2f, 0.97f});
+    Image* w = DefaultControls::CreateImage(&root, "Window", {1200, 640}, {0.13f, 0.14f, 0.2f, 1.f});
     Label* title = DefaultControls::CreateLabel(w->Object(), "Title", "", 60, {1000, 90});
     title->SetAlignment(TextAnchor::MiddleCenter);
     RectTransform::Get(title->Object())->SetAnchoredPosition({0, 250});

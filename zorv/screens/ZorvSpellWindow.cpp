@@ -293,16 +293,16 @@ void RegisterZorvSpellWindowTemplates(const char* windowPath, const char* descri
     window->_priority = 30;
     root.GetOrAddComponent<RectTransform>()->SetSizeDelta({1920, 1080});
     DefaultControls::CreatePanel(&root, "Dim", {0, 0, 0, 0.6f});
-    Image* w = DefaultControls::CreateImage(&root, "Window", {1800, 980}, {0.13f, 0.14f, 0.2f, 0.97f});
+    Image* w = DefaultControls::CreateImage(&root, "Window", {1800, 980}, {0.13f, 0.14f, 0.2f, 1.f});
     FollowLanguage(CentredLabel(w->Object(), "Title", 60, {900, 80}, {-420, 420})->Object(), StringValueType::ZORV_SPELL_BOOK);
     window->_content = DefaultControls::CreatePanel(w->Object(), "Book", {0, 0, 0, 0})->Object();
     window->_emptyTMP = CentredLabel(w->Object(), "Empty", 44, {800, 90}, {-420, 0});
-    window->_learnedSlotsParent = DefaultControls::CreateImage(w->Object(), "Learned", {680, 220}, {0.18f, 0.19f, 0.26f, 1})->Object();
-    RectTransform::Get(window->_learnedSlotsParent.Get())->SetAnchoredPosition({500, 300});
-    FollowLanguage(CentredLabel(window->_learnedSlotsParent.Get(), "LearnedTitle", 32, {640, 40}, {0, 130})->Object(),
+    window->_learnedSlotsParent = DefaultControls::CreateImage(w->Object(), "Learned", {680, 270}, {0.18f, 0.19f, 0.26f, 1})->Object();
+    RectTransform::Get(window->_learnedSlotsParent.Get())->SetAnchoredPosition({500, 280});
+    FollowLanguage(CentredLabel(window->_learnedSlotsParent.Get(), "LearnedTitle", 32, {640, 40}, {0, 105})->Object(),
                    StringValueType::SPELL_SLOT);
     for (int i = 0; i < ZorvSpellWindow::LearnedSlots; ++i)
-      MakeSpellSlot(window->_learnedSlotsParent.Get(), "Learned" + std::to_string(i), {-240.f + 160.f * static_cast<float>(i), 0});
+      MakeSpellSlot(window->_learnedSlotsParent.Get(), "Learned" + std::to_string(i), {-240.f + 160.f * static_cast<float>(i), -25});
     // The pending choice: a small window of its own over the book.
     Image* choice = DefaultControls::CreateImage(w->Object(), "Choice", {680, 420}, {0.22f, 0.18f, 0.3f, 1});
     RectTransform::Get(choice->Object())->SetAnchoredPosition({500, -170});
