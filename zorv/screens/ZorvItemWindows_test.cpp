@@ -22,6 +22,7 @@
 #include "zorv/screens/ZorvItemSlot.h"
 #include "zorv/screens/ZorvLootWindow.h"
 #include "zorv/screens/ZorvSpellWindow.h"
+#include "zorv/screens/ZorvTipWindow.h"
 #include "zorv/screens/ZorvWindowManager.h"
 
 using namespace platform;
@@ -447,6 +448,43 @@ TEST_F(ItemWindows, TwoBookSpellsInOneSlotLeaveItToTheLaterOne) {
   EXPECT_EQ((*run->SpellBook)[1].slotId, 1);
   EXPECT_EQ(book->learnedSlots[1]->ZorvSpellData->SpellName, ZorvSpellName::Haste);
   EXPECT_EQ(book->spellChoiceSlots.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Tip ----
+
+TEST_F(ItemWindows, ATipShowsFourSecondsFadingOverTheLastAndANewScreenHidesIt) {
+  ZorvWindowManager::OpenTip("Hit the weak spot.");
+  ZorvTipWindow* tip = Windows()._tip.Get();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_NE(tip->TMP->Text().find("Hit the weak spot."), std::string::npos);
+  app.StepSeconds(2.9f);
+  EXPECT_FLOAT_EQ(tip->CG->Alpha(), 1.f);
+  app.StepSeconds(0.6f);
+  EXPECT_NEAR(tip->CG->Alpha(), 0.5f, 0.05f);
+  app.StepSeconds(0.6f);
+  EXPECT_FALSE(tip->Object()->ActiveSelf());
+
+  // A second tip restarts the four seconds; a new screen hides it at once.
+  ZorvWindowManager::OpenTip("One");
+  app.StepSeconds(2);
+  ZorvWindowManager::OpenTip("Two");
+  app.StepSeconds(2.5f);
+  EXPECT_TRUE(tip->Object()->ActiveSelf());
+  EXPECT_FLOAT_EQ(tip->CG->Alpha(), 1.f);
+  Go(MiniGameType::NodeMap);
+  EXPECT_FALSE(tip->Object()->ActiveSelf());
+
+  // An inactive banner ignores tips and never counts down.
+  tip->isActive = false;
+  tip->Object()->SetActive(true);
+  tip->SetTip("Ignored");
+  app.StepSeconds(5);
+  EXPECT_TRUE(tip->Object()->ActiveSelf());
+  EXPECT_EQ(tip->TMP->Text().find("Ignored"), std::string::npos);
 }
 
 }  // namespace

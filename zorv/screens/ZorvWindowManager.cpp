@@ -20,6 +20,7 @@
 #include "zorv/screens/ZorvInventory.h"
 #include "zorv/screens/ZorvLootWindow.h"
 #include "zorv/screens/ZorvSpellWindow.h"
+#include "zorv/screens/ZorvTipWindow.h"
 #include "zorv/screens/ZorvNotifications.h"
 #include "zorv/screens/ZorvPurchaseWindow.h"
 #include "zorv/screens/ZorvScreenDimmer.h"
@@ -232,6 +233,16 @@ ZorvSpellDescription* ZorvWindowManager::ShowSpellDescription() {
   return instance->_spellDescription.Get();
 }
 
+void ZorvWindowManager::OpenTip(const std::string& text) {
+  if (!instance) return;
+  if (!instance->_tip)
+    if (SceneObject* o = instance->Create(TipTemplate)) instance->_tip = o->GetComponent<ZorvTipWindow>();
+  if (!instance->_tip) return;
+  instance->_tip->Object()->SetActive(true);
+  instance->_tip->SetTip(text);
+  instance->_tip->Object()->SetAsLastSibling();
+}
+
 void ZorvWindowManager::OpenInventory() {
   if (!instance) return;
   if (!instance->_inventory)
@@ -402,6 +413,7 @@ void RegisterZorvWindowTemplates() {
   RegisterZorvPurchaseWindowTemplate(ZorvWindowManager::PurchaseWindowTemplate);
   RegisterZorvInventoryTemplate(ZorvWindowManager::InventoryTemplate);
   RegisterZorvLootWindowTemplates(ZorvWindowManager::LootWindowTemplate, ZorvWindowManager::ItemReceivedTemplate);
+  RegisterZorvTipWindowTemplate(ZorvWindowManager::TipTemplate);
   RegisterZorvSpellWindowTemplates(ZorvWindowManager::SpellWindowTemplate, ZorvWindowManager::SpellDescriptionTemplate);
   RegisterZorvOptionsTemplate(ZorvWindowManager::OptionsTemplate);
   RegisterZorvScreenDimmerTemplate();

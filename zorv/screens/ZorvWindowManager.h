@@ -22,6 +22,7 @@ class ZorvLootWindow;
 class ZorvItemReceivedWindow;
 class ZorvSpellWindow;
 class ZorvSpellDescription;
+class ZorvTipWindow;
 struct ZorvItemData;
 
 // The confirmation pop-up: a text and up to two buttons; a button closes it, then runs its action.
@@ -90,6 +91,7 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   static constexpr const char* ItemReceivedTemplate = "ZorvWindows/ItemReceived";
   static constexpr const char* SpellWindowTemplate = "ZorvWindows/SpellBook";
   static constexpr const char* SpellDescriptionTemplate = "ZorvWindows/SpellDescription";
+  static constexpr const char* TipTemplate = "ZorvWindows/Tip";
 
   platform::Ref<ZorvConfirmationPopUp> _popUp;
   platform::Ref<ZorvQuitScreen> _quitScreen;
@@ -102,6 +104,7 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   platform::Ref<ZorvItemReceivedWindow> _itemReceived;
   platform::Ref<ZorvSpellWindow> _spellWindow;
   platform::Ref<ZorvSpellDescription> _spellDescription;
+  platform::Ref<ZorvTipWindow> _tip;
   // The gold store's link to the purchase service, for as long as this manager lives.
   std::shared_ptr<PurchaseManager> _purchases;
 
@@ -120,6 +123,7 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   static void OpenInventory();
   static void ShowSpellWindow();
   static ZorvSpellDescription* ShowSpellDescription();
+  static void OpenTip(const std::string& text);
 
   // The pop-up forms: by text keys or by texts; a no button shows only when it has a caption.
   using Method = std::function<void()>;
