@@ -19,6 +19,7 @@
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/records/ZorvCatalogue.h"
 #include "zorv/screens/ZorvInventory.h"
+#include "zorv/screens/ZorvItemDescriptionWindow.h"
 #include "zorv/screens/ZorvItemSlot.h"
 #include "zorv/screens/ZorvLootWindow.h"
 #include "zorv/screens/ZorvSpellWindow.h"
@@ -485,6 +486,53 @@ TEST_F(ItemWindows, ATipShowsFourSecondsFadingOverTheLastAndANewScreenHidesIt) {
   app.StepSeconds(5);
   EXPECT_TRUE(tip->Object()->ActiveSelf());
   EXPECT_EQ(tip->TMP->Text().find("Ignored"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Buying from the item description ----
+
+TEST_F(ItemWindows, BuyingForGoldOrGemsWaitsForTheConfirmation) {
+  ZorvItemData stock = Item(ZorvItemName::Potion_Red, 2);
+  run->AddedShopItems = std::vector<ZorvItemData>{stock};
+  run->Gold = 1000;
+  run->Gems = 0;
+  ZorvItemDescriptionWindow* w = ZorvWindowManager::ShowItemDescription(stock);
+  ASSERT_NE(w, nullptr);
+  ASSERT_GT(stock.GetCost(), 0);
+  EXPECT_TRUE(w->_purchaseButton->ActiveSelf());
+  EXPECT_EQ(w->_purchaseButtonGems->ActiveSelf(), stock.GetGemCost() > 0);
+
+  w->TryToPurchaseItem();
+  ZorvConfirmationPopUp* popUp = Windows().PopUp();
+  ASSERT_TRUE(popUp->Object()->ActiveSelf());
+  ZorvWindowManager::CloseLastWindow();
+  EXPECT_EQ(run->Gold, 1000) << "backing out buys nothing";
+  EXPECT_FALSE(ZorvGameManager::HasItem(ZorvItemName::Potion_Red));
+
+  w->TryToPurchaseItem();
+  EXPECT_TRUE(popUp->Press(0));
+  EXPECT_EQ(run->Gold, 1000 - stock.GetCost());
+  EXPECT_TRUE(ZorvGameManager::HasItem(ZorvItemName::Potion_Red));
+  EXPECT_TRUE(w->Object()->ActiveSelf()) << "one unit is left";
+  EXPECT_EQ((*run->AddedShopItems)[0].Qty, 1);
+
+  // For gems with none: nothing moves.
+  if (stock.GetGemCost() > 0) {
+    w->TryToPurchaseItemGems();
+    EXPECT_TRUE(popUp->Press(0));
+    EXPECT_EQ((*run->AddedShopItems)[0].Qty, 1);
+    run->Gems = stock.GetGemCost();
+    ZorvWindow::CloseAllWindows();
+    w = ZorvWindowManager::ShowItemDescription((*run->AddedShopItems)[0]);
+    w->TryToPurchaseItemGems();
+    EXPECT_TRUE(popUp->Press(0));
+    EXPECT_EQ(run->Gems, 0);
+    EXPECT_EQ((*run->AddedShopItems)[0].Qty, 0);
+    EXPECT_FALSE(w->Object()->ActiveSelf()) << "sold out closes the window";
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "zorv/screens/ZorvLootWindow.h"
 #include "zorv/screens/ZorvSpellWindow.h"
 #include "zorv/screens/ZorvTipWindow.h"
+#include "zorv/screens/ZorvItemDescriptionWindow.h"
 #include "zorv/screens/ZorvNotifications.h"
 #include "zorv/screens/ZorvPurchaseWindow.h"
 #include "zorv/screens/ZorvScreenDimmer.h"
@@ -243,6 +244,15 @@ void ZorvWindowManager::OpenTip(const std::string& text) {
   instance->_tip->Object()->SetAsLastSibling();
 }
 
+ZorvItemDescriptionWindow* ZorvWindowManager::ShowItemDescription(const ZorvItemData& item) {
+  if (!instance) return nullptr;
+  if (!instance->_itemDescription)
+    if (SceneObject* o = instance->Create(ItemDescriptionTemplate))
+      instance->_itemDescription = o->GetComponent<ZorvItemDescriptionWindow>();
+  if (instance->_itemDescription) instance->_itemDescription->ShowItemDescription(item);
+  return instance->_itemDescription.Get();
+}
+
 void ZorvWindowManager::OpenInventory() {
   if (!instance) return;
   if (!instance->_inventory)
@@ -414,6 +424,7 @@ void RegisterZorvWindowTemplates() {
   RegisterZorvInventoryTemplate(ZorvWindowManager::InventoryTemplate);
   RegisterZorvLootWindowTemplates(ZorvWindowManager::LootWindowTemplate, ZorvWindowManager::ItemReceivedTemplate);
   RegisterZorvTipWindowTemplate(ZorvWindowManager::TipTemplate);
+  RegisterZorvItemDescriptionTemplate(ZorvWindowManager::ItemDescriptionTemplate);
   RegisterZorvSpellWindowTemplates(ZorvWindowManager::SpellWindowTemplate, ZorvWindowManager::SpellDescriptionTemplate);
   RegisterZorvOptionsTemplate(ZorvWindowManager::OptionsTemplate);
   RegisterZorvScreenDimmerTemplate();

@@ -23,6 +23,7 @@ class ZorvItemReceivedWindow;
 class ZorvSpellWindow;
 class ZorvSpellDescription;
 class ZorvTipWindow;
+class ZorvItemDescriptionWindow;
 struct ZorvItemData;
 
 // The confirmation pop-up: a text and up to two buttons; a button closes it, then runs its action.
@@ -92,6 +93,7 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   static constexpr const char* SpellWindowTemplate = "ZorvWindows/SpellBook";
   static constexpr const char* SpellDescriptionTemplate = "ZorvWindows/SpellDescription";
   static constexpr const char* TipTemplate = "ZorvWindows/Tip";
+  static constexpr const char* ItemDescriptionTemplate = "ZorvWindows/ItemDescription";
 
   platform::Ref<ZorvConfirmationPopUp> _popUp;
   platform::Ref<ZorvQuitScreen> _quitScreen;
@@ -105,6 +107,7 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   platform::Ref<ZorvSpellWindow> _spellWindow;
   platform::Ref<ZorvSpellDescription> _spellDescription;
   platform::Ref<ZorvTipWindow> _tip;
+  platform::Ref<ZorvItemDescriptionWindow> _itemDescription;
   // The gold store's link to the purchase service, for as long as this manager lives.
   std::shared_ptr<PurchaseManager> _purchases;
 
@@ -124,6 +127,7 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   static void ShowSpellWindow();
   static ZorvSpellDescription* ShowSpellDescription();
   static void OpenTip(const std::string& text);
+  static ZorvItemDescriptionWindow* ShowItemDescription(const ZorvItemData& item);
 
   // The pop-up forms: by text keys or by texts; a no button shows only when it has a caption.
   using Method = std::function<void()>;
