@@ -43,6 +43,8 @@ Label* SlotLabel(SceneObject* parent, const char* name, float size, Vector2 box,
   return l;
 }
 
+}  // namespace
+
 // One slot of the list, as the template lays it out; further slots are made the same way.
 ZorvItemSlot* MakeInventorySlot(SceneObject* list, Vector2 at) {
     Image* slotBg = DefaultControls::CreateImage(list, "ItemSlot", {184, 214}, {0.2f, 0.21f, 0.28f, 1});
@@ -62,7 +64,7 @@ ZorvItemSlot* MakeInventorySlot(SceneObject* list, Vector2 at) {
     RectTransform::Get(slot->_equipedTag.Get())->SetAnchoredPosition({-72, 40});
   return slot;
 }
-}  // namespace
+
 
 std::vector<ZorvItemData> ZorvInventory::Sorted(std::vector<ZorvItemData> items) {
   std::stable_sort(items.begin(), items.end(),

@@ -68,3 +68,5 @@ class ZorvInventory : public ZorvWindow {
 };
 
 void RegisterZorvInventoryTemplate(const char* path);
+// An item slot laid out as the lists of the item windows show it.
+ZorvItemSlot* MakeInventorySlot(platform::SceneObject* list, platform::Vector2 at);

@@ -9,6 +9,7 @@
 #include "platform/ui/Selectable.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/screens/ZorvInventory.h"
+#include "zorv/screens/ZorvShopInventoryPanel.h"
 
 using namespace platform;
 
@@ -111,6 +112,7 @@ std::string ZorvItemSlot::GetTitle() const {
 }
 
 void ZorvItemSlot::OnPressed() {
+  if (Panel) Panel->OnItemSlotPressed(this);
   if (Inventory) Inventory->OnItemSlotPressed(this);
 }
 

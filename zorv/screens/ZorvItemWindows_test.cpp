@@ -22,6 +22,7 @@
 #include "zorv/screens/ZorvItemDescriptionWindow.h"
 #include "zorv/screens/ZorvItemSlot.h"
 #include "zorv/screens/ZorvLootWindow.h"
+#include "zorv/screens/ZorvShopInventoryPanel.h"
 #include "zorv/screens/ZorvSpellWindow.h"
 #include "zorv/screens/ZorvTipWindow.h"
 #include "zorv/screens/ZorvWindowManager.h"
@@ -533,6 +534,57 @@ TEST_F(ItemWindows, BuyingForGoldOrGemsWaitsForTheConfirmation) {
     EXPECT_EQ((*run->AddedShopItems)[0].Qty, 0);
     EXPECT_FALSE(w->Object()->ActiveSelf()) << "sold out closes the window";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Shop stock list ----
+
+TEST_F(ItemWindows, TheStockIsListedByPriceWithSoldOutSlotsHiddenInPlaceAndTrailingSlotsTrimmed) {
+  SceneObject* canvas = SceneObject::Find("MainCanvas");
+  SceneObject* list = DefaultControls::CreatePanel(canvas, "Stock", {0, 0, 0, 0})->Object();
+  MakeInventorySlot(list, {-700, 0});
+  auto* panel = list->AddComponent<ZorvShopInventoryPanel>();
+  app.Step();
+  ASSERT_EQ(panel->slots.size(), 1u);
+  // Five entries, the third (by price) sold out.
+  std::vector<ZorvItemData> stock{Item(ZorvItemName::Chest_0), Item(ZorvItemName::Ration), Item(ZorvItemName::Bomb, 0),
+                                  Item(ZorvItemName::Potion_Red), Item(ZorvItemName::Tome_Exp)};
+  run->AddedShopItems = stock;
+  std::stable_sort(stock.begin(), stock.end(), [](auto& a, auto& b) { return a.GetCost() < b.GetCost(); });
+  panel->RefreshItems();
+  ASSERT_EQ(panel->slots.size(), 5u);
+  int shown = 0;
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(panel->slots[i]->Item.has_value() || stock[i].Qty <= 0);
+    if (stock[i].Qty > 0) EXPECT_EQ(panel->slots[i]->Item->Name, stock[i].Name);
+    if (panel->slots[i]->Object()->ActiveSelf()) ++shown;
+  }
+  EXPECT_EQ(shown, 4) << "the sold-out entry's slot is hidden, not removed";
+  for (size_t i = 1; i < 5; ++i)
+    if (stock[i].Qty > 0 && stock[i - 1].Qty > 0) EXPECT_LE(stock[i - 1].GetCost(), stock[i].GetCost());
+
+  // Pressing a slot opens the description of its item.
+  panel->slots[0]->OnPressed();
+  ASSERT_NE(Windows()._itemDescription.Get(), nullptr);
+  EXPECT_EQ(Windows()._itemDescription->Item->Name, stock[0].Name);
+  ZorvWindow::CloseAllWindows();
+
+  // Eight slots, five entries: the three trailing go. An empty stock keeps the first slot, hidden.
+  run->AddedShopItems = std::vector<ZorvItemData>{};
+  for (int i = 0; i < 8; ++i) run->AddedShopItems->push_back(Item(ZorvItemName::Ration));
+  panel->RefreshItems();
+  ASSERT_EQ(panel->slots.size(), 8u);
+  run->AddedShopItems->resize(5);
+  panel->RefreshItems();
+  EXPECT_EQ(panel->slots.size(), 5u);
+  run->AddedShopItems->clear();
+  panel->RefreshItems();
+  ASSERT_EQ(panel->slots.size(), 1u);
+  EXPECT_FALSE(panel->slots[0]->Object()->ActiveSelf());
 }
 
 }  // namespace
