@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Log.h"
 #include "zorv/run/records/ZorvItemData.h"
 #include "zorv/screens/ZorvWindow.h"
 
@@ -50,6 +51,9 @@ class ZorvInventory : public ZorvWindow {
   void UpgradeItem();
   void Use_Item();
   void TryToPauseBattle(bool val);
+  // Kept for buttons a layout may still wire; they only log.
+  void Equip_Item() { platform::Log::Debug("Equip_Item()"); }
+  void Upgrade_Item() { platform::Log::Debug("Upgrade_Item()"); }
   static bool InFight();
 
   // The inventory in listing order: by gem cost, then a stable re-sort by gold cost.
