@@ -24,6 +24,7 @@
 #include "zorv/screens/ZorvButton.h"
 #include "zorv/screens/ZorvButtonNotification.h"
 #include "zorv/screens/ZorvLevelBonus.h"
+#include "zorv/screens/ZorvLootWindow.h"
 #include "zorv/screens/ZorvNotifications.h"
 #include "zorv/screens/ZorvWindowManager.h"
 
@@ -151,9 +152,8 @@ TEST_F(Notices, TrophiesByEarningOrderThenTheLevelUpThenTheLoot) {
   EXPECT_FALSE(Layer()->Object()->ActiveSelf());
   EXPECT_FALSE(ZorvGameManager::HasLoot());
   EXPECT_TRUE(ZorvGameManager::HasItem(ZorvItemName::Potion_Red));
-  ASSERT_NE(windows->PopUp(), nullptr);
-  EXPECT_TRUE(windows->PopUp()->Object()->ActiveSelf()) << "the loot is told";
-  EXPECT_NE(windows->PopUp()->Text().find(ZorvTexts::GetItemName(ZorvItemName::Potion_Red)), std::string::npos);
+  ASSERT_NE(windows->_lootWindow.Get(), nullptr);
+  EXPECT_TRUE(windows->_lootWindow->Object()->ActiveSelf()) << "the loot is shown";
   app.StepSeconds(0.3f);
   EXPECT_EQ(Layer()->LevelUp(), nullptr) << "destroyed 0.1 s after closing";
 

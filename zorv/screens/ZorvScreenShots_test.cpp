@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
@@ -15,6 +16,7 @@
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/MiniGameTapScreen.h"
 #include "zorv/run/StandInMiniGame.h"
+#include "zorv/run/records/ZorvCatalogue.h"
 #include "zorv/screens/ZorvNotifications.h"
 #include "zorv/screens/ZorvWindow.h"
 #include "zorv/screens/ZorvWindowManager.h"
@@ -32,6 +34,7 @@ TEST(ZorvScreenShots, WindowsInEveryLanguage) {
   ZorvGameManager::GameData = std::make_shared<ZorvGameData>();
   ZorvGameManager::GameData->CreateNewGame();
   ZorvGameManager::LoadTrophies();
+  ZorvCatalogue::LoadAll();
   Option* option = nullptr;
   SceneObject* canvas = nullptr;
   app.BuildScene([&](Scene&) {
@@ -90,8 +93,52 @@ TEST(ZorvScreenShots, WindowsInEveryLanguage) {
     ZorvWindowManager::OpenPurchaseWindow();
     shoot(std::string("store-") + l.name);
     ZorvWindow::CloseAllWindows();
+    // The item windows with a stocked run.
+    auto& run = ZorvGameManager::GameData;
+    run->ShopUnlocked = true;
+    std::vector<ZorvItemData> items;
+    for (auto [name, slot, qty] : {std::tuple{ZorvItemName::Potion_Red, -1, 3}, {ZorvItemName::Bomb, -1, 1},
+                                   {ZorvItemName::Ration, -1, 2}, {ZorvItemName::Artif_Hammer, 0, 1},
+                                   {ZorvItemName::Artif_Card, -1, 1}, {ZorvItemName::Scroll_Blue, -1, 1},
+                                   {ZorvItemName::Tome_Exp, -1, 1}, {ZorvItemName::Chest_0, -1, 1},
+                                   {ZorvItemName::Padded_Gloves, -1, 1}}) {
+      ZorvItemData item;
+      item.Name = name;
+      item.ItemSlotId = slot;
+      item.Qty = qty;
+      item.Level = name == ZorvItemName::Padded_Gloves ? 1 : 0;
+      items.push_back(item);
+    }
+    run->Inventory = items;
+    ZorvWindowManager::OpenInventory();
+    shoot(std::string("inventory-") + l.name);
+    ZorvWindow::CloseAllWindows();
+    std::vector<ZorvSpellData> book;
+    int n = 0;
+    for (ZorvSpellName name : {ZorvSpellName::Fireball, ZorvSpellName::Heal, ZorvSpellName::Poison, ZorvSpellName::Haste,
+                               ZorvSpellName::Strenghten, ZorvSpellName::LifeSteal, ZorvSpellName::Thunderbolt}) {
+      ZorvSpellData spell;
+      spell.SpellName = name;
+      spell.slotId = n++ == 0 ? 0 : -1;
+      book.push_back(spell);
+    }
+    run->SpellBook = book;
+    ZorvSpellData a, b, c;
+    a.SpellName = ZorvSpellName::FrostBall;
+    b.SpellName = ZorvSpellName::MagicShield;
+    c.SpellName = ZorvSpellName::Deathcoil;
+    run->SpellChoice = std::vector<ZorvSpellData>{a, b, c};
+    ZorvWindowManager::ShowSpellWindow();
+    shoot(std::string("spellbook-") + l.name);
+    ZorvWindow::CloseAllWindows();
+    run->SpellChoice.reset();
+    ZorvWindowManager::ShowLootWindow({items[0], items[1], items[4]});
+    app.StepSeconds(1.2f);
+    shoot(std::string("loot-") + l.name);
+    ZorvWindow::CloseAllWindows();
   }
   ZorvGameManager::GameData = nullptr;
+  ZorvCatalogue::Clear();
 }
 
 }  // namespace

@@ -17,6 +17,11 @@
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/MiniGameTapScreen.h"
 #include "zorv/screens/ZorvGameOptions.h"
+#include "zorv/screens/ZorvInventory.h"
+#include "zorv/screens/ZorvLootWindow.h"
+#include "zorv/screens/ZorvSpellWindow.h"
+#include "zorv/screens/ZorvTipWindow.h"
+#include "zorv/screens/ZorvItemDescriptionWindow.h"
 #include "zorv/screens/ZorvNotifications.h"
 #include "zorv/screens/ZorvPurchaseWindow.h"
 #include "zorv/screens/ZorvScreenDimmer.h"
@@ -52,10 +57,22 @@ void ZorvConfirmationPopUp::ShowPopUp(const std::string& text, std::vector<ZorvP
 
 bool ZorvConfirmationPopUp::Press(size_t index) {
   if (index >= _actions.size() || !Object()->ActiveSelf()) return false;
-  std::function<void()> action = _actions[index].Action;
-  CloseWindow();
+  // Answered once: a later back-out or press of a stale question runs nothing.
+  std::function<void()> action = std::move(_actions[index].Action);
+  _actions.clear();
+  Close();
   if (action) action();
   return true;
+}
+
+void ZorvConfirmationPopUp::Close() { ZorvWindow::CloseWindow(); }
+
+void ZorvConfirmationPopUp::CloseWindow() {
+  // A question with a no button is answered no, whatever its no action; a message with only a yes
+  // button runs that button's action.
+  if (_actions.size() >= 2) Press(1);
+  else if (_actions.size() == 1 && _actions[0].Action) Press(0);
+  else Close();
 }
 
 // ---- Quit screen ----
@@ -171,23 +188,76 @@ void ZorvWindowManager::Init() {
   if (_notifications) _notifications->Init();
   // Made at the start, so purchases left pending by an earlier run are delivered and credited.
   if (!_purchases) _purchases = std::make_shared<PurchaseManager>();
-  // Until the loot window exists the player is told what the loot brought. Init may run again.
+  // Init may run again.
   ZorvGameManager::OnLootHandedOut.RemoveAll(this);
   ZorvGameManager::OnStoreRequested.RemoveAll(this);
+  ZorvGameManager::OnSpellChoiceOffered.RemoveAll(this);
+  ZorvGameManager::OnSpellChoiceOffered.Add(this, [] { ShowSpellWindow(); });
   ZorvGameManager::OnLootHandedOut.Add(this, [this](const std::vector<ZorvItemData>& items) { ShowLoot(items); });
   ZorvGameManager::OnStoreRequested.Add(this, [] { OpenPurchaseWindow(); });
 }
 
-void ZorvWindowManager::ShowLoot(const std::vector<ZorvItemData>& items) {
-  std::string names;
-  for (const ZorvItemData& item : items) {
-    std::string name = item.GetItemName();
-    if (name.empty()) name = EnumToString(item.Name);
-    names += (names.empty() ? "" : ", ") + RichText::Escape(name);
-  }
-  std::string text = GameStringPool::GetString(StringValueType::ZORV_LOOT_RECEIVED);
-  if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, names);
-  ShowPopUp(text, GameStringPool::GetString(StringValueType::OK));
+void ZorvWindowManager::ShowLoot(const std::vector<ZorvItemData>& items) { ShowLootWindow(items); }
+
+void ZorvWindowManager::ShowLootWindow(const std::vector<ZorvItemData>& items) {
+  if (!instance || items.empty()) return;
+  if (!instance->_lootWindow)
+    if (SceneObject* o = instance->Create(LootWindowTemplate)) instance->_lootWindow = o->GetComponent<ZorvLootWindow>();
+  if (!instance->_lootWindow) return;
+  instance->_lootWindow->Object()->SetActive(true);
+  instance->_lootWindow->SetLoot(items);
+}
+
+void ZorvWindowManager::ShowItemReceived() {
+  if (!instance) return;
+  if (!instance->_itemReceived)
+    if (SceneObject* o = instance->Create(ItemReceivedTemplate))
+      instance->_itemReceived = o->GetComponent<ZorvItemReceivedWindow>();
+  if (instance->_itemReceived) instance->_itemReceived->Object()->SetActive(true);
+}
+
+void ZorvWindowManager::ShowSpellWindow() {
+  if (!instance) return;
+  if (!instance->_spellWindow)
+    if (SceneObject* o = instance->Create(SpellWindowTemplate)) instance->_spellWindow = o->GetComponent<ZorvSpellWindow>();
+  if (!instance->_spellWindow) return;
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("equip", 1);
+  instance->_spellWindow->Object()->SetActive(true);
+}
+
+ZorvSpellDescription* ZorvWindowManager::ShowSpellDescription() {
+  if (!instance) return nullptr;
+  if (!instance->_spellDescription)
+    if (SceneObject* o = instance->Create(SpellDescriptionTemplate))
+      instance->_spellDescription = o->GetComponent<ZorvSpellDescription>();
+  if (instance->_spellDescription) instance->_spellDescription->Object()->SetActive(true);
+  return instance->_spellDescription.Get();
+}
+
+void ZorvWindowManager::OpenTip(const std::string& text) {
+  if (!instance) return;
+  if (!instance->_tip)
+    if (SceneObject* o = instance->Create(TipTemplate)) instance->_tip = o->GetComponent<ZorvTipWindow>();
+  if (!instance->_tip) return;
+  instance->_tip->Object()->SetActive(true);
+  instance->_tip->SetTip(text);
+  instance->_tip->Object()->SetAsLastSibling();
+}
+
+ZorvItemDescriptionWindow* ZorvWindowManager::ShowItemDescription(const ZorvItemData& item) {
+  if (!instance) return nullptr;
+  if (!instance->_itemDescription)
+    if (SceneObject* o = instance->Create(ItemDescriptionTemplate))
+      instance->_itemDescription = o->GetComponent<ZorvItemDescriptionWindow>();
+  if (instance->_itemDescription) instance->_itemDescription->ShowItemDescription(item);
+  return instance->_itemDescription.Get();
+}
+
+void ZorvWindowManager::OpenInventory() {
+  if (!instance) return;
+  if (!instance->_inventory)
+    if (SceneObject* o = instance->Create(InventoryTemplate)) instance->_inventory = o->GetComponent<ZorvInventory>();
+  if (instance->_inventory) instance->_inventory->Object()->SetActive(true);
 }
 
 void ZorvWindowManager::OpenPurchaseWindow() {
@@ -351,6 +421,11 @@ void RegisterZorvWindowTemplates() {
   });
   RegisterZorvNotificationTemplates();
   RegisterZorvPurchaseWindowTemplate(ZorvWindowManager::PurchaseWindowTemplate);
+  RegisterZorvInventoryTemplate(ZorvWindowManager::InventoryTemplate);
+  RegisterZorvLootWindowTemplates(ZorvWindowManager::LootWindowTemplate, ZorvWindowManager::ItemReceivedTemplate);
+  RegisterZorvTipWindowTemplate(ZorvWindowManager::TipTemplate);
+  RegisterZorvItemDescriptionTemplate(ZorvWindowManager::ItemDescriptionTemplate);
+  RegisterZorvSpellWindowTemplates(ZorvWindowManager::SpellWindowTemplate, ZorvWindowManager::SpellDescriptionTemplate);
   RegisterZorvOptionsTemplate(ZorvWindowManager::OptionsTemplate);
   RegisterZorvScreenDimmerTemplate();
   RegisterZorvTutorialTemplates();

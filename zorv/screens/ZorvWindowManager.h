@@ -17,11 +17,23 @@ class Label;
 class ZorvNotificationLayer;
 class ZorvPurchaseWindow;
 class PurchaseManager;
+class ZorvInventory;
+class ZorvLootWindow;
+class ZorvItemReceivedWindow;
+class ZorvSpellWindow;
+class ZorvSpellDescription;
+class ZorvTipWindow;
+class ZorvItemDescriptionWindow;
 struct ZorvItemData;
 
 // The confirmation pop-up: a text and up to two buttons; a button closes it, then runs its action.
+// Backing out (return key, closing the last window) answers no when there is a no button, and runs
+// the only button's action when there is none.
 class ZorvConfirmationPopUp : public ZorvWindow {
  public:
+  void CloseWindow() override;
+  // Hides the pop-up without answering.
+  void Close();
   platform::Ref<platform::Label> _text;
   std::vector<platform::Ref<platform::SceneObject>> _buttons;
   void ShowPopUp(const std::string& text, std::vector<ZorvPopUpButton> buttons);
@@ -75,6 +87,13 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   static constexpr const char* OptionsTemplate = "ZorvWindows/Options";
   static constexpr const char* PopUpTemplate = "ZorvWindows/PopUp";
   static constexpr const char* PurchaseWindowTemplate = "ZorvWindows/PurchaseWindow";
+  static constexpr const char* InventoryTemplate = "ZorvWindows/Inventory";
+  static constexpr const char* LootWindowTemplate = "ZorvWindows/LootWindow";
+  static constexpr const char* ItemReceivedTemplate = "ZorvWindows/ItemReceived";
+  static constexpr const char* SpellWindowTemplate = "ZorvWindows/SpellBook";
+  static constexpr const char* SpellDescriptionTemplate = "ZorvWindows/SpellDescription";
+  static constexpr const char* TipTemplate = "ZorvWindows/Tip";
+  static constexpr const char* ItemDescriptionTemplate = "ZorvWindows/ItemDescription";
 
   platform::Ref<ZorvConfirmationPopUp> _popUp;
   platform::Ref<ZorvQuitScreen> _quitScreen;
@@ -82,6 +101,13 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   platform::Ref<ZorvWindow> Options;
   platform::Ref<ZorvNotificationLayer> _notifications;
   platform::Ref<ZorvPurchaseWindow> _purchaseWindow;
+  platform::Ref<ZorvInventory> _inventory;
+  platform::Ref<ZorvLootWindow> _lootWindow;
+  platform::Ref<ZorvItemReceivedWindow> _itemReceived;
+  platform::Ref<ZorvSpellWindow> _spellWindow;
+  platform::Ref<ZorvSpellDescription> _spellDescription;
+  platform::Ref<ZorvTipWindow> _tip;
+  platform::Ref<ZorvItemDescriptionWindow> _itemDescription;
   // The gold store's link to the purchase service, for as long as this manager lives.
   std::shared_ptr<PurchaseManager> _purchases;
 
@@ -93,8 +119,15 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   static void OpenOptions();
   static void CloseLastWindow();
   static void OpenPurchaseWindow();
-  // Tells the player which items the loot brought.
+  // Tells the player which items the loot brought: the loot window, for a loot of at least one item.
   void ShowLoot(const std::vector<ZorvItemData>& items);
+  static void ShowLootWindow(const std::vector<ZorvItemData>& items);
+  static void ShowItemReceived();
+  static void OpenInventory();
+  static void ShowSpellWindow();
+  static ZorvSpellDescription* ShowSpellDescription();
+  static void OpenTip(const std::string& text);
+  static ZorvItemDescriptionWindow* ShowItemDescription(const ZorvItemData& item);
 
   // The pop-up forms: by text keys or by texts; a no button shows only when it has a caption.
   using Method = std::function<void()>;
