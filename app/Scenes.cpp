@@ -25,6 +25,7 @@
 #include "platform/ui/RectTransform.h"
 #include "zorv/arcade/ZorvSounds.h"
 #include "zorv/boxing/BoxerTemplates.h"
+#include "zorv/fight/FightScreens.h"
 #include "zorv/boxing/ZorvBoxingManager.h"
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/MiniGameTapScreen.h"
@@ -69,6 +70,7 @@ void RegisterZorv() {
   RegisterZorvWindowTemplates();
   RegisterPlayScreens();
   RegisterBoxerTemplates();
+  RegisterFightScreens();
   RegisterStandInScreens();
   SceneManager::Register(0, "Boot", [](Scene&) {
     AddCamera("Main Camera");
