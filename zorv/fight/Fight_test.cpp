@@ -187,8 +187,12 @@ TEST(Fight, RedPotionSavesTheLowestLevelFirstThenTheCrossThenTheFightIsLost) {
   ASSERT_EQ(run.Inventory->size(), 1u);
   EXPECT_EQ((*run.Inventory)[0].Level, 2);
   EXPECT_TRUE(f.screen->IsActive());
-  run.Inventory->clear();
+  // The catalogue's cross carries no resurrection percent: it is spent for nothing and the fight is lost.
+  run.Inventory->assign(1, ZorvItemData{});
+  (*run.Inventory)[0].Name = ZorvItemName::Artif_Cross;
+  (*run.Inventory)[0].Level = 1;
   f.player->UpdateHp(-100000, true);
+  EXPECT_FALSE(ZorvGameManager::HasItem(ZorvItemName::Artif_Cross));
   EXPECT_FALSE(f.screen->IsWin);
   EXPECT_FALSE(f.screen->IsActive());
   EXPECT_FALSE(f.screen->EndGameData.has_value());
