@@ -49,7 +49,7 @@ class Boxing_MiniGame : public BoxingFight {
   void TryDestroyCharge();
   void AddWeakSpot(WeakSpot* spot);
   void RemoveWeakSpot(WeakSpot* spot);
-  void SaveBoxingData();
+  void SaveBoxingData() override;
   // Thrown objects under a tap are caught first; the crowd's throws are not part of this screen.
   bool CatchThrownObjects(platform::Vector2) { return false; }
 

@@ -103,7 +103,7 @@ void BuildHud(SceneObject& root) {
   // Stamina, bottom centre.
   Image* sp = Bar(&root, "Stamina", {0, -470}, {620, 44}, {0, 1, 0, 1}, &ui->_staminaBar);
   Label* spName = DefaultControls::CreateLabel(sp->Object(), "Caption", "SP", 30, {120, 44});
-  Place(spName->Object(), {-370, 0}, {120, 44});
+  Place(spName->Object(), {-250, 0}, {120, 44});
   // The no-stamina box above it.
   Image* box = DefaultControls::CreateImage(&root, "NoStamina", {520, 70}, {0.1f, 0, 0, 0.8f});
   Place(box->Object(), {0, -395}, {520, 70});

@@ -278,3 +278,13 @@ TEST(Fight, HudScreenshotMidFight) {
   const std::string path = platform::testing::OutputDir() + "/fight-hud.png";
   EXPECT_TRUE(f.area.app->Screenshot(path));
 }
+
+TEST(Fight, FocusLossStoresTheOpponentsHealthRatio) {
+  FightArea f;
+  ASSERT_NE(f.screen, nullptr);
+  Boxer_Opponent* opp = f.screen->Opponent;
+  opp->UpdateHp(opp->HP_Max / 2);
+  static_cast<IRunScreen*>(f.screen)->SaveBoxingData();
+  EXPECT_FLOAT_EQ(ZorvGameManager::GameData->CurrentNode->BoxerData->HP_Ratio, opp->HP_Ratio());
+  EXPECT_LT(opp->HP_Ratio(), 1);
+}
