@@ -274,7 +274,7 @@ void Boxer_Player::OnPunshingComingFrom(Direction direction, float seconds) {
 }
 
 void Boxer_Player::OnGrabbed() {
-  OneShot("grabbed", 1);
+  OneShot("male_on_hit_0", 1);
   MiniGameCamera::ShakeDown();
 }
 
@@ -484,7 +484,7 @@ void Boxer_Player::Kill() {
   Trigger("Die");
   if (_visionEffect) _visionEffect->SetActive(false);
   if (_visionEffect_2) _visionEffect_2->SetActive(false);
-  OneShot("player_death", 1);
+  OneShot("male_on_death_0", 1);
   if (BoxingUI) BoxingUI->ShowReport("<color=red>You died!</color>");
 }
 

@@ -315,7 +315,7 @@ void Boxing_MiniGame::MakeSpectatorsCheer(float time) {
 }
 
 void Boxing_MiniGame::OnOutOfStamina() {
-  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("out_of_stamina", 1);
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("male_on_effect_0", 1);
 }
 
 void Boxing_MiniGame::OnGrabInterrupted() {
@@ -355,7 +355,7 @@ void Boxing_MiniGame::IsDimmed(bool dimmed) {
 void Boxing_MiniGame::ShakeDown() { MiniGameCamera::ShakeDown(); }
 void Boxing_MiniGame::Flicker() {}
 void Boxing_MiniGame::PlayDropSound() {
-  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("drop", 1);
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("dust", 1);
 }
 
 void Boxing_MiniGame::ShowDamageText(const std::string& text, float x, float y, float scale) {

@@ -208,7 +208,7 @@ void UI_Boxing::PlaceGlassEffect(Direction d, float time, float scale) {
   const float y = d == Direction::Up ? 300.f : d == Direction::Down ? -250.f : 0.f;
   crack->SetLocalPosition({x, y, 0});
   Callbacks::After(crack, time, [crack] { crack->SetActive(false); });
-  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("glass_break", 0.5f);
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("strong_hit", 0.5f);
 }
 
 void UI_Boxing::UpdateGrabbingBar(float ratio) {
@@ -271,7 +271,7 @@ void UI_Boxing::OnPunchComingFrom(Direction d, float seconds) {
   arrowTimer = seconds;
   const size_t index = d == Direction::Up ? 0 : d == Direction::Left ? 1 : d == Direction::Right ? 3 : 2;
   for (size_t i = 0; i < _arrows.size(); ++i) _arrows[i]->SetActive(i == index);
-  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("arrow_pop", 0.6f);
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("arrow", 0.6f);
 }
 
 ItemCaughtSlot* UI_Boxing::NextSlot() {
@@ -317,10 +317,10 @@ void UI_Boxing::SetOpponentTitle(const std::string& title) {
 }
 
 void UI_Boxing::PlayMetalSound() {
-  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("metal_hit", 0.6f);
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("anvil", 0.6f);
 }
 void UI_Boxing::PlayMetalBreaking() {
-  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("metal_break", 0.8f);
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("hit_hammer", 0.8f);
 }
 
 void UI_Boxing::OnGameMiniGameFinished() {

@@ -125,7 +125,7 @@ void WeakSpotManager::Start(WeakSpot* spot, float life, WeakSpotType type) {
   if (!spot) return;
   spot->Init(life, type, this);
   if (_miniGame) _miniGame->AddWeakSpot(spot);
-  OneShot("weakspot_appear", 1);
+  OneShot("bubble", 1);
 }
 
 WeakSpot* WeakSpotManager::GetWeakSpot() {
