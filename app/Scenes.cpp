@@ -25,6 +25,7 @@
 #include "platform/ui/RectTransform.h"
 #include "zorv/arcade/ZorvSounds.h"
 #include "zorv/boxing/BoxerTemplates.h"
+#include "zorv/fight/FightScreens.h"
 #include "zorv/boxing/ZorvBoxingManager.h"
 #include "zorv/cutscenes/CutsceneScreens.h"
 #include "zorv/arcade/games/ArcadeScreens.h"
@@ -78,6 +79,7 @@ void RegisterZorv() {
   RegisterArcadeScreens();
   RegisterHubScreens();
   RegisterMapScreens();
+  RegisterFightScreens();
   RegisterStandInScreens();
   SceneManager::Register(0, "Boot", [](Scene&) {
     AddCamera("Main Camera");

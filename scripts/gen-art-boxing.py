@@ -10,6 +10,8 @@ Drawn at 400 pixels per rig unit. Sheets (with a .json of their cell size beside
   crowns        a crown per boss with its initial
   armor         the helmet and the chest piece; armor_shards their pieces; armor_bar the bar
   ring          the stand-in ring behind the fight
+  fist_left, fist_right  the player's gloves seen from behind; weakspot the target on the opponent;
+                glass_crack the screen crack after a hard hit
 Run: scripts/gen-art-boxing.py (only changed files are rewritten).
 """
 import json
@@ -378,9 +380,60 @@ def ring():
     artlib.save(c, OUT + "ring")
 
 
+# ---- The player's side of the fight ----------------------------------------------------------------------
+
+def player_fists():
+    for name, flip in (("fist_left", False), ("fist_right", True)):
+        w, h = 260, 300
+        c = artlib.Canvas(w, h)
+        glove_c, cuff = P["blue"], P["white"]
+        k = -1 if flip else 1
+        cx = w / 2
+        c.ellipse(cx, 120, 104, 110, artlib.shade(glove_c, 0.55))
+        c.ellipse(cx, 116, 98, 104, glove_c)
+        c.ellipse(cx + k * 62, 150, 34, 46, artlib.shade(glove_c, 0.8))
+        c.ellipse(cx - k * 30, 70, 40, 22, artlib.shade(glove_c, 1.35))
+        c.rect(cx - 70, 212, cx + 70, 262, artlib.shade(cuff, 0.7))
+        c.rect(cx - 64, 218, cx + 64, 256, cuff)
+        c.rect(cx - 50, 262, cx + 50, h, artlib.shade(P["paper"], 0.8))
+        artlib.save(c, OUT + name)
+
+
+def weakspot():
+    s = 120
+    c = artlib.Canvas(s, s)
+    c.circle(s / 2, s / 2, 56, artlib.shade(P["yellow"], 0.7))
+    c.circle(s / 2, s / 2, 48, rgb(0, 0, 0, 0))
+    c.circle(s / 2, s / 2, 40, P["yellow"])
+    c.circle(s / 2, s / 2, 28, P["red"])
+    c.circle(s / 2, s / 2, 14, P["white"])
+    artlib.save(c, OUT + "weakspot")
+
+
+def glass_crack():
+    s = 420
+    c = artlib.Canvas(s, s)
+    cx = cy = s / 2
+    import math
+    for i in range(9):
+        a = i * 2 * math.pi / 9 + 0.3
+        x0, y0 = cx, cy
+        for step in range(1, 5):
+            r = step * 48
+            x1 = cx + math.cos(a + 0.12 * ((step * 7 + i) % 3 - 1)) * r
+            y1 = cy + math.sin(a + 0.12 * ((step * 5 + i) % 3 - 1)) * r
+            c.polygon([(x0 - 3, y0), (x1 - 2, y1), (x1 + 2, y1), (x0 + 3, y0)], rgb(235, 245, 255, 220))
+            x0, y0 = x1, y1
+    c.circle(cx, cy, 14, rgb(235, 245, 255, 200))
+    artlib.save(c, OUT + "glass_crack")
+
+
 if __name__ == "__main__":
     heads()
     bodies()
     bosses()
     armor()
     ring()
+    player_fists()
+    weakspot()
+    glass_crack()

@@ -1,0 +1,128 @@
+#pragma once
+// The player's side of the fight: two fists, stamina paid for punches and blocks, the test of an
+// incoming punch against the held block, regeneration in real time, hits taken, the magic shield,
+// potions and the cross at death, and the tunnel-vision rings. The player's numbers live in the
+// run's player sheet; every change goes through the run manager with its fight flag.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/anim/Animator.h"
+#include "platform/core/SceneObject.h"
+#include "zorv/boxing/BoxingFight.h"
+#include "zorv/boxing/BoxingTypes.h"
+
+class Boxing_MiniGame;
+class UI_Boxing;
+class ZorvTrail;
+
+class Boxer_Player : public platform::Component, public IBoxingPlayer {
+ public:
+#define PLAYER_BOXER_STATE_MEMBERS(X)                                                                   \
+  X(Null, 0) X(Idle, 1) X(Punching, 2) X(Blocking, 3) X(Scrolling, 4) X(ScrollReturning, 5) X(Charging, 6) \
+  X(Openning, 7) X(Pushing, 8) X(Channeling, 9)
+  NAMED_MEMBER_ENUM(PlayerBoxerState, int32_t, PLAYER_BOXER_STATE_MEMBERS)
+
+  static constexpr const char* NO_STAMINA = "<color=red>NO STAMINA</color>";
+  static constexpr const char* NO_STAMINA_TRIGGER = "NoSp";
+  static constexpr const char* DIRECTION = "Direction";
+  static constexpr float visionScale = 14;
+  static constexpr float visionRatio = 0.8f;
+  static constexpr float returnSpeed = 2;
+  static constexpr float pointerDownOffset = 0.25f;
+
+  Boxing_MiniGame* MiniGame = nullptr;
+  UI_Boxing* BoxingUI = nullptr;
+  platform::SceneObject* _leftHand = nullptr;
+  platform::SceneObject* _rightHand = nullptr;
+  platform::SceneObject* _visionEffect = nullptr;
+  platform::SceneObject* _visionEffect_2 = nullptr;
+  platform::Animator* Animator = nullptr;
+  std::vector<ZorvTrail*> Trails;
+  platform::Vector2 playerInitial{0, 0};
+  Direction PlayerDirection = Direction::Right;
+  float StaminaRatio = 1;
+  float blockStartTime = 0;
+  int32_t consecutiveHitCounter = 0;
+  float visionEffectSize = 0;
+  float lastStaminaVoice = -100;
+  float lastComplainedSound = -100;
+  bool isActive = true;
+  float sp_recovery = 0, mana_Recovery = 0, hp_recovery = 0, hp_recoveryTimer = 0;
+  bool isPointerDown = false, isCharging = false;
+  float pointerDownTimer = 0;
+  bool coinCaughtOnHit = false;
+  // Whether the per-frame work (regeneration, fist motion) runs; the screen turns it off.
+  bool Working = true;
+
+  PlayerBoxerState State() const { return _state; }
+  void SetState(PlayerBoxerState value);
+  void ForceChangeState(PlayerBoxerState value);
+  void ChangeDirection(Direction d);
+  bool IsBlocking() const { return _state == PlayerBoxerState::Blocking; }
+  bool CanBlock() const { return IsBlocking(); }
+  static bool IsAlive();
+
+  virtual void Init(Boxing_MiniGame* screen);
+  void OnGameStart();
+  virtual void OnPointerDown(platform::Vector2 p);
+  virtual void OnPointerUp(platform::Vector2 p);
+  virtual void OnReturnToIdle();
+  bool TryBlockTop(platform::Vector2 p, bool onDrag) { return TryBlock(Direction::Up, onDrag); }
+  bool TryBlockFront(platform::Vector2 p, bool onDrag) { return TryBlock(Direction::Down, onDrag); }
+  bool TryBlockLeft(platform::Vector2 p, bool onDrag) { return TryBlock(Direction::Left, onDrag); }
+  bool TryBlockRight(platform::Vector2 p, bool onDrag) { return TryBlock(Direction::Right, onDrag); }
+  void UpdateStamina(float amount);
+  void UpdateMana(float amount);
+  void OnNotEnoughStamina();
+  void StopCharging();
+  void ReturnHandToOrigin();
+
+  // IBoxingPlayer.
+  void OnPunshingComingFrom(Direction direction, float seconds) override;
+  void TryPunchPlayerFront() override { TryPunchPlayerInDirection(Direction::Down); }
+  void TryPunchPlayerUp() override { TryPunchPlayerInDirection(Direction::Up); }
+  void TryPunchPlayerLeft() override { TryPunchPlayerInDirection(Direction::Left); }
+  void TryPunchPlayerRight() override { TryPunchPlayerInDirection(Direction::Right); }
+  void UpdateHp(int32_t amount, bool updateVision) override;
+  void OnGrabbed() override;
+  void OnMiss(float x, float y) override;
+  void OnGrabReleased();
+
+  void TryPunchPlayerInDirection(Direction d);
+  void ReceiveHitFromBoxer(Direction d, float factor);
+  bool UpdateArmor(int32_t amount);
+  void CheckSpikeBuff();
+  bool TryUsePotion();
+  bool TryUseRessurection();
+  void ClearVisionEffect();
+  void UpdateVisionEffect();
+  void RefreshSway();
+  void Kill();
+  void OnWin();
+  void StartChanneling() { SetState(PlayerBoxerState::Channeling); }
+  void InterruptChanneling() { SetState(PlayerBoxerState::Idle); }
+  // The magic shield's halving of an HP change (a non-zero change stays at least one point).
+  static int32_t ShieldedChange(int32_t v);
+  // Chip damage of a blocked punch: reduced by armour, 1..cap, never the last HP point.
+  static int32_t ChipDamage(int32_t blockDmg, int32_t hp);
+
+ protected:
+  void Tick() override;
+  void LateTick() override;
+  void OnDestroyed() override;
+
+ private:
+  platform::Vector2 Pos2() const;
+  bool TryBlock(Direction d, bool onDrag);
+  bool CheckChargeSpotPunch(platform::Vector2 p);
+  void PunchLeft(platform::Vector2 p);
+  void PunchRight(platform::Vector2 p);
+  void MakePunchEffect(platform::Vector2 p, Direction d);
+  void EmitTrail(size_t index, float time);
+  void BlockHit(Direction d);
+  void PlaceBlockEffect();
+  void OnStateChanged();
+  void Trigger(const char* name);
+  PlayerBoxerState _state = PlayerBoxerState::Null;
+};

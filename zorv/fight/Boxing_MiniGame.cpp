@@ -1,0 +1,400 @@
+#include "zorv/fight/Boxing_MiniGame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/SoundPlayer.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
+#include "platform/core/Callbacks.h"
+#include "platform/input/Input.h"
+#include "platform/render/WorldText.h"
+#include "zorv/arcade/ZorvSounds.h"
+#include "zorv/boxing/Boxer_Opponent.h"
+#include "zorv/boxing/BoxerTemplates.h"
+#include "zorv/boxing/FightDice.h"
+#include "zorv/boxing/ZorvBoxingManager.h"
+#include "zorv/fight/Boxer_Player.h"
+#include "zorv/fight/UI_Boxing.h"
+#include "zorv/fight/WeakSpotManager.h"
+#include "zorv/play/MiniGameCamera.h"
+#include "zorv/play/SmallScreens.h"
+#include "zorv/run/ZorvGameManager.h"
+
+using namespace platform;
+
+void Boxing_MiniGame::Initialise() {
+  LoadGameData();
+  Fighter = Object()->GetComponentInChildren<Boxer_Player>(true);
+  Player = Fighter;
+  if (_bg) backgroundOffset = _bg->LocalPosition();
+  if (Fighter) Fighter->Init(this);
+  if (Opponent) Opponent->Init(this);
+  WeakSpots = Object()->GetComponentInChildren<WeakSpotManager>(true);
+  if (auto* spots = dynamic_cast<WeakSpotManager*>(WeakSpots)) spots->_miniGame = this;
+  MiniGame::Initialise();
+  LiveWeakSpots.clear();
+  Spectators = Object()->GetComponentsInChildren<ZorvSpectator>(true);
+  Has_Combos = Has_Weakspots = Has_Crowd_Throws = true;
+  // The game-over screen's voice follows the last fight; the run manager outlives the screen.
+  if (ZorvGameManager* gm = ZorvGameManager::Instance())
+    GameOverMiniGame::LastFightWasBoss.Set(gm, [] { return Boxing_MiniGame::IsBoss; });
+}
+
+void Boxing_MiniGame::LoadGameData() {
+  int32_t story = 0;
+  BoxerUnitType kind = BoxerUnitType::Default;
+  auto& run = ZorvGameManager::GameData;
+  std::shared_ptr<::NodeData> node = run ? run->CurrentNode : nullptr;
+  if (node) {
+    // Every load makes a fresh opponent at full health; the stored ratio is not resumed.
+    node->BoxerData = nullptr;
+    ZorvGameManager::GenerateBoxerData();
+    if (node->BoxerData) {
+      story = node->BoxerData->BG_Story;
+      kind = node->BoxerData->Type;
+    }
+  } else {
+    Log::Error("Node NULL");
+    story = FightDice::Get().Range(0, 3);
+  }
+  (void)story;
+  IsBoss = kind == BoxerUnitType::Zorv_0 || kind == BoxerUnitType::Zorv_1 || kind == BoxerUnitType::Zorv_2;
+  NodeData = node;
+  LoadOpponent(kind);
+  if (!Opponent) {
+    Log::Error("Error on Load Game Data... no opponent of kind " + EnumToString(kind));
+    Callbacks::After(this, 2, [] { ZorvGameManager::GoToLobby(); });
+  }
+}
+
+void Boxing_MiniGame::LoadOpponent(BoxerUnitType kind) {
+  if (!_boxerParent) return;
+  for (SceneObject* old : _boxerParent->Children()) {
+    old->SetActive(false);
+    SceneObject::Destroy(old, 0.1f);
+  }
+  SceneObject* o = SceneObject::Create("Opponent", _boxerParent);
+  Opponent = BuildBoxerTemplate(*o, kind);
+  if (!Opponent) return;
+  if (NodeData) {
+    Opponent->SetBoxerLevel(NodeData);
+  } else {
+    auto stand = std::make_shared<::NodeData>();
+    stand->NodeType = static_cast<int32_t>(NodeType::Varrin);
+    stand->BoxerData = std::make_shared<::BoxerData>();
+    stand->BoxerData->HP_Ratio = 1;
+    Opponent->SetBoxerLevel(stand);
+  }
+}
+
+void Boxing_MiniGame::OnGameStart() {
+  MiniGame::OnGameStart();
+  ZorvSounds::PlayAnnouncerSound(AnnouncerSoundType::Fight);
+  if (Opponent) Opponent->OnGameStart();
+  if (Fighter) Fighter->OnGameStart();
+  Callbacks::AtEndOfFrame(this, [this] {
+    if (Fighter) Fighter->RefreshSway();
+  });
+}
+
+void Boxing_MiniGame::Tick() {
+  MiniGame::Tick();
+  if (ComboCount != _seenCombo) SetCombo(ComboCount);
+  if (IsActive() && !IsPaused && _bg)
+    _bg->SetLocalPosition({backgroundOffset.x + std::cos(Time::GameTime() * 0.1f), backgroundOffset.y, 0});
+  if (IsActive() && !IsPaused && !IsMobilePlatform()) {
+    bool any = false;
+    if (Input::GetKeyDown(KeyCode::S)) any = true, TryBlock(Direction::Down);
+    if (Input::GetKeyDown(KeyCode::A)) any = true, TryBlock(Direction::Left);
+    if (Input::GetKeyDown(KeyCode::D)) any = true, TryBlock(Direction::Right);
+    if (Input::GetKeyDown(KeyCode::W)) any = true, TryBlock(Direction::Up);
+    if (!any && (Input::GetKeyUp(KeyCode::S) || Input::GetKeyUp(KeyCode::A) || Input::GetKeyUp(KeyCode::D) ||
+                 Input::GetKeyUp(KeyCode::W)))
+      OnPointerUp({0, 0});
+  }
+  // Cheat keys of debug runs only.
+  if (Opponent && Log::IsDebugBuild()) {
+    if (Input::GetKeyDown(KeyCode::Alpha1)) Opponent->Kill();
+    if (Input::GetKeyDown(KeyCode::Alpha0) && Fighter) Fighter->UpdateHp(-10000, true);
+  }
+}
+
+void Boxing_MiniGame::OnPointerDown(Vector2 p) {
+  if (!IsActive()) return;
+  PointerDown = true;
+  WeakSpotManager::TouchActive = true;
+  if (_isBlocking) {
+    PlayEffect(MiniGameEffectType::Click_Effect, p.x, p.y);
+    Log::Debug("OnPointerDown " + std::to_string(_isBlocking));
+    return;
+  }
+  if (Fighter) Fighter->OnPointerDown(p);
+}
+
+void Boxing_MiniGame::OnPointerUp(Vector2 p) {
+  if (!IsActive()) return;
+  if (Fighter) Fighter->OnPointerUp(p);
+  TryToBlock(p, false, false);
+  PointerDown = false;
+  WeakSpotManager::TouchActive = false;
+}
+
+void Boxing_MiniGame::TryBlock(Direction d) {
+  if (!Fighter || d == Direction::Center) return;
+  const Vector2 c = _blockCentres[static_cast<int32_t>(d)];
+  switch (d) {
+    case Direction::Up: _isBlocking = Fighter->TryBlockTop(c, false); break;
+    case Direction::Down: _isBlocking = Fighter->TryBlockFront(c, false); break;
+    case Direction::Left: _isBlocking = Fighter->TryBlockLeft(c, false); break;
+    case Direction::Right: _isBlocking = Fighter->TryBlockRight(c, false); break;
+    default: break;
+  }
+}
+
+void Boxing_MiniGame::TryToBlock(Vector2, bool isDown, bool) {
+  if (!isDown && _isBlocking) {
+    UnBlock();
+    Log::Debug(" UNBLOCK...");
+  }
+}
+
+void Boxing_MiniGame::UnBlock() {
+  _isBlocking = false;
+  if (Fighter) Fighter->OnReturnToIdle();
+}
+
+void Boxing_MiniGame::SetPaused(bool paused) {
+  Log::Debug("Pausing... " + std::to_string(paused));
+  IsPaused = paused;
+  if (Opponent) Opponent->SetPaused(paused);
+  if (Fighter) Fighter->Working = !paused;
+}
+
+void Boxing_MiniGame::SetCombo(int32_t value) {
+  _seenCombo = ComboCount = value;
+  if (!Has_Combos) return;
+  if (value < _combo && _combo >= 4) ZorvSounds::PlayComboMiss();
+  _combo = value;
+  UI_Boxing* hud = UI_Boxing::Current();
+  if (value <= 0) {
+    if (hud) hud->OnComboUpdated(0, "");
+    return;
+  }
+  comboMax = std::max(comboMax, value);
+  if (value < 4) return;
+  if (value % 4 == 0) OnSpectatorThrow(20);
+  const std::string word = ComboWord(value);
+  static const std::pair<int32_t, AnnouncerSoundType> calls[] = {
+      {6, AnnouncerSoundType::Crazy},  {8, AnnouncerSoundType::Rampage},        {10, AnnouncerSoundType::Frenzy},
+      {15, AnnouncerSoundType::Fury},  {20, AnnouncerSoundType::Humiliation},   {25, AnnouncerSoundType::Maniac},
+      {30, AnnouncerSoundType::Dominating}};
+  for (const auto& [at, call] : calls)
+    if (at == value) {
+      ZorvSounds::PlayAnnouncerSound(call);
+      ZorvSounds::PlayCombo();
+    }
+  if (hud) hud->OnComboUpdated(value, word);
+  Log::Debug("COMBO: " + std::to_string(value));
+}
+
+std::string Boxing_MiniGame::ComboWord(int32_t combo) {
+  switch (combo) {
+    case 6: return "CRAZY";
+    case 8: return "RAMPAGE";
+    case 10: return "FRENZY";
+    case 15: return "FURY";
+    case 20: return "HUMILIATION";
+    case 25: return "MANIAC";
+    case 30: return "DOMINATING";
+    default: return "";
+  }
+}
+
+Color Boxing_MiniGame::GetComboColor(int32_t combo) {
+  const float t = std::clamp(static_cast<float>(combo - 3) * 0.05f, 0.f, 1.f);
+  // Yellow to red.
+  return {1, 0.85f * (1 - t), 0.1f * (1 - t), 1};
+}
+
+void Boxing_MiniGame::Lose() {
+  ZorvGameManager::OnGameOver();
+  OnLoss();
+  MiniGameCamera::SetSwaying(false);
+  if (Opponent) Opponent->OnPlayerDie();
+  if (Fighter) Fighter->Kill();
+}
+
+void Boxing_MiniGame::OnWin() {
+  MiniGame::OnWin();
+  if (Fighter) Fighter->OnWin();
+  for (ZorvSpectator* s : Spectators) s->OnWin();
+  if (auto& run = ZorvGameManager::GameData; run && run->GameRecords) {
+    ZorvRecords& r = *run->GameRecords;
+    ++r.Boxers;
+    const BoxerUnitType kind = Opponent ? Opponent->TypeOfUnit() : BoxerUnitType::Default;
+    if (kind == BoxerUnitType::Zorv_0) ++r.Zorv_0;
+    if (kind == BoxerUnitType::Zorv_1) ++r.Zorv_1;
+    if (kind == BoxerUnitType::Zorv_2) ++r.Zorv_2;
+    Log::Debug(" Defeated: " + EnumToString(kind));
+  }
+}
+
+void Boxing_MiniGame::FinishGame() {
+  BoxingFight::FinishGame();
+  if (Fighter) Fighter->Working = false;
+  if (auto* spots = dynamic_cast<WeakSpotManager*>(WeakSpots)) spots->KillAll();
+}
+
+void Boxing_MiniGame::RefreshEndResults() {
+  auto& run = ZorvGameManager::GameData;
+  const ::NodeData* node = run && run->CurrentNode ? run->CurrentNode.get() : NodeData.get();
+  int32_t exp = ZorvGameManager::GetExperienceGain();
+  if (node && node->GetNodeType() == NodeType::Varrin_Elite) exp = 2;
+  else if (IsBoss) exp = 3;
+  int32_t goldCaught = 0, goldStolen = 0, gems = 0;
+  if (node && node->BoxerData) {
+    goldCaught = node->BoxerData->GoldBonusCaught;
+    goldStolen = node->BoxerData->GoldStolen;
+    gems = node->BoxerData->GemsCaught;
+  }
+  int32_t misses = 0, head = 0, body = 0, oppBlocked = 0, blocks = 0, received = 0;
+  for (const BoxingRecordData& a : Record.Record()) switch (a.Action) {
+      case PlayerAction::Miss:
+      case PlayerAction::BelowBelt: ++misses; break;
+      case PlayerAction::Head_Punch: ++head; break;
+      case PlayerAction::Stomach_Punch: ++body; break;
+      case PlayerAction::Blocked_By_Opponent: ++oppBlocked; break;
+      case PlayerAction::Blocked_By_Player: ++blocks; break;
+      case PlayerAction::Hit_Received: ++received; break;
+    }
+  const int32_t thrown = misses + head + body + oppBlocked, landed = head + body;
+  if (ZorvPlayerData* p = ZorvGameManager::GetPlayerData()) {
+    p->TotalHits_Received += received;
+    p->TotalHits += thrown;
+    p->TotalHits_Landed += landed;
+  }
+  if (run && run->GameRecords) {
+    ZorvRecords& r = *run->GameRecords;
+    ++r.Boxers_InGame;
+    const BoxerUnitType kind = Opponent ? Opponent->TypeOfUnit() : BoxerUnitType::Default;
+    if (kind == BoxerUnitType::Zorv_0) ++r.Zorv_0_InGame;
+    if (kind == BoxerUnitType::Zorv_1) ++r.Zorv_1_InGame;
+    if (kind == BoxerUnitType::Zorv_2) ++r.Zorv_2_InGame;
+    r.ComboMax = std::max(r.ComboMax, comboMax);
+  }
+  Log::Debug("<color=aqua>Battle RECORD misses " + std::to_string(misses) + " headHit " + std::to_string(head) + " bodyHit " +
+             std::to_string(body) + " OpponnentBlocked " + std::to_string(oppBlocked) + " hitReceived " +
+             std::to_string(received) + " Blocks " + std::to_string(blocks) + "</color>");
+  if (!IsWin) return;
+  int32_t gold = 0;
+  std::vector<ZorvItemData> loot;
+  if (node && node->Loot && node->Loot->Items)
+    for (const ZorvItemData& item : *node->Loot->Items) {
+      if (item.Name == ZorvItemName::Gold) gold += item.Value;
+      else if (item.Name == ZorvItemName::Gems) gems += item.Value;
+      else loot.push_back(item);
+    }
+  if (!loot.empty()) ZorvGameManager::AddLootItems(&loot, false);
+  std::vector<MiniGameEndData> data{{ZorvAttribute::ExpTotal, exp}, {ZorvAttribute::Gold, gold}};
+  if (gems > 0) data.push_back({ZorvAttribute::Gem, gems});
+  if (goldStolen + goldCaught > 0) data.push_back({ZorvAttribute::Gold_Bonus, goldStolen + goldCaught});
+  EndGameData = data;
+  Log::Debug("EXP WON !  " + std::to_string(exp));
+}
+
+void Boxing_MiniGame::SaveBoxingData() {
+  auto& run = ZorvGameManager::GameData;
+  if (!run || !run->CurrentNode || !run->CurrentNode->BoxerData || !Opponent) return;
+  run->CurrentNode->BoxerData->HP_Ratio = Opponent->HP_Ratio();
+  Log::Debug("Saving Boxer Ratio: " + std::to_string(Opponent->HP_Ratio()));
+}
+
+void Boxing_MiniGame::MakeSpectatorsCheer(float time) {
+  for (ZorvSpectator* s : Spectators) s->Cheer(time);
+}
+
+void Boxing_MiniGame::OnOutOfStamina() {
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("male_on_effect_0", 1);
+}
+
+void Boxing_MiniGame::OnGrabInterrupted() {
+  if (Opponent) Opponent->Interrupt(0.7f);
+  MakeGrabSound(1);
+}
+
+void Boxing_MiniGame::OnGrabFinished() {
+  MakeGrabSound(1);
+  if (Opponent) Opponent->OnReturnToIdle();
+  if (Fighter && Fighter->State() == Boxer_Player::PlayerBoxerState::Pushing) Fighter->OnReturnToIdle();
+}
+
+void Boxing_MiniGame::TryDestroyCharge() {
+  Callbacks::AtEndOfFrame(this, [this] {
+    if (Opponent && Opponent->State() == Boxer_Opponent::BoxerState::ChargingPunch) Opponent->Interrupt(0.5f);
+  });
+}
+
+void Boxing_MiniGame::AddWeakSpot(WeakSpot* spot) {
+  std::erase(LiveWeakSpots, spot);
+  LiveWeakSpots.push_back(spot);
+  // The spot sits on the opponent's body, a little off its centre.
+  if (Opponent) {
+    const Vector2 c = Opponent->GetBodyCenter();
+    spot->Object()->SetPosition({c.x + FightDice::Get().Range(-1.2f, 1.2f), c.y + FightDice::Get().Range(-0.8f, 1.6f), -1});
+  }
+}
+
+void Boxing_MiniGame::RemoveWeakSpot(WeakSpot* spot) { std::erase(LiveWeakSpots, spot); }
+
+void Boxing_MiniGame::IsDimmed(bool dimmed) {
+  if (dimmed != Dimmed()) Log::Debug("BG DImmed " + std::to_string(dimmed));
+  BoxingFight::IsDimmed(dimmed);
+}
+
+void Boxing_MiniGame::ShakeDown() { MiniGameCamera::ShakeDown(); }
+void Boxing_MiniGame::Flicker() {}
+void Boxing_MiniGame::PlayDropSound() {
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("dust", 1);
+}
+
+void Boxing_MiniGame::ShowDamageText(const std::string& text, float x, float y, float scale) {
+  SceneObject* o = SceneObject::Create("DmgText", Object());
+  o->SetPosition({x, y + 1, -3});
+  auto* t = o->AddComponent<WorldText>(text);
+  t->SetFontSize(7.f * scale);
+  t->SetSortingOrder(50);
+  SceneObject::Destroy(o, 1.2f);
+}
+
+void Boxing_MiniGame::ApplyDamage(const ZorvEffectInformation& buff) {
+  if (buff._effect == MiniGameEffectType::Null) return;
+  Log::Debug("Apply Buff Interval..." + EnumToString(buff._effect));
+  auto asset = ZorvGameManager::GetScriptableEffect(buff._effect);
+  if (!asset) return;
+  ApplyDamage(static_cast<float>(ZorvBoxingManager::GetPerIntervalDMG(*asset)), asset->_dmgType);
+}
+
+void Boxing_MiniGame::ApplyDamage(float damage, ZorvDamageType type) {
+  if (damage == 0) return;
+  if (damage < 0) {
+    ZorvGameManager::AddHP(ZorvBoxingManager::Truncate(std::fabs(damage)), true, true);
+    return;
+  }
+  if (!Opponent) return;
+  const int32_t n = ZorvBoxingManager::Truncate(damage);
+  Log::Debug("Updating HP: " + std::to_string(n));
+  const Vector2 c = Opponent->GetBodyCenter();
+  Opponent->ApplyDamageText("<color=" + std::string(type == ZorvDamageType::Magic ? "#00ffffff" : "#ffd200ff") + ">-" +
+                                std::to_string(n) + "</color>",
+                            c.x, c.y);
+  Opponent->UpdateHp(n);
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("spell_collision_0", 1, SoundPitchLevels::PitchLevel::High);
+}
+
+MiniGame::ClipPtr Boxing_MiniGame::MusicClip() const { return MiniGame::MusicClip(); }
+
+void Boxing_MiniGame::OnDestroyed() {
+  BoxingFight::OnDestroyed();
+  IsPaused = false;
+}

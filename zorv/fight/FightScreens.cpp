@@ -1,0 +1,197 @@
+#include "zorv/fight/FightScreens.h"
+
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldText.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "zorv/boxing/BoxerTemplates.h"
+#include "zorv/boxing/ZorvEffectManager.h"
+#include "zorv/fight/Boxer_Player.h"
+#include "zorv/fight/Boxing_MiniGame.h"
+#include "zorv/fight/UI_Boxing.h"
+#include "zorv/fight/WeakSpotManager.h"
+#include "zorv/run/MiniGameManager.h"
+
+using namespace platform;
+
+namespace {
+SpriteRenderer* Picture(SceneObject* o, const std::string& name, int order) {
+  auto sprite = Sprite::TryLoad(std::string(BoxingArtFolder) + name);
+  if (!sprite) return nullptr;
+  auto* r = o->AddComponent<SpriteRenderer>(sprite);
+  r->SetSortingOrder(order);
+  return r;
+}
+
+void Place(SceneObject* o, Vector2 at, Vector2 size) {
+  RectTransform* rt = RectTransform::Get(o);
+  rt->SetAnchoredPosition(at);
+  rt->SetSizeDelta(size);
+}
+
+void BuildFight(SceneObject& root) {
+  auto* screen = root.AddComponent<Boxing_MiniGame>();
+  screen->_type = MiniGameType::Boxing;
+  screen->_backgroundColor = {0.16f, 0.13f, 0.2f, 1};
+  screen->_cameraSize = 5.4f;
+  SceneObject* bg = SceneObject::Create("Background", &root);
+  bg->SetLocalPosition({0, 0, 5});
+  bg->SetLocalScale({4, 4});
+  Picture(bg, "ring", -20);
+  screen->_bg = bg;
+  // The crowd along the ropes.
+  for (int i = 0; i < 8; ++i) {
+    SceneObject* s = SceneObject::Create("Spectator", bg);
+    s->SetLocalPosition({-2.1f + 0.6f * static_cast<float>(i), 0.9f, 0});
+    SceneObject* look = SceneObject::Create("Look", s);
+    look->SetLocalScale({0.25f, 0.25f});
+    Picture(look, "spectator", -15);
+    s->AddComponent<ZorvSpectator>();
+  }
+  screen->_boxerParent = SceneObject::Create("OpponentHolder", &root);
+  SceneObject* spots = SceneObject::Create("WeakSpots", &root);
+  for (int i = 0; i < 4; ++i) {
+    SceneObject* s = SceneObject::Create("WeakSpot", spots);
+    Picture(s, "weakspot", 40);
+    s->AddComponent<WeakSpot>();
+  }
+  spots->AddComponent<WeakSpotManager>();
+  SceneObject* player = SceneObject::Create("Player", &root);
+  player->SetLocalPosition({0, -3.6f, -2});
+  auto* fighter = player->AddComponent<Boxer_Player>();
+  for (int side = 0; side < 2; ++side) {
+    SceneObject* anchor = SceneObject::Create(side == 0 ? "LeftAnchor" : "RightAnchor", player);
+    anchor->SetLocalPosition({side == 0 ? -3.2f : 3.2f, 0, 0});
+    SceneObject* fist = SceneObject::Create(side == 0 ? "LeftHand" : "RightHand", anchor);
+    if (auto* r = Picture(fist, side == 0 ? "fist_left" : "fist_right", 45); !r) {
+      auto* t = fist->AddComponent<WorldText>(side == 0 ? "L" : "R");
+      t->SetFontSize(14);
+      t->SetSortingOrder(45);
+    }
+    SceneObject::Create("Trail", fist)->AddComponent<ZorvTrail>();
+    (side == 0 ? fighter->_leftHand : fighter->_rightHand) = fist;
+  }
+  SceneObject* vision = SceneObject::Create("Vision", &root);
+  vision->SetLocalPosition({0, 0, -4});
+  Picture(vision, "vision_ring", 70);
+  SceneObject* vision2 = SceneObject::Create("Vision2", &root);
+  vision2->SetLocalPosition({0, 0, -4});
+  Picture(vision2, "vision_ring", 71);
+  fighter->_visionEffect = vision;
+  fighter->_visionEffect_2 = vision2;
+}
+
+Image* Bar(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size, Color fill, Image** fillOut) {
+  Image* back = DefaultControls::CreateImage(parent, name, size, {0.05f, 0.05f, 0.08f, 0.85f});
+  Place(back->Object(), at, size);
+  Image* f = DefaultControls::CreateImage(back->Object(), "Fill", {size.x - 8, size.y - 8}, fill);
+  f->SetType(ImageType::Filled);
+  f->SetFillMethod(FillMethod::Horizontal);
+  f->SetFillAmount(1);
+  *fillOut = f;
+  return back;
+}
+
+void BuildHud(SceneObject& root) {
+  root.AddComponent<RectTransform>();
+  RectTransform::Get(&root)->SetSizeDelta({1920, 1080});
+  auto* ui = root.AddComponent<UI_Boxing>();
+  ui->_type = MiniGameType::Boxing;
+  // Stamina, bottom centre.
+  Image* sp = Bar(&root, "Stamina", {0, -470}, {620, 44}, {0, 1, 0, 1}, &ui->_staminaBar);
+  Label* spName = DefaultControls::CreateLabel(sp->Object(), "Caption", "SP", 30, {120, 44});
+  Place(spName->Object(), {-250, 0}, {120, 44});
+  // The no-stamina box above it.
+  Image* box = DefaultControls::CreateImage(&root, "NoStamina", {520, 70}, {0.1f, 0, 0, 0.8f});
+  Place(box->Object(), {0, -395}, {520, 70});
+  ui->_staminaBarText = DefaultControls::CreateLabel(box->Object(), "Text", "", 40, {500, 70});
+  ui->_staminaBarText->SetAlignment(TextAnchor::MiddleCenter);
+  ui->_staminaBarText->SetRichText(true);
+  ui->_staminaBox = box->Object();
+  // Armour, above stamina.
+  Image* arm = Bar(&root, "Armor", {0, -520}, {420, 26}, {0.7f, 0.75f, 0.8f, 1}, &ui->_armorBar);
+  ui->_armorBarParent = arm->Object();
+  // The opponent: bar, title and buff slots, top centre.
+  Image* opp = Bar(&root, "Opponent", {0, 470}, {820, 40}, {0.9f, 0.15f, 0.15f, 1}, &ui->_opponentBar);
+  ui->_opponentBarParent = opp->Object();
+  ui->_opponentTitle = DefaultControls::CreateLabel(&root, "Title", "", 40, {1200, 56});
+  ui->_opponentTitle->SetAlignment(TextAnchor::MiddleCenter);
+  ui->_opponentTitle->SetRichText(true);
+  Place(ui->_opponentTitle->Object(), {0, 515}, {1200, 56});
+  SceneObject* slots = SceneObject::Create("OpponentEffects", opp->Object());
+  slots->AddComponent<RectTransform>();
+  Place(slots, {0, -60}, {820, 60});
+  ui->_opponentEffects = slots->AddComponent<ZorvEffectManager>();
+  // Grab bar, centre.
+  Image* grab = Bar(&root, "Grab", {0, 300}, {600, 36}, {1, 0.6f, 0.1f, 1}, &ui->_grabBar);
+  Label* grabName = DefaultControls::CreateLabel(grab->Object(), "Caption", "TAP TO BREAK FREE!", 30, {600, 40});
+  grabName->SetAlignment(TextAnchor::MiddleCenter);
+  Place(grabName->Object(), {0, 40}, {600, 40});
+  ui->_grabBarParent = grab->Object();
+  // Combo, right side.
+  ui->_combo = DefaultControls::CreateLabel(&root, "Combo", "", 72, {640, 110});
+  ui->_combo->SetAlignment(TextAnchor::MiddleCenter);
+  ui->_combo->SetBold(true);
+  Place(ui->_combo->Object(), {600, 200}, {640, 110});
+  // Block indicators: Left, Right, Up, Down.
+  const Vector2 blockAt[4] = {{-520, -250}, {520, -250}, {0, 120}, {0, -250}};
+  const char* blockText[4] = {"BLOCK LEFT", "BLOCK RIGHT", "BLOCK HIGH", "BLOCK FRONT"};
+  for (int i = 0; i < 4; ++i) {
+    Label* l = DefaultControls::CreateLabel(&root, "BlockIndicator", blockText[i], 44, {400, 60});
+    l->SetAlignment(TextAnchor::MiddleCenter);
+    l->SetColor({0.55f, 0.85f, 1, 1});
+    Place(l->Object(), blockAt[i], {400, 60});
+    ui->_blockIndicators.push_back(l->Object());
+  }
+  // Incoming-punch arrows: Up, Left, Down, Right.
+  const Vector2 arrowAt[4] = {{0, 380}, {-820, 0}, {0, -330}, {820, 0}};
+  const char* arrowText[4] = {"^ INCOMING ^", "< INCOMING", "v INCOMING v", "INCOMING >"};
+  for (int i = 0; i < 4; ++i) {
+    Label* l = DefaultControls::CreateLabel(&root, "Arrow", arrowText[i], 48, {420, 70});
+    l->SetAlignment(TextAnchor::MiddleCenter);
+    l->SetColor({1, 0.25f, 0.2f, 1});
+    Place(l->Object(), arrowAt[i], {420, 70});
+    ui->_arrows.push_back(l->Object());
+  }
+  // Glass cracks.
+  for (int i = 0; i < 3; ++i) {
+    Image* g = DefaultControls::CreateImage(&root, "Glass", {420, 420}, {1, 1, 1, 0.8f});
+    if (auto s = Sprite::TryLoad(std::string(BoxingArtFolder) + "glass_crack")) g->SetSprite(s);
+    Place(g->Object(), {0, 0}, {420, 420});
+    ui->GlassEffects.push_back(g->Object());
+  }
+  // Report lines, left side.
+  for (int i = 0; i < 5; ++i) {
+    Image* line = DefaultControls::CreateImage(&root, "ReportLine", {560, 54}, {0, 0, 0, 0.45f});
+    Place(line->Object(), {-640, 360 - 62.f * static_cast<float>(i)}, {560, 54});
+    auto* slot = line->Object()->AddComponent<ItemCaughtSlot>();
+    slot->text = DefaultControls::CreateLabel(line->Object(), "Text", "", 34, {540, 54});
+    slot->text->SetRichText(true);
+    slot->text->SetAlignment(TextAnchor::MiddleLeft);
+  }
+  // The four block buttons of touch screens, bottom right.
+  SceneObject* buttons = SceneObject::Create("BlockButtons", &root);
+  buttons->AddComponent<RectTransform>();
+  Place(buttons, {700, -330}, {420, 300});
+  const Vector2 buttonAt[4] = {{0, 100}, {0, -100}, {-140, 0}, {140, 0}};
+  const char* buttonText[4] = {"W", "S", "A", "D"};
+  for (int i = 0; i < 4; ++i) {
+    Image* b = DefaultControls::CreateImage(buttons, "BlockButton", {120, 90}, {0.3f, 0.5f, 0.8f, 1});
+    Place(b->Object(), buttonAt[i], {120, 90});
+    Label* l = DefaultControls::CreateLabel(b->Object(), "Key", buttonText[i], 40, {120, 90});
+    l->SetAlignment(TextAnchor::MiddleCenter);
+    b->Object()->AddComponent<BoxingButton>()->_direction = static_cast<Direction>(i);
+  }
+  ui->_buttonsParent = buttons;
+}
+}  // namespace
+
+void RegisterFightScreens() {
+  const std::string folder = std::string(MiniGameManager::PrefabFolder) + "/";
+  // These are the fight's own templates: they replace any stand-in under the same names.
+  Templates::Register(folder + "Boxing", BuildFight);
+  Templates::Register(folder + "BoxingUI", BuildHud);
+}

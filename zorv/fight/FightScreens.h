@@ -1,0 +1,3 @@
+#pragma once
+// Registers the fight screen "Boxing" and its display "BoxingUI" in the screens folder.
+void RegisterFightScreens();

@@ -1,0 +1,290 @@
+// The fight opened from a run through the mini-game manager: stamina economy, blocks and chip
+// damage, the magic shield, potions and the cross at death, combos, the grab spot, end results.
+#include <gtest/gtest.h>
+
+#include "zorv/boxing/Boxer_Opponent.h"
+#include "zorv/boxing/BoxerTemplates.h"
+#include "zorv/boxing/BoxingScreenFixture.h"
+#include "zorv/boxing/ZorvBoxingManager.h"
+#include "zorv/fight/Boxer_Player.h"
+#include "zorv/fight/Boxing_MiniGame.h"
+#include "zorv/fight/FightScreens.h"
+#include "zorv/fight/UI_Boxing.h"
+#include "zorv/fight/WeakSpotManager.h"
+#include "platform/ui/Label.h"
+#include "zorv/play/PlayFixture.h"
+
+using namespace platform;
+using St = Boxer_Player::PlayerBoxerState;
+
+namespace {
+struct FightArea {
+  PlayArea area{{.width = 1920, .height = 1080}};
+  Boxing_MiniGame* screen = nullptr;
+  Boxer_Player* player = nullptr;
+  UI_Boxing* hud = nullptr;
+
+  explicit FightArea(NodeType type = NodeType::Varrin, int32_t lootGold = 25) {
+    ZorvCatalogue::LoadEffects();
+    ZorvBoxingManager::LoadData();
+    ZorvGameManager::LoadItems();
+    RegisterBoxerTemplates();
+    RegisterFightScreens();
+    auto node = std::make_shared<NodeData>();
+    node->NodeType = static_cast<int32_t>(type);
+    node->NodeId = 3;
+    node->Loot = std::make_shared<ZorvLoot>();
+    node->Loot->Items = std::vector<ZorvItemData>(1);
+    (*node->Loot->Items)[0].Name = ZorvItemName::Gold;
+    (*node->Loot->Items)[0].Value = lootGold;
+    ZorvGameManager::GameData->CurrentNode = node;
+    MiniGameManager::GoToMiniGame(MiniGameType::Boxing, false);
+    area.app->Step(3);
+    screen = dynamic_cast<Boxing_MiniGame*>(MiniGameManager::MiniGame());
+    if (screen) player = screen->Fighter;
+    hud = UI_Boxing::Current();
+  }
+  ~FightArea() {
+    BoxingFight::IsPaused = false;
+    Time::SetTimeScale(1);
+  }
+  static void SetSP(float sp) {
+    ZorvGameManager::AddSP(-100000, true);
+    ZorvGameManager::AddSP(sp, true);
+  }
+  static void SetARM(int32_t arm) {
+    ZorvGameManager::AddARM(-100000, true);
+    ZorvGameManager::AddARM(arm, true);
+  }
+  // Far from the opponent: a punch there touches nothing.
+  static constexpr Vector2 Nowhere{7.5f, 4.5f};
+};
+}  // namespace
+
+TEST(Fight, OpensFromTheRunWithPlayerHudAndOpponent) {
+  FightArea f;
+  ASSERT_NE(f.screen, nullptr);
+  ASSERT_NE(f.player, nullptr);
+  ASSERT_NE(f.hud, nullptr);
+  ASSERT_NE(f.screen->Opponent, nullptr);
+  EXPECT_TRUE(f.screen->IsActive());
+  EXPECT_EQ(f.player->State(), St::Idle);
+  EXPECT_EQ(f.screen->Hud, f.hud);
+  // A fresh opponent record at full health.
+  ASSERT_TRUE(ZorvGameManager::GameData->CurrentNode->BoxerData);
+  EXPECT_EQ(f.screen->Opponent->HP, f.screen->Opponent->HP_Max);
+}
+
+TEST(Fight, StaminaEconomy) {
+  FightArea f;
+  ASSERT_NE(f.player, nullptr);
+  // A punch costs 10 and a miss gives 6 back.
+  FightArea::SetSP(40);
+  f.screen->OnPointerDown(FightArea::Nowhere);
+  EXPECT_FLOAT_EQ(ZorvGameManager::SP(), 36);
+  EXPECT_EQ(f.player->State(), St::Punching);
+  f.screen->OnPointerUp(FightArea::Nowhere);
+  f.player->OnReturnToIdle();
+  // Entering a block costs 4, changing its side while blocking nothing.
+  FightArea::SetSP(40);
+  f.screen->TryBlock(Direction::Left);
+  EXPECT_TRUE(f.screen->IsBlocking());
+  EXPECT_FLOAT_EQ(ZorvGameManager::SP(), 36);
+  f.screen->TryBlock(Direction::Up);
+  EXPECT_FLOAT_EQ(ZorvGameManager::SP(), 36);
+  EXPECT_EQ(f.player->PlayerDirection, Direction::Up);
+  EXPECT_TRUE(f.hud->_blockIndicators[2]->ActiveSelf());
+  // A tap while blocking throws nothing.
+  f.screen->OnPointerDown(FightArea::Nowhere);
+  EXPECT_FLOAT_EQ(ZorvGameManager::SP(), 36);
+  f.screen->OnPointerUp({0, 0});
+  EXPECT_FALSE(f.screen->IsBlocking());
+  EXPECT_EQ(f.player->State(), St::Idle);
+  // 9 SP: no fist, the notice shows.
+  FightArea::SetSP(9);
+  f.screen->OnPointerDown(FightArea::Nowhere);
+  EXPECT_FLOAT_EQ(ZorvGameManager::SP(), 9);
+  EXPECT_NE(f.player->State(), St::Punching);
+  EXPECT_TRUE(f.hud->_staminaBox->ActiveSelf());
+  f.screen->OnPointerUp(FightArea::Nowhere);
+  // 3 SP: the block is refused and the fighter turns back right.
+  FightArea::SetSP(3);
+  f.screen->TryBlock(Direction::Left);
+  EXPECT_FALSE(f.screen->IsBlocking());
+  EXPECT_EQ(f.player->PlayerDirection, Direction::Right);
+}
+
+TEST(Fight, RegenerationPausesWhileBlockingAndRunsInSlowMotion) {
+  FightArea f;
+  ASSERT_NE(f.player, nullptr);
+  FightArea::SetSP(20);
+  f.screen->TryBlock(Direction::Left);
+  const float held = ZorvGameManager::SP();
+  f.area.app->StepSeconds(1);
+  EXPECT_FLOAT_EQ(ZorvGameManager::SP(), held);
+  f.screen->UnBlock();
+  Time::SetTimeScale(0.1f);
+  f.area.app->StepSeconds(1);
+  EXPECT_GT(ZorvGameManager::SP(), held + 3);
+}
+
+TEST(Fight, BlockTestAndChipDamage) {
+  FightArea f;
+  ASSERT_NE(f.player, nullptr);
+  Boxer_Opponent* opp = f.screen->Opponent;
+  FightArea::SetSP(40);
+  FightArea::SetARM(3);
+  const float hp = ZorvGameManager::HP();
+  f.screen->TryBlock(Direction::Left);
+  const float sp = ZorvGameManager::SP();
+  f.player->TryPunchPlayerLeft();
+  // Blocked with armour left: one armour point, +2 SP, no HP.
+  EXPECT_EQ(ZorvGameManager::GetPlayerData()->ARM(), 2);
+  EXPECT_FLOAT_EQ(ZorvGameManager::SP(), sp + 2);
+  EXPECT_FLOAT_EQ(ZorvGameManager::HP(), hp);
+  // The last armour point: chip damage, 1..6.
+  FightArea::SetARM(1);
+  f.player->TryPunchPlayerLeft();
+  EXPECT_EQ(ZorvGameManager::GetPlayerData()->ARM(), 0);
+  const int32_t chip = Boxer_Player::ChipDamage(opp->BLOCK_DMG(), static_cast<int32_t>(hp));
+  EXPECT_FLOAT_EQ(ZorvGameManager::HP(), hp - static_cast<float>(chip));
+  EXPECT_GE(chip, 1);
+  // The other side is not blocked: a full hit, reduced by armour.
+  ScriptedDice dice;
+  dice.floats = {opp->dmg};
+  const float before = ZorvGameManager::HP();
+  f.player->TryPunchPlayerRight();
+  const int32_t full = ZorvBoxingManager::Truncate(ZorvBoxingManager::ApplyPlayerArmor(-static_cast<float>(static_cast<int32_t>(opp->dmg))));
+  EXPECT_FLOAT_EQ(ZorvGameManager::HP(), before + static_cast<float>(full));
+  EXPECT_EQ(f.player->consecutiveHitCounter, 1);
+}
+
+TEST(Fight, ChipDamageNeverTakesTheLastPoint) {
+  struct Case {
+    int32_t blockDmg, hp, chip;
+  } cases[] = {{100, 3, 2}, {100, 1, 0}, {100, 50, 6}, {0, 50, 1}};
+  for (const Case& c : cases) EXPECT_EQ(Boxer_Player::ChipDamage(c.blockDmg, c.hp), c.chip) << c.blockDmg << " " << c.hp;
+}
+
+TEST(Fight, MagicShieldHalves) {
+  struct Case {
+    int32_t in, out;
+  } cases[] = {{-7, -3}, {-1, -1}, {5, 2}, {0, 0}, {1, 1}, {-10, -5}};
+  for (const Case& c : cases) EXPECT_EQ(Boxer_Player::ShieldedChange(c.in), c.out) << c.in;
+}
+
+TEST(Fight, RedPotionSavesTheLowestLevelFirstThenTheCrossThenTheFightIsLost) {
+  FightArea f;
+  ASSERT_NE(f.player, nullptr);
+  auto& run = *ZorvGameManager::GameData;
+  run.Inventory = std::vector<ZorvItemData>(2);
+  (*run.Inventory)[0].Name = ZorvItemName::Potion_Red;
+  (*run.Inventory)[0].Level = 2;
+  (*run.Inventory)[1].Name = ZorvItemName::Potion_Red;
+  (*run.Inventory)[1].Level = 1;
+  f.player->UpdateHp(-static_cast<int32_t>(ZorvGameManager::HP()), true);
+  EXPECT_GT(ZorvGameManager::HP(), 0);
+  ASSERT_EQ(run.Inventory->size(), 1u);
+  EXPECT_EQ((*run.Inventory)[0].Level, 2);
+  EXPECT_TRUE(f.screen->IsActive());
+  // The catalogue's cross carries no resurrection percent: it is spent for nothing and the fight is lost.
+  run.Inventory->assign(1, ZorvItemData{});
+  (*run.Inventory)[0].Name = ZorvItemName::Artif_Cross;
+  (*run.Inventory)[0].Level = 1;
+  f.player->UpdateHp(-100000, true);
+  EXPECT_FALSE(ZorvGameManager::HasItem(ZorvItemName::Artif_Cross));
+  EXPECT_FALSE(f.screen->IsWin);
+  EXPECT_FALSE(f.screen->IsActive());
+  EXPECT_FALSE(f.screen->EndGameData.has_value());
+  EXPECT_FALSE(f.player->isActive);
+}
+
+TEST(Fight, WinPaysTheEndResults) {
+  struct Case {
+    NodeType type;
+    int32_t exp;
+  } cases[] = {{NodeType::Varrin, 1}, {NodeType::Varrin_Elite, 2}, {NodeType::Boss, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(EnumToString(c.type));
+    FightArea f(c.type, 40);
+    ASSERT_NE(f.screen, nullptr);
+    ASSERT_NE(f.screen->Opponent, nullptr);
+    auto& boxer = *ZorvGameManager::GameData->CurrentNode->BoxerData;
+    boxer.GoldBonusCaught = 5;
+    boxer.GemsCaught = 2;
+    const int32_t boxers = ZorvGameManager::GameData->GameRecords->Boxers;
+    f.screen->Opponent->UpdateHp(f.screen->Opponent->HP_Max * 10);
+    ASSERT_TRUE(f.screen->IsWin);
+    ASSERT_TRUE(f.screen->EndGameData.has_value());
+    const std::vector<MiniGameEndData> want{{ZorvAttribute::ExpTotal, c.exp},
+                                            {ZorvAttribute::Gold, 40},
+                                            {ZorvAttribute::Gem, 2},
+                                            {ZorvAttribute::Gold_Bonus, 5}};
+    EXPECT_EQ(*f.screen->EndGameData, want);
+    EXPECT_EQ(ZorvGameManager::GameData->GameRecords->Boxers, boxers + 1);
+    EXPECT_EQ(Boxing_MiniGame::IsBoss, c.type == NodeType::Boss);
+  }
+}
+
+TEST(Fight, CombosShowTheAnnouncerWord) {
+  FightArea f;
+  ASSERT_NE(f.hud, nullptr);
+  f.screen->SetCombo(3);
+  EXPECT_FALSE(f.hud->_combo->Object()->ActiveSelf());
+  f.screen->SetCombo(5);
+  EXPECT_EQ(f.hud->_combo->Text(), "Combo X5");
+  f.screen->SetCombo(6);
+  EXPECT_EQ(f.hud->_combo->Text(), "CRAZY");
+  f.screen->SetCombo(0);
+  EXPECT_FALSE(f.hud->_combo->Object()->ActiveSelf());
+  EXPECT_EQ(f.screen->comboMax, 6);
+  EXPECT_EQ(Boxing_MiniGame::ComboWord(30), "DOMINATING");
+}
+
+TEST(Fight, GrabSpotIsTappedDownToEscape) {
+  FightArea f;
+  auto* spots = WeakSpotManager::Current();
+  ASSERT_NE(spots, nullptr);
+  spots->AddWeakSpotGrabbing(1);
+  ASSERT_TRUE(spots->HasWeakSpot(WeakSpotType::Forcing));
+  ASSERT_EQ(f.screen->LiveWeakSpots.size(), 1u);
+  const Vector3 at = f.screen->LiveWeakSpots.front()->Object()->Position();
+  // Three taps of 0.4 s end a 1 s grab.
+  EXPECT_TRUE(spots->CheckCollision(at.x, at.y));
+  EXPECT_TRUE(spots->CheckCollision(at.x, at.y));
+  EXPECT_TRUE(spots->HasWeakSpot(WeakSpotType::Forcing));
+  EXPECT_TRUE(spots->CheckCollision(at.x, at.y));
+  EXPECT_FALSE(spots->HasWeakSpot(WeakSpotType::Forcing));
+  EXPECT_TRUE(f.screen->LiveWeakSpots.empty());
+}
+
+TEST(Fight, HudReportLines) {
+  EXPECT_EQ(ItemCaughtSlot::TextFor(7, SpectatoObjectType::DMG_TAKEN), "<color=red>-7 HP</color>");
+  EXPECT_EQ(ItemCaughtSlot::TextFor(3, SpectatoObjectType::GEM), "<color=#c851d6>+3 Gem</color>");
+  EXPECT_EQ(ItemCaughtSlot::TextFor(9, SpectatoObjectType::YOU_DEAL_DAMAGE_CRITICAL), "You deal 9 CRITICAL HIT!");
+  EXPECT_EQ(ItemCaughtSlot::TextFor(0, SpectatoObjectType::MISS), "<color=red>You MISSED dood!</color>");
+}
+
+TEST(Fight, HudScreenshotMidFight) {
+  FightArea f;
+  ASSERT_NE(f.screen, nullptr);
+  f.screen->SetCombo(6);
+  f.screen->TryBlock(Direction::Left);
+  f.player->TryPunchPlayerRight();
+  f.screen->UnBlock();
+  FightArea::SetSP(5);
+  f.screen->OnPointerDown(FightArea::Nowhere);
+  f.area.app->Step(2);
+  const std::string path = platform::testing::OutputDir() + "/fight-hud.png";
+  EXPECT_TRUE(f.area.app->Screenshot(path));
+}
+
+TEST(Fight, FocusLossStoresTheOpponentsHealthRatio) {
+  FightArea f;
+  ASSERT_NE(f.screen, nullptr);
+  Boxer_Opponent* opp = f.screen->Opponent;
+  opp->UpdateHp(opp->HP_Max / 2);
+  static_cast<IRunScreen*>(f.screen)->SaveBoxingData();
+  EXPECT_FLOAT_EQ(ZorvGameManager::GameData->CurrentNode->BoxerData->HP_Ratio, opp->HP_Ratio());
+  EXPECT_LT(opp->HP_Ratio(), 1);
+}

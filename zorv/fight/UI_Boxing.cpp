@@ -1,0 +1,333 @@
+#include "zorv/fight/UI_Boxing.h"
+
+#include <algorithm>
+
+#include "foundation/SoundPlayer.h"
+#include "platform/anim/Animator.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "zorv/arcade/ZorvSounds.h"
+#include "zorv/boxing/ZorvBoxingManager.h"
+#include "zorv/boxing/ZorvEffectManager.h"
+#include "zorv/fight/Boxing_MiniGame.h"
+#include "zorv/run/MiniGameManager.h"
+#include "zorv/run/ZorvGameManager.h"
+
+using namespace platform;
+
+namespace {
+std::string Replace(std::string s, const std::string& what, const std::string& with) {
+  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size())) s.replace(at, what.size(), with);
+  return s;
+}
+Boxing_MiniGame* Fight() { return dynamic_cast<Boxing_MiniGame*>(MiniGameManager::MiniGame()); }
+void SetAlpha(SceneObject* o, float a) {
+  for (Graphic* g : o->GetComponentsInChildren<Graphic>(true)) {
+    Color c = g->GetColor();
+    c.a = a;
+    g->SetColor(c);
+  }
+}
+}  // namespace
+
+std::string ItemCaughtSlot::TextFor(int32_t amount, SpectatoObjectType kind) {
+  const std::string n = std::to_string(amount);
+  using K = SpectatoObjectType;
+  switch (kind) {
+    case K::SP: return "+" + n + " SP";
+    case K::HP: return "+" + n + " HP";
+    case K::DMG_TAKEN: return Replace("<color=red>-{0} HP</color>", "{0}", n);
+    case K::HP_HEALED: return Replace("<color=green>+{0} HP</color>", "{0}", n);
+    case K::ARM_TAKEN: return Replace("<color=grey>-{0} ARM</color>", "{0}", n);
+    case K::YOU_DEAL_DAMAGE: return Replace("You deal {0} DMG!", "{0}", n);
+    case K::MISS: return "<color=red>You MISSED dood!</color>";
+    case K::OUT_OF_STAMINA: return "<color=red>Need SP dood!</color>";
+    case K::YOU_DEAL_DAMAGE_CRITICAL: return Replace("You deal {0} CRITICAL HIT!", "{0}", n);
+    case K::BLOCK: return "<color=grey>Opponent Blocks!</color>";
+    case K::GEM: return Replace(Replace("<color={1}>+{0} Gem</color>", "{1}", "#c851d6"), "{0}", n);
+    default: return Replace(Replace("<color={1}>+{0} Gold</color>", "{1}", "#ffd200ff"), "{0}", n);
+  }
+}
+
+void ItemCaughtSlot::SetString(const std::string& value) {
+  if (text) text->SetText(value);
+  Show();
+}
+
+void ItemCaughtSlot::Show() {
+  Object()->SetActive(true);
+  SetAlpha(Object(), 1);
+  timer = 2;
+}
+
+void ItemCaughtSlot::Tick() {
+  if (timer <= 0) return;
+  timer -= Time::DeltaTime();
+  if (timer < 1) SetAlpha(Object(), std::max(0.f, timer));
+  if (timer <= 0) Object()->SetActive(false);
+}
+
+void ZorvTrail::EmitFor(float time) { Timer = time; }
+void ZorvTrail::Close() { Timer = 0; }
+void ZorvTrail::Tick() {
+  if (Timer > 0) Timer -= Time::DeltaTime();
+}
+
+void ZorvSpectator::Cheer(float time) { SetCheerState(1, time, 1); }
+void ZorvSpectator::OnWin() {
+  isWin = true;
+  SetCheerState(2, 0, 1);
+}
+void ZorvSpectator::SetCheerState(int32_t id, float time, float) {
+  cheerId = id;
+  timer = time;
+  if (auto* a = Object()->GetComponent<Animator>(); a && a->HasParameter(CHEER)) a->SetInteger(CHEER, id);
+}
+void ZorvSpectator::ChangeState() {
+  if (!isWin) SetCheerState(0, 0, 1);
+}
+void ZorvSpectator::Tick() {
+  // A cheering member bobs; it settles when its time is up (a winner never settles).
+  const float bob = cheerId != 0 ? 0.15f * std::abs(std::sin(Time::GameTime() * 12)) : 0.f;
+  Vector3 p = Object()->LocalPosition();
+  Object()->SetLocalPosition({p.x, bob, p.z});
+  if (timer > 0 && !isWin) {
+    timer -= Time::DeltaTime();
+    if (timer <= 0) ChangeState();
+  }
+}
+
+void BoxingButton::SetState(ButtonState value) {
+  if (value == _state) return;
+  _state = value;
+  if (value == ButtonState::On) ZorvSounds::PlayClick();
+  SetAlpha(Object(), value == ButtonState::On ? 1.f : 0.4f);
+}
+
+bool BoxingButton::WasButtonJustReleased() {
+  const bool was = s_justReleased;
+  s_justReleased = false;
+  return was;
+}
+
+void BoxingButton::OnPointerDown(PointerEventData&) {
+  s_down = this;
+  SetState(ButtonState::On);
+}
+
+void BoxingButton::OnPointerEnter(PointerEventData&) {
+  // Sliding from one held button onto another switches the block.
+  if (BoxingButton* held = s_down.Get(); held && held != this) {
+    held->SetState(ButtonState::Default);
+    s_down = this;
+    SetState(ButtonState::On);
+  }
+}
+
+void BoxingButton::OnPointerExit(PointerEventData&) {}
+
+void BoxingButton::Release() {
+  if (s_down.Get() == this) {
+    s_down = nullptr;
+    s_justReleased = true;
+  }
+  SetState(ButtonState::Default);
+}
+
+void BoxingButton::OnDestroyed() {
+  if (s_down.Get() == this) s_down = nullptr;
+}
+
+void UI_Boxing::Initialise() {
+  MiniGameUI::Initialise();
+  s_instance = this;
+  ItemCaughtSlots = Object()->GetComponentsInChildren<ItemCaughtSlot>(true);
+  for (ItemCaughtSlot* s : ItemCaughtSlots) s->Object()->SetActive(false);
+  BoxingButtons = Object()->GetComponentsInChildren<BoxingButton>(true);
+  for (BoxingButton* b : BoxingButtons) b->SetState(BoxingButton::ButtonState::Default);
+  for (SceneObject* g : GlassEffects) g->SetActive(false);
+  for (SceneObject* a : _arrows) a->SetActive(false);
+  if (_staminaBox) _staminaBox->SetActive(false);
+  if (_grabBarParent) _grabBarParent->SetActive(false);
+  if (_opponentBarParent) _opponentBarParent->SetActive(false);
+  OnComboUpdated(0, "");
+  OnBlock(Direction::Center);
+  // The block buttons show on phones and in debug runs.
+  if (_buttonsParent) _buttonsParent->SetActive(MiniGame::IsMobilePlatform() || Log::IsDebugBuild());
+  if (Boxing_MiniGame* fight = Fight()) {
+    fight->Hud = this;
+    if (ZorvEffectManager* m = OpponentEffectManager()) m->SetHandler(fight);
+  }
+}
+
+void UI_Boxing::OnDestroyed() {
+  MiniGameUI::OnDestroyed();
+  if (s_instance.Get() == this) s_instance = nullptr;
+}
+
+void UI_Boxing::Tick() {
+  MiniGameUI::Tick();
+  if (!BoxingFight::IsPaused && arrowTimer > 0) {
+    arrowTimer -= Time::DeltaTime();
+    if (arrowTimer <= 0)
+      for (SceneObject* a : _arrows) a->SetActive(false);
+  }
+  Boxing_MiniGame* fight = Fight();
+  if (!fight || !fight->ControlsActive()) return;
+  if (!MiniGame::IsMobilePlatform() && !Log::IsDebugBuild()) return;
+  if (BoxingButton* held = BoxingButton::ButtonDown()) fight->TryBlock(held->_direction);
+  else if (BoxingButton::WasButtonJustReleased()) fight->OnPointerUp({0, 0});
+}
+
+void UI_Boxing::OnComboUpdated(int32_t value, const std::string& word) {
+  if (!_combo) return;
+  if (value <= 0) {
+    _combo->Object()->SetActive(false);
+    return;
+  }
+  _combo->Object()->SetActive(true);
+  _combo->SetText(!word.empty() ? word : "Combo X" + std::to_string(value));
+  _combo->SetColor(Boxing_MiniGame::GetComboColor(value));
+}
+
+void UI_Boxing::PlaceGlassEffect(Direction d, float time, float scale) {
+  UI_Boxing* ui = Current();
+  if (!ui || ui->GlassEffects.empty()) return;
+  SceneObject* crack = nullptr;
+  for (SceneObject* g : ui->GlassEffects)
+    if (!g->ActiveSelf()) {
+      crack = g;
+      break;
+    }
+  if (!crack) crack = ui->GlassEffects.front();
+  crack->SetActive(true);
+  crack->SetLocalScale({scale, scale});
+  const float x = d == Direction::Left ? -620.f : d == Direction::Right ? 620.f : 0.f;
+  const float y = d == Direction::Up ? 300.f : d == Direction::Down ? -250.f : 0.f;
+  crack->SetLocalPosition({x, y, 0});
+  Callbacks::After(crack, time, [crack] { crack->SetActive(false); });
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("strong_hit", 0.5f);
+}
+
+void UI_Boxing::UpdateGrabbingBar(float ratio) {
+  UI_Boxing* ui = Current();
+  if (!ui || !ui->_grabBarParent) return;
+  if (ratio <= 0) {
+    ui->_grabBarParent->SetActive(false);
+    return;
+  }
+  ui->_grabBarParent->SetActive(true);
+  if (ui->_grabBar) ui->_grabBar->SetFillAmount(ratio);
+}
+
+void UI_Boxing::UpdateStamina(float ratio) {
+  if (_staminaBar) _staminaBar->SetFillAmount(ratio);
+  const bool red = ZorvGameManager::SP() < ZorvBoxingManager::PunchCost();
+  if (red != staminaColorRed || !_staminaBar) {
+    staminaColorRed = red;
+    if (_staminaBar) _staminaBar->SetColor(red ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1});
+  }
+  if (!red && _staminaBox) _staminaBox->SetActive(false);
+}
+
+void UI_Boxing::NotEnoughStamina(const std::string& text) {
+  if (_staminaBarText) _staminaBarText->SetText(text);
+  if (_staminaBox) {
+    _staminaBox->SetActive(true);
+    Callbacks::After(_staminaBox, 1.2f, [box = _staminaBox] { box->SetActive(false); });
+  }
+}
+
+void UI_Boxing::UpdateArmorBar(bool hasSound) {
+  const ZorvPlayerData* p = ZorvGameManager::GetPlayerData();
+  if (!_armorBarParent) return;
+  if (!p) {
+    _armorBarParent->SetActive(false);
+    return;
+  }
+  const int32_t arm = p->ARM(), max = std::max(1, p->ARMMax());
+  if (_armorBar) _armorBar->SetFillAmount(static_cast<float>(arm) / static_cast<float>(max));
+  if (arm <= 0 && _armorBarParent->ActiveSelf()) PlayMetalBreaking();
+  _armorBarParent->SetActive(arm > 0);
+  if (arm > 0 && hasSound) PlayMetalSound();
+}
+
+void UI_Boxing::OnBlock(Direction d) {
+  // Indicators in the order Left, Right, Up, Down.
+  int32_t shown = -1;
+  switch (d) {
+    case Direction::Up: shown = 2; break;
+    case Direction::Down: shown = 3; break;
+    case Direction::Left: shown = 0; break;
+    case Direction::Right: shown = 1; break;
+    default: break;
+  }
+  for (size_t i = 0; i < _blockIndicators.size(); ++i) _blockIndicators[i]->SetActive(static_cast<int32_t>(i) == shown);
+}
+
+void UI_Boxing::OnPunchComingFrom(Direction d, float seconds) {
+  arrowTimer = seconds;
+  const size_t index = d == Direction::Up ? 0 : d == Direction::Left ? 1 : d == Direction::Right ? 3 : 2;
+  for (size_t i = 0; i < _arrows.size(); ++i) _arrows[i]->SetActive(i == index);
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("arrow", 0.6f);
+}
+
+ItemCaughtSlot* UI_Boxing::NextSlot() {
+  for (ItemCaughtSlot* s : ItemCaughtSlots)
+    if (!s->Object()->ActiveSelf()) return s;
+  // All lines busy: the oldest one is reused.
+  ItemCaughtSlot* oldest = nullptr;
+  for (ItemCaughtSlot* s : ItemCaughtSlots)
+    if (!oldest || s->timer < oldest->timer) oldest = s;
+  return oldest;
+}
+
+void UI_Boxing::OnItemCaught(SpectatoObjectType kind, int32_t amount) {
+  if (UI_Boxing* ui = Current())
+    if (ItemCaughtSlot* s = ui->NextSlot()) s->SetString(amount, kind);
+}
+
+void UI_Boxing::OnItemCaught(const std::string& text) {
+  if (UI_Boxing* ui = Current())
+    if (ItemCaughtSlot* s = ui->NextSlot()) s->SetString(text);
+}
+
+void UI_Boxing::OnItemCaught(OpponentNotice notice, int32_t amount) {
+  switch (notice) {
+    case OpponentNotice::MISS: OnItemCaught(SpectatoObjectType::MISS, amount); break;
+    case OpponentNotice::HP_HEALED: OnItemCaught(SpectatoObjectType::HP_HEALED, amount); break;
+    case OpponentNotice::YOU_DEAL_DAMAGE: OnItemCaught(SpectatoObjectType::YOU_DEAL_DAMAGE, amount); break;
+    case OpponentNotice::YOU_DEAL_DAMAGE_CRITICAL: OnItemCaught(SpectatoObjectType::YOU_DEAL_DAMAGE_CRITICAL, amount); break;
+  }
+}
+
+ZorvEffectManager* UI_Boxing::OpponentEffectManager() { return _opponentEffects; }
+
+void UI_Boxing::UpdateOpponentBar(int32_t hp, int32_t hpMax) {
+  if (_opponentBarParent) _opponentBarParent->SetActive(hp > 0);
+  if (_opponentBar && hpMax > 0) _opponentBar->SetFillAmount(static_cast<float>(hp) / static_cast<float>(hpMax));
+}
+
+void UI_Boxing::SetOpponentTitle(const std::string& title) {
+  if (!_opponentTitle) return;
+  _opponentTitle->Object()->SetActive(!title.empty());
+  _opponentTitle->SetText(title);
+}
+
+void UI_Boxing::PlayMetalSound() {
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("anvil", 0.6f);
+}
+void UI_Boxing::PlayMetalBreaking() {
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("hit_hammer", 0.8f);
+}
+
+void UI_Boxing::OnGameMiniGameFinished() {
+  if (_opponentBarParent) _opponentBarParent->SetActive(false);
+  if (_staminaBar) _staminaBar->Object()->Parent()->SetActive(false);
+  OnBlock(Direction::Center);
+  if (_armorBarParent) _armorBarParent->SetActive(false);
+  if (_grabBarParent) _grabBarParent->SetActive(false);
+  if (_buttonsParent) _buttonsParent->SetActive(false);
+}

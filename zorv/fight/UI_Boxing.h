@@ -1,0 +1,155 @@
+#pragma once
+// The fight's heads-up display: stamina, opponent and armour bars, the opponent's title and buff
+// slots, the combo display, block indicators, incoming-punch arrows, glass cracks, the report lines
+// and the four block buttons; also the crowd members and the fist trails.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/base/Record.h"
+#include "platform/base/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/EventSystem.h"
+#include "zorv/boxing/BoxingFight.h"
+#include "zorv/run/MiniGameUI.h"
+
+namespace platform {
+class Label;
+class Image;
+}  // namespace platform
+class Boxing_MiniGame;
+
+// Kinds of thrown objects and of the display's report lines.
+#define SPECTATO_OBJECT_TYPE_MEMBERS(X)                                                                     \
+  X(Null, -1) X(Coin, 0) X(SP, 1) X(HP, 2) X(DMG_TAKEN, 3) X(HP_HEALED, 4) X(ARM_TAKEN, 5) X(YOU_DEAL_DAMAGE, 6) \
+  X(MISS, 7) X(OUT_OF_STAMINA, 8) X(YOU_DEAL_DAMAGE_CRITICAL, 9) X(BLOCK, 10) X(GEM, 11) X(ARMOR, 12)
+NAMED_ENUM(SpectatoObjectType, int32_t, SPECTATO_OBJECT_TYPE_MEMBERS)
+
+// One report line: text, shown for 2 s, fading during its last second.
+class ItemCaughtSlot : public platform::Component {
+ public:
+  platform::Label* text = nullptr;
+  float timer = 0;
+  static std::string TextFor(int32_t amount, SpectatoObjectType kind);
+  void SetString(int32_t amount, SpectatoObjectType kind) { SetString(TextFor(amount, kind)); }
+  void SetString(const std::string& value);
+  void Show();
+
+ protected:
+  void Tick() override;
+};
+
+// A fist's trail, emitting for a while.
+class ZorvTrail : public platform::Component {
+ public:
+  float Timer = 0;
+  bool Emitting() const { return Timer > 0; }
+  void EmitFor(float time);
+  void Close();
+
+ protected:
+  void Tick() override;
+};
+
+// One member of the crowd: cheers for a while, then settles; cheers on for good after a win.
+class ZorvSpectator : public platform::Component {
+ public:
+  static constexpr const char* CHEER = "cheerId";
+  float timer = 0;
+  bool isWin = false;
+  int32_t cheerId = 0;
+  void Cheer(float time);
+  void OnWin();
+  void SetCheerState(int32_t id, float time, float speed);
+  void ChangeState();
+
+ protected:
+  void Tick() override;
+};
+
+// One of the four block buttons of touch screens.
+class BoxingButton : public platform::Component,
+                     public platform::IPointerDownHandler,
+                     public platform::IPointerUpHandler,
+                     public platform::IPointerEnterHandler,
+                     public platform::IPointerExitHandler {
+ public:
+#define BOXING_BUTTON_STATE_MEMBERS(X) X(Null, 0) X(Default, 1) X(On, 2)
+  NAMED_MEMBER_ENUM(ButtonState, int32_t, BOXING_BUTTON_STATE_MEMBERS)
+  Direction _direction = Direction::Up;
+  ButtonState State() const { return _state; }
+  void SetState(ButtonState value);
+  static BoxingButton* ButtonDown() { return s_down.Get(); }
+  static bool WasButtonJustReleased();
+  void OnPointerDown(platform::PointerEventData&) override;
+  void OnPointerUp(platform::PointerEventData&) override { Release(); }
+  void OnPointerEnter(platform::PointerEventData&) override;
+  void OnPointerExit(platform::PointerEventData&) override;
+  void Release();
+
+ protected:
+  void OnDestroyed() override;
+
+ private:
+  ButtonState _state = ButtonState::Null;
+  static inline platform::Ref<BoxingButton> s_down;
+  static inline bool s_justReleased = false;
+};
+
+class UI_Boxing : public MiniGameUI, public IBoxingHud {
+ public:
+  platform::Image* _staminaBar = nullptr;
+  platform::Label* _staminaBarText = nullptr;
+  platform::SceneObject* _staminaBox = nullptr;
+  platform::Image* _opponentBar = nullptr;
+  platform::SceneObject* _opponentBarParent = nullptr;
+  platform::Label* _opponentTitle = nullptr;
+  platform::Image* _armorBar = nullptr;
+  platform::SceneObject* _armorBarParent = nullptr;
+  platform::Image* _grabBar = nullptr;
+  platform::SceneObject* _grabBarParent = nullptr;
+  platform::Label* _combo = nullptr;
+  std::vector<platform::SceneObject*> _blockIndicators;  // Left, Right, Up, Down
+  std::vector<platform::SceneObject*> _arrows;           // Up, Left, Down, Right
+  std::vector<platform::SceneObject*> GlassEffects;
+  std::vector<ItemCaughtSlot*> ItemCaughtSlots;
+  std::vector<BoxingButton*> BoxingButtons;
+  platform::SceneObject* _buttonsParent = nullptr;
+  ZorvEffectManager* _opponentEffects = nullptr;
+  float arrowTimer = 0;
+  bool staminaColorRed = false;
+
+  static UI_Boxing* Current() { return s_instance.Get(); }
+
+  void OnComboUpdated(int32_t value, const std::string& word);
+  static void PlaceGlassEffect(Direction d, float time, float scale);
+  void InterruptSpells() {}
+  static void UpdateGrabbingBar(float ratio);
+  void UpdateStamina(float ratio);
+  void UpdateArmorBar(bool hasSound);
+  void OnBlock(Direction d);
+  void NotEnoughStamina(const std::string& text);
+  void OnPunchComingFrom(Direction d, float seconds);
+  static void OnItemCaught(SpectatoObjectType kind, int32_t amount);
+  static void OnItemCaught(const std::string& text);
+  void ShowReport(SpectatoObjectType kind, int32_t amount) { OnItemCaught(kind, amount); }
+  void ShowReport(const std::string& text) { OnItemCaught(text); }
+  void OnGameMiniGameFinished() override;
+
+  // IBoxingHud.
+  ZorvEffectManager* OpponentEffectManager() override;
+  void OnItemCaught(OpponentNotice notice, int32_t amount) override;
+  void UpdateOpponentBar(int32_t hp, int32_t hpMax) override;
+  void SetOpponentTitle(const std::string& title) override;
+  void PlayMetalSound() override;
+  void PlayMetalBreaking() override;
+
+ protected:
+  void Initialise() override;
+  void Tick() override;
+  void OnDestroyed() override;
+
+ private:
+  ItemCaughtSlot* NextSlot();
+  static inline platform::Ref<UI_Boxing> s_instance;
+};
