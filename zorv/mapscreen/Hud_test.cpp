@@ -281,7 +281,7 @@ TEST(CursorManager, AimsOnTheFightAndTheTappingGameAndForgetsAGoneManager) {
   EXPECT_EQ(CursorManager::GetCursorType(), CursorManager::CursorType::Default);
   SceneObject::Destroy(o);
   area.app->Step();
-  EXPECT_EQ(CursorManager::instance(), nullptr);
+  EXPECT_EQ(CursorManager::Instance(), nullptr);
   CursorManager::HasEnoughStamina(true);
   EXPECT_EQ(CursorManager::GetCursorType(), CursorManager::CursorType::Default);
 }

@@ -509,11 +509,11 @@ void CursorManager::SetType(CursorType type) {
 }
 
 void CursorManager::SetCursorType(CursorType type) {
-  if (CursorManager* m = instance()) m->SetType(type);
+  if (CursorManager* m = Instance()) m->SetType(type);
 }
 
 CursorManager::CursorType CursorManager::GetCursorType() {
-  return instance() ? instance()->Type() : CursorType::Default;
+  return Instance() ? Instance()->Type() : CursorType::Default;
 }
 
 void CursorManager::HasEnoughStamina(bool enough) { SetCursorType(enough ? CursorType::Aim : CursorType::AimRed); }

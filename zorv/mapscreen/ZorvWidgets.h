@@ -181,7 +181,7 @@ class CursorManager : public platform::Component {
   platform::SpritePtr _cursor, _cursor_aim, _cursor_aim_red;
   bool isCursorOverriden = false;
 
-  static CursorManager* instance() { return s_instance.Get(); }
+  static CursorManager* Instance() { return s_instance.Get(); }
   CursorType Type() const { return _type; }
   void SetType(CursorType type);
   static void SetCursorType(CursorType type);
