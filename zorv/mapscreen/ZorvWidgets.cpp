@@ -453,9 +453,8 @@ void ZorvButton::OnPressed() {
       MoveCameraUp();
       break;
     case ZorvButtonType::Shop: ZorvGameManager::GoToShop(); break;
-    // The inventory and spell book windows come with their own screens.
-    case ZorvButtonType::Inventory:
-    case ZorvButtonType::SpellBook: Log::Info("This window is not part of the game yet"); break;
+    case ZorvButtonType::Inventory: ZorvWindowManager::OpenInventory(); break;
+    case ZorvButtonType::SpellBook: ZorvWindowManager::ShowSpellWindow(); break;
     case ZorvButtonType::CloseWindow: ZorvWindow::CloseLast(); break;
     case ZorvButtonType::GameCenter_Leaderboards: GameCenterManager::ShowLeaderboard(); break;
     case ZorvButtonType::GameCenter_Trophies: GameCenterManager::ShowAchievements(); break;
