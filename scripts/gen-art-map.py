@@ -4,7 +4,7 @@
 enterable node and of the node the player comes from, and the clouds.
 
 Run from anywhere; only changed files are rewritten.  --check exits 1 when a picture is stale."""
-import importlib.util
+import types
 import os
 import random
 import sys
@@ -24,13 +24,14 @@ def save(canvas, relative):
 
 def play_icons():
     """The icon table of the common sheet, so a node's frames look like its icon."""
-    spec = importlib.util.spec_from_file_location("gen_art_play", os.path.join(HERE, "gen-art-play.py"))
-    module = importlib.util.module_from_spec(spec)
+    path = os.path.join(HERE, "gen-art-play.py")
+    module = types.ModuleType("gen_art_play")
+    module.__file__ = path
     argv, sys.argv = sys.argv, [sys.argv[0], "--check"]
     try:
-        source = open(spec.origin, encoding="utf-8").read()
+        source = open(path, encoding="utf-8").read()
         head = source.split("\nTROPHIES")[0]  # the table only; the script's drawing stays unrun
-        exec(compile(head, spec.origin, "exec"), module.__dict__)
+        exec(compile(head, path, "exec"), module.__dict__)
     finally:
         sys.argv = argv
     return {name: (shape, fill, initials) for name, shape, fill, initials in module.ICONS}

@@ -9,15 +9,17 @@ always writes the same bytes. Shares the synthesis of gen-audio.py.
 
 Usage: scripts/gen-audio-cutscenes.py [--check]   (--check lists missing files and writes nothing)
 """
-import importlib.util
+import types
+from importlib.machinery import SourceFileLoader
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("gen_audio", os.path.join(HERE, "gen-audio.py"))
-ga = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(ga)
+GEN_AUDIO = os.path.join(HERE, "gen-audio.py")
+ga = types.ModuleType("gen_audio")
+ga.__file__ = GEN_AUDIO
+SourceFileLoader("gen_audio", GEN_AUDIO).exec_module(ga)
 RATE = ga.RATE
 OUT = os.path.join(ga.AUDIO, "Cutscenes")
 

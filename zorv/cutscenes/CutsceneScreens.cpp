@@ -78,17 +78,17 @@ ZorvHeadCutscene* AddHead(SceneObject* parent, const std::string& who, int32_t i
 
 enum class Scene { Main, One, Two, Three, Four, Five, Seven, Roll };
 
-struct HeadSpec {
+struct HeadLayout {
   const char* who;
   int32_t id;
   Vector3 at;
 };
 
-struct ScreenSpec {
+struct ScreenLayout {
   MiniGameType type;
   Scene scene;
   const char* background;
-  std::vector<HeadSpec> heads;
+  std::vector<HeadLayout> heads;
   std::vector<std::pair<std::string, std::string>> clips;  // field, clip path under Audio/
   const char* video = nullptr;                              // the video's sheet prefix
   bool bulkhart = false;
@@ -97,7 +97,7 @@ struct ScreenSpec {
   float endTimer = 0;
 };
 
-std::vector<ScreenSpec> Screens() {
+std::vector<ScreenLayout> Screens() {
   using M = MiniGameType;
   const char* V = "Cutscenes/";
   auto c = [V](const char* name) { return std::string(V) + name; };
@@ -141,12 +141,12 @@ std::vector<ScreenSpec> Screens() {
   };
 }
 
-void AddScene(SceneObject& root, const ScreenSpec& spec) {
+void AddScene(SceneObject& root, const ScreenLayout& layout) {
   // The stage's objects first, as children the scene hides and the animation shows.
-  if (spec.background) AddSprite(&root, "Background", Picture(spec.background, kBackPpu), {0, 0, 0}, 0);
+  if (layout.background) AddSprite(&root, "Background", Picture(layout.background, kBackPpu), {0, 0, 0}, 0);
   std::vector<SceneObject*> heads;
-  for (const HeadSpec& h : spec.heads) heads.push_back(AddHead(&root, h.who, h.id, h.at, true)->Object());
-  if (spec.bulkhart) {
+  for (const HeadLayout& h : layout.heads) heads.push_back(AddHead(&root, h.who, h.id, h.at, true)->Object());
+  if (layout.bulkhart) {
     SceneObject* b = SceneObject::Create("Bulkhart", &root);
     AddSprite(b, "Body", Picture("bulkhart_body", kHeadPpu), {0, -1.6f, 0}, 8);
     SpriteRenderer* head = AddSprite(b, "Head", Picture("bulkhart_head", kHeadPpu), {0, 1.3f, 0}, 10);
@@ -160,18 +160,18 @@ void AddScene(SceneObject& root, const ScreenSpec& spec) {
     body->_soundSource = b->AddComponent<AudioSource>();
     body->_speakTest = AudioClip::Load("Audio/Cutscenes/bulkhart_0");
   }
-  if (spec.bodyForm > 0) {
+  if (layout.bodyForm > 0) {
     SceneObject* b = SceneObject::Create("Body", &root);
-    b->AddComponent<ZorvBodyCutscene>()->_form = static_cast<ZorvBodyCutscene::ZorvForm>(spec.bodyForm);
+    b->AddComponent<ZorvBodyCutscene>()->_form = static_cast<ZorvBodyCutscene::ZorvForm>(layout.bodyForm);
     AddSprite(b, "Shape", Picture("body_king", kHeadPpu), {0, -2.9f, 0}, 5);
     // The head rides on the body in this scene.
     for (SceneObject* h : heads) h->SetParent(b, false);
   }
-  if (spec.video) {
+  if (layout.video) {
     SceneObject* v = SceneObject::Create("Video", &root);
     v->AddComponent<SpriteRenderer>()->SetSortingOrder(1);
     auto* video = v->AddComponent<ZorvVideoAnimator>();
-    const std::string base = spec.video;
+    const std::string base = layout.video;
     auto sound = AudioClip::Load("Audio/Cutscenes/" + base.substr(6));
     auto noise = AudioClip::Load("Audio/Cutscenes/noise");
     ZorvVideoClipData first;
@@ -189,7 +189,7 @@ void AddScene(SceneObject& root, const ScreenSpec& spec) {
     video->_clips = {first, static_, second};
     video->_zorvMast = Sheet("watermark", 4, 24);
   }
-  if (spec.scene == Scene::Main) {
+  if (layout.scene == Scene::Main) {
     SceneObject* title = SceneObject::Create("Title", &root);
     title->SetLocalPosition({0, 3.4f, 0});
     auto* text = title->AddComponent<WorldText>();
@@ -197,7 +197,7 @@ void AddScene(SceneObject& root, const ScreenSpec& spec) {
     text->SetColor({1, 1, 1, 1});
     text->SetSortingOrder(30);
   }
-  if (spec.scene == Scene::Two) {
+  if (layout.scene == Scene::Two) {
     // The player seen from behind: the part a tint darkens.
     SceneObject* p = SceneObject::Create("PlayerBody", &root);
     AddSprite(p, "Back", Picture("hero_back", kHeadPpu), {-4.5f, -3.2f, 0}, 12);
@@ -208,7 +208,7 @@ void AddScene(SceneObject& root, const ScreenSpec& spec) {
   root.AddComponent<AudioSource>();
   root.AddComponent<ZorvCutsceneStage>();
   ZorvCutsceneBase* scene = nullptr;
-  switch (spec.scene) {
+  switch (layout.scene) {
     case Scene::Main: scene = root.AddComponent<ZorvCutscene>(); break;
     case Scene::One: scene = root.AddComponent<ZorvCutscene_1>(); break;
     case Scene::Two: scene = root.AddComponent<ZorvCutscene_2>(); break;
@@ -218,18 +218,18 @@ void AddScene(SceneObject& root, const ScreenSpec& spec) {
     case Scene::Seven: scene = root.AddComponent<ZorvCutscene_7>(); break;
     case Scene::Roll: return;
   }
-  for (const auto& [field, path] : spec.clips) scene->Clips[field] = AudioClip::Load("Audio/" + path);
+  for (const auto& [field, path] : layout.clips) scene->Clips[field] = AudioClip::Load("Audio/" + path);
   if (auto* main = dynamic_cast<ZorvCutscene*>(scene)) {
     if (SceneObject* t = root.FindChild("Title")) main->_text = t->GetComponent<WorldText>();
     // The player's head answers the refusal with its punch reactions.
     main->_playerHead = root.FindChild("Head_hero");
   }
-  root.AddComponent<Animator>()->SetController(EnumToString(spec.type));
+  root.AddComponent<Animator>()->SetController(EnumToString(layout.type));
 }
 
-void AddOverlay(SceneObject& root, const ScreenSpec& spec) {
+void AddOverlay(SceneObject& root, const ScreenLayout& layout) {
   root.AddComponent<RectTransform>()->SetSizeDelta({1920, 1080});
-  if (spec.scene == Scene::Roll) {
+  if (layout.scene == Scene::Roll) {
     DefaultControls::CreatePanel(&root, "Night", {0.03f, 0.03f, 0.07f, 1});
     SceneObject* roll = SceneObject::Create("Roll", &root);
     auto* rect = roll->AddComponent<RectTransform>();
@@ -253,9 +253,9 @@ void AddOverlay(SceneObject& root, const ScreenSpec& spec) {
     textRoll->_gate = gate->Object();
   }
   auto* ui = root.AddComponent<UI_Cutscene>();
-  ui->_type = spec.type;
+  ui->_type = layout.type;
   ui->hasSkip = true;
-  ui->cutscene_timer = spec.endTimer;
+  ui->cutscene_timer = layout.endTimer;
   Image* band = DefaultControls::CreateImage(&root, "CaptionBand", {1700, 150}, {0, 0, 0, 0.55f});
   RectTransform::Get(band->Object())->SetAnchoredPosition({0, -430});
   Label* cc = DefaultControls::CreateLabel(band->Object(), "Caption", "", 44, {1640, 140});
@@ -265,7 +265,7 @@ void AddOverlay(SceneObject& root, const ScreenSpec& spec) {
   ui->_cc = cc;
   // The band shows with its caption.
   band->Object()->SetActive(true);
-  if (spec.dialog) {
+  if (layout.dialog) {
     Image* box = DefaultControls::CreateImage(&root, "DialogBox", {1100, 220}, {0.1f, 0.08f, 0.16f, 0.92f});
     RectTransform::Get(box->Object())->SetAnchoredPosition({-300, 300});
     Label* line = DefaultControls::CreateLabel(box->Object(), "Line", "", 44, {1040, 190});
@@ -375,15 +375,15 @@ void ZorvCutsceneStage::Set(const std::string& path, bool on) {
 
 void RegisterCutsceneScreens() {
   const std::string folder = std::string(MiniGameManager::PrefabFolder) + "/";
-  for (const ScreenSpec& spec : Screens()) {
-    const std::string name = EnumToString(spec.type);
-    Templates::Register(folder + name, [spec](SceneObject& root) {
+  for (const ScreenLayout& layout : Screens()) {
+    const std::string name = EnumToString(layout.type);
+    Templates::Register(folder + name, [layout](SceneObject& root) {
       auto* screen = root.AddComponent<CutsceneMiniGame>();
-      screen->_type = spec.type;
-      AddScene(root, spec);
+      screen->_type = layout.type;
+      AddScene(root, layout);
     });
-    Templates::Register(folder + name + "UI", [spec](SceneObject& root) {
-      AddOverlay(root, spec);
+    Templates::Register(folder + name + "UI", [layout](SceneObject& root) {
+      AddOverlay(root, layout);
       if (SceneObject* band = root.FindChild("CaptionBand")) band->AddComponent<CaptionBand>();
     });
   }
