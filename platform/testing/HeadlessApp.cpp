@@ -1,6 +1,9 @@
 #include "platform/testing/HeadlessApp.h"
 
+#include <SDL_image.h>
+
 #include <cstdlib>
+#include <set>
 
 #include "platform/base/MainLoop.h"
 #include "platform/base/Random.h"
@@ -133,6 +136,20 @@ bool HeadlessApp::Screenshot(const std::string& path) {
 std::string OutputDir() {
   if (const char* d = std::getenv("ZORV_TEST_OUTPUT"); d && *d) return d;
   return ".";
+}
+
+size_t DistinctColours(const std::string& path, float heightShare) {
+  SDL_Surface* png = IMG_Load(path.c_str());
+  if (!png) return 0;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(png);
+  if (!s) return 0;
+  std::set<uint32_t> seen;
+  const int rows = static_cast<int>(static_cast<float>(s->h) * heightShare);
+  for (int y = 0; y < rows; y += 3)
+    for (int x = 0; x < s->w; x += 3) seen.insert(static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] & 0xffffff);
+  SDL_FreeSurface(s);
+  return seen.size();
 }
 
 }  // namespace platform::testing

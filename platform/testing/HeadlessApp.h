@@ -68,4 +68,8 @@ class HeadlessApp {
 // Where tests write pictures and scratch files.
 std::string OutputDir();
 
+// Distinct colours of a written picture, sampled every third pixel in the top `heightShare` of its
+// rows; 0 when it cannot be read. A flat or missing picture has one colour or none.
+size_t DistinctColours(const std::string& path, float heightShare = 1.0f);
+
 }  // namespace platform::testing

@@ -1,9 +1,7 @@
 // The map screen of the first and the third chapter at 1920x1080 in every language, for a person to
 // look at; each picture must be written and hold more than a flat background.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "zorv/mapscreen/MapFixture.h"
@@ -13,17 +11,7 @@ using namespace platform;
 
 namespace {
 
-size_t Colours(const std::string& path) {
-  SDL_Surface* png = IMG_Load(path.c_str());
-  if (!png) return 0;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(png);
-  std::set<uint32_t> all;
-  for (int y = 0; y < s->h; y += 3)
-    for (int x = 0; x < s->w; x += 3) all.insert(static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] & 0xffffff);
-  SDL_FreeSurface(s);
-  return all.size();
-}
+using platform::testing::DistinctColours;
 
 void AddHud(MapArea& area) {
   area.app->BuildScene([&](Scene&) { CreateZorvHud(SceneObject::Find("MainCanvas")); }, "Hud");
@@ -50,7 +38,7 @@ TEST(MapScreenShots, FirstAndThirdChapterInEveryLanguage) {
       std::remove(path.c_str());
       EXPECT_TRUE(area.app->Screenshot(path));
       area.app->Step();
-      EXPECT_GT(Colours(path), 16u) << path;
+      EXPECT_GT(DistinctColours(path), 16u) << path;
     }
   }
 }
@@ -87,7 +75,7 @@ TEST(MapScreenShots, TheDisplayOverAFightInEveryLanguage) {
     std::remove(path.c_str());
     EXPECT_TRUE(area.app->Screenshot(path));
     area.app->Step();
-    EXPECT_GT(Colours(path), 8u) << path;
+    EXPECT_GT(DistinctColours(path), 8u) << path;
   }
 }
 

@@ -1,9 +1,7 @@
 // The end screen after a won screen and the game-over screen at 1920x1080 in every language, for a
 // person to look at; each picture must be written and hold more than a flat background.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "zorv/play/PlayFixture.h"
@@ -12,21 +10,9 @@ using namespace platform;
 
 namespace {
 
-// Distinct colours of the picture, and of its top quarter (where both screens put their title).
+// Distinct colours of the picture, and of its top third (where both screens put their title).
 std::pair<size_t, size_t> Colours(const std::string& path) {
-  SDL_Surface* png = IMG_Load(path.c_str());
-  if (!png) return {0, 0};
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(png);
-  std::set<uint32_t> all, top;
-  for (int y = 0; y < s->h; y += 3)
-    for (int x = 0; x < s->w; x += 3) {
-      const uint32_t p = static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] & 0xffffff;
-      all.insert(p);
-      if (y < s->h / 3) top.insert(p);
-    }
-  SDL_FreeSurface(s);
-  return {all.size(), top.size()};
+  return {platform::testing::DistinctColours(path), platform::testing::DistinctColours(path, 1.0f / 3)};
 }
 
 TEST(PlayScreenShots, EndScreenAndGameOverInEveryLanguage) {
