@@ -14,6 +14,7 @@
 #include "zorv/play/ZorvSpritePool.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvPlayerData.h"
+#include "zorv/screens/ZorvWindowManager.h"
 
 using namespace platform;
 
@@ -256,6 +257,11 @@ void ZorvCurrency::Step(float dt) {
 void ZorvCurrency::Tick() { Step(Time::DeltaTime()); }
 
 void ZorvCurrency::OnFirstFrame() {
+  // A tap on the counter opens the gold store.
+  if (auto* button = GetComponent<Button>()) {
+    button->onClick.Clear();
+    button->onClick.Add(this, [] { ZorvWindowManager::OpenPurchaseWindow(); });
+  }
   if (_icon && !_icon->Sprite())
     _icon->SetSprite(ZorvSpritePool::GetAttribute(_type == ZorvCurrencyType::Gold ? ZorvAttribute::Gold : ZorvAttribute::Gem));
   if (_type == ZorvCurrencyType::Gem) Object()->SetActive(false);

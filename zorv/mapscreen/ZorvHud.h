@@ -1,6 +1,6 @@
 #pragma once
 // Heads-up pieces around play: the map picture's colour, the cloud layer over the map, the fill
-// bars and the gold and gem counters.
+// bars and the gold and gem counters (a tap on one opens the gold store), and two markers.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -27,6 +27,18 @@ class ZorvMap : public platform::Component {
   // Every direct child of the picture shows.
   void OnFirstFrame() override;
 };
+
+// An object whose active state is a flag of its template, set when it starts.
+class ZorvMobileOnlyObject : public platform::Component {
+ public:
+  bool _isMobileOnly = false;
+
+ protected:
+  void OnFirstFrame() override { Object()->SetActive(_isMobileOnly); }
+};
+
+// Marks the object that stands for the player's hand; it carries nothing.
+class ZorvPlayerHand : public platform::Component {};
 
 class ZorvCloudSystem : public platform::Component {
  public:
