@@ -278,4 +278,30 @@ TEST(ZorvMobileOnlyObject, TakesItsFlagWhenItStarts) {
   EXPECT_FALSE(off->ActiveSelf());
 }
 
+TEST(Zorv_ButtonNotification, OnlyACharacterBadgeShowsAndOnlyWithPointsToSpend) {
+  MapArea area;
+  using Type = Zorv_ButtonNotification::ZorvNotificationType;
+  std::vector<Zorv_ButtonNotification*> badges;
+  area.app->BuildScene([&](Scene&) {
+    for (Type t : {Type::Null, Type::Inventory, Type::Character, Type::SpellBook}) {
+      SceneObject* button = SceneObject::Create("Button");
+      auto* badge = button->AddComponent<Zorv_ButtonNotification>();
+      badge->_type = t;
+      badge->_icon = SceneObject::Create("Badge", button);
+      badges.push_back(badge);
+    }
+  }, "Badges");
+  ZorvPlayerData& p = *ZorvGameManager::GetPlayerData();
+  p.AddAttribute(ZorvAttribute::StatPoint, 3 - static_cast<float>(p.Stats()), false);
+  ASSERT_GT(p.Stats(), 0);
+  area.app->Step(2);
+  for (size_t i = 0; i < badges.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(badges[i]->_icon->ActiveSelf(), i == 2);
+  }
+  p.AddAttribute(ZorvAttribute::StatPoint, -static_cast<float>(p.Stats()), false);
+  badges[2]->Refresh();
+  EXPECT_FALSE(badges[2]->_icon->ActiveSelf());
+}
+
 }  // namespace

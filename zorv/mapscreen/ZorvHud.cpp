@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "foundation/SoundPlayer.h"
+#include "foundation/Updater.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
@@ -21,6 +22,15 @@ using namespace platform;
 void ZorvMap::OnFirstFrame() {
   for (SceneObject* child : Object()->Children()) child->SetActive(true);
 }
+
+void Zorv_ButtonNotification::Refresh() {
+  visible = false;
+  if (_type == ZorvNotificationType::Character)
+    if (const ZorvPlayerData* p = ZorvGameManager::GetPlayerData()) visible = p->Stats() > 0;
+  if (_icon) _icon->SetActive(visible);
+}
+
+void Zorv_ButtonNotification::OnShown() { Updater::InvokeAtEndOfFrame([this] { Refresh(); }, this); }
 
 // ---- Clouds ----
 

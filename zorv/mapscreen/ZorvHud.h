@@ -37,6 +37,21 @@ class ZorvMobileOnlyObject : public platform::Component {
   void OnFirstFrame() override { Object()->SetActive(_isMobileOnly); }
 };
 
+// The badge on a main button: a character button's badge shows while the player has stat points
+// to spend; the other kinds never show one. It looks again at the end of the frame in which the
+// button shows.
+class Zorv_ButtonNotification : public platform::Component {
+ public:
+  enum class ZorvNotificationType : int32_t { Null = 0, Inventory = 1, Character = 2, SpellBook = 3 };
+  platform::Ref<platform::SceneObject> _icon;
+  ZorvNotificationType _type = ZorvNotificationType::Null;
+  bool visible = false;
+  void Refresh();
+
+ protected:
+  void OnShown() override;
+};
+
 // Marks the object that stands for the player's hand; it carries nothing.
 class ZorvPlayerHand : public platform::Component {};
 
