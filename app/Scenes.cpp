@@ -8,6 +8,7 @@
 #include "foundation/Option.h"
 #include "foundation/records/SceneCode.h"
 #include "foundation/SceneLoaderView.h"
+#include "foundation/ScreenBlurrer.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/Updater.h"
 #include "foundation/ZorvSceneLoader.h"
@@ -122,11 +123,18 @@ void RegisterZorv() {
     tap->_miniGameManager = manager;
     tap->_mousePresent = true;
     tap->_endScreenTemplate = MiniGame_EndScreen::TemplatePath;
-    CreateZorvHud(canvas->Object());
+    SceneObject* blurrer = SceneObject::Create("ScreenBlurrer", canvas->Object());
+    blurrer->AddComponent<RectTransform>();
+    DefaultControls::CreateImage(blurrer, "Blur", {1920, 1080}, {0, 0, 0, 0.85f});
+    blurrer->AddComponent<ScreenBlurrer>();
+    CreateZorvHud(canvas->Object(), false);
     SceneObject::Create("ZorvWindowManager", canvas->Object())->AddComponent<ZorvWindowManager>();
-    if (SceneObject* dim = Templates::Instantiate("ZorvWindows/ScreenDimmer", canvas->Object()))
-      dim->GetComponent<ZorvScreenDimmer>()->Init();
-    SceneObject::Create("AdManager")->AddComponent<AdManager>();
+    Templates::Instantiate("ZorvWindows/ScreenDimmer", canvas->Object());
+    // Sets up the blurrer, the dimmer, the display and the window manager, in that order.
+    canvas->Object()->AddComponent<ZorvMainCanvas>();
+    SceneObject* ads = SceneObject::Create("AdManager");
+    ads->AddComponent<AdManager>();
+    ads->AddComponent<ZorvAdManager>()->_secondNetworkManager = ads;
     SceneObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
     ZorvBoxingManager::LoadData();
   });

@@ -86,6 +86,25 @@ TEST_F(Drawing, MasksClipTheirChildren) {
   EXPECT_FALSE(Red(240, 90));
 }
 
+TEST_F(Drawing, ARawImageShowsWhatACameraDrewIntoItsTexture) {
+  image->SetType(ImageType::Simple);
+  SceneObject* o = SceneObject::Create("MapCamera");
+  o->SetPosition({500, 0, -10});
+  auto* camera = o->AddComponent<Camera>();
+  camera->SetBackgroundColor({0, 1, 0, 1});
+  auto target = std::make_shared<RenderTexture>(64, 64);
+  camera->SetTargetTexture(target);
+  RawImage* raw = DefaultControls::CreateRawImage(canvas->Object(), "WorldMap", {960, 540});
+  raw->SetRenderTexture(target);
+  Step();
+  EXPECT_EQ(Green(PixelAt(160, 90)), 255) << "the camera's picture";
+  EXPECT_EQ(UiFixture::Red(PixelAt(160, 90)), 0);
+  EXPECT_TRUE(Red(10, 10)) << "the panel around it";
+  // A released target leaves the camera drawing to the screen again.
+  camera->SetTargetTexture(nullptr);
+  EXPECT_EQ(camera->PixelWidth(), 320);
+}
+
 // Everything the toolkit draws, over a world sprite and a particle effect.
 class WidgetPicture : public UiFixture {};
 

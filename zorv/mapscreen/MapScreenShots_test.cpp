@@ -6,6 +6,7 @@
 
 #include "zorv/mapscreen/MapFixture.h"
 #include "zorv/mapscreen/ZorvWidgets.h"
+#include "zorv/run/ZorvGameManager.h"
 
 using namespace platform;
 
@@ -33,6 +34,15 @@ TEST(MapScreenShots, FirstAndThirdChapterInEveryLanguage) {
       area.option->SetLanguage(l.type);
       ZorvGameManager::GameData->StoryId = chapter;
       ASSERT_TRUE(area.OpenMap());
+      // A buff and a passive on the effect panel.
+      ZorvGameManager::LoadEffects();
+      ZorvGameManager::LoadSpells();
+      auto& run = *ZorvGameManager::GameData;
+      run.SpellBook = std::vector<ZorvSpellData>(1);
+      (*run.SpellBook)[0].SpellName = ZorvSpellName::Strenghten;
+      (*run.SpellBook)[0].slotId = 0;
+      ZorvGameManager::AddBuff(ZorvEffectInformation{MiniGameEffectType::Buff_Armor, {}, 5, 0});
+      ZorvStats::RefreshAll();
       area.app->Step(3);
       const std::string path = dir + "/zorv-map-chapter" + std::to_string(chapter + 1) + "-" + l.name + ".png";
       std::remove(path.c_str());

@@ -1,5 +1,7 @@
 #include "zorv/mapscreen/NodeMapMinigame.h"
 
+#include "zorv/mapscreen/ZorvWidgets.h"
+
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/anim/Animator.h"
@@ -307,6 +309,9 @@ void BuildOverlay(SceneObject& root) {
       DefaultControls::CreateButton(&root, "Options", GameStringPool::GetString(StringValueType::OPTION), {300, 90});
   RectTransform::Get(options->Object())->SetAnchoredPosition({760, 440});
   options->onClick.Add(ui, [ui] { ui->OnOptionPressed(); });
+
+  // The player's head, bottom left, below the legend.
+  CreateZorvPlayerHead(&root, {-820, -400}, 180);
 
   Image* cover = DefaultControls::CreateImage(&root, "Cover", {1920, 1080}, {0.05f, 0.06f, 0.08f, 1});
   ui->_hideScreen = cover->Object();

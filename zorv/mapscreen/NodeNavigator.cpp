@@ -3,13 +3,18 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/ScreenBlurrer.h"
 #include "foundation/records/GameMath.h"
+#include "platform/application/Application.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/Graphic.h"
 #include "zorv/mapscreen/NodeMapMinigame.h"
 #include "zorv/mapscreen/NodeMapView.h"
 #include "zorv/mapscreen/ZorvHud.h"
@@ -244,6 +249,37 @@ void MapCamera::Initialise() {
   initialPosition = {p.x, p.y};
 }
 
+void MapCamera::OnFirstFrame() {
+  if (Camera) {
+    Camera->SetTargetTexture(nullptr);
+    auto texture = std::make_shared<RenderTexture>(std::max(1, Screen::Width()), std::max(1, Screen::Height()));
+    Log::Debug(std::string("Map camera draws into ") + TextureName + " " + std::to_string(texture->Width()) + "x" +
+               std::to_string(texture->Height()));
+    Camera->SetTargetTexture(texture);
+    if (_worldMapUI) _worldMapUI->UpdateTargetTexture(texture);
+  }
+  if (_cameraBounds) {
+    // The box in world units: its object's position and scale, its offset and size.
+    const Vector3 at = _cameraBounds->Object()->Position();
+    const Vector2 scale = _cameraBounds->Object()->LossyScale();
+    const Vector2 centre{at.x + _cameraBounds->offset.x * scale.x, at.y + _cameraBounds->offset.y * scale.y};
+    const Vector2 half{std::fabs(_cameraBounds->size.x * scale.x) / 2, std::fabs(_cameraBounds->size.y * scale.y) / 2};
+    minBounds = centre - half;
+    maxBounds = centre + half;
+  }
+  localZ = Object()->LocalPosition().z;
+  const Vector3 p = Object()->Position();
+  initialPosition = {p.x, p.y};
+  if (Camera) Camera->SetFieldOfView(FieldOfView);
+  if (_parent) _parent->SetLocalPosition({0, 0, 10000});
+}
+
+void MapCamera::OnShown() {
+  if (_bgImage) ScreenBlurrer::SetBlurImage(_bgImage.Get());
+}
+
+std::shared_ptr<RenderTexture> MapCamera::GetTargetTexture() const { return Camera ? Camera->TargetTexture() : nullptr; }
+
 float MapCamera::HalfHeight() const { return Camera ? Camera->OrthographicSize() : 5; }
 
 void MapCamera::UpdateCameraBounds(const std::vector<Vector2>& corners) {
@@ -257,7 +293,7 @@ void MapCamera::UpdateCameraBounds(const std::vector<Vector2>& corners) {
   Vector3 p = Object()->Position();
   p.x = cameraCenterX;
   Object()->SetPosition(p);
-  sensitivity = 6.5f / 1080.f * 886.f;
+  sensitivity = 6.5f / static_cast<float>(std::max(1, Screen::Height())) * 886.f;
 }
 
 Vector2 MapCamera::PinToBounds(Vector2 p) const {
@@ -370,4 +406,49 @@ void MapCamera::Step(float dt, float unscaledDt) {
       SetWorld(PinToBounds({c.x, c.y + currentSpeed * dt}));
     }
   }
+}
+
+// ---- UIWorldMap ----
+
+void UIWorldMap::Initialise() {
+  if (!_rawImage) _rawImage = GetComponent<RawImage>();
+}
+
+void UIWorldMap::UpdateTargetTexture(std::shared_ptr<RenderTexture> texture) {
+  if (!_rawImage) _rawImage = GetComponent<RawImage>();
+  if (_rawImage) _rawImage->SetRenderTexture(std::move(texture));
+  if (_worldMapCamera) _stageCamera = _worldMapCamera->Camera;
+}
+
+namespace {
+Vector2 AlongRay(const platform::Camera* camera, Vector2 screen) {
+  if (!camera) return screen;
+  const Vector3 p = camera->ScreenPointToRay(screen).GetPoint(UIWorldMap::RayDistance);
+  return {p.x, p.y};
+}
+}  // namespace
+
+Vector2 UIWorldMap::GetEventPosition(const PointerEventData& data) const {
+  return AlongRay(_UICamera ? _UICamera.Get() : platform::Camera::Main(), data.position);
+}
+
+Vector2 UIWorldMap::GetEventWorldMapPosition(const PointerEventData& data) const {
+  return AlongRay(_worldMapCamera ? _worldMapCamera->Camera.Get() : nullptr, data.position);
+}
+
+void UIWorldMap::OnBeginDrag(PointerEventData& data) {
+  _x = _y = -1;
+  if (_worldMapCamera) _worldMapCamera->OnDragBegin(GetEventPosition(data));
+}
+
+void UIWorldMap::OnDrag(PointerEventData& data) {
+  const int x = static_cast<int>(data.position.x), y = static_cast<int>(data.position.y);
+  if (x == _x && y == _y) return;
+  _x = x;
+  _y = y;
+  if (_worldMapCamera) _worldMapCamera->UpdatePosition(GetEventPosition(data));
+}
+
+void UIWorldMap::OnEndDrag(PointerEventData& data) {
+  if (_worldMapCamera) _worldMapCamera->UpdatePosition(GetEventPosition(data));
 }

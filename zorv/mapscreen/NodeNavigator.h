@@ -9,14 +9,20 @@
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/EventSystem.h"
 
 namespace platform {
 class SpriteRenderer;
 class Camera;
+class Image;
+class RawImage;
+class RenderTexture;
+class BoxCollider2D;
 }  // namespace platform
 class MiniGame;
 class Node;
 class NodeMapView;
+class UIWorldMap;
 
 class NodeNavigator : public platform::Component {
  public:
@@ -34,6 +40,9 @@ class NodeNavigator : public platform::Component {
   platform::Ref<platform::SceneObject> _debugTarget;
   platform::Ref<platform::SceneObject> _currentPositionTarget;
   float decelaration_speed = 1.5f;
+  // Template values the navigator carries without using them.
+  platform::Ref<platform::SceneObject> _selectableIcon, _completedIcon;
+  platform::Vector2 nextPosition{};
 
   std::vector<platform::Ref<platform::SpriteRenderer>> Icons;
   std::vector<platform::Ref<platform::SceneObject>> Selectables;
@@ -83,8 +92,15 @@ class MapCamera : public platform::Component {
   enum class ScrollState : int32_t { Null = 0, PlayerControlled = 1, Auto = 2, Controller = 3 };
   static constexpr float MaxSpeed = 10;
   static constexpr float SpeedLossPerFrame = 0.12f;
+  static constexpr float FieldOfView = 30;
+  static constexpr const char* TextureName = "camera_texture";
 
   platform::Ref<platform::Camera> Camera;
+  platform::Ref<UIWorldMap> _worldMapUI;
+  platform::Ref<platform::BoxCollider2D> _cameraBounds;
+  platform::Ref<platform::SceneObject> _parent;
+  // Made the blurred backdrop each time the camera is enabled.
+  platform::Ref<platform::Image> _bgImage;
   platform::Vector2 minBounds{}, maxBounds{};
   platform::Vector2 initialPosition{}, startDragPosition{}, targetPosition{};
   platform::Vector2 Motion{}, ZoomMotion{};
@@ -122,6 +138,7 @@ class MapCamera : public platform::Component {
   void OnPointerUp() {}
   void OnPointerDown() {}
   void UpdateZoom() {}
+  std::shared_ptr<platform::RenderTexture> GetTargetTexture() const;
   // The half height the camera sees (its orthographic size; 5 without a camera).
   float HalfHeight() const;
   // One frame of the camera's own moves, by the given frame times.
@@ -129,10 +146,42 @@ class MapCamera : public platform::Component {
 
  protected:
   void Initialise() override;
+  // Draws into a texture of the screen's size, shown on the world-map image.
+  void OnFirstFrame() override;
+  void OnShown() override;
   void Tick() override;
 
  private:
   void SetWorld(platform::Vector2 p);
   ScrollState _state = ScrollState::Null;
   ScrollState _zoomState = ScrollState::Null;
+};
+
+// The interface image that shows a map camera's texture; dragging it scrolls that camera.
+class UIWorldMap : public platform::Component,
+                   public platform::IPointerDownHandler,
+                   public platform::IPointerUpHandler,
+                   public platform::IBeginDragHandler,
+                   public platform::IDragHandler,
+                   public platform::IEndDragHandler {
+ public:
+  // The distance along a camera's ray at which pointer positions are taken.
+  static constexpr float RayDistance = 10;
+  platform::Ref<platform::Camera> _UICamera, _stageCamera;
+  platform::Ref<MapCamera> _worldMapCamera;
+  platform::Ref<platform::RawImage> _rawImage;
+  int _x = -1, _y = -1;
+
+  void UpdateTargetTexture(std::shared_ptr<platform::RenderTexture> texture);
+  platform::Vector2 GetEventPosition(const platform::PointerEventData& data) const;
+  platform::Vector2 GetEventWorldMapPosition(const platform::PointerEventData& data) const;
+
+  void OnPointerDown(platform::PointerEventData& data) override { (void)GetEventPosition(data); }
+  void OnPointerUp(platform::PointerEventData& data) override { (void)GetEventPosition(data); }
+  void OnBeginDrag(platform::PointerEventData& data) override;
+  void OnDrag(platform::PointerEventData& data) override;
+  void OnEndDrag(platform::PointerEventData& data) override;
+
+ protected:
+  void Initialise() override;
 };

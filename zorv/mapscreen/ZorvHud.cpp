@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "foundation/SoundPlayer.h"
+#include "foundation/Updater.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
@@ -14,12 +15,22 @@
 #include "zorv/play/ZorvSpritePool.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvPlayerData.h"
+#include "zorv/screens/ZorvWindowManager.h"
 
 using namespace platform;
 
 void ZorvMap::OnFirstFrame() {
   for (SceneObject* child : Object()->Children()) child->SetActive(true);
 }
+
+void Zorv_ButtonNotification::Refresh() {
+  visible = false;
+  if (_type == ZorvNotificationType::Character)
+    if (const ZorvPlayerData* p = ZorvGameManager::GetPlayerData()) visible = p->Stats() > 0;
+  if (_icon) _icon->SetActive(visible);
+}
+
+void Zorv_ButtonNotification::OnShown() { Updater::InvokeAtEndOfFrame([this] { Refresh(); }, this); }
 
 // ---- Clouds ----
 
@@ -256,6 +267,11 @@ void ZorvCurrency::Step(float dt) {
 void ZorvCurrency::Tick() { Step(Time::DeltaTime()); }
 
 void ZorvCurrency::OnFirstFrame() {
+  // A tap on the counter opens the gold store.
+  if (auto* button = GetComponent<Button>()) {
+    button->onClick.Clear();
+    button->onClick.Add(this, [] { ZorvWindowManager::OpenPurchaseWindow(); });
+  }
   if (_icon && !_icon->Sprite())
     _icon->SetSprite(ZorvSpritePool::GetAttribute(_type == ZorvCurrencyType::Gold ? ZorvAttribute::Gold : ZorvAttribute::Gem));
   if (_type == ZorvCurrencyType::Gem) Object()->SetActive(false);

@@ -1,6 +1,6 @@
 #pragma once
 // Heads-up pieces around play: the map picture's colour, the cloud layer over the map, the fill
-// bars and the gold and gem counters.
+// bars and the gold and gem counters (a tap on one opens the gold store), and two markers.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -27,6 +27,33 @@ class ZorvMap : public platform::Component {
   // Every direct child of the picture shows.
   void OnFirstFrame() override;
 };
+
+// An object whose active state is a flag of its template, set when it starts.
+class ZorvMobileOnlyObject : public platform::Component {
+ public:
+  bool _isMobileOnly = false;
+
+ protected:
+  void OnFirstFrame() override { Object()->SetActive(_isMobileOnly); }
+};
+
+// The badge on a main button: a character button's badge shows while the player has stat points
+// to spend; the other kinds never show one. It looks again at the end of the frame in which the
+// button shows.
+class Zorv_ButtonNotification : public platform::Component {
+ public:
+  enum class ZorvNotificationType : int32_t { Null = 0, Inventory = 1, Character = 2, SpellBook = 3 };
+  platform::Ref<platform::SceneObject> _icon;
+  ZorvNotificationType _type = ZorvNotificationType::Null;
+  bool visible = false;
+  void Refresh();
+
+ protected:
+  void OnShown() override;
+};
+
+// Marks the object that stands for the player's hand; it carries nothing.
+class ZorvPlayerHand : public platform::Component {};
 
 class ZorvCloudSystem : public platform::Component {
  public:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/AdManager.h"
+#include "foundation/ScreenBlurrer.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Updater.h"
 #include "foundation/records/GameSpecs.h"
@@ -14,11 +15,15 @@
 #include "platform/services/Cursor.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/DefaultControls.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "zorv/arcade/ZorvSounds.h"
+#include "zorv/boxing/BoxingFight.h"
+#include "zorv/boxing/ZorvEffectManager.h"
 #include "zorv/mapscreen/ZorvHud.h"
 #include "zorv/play/ZorvSpritePool.h"
 #include "zorv/run/MiniGame.h"
@@ -26,6 +31,7 @@
 #include "zorv/run/GameCenterManager.h"
 #include "zorv/run/MiniGameUI.h"
 #include "zorv/run/ZorvGameManager.h"
+#include "zorv/screens/ZorvScreenDimmer.h"
 #include "zorv/screens/ZorvWindow.h"
 #include "zorv/screens/ZorvWindowManager.h"
 #include "zorv/run/ZorvShopManager.h"
@@ -60,6 +66,19 @@ bool ZorvStats::ShowsDisplay(MiniGameType type) {
 
 bool ZorvStats::ShowsPanels(MiniGameType type) { return type != MiniGameType::Shop; }
 
+namespace {
+// The run manager answers for the player's effects: an ended buff is removed from the player, an
+// interval is raised as the manager's event.
+class RunBuffHandler : public IBuffHandler {
+ public:
+  void RemoveBuff(const ZorvEffectInformation& buff) override { ZorvGameManager::RemoveBuff(buff); }
+  void ApplyBuffInterval(const ZorvEffectInformation& buff) override {
+    if (ZorvGameManager* m = ZorvGameManager::Instance()) m->ApplyBuffInterval(buff);
+  }
+};
+RunBuffHandler g_runBuffs;
+}  // namespace
+
 void ZorvStats::Init() {
   s_instance = this;
   Bars.clear();
@@ -69,17 +88,86 @@ void ZorvStats::Init() {
     else if (c->CurrencyType() == ZorvCurrencyType::Gem) CurrencyGems = c;
   }
   Object()->SetActive(false);
+  Subscribe();
+}
+
+// Also when the display starts: a run manager made after the display starts its events afresh.
+void ZorvStats::Subscribe() {
+  for (platform::Event<>* e : {&ZorvGameManager::OnGameRefreshEvent, &ZorvGameManager::OnAttributesRefreshed,
+                               &ZorvGameManager::OnHPUpdated, &ZorvGameManager::OnRewardEvent,
+                               &ZorvGameManager::OnEffectsRefreshed, &ZorvGameManager::OnSpellsUpdated})
+    e->RemoveAll(this);
   ZorvGameManager::OnGameRefreshEvent.Add(this, [] { OnReset(); });
   ZorvGameManager::OnAttributesRefreshed.Add(this, [] { OnAttributesReset(); });
   ZorvGameManager::OnHPUpdated.Add(this, [] { RefreshBars(true); });
   ZorvGameManager::OnRewardEvent.Add(this, [] { RefreshCurrency(true); });
+  // The manager's buff changes and spell changes redraw the effect slots.
+  ZorvGameManager::OnEffectsRefreshed.Add(this, [] { RefreshEffects(); });
+  ZorvGameManager::OnSpellsUpdated.Add(this, [] { RefreshEffects(); });
 }
 
-void ZorvStats::OnFirstFrame() {}
+void ZorvStats::FindEffectManager() {
+  ZorvStats* s = Instance();
+  if (!s || s_effects) return;
+  s_effects = s->Object()->GetComponentInChildren<::ZorvEffectManager>(true);
+  if (s_effects) s_effects->SetHandler(&g_runBuffs);
+}
+
+void ZorvStats::OnFirstFrame() {
+  Subscribe();
+  FindEffectManager();
+}
 
 void ZorvStats::OnDestroyed() {
-  if (s_instance.Get() == this) s_instance = nullptr;
+  if (s_instance.Get() == this) {
+    s_instance = nullptr;
+    s_effects = nullptr;
+    s_effectList.clear();
+  }
   Artifacts.clear();
+}
+
+namespace {
+// The slots count the timers down in the shown list; the player's own records follow them.
+void CopyTimersToPlayer(const std::vector<ZorvEffectInformation>& shown) {
+  ZorvPlayerData* p = ZorvGameManager::GetPlayerData();
+  if (!p) return;
+  for (auto* list : {&p->Buffs, &p->Passives}) {
+    if (!*list) continue;
+    for (ZorvEffectInformation& own : **list)
+      for (const ZorvEffectInformation& e : shown)
+        if (e._effect == own._effect) {
+          own.timer = e.timer;
+          own.interval_timer = e.interval_timer;
+          break;
+        }
+  }
+}
+}  // namespace
+
+void ZorvStats::RefreshEffects() {
+  ::ZorvEffectManager* panel = EffectManager();
+  if (!panel || s_refreshingEffects) return;
+  s_refreshingEffects = true;
+  CopyTimersToPlayer(s_effectList);
+  ZorvGameManager::RefreshPassives();
+  std::vector<ZorvEffectInformation> list;
+  if (const ZorvPlayerData* p = ZorvGameManager::GetPlayerData()) {
+    if (p->Buffs) list.insert(list.end(), p->Buffs->begin(), p->Buffs->end());
+    if (p->Passives) list.insert(list.end(), p->Passives->begin(), p->Passives->end());
+  }
+  // The same vector object stays: slots keep pointing at it.
+  s_effectList = std::move(list);
+  panel->RefreshSlots(&s_effectList);
+  ZorvGameManager::OnEffectsUpdated();
+  s_refreshingEffects = false;
+}
+
+void ZorvStats::UpdateEffectTimers(float unscaledDt) {
+  ::ZorvEffectManager* panel = EffectManager();
+  if (!panel) return;
+  panel->UpdateSlots(unscaledDt);
+  CopyTimersToPlayer(s_effectList);
 }
 
 void ZorvStats::SetPanels(bool on) {
@@ -166,9 +254,11 @@ void ZorvStats::RefreshArtifacts() {
 }
 
 void ZorvStats::RefreshAll() {
+  FindEffectManager();
   Log::Debug("Refresh ALL");
   RefreshBars(false);
   RefreshCurrency(false);
+  RefreshEffects();
   RefreshArtifacts();
 }
 
@@ -182,6 +272,8 @@ void ZorvStats::OnAttributesReset() {
 
 void ZorvStats::OnReset() {
   Log::Debug("Reseting Stats...");
+  if (::ZorvEffectManager* panel = EffectManager()) panel->RefreshSlots(nullptr);
+  s_effectList.clear();
   Artifacts.clear();
 }
 
@@ -554,22 +646,43 @@ ZorvCurrency* MakeCounter(SceneObject* parent, const char* name, ZorvCurrencyTyp
   Label* text = DefaultControls::CreateLabel(box->Object(), "Amount", "0", 32, {150, 50});
   text->SetAlignment(TextAnchor::MiddleLeft);
   RectTransform::Get(text->Object())->SetAnchoredPosition({25, 0});
+  // The box takes taps (the counter opens the gold store); its parts do not.
+  box->Object()->AddComponent<Button>()->SetTargetGraphic(box);
   auto* counter = box->Object()->AddComponent<ZorvCurrency>();
   counter->_type = type;
   counter->_tmp = text;
   counter->_icon = picture;
   return counter;
 }
+
+// One effect slot: a frame, the effect's dimmed picture, and the picture filling round as the
+// effect's time runs out .
+ZorvEffectSlot* MakeEffectSlot(SceneObject* panel) {
+  Image* frame = DefaultControls::CreateImage(panel, "EffectSlot", {64, 64}, {0.06f, 0.06f, 0.08f, 0.85f});
+  Image* back = DefaultControls::CreateImage(frame->Object(), "Background", {56, 56}, {0.35f, 0.35f, 0.4f, 1});
+  Image* fill = DefaultControls::CreateImage(frame->Object(), "Fill", {56, 56});
+  fill->SetType(ImageType::Filled);
+  fill->SetFillMethod(FillMethod::Radial360);
+  fill->SetFillOrigin(2);
+  for (Graphic* g : frame->Object()->GetComponentsInChildren<Graphic>(true)) g->SetRaycastTarget(false);
+  auto* slot = frame->Object()->AddComponent<ZorvEffectSlot>();
+  slot->bg = back;
+  slot->fill = fill;
+  return slot;
+}
 }  // namespace
 
 void ZorvStatsFollower::LateTick() {
   MiniGame* screen = MiniGameManager::MiniGame();
+  // The player's effects run out only while a fight is running.
+  if (auto* fight = dynamic_cast<BoxingFight*>(screen); fight && fight->IsActive() && !BoxingFight::IsPaused)
+    ZorvStats::UpdateEffectTimers(Time::UnscaledDeltaTime());
   if (screen == _seen.Get()) return;
   _seen = screen;
   if (screen) ZorvStats::OnNewMiniGame(screen);
 }
 
-ZorvStats* CreateZorvHud(SceneObject* canvas) {
+ZorvStats* CreateZorvHud(SceneObject* canvas, bool init) {
   Image* root = DefaultControls::CreateImage(canvas, "ZorvStats", {1920, 1080}, {0, 0, 0, 0});
   root->SetRaycastTarget(false);
   SceneObject* main = SceneObject::Create("Main", root->Object());
@@ -582,22 +695,109 @@ ZorvStats* CreateZorvHud(SceneObject* canvas) {
   RectTransform::Get(level->Object())->SetAnchoredPosition({-380, 490});
   MakeCounter(root->Object(), "Gold", ZorvCurrencyType::Gold, ZorvAttribute::Gold, {-370, 444});
   MakeCounter(root->Object(), "Gems", ZorvCurrencyType::Gem, ZorvAttribute::Gem, {-370, 392});
+  // Effects: a row right of the counters, one slot per buff or passive.
   SceneObject* effects = SceneObject::Create("Effects", root->Object());
-  effects->AddComponent<RectTransform>();
+  auto* effectsRect = effects->AddComponent<RectTransform>();
+  effectsRect->SetSizeDelta({640, 64});
+  effectsRect->SetAnchoredPosition({90, 467});
+  auto* grid = effects->AddComponent<GridLayoutGroup>();
+  grid->SetCellSize({64, 64});
+  grid->SetSpacing({8, 8});
+  grid->SetChildAlignment(TextAnchor::MiddleLeft);
+  auto* effectPanel = effects->AddComponent<ZorvEffectManager>();
+  effectPanel->SlotTemplate = [](SceneObject* parent) { return MakeEffectSlot(parent); };
   Image* artifacts = DefaultControls::CreateImage(root->Object(), "Artifacts", {400, 80}, {0, 0, 0, 0});
   RectTransform::Get(artifacts->Object())->SetAnchoredPosition({-660, 330});
   Image* first = DefaultControls::CreateImage(artifacts->Object(), "Artifact", {72, 72});
   first->Object()->AddComponent<ZorvArtifactSlot>()->_image = first;
   first->Object()->SetActive(false);
-  // The display never takes the pointer from the screen beneath it.
-  for (Graphic* g : root->Object()->GetComponentsInChildren<Graphic>(true)) g->SetRaycastTarget(false);
+  // The display never takes the pointer from the screen beneath it, but for the counters.
+  for (Graphic* g : root->Object()->GetComponentsInChildren<Graphic>(true))
+    g->SetRaycastTarget(g->GetComponent<ZorvCurrency>() != nullptr);
   auto* stats = root->Object()->AddComponent<ZorvStats>();
   stats->_main = main;
   stats->_effectsPanel = effects;
   stats->_artifactsPanel = artifacts->Object();
   stats->_level = level;
-  stats->Init();
+  if (init) stats->Init();
   // Beside the display (which is hidden as often as shown), so it always sees the screens change.
   SceneObject::Create("ZorvStatsFollower", canvas)->AddComponent<ZorvStatsFollower>();
   return stats;
+}
+
+// ---- Player head ----
+
+int ZorvPlayerHead::DamageStage() {
+  const ZorvPlayerData* p = ZorvGameManager::GetPlayerData();
+  if (!p || p->HPMax() <= 0) return 0;
+  const float ratio = static_cast<float>(p->HP()) / static_cast<float>(p->HPMax());
+  if (ratio > 0.8f) return 0;
+  if (ratio > 0.6f) return 1;
+  if (ratio > 0.3f) return 2;
+  return 3;
+}
+
+void ZorvPlayerHead::Refresh() {
+  const int stage = DamageStage();
+  auto show = [stage](const Ref<Image>& layer, const std::vector<SpritePtr>& sprites, bool on) {
+    if (!layer) return;
+    if (stage < static_cast<int>(sprites.size())) layer->SetSprite(sprites[static_cast<size_t>(stage)]);
+    layer->Object()->SetActive(on);
+  };
+  show(_headRenderer, _head, true);
+  show(_bandanaRenderer, _bandana, ZorvGameManager::HasItem(ZorvItemName::Bandana));
+  show(_glassesRenderer, _glasses, ZorvGameManager::HasItem(ZorvItemName::Lensmar_Glasses));
+  show(_hatRenderer, _hat, ZorvGameManager::HasItem(ZorvItemName::Hat));
+}
+
+ZorvPlayerHead* CreateZorvPlayerHead(SceneObject* parent, Vector2 at, float size) {
+  Image* frame = DefaultControls::CreateImage(parent, "ZorvPlayerHead", {size, size}, {0.06f, 0.06f, 0.08f, 0.75f});
+  frame->SetRaycastTarget(false);
+  RectTransform::Get(frame->Object())->SetAnchoredPosition(at);
+  auto* head = frame->Object()->AddComponent<ZorvPlayerHead>();
+  struct Layer {
+    const char* name;
+    std::vector<SpritePtr>* sprites;
+    Ref<Image>* renderer;
+  };
+  for (const Layer& l : {Layer{"Head", &head->_head, &head->_headRenderer},
+                         Layer{"Bandana", &head->_bandana, &head->_bandanaRenderer},
+                         Layer{"Glasses", &head->_glasses, &head->_glassesRenderer},
+                         Layer{"Hat", &head->_hat, &head->_hatRenderer}}) {
+    Image* image = DefaultControls::CreateImage(frame->Object(), l.name, {size - 8, size - 8});
+    image->SetRaycastTarget(false);
+    image->SetPreserveAspect(true);
+    *l.renderer = image;
+    for (int stage = 0; stage < ZorvPlayerHead::Stages; ++stage)
+      l.sprites->push_back(Sprite::Load(std::string("Sprites/Zorv/Hud/") + l.name + "_" + std::to_string(stage)));
+  }
+  return head;
+}
+
+// ---- Spell choice window ----
+
+void ZorvSpellSelection::OnShown() {
+  ZorvWindow::OnShown();
+  if (!_clips.empty()) ZorvSounds::PlayRandomClip(_clips);
+}
+
+// ---- Main canvas ----
+
+void ZorvMainCanvas::Initialise() {
+  s_instance = this;
+  SceneObject* o = Object();
+  if (auto* blurrer = o->GetComponentInChildren<ScreenBlurrer>(true)) blurrer->Init();
+  if (auto* dimmer = o->GetComponentInChildren<ZorvScreenDimmer>(true)) dimmer->Init();
+  // The confirmation pop-up sets itself up as a window when the window manager first makes it.
+  if (auto* stats = o->GetComponentInChildren<ZorvStats>(true)) stats->Init();
+  if (auto* windows = o->GetComponentInChildren<ZorvWindowManager>(true)) ZorvWindowManager::instance = windows;
+  // The notifications are told their view by the window manager's notification layer.
+}
+
+void ZorvMainCanvas::OnFirstFrame() {
+  if (auto* canvas = GetComponent<Canvas>()) canvas->SetReferencePixelsPerUnit(100);
+}
+
+void ZorvMainCanvas::OnDestroyed() {
+  if (s_instance.Get() == this) s_instance = nullptr;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The heads-up display around play (bars, counters, level and artifacts, shown or hidden per
-// screen), the rolling number of the game-over figures, and the run's small widgets: the hourly
-// gold offer, the best-score label and the glass cracks of the fight.
+// The heads-up display around play (bars, counters, level, effects and artifacts, shown or hidden
+// per screen), the main canvas that sets up the shared interface pieces in order, the rolling
+// number of the game-over figures, and the run's small widgets: the hourly gold offer, the holder
+// of the ad managers, the player's head, the best-score label, the glass cracks of the fight and
+// the spell-choice window.
 #include <functional>
 #include <vector>
 
@@ -12,15 +14,21 @@
 #include "platform/render/Texture.h"
 #include "zorv/run/MiniGame.h"
 #include "zorv/run/MiniGameType.h"
+#include "zorv/run/records/ZorvEffectInformation.h"
 #include "zorv/run/records/ZorvItemData.h"
+#include "zorv/screens/ZorvWindow.h"
 
 namespace platform {
 class Image;
 class Label;
 }  // namespace platform
+namespace platform {
+class AudioClip;
+}
 class MiniGame;
 class ZorvBar;
 class ZorvCurrency;
+class ZorvEffectManager;
 
 class ZorvArtifactSlot : public platform::Component {
  public:
@@ -54,6 +62,12 @@ class ZorvStats : public platform::Component {
   static void ShowCurrency();
   static void OnNewMiniGame(MiniGame* screen);
   static void OnNewMiniGameFinished(MiniGame*) { ShowCurrency(); }
+  // The effect panel's manager, once found below the display.
+  static ::ZorvEffectManager* EffectManager() { return s_effects.Get(); }
+  static void RefreshEffects();
+  // Runs the player's effect timers while a fight is running (by unscaled time: slow motion does
+  // not stretch them).
+  static void UpdateEffectTimers(float unscaledDt);
 
  protected:
   void OnFirstFrame() override;
@@ -61,7 +75,75 @@ class ZorvStats : public platform::Component {
 
  private:
   static void SetPanels(bool on);
+  static void FindEffectManager();
+  void Subscribe();
   static inline platform::Ref<ZorvStats> s_instance;
+  static inline platform::Ref<::ZorvEffectManager> s_effects;
+  // The records the effect slots show (buffs, then passives); the slots write their timers here
+  // and the timers are copied back to the player after each tick.
+  static inline std::vector<ZorvEffectInformation> s_effectList;
+  static inline bool s_refreshingEffects = false;
+};
+
+// The holder of the ad managers in the scene: the current instance, and the second network's
+// manager object.
+class ZorvAdManager : public platform::Component {
+ public:
+  platform::Ref<platform::SceneObject> _secondNetworkManager;
+  static ZorvAdManager* Instance() { return s_instance.Get(); }
+
+ protected:
+  void OnFirstFrame() override { s_instance = this; }
+  void OnDestroyed() override {
+    if (s_instance.Get() == this) s_instance = nullptr;
+  }
+
+ private:
+  static inline platform::Ref<ZorvAdManager> s_instance;
+};
+
+// The player's head by damage stage (0 at full health to 3), with the bandana, glasses and hat the
+// player owns drawn over it.
+class ZorvPlayerHead : public platform::Component {
+ public:
+  static constexpr int Stages = 4;
+  // Each indexed by damage stage.
+  std::vector<platform::SpritePtr> _head, _bandana, _glasses, _hat;
+  platform::Ref<platform::Image> _headRenderer, _bandanaRenderer, _glassesRenderer, _hatRenderer;
+
+  // 0 above 80 % health, 1 above 60 %, 2 above 30 %, else 3 (0 without a run).
+  static int DamageStage();
+  void Refresh();
+
+ protected:
+  void OnFirstFrame() override { Refresh(); }
+};
+
+// The window in which the player picks a spell: it greets with one of its clips, and the general
+// request to close windows leaves it open.
+class ZorvSpellSelection : public ZorvWindow {
+ public:
+  std::vector<std::shared_ptr<platform::AudioClip>> _clips;
+  void CloseWindow() override {}
+
+ protected:
+  void OnShown() override;
+};
+
+// The main canvas: when made, it sets up what lives below it in a fixed order (the screen
+// blurrer, the dimmer, the confirmation pop-up, the display, the window manager, the notifications).
+class ZorvMainCanvas : public platform::Component {
+ public:
+  static ZorvMainCanvas* Instance() { return s_instance.Get(); }
+  void ShowBuyItemPopUp() { Object()->SetActive(true); }
+
+ protected:
+  void Initialise() override;
+  void OnFirstFrame() override;
+  void OnDestroyed() override;
+
+ private:
+  static inline platform::Ref<ZorvMainCanvas> s_instance;
 };
 
 class ZorvTextValueRoll : public platform::Component {
@@ -201,5 +283,8 @@ class CursorManager : public platform::Component {
   static inline platform::Ref<CursorManager> s_instance;
 };
 
-// The heads-up display under a canvas: bars, counters, level and the artifact panel.
-ZorvStats* CreateZorvHud(platform::SceneObject* canvas);
+// The heads-up display under a canvas: bars, counters, level, the effect and the artifact panels.
+// Without `init` the canvas's own set-up (ZorvMainCanvas) initialises it.
+ZorvStats* CreateZorvHud(platform::SceneObject* canvas, bool init = true);
+// The player's head (layers of images) under an interface object.
+ZorvPlayerHead* CreateZorvPlayerHead(platform::SceneObject* parent, platform::Vector2 at, float size);
