@@ -235,27 +235,6 @@ class ZorvStatsFollower : public platform::Component {
   platform::Ref<MiniGame> _seen;
 };
 
-// The all-purpose screen button: its type decides what a press does.
-class ZorvButton : public platform::Component {
- public:
-  enum class ZorvButtonType : int32_t {
-    Null = 0, Skip_Cutscene = 1, TrophyRoom = 2, Options = 3, Avatar = 4, Shop = 5, Inventory = 6, NodeMap = 7,
-    SpellBook = 8, CloseWindow = 9, GameCenter_Leaderboards = 10, GameCenter_Trophies = 11, Debug_Rest = 12,
-    Cutscene_Screen = 13
-  };
-  ZorvButtonType _type = ZorvButtonType::Null;
-
-  void OnPressed();
-  void InitButtons();
-  void Refresh();
-  void MoveCameraUp() {}
-
- protected:
-  void Initialise() override;
-  void OnFirstFrame() override;
-  void Tick() override;
-};
-
 // The look of the system cursor: the arrow, the aiming cross, the red aiming cross.
 class CursorManager : public platform::Component {
  public:

@@ -1,5 +1,5 @@
 #pragma once
-// The all-purpose button of the Zorv screens: its type says what it is for, and it may carry a
+// The all-purpose button of the Zorv screens: its type decides what a press does, and it may carry a
 // notification badge among its children, which it starts on its first frame.
 #include <cstdint>
 
@@ -21,6 +21,13 @@ class ZorvButton : public platform::Component {
   // The badge among the button's children, inactive ones included, or null.
   ::ZorvButtonNotification* ZorvButtonNotification() const;
 
+  void OnPressed();
+  void InitButtons();
+  void Refresh();
+  void MoveCameraUp() {}
+
  protected:
+  void Initialise() override;
   void OnFirstFrame() override;
+  void Tick() override;
 };
