@@ -136,7 +136,7 @@ void BuildOverlay(SceneObject& root) {
   // The four artifact slots under the figure.
   SceneObject* slots = SceneObject::Create("ArtifactSlots", &root);
   slots->AddComponent<RectTransform>();
-  Place(slots, {-SlotGap * 1.5f, -450});
+  Place(slots, {-SlotGap * 1.5f + 90, -450});
   BuildArtifactSlot(slots, 0);
 
   // The way on: the run's map.

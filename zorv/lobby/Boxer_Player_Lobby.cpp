@@ -37,6 +37,7 @@ void Boxer_Player_Lobby::Initialise() {
   s_instance = this;
   // Every later screen load places and shows or hides the fists.
   MiniGameTapScreen::OnScreenLoaded.Add(this, [this](::MiniGame* screen) { OnNewMiniGame(screen); });
+  TapScreenMiniGame::OnDoorsOpened.Add(this, [this] { OpenDoor(); });
 }
 
 void Boxer_Player_Lobby::OnDestroyed() {
@@ -153,7 +154,6 @@ Boxer_Player_Lobby* BuildScreenFists(SceneObject* parent) {
     // The frame comes from the sprite pool on the arm's first frame: the pool may not be up yet.
     auto* r = arm->AddComponent<SpriteRenderer>();
     r->SetSortingOrder(Boxer_Player_Lobby::SortingOrder);
-    r->SetFlipX(side == 1);
     arm->AddComponent<PlayerArm>()->DefaultFrame = 1;
     (side == 0 ? fists->_leftHand : fists->_rightHand) = fist;
   }

@@ -129,9 +129,9 @@ TEST(ScreenFists, AReleaseAfterADragThrowsNothing) {
   EXPECT_NEAR(area.FistAt(area.fists->_rightHand).x, x - 3, 1e-4f);
 }
 
-TEST(ScreenFists, TheDoorsOpenOnlyThroughTheTitle) {
+TEST(ScreenFists, TheTitlesDoorsArePushedOpen) {
   FistsArea area;
-  area.fists->OpenDoor();
+  TapScreenMiniGame::OnDoorsOpened.Invoke();
   EXPECT_EQ(area.fists->State(), St::Openning);
 }
 
