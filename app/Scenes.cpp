@@ -25,6 +25,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "zorv/arcade/ZorvSounds.h"
+#include "zorv/avatar/AvatarMiniGame.h"
 #include "zorv/boxing/BoxerTemplates.h"
 #include "zorv/fight/FightScreens.h"
 #include "zorv/boxing/ZorvBoxingManager.h"
@@ -35,6 +36,7 @@
 #include "zorv/run/StandInMiniGame.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/hubscreens/HubScreens.h"
+#include "zorv/lobby/Boxer_Player_Lobby.h"
 #include "zorv/mapscreen/NodeMapMinigame.h"
 #include "zorv/mapscreen/ZorvWidgets.h"
 #include "zorv/play/MiniGameCamera.h"
@@ -81,6 +83,7 @@ void RegisterZorv() {
   RegisterHubScreens();
   RegisterMapScreens();
   RegisterFightScreens();
+  RegisterAvatarScreens();
   RegisterStandInScreens();
   SceneManager::Register(0, "Boot", [](Scene&) {
     AddCamera("Main Camera");
@@ -111,6 +114,8 @@ void RegisterZorv() {
     pers->AddComponent<Camera>()->SetOrthographic(false);
     pers->SetActive(false);
     rig->AddComponent<MiniGameCamera>();
+    // The player's fists of the screens other than the fight, carried by the rig across screens.
+    BuildScreenFists(rig);
     SceneObject::Create("Updater")->AddComponent<Updater>();
     SceneObject::Create("ZorvSpritePool")->AddComponent<ZorvSpritePool>();
     ZorvSounds::Create();

@@ -68,10 +68,10 @@ class Boxer_Player : public platform::Component, public IBoxingPlayer {
   virtual void OnPointerDown(platform::Vector2 p);
   virtual void OnPointerUp(platform::Vector2 p);
   virtual void OnReturnToIdle();
-  bool TryBlockTop(platform::Vector2 p, bool onDrag) { return TryBlock(Direction::Up, onDrag); }
-  bool TryBlockFront(platform::Vector2 p, bool onDrag) { return TryBlock(Direction::Down, onDrag); }
-  bool TryBlockLeft(platform::Vector2 p, bool onDrag) { return TryBlock(Direction::Left, onDrag); }
-  bool TryBlockRight(platform::Vector2 p, bool onDrag) { return TryBlock(Direction::Right, onDrag); }
+  bool TryBlockTop(platform::Vector2, bool onDrag) { return TryBlock(Direction::Up, onDrag); }
+  bool TryBlockFront(platform::Vector2, bool onDrag) { return TryBlock(Direction::Down, onDrag); }
+  bool TryBlockLeft(platform::Vector2, bool onDrag) { return TryBlock(Direction::Left, onDrag); }
+  bool TryBlockRight(platform::Vector2, bool onDrag) { return TryBlock(Direction::Right, onDrag); }
   void UpdateStamina(float amount);
   void UpdateMana(float amount);
   void OnNotEnoughStamina();

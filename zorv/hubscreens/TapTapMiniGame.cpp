@@ -13,6 +13,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
 #include "zorv/arcade/ZorvSounds.h"
+#include "zorv/lobby/Boxer_Player_Lobby.h"
 #include "zorv/run/MiniGameManager.h"
 
 using namespace platform;
@@ -42,6 +43,7 @@ void MiniGame_TapTap::Initialise() {
     TimerSpriteRenderer = _timer->GetComponent<SpriteRenderer>();
   }
   gameTimer = gameTime;
+  Boxer_Player_Lobby::Mount();
   if (_face && !_faces.empty()) _face->SetSprite(_faces[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(_faces.size())))]);
 }
 
@@ -83,7 +85,8 @@ void MiniGame_TapTap::OnPointerDown(Vector2 position) {
   MiniGame::OnPointerDown(position);
   if (!_isActive) return;
   MiniGame::OnPointerUp(position);
-  if (ColliderContains(position, _headCollider.Get()) || ColliderContains(position, _bodyCollider.Get())) {
+  const bool hit = ColliderContains(position, _headCollider.Get()) || ColliderContains(position, _bodyCollider.Get());
+  if (hit) {
     hitCounter += 1;
     if (_animator)
       if (auto* a = _animator->GetComponent<Animator>()) a->SetTrigger(OnHit);
@@ -96,6 +99,7 @@ void MiniGame_TapTap::OnPointerDown(Vector2 position) {
     if (UI) UI->ShowCallout(miss, {0.9f, 0.9f, 0.9f, 1});
     OneShot("miss");
   }
+  Boxer_Player_Lobby::Punch(position, hit);
 }
 
 void MiniGame_TapTap::Tick() {

@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "zorv/lobby/Boxer_Player_Lobby.h"
 #include "zorv/mapscreen/NodeMapView.h"
 #include "zorv/mapscreen/NodeNavigator.h"
 #include "zorv/mapscreen/ZorvHud.h"
@@ -31,6 +32,7 @@ void NodeMapMinigame::Initialise() {
   MiniGame::Initialise();
   NodeNavigator = Object()->GetComponentInChildren<::NodeNavigator>(true);
   if (NodeNavigator) NodeNavigator->Init(this);
+  Boxer_Player_Lobby::Mount();
 }
 
 void NodeMapMinigame::OnGameStart() {
@@ -53,20 +55,24 @@ void NodeMapMinigame::OnPointerUp(Vector2 p) {
   MiniGame::OnPointerUp(p);
   if (NodeNavigator) NodeNavigator->OnPointerUp(p);
   Log::Debug("On Pointer UP: " + std::to_string(p.x) + ", " + std::to_string(p.y));
+  Boxer_Player_Lobby::Release(p);
 }
 
 void NodeMapMinigame::OnPointerClick(Vector2 p) { OnPointerUp(p); }
 
 void NodeMapMinigame::OnBeginDrag(Vector2 p) {
   if (NodeNavigator) NodeNavigator->OnBeginDrag(p);
+  Boxer_Player_Lobby::ScrollBegin(p);
 }
 
 void NodeMapMinigame::OnDrag(Vector2 p) {
   if (NodeNavigator) NodeNavigator->OnDrag(p);
+  Boxer_Player_Lobby::Scroll(p);
 }
 
 void NodeMapMinigame::OnEndDrag(Vector2 p) {
   if (NodeNavigator) NodeNavigator->OnEndDrag(p);
+  Boxer_Player_Lobby::StopScrolling();
 }
 
 void NodeMapMinigame::OnPointerEnter(Vector2 p) {

@@ -147,7 +147,8 @@ void TapScreenMiniGame::MakeStepSound() {
 }
 
 void TapScreenMiniGame::OpenDoors() {
-  // The player's fists that open the door come with the fight's figures; the walk goes on without them.
+  // The player's screen fists (a higher floor) push the doors open.
+  OnDoorsOpened.Invoke();
   Updater::InvokeOnDelay([this] { EnterDoor(); }, 0.3f, this);
 }
 

@@ -70,6 +70,8 @@ class MiniGameTapScreen : public platform::Component,
 class TapScreenMiniGame : public MiniGame, public platform::AnimationEventReceiver {
  public:
   std::vector<ClipPtr> _footClips;
+  // The doors open: the screen fists listen.
+  static inline platform::Event<> OnDoorsOpened;
   void OnGameStart() override;
   void OnPointerDown(platform::Vector2 position) override;
   void OnTapPressed();
