@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/render/SpriteRenderer.h"
@@ -198,7 +200,7 @@ void BoxingSpellSlot::ChannelCompleted() {
   if (MiniGame) MiniGame->OnSpellCast(cast);
   onPressed = false;
   if (BoxingUI) BoxingUI->OnChannelFinish();
-  Log::Debug("SPELL - Casting complete" + EnumToString(cast.SpellName));
+  Log::Debug(fmt::format("SPELL - Casting complete{0}", EnumToString(cast.SpellName)));
   SetOnCooldown();
 }
 
@@ -211,7 +213,7 @@ void BoxingSpellSlot::OnCollision(MiniGameEffect* e) {
   if (_spell && _spell->SpellName == ZorvSpellName::Pickpocket) PickPocket(MiniGame);
   if (!e || !_spell) return;
   const MiniGameEffectType t = _spell->GetEffect();
-  Log::Debug("SPELL - Collision complete" + EnumToString(_spell->SpellName));
+  Log::Debug(fmt::format("SPELL - Collision complete{0}", EnumToString(_spell->SpellName)));
   if (auto effect = ZorvGameManager::GetScriptableEffect(t)) {
     if (effect->_target == ZorvBuffTarget::Opponent) {
       if (MiniGame && MiniGame->Opponent) {

@@ -89,6 +89,9 @@ TEST(SpellSlots, HudFillsTheSlotsFromTheBookAndPassivesGetNoButton) {
   EXPECT_FALSE(f.Slot(3)->Object()->ActiveSelf());  // no spell
   EXPECT_FLOAT_EQ(f.Slot(0)->Alpha(), BoxingSpellSlot::FadedAlpha);
   EXPECT_NE(f.Slot(0)->_spellIcon->Sprite(), nullptr);
+  auto* manager = f.hud->Object()->GetComponentInChildren<ZorvSpellManager>(true);
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->SpellSlots.size(), 4u);
 }
 
 // A cast time of 1.2 s with a cast-time attribute of 100 % completes after 0.6 s of holding,
