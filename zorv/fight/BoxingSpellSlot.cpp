@@ -21,6 +21,7 @@
 #include "zorv/fight/UI_Boxing.h"
 #include "zorv/run/MiniGameEffects.h"
 #include "zorv/run/ZorvGameManager.h"
+#include "zorv/run/records/ZorvTexts.h"
 
 using namespace platform;
 
@@ -267,6 +268,13 @@ void TimedEffect::Tick() {
   if (Left <= 0) EndEffect(Object());
 }
 
+void SteadySize::LateTick() {
+  const SceneObject* parent = Object()->Parent();
+  const Vector2 p = parent ? parent->LossyScale() : Vector2{1, 1};
+  if (std::fabs(p.x) < 1e-4f || std::fabs(p.y) < 1e-4f) return;
+  Object()->SetLocalScale({Size / std::fabs(p.x), Size / std::fabs(p.y)});
+}
+
 namespace {
 void EffectTemplate(SceneObject& root, MiniGameEffectType type, int order) {
   auto* r = root.AddComponent<SpriteRenderer>();
@@ -279,16 +287,17 @@ void EffectTemplate(SceneObject& root, MiniGameEffectType type, int order) {
 // A buff mark shows the picture of a spell that gives it, and its short name.
 void BuffMark(SceneObject& root, MiniGameEffectType type) {
   EffectTemplate(root, type, 62);
+  root.AddComponent<SteadySize>();
   for (const auto& spell : ZorvGameManager::GetSpells())
     if (spell && spell->_effect == type && !spell->_sprite.empty()) {
       root.GetComponent<SpriteRenderer>()->SetSprite(Sprite::TryLoad(spell->_sprite));
       break;
     }
   root.GetComponent<SpriteRenderer>()->SetAlpha(0.85f);
+  const std::string name = ZorvTexts::GetEffectName(type);
+  if (name.empty()) return;
   SceneObject* label = SceneObject::Create("Label", &root);
   label->SetLocalPosition({0, -0.8f, 0});
-  std::string name = EnumToString(type);
-  if (name.rfind("Buff_", 0) == 0) name = name.substr(5);
   auto* t = label->AddComponent<WorldText>(name);
   t->SetFontSize(3.2f);
   t->SetBold(true);

@@ -126,6 +126,15 @@ class TimedEffect : public platform::Component {
   void Tick() override;
 };
 
+// Keeps a mark at one size in the world whatever it is attached to (the opponent's rig is scaled).
+class SteadySize : public platform::Component {
+ public:
+  float Size = 0.9f;
+
+ protected:
+  void LateTick() override;
+};
+
 // The effect templates the fight's spells use: missiles, player buff marks and the cast notice.
 // Templates already registered under these names are kept.
 void RegisterSpellEffects();

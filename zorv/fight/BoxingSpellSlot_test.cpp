@@ -258,6 +258,7 @@ TEST(SpellSlots, MissileLandsDamageEffectsAndBuffMarks) {
   ASSERT_NE(mark, nullptr);
   EXPECT_TRUE(mark->Object()->ActiveInHierarchy());
   EXPECT_EQ(mark->Object()->Parent(), f.player->Object());
+  EXPECT_TRUE(f.area.app->Screenshot(platform::testing::OutputDir() + "/fight-spell-buff.png"));
   const ZorvEffectInformation haste = ZorvGameManager::GetPlayerData()->Buffs->front();
   ZorvGameManager::RemoveBuff(haste);
   EXPECT_FALSE(f.player->Buffs.contains(MiniGameEffectType::Buff_Haste));
