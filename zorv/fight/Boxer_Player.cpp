@@ -11,11 +11,15 @@
 #include "zorv/boxing/Boxer_Opponent.h"
 #include "zorv/boxing/FightDice.h"
 #include "zorv/boxing/ZorvBoxingManager.h"
+#include "platform/render/Texture.h"
+#include "zorv/fight/BoxingSpellSlot.h"
 #include "zorv/fight/Boxing_MiniGame.h"
 #include "zorv/fight/UI_Boxing.h"
 #include "zorv/fight/WeakSpotManager.h"
 #include "zorv/play/MiniGameCamera.h"
+#include "zorv/run/MiniGameEffects.h"
 #include "zorv/run/ZorvGameManager.h"
+#include "zorv/screens/ZorvWindow.h"
 
 using namespace platform;
 using St = Boxer_Player::PlayerBoxerState;
@@ -54,6 +58,12 @@ void Boxer_Player::Init(Boxing_MiniGame* screen) {
   }
   Trails = Object()->GetComponentsInChildren<ZorvTrail>(true);
   ChangeDirection(Direction::Right);
+  // Bound to this fighter: a later Init replaces them, and they go with the fighter.
+  ZorvGameManager::OnEffectsRefreshed.Remove(_effectsListener);
+  ZorvGameManager::OnBuffInterval.Remove(_intervalListener);
+  _effectsListener = ZorvGameManager::OnEffectsRefreshed.Add(this, [this] { OnEffectsUpdated(); });
+  _intervalListener =
+      ZorvGameManager::OnBuffInterval.Add(this, [this](const ZorvEffectInformation& record) { OnBuffInterval(record); });
 }
 
 void Boxer_Player::OnGameStart() {
@@ -62,9 +72,93 @@ void Boxer_Player::OnGameStart() {
   OnReturnToIdle();
   if (BoxingUI) BoxingUI->UpdateArmorBar(false);
   MiniGameCamera::SetSwaying(ZorvGameManager::HPRatio() <= 0.2f);
+  // Buffs still running from before the fight show their marks at once.
+  OnEffectsUpdated();
 }
 
-void Boxer_Player::OnDestroyed() {}
+void Boxer_Player::OnDestroyed() {
+  ZorvGameManager::OnEffectsRefreshed.Remove(_effectsListener);
+  ZorvGameManager::OnBuffInterval.Remove(_intervalListener);
+}
+
+MiniGameEffect* Boxer_Player::FinishedChanneling(const ZorvSpellData* spell) {
+  SetState(St::Idle);
+  Trigger("Cast");
+  Log::Debug("Finished casting: " + (spell ? spell->ToString() : std::string("none")));
+  if (!spell || !MiniGame) return nullptr;
+  const Vector3 from = _visionEffect ? _visionEffect->Position() : Object()->Position();
+  MiniGameEffect* e = MiniGame->PlayEffect(spell->GetSpell(), from.x, from.y);
+  if (!e) return nullptr;
+  e->ZorvSpellData = *spell;
+  const std::string picture = spell->GetSprite();
+  if (!picture.empty()) e->SetMainSprite(Sprite::TryLoad(picture));
+  if (auto* missile = e->Object()->GetComponent<SpellMissile>()) {
+    const Vector2 to = MiniGame->Opponent ? MiniGame->Opponent->GetBodyCenter() : Vector2{0, 2};
+    missile->Launch({from.x, from.y, -3}, {to.x, to.y, -3});
+  }
+  return e;
+}
+
+void Boxer_Player::Cast() {
+  ZorvWindow::CloseAllWindows();
+  Trigger("Cast");
+}
+
+void Boxer_Player::OnEffectsUpdated() {
+  Log::Debug(" ON Player Effects Updated...");
+  for (auto& [type, effect] : Buffs)
+    if (MiniGameEffect* e = effect.Get()) e->IsFresh = false;
+  const ZorvPlayerData* p = ZorvGameManager::GetPlayerData();
+  if (p && p->Buffs)
+    for (const ZorvEffectInformation& record : *p->Buffs) {
+      if (record._effect == MiniGameEffectType::Null) continue;
+      Log::Debug("Looking at buff: " + EnumToString(record._effect));
+      if (auto it = Buffs.find(record._effect); it != Buffs.end() && it->second) {
+        it->second->ReInit();
+        Log::Debug("ReInit: " + EnumToString(record._effect));
+      } else if (MiniGameEffect* e = AddEffectToPlayer(record._effect)) {
+        e->Buff = record;
+        e->ReInit();
+        Buffs[record._effect] = e;
+      }
+    }
+  std::vector<MiniGameEffect*> stale;
+  for (auto& [type, effect] : Buffs)
+    if (MiniGameEffect* e = effect.Get(); e && !e->IsFresh) stale.push_back(e);
+  for (MiniGameEffect* e : stale) {
+    e->AddOnKillMethod([this](MiniGameEffect* fx) { OnBuffKilled(fx); });
+    e->Kill();
+  }
+  // Marks destroyed with their pool count as gone.
+  std::erase_if(Buffs, [](const auto& entry) { return !entry.second; });
+}
+
+void Boxer_Player::OnBuffKilled(MiniGameEffect* effect) {
+  if (!effect) return;
+  std::erase_if(Buffs, [effect](const auto& entry) { return entry.second.Get() == effect; });
+}
+
+MiniGameEffect* Boxer_Player::AddEffectToPlayer(MiniGameEffectType type) {
+  MiniGameEffect* e = MiniGame ? MiniGame->PlayEffect(type, 0, 0) : nullptr;
+  if (!e) {
+    Log::Error("Effect not found: " + EnumToString(type));
+    return nullptr;
+  }
+  e->Object()->SetParent(Object(), false);
+  e->Object()->SetLocalPosition({0, 0.35f, 0});
+  Log::Debug("<color=orange>Effect found! </color>" + EnumToString(type));
+  return e;
+}
+
+void Boxer_Player::OnBuffInterval(const ZorvEffectInformation& record) {
+  if (record._effect == MiniGameEffectType::Null) return;
+  auto asset = ZorvGameManager::GetScriptableEffect(record._effect);
+  if (!asset) return;
+  const int32_t d = ZorvBoxingManager::GetPerIntervalDMG(*asset);
+  Log::Debug("<color=aqua> On Buff Interval: </color> " + EnumToString(record._effect) + " dmg: " + std::to_string(d) +
+             " dmgType: " + EnumToString(record._dmgType));
+  if (MiniGame) MiniGame->ApplyDamage(static_cast<float>(d), asset->_dmgType);
+}
 
 void Boxer_Player::SetState(St v) {
   if (v == St::Blocking && BoxingUI) BoxingUI->OnBlock(PlayerDirection);

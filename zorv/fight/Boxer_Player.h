@@ -4,6 +4,7 @@
 // potions and the cross at death, and the tunnel-vision rings. The player's numbers live in the
 // run's player sheet; every change goes through the run manager with its fight flag.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,11 @@
 #include "platform/core/SceneObject.h"
 #include "zorv/boxing/BoxingFight.h"
 #include "zorv/boxing/BoxingTypes.h"
+#include "zorv/run/records/ZorvEffectInformation.h"
+#include "zorv/run/records/ZorvSpellData.h"
 
 class Boxing_MiniGame;
+class MiniGameEffect;
 class UI_Boxing;
 class ZorvTrail;
 
@@ -54,6 +58,8 @@ class Boxer_Player : public platform::Component, public IBoxingPlayer {
   bool coinCaughtOnHit = false;
   // Whether the per-frame work (regeneration, fist motion) runs; the screen turns it off.
   bool Working = true;
+  // The marks of the player's buffs shown on the fighter, by buff type.
+  std::map<MiniGameEffectType, platform::Ref<MiniGameEffect>> Buffs;
 
   PlayerBoxerState State() const { return _state; }
   void SetState(PlayerBoxerState value);
@@ -102,6 +108,14 @@ class Boxer_Player : public platform::Component, public IBoxingPlayer {
   void OnWin();
   void StartChanneling() { SetState(PlayerBoxerState::Channeling); }
   void InterruptChanneling() { SetState(PlayerBoxerState::Idle); }
+  // Back to idle with the "Cast" trigger; the spell's missile, tagged with the spell, or null.
+  MiniGameEffect* FinishedChanneling(const ZorvSpellData* spell);
+  void Cast();
+  // Keeps the buff marks in step with the player's buff list.
+  void OnEffectsUpdated();
+  void OnBuffInterval(const ZorvEffectInformation& record);
+  MiniGameEffect* AddEffectToPlayer(MiniGameEffectType type);
+  void OnBuffKilled(MiniGameEffect* effect);
   // The magic shield's halving of an HP change (a non-zero change stays at least one point).
   static int32_t ShieldedChange(int32_t v);
   // Chip damage of a blocked punch: reduced by armour, 1..cap, never the last HP point.
@@ -125,4 +139,5 @@ class Boxer_Player : public platform::Component, public IBoxingPlayer {
   void OnStateChanged();
   void Trigger(const char* name);
   PlayerBoxerState _state = PlayerBoxerState::Null;
+  uint64_t _effectsListener = 0, _intervalListener = 0;
 };

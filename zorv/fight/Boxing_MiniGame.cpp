@@ -8,6 +8,7 @@
 #include "platform/base/Time.h"
 #include "platform/core/Callbacks.h"
 #include "platform/input/Input.h"
+#include "platform/render/Texture.h"
 #include "platform/render/WorldText.h"
 #include "zorv/arcade/ZorvSounds.h"
 #include "zorv/boxing/Boxer_Opponent.h"
@@ -93,6 +94,7 @@ void Boxing_MiniGame::OnGameStart() {
   ZorvSounds::PlayAnnouncerSound(AnnouncerSoundType::Fight);
   if (Opponent) Opponent->OnGameStart();
   if (Fighter) Fighter->OnGameStart();
+  if (UI_Boxing* hud = UI_Boxing::Current()) hud->OnMiniGameStarted();
   Callbacks::AtEndOfFrame(this, [this] {
     if (Fighter) Fighter->RefreshSway();
   });
@@ -390,6 +392,14 @@ void Boxing_MiniGame::ApplyDamage(float damage, ZorvDamageType type) {
                             c.x, c.y);
   Opponent->UpdateHp(n);
   if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("spell_collision_0", 1, SoundPitchLevels::PitchLevel::High);
+}
+
+void Boxing_MiniGame::OnSpellCast(const ZorvSpellData& spell) {
+  if (MiniGameEffect* e = PlayEffect(MiniGameEffectType::Item_Effect, 0, 0)) {
+    const std::string picture = spell.GetSprite();
+    e->SetMainSprite(picture.empty() ? nullptr : Sprite::TryLoad(picture));
+  }
+  if (auto& run = ZorvGameManager::GameData) ++run->SpellsUsed_Count;
 }
 
 MiniGame::ClipPtr Boxing_MiniGame::MusicClip() const { return MiniGame::MusicClip(); }

@@ -74,6 +74,8 @@ class Boxing_MiniGame : public BoxingFight {
   void ShowDamageText(const std::string& text, float x, float y, float scale) override;
   void ApplyDamage(const ZorvEffectInformation& buff) override;
   void ApplyDamage(float damage, ZorvDamageType type);
+  // A completed cast: the spell's picture pops up and the run counts the spell.
+  void OnSpellCast(const ZorvSpellData& spell);
   ClipPtr MusicClip() const override;
 
  protected:

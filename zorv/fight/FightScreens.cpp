@@ -9,6 +9,9 @@
 #include "platform/ui/RectTransform.h"
 #include "zorv/boxing/BoxerTemplates.h"
 #include "zorv/boxing/ZorvEffectManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/ui/Canvas.h"
+#include "zorv/fight/BoxingSpellSlot.h"
 #include "zorv/fight/Boxer_Player.h"
 #include "zorv/fight/Boxing_MiniGame.h"
 #include "zorv/fight/UI_Boxing.h"
@@ -52,6 +55,8 @@ void BuildFight(SceneObject& root) {
     s->AddComponent<ZorvSpectator>();
   }
   screen->_boxerParent = SceneObject::Create("OpponentHolder", &root);
+  SceneObject::Create("Effects", &root)->AddComponent<MiniGameEffectManager>();
+  root.AddComponent<BoxingSpellManager>();
   SceneObject* spots = SceneObject::Create("WeakSpots", &root);
   for (int i = 0; i < 4; ++i) {
     SceneObject* s = SceneObject::Create("WeakSpot", spots);
@@ -93,6 +98,36 @@ Image* Bar(SceneObject* parent, const std::string& name, Vector2 at, Vector2 siz
   f->SetFillAmount(1);
   *fillOut = f;
   return back;
+}
+
+// Four spell buttons, bottom left, and the channelling bar above the stamina.
+void BuildSpellSlots(SceneObject& root, UI_Boxing* ui) {
+  Image* channel = Bar(&root, "Channeling", {0, -340}, {520, 34}, {0.35f, 0.75f, 1, 1}, &ui->_channelingBar);
+  ui->_channelingBarParent = channel->Object();
+  auto* sound = root.AddComponent<AudioSource>();
+  sound->clip = AudioClip::Load("Audio/Sounds/self_spell");
+  sound->volume = 0.6f;
+  ui->_channelingSound = sound;
+  SceneObject* slots = SceneObject::Create("SpellSlots", &root);
+  slots->AddComponent<RectTransform>();
+  Place(slots, {-660, -440}, {600, 150});
+  slots->AddComponent<ZorvSpellManager>();
+  for (int i = 0; i < 4; ++i) {
+    Image* frame = DefaultControls::CreateImage(slots, "SpellSlot", {130, 130}, {0.08f, 0.06f, 0.14f, 0.9f});
+    Place(frame->Object(), {-225 + 150.f * static_cast<float>(i), 0}, {130, 130});
+    frame->Object()->AddComponent<CanvasGroup>();
+    auto* slot = frame->Object()->AddComponent<BoxingSpellSlot>();
+    slot->_bgIcon = DefaultControls::CreateImage(frame->Object(), "Background", {116, 116}, {0.3f, 0.3f, 0.3f, 1});
+    slot->_bgIcon->SetRaycastTarget(false);
+    slot->_spellIcon = DefaultControls::CreateImage(frame->Object(), "Icon", {116, 116}, {1, 1, 1, 1});
+    slot->_spellIcon->SetType(ImageType::Filled);
+    slot->_spellIcon->SetFillMethod(FillMethod::Radial360);
+    slot->_spellIcon->SetFillOrigin(2);
+    slot->_spellIcon->SetRaycastTarget(false);
+    Image* cover = DefaultControls::CreateImage(frame->Object(), "NotEnoughMana", {116, 116}, {0.05f, 0.1f, 0.45f, 0.7f});
+    cover->SetRaycastTarget(false);
+    slot->_notEnoughMana = cover->Object();
+  }
 }
 
 void BuildHud(SceneObject& root) {
@@ -186,6 +221,7 @@ void BuildHud(SceneObject& root) {
     b->Object()->AddComponent<BoxingButton>()->_direction = static_cast<Direction>(i);
   }
   ui->_buttonsParent = buttons;
+  BuildSpellSlots(root, ui);
 }
 }  // namespace
 
@@ -194,4 +230,5 @@ void RegisterFightScreens() {
   // These are the fight's own templates: they replace any stand-in under the same names.
   Templates::Register(folder + "Boxing", BuildFight);
   Templates::Register(folder + "BoxingUI", BuildHud);
+  RegisterSpellEffects();
 }

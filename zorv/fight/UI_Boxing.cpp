@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/ui/Graphic.h"
@@ -11,6 +13,7 @@
 #include "zorv/arcade/ZorvSounds.h"
 #include "zorv/boxing/ZorvBoxingManager.h"
 #include "zorv/boxing/ZorvEffectManager.h"
+#include "zorv/fight/BoxingSpellSlot.h"
 #include "zorv/fight/Boxing_MiniGame.h"
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/ZorvGameManager.h"
@@ -160,6 +163,57 @@ void UI_Boxing::Initialise() {
     fight->Hud = this;
     if (ZorvEffectManager* m = OpponentEffectManager()) m->SetHandler(fight);
   }
+  if (_channelingBarParent) _channelingBarParent->SetActive(false);
+  if (_channelingSound) {
+    audioVolume = _channelingSound->volume;
+    _channelingSound->Stop();
+  }
+  InitSpells();
+}
+
+void UI_Boxing::InitSpells() {
+  Spells.clear();
+  // The spell book laid out by slot number; spells without a slot stay out.
+  const ZorvSpellData* places[4] = {nullptr, nullptr, nullptr, nullptr};
+  if (auto& run = ZorvGameManager::GameData; run && run->SpellBook)
+    for (const ZorvSpellData& s : *run->SpellBook)
+      if (s.slotId >= 0 && s.slotId < 4) places[s.slotId] = &s;
+  Boxing_MiniGame* fight = Fight();
+  if (!fight) return;
+  size_t i = 0;
+  for (BoxingSpellSlot* slot : Object()->GetComponentsInChildren<BoxingSpellSlot>(true)) {
+    slot->Init(fight, this);
+    if (i >= 4) continue;
+    slot->SetSpell(places[i++]);
+    Spells.push_back(slot);
+  }
+}
+
+void UI_Boxing::InterruptSpells() {
+  for (BoxingSpellSlot* s : Spells) s->InterruptChanneling();
+}
+
+void UI_Boxing::OnMiniGameStarted() {
+  MiniGameUI::OnMiniGameStarted();
+  for (BoxingSpellSlot* s : Spells) s->OnGameStarted();
+}
+
+void UI_Boxing::OnChanneling(float current, float total) {
+  if (_channelingBar) _channelingBar->SetFillAmount(total > 0 ? current / total : 1.f);
+  if (!_channelingBarParent || _channelingBarParent->ActiveSelf()) return;
+  _channelingBarParent->SetActive(true);
+  Option* o = Option::Instance();
+  if (_channelingSound && o && o->HasSound()) {
+    _channelingSound->loop = true;
+    _channelingSound->SetVolume(audioVolume * o->SoundVolume());
+    _channelingSound->Play();
+  }
+}
+
+void UI_Boxing::OnChannelFinish() {
+  if (_channelingBar) _channelingBar->SetFillAmount(0);
+  if (_channelingBarParent) _channelingBarParent->SetActive(false);
+  if (_channelingSound) _channelingSound->Stop();
 }
 
 void UI_Boxing::OnDestroyed() {
@@ -330,4 +384,6 @@ void UI_Boxing::OnGameMiniGameFinished() {
   if (_armorBarParent) _armorBarParent->SetActive(false);
   if (_grabBarParent) _grabBarParent->SetActive(false);
   if (_buttonsParent) _buttonsParent->SetActive(false);
+  OnChannelFinish();
+  for (BoxingSpellSlot* s : Spells) s->Object()->SetActive(false);
 }

@@ -14,10 +14,12 @@
 #include "zorv/run/MiniGameUI.h"
 
 namespace platform {
+class AudioSource;
 class Label;
 class Image;
 }  // namespace platform
 class Boxing_MiniGame;
+class BoxingSpellSlot;
 
 // Kinds of thrown objects and of the display's report lines.
 #define SPECTATO_OBJECT_TYPE_MEMBERS(X)                                                                     \
@@ -116,6 +118,12 @@ class UI_Boxing : public MiniGameUI, public IBoxingHud {
   std::vector<BoxingButton*> BoxingButtons;
   platform::SceneObject* _buttonsParent = nullptr;
   ZorvEffectManager* _opponentEffects = nullptr;
+  // The spell buttons that got a spell place, and the channelling bar with its looped sound.
+  std::vector<BoxingSpellSlot*> Spells;
+  platform::Image* _channelingBar = nullptr;
+  platform::SceneObject* _channelingBarParent = nullptr;
+  platform::AudioSource* _channelingSound = nullptr;
+  float audioVolume = 1;
   float arrowTimer = 0;
   bool staminaColorRed = false;
 
@@ -123,7 +131,11 @@ class UI_Boxing : public MiniGameUI, public IBoxingHud {
 
   void OnComboUpdated(int32_t value, const std::string& word);
   static void PlaceGlassEffect(Direction d, float time, float scale);
-  void InterruptSpells() {}
+  void InitSpells();
+  void InterruptSpells();
+  void OnChanneling(float current, float total);
+  void OnChannelFinish();
+  void OnMiniGameStarted() override;
   static void UpdateGrabbingBar(float ratio);
   void UpdateStamina(float ratio);
   void UpdateArmorBar(bool hasSound);
