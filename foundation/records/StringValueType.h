@@ -490,7 +490,8 @@
   X(ZORV_LOOT, 478) \
   X(ZORV_SPELL_BOOK, 479) \
   X(ZORV_SPELL_CHOICE, 480) \
-  X(Size, 481)
+  X(ZORV_SHOP_LEAVE, 481) \
+  X(Size, 482)
 
 enum class StringValueType : int32_t { STRING_VALUE_TYPE_MEMBERS(ZREC_ENUM_DECL) };
 

@@ -117,9 +117,15 @@ void ZorvItemDescriptionWindow::Bought(ZorvItemData& entry, bool gems) {
   Log::Debug("Item purchased qty: " + std::to_string(entry.Qty));
   Item = entry;
   if (entry.Qty <= 0) Close();
+  else Purchased.Invoke();
 }
 
 void ZorvItemDescriptionWindow::Close() { Object()->SetActive(false); }
+
+void ZorvItemDescriptionWindow::OnHidden() {
+  ZorvWindow::OnHidden();
+  Closed.Invoke();
+}
 
 void RegisterZorvItemDescriptionTemplate(const char* path) {
   Templates::Register(path, [](SceneObject& root) {
