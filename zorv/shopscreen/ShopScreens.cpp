@@ -126,7 +126,9 @@ void BuildShopUI(SceneObject& root) {
   auto* ui = root.AddComponent<UI_Shop_MiniGame>();
   ui->_type = MiniGameType::Shop;
   ui->_returnButton = AddButton(&root, "ReturnButton", StringValueType::ZORV_SHOP_LEAVE, {-720, 460}, {400, 100});
-  ui->_purchaseButton = DefaultControls::CreatePanel(&root, "PurchaseButton", {0, 0, 0, 0})->Object();
+  Image* holder = DefaultControls::CreatePanel(&root, "PurchaseButton", {0, 0, 0, 0});
+  holder->SetRaycastTarget(false);
+  ui->_purchaseButton = holder->Object();
   AddButton(ui->_purchaseButton.Get(), "Button", StringValueType::ZORV_STORE, {720, 460}, {400, 100});
 
   ScrollRect* list = DefaultControls::CreateScrollView(&root, "Stock", {1840, 290});

@@ -12,12 +12,15 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "zorv/play/PlayFixture.h"
 #include "zorv/run/ZorvPoolTexts.h"
 #include "zorv/run/ZorvShopManager.h"
 #include "zorv/run/records/ZorvCatalogue.h"
 #include "zorv/screens/ZorvItemDescriptionWindow.h"
 #include "zorv/screens/ZorvItemSlot.h"
+#include "zorv/screens/ZorvPurchaseWindow.h"
 #include "zorv/screens/ZorvShopInventoryPanel.h"
 #include "zorv/screens/ZorvWindowManager.h"
 #include "zorv/shopscreen/ShopMiniGame.h"
@@ -286,6 +289,61 @@ TEST(ShopScreen, TheItemTableGlidesToTheReleasedPieceOrElseTheNearest) {
   third->SetItem(Item(ZorvItemName::Potion_Red, 1, 2));
   EXPECT_TRUE(third->_priceTag->Object()->ActiveSelf());
   EXPECT_NE(third->_priceTag->Text().find("Lv: 2"), std::string::npos);
+}
+
+Vector2 CentreOf(SceneObject* control) { return RectTransform::Get(control)->ScreenRect().Center(); }
+
+TEST(ShopScreen, TapsBuyAnItemPunchTheVendorAndLeaveToTheMap) {
+  ShopArea area({.width = 1920, .height = 1080});
+  auto& run = *ZorvGameManager::GameData;
+  run.Gold = 1000;
+  run.Inventory = std::vector<ZorvItemData>{};
+  run.AddedShopItems = std::vector<ZorvItemData>{Item(ZorvItemName::Potion_Red, 3)};
+  ShopMiniGame* shop = area.Enter();
+  ASSERT_NE(shop, nullptr);
+  UI_Shop_MiniGame* ui = area.UI();
+  area.app->StepSeconds(2.5f);
+  ASSERT_EQ(shop->Vendor->State(), Tinhelm::TinhelmState::Idle);
+
+  area.app->Tap(CentreOf(ui->ItemPanel->slots.front()->Object()));
+  area.app->Step(2);
+  ZorvItemDescriptionWindow* window = ui->DescriptionWindow.Get();
+  ASSERT_TRUE(window->Object()->ActiveSelf());
+  area.app->Tap(CentreOf(window->_purchaseButton->GetComponentInChildren<Button>(true)->Object()));
+  area.app->Step(2);
+  ZorvConfirmationPopUp* popUp = area.PopUp();
+  ASSERT_TRUE(popUp->Object()->ActiveSelf());
+  area.app->Tap(CentreOf(popUp->_buttons.front().Get()));
+  area.app->Step(2);
+  EXPECT_EQ(run.Gold, 1000 - Item(ZorvItemName::Potion_Red).GetCost());
+  EXPECT_TRUE(ZorvGameManager::HasItem(ZorvItemName::Potion_Red));
+  EXPECT_EQ(shop->Vendor->State(), Tinhelm::TinhelmState::Sell);
+  window->Close();
+  area.app->StepSeconds(1.2f);
+
+  // A tap on the vendor's head while idle is a punch.
+  Camera* camera = MiniGameCamera::CurrentCamera();
+  ASSERT_NE(camera, nullptr);
+  const Vector3 head = camera->WorldToScreenPoint(shop->Vendor->_head->Object()->Position());
+  area.app->Tap({head.x, head.y});
+  area.app->Step(2);
+  EXPECT_TRUE(shop->Vendor->_head->Animator->IsInState(TinhelmHead::OnHit));
+
+  // The store button opens the gold store.
+  area.app->Tap(CentreOf(ui->_purchaseButton->GetComponentInChildren<Button>(true)->Object()));
+  area.app->Step(2);
+  ASSERT_NE(ZorvWindowManager::instance->_purchaseWindow.Get(), nullptr);
+  EXPECT_TRUE(ZorvWindowManager::instance->_purchaseWindow->Object()->ActiveSelf());
+  ZorvWindow::CloseAllWindows();
+  area.app->Step();
+
+  area.app->Tap(CentreOf(ui->_returnButton->GetComponentInChildren<Button>(true)->Object()));
+  area.app->Step(2);
+  ASSERT_TRUE(popUp->Object()->ActiveSelf());
+  area.app->Tap(CentreOf(popUp->_buttons.front().Get()));
+  area.app->StepUntil([] { return dynamic_cast<ShopMiniGame*>(MiniGameManager::MiniGame()) == nullptr; }, 240);
+  ASSERT_NE(MiniGameManager::MiniGame(), nullptr);
+  EXPECT_NE(MiniGameManager::MiniGame()->Type(), MiniGameType::Shop);
 }
 
 void Shoot(ShopArea& area, const std::string& name) {
