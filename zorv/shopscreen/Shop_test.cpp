@@ -383,6 +383,17 @@ TEST(ShopScreenShots, TheRoomTheDetailsAndTheQuestionInEveryLanguage) {
     area.app->Step(3);
     Shoot(area, std::string("zorv-shop-buy-") + l.name);
   }
+  {
+    // The vendor taking a punch, once.
+    ShopArea area({.width = 1920, .height = 1080});
+    ShopMiniGame* shop = area.Enter();
+    ASSERT_NE(shop, nullptr);
+    area.app->StepSeconds(2.5f);
+    const Vector3 head = shop->Vendor->_head->Object()->Position();
+    shop->OnPointerDown({head.x, head.y});
+    area.app->Step(6);
+    Shoot(area, "zorv-shop-punch");
+  }
 }
 
 }  // namespace
