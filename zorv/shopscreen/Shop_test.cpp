@@ -239,6 +239,23 @@ TEST(ShopScreen, TheVendorTakesPunchesOnlyWhileIdleAndADragTiltsTheCamera) {
   area.app->StepSeconds(1.1f);
   EXPECT_EQ(vendor->State(), Tinhelm::TinhelmState::Idle);
 
+  // The greeting lasts as long as its clip; without a clip it is the fixed 1.5 s.
+  struct Greeting {
+    float clip;
+    float talks;
+  };
+  for (Greeting g : {Greeting{2.0f, 2.0f}, Greeting{0.2f, 0.2f}, Greeting{0, 1.5f}}) {
+    SCOPED_TRACE(g.clip);
+    vendor->audioClips.clear();
+    if (g.clip > 0) vendor->audioClips = {AudioClip::Generated("greeting", g.clip)};
+    vendor->SayHi();
+    EXPECT_NEAR(vendor->actionTimer, g.talks, 0.02f);
+    area.app->StepSeconds(g.talks - 0.1f);
+    EXPECT_EQ(vendor->State(), Tinhelm::TinhelmState::Talk);
+    area.app->StepSeconds(0.2f);
+    EXPECT_EQ(vendor->State(), Tinhelm::TinhelmState::Idle);
+  }
+
   shop->previous = {0, 0};
   shop->OnDrag({10, 0});
   EXPECT_FLOAT_EQ(shop->totalRotationY, -15);
