@@ -36,6 +36,9 @@ void ShopMiniGame::Tick() { MiniGame::Tick(); }
 
 void ShopMiniGame::OnHidden() {
   if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot(GameSounds::Sound_Door);
+  // The rig outlives the room; the next screen starts level.
+  if (MiniGameCamera* rig = MiniGameCamera::Instance())
+    if (Camera* camera = rig->PerspectiveCamera()) camera->SetTilt({0, 0});
 }
 
 void ShopMiniGame::OnPointerDown(Vector2 pos) {

@@ -105,8 +105,11 @@ void BuildShop(SceneObject& root) {
   auto* screen = root.AddComponent<ShopMiniGame>();
   screen->_type = MiniGameType::Shop;
   screen->_backgroundColor = {0.1f, 0.07f, 0.06f, 1};
-  screen->_cameraSize = 5;
-  AddSprite(&root, "Room", Picture("Room"), {0, 0.2f}, 6.6f, -10);
+  // Perspective, so a drag tilts the view: the field of view in degrees.
+  screen->_isOrthographic = false;
+  screen->_cameraSize = 60;
+  // Wide enough to fill the view at the largest tilt.
+  AddSprite(&root, "Room", Picture("Room"), {0, 0.2f}, 8.5f, -10);
   BuildVendor(*SceneObject::Create("Tinhelm", &root));
   AddSprite(&root, "Counter", Picture("Counter"), {0, -0.95f}, 4, 5);
 

@@ -49,6 +49,8 @@ struct ShopArea : PlayArea {
     RegisterStandInScreens();
     ZorvGameManager::LoadItems();
     InstallZorvPoolTexts(manager);
+    // As the game's rig: the perspective camera stands 10 units in front of the rig.
+    rig->PerspectiveCamera()->Object()->SetLocalPosition({0, 0, -10});
     SceneObject::Create("ZorvWindowManager", SceneObject::Find("MainCanvas"))->AddComponent<ZorvWindowManager>();
     app->Step();
   }
@@ -190,7 +192,8 @@ TEST(ShopScreen, BuyingForGoldOrGemsWaitsForTheConfirmationAndTheVendorSells) {
 
 TEST(ShopScreen, LeavingAsksFirstAndGoesBackThroughTheRouter) {
   ShopArea area;
-  ASSERT_NE(area.Enter(), nullptr);
+  ShopMiniGame* shop = area.Enter();
+  ASSERT_NE(shop, nullptr);
   UI_Shop_MiniGame* ui = area.UI();
   ui->OnReturn();
   ASSERT_TRUE(area.PopUp()->Object()->ActiveSelf());
@@ -198,11 +201,14 @@ TEST(ShopScreen, LeavingAsksFirstAndGoesBackThroughTheRouter) {
   ASSERT_TRUE(area.PopUp()->Press(1));
   area.app->Step(10);
   EXPECT_NE(dynamic_cast<ShopMiniGame*>(MiniGameManager::MiniGame()), nullptr) << "no keeps the player in the shop";
+  shop->previous = {0, 0};
+  shop->OnDrag({3, 0});
   ui->OnReturn();
   ASSERT_TRUE(area.PopUp()->Press(0));
   area.app->StepUntil([] { return dynamic_cast<ShopMiniGame*>(MiniGameManager::MiniGame()) == nullptr; }, 240);
   ASSERT_NE(MiniGameManager::MiniGame(), nullptr);
   EXPECT_NE(MiniGameManager::MiniGame()->Type(), MiniGameType::Shop);
+  EXPECT_EQ(area.rig->PerspectiveCamera()->Tilt().y, 0) << "the next screen starts level";
 }
 
 TEST(ShopScreen, TheVendorTakesPunchesOnlyWhileIdleAndADragTiltsTheCamera) {
@@ -410,6 +416,10 @@ TEST(ShopScreenShots, TheRoomTheDetailsAndTheQuestionInEveryLanguage) {
     shop->OnPointerDown({head.x, head.y});
     area.app->Step(6);
     Shoot(area, "zorv-shop-punch");
+    shop->previous = {0, 0};
+    shop->OnDrag({-4, 2});
+    area.app->Step(2);
+    Shoot(area, "zorv-shop-tilted");
   }
 }
 
