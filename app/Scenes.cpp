@@ -43,6 +43,7 @@
 #include "zorv/play/MiniGameEndScreen.h"
 #include "zorv/play/SmallScreens.h"
 #include "zorv/play/ZorvSpritePool.h"
+#include "zorv/shopscreen/ShopScreens.h"
 #include "zorv/screens/ZorvScreenDimmer.h"
 #include "zorv/screens/ZorvWindowManager.h"
 #include "platform/scene/Templates.h"
@@ -84,6 +85,7 @@ void RegisterZorv() {
   RegisterMapScreens();
   RegisterFightScreens();
   RegisterAvatarScreens();
+  RegisterShopScreens();
   RegisterStandInScreens();
   SceneManager::Register(0, "Boot", [](Scene&) {
     AddCamera("Main Camera");

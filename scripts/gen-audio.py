@@ -57,6 +57,11 @@ def all_names():
     for f in sorted(os.listdir(games)) if os.path.isdir(games) else []:
         if f.endswith(".cpp") and not f.endswith("_test.cpp"):
             names += [("Sounds", n) for n in re.findall(r'GetClip\("([^"]+)"\)', read("zorv/arcade/games/" + f))]
+    # The shop vendor's greeting and sale lines.
+    shop = os.path.join(ROOT, "zorv", "shopscreen")
+    for f in sorted(os.listdir(shop)) if os.path.isdir(shop) else []:
+        if f.endswith(".cpp") and not f.endswith("_test.cpp"):
+            names += [("Sounds", n) for n in re.findall(r'AudioClip::Load\("Audio/Sounds/([^"]+)"\)', read("zorv/shopscreen/" + f))]
     seen, out = set(), []
     for entry in names:
         if entry not in seen:
@@ -225,6 +230,11 @@ def one_shot(name, rng):
             return shaped(noise(0.9, rng, 0.9), [math.sin(math.pi * i / (0.9 * RATE)) for i in range(int(0.9 * RATE))])
         growl = 0.5 if name.startswith(("monster", "boss", "goblin")) else 0.0
         return voice(name, rng, base, 1 if ("hit" in name or "attack" in name) else 2, growl)
+    if name.startswith("robot_"):
+        # A buzzing metal voice: a long greeting, a short sale line.
+        out = voice(name, rng, 180 + 60 * h, 12 if "_hi_" in name else 4, growl=0.2)
+        mix(out, metal(rng, 900 + 300 * h, 0.25), 0, 0.3)
+        return out
     if name.startswith("hit_") or name in ("small_hit", "strong_hit", "smash"):
         pitch = {"hit_sword": 300, "hit_dagger": 420, "hit_hammer": 90, "hit_wood": 200, "hit_fist": 130,
                  "small_hit": 240, "strong_hit": 70, "smash": 60}.get(name, 150)

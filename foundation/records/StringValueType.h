@@ -493,7 +493,8 @@
   X(ZORV_AVATAR_POINTS, 481) \
   X(ZORV_AVATAR_SUBMIT, 482) \
   X(ZORV_AVATAR_TO_MAP, 483) \
-  X(Size, 484)
+  X(ZORV_SHOP_LEAVE, 484) \
+  X(Size, 485)
 
 enum class StringValueType : int32_t { STRING_VALUE_TYPE_MEMBERS(ZREC_ENUM_DECL) };
 

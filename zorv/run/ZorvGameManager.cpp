@@ -34,7 +34,7 @@ platform::Event<> ZorvGameManager::OnSpellsUpdated;
 platform::Event<> ZorvGameManager::OnEffectsRefreshed;
 BuffEvent ZorvGameManager::OnBuffInterval;
 platform::Event<> ZorvGameManager::OnLootUpdated;
-platform::Event<> ZorvGameManager::OnItemPurchased;
+platform::Event<const ZorvItemData&> ZorvGameManager::OnItemPurchased;
 bool ZorvGameManager::GameStarted = false;
 MiniGameType ZorvGameManager::LastMiniGame = MiniGameType::Null;
 float ZorvGameManager::gameTimer = 0;

@@ -85,7 +85,7 @@ class ZorvGameManager : public platform::Component {
   static platform::Event<> OnEffectsRefreshed;
   static BuffEvent OnBuffInterval;
   static platform::Event<> OnLootUpdated;
-  static platform::Event<> OnItemPurchased;
+  static platform::Event<const ZorvItemData&> OnItemPurchased;
 
   static bool GameStarted;
   static MiniGameType LastMiniGame;

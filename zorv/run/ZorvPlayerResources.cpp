@@ -156,7 +156,7 @@ bool ZorvGameManager::TryPurchaseItem(ZorvItemData& item) {
   }
   AddGold(-cost);
   ZorvShopManager::AddItemToInventoryFromShop(item);
-  OnItemPurchased.Invoke();
+  OnItemPurchased.Invoke(item);
   SaveGame();
   return true;
 }
@@ -171,7 +171,7 @@ bool ZorvGameManager::TryPurchaseItemGems(ZorvItemData& item) {
   }
   AddGems(-cost);
   ZorvShopManager::AddItemToInventoryFromShop(item);
-  OnItemPurchased.Invoke();
+  OnItemPurchased.Invoke(item);
   SaveGame();
   return true;
 }

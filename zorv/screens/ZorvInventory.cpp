@@ -55,6 +55,9 @@ ZorvItemSlot* MakeInventorySlot(SceneObject* list, Vector2 at) {
     slot->_itemImg = DefaultControls::CreateImage(slotBg->Object(), "Picture", {120, 120});
     RectTransform::Get(slot->_itemImg->Object())->SetAnchoredPosition({0, 22});
     slot->_title = SlotLabel(slotBg->Object(), "Name", 24, {176, 40}, {0, -70});
+    // One line: a second one would run into the price.
+    slot->_title->SetWordWrap(false);
+    slot->_title->SetAutoSize(true, 12, 24);
     SceneObject* qty = DefaultControls::CreatePanel(slotBg->Object(), "Qty", {0, 0, 0, 0})->Object();
     slot->_qty = SlotLabel(qty, "Count", 26, {80, 34}, {52, 82});
     slot->_level = SlotLabel(slotBg->Object(), "Level", 22, {90, 30}, {-46, 84});

@@ -117,9 +117,15 @@ void ZorvItemDescriptionWindow::Bought(ZorvItemData& entry, bool gems) {
   Log::Debug("Item purchased qty: " + std::to_string(entry.Qty));
   Item = entry;
   if (entry.Qty <= 0) Close();
+  else Purchased.Invoke();
 }
 
 void ZorvItemDescriptionWindow::Close() { Object()->SetActive(false); }
+
+void ZorvItemDescriptionWindow::OnHidden() {
+  ZorvWindow::OnHidden();
+  Closed.Invoke();
+}
 
 void RegisterZorvItemDescriptionTemplate(const char* path) {
   Templates::Register(path, [](SceneObject& root) {
@@ -143,7 +149,10 @@ void RegisterZorvItemDescriptionTemplate(const char* path) {
     window->_title = label("Title", 48, {820, 110}, {0, 110});
     window->_description = label("Description", 32, {820, 200}, {0, -50});
     for (int i = 0; i < 2; ++i) {
-      SceneObject* holder = DefaultControls::CreatePanel(w->Object(), i == 0 ? "Buy" : "BuyGems", {0, 0, 0, 0})->Object();
+      Image* cover = DefaultControls::CreatePanel(w->Object(), i == 0 ? "Buy" : "BuyGems", {0, 0, 0, 0});
+      // The holders cover the whole window; only their buttons take taps.
+      cover->SetRaycastTarget(false);
+      SceneObject* holder = cover->Object();
       Button* b = DefaultControls::CreateButton(holder, "Button", "", {260, 84});
       RectTransform::Get(b->Object())->SetAnchoredPosition({i == 0 ? -290.f : 0.f, -290});
       if (Label* l = b->Object()->GetComponentInChildren<Label>(true)) l->SetRichText(true);

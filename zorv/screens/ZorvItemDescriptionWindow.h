@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/base/Event.h"
 #include "zorv/run/records/ZorvItemData.h"
 #include "zorv/screens/ZorvWindow.h"
 
@@ -20,6 +21,9 @@ class ZorvItemDescriptionWindow : public ZorvWindow {
   platform::Ref<platform::Label> _title, _description;
   std::optional<ZorvItemData> Item;
   std::shared_ptr<const ZorvItemScriptable> ScriptableItem;
+  // The shop's overlay listens: a purchase with stock left, and the window closing by any road.
+  platform::Event<> Purchased;
+  platform::Event<> Closed;
 
   void ShowItemDescription(const ZorvItemData& item);
   void TryToPurchaseItem();
@@ -27,6 +31,9 @@ class ZorvItemDescriptionWindow : public ZorvWindow {
   void OnConfirm();
   void OnConfirmGems();
   void Close();
+
+ protected:
+  void OnHidden() override;
 
  private:
   bool _buttonsBound = false;

@@ -16,6 +16,21 @@ void ZorvShopInventoryPanel::Initialise() {
   for (ZorvItemSlot* slot : Object()->GetComponentsInChildren<ZorvItemSlot>(true)) slots.emplace_back(slot);
 }
 
+void ZorvShopInventoryPanel::Init(MiniGameUI* shop) {
+  Shop = shop;
+  Initialise();
+  for (auto& slot : slots) {
+    slot->Object()->SetActive(false);
+    slot->IsFresh = false;
+  }
+  Object()->SetActive(false);
+}
+
+void ZorvShopInventoryPanel::Hide() {
+  Log::Debug("Hide Inventory Panel");
+  Object()->SetActive(false);
+}
+
 void ZorvShopInventoryPanel::Show() {
   Log::Debug("Open Inventory Panel... ");
   Object()->SetActive(true);
@@ -52,7 +67,9 @@ void ZorvShopInventoryPanel::OnDescriptionClosed() {
 void ZorvShopInventoryPanel::OnItemSlotPressed(ZorvItemSlot* slot) {
   for (auto& s : slots)
     if (s) s->SetPressed(slot);
-  if (slot && slot->Item) ZorvWindowManager::ShowItemDescription(*slot->Item);
+  if (!slot || !slot->Item) return;
+  if (TryingToPurchaseItem) TryingToPurchaseItem(*slot->Item);
+  else ZorvWindowManager::ShowItemDescription(*slot->Item);
 }
 
 ZorvItemSlot* ZorvShopInventoryPanel::CreateItemSlot() {
