@@ -482,8 +482,12 @@ void BlobWars_MiniGame::UpdateDebugText() {
   int lanes[3] = {0, 0, 0};
   for (BlobWars_Target* b : Targets)
     if (b->Object()->ActiveSelf() && b->RowId >= 0 && b->RowId < 3) ++lanes[b->RowId];
-  MiniGameManager::UpdateDebutText("lane_0: " + std::to_string(lanes[0]) + "\nlane_1: " + std::to_string(lanes[1]) +
-                                   "\nlane_2: " + std::to_string(lanes[2]));
+  std::string text = "lane_0: {0}\nlane_1: {1}\nlane_2: {2}";
+  for (int i = 0; i < 3; ++i) {
+    const std::string slot = "{" + std::to_string(i) + "}";
+    text.replace(text.find(slot), slot.size(), std::to_string(lanes[i]));
+  }
+  MiniGameManager::UpdateDebutText(text);
   Log::Debug("Listing blobs in lane_1");
   for (BlobWars_Target* b : Targets)
     if (b->Object()->ActiveSelf() && b->RowId == 1) Log::Debug("   -> " + b->Object()->Name());
