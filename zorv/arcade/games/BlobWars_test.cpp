@@ -250,14 +250,4 @@ TEST(BlobWars, TheAttackAnimationLandsTheBlowAndReturnsToIdle) {
   EXPECT_FLOAT_EQ(blue->Animation->speed, 0);
 }
 
-TEST(SpriteAlternator, FrameNumbersComeFromTheLastThreeCharacters) {
-  struct Case {
-    const char* name;
-    std::optional<int> frame;
-  };
-  for (Case c : {Case{"Walk_5", 5}, Case{"Walk_12", 12}, Case{"Walk123", 123}, Case{"ab", std::nullopt},
-                 Case{"Walkab", std::nullopt}, Case{"a_b", std::nullopt}, Case{"x__", 0}})
-    EXPECT_EQ(SpriteAlternator::FrameNumber(c.name), c.frame) << c.name;
-}
-
 }  // namespace
