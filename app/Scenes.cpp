@@ -37,6 +37,7 @@
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/hubscreens/HubScreens.h"
 #include "zorv/lobby/Boxer_Player_Lobby.h"
+#include "zorv/mapscreen/GameOverReveal.h"
 #include "zorv/mapscreen/NodeMapMinigame.h"
 #include "zorv/mapscreen/ZorvWidgets.h"
 #include "zorv/play/MiniGameCamera.h"
@@ -77,6 +78,8 @@ SceneObject* AddSettingsAndTexts(SceneObject* parent = nullptr) {
 // The main game: a boot screen with a loading bar, then the game scene.
 void RegisterZorv() {
   RegisterZorvWindowTemplates();
+  // Ahead of the play module's plain game-over overlay, which fills only what is missing.
+  RegisterGameOverScreen();
   RegisterPlayScreens();
   RegisterBoxerTemplates();
   RegisterCutsceneScreens();

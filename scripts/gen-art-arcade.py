@@ -6,6 +6,7 @@ play pieces (keys, columns, arms, blobs, ship) are plain shapes in the shared pa
 
 Usage: scripts/gen-art-arcade.py [--check]
 """
+import math
 import os
 import sys
 
@@ -106,6 +107,30 @@ put(foe, "ArmWrestling/Opponent")
 for name, fill, letter in [("Red", "red", "R"), ("Green", "green", "G"), ("Blue", "blue", "B")]:
     put(artlib.icon("Blob " + name, 96, "round", fill, letter), "Blobs/Blob_" + name)
 put(artlib.icon("Base", 128, "shield", "grey", "B"), "Blobs/Base")
+
+
+def lane_start(rim, fill):
+    c = artlib.Canvas(64, 64)
+    c.circle(32, 32, 30, rim)
+    c.circle(32, 32, 22, fill)
+    c.polygon([(24, 18), (46, 32), (24, 46)], rim)
+    return c
+
+
+put(lane_start("grey", "dark"), "Blobs/Lane_Start")
+put(lane_start("yellow", "blue"), "Blobs/Lane_Start_Player")
+put(lane_start("yellow", "red"), "Blobs/Lane_Start_Opponent")
+flag = artlib.Canvas(64, 96)
+flag.rect(8, 4, 14, 94, "brown")
+flag.polygon([(14, 6), (60, 22), (14, 40)], "yellow")
+flag.polygon([(14, 14), (40, 22), (14, 30)], "orange")
+put(flag, "Blobs/Flag")
+ring = artlib.Canvas(128, 64)
+steps = 96
+for i in range(steps):
+    t0, t1 = 2 * math.pi * i / steps, 2 * math.pi * (i + 1) / steps
+    ring.line(64 + 58 * math.cos(t0), 32 + 26 * math.sin(t0), 64 + 58 * math.cos(t1), 32 + 26 * math.sin(t1), "yellow", 5)
+put(ring, "Blobs/Selector")
 put(artlib.icon("Castle", 192, "shield", "brown", "C"), "Castle/Castle")
 put(artlib.icon("Walker", 96, "round", "purple", "W"), "Castle/Walker")
 put(artlib.icon("Archer", 96, "diamond", "orange", "A"), "Castle/Archer")

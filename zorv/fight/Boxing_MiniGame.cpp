@@ -220,6 +220,18 @@ Color Boxing_MiniGame::GetComboColor(int32_t combo) {
 }
 
 void Boxing_MiniGame::Lose() {
+  // The game over scores the hit rate and the hits received: this fight's punches count too.
+  int32_t thrown = 0, landed = 0, received = 0;
+  for (const BoxingRecordData& a : Record.Record()) switch (a.Action) {
+      case PlayerAction::Miss:
+      case PlayerAction::BelowBelt:
+      case PlayerAction::Blocked_By_Opponent: ++thrown; break;
+      case PlayerAction::Head_Punch:
+      case PlayerAction::Stomach_Punch: ++thrown, ++landed; break;
+      case PlayerAction::Hit_Received: ++received; break;
+      default: break;
+    }
+  CountHitTotals(received, thrown, landed);
   ZorvGameManager::OnGameOver();
   OnLoss();
   MiniGameCamera::SetSwaying(false);
@@ -248,6 +260,16 @@ void Boxing_MiniGame::FinishGame() {
   if (auto* spots = dynamic_cast<WeakSpotManager*>(WeakSpots)) spots->KillAll();
 }
 
+void Boxing_MiniGame::CountHitTotals(int32_t received, int32_t thrown, int32_t landed) {
+  if (_hitTotalsCounted) return;
+  _hitTotalsCounted = true;
+  if (ZorvPlayerData* p = ZorvGameManager::GetPlayerData()) {
+    p->TotalHits_Received += received;
+    p->TotalHits += thrown;
+    p->TotalHits_Landed += landed;
+  }
+}
+
 void Boxing_MiniGame::RefreshEndResults() {
   auto& run = ZorvGameManager::GameData;
   const ::NodeData* node = run && run->CurrentNode ? run->CurrentNode.get() : NodeData.get();
@@ -271,11 +293,7 @@ void Boxing_MiniGame::RefreshEndResults() {
       case PlayerAction::Hit_Received: ++received; break;
     }
   const int32_t thrown = misses + head + body + oppBlocked, landed = head + body;
-  if (ZorvPlayerData* p = ZorvGameManager::GetPlayerData()) {
-    p->TotalHits_Received += received;
-    p->TotalHits += thrown;
-    p->TotalHits_Landed += landed;
-  }
+  CountHitTotals(received, thrown, landed);
   if (run && run->GameRecords) {
     ZorvRecords& r = *run->GameRecords;
     ++r.Boxers_InGame;

@@ -86,6 +86,10 @@ class Boxing_MiniGame : public BoxingFight {
  private:
   void LoadGameData();
   void LoadOpponent(BoxerUnitType kind);
+  // Adds the fight's punches to the player's totals, once: a lost fight counts them before the
+  // run's game over reads them.
+  void CountHitTotals(int32_t received, int32_t thrown, int32_t landed);
+  bool _hitTotalsCounted = false;
   bool _isBlocking = false;
   int32_t _seenCombo = 0;
 };

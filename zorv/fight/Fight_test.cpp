@@ -199,6 +199,33 @@ TEST(Fight, RedPotionSavesTheLowestLevelFirstThenTheCrossThenTheFightIsLost) {
   EXPECT_FALSE(f.player->isActive);
 }
 
+TEST(Fight, ALostFightCountsItsPunchesBeforeTheGameOverScoresThem) {
+  FightArea f;
+  ASSERT_NE(f.player, nullptr);
+  auto& run = *ZorvGameManager::GameData;
+  run.Inventory->clear();
+  for (PlayerAction a : {PlayerAction::Head_Punch, PlayerAction::Stomach_Punch, PlayerAction::Miss,
+                         PlayerAction::Blocked_By_Opponent, PlayerAction::Hit_Received, PlayerAction::Hit_Received,
+                         PlayerAction::Blocked_By_Player})
+    f.screen->Record.RecordAction({0, 0}, Direction::Center, a);
+  f.player->UpdateHp(-100000, true);
+  ASSERT_FALSE(f.screen->IsActive());
+  ASSERT_TRUE(run.IsGameOver);
+  int32_t received = 0;
+  for (const BoxingRecordData& a : f.screen->Record.Record()) received += a.Action == PlayerAction::Hit_Received;
+  EXPECT_GE(received, 2);
+  EXPECT_EQ(run.EndGameHits, received);
+  EXPECT_FLOAT_EQ(run.EndHitRate, 50);  // 2 of 4 thrown landed
+  // Counted once, though the fight's end results ran after the game over.
+  const ZorvPlayerData* sheet = ZorvGameManager::GetPlayerData();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->TotalHits, 4);
+  EXPECT_EQ(sheet->TotalHits_Landed, 2);
+  EXPECT_EQ(sheet->TotalHits_Received, received);
+  // No fight won and no gold earned: the score stays 0.
+  EXPECT_EQ(run.EndGameScore, 0);
+}
+
 TEST(Fight, WinPaysTheEndResults) {
   struct Case {
     NodeType type;

@@ -6,6 +6,7 @@
 #include "zorv/arcade/games/ArcadeTestSupport.h"
 #include "zorv/arcade/games/ArmWrestlingMiniGame.h"
 #include "zorv/arcade/games/BlobWarsMiniGame.h"
+#include "zorv/play/SceneHelpers.h"
 #include "zorv/arcade/games/CastleDefenseMiniGame.h"
 #include "zorv/arcade/games/FlappingMiniGame.h"
 #include "zorv/arcade/games/MemoryMiniGame.h"
@@ -99,8 +100,16 @@ TEST(ArcadeScreenShots, EveryScreenMidPlay) {
     scene.app.Step(3);
     Shoot(scene, "armwrestling");
   }
-  if (scene.Open<BlobWars_MiniGame>(MiniGameType::BlobWars)) {
-    scene.app.StepSeconds(9);
+  if (auto* blobs = scene.Open<BlobWars_MiniGame>(MiniGameType::BlobWars)) {
+    // The top lane chosen, blobs met in the lanes, and a queue blob tapped (its markers show).
+    scene.app.StepSeconds(4);
+    blobs->OnPointerUp(blobs->SpawnPoints[0]->Position);
+    scene.app.StepSeconds(14);
+    if (!blobs->PlayerQueue.empty()) {
+      const Vector3 at = blobs->PlayerQueue.back()->Object()->Position();
+      blobs->OnPointerDown({at.x, at.y + 0.5f});
+    }
+    scene.app.Step(2);
     Shoot(scene, "blobwars");
   }
   if (auto* castle = scene.Open<MiniGame_CastleDefense>(MiniGameType::CastleDefense)) {

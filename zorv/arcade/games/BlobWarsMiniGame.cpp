@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "foundation/SpriteAlternator.h"
 #include "foundation/Updater.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
+#include "platform/render/WorldText.h"
 #include "platform/scene/Templates.h"
+#include "zorv/play/SceneHelpers.h"
 #include "zorv/run/MiniGameManager.h"
 
 using namespace platform;
@@ -27,9 +30,88 @@ const char* KindName(Kind k) {
   }
 }
 int s_blobCounter = 0;
-// The attack animation lands its blow, then returns to idle.
-constexpr float kSwingHit = 0.3f, kSwingEnd = 0.5f;
+const char* StateName(TargetState state) {
+  switch (state) {
+    case TargetState::Idle: return "Idle";
+    case TargetState::Walk: return "Walk";
+    case TargetState::Attack: return "Attack";
+    default: return "Null";
+  }
+}
+using SpawnState = MiniGameSpawnPoint::SpawnPointState;
 }  // namespace
+
+void UnitSelector_MiniGame::Place(Vector2 position) {
+  Object()->SetPosition({position.x, position.y, 0});
+  SetVisible(true);
+}
+
+void SpawnTimerMiniGame::Place(Vector2 position) {
+  Object()->SetPosition({position.x, position.y, 0});
+  SetVisible(true);
+}
+
+void SpawnTimerMiniGame::UpdateValue(float fraction) {
+  if (!_bar) return;
+  SceneObject* bar = _bar->Object();
+  if (_fullWidth < 0) _fullWidth = bar->LocalScale().x;
+  if (fraction <= 0) {
+    bar->SetActive(false);
+    return;
+  }
+  bar->SetActive(true);
+  bar->SetLocalScale({_fullWidth * std::min(fraction, 1.f), bar->LocalScale().y});
+}
+
+void BlobWarsTargetReturnToIdle::Tell(Animator& animator) {
+  if (!_target || _targetLife.expired()) {
+    _target = animator.Object()->GetComponent<BlobWars_Target>();
+    if (_target) _targetLife = _target->GetLifetime();
+  }
+  if (_target) _target->OnReturnToIdle();
+}
+
+void BlobWarsTargetReturnToIdle::OnStateEnter(Animator& animator, const AnimatorStateInfo&) {
+  if (location == State::OnEnter) Tell(animator);
+}
+
+void BlobWarsTargetReturnToIdle::OnStateExit(Animator& animator, const AnimatorStateInfo&) {
+  if (location == State::OnExit) Tell(animator);
+}
+
+std::shared_ptr<const AnimatorController> BlobWars_Target::Controller() {
+  static const std::shared_ptr<const AnimatorController> controller = [] {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "Blob";
+    for (const char* name : {"Idle", "Walk", "Attack"})
+      c->parameters.push_back({name, AnimatorParameterType::Bool, 0});
+    c->parameters.push_back({"OnStateChanged", AnimatorParameterType::Trigger, 0});
+    AnimatorState idle{"Idle", 1, true, 1, {}};
+    AnimatorState walk{"Walk", 0.6f, true, 1, {}};
+    walk.events.push_back({.functionName = "SetMovingValue", .time = 0.01f, .intParameter = 1});
+    // The blow lands part-way through the swing.
+    AnimatorState attack{"Attack", 0.5f, false, 1, {}};
+    attack.events.push_back({.functionName = "HitTarget", .time = 0.3f});
+    c->states = {idle, walk, attack};
+    c->defaultState = "Idle";
+    for (const char* name : {"Idle", "Walk", "Attack"})
+      c->transitions.push_back({"Any", name, {{"OnStateChanged", ConditionMode::If, 0}, {name, ConditionMode::If, 0}}, {}});
+    c->transitions.push_back({"Attack", "Idle", {}, 1.f});
+    return c;
+  }();
+  return controller;
+}
+
+void BlobWars_Target::Initialise() {
+  OnAnimationEvent("HitTarget", &BlobWars_Target::HitTarget);
+  OnAnimationEvent("SetMovingValue", [this](const AnimationEvent& e) { SetMovingValue(e.intParameter); });
+}
+
+void BlobWars_Target::SetPause(bool on) {
+  isPaused = on;
+  // A paused blob lands no more blows.
+  if (Animation) Animation->speed = on ? 0.f : 1.f;
+}
 
 void BlobWarsPlayer::ReceiveDamage() {
   if (HP <= 0) return;
@@ -68,10 +150,15 @@ void BlobWars_Target::BlobEffect::ResetEffect() {
 void BlobWars_Target::SetState(TargetState state) {
   if (state == _state) return;
   _state = state;
-  Log::Debug(Object()->Name() + " OnStateChanged: " + std::to_string(static_cast<int>(state)));
-  // Stand-ins for the animation's events: the walk cycle moves at once, an attack swings.
-  if (state == TargetState::Walk) SetMovingValue(1);
-  _swing = state == TargetState::Attack ? 0.f : -1.f;
+  OnStateChanged();
+}
+
+void BlobWars_Target::OnStateChanged() {
+  Log::Debug(Object()->Name() + " OnStateChanged: " + StateName(_state));
+  if (!Animation) return;
+  for (const AnimatorParameter& p : Animation->Controller().parameters)
+    if (p.type == AnimatorParameterType::Bool) Animation->SetBool(p.name, p.name == StateName(_state));
+  Animation->SetTrigger("OnStateChanged");
 }
 
 void BlobWars_Target::Init(Facing direction, BlobWars_MiniGame* game, Kind type, int32_t team) {
@@ -88,10 +175,20 @@ void BlobWars_Target::Init(Facing direction, BlobWars_MiniGame* game, Kind type,
   Object()->SetName("blob_" + std::to_string(++s_blobCounter));
   Speed = _speed * (type == Kind::Blob_2_Red ? 0.25f : (type == Kind::Blow_1_Green ? 0.5f : 1.f));
   Log::Debug(std::string("Creating BLob: ") + KindName(type));
+  if (!debugText) debugText = Object()->GetComponentInChildren<WorldText>(true);
+  if (debugText && hasDebugText) debugText->Object()->SetActive(false);
+  if (!Animation) Animation = GetComponent<Animator>();
+  if (!Collider) Collider = GetComponent<Collider2D>();
+  if (!Body) Body = GetComponent<Rigidbody2D>();
   LatestPosition = Flat(Object()->Position());
   Direction = direction;
   Log::Debug(std::string("Init blob type: ") + KindName(type));
-  if (Picture) Picture->SetSprite(arcade::Picture(std::string("Blobs/Blob_") + KindName(type)));
+  if (!Alternator) Alternator = Object()->GetComponentInChildren<SpriteAlternator>(true);
+  if (Alternator) {
+    // The body is drawn in its default (blue) look again; the alternator re-skins it.
+    if (Picture && !Alternator->_defaults.empty()) Picture->SetSprite(Alternator->_defaults.front());
+    Alternator->SetAlternateIndex(type == Kind::Blow_1_Green ? 0 : (type == Kind::Blob_2_Red ? 1 : -1));
+  }
   isOnDisplay = false;
   Updater::InvokeAtEndOfFrame([this] { TryToWalk(); }, this);
 }
@@ -121,6 +218,8 @@ void BlobWars_Target::UpdateFacingDirection(Facing direction) {
   Object()->SetLocalScale({scaleRatio * s, _unitScale * scaleRatio});
   // The mirrored body keeps its kind's letter readable.
   if (Picture) Picture->SetFlipX(s < 0);
+  if (Log::IsDebugBuild() && hasDebugText && debugText)
+    debugText->Object()->SetLocalScale({s / scaleRatio, _unitScale / scaleRatio});
 }
 
 void BlobWars_Target::TryToWalk() {
@@ -286,6 +385,8 @@ void BlobWars_Target::RefreshHPBar() {
 
 void BlobWars_Target::Step(float dt) {
   if (isPaused || _type == Kind::Player) return;
+  if (debugText && hasDebugText)
+    debugText->SetText(Object()->Name() + "_" + std::to_string(RowId) + "\n" + KindName(_type));
   for (size_t i = 0; i < Effects.size(); ++i) {
     auto e = Effects[i];  // a tick may kill the blob and clear the list
     e->effectTime -= dt;
@@ -326,12 +427,6 @@ void BlobWars_Target::Step(float dt) {
       return;
     default: SetState(TargetState::Walk); break;
   }
-  if (_state == TargetState::Attack && _swing >= 0) {
-    const float before = _swing;
-    _swing += dt;
-    if (before < kSwingHit && _swing >= kSwingHit) HitTarget();
-    if (_swing >= kSwingEnd) OnReturnToIdle();
-  }
   if (_state != TargetState::Walk || !IsMoving) return;
   if (Action == Action::Walking) {
     LatestPosition.x += (Direction == Facing::Right ? 1.f : -1.f) * Speed * dt;
@@ -348,7 +443,7 @@ void BlobWars_Target::Step(float dt) {
     }
     Object()->SetPosition({LatestPosition.x, LatestPosition.y, 0});
   }
-  if (auto* rb = GetComponent<Rigidbody2D>()) rb->WakeUp();
+  if (Body) Body->WakeUp();
 }
 
 void BlobWars_Target::Tick() { Step(Time::DeltaTime()); }
@@ -361,11 +456,17 @@ Kind BlobWars_MiniGame::GetRandomUnit() {
 
 void BlobWars_MiniGame::Initialise() {
   MiniGame::Initialise();
-  if (UnitSelector) UnitSelector->SetActive(false);
-  if (SpawnPoints.size() > 1) PlaceFlagAtPos(Flat(SpawnPoints[1]->Position()));
+  SpawnPoints = Object()->GetComponentsInChildren<MiniGameSpawnPoint>(true);
+  for (MiniGameSpawnPoint* point : SpawnPoints) point->Init();
+  UnitSelector = Object()->GetComponentInChildren<UnitSelector_MiniGame>(true);
+  SpawnTimer = Object()->GetComponentInChildren<SpawnTimerMiniGame>(true);
+  if (UnitSelector) UnitSelector->SetVisible(false);
+  if (SpawnTimer) SpawnTimer->SetVisible(false);
+  if (SpawnPoints.size() > 1) PlaceFlagAtPos(Flat(SpawnPoints[1]->Object()->Position()));
   for (BlobWars_Target* blob : Object()->GetComponentsInChildren<BlobWars_Target>(true)) {
-    blob->Init(Facing::Left, this, Kind::Blob_0_Blue, -1);
     Targets.push_back(blob);
+    blob->Init(Facing::Left, this, Kind::Blob_0_Blue, -1);
+    existingBlobTemplate = blob;
     blob->Object()->SetActive(false);
   }
   Bases = Object()->GetComponentsInChildren<BlobWarsPlayer>(true);
@@ -381,32 +482,39 @@ void BlobWars_MiniGame::UpdateDebugText() {
   int lanes[3] = {0, 0, 0};
   for (BlobWars_Target* b : Targets)
     if (b->Object()->ActiveSelf() && b->RowId >= 0 && b->RowId < 3) ++lanes[b->RowId];
-  MiniGameManager::UpdateDebutText("lane_0: " + std::to_string(lanes[0]) + "\nlane_1: " + std::to_string(lanes[1]) +
-                                   "\nlane_2: " + std::to_string(lanes[2]));
+  std::string text = "lane_0: {0}\nlane_1: {1}\nlane_2: {2}";
+  for (int i = 0; i < 3; ++i) {
+    const std::string slot = "{" + std::to_string(i) + "}";
+    text.replace(text.find(slot), slot.size(), std::to_string(lanes[i]));
+  }
+  MiniGameManager::UpdateDebutText(text);
   Log::Debug("Listing blobs in lane_1");
   for (BlobWars_Target* b : Targets)
     if (b->Object()->ActiveSelf() && b->RowId == 1) Log::Debug("   -> " + b->Object()->Name());
 }
 
 void BlobWars_MiniGame::PlaceFlagAtPos(Vector2 position) {
-  for (int32_t i = 0; i < 3 && i < static_cast<int32_t>(SpawnPoints.size()); ++i) {
-    const Vector2 at = Flat(SpawnPoints[static_cast<size_t>(i)]->Position());
+  const size_t lanes = std::min<size_t>(3, SpawnPoints.size());
+  int32_t chosen = -1;
+  for (size_t i = 0; i < lanes && chosen < 0; ++i) {
+    const Vector2 at = Flat(SpawnPoints[i]->Object()->Position());
     if ((at - position).Magnitude() <= 1) {
-      CurrentPlayerRowId = i;
+      chosen = static_cast<int32_t>(i);
+      CurrentPlayerRowId = chosen;
       if (_flag) _flag->SetPosition({at.x, at.y, 0});
-      return;
     }
   }
+  for (size_t i = 0; i < lanes; ++i)
+    SpawnPoints[i]->SetStateEndFrame(static_cast<int32_t>(i) == chosen ? SpawnState::Selected : SpawnState::Default);
 }
 
 void BlobWars_MiniGame::OnPointerDown(Vector2 p) {
   for (Collider2D* c : Physics2D::OverlapCircleAll(p, 0.5f))
     if (auto* blob = c->Object()->GetComponent<BlobWars_Target>(); blob && c->Object()->ActiveInHierarchy() && blob->IsSelectable) {
       PlayerSelected = blob;
-      if (UnitSelector) {
-        UnitSelector->SetPosition(blob->Object()->Position());
-        UnitSelector->SetActive(true);
-      }
+      const Vector2 at = Flat(blob->Object()->Position());
+      if (UnitSelector) UnitSelector->Place(at);
+      if (SpawnTimer) SpawnTimer->Place(at);
     }
 }
 
@@ -416,7 +524,7 @@ void BlobWars_MiniGame::OnPointerUp(Vector2 p) {
 }
 
 void BlobWars_MiniGame::FinishGame() {
-  for (BlobWars_Target* b : Targets) b->isPaused = true;
+  for (BlobWars_Target* b : Targets) b->SetPause(true);
   MiniGame::FinishGame();
 }
 
@@ -427,9 +535,12 @@ BlobWars_Target* BlobWars_MiniGame::GenerateNewBlob() {
       Targets.erase(Targets.begin() + static_cast<std::ptrdiff_t>(i));
       return blob;
     }
-  SceneObject* parent = SpawnPoints.empty() ? Object() : SpawnPoints.front()->Parent();
+  // A copy of the scene's last blob, beside it and at its size.
+  SceneObject* parent = existingBlobTemplate ? existingBlobTemplate->Object()->Parent() : Object();
   SceneObject* copy = Templates::Instantiate(BlobTemplate, parent);
-  return copy ? copy->GetComponent<BlobWars_Target>() : nullptr;
+  if (!copy) return nullptr;
+  if (existingBlobTemplate) copy->SetLocalScale(existingBlobTemplate->Object()->LocalScale());
+  return copy->GetComponent<BlobWars_Target>();
 }
 
 void BlobWars_MiniGame::RefreshList() {
@@ -442,7 +553,7 @@ void BlobWars_MiniGame::RefreshList() {
       BlobWars_Target* blob = GenerateNewBlob();
       if (!blob) return;
       const auto n = static_cast<float>(kinds.size());
-      const Vector2 anchor = Flat(SpawnPoints[player ? 2 : 3]->Position());
+      const Vector2 anchor = Flat(SpawnPoints[player ? 2 : 3]->Object()->Position());
       const Vector2 at = player ? anchor + Vector2{n * 1.5f, -2} : anchor + Vector2{-n * 1.5f, 1.5f};
       blob->Object()->SetPosition({at.x, at.y, 0});
       blob->Init(player ? Facing::Left : Facing::Right, this, kind, player ? 0 : 1);
@@ -491,7 +602,7 @@ bool BlobWars_MiniGame::TrySpawnPlayerBlob() {
 bool BlobWars_MiniGame::TrySpawnOpponentBlob() {
   if (!OpponentSpawnPoint) UpdateNextOpponentSpawnLocation();
   if (!OpponentSpawnPoint) return false;
-  const Vector2 at = Flat(OpponentSpawnPoint->Position());
+  const Vector2 at = Flat(OpponentSpawnPoint->Object()->Position());
   BlobWars_Target* blob = GetBlobFromQueue(false, at);
   if (!blob) return false;
   PlayEffect(MiniGameEffectType::Hit, blob->UnitCenter().x, blob->UnitCenter().y);
@@ -512,8 +623,7 @@ void BlobWars_MiniGame::UpdateNextOpponentSpawnLocation() {
   if (SpawnPoints.size() < 6) return;
   OpponentSpawnPoint = SpawnPoints[3 + static_cast<size_t>(Random::Range(0, 3))];
   for (size_t i = 3; i < SpawnPoints.size(); ++i)
-    if (auto* mark = SpawnPoints[i]->GetComponentInChildren<SpriteRenderer>(true))
-      mark->SetColor(SpawnPoints[i] == OpponentSpawnPoint ? Color{1, 0.4f, 0.4f, 1} : Color{1, 1, 1, 0.35f});
+    SpawnPoints[i]->SetStateEndFrame(SpawnPoints[i] == OpponentSpawnPoint ? SpawnState::Selected : SpawnState::Default);
 }
 
 void BlobWars_MiniGame::Tick() {
@@ -538,11 +648,26 @@ void RegisterBlobWarsScreen() {
     auto* blob = o.AddComponent<BlobWars_Target>();
     SceneObject* look = SceneObject::Create("Look", &o);
     look->SetLocalPosition({0, 0.5f, 0});
-    blob->Picture = arcade::AddSprite(look, "Picture", arcade::Picture("Blobs/Blob_Blue"), {0, 0}, {1, 1}, 5);
+    const SpritePtr blue = arcade::Picture("Blobs/Blob_Blue");
+    blob->Picture = arcade::AddSprite(look, "Picture", blue, {0, 0}, {1, 1}, 5);
+    // Drawn blue; green and red are the alternate sets 0 and 1.
+    auto* alternator = look->AddComponent<SpriteAlternator>();
+    alternator->SpriteBody = blob->Picture;
+    alternator->_defaults = {blue};
+    alternator->_alternates = {{{arcade::Picture("Blobs/Blob_Green")}}, {{arcade::Picture("Blobs/Blob_Red")}}};
+    blob->Alternator = alternator;
     SceneObject* bar = SceneObject::Create("HpBar", &o);
     bar->SetLocalPosition({0, 1.15f, 0});
     blob->_hpBar = arcade::AddSprite(bar, "Fill", arcade::Picture("White"), {0, 0}, {1, 0.12f}, 6, {0, 1, 0, 1});
     bar->SetActive(false);
+    SceneObject* label = SceneObject::Create("DebugText", &o);
+    label->SetLocalPosition({0, 1.5f, 0});
+    auto* text = label->AddComponent<WorldText>();
+    text->SetFontSize(0.25f);
+    label->SetActive(false);
+    auto* animator = o.AddComponent<Animator>();
+    animator->SetController(BlobWars_Target::Controller());
+    animator->AddBehaviour("Attack", std::make_shared<BlobWarsTargetReturnToIdle>(BlobWarsTargetReturnToIdle::State::OnExit));
     auto* rb = o.AddComponent<Rigidbody2D>();
     rb->gravityScale = 0;
     rb->freezeRotation = true;
@@ -558,17 +683,34 @@ void RegisterBlobWarsScreen() {
         game->_type = MiniGameType::BlobWars;
         arcade::AddSprite(&root, "Field", arcade::Picture("White"), {0, 0}, {20, 11}, -30, {0.3f, 0.5f, 0.3f, 1});
         const float lanes[3] = {1.5f, 0, -1.5f};
-        for (float y : lanes)
-          arcade::AddSprite(&root, "Lane", arcade::Picture("White"), {0, y + 0.3f}, {14, 1.1f}, -20, {0.45f, 0.36f, 0.24f, 1});
+        MiniGamePath* paths[3] = {};
+        for (int i = 0; i < 3; ++i) {
+          SpriteRenderer* lane = arcade::AddSprite(&root, "Lane", arcade::Picture("White"), {0, lanes[i] + 0.3f},
+                                                   {14, 1.1f}, -20, {0.45f, 0.36f, 0.24f, 1});
+          paths[i] = lane->Object()->AddComponent<MiniGamePath>();
+          paths[i]->_default = {0.45f, 0.36f, 0.24f, 1};
+          paths[i]->_selected = {0.62f, 0.5f, 0.32f, 1};
+        }
+        auto looks = [](const char* selected) {
+          auto look = std::make_shared<SpawnPointScriptable>();
+          look->_unSelectedSprite = arcade::Picture("Blobs/Lane_Start");
+          look->_selectedSprite = arcade::Picture(selected);
+          look->_locked = look->_unSelectedSprite;
+          return look;
+        };
+        const auto playerLook = looks("Blobs/Lane_Start_Player"), opponentLook = looks("Blobs/Lane_Start_Opponent");
         SceneObject* points = SceneObject::Create("SpawnPoints", &root);
+        // The player's lane starts 0 to 2, then the opponent's 3 to 5.
         for (int side = 0; side < 2; ++side)
-          for (float y : lanes) {
-            SceneObject* p = SceneObject::Create("Spawn", points);
-            p->SetLocalPosition({side == 0 ? -6.2f : 6.2f, y, 0});
-            arcade::AddSprite(p, "Mark", arcade::Picture("White"), {0, 0}, {0.8f, 0.15f}, -10, {1, 1, 1, 0.35f});
-            game->SpawnPoints.push_back(p);
+          for (int i = 0; i < 3; ++i) {
+            SpriteRenderer* mark = arcade::AddSprite(points, "Spawn", arcade::Picture("Blobs/Lane_Start"),
+                                                     {side == 0 ? -6.2f : 6.2f, lanes[i]}, {0.7f, 0.7f}, -10);
+            auto* point = mark->Object()->AddComponent<MiniGameSpawnPoint>();
+            point->_spawnPoint = side == 0 ? playerLook : opponentLook;
+            if (side == 0) point->_path = paths[i];
           }
-        game->_flag = arcade::AddSprite(&root, "Flag", arcade::Picture("Ship/Flame"), {-6.2f, 0}, {0.4f, 0.8f}, -5)->Object();
+        game->_flag = SceneObject::Create("Flag", &root);
+        arcade::AddSprite(game->_flag, "Picture", arcade::Picture("Blobs/Flag"), {0.15f, 0.75f}, {0, 1}, -5);
         for (int side = 0; side < 2; ++side) {
           SceneObject* base = SceneObject::Create(side == 0 ? "PlayerBase" : "OpponentBase", &root);
           base->SetLocalPosition({side == 0 ? -8.3f : 8.3f, 0.3f, 0});
@@ -579,9 +721,16 @@ void RegisterBlobWarsScreen() {
           c->size = {1.2f, 5};
           c->isTrigger = true;
         }
-        Templates::Instantiate(BlobWars_MiniGame::BlobTemplate, points);
-        game->UnitSelector = arcade::AddSprite(&root, "Selector", arcade::Picture("White"), {0, 0}, {1.2f, 0.1f}, 7,
-                                               {1, 1, 0.3f, 1})->Object();
+        Templates::Instantiate(BlobWars_MiniGame::BlobTemplate, &root);
+        // The markers of the last blob tapped: a ring at its feet and a bar above it.
+        SceneObject* selector = SceneObject::Create("UnitSelector", &root);
+        selector->AddComponent<UnitSelector_MiniGame>();
+        arcade::AddSprite(selector, "Ring", arcade::Picture("Blobs/Selector"), {0, 0.05f}, {1.3f, 0.65f}, 4);
+        SceneObject* timer = SceneObject::Create("SpawnTimer", &root);
+        auto* spawnTimer = timer->AddComponent<SpawnTimerMiniGame>();
+        spawnTimer->_bar = arcade::AddSprite(timer, "Bar", arcade::Picture("White"), {0, 1.35f}, {1, 0.1f}, 7,
+                                             {1, 0.85f, 0.3f, 1});
+        spawnTimer->UpdateValue(0);
       },
       [](SceneObject& root) {
         auto* ui = root.AddComponent<BlobWars_UI>();

@@ -3,11 +3,54 @@
 // they meet and try to reach the other side's base. Three kinds beat each other in a circle.
 #include <vector>
 
+#include "platform/anim/Animator.h"
 #include "platform/physics/Physics2D.h"
 #include "zorv/arcade/games/ArcadeKit.h"
 
+namespace platform {
+class WorldText;
+}
 class BlobWars_MiniGame;
 class BlobWars_Target;
+class MiniGameSpawnPoint;
+class SpriteAlternator;
+
+// A marker the screen moves onto a position and shows.
+class UnitSelector_MiniGame : public platform::Component {
+ public:
+  void Place(platform::Vector2 position);
+  void SetVisible(bool visible) { Object()->SetActive(visible); }
+};
+
+// A marker with a bar that can show a fraction.
+class SpawnTimerMiniGame : public platform::Component {
+ public:
+  platform::SpriteRenderer* _bar = nullptr;
+  void Place(platform::Vector2 position);
+  void SetVisible(bool visible) { Object()->SetActive(visible); }
+  // Hidden at 0 or below; else shown with an x scale of min(fraction, 1).
+  void UpdateValue(float fraction);
+
+ private:
+  float _fullWidth = -1;
+};
+
+// On an animation state of a blob: entering (OnEnter) or leaving (OnExit) it tells the blob its
+// animation is back to idle.
+class BlobWarsTargetReturnToIdle : public platform::StateBehaviour {
+ public:
+  enum class State : int32_t { OnExit = 0, OnEnter = 1 };
+  State location = State::OnExit;
+
+  explicit BlobWarsTargetReturnToIdle(State where = State::OnExit) : location(where) {}
+  void OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo&) override;
+  void OnStateExit(platform::Animator& animator, const platform::AnimatorStateInfo&) override;
+
+ private:
+  void Tell(platform::Animator& animator);
+  BlobWars_Target* _target = nullptr;
+  platform::Lifetime _targetLife;
+};
 
 class BlobWarsPlayer : public platform::Component {
  public:
@@ -17,8 +60,14 @@ class BlobWarsPlayer : public platform::Component {
   void ReceiveDamage();
 };
 
-class BlobWars_Target : public platform::Component, public platform::ContactHandler2D {
+class BlobWars_Target : public platform::Component,
+                        public platform::ContactHandler2D,
+                        public platform::AnimationEventReceiver {
  public:
+  // The blob's animations: boolean states Idle, Walk and Attack, the trigger "OnStateChanged", the
+  // walk's moving part and the attack's blow as events, and the attack's way back to idle.
+  static std::shared_ptr<const platform::AnimatorController> Controller();
+
   enum class BlobWarsTargetType { Player = -1, Blob_0_Blue = 0, Blow_1_Green = 1, Blob_2_Red = 2, Last = 3 };
   enum class TargetState { Null = 0, Idle = 1, Walk = 2, Attack = 3 };
   enum class TargetAction { Walking = 0, Attacking = 1, Waiting = 2, WalkingToTarget = 3 };
@@ -49,6 +98,12 @@ class BlobWars_Target : public platform::Component, public platform::ContactHand
   float scaleRatio = 1;
   platform::SpriteRenderer* _hpBar = nullptr;
   platform::SpriteRenderer* Picture = nullptr;
+  SpriteAlternator* Alternator = nullptr;
+  platform::Animator* Animation = nullptr;
+  platform::Rigidbody2D* Body = nullptr;
+  platform::Collider2D* Collider = nullptr;
+  platform::WorldText* debugText = nullptr;
+  bool hasDebugText = false;
   BlobWars_MiniGame* MiniGame = nullptr;
 
   BlobWarsTargetType Type() const { return _type; }
@@ -77,7 +132,9 @@ class BlobWars_Target : public platform::Component, public platform::ContactHand
   // The walk animation's event: 1 while its moving part plays.
   void SetMovingValue(int value) { IsMoving = value == 1; }
   void SetSelectable(bool on) { IsSelectable = on; }
-  void SetPause(bool on) { isPaused = on; }
+  void SetPause(bool on);
+  void Attack() { Action = TargetAction::Attacking; }
+  void OnButton() { SetState(TargetState::Walk); }
   void OnReturnToIdle();
   void OnTriggerEnter2D(platform::Collider2D* other) override;
   void OnTriggerExit2D(platform::Collider2D* other) override;
@@ -90,12 +147,13 @@ class BlobWars_Target : public platform::Component, public platform::ContactHand
   std::vector<std::string> DamageTexts;
 
  protected:
+  void Initialise() override;
   void Tick() override;
   void OnHidden() override { _state = TargetState::Null; }
 
  private:
+  void OnStateChanged();
   TargetState _state = TargetState::Null;
-  float _swing = -1;
 };
 
 struct BlobWars_Target::BlobEffect {
@@ -115,17 +173,19 @@ class BlobWars_MiniGame : public MiniGame {
   static constexpr const char* BlobTemplate = "ArcadePieces/Blob";
   static constexpr int32_t Poison = 1, Burn = 2;
 
-  std::vector<platform::SceneObject*> SpawnPoints;
+  std::vector<MiniGameSpawnPoint*> SpawnPoints;
   platform::SceneObject* _flag = nullptr;
   int32_t CurrentPlayerRowId = -1;
-  platform::SceneObject* OpponentSpawnPoint = nullptr;
+  MiniGameSpawnPoint* OpponentSpawnPoint = nullptr;
   float spawn_timer = 5;
   float timerPlayer = 0, timerOpponent = 0;
   std::vector<BlobWars_Target::BlobWarsTargetType> NextPlayers, NextOpponents;
   std::vector<BlobWars_Target*> PlayerQueue, OpponentQueue;
   std::vector<BlobWars_Target*> Targets;
+  BlobWars_Target* existingBlobTemplate = nullptr;
   BlobWars_Target* PlayerSelected = nullptr;
-  platform::SceneObject* UnitSelector = nullptr;
+  UnitSelector_MiniGame* UnitSelector = nullptr;
+  SpawnTimerMiniGame* SpawnTimer = nullptr;
   std::vector<BlobWarsPlayer*> Bases;
 
   void OnPointerDown(platform::Vector2 position) override;

@@ -100,13 +100,13 @@ TEST(SpaceShip, ThrustPushesAndTurnsAndTheShipStraightensItself) {
   EXPECT_NEAR(ship._body->Velocity().x, 0, 1e-3f);
   EXPECT_FALSE(ship.isStabilized);
   // A side thrust turns the ship; with the side thruster on, no straightening torque.
-  ship.OnLeft = true;
+  ship.onLeft = true;
   EXPECT_FLOAT_EQ(ship.StabilizeRotation(0.1f), 0);
   for (int i = 0; i < 20; ++i) {
     ship.ApplyLeftForce();
     scene.app.Step(1);
   }
-  ship.OnLeft = false;
+  ship.onLeft = false;
   EXPECT_GT(std::fabs(ship._body->AngularVelocity()), 1.f);
   // Turned 190 degrees from the start: the torque turns it back the short way.
   ship.Object()->GetTransform().localRotation = ship.originalZAngle + 190;

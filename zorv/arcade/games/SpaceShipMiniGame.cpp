@@ -42,7 +42,7 @@ float SpaceShip::AngleDifference(float original, float current) {
 }
 
 float SpaceShip::StabilizeRotation(float dt) {
-  if (isStabilized || OnLeft || OnRight) return 0;
+  if (isStabilized || onLeft || onRight) return 0;
   const float current = Object()->GetTransform().localRotation;
   const float d = AngleDifference(originalZAngle, current);
   const float torque = dt * stabilizationStrength * d;
@@ -55,9 +55,9 @@ float SpaceShip::StabilizeRotation(float dt) {
 void SpaceShip::Step(float dt) {
   for (SceneObject* t : {_thruster_0, _thruster_1, _thruster_2})
     if (t && t->GetChild(0)) t->GetChild(0)->SetActive(false);
-  if (OnUp) ApplyForceUp();
-  if (OnLeft) ApplyLeftForce();
-  if (OnRight) ApplyRightForce();
+  if (onUp) ApplyForceUp();
+  if (onLeft) ApplyLeftForce();
+  if (onRight) ApplyRightForce();
   StabilizeRotation(dt);
 }
 
@@ -73,9 +73,9 @@ void MiniGame_SpaceShip::OnGameStart() {
 void MiniGame_SpaceShip::Tick() {
   MiniGame::Tick();
   if (!Ship) return;
-  Ship->OnUp = Input::GetKey(KeyCode::W);
-  Ship->OnLeft = Input::GetKey(KeyCode::A);
-  Ship->OnRight = Input::GetKey(KeyCode::D);
+  Ship->onUp = Input::GetKey(KeyCode::W);
+  Ship->onLeft = Input::GetKey(KeyCode::A);
+  Ship->onRight = Input::GetKey(KeyCode::D);
 }
 
 void RegisterSpaceShipScreen() {

@@ -15,11 +15,15 @@ class SpaceShip : public platform::Component {
   float stabilizationStrength = 5;
   bool isStabilized = true;
   float originalZAngle = 0;
-  bool OnUp = false, OnLeft = false, OnRight = false;
+  // The thrusters being fired.
+  bool onUp = false, onLeft = false, onRight = false;
 
-  void UpPressed(bool on) { OnUp = on; }
-  void LeftPressed(bool on) { OnLeft = on; }
-  void RightPressed(bool on) { OnRight = on; }
+  bool OnUp() const { return onUp; }
+  bool OnLeft() const { return onLeft; }
+  bool OnRight() const { return onRight; }
+  void UpPressed(bool on) { onUp = on; }
+  void LeftPressed(bool on) { onLeft = on; }
+  void RightPressed(bool on) { onRight = on; }
   void ApplyForceUp();
   void ApplyLeftForce();
   void ApplyRightForce();
