@@ -1,5 +1,9 @@
 #include "zorv/fight/FightScreens.h"
 
+#include "platform/anim/Animator.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/ui/Selectable.h"
+
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Templates.h"
@@ -8,12 +12,16 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "zorv/boxing/BoxerTemplates.h"
+#include "zorv/boxing/ZorvArmor.h"
 #include "zorv/boxing/ZorvEffectManager.h"
 #include "zorv/fight/Boxer_Player.h"
 #include "zorv/fight/Boxing_MiniGame.h"
+#include "zorv/fight/QuickTargetManager.h"
+#include "zorv/fight/SpectatorObjectManager.h"
 #include "zorv/fight/UI_Boxing.h"
 #include "zorv/fight/WeakSpotManager.h"
 #include "zorv/run/MiniGameManager.h"
+#include "zorv/screens/ZorvWindowManager.h"
 
 using namespace platform;
 
@@ -42,6 +50,18 @@ void BuildFight(SceneObject& root) {
   bg->SetLocalScale({4, 4});
   Picture(bg, "ring", -20);
   screen->_bg = bg;
+  auto art = [](const std::string& name) { return Sprite::Load(std::string(BoxingArtFolder) + name); };
+  screen->_boxingBG_0 = {art("ring_0_0"), art("ring_0_1")};
+  screen->_boxingBG_1 = {art("ring_1_0"), art("ring_1_1")};
+  screen->_boxingBG_2 = {art("ring_2_0"), art("ring_2_1")};
+  screen->_bossRoom = {art("boss_room_0"), art("boss_room_1"), art("boss_room_2")};
+  screen->_overlap_BG_Sprites = {art("overlay_0"), art("overlay_1"), art("overlay_2"), art("overlay_3")};
+  screen->_bossMusic = {"Audio/InGame/boss_music_0", "Audio/InGame/boss_music_1", "Audio/InGame/boss_music_2"};
+  SceneObject* overlay = SceneObject::Create("Overlay", &root);
+  overlay->SetLocalPosition({0, 0, -1});
+  overlay->SetLocalScale({4, 4});
+  screen->_overlapBG = overlay->AddComponent<SpriteRenderer>();
+  screen->_overlapBG->SetSortingOrder(30);
   // The crowd along the ropes.
   for (int i = 0; i < 8; ++i) {
     SceneObject* s = SceneObject::Create("Spectator", bg);
@@ -74,6 +94,26 @@ void BuildFight(SceneObject& root) {
     SceneObject::Create("Trail", fist)->AddComponent<ZorvTrail>();
     (side == 0 ? fighter->_leftHand : fighter->_rightHand) = fist;
   }
+  // The player's armour shards, shown when the last point breaks.
+  SceneObject* shards = SceneObject::Create("PlayerArmorShards", player);
+  shards->SetLocalPosition({0, 1.2f, 0});
+  screen->_playerArmor = shards->AddComponent<ZorvArmorPieces>();
+  screen->_playerArmor->_type = ZorvArmor::ZorvArmorType::PlayerArmor;
+  const auto pieces = Sprite::LoadSheet(std::string(BoxingArtFolder) + "armor_shards");
+  for (size_t i = 0; i < pieces.size() && i < 8; ++i) {
+    SceneObject* s = SceneObject::Create("Shard" + std::to_string(i), shards);
+    s->SetLocalPosition({(static_cast<float>(i % 4) - 1.5f) * 0.9f, (static_cast<float>(i / 4) - 0.5f) * 0.7f, 0});
+    s->SetLocalScale({2, 2});
+    s->AddComponent<SpriteRenderer>(pieces[i])->SetSortingOrder(46);
+    s->AddComponent<Rigidbody2D>()->gravityScale = 2;
+  }
+  // What the crowd throws: a small pool, grown on demand, thrown from the ringside.
+  SceneObject* thrown = SceneObject::Create("SpectatorObjects", &root);
+  auto* crowd = thrown->AddComponent<SpectatorObjectManager>();
+  crowd->Min = {-9, -4.5f};
+  crowd->Max = {9, -2.5f};
+  const std::vector<SpritePtr> looks{art("thrown_hp"), art("thrown_sp"), art("thrown_gem"), art("thrown_armor")};
+  for (int i = 0; i < 3; ++i) SpectatorObjectManager::Build(thrown, looks);
   SceneObject* vision = SceneObject::Create("Vision", &root);
   vision->SetLocalPosition({0, 0, -4});
   Picture(vision, "vision_ring", 70);
@@ -111,6 +151,8 @@ void BuildHud(SceneObject& root) {
   ui->_staminaBarText->SetAlignment(TextAnchor::MiddleCenter);
   ui->_staminaBarText->SetRichText(true);
   ui->_staminaBox = box->Object();
+  ui->_staminaAnimator = box->Object()->AddComponent<Animator>();
+  ui->_staminaAnimator->SetController("StaminaBox");
   // Armour, above stamina.
   Image* arm = Bar(&root, "Armor", {0, -520}, {420, 26}, {0.7f, 0.75f, 0.8f, 1}, &ui->_armorBar);
   ui->_armorBarParent = arm->Object();
@@ -186,6 +228,22 @@ void BuildHud(SceneObject& root) {
     b->Object()->AddComponent<BoxingButton>()->_direction = static_cast<Direction>(i);
   }
   ui->_buttonsParent = buttons;
+  // The inventory, bottom left; it pauses the fight while open.
+  Button* bag = DefaultControls::CreateButton(&root, "InventoryButton", "BAG", {170, 110});
+  Place(bag->Object(), {-820, -450}, {170, 110});
+  bag->onClick.Add(bag, [] { ZorvWindowManager::OpenInventory(); });
+  ui->_inventoryButton = bag->Object();
+  // Markers over what can be tapped; they follow their targets in screen pixels.
+  SceneObject* markers = SceneObject::Create("QuickTargets", &root);
+  markers->AddComponent<RectTransform>();
+  Place(markers, {0, 0}, {1920, 1080});
+  for (int i = 0; i < 3; ++i) {
+    Image* m = DefaultControls::CreateImage(markers, "QuickTarget", {96, 96}, {1, 1, 1, 1});
+    if (auto s = Sprite::TryLoad(std::string(BoxingArtFolder) + "quick_target")) m->SetSprite(s);
+    m->SetRaycastTarget(false);
+    m->Object()->AddComponent<QuickTarget>();
+  }
+  markers->AddComponent<QuickTargetManager>();
 }
 }  // namespace
 

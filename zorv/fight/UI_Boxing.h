@@ -14,10 +14,12 @@
 #include "zorv/run/MiniGameUI.h"
 
 namespace platform {
+class Animator;
 class Label;
 class Image;
 }  // namespace platform
 class Boxing_MiniGame;
+struct ZorvItemData;
 
 // Kinds of thrown objects and of the display's report lines.
 #define SPECTATO_OBJECT_TYPE_MEMBERS(X)                                                                     \
@@ -29,10 +31,13 @@ NAMED_ENUM(SpectatoObjectType, int32_t, SPECTATO_OBJECT_TYPE_MEMBERS)
 class ItemCaughtSlot : public platform::Component {
  public:
   platform::Label* text = nullptr;
+  // The line's icon; its parent shows only with a picture.
+  platform::Image* _image = nullptr;
   float timer = 0;
   static std::string TextFor(int32_t amount, SpectatoObjectType kind);
   void SetString(int32_t amount, SpectatoObjectType kind) { SetString(TextFor(amount, kind)); }
   void SetString(const std::string& value);
+  void SetString(const std::string& value, const std::string& spritePath);
   void Show();
 
  protected:
@@ -98,6 +103,8 @@ class BoxingButton : public platform::Component,
 
 class UI_Boxing : public MiniGameUI, public IBoxingHud {
  public:
+  platform::SceneObject* _inventoryButton = nullptr;
+  platform::Animator* _staminaAnimator = nullptr;
   platform::Image* _staminaBar = nullptr;
   platform::Label* _staminaBarText = nullptr;
   platform::SceneObject* _staminaBox = nullptr;
@@ -132,6 +139,9 @@ class UI_Boxing : public MiniGameUI, public IBoxingHud {
   void OnPunchComingFrom(Direction d, float seconds);
   static void OnItemCaught(SpectatoObjectType kind, int32_t amount);
   static void OnItemCaught(const std::string& text);
+  static void OnItemCaught(const std::string& text, const std::string& spritePath);
+  // An item used from the inventory during the fight.
+  static void OnItemCaught(const ZorvItemData& item);
   void ShowReport(SpectatoObjectType kind, int32_t amount) { OnItemCaught(kind, amount); }
   void ShowReport(const std::string& text) { OnItemCaught(text); }
   void OnGameMiniGameFinished() override;
