@@ -3,6 +3,7 @@
 // and the fight's backgrounds.
 #include <gtest/gtest.h>
 
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
@@ -360,4 +361,23 @@ TEST(CrowdThrows, ScreenshotWithAThrowInTheAir) {
   f.area.app->Step(1);
   EXPECT_EQ(f.Flying().size(), 3u);
   EXPECT_TRUE(f.area.app->Screenshot(platform::testing::OutputDir() + "/fight-crowd-throw.png"));
+}
+
+TEST(FightScreen, CheatKeysOnlyInDebugRuns) {
+  CrowdFight f;
+  ASSERT_NE(f.screen->Opponent, nullptr);
+  const bool debug = Log::IsDebugBuild();
+  Log::SetDebugBuild(false);
+  f.area.app->Key(KeyCode::Alpha3);
+  EXPECT_FALSE(f.screen->Opponent->HasBuff(MiniGameEffectType::Buff_Burn));
+  Log::SetDebugBuild(true);
+  f.area.app->Key(KeyCode::Alpha3);
+  EXPECT_TRUE(f.screen->Opponent->HasBuff(MiniGameEffectType::Buff_Burn));
+  f.area.app->Key(KeyCode::Alpha4);
+  EXPECT_TRUE(f.screen->Opponent->HasBuff(MiniGameEffectType::Buff_Poison));
+  f.area.app->Key(KeyCode::Alpha9);
+  EXPECT_FALSE(f.screen->Opponent->HasBuff(MiniGameEffectType::Buff_Burn));
+  f.area.app->Key(KeyCode::Alpha2);
+  EXPECT_TRUE(f.screen->Opponent->IsSleep);
+  Log::SetDebugBuild(debug);
 }

@@ -47,7 +47,8 @@ void BuildFight(SceneObject& root) {
   screen->_cameraSize = 5.4f;
   SceneObject* bg = SceneObject::Create("Background", &root);
   bg->SetLocalPosition({0, 0, 5});
-  bg->SetLocalScale({4, 4});
+  // Wide enough that its sideways sway never shows an edge.
+  bg->SetLocalScale({4.5f, 4.5f});
   Picture(bg, "ring", -20);
   screen->_bg = bg;
   auto art = [](const std::string& name) { return Sprite::Load(std::string(BoxingArtFolder) + name); };
@@ -59,7 +60,7 @@ void BuildFight(SceneObject& root) {
   screen->_bossMusic = {"Audio/InGame/boss_music_0", "Audio/InGame/boss_music_1", "Audio/InGame/boss_music_2"};
   SceneObject* overlay = SceneObject::Create("Overlay", &root);
   overlay->SetLocalPosition({0, 0, -1});
-  overlay->SetLocalScale({4, 4});
+  overlay->SetLocalScale({4.5f, 4.5f});
   screen->_overlapBG = overlay->AddComponent<SpriteRenderer>();
   screen->_overlapBG->SetSortingOrder(30);
   // The crowd along the ropes.
