@@ -206,14 +206,32 @@ void BuildHud(SceneObject& root) {
     Place(g->Object(), {0, 0}, {420, 420});
     ui->GlassEffects.push_back(g->Object());
   }
-  // Report lines, left side.
+  // Report lines, left side, with an icon for each kind that has one.
+  auto art = [](const std::string& name) { return Sprite::TryLoad(std::string(BoxingArtFolder) + name); };
+  std::vector<SpritePtr> reportIcons(13);
+  reportIcons[static_cast<size_t>(SpectatoObjectType::Coin)] = art("thrown_coin");
+  reportIcons[static_cast<size_t>(SpectatoObjectType::SP)] = art("thrown_sp");
+  reportIcons[static_cast<size_t>(SpectatoObjectType::HP)] = art("thrown_hp");
+  reportIcons[static_cast<size_t>(SpectatoObjectType::HP_HEALED)] = art("thrown_hp");
+  reportIcons[static_cast<size_t>(SpectatoObjectType::ARM_TAKEN)] = art("thrown_armor");
+  reportIcons[static_cast<size_t>(SpectatoObjectType::GEM)] = art("thrown_gem");
+  reportIcons[static_cast<size_t>(SpectatoObjectType::ARMOR)] = art("thrown_armor");
   for (int i = 0; i < 5; ++i) {
     Image* line = DefaultControls::CreateImage(&root, "ReportLine", {560, 54}, {0, 0, 0, 0.45f});
     Place(line->Object(), {-640, 360 - 62.f * static_cast<float>(i)}, {560, 54});
     auto* slot = line->Object()->AddComponent<ItemCaughtSlot>();
-    slot->text = DefaultControls::CreateLabel(line->Object(), "Text", "", 34, {540, 54});
+    slot->text = DefaultControls::CreateLabel(line->Object(), "Text", "", 34, {470, 54});
+    Place(slot->text->Object(), {35, 0}, {470, 54});
     slot->text->SetRichText(true);
     slot->text->SetAlignment(TextAnchor::MiddleLeft);
+    // The icon sits in a holder that hides when the line has no picture.
+    SceneObject* holder = SceneObject::Create("Icon", line->Object());
+    holder->AddComponent<RectTransform>();
+    Place(holder, {-245, 0}, {46, 46});
+    slot->_image = DefaultControls::CreateImage(holder, "Picture", {46, 46}, {1, 1, 1, 1});
+    slot->_image->SetPreserveAspect(true);
+    slot->_image->SetRaycastTarget(false);
+    slot->icons = reportIcons;
   }
   // The four block buttons of touch screens, bottom right.
   SceneObject* buttons = SceneObject::Create("BlockButtons", &root);

@@ -71,7 +71,7 @@ void QuickTargetManager::PlaceOnTarget(FollowableTransform* target) {
   QuickTarget* m = mgr->GetTarget();
   if (!m) return;
   m->Follow(target);
-  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot(mgr->_onSelectSound, 0.5f);
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot(mgr->_onSelectSound);
 }
 
 void QuickTargetManager::RemoveFromTarget(FollowableTransform* target) {

@@ -21,7 +21,7 @@ class QuickTarget : public platform::Component {
 class QuickTargetManager : public platform::Component {
  public:
   std::vector<QuickTarget*> Targets;
-  const char* _onSelectSound = "bubble";
+  const char* _onSelectSound = "keystroke_0";
 
   static QuickTargetManager* Instance() { return instance.Get(); }
   static void PlaceOnTarget(FollowableTransform* target);

@@ -53,16 +53,21 @@ std::string ItemCaughtSlot::TextFor(int32_t amount, SpectatoObjectType kind) {
   }
 }
 
-void ItemCaughtSlot::SetString(const std::string& value) { SetString(value, ""); }
+void ItemCaughtSlot::SetString(int32_t amount, SpectatoObjectType kind) {
+  const auto i = static_cast<size_t>(static_cast<int32_t>(kind));
+  SetString(TextFor(amount, kind), kind != SpectatoObjectType::Null && i < icons.size() ? icons[i] : nullptr);
+}
 
-void ItemCaughtSlot::SetString(const std::string& value, const std::string& spritePath) {
-  if (_image) {
-    SpritePtr icon = spritePath.empty() ? nullptr : Sprite::TryLoad(spritePath);
-    _image->SetSprite(icon);
-    _image->Object()->Parent()->SetActive(icon != nullptr);
-  }
+void ItemCaughtSlot::SetString(const std::string& value, SpritePtr sprite) {
+  RefreshIcon(std::move(sprite));
   if (text) text->SetText(value);
   Show();
+}
+
+void ItemCaughtSlot::RefreshIcon(SpritePtr sprite) {
+  if (!_image) return;
+  _image->Object()->Parent()->SetActive(sprite != nullptr);
+  _image->SetSprite(std::move(sprite));
 }
 
 void ItemCaughtSlot::Show() {
@@ -310,7 +315,7 @@ void UI_Boxing::OnItemCaught(const std::string& text) {
 
 void UI_Boxing::OnItemCaught(const std::string& text, const std::string& spritePath) {
   if (UI_Boxing* ui = Current())
-    if (ItemCaughtSlot* s = ui->NextSlot()) s->SetString(text, spritePath);
+    if (ItemCaughtSlot* s = ui->NextSlot()) s->SetString(text, spritePath.empty() ? nullptr : Sprite::TryLoad(spritePath));
 }
 
 void UI_Boxing::OnItemCaught(const ZorvItemData& item) { OnItemCaught("Item used: ", item.GetSprite()); }

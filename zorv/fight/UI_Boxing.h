@@ -9,6 +9,7 @@
 #include "platform/base/Record.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/EventSystem.h"
 #include "zorv/boxing/BoxingFight.h"
 #include "zorv/run/MiniGameUI.h"
@@ -33,11 +34,14 @@ class ItemCaughtSlot : public platform::Component {
   platform::Label* text = nullptr;
   // The line's icon; its parent shows only with a picture.
   platform::Image* _image = nullptr;
+  // Icons by the kind's number; a missing entry shows none.
+  std::vector<platform::SpritePtr> icons;
   float timer = 0;
   static std::string TextFor(int32_t amount, SpectatoObjectType kind);
-  void SetString(int32_t amount, SpectatoObjectType kind) { SetString(TextFor(amount, kind)); }
-  void SetString(const std::string& value);
-  void SetString(const std::string& value, const std::string& spritePath);
+  void SetString(int32_t amount, SpectatoObjectType kind);
+  void SetString(const std::string& value) { SetString(value, platform::SpritePtr{}); }
+  void SetString(const std::string& value, platform::SpritePtr sprite);
+  void RefreshIcon(platform::SpritePtr sprite);
   void Show();
 
  protected:
