@@ -332,6 +332,15 @@ void Boxing_MiniGame::RefreshEndResults() {
   Log::Debug("<color=aqua>Battle RECORD misses " + std::to_string(misses) + " headHit " + std::to_string(head) + " bodyHit " +
              std::to_string(body) + " OpponnentBlocked " + std::to_string(oppBlocked) + " hitReceived " +
              std::to_string(received) + " Blocks " + std::to_string(blocks) + "</color>");
+  if (Log::IsDebugBuild()) {
+    const double accuracy = thrown > 0 ? std::nearbyint(landed * 100.0 / thrown) : 0;
+    std::string line = "<color=aqua>Total hits thrown {0} hits Landed {1} Accurracy {2}%</color>";
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"{0}", std::to_string(thrown)},
+                                     {"{1}", std::to_string(landed)},
+                                     {"{2}", std::to_string(static_cast<int64_t>(accuracy))}})
+      line.replace(line.find(key), key.size(), value);
+    Log::Debug(line);
+  }
   if (!IsWin) return;
   int32_t gold = 0;
   std::vector<ZorvItemData> loot;
@@ -360,8 +369,14 @@ void Boxing_MiniGame::MakeSpectatorsCheer(float time) {
   for (ZorvSpectator* s : Spectators) s->Cheer(time);
 }
 
+void Boxing_MiniGame::MakeGrabSound(float volume) {
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot(_grabSound, volume);
+}
+
 void Boxing_MiniGame::OnOutOfStamina() {
-  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("male_on_effect_0", 1);
+  if (_outOfStamina.empty()) return;
+  const auto pick = static_cast<size_t>(Random::Range(0, static_cast<int32_t>(_outOfStamina.size())));
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot(_outOfStamina[pick], 1);
 }
 
 void Boxing_MiniGame::OnGrabInterrupted() {
@@ -405,7 +420,7 @@ void Boxing_MiniGame::IsDimmed(bool dimmed) {
 void Boxing_MiniGame::ShakeDown() { MiniGameCamera::ShakeDown(); }
 void Boxing_MiniGame::Flicker() {}
 void Boxing_MiniGame::PlayDropSound() {
-  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("dust", 1);
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot(_dropSound, 1);
 }
 
 void Boxing_MiniGame::ShowDamageText(const std::string& text, float x, float y, float scale) {

@@ -80,6 +80,10 @@ class Boxing_MiniGame : public BoxingFight {
   // Resource paths; a clip is loaded only when a boss fight starts.
   std::vector<std::string> _bossMusic;
   ZorvArmorPieces* _playerArmor = nullptr;
+  // Sound names of the board: the drop, the grab, and the voices when stamina runs out.
+  std::string _dropSound = "dust", _grabSound = "hit_wood";
+  std::vector<std::string> _outOfStamina{"male_on_effect_0", "male_on_effect_1"};
+  void MakeGrabSound(float volume) override;
   void LoadBackground(int32_t story, int32_t seed, BoxerUnitType kind);
 
   void SetPaused(bool paused) override;
