@@ -1,5 +1,6 @@
 #include "zorv/fight/FightScreens.h"
 
+#include "foundation/GameStringPool.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Selectable.h"
@@ -248,8 +249,9 @@ void BuildHud(SceneObject& root) {
   }
   ui->_buttonsParent = buttons;
   // The inventory, bottom left; it pauses the fight while open.
-  Button* bag = DefaultControls::CreateButton(&root, "InventoryButton", "BAG", {170, 110});
-  Place(bag->Object(), {-820, -450}, {170, 110});
+  Button* bag = DefaultControls::CreateButton(&root, "InventoryButton",
+                                              GameStringPool::GetString(StringValueType::ZORV_INVENTORY), {260, 90});
+  Place(bag->Object(), {-790, -470}, {260, 90});
   bag->onClick.Add(bag, [] { ZorvWindowManager::OpenInventory(); });
   ui->_inventoryButton = bag->Object();
   // Markers over what can be tapped; they follow their targets in screen pixels.
