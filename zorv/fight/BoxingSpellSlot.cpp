@@ -26,16 +26,6 @@
 using namespace platform;
 
 namespace {
-// The fight screen's pick-pocket, where the screen has one.
-template <class Fight>
-void PickPocket(Fight* fight) {
-  if constexpr (requires { fight->OnPickPocket(); }) {
-    if (fight) fight->OnPickPocket();
-  } else {
-    Log::Debug("SPELL - no pick-pocket on this fight screen");
-  }
-}
-
 std::shared_ptr<const Sprite> SpellPicture(const ZorvSpellData& s) {
   const std::string path = s.GetSprite();
   return path.empty() ? nullptr : Sprite::TryLoad(path);
@@ -211,7 +201,7 @@ void BoxingSpellSlot::SetOnCooldown() {
 }
 
 void BoxingSpellSlot::OnCollision(MiniGameEffect* e) {
-  if (_spell && _spell->SpellName == ZorvSpellName::Pickpocket) PickPocket(MiniGame);
+  if (_spell && _spell->SpellName == ZorvSpellName::Pickpocket && MiniGame) MiniGame->OnPickPocket();
   if (!e || !_spell) return;
   const MiniGameEffectType t = _spell->GetEffect();
   Log::Debug(fmt::format("SPELL - Collision complete{0}", EnumToString(_spell->SpellName)));

@@ -5,6 +5,8 @@
 
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/base/Time.h"
 #include "platform/core/Callbacks.h"
 #include "platform/input/Input.h"
@@ -14,8 +16,10 @@
 #include "zorv/boxing/Boxer_Opponent.h"
 #include "zorv/boxing/BoxerTemplates.h"
 #include "zorv/boxing/FightDice.h"
+#include "zorv/boxing/ZorvArmor.h"
 #include "zorv/boxing/ZorvBoxingManager.h"
 #include "zorv/fight/Boxer_Player.h"
+#include "zorv/fight/SpectatorObjectManager.h"
 #include "zorv/fight/UI_Boxing.h"
 #include "zorv/fight/WeakSpotManager.h"
 #include "zorv/play/MiniGameCamera.h"
@@ -31,6 +35,7 @@ void Boxing_MiniGame::Initialise() {
   if (_bg) backgroundOffset = _bg->LocalPosition();
   if (Fighter) Fighter->Init(this);
   if (Opponent) Opponent->Init(this);
+  if (_playerArmor) _playerArmor->Object()->SetActive(false);
   WeakSpots = Object()->GetComponentInChildren<WeakSpotManager>(true);
   if (auto* spots = dynamic_cast<WeakSpotManager*>(WeakSpots)) spots->_miniGame = this;
   MiniGame::Initialise();
@@ -43,7 +48,7 @@ void Boxing_MiniGame::Initialise() {
 }
 
 void Boxing_MiniGame::LoadGameData() {
-  int32_t story = 0;
+  int32_t story = 0, seed = 0;
   BoxerUnitType kind = BoxerUnitType::Default;
   auto& run = ZorvGameManager::GameData;
   std::shared_ptr<::NodeData> node = run ? run->CurrentNode : nullptr;
@@ -53,19 +58,41 @@ void Boxing_MiniGame::LoadGameData() {
     ZorvGameManager::GenerateBoxerData();
     if (node->BoxerData) {
       story = node->BoxerData->BG_Story;
+      seed = node->BoxerData->BG_Seed;
       kind = node->BoxerData->Type;
     }
   } else {
     Log::Error("Node NULL");
     story = FightDice::Get().Range(0, 3);
+    seed = FightDice::Get().Range(0, 1000);
   }
-  (void)story;
-  IsBoss = kind == BoxerUnitType::Zorv_0 || kind == BoxerUnitType::Zorv_1 || kind == BoxerUnitType::Zorv_2;
+  LoadBackground(story, seed, kind);
   NodeData = node;
   LoadOpponent(kind);
   if (!Opponent) {
     Log::Error("Error on Load Game Data... no opponent of kind " + EnumToString(kind));
     Callbacks::After(this, 2, [] { ZorvGameManager::GoToLobby(); });
+  }
+}
+
+void Boxing_MiniGame::LoadBackground(int32_t story, int32_t seed, BoxerUnitType kind) {
+  IsBoss = kind == BoxerUnitType::Zorv_0 || kind == BoxerUnitType::Zorv_1 || kind == BoxerUnitType::Zorv_2;
+  SpritePtr bg, overlay;
+  auto at = [](const std::vector<SpritePtr>& list, size_t i) { return i < list.size() ? list[i] : nullptr; };
+  if (IsBoss) {
+    const size_t boss = kind == BoxerUnitType::Zorv_0 ? 0 : kind == BoxerUnitType::Zorv_1 ? 1 : 2;
+    bg = at(_bossRoom, boss);
+    if (!bg) bg = at(_bossRoom, 0);
+    overlay = at(_overlap_BG_Sprites, 3);
+  } else {
+    overlay = at(_overlap_BG_Sprites, static_cast<size_t>(std::clamp(story, 0, 2)));
+    const auto& list = story == 0 ? _boxingBG_0 : story == 1 ? _boxingBG_1 : _boxingBG_2;
+    if (!list.empty()) bg = list[static_cast<size_t>(std::abs(seed)) % list.size()];
+  }
+  if (SpriteRenderer* r = _bg ? _bg->GetComponent<SpriteRenderer>() : nullptr; r && bg) r->SetSprite(bg);
+  if (_overlapBG) {
+    _overlapBG->SetSprite(overlay);
+    _overlapBG->Object()->SetActive(overlay != nullptr);
   }
 }
 
@@ -119,6 +146,12 @@ void Boxing_MiniGame::Tick() {
   if (Opponent && Log::IsDebugBuild()) {
     if (Input::GetKeyDown(KeyCode::Alpha1)) Opponent->Kill();
     if (Input::GetKeyDown(KeyCode::Alpha0) && Fighter) Fighter->UpdateHp(-10000, true);
+    if (Input::GetKeyDown(KeyCode::Alpha2)) Opponent->SetSleep();
+    if (Input::GetKeyDown(KeyCode::Alpha3)) Opponent->SetBurn();
+    if (Input::GetKeyDown(KeyCode::Alpha4)) Opponent->SetPoision();
+    if (Input::GetKeyDown(KeyCode::Alpha9)) Opponent->RemoveAllBuffs();
+    if (Input::GetKeyDown(KeyCode::Alpha5)) return Opponent->RunAway();
+    if (Input::GetKeyDown(KeyCode::Alpha6)) return Opponent->Interrupt(0.25f);
   }
 }
 
@@ -186,6 +219,7 @@ void Boxing_MiniGame::SetCombo(int32_t value) {
   comboMax = std::max(comboMax, value);
   if (value < 4) return;
   if (value % 4 == 0) OnSpectatorThrow(20);
+  OnSpectatorThrowUsable(5);
   const std::string word = ComboWord(value);
   static const std::pair<int32_t, AnnouncerSoundType> calls[] = {
       {6, AnnouncerSoundType::Crazy},  {8, AnnouncerSoundType::Rampage},        {10, AnnouncerSoundType::Frenzy},
@@ -258,6 +292,18 @@ void Boxing_MiniGame::FinishGame() {
   BoxingFight::FinishGame();
   if (Fighter) Fighter->Working = false;
   if (auto* spots = dynamic_cast<WeakSpotManager*>(WeakSpots)) spots->KillAll();
+  SpectatorObjectManager::OnGameFinished();
+}
+
+bool Boxing_MiniGame::CatchThrownObjects(Vector2 p) { return SpectatorObjectManager::CheckCollision(p); }
+
+void Boxing_MiniGame::OnItemUsed(const ZorvItemData& item) {
+  if (MiniGameEffect* e = PlayEffect(MiniGameEffectType::Item_Effect, 0, 0))
+    e->SetMainSprite(Sprite::TryLoad(item.GetSprite()));
+}
+
+void Boxing_MiniGame::OnPlayerArmorBroke() {
+  if (_playerArmor) _playerArmor->Break(nullptr);
 }
 
 void Boxing_MiniGame::CountHitTotals(int32_t received, int32_t thrown, int32_t landed) {
@@ -306,6 +352,15 @@ void Boxing_MiniGame::RefreshEndResults() {
   Log::Debug("<color=aqua>Battle RECORD misses " + std::to_string(misses) + " headHit " + std::to_string(head) + " bodyHit " +
              std::to_string(body) + " OpponnentBlocked " + std::to_string(oppBlocked) + " hitReceived " +
              std::to_string(received) + " Blocks " + std::to_string(blocks) + "</color>");
+  if (Log::IsDebugBuild()) {
+    const double accuracy = thrown > 0 ? std::nearbyint(landed * 100.0 / thrown) : 0;
+    std::string line = "<color=aqua>Total hits thrown {0} hits Landed {1} Accurracy {2}%</color>";
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"{0}", std::to_string(thrown)},
+                                     {"{1}", std::to_string(landed)},
+                                     {"{2}", std::to_string(static_cast<int64_t>(accuracy))}})
+      line.replace(line.find(key), key.size(), value);
+    Log::Debug(line);
+  }
   if (!IsWin) return;
   int32_t gold = 0;
   std::vector<ZorvItemData> loot;
@@ -334,13 +389,20 @@ void Boxing_MiniGame::MakeSpectatorsCheer(float time) {
   for (ZorvSpectator* s : Spectators) s->Cheer(time);
 }
 
+void Boxing_MiniGame::MakeGrabSound(float volume) {
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot(_grabSound, volume);
+}
+
 void Boxing_MiniGame::OnOutOfStamina() {
-  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("male_on_effect_0", 1);
+  if (_outOfStamina.empty()) return;
+  const auto pick = static_cast<size_t>(Random::Range(0, static_cast<int32_t>(_outOfStamina.size())));
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot(_outOfStamina[pick], 1);
 }
 
 void Boxing_MiniGame::OnGrabInterrupted() {
   if (Opponent) Opponent->Interrupt(0.7f);
   MakeGrabSound(1);
+  OnSpectatorThrowUsable(100);
 }
 
 void Boxing_MiniGame::OnGrabFinished() {
@@ -351,7 +413,10 @@ void Boxing_MiniGame::OnGrabFinished() {
 
 void Boxing_MiniGame::TryDestroyCharge() {
   Callbacks::AtEndOfFrame(this, [this] {
-    if (Opponent && Opponent->State() == Boxer_Opponent::BoxerState::ChargingPunch) Opponent->Interrupt(0.5f);
+    if (Opponent && Opponent->State() == Boxer_Opponent::BoxerState::ChargingPunch) {
+      Opponent->Interrupt(0.5f);
+      OnSpectatorThrowUsable(100);
+    }
   });
 }
 
@@ -375,7 +440,7 @@ void Boxing_MiniGame::IsDimmed(bool dimmed) {
 void Boxing_MiniGame::ShakeDown() { MiniGameCamera::ShakeDown(); }
 void Boxing_MiniGame::Flicker() {}
 void Boxing_MiniGame::PlayDropSound() {
-  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("dust", 1);
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot(_dropSound, 1);
 }
 
 void Boxing_MiniGame::ShowDamageText(const std::string& text, float x, float y, float scale) {
@@ -420,7 +485,13 @@ void Boxing_MiniGame::OnSpellCast(const ZorvSpellData& spell) {
   if (auto& run = ZorvGameManager::GameData) ++run->SpellsUsed_Count;
 }
 
-MiniGame::ClipPtr Boxing_MiniGame::MusicClip() const { return MiniGame::MusicClip(); }
+MiniGame::ClipPtr Boxing_MiniGame::MusicClip() const {
+  if (IsBoss && !_bossMusic.empty()) {
+    Log::Debug("Boss Music...");
+    return AudioClip::Load(_bossMusic[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(_bossMusic.size())))]);
+  }
+  return MiniGame::MusicClip();
+}
 
 void Boxing_MiniGame::OnDestroyed() {
   BoxingFight::OnDestroyed();

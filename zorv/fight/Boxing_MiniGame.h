@@ -7,15 +7,20 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/render/Texture.h"
 #include "zorv/boxing/BoxingFight.h"
+#include "zorv/fight/UI_Boxing.h"
 
 namespace platform {
 class SpriteRenderer;
 }
 class Boxer_Player;
 class UI_Boxing;
+class SpectatorObject;
 class WeakSpot;
+class ZorvArmorPieces;
 class ZorvSpectator;
+struct ZorvItemData;
 
 class Boxing_MiniGame : public BoxingFight {
  public:
@@ -50,15 +55,36 @@ class Boxing_MiniGame : public BoxingFight {
   void AddWeakSpot(WeakSpot* spot);
   void RemoveWeakSpot(WeakSpot* spot);
   void SaveBoxingData() override;
-  // Thrown objects under a tap are caught first; the crowd's throws are not part of this screen.
-  bool CatchThrownObjects(platform::Vector2) { return false; }
+  // Thrown objects under a tap are caught first.
+  bool CatchThrownObjects(platform::Vector2 p);
 
   // Combos: the count, its announcer word and colour.
   void SetCombo(int32_t value);
   static std::string ComboWord(int32_t combo);
   static platform::Color GetComboColor(int32_t combo);
-  // The crowd's chance of a throw, tried with this percent.
-  void OnSpectatorThrow(int32_t chance) { (void)chance; }
+  // The crowd's throws: by chance (a coin, or a drink when the player needs one) and by need.
+  void OnSpectatorThrow(int32_t chance);
+  void OnSpectatorThrowUsable(int32_t chance);
+  // What the throw would be (Null: none); the dice are drawn as for a real throw.
+  static SpectatoObjectType ChooseCrowdThrow(int32_t chance);
+  static SpectatoObjectType ChooseUsableThrow(int32_t chance);
+  void OnItemCaught(SpectatorObject* object);
+  void OnPickPocket();
+  void OnItemUsed(const ZorvItemData& item) override;
+  void OnPlayerArmorBroke();
+
+  // Backgrounds by chapter (0, 1, 2 and above), overlays (by chapter, then boss rooms), boss rooms
+  // of the three bosses, and the boss fights' music.
+  std::vector<platform::SpritePtr> _boxingBG_0, _boxingBG_1, _boxingBG_2, _overlap_BG_Sprites, _bossRoom;
+  platform::SpriteRenderer* _overlapBG = nullptr;
+  // Resource paths; a clip is loaded only when a boss fight starts.
+  std::vector<std::string> _bossMusic;
+  ZorvArmorPieces* _playerArmor = nullptr;
+  // Sound names of the board: the drop, the grab, and the voices when stamina runs out.
+  std::string _dropSound = "dust", _grabSound = "hit_wood";
+  std::vector<std::string> _outOfStamina{"male_on_effect_0", "male_on_effect_1"};
+  void MakeGrabSound(float volume) override;
+  void LoadBackground(int32_t story, int32_t seed, BoxerUnitType kind);
 
   void SetPaused(bool paused) override;
   void OnGameStart() override;

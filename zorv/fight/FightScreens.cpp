@@ -1,5 +1,10 @@
 #include "zorv/fight/FightScreens.h"
 
+#include "foundation/GameStringPool.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/ui/Selectable.h"
+
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Templates.h"
@@ -8,15 +13,19 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "zorv/boxing/BoxerTemplates.h"
+#include "zorv/boxing/ZorvArmor.h"
 #include "zorv/boxing/ZorvEffectManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Canvas.h"
 #include "zorv/fight/BoxingSpellSlot.h"
 #include "zorv/fight/Boxer_Player.h"
 #include "zorv/fight/Boxing_MiniGame.h"
+#include "zorv/fight/QuickTargetManager.h"
+#include "zorv/fight/SpectatorObjectManager.h"
 #include "zorv/fight/UI_Boxing.h"
 #include "zorv/fight/WeakSpotManager.h"
 #include "zorv/run/MiniGameManager.h"
+#include "zorv/screens/ZorvWindowManager.h"
 
 using namespace platform;
 
@@ -42,9 +51,22 @@ void BuildFight(SceneObject& root) {
   screen->_cameraSize = 5.4f;
   SceneObject* bg = SceneObject::Create("Background", &root);
   bg->SetLocalPosition({0, 0, 5});
-  bg->SetLocalScale({4, 4});
+  // Wide enough that its sideways sway never shows an edge.
+  bg->SetLocalScale({4.5f, 4.5f});
   Picture(bg, "ring", -20);
   screen->_bg = bg;
+  auto art = [](const std::string& name) { return Sprite::Load(std::string(BoxingArtFolder) + name); };
+  screen->_boxingBG_0 = {art("ring_0_0"), art("ring_0_1")};
+  screen->_boxingBG_1 = {art("ring_1_0"), art("ring_1_1")};
+  screen->_boxingBG_2 = {art("ring_2_0"), art("ring_2_1")};
+  screen->_bossRoom = {art("boss_room_0"), art("boss_room_1"), art("boss_room_2")};
+  screen->_overlap_BG_Sprites = {art("overlay_0"), art("overlay_1"), art("overlay_2"), art("overlay_3")};
+  screen->_bossMusic = {"Audio/InGame/boss_music_0", "Audio/InGame/boss_music_1", "Audio/InGame/boss_music_2"};
+  SceneObject* overlay = SceneObject::Create("Overlay", &root);
+  overlay->SetLocalPosition({0, 0, -1});
+  overlay->SetLocalScale({4.5f, 4.5f});
+  screen->_overlapBG = overlay->AddComponent<SpriteRenderer>();
+  screen->_overlapBG->SetSortingOrder(30);
   // The crowd along the ropes.
   for (int i = 0; i < 8; ++i) {
     SceneObject* s = SceneObject::Create("Spectator", bg);
@@ -79,6 +101,26 @@ void BuildFight(SceneObject& root) {
     SceneObject::Create("Trail", fist)->AddComponent<ZorvTrail>();
     (side == 0 ? fighter->_leftHand : fighter->_rightHand) = fist;
   }
+  // The player's armour shards, shown when the last point breaks.
+  SceneObject* shards = SceneObject::Create("PlayerArmorShards", player);
+  shards->SetLocalPosition({0, 1.2f, 0});
+  screen->_playerArmor = shards->AddComponent<ZorvArmorPieces>();
+  screen->_playerArmor->_type = ZorvArmor::ZorvArmorType::PlayerArmor;
+  const auto pieces = Sprite::LoadSheet(std::string(BoxingArtFolder) + "armor_shards");
+  for (size_t i = 0; i < pieces.size() && i < 8; ++i) {
+    SceneObject* s = SceneObject::Create("Shard" + std::to_string(i), shards);
+    s->SetLocalPosition({(static_cast<float>(i % 4) - 1.5f) * 0.9f, (static_cast<float>(i / 4) - 0.5f) * 0.7f, 0});
+    s->SetLocalScale({2, 2});
+    s->AddComponent<SpriteRenderer>(pieces[i])->SetSortingOrder(46);
+    s->AddComponent<Rigidbody2D>()->gravityScale = 2;
+  }
+  // What the crowd throws: a small pool, grown on demand, thrown from the ringside.
+  SceneObject* thrown = SceneObject::Create("SpectatorObjects", &root);
+  auto* crowd = thrown->AddComponent<SpectatorObjectManager>();
+  crowd->Min = {-9, -4.5f};
+  crowd->Max = {9, -2.5f};
+  const std::vector<SpritePtr> looks{art("thrown_hp"), art("thrown_sp"), art("thrown_gem"), art("thrown_armor")};
+  for (int i = 0; i < 3; ++i) SpectatorObjectManager::Build(thrown, looks);
   SceneObject* vision = SceneObject::Create("Vision", &root);
   vision->SetLocalPosition({0, 0, -4});
   Picture(vision, "vision_ring", 70);
@@ -146,6 +188,8 @@ void BuildHud(SceneObject& root) {
   ui->_staminaBarText->SetAlignment(TextAnchor::MiddleCenter);
   ui->_staminaBarText->SetRichText(true);
   ui->_staminaBox = box->Object();
+  ui->_staminaAnimator = box->Object()->AddComponent<Animator>();
+  ui->_staminaAnimator->SetController("StaminaBox");
   // Armour, above stamina.
   Image* arm = Bar(&root, "Armor", {0, -520}, {420, 26}, {0.7f, 0.75f, 0.8f, 1}, &ui->_armorBar);
   ui->_armorBarParent = arm->Object();
@@ -198,14 +242,32 @@ void BuildHud(SceneObject& root) {
     Place(g->Object(), {0, 0}, {420, 420});
     ui->GlassEffects.push_back(g->Object());
   }
-  // Report lines, left side.
+  // Report lines, left side, with an icon for each kind that has one.
+  auto art = [](const std::string& name) { return Sprite::TryLoad(std::string(BoxingArtFolder) + name); };
+  std::vector<SpritePtr> reportIcons(13);
+  reportIcons[static_cast<size_t>(SpectatoObjectType::Coin)] = art("thrown_coin");
+  reportIcons[static_cast<size_t>(SpectatoObjectType::SP)] = art("thrown_sp");
+  reportIcons[static_cast<size_t>(SpectatoObjectType::HP)] = art("thrown_hp");
+  reportIcons[static_cast<size_t>(SpectatoObjectType::HP_HEALED)] = art("thrown_hp");
+  reportIcons[static_cast<size_t>(SpectatoObjectType::ARM_TAKEN)] = art("thrown_armor");
+  reportIcons[static_cast<size_t>(SpectatoObjectType::GEM)] = art("thrown_gem");
+  reportIcons[static_cast<size_t>(SpectatoObjectType::ARMOR)] = art("thrown_armor");
   for (int i = 0; i < 5; ++i) {
     Image* line = DefaultControls::CreateImage(&root, "ReportLine", {560, 54}, {0, 0, 0, 0.45f});
     Place(line->Object(), {-640, 360 - 62.f * static_cast<float>(i)}, {560, 54});
     auto* slot = line->Object()->AddComponent<ItemCaughtSlot>();
-    slot->text = DefaultControls::CreateLabel(line->Object(), "Text", "", 34, {540, 54});
+    slot->text = DefaultControls::CreateLabel(line->Object(), "Text", "", 34, {470, 54});
+    Place(slot->text->Object(), {35, 0}, {470, 54});
     slot->text->SetRichText(true);
     slot->text->SetAlignment(TextAnchor::MiddleLeft);
+    // The icon sits in a holder that hides when the line has no picture.
+    SceneObject* holder = SceneObject::Create("Icon", line->Object());
+    holder->AddComponent<RectTransform>();
+    Place(holder, {-245, 0}, {46, 46});
+    slot->_image = DefaultControls::CreateImage(holder, "Picture", {46, 46}, {1, 1, 1, 1});
+    slot->_image->SetPreserveAspect(true);
+    slot->_image->SetRaycastTarget(false);
+    slot->icons = reportIcons;
   }
   // The four block buttons of touch screens, bottom right.
   SceneObject* buttons = SceneObject::Create("BlockButtons", &root);
@@ -221,6 +283,23 @@ void BuildHud(SceneObject& root) {
     b->Object()->AddComponent<BoxingButton>()->_direction = static_cast<Direction>(i);
   }
   ui->_buttonsParent = buttons;
+  // The inventory, bottom left; it pauses the fight while open.
+  Button* bag = DefaultControls::CreateButton(&root, "InventoryButton",
+                                              GameStringPool::GetString(StringValueType::ZORV_INVENTORY), {260, 90});
+  Place(bag->Object(), {-790, -470}, {260, 90});
+  bag->onClick.Add(bag, [] { ZorvWindowManager::OpenInventory(); });
+  ui->_inventoryButton = bag->Object();
+  // Markers over what can be tapped; they follow their targets in screen pixels.
+  SceneObject* markers = SceneObject::Create("QuickTargets", &root);
+  markers->AddComponent<RectTransform>();
+  Place(markers, {0, 0}, {1920, 1080});
+  for (int i = 0; i < 3; ++i) {
+    Image* m = DefaultControls::CreateImage(markers, "QuickTarget", {96, 96}, {1, 1, 1, 1});
+    if (auto s = Sprite::TryLoad(std::string(BoxingArtFolder) + "quick_target")) m->SetSprite(s);
+    m->SetRaycastTarget(false);
+    m->Object()->AddComponent<QuickTarget>();
+  }
+  markers->AddComponent<QuickTargetManager>();
   BuildSpellSlots(root, ui);
 }
 }  // namespace

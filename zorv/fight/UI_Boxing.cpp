@@ -15,8 +15,10 @@
 #include "zorv/boxing/ZorvEffectManager.h"
 #include "zorv/fight/BoxingSpellSlot.h"
 #include "zorv/fight/Boxing_MiniGame.h"
+#include "zorv/fight/QuickTargetManager.h"
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/ZorvGameManager.h"
+#include "zorv/screens/ZorvInventory.h"
 
 using namespace platform;
 
@@ -54,9 +56,21 @@ std::string ItemCaughtSlot::TextFor(int32_t amount, SpectatoObjectType kind) {
   }
 }
 
-void ItemCaughtSlot::SetString(const std::string& value) {
+void ItemCaughtSlot::SetString(int32_t amount, SpectatoObjectType kind) {
+  const auto i = static_cast<size_t>(static_cast<int32_t>(kind));
+  SetString(TextFor(amount, kind), kind != SpectatoObjectType::Null && i < icons.size() ? icons[i] : nullptr);
+}
+
+void ItemCaughtSlot::SetString(const std::string& value, SpritePtr sprite) {
+  RefreshIcon(std::move(sprite));
   if (text) text->SetText(value);
   Show();
+}
+
+void ItemCaughtSlot::RefreshIcon(SpritePtr sprite) {
+  if (!_image) return;
+  _image->Object()->Parent()->SetActive(sprite != nullptr);
+  _image->SetSprite(std::move(sprite));
 }
 
 void ItemCaughtSlot::Show() {
@@ -159,6 +173,7 @@ void UI_Boxing::Initialise() {
   OnBlock(Direction::Center);
   // The block buttons show on phones and in debug runs.
   if (_buttonsParent) _buttonsParent->SetActive(MiniGame::IsMobilePlatform() || Log::IsDebugBuild());
+  ZorvInventory::OnItemUsedInFight.Add(this, [](const ZorvItemData& item) { OnItemCaught(item); });
   if (Boxing_MiniGame* fight = Fight()) {
     fight->Hud = this;
     if (ZorvEffectManager* m = OpponentEffectManager()) m->SetHandler(fight);
@@ -287,6 +302,7 @@ void UI_Boxing::UpdateStamina(float ratio) {
 }
 
 void UI_Boxing::NotEnoughStamina(const std::string& text) {
+  if (_staminaAnimator) _staminaAnimator->SetTrigger("OnStateChanged");
   if (_staminaBarText) _staminaBarText->SetText(text);
   if (_staminaBox) {
     _staminaBox->SetActive(true);
@@ -303,7 +319,10 @@ void UI_Boxing::UpdateArmorBar(bool hasSound) {
   }
   const int32_t arm = p->ARM(), max = std::max(1, p->ARMMax());
   if (_armorBar) _armorBar->SetFillAmount(static_cast<float>(arm) / static_cast<float>(max));
-  if (arm <= 0 && _armorBarParent->ActiveSelf()) PlayMetalBreaking();
+  if (arm <= 0 && _armorBarParent->ActiveSelf()) {
+    if (Boxing_MiniGame* fight = Fight()) fight->OnPlayerArmorBroke();
+    PlayMetalBreaking();
+  }
   _armorBarParent->SetActive(arm > 0);
   if (arm > 0 && hasSound) PlayMetalSound();
 }
@@ -348,6 +367,13 @@ void UI_Boxing::OnItemCaught(const std::string& text) {
     if (ItemCaughtSlot* s = ui->NextSlot()) s->SetString(text);
 }
 
+void UI_Boxing::OnItemCaught(const std::string& text, const std::string& spritePath) {
+  if (UI_Boxing* ui = Current())
+    if (ItemCaughtSlot* s = ui->NextSlot()) s->SetString(text, spritePath.empty() ? nullptr : Sprite::TryLoad(spritePath));
+}
+
+void UI_Boxing::OnItemCaught(const ZorvItemData& item) { OnItemCaught("Item used: ", item.GetSprite()); }
+
 void UI_Boxing::OnItemCaught(OpponentNotice notice, int32_t amount) {
   switch (notice) {
     case OpponentNotice::MISS: OnItemCaught(SpectatoObjectType::MISS, amount); break;
@@ -378,6 +404,8 @@ void UI_Boxing::PlayMetalBreaking() {
 }
 
 void UI_Boxing::OnGameMiniGameFinished() {
+  if (_inventoryButton) _inventoryButton->SetActive(false);
+  QuickTargetManager::OnGameFinished();
   if (_opponentBarParent) _opponentBarParent->SetActive(false);
   if (_staminaBar) _staminaBar->Object()->Parent()->SetActive(false);
   OnBlock(Direction::Center);

@@ -9,17 +9,20 @@
 #include "platform/base/Record.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/EventSystem.h"
 #include "zorv/boxing/BoxingFight.h"
 #include "zorv/run/MiniGameUI.h"
 
 namespace platform {
 class AudioSource;
+class Animator;
 class Label;
 class Image;
 }  // namespace platform
 class Boxing_MiniGame;
 class BoxingSpellSlot;
+struct ZorvItemData;
 
 // Kinds of thrown objects and of the display's report lines.
 #define SPECTATO_OBJECT_TYPE_MEMBERS(X)                                                                     \
@@ -31,10 +34,16 @@ NAMED_ENUM(SpectatoObjectType, int32_t, SPECTATO_OBJECT_TYPE_MEMBERS)
 class ItemCaughtSlot : public platform::Component {
  public:
   platform::Label* text = nullptr;
+  // The line's icon; its parent shows only with a picture.
+  platform::Image* _image = nullptr;
+  // Icons by the kind's number; a missing entry shows none.
+  std::vector<platform::SpritePtr> icons;
   float timer = 0;
   static std::string TextFor(int32_t amount, SpectatoObjectType kind);
-  void SetString(int32_t amount, SpectatoObjectType kind) { SetString(TextFor(amount, kind)); }
-  void SetString(const std::string& value);
+  void SetString(int32_t amount, SpectatoObjectType kind);
+  void SetString(const std::string& value) { SetString(value, platform::SpritePtr{}); }
+  void SetString(const std::string& value, platform::SpritePtr sprite);
+  void RefreshIcon(platform::SpritePtr sprite);
   void Show();
 
  protected:
@@ -100,6 +109,8 @@ class BoxingButton : public platform::Component,
 
 class UI_Boxing : public MiniGameUI, public IBoxingHud {
  public:
+  platform::SceneObject* _inventoryButton = nullptr;
+  platform::Animator* _staminaAnimator = nullptr;
   platform::Image* _staminaBar = nullptr;
   platform::Label* _staminaBarText = nullptr;
   platform::SceneObject* _staminaBox = nullptr;
@@ -144,6 +155,9 @@ class UI_Boxing : public MiniGameUI, public IBoxingHud {
   void OnPunchComingFrom(Direction d, float seconds);
   static void OnItemCaught(SpectatoObjectType kind, int32_t amount);
   static void OnItemCaught(const std::string& text);
+  static void OnItemCaught(const std::string& text, const std::string& spritePath);
+  // An item used from the inventory during the fight.
+  static void OnItemCaught(const ZorvItemData& item);
   void ShowReport(SpectatoObjectType kind, int32_t amount) { OnItemCaught(kind, amount); }
   void ShowReport(const std::string& text) { OnItemCaught(text); }
   void OnGameMiniGameFinished() override;

@@ -7,6 +7,7 @@
 #include "zorv/boxing/Boxer_Opponent.h"
 #include "zorv/boxing/FightDice.h"
 #include "zorv/fight/Boxing_MiniGame.h"
+#include "zorv/fight/QuickTargetManager.h"
 #include "zorv/fight/UI_Boxing.h"
 #include "zorv/play/MiniGameCamera.h"
 #include "zorv/run/ZorvGameManager.h"
@@ -125,6 +126,7 @@ void WeakSpotManager::Start(WeakSpot* spot, float life, WeakSpotType type) {
   if (!spot) return;
   spot->Init(life, type, this);
   if (_miniGame) _miniGame->AddWeakSpot(spot);
+  QuickTargetManager::PlaceOnTarget(spot);
   OneShot("bubble", 1);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/base/Record.h"
 #include "platform/core/SceneObject.h"
 #include "zorv/boxing/BoxingFight.h"
+#include "zorv/fight/FollowableTransform.h"
 
 class Boxing_MiniGame;
 class WeakSpotManager;
@@ -14,7 +15,7 @@ class WeakSpotManager;
 #define WEAK_SPOT_TYPE_MEMBERS(X) X(Default, 0) X(Charging, 1) X(Forcing, 2)
 NAMED_ENUM(WeakSpotType, int32_t, WEAK_SPOT_TYPE_MEMBERS)
 
-class WeakSpot : public platform::Component {
+class WeakSpot : public FollowableTransform {
  public:
   WeakSpotType Type = WeakSpotType::Default;
   float timer = 0, initialTime = 0;

@@ -26,6 +26,8 @@ class IRunScreen {
   virtual bool IsBoxingFight() const = 0;
   // A fight's opponent state goes into the node's fight record.
   virtual void SaveBoxingData() {}
+  // An item was used from the inventory while this screen is current.
+  virtual void OnItemUsed(const ZorvItemData& /*item*/) {}
 };
 
 class MiniGame;

@@ -456,6 +456,7 @@ bool ZorvShopManager::UseItem(const ZorvItemData& held) {
     case N::Chest_0_Ad: AdManager::ShowRewardAd([] { OpenChestAtEndOfFrame(); }); break;
     default: break;
   }
+  if (inFight) ZorvGameManager::CurrentScreen()->OnItemUsed(item);
   ZorvGameManager::OnAttributesRefreshed.Invoke();
   run->ItemsUsed_Count += 1;
   if (run->PlayerData) run->PlayerData->ItemsUsed += 1;

@@ -354,7 +354,8 @@ void ZorvInventory::UpgradeItem() {
 
 void ZorvInventory::Use_Item() {
   if (!Item) return;
-  ZorvGameManager::UseItem(*Item);
+  const ZorvItemData used = *Item;
+  if (ZorvGameManager::UseItem(used) && InFight()) OnItemUsedInFight.Invoke(used);
   RefreshItems();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Event.h"
 #include "platform/base/Log.h"
 #include "zorv/run/records/ZorvItemData.h"
 #include "zorv/screens/ZorvWindow.h"
@@ -55,6 +56,8 @@ class ZorvInventory : public ZorvWindow {
   void Equip_Item() { platform::Log::Debug("Equip_Item()"); }
   void Upgrade_Item() { platform::Log::Debug("Upgrade_Item()"); }
   static bool InFight();
+  // An item used from this window during a fight; the fight's display reports it.
+  static inline platform::Event<const ZorvItemData&> OnItemUsedInFight;
 
   // The inventory in listing order: by gem cost, then a stable re-sort by gold cost.
   static std::vector<ZorvItemData> Sorted(std::vector<ZorvItemData> items);

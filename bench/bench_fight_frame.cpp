@@ -1,0 +1,59 @@
+// One frame of the fight screen at 1920x1080 headless (simulate plus software render), with the
+// opponent fighting, the crowd throwing and the heads-up display live. The counter "budget" is the
+// median frame time of the run over the 16.7 ms frame budget.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "zorv/boxing/BoxerTemplates.h"
+#include "zorv/boxing/ZorvBoxingManager.h"
+#include "zorv/fight/Boxing_MiniGame.h"
+#include "zorv/fight/FightScreens.h"
+#include "zorv/fight/SpectatorObjectManager.h"
+#include "zorv/play/PlayFixture.h"
+
+namespace {
+
+constexpr double kBudget = 1.0 / 60.0;
+
+void BM_FightFrame(benchmark::State& state) {
+  PlayArea area({.width = 1920, .height = 1080});
+  ZorvCatalogue::LoadEffects();
+  ZorvBoxingManager::LoadData();
+  ZorvGameManager::LoadItems();
+  RegisterBoxerTemplates();
+  RegisterFightScreens();
+  auto node = std::make_shared<NodeData>();
+  node->NodeType = static_cast<int32_t>(NodeType::Varrin);
+  ZorvGameManager::GameData->CurrentNode = node;
+  MiniGameManager::GoToMiniGame(MiniGameType::Boxing, false);
+  area.app->Step(3);
+  auto* screen = dynamic_cast<Boxing_MiniGame*>(MiniGameManager::MiniGame());
+  if (!screen || !screen->Opponent) {
+    state.SkipWithError("the fight did not open");
+    return;
+  }
+  std::vector<double> frames;
+  int n = 0;
+  for (auto _ : state) {
+    // Keep the player standing (nobody punches the opponent) and something in the air.
+    state.PauseTiming();
+    ZorvGameManager::AddHP(100000, true, false);
+    if (n++ % 30 == 0) {
+      if (node->BoxerData) node->BoxerData->GoldBonusMax = 200;
+      SpectatorObjectManager::Toss(n % 60 == 1 ? SpectatoObjectType::Coin : SpectatoObjectType::HP);
+    }
+    state.ResumeTiming();
+    const auto begin = std::chrono::steady_clock::now();
+    area.app->Step(1);
+    frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+  }
+  if (frames.empty()) return;
+  std::nth_element(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2), frames.end());
+  state.counters["budget"] = frames[frames.size() / 2] / kBudget;
+}
+BENCHMARK(BM_FightFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace

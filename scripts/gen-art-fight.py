@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Stand-in pictures of the fight screen around the opponent (resources/Zorv/Boxing/).
+
+  thrown_coin, thrown_hp, thrown_sp, thrown_gem, thrown_armor  what the crowd throws into the ring
+                (the drinks are drawn small: the screen shows them five times larger)
+  quick_target  the marker over something the player can tap
+  ring_<chapter>_<v>  the ring backgrounds of chapters 0, 1 and 2 (two variants each)
+  boss_room_<b>  the rooms of the three bosses, with the boss's initial on the banner
+  overlay_<i>   the light and rope overlay in front of the ring: chapters 0..2, then boss rooms
+Run: scripts/gen-art-fight.py (only changed files are rewritten).
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import artlib  # noqa: E402
+
+P = artlib.PALETTE
+OUT = "Zorv/Boxing/"
+
+
+def rgb(r, g, b, a=255):
+    return (r, g, b, a)
+
+
+def thrown():
+    c = artlib.Canvas(100, 100)
+    c.circle(50, 50, 46, artlib.shade(P["yellow"], 0.6))
+    c.circle(50, 50, 40, P["yellow"])
+    c.circle(50, 50, 28, artlib.shade(P["yellow"], 0.8))
+    c.text_centered(50, 50, "G", P["ink"], 5)
+    artlib.save(c, OUT + "thrown_coin")
+    for name, body in (("thrown_hp", P["red"]), ("thrown_sp", P["green"])):
+        c = artlib.Canvas(24, 24)
+        c.rect(9, 1, 15, 6, P["brown"])
+        c.rect(10, 5, 14, 9, P["paper"])
+        c.circle(12, 15, 9, artlib.shade(body, 0.55))
+        c.circle(12, 15, 7, body)
+        c.circle(9, 12, 2, P["white"])
+        artlib.save(c, OUT + name)
+    c = artlib.Canvas(48, 48)
+    c.polygon([(24, 3), (44, 18), (24, 45), (4, 18)], artlib.shade(P["purple"], 0.55))
+    c.polygon([(24, 8), (39, 19), (24, 39), (9, 19)], P["purple"])
+    c.polygon([(24, 8), (31, 19), (24, 25), (17, 19)], artlib.shade(P["purple"], 1.4))
+    artlib.save(c, OUT + "thrown_gem")
+    c = artlib.Canvas(52, 52)
+    pts = [(4, 4), (48, 4), (48, 28), (26, 49), (4, 28)]
+    c.polygon(pts, artlib.shade(P["grey"], 0.55))
+    c.polygon([(8, 8), (44, 8), (44, 26), (26, 43), (8, 26)], P["grey"])
+    c.text_centered(26, 22, "A", P["white"], 3)
+    artlib.save(c, OUT + "thrown_armor")
+
+
+def quick_target():
+    s = 96
+    c = artlib.Canvas(s, s)
+    white = rgb(255, 255, 255, 230)
+    for k in range(36):
+        a = k * 2 * math.pi / 36
+        if k % 9 in (3, 4, 5):
+            continue
+        c.circle(s / 2 + math.cos(a) * 40, s / 2 + math.sin(a) * 40, 3.5, white)
+    for dx, dy in ((0, -1), (0, 1), (-1, 0), (1, 0)):
+        x0, y0 = s / 2 + dx * 30, s / 2 + dy * 30
+        x1, y1 = s / 2 + dx * 46, s / 2 + dy * 46
+        c.line(x0, y0, x1, y1, P["yellow"], 5)
+    artlib.save(c, OUT + "quick_target")
+
+
+def ring(name, floor, crowd_light, rope, letter=None):
+    w, h = 480, 270
+    c = artlib.Canvas(w, h, artlib.shade(floor, 0.35))
+    for row in range(4):
+        y = 40 + row * 22
+        for i in range(26):
+            x = (i * 19 + row * 9 + len(name) * 5) % w
+            hue = artlib.hue_of(name + "fan%d%d" % (row, i))
+            c.circle(x, y, 8, artlib.shade(hue, crowd_light + row * 0.07))
+            c.rect(x - 9, y + 6, x + 9, y + 20, artlib.shade(hue, crowd_light - 0.05 + row * 0.07))
+    if letter:
+        c.rect(190, 4, 290, 60, artlib.shade(rope, 0.6))
+        c.rect(194, 8, 286, 56, rope)
+        c.text_centered(240, 32, letter, P["white"], 5)
+    c.polygon([(0, 170), (w, 170), (w, h), (0, h)], artlib.shade(floor, 0.85))
+    c.polygon([(40, 170), (w - 40, 170), (w, h), (0, h)], floor)
+    for i, y in enumerate((128, 146, 164)):
+        c.rect(0, y, w, y + 3, rope if i != 1 else P["white"])
+    for x in (8, w - 12):
+        c.rect(x, 110, x + 6, 200, P["paper"])
+    artlib.save(c, OUT + name)
+
+
+def overlay(i, tint):
+    w, h = 480, 270
+    c = artlib.Canvas(w, h)
+    # Beams of light from the top and a dark rim at the bottom.
+    for x in (80, 240, 400):
+        c.polygon([(x - 10, 0), (x + 10, 0), (x + 60, 150), (x - 60, 150)], (tint[0], tint[1], tint[2], 26))
+    c.rect(0, h - 14, w, h, (0, 0, 0, 90))
+    artlib.save(c, OUT + "overlay_%d" % i)
+
+
+def backgrounds():
+    chapters = [
+        [(rgb(104, 116, 164), 0.35, P["red"]), (rgb(96, 130, 150), 0.38, P["blue"])],
+        [(rgb(150, 112, 84), 0.32, P["orange"]), (rgb(136, 120, 70), 0.34, P["yellow"])],
+        [(rgb(92, 132, 104), 0.3, P["teal"]), (rgb(110, 96, 140), 0.3, P["purple"])],
+    ]
+    for ch, variants in enumerate(chapters):
+        for v, (floor, light, rope) in enumerate(variants):
+            ring("ring_%d_%d" % (ch, v), floor, light, rope)
+    for b, (floor, rope, letter) in enumerate(((rgb(110, 80, 130), P["purple"], "B"), (rgb(70, 110, 80), P["green"], "D"),
+                                              (rgb(120, 60, 60), P["red"], "K"))):
+        ring("boss_room_%d" % b, floor, 0.22, rope, letter)
+    for i, tint in enumerate((P["yellow"], P["orange"], P["teal"], P["red"])):
+        overlay(i, tint)
+
+
+if __name__ == "__main__":
+    thrown()
+    quick_target()
+    backgrounds()
