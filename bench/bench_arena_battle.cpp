@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -200,8 +201,10 @@ std::vector<CatalogItem> ThousandItems(bool barren) {
     items.push_back(barren ? Item(5000 + i, ItemType::Purchasable_Stackable, ItemSubType::NoneConsumable, RarityType::EpicOrBoss, 1)
                            : Item(5000 + i, static_cast<ItemType>(i % 19), static_cast<ItemSubType>((i / 19) % 10),
                                   static_cast<RarityType>(i % 7), i % 61));
-  for (const auto& entry : ItemCatalog::Instance()->Spells()) items.push_back(*entry->CatalogItem());
-  for (const auto& entry : ItemCatalog::Instance()->Characters()) items.push_back(*entry->CatalogItem());
+  std::set<std::string> kept;
+  for (const auto* list : {&ItemCatalog::Instance()->Spells(), &ItemCatalog::Instance()->Characters()})
+    for (const auto& entry : *list)
+      if (kept.insert(entry->ItemId()).second) items.push_back(*entry->CatalogItem());
   return items;
 }
 

@@ -193,5 +193,17 @@ TEST(RewardsTest, TheEndOfARoamingBattlePassesADayAndSaves) {
   EXPECT_EQ(g.player->EndGameData.GoldEarned, 0);
 }
 
+TEST(RewardsTest, AQuittingPlayerIsPaidTheFallenWithoutBasesAndMarkedAsQuitting) {
+  Rewards f;
+  PlayerUnitInstance& fighter = f.JoinFighter(ClassType::Warrior);
+  f.Fallen(100, 50);
+  const int32_t gold = f.player->UserDefaultData.Gold;
+  f.room->OnPlayerQuitting();
+  EXPECT_EQ(f.player->UserDefaultData.Gold - gold, 110);
+  EXPECT_TRUE(f.player->IsQuitting);
+  EXPECT_TRUE(fighter.WeaponsAndArmorsDegraded);
+  EXPECT_EQ(BattleInstance::GetOffset().size(), 4u) << "0.xx";
+}
+
 }  // namespace
 }  // namespace arena::server

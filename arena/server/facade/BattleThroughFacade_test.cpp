@@ -310,3 +310,20 @@ TEST_F(FacadeBattleTest, ThreeFightersAgainstAnAuthoredRoamingStage) {
 
 }  // namespace
 }  // namespace arena::server
+
+namespace arena::server {
+namespace {
+
+TEST_F(FacadeBattleTest, AStageWithoutEnemiesIsNeverJoined) {
+  stores = std::make_unique<platform::testing::FakeStores>();
+  // Stages generated without an enemy maker hold empty groups.
+  PlayerProgressManager::EnemyGenerator = nullptr;
+  LocalServerManager::OnLoginResult(platform::BackendLoginResult{});
+  LocalServerManager::EnterArena(0, 0);
+  EXPECT_EQ(LocalServerManager::BattleInstance(), nullptr);
+  EXPECT_EQ(replies.disconnects, 1) << "the client goes back to the hub";
+  EXPECT_FALSE(LocalServerManager::PlayerInstance()->UserDefaultData.HasDisconnectedFromGame);
+}
+
+}  // namespace
+}  // namespace arena::server
