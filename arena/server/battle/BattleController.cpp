@@ -529,15 +529,6 @@ bool BattleController::CheckEndGameCondition() {
   return true;
 }
 
-void BattleController::PrepareEndGame(int32_t winningTeam) {
-  WinningTeam = winningTeam;
-  SetState(BattleState::Finishing);
-  for (UnitInstance* unit : BattleInstance->Units()) unit->OnGameEnd();
-  // The rewards and the end-of-battle save follow; their completion ends the room.
-  BattleInstance->ClearInProgressMark();
-  EndGame();
-}
-
 void BattleController::EndGame() {
   if (State() == BattleState::Finished) return;
   SetState(BattleState::Finished);

@@ -60,6 +60,7 @@ class BattleController {
   void SendBattleActionInstanceUpdate(BattleEventManager::Method callback, ActionSubEvent subEvent);
   void EndGame();
   void PrepareEndGame(int32_t winningTeam);
+  void TryAddNewVarrin();
   void WaitOnDisconnectedPlayer();
   void OnUnitQuit(UnitInstance* unit);
   void SkipCurrentPlayer() { FinishTurn(); }

@@ -4,6 +4,8 @@
 
 #include "arena/rules/GameInfo.h"
 #include "arena/rules/UnitInfo.h"
+#include "arena/server/battle/EnemyCreator.h"
+#include "arena/server/battle/EnemyInstance.h"
 #include "arena/server/battle/PlayerUnitInstance.h"
 #include "arena/server/player/CharacterInstance.h"
 #include "arena/server/player/CharacterManager.h"
@@ -29,6 +31,31 @@ BattleInstance::BattleInstance(::GameType gameType, server::PlayerInstance* play
     : GameType(gameType), PlayerInstance(player), BattleController(std::make_unique<server::BattleController>(this)) {
   s_instance = this;
   BattleSpell::MissingBaseSpells();
+}
+
+BattleInstance::BattleInstance(const ::GameLobbyPreferenceData* preferences, server::PlayerInstance* player)
+    : GameType(preferences ? static_cast<::GameType>(preferences->GameType) : ::GameType::StoryMode),
+      PlayerInstance(player),
+      BattleController(std::make_unique<server::BattleController>(this)) {
+  s_instance = this;
+  BattleSpell::MissingBaseSpells();
+  if (!preferences) {
+    HasError = true;
+    platform::Log::Debug("ERROR Battle Instance");
+    return;
+  }
+  GameLobbyPreferenceData = *preferences;
+  ArenaNumber = preferences->ArenaID;
+  MapInitialData = preferences->MapInitialData;
+  GamePlayerLimit = preferences->Players ? static_cast<int32_t>(preferences->Players->size()) : 0;
+  try {
+    BattleEnemyCreator = std::make_unique<server::EnemyCreator>(this);
+  } catch (const std::exception& e) {
+    HasError = true;
+    platform::Log::Error(std::string("Failed to create binstance: ") + e.what());
+    return;
+  }
+  BuildFirstWave();
 }
 
 BattleInstance::~BattleInstance() {
@@ -200,6 +227,7 @@ void BattleInstance::AddToDeadUnits(UnitInstance* unit) {
   DeadUnits.push_back(keep);
   RefreshDeadUnits();
   UnitsOnScreen.Remove(unit->CharacterId);
+  if (!GameInfo::IsEndless(GameType)) BattleDeathRecord.AddDeadUnit(std::move(keep));
 }
 
 void BattleInstance::RefreshDeadUnits() {
@@ -246,12 +274,27 @@ bool BattleInstance::BuildFirstWave() {
   }
 }
 
+int32_t BattleInstance::CurrentEnemyWave() const { return BattleEnemyCreator ? BattleEnemyCreator->CurrentEnemyWave() : 0; }
+
+int32_t BattleInstance::CurrentEnemyGroupNumber() const {
+  return BattleEnemyCreator && !EnemyWaves ? BattleEnemyCreator->CurrentEnemyGroup() : CurrentEnemyGroup;
+}
+
 std::optional<std::vector<BattleInstance::UnitPtr>> BattleInstance::GetNextEnemyWave() {
   std::optional<std::vector<UnitPtr>> wave;
-  if (EnemyWaves) wave = EnemyWaves();
-  if (wave && !wave->empty()) ++CurrentEnemyGroup;
+  if (EnemyWaves) {
+    wave = EnemyWaves();
+    if (wave && !wave->empty()) ++CurrentEnemyGroup;
+  } else if (BattleEnemyCreator) {
+    if (std::optional<EnemyCreator::EnemyList> enemies = BattleEnemyCreator->GetNextEnemies()) {
+      wave.emplace();
+      for (auto& enemy : *enemies)
+        if (enemy) wave->push_back(std::move(enemy));
+    }
+  }
   // The screen's wave counter; repeated when no further wave exists.
-  AddStringValue(StringValue{static_cast<int32_t>(StringValueType::GAME_MODE_STORY), {std::to_string(CurrentEnemyGroup)}});
+  AddStringValue(
+      StringValue{static_cast<int32_t>(StringValueType::GAME_MODE_STORY), {std::to_string(CurrentEnemyGroupNumber())}});
   if (wave && wave->empty()) wave.reset();
   return wave;
 }
@@ -295,6 +338,7 @@ void BattleInstance::OnPlayerJoined() {
   if (!PlayerInstance->CharacterManager) return;
   for (const auto& fighter : PlayerInstance->CharacterManager->Characters()) {
     if (UnitInstance* existing = GetUnitInstance(fighter->CharacterId()); existing && existing->IsPlayerUnit()) {
+      platform::Log::Debug("Existing PlayerUnit found...");
       fighter->PlayerUnitInstance = static_cast<PlayerUnitInstance*>(existing);
       continue;
     }
@@ -309,11 +353,12 @@ void BattleInstance::OnPlayerJoined() {
     data.TeamId = 0;
     data.PositionId = position;
     data.JoinedAtBeginning = true;
-    data.Offset = fmt::format("{:.2f}", platform::Random::Value());
+    data.Offset = GetOffset();
     if (PlayerInstance->PlayerGameManager) PlayerInstance->PlayerGameManager->TeamId = 0;
     auto unit = std::make_shared<PlayerUnitInstance>(fighter.get(), data, this);
     unit->BattleController = BattleController.get();
     fighter->PlayerUnitInstance = unit.get();
+    FighterUnits.push_back(unit);
     AddUnit(std::move(unit));
     if (PlayerInstance->PlayerGameManager) PlayerInstance->PlayerGameManager->OnGameEntered();
   }
@@ -337,6 +382,21 @@ bool BattleInstance::TryToRunAway() {
 void BattleInstance::OnFailedToRunAway() {
   if (BattleController) BattleController->OnFailedToRunAway();
 }
+
+void BattleInstance::OnPlayerQuitting() {
+  if (!PlayerInstance) return;
+  CalculateEndGameResult(PlayerInstance, GameResult::Quit);
+  if (PlayerInstance->CharacterManager) {
+    PlayerInstance->CharacterManager->OnBattleCompleted(GameResult::Quit, GameType);
+    for (const auto& fighter : PlayerInstance->CharacterManager->Characters())
+      if (fighter->PlayerUnitInstance) fighter->PlayerUnitInstance->DegradeOnQuit();
+  }
+  PlayerInstance->OnQuitBattle();
+}
+
+void BattleInstance::Kill() { platform::Log::Debug("On battleInstance KILLed"); }
+
+std::string BattleInstance::GetOffset() { return fmt::format("{:.2f}", platform::Random::Value()); }
 
 void BattleInstance::ClearInProgressMark() {
   if (!PlayerInstance) return;

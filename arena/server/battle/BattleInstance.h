@@ -2,6 +2,7 @@
 // One arena battle: the units taking part, the fallen ones and the state machine. The unit map's
 // order decides turn ties. The room builds the snapshots the battle screen shows (raised through
 // OnBattleUpdate), places waves from its wave source and answers target questions.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,12 +16,14 @@
 #include "foundation/records/LobbyRecords.h"
 #include "foundation/records/UnitNameType.h"
 #include "arena/server/battle/BattleController.h"
+#include "arena/server/battle/LocalBattleDeathRecord.h"
 #include "foundation/records/MessageRecords.h"
 #include "platform/base/Dictionary.h"
 #include "platform/base/Event.h"
 
 namespace arena::server {
 
+class EnemyCreator;
 class PlayerInstance;
 class UnitInstance;
 
@@ -29,6 +32,9 @@ class BattleInstance {
   using UnitPtr = std::shared_ptr<UnitInstance>;
 
   BattleInstance(::GameType gameType, server::PlayerInstance* player);
+  // A room for the lobby preferences: its enemy creator is built and the first wave placed. Check
+  // HasError and NoFirstWave before joining it.
+  BattleInstance(const ::GameLobbyPreferenceData* preferences, server::PlayerInstance* player);
   ~BattleInstance();
   BattleInstance(const BattleInstance&) = delete;
   BattleInstance& operator=(const BattleInstance&) = delete;
@@ -54,7 +60,7 @@ class BattleInstance {
   void AddToDeadUnits(UnitInstance* unit);
   bool IsOnline() const;
 
-  // The source of enemy waves: the next wave's units (team 1), or none when no wave is left.
+  // Hand-built waves instead of the enemy creator's (the next wave's units, or none when no wave is left).
   using WaveSource = std::function<std::optional<std::vector<UnitPtr>>()>;
   // Asks for the first wave and places it; false (nothing to play) when there is none or the
   // source failed. The room then stays in Null with HasError or NoFirstWave set.
@@ -72,6 +78,20 @@ class BattleInstance {
   bool TryToRunAway();
   void OnFailedToRunAway();
   void EndGame();
+  // Settles a player who quits: the quit result, the roster's completion and the quitting wear.
+  void OnPlayerQuitting();
+  void Kill();
+  void UpdatePlayerElo(server::PlayerInstance*, GameResult) {}
+  // A random number in 0 to 1 with two decimals.
+  static std::string GetOffset();
+  int32_t CurrentEnemyWave() const;
+  int32_t CurrentEnemyGroupNumber() const;
+  // The end of the battle (see BattleEnd.cpp).
+  void GenerateLoot();
+  void AddLootToPlayer(GameResult result);
+  EndGameValues CalculateEndGameResult(server::PlayerInstance* player, GameResult result);
+  // A fighter's unit, on the field or fallen.
+  UnitInstance* FindFighterUnit(const std::string& characterId) const;
   // Every end of a battle: the in-progress mark goes and the player is saved.
   void ClearInProgressMark();
   void RefreshDeadUnits();
@@ -116,7 +136,14 @@ class BattleInstance {
   server::PlayerInstance* PlayerInstance;
   platform::Dictionary<std::string, UnitPtr> UnitsOnScreen;
   std::vector<UnitPtr> DeadUnits;
+  // Every fighter's unit stays alive for the end of the battle, even once trimmed from DeadUnits.
+  std::vector<UnitPtr> FighterUnits;
   std::unique_ptr<server::BattleController> BattleController;
+  std::optional<::GameLobbyPreferenceData> GameLobbyPreferenceData;
+  std::unique_ptr<server::EnemyCreator> BattleEnemyCreator;
+  LocalBattleDeathRecord BattleDeathRecord{this};
+  std::array<std::vector<LootDropData>, 2> LootData;
+  int32_t GamePlayerLimit = 0;
 };
 
 }  // namespace arena::server

@@ -216,6 +216,15 @@ void UnitInstance::Init(server::BattleInstance* room) {
   Gold = Finite(CharacterSpecs::GetUnit_GOLD(static_cast<float>(Level()), UnitNameType));
 }
 
+void UnitInstance::SetBarsFrom(const UnitInstance& other) {
+  _hp = other._hp;
+  _sp = other._sp;
+  _mp = other._mp;
+  HpRatio = Ratio(_hp, HPBase);
+  SpRatio = Ratio(_sp, SPBase);
+  MpRatio = Ratio(_mp, MPBase);
+}
+
 BattleCharacterDefaultData UnitInstance::GetDefaultDataCopy() const {
   BattleCharacterDefaultData copy;
   copy.AppearanceData = DefaultData.AppearanceData;

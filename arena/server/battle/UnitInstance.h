@@ -66,6 +66,8 @@ class UnitInstance : public IDamageApplicator {
   void InitSpells(const std::vector<SpellData>* spells);
   void Init(server::BattleInstance* room);
   void AdjustInitiaLHpMpSp(float hpRatio, float mpRatio, float spRatio);
+  // Takes another unit's current bars; the ratios are against this unit's own maxima.
+  void SetBarsFrom(const UnitInstance& other);
   BattleCharacterDefaultData GetDefaultDataCopy() const;
   void UpdateUnitInstanceStats();
   void UpdateBattleWeaponData();

@@ -7,6 +7,7 @@
 
 #include "arena/client/data/LobbyData.h"
 #include "arena/rules/GameInfo.h"
+#include "arena/server/facade/BattleServer.h"
 #include "arena/server/facade/ServerReplies.h"
 #include "arena/rules/ItemCatalog.h"
 #include "arena/server/player/AdManager.h"
@@ -103,6 +104,7 @@ void LocalServerManager::FinishPendingCompletion() {
 
 void LocalServerManager::Initialise() {
   s_instance = this;
+  if (!BattleRoom::Create) InstallBattleServer();
   server::PlayerInstance::OnBattleCompletedHook = [] { LocalServerManager::OnBattleCompleted(); };
 }
 

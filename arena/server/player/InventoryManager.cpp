@@ -212,7 +212,7 @@ InventoryManager::ItemPtr InventoryManager::AddNewItemToInventory(const Inventor
   return item;
 }
 
-void InventoryManager::AddItemToLocation(const std::string& itemId, int32_t location, std::vector<ItemPtr>* output) {
+bool InventoryManager::AddItemToLocation(const std::string& itemId, int32_t location, std::vector<ItemPtr>* output) {
   std::vector<ItemPtr> same;
   for (const ItemPtr& item : ItemsAt(location))
     if (item->ItemId() == itemId) same.push_back(item);
@@ -220,7 +220,7 @@ void InventoryManager::AddItemToLocation(const std::string& itemId, int32_t loca
     for (const ItemPtr& stack : same) {
       if (stack->Quantity() < GameSpecs::ITEM_STACK_SIZE) {
         stack->SetQuantity(stack->Quantity() + 1);
-        return;
+        return true;
       }
     }
   }
@@ -228,19 +228,20 @@ void InventoryManager::AddItemToLocation(const std::string& itemId, int32_t loca
     if (FindItemAt(location, slot, std::string())) continue;
     ItemPtr created = AddNewItemToInventory(itemId, slot, location, std::string(), 1, false);
     if (created && output) output->push_back(created);
-    return;
+    return true;
   }
-  // All five slots taken: the unit is lost.
+  return false;
 }
 
-void InventoryManager::AddItemToInventoryQuick(const std::string& itemId, int32_t quantity, bool isPurchase,
+bool InventoryManager::AddItemToInventoryQuick(const std::string& itemId, int32_t quantity, bool isPurchase,
                                                int32_t /*level*/) {
   const int32_t grid = Loc(ItemLocation::Inventory);
   for (int32_t slot = 0; slot < _inventorySize; ++slot) {
     if (FindItemAt(grid, slot, std::string())) continue;
     AddNewItemToInventory(itemId, slot, grid, std::string(), quantity, isPurchase);
-    return;
+    return true;
   }
+  return false;
 }
 
 InventoryManager::ItemPtr InventoryManager::AddItemToShop(const std::string& itemId, int32_t slot, int32_t quantity) {
@@ -255,7 +256,11 @@ InventoryManager::ItemPtr InventoryManager::AddDailyChest() {
 
 void InventoryManager::CreateLootItems(const std::vector<std::string>& itemIds) {
   ClearItemsFrom(Loc(ItemLocation::Loot));
-  for (const std::string& id : itemIds) AddItemToLocation(id, Loc(ItemLocation::Loot), nullptr);
+  for (const std::string& id : itemIds) {
+    if (AddItemToLocation(id, Loc(ItemLocation::Loot), nullptr)) continue;
+    if (!AddItemToInventoryQuick(id, 1, false))
+      platform::Log::Error("Loot tray and inventory are full; loot item " + id + " is lost");
+  }
 }
 
 std::optional<std::vector<InventoryManager::ItemPtr>> InventoryManager::CreateChestItems(const InventoryItem& chest) {

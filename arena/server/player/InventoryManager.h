@@ -48,10 +48,14 @@ class InventoryManager {
                                 const std::string& characterId, int32_t quantity, bool isPurchase, int32_t level = 0);
   // A copy of the item under a new instance id.
   ItemPtr AddNewItemToInventory(const InventoryItem& item);
-  void AddItemToLocation(const std::string& itemId, int32_t location, std::vector<ItemPtr>* output);
-  void AddItemToInventoryQuick(const std::string& itemId, int32_t quantity, bool isPurchase, int32_t level = 0);
+  // False when every slot of the tray is taken (the unit was not placed).
+  bool AddItemToLocation(const std::string& itemId, int32_t location, std::vector<ItemPtr>* output);
+  // False when the grid has no free slot.
+  bool AddItemToInventoryQuick(const std::string& itemId, int32_t quantity, bool isPurchase, int32_t level = 0);
   ItemPtr AddItemToShop(const std::string& itemId, int32_t slot, int32_t quantity);
   ItemPtr AddDailyChest();
+  // The loot tray holds five slots; loot beyond them goes to free slots of the grid, and only what
+  // finds no place there either is lost (logged).
   void CreateLootItems(const std::vector<std::string>& itemIds);
   std::optional<std::vector<ItemPtr>> CreateChestItems(const InventoryItem& chest);
   std::optional<std::vector<ItemPtr>> CreateChestItems(const std::vector<std::string>& itemIds);

@@ -130,6 +130,9 @@ TEST(InventoryManagerTest, TraysHoldFiveSlotsAndStackableUnitsJoinTheirStack) {
   f.inventory().CreateLootItems({"200", "201", "302", "98", "303", "300", "98"});
   EXPECT_EQ(Tray(f.inventory(), kLoot), (std::vector<std::tuple<int32_t, std::string, int32_t>>{
                                             {0, "200", 1}, {1, "201", 1}, {2, "302", 1}, {3, "98", 2}, {4, "303", 1}}));
+  int32_t inGrid = 0;
+  for (const auto& item : f.inventory().ItemsAt(kGrid)) inGrid += item->ItemId() == "300";
+  EXPECT_EQ(inGrid, 1) << "loot past the tray's five slots goes to the grid";
   std::vector<ItemPtr> output;
   f.inventory().AddItemToLocation("98", kLoot, &output);
   EXPECT_TRUE(output.empty()) << "a unit on a stack is not a new item";

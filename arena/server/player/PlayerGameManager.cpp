@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "arena/server/player/CharacterInstance.h"
+#include "arena/server/player/CharacterManager.h"
 #include "arena/server/player/MapManager.h"
 #include "arena/server/player/PlayerInstance.h"
 #include "foundation/records/GameSpecs.h"
@@ -33,6 +37,14 @@ const ::GameLobbyPreferenceData& PlayerGameManager::CreateArena(ArenaName arenaN
   preferences.MapInitialData = map.GetMapData();
   preferences.GameType = static_cast<int32_t>(type);
   preferences.StageID = map.StageID;
+  // Enemies without an arena record are measured against the fighters' average level.
+  int32_t levels = 0, count = 0;
+  if (_owner->CharacterManager)
+    for (const auto& fighter : _owner->CharacterManager->Characters()) {
+      levels += fighter->Level();
+      ++count;
+    }
+  preferences.LevelAvg = count > 0 ? std::max(1, levels / count) : 1;
   GameLobbyPreferenceData = std::move(preferences);
   return *GameLobbyPreferenceData;
 }

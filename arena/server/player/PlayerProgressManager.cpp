@@ -468,11 +468,13 @@ Gen_StageData PlayerProgressManager::GenerateStage(int32_t stageId, StageLockTyp
   stage.StageLockType = static_cast<int32_t>(stageLockType);
   if (const StageData* authored = FindTitleStage(&arenaData, stageId))
     for (const StageEnemies& group : authored->Groups) {
+      const auto position = static_cast<int32_t>(authored - arenaData.StageData.data());
       Gen_EnemyGroup generated;
       generated.ID = group.ID;
       if (EnemyGenerator)
         for (const StageEnemy& entry : group.Enemies)
-          if (std::optional<Gen_EnemyData> enemy = EnemyGenerator(entry, arenaData)) generated.Enemies.push_back(std::move(*enemy));
+          if (std::optional<Gen_EnemyData> enemy = EnemyGenerator(entry, arenaData, position))
+            generated.Enemies.push_back(std::move(*enemy));
       stage.Groups.push_back(std::move(generated));
     }
   return stage;

@@ -55,8 +55,9 @@ NAMED_ENUM(TutorialType, int32_t, TUTORIAL_TYPE_MEMBERS)
 
 class PlayerProgressManager : public PotionKnowledge {
  public:
-  // Makes the enemies of a generated stage; installed by the battle server (none: groups stay empty).
-  using EnemyMaker = std::function<std::optional<Gen_EnemyData>(const StageEnemy&, const ArenaData&)>;
+  // Makes the enemies of a generated stage (the stage's position in the arena's list); installed by
+  // the battle server (none: groups stay empty).
+  using EnemyMaker = std::function<std::optional<Gen_EnemyData>(const StageEnemy&, const ArenaData&, int32_t stage)>;
   static inline EnemyMaker EnemyGenerator;
   // Generated stages all start unlocked.
   static inline bool unlockEverything = false;

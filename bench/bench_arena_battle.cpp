@@ -1,0 +1,272 @@
+// Arena battles on the shipped data set, headless with instant confirmations:
+//  - whole seeded battles of three computer-played fighters against six generated enemies with
+//    effects and summons; one server step (a tick or a confirmation) as median and p99 in µs, and
+//    the p99 step against a 16 ms frame;
+//  - the computer opponent's decision against known spells x targets, as a ratio to 1 x 1;
+//  - chest and loot generation against a 1000-item catalogue, the worst chest against an ordinary
+//    one; fighter-opponent generation against a creature's.
+// Ratios come from the same run.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "arena/client/data/LobbyData.h"
+#include "arena/rules/DropGenerator.h"
+#include "arena/rules/ItemCatalog.h"
+#include "arena/server/battle/BattleAI.h"
+#include "arena/server/battle/BattleInstance.h"
+#include "arena/server/battle/EnemyCreator.h"
+#include "arena/server/battle/EnemyGenerator.h"
+#include "arena/server/battle/EnemyInstance.h"
+#include "arena/server/player/CharacterManager.h"
+#include "arena/server/player/PlayerInstance.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Random.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Time.h"
+#include "platform/store/EncryptedStore.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace arena::server;
+
+double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+// The shipped data and a scratch device store for the end-of-battle saves.
+struct Data {
+  Data() : dir((std::filesystem::temp_directory_path() / ("arena-battle-bench-" + std::to_string(getpid()))).string()) {
+    std::filesystem::create_directories(dir);
+    platform::EncryptedStore::SetShared(std::make_unique<platform::EncryptedStore>(dir));
+    LobbyData::LoadInternalData();
+    LobbyData::LoadInternalCatalog();
+  }
+  ~Data() {
+    LobbyData::Clear();
+    platform::EncryptedStore::SetShared(nullptr);
+    std::filesystem::remove_all(dir);
+  }
+  std::string dir;
+};
+
+StageEnemy Entry(UnitNameType kind) {
+  StageEnemy e;
+  e.UnitType = static_cast<int32_t>(kind);
+  return e;
+}
+
+// Confirms every snapshot as soon as the call that sent it has returned.
+class InstantScreen : public platform::Lifetimed {
+ public:
+  InstantScreen() {
+    BattleInstance::OnBattleUpdate.Add(this, [this](const BattleMessage& m) { pending.push_back(m.BattleEventId); });
+  }
+  std::vector<int32_t> pending;
+};
+
+// One battle from a fresh player; each step's time goes to steps. False when it did not end.
+bool RunBattle(uint64_t seed, std::vector<double>* steps) {
+  platform::Random::Seed(seed);
+  platform::Time::Reset();
+  PlayerInstance player;
+  std::vector<CharacterInstance*> fighters;
+  for (ClassType c : {ClassType::Warrior, ClassType::Mage, ClassType::Rogue})
+    fighters.push_back(player.CharacterManager->AddNewCharacter("Fighter", c, CharacterCreationData{}, nullptr));
+  GameLobbyPreferenceData prefs;
+  prefs.GameType = static_cast<int32_t>(GameType::StoryMode);
+  prefs.ArenaID = 105;
+  prefs.LevelAvg = 20;
+  BattleInstance room(GameType::StoryMode, &player);
+  room.GameLobbyPreferenceData = prefs;
+  std::vector<BattleInstance::UnitPtr> team0, team1;
+  for (CharacterInstance* f : fighters) team0.push_back(std::make_shared<EnemyInstance>(&room, f, 0));
+  for (UnitNameType kind : {UnitNameType::Blob_Green_Giant, UnitNameType::Skeleton_Mage, UnitNameType::Skeleton_Mage_Golden,
+                            UnitNameType::Goblin_Mage_Golden, UnitNameType::Goblin_Archer_Golden,
+                            UnitNameType::Goblin_Berserker_Golden}) {
+    StageEnemy entry = Entry(kind);
+    if (auto enemy = EnemyCreator::GenerateEnemy(true, &entry, &room)) team1.push_back(enemy);
+  }
+  room.InstantiateEnemies(team0, nullptr);
+  room.InstantiateEnemies(team1, nullptr);
+  InstantScreen screen;
+  auto timed = [&](auto&& call) {
+    const auto t0 = Clock::now();
+    call();
+    if (steps) steps->push_back(Micros(Clock::now() - t0));
+  };
+  timed([&] { room.OnPlayerLoadedBattleScene(); });
+  for (int32_t frame = 0; frame < 40000 && !room.IsCompleted(); ++frame) {
+    platform::Time::Advance(0.5f);
+    timed([&] { room.BattleController->UpdateBattleController(platform::Time::GameTime()); });
+    for (int32_t k = 0; k < 1000 && !screen.pending.empty(); ++k)
+      for (int32_t id : std::exchange(screen.pending, {})) timed([&] { room.OnEventResponse(id); });
+  }
+  return room.IsCompleted();
+}
+
+void BM_WholeBattle3v6(benchmark::State& state) {
+  Data data;
+  std::vector<double> steps;
+  uint64_t seed = 1;
+  int64_t unfinished = 0;
+  for (auto _ : state) unfinished += RunBattle(seed++, &steps) ? 0 : 1;
+  std::sort(steps.begin(), steps.end());
+  const double median = steps.empty() ? 0 : steps[steps.size() / 2];
+  const double p99 = steps.empty() ? 0 : steps[std::min(steps.size() - 1, steps.size() * 99 / 100)];
+  state.counters["battles_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["step_median_us"] = median;
+  state.counters["step_p99_us"] = p99;
+  state.counters["p99_step_vs_16ms_frame"] = p99 / 16000.0;
+  state.counters["steps_per_battle"] = static_cast<double>(steps.size()) / static_cast<double>(state.iterations());
+  state.counters["unfinished"] = static_cast<double>(unfinished);
+}
+BENCHMARK(BM_WholeBattle3v6)->Unit(benchmark::kMillisecond);
+
+// The decision of one unit knowing `spells` catalogue spells, facing `targets` enemies.
+double DecisionMicros(int32_t spells, int32_t targets, int32_t repeats) {
+  PlayerInstance player;
+  BattleInstance room(GameType::StoryMode, &player);
+  GameLobbyPreferenceData prefs;
+  prefs.GameType = static_cast<int32_t>(GameType::StoryMode);
+  prefs.ArenaID = 105;
+  room.GameLobbyPreferenceData = prefs;
+  StageEnemy mage = Entry(UnitNameType::Skeleton_Mage);
+  auto acting = EnemyCreator::GenerateEnemy(true, &mage, &room);
+  std::vector<SpellData> known;
+  for (const auto& entry : ItemCatalog::Instance()->Spells()) {
+    if (static_cast<int32_t>(known.size()) >= spells) break;
+    if (!entry->CustomCatalogSpellData || entry->CustomCatalogSpellData->rarity == 6) continue;
+    SpellData s;
+    s.ItemId = entry->ItemId();
+    known.push_back(s);
+  }
+  acting->InitSpells(&known);
+  acting->DefaultData.TeamId = 0;
+  room.InstantiateEnemies({acting}, nullptr);
+  std::vector<BattleInstance::UnitPtr> foes;
+  for (int32_t t = 0; t < targets; ++t) {
+    StageEnemy rat = Entry(UnitNameType::Rat);
+    foes.push_back(EnemyCreator::GenerateEnemy(true, &rat, &room));
+  }
+  room.InstantiateEnemies(foes, nullptr);
+  room.BattleController->CurrentTurnCharacterId = acting->CharacterId;
+  const auto t0 = Clock::now();
+  for (int32_t i = 0; i < repeats; ++i) benchmark::DoNotOptimize(acting->AI().GetTurnAction());
+  return Micros(Clock::now() - t0) / repeats;
+}
+
+void BM_AIDecision(benchmark::State& state) {
+  Data data;
+  const auto spells = static_cast<int32_t>(state.range(0)), targets = static_cast<int32_t>(state.range(1));
+  platform::Random::Seed(4);
+  double base = 0, measured = 0;
+  for (auto _ : state) {
+    base += DecisionMicros(1, 1, 50);
+    measured += DecisionMicros(spells, targets, 50);
+  }
+  state.counters["decision_us"] = measured / static_cast<double>(state.iterations());
+  state.counters["vs_1x1"] = measured / base;
+}
+BENCHMARK(BM_AIDecision)->ArgsProduct({{1, 4, 8, 16}, {1, 3, 6}})->Unit(benchmark::kMillisecond);
+
+// --- Generation --------------------------------------------------------------------------------
+
+CatalogItem Item(int id, ItemType type, ItemSubType sub, RarityType rarity, int level) {
+  CustomCatalogItemData data;
+  data.type = static_cast<uint8_t>(type);
+  data.sub_type = static_cast<uint8_t>(sub);
+  data.rarity = static_cast<uint8_t>(rarity);
+  data.Stats.StatValues.emplace();
+  data.Stats.StatValues->Add("3", StatFloat{static_cast<float>(level), 0});
+  data.Stats.StatValues->Add("10", StatFloat{static_cast<float>(level / 2 + 1), 0});
+  CatalogItem item;
+  item.ItemId = std::to_string(id);
+  item.ItemClass = "Item";
+  item.DisplayName = "Item " + item.ItemId;
+  item.CustomData = *RecordSerializer::Serialize(data);
+  return item;
+}
+
+// 1000 items of every kind and level, the shipped spells and characters kept.
+std::vector<CatalogItem> ThousandItems(bool barren) {
+  std::vector<CatalogItem> items;
+  for (int i = 0; i < 1000; ++i)
+    items.push_back(barren ? Item(5000 + i, ItemType::Purchasable_Stackable, ItemSubType::NoneConsumable, RarityType::EpicOrBoss, 1)
+                           : Item(5000 + i, static_cast<ItemType>(i % 19), static_cast<ItemSubType>((i / 19) % 10),
+                                  static_cast<RarityType>(i % 7), i % 61));
+  std::set<std::string> kept;
+  for (const auto* list : {&ItemCatalog::Instance()->Spells(), &ItemCatalog::Instance()->Characters()})
+    for (const auto& entry : *list)
+      if (kept.insert(entry->ItemId()).second) items.push_back(*entry->CatalogItem());
+  return items;
+}
+
+void BM_ChestAndLoot1000(benchmark::State& state) {
+  Data data;
+  const ItemCatalog* shipped = ItemCatalog::Instance();
+  ItemCatalog mixed, barren;
+  mixed.Load(ThousandItems(false), nullptr);
+  barren.Load(ThousandItems(true), nullptr);
+  platform::Random::Seed(2);
+  double worst = 0, ordinary = 0, loot = 0;
+  std::vector<LootDropData> possible;
+  for (int i = 0; i < 20; ++i) possible.push_back(LootDropData{std::to_string(5000 + i * 37), 40});
+  for (auto _ : state) {
+    ItemCatalog::SetInstance(&barren);
+    auto t0 = Clock::now();
+    benchmark::DoNotOptimize(DropGenerator::GetChestDrop(5));
+    ItemCatalog::SetInstance(&mixed);
+    auto t1 = Clock::now();
+    benchmark::DoNotOptimize(DropGenerator::GetChestDrop(5));
+    auto t2 = Clock::now();
+    for (int level : {1, 20, 40, 60})
+      benchmark::DoNotOptimize(DropGenerator::GetSelectedLoot(level, &possible, true));
+    auto t3 = Clock::now();
+    worst += Micros(t1 - t0);
+    ordinary += Micros(t2 - t1);
+    loot += Micros(t3 - t2) / 4;
+  }
+  ItemCatalog::SetInstance(shipped);
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["worst_chest_us"] = worst / n;
+  state.counters["worst_vs_ordinary_chest"] = worst / ordinary;
+  state.counters["loot_us"] = loot / n;
+}
+BENCHMARK(BM_ChestAndLoot1000)->Unit(benchmark::kMillisecond);
+
+void BM_FighterOpponentGeneration(benchmark::State& state) {
+  Data data;
+  const ItemCatalog* shipped = ItemCatalog::Instance();
+  ItemCatalog mixed;
+  mixed.Load(ThousandItems(false), nullptr);
+  ItemCatalog::SetInstance(&mixed);
+  platform::Random::Seed(3);
+  ArenaData arena;
+  arena.ArenaID = 8;
+  for (int s = 0; s < 5; ++s) arena.StageData.push_back(StageData{});
+  double fighter = 0, creature = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    EnemyGenerator opponent(Entry(UnitNameType::VarrinAI), &arena, 4);
+    benchmark::DoNotOptimize(opponent.GetEnemyData());
+    auto t1 = Clock::now();
+    EnemyGenerator rat(Entry(UnitNameType::Rat), &arena);
+    benchmark::DoNotOptimize(rat.GetEnemyData());
+    auto t2 = Clock::now();
+    fighter += Micros(t1 - t0);
+    creature += Micros(t2 - t1);
+  }
+  ItemCatalog::SetInstance(shipped);
+  state.counters["fighter_us"] = fighter / static_cast<double>(state.iterations());
+  state.counters["fighter_vs_creature"] = fighter / creature;
+}
+BENCHMARK(BM_FighterOpponentGeneration)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
