@@ -214,7 +214,25 @@ TEST(GameTexts, TheOptionsLanguageSwitchRelabelsWhatIsShown) {
     EXPECT_NE(std::find(shown.begin(), shown.end(), newTitle), shown.end()) << newTitle;
     const std::string row = GameStringPool::GetString(StringValueType::LANGUAGE);
     EXPECT_EQ(options->_languageName->Text().rfind(row, 0), 0u) << options->_languageName->Text();
-    if (expected == LanguageType::Russian) EXPECT_NE(newTitle, title);
+    if (expected == LanguageType::Russian) {
+      EXPECT_NE(newTitle, title);
+      // Nothing shown anywhere (the map, its heads-up display, the window) still reads an English
+      // text of the table that has a Russian one of its own.
+      std::optional<Dictionary<std::string, GameStringSet>> sets = GameStringPool::LoadStrings();
+      ASSERT_TRUE(sets.has_value());
+      std::set<std::string> englishOnly;
+      for (const auto& [name, set] : *sets) {
+        const std::string* en = set.Strings.Find("ENG");
+        const std::string* ru = set.Strings.Find("RUS");
+        if (en && ru && !en->empty() && *en != *ru) englishOnly.insert(*en);
+      }
+      std::vector<std::string> stale;
+      for (Scene* scene : World::Get().Scenes())
+        for (SceneObject* root : scene->RootObjects())
+          for (Label* label : root->GetComponentsInChildren<Label>(false))
+            if (englishOnly.contains(label->Text())) stale.push_back(label->Object()->Name() + " \"" + label->Text() + "\"");
+      EXPECT_TRUE(stale.empty()) << fmt::format("{}", fmt::join(stale, ", "));
+    }
   }
   EXPECT_EQ(ShownTexts(options->Object()), english);
   // Back one step from English wraps round to Spanish.
