@@ -1,16 +1,19 @@
 // The screenshot set: one picture of each kind of Zorv screen and of each window, drawn headless
-// at 1920x1080 in the player's language, written as <folder>/<screen>.png.
+// at 1920x1080 in English or the language named, written as <folder>/<screen>.png.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/ScreenTour.h"
 #include "platform/base/Log.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2 || std::string(argv[1]).empty() || std::string(argv[1])[0] == '-') {
-    std::fprintf(stderr, "usage: zorv_screenshots FOLDER\n");
+  std::optional<LanguageType> language = LanguageType::English;
+  if (argc == 3) language = EnumParse<LanguageType>(argv[2]);
+  if (argc < 2 || argc > 3 || std::string(argv[1]).empty() || std::string(argv[1])[0] == '-' || !language) {
+    std::fprintf(stderr, "usage: zorv_screenshots FOLDER [English|Portuguese|Russian|Spanish]\n");
     return 2;
   }
   const std::filesystem::path folder = argv[1];
@@ -27,6 +30,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zorv_screenshots: the game showed no screen\n");
     return 1;
   }
+  tour.SetLanguage(*language);
   int written = 0, missed = 0;
   for (const ScreenTour::Stop& stop : ScreenTour::Stops()) {
     const bool shown = stop.show(tour);
