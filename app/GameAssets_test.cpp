@@ -60,7 +60,7 @@ std::set<std::string> MissingIn(const std::string& log) {
 TEST(GameAssets, EveryScreenFindsItsPicturesAndSounds) {
   LogCapture capture;
   ScreenTour tour(1920, 1080);
-  tour.settleSeconds = 0.5f;  // a screen loads what it shows when it starts
+  tour.settleSeconds = 0.3f;  // a screen loads what it shows when it starts
   ASSERT_TRUE(tour.StartGame());
   std::vector<std::string> notShown;
   for (const ScreenTour::Stop& stop : ScreenTour::Stops())
