@@ -1,8 +1,16 @@
 #include "foundation/TextUpdater.h"
 
 #include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Label.h"
+
+void TextUpdater::Initialise() {
+  // A hidden label catches up when it is shown again.
+  Option::LanguageChanged.Add(this, [this] {
+    if (Object()->ActiveInHierarchy()) Refresh();
+  });
+}
 
 void TextUpdater::Refresh() {
   if (_code.empty()) return;

@@ -14,5 +14,6 @@ class TextUpdater : public platform::Component {
   void Refresh();
 
  protected:
+  void Initialise() override;
   void OnShown() override { Refresh(); }
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Pictures of the heads-up display: the player's head by damage stage (0 unhurt .. 3 beaten) with
-the bandana, glasses and hat drawn as separate layers of the same size, and the effect pictures of
-the effect slots (one per effect, named as the effect files name them).
+the bandana, glasses and hat drawn as separate layers of the same size. The effect slots' pictures
+come from gen-art-icons.py.
 
 Run from anywhere; only changed files are rewritten.  --check exits 1 when a picture is stale."""
 import os
@@ -83,18 +83,9 @@ def hat(stage):
     return c
 
 
-def effects():
-    folder = os.path.join(artlib.RESOURCES, "ZorvSpells", "ZorvEffects")
-    names = sorted(f[:-5] for f in os.listdir(folder) if f.endswith(".json"))
-    for name in names:
-        label = name.replace("Buff_", "")
-        save(artlib.icon(label, size=64, shape="round", initials=label[:2]), "ZorvEffects/" + name)
-
-
 for stage in range(4):
     for layer, draw in (("Head", head), ("Bandana", bandana), ("Glasses", glasses), ("Hat", hat)):
         save(draw(stage), "Sprites/Zorv/Hud/%s_%d" % (layer, stage))
-effects()
 
 if CHECK and stale:
     print("stale pictures: " + ", ".join(stale))

@@ -189,6 +189,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     clip->_name = std::string(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
     clip->_length = static_cast<float>(clip->_samples.size() / kChannels) / kRate;
   } else {
+    // Said again only once no one holds the tone any more (the cache is weak).
+    Log::Warning("sound not found, using a generated tone: " + std::string(path));
     clip = Generated(path);
   }
   s.clips[std::string(path)] = clip;

@@ -43,12 +43,15 @@ TextStyle Label::StyleAt(float size, float width) const {
 float Label::ShownFontSize() const {
   if (!_autoSize) return _fontSize;
   Vector2 size = GetRectTransform()->Size();
+  // Measured at the scale the text is drawn at: glyphs rounded to screen pixels are not the
+  // reference ones scaled, and a size that fits at one scale can wrap at another.
+  const float s = Scale();
   if (_fitText == _text && _fitRect == size && _fitSize > 0) return _fitSize;
-  // Largest whole size that fits, by bisection (measured at scale 1 in reference pixels).
+  // Largest whole size that fits, by bisection.
   int lo = SaturateFloor<int>(_minSize), hi = SaturateFloor<int>(_maxSize);
   while (lo < hi) {
     int mid = (lo + hi + 1) / 2;
-    Vector2 m = RichText::Measure(_text, StyleAt(static_cast<float>(mid), size.x), 1);
+    Vector2 m = RichText::Measure(_text, StyleAt(static_cast<float>(mid), size.x), s) / s;
     if (m.x <= size.x + 0.5f && m.y <= size.y + 0.5f)
       lo = mid;
     else
@@ -94,7 +97,9 @@ void Label::Draw(UiDrawContext& ctx) {
   if (color.a <= 0) return;
   RectTransform* rt = GetRectTransform();
   Rect r = rt->LocalRect();
-  float s = _drawScale = ctx.PixelScale(Object());
+  float s = ctx.PixelScale(Object());
+  if (s != _drawScale) _fitRect = {-1, -1};  // the auto size is searched again at the new scale
+  _drawScale = s;
   _image.Set(_text, StyleAt(ShownFontSize(), r.width), s);
   int w = _image.Width(), h = _image.Height();
   if (w <= 0 || h <= 0) return;

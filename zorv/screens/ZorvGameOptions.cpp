@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/GameStringPool.h"
+#include "foundation/LanguageInfo.h"
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/core/World.h"
@@ -68,6 +69,9 @@ void ZorvGameOptions::OnFirstFrame() {
     _default->onClick.Clear();
     _default->onClick.Add(this, [this] { OnDefault(); });
   }
+  if (_languageLeft) _languageLeft->onClick.Add(this, [this] { OnLanguageStep(-1); });
+  if (_languageRight) _languageRight->onClick.Add(this, [this] { OnLanguageStep(1); });
+  Option::LanguageChanged.Add(this, [this] { ShowLanguage(); });
   ShowStored();
   if (_soundToggle) _soundToggle->onValueChanged.Add(this, [this](bool on) { OnSound(on); });
   if (_musicToggle) _musicToggle->onValueChanged.Add(this, [this](bool on) { OnMusic(on); });
@@ -89,6 +93,28 @@ void ZorvGameOptions::ShowStored() {
   if (_musicToggle) _musicToggle->SetIsOnWithoutNotify(o->HasMusic());
   if (_soundSlider) _soundSlider->SetValueWithoutNotify(o->SoundVolume());
   if (_musicSlider) _musicSlider->SetValueWithoutNotify(o->MusicVolume());
+  ShowLanguage();
+}
+
+void ZorvGameOptions::ShowLanguage() {
+  Option* o = Option::Instance();
+  if (!o || !_languageName) return;
+  _languageName->SetText(GameStringPool::GetString(StringValueType::LANGUAGE) + ": " +
+                         GameStringPool::GetString(LanguageInfo::GetLanguageConverted(o->Language())));
+}
+
+void ZorvGameOptions::OnLanguageStep(int step) {
+  Option* o = Option::Instance();
+  if (!o) return;
+  ZorvSounds::PlayClick();
+  const auto& languages = LanguageInfo::AvailableLanguages;
+  const int count = static_cast<int>(languages.size());
+  int at = 0;  // a stored language the game does not offer steps from English
+  for (int i = 0; i < count; ++i)
+    if (languages[static_cast<size_t>(i)] == o->Language()) at = i;
+  at = ((at + step) % count + count) % count;
+  o->SetLanguage(languages[static_cast<size_t>(at)]);
+  ShowLanguage();
 }
 
 void ZorvGameOptions::OnShown() {
@@ -187,15 +213,23 @@ void RegisterZorvOptionsTemplate(const std::string& path) {
     at(options->_soundSlider->Object(), {260, 200});
     options->_musicSlider = DefaultControls::CreateSlider(w, "MusicVolume", {440, 44});
     at(options->_musicSlider->Object(), {260, 90});
+    options->_languageLeft = DefaultControls::CreateButton(w, "LanguageLeft", "<", {90, 80});
+    at(options->_languageLeft->Object(), {-400, -30});
+    options->_languageName = DefaultControls::CreateLabel(w, "Language", "", 44, {620, 80});
+    options->_languageName->SetAlignment(TextAnchor::MiddleCenter);
+    options->_languageName->SetAutoSize(true, 16, 44);
+    at(options->_languageName->Object(), {0, -30});
+    options->_languageRight = DefaultControls::CreateButton(w, "LanguageRight", ">", {90, 80});
+    at(options->_languageRight->Object(), {400, -30});
     options->_default = DefaultControls::CreateButton(w, "Default", "", {420, 90});
     FollowLanguage(options->_default->Object(), StringValueType::DEFAULT);
-    at(options->_default->Object(), {0, -40});
+    at(options->_default->Object(), {0, -150});
     options->_bugReport = DefaultControls::CreateButton(w, "BugReport", "", {500, 90});
     FollowLanguage(options->_bugReport->Object(), StringValueType::BUG_REPORT);
-    at(options->_bugReport->Object(), {-270, -170});
+    at(options->_bugReport->Object(), {-270, -280});
     options->_requestAccountDeletion = DefaultControls::CreateButton(w, "AccountDeletion", "", {500, 90});
     FollowLanguage(options->_requestAccountDeletion->Object(), StringValueType::DELETE);
-    at(options->_requestAccountDeletion->Object(), {270, -170});
+    at(options->_requestAccountDeletion->Object(), {270, -280});
     Button* close = DefaultControls::CreateButton(w, "Close", "X", {90, 90});
     at(close->Object(), {540, 350});
     options->_returnBtn = close->Object();

@@ -1,5 +1,6 @@
 #pragma once
-// The options window: sound and music switches and volumes kept in the settings, a defaults
+// The options window: sound and music switches and volumes kept in the settings, the language
+// (stepped through the game's four with two arrows; every shown text follows at once), a defaults
 // button, and two buttons that open a prepared e-mail to the support address.
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 namespace platform {
 class Button;
+class Label;
 class Slider;
 class Toggle;
 }  // namespace platform
@@ -21,6 +23,8 @@ class ZorvGameOptions : public ZorvWindow {
   platform::Ref<platform::Toggle> _soundToggle, _musicToggle;
   platform::Ref<platform::Slider> _soundSlider, _musicSlider;
   platform::Ref<platform::Button> _bugReport, _requestAccountDeletion, _default;
+  platform::Ref<platform::Button> _languageLeft, _languageRight;
+  platform::Ref<platform::Label> _languageName;
 
   // Weak handles: a source destroyed after the window started is skipped.
   std::vector<platform::Ref<platform::AudioSource>> AudioSources;
@@ -31,6 +35,8 @@ class ZorvGameOptions : public ZorvWindow {
   void OnSoundVolume(float v);
   void OnMusicVolume(float v);
   void OnDefault();
+  // The next (+1) or previous (-1) of the four languages, wrapping round.
+  void OnLanguageStep(int step);
   void OnBugReport();
   void OnRequestAccountDeletion();
   static std::string MyEscapeURL(const std::string& text);
@@ -47,6 +53,7 @@ class ZorvGameOptions : public ZorvWindow {
  private:
   void Apply();
   void ShowStored();
+  void ShowLanguage();
 };
 
 void RegisterZorvOptionsTemplate(const std::string& path);

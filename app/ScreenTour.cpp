@@ -1,0 +1,157 @@
+#include "app/ScreenTour.h"
+
+#include <cmath>
+
+#include "app/Scenes.h"
+#include "foundation/Option.h"
+#include "platform/core/World.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "zorv/run/MiniGameManager.h"
+#include "zorv/run/ZorvGameManager.h"
+#include "zorv/screens/ZorvNotifications.h"
+#include "zorv/screens/ZorvWindow.h"
+#include "zorv/screens/ZorvWindowManager.h"
+
+using namespace platform;
+
+ScreenTour::ScreenTour(int width, int height, uint64_t seed)
+    : _app(std::make_unique<testing::HeadlessApp>(testing::HeadlessOptions{.width = width, .height = height, .seed = seed})) {
+  RegisterScenes("zorv");
+  SceneManager::LoadScene(0);
+}
+
+ScreenTour::~ScreenTour() = default;
+
+bool ScreenTour::StartGame(int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    Step();
+    // The first screen is up once the manager holds it and it has run its first frame.
+    if (MiniGame* screen = MiniGameManager::MiniGame(); screen && screen->Object()->ActiveInHierarchy()) {
+      Step();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ScreenTour::ShowScreen(MiniGameType type) {
+  CloseWindows();
+  MiniGameManager::GoToMiniGame(type, false);
+  StepSeconds(settleSeconds);
+  MiniGame* screen = MiniGameManager::MiniGame();
+  return screen && screen->Type() == type;
+}
+
+void ScreenTour::CloseWindows() {
+  ZorvWindow::CloseAllWindows();
+  Step();
+}
+
+void ScreenTour::SetLanguage(LanguageType language) {
+  if (Option* option = Option::Instance()) option->SetLanguage(language);
+  Step();
+}
+
+void ScreenTour::Step(int frames) {
+  _app->Step(frames);
+  _frames += frames;
+}
+
+void ScreenTour::StepSeconds(float seconds) { Step(std::max(1, static_cast<int>(std::lround(seconds * 60)))); }
+
+bool ScreenTour::Screenshot(const std::string& path) { return _app->Screenshot(path); }
+
+namespace {
+
+ScreenTour::Stop ScreenStop(std::string name, MiniGameType type) {
+  return {std::move(name), [type](ScreenTour& tour) { return tour.ShowScreen(type); }};
+}
+
+// A window over the map screen; true when a window is open afterwards.
+ScreenTour::Stop WindowStop(std::string name, std::function<void()> open) {
+  return {"window-" + std::move(name), [open = std::move(open)](ScreenTour& tour) {
+            if (!tour.ShowScreen(MiniGameType::NodeMap)) return false;
+            open();
+            tour.StepSeconds(tour.settleSeconds);
+            return ZorvWindow::HasWindowOpen() ||
+                   (ZorvNotificationLayer::Instance() && ZorvNotificationLayer::Instance()->LevelUp());
+          }};
+}
+
+std::vector<ZorvItemData> SomeItems() {
+  std::vector<ZorvItemData> items;
+  for (ZorvItemName name : {ZorvItemName::Potion_Red, ZorvItemName::Bomb, ZorvItemName::Artif_Card, ZorvItemName::Ration}) {
+    ZorvItemData item;
+    item.Name = name;
+    item.Qty = 1;
+    items.push_back(item);
+  }
+  return items;
+}
+
+}  // namespace
+
+std::vector<ScreenTour::Stop> ScreenTour::Stops() {
+  using T = MiniGameType;
+  std::vector<Stop> stops = {
+      ScreenStop("map", T::NodeMap),         ScreenStop("fight", T::Boxing),           ScreenStop("hub", T::Lobby),
+      ScreenStop("shop", T::Shop),           ScreenStop("camp", T::Sleep),             ScreenStop("quest", T::Quest),
+      ScreenStop("chest", T::GuessTheHand),  ScreenStop("taptap", T::TapTap),          ScreenStop("memory", T::MemoryGame),
+      ScreenStop("puzzle", T::Puzzle),       ScreenStop("piano", T::Piano),            ScreenStop("flappy", T::FlappyBat),
+      ScreenStop("armwrestling", T::ArmWrestling), ScreenStop("blobwars", T::BlobWars), ScreenStop("castle", T::CastleDefense),
+      ScreenStop("spaceship", T::Space_Ship), ScreenStop("avatar", T::Avatar),         ScreenStop("trophyroom", T::TrophyRoom),
+      ScreenStop("gameover", T::GameOver),   ScreenStop("ad-interstitial", T::AdScreenInterstitial),
+      ScreenStop("ad-reward", T::AdScreenReward),
+  };
+  // Every story cutscene: each has its own texts.
+  for (int n = static_cast<int>(T::Cutscene_0_Intro); n <= static_cast<int>(T::Cutscene_14_Trailer_2); ++n) {
+    const auto type = static_cast<T>(n);
+    std::string name = EnumToString(type);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    stops.push_back(ScreenStop(name, type));
+  }
+  stops.push_back(WindowStop("options", [] { ZorvWindowManager::OpenOptions(); }));
+  stops.push_back(WindowStop("quit", [] { ZorvWindowManager::ShowQuitScreen(); }));
+  stops.push_back(WindowStop("store", [] { ZorvWindowManager::OpenPurchaseWindow(); }));
+  stops.push_back(WindowStop("inventory", [] {
+    if (ZorvGameManager::GameData) ZorvGameManager::GameData->Inventory = SomeItems();
+    ZorvWindowManager::OpenInventory();
+  }));
+  stops.push_back(WindowStop("spellbook", [] { ZorvWindowManager::ShowSpellWindow(); }));
+  stops.push_back(WindowStop("loot", [] { ZorvWindowManager::ShowLootWindow(SomeItems()); }));
+  stops.push_back(WindowStop("levelup", [] {
+    if (ZorvPlayerData* sheet = ZorvGameManager::GetPlayerData())
+      ZorvGameManager::AddExp(ZorvGameManager::GetExpTotalForLevel(sheet->Level()));
+  }));
+  return stops;
+}
+
+namespace {
+
+std::string PathOf(const SceneObject* o) {
+  std::string path;
+  for (; o; o = o->Parent()) path = path.empty() ? o->Name() : o->Name() + "/" + path;
+  return path;
+}
+
+}  // namespace
+
+std::vector<ScreenTour::Overflow> ScreenTour::Overflows() {
+  std::vector<Overflow> found;
+  // Half a pixel of rounding either way is not an overflow.
+  constexpr float kSlack = 1.0f;
+  for (Scene* scene : World::Get().Scenes())
+    for (SceneObject* root : scene->RootObjects())
+      for (Label* label : root->GetComponentsInChildren<Label>(false)) {
+        if (!label->Enabled() || label->Text().empty()) continue;
+        if (label->GetColor().a <= 0.01f) continue;  // not seen
+        const Vector2 box = RectTransform::Get(label->Object())->Size();
+        if (box.x < 1 || box.y < 1) continue;  // sized by its content, no box to leave
+        const Vector2 text = label->TextSize();
+        if (text.x > box.x + kSlack || text.y > box.y + kSlack)
+          found.push_back({PathOf(label->Object()), label->Text(), text.x, box.x, text.y, box.y});
+      }
+  return found;
+}
