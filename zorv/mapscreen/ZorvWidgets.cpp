@@ -24,6 +24,7 @@
 #include "zorv/arcade/ZorvSounds.h"
 #include "zorv/boxing/BoxingFight.h"
 #include "zorv/boxing/ZorvEffectManager.h"
+#include "zorv/lobby/PlayerBody.h"
 #include "zorv/mapscreen/ZorvHud.h"
 #include "zorv/play/ZorvSpritePool.h"
 #include "zorv/run/MiniGame.h"
@@ -660,15 +661,8 @@ ZorvStats* CreateZorvHud(SceneObject* canvas, bool init) {
 
 // ---- Player head ----
 
-int ZorvPlayerHead::DamageStage() {
-  const ZorvPlayerData* p = ZorvGameManager::GetPlayerData();
-  if (!p || p->HPMax() <= 0) return 0;
-  const float ratio = static_cast<float>(p->HP()) / static_cast<float>(p->HPMax());
-  if (ratio > 0.8f) return 0;
-  if (ratio > 0.6f) return 1;
-  if (ratio > 0.3f) return 2;
-  return 3;
-}
+// The same bands as the player's figure, so the corner head and the body always agree.
+int ZorvPlayerHead::DamageStage() { return PlayerBody::GetBodyDmgIndex(); }
 
 void ZorvPlayerHead::Refresh() {
   const int stage = DamageStage();
