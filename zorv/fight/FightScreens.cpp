@@ -286,7 +286,7 @@ void BuildHud(SceneObject& root) {
   // The inventory, bottom left; it pauses the fight while open.
   Button* bag = DefaultControls::CreateButton(&root, "InventoryButton",
                                               GameStringPool::GetString(StringValueType::ZORV_INVENTORY), {260, 90});
-  Place(bag->Object(), {-790, -470}, {260, 90});
+  Place(bag->Object(), {-790, -310}, {260, 90});
   bag->onClick.Add(bag, [] { ZorvWindowManager::OpenInventory(); });
   ui->_inventoryButton = bag->Object();
   // Markers over what can be tapped; they follow their targets in screen pixels.
