@@ -371,10 +371,11 @@ TEST(Fight, HudReportLines) {
 TEST(Fight, HudScreenshotMidFight) {
   FightArea f;
   ASSERT_NE(f.screen, nullptr);
-  f.screen->SetCombo(6);
   f.screen->TryBlock(Direction::Left);
   f.player->TryPunchPlayerRight();
   f.screen->UnBlock();
+  // After the hit, so that the combo is still running in the picture.
+  f.screen->SetCombo(6);
   FightArea::SetSP(5);
   f.screen->OnPointerDown(FightArea::Nowhere);
   f.area.app->Step(2);
