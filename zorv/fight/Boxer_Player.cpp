@@ -6,6 +6,7 @@
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
+#include <fmt/format.h>
 #include "platform/services/Haptics.h"
 #include "zorv/arcade/ZorvSounds.h"
 #include "zorv/boxing/Boxer_Opponent.h"
@@ -57,6 +58,7 @@ void Boxer_Player::Init(Boxing_MiniGame* screen) {
     _visionEffect_2->SetActive(false);
   }
   Trails = Object()->GetComponentsInChildren<ZorvTrail>(true);
+  if (!_audio) _audio = Object()->GetComponent<AudioSource>();
   ChangeDirection(Direction::Right);
   // Bound to this fighter: a later Init replaces them, and they go with the fighter.
   ZorvGameManager::OnEffectsRefreshed.Remove(_effectsListener);
@@ -432,20 +434,14 @@ void Boxer_Player::ReceiveHitFromBoxer(Direction d, float f) {
   StopCharging();
   const float dmg = MiniGame && MiniGame->Opponent ? static_cast<float>(MiniGame->Opponent->DMG()) : 0.f;
   const float x = ZorvBoxingManager::ApplyPlayerArmor(-f * dmg);
-  Log::Debug("Receive Hit: " + std::to_string(-f * dmg) + " reduction " + std::to_string(x));
+  Log::Debug(fmt::format("Receive Hit: {0} reduction {1} oppstate: {2} ", -f * dmg, x, EnumToString(OpponentState(MiniGame))));
   if (MiniGame) {
     MiniGame->Record.RecordAction(Pos2(), d, PlayerAction::Hit_Received);
     MiniGame->MakeSpectatorsCheer(1);
   }
   UpdateHp(ZorvBoxingManager::Truncate(x), true);
   if (MiniGame) MiniGame->Flicker();
-  // The input-drop voice grows likelier with each punch taken in a row.
-  static constexpr int32_t chances[] = {0, 30, 60, 70};
-  const int32_t chance = consecutiveHitCounter >= 4 ? 100 : chances[std::max(0, consecutiveHitCounter)];
-  if (chance > 0 && FightDice::Get().IsSuccess(chance) && Time::GameTime() - lastComplainedSound >= 2) {
-    lastComplainedSound = Time::GameTime();
-    ZorvSounds::PlaySound(ZorvSound::ZorvSoundType::InputDrop);
-  }
+  PlayOnHitSound();
   const float r = ZorvGameManager::HPRatio();
   const bool charged = OpponentState(MiniGame) == Boxer_Opponent::BoxerState::ChargePunch;
   float crackTime = 3, crackScale = 1;
@@ -458,6 +454,26 @@ void Boxer_Player::ReceiveHitFromBoxer(Direction d, float f) {
   }
   if (r < 0.6f && BoxingUI) BoxingUI->PlaceGlassEffect(d, crackTime, crackScale);
   if (MiniGame) MiniGame->SetCombo(0);
+}
+
+void Boxer_Player::PlayOnHitSound() {
+  if (!_onHitSound.empty()) PlayVoice(_onHitSound.front());
+  // The input-drop voice grows likelier with each punch taken in a row.
+  static constexpr int32_t chances[] = {0, 30, 60, 70};
+  const int32_t chance = consecutiveHitCounter >= 4 ? 100 : chances[std::max(0, consecutiveHitCounter)];
+  if (chance > 0 && FightDice::Get().IsSuccess(chance) && Time::GameTime() - lastComplainedSound >= 2) {
+    lastComplainedSound = Time::GameTime();
+    ZorvSounds::PlaySound(ZorvSound::ZorvSoundType::InputDrop);
+  }
+}
+
+void Boxer_Player::PlayVoice(const std::string& clip) {
+  if (_audio) {
+    if (auto c = AudioClip::Load(clip)) _audio->PlayOneShot(c);
+    else Log::Warning("Fighter voice clip missing: " + clip);
+    return;
+  }
+  OneShot(clip, 1);
 }
 
 int32_t Boxer_Player::ShieldedChange(int32_t v) {
@@ -480,6 +496,7 @@ void Boxer_Player::UpdateHp(int32_t v, bool updateVision) {
     if (v < 0) visionEffectSize = (1 - ZorvGameManager::HPRatio()) * 10;
     UpdateVisionEffect();
   }
+  Log::Debug("Update HP: " + std::to_string(ZorvGameManager::HP()));
   RefreshSway();
   if (ZorvGameManager::HP() <= 0 && isActive) {
     if (TryUsePotion()) Log::Debug("On Death - Potion FOund!");
@@ -511,10 +528,13 @@ void Boxer_Player::CheckSpikeBuff() {
   if (BoxingUI) BoxingUI->ShowReport(SpectatoObjectType::YOU_DEAL_DAMAGE, n);
 }
 
-bool Boxer_Player::TryUsePotion() {
+bool Boxer_Player::TryUsePotion() { return UseItemsUntilAlive(ZorvItemName::Potion_Red); }
+bool Boxer_Player::TryUseFood() { return UseItemsUntilAlive(ZorvItemName::Ration); }
+
+bool Boxer_Player::UseItemsUntilAlive(ZorvItemName name) {
   std::vector<ZorvItemData> potions;
   for (const ZorvItemData& item : ZorvGameManager::GetInventory())
-    if (item.Name == ZorvItemName::Potion_Red) potions.push_back(item);
+    if (item.Name == name) potions.push_back(item);
   std::stable_sort(potions.begin(), potions.end(), [](const ZorvItemData& a, const ZorvItemData& b) { return a.Level < b.Level; });
   for (const ZorvItemData& potion : potions) {
     if (ZorvGameManager::HP() > 0) break;
@@ -538,12 +558,15 @@ bool Boxer_Player::TryUseRessurection() {
     Log::Warning("The resurrection cross has no Ressurection_Percent at level " + std::to_string(cross.Level) + "; it restores nothing");
   } else if (const ZorvPlayerData* p = ZorvGameManager::GetPlayerData()) {
     const float hp = ZorvGameManager::HP();
-    ZorvGameManager::AddHP(ZorvBoxingManager::Truncate(percent * static_cast<float>(p->HPMax()) + std::fabs(hp)), true);
+    const float recovery = percent * static_cast<float>(p->HPMax());
+    const int32_t totalHP = ZorvBoxingManager::Truncate(recovery + std::fabs(hp));
+    ZorvGameManager::AddHP(totalHP, true);
     ZorvGameManager::AddSP(static_cast<float>(ZorvBoxingManager::Truncate(p->SPMax() * percent)), true);
     ZorvGameManager::AddMP(static_cast<float>(ZorvBoxingManager::Truncate(static_cast<float>(p->MPMax()) * percent)), true);
     ZorvSounds::PlayRation();
     Log::Debug("Trying to use Cross! HpMax " + std::to_string(p->HPMax()) + " hp: " + std::to_string(hp) +
-               " percent: " + std::to_string(percent) + " NEWHP: " + std::to_string(ZorvGameManager::HP()));
+               " recovery: " + std::to_string(recovery) + " percent: " + std::to_string(percent) +
+               " attribute: " + std::to_string(percent * 100) + " totalHP: " + std::to_string(totalHP) + " NEWHP: " + std::to_string(ZorvGameManager::HP()));
   }
   ZorvGameManager::UseItem(cross);
   return ZorvGameManager::HP() > 0;
@@ -578,13 +601,18 @@ void Boxer_Player::Kill() {
   Trigger("Die");
   if (_visionEffect) _visionEffect->SetActive(false);
   if (_visionEffect_2) _visionEffect_2->SetActive(false);
-  OneShot("male_on_death_0", 1);
+  if (!_onDeathSound.empty())
+    PlayVoice(_onDeathSound[static_cast<size_t>(FightDice::Get().Range(0, static_cast<int32_t>(_onDeathSound.size())))]);
   if (BoxingUI) BoxingUI->ShowReport("<color=red>You died!</color>");
 }
 
-void Boxer_Player::OnWin() {
+void Boxer_Player::HideTrails() {
   for (ZorvTrail* t : Trails)
     if (t) t->Close();
+}
+
+void Boxer_Player::OnWin() {
+  HideTrails();
   isActive = false;
   Trigger("Win");
   if (_visionEffect) _visionEffect->SetActive(false);
@@ -622,10 +650,13 @@ void Boxer_Player::Tick() {
     visionEffectSize -= 2 * dt;
     UpdateVisionEffect();
   }
-  if (_visionEffect && _visionEffect->ActiveSelf()) {
-    _visionEffect->SetRotation(Time::GameTime() * 10);
-    if (_visionEffect_2) _visionEffect_2->SetRotation(Time::GameTime() * 15);
-  }
+  RotateVision();
+}
+
+void Boxer_Player::RotateVision() {
+  if (!_visionEffect || !_visionEffect->ActiveSelf()) return;
+  _visionEffect->SetRotation(Time::GameTime() * 10);
+  if (_visionEffect_2) _visionEffect_2->SetRotation(Time::GameTime() * 15);
 }
 
 void Boxer_Player::LateTick() {

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "platform/anim/Animator.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/SceneObject.h"
 #include "zorv/boxing/BoxingFight.h"
 #include "zorv/boxing/BoxingTypes.h"
 #include "zorv/run/records/ZorvEffectInformation.h"
+#include "zorv/run/records/ZorvItemName.h"
 #include "zorv/run/records/ZorvSpellData.h"
 
 class Boxing_MiniGame;
@@ -43,6 +45,9 @@ class Boxer_Player : public platform::Component, public IBoxingPlayer {
   platform::SceneObject* _visionEffect_2 = nullptr;
   platform::Animator* Animator = nullptr;
   std::vector<ZorvTrail*> Trails;
+  // The fighter's own voice: the first hit clip on every hit taken, a random death clip at death.
+  platform::AudioSource* _audio = nullptr;
+  std::vector<std::string> _onHitSound, _onDeathSound;
   platform::Vector2 playerInitial{0, 0};
   Direction PlayerDirection = Direction::Right;
   float StaminaRatio = 1;
@@ -98,11 +103,20 @@ class Boxer_Player : public platform::Component, public IBoxingPlayer {
   void TryPunchPlayerInDirection(Direction d);
   void ReceiveHitFromBoxer(Direction d, float factor);
   bool UpdateArmor(int32_t amount);
+  // Spends an armour point on a block; false once none are left.
+  bool CanBlockWithArmor() { return UpdateArmor(-1); }
+  void PlayOnHitSound();
   void CheckSpikeBuff();
   bool TryUsePotion();
   bool TryUseRessurection();
+  // Eats rations, lowest level first, until the HP is above 0.
+  bool TryUseFood();
+  void InstaKill() { UpdateHp(-10000, true); }
   void ClearVisionEffect();
   void UpdateVisionEffect();
+  // The rings turn at absolute angles from the game clock.
+  void RotateVision();
+  void HideTrails();
   void RefreshSway();
   void Kill();
   void OnWin();
@@ -111,6 +125,10 @@ class Boxer_Player : public platform::Component, public IBoxingPlayer {
   // Back to idle with the "Cast" trigger; the spell's missile, tagged with the spell, or null.
   MiniGameEffect* FinishedChanneling(const ZorvSpellData* spell);
   void Cast();
+  // Open to animation events of the fighter's clips; nothing to do on them.
+  void HitGlass() {}
+  void HitLeft() {}
+  void HitRight() {}
   // Keeps the buff marks in step with the player's buff list.
   void OnEffectsUpdated();
   void OnBuffInterval(const ZorvEffectInformation& record);
@@ -137,6 +155,8 @@ class Boxer_Player : public platform::Component, public IBoxingPlayer {
   void BlockHit(Direction d);
   void PlaceBlockEffect();
   void OnStateChanged();
+  bool UseItemsUntilAlive(ZorvItemName name);
+  void PlayVoice(const std::string& clip);
   void Trigger(const char* name);
   PlayerBoxerState _state = PlayerBoxerState::Null;
   uint64_t _effectsListener = 0, _intervalListener = 0;

@@ -319,4 +319,15 @@ void RegisterSpellEffects() {
     EffectTemplate(root, MiniGameEffectType::Item_Effect, 66);
     root.AddComponent<TimedEffect>();
   });
+  // A short-lived text in the ring (the combo call); the caller sets its words, colour and size.
+  add(MiniGameEffectType::DmgText, [](SceneObject& root) {
+    root.AddComponent<MiniGameEffect>()->_effectType = MiniGameEffectType::DmgText;
+    root.AddComponent<TimedEffect>()->Life = 1;
+    SceneObject* text = SceneObject::Create("Text", &root);
+    text->SetLocalPosition({0, 1.5f, -3});
+    auto* t = text->AddComponent<WorldText>();
+    t->SetFontSize(9);
+    t->SetBold(true);
+    t->SetSortingOrder(70);
+  });
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -220,18 +222,24 @@ void Boxing_MiniGame::SetCombo(int32_t value) {
   if (value < 4) return;
   if (value % 4 == 0) OnSpectatorThrow(20);
   OnSpectatorThrowUsable(5);
+  MiniGameEffect* text = PlayEffect(MiniGameEffectType::DmgText, 0, 0);
   const std::string word = ComboWord(value);
   static const std::pair<int32_t, AnnouncerSoundType> calls[] = {
       {6, AnnouncerSoundType::Crazy},  {8, AnnouncerSoundType::Rampage},        {10, AnnouncerSoundType::Frenzy},
       {15, AnnouncerSoundType::Fury},  {20, AnnouncerSoundType::Humiliation},   {25, AnnouncerSoundType::Maniac},
       {30, AnnouncerSoundType::Dominating}};
   for (const auto& [at, call] : calls)
-    if (at == value) {
-      ZorvSounds::PlayAnnouncerSound(call);
-      ZorvSounds::PlayCombo();
-    }
+    if (at == value) ZorvSounds::PlayAnnouncerSound(call);
   if (hud) hud->OnComboUpdated(value, word);
   Log::Debug("COMBO: " + std::to_string(value));
+  if (text) {
+    text->SetString(word.empty() ? fmt::format("COMBO X{0}!", value) : word, value + 1000);
+    text->SetTextColor(GetComboColor(value));
+    text->SetAnimationId();
+    // Longer combos are drawn bigger, up to twice the size at 30.
+    text->ChangeScale(std::min(static_cast<float>(value) / 30 + 1, 2.f));
+  }
+  if (!word.empty()) ZorvSounds::PlayCombo();
 }
 
 std::string Boxing_MiniGame::ComboWord(int32_t combo) {
@@ -247,10 +255,8 @@ std::string Boxing_MiniGame::ComboWord(int32_t combo) {
   }
 }
 
-Color Boxing_MiniGame::GetComboColor(int32_t combo) {
-  const float t = std::clamp(static_cast<float>(combo - 3) * 0.05f, 0.f, 1.f);
-  // Yellow to red.
-  return {1, 0.85f * (1 - t), 0.1f * (1 - t), 1};
+Color Boxing_MiniGame::GetComboColor(int32_t combo) const {
+  return _comboColor.Evaluate(std::clamp(static_cast<float>(combo - 3) * 0.05f, 0.f, 1.f));
 }
 
 void Boxing_MiniGame::Lose() {

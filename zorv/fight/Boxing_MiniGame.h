@@ -2,6 +2,7 @@
 // The fight screen of a fight node: background and opponent from the node, keyboard and pointer
 // routed to blocks and punches, pause, interval damage of effects, combos with the announcer,
 // the crowd, weak spots, and at the end the fight's rewards and records.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -61,7 +62,13 @@ class Boxing_MiniGame : public BoxingFight {
   // Combos: the count, its announcer word and colour.
   void SetCombo(int32_t value);
   static std::string ComboWord(int32_t combo);
-  static platform::Color GetComboColor(int32_t combo);
+  platform::Color GetComboColor(int32_t combo) const;
+  // Colour of the combo texts, from a short combo to a long one.
+  struct ColorGradient {
+    platform::Color start, end;
+    platform::Color Evaluate(float t) const { return platform::Color::Lerp(start, end, std::clamp(t, 0.f, 1.f)); }
+  };
+  ColorGradient _comboColor{{1, 0.85f, 0.1f, 1}, {1, 0, 0, 1}};
   // The crowd's throws: by chance (a coin, or a drink when the player needs one) and by need.
   void OnSpectatorThrow(int32_t chance);
   void OnSpectatorThrowUsable(int32_t chance);

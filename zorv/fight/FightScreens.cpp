@@ -89,6 +89,9 @@ void BuildFight(SceneObject& root) {
   SceneObject* player = SceneObject::Create("Player", &root);
   player->SetLocalPosition({0, -3.6f, -2});
   auto* fighter = player->AddComponent<Boxer_Player>();
+  fighter->_audio = player->AddComponent<AudioSource>();
+  fighter->_onHitSound = {"Audio/Sounds/male_on_hit_0", "Audio/Sounds/male_on_hit_1"};
+  fighter->_onDeathSound = {"Audio/Sounds/male_on_death_0", "Audio/Sounds/male_on_death_1", "Audio/Sounds/male_on_death_2"};
   for (int side = 0; side < 2; ++side) {
     SceneObject* anchor = SceneObject::Create(side == 0 ? "LeftAnchor" : "RightAnchor", player);
     anchor->SetLocalPosition({side == 0 ? -3.2f : 3.2f, 0, 0});
@@ -211,10 +214,15 @@ void BuildHud(SceneObject& root) {
   Place(grabName->Object(), {0, 40}, {600, 40});
   ui->_grabBarParent = grab->Object();
   // Combo, right side.
-  ui->_combo = DefaultControls::CreateLabel(&root, "Combo", "", 72, {640, 110});
-  ui->_combo->SetAlignment(TextAnchor::MiddleCenter);
-  ui->_combo->SetBold(true);
-  Place(ui->_combo->Object(), {600, 200}, {640, 110});
+  SceneObject* combo = SceneObject::Create("Combo", &root);
+  combo->AddComponent<RectTransform>();
+  Place(combo, {600, 200}, {640, 110});
+  combo->AddComponent<Animator>()->SetController("ComboPop");
+  Label* comboText = DefaultControls::CreateLabel(combo, "ComboText", "", 72, {640, 110});
+  comboText->SetAlignment(TextAnchor::MiddleCenter);
+  comboText->SetBold(true);
+  Place(comboText->Object(), {0, 0}, {640, 110});
+  ui->_combo = combo;
   // Block indicators: Left, Right, Up, Down.
   const Vector2 blockAt[4] = {{-520, -250}, {520, -250}, {0, 120}, {0, -250}};
   const char* blockText[4] = {"BLOCK LEFT", "BLOCK RIGHT", "BLOCK HIGH", "BLOCK FRONT"};

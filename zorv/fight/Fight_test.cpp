@@ -2,6 +2,8 @@
 // damage, the magic shield, potions and the cross at death, combos, the grab spot, end results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "zorv/boxing/Boxer_Opponent.h"
 #include "zorv/boxing/BoxerTemplates.h"
 #include "zorv/boxing/BoxingScreenFixture.h"
@@ -11,6 +13,8 @@
 #include "zorv/fight/FightScreens.h"
 #include "zorv/fight/UI_Boxing.h"
 #include "zorv/fight/WeakSpotManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/WorldText.h"
 #include "platform/ui/Label.h"
 #include "zorv/play/PlayFixture.h"
 
@@ -199,6 +203,68 @@ TEST(Fight, RedPotionSavesTheLowestLevelFirstThenTheCrossThenTheFightIsLost) {
   EXPECT_FALSE(f.player->isActive);
 }
 
+TEST(Fight, ArmourBlocksSpendAPointUntilNoneIsLeft) {
+  struct Case {
+    int32_t arm;
+    bool blocks;
+    int32_t left;
+  };
+  for (const Case c : {Case{3, true, 2}, Case{2, true, 1}, Case{1, false, 0}}) {
+    FightArea f;
+    ASSERT_NE(f.player, nullptr);
+    FightArea::SetARM(c.arm);
+    EXPECT_EQ(f.player->CanBlockWithArmor(), c.blocks) << c.arm;
+    EXPECT_EQ(ZorvGameManager::GetPlayerData()->ARM(), c.left) << c.arm;
+  }
+}
+
+TEST(Fight, FoodAtDeathAndTheInstantKill) {
+  FightArea f;
+  ASSERT_NE(f.player, nullptr);
+  auto& run = *ZorvGameManager::GameData;
+  auto item = [](ZorvItemName name, int32_t level) {
+    ZorvItemData d;
+    d.Name = name;
+    d.Level = level;
+    return d;
+  };
+  // Alive: nothing is eaten.
+  run.Inventory = std::vector<ZorvItemData>{item(ZorvItemName::Ration, 1)};
+  EXPECT_TRUE(f.player->TryUseFood());
+  EXPECT_TRUE(ZorvGameManager::HasItem(ZorvItemName::Ration));
+  // At 0 HP a ration brings the fighter back; red potions are not food.
+  ZorvGameManager::AddHP(-static_cast<int32_t>(ZorvGameManager::HP()), true);
+  run.Inventory = std::vector<ZorvItemData>{item(ZorvItemName::Potion_Red, 1), item(ZorvItemName::Ration, 1)};
+  EXPECT_TRUE(f.player->TryUseFood());
+  EXPECT_GT(ZorvGameManager::HP(), 0);
+  EXPECT_FALSE(ZorvGameManager::HasItem(ZorvItemName::Ration));
+  EXPECT_TRUE(ZorvGameManager::HasItem(ZorvItemName::Potion_Red));
+  ZorvGameManager::AddHP(-static_cast<int32_t>(ZorvGameManager::HP()), true);
+  run.Inventory = std::vector<ZorvItemData>{item(ZorvItemName::Potion_Red, 1)};
+  EXPECT_FALSE(f.player->TryUseFood());
+  // The instant kill goes through the death check: the potion is drunk, it is not enough, the fight is lost.
+  ZorvGameManager::AddHP(50, true);
+  f.player->InstaKill();
+  EXPECT_FALSE(ZorvGameManager::HasItem(ZorvItemName::Potion_Red));
+  EXPECT_FALSE(f.player->isActive);
+  EXPECT_FALSE(f.screen->IsActive());
+  EXPECT_FALSE(f.screen->IsWin);
+}
+
+TEST(Fight, HitsAndDeathUseTheFightersOwnVoice) {
+  FightArea f;
+  ASSERT_NE(f.player, nullptr);
+  Audio::ClearPlayed();
+  f.player->ReceiveHitFromBoxer(Direction::Down, 1);
+  auto played = [](std::string_view part) {
+    return std::ranges::count_if(Audio::Played(), [&](const PlayedSound& s) { return s.clip.find(part) != std::string::npos; });
+  };
+  EXPECT_EQ(played("male_on_hit_0"), 1);
+  EXPECT_EQ(played("male_on_death"), 0);
+  f.player->Kill();
+  EXPECT_EQ(played("male_on_death"), 1);
+}
+
 TEST(Fight, ALostFightCountsItsPunchesBeforeTheGameOverScoresThem) {
   FightArea f;
   ASSERT_NE(f.player, nullptr);
@@ -257,15 +323,25 @@ TEST(Fight, CombosShowTheAnnouncerWord) {
   FightArea f;
   ASSERT_NE(f.hud, nullptr);
   f.screen->SetCombo(3);
-  EXPECT_FALSE(f.hud->_combo->Object()->ActiveSelf());
+  EXPECT_FALSE(f.hud->_combo->ActiveSelf());
   f.screen->SetCombo(5);
-  EXPECT_EQ(f.hud->_combo->Text(), "Combo X5");
+  EXPECT_EQ(f.hud->ComboText->Text(), "Combo X5");
+  EXPECT_EQ(f.hud->ComboText->GetColor(), f.screen->GetComboColor(5));
+  // The pop-up text in the ring says it louder, above everything else.
+  const WorldText* popup = nullptr;
+  for (const WorldText* t : f.screen->Object()->GetComponentsInChildren<WorldText>(false))
+    if (t->Text() == "COMBO X5!") popup = t;
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->SortingOrder(), 1005);
   f.screen->SetCombo(6);
-  EXPECT_EQ(f.hud->_combo->Text(), "CRAZY");
+  EXPECT_EQ(f.hud->ComboText->Text(), "CRAZY");
   f.screen->SetCombo(0);
-  EXPECT_FALSE(f.hud->_combo->Object()->ActiveSelf());
+  EXPECT_FALSE(f.hud->_combo->ActiveSelf());
   EXPECT_EQ(f.screen->comboMax, 6);
   EXPECT_EQ(Boxing_MiniGame::ComboWord(30), "DOMINATING");
+  EXPECT_EQ(f.screen->GetComboColor(3), f.screen->_comboColor.start);
+  EXPECT_EQ(f.screen->GetComboColor(23), f.screen->_comboColor.end);
+  EXPECT_EQ(f.screen->GetComboColor(40), f.screen->_comboColor.end);
 }
 
 TEST(Fight, GrabSpotIsTappedDownToEscape) {
@@ -295,10 +371,11 @@ TEST(Fight, HudReportLines) {
 TEST(Fight, HudScreenshotMidFight) {
   FightArea f;
   ASSERT_NE(f.screen, nullptr);
-  f.screen->SetCombo(6);
   f.screen->TryBlock(Direction::Left);
   f.player->TryPunchPlayerRight();
   f.screen->UnBlock();
+  // After the hit, so that the combo is still running in the picture.
+  f.screen->SetCombo(6);
   FightArea::SetSP(5);
   f.screen->OnPointerDown(FightArea::Nowhere);
   f.area.app->Step(2);

@@ -1,5 +1,7 @@
 #include "zorv/fight/UI_Boxing.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "foundation/Option.h"
@@ -169,6 +171,10 @@ void UI_Boxing::Initialise() {
   if (_staminaBox) _staminaBox->SetActive(false);
   if (_grabBarParent) _grabBarParent->SetActive(false);
   if (_opponentBarParent) _opponentBarParent->SetActive(false);
+  if (_combo) {
+    ComboAnimator = _combo->GetComponentInChildren<Animator>(true);
+    ComboText = _combo->GetComponentInChildren<Label>(true);
+  }
   OnComboUpdated(0, "");
   OnBlock(Direction::Center);
   // The block buttons show on phones and in debug runs.
@@ -253,12 +259,14 @@ void UI_Boxing::Tick() {
 void UI_Boxing::OnComboUpdated(int32_t value, const std::string& word) {
   if (!_combo) return;
   if (value <= 0) {
-    _combo->Object()->SetActive(false);
+    _combo->SetActive(false);
     return;
   }
-  _combo->Object()->SetActive(true);
-  _combo->SetText(!word.empty() ? word : "Combo X" + std::to_string(value));
-  _combo->SetColor(Boxing_MiniGame::GetComboColor(value));
+  _combo->SetActive(true);
+  if (ComboAnimator && ComboAnimator->HasParameter("Pop")) ComboAnimator->SetTrigger("Pop");
+  if (!ComboText) return;
+  ComboText->SetText(!word.empty() ? fmt::format("{0}", word) : fmt::format("Combo X{0}", value));
+  if (Boxing_MiniGame* fight = Fight()) ComboText->SetColor(fight->GetComboColor(value));
 }
 
 void UI_Boxing::PlaceGlassEffect(Direction d, float time, float scale) {

@@ -121,7 +121,10 @@ class UI_Boxing : public MiniGameUI, public IBoxingHud {
   platform::SceneObject* _armorBarParent = nullptr;
   platform::Image* _grabBar = nullptr;
   platform::SceneObject* _grabBarParent = nullptr;
-  platform::Label* _combo = nullptr;
+  // The combo display: its pop animation and its label, found under it at start.
+  platform::SceneObject* _combo = nullptr;
+  platform::Animator* ComboAnimator = nullptr;
+  platform::Label* ComboText = nullptr;
   std::vector<platform::SceneObject*> _blockIndicators;  // Left, Right, Up, Down
   std::vector<platform::SceneObject*> _arrows;           // Up, Left, Down, Right
   std::vector<platform::SceneObject*> GlassEffects;
