@@ -23,6 +23,7 @@
 #include "zorv/play/SmallScreens.h"
 #include "zorv/screens/ZorvNotifications.h"
 #include "zorv/run/MiniGameManager.h"
+#include "zorv/play/SceneHelpers.h"
 
 using namespace platform;
 
@@ -33,16 +34,6 @@ const Color Paper{0.95f, 0.93f, 0.87f, 1};
 const Color Panel{0.07f, 0.08f, 0.11f, 0.86f};
 
 SpritePtr Picture(const std::string& name) { return Sprite::Load(std::string(Art) + name); }
-
-SpriteRenderer* AddSprite(SceneObject* parent, const std::string& name, SpritePtr sprite, Vector2 at, float scale,
-                          int order = 0) {
-  SceneObject* o = SceneObject::Create(name, parent);
-  o->SetLocalPosition({at.x, at.y, 0});
-  o->SetLocalScale({scale, scale});
-  auto* r = o->AddComponent<SpriteRenderer>(std::move(sprite));
-  r->SetSortingOrder(order);
-  return r;
-}
 
 void FullScreen(SceneObject& root) {
   auto* rect = root.AddComponent<RectTransform>();
@@ -92,7 +83,7 @@ void BuildQuest(SceneObject& root) {
   screen->bg_level_0 = {Picture("QuestBg0")};
   screen->bg_level_1 = {Picture("QuestBg1")};
   screen->bg_level_2 = {Picture("QuestBg2")};
-  screen->_background = AddSprite(&root, "Background", screen->bg_level_0.front(), {0, 0}, 5.6f, -10);
+  screen->_background = AddScaledSprite(&root, "Background", screen->bg_level_0.front(), {0, 0}, 5.6f, -10);
   screen->_snowParticles = SceneObject::Create("Snow", &root);
   screen->_lavaParticles = SceneObject::Create("Lava", &root);
 }
@@ -123,7 +114,7 @@ void BuildChest(SceneObject& root) {
   auto* chest = root.AddComponent<Guess_Chest>();
   chest->_body = root.AddComponent<SpriteRenderer>(Picture("Chest"));
   root.SetLocalScale({1.4f, 1.4f});
-  SpriteRenderer* item = AddSprite(&root, "Item", nullptr, {0, 0.95f}, 1.1f, 2);
+  SpriteRenderer* item = AddScaledSprite(&root, "Item", nullptr, {0, 0.95f}, 1.1f, 2);
   chest->_item = item->Object();
   chest->_item->SetActive(false);
 }
@@ -150,14 +141,14 @@ void BuildTapTap(SceneObject& root) {
   auto* screen = root.AddComponent<MiniGame_TapTap>();
   screen->_type = MiniGameType::TapTap;
   screen->_backgroundColor = {0.12f, 0.14f, 0.2f, 1};
-  SpriteRenderer* body = AddSprite(&root, "Body", Picture("DummyBody"), {0, -1.2f}, 1.8f, 0);
-  SpriteRenderer* head = AddSprite(&root, "Head", Picture("DummyHead"), {0, 2.0f}, 1.6f, 1);
+  SpriteRenderer* body = AddScaledSprite(&root, "Body", Picture("DummyBody"), {0, -1.2f}, 1.8f, 0);
+  SpriteRenderer* head = AddScaledSprite(&root, "Head", Picture("DummyHead"), {0, 2.0f}, 1.6f, 1);
   screen->_bodyCollider = body;
   screen->_headCollider = head;
   screen->_face = head;
   screen->_faces = {Picture("DummyHead")};
   screen->_animator = head->Object();
-  SpriteRenderer* bar = AddSprite(&root, "TimeBar", Picture("TimeBar"), {0, -4.2f}, 1.5f, 3);
+  SpriteRenderer* bar = AddScaledSprite(&root, "TimeBar", Picture("TimeBar"), {0, -4.2f}, 1.5f, 3);
   screen->_timer = bar->Object();
   screen->_ticSound = SoundPlayer::GetClip("keystroke_0");
   screen->_whistleSound = SoundPlayer::GetClip("warning_sound");
@@ -184,8 +175,8 @@ void BuildSleep(SceneObject& root) {
   screen->_type = MiniGameType::Sleep;
   screen->_backgroundColor = {0.05f, 0.06f, 0.14f, 1};
   SceneObject* view = SceneObject::Create("View", &root);
-  AddSprite(view, "Fire", Picture("CampFire"), {1.2f, -1.6f}, 2.2f, 1);
-  AddSprite(view, "Sleeper", Picture("Sleeper"), {-2.6f, -2.2f}, 2.0f, 0);
+  AddScaledSprite(view, "Fire", Picture("CampFire"), {1.2f, -1.6f}, 2.2f, 1);
+  AddScaledSprite(view, "Sleeper", Picture("Sleeper"), {-2.6f, -2.2f}, 2.0f, 0);
   screen->_view = view;
   screen->_snore = SoundPlayer::GetClip("snore");
   screen->_fireBurning = SoundPlayer::GetClip("long_burn");

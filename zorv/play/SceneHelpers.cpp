@@ -1,6 +1,7 @@
 #include "zorv/play/SceneHelpers.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -13,6 +14,16 @@
 #include "zorv/run/ZorvGameManager.h"
 
 using platform::SceneObject;
+
+platform::SpriteRenderer* AddScaledSprite(SceneObject* parent, const std::string& name, platform::SpritePtr sprite,
+                                          platform::Vector2 at, float scale, int order) {
+  SceneObject* o = SceneObject::Create(name, parent);
+  o->SetLocalPosition({at.x, at.y, 0});
+  o->SetLocalScale({scale, scale});
+  auto* r = o->AddComponent<platform::SpriteRenderer>(std::move(sprite));
+  r->SetSortingOrder(order);
+  return r;
+}
 
 float FlickerImageEffect::Pulse(float time, float speed) {
   const float t = std::fmod(time * speed, 2.f);

@@ -19,6 +19,11 @@ class Image;
 class SpriteRenderer;
 }  // namespace platform
 
+// A child at `at` drawing `sprite` at a uniform scale and the given sorting order.
+platform::SpriteRenderer* AddScaledSprite(platform::SceneObject* parent, const std::string& name,
+                                          platform::SpritePtr sprite, platform::Vector2 at, float scale,
+                                          int order = 0);
+
 class FlickerImageEffect : public platform::Component {
  public:
   std::vector<platform::Ref<platform::Image>> spriteRenderers;

@@ -25,6 +25,7 @@
 #include "zorv/shopscreen/ShopMiniGame.h"
 #include "zorv/shopscreen/Tinhelm.h"
 #include "zorv/shopscreen/ZorvItem.h"
+#include "zorv/play/SceneHelpers.h"
 
 using namespace platform;
 
@@ -35,16 +36,6 @@ constexpr const char* Art = "Sprites/Zorv/Shop/";
 const Color Paper{0.95f, 0.93f, 0.87f, 1};
 
 SpritePtr Picture(const std::string& name) { return Sprite::Load(std::string(Art) + name); }
-
-SpriteRenderer* AddSprite(SceneObject* parent, const std::string& name, SpritePtr sprite, Vector2 at, float scale,
-                          int order = 0) {
-  SceneObject* o = SceneObject::Create(name, parent);
-  o->SetLocalPosition({at.x, at.y, 0});
-  o->SetLocalScale({scale, scale});
-  auto* r = o->AddComponent<SpriteRenderer>(std::move(sprite));
-  r->SetSortingOrder(order);
-  return r;
-}
 
 SceneObject* AddButton(SceneObject* parent, const std::string& name, StringValueType caption, Vector2 at, Vector2 size) {
   Button* b = DefaultControls::CreateButton(parent, name, GameStringPool::GetString(caption), size);
@@ -63,12 +54,12 @@ void BuildItem(SceneObject& root) {
   // Pieces stand 1 / scale apart on the table.
   root.SetLocalScale({0.5f, 0.5f});
   auto* item = root.AddComponent<ZorvItem>();
-  item->_shadowObj = AddSprite(&root, "Shadow", Picture("ItemShadow"), {0, -1.1f}, 2, 0)->Object();
-  item->_lightObj = AddSprite(&root, "Light", Picture("ItemLight"), {0, 0}, 2, 1)->Object();
+  item->_shadowObj = AddScaledSprite(&root, "Shadow", Picture("ItemShadow"), {0, -1.1f}, 2, 0)->Object();
+  item->_lightObj = AddScaledSprite(&root, "Light", Picture("ItemLight"), {0, 0}, 2, 1)->Object();
   item->_lightObj->SetActive(false);
-  item->_sprite = AddSprite(&root, "Picture", nullptr, {0, 0}, 2.8f, 2);
-  item->_coin = AddSprite(&root, "Coin", nullptr, {0, 0}, 2.8f, 2);
-  item->_gem = AddSprite(&root, "Gem", nullptr, {0, 0}, 2.8f, 2);
+  item->_sprite = AddScaledSprite(&root, "Picture", nullptr, {0, 0}, 2.8f, 2);
+  item->_coin = AddScaledSprite(&root, "Coin", nullptr, {0, 0}, 2.8f, 2);
+  item->_gem = AddScaledSprite(&root, "Gem", nullptr, {0, 0}, 2.8f, 2);
   SceneObject* tag = SceneObject::Create("PriceTag", &root);
   tag->SetLocalPosition({0, -1.6f, 0});
   item->_priceTag = tag->AddComponent<WorldText>();
@@ -86,14 +77,14 @@ void BuildVendor(SceneObject& root) {
   std::erase(vendor->audioClips, nullptr);
   std::erase(vendor->_onBuy, nullptr);
 
-  SpriteRenderer* torso = AddSprite(&root, "Body", Picture("TinhelmBody0"), {0, -0.6f}, 1.6f, 1);
+  SpriteRenderer* torso = AddScaledSprite(&root, "Body", Picture("TinhelmBody0"), {0, -0.6f}, 1.6f, 1);
   auto* body = torso->Object()->AddComponent<BoxerBody>();
   BoxerHead::BoxerHeadData frames;
   for (int i = 0; i < 4; ++i) frames._sprites.push_back(Picture("TinhelmBody" + std::to_string(i)));
   body->_bodies = {frames};
   torso->Object()->AddComponent<BoxCollider2D>()->size = {1.1f, 1.5f};
 
-  SpriteRenderer* face = AddSprite(&root, "Head", Picture("TinhelmFace_idle"), {0, 1.75f}, 1.5f, 2);
+  SpriteRenderer* face = AddScaledSprite(&root, "Head", Picture("TinhelmFace_idle"), {0, 1.75f}, 1.5f, 2);
   face->Object()->AddComponent<Animator>()->SetController("TinhelmHead");
   auto* head = face->Object()->AddComponent<TinhelmHead>();
   head->_face = face;
@@ -109,9 +100,9 @@ void BuildShop(SceneObject& root) {
   screen->_isOrthographic = false;
   screen->_cameraSize = 60;
   // Wide enough to fill the view at the largest tilt.
-  AddSprite(&root, "Room", Picture("Room"), {0, 0.2f}, 8.5f, -10);
+  AddScaledSprite(&root, "Room", Picture("Room"), {0, 0.2f}, 8.5f, -10);
   BuildVendor(*SceneObject::Create("Tinhelm", &root));
-  AddSprite(&root, "Counter", Picture("Counter"), {0, -0.95f}, 4, 5);
+  AddScaledSprite(&root, "Counter", Picture("Counter"), {0, -0.95f}, 4, 5);
 
   SceneObject* table = SceneObject::Create("ItemTable", &root);
   table->SetLocalPosition({0, -1.6f, 0});
