@@ -23,6 +23,7 @@
 #include "arena/server/battle/BattleAI.h"
 #include "arena/server/battle/BattleInstance.h"
 #include "arena/server/battle/EnemyCreator.h"
+#include "bench/BenchCatalog.h"
 #include "arena/server/battle/EnemyGenerator.h"
 #include "arena/server/battle/EnemyInstance.h"
 #include "arena/server/player/CharacterManager.h"
@@ -178,28 +179,12 @@ BENCHMARK(BM_AIDecision)->ArgsProduct({{1, 4, 8, 16}, {1, 3, 6}})->Unit(benchmar
 
 // --- Generation --------------------------------------------------------------------------------
 
-CatalogItem Item(int id, ItemType type, ItemSubType sub, RarityType rarity, int level) {
-  CustomCatalogItemData data;
-  data.type = static_cast<uint8_t>(type);
-  data.sub_type = static_cast<uint8_t>(sub);
-  data.rarity = static_cast<uint8_t>(rarity);
-  data.Stats.StatValues.emplace();
-  data.Stats.StatValues->Add("3", StatFloat{static_cast<float>(level), 0});
-  data.Stats.StatValues->Add("10", StatFloat{static_cast<float>(level / 2 + 1), 0});
-  CatalogItem item;
-  item.ItemId = std::to_string(id);
-  item.ItemClass = "Item";
-  item.DisplayName = "Item " + item.ItemId;
-  item.CustomData = *RecordSerializer::Serialize(data);
-  return item;
-}
-
 // 1000 items of every kind and level, the shipped spells and characters kept.
 std::vector<CatalogItem> ThousandItems(bool barren) {
   std::vector<CatalogItem> items;
   for (int i = 0; i < 1000; ++i)
-    items.push_back(barren ? Item(5000 + i, ItemType::Purchasable_Stackable, ItemSubType::NoneConsumable, RarityType::EpicOrBoss, 1)
-                           : Item(5000 + i, static_cast<ItemType>(i % 19), static_cast<ItemSubType>((i / 19) % 10),
+    items.push_back(barren ? CatalogEntry(5000 + i, ItemType::Purchasable_Stackable, ItemSubType::NoneConsumable, RarityType::EpicOrBoss, 1)
+                           : CatalogEntry(5000 + i, static_cast<ItemType>(i % 19), static_cast<ItemSubType>((i / 19) % 10),
                                   static_cast<RarityType>(i % 7), i % 61));
   std::set<std::string> kept;
   for (const auto* list : {&ItemCatalog::Instance()->Spells(), &ItemCatalog::Instance()->Characters()})

@@ -10,24 +10,14 @@
 #include "arena/rules/InventoryItem.h"
 #include "arena/rules/ItemCatalog.h"
 #include "arena/rules/ServerItemGenerator.h"
+#include "bench/BenchCatalog.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Random.h"
 
 namespace {
 
 CatalogItem Entry(int id, ItemType type, ItemSubType sub, RarityType rarity, int level) {
-  CustomCatalogItemData data;
-  data.type = static_cast<uint8_t>(type);
-  data.sub_type = static_cast<uint8_t>(sub);
-  data.rarity = static_cast<uint8_t>(rarity);
-  data.Stats.StatValues.emplace();
-  data.Stats.StatValues->Add("3", StatFloat{static_cast<float>(level), 0});
-  data.Stats.StatValues->Add("10", StatFloat{static_cast<float>(level / 2 + 1), 0});
-  CatalogItem item;
-  item.ItemId = std::to_string(id);
-  item.ItemClass = "Item";
-  item.DisplayName = "Item " + item.ItemId;
-  item.CustomData = *RecordSerializer::Serialize(data);
+  CatalogItem item = CatalogEntry(id, type, sub, rarity, level);
   item.VirtualCurrencyPrices.emplace();
   item.VirtualCurrencyPrices->Add("GD", static_cast<uint32_t>(100 + id));
   return item;
