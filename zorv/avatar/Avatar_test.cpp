@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/ScreenShotLanguages.h"
 #include "foundation/ButtonPressed.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
@@ -223,13 +224,8 @@ TEST(AvatarScreen, TheChapterSetting) {
 }
 
 TEST(AvatarScreenShots, EveryLanguage) {
-  struct Language {
-    LanguageType type;
-    const char* name;
-  };
   const std::string dir = platform::testing::OutputDir();
-  for (Language l : {Language{LanguageType::English, "en"}, Language{LanguageType::Portuguese, "pt"},
-                     Language{LanguageType::Russian, "ru"}, Language{LanguageType::Spanish, "es"}}) {
+  for (const ScreenShotLanguage& l : ScreenShotLanguages) {
     SCOPED_TRACE(l.name);
     AvatarArea area({.width = 1920, .height = 1080});
     area.app->BuildScene([&](Scene&) { CreateZorvHud(SceneObject::Find("MainCanvas")); }, "Hud");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/ScreenShotLanguages.h"
 #include "platform/render/SpriteRenderer.h"
 #include "zorv/hubscreens/CampMiniGame.h"
 #include "zorv/hubscreens/GuessMiniGame.h"
@@ -27,12 +28,7 @@ void Shoot(HubArea& area, const std::string& name) {
 }
 
 TEST(HubScreenShots, TrophyRoomCampAndQuestInEveryLanguage) {
-  struct Language {
-    LanguageType type;
-    const char* name;
-  };
-  for (Language l : {Language{LanguageType::English, "en"}, Language{LanguageType::Portuguese, "pt"},
-                     Language{LanguageType::Russian, "ru"}, Language{LanguageType::Spanish, "es"}}) {
+  for (const ScreenShotLanguage& l : ScreenShotLanguages) {
     SCOPED_TRACE(l.name);
     {
       HubArea area({.width = 1920, .height = 1080});

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "foundation/ScreenShotLanguages.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 #include "zorv/mapscreen/GameOverReveal.h"
@@ -132,13 +133,8 @@ TEST(UI_GameOver, LineTextsFillTheirNumberInEveryLanguage) {
 
 // At 1920x1080 in every language once the reveal has ended, for a person to look at.
 TEST(UI_GameOver, ScreenshotsInEveryLanguage) {
-  struct Language {
-    LanguageType type;
-    const char* name;
-  };
   const std::string dir = platform::testing::OutputDir();
-  for (Language l : {Language{LanguageType::English, "en"}, Language{LanguageType::Portuguese, "pt"},
-                     Language{LanguageType::Russian, "ru"}, Language{LanguageType::Spanish, "es"}}) {
+  for (const ScreenShotLanguage& l : ScreenShotLanguages) {
     SCOPED_TRACE(l.name);
     OverArea area;
     area.option->SetLanguage(l.type);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/ScreenShotLanguages.h"
 #include "zorv/mapscreen/MapFixture.h"
 #include "zorv/mapscreen/ZorvWidgets.h"
 #include "zorv/run/ZorvGameManager.h"
@@ -20,13 +21,8 @@ void AddHud(MapArea& area) {
 }
 
 TEST(MapScreenShots, FirstAndThirdChapterInEveryLanguage) {
-  struct Language {
-    LanguageType type;
-    const char* name;
-  };
   const std::string dir = platform::testing::OutputDir();
-  for (Language l : {Language{LanguageType::English, "en"}, Language{LanguageType::Portuguese, "pt"},
-                     Language{LanguageType::Russian, "ru"}, Language{LanguageType::Spanish, "es"}}) {
+  for (const ScreenShotLanguage& l : ScreenShotLanguages) {
     for (int chapter : {0, 2}) {
       SCOPED_TRACE(std::string(l.name) + " chapter " + std::to_string(chapter));
       MapArea area;
@@ -54,13 +50,8 @@ TEST(MapScreenShots, FirstAndThirdChapterInEveryLanguage) {
 }
 
 TEST(MapScreenShots, TheDisplayOverAFightInEveryLanguage) {
-  struct Language {
-    LanguageType type;
-    const char* name;
-  };
   const std::string dir = platform::testing::OutputDir();
-  for (Language l : {Language{LanguageType::English, "en"}, Language{LanguageType::Portuguese, "pt"},
-                     Language{LanguageType::Russian, "ru"}, Language{LanguageType::Spanish, "es"}}) {
+  for (const ScreenShotLanguage& l : ScreenShotLanguages) {
     SCOPED_TRACE(l.name);
     MapArea area;
     AddHud(area);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/ScreenShotLanguages.h"
 #include "zorv/play/PlayFixture.h"
 
 using namespace platform;
@@ -16,13 +17,8 @@ std::pair<size_t, size_t> Colours(const std::string& path) {
 }
 
 TEST(PlayScreenShots, EndScreenAndGameOverInEveryLanguage) {
-  struct Language {
-    LanguageType type;
-    const char* name;
-  };
   const std::string dir = platform::testing::OutputDir();
-  for (Language l : {Language{LanguageType::English, "en"}, Language{LanguageType::Portuguese, "pt"},
-                     Language{LanguageType::Russian, "ru"}, Language{LanguageType::Spanish, "es"}}) {
+  for (const ScreenShotLanguage& l : ScreenShotLanguages) {
     SCOPED_TRACE(l.name);
     PlayArea area({.width = 1920, .height = 1080});
     area.option->SetLanguage(l.type);

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "foundation/ScreenShotLanguages.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/Updater.h"
@@ -55,12 +56,7 @@ TEST(ZorvScreenShots, WindowsInEveryLanguage) {
     const std::string path = dir + "/zorv-" + name + ".png";
     EXPECT_TRUE(app.Screenshot(path)) << path;
   };
-  struct Language {
-    LanguageType type;
-    const char* name;
-  };
-  for (Language l : {Language{LanguageType::English, "en"}, Language{LanguageType::Portuguese, "pt"},
-                     Language{LanguageType::Russian, "ru"}, Language{LanguageType::Spanish, "es"}}) {
+  for (const ScreenShotLanguage& l : ScreenShotLanguages) {
     SCOPED_TRACE(l.name);
     option->SetLanguage(l.type);
     MiniGameManager::GoToMiniGame(MiniGameType::NodeMap, false);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/ScreenShotLanguages.h"
 #include "foundation/records/GameMath.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
@@ -378,12 +379,7 @@ void Shoot(ShopArea& area, const std::string& name) {
 }
 
 TEST(ShopScreenShots, TheRoomTheDetailsAndTheQuestionInEveryLanguage) {
-  struct Language {
-    LanguageType type;
-    const char* name;
-  };
-  for (Language l : {Language{LanguageType::English, "en"}, Language{LanguageType::Portuguese, "pt"},
-                     Language{LanguageType::Russian, "ru"}, Language{LanguageType::Spanish, "es"}}) {
+  for (const ScreenShotLanguage& l : ScreenShotLanguages) {
     SCOPED_TRACE(l.name);
     ShopArea area({.width = 1920, .height = 1080});
     area.option->SetLanguage(l.type);
