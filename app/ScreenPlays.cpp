@@ -209,7 +209,6 @@ std::vector<Flick> SolvePuzzle(const PuzzleBoard& b, const PuzzleState& start) {
   std::map<int, std::pair<int, Flick>> from;  // state -> (previous state, flick)
   std::deque<PuzzleState> queue{start};
   from[key(start)] = {-1, {}};
-  std::map<int, PuzzleState> states{{key(start), start}};
   static constexpr int kDirs[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   while (!queue.empty()) {
     const PuzzleState s = queue.front();
@@ -228,7 +227,6 @@ std::vector<Flick> SolvePuzzle(const PuzzleBoard& b, const PuzzleState& start) {
         const int k = key(*next);
         if (from.count(k)) continue;
         from[k] = {key(s), f};
-        states[k] = *next;
         queue.push_back(*next);
       }
   }
