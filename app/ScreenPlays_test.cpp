@@ -39,14 +39,18 @@ TEST_P(ScreenPlays, PlayedToItsEndTheGameMovesOn) {
     EXPECT_TRUE(tour.Screenshot(picture));
   });
   ASSERT_TRUE(ended) << c.name << " did not end after " << tour.FramesRun() << " frames";
-  if (!picture.empty()) EXPECT_GT(platform::testing::DistinctColours(picture), 8u) << picture;
+  if (!picture.empty()) {
+    EXPECT_GT(platform::testing::DistinctColours(picture), 8u) << picture;
+  }
 
   MiniGame_EndScreen* end = MiniGame_EndScreen::Instance();
   const bool endShown = end && end->Object()->ActiveInHierarchy();
   EXPECT_EQ(endShown, c.ends != Ends::NoEndScreen);
   if (endShown) {
     ASSERT_TRUE(end->_title);
-    if (c.ends == Ends::Won) EXPECT_EQ(end->_title->Text(), MiniGame_EndScreen::VICTORY);
+    if (c.ends == Ends::Won) {
+      EXPECT_EQ(end->_title->Text(), MiniGame_EndScreen::VICTORY);
+    }
     EXPECT_TRUE(LeaveEndScreen(tour)) << "stuck on the end screen after " << c.name;
   }
   MiniGame* now = MiniGameManager::MiniGame();
