@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "zorv/arcade/games/ArmWrestlingMiniGame.h"
+#include "zorv/arcade/games/BlobWarsMiniGame.h"
 #include "zorv/arcade/games/FlappingMiniGame.h"
 #include "zorv/arcade/games/MemoryMiniGame.h"
 #include "zorv/arcade/games/PianoMiniGame.h"
@@ -25,6 +26,7 @@
 #include "zorv/hubscreens/TapTapMiniGame.h"
 #include "zorv/play/MiniGameCamera.h"
 #include "zorv/play/MiniGameEndScreen.h"
+#include "zorv/play/SceneHelpers.h"
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/screens/ZorvTutorial.h"
 
@@ -441,6 +443,52 @@ bool PlayArmWrestling(Tour& tour, MiniGame_ArmWrestling* game) {
   });
 }
 
+// ---- blob wars: send the next blob down a free lane, else where it beats the foe --------------
+
+// What a player learns from the colours: blue beats red, red beats green, green beats blue.
+bool Beats(BlobWars_Target::BlobWarsTargetType mine, BlobWars_Target::BlobWarsTargetType foe) {
+  using K = BlobWars_Target::BlobWarsTargetType;
+  return (mine == K::Blob_0_Blue && foe == K::Blob_2_Red) || (mine == K::Blob_2_Red && foe == K::Blow_1_Green) ||
+         (mine == K::Blow_1_Green && foe == K::Blob_0_Blue);
+}
+
+bool PlayBlobWars(Tour& tour, BlobWars_MiniGame* game) {
+  int lastLane = -1;
+  return PlayUntilEnd(tour, game, 240 * 60, [&] {
+    if (!game->IsActive()) return true;
+    const int lanes = static_cast<int>(std::min<size_t>(3, game->SpawnPoints.size()));
+    if (lanes == 0) return false;
+    // The next blob of one's own is the first of the row shown below the field.
+    const BlobWars_Target* next = game->PlayerQueue.empty() ? nullptr : game->PlayerQueue.front();
+    int best = lastLane < 0 ? 1 : lastLane, bestScore = 1 << 20;
+    // A foe deep in one's own half is met first.
+    const BlobWars_Target* nearest = nullptr;
+    for (const BlobWars_Target* blob : game->Targets)
+      if (blob->TeamId == 1 && blob->IsAlive() && !blob->isOnDisplay && blob->Object()->ActiveInHierarchy() &&
+          blob->RowId >= 0 && blob->RowId < lanes && (!nearest || blob->LatestPosition.x < nearest->LatestPosition.x))
+        nearest = blob;
+    if (nearest && nearest->LatestPosition.x < 0) bestScore = -1, best = nearest->RowId;
+    for (int lane = 0; lane < lanes && bestScore >= 0; ++lane) {
+      int foes = 0, unbeaten = 0;
+      for (const BlobWars_Target* blob : game->Targets)
+        if (blob->TeamId == 1 && blob->RowId == lane && blob->IsAlive() && !blob->isOnDisplay &&
+            blob->Object()->ActiveInHierarchy()) {
+          ++foes;
+          if (!next || !Beats(next->Type(), blob->Type())) ++unbeaten;
+        }
+      const int score = foes == 0 ? 0 : (unbeaten == 0 ? 1 : 2 + unbeaten);
+      if (score < bestScore || (score == bestScore && lane == lastLane)) {
+        best = lane;
+        bestScore = score;
+      }
+    }
+    if (best == lastLane) return true;
+    tour.App().Tap(PixelsOf(game->SpawnPoints[static_cast<size_t>(best)]->Object()));
+    lastLane = best;
+    return true;
+  });
+}
+
 // ---- hub screens -------------------------------------------------------------------------------
 
 bool PlayQuest(Tour& tour, ZorvQuestMiniGame* game) {
@@ -536,7 +584,8 @@ bool HasScreenPlayer(MiniGameType type) {
     case T::Quest:
     case T::GuessTheHand:
     case T::Sleep:
-    case T::TapTap: return true;
+    case T::TapTap:
+    case T::BlobWars: return true;
     default: return false;
   }
 }
@@ -577,6 +626,9 @@ bool PlayScreen(ScreenTour& tour, MiniGameType type) {
       break;
     case T::TapTap:
       if (auto* g = Current<MiniGame_TapTap>(type)) return PlayTapTap(tour, g);
+      break;
+    case T::BlobWars:
+      if (auto* g = Current<BlobWars_MiniGame>(type)) return PlayBlobWars(tour, g);
       break;
     default: break;
   }

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{T::ArmWrestling, "armwrestling", Ends::Won, 0}, Case{T::Quest, "quest", Ends::NoEndScreen, 0},
                       // Every chest pays: any pick wins.
                       Case{T::GuessTheHand, "chest", Ends::Won, 0}, Case{T::Sleep, "camp", Ends::NoEndScreen, 0},
-                      Case{T::TapTap, "taptap", Ends::Won, 0}),
+                      Case{T::TapTap, "taptap", Ends::Won, 0}, Case{T::BlobWars, "blobwars", Ends::PlayedOut, 0}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
