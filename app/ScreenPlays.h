@@ -18,5 +18,7 @@ bool PlayScreen(ScreenTour& tour, MiniGameType type, const std::function<void()>
 // Taps the end screen's continue button once it shows; true when another screen came up after it.
 bool LeaveEndScreen(ScreenTour& tour);
 
-// True for the types PlayScreen knows how to play.
+// True for the types PlayScreen knows how to play: memory, puzzle, piano, flapping, arm wrestling,
+// blob wars, quest, chest, camp and the training dummy. The castle and the ship have no end to
+// play to.
 bool HasScreenPlayer(MiniGameType type);
