@@ -57,8 +57,8 @@ class Guess_MiniGame : public ::MiniGame {
  public:
   static constexpr float SwapStartDelay = 3.5f;
   static constexpr float FirstSwapDelay = 0.5f;
-  // A chest's template: the row is filled up with copies of it.
-  static constexpr const char* ChestTemplate = "MiniGamePrefabs/GuessTheHand_Chest";
+  // A chest's template (a piece, outside the screens' folder): the row is filled up with copies of it.
+  static constexpr const char* ChestTemplate = "HubPieces/GuessChest";
 
   ClipPtr _guessingGame;
   std::vector<platform::Ref<Guess_Chest>> Chests;

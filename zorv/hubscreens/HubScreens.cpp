@@ -201,7 +201,8 @@ void RegisterHubScreens() {
   auto add = [](const std::string& name, void (*build)(SceneObject&)) {
     if (!Templates::Exists(Folder + name)) Templates::Register(Folder + name, build);
   };
-  add("GuessTheHand_Chest", BuildChest);
+  // A piece, not a screen: it stays out of the screens' folder the manager reads types from.
+  if (!Templates::Exists(Guess_MiniGame::ChestTemplate)) Templates::Register(Guess_MiniGame::ChestTemplate, BuildChest);
   add("Quest", BuildQuest);
   add("QuestUI", BuildQuestUI);
   add("GuessTheHand", BuildGuess);

@@ -450,6 +450,20 @@ TEST(Quest, TheEndlessChapterUsesTheLastChaptersPicturesAndLava) {
   EXPECT_FALSE(screen->_snowParticles->ActiveSelf());
 }
 
+// The manager reads screen types from the names in its folder: a piece there is refused with a
+// warning at every start, so the chest piece lives elsewhere.
+TEST(ChestGuess, OnlyScreensAndOverlaysSitInTheScreensFolder) {
+  Templates::Clear();
+  RegisterHubScreens();
+  ASSERT_TRUE(Templates::Exists(Guess_MiniGame::ChestTemplate));
+  for (const std::string& path : Templates::ListFolder(MiniGameManager::PrefabFolder)) {
+    std::string name = path.substr(path.rfind('/') + 1);
+    if (!EnumParse<MiniGameType>(name, false) && name.ends_with("UI")) name.resize(name.size() - 2);
+    EXPECT_TRUE(EnumParse<MiniGameType>(name, false).has_value()) << path;
+  }
+  Templates::Clear();
+}
+
 TEST(ChestGuess, ARowOfOneChestGoesStraightToThePick) {
   HubArea area;
   auto* screen = area.Enter<Guess_MiniGame>(NodeType::Chest);
