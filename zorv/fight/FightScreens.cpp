@@ -12,6 +12,7 @@
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "zorv/boxing/BoxerTemplates.h"
 #include "zorv/boxing/ZorvArmor.h"
@@ -240,7 +241,8 @@ void BuildHud(SceneObject& root) {
   slots->AddComponent<RectTransform>();
   Place(slots, {0, -60}, {820, 60});
   ui->_opponentEffects = slots->AddComponent<ZorvEffectManager>();
-  // Grab bar, centre, with the grabbed hand at its left end; it shakes as it appears.
+  // Grab bar, centre, with the grabbed hand on its left end (clear of the report lines); it shakes
+  // as it appears.
   Image* grab = Bar(&root, "Grab", {0, 300}, {600, 36}, {1, 0.6f, 0.1f, 1}, &ui->_grabbingBar);
   Label* grabName = DefaultControls::CreateLabel(grab->Object(), "Caption", "TAP TO BREAK FREE!", 30, {600, 40});
   grabName->SetAlignment(TextAnchor::MiddleCenter);
@@ -248,7 +250,7 @@ void BuildHud(SceneObject& root) {
   Image* hand = DefaultControls::CreateImage(grab->Object(), "Hand", {72, 72}, {1, 1, 1, 1});
   if (auto s = Sprite::TryLoad(std::string(BoxingArtFolder) + "grab_bar_icon")) hand->SetSprite(s);
   hand->SetRaycastTarget(false);
-  Place(hand->Object(), {-336, 0}, {72, 72});
+  Place(hand->Object(), {-300, 0}, {72, 72});
   grab->Object()->AddComponent<Animator>()->SetController("GrabShake");
   ui->_grabBarParent = grab->Object();
   // Combo, right side.
@@ -306,23 +308,19 @@ void BuildHud(SceneObject& root) {
   reportIcons[static_cast<size_t>(SpectatoObjectType::ARM_TAKEN)] = art("thrown_armor");
   reportIcons[static_cast<size_t>(SpectatoObjectType::GEM)] = art("thrown_gem");
   reportIcons[static_cast<size_t>(SpectatoObjectType::ARMOR)] = art("thrown_armor");
-  for (int i = 0; i < 5; ++i) {
-    Image* line = DefaultControls::CreateImage(&root, "ReportLine", {560, 54}, {0, 0, 0, 0.45f});
-    Place(line->Object(), {-640, 360 - 62.f * static_cast<float>(i)}, {560, 54});
-    auto* slot = line->Object()->AddComponent<ItemCaughtSlot>();
-    slot->text = DefaultControls::CreateLabel(line->Object(), "Text", "", 34, {470, 54});
-    Place(slot->text->Object(), {35, 0}, {470, 54});
-    slot->text->SetRichText(true);
-    slot->text->SetAlignment(TextAnchor::MiddleLeft);
-    // The icon sits in a holder that hides when the line has no picture.
-    SceneObject* holder = SceneObject::Create("Icon", line->Object());
-    holder->AddComponent<RectTransform>();
-    Place(holder, {-245, 0}, {46, 46});
-    slot->_image = DefaultControls::CreateImage(holder, "Picture", {46, 46}, {1, 1, 1, 1});
-    slot->_image->SetPreserveAspect(true);
-    slot->_image->SetRaycastTarget(false);
-    slot->icons = reportIcons;
-  }
+  // They stack in a column from the top left, the newest on top under an empty head.
+  SceneObject* lines = SceneObject::Create("ReportLines", &root);
+  lines->AddComponent<RectTransform>();
+  Place(lines, {-640, 139}, {560, 496});
+  auto* column = lines->AddComponent<VerticalLayoutGroup>();
+  column->SetSpacing(8);
+  column->SetChildAlignment(TextAnchor::UpperLeft);
+  column->SetChildControlSize(false, false);
+  column->SetChildForceExpand(false, false);
+  SceneObject* head = SceneObject::Create("Head", lines);
+  head->AddComponent<RectTransform>();
+  Place(head, {0, 0}, {560, 0});
+  for (int i = 0; i < 5; ++i) ItemCaughtSlot::Build(lines, reportIcons);
   // The four block buttons of touch screens, bottom right.
   SceneObject* buttons = SceneObject::Create("BlockButtons", &root);
   buttons->AddComponent<RectTransform>();

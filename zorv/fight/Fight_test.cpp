@@ -589,10 +589,36 @@ TEST(Fight, HudScreenshotWithArrowBlockAndGrabBar) {
   spots->CreateChargeSpot(5);
   f.screen->SetCombo(4);
   spots->CreateWeakSpot();
+  UI_Boxing::OnItemCaught(SpectatoObjectType::GEM, 2);
+  UI_Boxing::OnItemCaught(SpectatoObjectType::ARM_TAKEN, 1);
+  // The touch block buttons, one held, as a phone shows them.
+  f.hud->_buttonsParent->SetActive(true);
+  PointerEventData press;
+  f.hud->BoxingButtons[2]->OnPointerDown(press);
   f.area.app->StepSeconds(0.8f);
   EXPECT_TRUE(f.hud->_incomingHitArrow[3]->ActiveSelf());
   EXPECT_TRUE(f.hud->_blockDisplay[0]->ActiveSelf());
   EXPECT_TRUE(f.hud->_grabBarParent->ActiveSelf());
   const std::string path = platform::testing::OutputDir() + "/fight-hud-pieces.png";
   EXPECT_TRUE(f.area.app->Screenshot(path));
+}
+
+TEST(Fight, ReportLinesStackNewestFirstGrowAndFade) {
+  FightArea f;
+  ASSERT_EQ(f.hud->ItemCaughtSlots.size(), 5u);
+  for (ItemCaughtSlot* s : f.hud->ItemCaughtSlots) s->Object()->SetActive(false);
+  for (int i = 1; i <= 6; ++i) UI_Boxing::OnItemCaught(SpectatoObjectType::SP, i);
+  ASSERT_EQ(f.hud->ItemCaughtSlots.size(), 6u);
+  ItemCaughtSlot* newest = f.hud->ItemCaughtSlots.back();
+  EXPECT_EQ(newest->text->Text(), "+6 SP");
+  EXPECT_EQ(newest->Object()->SiblingIndex(), 1u);
+  EXPECT_EQ(newest->Object()->Parent(), f.hud->ItemCaughtSlots.front()->Object()->Parent());
+  for (ItemCaughtSlot* s : f.hud->ItemCaughtSlots) EXPECT_TRUE(s->Object()->ActiveSelf());
+  // Full opacity for a second, then fading out over the next.
+  f.area.app->StepSeconds(0.9f);
+  EXPECT_FLOAT_EQ(newest->text->GetColor().a, 1);
+  f.area.app->StepSeconds(0.6f);
+  EXPECT_NEAR(newest->text->GetColor().a, 0.5f, 0.05f);
+  f.area.app->StepSeconds(0.6f);
+  EXPECT_FALSE(newest->Object()->ActiveSelf());
 }

@@ -74,6 +74,32 @@ std::string ItemCaughtSlot::TextFor(int32_t amount, SpectatoObjectType kind) {
   }
 }
 
+ItemCaughtSlot* ItemCaughtSlot::Build(SceneObject* parent, const std::vector<SpritePtr>& icons) {
+  auto place = [](SceneObject* o, Vector2 at, Vector2 size) {
+    RectTransform* rt = RectTransform::Get(o);
+    rt->SetAnchoredPosition(at);
+    rt->SetSizeDelta(size);
+  };
+  Image* line = DefaultControls::CreateImage(parent, "ReportLine", {560, 54}, {0, 0, 0, 0.45f});
+  line->SetRaycastTarget(false);
+  auto* slot = line->Object()->AddComponent<ItemCaughtSlot>();
+  slot->text = DefaultControls::CreateLabel(line->Object(), "Text", "", 34, {470, 54});
+  place(slot->text->Object(), {35, 0}, {470, 54});
+  slot->text->SetRichText(true);
+  slot->text->SetAlignment(TextAnchor::MiddleLeft);
+  slot->text->SetRaycastTarget(false);
+  // The icon sits in a holder that hides when the line has no picture.
+  SceneObject* holder = SceneObject::Create("Icon", line->Object());
+  holder->AddComponent<RectTransform>();
+  place(holder, {-245, 0}, {46, 46});
+  slot->_image = DefaultControls::CreateImage(holder, "Picture", {46, 46}, {1, 1, 1, 1});
+  slot->_image->SetPreserveAspect(true);
+  slot->_image->SetRaycastTarget(false);
+  slot->icons = icons;
+  line->Object()->SetActive(false);
+  return slot;
+}
+
 void ItemCaughtSlot::SetString(int32_t amount, SpectatoObjectType kind) {
   const auto i = static_cast<size_t>(static_cast<int32_t>(kind));
   SetString(TextFor(amount, kind), kind != SpectatoObjectType::Null && i < icons.size() ? icons[i] : nullptr);
@@ -450,13 +476,22 @@ void UI_Boxing::OnPunchComingFrom(Direction d, float seconds) {
 }
 
 ItemCaughtSlot* UI_Boxing::NextSlot() {
+  if (ItemCaughtSlots.empty()) return nullptr;
+  ItemCaughtSlot* next = nullptr;
   for (ItemCaughtSlot* s : ItemCaughtSlots)
-    if (!s->Object()->ActiveSelf()) return s;
-  // All lines busy: the oldest one is reused.
-  ItemCaughtSlot* oldest = nullptr;
-  for (ItemCaughtSlot* s : ItemCaughtSlots)
-    if (!oldest || s->timer < oldest->timer) oldest = s;
-  return oldest;
+    if (!s->Object()->ActiveSelf()) {
+      next = s;
+      break;
+    }
+  if (!next) {
+    // Every line is showing: one more like the first.
+    ItemCaughtSlot* first = ItemCaughtSlots.front();
+    next = ItemCaughtSlot::Build(first->Object()->Parent(), first->icons);
+    ItemCaughtSlots.push_back(next);
+  }
+  // The newest line goes on top of the column, below its head.
+  next->Object()->SetSiblingIndex(1);
+  return next;
 }
 
 void UI_Boxing::OnItemCaught(SpectatoObjectType kind, int32_t amount) {

@@ -40,6 +40,8 @@ class ItemCaughtSlot : public platform::Component {
   // Icons by the kind's number; a missing entry shows none.
   std::vector<platform::SpritePtr> icons;
   float timer = 0;
+  // A hidden line under `parent`: dark strip, icon holder at the left, rich-text label.
+  static ItemCaughtSlot* Build(platform::SceneObject* parent, const std::vector<platform::SpritePtr>& icons);
   static std::string TextFor(int32_t amount, SpectatoObjectType kind);
   void SetString(int32_t amount, SpectatoObjectType kind);
   void SetString(const std::string& value) { SetString(value, platform::SpritePtr{}); }
