@@ -48,8 +48,7 @@ class Boxing_MiniGame : public BoxingFight {
   platform::BoxCollider2D* _block_front = nullptr;
   platform::BoxCollider2D* _block_top = nullptr;
   // The kinds this screen has an opponent template for; any other kind gets no opponent.
-  std::vector<BoxerUnitType> _opponentTemplates{BoxerUnitType::Default, BoxerUnitType::Zorv_0, BoxerUnitType::Zorv_1,
-                                                BoxerUnitType::Zorv_2};
+  std::vector<BoxerUnitType> _opponentTemplates;
   bool _isBgDimmed = false;
   int32_t _combo = 0, comboMax = 0;
 

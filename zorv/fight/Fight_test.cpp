@@ -622,3 +622,17 @@ TEST(Fight, ReportLinesStackNewestFirstGrowAndFade) {
   f.area.app->StepSeconds(0.6f);
   EXPECT_FALSE(newest->Object()->ActiveSelf());
 }
+
+TEST(Fight, DimmingDarkensTheRingUntilLifted) {
+  FightArea f;
+  ASSERT_NE(f.screen->Animator, nullptr);
+  auto* ring = f.screen->_bg->GetComponent<SpriteRenderer>();
+  ASSERT_NE(ring, nullptr);
+  f.screen->IsDimmed(true);
+  EXPECT_TRUE(f.screen->_isBgDimmed);
+  EXPECT_TRUE(f.screen->Animator->GetBool(Boxing_MiniGame::IS_DIMMED));
+  EXPECT_LT(ring->GetColor().r, 1);
+  f.screen->IsDimmed(false);
+  EXPECT_FALSE(f.screen->Animator->GetBool(Boxing_MiniGame::IS_DIMMED));
+  EXPECT_EQ(ring->GetColor(), (Color{1, 1, 1, 1}));
+}
