@@ -5,6 +5,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Selectable.h"
 
+#include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
@@ -135,7 +136,14 @@ void BuildFight(SceneObject& root) {
       charging->AddComponent<ParticleSystem>(sparks)->SetSortingOrder(47);
       charging->SetActive(false);
     }
-    SceneObject::Create("Trail", fist)->AddComponent<ZorvTrail>();
+    SceneObject* trail = SceneObject::Create("Trail", fist);
+    auto* streak = trail->AddComponent<TrailRenderer>();
+    streak->SetLifetime(0.2f);
+    streak->SetMinVertexDistance(0.05f);
+    streak->SetWidth(0.9f, 0.1f);
+    streak->SetColors({1, 0.95f, 0.8f, 0.55f}, {1, 1, 1, 0});
+    streak->SetSortingOrder(44);
+    trail->AddComponent<ZorvTrail>();
     (side == 0 ? fighter->_leftHand : fighter->_rightHand) = fist;
   }
   // The player's armour shards, shown when the last point breaks.

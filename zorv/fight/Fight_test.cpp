@@ -16,6 +16,7 @@
 #include "zorv/fight/WeakSpotManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -635,4 +636,23 @@ TEST(Fight, DimmingDarkensTheRingUntilLifted) {
   f.screen->IsDimmed(false);
   EXPECT_FALSE(f.screen->Animator->GetBool(Boxing_MiniGame::IS_DIMMED));
   EXPECT_EQ(ring->GetColor(), (Color{1, 1, 1, 1}));
+}
+
+TEST(Fight, APunchDrawsItsFistTrailForHalfASecond) {
+  FightArea f;
+  ASSERT_EQ(f.player->Trails.size(), 2u);
+  ZorvTrail* right = f.player->Trails[1];
+  ASSERT_NE(right->TrailRenderer, nullptr);
+  EXPECT_FALSE(right->Enabled());
+  FightArea::SetSP(40);
+  f.screen->OnPointerDown(FightArea::Nowhere);
+  EXPECT_TRUE(right->Enabled());
+  EXPECT_TRUE(right->TrailRenderer->Emitting());
+  f.area.app->StepSeconds(0.3f);
+  EXPECT_GE(right->TrailRenderer->PositionCount(), 2);
+  EXPECT_TRUE(f.area.app->Screenshot(platform::testing::OutputDir() + "/fight-punch-trail.png"));
+  f.area.app->StepSeconds(0.4f);
+  EXPECT_FALSE(right->TrailRenderer->Emitting());
+  EXPECT_FALSE(right->Enabled());
+  f.screen->OnPointerUp(FightArea::Nowhere);
 }

@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
@@ -130,10 +131,32 @@ void ItemCaughtSlot::Tick() {
   if (timer <= 0) Object()->SetActive(false);
 }
 
-void ZorvTrail::EmitFor(float time) { Timer = time; }
-void ZorvTrail::Close() { Timer = 0; }
+void ZorvTrail::Initialise() {
+  TrailRenderer = Object()->GetComponent<platform::TrailRenderer>();
+  if (TrailRenderer) TrailRenderer->SetEmitting(false);
+  SetEnabled(false);
+  Timer = 0;
+}
+
+void ZorvTrail::EmitFor(float time) {
+  Timer = time;
+  if (TrailRenderer) {
+    // A fresh streak from where the fist is now, not from where the last punch ended.
+    TrailRenderer->Clear();
+    TrailRenderer->SetEmitting(true);
+  }
+  SetEnabled(true);
+}
+
+void ZorvTrail::Close() {
+  Timer = 0;
+  if (TrailRenderer) TrailRenderer->SetEmitting(false);
+  SetEnabled(false);
+}
+
 void ZorvTrail::Tick() {
   if (Timer > 0) Timer -= Time::DeltaTime();
+  if (Timer <= 0) Close();
 }
 
 void ZorvSpectator::OnFirstFrame() {

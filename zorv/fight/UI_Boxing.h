@@ -17,6 +17,7 @@
 namespace platform {
 class AudioSource;
 class Animator;
+class TrailRenderer;
 class CanvasGroup;
 class Label;
 class Image;
@@ -53,15 +54,17 @@ class ItemCaughtSlot : public platform::Component {
   void Tick() override;
 };
 
-// A fist's trail, emitting for a while.
+// A fist's trail, emitting for a while; its per-frame work runs only while it emits.
 class ZorvTrail : public platform::Component {
  public:
+  platform::TrailRenderer* TrailRenderer = nullptr;
   float Timer = 0;
   bool Emitting() const { return Timer > 0; }
   void EmitFor(float time);
   void Close();
 
  protected:
+  void Initialise() override;
   void Tick() override;
 };
 
