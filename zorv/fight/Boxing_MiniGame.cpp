@@ -224,6 +224,12 @@ void Boxing_MiniGame::SetPaused(bool paused) {
   SetGamePaused(paused);
   if (Opponent) Opponent->SetPaused(paused);
   if (Fighter) Fighter->Working = !paused;
+  if (paused) {
+    cachedCursor = GetCursor();
+    SetCursor(FightCursor::Default);
+  } else {
+    SetCursor(cachedCursor);
+  }
 }
 
 void Boxing_MiniGame::SetGamePaused(bool paused) {

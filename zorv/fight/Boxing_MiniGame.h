@@ -50,6 +50,8 @@ class Boxing_MiniGame : public BoxingFight {
   // The kinds this screen has an opponent template for; any other kind gets no opponent.
   std::vector<BoxerUnitType> _opponentTemplates;
   bool _isBgDimmed = false;
+  // The cursor kept while the fight is paused.
+  FightCursor cachedCursor = FightCursor::Default;
   int32_t _combo = 0, comboMax = 0;
 
   bool IsBlocking() const { return _isBlocking; }

@@ -656,3 +656,22 @@ TEST(Fight, APunchDrawsItsFistTrailForHalfASecond) {
   EXPECT_FALSE(right->Enabled());
   f.screen->OnPointerUp(FightArea::Nowhere);
 }
+
+TEST(Fight, TheCursorTurnsRedWithoutStaminaAndPlainWhilePaused) {
+  FightArea f;
+  FightCursor shown = FightCursor::Aim;
+  BoxingFight::SetCursor.Set(f.screen, [&](FightCursor c) { shown = c; });
+  BoxingFight::GetCursor.Set(f.screen, [&] { return shown; });
+  FightArea::SetSP(9.9f);
+  f.hud->UpdateStamina(ZorvGameManager::SPRatio());
+  EXPECT_EQ(shown, FightCursor::AimRed);
+  EXPECT_EQ(f.hud->_staminaBar->GetColor(), (Color{1, 0, 0, 1}));
+  f.screen->SetPaused(true);
+  EXPECT_EQ(shown, FightCursor::Default);
+  f.screen->SetPaused(false);
+  EXPECT_EQ(shown, FightCursor::AimRed);
+  FightArea::SetSP(10);
+  f.hud->UpdateStamina(ZorvGameManager::SPRatio());
+  EXPECT_EQ(shown, FightCursor::Aim);
+  EXPECT_EQ(f.hud->_staminaBar->GetColor(), (Color{0, 1, 0, 1}));
+}

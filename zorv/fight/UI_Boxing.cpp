@@ -447,6 +447,7 @@ void UI_Boxing::UpdateStamina(float ratio) {
   const bool red = ZorvGameManager::SP() < ZorvBoxingManager::PunchCost();
   if (red != staminaColorRed || !_staminaBar) {
     staminaColorRed = red;
+    BoxingFight::SetCursor(red ? FightCursor::AimRed : FightCursor::Aim);
     if (_staminaBar) _staminaBar->SetColor(red ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1});
   }
   if (!red && _staminaBox) _staminaBox->SetActive(false);
