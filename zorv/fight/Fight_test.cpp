@@ -675,3 +675,40 @@ TEST(Fight, TheCursorTurnsRedWithoutStaminaAndPlainWhilePaused) {
   EXPECT_EQ(shown, FightCursor::Aim);
   EXPECT_EQ(f.hud->_staminaBar->GetColor(), (Color{0, 1, 0, 1}));
 }
+
+TEST(Fight, DefaultSpotsNeedAComboOfFourAndLiveByThePlayersSpeed) {
+  FightArea f;
+  auto* spots = WeakSpotManager::Current();
+  ASSERT_NE(spots, nullptr);
+  spots->KillAll();
+  f.screen->ComboCount = 3;
+  spots->CreateWeakSpot();
+  EXPECT_TRUE(f.screen->LiveWeakSpots.empty());
+  EXPECT_FLOAT_EQ(spots->timer, 0.5f);
+  ZorvGameManager::GetPlayerData()->CreateData(ZorvAttribute::Speed, 50);
+  ZorvGameManager::GetPlayerData()->RefreshDictionary();
+  const struct {
+    int32_t combo;
+    float minNext, maxNext;
+  } cases[] = {{4, 3, 5}, {5, 2, 3}};
+  for (const auto& c : cases) {
+    spots->KillAll();
+    f.screen->ComboCount = c.combo;
+    spots->CreateWeakSpot();
+    ASSERT_EQ(f.screen->LiveWeakSpots.size(), 1u) << c.combo;
+    WeakSpot* s = f.screen->LiveWeakSpots.front();
+    EXPECT_EQ(s->Type, WeakSpotType::Default);
+    EXPECT_FLOAT_EQ(s->initialTime, 1.5f);
+    EXPECT_EQ(s->spriteRenderers[0]->GetColor(), s->_default[0]);
+    EXPECT_GE(spots->timer, c.minNext);
+    EXPECT_LE(spots->timer, c.maxNext);
+  }
+  // None while the opponent winds up a charge (its own spots come instead).
+  spots->KillAll();
+  f.screen->Opponent->ChargePunch(Direction::Left);
+  f.screen->ComboCount = 6;
+  const size_t charging = f.screen->LiveWeakSpots.size();
+  spots->CreateWeakSpot();
+  EXPECT_EQ(f.screen->LiveWeakSpots.size(), charging);
+  EXPECT_FLOAT_EQ(spots->timer, 0.5f);
+}
