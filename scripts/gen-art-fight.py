@@ -7,6 +7,11 @@
   ring_<chapter>_<v>  the ring backgrounds of chapters 0, 1 and 2 (two variants each)
   boss_room_<b>  the rooms of the three bosses, with the boss's initial on the banner
   overlay_<i>   the light and rope overlay in front of the ring: chapters 0..2, then boss rooms
+  incoming_<side>  the heads-up arrow of a punch on its way (up, left, down, right)
+  block_<side>  the heads-up shield of the held block (left, right, up, down)
+  block_button, block_button_on  a touch block button, released and pressed
+  grab_bar_icon  the grabbed hand beside the grab bar
+  weakspot_ring, weakspot_core  a weak spot's two parts, white: the fight tints them by the spot's kind
 Run: scripts/gen-art-fight.py (only changed files are rewritten).
 """
 import math
@@ -117,7 +122,102 @@ def backgrounds():
         overlay(i, tint)
 
 
+ARROWS = {"up": (0, -1), "down": (0, 1), "left": (-1, 0), "right": (1, 0)}
+
+
+def pointed(c, cx, cy, dx, dy, length, head, shaft, fill):
+    """An arrow through (cx, cy) pointing along (dx, dy)."""
+    px, py = -dy, dx  # across the arrow
+    tip = (cx + dx * length / 2, cy + dy * length / 2)
+    base = (cx - dx * length / 2, cy - dy * length / 2)
+    neck = (tip[0] - dx * head, tip[1] - dy * head)
+    c.polygon([(base[0] + px * shaft, base[1] + py * shaft), (neck[0] + px * shaft, neck[1] + py * shaft),
+               (neck[0] + px * head, neck[1] + py * head), tip,
+               (neck[0] - px * head, neck[1] - py * head), (neck[0] - px * shaft, neck[1] - py * shaft),
+               (base[0] - px * shaft, base[1] - py * shaft)], fill)
+
+
+def incoming_arrows():
+    s = 160
+    for side, (dx, dy) in ARROWS.items():
+        c = artlib.Canvas(s, s)
+        pointed(c, s / 2, s / 2, dx, dy, 140, 56, 24, artlib.shade(P["red"], 0.45))
+        pointed(c, s / 2, s / 2, dx, dy, 116, 44, 15, P["red"])
+        pointed(c, s / 2 - dx * 10, s / 2 - dy * 10, dx, dy, 60, 20, 5, P["orange"])
+        artlib.save(c, OUT + "incoming_" + side)
+
+
+def shield(c, cx, cy, w, h, fill):
+    c.polygon([(cx - w / 2, cy - h / 2), (cx + w / 2, cy - h / 2), (cx + w / 2, cy), (cx, cy + h / 2),
+               (cx - w / 2, cy)], fill)
+
+
+def block_display():
+    s = 140
+    for side, (dx, dy) in ARROWS.items():
+        c = artlib.Canvas(s, s)
+        shield(c, s / 2, s / 2, 120, 130, artlib.shade(P["blue"], 0.5))
+        shield(c, s / 2, s / 2 - 2, 104, 112, P["blue"])
+        shield(c, s / 2, s / 2 - 2, 84, 92, artlib.shade(P["blue"], 1.25))
+        pointed(c, s / 2, s / 2 - 8, dx, dy, 70, 26, 9, P["white"])
+        artlib.save(c, OUT + "block_" + side)
+
+
+def block_buttons():
+    w, h = 120, 90
+    for name, body, rim in (("block_button", artlib.shade(P["blue"], 0.55), P["grey"]),
+                            ("block_button_on", P["blue"], P["white"])):
+        c = artlib.Canvas(w, h)
+        c.rect(4, 4, w - 4, h - 4, rim)
+        c.rect(10, 10, w - 10, h - 10, body)
+        c.rect(10, 10, w - 10, 24, artlib.shade(body, 1.3))
+        artlib.save(c, OUT + name)
+
+
+def grab_bar_icon():
+    s = 72
+    c = artlib.Canvas(s, s)
+    c.circle(36, 36, 34, artlib.shade(P["orange"], 0.5))
+    c.circle(36, 36, 29, P["orange"])
+    # A hand closing: palm and four fingers.
+    c.rect(20, 30, 52, 54, P["skin"])
+    for i in range(4):
+        c.rect(20 + i * 8, 16, 27 + i * 8, 34, P["skin"])
+    c.rect(12, 34, 22, 46, P["skin"])
+    c.frame(20, 30, 52, 54, artlib.shade(P["skin"], 0.6), 2)
+    artlib.save(c, OUT + "grab_bar_icon")
+
+
+def ring_shape(c, cx, cy, r_out, r_in, fill):
+    for y in range(c.height):
+        for x in range(c.width):
+            d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+            if r_in <= d <= r_out:
+                c.put(x, y, fill)
+
+
+def weakspot_parts():
+    s = 120
+    c = artlib.Canvas(s, s)
+    ring_shape(c, s / 2, s / 2, 56, 44, P["white"])
+    for k in range(8):
+        a = k * math.pi / 4
+        c.line(s / 2 + math.cos(a) * 44, s / 2 + math.sin(a) * 44, s / 2 + math.cos(a) * 56, s / 2 + math.sin(a) * 56,
+               (150, 150, 150, 255), 3)
+    artlib.save(c, OUT + "weakspot_ring")
+    c = artlib.Canvas(s, s)
+    c.circle(s / 2, s / 2, 36, P["white"])
+    ring_shape(c, s / 2, s / 2, 22, 16, (170, 170, 170, 255))
+    c.circle(s / 2, s / 2, 8, (170, 170, 170, 255))
+    artlib.save(c, OUT + "weakspot_core")
+
+
 if __name__ == "__main__":
     thrown()
     quick_target()
     backgrounds()
+    incoming_arrows()
+    block_display()
+    block_buttons()
+    grab_bar_icon()
+    weakspot_parts()

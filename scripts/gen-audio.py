@@ -62,6 +62,11 @@ def all_names():
     for f in sorted(os.listdir(shop)) if os.path.isdir(shop) else []:
         if f.endswith(".cpp") and not f.endswith("_test.cpp"):
             names += [("Sounds", n) for n in re.findall(r'AudioClip::Load\("Audio/Sounds/([^"]+)"\)', read("zorv/shopscreen/" + f))]
+    # The fight's own clips, named by their paths in the fight's code.
+    fight = os.path.join(ROOT, "zorv", "fight")
+    for f in sorted(os.listdir(fight)) if os.path.isdir(fight) else []:
+        if f.endswith((".cpp", ".h")) and not f.endswith("_test.cpp"):
+            names += [("Sounds", n) for n in re.findall(r'"Audio/Sounds/([a-z0-9_]+)"', read("zorv/fight/" + f))]
     seen, out = set(), []
     for entry in names:
         if entry not in seen:
@@ -243,6 +248,23 @@ def one_shot(name, rng):
         if name == "hit_sword":
             mix(out, metal(rng, 1200, 0.3), 0, 0.4)
         return out
+    if name.startswith("glass_crack"):
+        # A sharp high crack and a shower of tinkles.
+        out = shaped(noise(0.08, rng, 0.1), envelope(int(0.08 * RATE), attack=0.0005, curve=10))
+        for _ in range(10):
+            mix(out, shaped(tone(rng.uniform(2500, 5200), 0.07), envelope(int(0.07 * RATE), curve=4)), rng.uniform(0.01, 0.4), 0.3)
+        return out
+    if name.startswith("metal_hit"):
+        out = metal(rng, 500 + 260 * h, 0.4)
+        mix(out, hit(rng, 160, 0.6, 0.12), 0, 0.6)
+        return out
+    if name == "armor_break":
+        out = hit(rng, 80, 0.9, 0.4)
+        for i in range(3):
+            mix(out, metal(rng, 700 + 300 * i, 0.25), 0.05 + i * 0.07, 0.35)
+        return out
+    if name == "arrow_pop":
+        return shaped(tone(700, 0.12, "square", glide=2.2), envelope(int(0.12 * RATE), attack=0.002, curve=2))
     if name in ("anvil", "shield", "equip"):
         return metal(rng, {"anvil": 440, "shield": 320, "equip": 660}[name], 0.5)
     if name.startswith("bomb_explosion"):

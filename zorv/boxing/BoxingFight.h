@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Event.h"
 #include "platform/base/Math.h"
 #include "zorv/boxing/BoxingRecord.h"
 #include "zorv/boxing/BoxingTypes.h"
@@ -63,11 +64,18 @@ class IWeakSpots {
   virtual void OnOpponentDeath() {}
 };
 
+// Pointer looks the fight asks for.
+#define FIGHT_CURSOR_MEMBERS(X) X(Default, 0) X(Aim, 1) X(AimRed, 2)
+NAMED_ENUM(FightCursor, int32_t, FIGHT_CURSOR_MEMBERS)
+
 // The fight screen's side of the opponent; the screen itself derives from it.
 class BoxingFight : public MiniGame, public IBuffHandler {
  public:
   // Pauses every fight object at once.
   static inline bool IsPaused = false;
+  // The cursor manager lives a floor above the fight; it fills these (unset: no cursor to change).
+  static inline platform::Provider<void(FightCursor)> SetCursor;
+  static inline platform::Provider<FightCursor()> GetCursor;
 
   BoxingRecord Record;
   int32_t ComboCount = 0;

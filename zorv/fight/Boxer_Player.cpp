@@ -12,6 +12,8 @@
 #include "zorv/boxing/Boxer_Opponent.h"
 #include "zorv/boxing/FightDice.h"
 #include "zorv/boxing/ZorvBoxingManager.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "zorv/fight/BoxingSpellSlot.h"
 #include "zorv/fight/Boxing_MiniGame.h"
@@ -56,6 +58,12 @@ void Boxer_Player::Init(Boxing_MiniGame* screen) {
   if (_visionEffect_2) {
     _visionEffect_2->SetLocalScale({visionScale * visionRatio, visionScale * visionRatio});
     _visionEffect_2->SetActive(false);
+  }
+  if (_rightHand) {
+    RightHandSprite = _rightHand->GetComponent<SpriteRenderer>();
+    const auto& children = _rightHand->Children();
+    _chargingObject = children.empty() ? nullptr : children.front();
+    _chargingParticles = _chargingObject ? _chargingObject->GetComponent<ParticleSystem>() : nullptr;
   }
   Trails = Object()->GetComponentsInChildren<ZorvTrail>(true);
   if (!_audio) _audio = Object()->GetComponent<AudioSource>();
@@ -159,7 +167,7 @@ void Boxer_Player::OnBuffInterval(const ZorvEffectInformation& record) {
   const int32_t d = ZorvBoxingManager::GetPerIntervalDMG(*asset);
   Log::Debug("<color=aqua> On Buff Interval: </color> " + EnumToString(record._effect) + " dmg: " + std::to_string(d) +
              " dmgType: " + EnumToString(record._dmgType));
-  if (MiniGame) MiniGame->ApplyDamage(static_cast<float>(d), asset->_dmgType);
+  if (MiniGame) MiniGame->ApplyDamage(static_cast<float>(d), asset->_dmgType, asset->_target);
 }
 
 void Boxer_Player::SetState(St v) {
@@ -300,17 +308,48 @@ void Boxer_Player::OnReturnToIdle() {
   if (isPointerDown) SetState(St::Charging);
 }
 
-void Boxer_Player::OnPointerUp(Vector2) {
-  // The charged punch stays inert: nothing advances the hold timer, so a release throws nothing.
+void Boxer_Player::OnPointerUp(Vector2 p) {
+  ReleaseChargePunch(p);
   StopCharging();
+}
+
+void Boxer_Player::StartCharging() {
+  MiniGameCamera::SetShaking(true);
+  isPointerDown = isCharging = true;
+  SetRightHandCharging(true);
+}
+
+void Boxer_Player::UpdateCharging() {
+  const float force = std::max(0.f, ChargeForce());
+  if (_chargingParticles) _chargingParticles->SetEmissionRate(50 * force);
+  if (RightHandSprite) RightHandSprite->SetColor(_chargingColor.Evaluate(force));
+}
+
+void Boxer_Player::ReleaseChargePunch(Vector2 p) {
+  if (!isPointerDown || !isCharging) return;
+  const float force = ChargeForce();
+  if (force <= 0) return;
+  ZorvBoxingManager::SetChargeForce(force);
+  Log::Debug("Released Charge Punch " + std::to_string(force));
+  PunchRight(p);
+}
+
+void Boxer_Player::SetRightHandCharging(bool on) {
+  if (_chargingObject) _chargingObject->SetActive(on);
+  if (!on) {
+    if (_chargingParticles) _chargingParticles->SetEmissionRate(0);
+    if (RightHandSprite) RightHandSprite->SetColor({1, 1, 1, 1});
+  }
 }
 
 void Boxer_Player::StopCharging() {
   MiniGameCamera::SetShaking(false);
+  Log::Debug("Charge POWER: " + std::to_string(ChargeForce()) + " State: " + EnumToString(_state));
   const St was = _state;
   isPointerDown = isCharging = false;
   if (was == St::Charging) OnReturnToIdle();
   pointerDownTimer = 0;
+  SetRightHandCharging(false);
 }
 
 void Boxer_Player::ReturnHandToOrigin() {
@@ -319,8 +358,10 @@ void Boxer_Player::ReturnHandToOrigin() {
 }
 
 bool Boxer_Player::TryBlock(Direction d, bool onDrag) {
-  Log::Debug(std::string("BlockTest Block  ") +
-             (d == Direction::Up ? "TOP" : d == Direction::Down ? "FRONT" : d == Direction::Left ? "LEFT" : "RIGHT"));
+  Log::Debug(d == Direction::Up     ? "BlockTest Block  TOP"
+             : d == Direction::Down ? "BlockTest Block  FRONT"
+             : d == Direction::Left ? "BlockTest Block  LEFT"
+                                    : "BlockTest Block  RIGHT");
   ChangeDirection(d);
   if (_state != St::Blocking) {
     if (ZorvGameManager::SP() >= ZorvBoxingManager::BlockCost()) {
@@ -370,7 +411,7 @@ void Boxer_Player::OnPunshingComingFrom(Direction direction, float seconds) {
 }
 
 void Boxer_Player::OnGrabbed() {
-  OneShot("male_on_hit_0", 1);
+  OneShot(_grabbedSound, 1);
   MiniGameCamera::ShakeDown();
 }
 
@@ -624,6 +665,7 @@ void Boxer_Player::OnWin() {
 void Boxer_Player::Tick() {
   if (!Working || !MiniGame || ZorvGameManager::HP() <= 0) return;
   const float dt = Time::UnscaledDeltaTime();
+  if (isCharging) UpdateCharging();
   if (_state != St::Blocking && _state != St::Charging) sp_recovery += dt * ZorvBoxingManager::RecoverySpeed();
   if (std::fabs(sp_recovery) >= 1) {
     UpdateStamina(sp_recovery);

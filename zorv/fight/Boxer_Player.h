@@ -3,6 +3,7 @@
 // incoming punch against the held block, regeneration in real time, hits taken, the magic shield,
 // potions and the cross at death, and the tunnel-vision rings. The player's numbers live in the
 // run's player sheet; every change goes through the run manager with its fight flag.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -13,11 +14,15 @@
 #include "platform/core/SceneObject.h"
 #include "zorv/boxing/BoxingFight.h"
 #include "zorv/boxing/BoxingTypes.h"
+#include "zorv/fight/Boxing_MiniGame.h"
 #include "zorv/run/records/ZorvEffectInformation.h"
 #include "zorv/run/records/ZorvItemName.h"
 #include "zorv/run/records/ZorvSpellData.h"
 
-class Boxing_MiniGame;
+namespace platform {
+class ParticleSystem;
+class SpriteRenderer;
+}  // namespace platform
 class MiniGameEffect;
 class UI_Boxing;
 class ZorvTrail;
@@ -48,6 +53,14 @@ class Boxer_Player : public platform::Component, public IBoxingPlayer {
   // The fighter's own voice: the first hit clip on every hit taken, a random death clip at death.
   platform::AudioSource* _audio = nullptr;
   std::vector<std::string> _onHitSound, _onDeathSound;
+  // Played when the opponent grabs the fighter.
+  std::string _grabbedSound = "male_on_hit_0";
+  // The right fist's picture and its charging child (first child of the fist) with its sparks.
+  platform::SpriteRenderer* RightHandSprite = nullptr;
+  platform::SceneObject* _chargingObject = nullptr;
+  platform::ParticleSystem* _chargingParticles = nullptr;
+  // The right fist's colour as a charge builds, from none to full force.
+  Boxing_MiniGame::ColorGradient _chargingColor{{1, 1, 1, 1}, {1, 0.35f, 0.1f, 1}};
   platform::Vector2 playerInitial{0, 0};
   Direction PlayerDirection = Direction::Right;
   float StaminaRatio = 1;
@@ -86,6 +99,13 @@ class Boxer_Player : public platform::Component, public IBoxingPlayer {
   void UpdateStamina(float amount);
   void UpdateMana(float amount);
   void OnNotEnoughStamina();
+  // The charged punch. Nothing in a fight advances the hold timer or starts a charge, so the force
+  // stays at or below 0 and a release throws nothing; the members keep the charge's rules.
+  float ChargeForce() const { return std::min((pointerDownTimer - pointerDownOffset) * 0.2f, 1.f); }
+  void StartCharging();
+  void UpdateCharging();
+  void ReleaseChargePunch(platform::Vector2 p);
+  void SetRightHandCharging(bool on);
   void StopCharging();
   void ReturnHandToOrigin();
 

@@ -220,7 +220,7 @@ void BoxingSpellSlot::OnCollision(MiniGameEffect* e) {
   if (!e->ZorvSpellData) return;
   if (auto asset = ZorvGameManager::GetScriptableSpell(e->ZorvSpellData->SpellName); asset && MiniGame) {
     const int32_t damage = ZorvBoxingManager::GetSpellDmg(asset->_DMG);
-    MiniGame->ApplyDamage(static_cast<float>(damage), asset->_dmgType);
+    MiniGame->ApplyDamage(static_cast<float>(damage), asset->_dmgType, asset->_spellTarget);
   }
 }
 

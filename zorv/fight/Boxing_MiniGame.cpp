@@ -11,7 +11,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/base/Time.h"
 #include "platform/core/Callbacks.h"
+#include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Texture.h"
 #include "platform/render/WorldText.h"
 #include "zorv/arcade/ZorvSounds.h"
@@ -34,6 +36,8 @@ void Boxing_MiniGame::Initialise() {
   LoadGameData();
   Fighter = Object()->GetComponentInChildren<Boxer_Player>(true);
   Player = Fighter;
+  // The screen's own animator sits on the screen; the opponent's and the fighter's are further down.
+  Animator = Object()->GetComponent<platform::Animator>();
   if (_bg) backgroundOffset = _bg->LocalPosition();
   if (Fighter) Fighter->Init(this);
   if (Opponent) Opponent->Init(this);
@@ -104,6 +108,7 @@ void Boxing_MiniGame::LoadOpponent(BoxerUnitType kind) {
     old->SetActive(false);
     SceneObject::Destroy(old, 0.1f);
   }
+  if (std::find(_opponentTemplates.begin(), _opponentTemplates.end(), kind) == _opponentTemplates.end()) return;
   SceneObject* o = SceneObject::Create("Opponent", _boxerParent);
   Opponent = BuildBoxerTemplate(*o, kind);
   if (!Opponent) return;
@@ -177,9 +182,22 @@ void Boxing_MiniGame::OnPointerUp(Vector2 p) {
   WeakSpotManager::TouchActive = false;
 }
 
+Vector2 Boxing_MiniGame::BlockCentre(Direction d) const {
+  const BoxCollider2D* zone = d == Direction::Up     ? _block_top
+                              : d == Direction::Down ? _block_front
+                              : d == Direction::Left ? _block_left
+                              : d == Direction::Right ? _block_right
+                                                      : nullptr;
+  if (!zone) return {0, 0};
+  const Bounds2D b = zone->Bounds();
+  if (b.min.x != b.max.x || b.min.y != b.max.y) return b.Center();
+  const Vector3 at = zone->Object()->Position();
+  return {at.x + zone->offset.x, at.y + zone->offset.y};
+}
+
 void Boxing_MiniGame::TryBlock(Direction d) {
   if (!Fighter || d == Direction::Center) return;
-  const Vector2 c = _blockCentres[static_cast<int32_t>(d)];
+  const Vector2 c = BlockCentre(d);
   switch (d) {
     case Direction::Up: _isBlocking = Fighter->TryBlockTop(c, false); break;
     case Direction::Down: _isBlocking = Fighter->TryBlockFront(c, false); break;
@@ -203,9 +221,20 @@ void Boxing_MiniGame::UnBlock() {
 
 void Boxing_MiniGame::SetPaused(bool paused) {
   Log::Debug("Pausing... " + std::to_string(paused));
-  IsPaused = paused;
+  SetGamePaused(paused);
   if (Opponent) Opponent->SetPaused(paused);
   if (Fighter) Fighter->Working = !paused;
+  if (paused) {
+    cachedCursor = GetCursor();
+    SetCursor(FightCursor::Default);
+  } else {
+    SetCursor(cachedCursor);
+  }
+}
+
+void Boxing_MiniGame::SetGamePaused(bool paused) {
+  IsPaused = paused;
+  Log::Debug("<color=lime> Setting game paused: </color>" + std::to_string(paused));
 }
 
 void Boxing_MiniGame::SetCombo(int32_t value) {
@@ -275,6 +304,7 @@ void Boxing_MiniGame::Lose() {
   ZorvGameManager::OnGameOver();
   OnLoss();
   MiniGameCamera::SetSwaying(false);
+  if (Animator && Animator->HasParameter("OnDie")) Animator->SetTrigger("OnDie");
   if (Opponent) Opponent->OnPlayerDie();
   if (Fighter) Fighter->Kill();
 }
@@ -355,10 +385,9 @@ void Boxing_MiniGame::RefreshEndResults() {
     if (kind == BoxerUnitType::Zorv_2) ++r.Zorv_2_InGame;
     r.ComboMax = std::max(r.ComboMax, comboMax);
   }
-  Log::Debug("<color=aqua>Battle RECORD misses " + std::to_string(misses) + " headHit " + std::to_string(head) + " bodyHit " +
-             std::to_string(body) + " OpponnentBlocked " + std::to_string(oppBlocked) + " hitReceived " +
-             std::to_string(received) + " Blocks " + std::to_string(blocks) + "</color>");
   if (Log::IsDebugBuild()) {
+    Log::Debug(fmt::format("<color=aqua>Battle RECORD misses {0} headHit {1} bodyHit {2} OpponnentBlocked {3} hitReceived {4} Blocks {5}</color>",
+                           misses, head, body, oppBlocked, received, blocks));
     const double accuracy = thrown > 0 ? std::nearbyint(landed * 100.0 / thrown) : 0;
     std::string line = "<color=aqua>Total hits thrown {0} hits Landed {1} Accurracy {2}%</color>";
     for (const auto& [key, value] : {std::pair<std::string, std::string>{"{0}", std::to_string(thrown)},
@@ -439,12 +468,20 @@ void Boxing_MiniGame::AddWeakSpot(WeakSpot* spot) {
 void Boxing_MiniGame::RemoveWeakSpot(WeakSpot* spot) { std::erase(LiveWeakSpots, spot); }
 
 void Boxing_MiniGame::IsDimmed(bool dimmed) {
-  if (dimmed != Dimmed()) Log::Debug("BG DImmed " + std::to_string(dimmed));
   BoxingFight::IsDimmed(dimmed);
+  if (dimmed == _isBgDimmed) return;
+  _isBgDimmed = dimmed;
+  Log::Debug("BG DImmed " + std::to_string(dimmed));
+  if (Animator && Animator->HasParameter(IS_DIMMED)) Animator->SetBool(IS_DIMMED, dimmed);
+  // The screen's dim look: the ring behind the fighters darkens.
+  if (SpriteRenderer* r = _bg ? _bg->GetComponent<SpriteRenderer>() : nullptr)
+    r->SetColor(dimmed ? Color{0.55f, 0.55f, 0.6f, 1} : Color{1, 1, 1, 1});
 }
 
 void Boxing_MiniGame::ShakeDown() { MiniGameCamera::ShakeDown(); }
-void Boxing_MiniGame::Flicker() {}
+void Boxing_MiniGame::Flicker() {
+  if (Animator && Animator->HasParameter("OnStateChanged")) Animator->SetTrigger("OnStateChanged");
+}
 void Boxing_MiniGame::PlayDropSound() {
   if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot(_dropSound, 1);
 }
@@ -463,10 +500,21 @@ void Boxing_MiniGame::ApplyDamage(const ZorvEffectInformation& buff) {
   Log::Debug("Apply Buff Interval..." + EnumToString(buff._effect));
   auto asset = ZorvGameManager::GetScriptableEffect(buff._effect);
   if (!asset) return;
-  ApplyDamage(static_cast<float>(ZorvBoxingManager::GetPerIntervalDMG(*asset)), asset->_dmgType);
+  ApplyDamage(static_cast<float>(ZorvBoxingManager::GetPerIntervalDMG(*asset)), asset->_dmgType, asset->_target);
 }
 
-void Boxing_MiniGame::ApplyDamage(float damage, ZorvDamageType type) {
+void Boxing_MiniGame::RemoveBuff(const ZorvEffectInformation& buff) {
+  if (buff._effect == MiniGameEffectType::Null) return;
+  Log::Debug("Remove Buff..." + EnumToString(buff._effect));
+  BoxingFight::RemoveBuff(buff);
+}
+
+void Boxing_MiniGame::AddBuff(const ZorvEffectInformation& buff) { Log::Debug("Add Buff..." + EnumToString(buff._effect)); }
+
+void Boxing_MiniGame::ApplyDamage(float damage, ZorvDamageType type, ZorvBuffTarget target) {
+  if (Log::IsDebugBuild())
+    Log::Debug(fmt::format("<color=lime> Applying DMG: {0} Type: {1} Target: {2} </color> ", damage, EnumToString(type),
+                           EnumToString(target)));
   if (damage == 0) return;
   if (damage < 0) {
     ZorvGameManager::AddHP(ZorvBoxingManager::Truncate(std::fabs(damage)), true, true);
@@ -476,9 +524,8 @@ void Boxing_MiniGame::ApplyDamage(float damage, ZorvDamageType type) {
   const int32_t n = ZorvBoxingManager::Truncate(damage);
   Log::Debug("Updating HP: " + std::to_string(n));
   const Vector2 c = Opponent->GetBodyCenter();
-  Opponent->ApplyDamageText("<color=" + std::string(type == ZorvDamageType::Magic ? "#00ffffff" : "#ffd200ff") + ">-" +
-                                std::to_string(n) + "</color>",
-                            c.x, c.y);
+  Opponent->ApplyDamageText(
+      fmt::format("<color={1}>{2}{0}</color>", n, type == ZorvDamageType::Magic ? "#00ffffff" : "#ffd200ff", "-"), c.x, c.y);
   Opponent->UpdateHp(n);
   if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("spell_collision_0", 1, SoundPitchLevels::PitchLevel::High);
 }

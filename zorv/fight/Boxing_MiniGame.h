@@ -13,8 +13,10 @@
 #include "zorv/fight/UI_Boxing.h"
 
 namespace platform {
+class Animator;
+class BoxCollider2D;
 class SpriteRenderer;
-}
+}  // namespace platform
 class Boxer_Player;
 class UI_Boxing;
 class SpectatorObject;
@@ -38,13 +40,25 @@ class Boxing_MiniGame : public BoxingFight {
   platform::SceneObject* _bg = nullptr;
   platform::SceneObject* _boxerParent = nullptr;
   platform::Vector3 backgroundOffset{0, 0, 0};
-  // The block zones' centres: Up, Down, Left, Right.
-  platform::Vector2 _blockCentres[4] = {{0, 2}, {0, -1}, {-3, 0}, {3, 0}};
+  // The screen's own animation (dimming, flicker, the player's death); the first among the children.
+  platform::Animator* Animator = nullptr;
+  // The four block zones; a block is raised at the centre of its zone.
+  platform::BoxCollider2D* _block_left = nullptr;
+  platform::BoxCollider2D* _block_right = nullptr;
+  platform::BoxCollider2D* _block_front = nullptr;
+  platform::BoxCollider2D* _block_top = nullptr;
+  // The kinds this screen has an opponent template for; any other kind gets no opponent.
+  std::vector<BoxerUnitType> _opponentTemplates;
+  bool _isBgDimmed = false;
+  // The cursor kept while the fight is paused.
+  FightCursor cachedCursor = FightCursor::Default;
   int32_t _combo = 0, comboMax = 0;
 
   bool IsBlocking() const { return _isBlocking; }
   bool ControlsActive() const { return IsActive() && !IsPaused; }
   void TryBlock(Direction d);
+  // The centre of a direction's block zone (its object's place while the zone is not in the world).
+  platform::Vector2 BlockCentre(Direction d) const;
   void UnBlock();
   void TryToBlock(platform::Vector2 p, bool isDown, bool onDrag);
   void Lose();
@@ -106,7 +120,10 @@ class Boxing_MiniGame : public BoxingFight {
   void PlayDropSound() override;
   void ShowDamageText(const std::string& text, float x, float y, float scale) override;
   void ApplyDamage(const ZorvEffectInformation& buff) override;
-  void ApplyDamage(float damage, ZorvDamageType type);
+  // Effect and spell damage: positive hurts the opponent whatever the target, negative heals the player.
+  void ApplyDamage(float damage, ZorvDamageType type, ZorvBuffTarget target);
+  void RemoveBuff(const ZorvEffectInformation& buff) override;
+  void AddBuff(const ZorvEffectInformation& buff);
   // A completed cast: the spell's picture pops up and the run counts the spell.
   void OnSpellCast(const ZorvSpellData& spell);
   ClipPtr MusicClip() const override;
@@ -117,6 +134,7 @@ class Boxing_MiniGame : public BoxingFight {
   void OnDestroyed() override;
 
  private:
+  static void SetGamePaused(bool paused);
   void LoadGameData();
   void LoadOpponent(BoxerUnitType kind);
   // Adds the fight's punches to the player's totals, once: a lost fight counts them before the

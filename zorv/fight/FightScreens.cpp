@@ -5,12 +5,15 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Selectable.h"
 
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "zorv/boxing/BoxerTemplates.h"
 #include "zorv/boxing/ZorvArmor.h"
@@ -77,12 +80,30 @@ void BuildFight(SceneObject& root) {
     s->AddComponent<ZorvSpectator>();
   }
   screen->_boxerParent = SceneObject::Create("OpponentHolder", &root);
+  // The four block zones around the player: high, front, left and right. Triggers only: nothing
+  // collides with them, the block just takes their centres.
+  auto zone = [&](const char* name, Vector2 at, Vector2 size) {
+    SceneObject* o = SceneObject::Create(name, &root);
+    o->SetLocalPosition({at.x, at.y, 0});
+    auto* c = o->AddComponent<BoxCollider2D>();
+    c->size = size;
+    c->isTrigger = true;
+    return c;
+  };
+  screen->_block_top = zone("Block_Top", {0, 2}, {6, 2});
+  screen->_block_front = zone("Block_Front", {0, -1}, {4, 2});
+  screen->_block_left = zone("Block_Left", {-3, 0}, {2, 4});
+  screen->_block_right = zone("Block_Right", {3, 0}, {2, 4});
+  screen->_opponentTemplates = {BoxerUnitType::Default, BoxerUnitType::Zorv_0, BoxerUnitType::Zorv_1, BoxerUnitType::Zorv_2};
+  root.AddComponent<Animator>()->SetController("BoxingScreen");
   SceneObject::Create("Effects", &root)->AddComponent<MiniGameEffectManager>();
   root.AddComponent<BoxingSpellManager>();
   SceneObject* spots = SceneObject::Create("WeakSpots", &root);
+  // Each spot: a ring and a core, tinted by the spot's kind when it shows.
   for (int i = 0; i < 4; ++i) {
     SceneObject* s = SceneObject::Create("WeakSpot", spots);
-    Picture(s, "weakspot", 40);
+    Picture(SceneObject::Create("Ring", s), "weakspot_ring", 40);
+    Picture(SceneObject::Create("Core", s), "weakspot_core", 41);
     s->AddComponent<WeakSpot>();
   }
   spots->AddComponent<WeakSpotManager>();
@@ -101,7 +122,28 @@ void BuildFight(SceneObject& root) {
       t->SetFontSize(14);
       t->SetSortingOrder(45);
     }
-    SceneObject::Create("Trail", fist)->AddComponent<ZorvTrail>();
+    if (side == 1) {
+      // The right fist's first child: the sparks of a charge, hidden until one builds.
+      SceneObject* charging = SceneObject::Create("Charging", fist);
+      ParticleSettings sparks;
+      sparks.rateOverTime = 0;
+      sparks.startLifetime = {0.2f, 0.4f};
+      sparks.startSpeed = {1, 2.5f};
+      sparks.startSize = {0.08f, 0.16f};
+      sparks.coneAngle = 180;
+      sparks.startColor = {1, 0.7f, 0.2f, 1};
+      sparks.endColor = {1, 0.2f, 0.05f, 0};
+      charging->AddComponent<ParticleSystem>(sparks)->SetSortingOrder(47);
+      charging->SetActive(false);
+    }
+    SceneObject* trail = SceneObject::Create("Trail", fist);
+    auto* streak = trail->AddComponent<TrailRenderer>();
+    streak->SetLifetime(0.2f);
+    streak->SetMinVertexDistance(0.05f);
+    streak->SetWidth(0.9f, 0.1f);
+    streak->SetColors({1, 0.95f, 0.8f, 0.55f}, {1, 1, 1, 0});
+    streak->SetSortingOrder(44);
+    trail->AddComponent<ZorvTrail>();
     (side == 0 ? fighter->_leftHand : fighter->_rightHand) = fist;
   }
   // The player's armour shards, shown when the last point breaks.
@@ -199,19 +241,25 @@ void BuildHud(SceneObject& root) {
   // The opponent: bar, title and buff slots, top centre.
   Image* opp = Bar(&root, "Opponent", {0, 470}, {820, 40}, {0.9f, 0.15f, 0.15f, 1}, &ui->_opponentBar);
   ui->_opponentBarParent = opp->Object();
-  ui->_opponentTitle = DefaultControls::CreateLabel(&root, "Title", "", 40, {1200, 56});
-  ui->_opponentTitle->SetAlignment(TextAnchor::MiddleCenter);
-  ui->_opponentTitle->SetRichText(true);
-  Place(ui->_opponentTitle->Object(), {0, 515}, {1200, 56});
+  ui->_oppTitleText = DefaultControls::CreateLabel(&root, "Title", "", 40, {1200, 56});
+  ui->_oppTitleText->SetAlignment(TextAnchor::MiddleCenter);
+  ui->_oppTitleText->SetRichText(true);
+  Place(ui->_oppTitleText->Object(), {0, 515}, {1200, 56});
   SceneObject* slots = SceneObject::Create("OpponentEffects", opp->Object());
   slots->AddComponent<RectTransform>();
   Place(slots, {0, -60}, {820, 60});
   ui->_opponentEffects = slots->AddComponent<ZorvEffectManager>();
-  // Grab bar, centre.
-  Image* grab = Bar(&root, "Grab", {0, 300}, {600, 36}, {1, 0.6f, 0.1f, 1}, &ui->_grabBar);
+  // Grab bar, centre, with the grabbed hand on its left end (clear of the report lines); it shakes
+  // as it appears.
+  Image* grab = Bar(&root, "Grab", {0, 300}, {600, 36}, {1, 0.6f, 0.1f, 1}, &ui->_grabbingBar);
   Label* grabName = DefaultControls::CreateLabel(grab->Object(), "Caption", "TAP TO BREAK FREE!", 30, {600, 40});
   grabName->SetAlignment(TextAnchor::MiddleCenter);
-  Place(grabName->Object(), {0, 40}, {600, 40});
+  Place(grabName->Object(), {0, 42}, {600, 40});
+  Image* hand = DefaultControls::CreateImage(grab->Object(), "Hand", {72, 72}, {1, 1, 1, 1});
+  if (auto s = Sprite::TryLoad(std::string(BoxingArtFolder) + "grab_bar_icon")) hand->SetSprite(s);
+  hand->SetRaycastTarget(false);
+  Place(hand->Object(), {-300, 0}, {72, 72});
+  grab->Object()->AddComponent<Animator>()->SetController("GrabShake");
   ui->_grabBarParent = grab->Object();
   // Combo, right side.
   SceneObject* combo = SceneObject::Create("Combo", &root);
@@ -223,25 +271,33 @@ void BuildHud(SceneObject& root) {
   comboText->SetBold(true);
   Place(comboText->Object(), {0, 0}, {640, 110});
   ui->_combo = combo;
-  // Block indicators: Left, Right, Up, Down.
-  const Vector2 blockAt[4] = {{-520, -250}, {520, -250}, {0, 120}, {0, -250}};
+  // Block indicators, a shield and its side: Left, Right, Up, Down.
+  const Vector2 blockAt[4] = {{-520, -230}, {520, -230}, {0, 140}, {0, -230}};
+  const char* blockPicture[4] = {"block_left", "block_right", "block_up", "block_down"};
   const char* blockText[4] = {"BLOCK LEFT", "BLOCK RIGHT", "BLOCK HIGH", "BLOCK FRONT"};
   for (int i = 0; i < 4; ++i) {
-    Label* l = DefaultControls::CreateLabel(&root, "BlockIndicator", blockText[i], 44, {400, 60});
+    SceneObject* display = SceneObject::Create("BlockDisplay", &root);
+    display->AddComponent<RectTransform>();
+    Place(display, blockAt[i], {320, 190});
+    Image* shield = DefaultControls::CreateImage(display, "Shield", {120, 120}, {1, 1, 1, 1});
+    if (auto s = Sprite::TryLoad(std::string(BoxingArtFolder) + blockPicture[i])) shield->SetSprite(s);
+    shield->SetRaycastTarget(false);
+    Place(shield->Object(), {0, 30}, {120, 120});
+    Label* l = DefaultControls::CreateLabel(display, "Caption", blockText[i], 36, {320, 50});
     l->SetAlignment(TextAnchor::MiddleCenter);
     l->SetColor({0.55f, 0.85f, 1, 1});
-    Place(l->Object(), blockAt[i], {400, 60});
-    ui->_blockIndicators.push_back(l->Object());
+    Place(l->Object(), {0, -60}, {320, 50});
+    ui->_blockDisplay.push_back(display);
   }
-  // Incoming-punch arrows: Up, Left, Down, Right.
-  const Vector2 arrowAt[4] = {{0, 380}, {-820, 0}, {0, -330}, {820, 0}};
-  const char* arrowText[4] = {"^ INCOMING ^", "< INCOMING", "v INCOMING v", "INCOMING >"};
+  // Incoming-punch arrows: Up, Left, Down, Right, near the edge the punch comes from.
+  const Vector2 arrowAt[4] = {{0, 360}, {-800, 0}, {0, -300}, {800, 0}};
+  const char* arrowPicture[4] = {"incoming_up", "incoming_left", "incoming_down", "incoming_right"};
   for (int i = 0; i < 4; ++i) {
-    Label* l = DefaultControls::CreateLabel(&root, "Arrow", arrowText[i], 48, {420, 70});
-    l->SetAlignment(TextAnchor::MiddleCenter);
-    l->SetColor({1, 0.25f, 0.2f, 1});
-    Place(l->Object(), arrowAt[i], {420, 70});
-    ui->_arrows.push_back(l->Object());
+    Image* a = DefaultControls::CreateImage(&root, "IncomingHitArrow", {150, 150}, {1, 1, 1, 1});
+    if (auto s = Sprite::TryLoad(std::string(BoxingArtFolder) + arrowPicture[i])) a->SetSprite(s);
+    a->SetRaycastTarget(false);
+    Place(a->Object(), arrowAt[i], {150, 150});
+    ui->_incomingHitArrow.push_back(a->Object());
   }
   // Glass cracks.
   for (int i = 0; i < 3; ++i) {
@@ -260,35 +316,38 @@ void BuildHud(SceneObject& root) {
   reportIcons[static_cast<size_t>(SpectatoObjectType::ARM_TAKEN)] = art("thrown_armor");
   reportIcons[static_cast<size_t>(SpectatoObjectType::GEM)] = art("thrown_gem");
   reportIcons[static_cast<size_t>(SpectatoObjectType::ARMOR)] = art("thrown_armor");
-  for (int i = 0; i < 5; ++i) {
-    Image* line = DefaultControls::CreateImage(&root, "ReportLine", {560, 54}, {0, 0, 0, 0.45f});
-    Place(line->Object(), {-640, 360 - 62.f * static_cast<float>(i)}, {560, 54});
-    auto* slot = line->Object()->AddComponent<ItemCaughtSlot>();
-    slot->text = DefaultControls::CreateLabel(line->Object(), "Text", "", 34, {470, 54});
-    Place(slot->text->Object(), {35, 0}, {470, 54});
-    slot->text->SetRichText(true);
-    slot->text->SetAlignment(TextAnchor::MiddleLeft);
-    // The icon sits in a holder that hides when the line has no picture.
-    SceneObject* holder = SceneObject::Create("Icon", line->Object());
-    holder->AddComponent<RectTransform>();
-    Place(holder, {-245, 0}, {46, 46});
-    slot->_image = DefaultControls::CreateImage(holder, "Picture", {46, 46}, {1, 1, 1, 1});
-    slot->_image->SetPreserveAspect(true);
-    slot->_image->SetRaycastTarget(false);
-    slot->icons = reportIcons;
-  }
+  // They stack in a column from the top left, the newest on top under an empty head.
+  SceneObject* lines = SceneObject::Create("ReportLines", &root);
+  lines->AddComponent<RectTransform>();
+  Place(lines, {-640, 139}, {560, 496});
+  auto* column = lines->AddComponent<VerticalLayoutGroup>();
+  column->SetSpacing(8);
+  column->SetChildAlignment(TextAnchor::UpperLeft);
+  column->SetChildControlSize(false, false);
+  column->SetChildForceExpand(false, false);
+  SceneObject* head = SceneObject::Create("Head", lines);
+  head->AddComponent<RectTransform>();
+  Place(head, {0, 0}, {560, 0});
+  for (int i = 0; i < 5; ++i) ItemCaughtSlot::Build(lines, reportIcons);
   // The four block buttons of touch screens, bottom right.
   SceneObject* buttons = SceneObject::Create("BlockButtons", &root);
   buttons->AddComponent<RectTransform>();
   Place(buttons, {700, -330}, {420, 300});
   const Vector2 buttonAt[4] = {{0, 100}, {0, -100}, {-140, 0}, {140, 0}};
   const char* buttonText[4] = {"W", "S", "A", "D"};
+  const SpritePtr buttonLook[2] = {art("block_button"), art("block_button_on")};
   for (int i = 0; i < 4; ++i) {
-    Image* b = DefaultControls::CreateImage(buttons, "BlockButton", {120, 90}, {0.3f, 0.5f, 0.8f, 1});
+    Image* b = DefaultControls::CreateImage(buttons, "BlockButton", {120, 90}, {1, 1, 1, 1});
+    b->SetSprite(buttonLook[0]);
     Place(b->Object(), buttonAt[i], {120, 90});
     Label* l = DefaultControls::CreateLabel(b->Object(), "Key", buttonText[i], 40, {120, 90});
     l->SetAlignment(TextAnchor::MiddleCenter);
-    b->Object()->AddComponent<BoxingButton>()->_direction = static_cast<Direction>(i);
+    auto* button = b->Object()->AddComponent<BoxingButton>();
+    button->_direction = static_cast<Direction>(i);
+    button->_sprites[0] = buttonLook[0];
+    button->_sprites[1] = buttonLook[1];
+    button->_image = b;
+    button->_cg = b->Object()->AddComponent<CanvasGroup>();
   }
   ui->_buttonsParent = buttons;
   // The inventory, bottom left; it pauses the fight while open.

@@ -1,5 +1,6 @@
 // The fight opened from a run through the mini-game manager: stamina economy, blocks and chip
-// damage, the magic shield, potions and the cross at death, combos, the grab spot, end results.
+// damage, the magic shield, potions and the cross at death, combos, the grab spot, end results;
+// the block zones, the grab bar, weak-spot kinds, the inert charge punch, block buttons, crowd.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,11 @@
 #include "zorv/fight/UI_Boxing.h"
 #include "zorv/fight/WeakSpotManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Label.h"
 #include "zorv/play/PlayFixture.h"
@@ -97,7 +103,7 @@ TEST(Fight, StaminaEconomy) {
   f.screen->TryBlock(Direction::Up);
   EXPECT_FLOAT_EQ(ZorvGameManager::SP(), 36);
   EXPECT_EQ(f.player->PlayerDirection, Direction::Up);
-  EXPECT_TRUE(f.hud->_blockIndicators[2]->ActiveSelf());
+  EXPECT_TRUE(f.hud->_blockDisplay[2]->ActiveSelf());
   // A tap while blocking throws nothing.
   f.screen->OnPointerDown(FightArea::Nowhere);
   EXPECT_FLOAT_EQ(ZorvGameManager::SP(), 36);
@@ -391,4 +397,318 @@ TEST(Fight, FocusLossStoresTheOpponentsHealthRatio) {
   static_cast<IRunScreen*>(f.screen)->SaveBoxingData();
   EXPECT_FLOAT_EQ(ZorvGameManager::GameData->CurrentNode->BoxerData->HP_Ratio, opp->HP_Ratio());
   EXPECT_LT(opp->HP_Ratio(), 1);
+}
+
+TEST(Fight, BlockZonesFaceTheFourDirections) {
+  FightArea f;
+  ASSERT_NE(f.screen, nullptr);
+  const struct {
+    Direction side;
+    platform::BoxCollider2D* zone;
+    size_t display;
+  } cases[] = {{Direction::Up, f.screen->_block_top, 2},
+               {Direction::Down, f.screen->_block_front, 3},
+               {Direction::Left, f.screen->_block_left, 0},
+               {Direction::Right, f.screen->_block_right, 1}};
+  for (const auto& c : cases) {
+    ASSERT_NE(c.zone, nullptr) << EnumToString(c.side);
+    EXPECT_EQ(f.screen->BlockCentre(c.side), c.zone->Bounds().Center()) << EnumToString(c.side);
+    FightArea::SetSP(40);
+    f.screen->TryBlock(c.side);
+    EXPECT_TRUE(f.screen->IsBlocking());
+    EXPECT_EQ(f.player->PlayerDirection, c.side);
+    for (size_t i = 0; i < f.hud->_blockDisplay.size(); ++i)
+      EXPECT_EQ(f.hud->_blockDisplay[i]->ActiveSelf(), i == c.display) << EnumToString(c.side) << " " << i;
+    f.screen->OnPointerUp({0, 0});
+  }
+  // The zones sit where their names say, around the player.
+  EXPECT_GT(f.screen->BlockCentre(Direction::Up).y, f.screen->BlockCentre(Direction::Down).y);
+  EXPECT_LT(f.screen->BlockCentre(Direction::Left).x, 0);
+  EXPECT_GT(f.screen->BlockCentre(Direction::Right).x, 0);
+}
+
+TEST(Fight, GrabbingBarFollowsTheEscapeTapsAndShakesAsItAppears) {
+  FightArea f;
+  auto* spots = WeakSpotManager::Current();
+  ASSERT_NE(spots, nullptr);
+  ASSERT_FALSE(f.hud->_grabBarParent->ActiveSelf());
+  spots->AddWeakSpotGrabbing(2);
+  ASSERT_EQ(f.screen->LiveWeakSpots.size(), 1u);
+  WeakSpot* spot = f.screen->LiveWeakSpots.front();
+  EXPECT_EQ(spot->Type, WeakSpotType::Forcing);
+  ASSERT_TRUE(f.hud->_grabBarParent->ActiveSelf());
+  EXPECT_FLOAT_EQ(f.hud->_grabbingBar->FillAmount(), 1);
+  ASSERT_NE(f.hud->GrabbingBarAnimator, nullptr);
+  f.area.app->Step(1);
+  EXPECT_TRUE(f.hud->GrabbingBarAnimator->IsInState("Shake"));
+  f.area.app->StepSeconds(0.7f);
+  EXPECT_FALSE(f.hud->GrabbingBarAnimator->IsInState("Shake"));
+  // Each tap takes 0.4 s off; the bar shows what is left, and an update while shown shakes nothing.
+  const Vector3 at = spot->Object()->Position();
+  EXPECT_TRUE(spots->CheckCollision(at.x, at.y));
+  EXPECT_NEAR(f.hud->_grabbingBar->FillAmount(), spot->timer / spot->initialTime, 1e-5f);
+  EXPECT_LT(f.hud->_grabbingBar->FillAmount(), 0.7f);
+  f.area.app->Step(1);
+  EXPECT_FALSE(f.hud->GrabbingBarAnimator->IsInState("Shake"));
+  while (!spot->IsDead()) ASSERT_TRUE(spots->CheckCollision(at.x, at.y));
+  EXPECT_FALSE(f.hud->_grabBarParent->ActiveSelf());
+}
+
+TEST(Fight, ChargeSpotsAreTintedGrowThePoolAndGoHomeWhenHidden) {
+  FightArea f;
+  auto* spots = WeakSpotManager::Current();
+  ASSERT_NE(spots, nullptr);
+  const size_t pool = spots->WeakSpots.size();
+  // One more than the pool holds: the extra one is a copy of the first, pictures and colours.
+  spots->CreateChargeWeakSpots(static_cast<int32_t>(pool) + 1, 2);
+  ASSERT_EQ(spots->WeakSpots.size(), pool + 1);
+  ASSERT_EQ(f.screen->LiveWeakSpots.size(), pool + 1);
+  for (WeakSpot* s : f.screen->LiveWeakSpots) {
+    EXPECT_EQ(s->Type, WeakSpotType::Charging);
+    ASSERT_GE(s->spriteRenderers.size(), 2u);
+    EXPECT_EQ(s->spriteRenderers[0]->GetColor(), s->_charging[0]);
+    EXPECT_EQ(s->spriteRenderers[1]->GetColor(), s->_charging[1]);
+  }
+  // A grab kills them all; its spot takes the grab's colours.
+  spots->CreateGrabSpot(3);
+  WeakSpot* grab = f.screen->LiveWeakSpots.back();
+  EXPECT_EQ(grab->spriteRenderers[0]->GetColor(), grab->_forcing[0]);
+  // A spot moved elsewhere comes back under its manager once hidden, and leaves the fight's list.
+  grab->Object()->SetParent(f.screen->Opponent->Object(), true);
+  grab->Kill();
+  EXPECT_EQ(std::count(f.screen->LiveWeakSpots.begin(), f.screen->LiveWeakSpots.end(), grab), 0);
+  f.area.app->Step(1);
+  EXPECT_EQ(grab->Object()->Parent(), spots->Object());
+}
+
+TEST(Fight, DestroyingTheLastChargeSpotBreaksTheCharge) {
+  FightArea f;
+  auto* spots = WeakSpotManager::Current();
+  Boxer_Opponent* opp = f.screen->Opponent;
+  ASSERT_NE(opp, nullptr);
+  opp->ChargePunch(Direction::Left);
+  ASSERT_EQ(opp->State(), Boxer_Opponent::BoxerState::ChargingPunch);
+  ASSERT_EQ(f.screen->LiveWeakSpots.size(), 3u);
+  const std::vector<WeakSpot*> three = f.screen->LiveWeakSpots;
+  for (int i = 0; i < 2; ++i) {
+    const Vector3 at = three[i]->Object()->Position();
+    three[i]->CheckCollision(at.x, at.y);
+  }
+  f.area.app->Step(1);
+  EXPECT_EQ(opp->State(), Boxer_Opponent::BoxerState::ChargingPunch);
+  const Vector3 at = three[2]->Object()->Position();
+  EXPECT_TRUE(three[2]->CheckCollision(at.x, at.y));
+  f.area.app->Step(1);
+  EXPECT_NE(opp->State(), Boxer_Opponent::BoxerState::ChargingPunch);
+}
+
+TEST(Fight, TheChargePunchStaysInertUntilAChargeIsStarted) {
+  FightArea f;
+  ASSERT_NE(f.player, nullptr);
+  ASSERT_NE(f.player->RightHandSprite, nullptr);
+  ASSERT_NE(f.player->_chargingObject, nullptr);
+  // A held tap builds nothing: the hold timer never advances and the release throws no second punch.
+  FightArea::SetSP(40);
+  f.screen->OnPointerDown(FightArea::Nowhere);
+  f.area.app->StepSeconds(2);
+  EXPECT_FALSE(f.player->isCharging);
+  EXPECT_LE(f.player->ChargeForce(), 0);
+  const float sp = ZorvGameManager::SP();
+  f.screen->OnPointerUp(FightArea::Nowhere);
+  EXPECT_FLOAT_EQ(ZorvGameManager::SP(), sp);
+  // Started by hand, a charge shows its look and a release throws the right fist.
+  f.player->ReturnHandToOrigin();
+  f.player->OnReturnToIdle();
+  f.player->StartCharging();
+  EXPECT_TRUE(f.player->_chargingObject->ActiveSelf());
+  f.player->pointerDownTimer = 1.25f;
+  EXPECT_FLOAT_EQ(f.player->ChargeForce(), 0.2f);
+  f.player->UpdateCharging();
+  EXPECT_EQ(f.player->RightHandSprite->GetColor(), f.player->_chargingColor.Evaluate(0.2f));
+  f.player->pointerDownTimer = 30;
+  EXPECT_FLOAT_EQ(f.player->ChargeForce(), 1);
+  f.screen->OnPointerUp(FightArea::Nowhere);
+  EXPECT_EQ(f.player->PlayerDirection, Direction::Right);
+  EXPECT_EQ(f.player->State(), St::Punching);
+  EXPECT_FALSE(f.player->_chargingObject->ActiveSelf());
+  EXPECT_EQ(f.player->RightHandSprite->GetColor(), (Color{1, 1, 1, 1}));
+}
+
+TEST(Fight, BlockButtonsSlideFromOneToAnotherAndReleaseOnce) {
+  FightArea f;
+  ASSERT_EQ(f.hud->BoxingButtons.size(), 4u);
+  BoxingButton* up = f.hud->BoxingButtons[0];
+  BoxingButton* left = f.hud->BoxingButtons[2];
+  PointerEventData press;
+  up->OnPointerDown(press);
+  EXPECT_EQ(BoxingButton::ButtonDown(), up);
+  EXPECT_FLOAT_EQ(up->_cg->Alpha(), 1);
+  // Sliding the held press onto another button switches the block to it.
+  PointerEventData slide;
+  left->OnPointerEnter(slide);
+  EXPECT_EQ(BoxingButton::ButtonDown(), left);
+  EXPECT_EQ(up->State(), BoxingButton::ButtonState::Default);
+  EXPECT_FLOAT_EQ(up->_cg->Alpha(), 0.4f);
+  // The slide left the release flag clear; the release reaches the button pressed first.
+  EXPECT_FALSE(BoxingButton::WasButtonJustReleased());
+  up->OnPointerUp(press);
+  EXPECT_EQ(BoxingButton::ButtonDown(), nullptr);
+  EXPECT_EQ(left->State(), BoxingButton::ButtonState::Default);
+  EXPECT_TRUE(BoxingButton::WasButtonJustReleased());
+  EXPECT_FALSE(BoxingButton::WasButtonJustReleased());
+  // A mouse merely passing over a button raises nothing.
+  PointerEventData hover;
+  left->OnPointerEnter(hover);
+  EXPECT_EQ(BoxingButton::ButtonDown(), nullptr);
+}
+
+TEST(Fight, GlassCracksGrowTheirPoolAndTheCrowdKeepsCheeringAfterAWin) {
+  FightArea f;
+  const size_t cracks = f.hud->GlassEffects.size();
+  for (size_t i = 0; i <= cracks; ++i) f.hud->PunchTop();
+  EXPECT_EQ(f.hud->GlassEffects.size(), cracks + 1);
+  for (SceneObject* g : f.hud->GlassEffects) EXPECT_TRUE(g->ActiveSelf());
+  ASSERT_FALSE(f.screen->Spectators.empty());
+  ZorvSpectator* fan = f.screen->Spectators.front();
+  fan->Cheer(0.5f);
+  EXPECT_EQ(fan->cheerId, 2);
+  EXPECT_FLOAT_EQ(fan->speed, 1.6f);
+  fan->OnWin();
+  f.area.app->StepSeconds(3);
+  EXPECT_EQ(fan->cheerId, 2);
+  EXPECT_TRUE(fan->isWin);
+}
+
+TEST(Fight, HudScreenshotWithArrowBlockAndGrabBar) {
+  FightArea f;
+  ASSERT_NE(f.screen, nullptr);
+  FightArea::SetSP(60);
+  f.screen->TryBlock(Direction::Left);
+  f.hud->OnPunchComingFrom(Direction::Right, 5);
+  auto* spots = WeakSpotManager::Current();
+  spots->AddWeakSpotGrabbing(5);
+  spots->CreateChargeSpot(5);
+  f.screen->SetCombo(4);
+  spots->CreateWeakSpot();
+  UI_Boxing::OnItemCaught(SpectatoObjectType::GEM, 2);
+  UI_Boxing::OnItemCaught(SpectatoObjectType::ARM_TAKEN, 1);
+  // The touch block buttons, one held, as a phone shows them.
+  f.hud->_buttonsParent->SetActive(true);
+  PointerEventData press;
+  f.hud->BoxingButtons[2]->OnPointerDown(press);
+  f.area.app->StepSeconds(0.8f);
+  EXPECT_TRUE(f.hud->_incomingHitArrow[3]->ActiveSelf());
+  EXPECT_TRUE(f.hud->_blockDisplay[0]->ActiveSelf());
+  EXPECT_TRUE(f.hud->_grabBarParent->ActiveSelf());
+  const std::string path = platform::testing::OutputDir() + "/fight-hud-pieces.png";
+  EXPECT_TRUE(f.area.app->Screenshot(path));
+}
+
+TEST(Fight, ReportLinesStackNewestFirstGrowAndFade) {
+  FightArea f;
+  ASSERT_EQ(f.hud->ItemCaughtSlots.size(), 5u);
+  for (ItemCaughtSlot* s : f.hud->ItemCaughtSlots) s->Object()->SetActive(false);
+  for (int i = 1; i <= 6; ++i) UI_Boxing::OnItemCaught(SpectatoObjectType::SP, i);
+  ASSERT_EQ(f.hud->ItemCaughtSlots.size(), 6u);
+  ItemCaughtSlot* newest = f.hud->ItemCaughtSlots.back();
+  EXPECT_EQ(newest->text->Text(), "+6 SP");
+  EXPECT_EQ(newest->Object()->SiblingIndex(), 1u);
+  EXPECT_EQ(newest->Object()->Parent(), f.hud->ItemCaughtSlots.front()->Object()->Parent());
+  for (ItemCaughtSlot* s : f.hud->ItemCaughtSlots) EXPECT_TRUE(s->Object()->ActiveSelf());
+  // Full opacity for a second, then fading out over the next.
+  f.area.app->StepSeconds(0.9f);
+  EXPECT_FLOAT_EQ(newest->text->GetColor().a, 1);
+  f.area.app->StepSeconds(0.6f);
+  EXPECT_NEAR(newest->text->GetColor().a, 0.5f, 0.05f);
+  f.area.app->StepSeconds(0.6f);
+  EXPECT_FALSE(newest->Object()->ActiveSelf());
+}
+
+TEST(Fight, DimmingDarkensTheRingUntilLifted) {
+  FightArea f;
+  ASSERT_NE(f.screen->Animator, nullptr);
+  auto* ring = f.screen->_bg->GetComponent<SpriteRenderer>();
+  ASSERT_NE(ring, nullptr);
+  f.screen->IsDimmed(true);
+  EXPECT_TRUE(f.screen->_isBgDimmed);
+  EXPECT_TRUE(f.screen->Animator->GetBool(Boxing_MiniGame::IS_DIMMED));
+  EXPECT_LT(ring->GetColor().r, 1);
+  f.screen->IsDimmed(false);
+  EXPECT_FALSE(f.screen->Animator->GetBool(Boxing_MiniGame::IS_DIMMED));
+  EXPECT_EQ(ring->GetColor(), (Color{1, 1, 1, 1}));
+}
+
+TEST(Fight, APunchDrawsItsFistTrailForHalfASecond) {
+  FightArea f;
+  ASSERT_EQ(f.player->Trails.size(), 2u);
+  ZorvTrail* right = f.player->Trails[1];
+  ASSERT_NE(right->TrailRenderer, nullptr);
+  EXPECT_FALSE(right->Enabled());
+  FightArea::SetSP(40);
+  f.screen->OnPointerDown(FightArea::Nowhere);
+  EXPECT_TRUE(right->Enabled());
+  EXPECT_TRUE(right->TrailRenderer->Emitting());
+  f.area.app->StepSeconds(0.3f);
+  EXPECT_GE(right->TrailRenderer->PositionCount(), 2);
+  EXPECT_TRUE(f.area.app->Screenshot(platform::testing::OutputDir() + "/fight-punch-trail.png"));
+  f.area.app->StepSeconds(0.4f);
+  EXPECT_FALSE(right->TrailRenderer->Emitting());
+  EXPECT_FALSE(right->Enabled());
+  f.screen->OnPointerUp(FightArea::Nowhere);
+}
+
+TEST(Fight, TheCursorTurnsRedWithoutStaminaAndPlainWhilePaused) {
+  FightArea f;
+  FightCursor shown = FightCursor::Aim;
+  BoxingFight::SetCursor.Set(f.screen, [&](FightCursor c) { shown = c; });
+  BoxingFight::GetCursor.Set(f.screen, [&] { return shown; });
+  FightArea::SetSP(9.9f);
+  f.hud->UpdateStamina(ZorvGameManager::SPRatio());
+  EXPECT_EQ(shown, FightCursor::AimRed);
+  EXPECT_EQ(f.hud->_staminaBar->GetColor(), (Color{1, 0, 0, 1}));
+  f.screen->SetPaused(true);
+  EXPECT_EQ(shown, FightCursor::Default);
+  f.screen->SetPaused(false);
+  EXPECT_EQ(shown, FightCursor::AimRed);
+  FightArea::SetSP(10);
+  f.hud->UpdateStamina(ZorvGameManager::SPRatio());
+  EXPECT_EQ(shown, FightCursor::Aim);
+  EXPECT_EQ(f.hud->_staminaBar->GetColor(), (Color{0, 1, 0, 1}));
+}
+
+TEST(Fight, DefaultSpotsNeedAComboOfFourAndLiveByThePlayersSpeed) {
+  FightArea f;
+  auto* spots = WeakSpotManager::Current();
+  ASSERT_NE(spots, nullptr);
+  spots->KillAll();
+  f.screen->ComboCount = 3;
+  spots->CreateWeakSpot();
+  EXPECT_TRUE(f.screen->LiveWeakSpots.empty());
+  EXPECT_FLOAT_EQ(spots->timer, 0.5f);
+  ZorvGameManager::GetPlayerData()->CreateData(ZorvAttribute::Speed, 50);
+  ZorvGameManager::GetPlayerData()->RefreshDictionary();
+  const struct {
+    int32_t combo;
+    float minNext, maxNext;
+  } cases[] = {{4, 3, 5}, {5, 2, 3}};
+  for (const auto& c : cases) {
+    spots->KillAll();
+    f.screen->ComboCount = c.combo;
+    spots->CreateWeakSpot();
+    ASSERT_EQ(f.screen->LiveWeakSpots.size(), 1u) << c.combo;
+    WeakSpot* s = f.screen->LiveWeakSpots.front();
+    EXPECT_EQ(s->Type, WeakSpotType::Default);
+    EXPECT_FLOAT_EQ(s->initialTime, 1.5f);
+    EXPECT_EQ(s->spriteRenderers[0]->GetColor(), s->_default[0]);
+    EXPECT_GE(spots->timer, c.minNext);
+    EXPECT_LE(spots->timer, c.maxNext);
+  }
+  // None while the opponent winds up a charge (its own spots come instead).
+  spots->KillAll();
+  f.screen->Opponent->ChargePunch(Direction::Left);
+  f.screen->ComboCount = 6;
+  const size_t charging = f.screen->LiveWeakSpots.size();
+  spots->CreateWeakSpot();
+  EXPECT_EQ(f.screen->LiveWeakSpots.size(), charging);
+  EXPECT_FLOAT_EQ(spots->timer, 0.5f);
 }

@@ -3,15 +3,23 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/base/Time.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "zorv/arcade/ZorvSounds.h"
 #include "zorv/boxing/ZorvBoxingManager.h"
 #include "zorv/boxing/ZorvEffectManager.h"
@@ -37,6 +45,15 @@ void SetAlpha(SceneObject* o, float a) {
     g->SetColor(c);
   }
 }
+// The crowd's looks draw from numbers of their own: they never disturb the fight's seeded draws.
+std::mt19937& CrowdRandom() {
+  static std::mt19937 r(1105);
+  return r;
+}
+float CrowdRange(float min, float max) { return std::uniform_real_distribution<float>(min, max)(CrowdRandom()); }
+int32_t CrowdInt(int32_t min, int32_t maxExclusive) {
+  return std::uniform_int_distribution<int32_t>(min, maxExclusive - 1)(CrowdRandom());
+}
 }  // namespace
 
 std::string ItemCaughtSlot::TextFor(int32_t amount, SpectatoObjectType kind) {
@@ -56,6 +73,32 @@ std::string ItemCaughtSlot::TextFor(int32_t amount, SpectatoObjectType kind) {
     case K::GEM: return Replace(Replace("<color={1}>+{0} Gem</color>", "{1}", "#c851d6"), "{0}", n);
     default: return Replace(Replace("<color={1}>+{0} Gold</color>", "{1}", "#ffd200ff"), "{0}", n);
   }
+}
+
+ItemCaughtSlot* ItemCaughtSlot::Build(SceneObject* parent, const std::vector<SpritePtr>& icons) {
+  auto place = [](SceneObject* o, Vector2 at, Vector2 size) {
+    RectTransform* rt = RectTransform::Get(o);
+    rt->SetAnchoredPosition(at);
+    rt->SetSizeDelta(size);
+  };
+  Image* line = DefaultControls::CreateImage(parent, "ReportLine", {560, 54}, {0, 0, 0, 0.45f});
+  line->SetRaycastTarget(false);
+  auto* slot = line->Object()->AddComponent<ItemCaughtSlot>();
+  slot->text = DefaultControls::CreateLabel(line->Object(), "Text", "", 34, {470, 54});
+  place(slot->text->Object(), {35, 0}, {470, 54});
+  slot->text->SetRichText(true);
+  slot->text->SetAlignment(TextAnchor::MiddleLeft);
+  slot->text->SetRaycastTarget(false);
+  // The icon sits in a holder that hides when the line has no picture.
+  SceneObject* holder = SceneObject::Create("Icon", line->Object());
+  holder->AddComponent<RectTransform>();
+  place(holder, {-245, 0}, {46, 46});
+  slot->_image = DefaultControls::CreateImage(holder, "Picture", {46, 46}, {1, 1, 1, 1});
+  slot->_image->SetPreserveAspect(true);
+  slot->_image->SetRaycastTarget(false);
+  slot->icons = icons;
+  line->Object()->SetActive(false);
+  return slot;
 }
 
 void ItemCaughtSlot::SetString(int32_t amount, SpectatoObjectType kind) {
@@ -88,75 +131,131 @@ void ItemCaughtSlot::Tick() {
   if (timer <= 0) Object()->SetActive(false);
 }
 
-void ZorvTrail::EmitFor(float time) { Timer = time; }
-void ZorvTrail::Close() { Timer = 0; }
-void ZorvTrail::Tick() {
-  if (Timer > 0) Timer -= Time::DeltaTime();
+void ZorvTrail::Initialise() {
+  TrailRenderer = Object()->GetComponent<platform::TrailRenderer>();
+  if (TrailRenderer) TrailRenderer->SetEmitting(false);
+  SetEnabled(false);
+  Timer = 0;
 }
 
-void ZorvSpectator::Cheer(float time) { SetCheerState(1, time, 1); }
+void ZorvTrail::EmitFor(float time) {
+  Timer = time;
+  if (TrailRenderer) {
+    // A fresh streak from where the fist is now, not from where the last punch ended.
+    TrailRenderer->Clear();
+    TrailRenderer->SetEmitting(true);
+  }
+  SetEnabled(true);
+}
+
+void ZorvTrail::Close() {
+  Timer = 0;
+  if (TrailRenderer) TrailRenderer->SetEmitting(false);
+  SetEnabled(false);
+}
+
+void ZorvTrail::Tick() {
+  if (Timer > 0) Timer -= Time::DeltaTime();
+  if (Timer <= 0) Close();
+}
+
+void ZorvSpectator::OnFirstFrame() {
+  offset = static_cast<float>(CrowdInt(0, 10)) * 0.1f;
+  if (auto* a = Object()->GetComponent<Animator>(); a && a->HasParameter("Offset")) a->SetFloat("Offset", offset);
+  ChangeState();
+}
+
+void ZorvSpectator::Cheer(float time) { SetCheerState(2, time, 1.6f); }
+
 void ZorvSpectator::OnWin() {
+  Log::Debug(Name() + " On WIN!!!");
+  timer = 0;
   isWin = true;
-  SetCheerState(2, 0, 1);
+  SetCheerState(2, 1000, 1.2f);
 }
-void ZorvSpectator::SetCheerState(int32_t id, float time, float) {
-  cheerId = id;
+
+void ZorvSpectator::SetCheerState(int32_t id, float time, float s) {
+  cheerId = std::min(id, 2);
+  if (auto* look = Object()->GetComponentInChildren<SpriteRenderer>(true)) look->SetFlipX(CrowdInt(0, 2) == 1);
+  speed = s <= 0 ? CrowdRange(0.9f, 1.1f) : s;
   timer = time;
-  if (auto* a = Object()->GetComponent<Animator>(); a && a->HasParameter(CHEER)) a->SetInteger(CHEER, id);
+  if (auto* a = Object()->GetComponent<Animator>()) {
+    a->speed = speed;
+    if (a->HasParameter(CHEER)) a->SetInteger(CHEER, cheerId);
+    if (a->HasParameter("OnStateChanged")) a->SetTrigger("OnStateChanged");
+  }
 }
-void ZorvSpectator::ChangeState() {
-  if (!isWin) SetCheerState(0, 0, 1);
-}
+
+void ZorvSpectator::ChangeState() { SetCheerState(CrowdInt(0, 2), CrowdRange(1.5f, 3.f), 0); }
+
 void ZorvSpectator::Tick() {
-  // A cheering member bobs; it settles when its time is up (a winner never settles).
-  const float bob = cheerId != 0 ? 0.15f * std::abs(std::sin(Time::GameTime() * 12)) : 0.f;
+  // The look of a cheer: 0 stands, 1 bobs a little, 2 jumps; each member at its own speed and phase.
+  const float t = (Time::GameTime() + offset) * speed;
+  const float bob = cheerId == 2 ? 0.18f * std::abs(std::sin(t * 12)) : cheerId == 1 ? 0.05f * std::abs(std::sin(t * 6)) : 0.f;
   Vector3 p = Object()->LocalPosition();
   Object()->SetLocalPosition({p.x, bob, p.z});
-  if (timer > 0 && !isWin) {
-    timer -= Time::DeltaTime();
-    if (timer <= 0) ChangeState();
+  if (isWin) return;
+  if (timer > 0) timer -= Time::DeltaTime();
+  if (timer <= 0) {
+    timer = 0;
+    ChangeState();
   }
 }
 
 void BoxingButton::SetState(ButtonState value) {
   if (value == _state) return;
   _state = value;
-  if (value == ButtonState::On) ZorvSounds::PlayClick();
-  SetAlpha(Object(), value == ButtonState::On ? 1.f : 0.4f);
+  if (!_image) _image = Object()->GetComponent<Image>();
+  if (!_cg) _cg = Object()->GetComponent<CanvasGroup>();
+  const bool on = value == ButtonState::On;
+  if (_image && _sprites[on ? 1 : 0]) _image->SetSprite(_sprites[on ? 1 : 0]);
+  if (on) ZorvSounds::PlayClick();
+  if (_cg) _cg->SetAlpha(on ? 1.f : 0.4f);
+  else SetAlpha(Object(), on ? 1.f : 0.4f);
+}
+
+void BoxingButton::SetButtonDown(BoxingButton* button) {
+  if (button == _buttonDown.Get()) return;
+  _buttonDown = button;
+  ButtonJustReleased = button == nullptr;
 }
 
 bool BoxingButton::WasButtonJustReleased() {
-  const bool was = s_justReleased;
-  s_justReleased = false;
+  const bool was = ButtonJustReleased;
+  ButtonJustReleased = false;
   return was;
 }
 
 void BoxingButton::OnPointerDown(PointerEventData&) {
-  s_down = this;
+  SetButtonDown(this);
   SetState(ButtonState::On);
 }
 
-void BoxingButton::OnPointerEnter(PointerEventData&) {
-  // Sliding from one held button onto another switches the block.
-  if (BoxingButton* held = s_down.Get(); held && held != this) {
-    held->SetState(ButtonState::Default);
-    s_down = this;
-    SetState(ButtonState::On);
-  }
+void BoxingButton::OnPointerEnter(PointerEventData& data) {
+  // Sliding a held press onto a button switches the block to it at once; a mouse merely passing
+  // over a button raises nothing.
+  if (!data.pointerPress && !ButtonDown()) return;
+  if (BoxingButton* held = ButtonDown(); held && held != this) held->SetState(ButtonState::Default);
+  SetButtonDown(this);
+  SetState(ButtonState::On);
 }
 
-void BoxingButton::OnPointerExit(PointerEventData&) {}
+void BoxingButton::OnPointerExit(PointerEventData&) {
+  if (ButtonDown() == this) SetButtonDown(nullptr);
+  SetState(ButtonState::Default);
+}
 
 void BoxingButton::Release() {
-  if (s_down.Get() == this) {
-    s_down = nullptr;
-    s_justReleased = true;
+  // The release goes to the button pressed first, which may not be the one held after a slide.
+  if (BoxingButton* held = ButtonDown()) {
+    SetButtonDown(nullptr);
+    held->SetState(ButtonState::Default);
   }
   SetState(ButtonState::Default);
 }
 
 void BoxingButton::OnDestroyed() {
-  if (s_down.Get() == this) s_down = nullptr;
+  if (_buttonDown.Get() == this) _buttonDown = nullptr;
 }
 
 void UI_Boxing::Initialise() {
@@ -167,9 +266,10 @@ void UI_Boxing::Initialise() {
   BoxingButtons = Object()->GetComponentsInChildren<BoxingButton>(true);
   for (BoxingButton* b : BoxingButtons) b->SetState(BoxingButton::ButtonState::Default);
   for (SceneObject* g : GlassEffects) g->SetActive(false);
-  for (SceneObject* a : _arrows) a->SetActive(false);
+  for (SceneObject* a : _incomingHitArrow) a->SetActive(false);
   if (_staminaBox) _staminaBox->SetActive(false);
-  if (_grabBarParent) _grabBarParent->SetActive(false);
+  if (_grabBarParent) _grabBarHome = RectTransform::Get(_grabBarParent)->AnchoredPosition();
+  UpdateGrabbingBar(0);
   if (_opponentBarParent) _opponentBarParent->SetActive(false);
   if (_combo) {
     ComboAnimator = _combo->GetComponentInChildren<Animator>(true);
@@ -247,8 +347,9 @@ void UI_Boxing::Tick() {
   if (!BoxingFight::IsPaused && arrowTimer > 0) {
     arrowTimer -= Time::DeltaTime();
     if (arrowTimer <= 0)
-      for (SceneObject* a : _arrows) a->SetActive(false);
+      for (SceneObject* a : _incomingHitArrow) a->SetActive(false);
   }
+  ShakeGrabbingBar();
   Boxing_MiniGame* fight = Fight();
   if (!fight || !fight->ControlsActive()) return;
   if (!MiniGame::IsMobilePlatform() && !Log::IsDebugBuild()) return;
@@ -278,25 +379,67 @@ void UI_Boxing::PlaceGlassEffect(Direction d, float time, float scale) {
       crack = g;
       break;
     }
-  if (!crack) crack = ui->GlassEffects.front();
+  if (!crack) {
+    // Every crack is showing: one more like the first, beside it.
+    SceneObject* first = ui->GlassEffects.front();
+    const Image* look = first->GetComponent<Image>();
+    const Vector2 size = RectTransform::Get(first)->SizeDelta();
+    Image* copy = DefaultControls::CreateImage(first->Parent(), first->Name(), size, look ? look->GetColor() : Color{1, 1, 1, 1});
+    if (look) {
+      copy->SetSprite(look->Sprite());
+      copy->SetRaycastTarget(false);
+    }
+    copy->Object()->SetSiblingIndex(first->SiblingIndex() + 1);
+    crack = copy->Object();
+    ui->GlassEffects.push_back(crack);
+  }
   crack->SetActive(true);
   crack->SetLocalScale({scale, scale});
   const float x = d == Direction::Left ? -620.f : d == Direction::Right ? 620.f : 0.f;
   const float y = d == Direction::Up ? 300.f : d == Direction::Down ? -250.f : 0.f;
   crack->SetLocalPosition({x, y, 0});
   Callbacks::After(crack, time, [crack] { crack->SetActive(false); });
-  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("strong_hit", 0.5f);
+  ui->PlayRandomClip(ui->_glassBreaking, 0.5f);
+}
+
+void UI_Boxing::PlayClip(const std::string& path, float volume) {
+  if (path.empty()) return;
+  if (auto clip = AudioClip::Load(path)) SoundPlayer::PlayClip(clip, volume);
+}
+
+void UI_Boxing::PlayRandomClip(const std::vector<std::string>& paths, float volume) {
+  if (!paths.empty()) PlayClip(paths[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(paths.size())))], volume);
 }
 
 void UI_Boxing::UpdateGrabbingBar(float ratio) {
+  Log::Debug("UpdateGrabbingBar: " + std::to_string(ratio));
   UI_Boxing* ui = Current();
   if (!ui || !ui->_grabBarParent) return;
+  SceneObject* parent = ui->_grabBarParent;
   if (ratio <= 0) {
-    ui->_grabBarParent->SetActive(false);
+    parent->SetActive(false);
     return;
   }
-  ui->_grabBarParent->SetActive(true);
-  if (ui->_grabBar) ui->_grabBar->SetFillAmount(ratio);
+  if (ui->_grabbingBar) ui->_grabbingBar->SetFillAmount(std::min(ratio, 1.f));
+  const bool wasShown = parent->ActiveSelf();
+  parent->SetActive(true);
+  if (wasShown) return;
+  if (!ui->GrabbingBarAnimator) ui->GrabbingBarAnimator = parent->GetComponent<Animator>();
+  if (ui->GrabbingBarAnimator && ui->GrabbingBarAnimator->HasParameter("Shake")) {
+    ui->GrabbingBarAnimator->SetTrigger("Shake");
+    Log::Debug("Shaking!!!");
+  }
+}
+
+void UI_Boxing::ShakeGrabbingBar() {
+  if (!_grabBarParent || !_grabBarParent->ActiveSelf() || !GrabbingBarAnimator) return;
+  // The shake's look: a quick sideways jolt that dies down over the clip.
+  float dx = 0;
+  if (GrabbingBarAnimator->IsInState("Shake")) {
+    const AnimatorStateInfo info = GrabbingBarAnimator->CurrentState();
+    dx = 14 * std::sin(info.normalizedTime * info.length * 70) * std::max(0.f, 1 - info.normalizedTime);
+  }
+  RectTransform::Get(_grabBarParent)->SetAnchoredPosition({_grabBarHome.x + dx, _grabBarHome.y});
 }
 
 void UI_Boxing::UpdateStamina(float ratio) {
@@ -304,6 +447,7 @@ void UI_Boxing::UpdateStamina(float ratio) {
   const bool red = ZorvGameManager::SP() < ZorvBoxingManager::PunchCost();
   if (red != staminaColorRed || !_staminaBar) {
     staminaColorRed = red;
+    BoxingFight::SetCursor(red ? FightCursor::AimRed : FightCursor::Aim);
     if (_staminaBar) _staminaBar->SetColor(red ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1});
   }
   if (!red && _staminaBox) _staminaBox->SetActive(false);
@@ -345,24 +489,33 @@ void UI_Boxing::OnBlock(Direction d) {
     case Direction::Right: shown = 1; break;
     default: break;
   }
-  for (size_t i = 0; i < _blockIndicators.size(); ++i) _blockIndicators[i]->SetActive(static_cast<int32_t>(i) == shown);
+  for (size_t i = 0; i < _blockDisplay.size(); ++i) _blockDisplay[i]->SetActive(static_cast<int32_t>(i) == shown);
 }
 
 void UI_Boxing::OnPunchComingFrom(Direction d, float seconds) {
   arrowTimer = seconds;
   const size_t index = d == Direction::Up ? 0 : d == Direction::Left ? 1 : d == Direction::Right ? 3 : 2;
-  for (size_t i = 0; i < _arrows.size(); ++i) _arrows[i]->SetActive(i == index);
-  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("arrow", 0.6f);
+  for (size_t i = 0; i < _incomingHitArrow.size(); ++i) _incomingHitArrow[i]->SetActive(i == index);
+  PlayClip(_arrowPopSound, 0.6f);
 }
 
 ItemCaughtSlot* UI_Boxing::NextSlot() {
+  if (ItemCaughtSlots.empty()) return nullptr;
+  ItemCaughtSlot* next = nullptr;
   for (ItemCaughtSlot* s : ItemCaughtSlots)
-    if (!s->Object()->ActiveSelf()) return s;
-  // All lines busy: the oldest one is reused.
-  ItemCaughtSlot* oldest = nullptr;
-  for (ItemCaughtSlot* s : ItemCaughtSlots)
-    if (!oldest || s->timer < oldest->timer) oldest = s;
-  return oldest;
+    if (!s->Object()->ActiveSelf()) {
+      next = s;
+      break;
+    }
+  if (!next) {
+    // Every line is showing: one more like the first.
+    ItemCaughtSlot* first = ItemCaughtSlots.front();
+    next = ItemCaughtSlot::Build(first->Object()->Parent(), first->icons);
+    ItemCaughtSlots.push_back(next);
+  }
+  // The newest line goes on top of the column, below its head.
+  next->Object()->SetSiblingIndex(1);
+  return next;
 }
 
 void UI_Boxing::OnItemCaught(SpectatoObjectType kind, int32_t amount) {
@@ -399,17 +552,13 @@ void UI_Boxing::UpdateOpponentBar(int32_t hp, int32_t hpMax) {
 }
 
 void UI_Boxing::SetOpponentTitle(const std::string& title) {
-  if (!_opponentTitle) return;
-  _opponentTitle->Object()->SetActive(!title.empty());
-  _opponentTitle->SetText(title);
+  if (!_oppTitleText) return;
+  _oppTitleText->Object()->SetActive(!title.empty());
+  _oppTitleText->SetText(title);
 }
 
-void UI_Boxing::PlayMetalSound() {
-  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("anvil", 0.6f);
-}
-void UI_Boxing::PlayMetalBreaking() {
-  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("hit_hammer", 0.8f);
-}
+void UI_Boxing::PlayMetalSound() { PlayRandomClip(_metalSounds, 1); }
+void UI_Boxing::PlayMetalBreaking() { PlayClip(_breakingArmor, 1); }
 
 void UI_Boxing::OnGameMiniGameFinished() {
   if (_inventoryButton) _inventoryButton->SetActive(false);
@@ -418,7 +567,7 @@ void UI_Boxing::OnGameMiniGameFinished() {
   if (_staminaBar) _staminaBar->Object()->Parent()->SetActive(false);
   OnBlock(Direction::Center);
   if (_armorBarParent) _armorBarParent->SetActive(false);
-  if (_grabBarParent) _grabBarParent->SetActive(false);
+  UpdateGrabbingBar(0);
   if (_buttonsParent) _buttonsParent->SetActive(false);
   OnChannelFinish();
   for (BoxingSpellSlot* s : Spells) s->Object()->SetActive(false);

@@ -17,6 +17,8 @@
 namespace platform {
 class AudioSource;
 class Animator;
+class TrailRenderer;
+class CanvasGroup;
 class Label;
 class Image;
 }  // namespace platform
@@ -39,6 +41,8 @@ class ItemCaughtSlot : public platform::Component {
   // Icons by the kind's number; a missing entry shows none.
   std::vector<platform::SpritePtr> icons;
   float timer = 0;
+  // A hidden line under `parent`: dark strip, icon holder at the left, rich-text label.
+  static ItemCaughtSlot* Build(platform::SceneObject* parent, const std::vector<platform::SpritePtr>& icons);
   static std::string TextFor(int32_t amount, SpectatoObjectType kind);
   void SetString(int32_t amount, SpectatoObjectType kind);
   void SetString(const std::string& value) { SetString(value, platform::SpritePtr{}); }
@@ -50,15 +54,17 @@ class ItemCaughtSlot : public platform::Component {
   void Tick() override;
 };
 
-// A fist's trail, emitting for a while.
+// A fist's trail, emitting for a while; its per-frame work runs only while it emits.
 class ZorvTrail : public platform::Component {
  public:
+  platform::TrailRenderer* TrailRenderer = nullptr;
   float Timer = 0;
   bool Emitting() const { return Timer > 0; }
   void EmitFor(float time);
   void Close();
 
  protected:
+  void Initialise() override;
   void Tick() override;
 };
 
@@ -69,12 +75,15 @@ class ZorvSpectator : public platform::Component {
   float timer = 0;
   bool isWin = false;
   int32_t cheerId = 0;
+  // The member's own animation speed and phase, so the crowd never moves in step.
+  float speed = 1, offset = 0;
   void Cheer(float time);
   void OnWin();
   void SetCheerState(int32_t id, float time, float speed);
   void ChangeState();
 
  protected:
+  void OnFirstFrame() override;
   void Tick() override;
 };
 
@@ -88,9 +97,16 @@ class BoxingButton : public platform::Component,
 #define BOXING_BUTTON_STATE_MEMBERS(X) X(Null, 0) X(Default, 1) X(On, 2)
   NAMED_MEMBER_ENUM(ButtonState, int32_t, BOXING_BUTTON_STATE_MEMBERS)
   Direction _direction = Direction::Up;
+  // [0] released, [1] pressed.
+  platform::SpritePtr _sprites[2];
+  platform::Image* _image = nullptr;
+  platform::CanvasGroup* _cg = nullptr;
+  // Set when the held button is let go, cleared when read.
+  static inline bool ButtonJustReleased = false;
   ButtonState State() const { return _state; }
   void SetState(ButtonState value);
-  static BoxingButton* ButtonDown() { return s_down.Get(); }
+  static BoxingButton* ButtonDown() { return _buttonDown.Get(); }
+  static void SetButtonDown(BoxingButton* button);
   static bool WasButtonJustReleased();
   void OnPointerDown(platform::PointerEventData&) override;
   void OnPointerUp(platform::PointerEventData&) override { Release(); }
@@ -99,12 +115,14 @@ class BoxingButton : public platform::Component,
   void Release();
 
  protected:
+  void OnShown() override { SetState(ButtonState::Default); }
+  // Inactive: no state, and the look stays as it was.
+  void OnHidden() override { _state = ButtonState::Null; }
   void OnDestroyed() override;
 
  private:
   ButtonState _state = ButtonState::Null;
-  static inline platform::Ref<BoxingButton> s_down;
-  static inline bool s_justReleased = false;
+  static inline platform::Ref<BoxingButton> _buttonDown;
 };
 
 class UI_Boxing : public MiniGameUI, public IBoxingHud {
@@ -116,17 +134,24 @@ class UI_Boxing : public MiniGameUI, public IBoxingHud {
   platform::SceneObject* _staminaBox = nullptr;
   platform::Image* _opponentBar = nullptr;
   platform::SceneObject* _opponentBarParent = nullptr;
-  platform::Label* _opponentTitle = nullptr;
+  platform::Label* _oppTitleText = nullptr;
   platform::Image* _armorBar = nullptr;
   platform::SceneObject* _armorBarParent = nullptr;
-  platform::Image* _grabBar = nullptr;
+  platform::Image* _grabbingBar = nullptr;
   platform::SceneObject* _grabBarParent = nullptr;
+  // The grab bar's animation (its "Shake" when it appears), found on first use.
+  platform::Animator* GrabbingBarAnimator = nullptr;
   // The combo display: its pop animation and its label, found under it at start.
   platform::SceneObject* _combo = nullptr;
   platform::Animator* ComboAnimator = nullptr;
   platform::Label* ComboText = nullptr;
-  std::vector<platform::SceneObject*> _blockIndicators;  // Left, Right, Up, Down
-  std::vector<platform::SceneObject*> _arrows;           // Up, Left, Down, Right
+  std::vector<platform::SceneObject*> _blockDisplay;      // Left, Right, Up, Down
+  std::vector<platform::SceneObject*> _incomingHitArrow;  // Up, Left, Down, Right
+  // Clip paths: armour hits, armour breaking, glass cracks, an incoming-punch arrow.
+  std::vector<std::string> _metalSounds{"Audio/Sounds/metal_hit_0", "Audio/Sounds/metal_hit_1"};
+  std::string _breakingArmor = "Audio/Sounds/armor_break";
+  std::vector<std::string> _glassBreaking{"Audio/Sounds/glass_crack_0", "Audio/Sounds/glass_crack_1"};
+  std::string _arrowPopSound = "Audio/Sounds/arrow_pop";
   std::vector<platform::SceneObject*> GlassEffects;
   std::vector<ItemCaughtSlot*> ItemCaughtSlots;
   std::vector<BoxingButton*> BoxingButtons;
@@ -145,6 +170,11 @@ class UI_Boxing : public MiniGameUI, public IBoxingHud {
 
   void OnComboUpdated(int32_t value, const std::string& word);
   static void PlaceGlassEffect(Direction d, float time, float scale);
+  // A crack on one side for 2 s (for animation events and buttons).
+  void PunchLeft() { PlaceGlassEffect(Direction::Left, 2, 1); }
+  void PunchRight() { PlaceGlassEffect(Direction::Right, 2, 1); }
+  void PunchTop() { PlaceGlassEffect(Direction::Up, 2, 1); }
+  void PunchBot() { PlaceGlassEffect(Direction::Down, 2, 1); }
   void InitSpells();
   void InterruptSpells();
   void OnChanneling(float current, float total);
@@ -180,5 +210,9 @@ class UI_Boxing : public MiniGameUI, public IBoxingHud {
 
  private:
   ItemCaughtSlot* NextSlot();
+  void PlayClip(const std::string& path, float volume);
+  void PlayRandomClip(const std::vector<std::string>& paths, float volume);
+  void ShakeGrabbingBar();
+  platform::Vector2 _grabBarHome{0, 0};
   static inline platform::Ref<UI_Boxing> s_instance;
 };

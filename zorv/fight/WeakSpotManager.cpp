@@ -1,7 +1,9 @@
 #include "zorv/fight/WeakSpotManager.h"
 
 #include "foundation/SoundPlayer.h"
+#include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
+#include "platform/core/Callbacks.h"
 #include "platform/base/Time.h"
 #include "platform/render/SpriteRenderer.h"
 #include "zorv/boxing/Boxer_Opponent.h"
@@ -10,6 +12,7 @@
 #include "zorv/fight/QuickTargetManager.h"
 #include "zorv/fight/UI_Boxing.h"
 #include "zorv/play/MiniGameCamera.h"
+#include "zorv/run/MiniGameManager.h"
 #include "zorv/run/ZorvGameManager.h"
 
 using namespace platform;
@@ -22,13 +25,27 @@ void OneShot(std::string_view name, float volume, Pitch pitch = Pitch::Normal) {
 }  // namespace
 
 void WeakSpot::Init(float time, WeakSpotType type, WeakSpotManager* manager) {
+  if (spriteRenderers.empty()) spriteRenderers = Object()->GetComponentsInChildren<SpriteRenderer>(true);
   Manager = manager;
   timer = initialTime = time;
   Object()->SetActive(true);
   Log::Debug("Adding weakspot for: " + std::to_string(time));
   Type = type;
-  if (type == WeakSpotType::Forcing) UI_Boxing::UpdateGrabbingBar(1);
+  switch (type) {
+    case WeakSpotType::Forcing:
+      SetColor(_forcing);
+      UI_Boxing::UpdateGrabbingBar(1);
+      break;
+    case WeakSpotType::Charging: SetColor(_charging); break;
+    case WeakSpotType::Default: SetColor(_default); break;
+  }
   isActive = true;
+}
+
+void WeakSpot::SetColor(const std::vector<Color>& colors) {
+  if (colors.size() < 2 || spriteRenderers.size() < 2) return;
+  spriteRenderers[0]->SetColor(colors[0]);
+  spriteRenderers[1]->SetColor(colors[1]);
 }
 
 void WeakSpot::Tick() {
@@ -44,7 +61,7 @@ void WeakSpot::UpdateTime(float dt) {
 void WeakSpot::OnTimesUp() {
   const bool grab = Type == WeakSpotType::Forcing;
   Kill();
-  if (grab && Manager && Manager->_miniGame) Manager->_miniGame->OnGrabFinished();
+  if (Boxing_MiniGame* screen = Manager ? Manager->BoxingMiniGame() : nullptr; grab && screen) screen->OnGrabFinished();
 }
 
 bool WeakSpot::CheckCollision(float x, float y) {
@@ -56,7 +73,8 @@ bool WeakSpot::CheckCollision(float x, float y) {
 }
 
 void WeakSpot::OnHit(float x, float y) {
-  Boxing_MiniGame* screen = Manager ? Manager->_miniGame : nullptr;
+  Log::Debug("OnCollision weakspot: " + EnumToString(Type));
+  Boxing_MiniGame* screen = Manager ? Manager->BoxingMiniGame() : nullptr;
   switch (Type) {
     case WeakSpotType::Default:
       if (screen) screen->OnSpectatorThrow(50);
@@ -87,9 +105,21 @@ void WeakSpot::OnHit(float x, float y) {
 
 void WeakSpot::Kill() {
   isActive = false;
+  Log::Debug("Killing weakspot: " + Name() + " Type: " + EnumToString(Type));
   Object()->SetActive(false);
   if (Type == WeakSpotType::Forcing) UI_Boxing::UpdateGrabbingBar(0);
-  if (Manager) Manager->RemoveWeakSpot(this);
+}
+
+void WeakSpot::OnHidden() {
+  FollowableTransform::OnHidden();
+  // A screen being torn down takes its spots with it; there is no list left to leave.
+  if (!Manager || IsDestroying()) return;
+  Callbacks::AtEndOfFrame(this, [this] { ReturnToParent(); });
+  Manager->RemoveWeakSpot(this);
+}
+
+void WeakSpot::ReturnToParent() {
+  if (Manager && Object()->Parent() != Manager->Object()) Object()->SetParent(Manager->Object(), false);
 }
 
 void WeakSpotManager::Initialise() {
@@ -109,10 +139,16 @@ void WeakSpotManager::Tick() {
   if (timer <= 0) CreateWeakSpot();
 }
 
+Boxing_MiniGame* WeakSpotManager::BoxingMiniGame() {
+  if (!_miniGame) _miniGame = dynamic_cast<Boxing_MiniGame*>(MiniGameManager::MiniGame());
+  return _miniGame;
+}
+
 void WeakSpotManager::CreateWeakSpot() {
-  if (!_miniGame || !_miniGame->IsActive()) return;
-  const auto state = _miniGame->Opponent ? _miniGame->Opponent->State() : Boxer_Opponent::BoxerState::Null;
-  const int32_t combo = _miniGame->ComboCount;
+  Boxing_MiniGame* screen = BoxingMiniGame();
+  if (!screen || !screen->IsActive()) return;
+  const auto state = screen->Opponent ? screen->Opponent->State() : Boxer_Opponent::BoxerState::Null;
+  const int32_t combo = screen->ComboCount;
   if (state != Boxer_Opponent::BoxerState::ChargingPunch && state != Boxer_Opponent::BoxerState::Grabbing && combo > 3) {
     timer = combo == 4 ? FightDice::Get().Range(3.f, 5.f) : FightDice::Get().Range(2.f, 3.f);
     const float speed = ZorvGameManager::GetPlayerAttributeValue(ZorvAttribute::Speed);
@@ -125,36 +161,49 @@ void WeakSpotManager::CreateWeakSpot() {
 void WeakSpotManager::Start(WeakSpot* spot, float life, WeakSpotType type) {
   if (!spot) return;
   spot->Init(life, type, this);
-  if (_miniGame) _miniGame->AddWeakSpot(spot);
+  if (Boxing_MiniGame* screen = BoxingMiniGame()) screen->AddWeakSpot(spot);
   QuickTargetManager::PlaceOnTarget(spot);
-  OneShot("bubble", 1);
+  if (auto clip = AudioClip::Load(_onAppearSound)) SoundPlayer::PlayClip(clip);
 }
+
+void WeakSpotManager::CreateChargeSpot(float time) { Start(GetWeakSpot(), time, WeakSpotType::Charging); }
+void WeakSpotManager::CreateGrabSpot(float time) { Start(GetWeakSpot(), time, WeakSpotType::Forcing); }
 
 WeakSpot* WeakSpotManager::GetWeakSpot() {
   for (WeakSpot* s : WeakSpots)
     if (s->IsDead()) return s;
   if (WeakSpots.empty()) return nullptr;
-  // A new member like the first: same picture, scale 1.
+  // A new member like the first: the same pictures in the same places, its colours, scale 1.
+  WeakSpot* first = WeakSpots.front();
   SceneObject* copy = SceneObject::Create("WeakSpot", Object());
   copy->SetLocalScale({1, 1});
-  if (auto* sr = WeakSpots.front()->Object()->GetComponent<SpriteRenderer>()) {
-    auto* r = copy->AddComponent<SpriteRenderer>(sr->GetSprite());
-    r->SetSortingOrder(sr->SortingOrder());
+  copy->SetActive(false);
+  for (SpriteRenderer* sr : first->Object()->GetComponentsInChildren<SpriteRenderer>(true)) {
+    SceneObject* at = copy;
+    if (sr->Object() != first->Object()) {
+      at = SceneObject::Create(sr->Object()->Name(), copy);
+      at->SetLocalPosition(sr->Object()->LocalPosition());
+      at->SetLocalScale(sr->Object()->LocalScale());
+    }
+    at->AddComponent<SpriteRenderer>(sr->GetSprite())->SetSortingOrder(sr->SortingOrder());
   }
   WeakSpot* s = copy->AddComponent<WeakSpot>();
-  s->radius = WeakSpots.front()->radius;
+  s->radius = first->radius;
+  s->_default = first->_default;
+  s->_charging = first->_charging;
+  s->_forcing = first->_forcing;
   WeakSpots.push_back(s);
   return s;
 }
 
 void WeakSpotManager::CreateChargeWeakSpots(int32_t count, float life) {
   KillAll();
-  for (int32_t i = 0; i < count; ++i) Start(GetWeakSpot(), life, WeakSpotType::Charging);
+  for (int32_t i = 0; i < count; ++i) CreateChargeSpot(life);
 }
 
 void WeakSpotManager::AddWeakSpotGrabbing(float life) {
   KillAll();
-  Start(GetWeakSpot(), life, WeakSpotType::Forcing);
+  CreateGrabSpot(life);
 }
 
 bool WeakSpotManager::CheckCollision(float x, float y) {
@@ -182,9 +231,11 @@ bool WeakSpotManager::HasWeakSpot(WeakSpotType type) const {
 }
 
 void WeakSpotManager::ChargeCheck() {
-  if (!HasWeakSpot(WeakSpotType::Charging) && _miniGame) _miniGame->TryDestroyCharge();
+  if (HasWeakSpot(WeakSpotType::Charging)) return;
+  if (Boxing_MiniGame* screen = BoxingMiniGame()) screen->TryDestroyCharge();
+  else Log::Error("OOPs...");
 }
 
 void WeakSpotManager::RemoveWeakSpot(WeakSpot* spot) {
-  if (_miniGame) _miniGame->RemoveWeakSpot(spot);
+  if (Boxing_MiniGame* screen = BoxingMiniGame()) screen->RemoveWeakSpot(spot);
 }

@@ -2,6 +2,7 @@
 // The weak spots that appear on the opponent: default spots during a combo, the spots that break a
 // charge punch when all are hit, and the grab spot the player taps down to escape a grab.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/base/Record.h"
@@ -9,6 +10,9 @@
 #include "zorv/boxing/BoxingFight.h"
 #include "zorv/fight/FollowableTransform.h"
 
+namespace platform {
+class SpriteRenderer;
+}
 class Boxing_MiniGame;
 class WeakSpotManager;
 
@@ -22,6 +26,11 @@ class WeakSpot : public FollowableTransform {
   bool isActive = false;
   float radius = 0.6f;
   WeakSpotManager* Manager = nullptr;
+  // Its pictures (all below it); the first two take the kind's two colours.
+  std::vector<platform::SpriteRenderer*> spriteRenderers;
+  std::vector<platform::Color> _default{{1, 0.85f, 0.3f, 1}, {0.9f, 0.2f, 0.2f, 1}};
+  std::vector<platform::Color> _charging{{0.55f, 0.85f, 1, 1}, {0.2f, 0.4f, 0.95f, 1}};
+  std::vector<platform::Color> _forcing{{1, 0.55f, 0.1f, 1}, {1, 0.95f, 0.6f, 1}};
 
   void Init(float time, WeakSpotType type, WeakSpotManager* manager);
   bool CheckCollision(float x, float y);
@@ -31,16 +40,22 @@ class WeakSpot : public FollowableTransform {
 
  protected:
   void Tick() override;
+  // Back under its manager at the end of the frame, and out of the fight's list.
+  void OnHidden() override;
 
  private:
+  void SetColor(const std::vector<platform::Color>& colors);
   void OnTimesUp();
   void OnHit(float x, float y);
+  void ReturnToParent();
 };
 
 class WeakSpotManager : public platform::Component, public IWeakSpots {
  public:
   std::vector<WeakSpot*> WeakSpots;
   Boxing_MiniGame* _miniGame = nullptr;
+  // Played when a spot shows.
+  std::string _onAppearSound = "Audio/Sounds/bubble";
   float timer = 3;
   // Whether a finger is on the screen (a grab tap then counts for more).
   static inline bool TouchActive = false;
@@ -55,7 +70,11 @@ class WeakSpotManager : public platform::Component, public IWeakSpots {
   bool HasWeakSpot(WeakSpotType type) const;
   void ChargeCheck();
   void RemoveWeakSpot(WeakSpot* spot);
+  // The fight screen, found on first use when the screen did not introduce itself.
+  Boxing_MiniGame* BoxingMiniGame();
   void CreateWeakSpot();
+  void CreateChargeSpot(float time);
+  void CreateGrabSpot(float time);
   WeakSpot* GetWeakSpot();
 
  protected:
@@ -64,6 +83,7 @@ class WeakSpotManager : public platform::Component, public IWeakSpots {
   void OnDestroyed() override;
 
  private:
+  // Starts a pooled spot, hands it to the fight and announces it.
   void Start(WeakSpot* spot, float life, WeakSpotType type);
   static inline platform::Ref<WeakSpotManager> s_instance;
 };

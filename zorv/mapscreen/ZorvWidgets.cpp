@@ -497,7 +497,9 @@ void ZorvScreenGlass::Tick() { Step(Time::DeltaTime()); }
 
 void CursorManager::Initialise() {
   s_instance = this;
-
+  // The fight's stamina and pause looks come through these; the fight cannot see this manager.
+  BoxingFight::SetCursor.Set(this, [](FightCursor c) { SetCursorType(static_cast<CursorType>(static_cast<int32_t>(c))); });
+  BoxingFight::GetCursor.Set(this, [] { return static_cast<FightCursor>(static_cast<int32_t>(GetCursorType())); });
 }
 
 void CursorManager::LateTick() {
