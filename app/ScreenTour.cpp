@@ -103,7 +103,7 @@ std::vector<ScreenTour::Stop> ScreenTour::Stops() {
          if (ZorvGameManager::GameData && ZorvGameManager::GetShopItems().empty()) ZorvShopManager::UpdateLevelShop();
          return tour.ShowScreen(T::Shop);
        }},
-      ScreenStop("camp", T::Sleep),             ScreenStop("quest", T::Quest),
+      ScreenStop("camp", T::Sleep),          ScreenStop("quest", T::Quest),
       ScreenStop("chest", T::GuessTheHand),  ScreenStop("taptap", T::TapTap),          ScreenStop("memory", T::MemoryGame),
       ScreenStop("puzzle", T::Puzzle),       ScreenStop("piano", T::Piano),            ScreenStop("flappy", T::FlappyBat),
       ScreenStop("armwrestling", T::ArmWrestling), ScreenStop("blobwars", T::BlobWars), ScreenStop("castle", T::CastleDefense),

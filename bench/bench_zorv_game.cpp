@@ -2,7 +2,7 @@
 // - start-up: from nothing to the first frame on which a screen takes input, headless, against
 //   the 300 ms target;
 // - the busiest screen's frame (simulate and draw at 1920x1080): every screen and window of the
-//   screenshot tour is timed for a few frames, and the slowest one (its name is the label) is then
+//   screenshot tour is timed for a few frames, and the slowest one (named first in the label) is then
 //   timed alone against the 16.7 ms of a 60 Hz frame;
 // - the peak resident memory of the executable playing the longest scripted walks
 //   (scripts/walks/*.txt: a new run, a fight won, a fight lost to the game over) and of one process
@@ -17,10 +17,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ScreenTour.h"
@@ -72,13 +74,13 @@ void BM_BusiestScreenFrame(benchmark::State& state) {
   // The survey: a few frames of each stop once its entrance has played.
   constexpr int kSurveyFrames = 30;
   const std::vector<ScreenTour::Stop> stops = ScreenTour::Stops();
-  const ScreenTour::Stop* busiest = nullptr;
-  double slowest = 0;
+  std::vector<std::pair<double, const ScreenTour::Stop*>> survey;
   for (const ScreenTour::Stop& stop : stops) {
     if (!stop.show(tour)) continue;
-    const double mean = SecondsOf([&] { tour.Step(kSurveyFrames); }) / kSurveyFrames;
-    if (mean > slowest) slowest = mean, busiest = &stop;
+    survey.emplace_back(SecondsOf([&] { tour.Step(kSurveyFrames); }) / kSurveyFrames, &stop);
   }
+  std::sort(survey.begin(), survey.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  const ScreenTour::Stop* busiest = survey.empty() ? nullptr : survey.front().second;
   if (!busiest || !busiest->show(tour)) {
     state.SkipWithError("no screen came up");
     return;
@@ -95,11 +97,16 @@ void BM_BusiestScreenFrame(benchmark::State& state) {
     total += SecondsOf([&] { tour.Step(); });
     ++frames;
   }
-  state.SetLabel(busiest->name);
+  // The busiest stop, then the next ones with their survey times.
+  std::string label = busiest->name;
+  for (size_t i = 1; i < std::min<size_t>(survey.size(), 4); ++i)
+    label += (i == 1 ? "; then " : ", ") + survey[i].second->name + " " + std::to_string(std::lround(survey[i].first * 1000)) + " ms";
+  state.SetLabel(label);
   if (frames > 0) state.counters["ratio"] = total / static_cast<double>(frames) / kFrameBudget;
-  state.counters["survey_ms"] = slowest * 1000;
+  state.counters["survey_ms"] = survey.front().first * 1000;
 }
-BENCHMARK(BM_BusiestScreenFrame)->MinTime(3.0)->Unit(benchmark::kMillisecond);
+// A fixed count: each run of the function surveys every stop again.
+BENCHMARK(BM_BusiestScreenFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // Peak resident set of `program` run with `args`, in bytes; -1 when it did not run through.
 long long PeakResident(const char* program, const std::vector<std::string>& args) {
