@@ -18,6 +18,8 @@
 #include "platform/core/World.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Label.h"
+#include "zorv/mapscreen/ZorvWidgets.h"
+#include "zorv/run/MiniGameUI.h"
 #include "zorv/screens/ZorvGameOptions.h"
 #include "zorv/screens/ZorvWindowManager.h"
 
@@ -176,6 +178,28 @@ INSTANTIATE_TEST_SUITE_P(Screens, GameTextsFit,
                                            FitCase{2400, 1080, LanguageType::English}, FitCase{2400, 1080, LanguageType::Portuguese},
                                            FitCase{2400, 1080, LanguageType::Russian}, FitCase{2400, 1080, LanguageType::Spanish}),
                          CaseName);
+
+// The heads-up bars stand over the screen's own overlay but under the shared windows: the titles
+// of the wide windows sit where the bars are.
+TEST(GameTexts, WindowsAreDrawnOverTheHeadsUpDisplay) {
+  ScreenTour tour(1920, 1080);
+  ASSERT_TRUE(tour.StartGame());
+  ASSERT_TRUE(tour.ShowScreen(MiniGameType::NodeMap));
+  ZorvWindowManager::OpenInventory();
+  tour.StepSeconds(0.5f);
+  ASSERT_NE(ZorvStats::Instance(), nullptr);
+  ASSERT_NE(ZorvWindowManager::instance, nullptr);
+  SceneObject* hud = ZorvStats::Instance()->Object();
+  SceneObject* windows = ZorvWindowManager::instance->Object();
+  ASSERT_TRUE(hud->ActiveInHierarchy());
+  ASSERT_EQ(hud->Parent(), windows->Parent());
+  EXPECT_LT(hud->SiblingIndex(), windows->SiblingIndex());
+  SceneObject* overlay = nullptr;
+  for (SceneObject* child : hud->Parent()->Children())
+    if (child->GetComponent<MiniGameUI>() && child->ActiveSelf()) overlay = child;
+  ASSERT_NE(overlay, nullptr) << "the map's overlay";
+  EXPECT_LT(overlay->SiblingIndex(), hud->SiblingIndex());
+}
 
 // The texts of every shown label, for comparing what a switch changed.
 std::vector<std::string> ShownTexts(SceneObject* under) {

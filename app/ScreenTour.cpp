@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "zorv/run/MiniGameManager.h"
+#include "zorv/run/ZorvShopManager.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/screens/ZorvNotifications.h"
 #include "zorv/screens/ZorvWindow.h"
@@ -75,8 +76,7 @@ ScreenTour::Stop WindowStop(std::string name, std::function<void()> open) {
             if (!tour.ShowScreen(MiniGameType::NodeMap)) return false;
             open();
             tour.StepSeconds(tour.settleSeconds);
-            return ZorvWindow::HasWindowOpen() ||
-                   (ZorvNotificationLayer::Instance() && ZorvNotificationLayer::Instance()->LevelUp());
+            return ZorvWindow::HasWindowOpen();
           }};
 }
 
@@ -97,7 +97,13 @@ std::vector<ScreenTour::Stop> ScreenTour::Stops() {
   using T = MiniGameType;
   std::vector<Stop> stops = {
       ScreenStop("map", T::NodeMap),         ScreenStop("fight", T::Boxing),           ScreenStop("hub", T::Lobby),
-      ScreenStop("shop", T::Shop),           ScreenStop("camp", T::Sleep),             ScreenStop("quest", T::Quest),
+      // The shop with the stock a run's first shop node has.
+      {"shop",
+       [](ScreenTour& tour) {
+         if (ZorvGameManager::GameData && ZorvGameManager::GetShopItems().empty()) ZorvShopManager::UpdateLevelShop();
+         return tour.ShowScreen(T::Shop);
+       }},
+      ScreenStop("camp", T::Sleep),          ScreenStop("quest", T::Quest),
       ScreenStop("chest", T::GuessTheHand),  ScreenStop("taptap", T::TapTap),          ScreenStop("memory", T::MemoryGame),
       ScreenStop("puzzle", T::Puzzle),       ScreenStop("piano", T::Piano),            ScreenStop("flappy", T::FlappyBat),
       ScreenStop("armwrestling", T::ArmWrestling), ScreenStop("blobwars", T::BlobWars), ScreenStop("castle", T::CastleDefense),
@@ -112,6 +118,9 @@ std::vector<ScreenTour::Stop> ScreenTour::Stops() {
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     stops.push_back(ScreenStop(name, type));
   }
+  // The credits roll up from below the screen; a few seconds in, their first names are in view.
+  for (Stop& stop : stops)
+    if (stop.name == "cutscene_credits") stop.pictureSeconds = 8;
   stops.push_back(WindowStop("options", [] { ZorvWindowManager::OpenOptions(); }));
   stops.push_back(WindowStop("quit", [] { ZorvWindowManager::ShowQuitScreen(); }));
   stops.push_back(WindowStop("store", [] { ZorvWindowManager::OpenPurchaseWindow(); }));
@@ -121,10 +130,30 @@ std::vector<ScreenTour::Stop> ScreenTour::Stops() {
   }));
   stops.push_back(WindowStop("spellbook", [] { ZorvWindowManager::ShowSpellWindow(); }));
   stops.push_back(WindowStop("loot", [] { ZorvWindowManager::ShowLootWindow(SomeItems()); }));
-  stops.push_back(WindowStop("levelup", [] {
-    if (ZorvPlayerData* sheet = ZorvGameManager::GetPlayerData())
-      ZorvGameManager::AddExp(ZorvGameManager::GetExpTotalForLevel(sheet->Level()));
-  }));
+  // The level-up shows as the game shows it: experience for the next level, then the map, whose
+  // notices on arrival (fresh trophies first) bring it up; the picture is of its window, with the
+  // level reached and the points to spend, once the dice for the points have rolled.
+  stops.push_back({"window-levelup", [](ScreenTour& tour) {
+                     ZorvPlayerData* sheet = ZorvGameManager::GetPlayerData();
+                     if (!sheet) return false;
+                     ZorvGameManager::AddExp(ZorvGameManager::GetExpTotalForLevel(sheet->Level()));
+                     if (!tour.ShowScreen(MiniGameType::NodeMap)) return false;
+                     auto windowShown = [] {
+                       ZorvNotificationLayer* layer = ZorvNotificationLayer::Instance();
+                       ZorvLevelUp* levelUp = layer ? layer->LevelUp() : nullptr;
+                       if (!levelUp || levelUp->Closed()) return false;
+                       SceneObject* window = levelUp->Object()->FindChild("Window");
+                       return window && window->ActiveInHierarchy();
+                     };
+                     // Its first frame shows the window, the next the dice if there are any.
+                     int seen = 0;
+                     for (int i = 0; i < 900 && seen < 2; ++i) {
+                       tour.Step();
+                       seen = windowShown() ? seen + 1 : 0;
+                     }
+                     tour.StepSeconds(0.5f);  // its fade-in
+                     return windowShown();
+                   }});
   return stops;
 }
 

@@ -21,6 +21,8 @@ class ScreenTour {
   struct Stop {
     std::string name;  // file-name friendly: "map", "fight", "window-options"
     std::function<bool(ScreenTour&)> show;
+    // More seconds before its picture is taken, for a screen that comes into view slowly.
+    float pictureSeconds = 0;
   };
 
   // A label whose text does not fit its box, as drawn now.

@@ -1,5 +1,6 @@
 // The screenshot set: one picture of each kind of Zorv screen and of each window, drawn headless
-// at 1920x1080 in English or the language named, written as <folder>/<screen>.png.
+// at 1920x1080 in English or the language named, written as <folder>/<screen>.png (and
+// <screen>-tutorial.png for a screen that opens with its tutorial).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "app/ScreenTour.h"
 #include "platform/base/Log.h"
+#include "zorv/screens/ZorvWindow.h"
 
 int main(int argc, char** argv) {
   std::optional<LanguageType> language = LanguageType::English;
@@ -32,15 +34,25 @@ int main(int argc, char** argv) {
   }
   tour.SetLanguage(*language);
   int written = 0, missed = 0;
-  for (const ScreenTour::Stop& stop : ScreenTour::Stops()) {
-    const bool shown = stop.show(tour);
-    const std::string path = (folder / (stop.name + ".png")).string();
-    if (shown && tour.Screenshot(path)) {
+  auto shoot = [&](const std::string& name, bool shown) {
+    if (shown && tour.Screenshot((folder / (name + ".png")).string())) {
       ++written;
-    } else {
-      ++missed;
-      platform::Log::Warning("no screenshot of " + stop.name + (shown ? ": the picture was not written" : ": it did not come up"));
+      return;
     }
+    ++missed;
+    platform::Log::Warning("no screenshot of " + name + (shown ? ": the picture was not written" : ": it did not come up"));
+  };
+  for (const ScreenTour::Stop& stop : ScreenTour::Stops()) {
+    bool shown = stop.show(tour);
+    // A screen a new player meets for the first time opens under its tutorial: that is one
+    // picture, the screen itself once the tutorial is closed the other.
+    if (shown && stop.name.rfind("window-", 0) != 0 && ZorvWindow::HasWindowOpen()) {
+      shoot(stop.name + "-tutorial", true);
+      tour.CloseWindows();
+      tour.StepSeconds(tour.settleSeconds);
+    }
+    if (shown && stop.pictureSeconds > 0) tour.StepSeconds(stop.pictureSeconds);
+    shoot(stop.name, shown);
   }
   std::printf("zorv_screenshots: %d pictures in %s%s\n", written, folder.c_str(),
               missed ? (", " + std::to_string(missed) + " missed").c_str() : "");

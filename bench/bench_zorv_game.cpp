@@ -1,20 +1,28 @@
 // The Zorv game as a player meets it, each figure a ratio measured in the same run:
 // - start-up: from nothing to the first frame on which a screen takes input, headless, against
 //   the 300 ms target;
-// - the map screen's frame (simulate and draw at 1920x1080, the busiest screen outside the fight)
-//   against the 16.7 ms of a 60 Hz frame;
-// - the peak resident memory of the executable walking a new run (scripts/walks/zorv-new-run.txt)
-//   against that of the same executable stopped after its first frames.
+// - the busiest screen's frame (simulate and draw at 1920x1080): every screen and window of the
+//   screenshot tour is timed for a few frames, and the slowest one (named first in the label) is then
+//   timed alone against the 16.7 ms of a 60 Hz frame;
+// - the peak resident memory of the executable playing the longest scripted walks
+//   (scripts/walks/*.txt: a new run, a fight won, a fight lost to the game over) and of one process
+//   showing every screen and window of the tour, against that of the executable stopped after its
+//   first frames. No scripted input plays a whole run from the title to the credits yet; the walks
+//   and the tour together open every kind of screen a run opens.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ScreenTour.h"
@@ -50,29 +58,60 @@ void BM_StartUpToFirstScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToFirstScreen)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-void BM_MapScreenFrame(benchmark::State& state) {
+double SecondsOf(const std::function<void()>& run) {
+  const auto begin = std::chrono::steady_clock::now();
+  run();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+void BM_BusiestScreenFrame(benchmark::State& state) {
   Headless();
   ScreenTour tour(1920, 1080);
-  if (!tour.StartGame() || !tour.ShowScreen(MiniGameType::NodeMap)) {
-    state.SkipWithError("the map screen did not come up");
+  if (!tour.StartGame()) {
+    state.SkipWithError("the game showed no screen");
+    return;
+  }
+  // The survey: a few frames of each stop once its entrance has played.
+  constexpr int kSurveyFrames = 30;
+  const std::vector<ScreenTour::Stop> stops = ScreenTour::Stops();
+  std::vector<std::pair<double, const ScreenTour::Stop*>> survey;
+  for (const ScreenTour::Stop& stop : stops) {
+    if (!stop.show(tour)) continue;
+    survey.emplace_back(SecondsOf([&] { tour.Step(kSurveyFrames); }) / kSurveyFrames, &stop);
+  }
+  std::sort(survey.begin(), survey.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  const ScreenTour::Stop* busiest = survey.empty() ? nullptr : survey.front().second;
+  if (!busiest || !busiest->show(tour)) {
+    state.SkipWithError("no screen came up");
     return;
   }
   double total = 0;
   int64_t frames = 0;
   for (auto _ : state) {
-    const auto begin = std::chrono::steady_clock::now();
-    tour.Step();
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    // A screen that plays out (a cutscene, an arcade round) is brought back, off the clock.
+    if (frames > 0 && frames % 300 == 0) {
+      state.PauseTiming();
+      busiest->show(tour);
+      state.ResumeTiming();
+    }
+    total += SecondsOf([&] { tour.Step(); });
     ++frames;
   }
+  // The busiest stop, then the next ones with their survey times.
+  std::string label = busiest->name;
+  for (size_t i = 1; i < std::min<size_t>(survey.size(), 4); ++i)
+    label += (i == 1 ? "; then " : ", ") + survey[i].second->name + " " + std::to_string(std::lround(survey[i].first * 1000)) + " ms";
+  state.SetLabel(label);
   if (frames > 0) state.counters["ratio"] = total / static_cast<double>(frames) / kFrameBudget;
+  state.counters["survey_ms"] = survey.front().first * 1000;
 }
-BENCHMARK(BM_MapScreenFrame)->MinTime(2.0)->Unit(benchmark::kMillisecond);
+// A fixed count: each run of the function surveys every stop again.
+BENCHMARK(BM_BusiestScreenFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
-// Peak resident set of the executable run with `args`, in bytes; -1 when it did not run through.
-long long PeakResident(const std::vector<std::string>& args) {
+// Peak resident set of `program` run with `args`, in bytes; -1 when it did not run through.
+long long PeakResident(const char* program, const std::vector<std::string>& args) {
   std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(ZORV_EXECUTABLE));
+  argv.push_back(const_cast<char*>(program));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   const pid_t child = fork();
@@ -81,7 +120,7 @@ long long PeakResident(const std::vector<std::string>& args) {
     // The walk's log is not the benchmark's output.
     if (FILE* quiet = std::freopen("/dev/null", "w", stdout)) (void)quiet;
     if (FILE* quiet = std::freopen("/dev/null", "w", stderr)) (void)quiet;
-    execv(ZORV_EXECUTABLE, argv.data());
+    execv(program, argv.data());
     _exit(127);
   }
   int status = 0;
@@ -90,28 +129,48 @@ long long PeakResident(const std::vector<std::string>& args) {
   return static_cast<long long>(usage.ru_maxrss) * 1024;  // kilobytes on Linux
 }
 
-void BM_NewRunWalkMemory(benchmark::State& state) {
+// A walk and the frames it needs at the fixed 1/60 s step (the first line of each walk says so).
+struct Walk {
+  const char* file;
+  int frames;
+};
+constexpr Walk kWalks[] = {{"zorv-new-run.txt", 3800}, {"zorv-fight-win.txt", 6400}, {"zorv-fight-loss.txt", 14200}};
+
+double MiB(long long bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
+void BM_ScriptedRunMemory(benchmark::State& state) {
   Headless();
   namespace fs = std::filesystem;
   const fs::path data = fs::temp_directory_path() / ("zorv-bench-" + std::to_string(getpid()));
-  long long start = 0, walk = 0;
+  long long start = 0, peak = 0;
   for (auto _ : state) {
     std::error_code ec;
     fs::remove_all(data, ec);
-    start = PeakResident({"--headless", "--seed", "7", "--data-dir", (data / "start").string(), "--frames", "3"});
-    walk = PeakResident({"--headless", "--seed", "7", "--data-dir", (data / "walk").string(), "--script",
-                         std::string(ZORV_WALKS) + "/zorv-new-run.txt", "--frames", "3800"});
+    start = PeakResident(ZORV_EXECUTABLE,
+                         {"--headless", "--seed", "7", "--data-dir", (data / "start").string(), "--frames", "3"});
+    for (const Walk& walk : kWalks) {
+      const long long used = PeakResident(
+          ZORV_EXECUTABLE, {"--headless", "--seed", "7", "--fixed-dt", "0.0166667", "--data-dir",
+                            (data / walk.file).string(), "--script", std::string(ZORV_WALKS) + "/" + walk.file,
+                            "--frames", std::to_string(walk.frames)});
+      state.counters[std::string(walk.file, std::string(walk.file).size() - 4) + "_MiB"] = MiB(used);
+      peak = used < 0 || peak < 0 ? -1 : std::max(peak, used);
+    }
+    // Every screen and window one after the other in one process, as a long run meets them.
+    const long long tour = PeakResident(ZORV_SCREENSHOTS, {(data / "tour").string()});
+    state.counters["tour_MiB"] = MiB(tour);
+    peak = tour < 0 || peak < 0 ? -1 : std::max(peak, tour);
   }
   std::error_code ec;
   fs::remove_all(data, ec);
-  if (start <= 0 || walk <= 0) {
+  if (start <= 0 || peak <= 0) {
     state.SkipWithError("the executable did not run through");
     return;
   }
-  state.counters["ratio"] = static_cast<double>(walk) / static_cast<double>(start);
-  state.counters["walk_MiB"] = static_cast<double>(walk) / (1024.0 * 1024.0);
-  state.counters["start_MiB"] = static_cast<double>(start) / (1024.0 * 1024.0);
+  state.counters["ratio"] = static_cast<double>(peak) / static_cast<double>(start);
+  state.counters["peak_MiB"] = MiB(peak);
+  state.counters["start_MiB"] = MiB(start);
 }
-BENCHMARK(BM_NewRunWalkMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScriptedRunMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -193,7 +193,7 @@ void AddScene(SceneObject& root, const ScreenLayout& layout) {
     SceneObject* title = SceneObject::Create("Title", &root);
     title->SetLocalPosition({0, 3.4f, 0});
     auto* text = title->AddComponent<WorldText>();
-    text->SetFontSize(0.6f);
+    text->SetFontSize(6.f);
     text->SetColor({1, 1, 1, 1});
     text->SetSortingOrder(30);
   }

@@ -279,7 +279,12 @@ void ZorvStats::OnReset() {
 }
 
 void ZorvStats::BringToFront() {
-  if (ZorvStats* s = Instance()) s->Object()->SetAsLastSibling();
+  ZorvStats* s = Instance();
+  if (!s) return;
+  s->Object()->SetAsLastSibling();
+  // Over the screen's overlay but under the shared windows, whose titles sit where the bars are.
+  if (ZorvWindowManager* windows = ZorvWindowManager::instance; windows && windows->Object()->Parent() == s->Object()->Parent())
+    s->Object()->SetSiblingIndex(windows->Object()->SiblingIndex());
 }
 
 void ZorvStats::ShowCurrency() {
