@@ -11,6 +11,8 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/testing/HeadlessApp.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -247,6 +249,12 @@ bool RunPlayer::HandleWindows() {
   _sameWindow = seen == _lastWindow ? _sameWindow + 1 : 0;
   _lastWindow = seen;
   if (_sameWindow >= 4) {
+    if (verbose)
+      for (Button* b : buttons)
+        if (std::optional<Vector2> at = ScreenPointOf(b->Object())) {
+          Graphic* hit = EventSystem::Raycast(*at);
+          Note("  " + PathOf(b->Object()) + " is under " + (hit ? PathOf(hit->Object()) : std::string("nothing")));
+        }
     Note("stuck on " + seen);
     for (Button* b : buttons)
       if (b->Object()->Name() == "Close") {
