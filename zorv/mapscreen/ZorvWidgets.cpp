@@ -30,6 +30,7 @@
 #include "zorv/run/MiniGame.h"
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/GameCenterManager.h"
+#include "zorv/screens/ZorvButton.h"
 #include "zorv/run/MiniGameUI.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/screens/ZorvScreenDimmer.h"
@@ -655,6 +656,12 @@ ZorvStats* CreateZorvHud(SceneObject* canvas, bool init) {
   // The display never takes the pointer from the screen beneath it, but for the counters.
   for (Graphic* g : root->Object()->GetComponentsInChildren<Graphic>(true))
     g->SetRaycastTarget(g->GetComponent<ZorvCurrency>() != nullptr);
+  // The bag, top right with the panels: outside a fight the only way to use an item or read a tome
+  // (whose spell choice opens the spell book by itself).
+  Button* bag = DefaultControls::CreateButton(main, "Inventory", GameStringPool::GetString(StringValueType::ZORV_INVENTORY), {300, 80});
+  RectTransform::Get(bag->Object())->SetAnchoredPosition({760, 330});
+  FollowLanguage(bag->Object(), StringValueType::ZORV_INVENTORY);
+  bag->Object()->AddComponent<ZorvButton>()->_type = ZorvButton::ZorvButtonType::Inventory;
   auto* stats = root->Object()->AddComponent<ZorvStats>();
   stats->_main = main;
   stats->_effectsPanel = effects;

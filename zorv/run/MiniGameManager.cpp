@@ -9,6 +9,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/Label.h"
 #include "zorv/run/MiniGameTapScreen.h"
+#include "zorv/run/ZorvShopManager.h"
 
 using platform::Log;
 using platform::SceneObject;
@@ -223,6 +224,8 @@ void MiniGameManager::PrepareScreen(::MiniGame* screen) {
         SoundPlayer::OnMiniGameStarted();
       },
       this);
+  // The shop's stock is topped up with every screen: a new run's first batch comes with its first.
+  ZorvShopManager::RefreshShop();
   if (type == MiniGameType::Lobby || type == MiniGameType::NodeMap || type == MiniGameType::Avatar) {
     Log::Debug("CHECKING TROPHIES....");
     // Owned by the screen just loaded: a switch away before they fall due drops them.

@@ -221,6 +221,24 @@ TEST_F(ScreenRoad, TheShopStaysOpenOnlyOnTheHubScreens) {
   }
 }
 
+// A new run's shop is empty until its first screen loads; that screen stocks it once (a tome
+// among the rest, the only way to a first spell), and later screens add nothing more.
+TEST_F(ScreenRoad, TheFirstScreenOfANewRunStocksTheShopOnce) {
+  ZorvGameManager::LoadItems();
+  Build();
+  ZorvGameData& run = *ZorvGameManager::GameData;
+  ASSERT_EQ(run.ShopLevel, -1);
+  MiniGameManager::GoToMiniGame(MiniGameType::NodeMap, false);
+  app.Step(3);
+  EXPECT_EQ(run.ShopLevel, 0);
+  EXPECT_EQ(run.ShopLevelCurrent, 0);
+  const std::vector<ZorvItemData> stock = ZorvGameManager::GetShopItems();
+  EXPECT_TRUE(std::any_of(stock.begin(), stock.end(), [](const ZorvItemData& i) { return i.Name == ZorvItemName::Tome_Exp; }));
+  MiniGameManager::GoToMiniGame(MiniGameType::Avatar, false);
+  app.Step(3);
+  EXPECT_EQ(ZorvGameManager::GetShopItems().size(), stock.size());
+}
+
 TEST_F(ScreenRoad, ASwitchEndsASlowMotionLeftByTheOldScreen) {
   Build();
   MiniGameManager::GoToMiniGame(MiniGameType::Boxing, false);

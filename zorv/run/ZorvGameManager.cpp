@@ -1,4 +1,5 @@
 #include "zorv/run/ZorvGameManager.h"
+#include "zorv/run/ZorvShopManager.h"
 #include "zorv/run/CutsceneManager.h"
 
 #include <algorithm>
@@ -250,6 +251,8 @@ void ZorvGameManager::UpdateGameData(std::shared_ptr<ZorvGameData> data) {
       if (!GameData->GameRecords) GameData->GameRecords = std::make_shared<ZorvRecords>();
       CheckStory(GameData->Story.get());
       if (GameData->PlayerData) GameData->PlayerData->Refresh();
+      // A new run's shop gets its first stock here; a loaded one only what it is owed.
+      ZorvShopManager::RefreshShop();
       return;
     } catch (const std::exception& e) {
       Log::Error(std::string("The loaded run could not be installed (") + e.what() + "); a new run begins");

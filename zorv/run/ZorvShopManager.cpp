@@ -1,4 +1,5 @@
 #include "zorv/run/ZorvShopManager.h"
+#include "zorv/run/ZorvWindows.h"
 
 #include <algorithm>
 
@@ -438,6 +439,8 @@ bool ZorvShopManager::UseItem(const ZorvItemData& held) {
       OneShot("page_flip");
       Log::Debug("Trying to read tome!");
       run->SpellChoice = std::move(choice);
+      // The inventory goes, so the spell book that opens is the window on top.
+      ZorvWindows::CloseAll();
       ZorvGameManager::CheckForNewSpells();
       break;
     case N::Ration:

@@ -94,6 +94,11 @@ void ZorvPlainPopUps::CloseLast() {
   if (!_open.empty()) Close(_open.size() - 1);
 }
 
+void ZorvPlainPopUps::CloseAll() {
+  Prune();
+  while (!_open.empty()) Close(_open.size() - 1);
+}
+
 void ZorvPlainPopUps::SetLoadScreen(bool on) {
   if (on && !_cover) {
     Canvas* canvas = DefaultControls::CreateCanvas("ZorvLoadCover", 200);

@@ -19,6 +19,8 @@ class ZorvWindowHost {
   virtual ~ZorvWindowHost() = default;
   virtual void ShowPopUp(const std::string& text, std::vector<ZorvPopUpButton> buttons) = 0;
   virtual void CloseLast() = 0;
+  // Every open window; the plain pop-ups close one by one.
+  virtual void CloseAll() {}
   virtual void SetLoadScreen(bool on) = 0;
 };
 
@@ -32,6 +34,7 @@ class ZorvWindows {
   static void ShowPopUp(const std::string& text, const std::string& button1, std::function<void()> action1,
                         const std::string& button2, std::function<void()> action2);
   static void CloseLast() { Host().CloseLast(); }
+  static void CloseAll() { Host().CloseAll(); }
   static void SetLoadScreen(bool on) { Host().SetLoadScreen(on); }
 };
 
@@ -41,6 +44,7 @@ class ZorvPlainPopUps : public ZorvWindowHost {
  public:
   void ShowPopUp(const std::string& text, std::vector<ZorvPopUpButton> buttons) override;
   void CloseLast() override;
+  void CloseAll() override;
   void SetLoadScreen(bool on) override;
   size_t OpenCount();
   // The text of the topmost pop-up; empty when none is open.

@@ -51,6 +51,9 @@ void ZorvWindow::PlaceByPriority(ZorvWindow* window) {
                      [](const ZorvWindow* a, const ZorvWindow* b) { return a->Priority() < b->Priority(); });
     for (ZorvWindow* other : ordered) {
       if (other == window || other->Priority() < window->Priority()) continue;
+      // Sibling order only ranks windows that share a parent; a window inside another (the spell
+      // book's choice) is not moved behind its host's own panels.
+      if (other->Object()->Parent() != window->Object()->Parent()) continue;
       size_t index = other->Object()->SiblingIndex();
       // Moving up past the target shifts it down by one; stand just below it.
       if (window->Object()->SiblingIndex() < index) --index;

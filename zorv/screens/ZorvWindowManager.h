@@ -142,6 +142,7 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   // ZorvWindowHost.
   void ShowPopUp(const std::string& text, std::vector<ZorvPopUpButton> buttons) override;
   void CloseLast() override { CloseLastWindow(); }
+  void CloseAll() override { ZorvWindow::CloseAllWindows(); }
   void SetLoadScreen(bool visible) override;
 
  protected:

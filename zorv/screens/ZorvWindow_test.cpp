@@ -95,6 +95,23 @@ TEST_F(Windows, PriorityPlacementAndTheIndexForANewOverlay) {
   EXPECT_EQ(ZorvWindow::GetFirstWindowIndex(), static_cast<int>(a->Object()->SiblingIndex()));
 }
 
+// A window inside another (the spell book's choice) comes to the front of its host's own panels;
+// the ranks of the outer windows do not move it behind them.
+TEST_F(Windows, AWindowInsideAnotherComesToTheFrontOfItsHost) {
+  ZorvWindow* book = Window("Book", 30);
+  SceneObject* inner = SceneObject::Create("Inner", book->Object());
+  SceneObject::Create("Panel", book->Object());
+  SceneObject::Create("Cover", book->Object());
+  inner->SetActive(false);
+  auto* choice = inner->AddComponent<ZorvWindow>();
+  book->Object()->SetActive(true);
+  app.Step();
+  inner->SetActive(true);
+  app.Step();
+  EXPECT_EQ(book->Object()->Children().back(), inner);
+  EXPECT_TRUE(choice->Object()->ActiveInHierarchy());
+}
+
 TEST_F(Windows, ANewOverlayStandsUnderTheOpenWindows) {
   ZorvWindowManager::OpenOptions();
   app.Step();

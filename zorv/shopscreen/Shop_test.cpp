@@ -68,6 +68,9 @@ struct ShopArea : PlayArea {
     if (!node) return nullptr;
     node->NodeType = static_cast<int32_t>(NodeType::Shop);
     _node = node;
+    // The stock the test laid out is all the shop is owed: no first batch joins it.
+    run.ShopLevel = std::max(run.ShopLevel, 0);
+    run.ShopLevelCurrent = std::max(run.ShopLevelCurrent, run.ShopLevel);
     ZorvGameManager::GoToNode(node);
     ShopMiniGame* shop = nullptr;
     app->StepUntil([&] { return (shop = dynamic_cast<ShopMiniGame*>(MiniGameManager::MiniGame())) != nullptr; }, 120);
