@@ -10,6 +10,7 @@
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 #include "zorv/run/MiniGame.h"
@@ -588,3 +589,27 @@ TEST_F(ItemWindows, TheStockIsListedByPriceWithSoldOutSlotsHiddenInPlaceAndTrail
 }
 
 }  // namespace
+
+TEST_F(ItemWindows, TappingAChoiceSlotOpensItsDescriptionAndLearnLearnsIt) {
+  run->SpellBook = std::vector<ZorvSpellData>{};
+  run->SpellChoice = std::vector<ZorvSpellData>{Spell(ZorvSpellName::Fireball), Spell(ZorvSpellName::Heal)};
+  ZorvGameManager::CheckForNewSpells();
+  app.Step(3);
+  ZorvSpellWindow* book = Windows()._spellWindow.Get();
+  ASSERT_NE(book, nullptr);
+  std::vector<ZorvSpellBookSlot*> choice = book->_spellChoiceParent->Object()->GetComponentsInChildren<ZorvSpellBookSlot>(true);
+  ASSERT_GE(choice.size(), 2u);
+  const Rect r = RectTransform::Get(choice[0]->Object())->ScreenRect();
+  const Vector2 centre = r.Center();
+  app.Tap(centre);
+  app.Step(2);
+  ZorvSpellDescription* description = Windows()._spellDescription.Get();
+  ASSERT_NE(description, nullptr) << "the tap opened no description";
+  ASSERT_TRUE(description->Object()->ActiveInHierarchy());
+  const Rect learn = RectTransform::Get(description->_learn->Object())->ScreenRect();
+  app.Tap(learn.Center());
+  app.Step(2);
+  EXPECT_FALSE(run->SpellChoice.has_value()) << "learning ends the choice";
+  ASSERT_EQ(run->SpellBook->size(), 1u);
+  EXPECT_EQ((*run->SpellBook)[0].SpellName, ZorvSpellName::Fireball);
+}

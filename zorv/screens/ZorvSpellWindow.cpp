@@ -311,7 +311,8 @@ void RegisterZorvSpellWindowTemplates(const char* windowPath, const char* descri
     FollowLanguage(CentredLabel(choice->Object(), "ChoiceTitle", 40, {640, 60}, {0, 160})->Object(),
                    StringValueType::ZORV_SPELL_CHOICE);
     for (int i = 0; i < ZorvSpellWindow::ChoiceSize; ++i) {
-      SceneObject* holder = DefaultControls::CreatePanel(choice->Object(), "Choice" + std::to_string(i), {0, 0, 0, 0})->Object();
+      // A bare holder: a stretched see-through panel here would cover its neighbours and take their taps.
+      SceneObject* holder = SceneObject::Create("Choice" + std::to_string(i), choice->Object());
       RectTransform::Get(holder)->SetSizeDelta({150, 170});
       RectTransform::Get(holder)->SetAnchoredPosition({-200.f + 200.f * static_cast<float>(i), -10});
       MakeSpellSlot(holder, "Spell", {0, 0});
