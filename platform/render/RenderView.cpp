@@ -497,10 +497,25 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
         if (turn == 0 && !flip && owner && _software && (iw != src.w || ih != src.h || c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)) {
           // Software blits that scale or tint are slow; a kept copy at this size and colour is not.
           IntRect r{src.x, src.y, src.w, src.h};
-          if (SDL_Texture* v = owner->Variant(_sdl, r, iw, ih, c)) {
-            SDL_SetTextureBlendMode(v, blend);
-            SDL_RenderCopy(_sdl, v, nullptr, &dst);
-            return;
+          if (iw <= 4096 && ih <= 4096) {
+            if (SDL_Texture* v = owner->Variant(_sdl, r, iw, ih, c)) {
+              SDL_SetTextureBlendMode(v, blend);
+              SDL_RenderCopy(_sdl, v, nullptr, &dst);
+              return;
+            }
+          } else {
+            // Scaled far past the screen: the software renderer would scale the whole into a fresh
+            // picture each frame; keep only the part on screen instead.
+            SDL_Rect view{};
+            SDL_RenderGetViewport(_sdl, &view);
+            SDL_Rect screen{0, 0, view.w, view.h}, seen{};
+            if (!SDL_IntersectRect(&screen, &dst, &seen)) return;
+            IntRect part{seen.x - dst.x, seen.y - dst.y, seen.w, seen.h};
+            if (SDL_Texture* v = owner->Variant(_sdl, r, iw, ih, c, part)) {
+              SDL_SetTextureBlendMode(v, blend);
+              SDL_RenderCopy(_sdl, v, nullptr, &seen);
+              return;
+            }
           }
         }
         if (turn == 0 && !flip)

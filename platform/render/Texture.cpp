@@ -7,6 +7,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
@@ -146,6 +147,7 @@ Texture::Texture(std::string name, SDL_Surface* surface, bool isPlaceholder)
 struct Texture::VariantEntry {
   IntRect src;
   int width = 0, height = 0;
+  IntRect part;
   uint32_t color = 0;
   SDL_Surface* surface = nullptr;
   DeviceTexture device;
@@ -168,13 +170,46 @@ Texture::~Texture() {
   if (_silhouette) SDL_FreeSurface(_silhouette);
 }
 
+namespace {
+// Which source pixel nearest scaling from `from` to `to` pixels takes for each output pixel: asked of
+// SDL's own scaler on one row, so the copy matches a direct scaled draw pixel for pixel.
+std::vector<int> NearestMap(int from, int to, bool columns) {
+  std::vector<int> map;
+  SDL_Surface* in = SDL_CreateRGBSurfaceWithFormat(0, columns ? from : 1, columns ? 1 : from, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, columns ? to : 1, columns ? 1 : to, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (in && out) {
+    auto* px = static_cast<uint32_t*>(in->pixels);
+    for (int i = 0; i < from; ++i) px[columns ? i : i * in->pitch / 4] = static_cast<uint32_t>(i);
+    SDL_SetSurfaceBlendMode(in, SDL_BLENDMODE_NONE);
+    if (SDL_BlitScaled(in, nullptr, out, nullptr) == 0) {
+      map.resize(static_cast<size_t>(to));
+      const auto* o = static_cast<const uint32_t*>(out->pixels);
+      for (int i = 0; i < to; ++i) map[static_cast<size_t>(i)] = static_cast<int>(o[columns ? i : i * out->pitch / 4]);
+    }
+  }
+  if (in) SDL_FreeSurface(in);
+  if (out) SDL_FreeSurface(out);
+  return map;
+}
+}  // namespace
+
 SDL_Texture* Texture::Variant(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color) {
-  if (!_surface || width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
+  return Variant(renderer, src, width, height, color, IntRect{0, 0, width, height});
+}
+
+SDL_Texture* Texture::Variant(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color,
+                              const IntRect& part) {
+  const bool whole = part.x == 0 && part.y == 0 && part.width == width && part.height == height;
+  if (!_surface || width <= 0 || height <= 0 || part.width <= 0 || part.height <= 0 || part.x < 0 || part.y < 0 ||
+      part.x + part.width > width || part.y + part.height > height || part.width > 4096 || part.height > 4096)
+    return nullptr;
+  if (src.x < 0 || src.y < 0 || src.width <= 0 || src.height <= 0 || src.x + src.width > _surface->w || src.y + src.height > _surface->h)
+    return nullptr;
   uint32_t key = (static_cast<uint32_t>(color.a) << 24) | (static_cast<uint32_t>(color.r) << 16) |
                  (static_cast<uint32_t>(color.g) << 8) | color.b;
   ++g_variantTick;
   for (auto& v : _variants)
-    if (v->src == src && v->width == width && v->height == height && v->color == key) {
+    if (v->src == src && v->width == width && v->height == height && v->color == key && v->part == part) {
       v->lastUsed = static_cast<uint64_t>(g_variantTick);
       return v->device.Get(renderer, v->surface);
     }
@@ -184,10 +219,24 @@ SDL_Texture* Texture::Variant(SDL_Renderer* renderer, const IntRect& src, int wi
     g_variantsThisFrame = 0;
   }
   if (++g_variantsThisFrame > kMaxNewPerFrame) return nullptr;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, part.width, part.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   SDL_Rect from{src.x, src.y, src.width, src.height};
-  bool ok = (src.width == width && src.height == height)
+  bool ok = false;
+  if (!whole) {
+    const std::vector<int> cols = NearestMap(src.width, width, true), rows = NearestMap(src.height, height, false);
+    ok = !cols.empty() && !rows.empty() && SDL_LockSurface(_surface) == 0;
+    if (ok) {
+      for (int y = 0; y < part.height; ++y) {
+        const auto* in = static_cast<const uint32_t*>(_surface->pixels) +
+                         static_cast<ptrdiff_t>(src.y + rows[static_cast<size_t>(part.y + y)]) * (_surface->pitch / 4) + src.x;
+        auto* o = static_cast<uint32_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * (out->pitch / 4);
+        for (int x = 0; x < part.width; ++x) o[x] = in[cols[static_cast<size_t>(part.x + x)]];
+      }
+      SDL_UnlockSurface(_surface);
+    }
+  } else
+    ok = (src.width == width && src.height == height)
                 ? (SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_NONE), SDL_BlitSurface(_surface, &from, out, nullptr) == 0)
                 : SDL_SoftStretchLinear(_surface, &from, out, nullptr) == 0;
   SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_BLEND);
@@ -215,6 +264,7 @@ SDL_Texture* Texture::Variant(SDL_Renderer* renderer, const IntRect& src, int wi
   entry->width = width;
   entry->height = height;
   entry->color = key;
+  entry->part = part;
   entry->surface = out;
   entry->lastUsed = static_cast<uint64_t>(g_variantTick);
   SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);

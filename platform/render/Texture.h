@@ -53,6 +53,11 @@ class Texture {
   // A copy of `src` scaled to width × height and multiplied by `color` (RGBA bytes), kept for later
   // frames; null when too many copies were made this frame (the caller then draws directly).
   SDL_Texture* Variant(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color);
+  // Only the `part` (in the scaled copy's pixels) of that copy, sampled as the software renderer's
+  // nearest scaling samples the whole: for a picture scaled far beyond the screen, of which only the
+  // visible part is worth keeping.
+  SDL_Texture* Variant(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color,
+                       const IntRect& part);
 
  private:
   static uint64_t NextId() {

@@ -63,6 +63,44 @@ TEST(Placeholder, MissingPicturesAndSheetsAreGeneratedCachedAndLogged) {
   EXPECT_TRUE(Texture::Load("../../etc/passwd")->IsPlaceholder());
 }
 
+// A picture scaled far past the screen keeps only its visible part; that part must hold the very
+// pixels a whole scaled copy has there, wherever the part lies.
+TEST(Variants, AVisiblePartMatchesTheSameWindowOfTheWholeScaledCopy) {
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(picture);
+  auto* px = static_cast<uint32_t*>(picture->pixels);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) px[y * picture->pitch / 4 + x] = 0xff000000u | static_cast<uint32_t>(y * 16 + x + 1);
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, 61, 43, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+  ASSERT_EQ(SDL_BlitScaled(picture, nullptr, whole, nullptr), 0);
+  Texture texture("grid", picture);
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 20, 15, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+  ASSERT_TRUE(screen && renderer);
+  const SDL_Color white{255, 255, 255, 255};
+  for (IntRect part : {IntRect{0, 0, 20, 15}, IntRect{13, 9, 20, 15}, IntRect{41, 28, 20, 15}}) {
+    SCOPED_TRACE(part.x);
+    SDL_Texture* v = texture.Variant(renderer, {0, 0, 7, 5}, 61, 43, white, part);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v, texture.Variant(renderer, {0, 0, 7, 5}, 61, 43, white, part));  // kept
+    SDL_SetTextureBlendMode(v, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, v, nullptr, nullptr);
+    SDL_RenderFlush(renderer);
+    int wrong = 0;
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < 20; ++x)
+        wrong += static_cast<uint32_t*>(screen->pixels)[y * screen->pitch / 4 + x] !=
+                 static_cast<uint32_t*>(whole->pixels)[(part.y + y) * whole->pitch / 4 + part.x + x];
+    EXPECT_EQ(wrong, 0);
+  }
+  // A part outside the scaled copy is refused.
+  EXPECT_EQ(texture.Variant(renderer, {0, 0, 7, 5}, 61, 43, white, IntRect{50, 0, 20, 15}), nullptr);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(screen);
+  SDL_FreeSurface(whole);
+}
+
 TEST(Sheets, SplitCutsRowMajorFromTheTop) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 192, 128, 32, SDL_PIXELFORMAT_ARGB8888);
   auto tex = std::make_shared<Texture>("icons", s);
