@@ -1,5 +1,7 @@
 #include "app/RunPlayer.h"
 
+#include "app/ScreenPlays.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -651,6 +653,8 @@ void RunPlayer::FightFrame() {
 // --- the other screens ---------------------------------------------------------------------------
 
 bool PlayOtherScreen(RunPlayer& player, MiniGameType type) {
+  // The arcade and hub screens have players of their own; the end screen after them is ours.
+  if (HasScreenPlayer(type)) return PlayScreen(player.Tour(), type);
   player.StepSeconds(0.5f);
   if (RunPlayer::Screen() != type) return true;
   for (const char* name : {"ReturnButton", "Return", "Done", "Leave", "WalkAway"})

@@ -74,6 +74,7 @@ TEST(WholeRun, AReasonablePlayerClearsTheFirstChapterThroughInputOnly) {
   EXPECT_GE(t.levelUps, 1);
   EXPECT_GE(t.purchases, 1);
   EXPECT_GE(t.itemsUsed, 1);
+  EXPECT_GE(t.spellsCast, 1);
   // The run record, as the game keeps it.
   const ZorvGameData& run = *ZorvGameManager::GameData;
   EXPECT_EQ(run.StoryId, 1);
