@@ -3,6 +3,8 @@
 // the block zones, the grab bar, weak-spot kinds, the inert charge punch, block buttons, crowd.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "zorv/boxing/Boxer_Opponent.h"
@@ -615,12 +617,19 @@ TEST(Fight, ReportLinesStackNewestFirstGrowAndFade) {
   EXPECT_EQ(newest->Object()->SiblingIndex(), 1u);
   EXPECT_EQ(newest->Object()->Parent(), f.hud->ItemCaughtSlots.front()->Object()->Parent());
   for (ItemCaughtSlot* s : f.hud->ItemCaughtSlots) EXPECT_TRUE(s->Object()->ActiveSelf());
-  // Full opacity for a second, then fading out over the next.
-  f.area.app->StepSeconds(0.9f);
+  // Full opacity for a second, then fading out over the next. The opponent fights on meanwhile and
+  // its slow motion would stretch game time, so each frame runs at full speed.
+  const auto fullSpeed = [&](float seconds) {
+    for (int n = static_cast<int>(std::lround(seconds * 60)); n > 0; --n) {
+      Time::SetTimeScale(1);
+      f.area.app->Step();
+    }
+  };
+  fullSpeed(0.9f);
   EXPECT_FLOAT_EQ(newest->text->GetColor().a, 1);
-  f.area.app->StepSeconds(0.6f);
+  fullSpeed(0.6f);
   EXPECT_NEAR(newest->text->GetColor().a, 0.5f, 0.05f);
-  f.area.app->StepSeconds(0.6f);
+  fullSpeed(0.6f);
   EXPECT_FALSE(newest->Object()->ActiveSelf());
 }
 
