@@ -654,7 +654,14 @@ void RunPlayer::FightFrame() {
 
 bool PlayOtherScreen(RunPlayer& player, MiniGameType type) {
   // The arcade and hub screens have players of their own; the end screen after them is ours.
-  if (HasScreenPlayer(type)) return PlayScreen(player.Tour(), type);
+  if (HasScreenPlayer(type)) {
+    const int before = player.Tour().FramesRun();
+    const bool ended = PlayScreen(player.Tour(), type);
+    // An ended screen whose results are still coming in returns at once: let a frame pass, or
+    // nothing would ever move on.
+    if (player.Tour().FramesRun() == before) player.Step();
+    return ended;
+  }
   player.StepSeconds(0.5f);
   if (RunPlayer::Screen() != type) return true;
   for (const char* name : {"ReturnButton", "Return", "Done", "Leave", "WalkAway"})
