@@ -17,8 +17,9 @@
 
 using namespace platform;
 
-ScreenTour::ScreenTour(int width, int height, uint64_t seed)
-    : _app(std::make_unique<testing::HeadlessApp>(testing::HeadlessOptions{.width = width, .height = height, .seed = seed})) {
+ScreenTour::ScreenTour(int width, int height, uint64_t seed, bool drawEveryFrame)
+    : _app(std::make_unique<testing::HeadlessApp>(
+          testing::HeadlessOptions{.width = width, .height = height, .seed = seed, .drawEveryFrame = drawEveryFrame})) {
   RegisterScenes("zorv");
   SceneManager::LoadScene(0);
 }

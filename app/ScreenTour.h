@@ -32,7 +32,8 @@ class ScreenTour {
     float textWidth, boxWidth, textHeight, boxHeight;
   };
 
-  ScreenTour(int width, int height, uint64_t seed = 7);
+  // `drawEveryFrame` false draws only the frames a picture is taken of: long played runs.
+  ScreenTour(int width, int height, uint64_t seed = 7, bool drawEveryFrame = true);
   ~ScreenTour();
 
   // From the boot screen to the first frame on which the game shows a screen that takes input;

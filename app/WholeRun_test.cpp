@@ -29,7 +29,7 @@ void Report(const RunPlayer& player, const char* what, std::chrono::steady_clock
 
 TEST(WholeRun, APlayerWhoNeverBlocksLosesTheFirstFightsAndStartsAgain) {
   const auto start = std::chrono::steady_clock::now();
-  ScreenTour tour(kWidth, kHeight, 7);
+  ScreenTour tour(kWidth, kHeight, 7, /*drawEveryFrame=*/false);
   ASSERT_TRUE(tour.StartGame());
   RunPlayer player(tour, {.blocks = false, .drinks = false, .casts = false});
   // Fights first: the reckless player punches whatever it meets.
@@ -50,7 +50,7 @@ TEST(WholeRun, APlayerWhoNeverBlocksLosesTheFirstFightsAndStartsAgain) {
 
 TEST(WholeRun, AReasonablePlayerClearsTheFirstChapterThroughInputOnly) {
   const auto start = std::chrono::steady_clock::now();
-  ScreenTour tour(kWidth, kHeight, 7);
+  ScreenTour tour(kWidth, kHeight, 7, /*drawEveryFrame=*/false);
   ASSERT_TRUE(tour.StartGame());
   RunPlayer player(tour);
   player.verbose = getenv("ZORV_RUN_VERBOSE") != nullptr;

@@ -192,6 +192,7 @@ void Application::RunPhysicsSteps() {
 
 void Application::RenderAndPresent() {
   if (!_backend) return;
+  if (_options.drawOnlyForScreenshots && _screenshotPath.empty() && _backend->IsHeadless()) return;
   SDL_Renderer* r = _backend->Renderer();
   if (r) {
     SDL_SetRenderDrawColor(r, 20, 22, 30, 255);

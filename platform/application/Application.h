@@ -22,6 +22,8 @@ struct AppOptions {
   float fixedDt = 0;
   int targetFrameRate = 60;
   std::string scriptPath;  // timed taps, drags and keys for scripted runs
+  // A headless run nobody watches draws only the frames whose picture is asked for.
+  bool drawOnlyForScreenshots = false;
 };
 
 // Systems of the layer hook into the frame at these points.

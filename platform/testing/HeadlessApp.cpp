@@ -25,6 +25,7 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : _options(options) {
   o.width = options.width;
   o.height = options.height;
   o.fixedDt = options.dt;
+  o.drawOnlyForScreenshots = !options.drawEveryFrame;
   _app = std::make_unique<Application>(o);
   // The same start as the executable's: the platform's state begins fresh.
   if (!_app->Start()) ResetShared();

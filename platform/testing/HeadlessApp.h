@@ -22,6 +22,8 @@ struct HeadlessOptions {
   uint64_t seed = 12345;
   // Settings and saves go to a fresh temporary folder (the real install is never touched).
   bool isolateStores = true;
+  // Draws every frame (false: only frames with a screenshot), for long runs that look at rules.
+  bool drawEveryFrame = true;
 };
 
 class HeadlessApp {
