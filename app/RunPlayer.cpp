@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/application/Application.h"
 #include "platform/core/World.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/EventSystem.h"
@@ -21,6 +22,7 @@
 #include "zorv/boxing/Boxer_Opponent.h"
 #include "zorv/fight/BoxingSpellSlot.h"
 #include "zorv/fight/Boxing_MiniGame.h"
+#include "zorv/fight/SpectatorObjectManager.h"
 #include "zorv/fight/UI_Boxing.h"
 #include "zorv/fight/WeakSpotManager.h"
 #include "zorv/mapscreen/NodeMapMinigame.h"
@@ -188,6 +190,7 @@ void RunPlayer::PlayStep() {
     _lastScreen = screen;
     _screenFrames = 0;
     _usedItemThisVisit = _boughtThisVisit = false;
+    _mapItemUses = 0;
   }
   ++_screenFrames;
   if (screen != MiniGameType::Boxing && _heldKey) {
@@ -267,6 +270,18 @@ bool RunPlayer::HandleWindows() {
     Key(KeyCode::Escape);
     return true;
   }
+  // A spell to choose: one cast in a fight, that hits or keeps the fists going, before a lasting
+  // one (which the player never casts).
+  static const char* kSpells[] = {"Fireball", "Thunderbolt", "FrostBall", "Energyball", "RechargeStamina", "Heal",
+                                  "Powerball", "LifeSteal",  "Poison",    "Bash",       "BreakArmor",      "Weaken"};
+  for (const char* spell : kSpells)
+    for (Button* b : buttons)
+      if (PathOf(b->Object()).find("/Choice/Choice") != std::string::npos && Caption(b) == spell) {
+        Note(std::string("choose the spell ") + spell);
+        TapObject(b->Object());
+        StepSeconds(0.3f);
+        return true;
+      }
   for (const char* name : kGoOn)
     for (Button* b : buttons)
       if ((PathOf(b->Object()) + "|" + Caption(b)).find(name) != std::string::npos) {
@@ -336,6 +351,11 @@ Node* RunPlayer::ChooseNode() const {
   if (nodes.empty()) return nullptr;
   // What the map shows: a hidden node is an unknown one.
   auto shownType = [](const Node* n) { return n->NodeData->IsHidden ? NodeType::Unknown : n->NodeData->GetNodeType(); };
+  auto first = [&](NodeType kind) -> Node* {
+    for (Node* n : nodes)
+      if (shownType(n) == kind) return n;
+    return nullptr;
+  };
   for (NodeType want : wanted)
     for (Node* n : nodes)
       if (shownType(n) == want && !tally.nodesEntered.contains(want)) return n;
@@ -352,10 +372,11 @@ bool RunPlayer::PlayMap() {
     Step();
     return false;
   }
-  if (!_usedItemThisVisit) {
-    _usedItemThisVisit = true;
-    if (UseAnItem()) return true;
+  if (_mapItemUses < 3 && UseAnItem()) {
+    ++_mapItemUses;
+    return true;
   }
+  _mapItemUses = 3;
   Node* node = ChooseNode();
   if (!node) {
     Note("map without a reachable node: " + Describe());
@@ -396,6 +417,13 @@ bool RunPlayer::PlayEndScreen() {
   if (Screen() == MiniGameType::Boxing) {
     auto* fight = dynamic_cast<Boxing_MiniGame*>(MiniGameManager::MiniGame());
     if (fight && fight->Opponent && !fight->Opponent->IsAlive()) ++tally.fightsWon;
+    if (verbose && fight) {
+      std::map<std::string, int> actions;
+      for (const BoxingRecordData& r : fight->Record.Record()) ++actions[EnumToString(r.Action)];
+      std::string line = fmt::format("fight over after {} frames:", _screenFrames);
+      for (const auto& [name, n] : actions) line += fmt::format(" {} {}", name, n);
+      Note(line);
+    }
   }
   Note("end screen: " + Describe());
   const MiniGameType was = Screen();
@@ -437,6 +465,14 @@ int InventoryCount() {
   return n;
 }
 bool Owns(ZorvItemName name) { return ZorvGameManager::HasItem(name); }
+int QtyOf(ZorvItemName name) {
+  auto& run = ZorvGameManager::GameData;
+  int n = 0;
+  if (run && run->Inventory)
+    for (const ZorvItemData& item : *run->Inventory)
+      if (item.Name == name) n += std::max(1, item.Qty);
+  return n;
+}
 bool HasSpells() {
   auto& run = ZorvGameManager::GameData;
   return run && run->SpellBook && !run->SpellBook->empty();
@@ -595,7 +631,25 @@ void RunPlayer::FightFrame() {
     Note(fmt::format("fight: hp {:.0f} sp {:.0f} opponent {}/{} blocks {}", ZorvGameManager::HP(), ZorvGameManager::SP(), opp.HP,
                      opp.HP_Max, tally.blocks));
   const bool windingUp = state == S::Punch || state == S::UpPunch || state == S::Hook;
-  if (style.blocks && windingUp) {
+  // A blow is on its way from the wind-up's first moments (the warning arrow follows) until it
+  // lands; raising the guard only for that keeps stamina coming back the rest of the time (a held
+  // guard stops it). A second blow of the same wind-up shows its arrow afresh.
+  const std::vector<BoxingRecordData>& events = fight->Record.Record();
+  const UI_Boxing* ui = UI_Boxing::Current();
+  const float arrowTimer = ui ? ui->arrowTimer : 0;
+  if (windingUp && !_wasWinding) {
+    _windStart = _screenFrames;
+    _incoming = true;
+  }
+  if (windingUp && arrowTimer > _lastArrowTimer + 1e-4f) _incoming = true;
+  if (events.size() != _events && !events.empty() &&
+      (events.back().Action == PlayerAction::Blocked_By_Player || events.back().Action == PlayerAction::Hit_Received))
+    _incoming = false;
+  _events = events.size();
+  _lastArrowTimer = arrowTimer;
+  _wasWinding = windingUp;
+  const bool guardUp = windingUp && _incoming && _screenFrames - _windStart >= 10;
+  if (style.blocks && guardUp) {
     // A straight comes from the front, an uppercut from above; a hook thrown with the opponent's
     // right lands on the player's left, and the other way round.
     KeyCode want = KeyCode::S;
@@ -619,7 +673,7 @@ void RunPlayer::FightFrame() {
   const float w = static_cast<float>(platform::Screen::Width()), h = static_cast<float>(platform::Screen::Height());
   const float now = static_cast<float>(_frames) / 60.f;
   const bool calm = state == S::Idle || state == S::Stunned || state == S::Sleep;
-  if (style.drinks && calm && ZorvGameManager::HPRatio() < 0.35f && now >= _nextDrink) {
+  if (style.drinks && calm && ZorvGameManager::HPRatio() < 0.4f && now >= _nextDrink) {
     _nextDrink = now + 3;
     if (TryPotion()) return;
   }
@@ -627,6 +681,20 @@ void RunPlayer::FightFrame() {
     _nextCast = now + 2;
     if (TrySpell()) return;
   }
+  // What the crowd throws (coins, drinks, gems, armour) is caught with a tap.
+  if (style.blocks && _screenFrames >= _nextCatch)
+    if (SpectatorObjectManager* crowd = SpectatorObjectManager::Instance())
+      for (SpectatorObject* thrown : crowd->Targets)
+        if (thrown && thrown->Object()->ActiveInHierarchy() && thrown->timer > 0.25f) {
+          Camera* camera = MiniGameCamera::CurrentCamera();
+          if (!camera) break;
+          const Vector3 p = camera->WorldToScreenPoint(thrown->Object()->Position());
+          if (p.x < 0 || p.y < 0 || p.x > w || p.y > h) continue;
+          Note("catch " + EnumToString(thrown->Type()));
+          Tap({p.x, p.y});
+          _nextCatch = _screenFrames + 6;
+          return;
+        }
   // Weak spots: the glowing marks break a charge or a grab and take double damage otherwise.
   for (WeakSpot* spot : fight->LiveWeakSpots)
     if (spot && !spot->IsDead() && ZorvGameManager::SP() >= 10) {
@@ -637,13 +705,25 @@ void RunPlayer::FightFrame() {
       Tap({p.x, p.y});
       return;
     }
-  // Keep stamina for a block; punch head and body with both fists in turn.
+  // Keep stamina for a block; punch head and body with both fists in turn, and round a guard:
+  // a raised guard leaves the stomach open, a lowered one the head.
   const float reserve = style.blocks ? 14.f : 10.f;
-  if (now >= _nextPunch && ZorvGameManager::SP() >= reserve && state != S::Blocking && state != S::Evading) {
-    const float x = (_punchSide % 2 == 0) ? 0.469f : 0.531f;
-    const float y = (_punchSide / 2 % 2 == 0) ? 0.583f : 0.458f;
+  const bool guarded = state == S::Blocking;
+  if (now >= _nextPunch && ZorvGameManager::SP() >= reserve && state != S::Evading && (!guarded || style.blocks)) {
+    const bool head = guarded ? opp.blockDirection != Direction::Up : (_punchSide / 2 % 2 == 0);
+    const float side = (_punchSide % 2 == 0) ? -0.2f : 0.2f;
     ++_punchSide;
-    Tap({w * x, h * y});
+    std::optional<Vector2> at;
+    if (Camera* camera = MiniGameCamera::CurrentCamera(); camera && style.blocks) {
+      if (const Collider2D* part = head ? opp._headCol : opp._stomachCol; part && part->IsActiveAndEnabled()) {
+        const Bounds2D b = part->Bounds();
+        const Vector2 c = b.Center();
+        const Vector3 p = camera->WorldToScreenPoint({c.x + side * (b.max.x - b.min.x), c.y, 0});
+        if (p.x >= 0 && p.y >= 0 && p.x <= w && p.y <= h) at = Vector2{p.x, p.y};
+      }
+    }
+    if (!at) at = Vector2{w * (side < 0 ? 0.469f : 0.531f), h * (head ? 0.583f : 0.458f)};
+    Tap(*at);
     _nextPunch = now + 0.3f;
     return;
   }

@@ -125,10 +125,18 @@ class RunPlayer {
   int _punchSide = 0;
   bool _usedItemThisVisit = false;
   bool _boughtThisVisit = false;
+  int _mapItemUses = 0;
+  int _nextCatch = 0;
   int _screenFrames = 0;
   std::string _lastWindow;
   int _sameWindow = 0;
   int _fightHpLowFrames = 0;
+  // The opponent's blow under way, as the fight shows it.
+  bool _wasWinding = false, _incoming = false;
+  int _windStart = 0;
+  size_t _events = 0;
+  float _lastArrowTimer = 0;
+
 };
 
 // Ends an arcade or hub screen through input (its done or leave button, Escape, or losing it);

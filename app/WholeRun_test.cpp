@@ -88,3 +88,4 @@ TEST(WholeRun, AReasonablePlayerClearsTheFirstChapterThroughInputOnly) {
 }
 
 }  // namespace
+
