@@ -1,6 +1,7 @@
 // Runs of the Zorv game played through input only (app/RunPlayer.h), from the title on, and the
 // balance that decides them: a player who never blocks loses the first fights and starts again;
-// one who blocks, drinks and casts clears the first chapter's map to its boss.
+// one who blocks, drinks and casts clears the first chapter's map to its boss and plays on into
+// the second chapter's arcade table and chest.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -48,7 +49,7 @@ TEST(WholeRun, APlayerWhoNeverBlocksLosesTheFirstFightsAndStartsAgain) {
   Report(player, "never blocking", start);
 }
 
-TEST(WholeRun, AReasonablePlayerClearsTheFirstChapterThroughInputOnly) {
+TEST(WholeRun, AReasonablePlayerClearsTheFirstChapterAndPlaysTheSecondsArcadeAndChest) {
   const auto start = std::chrono::steady_clock::now();
   ScreenTour tour(kWidth, kHeight, 7, /*drawEveryFrame=*/false);
   ASSERT_TRUE(tour.StartGame());
@@ -85,6 +86,23 @@ TEST(WholeRun, AReasonablePlayerClearsTheFirstChapterThroughInputOnly) {
   EXPECT_GE(run.SpellsUsed_Count, t.spellsCast);
   ASSERT_TRUE(run.PlayerData);
   EXPECT_GT(run.PlayerData->Level(), 1);
+
+  // On into the second chapter, whose map holds the kinds the first lacked: an arcade table and a
+  // chest, each played to its end and left for the map again.
+  const bool sawThem = player.PlayUntil(
+      [&] {
+        return (player.tally.nodesEntered.contains(NodeType::Chest) && player.tally.nodesEntered.contains(NodeType::TableGame) &&
+                RunPlayer::Screen() == MiniGameType::NodeMap) ||
+               player.tally.gameOvers > 0;
+      },
+      30 * kMinute);
+  Report(player, "second chapter's arcade and chest", start);
+  ASSERT_TRUE(sawThem) << RunPlayer::Describe();
+  ASSERT_EQ(player.tally.gameOvers, 0) << "the reasonable player lost in the second chapter";
+  EXPECT_EQ(ZorvGameManager::GameData->StoryId, 1);
+  EXPECT_TRUE(t.screensSeen.contains(MiniGameType::MemoryGame));
+  EXPECT_TRUE(t.screensSeen.contains(MiniGameType::GuessTheHand));
+  EXPECT_GT(t.fightsWon, 10);
 }
 
 }  // namespace
