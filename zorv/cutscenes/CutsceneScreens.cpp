@@ -227,6 +227,15 @@ void AddScene(SceneObject& root, const ScreenLayout& layout) {
   root.AddComponent<Animator>()->SetController(EnumToString(layout.type));
 }
 
+// The dialog box shows once its first line starts, not as an empty box before it.
+class DialogBoxShade : public Component {
+ protected:
+  void LateTick() override {
+    auto* dialog = GetComponent<ZorvDialog>();
+    if (auto* image = GetComponent<Image>()) image->SetEnabled(dialog && dialog->dialogIndex >= 0);
+  }
+};
+
 void AddOverlay(SceneObject& root, const ScreenLayout& layout) {
   root.AddComponent<RectTransform>()->SetSizeDelta({1920, 1080});
   if (layout.scene == Scene::Roll) {
@@ -273,6 +282,8 @@ void AddOverlay(SceneObject& root, const ScreenLayout& layout) {
     line->SetAutoSize(true, 24, 44);
     line->SetAlignment(TextAnchor::MiddleLeft);
     box->Object()->AddComponent<ZorvDialog>()->_text = line;
+    box->SetEnabled(false);
+    box->Object()->AddComponent<DialogBoxShade>();
   }
   Button* skip = DefaultControls::CreateButton(&root, "Skip", CutsceneTexts::Get("Skip"), {300, 90});
   RectTransform::Get(skip->Object())->SetAnchoredPosition({780, 470});

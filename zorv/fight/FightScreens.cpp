@@ -316,10 +316,11 @@ void BuildHud(SceneObject& root) {
   reportIcons[static_cast<size_t>(SpectatoObjectType::ARM_TAKEN)] = art("thrown_armor");
   reportIcons[static_cast<size_t>(SpectatoObjectType::GEM)] = art("thrown_gem");
   reportIcons[static_cast<size_t>(SpectatoObjectType::ARMOR)] = art("thrown_armor");
-  // They stack in a column from the top left, the newest on top under an empty head.
+  // They stack in a column on the left, under the heads-up display's rows and above the bag, the
+  // newest on top under an empty head.
   SceneObject* lines = SceneObject::Create("ReportLines", &root);
   lines->AddComponent<RectTransform>();
-  Place(lines, {-640, 139}, {560, 496});
+  Place(lines, {-640, -15}, {560, 470});
   auto* column = lines->AddComponent<VerticalLayoutGroup>();
   column->SetSpacing(8);
   column->SetChildAlignment(TextAnchor::UpperLeft);

@@ -160,7 +160,8 @@ void BuildTapTapUI(SceneObject& root) {
   FullScreen(root);
   auto* ui = root.AddComponent<TapTapUI>();
   ui->_type = MiniGameType::TapTap;
-  Image* score = AddPanel(&root, "Score", {-700, 380}, {300, 160});
+  // No backdrop: the score is empty until the first hit.
+  Image* score = AddPanel(&root, "Score", {-700, 380}, {300, 160}, {0, 0, 0, 0});
   AddLabel(score->Object(), "Text", "", 96, {0, 0}, {280, 150}, {1, 0.82f, 0, 1});
   ui->_score = score->Object();
   ui->_timer = AddLabel(&root, "Seconds", "", 96, {700, 380}, {280, 150});

@@ -187,16 +187,18 @@ void BuildRoomUI(SceneObject& root) {
   title->SetColor({1, 0.82f, 0, 1});
   RectTransform::Get(title->Object())->SetAnchoredPosition({0, 440});
   SceneObject* grid = SceneObject::Create("Grid", &root);
-  grid->AddComponent<RectTransform>()->SetAnchoredPosition({0, 280});
+  // Below the display's rows and its bag, top left and top right.
+  grid->AddComponent<RectTransform>()->SetAnchoredPosition({0, 155});
   ui->_iconTemplate = Templates::Instantiate(UI_TrophyRoom::IconTemplate, grid)->GetComponent<ZorvTrophyIcon>();
-  ui->_timePlayed = DefaultControls::CreateLabel(&root, "TimePlayed", "", 48, {1200, 90});
+  ui->_timePlayed = DefaultControls::CreateLabel(&root, "TimePlayed", "", 48, {1000, 90});
   ui->_timePlayed->SetAlignment(TextAnchor::MiddleCenter);
   ui->_timePlayed->SetColor(Paper);
   RectTransform::Get(ui->_timePlayed->Object())->SetAnchoredPosition({0, -440});
   Button* back = DefaultControls::CreateButton(&root, "ReturnButton", GameStringPool::GetString(StringValueType::CONTINUE), {360, 100});
   back->Object()->GetComponent<Image>()->SetColor({0.2f, 0.22f, 0.3f, 0.95f});
   back->Object()->GetComponentInChildren<Label>(true)->SetColor(Paper);
-  RectTransform::Get(back->Object())->SetAnchoredPosition({-720, 440});
+  // Bottom right: the display takes the top left corner.
+  RectTransform::Get(back->Object())->SetAnchoredPosition({720, -440});
   ui->_returnButton = back->Object();
   ui->_debugText = DefaultControls::CreateLabel(&root, "Debug", "", 24, {400, 40})->Object();
 }

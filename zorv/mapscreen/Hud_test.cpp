@@ -65,6 +65,66 @@ TEST(ZorvStats, EachScreenKindShowsOrHidesTheDisplay) {
   EXPECT_FALSE(area.stats->_main->ActiveSelf());
 }
 
+// The pieces of the display, each in its own place with room between them (a level touching the
+// gold counter reads as one), all on the screen; the artifacts line up from the left of their row.
+// The bag is for items outside a fight: the fight has its own, which pauses it.
+TEST(ZorvStats, ThePiecesKeepApartOnTheScreenAndTheBagStaysOutOfFights) {
+  HudArea area;
+  ZorvGameManager::LoadItems();
+  auto& run = *ZorvGameManager::GameData;
+  run.Inventory = std::vector<ZorvItemData>(2);
+  for (ZorvItemData& item : *run.Inventory) {
+    item.Name = ZorvItemName::Artif_Card;
+    item.Qty = 1;
+    item.ItemSlotId = 0;
+  }
+  MiniGameManager::GoToMiniGame(MiniGameType::NodeMap, false);
+  area.app->Step(3);
+  ZorvStats::RefreshArtifacts();
+  area.app->Step();
+  struct Piece {
+    const char* name;
+    Rect rect;
+  };
+  std::vector<Piece> pieces;
+  auto add = [&](const char* name, SceneObject* o) {
+    ASSERT_NE(o, nullptr) << name;
+    ASSERT_TRUE(o->ActiveInHierarchy()) << name;
+    pieces.push_back({name, RectTransform::Get(o)->ScreenRect()});
+  };
+  for (const char* bar : {"HP", "SP", "MP", "Level"}) add(bar, area.stats->_main->FindChild(bar));
+  add("Gold", area.stats->CurrencyGold->Object());
+  add("Effects", area.stats->_effectsPanel.Get());
+  add("Artifacts", area.stats->_artifactsPanel.Get());
+  add("Inventory", area.stats->_inventoryButton.Get());
+  constexpr float kGap = 4;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const Rect& a = pieces[i].rect;
+    EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= 1920 && a.y + a.height <= 1080) << pieces[i].name;
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      const Rect& b = pieces[j].rect;
+      const bool apart = a.x + a.width + kGap <= b.x || b.x + b.width + kGap <= a.x || a.y + a.height + kGap <= b.y ||
+                         b.y + b.height + kGap <= a.y;
+      EXPECT_TRUE(apart) << pieces[i].name << " and " << pieces[j].name << " touch";
+    }
+  }
+  ASSERT_EQ(ZorvStats::Artifacts.size(), 2u);
+  const Rect row = RectTransform::Get(area.stats->_artifactsPanel.Get())->ScreenRect();
+  const Rect first = RectTransform::Get(ZorvStats::Artifacts[0]->Object())->ScreenRect();
+  const Rect second = RectTransform::Get(ZorvStats::Artifacts[1]->Object())->ScreenRect();
+  EXPECT_NEAR(first.x, row.x, 0.5f);
+  EXPECT_GT(second.x, first.x + first.width);
+  EXPECT_LE(second.x + second.width, row.x + row.width);
+
+  MiniGameManager::GoToMiniGame(MiniGameType::Boxing, false);
+  area.app->Step(3);
+  EXPECT_TRUE(area.stats->_main->ActiveInHierarchy()) << "the bars show in a fight";
+  EXPECT_FALSE(area.stats->_inventoryButton->ActiveInHierarchy());
+  MiniGameManager::GoToMiniGame(MiniGameType::NodeMap, false);
+  area.app->Step(3);
+  EXPECT_TRUE(area.stats->_inventoryButton->ActiveInHierarchy());
+}
+
 TEST(ZorvBar, RunsAtHalfABarASecondAndJumpsForSmallChanges) {
   HudArea area;
   ZorvStats::SetVisible(true);

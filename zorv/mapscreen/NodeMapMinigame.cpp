@@ -135,7 +135,7 @@ constexpr Vector2 SlotSize{420, 52};
 NodeMapLegendSlot* BuildLegendSlot(SceneObject* parent, size_t index) {
   Image* row = DefaultControls::CreateImage(parent, "Slot", SlotSize, {0, 0, 0, 0});
   RectTransform* rt = RectTransform::Get(row->Object());
-  rt->SetAnchoredPosition({0, 200 - SlotHeight * static_cast<float>(index)});
+  rt->SetAnchoredPosition({0, 232 - SlotHeight * static_cast<float>(index)});
   auto* slot = row->Object()->AddComponent<NodeMapLegendSlot>();
   Image* icon = DefaultControls::CreateImage(row->Object(), "Icon", {48, 48});
   RectTransform::Get(icon->Object())->SetAnchoredPosition({-180, 0});
@@ -306,8 +306,9 @@ void BuildOverlay(SceneObject& root) {
   auto* ui = root.AddComponent<UI_Lobby_MiniGame>();
   ui->_type = MiniGameType::NodeMap;
 
-  Image* legend = DefaultControls::CreateImage(&root, "Legend", {450, 560}, {0.08f, 0.09f, 0.12f, 0.72f});
-  RectTransform::Get(legend->Object())->SetAnchoredPosition({-720, 60});
+  // Below the display's effect and artifact rows, nine rows high.
+  Image* legend = DefaultControls::CreateImage(&root, "Legend", {450, 540}, {0.08f, 0.09f, 0.12f, 0.72f});
+  RectTransform::Get(legend->Object())->SetAnchoredPosition({-720, -66});
   BuildLegendSlot(legend->Object(), 0);
   ui->_legend = legend->Object();
 
@@ -317,7 +318,7 @@ void BuildOverlay(SceneObject& root) {
   options->onClick.Add(ui, [ui] { ui->OnOptionPressed(); });
 
   // The player's head, bottom left, below the legend.
-  CreateZorvPlayerHead(&root, {-820, -400}, 180);
+  CreateZorvPlayerHead(&root, {-830, -440}, 160);
 
   Image* cover = DefaultControls::CreateImage(&root, "Cover", {1920, 1080}, {0.05f, 0.06f, 0.08f, 1});
   ui->_hideScreen = cover->Object();

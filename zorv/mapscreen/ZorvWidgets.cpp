@@ -68,6 +68,9 @@ bool ZorvStats::ShowsDisplay(MiniGameType type) {
 
 bool ZorvStats::ShowsPanels(MiniGameType type) { return type != MiniGameType::Shop; }
 
+// A fight has its own bag, which pauses the fight while the inventory is open.
+bool ZorvStats::ShowsInventoryButton(MiniGameType type) { return type != MiniGameType::Boxing; }
+
 namespace {
 // The run manager answers for the player's effects: an ended buff is removed from the player, an
 // interval is raised as the manager's event.
@@ -226,7 +229,7 @@ void ZorvStats::RefreshArtifacts() {
     } else if (Artifacts.empty()) {
       Log::Error("Artifacts list is empty, cannot instantiate from Artifacts[0]");
     } else {
-      Image* image = DefaultControls::CreateImage(s->_artifactsPanel.Get(), "Artifact", {72, 72});
+      Image* image = DefaultControls::CreateImage(s->_artifactsPanel.Get(), "Artifact", {64, 64});
       auto* slot = image->Object()->AddComponent<ZorvArtifactSlot>();
       slot->_image = image;
       if (auto* first = RectTransform::Get(Artifacts[0]->Object()))
@@ -246,12 +249,15 @@ void ZorvStats::RefreshArtifacts() {
       if (i > 0) SceneObject::Destroy(slot->Object());
     }
   }
-  // The slots sit in a row, in list order.
-  float x = 0;
+  // The slots sit in a row from the panel's left edge, in list order.
+  const RectTransform* panel = RectTransform::Get(s->_artifactsPanel.Get());
+  const RectTransform* firstSlot = Artifacts.empty() || !Artifacts[0] ? nullptr : RectTransform::Get(Artifacts[0]->Object());
+  const float slotWidth = firstSlot ? firstSlot->SizeDelta().x : 0;
+  float x = panel ? (slotWidth - panel->SizeDelta().x) / 2 : 0;
   for (auto& slot : Artifacts)
     if (slot && slot->IsFresh) {
       RectTransform::Get(slot->Object())->SetAnchoredPosition({x, 0});
-      x += 80;
+      x += slotWidth + 8;
     }
 }
 
@@ -300,6 +306,7 @@ void ZorvStats::OnNewMiniGame(MiniGame* screen) {
     ZorvShopManager::UpdateLevelShop();
   SetVisible(ShowsDisplay(type));
   SetPanels(ShowsPanels(type));
+  if (ZorvStats* s = Instance(); s && s->_inventoryButton) s->_inventoryButton->SetActive(ShowsInventoryButton(type));
 }
 
 // ---- Number roll ----
@@ -560,15 +567,15 @@ void CursorManager::OnNewMiniGame(MiniGame* miniGame) {
 
 namespace {
 ZorvBar* MakeBar(SceneObject* parent, const char* name, ZorvBar::BarType type, Color colour, Vector2 at) {
-  Image* frame = DefaultControls::CreateImage(parent, name, {420, 40}, {0.06f, 0.06f, 0.08f, 0.85f});
+  Image* frame = DefaultControls::CreateImage(parent, name, {320, 40}, {0.06f, 0.06f, 0.08f, 0.85f});
   RectTransform::Get(frame->Object())->SetAnchoredPosition(at);
-  Image* back = DefaultControls::CreateImage(frame->Object(), "Back", {408, 30}, {1, 1, 1, 0.8f});
-  Image* fill = DefaultControls::CreateImage(frame->Object(), "Fill", {408, 30}, colour);
+  Image* back = DefaultControls::CreateImage(frame->Object(), "Back", {308, 30}, {1, 1, 1, 0.8f});
+  Image* fill = DefaultControls::CreateImage(frame->Object(), "Fill", {308, 30}, colour);
   for (Image* i : {back, fill}) {
     i->SetType(ImageType::Filled);
     i->SetFillMethod(FillMethod::Horizontal);
   }
-  Label* text = DefaultControls::CreateLabel(frame->Object(), "Value", "", 26, {400, 36});
+  Label* text = DefaultControls::CreateLabel(frame->Object(), "Value", "", 26, {300, 36});
   text->SetAlignment(TextAnchor::MiddleCenter);
   auto* bar = frame->Object()->AddComponent<ZorvBar>();
   bar->_barType = type;
@@ -580,14 +587,16 @@ ZorvBar* MakeBar(SceneObject* parent, const char* name, ZorvBar::BarType type, C
 }
 
 ZorvCurrency* MakeCounter(SceneObject* parent, const char* name, ZorvCurrencyType type, ZorvAttribute icon, Vector2 at) {
-  Image* box = DefaultControls::CreateImage(parent, name, {220, 56}, {0.06f, 0.06f, 0.08f, 0.75f});
+  Image* box = DefaultControls::CreateImage(parent, name, {170, 52}, {0.06f, 0.06f, 0.08f, 0.75f});
   RectTransform::Get(box->Object())->SetAnchoredPosition(at);
-  Image* picture = DefaultControls::CreateImage(box->Object(), "Icon", {44, 44});
+  Image* picture = DefaultControls::CreateImage(box->Object(), "Icon", {40, 40});
   picture->SetSprite(ZorvSpritePool::GetAttribute(icon));
-  RectTransform::Get(picture->Object())->SetAnchoredPosition({-80, 0});
-  Label* text = DefaultControls::CreateLabel(box->Object(), "Amount", "0", 32, {150, 50});
+  RectTransform::Get(picture->Object())->SetAnchoredPosition({-58, 0});
+  // Large amounts shrink to stay in the box.
+  Label* text = DefaultControls::CreateLabel(box->Object(), "Amount", "0", 30, {112, 48});
   text->SetAlignment(TextAnchor::MiddleLeft);
-  RectTransform::Get(text->Object())->SetAnchoredPosition({25, 0});
+  text->SetAutoSize(true, 16, 30);
+  RectTransform::Get(text->Object())->SetAnchoredPosition({26, 0});
   // The box takes taps (the counter opens the gold store); its parts do not.
   box->Object()->AddComponent<Button>()->SetTargetGraphic(box);
   auto* counter = box->Object()->AddComponent<ZorvCurrency>();
@@ -629,28 +638,32 @@ ZorvStats* CreateZorvHud(SceneObject* canvas, bool init) {
   root->SetRaycastTarget(false);
   SceneObject* main = SceneObject::Create("Main", root->Object());
   main->AddComponent<RectTransform>();
-  MakeBar(main, "HP", ZorvBar::BarType::HP, {0.85f, 0.2f, 0.22f, 1}, {-690, 490});
-  MakeBar(main, "SP", ZorvBar::BarType::SP, {0.3f, 0.75f, 0.35f, 1}, {-690, 444});
-  MakeBar(main, "MP", ZorvBar::BarType::MP, {0.3f, 0.5f, 0.95f, 1}, {-690, 398});
-  Label* level = DefaultControls::CreateLabel(main, "Level", "Lv: 1", 30, {200, 40});
+  // The top left corner only: the fight's opponent bar starts 550 pixels in from the left, and
+  // screens keep their titles and buttons clear of the corner.
+  MakeBar(main, "HP", ZorvBar::BarType::HP, {0.85f, 0.2f, 0.22f, 1}, {-760, 490});
+  MakeBar(main, "SP", ZorvBar::BarType::SP, {0.3f, 0.75f, 0.35f, 1}, {-760, 444});
+  MakeBar(main, "MP", ZorvBar::BarType::MP, {0.3f, 0.5f, 0.95f, 1}, {-760, 398});
+  Label* level = DefaultControls::CreateLabel(main, "Level", "Lv: 1", 30, {170, 40});
   level->SetAlignment(TextAnchor::MiddleLeft);
-  RectTransform::Get(level->Object())->SetAnchoredPosition({-380, 490});
-  MakeCounter(root->Object(), "Gold", ZorvCurrencyType::Gold, ZorvAttribute::Gold, {-370, 444});
-  MakeCounter(root->Object(), "Gems", ZorvCurrencyType::Gem, ZorvAttribute::Gem, {-370, 392});
-  // Effects: a row right of the counters, one slot per buff or passive.
+  level->SetAutoSize(true, 18, 30);
+  RectTransform::Get(level->Object())->SetAnchoredPosition({-505, 492});
+  MakeCounter(root->Object(), "Gold", ZorvCurrencyType::Gold, ZorvAttribute::Gold, {-505, 436});
+  MakeCounter(root->Object(), "Gems", ZorvCurrencyType::Gem, ZorvAttribute::Gem, {-505, 378});
+  // Effects: a row under the bars, one slot per buff or passive.
   SceneObject* effects = SceneObject::Create("Effects", root->Object());
   auto* effectsRect = effects->AddComponent<RectTransform>();
   effectsRect->SetSizeDelta({640, 64});
-  effectsRect->SetAnchoredPosition({90, 467});
+  effectsRect->SetAnchoredPosition({-600, 338});
   auto* grid = effects->AddComponent<GridLayoutGroup>();
   grid->SetCellSize({64, 64});
   grid->SetSpacing({8, 8});
   grid->SetChildAlignment(TextAnchor::MiddleLeft);
   auto* effectPanel = effects->AddComponent<ZorvEffectManager>();
   effectPanel->SlotTemplate = [](SceneObject* parent) { return MakeEffectSlot(parent); };
-  Image* artifacts = DefaultControls::CreateImage(root->Object(), "Artifacts", {400, 80}, {0, 0, 0, 0});
-  RectTransform::Get(artifacts->Object())->SetAnchoredPosition({-660, 330});
-  Image* first = DefaultControls::CreateImage(artifacts->Object(), "Artifact", {72, 72});
+  // Artifacts: a row under the effects.
+  Image* artifacts = DefaultControls::CreateImage(root->Object(), "Artifacts", {400, 64}, {0, 0, 0, 0});
+  RectTransform::Get(artifacts->Object())->SetAnchoredPosition({-720, 266});
+  Image* first = DefaultControls::CreateImage(artifacts->Object(), "Artifact", {64, 64});
   first->Object()->AddComponent<ZorvArtifactSlot>()->_image = first;
   first->Object()->SetActive(false);
   // The display never takes the pointer from the screen beneath it, but for the counters.
@@ -663,6 +676,7 @@ ZorvStats* CreateZorvHud(SceneObject* canvas, bool init) {
   FollowLanguage(bag->Object(), StringValueType::ZORV_INVENTORY);
   bag->Object()->AddComponent<ZorvButton>()->_type = ZorvButton::ZorvButtonType::Inventory;
   auto* stats = root->Object()->AddComponent<ZorvStats>();
+  stats->_inventoryButton = bag->Object();
   stats->_main = main;
   stats->_effectsPanel = effects;
   stats->_artifactsPanel = artifacts->Object();

@@ -43,12 +43,15 @@ class ZorvStats : public platform::Component {
   platform::Ref<ZorvCurrency> CurrencyGold, CurrencyGems;
   platform::Ref<platform::SceneObject> _main, _effectsPanel, _artifactsPanel;
   platform::Ref<platform::Label> _level;
+  // The bag of the main panel, for use of items outside a fight.
+  platform::Ref<platform::SceneObject> _inventoryButton;
   static inline std::vector<platform::Ref<ZorvArtifactSlot>> Artifacts;
 
   static ZorvStats* Instance() { return s_instance.Get(); }
   // Whether a screen type shows the display, and whether its panels show with it.
   static bool ShowsDisplay(MiniGameType type);
   static bool ShowsPanels(MiniGameType type);
+  static bool ShowsInventoryButton(MiniGameType type);
 
   void Init();
   static void SetVisible(bool visible);

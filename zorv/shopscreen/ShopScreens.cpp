@@ -117,7 +117,8 @@ void BuildShopUI(SceneObject& root) {
   rect->SetSizeDelta({0, 0});
   auto* ui = root.AddComponent<UI_Shop_MiniGame>();
   ui->_type = MiniGameType::Shop;
-  ui->_returnButton = AddButton(&root, "ReturnButton", StringValueType::ZORV_SHOP_LEAVE, {-720, 460}, {400, 100});
+  // Left of the display's gold counter, which shows on this screen.
+  ui->_returnButton = AddButton(&root, "ReturnButton", StringValueType::ZORV_SHOP_LEAVE, {-760, 460}, {320, 100});
   Image* holder = DefaultControls::CreatePanel(&root, "PurchaseButton", {0, 0, 0, 0});
   holder->SetRaycastTarget(false);
   ui->_purchaseButton = holder->Object();

@@ -9,6 +9,8 @@
 #include "platform/base/Time.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "zorv/play/SceneHelpers.h"
 #include "zorv/run/MiniGameManager.h"
 
@@ -736,5 +738,10 @@ void RegisterBlobWarsScreen() {
         auto* ui = root.AddComponent<BlobWars_UI>();
         ui->_type = MiniGameType::BlobWars;
         ui->Build(arcade::Text("ARCADE_BLOBS_TITLE"), arcade::Text("ARCADE_BLOBS_HINT"), false);
+        // The heads-up display shows on this screen and takes the top left corner.
+        if (ui->Title) {
+          ui->Title->SetAlignment(platform::TextAnchor::MiddleCenter);
+          platform::RectTransform::Get(ui->Title->Object())->SetAnchoredPosition({0, 0});
+        }
       });
 }

@@ -1,0 +1,148 @@
+// The real screens at 1920x1080 as a player sees them: the heads-up display covers nothing of the
+// screens that show it, and no screen shows an empty box.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ScreenTour.h"
+#include "platform/core/World.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "zorv/mapscreen/ZorvWidgets.h"
+#include "zorv/run/MiniGameManager.h"
+#include "zorv/run/MiniGameUI.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr float kSettle = 0.5f;
+
+bool Shown(const Graphic* g) { return g->Enabled() && g->Object()->ActiveInHierarchy() && g->GetColor().a > 0.05f; }
+
+// What a graphic draws, in screen pixels (y up); a label only its laid-out text, placed in its box
+// as it is aligned. Nothing for what is hidden, clear or without a box.
+std::optional<Rect> DrawnRect(Graphic* g) {
+  RectTransform* rect = RectTransform::Get(g->Object());
+  if (!rect || !Shown(g)) return std::nullopt;
+  Rect r = rect->ScreenRect();
+  if (r.width < 1 || r.height < 1) return std::nullopt;
+  if (auto* label = dynamic_cast<Label*>(g)) {
+    if (label->Text().empty()) return std::nullopt;
+    const float scale = r.width / std::max(1.f, rect->Size().x);
+    const Vector2 text = label->TextSize();
+    const float w = std::min(r.width, text.x * scale), h = std::min(r.height, text.y * scale);
+    const int column = static_cast<int>(label->Alignment()) % 3, row = static_cast<int>(label->Alignment()) / 3;
+    r.x += column == 0 ? 0 : column == 1 ? (r.width - w) / 2 : r.width - w;
+    r.y += row == 0 ? r.height - h : row == 1 ? (r.height - h) / 2 : 0;
+    r.width = w;
+    r.height = h;
+  }
+  return r;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::string PathOf(const SceneObject* o) {
+  std::string path;
+  for (; o; o = o->Parent()) path = path.empty() ? o->Name() : o->Name() + "/" + path;
+  return path;
+}
+
+struct Drawn {
+  std::string path;
+  Rect rect;
+};
+
+// Shades, covers, backgrounds and bands across the whole screen: what other pieces lie on.
+bool Backdrop(const Rect& r) { return r.width * r.height >= 1920.f * 1080.f / 4 || r.width >= 1900 || r.height >= 1060; }
+
+// The shown graphics under an object, backdrops left out.
+std::vector<Drawn> DrawnUnder(SceneObject* root) {
+  std::vector<Drawn> out;
+  for (Graphic* g : root->GetComponentsInChildren<Graphic>(false))
+    if (std::optional<Rect> r = DrawnRect(g); r && !Backdrop(*r)) out.push_back({PathOf(g->Object()), *r});
+  return out;
+}
+
+bool HasDrawnImageAbove(const SceneObject* o, const SceneObject* root) {
+  for (const SceneObject* p = o->Parent(); p && p != root->Parent(); p = p->Parent())
+    if (auto* image = p->GetComponent<Image>(); image && DrawnRect(image)) return true;
+  return false;
+}
+
+SceneObject* Overlay() {
+  MiniGameUI* ui = MiniGameManager::MiniGameUI();
+  return ui ? ui->Object() : nullptr;
+}
+
+}  // namespace
+
+// Every screen that shows the display: none of its pieces (bars, level, counters, the effect and
+// artifact rows, kept as areas even while empty, and the bag) lies over what the screen's own
+// overlay draws: its titles, buttons and bars.
+TEST(ScreenLayout, TheHeadsUpDisplayCoversNothingOfTheScreensThatShowIt) {
+  ScreenTour tour(1920, 1080, 7, false);
+  tour.settleSeconds = kSettle;
+  ASSERT_TRUE(tour.StartGame());
+  std::vector<std::string> found;
+  for (MiniGameType type : {MiniGameType::NodeMap, MiniGameType::Boxing, MiniGameType::Lobby, MiniGameType::Shop,
+                            MiniGameType::BlobWars, MiniGameType::Avatar, MiniGameType::TrophyRoom}) {
+    SCOPED_TRACE(EnumToString(type));
+    ASSERT_TRUE(tour.ShowScreen(type));
+    tour.CloseWindows();  // a first visit's tutorial
+    tour.StepSeconds(kSettle);
+    ZorvStats* hud = ZorvStats::Instance();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->Object()->ActiveInHierarchy());
+    SceneObject* overlay = Overlay();
+    ASSERT_NE(overlay, nullptr);
+    std::vector<Drawn> pieces = DrawnUnder(hud->Object());
+    for (SceneObject* area : {hud->_effectsPanel.Get(), hud->_artifactsPanel.Get()})
+      if (area && area->ActiveInHierarchy()) pieces.push_back({PathOf(area), RectTransform::Get(area)->ScreenRect()});
+    for (const Drawn& mine : pieces)
+      for (const Drawn& theirs : DrawnUnder(overlay))
+        if (Overlap(mine.rect, theirs.rect)) found.push_back(fmt::format("{}: {} covers {}", EnumToString(type), mine.path, theirs.path));
+  }
+  EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
+}
+
+// A box drawn without a picture and with nothing shown on it reads as something missing: on every
+// screen (after its tutorial), in its overlay and in the display. A bar's fill and other pieces
+// drawn on a box are its content, not boxes of their own.
+TEST(ScreenLayout, NoScreenShowsAnEmptyBox) {
+  ScreenTour tour(1920, 1080, 7, false);
+  tour.settleSeconds = kSettle;
+  ASSERT_TRUE(tour.StartGame());
+  std::vector<std::string> found;
+  for (const ScreenTour::Stop& stop : ScreenTour::Stops()) {
+    if (stop.name.rfind("window-", 0) == 0) continue;
+    if (!stop.show(tour)) continue;
+    tour.CloseWindows();
+    tour.StepSeconds(kSettle);
+    std::vector<SceneObject*> roots;
+    if (SceneObject* overlay = Overlay()) roots.push_back(overlay);
+    if (ZorvStats* hud = ZorvStats::Instance(); hud && hud->Object()->ActiveInHierarchy()) roots.push_back(hud->Object());
+    std::vector<Drawn> drawn;
+    for (SceneObject* root : roots)
+      for (const Drawn& d : DrawnUnder(root)) drawn.push_back(d);
+    for (SceneObject* root : roots)
+      for (Image* box : root->GetComponentsInChildren<Image>(false)) {
+        if (box->Sprite() || box->GetColor().a < 0.3f || HasDrawnImageAbove(box->Object(), root)) continue;
+        std::optional<Rect> r = DrawnRect(box);
+        if (!r || r->width * r->height < 40 * 40 || Backdrop(*r)) continue;
+        const std::string path = PathOf(box->Object());
+        bool holdsSomething = false;
+        for (const Drawn& other : drawn) holdsSomething |= other.path != path && Overlap(other.rect, *r);
+        if (!holdsSomething) found.push_back(fmt::format("{}: {}", stop.name, path));
+      }
+  }
+  EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
+}
