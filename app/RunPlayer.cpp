@@ -190,6 +190,7 @@ void RunPlayer::PlayStep() {
     _lastScreen = screen;
     _screenFrames = 0;
     _usedItemThisVisit = _boughtThisVisit = false;
+    _bossDrinks = 0;
     _mapItemUses = 0;
   }
   ++_screenFrames;
@@ -314,14 +315,42 @@ bool RunPlayer::PlayCutscene() {
   return WaitUntil([type] { return Screen() != type; }, 180);
 }
 
+namespace {
+int InventoryCount() {
+  auto& run = ZorvGameManager::GameData;
+  int n = 0;
+  if (run && run->Inventory)
+    for (const ZorvItemData& item : *run->Inventory) n += std::max(1, item.Qty);
+  return n;
+}
+bool Owns(ZorvItemName name) { return ZorvGameManager::HasItem(name); }
+int QtyOf(ZorvItemName name) {
+  auto& run = ZorvGameManager::GameData;
+  int n = 0;
+  if (run && run->Inventory)
+    for (const ZorvItemData& item : *run->Inventory)
+      if (item.Name == name) n += std::max(1, item.Qty);
+  return n;
+}
+bool HasSpells() {
+  auto& run = ZorvGameManager::GameData;
+  return run && run->SpellBook && !run->SpellBook->empty();
+}
+}  // namespace
+
 bool RunPlayer::PlayAvatar() {
   StepSeconds(0.4f);
-  // Spend pending points on the first attribute rows, then submit.
+  // Spend pending points on strength, vitality and agility in turn (harder punches, more health,
+  // stamina back sooner), then submit.
+  static const char* kRows[] = {"Slot_Attribute_0_Strength/Plus", "Slot_Attribute_4_Vitality/Plus", "Slot_Attribute_1_Agility/Plus"};
   bool spent = false;
   for (int i = 0; i < 12; ++i) {
-    Button* plus = FindButton("Plus");
+    Button* plus = nullptr;
+    for (Button* b : VisibleButtons())
+      if (PathOf(b->Object()).find(kRows[_pointsSpent % 3]) != std::string::npos) plus = b;
     if (!plus) break;
     TapObject(plus->Object());
+    ++_pointsSpent;
     spent = true;
   }
   if (spent && TapButtonNamed("Submit")) {
@@ -351,11 +380,6 @@ Node* RunPlayer::ChooseNode() const {
   if (nodes.empty()) return nullptr;
   // What the map shows: a hidden node is an unknown one.
   auto shownType = [](const Node* n) { return n->NodeData->IsHidden ? NodeType::Unknown : n->NodeData->GetNodeType(); };
-  auto first = [&](NodeType kind) -> Node* {
-    for (Node* n : nodes)
-      if (shownType(n) == kind) return n;
-    return nullptr;
-  };
   for (NodeType want : wanted)
     for (Node* n : nodes)
       if (shownType(n) == want && !tally.nodesEntered.contains(want)) return n;
@@ -378,6 +402,22 @@ bool RunPlayer::PlayMap() {
   }
   _mapItemUses = 3;
   Node* node = ChooseNode();
+  // Before a boss: drink to nearly full health.
+  if (node && node->NodeData->GetNodeType() == NodeType::Boss && _bossDrinks < 6 && ZorvGameManager::HPRatio() < 0.85f &&
+      Owns(ZorvItemName::Potion_Red) && TapButtonNamed("Inventory")) {
+    ++_bossDrinks;
+    StepSeconds(0.4f);
+    const int before = InventoryCount();
+    if (TapItemSlot({ZorvItemName::Potion_Red}, -1) && TapButtonNamed("Action0")) {
+      StepSeconds(0.5f);
+      if (InventoryCount() < before) {
+        ++tally.itemsUsed;
+        Note("drank before the boss");
+      }
+    }
+    for (int i = 0; i < 4 && ZorvWindow::HasWindowOpen(); ++i) HandleWindows();
+    return true;
+  }
   if (!node) {
     Note("map without a reachable node: " + Describe());
     StepSeconds(0.5f);
@@ -449,6 +489,16 @@ bool RunPlayer::TapItemSlot(const std::vector<ZorvItemName>& wishes, int32_t bud
     for (ZorvItemSlot* slot : slots)
       if (slot->Item->Name == wish && (budget < 0 || slot->Item->GetCost() <= budget)) {
         Note("item slot " + EnumToString(wish));
+        // A long stock list runs past the screen's edge: drag it until the piece is in view.
+        const float w = static_cast<float>(platform::Screen::Width());
+        for (int drags = 0; drags < 8; ++drags) {
+          const std::optional<Vector2> at = ScreenPointOf(slot->Object());
+          if (!at || (at->x >= w * 0.06f && at->x <= w * 0.94f)) break;
+          const float shift = std::clamp(w * 0.5f - at->x, -w * 0.35f, w * 0.35f);
+          App().Drag({w * 0.5f, at->y}, {w * 0.5f + shift, at->y}, 12);
+          _frames += 14;
+          StepSeconds(0.4f);
+        }
         TapObject(slot->Object());
         StepSeconds(0.3f);
         return true;
@@ -456,28 +506,6 @@ bool RunPlayer::TapItemSlot(const std::vector<ZorvItemName>& wishes, int32_t bud
   return false;
 }
 
-namespace {
-int InventoryCount() {
-  auto& run = ZorvGameManager::GameData;
-  int n = 0;
-  if (run && run->Inventory)
-    for (const ZorvItemData& item : *run->Inventory) n += std::max(1, item.Qty);
-  return n;
-}
-bool Owns(ZorvItemName name) { return ZorvGameManager::HasItem(name); }
-int QtyOf(ZorvItemName name) {
-  auto& run = ZorvGameManager::GameData;
-  int n = 0;
-  if (run && run->Inventory)
-    for (const ZorvItemData& item : *run->Inventory)
-      if (item.Name == name) n += std::max(1, item.Qty);
-  return n;
-}
-bool HasSpells() {
-  auto& run = ZorvGameManager::GameData;
-  return run && run->SpellBook && !run->SpellBook->empty();
-}
-}  // namespace
 
 bool RunPlayer::PlayShop() {
   // The vendor greets first, then lays out the stock.
@@ -497,6 +525,35 @@ bool RunPlayer::PlayShop() {
       const int before = InventoryCount();
       if (!TapItemSlot(wishes, ZorvGameManager::Gold())) break;
       // The description window's buy button, then the confirmation.
+      Button* buy = nullptr;
+      for (Button* b : VisibleButtons())
+        if (PathOf(b->Object()).find("/Buy/Button") != std::string::npos) buy = b;
+      if (!buy) {
+        HandleWindows();
+        break;
+      }
+      TapObject(buy->Object());
+      StepSeconds(0.3f);
+      for (int i = 0; i < 4 && ZorvWindow::HasWindowOpen() && InventoryCount() == before; ++i) HandleWindows();
+      if (InventoryCount() > before) {
+        ++tally.purchases;
+        Note("bought; gold left " + std::to_string(ZorvGameManager::Gold()));
+      }
+      for (int i = 0; i < 4 && ZorvWindow::HasWindowOpen(); ++i) HandleWindows();
+      StepSeconds(1.2f);
+    }
+    // With gold to spare: gear that lasts, then a stock of potions.
+    static const ZorvItemName kGear[] = {ZorvItemName::Artif_Hammer,     ZorvItemName::Padded_Gloves,      ZorvItemName::Artif_BloodStone,
+                                         ZorvItemName::Artif_FirstAid,   ZorvItemName::Artif_Cross,        ZorvItemName::Artif_Barbarian_Axe,
+                                         ZorvItemName::Artif_Dagger_1,   ZorvItemName::Artif_Elven_Shield, ZorvItemName::Artif_Knuckles};
+    for (int buys = 0; buys < 12 && ZorvGameManager::Gold() >= 500; ++buys) {
+      const int before = InventoryCount();
+      std::vector<ZorvItemName> gear;
+      for (ZorvItemName n : kGear)
+        if (!Owns(n)) gear.push_back(n);
+      const bool tapped = TapItemSlot(gear, ZorvGameManager::Gold() - 400) ||
+                          (QtyOf(ZorvItemName::Potion_Red) < 10 && TapItemSlot({ZorvItemName::Potion_Red}, ZorvGameManager::Gold()));
+      if (!tapped) break;
       Button* buy = nullptr;
       for (Button* b : VisibleButtons())
         if (PathOf(b->Object()).find("/Buy/Button") != std::string::npos) buy = b;

@@ -131,6 +131,7 @@ class RunPlayer {
   std::string _lastWindow;
   int _sameWindow = 0;
   int _fightHpLowFrames = 0;
+  int _pointsSpent = 0, _bossDrinks = 0;
   // The opponent's blow under way, as the fight shows it.
   bool _wasWinding = false, _incoming = false;
   int _windStart = 0;
