@@ -217,51 +217,42 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
   SDL_Rect clip, seen;
   if (!Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
   SDL_RenderFlush(renderer);
-  const uint32_t a = color.a;
-  // The colour premultiplied once, as the renderer's fill does.
-  const uint32_t r = Div255(color.r * a), g = Div255(color.g * a), b = Div255(color.b * a), keep = 255 - a;
+  const uint32_t a = color.a, keep = 255 - a;
   const int pitch = target->pitch / 4;
   auto* pixels = static_cast<uint32_t*>(target->pixels);
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
     uint32_t* out = pixels + static_cast<ptrdiff_t>(y) * pitch + seen.x;
     if (blend == SDL_BLENDMODE_ADD) {
+      const uint32_t r = Div255(color.r * a), g = Div255(color.g * a), b = Div255(color.b * a);
       for (int x = 0; x < seen.w; ++x) {
         const uint32_t d = out[x];
         out[x] = (d & 0xff000000u) | (std::min(255u, ((d >> 16) & 255) + r) << 16) |
                  (std::min(255u, ((d >> 8) & 255) + g) << 8) | std::min(255u, (d & 255) + b);
       }
     } else if (a == 255) {
-      const uint32_t solid = 0xff000000u | (r << 16) | (g << 8) | b;
-      std::fill(out, out + seen.w, solid);
+      std::fill(out, out + seen.w, 0xff000000u | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b);
     } else {
-      // Two channels per multiply (red and blue, alpha and green), each lane divided by 255 exactly
-      // as (v + 1 + (v >> 8)) >> 8 is for v up to 255 × 255; a plain loop the compiler widens.
-      const uint32_t addRB = (r << 16) | b, addAG = (a << 16) | g;
-      int x = 0;
-      // Four pixels at a time, one channel per 16-bit lane (as wide as the machine's vectors go).
+      // As OverUnscaled with a constant source: its terms once, then d × (255 - a) / 256 per channel,
+      // one channel per 16-bit lane, four pixels at a time (as wide as the machine's vectors go).
+      const uint32_t addRB = (((uint32_t{color.r} * a) >> 8) << 16) | ((uint32_t{color.b} * a) >> 8);
+      const uint32_t addAG = (((255 * a) >> 8) << 16) | ((uint32_t{color.g} * a) >> 8);
       using U16x8 = uint16_t __attribute__((vector_size(16)));
       using U32x4 = uint32_t __attribute__((vector_size(16)));
       const U16x8 keep16 = (U16x8){1, 1, 1, 1, 1, 1, 1, 1} * static_cast<uint16_t>(keep);
-      const U16x8 one16 = {1, 1, 1, 1, 1, 1, 1, 1};
       const U16x8 addRB16 = reinterpret_cast<U16x8>((U32x4){addRB, addRB, addRB, addRB});
       const U16x8 addAG16 = reinterpret_cast<U16x8>((U32x4){addAG, addAG, addAG, addAG});
       const U32x4 lanes = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
+      int x = 0;
       for (; x + 4 <= seen.w; x += 4) {
         U32x4 d;
         std::memcpy(&d, out + x, sizeof d);
-        U16x8 rb = reinterpret_cast<U16x8>(d & lanes) * keep16, ag = reinterpret_cast<U16x8>((d >> 8) & lanes) * keep16;
-        rb = ((rb + one16 + (rb >> 8)) >> 8) + addRB16;
-        ag = ((ag + one16 + (ag >> 8)) >> 8) + addAG16;
+        const U16x8 rb = ((reinterpret_cast<U16x8>(d & lanes) * keep16) >> 8) + addRB16;
+        const U16x8 ag = ((reinterpret_cast<U16x8>((d >> 8) & lanes) * keep16) >> 8) + addAG16;
         const U32x4 q = reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
         std::memcpy(out + x, &q, sizeof q);
       }
-      for (; x < seen.w; ++x) {
-        const uint32_t d = out[x];
-        const uint32_t vRB = (d & 0x00ff00ffu) * keep, vAG = ((d >> 8) & 0x00ff00ffu) * keep;
-        const uint32_t qRB = ((vRB + 0x00010001u + ((vRB >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-        const uint32_t qAG = ((vAG + 0x00010001u + ((vAG >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-        out[x] = (qRB + addRB) | ((qAG + addAG) << 8);
-      }
+      const uint32_t solid = (a << 24) | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
+      for (; x < seen.w; ++x) out[x] = OverUnscaled(out[x], solid);
     }
   }
   return true;

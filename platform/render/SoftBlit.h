@@ -25,7 +25,8 @@ bool DrawPicture(SDL_Renderer* renderer, SDL_Surface* target, Texture& texture, 
 // `src` of an ARGB surface drawn 1:1 with its top-left at (x, y), unmodulated and blended, within
 // the renderer's viewport and clip.
 bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const SDL_Rect& src, int x, int y);
-// A flat rectangle of `color` blended (blend or add) over the target.
+// A flat rectangle of `color` blended (blend or add) over the target as the renderer blends a flat
+// quad given as two triangles.
 bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend);
 
 }  // namespace soft

@@ -86,11 +86,11 @@ TEST(SoftBlit, DrawsWhatTheRendererDraws) {
     SDL_RenderFlush(pair.a);
     SDL_DestroyTexture(tex);
     ASSERT_TRUE(soft::DrawPicture(pair.b, pair.direct, *picture, c.src, c.dst, false, false, c.color, c.blend)) << c.what;
-    EXPECT_LE(pair.MaxDifference(), 0) << c.what;
+    EXPECT_EQ(pair.MaxDifference(), 0) << c.what;
   }
 }
 
-TEST(SoftBlit, FillsAsTheRendererFills) {
+TEST(SoftBlit, FillsAsTheRendererFillsAFlatQuad) {
   struct Case {
     const char* what;
     SDL_Rect dst;
@@ -106,12 +106,16 @@ TEST(SoftBlit, FillsAsTheRendererFills) {
   };
   for (const Case& c : cases) {
     Pair pair;
+    // As the interface draws a flat panel: two triangles.
     SDL_SetRenderDrawBlendMode(pair.a, c.blend);
-    SDL_SetRenderDrawColor(pair.a, c.color.r, c.color.g, c.color.b, c.color.a);
-    SDL_RenderFillRect(pair.a, &c.dst);
+    const float x0 = static_cast<float>(c.dst.x), y0 = static_cast<float>(c.dst.y);
+    const float x1 = x0 + static_cast<float>(c.dst.w), y1 = y0 + static_cast<float>(c.dst.h);
+    const SDL_Vertex v[4] = {{{x0, y1}, c.color, {0, 0}}, {{x1, y1}, c.color, {0, 0}}, {{x1, y0}, c.color, {0, 0}}, {{x0, y0}, c.color, {0, 0}}};
+    const int corners[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(pair.a, nullptr, v, 4, corners, 6);
     SDL_RenderFlush(pair.a);
     ASSERT_TRUE(soft::FillRect(pair.b, pair.direct, c.dst, c.color, c.blend)) << c.what;
-    EXPECT_LE(pair.MaxDifference(), 0) << c.what;
+    EXPECT_EQ(pair.MaxDifference(), 0) << c.what;
   }
 }
 
