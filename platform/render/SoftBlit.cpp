@@ -67,15 +67,34 @@ void RowAs(uint32_t* out, const uint32_t* in, int count, SDL_Color m) {
   }
 }
 
+using U16x8 = uint16_t __attribute__((vector_size(16)));
+using U32x4 = uint32_t __attribute__((vector_size(16)));
+
 void RowUnscaled(uint32_t* out, const uint32_t* in, int count) {
+  const U32x4 lanes = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
+  const U32x4 opaqueAlpha = {0x00ff0000u, 0x00ff0000u, 0x00ff0000u, 0x00ff0000u};
   int i = 0;
   for (; i + 4 <= count; i += 4) {
     const uint32_t all = in[i] & in[i + 1] & in[i + 2] & in[i + 3], any = in[i] | in[i + 1] | in[i + 2] | in[i + 3];
     if (all >= 0xff000000u) {
-      std::memcpy(out + i, in + i, 16);
-    } else if ((any >> 24) != 0) {
-      for (int k = i; k < i + 4; ++k) out[k] = OverUnscaled(out[k], in[k]);
+      std::memcpy(out + i, in + i, 16);  // all opaque: a copy
+      continue;
     }
+    if ((any >> 24) == 0) continue;  // all clear: nothing
+    // OverUnscaled on four pixels at once, one channel per 16-bit lane.
+    U32x4 s, d;
+    std::memcpy(&s, in + i, sizeof s);
+    std::memcpy(&d, out + i, sizeof d);
+    const U32x4 alpha = s >> 24;
+    const U16x8 a16 = reinterpret_cast<U16x8>(alpha | (alpha << 16));
+    const U16x8 k16 = reinterpret_cast<U16x8>(lanes) - a16;
+    const U16x8 rb = ((reinterpret_cast<U16x8>(s & lanes) * a16) >> 8) + ((reinterpret_cast<U16x8>(d & lanes) * k16) >> 8);
+    const U16x8 ag = ((reinterpret_cast<U16x8>(((s >> 8) & lanes) | opaqueAlpha) * a16) >> 8) +
+                     ((reinterpret_cast<U16x8>((d >> 8) & lanes) * k16) >> 8);
+    const U32x4 mixed = reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
+    const U32x4 clear = reinterpret_cast<U32x4>(alpha == 0), opaque = reinterpret_cast<U32x4>(alpha == 255);
+    const U32x4 q = (mixed & ~(clear | opaque)) | (d & clear) | (s & opaque);
+    std::memcpy(out + i, &q, sizeof q);
   }
   for (; i < count; ++i) out[i] = OverUnscaled(out[i], in[i]);
 }
@@ -236,8 +255,6 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
       // one channel per 16-bit lane, four pixels at a time (as wide as the machine's vectors go).
       const uint32_t addRB = (((uint32_t{color.r} * a) >> 8) << 16) | ((uint32_t{color.b} * a) >> 8);
       const uint32_t addAG = (((255 * a) >> 8) << 16) | ((uint32_t{color.g} * a) >> 8);
-      using U16x8 = uint16_t __attribute__((vector_size(16)));
-      using U32x4 = uint32_t __attribute__((vector_size(16)));
       const U16x8 keep16 = (U16x8){1, 1, 1, 1, 1, 1, 1, 1} * static_cast<uint16_t>(keep);
       const U16x8 addRB16 = reinterpret_cast<U16x8>((U32x4){addRB, addRB, addRB, addRB});
       const U16x8 addAG16 = reinterpret_cast<U16x8>((U32x4){addAG, addAG, addAG, addAG});

@@ -66,6 +66,7 @@ TEST(SoftBlit, DrawsWhatTheRendererDraws) {
   // Whole scale factors: both sample the same source pixel for every target pixel.
   const Case cases[] = {
       {"as it is", {0, 0, 8, 8}, {5, 7, 8, 8}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, false},
+      {"as it is, an odd width", {1, 0, 7, 7}, {5, 7, 7, 7}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, false},
       {"scaled up", {0, 0, 8, 8}, {10, 3, 40, 24}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, false},
       {"tinted and faded", {0, 0, 8, 8}, {10, 3, 40, 40}, {200, 90, 255, 140}, SDL_BLENDMODE_BLEND, false},
       {"added", {0, 0, 8, 8}, {0, 0, 32, 32}, {255, 255, 255, 180}, SDL_BLENDMODE_ADD, false},
