@@ -107,18 +107,33 @@ void Row(uint32_t* out, const uint32_t* in, int count, SDL_Color m, bool add) {
     modulate ? RowAs<false, true>(out, in, count, m) : RowAs<false, false>(out, in, count, m);
 }
 
-// Which source pixel the renderer's nearest scaling from `from` to `to` pixels takes for each one.
-const std::vector<int>& NearestMap(int from, int to) {
-  static std::unordered_map<uint64_t, std::vector<int>> maps;
-  const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(from)) << 32) | static_cast<uint32_t>(to);
-  auto it = maps.find(key);
-  if (it != maps.end()) return it->second;
-  if (maps.size() > 4096) maps.clear();  // sizes that animate
-  std::vector<int> map(static_cast<size_t>(to));
-  const uint64_t step = (static_cast<uint64_t>(from) << 16) / static_cast<uint64_t>(to);
-  uint64_t at = step / 2;
-  for (int i = 0; i < to; ++i, at += step) map[static_cast<size_t>(i)] = std::min(from - 1, static_cast<int>(at >> 16));
-  return maps.emplace(key, std::move(map)).first->second;
+// Which source pixel the renderer's nearest scaling from `from` to `to` pixels takes for each one,
+// kept per pair of sizes.
+struct NearestMaps {
+  std::unordered_map<uint64_t, std::vector<int>> maps;
+  size_t held = 0;  // entries over all maps
+
+  // Sizes that animate make a new map each frame: start again past a megabyte or so. Called before
+  // a draw takes its maps, which then stay valid for the draw.
+  void Trim() {
+    if (held > (size_t{1} << 18)) maps.clear(), held = 0;
+  }
+  const std::vector<int>& Get(int from, int to) {
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(from)) << 32) | static_cast<uint32_t>(to);
+    auto it = maps.find(key);
+    if (it != maps.end()) return it->second;
+    held += static_cast<size_t>(to);
+    std::vector<int> map(static_cast<size_t>(to));
+    const uint64_t step = (static_cast<uint64_t>(from) << 16) / static_cast<uint64_t>(to);
+    uint64_t at = step / 2;
+    for (int i = 0; i < to; ++i, at += step) map[static_cast<size_t>(i)] = std::min(from - 1, static_cast<int>(at >> 16));
+    return maps.emplace(key, std::move(map)).first->second;
+  }
+};
+
+NearestMaps& Maps() {
+  static auto* maps = new NearestMaps();  // outlives static destructors of pictures
+  return *maps;
 }
 
 // The part of the target a draw may touch: viewport and clip.
@@ -184,8 +199,9 @@ bool DrawPicture(SDL_Renderer* renderer, SDL_Surface* target, Texture& texture, 
   const bool pastTarget = dst.x < 0 || dst.y < 0 || dst.x + dst.w > target->w || dst.y + dst.h > target->h;
   const bool unscaled = !modulated && blend == SDL_BLENDMODE_BLEND &&
                         ((src.width == dst.w && src.height == dst.h && !flipX && !flipY) || pastTarget);
-  const std::vector<int>& cols = NearestMap(src.width, dst.w);
-  const std::vector<int>& rows = NearestMap(src.height, dst.h);
+  Maps().Trim();
+  const std::vector<int>& cols = Maps().Get(src.width, dst.w);
+  const std::vector<int>& rows = Maps().Get(src.height, dst.h);
   SDL_RenderFlush(renderer);  // what was queued before lies under this picture
   const bool add = blend == SDL_BLENDMODE_ADD;
   const bool straight = src.width == dst.w && !flipX;
