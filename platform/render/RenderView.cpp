@@ -9,6 +9,7 @@
 
 #include "platform/application/Application.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SoftBlit.h"
 #include "platform/base/Saturate.h"
 
 namespace platform {
@@ -498,6 +499,12 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
           // Software blits that scale or tint are slow; a kept copy at this size and colour is not.
           IntRect r{src.x, src.y, src.w, src.h};
           if (iw <= 4096 && ih <= 4096) {
+            // The copy blended straight into the software target, as the renderer would blend it.
+            if (SDL_Surface* target = blend == SDL_BLENDMODE_BLEND ? soft::Target(_sdl) : nullptr) {
+              if (SDL_Surface* v = owner->VariantSurface(r, iw, ih, c, IntRect{0, 0, iw, ih});
+                  v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, iw, ih}, dst.x, dst.y))
+                return;
+            }
             if (SDL_Texture* v = owner->Variant(_sdl, r, iw, ih, c)) {
               SDL_SetTextureBlendMode(v, blend);
               SDL_RenderCopy(_sdl, v, nullptr, &dst);
@@ -518,6 +525,10 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
             }
           }
         }
+        if (turn == 0 && !flip && owner && iw == src.w && ih == src.h && blend == SDL_BLENDMODE_BLEND && c.r == 255 &&
+            c.g == 255 && c.b == 255 && c.a == 255)
+          if (SDL_Surface* target = soft::Target(_sdl); target && soft::DrawUnscaled(_sdl, target, owner->Surface(), src, dst.x, dst.y))
+            return;
         if (turn == 0 && !flip)
           SDL_RenderCopy(_sdl, tex, &src, &dst);
         else

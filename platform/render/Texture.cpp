@@ -199,6 +199,16 @@ SDL_Texture* Texture::Variant(SDL_Renderer* renderer, const IntRect& src, int wi
 
 SDL_Texture* Texture::Variant(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color,
                               const IntRect& part) {
+  VariantEntry* v = FindVariant(src, width, height, color, part);
+  return v ? v->device.Get(renderer, v->surface) : nullptr;
+}
+
+SDL_Surface* Texture::VariantSurface(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part) {
+  VariantEntry* v = FindVariant(src, width, height, color, part);
+  return v ? v->surface : nullptr;
+}
+
+Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part) {
   const bool whole = part.x == 0 && part.y == 0 && part.width == width && part.height == height;
   if (!_surface || width <= 0 || height <= 0 || part.width <= 0 || part.height <= 0 || part.x < 0 || part.y < 0 ||
       part.x + part.width > width || part.y + part.height > height || part.width > 4096 || part.height > 4096)
@@ -211,7 +221,7 @@ SDL_Texture* Texture::Variant(SDL_Renderer* renderer, const IntRect& src, int wi
   for (auto& v : _variants)
     if (v->src == src && v->width == width && v->height == height && v->color == key && v->part == part) {
       v->lastUsed = static_cast<uint64_t>(g_variantTick);
-      return v->device.Get(renderer, v->surface);
+      return v.get();
     }
   uint64_t frame = static_cast<uint64_t>(RenderSystem::FramesDrawn());
   if (frame != g_variantFrame) {
@@ -269,7 +279,7 @@ SDL_Texture* Texture::Variant(SDL_Renderer* renderer, const IntRect& src, int wi
   entry->lastUsed = static_cast<uint64_t>(g_variantTick);
   SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
   _variants.push_back(std::move(entry));
-  return _variants.back()->device.Get(renderer, out);
+  return _variants.back().get();
 }
 
 std::shared_ptr<Texture> Texture::TryLoad(std::string_view path) {

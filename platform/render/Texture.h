@@ -58,6 +58,8 @@ class Texture {
   // visible part is worth keeping.
   SDL_Texture* Variant(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color,
                        const IntRect& part);
+  // The same copy's pixels, for drawing straight into a software target (no uploaded texture).
+  SDL_Surface* VariantSurface(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part);
 
  private:
   static uint64_t NextId() {
@@ -72,6 +74,7 @@ class Texture {
   DeviceTexture _device;
   DeviceTexture _silhouetteDevice;
   struct VariantEntry;
+  VariantEntry* FindVariant(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part);
   std::vector<std::unique_ptr<VariantEntry>> _variants;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/Camera.h"
+#include "platform/render/SoftBlit.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/base/Saturate.h"
 
@@ -49,9 +50,48 @@ Color Graphic::DrawColor(const UiDrawContext& context) const {
   return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b, _color.a * _tint.a * context.alpha};
 }
 
+// An upright quad (bottom-left, bottom-right, top-right, top-left) straight into the software
+// target's pixels, as the renderer would draw it: its two triangles become one rectangle from the
+// whole pixel at or left of each corner, and the picture's part loses its last column and row to the
+// renderer's own rounding. False when the case is not one handled here.
+static bool EmitDirect(const UiDrawContext& ctx, const std::vector<LocalVertex>& fan, const SDL_Vertex* v,
+                       platform::Texture* owner, SDL_Texture* texture, IntRect source, SDL_Color c) {
+  if (fan.size() != 4) return false;
+  constexpr float kEps = 1e-3f;
+  if (std::fabs(v[0].position.y - v[1].position.y) > kEps || std::fabs(v[2].position.y - v[3].position.y) > kEps ||
+      std::fabs(v[0].position.x - v[3].position.x) > kEps || std::fabs(v[1].position.x - v[2].position.x) > kEps ||
+      !(v[1].position.x > v[0].position.x) || !(v[0].position.y > v[3].position.y))
+    return false;
+  constexpr float kFar = 1e6f;
+  for (int i = 0; i < 4; ++i)
+    if (!(std::fabs(v[i].position.x) < kFar && std::fabs(v[i].position.y) < kFar)) return false;
+  SDL_Surface* target = soft::Target(ctx.renderer);
+  if (!target) return false;
+  const int x = static_cast<int>(v[0].position.x), y = static_cast<int>(v[3].position.y);
+  const SDL_Rect dst{x, y, static_cast<int>(v[1].position.x) - x, static_cast<int>(v[0].position.y) - y};
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  if (!texture) {
+    SDL_GetRenderDrawBlendMode(ctx.renderer, &blend);
+    return soft::FillRect(ctx.renderer, target, dst, c, blend);
+  }
+  if (!owner) return false;
+  // The part of the picture in whole pixels; a fractional one (a partly filled bar) goes the usual way.
+  const float px0 = static_cast<float>(source.x) + fan[0].uv.x * static_cast<float>(source.width);
+  const float px1 = static_cast<float>(source.x) + fan[1].uv.x * static_cast<float>(source.width);
+  const float py0 = static_cast<float>(source.y) + (1 - fan[3].uv.y) * static_cast<float>(source.height);
+  const float py1 = static_cast<float>(source.y) + (1 - fan[0].uv.y) * static_cast<float>(source.height);
+  const float ix0 = std::round(px0), ix1 = std::round(px1), iy0 = std::round(py0), iy1 = std::round(py1);
+  if (std::fabs(px0 - ix0) > kEps || std::fabs(px1 - ix1) > kEps || std::fabs(py0 - iy0) > kEps || std::fabs(py1 - iy1) > kEps)
+    return false;
+  const IntRect part{static_cast<int>(ix0), static_cast<int>(iy0), static_cast<int>(ix1 - ix0) - 1, static_cast<int>(iy1 - iy0) - 1};
+  if (part.width < 1 || part.height < 1) return false;
+  SDL_GetTextureBlendMode(texture, &blend);
+  return soft::DrawPicture(ctx.renderer, target, *owner, part, dst, false, false, c, blend);
+}
+
 // Maps local points through the object's transform into renderer coordinates (y down).
 static void Emit(const SceneObject* object, const UiDrawContext& ctx, const std::vector<LocalVertex>& fan, SDL_Texture* texture,
-                 IntRect source, int texW, int texH, Color color) {
+                 IntRect source, int texW, int texH, Color color, platform::Texture* owner = nullptr) {
   if (fan.size() < 3) return;
   std::vector<SDL_Vertex> v;
   v.reserve(fan.size());
@@ -70,6 +110,7 @@ static void Emit(const SceneObject* object, const UiDrawContext& ctx, const std:
     }
     v.push_back(sv);
   }
+  if (EmitDirect(ctx, fan, v.data(), owner, texture, source, c)) return;
   std::vector<int> idx;
   for (size_t i = 1; i + 1 < v.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
   SDL_RenderGeometry(ctx.renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
@@ -175,7 +216,7 @@ void Image::Draw(UiDrawContext& ctx) {
     angles.push_back(start + sweep);
     for (float a : angles) fan.push_back(boundary(a));
   }
-  Emit(Object(), ctx, fan, tex, src, tw, th, color);
+  Emit(Object(), ctx, fan, tex, src, tw, th, color, texture.get());
   if (_material.kind == MaterialKind::Tinted && texture && _material.tint.a > 0) {
     if (SDL_Texture* sil = texture->Silhouette(ctx.renderer)) {
       SDL_SetTextureBlendMode(sil, SDL_BLENDMODE_BLEND);

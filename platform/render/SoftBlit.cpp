@@ -1,0 +1,294 @@
+#include "platform/render/SoftBlit.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/application/Application.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/Texture.h"
+
+namespace platform::soft {
+namespace {
+
+// x / 255, truncated, for x up to 255 × 255 (the renderer's own division).
+inline uint32_t Div255(uint32_t x) { return (x * 32897u) >> 23; }
+
+// One pixel as the renderer's general blitter blends it: colour and alpha modulated, colour
+// premultiplied, then laid over (or added to) the target.
+template <bool Add, bool Modulate>
+inline uint32_t Over(uint32_t d, uint32_t s, SDL_Color m) {
+  uint32_t sa = s >> 24, sr = (s >> 16) & 255, sg = (s >> 8) & 255, sb = s & 255;
+  if constexpr (Modulate) {
+    sr = Div255(sr * m.r), sg = Div255(sg * m.g), sb = Div255(sb * m.b), sa = Div255(sa * m.a);
+  }
+  if (sa < 255) sr = Div255(sr * sa), sg = Div255(sg * sa), sb = Div255(sb * sa);
+  uint32_t da = d >> 24, dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255;
+  if constexpr (Add) {
+    dr = std::min(255u, sr + dr), dg = std::min(255u, sg + dg), db = std::min(255u, sb + db);
+  } else {
+    const uint32_t keep = 255 - sa;
+    dr = sr + Div255(keep * dr), dg = sg + Div255(keep * dg), db = sb + Div255(keep * db), da = sa + Div255(keep * da);
+  }
+  return (da << 24) | (dr << 16) | (dg << 8) | db;
+}
+
+// One pixel as the renderer's blitter for unscaled, unmodulated pictures blends it: each channel
+// s × a / 256 + d × (255 - a) / 256, each term rounded down, the alpha channel as if s were 255.
+inline uint32_t OverUnscaled(uint32_t d, uint32_t s) {
+  const uint32_t alpha = s >> 24;
+  if (alpha == 0) return d;
+  if (alpha == 255) return s;
+  const uint32_t keep = 255 - alpha;
+  auto mix = [alpha, keep](uint32_t sc, uint32_t dc) { return ((sc * alpha) >> 8) + ((dc * keep) >> 8); };
+  return (mix(255, d >> 24) << 24) | (mix((s >> 16) & 255, (d >> 16) & 255) << 16) | (mix((s >> 8) & 255, (d >> 8) & 255) << 8) |
+         mix(s & 255, d & 255);
+}
+
+template <bool Add, bool Modulate>
+void RowAs(uint32_t* out, const uint32_t* in, int count, SDL_Color m) {
+  int i = 0;
+  if constexpr (!Add && !Modulate) {
+    // Four at a time: a group all opaque is a copy, all clear is nothing (most of a picture).
+    for (; i + 4 <= count; i += 4) {
+      const uint32_t all = in[i] & in[i + 1] & in[i + 2] & in[i + 3], any = in[i] | in[i + 1] | in[i + 2] | in[i + 3];
+      if (all >= 0xff000000u) {
+        std::memcpy(out + i, in + i, 16);
+      } else if ((any >> 24) != 0) {
+        for (int k = i; k < i + 4; ++k) out[k] = Over<false, false>(out[k], in[k], m);
+      }
+    }
+  }
+  for (; i < count; ++i) {
+    // Nothing to add: the blend leaves the target as it is.
+    if (!Modulate && (in[i] >> 24) == 0) continue;
+    out[i] = Over<Add, Modulate>(out[i], in[i], m);
+  }
+}
+
+using U16x8 = uint16_t __attribute__((vector_size(16)));
+using U32x4 = uint32_t __attribute__((vector_size(16)));
+
+void RowUnscaled(uint32_t* out, const uint32_t* in, int count) {
+  const U32x4 lanes = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
+  const U32x4 opaqueAlpha = {0x00ff0000u, 0x00ff0000u, 0x00ff0000u, 0x00ff0000u};
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const uint32_t all = in[i] & in[i + 1] & in[i + 2] & in[i + 3], any = in[i] | in[i + 1] | in[i + 2] | in[i + 3];
+    if (all >= 0xff000000u) {
+      std::memcpy(out + i, in + i, 16);  // all opaque: a copy
+      continue;
+    }
+    if ((any >> 24) == 0) continue;  // all clear: nothing
+    // OverUnscaled on four pixels at once, one channel per 16-bit lane.
+    U32x4 s, d;
+    std::memcpy(&s, in + i, sizeof s);
+    std::memcpy(&d, out + i, sizeof d);
+    const U32x4 alpha = s >> 24;
+    const U16x8 a16 = reinterpret_cast<U16x8>(alpha | (alpha << 16));
+    const U16x8 k16 = reinterpret_cast<U16x8>(lanes) - a16;
+    const U16x8 rb = ((reinterpret_cast<U16x8>(s & lanes) * a16) >> 8) + ((reinterpret_cast<U16x8>(d & lanes) * k16) >> 8);
+    const U16x8 ag = ((reinterpret_cast<U16x8>(((s >> 8) & lanes) | opaqueAlpha) * a16) >> 8) +
+                     ((reinterpret_cast<U16x8>((d >> 8) & lanes) * k16) >> 8);
+    const U32x4 mixed = reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
+    const U32x4 clear = reinterpret_cast<U32x4>(alpha == 0), opaque = reinterpret_cast<U32x4>(alpha == 255);
+    const U32x4 q = (mixed & ~(clear | opaque)) | (d & clear) | (s & opaque);
+    std::memcpy(out + i, &q, sizeof q);
+  }
+  for (; i < count; ++i) out[i] = OverUnscaled(out[i], in[i]);
+}
+
+void Row(uint32_t* out, const uint32_t* in, int count, SDL_Color m, bool add) {
+  const bool modulate = m.r != 255 || m.g != 255 || m.b != 255 || m.a != 255;
+  if (add)
+    modulate ? RowAs<true, true>(out, in, count, m) : RowAs<true, false>(out, in, count, m);
+  else
+    modulate ? RowAs<false, true>(out, in, count, m) : RowAs<false, false>(out, in, count, m);
+}
+
+// Which source pixel the renderer's nearest scaling from `from` to `to` pixels takes for each one,
+// kept per pair of sizes.
+struct NearestMaps {
+  std::unordered_map<uint64_t, std::vector<int>> maps;
+  size_t held = 0;  // entries over all maps
+
+  // Sizes that animate make a new map each frame: start again past a megabyte or so. Called before
+  // a draw takes its maps, which then stay valid for the draw.
+  void Trim() {
+    if (held > (size_t{1} << 18)) maps.clear(), held = 0;
+  }
+  const std::vector<int>& Get(int from, int to) {
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(from)) << 32) | static_cast<uint32_t>(to);
+    auto it = maps.find(key);
+    if (it != maps.end()) return it->second;
+    held += static_cast<size_t>(to);
+    std::vector<int> map(static_cast<size_t>(to));
+    const uint64_t step = (static_cast<uint64_t>(from) << 16) / static_cast<uint64_t>(to);
+    uint64_t at = step / 2;
+    for (int i = 0; i < to; ++i, at += step) map[static_cast<size_t>(i)] = std::min(from - 1, static_cast<int>(at >> 16));
+    return maps.emplace(key, std::move(map)).first->second;
+  }
+};
+
+NearestMaps& Maps() {
+  static auto* maps = new NearestMaps();  // outlives static destructors of pictures
+  return *maps;
+}
+
+// The part of the target a draw may touch: viewport and clip.
+bool Clip(SDL_Renderer* renderer, SDL_Surface* target, SDL_Rect& clip) {
+  clip = {0, 0, target->w, target->h};
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer, &view);
+  if (view.w > 0 && view.h > 0 && !SDL_IntersectRect(&clip, &view, &clip)) return false;
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_Rect r{};
+    SDL_RenderGetClipRect(renderer, &r);
+    if (!SDL_IntersectRect(&clip, &r, &clip)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SDL_Surface* Target(SDL_Renderer* renderer) {
+  static SDL_Renderer* known = nullptr;
+  static uint64_t knownGeneration = 0;
+  static bool knownSoftware = false;
+  if (!renderer) return nullptr;
+  if (known != renderer || knownGeneration != RenderDevice::Generation()) {
+    SDL_RendererInfo info{};
+    knownSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    known = renderer;
+    knownGeneration = RenderDevice::Generation();
+  }
+  if (!knownSoftware) return nullptr;
+  Application* app = Application::Instance();
+  if (!app || !app->IsHeadless() || app->GetBackend().Renderer() != renderer || SDL_GetRenderTarget(renderer)) return nullptr;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  if (sx != 1 || sy != 1) return nullptr;
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer, &view);
+  if (view.x != 0 || view.y != 0) return nullptr;
+  SDL_Surface* target = app->GetBackend().SoftwareSurface();
+  if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target)) return nullptr;
+  return target;
+}
+
+bool DrawPicture(SDL_Renderer* renderer, SDL_Surface* target, Texture& texture, const IntRect& src, const SDL_Rect& dst,
+                 bool flipX, bool flipY, SDL_Color color, SDL_BlendMode blend) {
+  SDL_Surface* source = texture.Surface();
+  if (!target || !source || source->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(source)) return false;
+  if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
+  if (src.width <= 0 || src.height <= 0 || src.x < 0 || src.y < 0 || src.x + src.width > source->w ||
+      src.y + src.height > source->h || dst.w > 16384 || dst.h > 16384)
+    return false;
+  if (dst.w <= 0 || dst.h <= 0 || color.a == 0) return true;
+  SDL_Rect clip, seen;
+  if (!Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
+  // A clip inside the target cuts a scaled picture with the renderer's own source rounding.
+  const SDL_Rect whole{0, 0, target->w, target->h};
+  SDL_Rect onTarget{};
+  SDL_IntersectRect(&dst, &whole, &onTarget);
+  if (!SDL_RectEquals(&seen, &onTarget) && (src.width != dst.w || src.height != dst.h)) return false;
+  // The renderer blends an unmodulated picture it need not scale, or one it scaled aside first (one
+  // reaching past the target), with its own blitter for that case.
+  const bool modulated = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
+  const bool pastTarget = dst.x < 0 || dst.y < 0 || dst.x + dst.w > target->w || dst.y + dst.h > target->h;
+  const bool unscaled = !modulated && blend == SDL_BLENDMODE_BLEND &&
+                        ((src.width == dst.w && src.height == dst.h && !flipX && !flipY) || pastTarget);
+  Maps().Trim();
+  const std::vector<int>& cols = Maps().Get(src.width, dst.w);
+  const std::vector<int>& rows = Maps().Get(src.height, dst.h);
+  SDL_RenderFlush(renderer);  // what was queued before lies under this picture
+  const bool add = blend == SDL_BLENDMODE_ADD;
+  const bool straight = src.width == dst.w && !flipX;
+  static std::vector<uint32_t> scratch;
+  if (scratch.size() < static_cast<size_t>(seen.w)) scratch.resize(static_cast<size_t>(seen.w));
+  const int inPitch = source->pitch / 4, outPitch = target->pitch / 4;
+  const auto* pixels = static_cast<const uint32_t*>(source->pixels);
+  auto* outPixels = static_cast<uint32_t*>(target->pixels);
+  for (int y = seen.y; y < seen.y + seen.h; ++y) {
+    const int ry = y - dst.y;
+    const int sy = src.y + rows[static_cast<size_t>(flipY ? dst.h - 1 - ry : ry)];
+    const uint32_t* in = pixels + static_cast<ptrdiff_t>(sy) * inPitch + src.x;
+    uint32_t* out = outPixels + static_cast<ptrdiff_t>(y) * outPitch + seen.x;
+    const uint32_t* row = in + (seen.x - dst.x);
+    if (!straight) {
+      for (int x = 0; x < seen.w; ++x) {
+        const int rx = seen.x - dst.x + x;
+        scratch[static_cast<size_t>(x)] = in[cols[static_cast<size_t>(flipX ? dst.w - 1 - rx : rx)]];
+      }
+      row = scratch.data();
+    }
+    unscaled ? RowUnscaled(out, row, seen.w) : Row(out, row, seen.w, color, add);
+  }
+  return true;
+}
+
+bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const SDL_Rect& src, int x, int y) {
+  if (!target || !source || source->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(source)) return false;
+  if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > source->w || src.y + src.h > source->h) return false;
+  const SDL_Rect dst{x, y, src.w, src.h};
+  SDL_Rect clip, seen;
+  if (!Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
+  SDL_RenderFlush(renderer);
+  const int inPitch = source->pitch / 4, outPitch = target->pitch / 4;
+  const auto* pixels = static_cast<const uint32_t*>(source->pixels);
+  auto* outPixels = static_cast<uint32_t*>(target->pixels);
+  for (int row = seen.y; row < seen.y + seen.h; ++row) {
+    const uint32_t* in = pixels + static_cast<ptrdiff_t>(src.y + row - y) * inPitch + src.x + (seen.x - x);
+    uint32_t* out = outPixels + static_cast<ptrdiff_t>(row) * outPitch + seen.x;
+    RowUnscaled(out, in, seen.w);
+  }
+  return true;
+}
+
+bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend) {
+  if (!target || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;
+  if (dst.w <= 0 || dst.h <= 0 || color.a == 0) return true;
+  SDL_Rect clip, seen;
+  if (!Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
+  SDL_RenderFlush(renderer);
+  const uint32_t a = color.a, keep = 255 - a;
+  const int pitch = target->pitch / 4;
+  auto* pixels = static_cast<uint32_t*>(target->pixels);
+  for (int y = seen.y; y < seen.y + seen.h; ++y) {
+    uint32_t* out = pixels + static_cast<ptrdiff_t>(y) * pitch + seen.x;
+    if (blend == SDL_BLENDMODE_ADD) {
+      const uint32_t r = Div255(color.r * a), g = Div255(color.g * a), b = Div255(color.b * a);
+      for (int x = 0; x < seen.w; ++x) {
+        const uint32_t d = out[x];
+        out[x] = (d & 0xff000000u) | (std::min(255u, ((d >> 16) & 255) + r) << 16) |
+                 (std::min(255u, ((d >> 8) & 255) + g) << 8) | std::min(255u, (d & 255) + b);
+      }
+    } else if (a == 255) {
+      std::fill(out, out + seen.w, 0xff000000u | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b);
+    } else {
+      // As OverUnscaled with a constant source: its terms once, then d × (255 - a) / 256 per channel,
+      // one channel per 16-bit lane, four pixels at a time (as wide as the machine's vectors go).
+      const uint32_t addRB = (((uint32_t{color.r} * a) >> 8) << 16) | ((uint32_t{color.b} * a) >> 8);
+      const uint32_t addAG = (((255 * a) >> 8) << 16) | ((uint32_t{color.g} * a) >> 8);
+      const U16x8 keep16 = (U16x8){1, 1, 1, 1, 1, 1, 1, 1} * static_cast<uint16_t>(keep);
+      const U16x8 addRB16 = reinterpret_cast<U16x8>((U32x4){addRB, addRB, addRB, addRB});
+      const U16x8 addAG16 = reinterpret_cast<U16x8>((U32x4){addAG, addAG, addAG, addAG});
+      const U32x4 lanes = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
+      int x = 0;
+      for (; x + 4 <= seen.w; x += 4) {
+        U32x4 d;
+        std::memcpy(&d, out + x, sizeof d);
+        const U16x8 rb = ((reinterpret_cast<U16x8>(d & lanes) * keep16) >> 8) + addRB16;
+        const U16x8 ag = ((reinterpret_cast<U16x8>((d >> 8) & lanes) * keep16) >> 8) + addAG16;
+        const U32x4 q = reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
+        std::memcpy(out + x, &q, sizeof q);
+      }
+      const uint32_t solid = (a << 24) | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
+      for (; x < seen.w; ++x) out[x] = OverUnscaled(out[x], solid);
+    }
+  }
+  return true;
+}
+
+}  // namespace platform::soft

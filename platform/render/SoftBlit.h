@@ -1,0 +1,33 @@
+#pragma once
+// Drawing straight into the pixels of the headless software target. The software renderer scales
+// and blends every interface picture and translucent fill pixel by pixel in a general way, each
+// frame; these do the upright cases several times faster, with the renderer's own arithmetic (nearest
+// sampling, modulation, straight-alpha blending) so that the picture stays the same.
+#include <SDL.h>
+
+namespace platform {
+
+class Texture;
+struct IntRect;
+
+namespace soft {
+
+// The target surface `renderer` draws into when its pixels can be written directly: the headless
+// application's software renderer at scale 1, with no render target and the viewport at the origin;
+// else null (the caller draws through the renderer).
+SDL_Surface* Target(SDL_Renderer* renderer);
+
+// `src` of `texture` scaled to `dst` (nearest), mirrored as asked, multiplied by `color` and blended
+// (blend or add) within the renderer's viewport and clip. False when this is not a case handled
+// here (the caller then draws through the renderer).
+bool DrawPicture(SDL_Renderer* renderer, SDL_Surface* target, Texture& texture, const IntRect& src, const SDL_Rect& dst,
+                 bool flipX, bool flipY, SDL_Color color, SDL_BlendMode blend);
+// `src` of an ARGB surface drawn 1:1 with its top-left at (x, y), unmodulated and blended, within
+// the renderer's viewport and clip.
+bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const SDL_Rect& src, int x, int y);
+// A flat rectangle of `color` blended (blend or add) over the target as the renderer blends a flat
+// quad given as two triangles.
+bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend);
+
+}  // namespace soft
+}  // namespace platform

@@ -1,0 +1,141 @@
+#include "platform/render/SoftBlit.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/render/Texture.h"
+
+namespace platform {
+namespace {
+
+// Two software targets over the same background: one the renderer draws into, one drawn directly.
+struct Pair {
+  static constexpr int kW = 96, kH = 64;
+  SDL_Surface* viaRenderer = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* direct = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* a = SDL_CreateSoftwareRenderer(viaRenderer);
+  SDL_Renderer* b = SDL_CreateSoftwareRenderer(direct);
+  Pair() {
+    uint32_t seed = 12345;
+    for (int i = 0; i < kW * kH; ++i) {
+      seed = seed * 1664525u + 1013904223u;
+      static_cast<uint32_t*>(viaRenderer->pixels)[i] = static_cast<uint32_t*>(direct->pixels)[i] = seed | 0xff000000u;
+    }
+  }
+  ~Pair() {
+    SDL_DestroyRenderer(a);
+    SDL_DestroyRenderer(b);
+    SDL_FreeSurface(viaRenderer);
+    SDL_FreeSurface(direct);
+  }
+  // The largest difference of any channel of any pixel.
+  int MaxDifference() const {
+    int most = 0;
+    for (int i = 0; i < kW * kH; ++i) {
+      const uint32_t p = static_cast<uint32_t*>(viaRenderer->pixels)[i], q = static_cast<uint32_t*>(direct->pixels)[i];
+      for (int k = 0; k < 32; k += 8) most = std::max(most, std::abs(static_cast<int>((p >> k) & 255) - static_cast<int>((q >> k) & 255)));
+    }
+    return most;
+  }
+};
+
+// A picture of four flat quarters, some translucent.
+std::shared_ptr<Texture> Quarters() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  const uint32_t colours[4] = {0xffd04020u, 0x8020c040u, 0x00ffffffu, 0xc01030f0u};
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] = colours[(y / 4) * 2 + x / 4];
+  return std::make_shared<Texture>("quarters", s);
+}
+
+TEST(SoftBlit, DrawsWhatTheRendererDraws) {
+  auto picture = Quarters();
+  struct Case {
+    const char* what;
+    IntRect src;
+    SDL_Rect dst;
+    SDL_Color color;
+    SDL_BlendMode blend;
+    bool clip;
+  };
+  // Whole scale factors: both sample the same source pixel for every target pixel.
+  const Case cases[] = {
+      {"as it is", {0, 0, 8, 8}, {5, 7, 8, 8}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, false},
+      {"as it is, an odd width", {1, 0, 7, 7}, {5, 7, 7, 7}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, false},
+      {"scaled up", {0, 0, 8, 8}, {10, 3, 40, 24}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, false},
+      {"tinted and faded", {0, 0, 8, 8}, {10, 3, 40, 40}, {200, 90, 255, 140}, SDL_BLENDMODE_BLEND, false},
+      {"added", {0, 0, 8, 8}, {0, 0, 32, 32}, {255, 255, 255, 180}, SDL_BLENDMODE_ADD, false},
+      {"part of it", {4, 0, 4, 8}, {20, 8, 12, 24}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, false},
+      {"half off the target", {0, 0, 8, 8}, {-16, 40, 48, 48}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, false},
+      {"clipped", {0, 0, 8, 8}, {24, 16, 8, 8}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, true},
+  };
+  for (const Case& c : cases) {
+    Pair pair;
+    const SDL_Rect clip{16, 12, 40, 30};
+    if (c.clip) SDL_RenderSetClipRect(pair.a, &clip), SDL_RenderSetClipRect(pair.b, &clip);
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(pair.a, picture->Surface());
+    SDL_SetTextureBlendMode(tex, c.blend);
+    SDL_SetTextureColorMod(tex, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(tex, c.color.a);
+    const SDL_Rect src{c.src.x, c.src.y, c.src.width, c.src.height};
+    SDL_RenderCopy(pair.a, tex, &src, &c.dst);
+    SDL_RenderFlush(pair.a);
+    SDL_DestroyTexture(tex);
+    ASSERT_TRUE(soft::DrawPicture(pair.b, pair.direct, *picture, c.src, c.dst, false, false, c.color, c.blend)) << c.what;
+    EXPECT_EQ(pair.MaxDifference(), 0) << c.what;
+  }
+}
+
+TEST(SoftBlit, FillsAsTheRendererFillsAFlatQuad) {
+  struct Case {
+    const char* what;
+    SDL_Rect dst;
+    SDL_Color color;
+    SDL_BlendMode blend;
+  };
+  const Case cases[] = {
+      {"the dark backdrop behind windows", {0, 0, Pair::kW, Pair::kH}, {0, 0, 0, 217}, SDL_BLENDMODE_BLEND},
+      {"a translucent panel", {3, 5, 61, 33}, {40, 200, 120, 100}, SDL_BLENDMODE_BLEND},
+      {"an opaque one", {-5, 50, 30, 30}, {10, 20, 30, 255}, SDL_BLENDMODE_BLEND},
+      {"a glow", {20, 10, 7, 41}, {250, 120, 10, 90}, SDL_BLENDMODE_ADD},
+      {"nothing to see", {20, 10, 30, 30}, {250, 120, 10, 0}, SDL_BLENDMODE_BLEND},
+  };
+  for (const Case& c : cases) {
+    Pair pair;
+    // As the interface draws a flat panel: two triangles.
+    SDL_SetRenderDrawBlendMode(pair.a, c.blend);
+    const float x0 = static_cast<float>(c.dst.x), y0 = static_cast<float>(c.dst.y);
+    const float x1 = x0 + static_cast<float>(c.dst.w), y1 = y0 + static_cast<float>(c.dst.h);
+    const SDL_Vertex v[4] = {{{x0, y1}, c.color, {0, 0}}, {{x1, y1}, c.color, {0, 0}}, {{x1, y0}, c.color, {0, 0}}, {{x0, y0}, c.color, {0, 0}}};
+    const int corners[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(pair.a, nullptr, v, 4, corners, 6);
+    SDL_RenderFlush(pair.a);
+    ASSERT_TRUE(soft::FillRect(pair.b, pair.direct, c.dst, c.color, c.blend)) << c.what;
+    EXPECT_EQ(pair.MaxDifference(), 0) << c.what;
+  }
+}
+
+TEST(SoftBlit, LeavesToTheRendererWhatItDoesNotHandle) {
+  auto picture = Quarters();
+  Pair pair;
+  EXPECT_FALSE(soft::DrawPicture(pair.b, pair.direct, *picture, {0, 0, 8, 8}, {0, 0, 8, 8}, false, false, {255, 255, 255, 255},
+                                 SDL_BLENDMODE_MOD));
+  EXPECT_FALSE(soft::DrawPicture(pair.b, pair.direct, *picture, {4, 4, 8, 8}, {0, 0, 8, 8}, false, false, {255, 255, 255, 255},
+                                 SDL_BLENDMODE_BLEND))
+      << "a part reaching outside the picture";
+  const SDL_Rect clip{16, 12, 40, 30};
+  SDL_RenderSetClipRect(pair.b, &clip);
+  EXPECT_FALSE(soft::DrawPicture(pair.b, pair.direct, *picture, {0, 0, 8, 8}, {8, 8, 64, 48}, false, false, {255, 255, 255, 255},
+                                 SDL_BLENDMODE_BLEND))
+      << "a scaled picture cut by a clip (the renderer rounds its source its own way)";
+  EXPECT_EQ(soft::Target(pair.b), nullptr) << "not the running application's target";
+  EXPECT_EQ(pair.MaxDifference(), 0);
+}
+
+}  // namespace
+}  // namespace platform
