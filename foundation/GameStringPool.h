@@ -85,6 +85,8 @@ class GameStringPool : public platform::Component {
 
   // The text of a key; loads the tables first when they are absent. Empty for a missing key.
   static std::string GetString(StringValueType key);
+  // The same, or `english` when the table has no text for the key (an older or partial table).
+  static std::string GetString(StringValueType key, std::string_view english);
   // The text under an exact key name; empty before the first load (this form does not load).
   static std::string GetString(std::string_view code);
 
