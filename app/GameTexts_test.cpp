@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,8 +99,8 @@ void CheckLanguageMaps(const nlohmann::json& node, const std::string& where, std
 }
 
 TEST(GameTexts, EveryTextTableHasEveryLanguage) {
-  const char* tables[] = {"Setup/StringData", "Setup/ItemData",     "Setup/SpellData",     "Setup/EffectData",
-                          "Setup/ArcadeTexts", "ZorvCutscenes/Texts", "ZorvTutorials/Pages"};
+  const char* tables[] = {"Setup/StringData",  "Setup/ItemData",      "Setup/SpellData",     "Setup/EffectData",
+                          "Setup/TrophyTexts", "Setup/ArcadeTexts",   "ZorvCutscenes/Texts", "ZorvTutorials/Pages"};
   for (const char* table : tables) {
     SCOPED_TRACE(table);
     std::optional<std::string> text = Resources::LoadText(table);
@@ -188,8 +189,14 @@ INSTANTIATE_TEST_SUITE_P(Screens, GameTextsFit,
                                            FitCase{2400, 1080, LanguageType::Russian}, FitCase{2400, 1080, LanguageType::Spanish}),
                          CaseName);
 
-// Latin words a Russian screen may show: the game's name, written as its logo is.
-const std::set<std::string> kLatinAllowed = {"Zorv"};
+// Latin words a Russian screen may show: the game's name, written as its logo is, the Roman
+// numbers of the chapters, and the names of the fighters, as the name list spells them.
+std::set<std::string> LatinAllowed() {
+  std::set<std::string> allowed = {"Zorv", "III"};
+  std::istringstream names(Resources::LoadText("Setup/Varrin_Names/male_names").value_or(""));
+  for (std::string name; names >> name;) allowed.insert(name);
+  return allowed;
+}
 // Labels left as they are written: the credits name people, studios and shows.
 bool NamesPeople(const SceneObject* label) {
   return label->Name() == "Credits" && label->Parent() && label->Parent()->Parent() &&
@@ -198,10 +205,11 @@ bool NamesPeople(const SceneObject* label) {
 
 // The Latin words of three letters or more in a text as it is drawn, its tags left out.
 std::vector<std::string> LatinWords(const std::string& plain) {
+  static const std::set<std::string> allowed = LatinAllowed();
   std::vector<std::string> words;
   std::string word;
   auto flush = [&] {
-    if (word.size() >= 3 && !kLatinAllowed.contains(word)) words.push_back(word);
+    if (word.size() >= 3 && !allowed.contains(word)) words.push_back(word);
     word.clear();
   };
   for (char c : plain) {
@@ -238,6 +246,8 @@ TEST(GameTexts, NothingShownInRussianReadsEnglish) {
   std::vector<std::string> found;
   for (const ScreenTour::Stop& stop : ScreenTour::Stops()) {
     if (!stop.show(tour)) continue;  // the fit checks report a stop that does not come up
+    // The fight names its opponent once the bout has begun.
+    if (stop.name == "fight") tour.StepSeconds(1.0f);
     CollectLatin(stop.name, seen, found);
   }
 
@@ -287,16 +297,23 @@ TEST(GameTexts, NothingShownInRussianReadsEnglish) {
   }
   tour.CloseWindows();
 
-  // Texts the fight shows as things happen: its report lines, the combo words, the bosses' names.
-  std::vector<std::string> fight;
-  for (const auto& entry : EnumEntries(SpectatoObjectType{})) fight.push_back(ItemCaughtSlot::TextFor(5, entry.value));
-  for (int32_t combo : {6, 8, 10, 15, 20, 25, 30}) fight.push_back(Boxing_MiniGame::ComboWord(combo));
+  // Texts shown as things happen: the fight's report lines, combo words and bosses' names.
+  std::vector<std::string> later;
+  for (const auto& entry : EnumEntries(SpectatoObjectType{})) later.push_back(ItemCaughtSlot::TextFor(5, entry.value));
+  for (int32_t combo : {6, 8, 10, 15, 20, 25, 30}) later.push_back(Boxing_MiniGame::ComboWord(combo));
   for (BoxerUnitType boss : {BoxerUnitType::Zorv_0, BoxerUnitType::Zorv_1, BoxerUnitType::Zorv_2})
-    fight.push_back(ZorvBoxingManager::GetBoxerName(boss, 0));
-  for (const std::string& text : fight) {
+    later.push_back(ZorvBoxingManager::GetBoxerName(boss, 0));
+  // The trophies, as their room and the notice of a new one name them.
+  for (const auto& entry : EnumEntries(ZorvTrophyName{})) {
+    const ZorvTrophyData trophy = ZorvGameManager::GetTrophy(entry.value);
+    if (trophy.Name.empty() || trophy.Name.rfind("NA - ", 0) == 0) continue;  // not one the game awards
+    later.push_back(GameStringPool::GetZorvTrophyName(entry.value).value_or(trophy.Name));
+    later.push_back(GameStringPool::GetZorvTrophyDesc(entry.value).value_or(trophy.Desc));
+  }
+  for (const std::string& text : later) {
     const std::string plain = RichText::Strip(text);
     if (const std::vector<std::string> words = LatinWords(plain); !words.empty())
-      found.push_back(fmt::format("fight: \"{}\" ({})", plain, fmt::join(words, " ")));
+      found.push_back(fmt::format("as it happens: \"{}\" ({})", plain, fmt::join(words, " ")));
   }
   EXPECT_TRUE(found.empty()) << found.size() << " texts with Latin words:\n" << fmt::format("{}", fmt::join(found, "\n"));
 }

@@ -215,6 +215,7 @@ void GameStringPool::RefreshStrings() {
   SpellStrings = LoadItemStrings(FILENAME_SPELLS);
   EffectStrings = LoadItemStrings(FILENAME_EFFECTS);
   ItemStrings = LoadItemStrings(FILENAME_ITEMS);
+  TrophyStrings = LoadItemStrings(FILENAME_TROPHIES);
 
   std::optional<platform::Dictionary<std::string, GameStringSet>> sets = LoadStrings();
   if (!sets) {
