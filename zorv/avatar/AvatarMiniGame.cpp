@@ -297,8 +297,14 @@ std::string UI_Avatar::ValueText(const ZorvAttributeData& e) {
       withModifier = true;
       break;
     }
-    case A::SP_Regen: text = Fill(GameStringPool::GetString(StringValueType::ZORV_AVATAR_SP_PER_SEC, "{0:0.0} SP/sec"), {FixedNumber(ZorvBoxingManager::RecoverySpeed(), 1)}); break;
-    case A::ManaRegen: text = Fill(GameStringPool::GetString(StringValueType::ZORV_AVATAR_MP_PER_SEC, "{0:0.0} MP/sec"), {FixedNumber(ZorvBoxingManager::ManaRecoverySpeed(), 1)}); break;
+    case A::SP_Regen:
+      text = Fill(GameStringPool::GetString(StringValueType::ZORV_AVATAR_SP_PER_SEC, "{0:0.0} SP/sec"),
+                  {FixedNumber(ZorvBoxingManager::RecoverySpeed(), 1)});
+      break;
+    case A::ManaRegen:
+      text = Fill(GameStringPool::GetString(StringValueType::ZORV_AVATAR_MP_PER_SEC, "{0:0.0} MP/sec"),
+                  {FixedNumber(ZorvBoxingManager::ManaRecoverySpeed(), 1)});
+      break;
     case A::Armor:
       text = Fill(" {0:.00}%", {FixedNumber((1 - ZorvBoxingManager::GetArmorReduction(static_cast<int32_t>(value))) * 100, 2, true)});
       break;
@@ -321,7 +327,8 @@ UI_Avatar::Columns UI_Avatar::BuildColumns(const std::vector<ZorvAttributeData>&
   Columns out;
   for (const ZorvAttributeData* e : shown) {
     const std::string name =
-        e->Attribute == A::SpellDMG_Percent ? GameStringPool::GetString(StringValueType::ZORV_AVATAR_MAGIC_DMG, "Magic DMG") : GameStringPool::GetZorvAttribute(e->Attribute);
+        e->Attribute == A::SpellDMG_Percent ? GameStringPool::GetString(StringValueType::ZORV_AVATAR_MAGIC_DMG, "Magic DMG")
+                                            : GameStringPool::GetZorvAttribute(e->Attribute);
     out.left += Fill("<color={1}><align=left>{0}</align></color>", {name, e->Adder > 0 ? "green" : "white"}) + "\n";
     const std::string value = ValueText(*e);
     out.right += Fill(e->Adder > 0 ? "<color=green><align=right>{0}</align></color>" : "<align=right>{0}</align>", {value}) + "\n";

@@ -263,9 +263,13 @@ void Boxing_MiniGame::SetCombo(int32_t value) {
   if (hud) hud->OnComboUpdated(value, word);
   Log::Debug("COMBO: " + std::to_string(value));
   if (text) {
-    text->SetString(word.empty() ? fmt::format(fmt::runtime(GameStringPool::GetString(StringValueType::ZORV_FIGHT_COMBO_BIG, "COMBO X{0}!")), value)
-                                 : word,
-                    value + 1000);
+    // The table's text is not a format string: a stray brace in it must not throw.
+    std::string shown = word;
+    if (shown.empty()) {
+      shown = GameStringPool::GetString(StringValueType::ZORV_FIGHT_COMBO_BIG, "COMBO X{0}!");
+      if (size_t at = shown.find("{0}"); at != std::string::npos) shown.replace(at, 3, std::to_string(value));
+    }
+    text->SetString(shown, value + 1000);
     text->SetTextColor(GetComboColor(value));
     text->SetAnimationId();
     // Longer combos are drawn bigger, up to twice the size at 30.

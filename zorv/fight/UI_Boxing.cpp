@@ -373,7 +373,9 @@ void UI_Boxing::OnComboUpdated(int32_t value, const std::string& word) {
   _combo->SetActive(true);
   if (ComboAnimator && ComboAnimator->HasParameter("Pop")) ComboAnimator->SetTrigger("Pop");
   if (!ComboText) return;
-  ComboText->SetText(!word.empty() ? fmt::format("{0}", word) : Replace(GameStringPool::GetString(StringValueType::ZORV_FIGHT_COMBO, "Combo X{0}"), "{0}", std::to_string(value)));
+  ComboText->SetText(!word.empty() ? fmt::format("{0}", word)
+                                   : Replace(GameStringPool::GetString(StringValueType::ZORV_FIGHT_COMBO, "Combo X{0}"),
+                                             "{0}", std::to_string(value)));
   if (Boxing_MiniGame* fight = Fight()) ComboText->SetColor(fight->GetComboColor(value));
 }
 
@@ -540,7 +542,9 @@ void UI_Boxing::OnItemCaught(const std::string& text, const std::string& spriteP
     if (ItemCaughtSlot* s = ui->NextSlot()) s->SetString(text, spritePath.empty() ? nullptr : Sprite::TryLoad(spritePath));
 }
 
-void UI_Boxing::OnItemCaught(const ZorvItemData& item) { OnItemCaught(GameStringPool::GetString(StringValueType::ZORV_FIGHT_ITEM_USED, "Item used: "), item.GetSprite()); }
+void UI_Boxing::OnItemCaught(const ZorvItemData& item) {
+  OnItemCaught(GameStringPool::GetString(StringValueType::ZORV_FIGHT_ITEM_USED, "Item used: "), item.GetSprite());
+}
 
 void UI_Boxing::OnItemCaught(OpponentNotice notice, int32_t amount) {
   switch (notice) {
