@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,19 @@
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Resources.h"
 #include "platform/core/World.h"
+#include "platform/render/RichText.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Label.h"
+#include "zorv/boxing/ZorvBoxingManager.h"
+#include "zorv/fight/Boxing_MiniGame.h"
+#include "zorv/fight/UI_Boxing.h"
 #include "zorv/mapscreen/ZorvWidgets.h"
 #include "zorv/run/MiniGameUI.h"
+#include "zorv/run/ZorvGameManager.h"
+#include "zorv/run/records/ZorvCatalogue.h"
+#include "zorv/screens/ZorvInventory.h"
+#include "zorv/screens/ZorvItemSlot.h"
+#include "zorv/screens/ZorvSpellWindow.h"
 #include "zorv/screens/ZorvGameOptions.h"
 #include "zorv/screens/ZorvWindowManager.h"
 
@@ -89,8 +99,8 @@ void CheckLanguageMaps(const nlohmann::json& node, const std::string& where, std
 }
 
 TEST(GameTexts, EveryTextTableHasEveryLanguage) {
-  const char* tables[] = {"Setup/StringData", "Setup/ItemData",     "Setup/SpellData",     "Setup/EffectData",
-                          "Setup/ArcadeTexts", "ZorvCutscenes/Texts", "ZorvTutorials/Pages"};
+  const char* tables[] = {"Setup/StringData",  "Setup/ItemData",      "Setup/SpellData",     "Setup/EffectData",
+                          "Setup/TrophyTexts", "Setup/ArcadeTexts",   "ZorvCutscenes/Texts", "ZorvTutorials/Pages"};
   for (const char* table : tables) {
     SCOPED_TRACE(table);
     std::optional<std::string> text = Resources::LoadText(table);
@@ -178,6 +188,135 @@ INSTANTIATE_TEST_SUITE_P(Screens, GameTextsFit,
                                            FitCase{2400, 1080, LanguageType::English}, FitCase{2400, 1080, LanguageType::Portuguese},
                                            FitCase{2400, 1080, LanguageType::Russian}, FitCase{2400, 1080, LanguageType::Spanish}),
                          CaseName);
+
+// Latin words a Russian screen may show: the game's name, written as its logo is, the Roman
+// numbers of the chapters, and the names of the fighters, as the name list spells them.
+std::set<std::string> LatinAllowed() {
+  std::set<std::string> allowed = {"Zorv", "III"};
+  std::istringstream names(Resources::LoadText("Setup/Varrin_Names/male_names").value_or(""));
+  for (std::string name; names >> name;) allowed.insert(name);
+  return allowed;
+}
+// Labels left as they are written: the credits name people, studios and shows.
+bool NamesPeople(const SceneObject* label) {
+  return label->Name() == "Credits" && label->Parent() && label->Parent()->Parent() &&
+         label->Parent()->Parent()->Name() == "Cutscene_CreditsUI";
+}
+
+// The Latin words of three letters or more in a text as it is drawn, its tags left out.
+std::vector<std::string> LatinWords(const std::string& plain) {
+  static const std::set<std::string> allowed = LatinAllowed();
+  std::vector<std::string> words;
+  std::string word;
+  auto flush = [&] {
+    if (word.size() >= 3 && !allowed.contains(word)) words.push_back(word);
+    word.clear();
+  };
+  for (char c : plain) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) word += c;
+    else flush();
+  }
+  flush();
+  return words;
+}
+
+// Each shown label whose drawn text holds a Latin word, once per text.
+void CollectLatin(const std::string& stop, std::set<std::string>& seen, std::vector<std::string>& found) {
+  for (Scene* scene : World::Get().Scenes())
+    for (SceneObject* root : scene->RootObjects())
+      for (Label* label : root->GetComponentsInChildren<Label>(false)) {
+        if (!label->Enabled() || label->Text().empty() || label->GetColor().a <= 0.01f) continue;
+        if (NamesPeople(label->Object())) continue;
+        std::string plain = label->IsRichText() ? RichText::Strip(label->Text()) : label->Text();
+        const std::vector<std::string> words = LatinWords(plain);
+        if (words.empty() || !seen.insert(plain).second) continue;
+        std::replace(plain.begin(), plain.end(), '\n', '|');
+        found.push_back(fmt::format("{}: {}: \"{}\" ({})", stop, label->Object()->Name(), plain, fmt::join(words, " ")));
+      }
+}
+
+// In Russian nothing a player sees reads English: every screen and window of the tour, every item
+// of the shop's catalogue picked in the inventory, every spell in the book and its description.
+TEST(GameTexts, NothingShownInRussianReadsEnglish) {
+  ScreenTour tour(1920, 1080);
+  tour.settleSeconds = kSettle;
+  ASSERT_TRUE(tour.StartGame());
+  tour.SetLanguage(LanguageType::Russian);
+  std::set<std::string> seen;
+  std::vector<std::string> found;
+  for (const ScreenTour::Stop& stop : ScreenTour::Stops()) {
+    if (!stop.show(tour)) continue;  // the fit checks report a stop that does not come up
+    // The fight names its opponent once the bout has begun.
+    if (stop.name == "fight") tour.StepSeconds(1.0f);
+    CollectLatin(stop.name, seen, found);
+  }
+
+  ASSERT_TRUE(tour.ShowScreen(MiniGameType::NodeMap));
+  auto& run = ZorvGameManager::GameData;
+  ASSERT_TRUE(run);
+  std::vector<ZorvItemData> items;
+  for (const auto& asset : ZorvCatalogue::GetAllItemsList()) {
+    if (!asset->_availableInStore) continue;
+    ZorvItemData item;
+    item.Name = asset->_itemName;
+    item.Qty = 1;
+    item.Level = asset->IsPermanent() ? 1 : 0;
+    items.push_back(item);
+  }
+  run->Inventory = items;
+  ZorvWindowManager::OpenInventory();
+  tour.StepSeconds(kSettle);
+  ASSERT_NE(ZorvWindowManager::instance, nullptr);
+  ZorvInventory* inventory = ZorvWindowManager::instance->_inventory.Get();
+  ASSERT_NE(inventory, nullptr);
+  for (auto& slot : inventory->slots) {
+    if (!slot || !slot->Object()->ActiveInHierarchy()) continue;
+    inventory->OnItemSlotPressed(slot.Get());
+    tour.Step(2);
+    CollectLatin("inventory", seen, found);
+  }
+  tour.CloseWindows();
+
+  std::vector<ZorvSpellData> book;
+  for (const auto& asset : ZorvCatalogue::GetSpells()) {
+    ZorvSpellData spell;
+    spell.SpellName = asset->_spellName;
+    spell.slotId = book.size() < 2 ? static_cast<int32_t>(book.size()) : -1;
+    book.push_back(spell);
+  }
+  run->SpellBook = book;
+  ZorvWindowManager::ShowSpellWindow();
+  tour.StepSeconds(kSettle);
+  CollectLatin("spellbook", seen, found);
+  for (const ZorvSpellData& spell : book) {
+    ZorvSpellDescription* description = ZorvWindowManager::ShowSpellDescription();
+    ASSERT_NE(description, nullptr);
+    description->SetSpell(spell);
+    tour.Step(2);
+    CollectLatin("spelldescription", seen, found);
+  }
+  tour.CloseWindows();
+
+  // Texts shown as things happen: the fight's report lines, combo words and bosses' names.
+  std::vector<std::string> later;
+  for (const auto& entry : EnumEntries(SpectatoObjectType{})) later.push_back(ItemCaughtSlot::TextFor(5, entry.value));
+  for (int32_t combo : {6, 8, 10, 15, 20, 25, 30}) later.push_back(Boxing_MiniGame::ComboWord(combo));
+  for (BoxerUnitType boss : {BoxerUnitType::Zorv_0, BoxerUnitType::Zorv_1, BoxerUnitType::Zorv_2})
+    later.push_back(ZorvBoxingManager::GetBoxerName(boss, 0));
+  // The trophies, as their room and the notice of a new one name them.
+  for (const auto& entry : EnumEntries(ZorvTrophyName{})) {
+    const ZorvTrophyData trophy = ZorvGameManager::GetTrophy(entry.value);
+    if (trophy.Name.empty() || trophy.Name.rfind("NA - ", 0) == 0) continue;  // not one the game awards
+    later.push_back(GameStringPool::GetZorvTrophyName(entry.value).value_or(trophy.Name));
+    later.push_back(GameStringPool::GetZorvTrophyDesc(entry.value).value_or(trophy.Desc));
+  }
+  for (const std::string& text : later) {
+    const std::string plain = RichText::Strip(text);
+    if (const std::vector<std::string> words = LatinWords(plain); !words.empty())
+      found.push_back(fmt::format("as it happens: \"{}\" ({})", plain, fmt::join(words, " ")));
+  }
+  EXPECT_TRUE(found.empty()) << found.size() << " texts with Latin words:\n" << fmt::format("{}", fmt::join(found, "\n"));
+}
 
 // The heads-up bars stand over the screen's own overlay but under the shared windows: the titles
 // of the wide windows sit where the bars are.

@@ -12,6 +12,8 @@
 #include "zorv/run/ZorvShopManager.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/screens/ZorvNotifications.h"
+#include "zorv/screens/ZorvSpellWindow.h"
+#include "zorv/shopscreen/ShopMiniGame.h"
 #include "zorv/screens/ZorvWindow.h"
 #include "zorv/screens/ZorvWindowManager.h"
 
@@ -83,13 +85,45 @@ ScreenTour::Stop WindowStop(std::string name, std::function<void()> open) {
 
 std::vector<ZorvItemData> SomeItems() {
   std::vector<ZorvItemData> items;
-  for (ZorvItemName name : {ZorvItemName::Potion_Red, ZorvItemName::Bomb, ZorvItemName::Artif_Card, ZorvItemName::Ration}) {
+  for (ZorvItemName name : {ZorvItemName::Potion_Red, ZorvItemName::Bomb, ZorvItemName::Artif_Card, ZorvItemName::Ration,
+                            ZorvItemName::Padded_Gloves}) {
     ZorvItemData item;
     item.Name = name;
     item.Qty = 1;
+    item.Level = name == ZorvItemName::Padded_Gloves ? 1 : 0;
     items.push_back(item);
   }
   return items;
+}
+
+// A book a run a few fights in has: spells that hurt, heal and last, the first two learned.
+void GiveSomeSpells() {
+  auto& run = ZorvGameManager::GameData;
+  if (!run || (run->SpellBook && !run->SpellBook->empty())) return;
+  std::vector<ZorvSpellData> book;
+  int n = 0;
+  for (ZorvSpellName name : {ZorvSpellName::Fireball, ZorvSpellName::Heal, ZorvSpellName::Poison, ZorvSpellName::Haste,
+                             ZorvSpellName::Strenghten, ZorvSpellName::LifeSteal, ZorvSpellName::Thunderbolt}) {
+    ZorvSpellData spell;
+    spell.SpellName = name;
+    spell.slotId = n < 2 ? n : -1;
+    ++n;
+    book.push_back(spell);
+  }
+  run->SpellBook = book;
+}
+
+// The shop screen with a run's first stock and no tutorial over it, then what `open` brings up
+// there; true when a window is open afterwards.
+ScreenTour::Stop ShopWindowStop(std::string name, std::function<void()> open) {
+  return {"window-" + std::move(name), [open = std::move(open)](ScreenTour& tour) {
+            if (ZorvGameManager::GameData && ZorvGameManager::GetShopItems().empty()) ZorvShopManager::UpdateLevelShop();
+            if (!tour.ShowScreen(MiniGameType::Shop)) return false;
+            tour.CloseWindows();
+            open();
+            tour.StepSeconds(tour.settleSeconds);
+            return ZorvWindow::HasWindowOpen();
+          }};
 }
 
 }  // namespace
@@ -97,7 +131,14 @@ std::vector<ZorvItemData> SomeItems() {
 std::vector<ScreenTour::Stop> ScreenTour::Stops() {
   using T = MiniGameType;
   std::vector<Stop> stops = {
-      ScreenStop("map", T::NodeMap),         ScreenStop("fight", T::Boxing),           ScreenStop("hub", T::Lobby),
+      ScreenStop("map", T::NodeMap),
+      // The fight with spells learned, so their slots show.
+      {"fight",
+       [](ScreenTour& tour) {
+         GiveSomeSpells();
+         return tour.ShowScreen(T::Boxing);
+       }},
+      ScreenStop("hub", T::Lobby),
       // The shop with the stock a run's first shop node has.
       {"shop",
        [](ScreenTour& tour) {
@@ -129,7 +170,26 @@ std::vector<ScreenTour::Stop> ScreenTour::Stops() {
     if (ZorvGameManager::GameData) ZorvGameManager::GameData->Inventory = SomeItems();
     ZorvWindowManager::OpenInventory();
   }));
-  stops.push_back(WindowStop("spellbook", [] { ZorvWindowManager::ShowSpellWindow(); }));
+  stops.push_back(WindowStop("spellbook", [] {
+    GiveSomeSpells();
+    ZorvWindowManager::ShowSpellWindow();
+  }));
+  stops.push_back(WindowStop("spelldescription", [] {
+    GiveSomeSpells();
+    ZorvWindowManager::ShowSpellWindow();
+    const auto& run = ZorvGameManager::GameData;
+    if (ZorvSpellDescription* description = ZorvWindowManager::ShowSpellDescription(); description && run && run->SpellBook)
+      description->SetSpell(run->SpellBook->front());
+  }));
+  // An item of the stock as the shop offers it, and the question on leaving.
+  stops.push_back(ShopWindowStop("shopitem", [] {
+    const std::vector<ZorvItemData> stock = ZorvGameManager::GetShopItems();
+    if (auto* shop = dynamic_cast<UI_Shop_MiniGame*>(MiniGameManager::MiniGameUI()); shop && !stock.empty())
+      shop->TryingToPurchaseItem(stock.front());
+  }));
+  stops.push_back(ShopWindowStop("shopleave", [] {
+    if (MiniGameUI* ui = MiniGameManager::MiniGameUI()) ui->OnReturn();
+  }));
   stops.push_back(WindowStop("loot", [] { ZorvWindowManager::ShowLootWindow(SomeItems()); }));
   // The level-up shows as the game shows it: experience for the next level, then the map, whose
   // notices on arrival (fresh trophies first) bring it up; the picture is of its window, with the

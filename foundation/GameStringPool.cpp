@@ -28,6 +28,11 @@ std::string GameStringPool::GetString(StringValueType key) {
   return text ? *text : std::string();
 }
 
+std::string GameStringPool::GetString(StringValueType key, std::string_view english) {
+  std::string text = GetString(key);
+  return text.empty() ? std::string(english) : text;
+}
+
 std::string GameStringPool::GetString(std::string_view code) {
   if (!GameStrings || code.empty()) return {};
   const std::string* text = GameStrings->Find(std::string(code));
@@ -92,37 +97,45 @@ std::string GameStringPool::GetStatName(int32_t stat) {
 std::string GameStringPool::GetZorvAttribute(int32_t attribute, std::string_view memberName) {
   using S = StringValueType;
   switch (attribute) {
-    case 2: return "XP";
+    case 2: return GetString(S::ZORV_ATTR_XP, "XP");
+    case 3: return GetString(S::ZORV_ATTR_DAMAGE, "Damage");
     case 4: case 5: return GetString(S::HP);
-    case 7: return "ARM";
+    case 6: case 7: return GetString(S::ZORV_ATTR_ARM, "ARM");
     case 8: return GetString(S::ARMOUR);
-    case 9: return "% Speed";
+    case 9: return GetString(S::ZORV_ATTR_SPEED, "% Speed");
     case 10: case 11: return GetString(S::SP);
     case 12: return GetString(S::STAMINA_REG);
     case 13: return "% " + GetString(S::CRITICAL);
-    case 16: return "Double DMG";
+    case 14: return GetString(S::GOLD, "Gold");
+    case 15: return GetString(S::LEVEL, "Level");
+    case 16: return GetString(S::ZORV_ATTR_DOUBLE_DMG, "Double DMG");
     case 22: case 23: return GetString(S::MP);
     case 24: return GetString(S::MANA_REG);
     case 25: return GetString(S::MAGIC_ATTACK);
-    case 26: return "% " + GetString(S::STUN) + " when hitting a weakspot.";
+    case 26: {
+      std::string text = GetString(S::ZORV_ATTR_STUN_WEAKSPOT, "% {0} when hitting a weakspot.");
+      if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, GetString(S::STUN));
+      return text;
+    }
     case 27: return "% " + GetString(S::STAMINA_REG);
     case 28: return GetString(S::SPELL_SLOT);
-    case 29: return "% Gold received";
-    case 30: return "% DMG";
-    case 31: return "% HP";
+    case 29: return GetString(S::ZORV_ATTR_GOLD_BONUS, "% Gold received");
+    case 30: return GetString(S::ZORV_ATTR_PERCENT_DMG, "% DMG");
+    case 31: return "% " + GetString(S::HP);
     case 32: return GetString(S::HEALTH_REG);
     case 33: return "% " + GetString(S::MANA_REG);
-    case 34: return "% spell cooldown reduction";
-    case 35: return "% faster cast time";
-    case 36: return "% extra chance of an item being thrown after hitting a Weakspot.";
-    case 38: return " extra DMG per combo point.";
-    case 39: return "% bonus regen on HP and SP potions caught in battle.";
-    case 40: return "% recovery of HP, SP and MP after Battle.";
-    case 41: return "% Recover HP, SP, MP when you die in battle.";
-    case 42: return "% Extra DMG dealt to opponent's armor.";
-    case 43: return "% Extra Spell DMG";
-    case 44: return "% Extra DMG when hitting a Weakspot.";
-    case 47: return "Trinket Slot";
+    case 34: return GetString(S::ZORV_ATTR_COOLDOWN, "% spell cooldown reduction");
+    case 35: return GetString(S::ZORV_ATTR_CAST_TIME, "% faster cast time");
+    case 36: return GetString(S::ZORV_ATTR_WEAKSPOT_DROP, "% extra chance of an item being thrown after hitting a Weakspot.");
+    case 37: return GetString(S::ZORV_ATTR_GEM, "Gem");
+    case 38: return GetString(S::ZORV_ATTR_COMBO_DMG, " extra DMG per combo point.");
+    case 39: return GetString(S::ZORV_ATTR_BONUS_REGEN, "% bonus regen on HP and SP potions caught in battle.");
+    case 40: return GetString(S::ZORV_ATTR_RECOVERY, "% recovery of HP, SP and MP after Battle.");
+    case 41: return GetString(S::ZORV_ATTR_RESURRECTION, "% Recover HP, SP, MP when you die in battle.");
+    case 42: return GetString(S::ZORV_ATTR_ARMOR_BREAK, "% Extra DMG dealt to opponent's armor.");
+    case 43: return GetString(S::ZORV_ATTR_SPELL_DMG, "% Extra Spell DMG");
+    case 44: return GetString(S::ZORV_ATTR_WEAKSPOT_DMG, "% Extra DMG when hitting a Weakspot.");
+    case 47: return GetString(S::ZORV_ATTR_TRINKET_SLOT, "Trinket Slot");
     default: return std::string(memberName);
   }
 }
@@ -202,6 +215,7 @@ void GameStringPool::RefreshStrings() {
   SpellStrings = LoadItemStrings(FILENAME_SPELLS);
   EffectStrings = LoadItemStrings(FILENAME_EFFECTS);
   ItemStrings = LoadItemStrings(FILENAME_ITEMS);
+  TrophyStrings = LoadItemStrings(FILENAME_TROPHIES);
 
   std::optional<platform::Dictionary<std::string, GameStringSet>> sets = LoadStrings();
   if (!sets) {

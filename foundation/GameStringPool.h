@@ -64,6 +64,7 @@ class GameStringPool : public platform::Component {
   static constexpr const char* FILENAME_ITEMS = "ItemData";
   static constexpr const char* FILENAME_SPELLS = "SpellData";
   static constexpr const char* FILENAME_EFFECTS = "EffectData";
+  static constexpr const char* FILENAME_TROPHIES = "TrophyTexts";
 
   static GameStringPool* Instance() { return s_instance.Get(); }
 
@@ -73,6 +74,7 @@ class GameStringPool : public platform::Component {
   static inline std::shared_ptr<::ItemStrings> ItemStrings;
   static inline std::shared_ptr<::ItemStrings> SpellStrings;
   static inline std::shared_ptr<::ItemStrings> EffectStrings;
+  static inline std::shared_ptr<::ItemStrings> TrophyStrings;
 
   // What the story markers name about the player's current character; each part may be absent.
   // The arena client sets the source while it runs.
@@ -85,6 +87,8 @@ class GameStringPool : public platform::Component {
 
   // The text of a key; loads the tables first when they are absent. Empty for a missing key.
   static std::string GetString(StringValueType key);
+  // The same, or `english` when the table has no text for the key (an older or partial table).
+  static std::string GetString(StringValueType key, std::string_view english);
   // The text under an exact key name; empty before the first load (this form does not load).
   static std::string GetString(std::string_view code);
 
@@ -127,6 +131,12 @@ class GameStringPool : public platform::Component {
   static std::optional<std::string> GetZorvEffectName(E name) { return GetName(EffectStrings.get(), EnumToString(name)); }
   template <class E>
   static std::optional<std::string> GetZorvEffectDesc(E name) { return GetDescription(EffectStrings.get(), EnumToString(name)); }
+
+  // Names and descriptions of the main game's trophies (ZorvTrophyName), the same way.
+  template <class E>
+  static std::optional<std::string> GetZorvTrophyName(E name) { return GetName(TrophyStrings.get(), EnumToString(name)); }
+  template <class E>
+  static std::optional<std::string> GetZorvTrophyDesc(E name) { return GetDescription(TrophyStrings.get(), EnumToString(name)); }
 
   // No value when there is no settings object, no table, no such key or no text in the language.
   static std::optional<std::string> GetName(const ::ItemStrings* table, std::string_view key);

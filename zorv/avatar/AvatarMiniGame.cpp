@@ -121,8 +121,8 @@ std::string ZorvAttributeSlot::Title(::ZorvAttribute a) {
     case A::Attribute_0_Strength: return GameStringPool::GetStatName(0);
     case A::Attribute_1_Agility: return GameStringPool::GetStatName(1);
     case A::Attribute_2_Intellect: return GameStringPool::GetString(StringValueType::INTELLECT);
-    case A::Attribute_3_Resilience: return "Resilience";
-    case A::Attribute_4_Vitality: return "Vitality";
+    case A::Attribute_3_Resilience: return GameStringPool::GetString(StringValueType::ZORV_ATTR_RESILIENCE, "Resilience");
+    case A::Attribute_4_Vitality: return GameStringPool::GetString(StringValueType::ZORV_ATTR_VITALITY, "Vitality");
     default: return {};
   }
 }
@@ -223,7 +223,7 @@ void UI_Avatar::RefreshUI() {
     return;
   }
   const auto [level, exp, needed] = player->GetLevelExp();
-  if (_lvl) _lvl->SetText("Lv: " + GeneralNumber(level));
+  if (_lvl) _lvl->SetText(Fill(GameStringPool::GetString(StringValueType::ZORV_LV, "Lv: {0}"), {GeneralNumber(level)}));
   if (_exp) _exp->SetText(GeneralNumber(exp) + "/" + GeneralNumber(needed));
   if (_expBar) _expBar->SetFillAmount(needed > 0 ? std::min(exp / needed, 1.f) : 1.f);
   RefreshSlots();
@@ -297,8 +297,14 @@ std::string UI_Avatar::ValueText(const ZorvAttributeData& e) {
       withModifier = true;
       break;
     }
-    case A::SP_Regen: text = Fill("{0:0.0} SP/sec", {FixedNumber(ZorvBoxingManager::RecoverySpeed(), 1)}); break;
-    case A::ManaRegen: text = Fill("{0:0.0} MP/sec", {FixedNumber(ZorvBoxingManager::ManaRecoverySpeed(), 1)}); break;
+    case A::SP_Regen:
+      text = Fill(GameStringPool::GetString(StringValueType::ZORV_AVATAR_SP_PER_SEC, "{0:0.0} SP/sec"),
+                  {FixedNumber(ZorvBoxingManager::RecoverySpeed(), 1)});
+      break;
+    case A::ManaRegen:
+      text = Fill(GameStringPool::GetString(StringValueType::ZORV_AVATAR_MP_PER_SEC, "{0:0.0} MP/sec"),
+                  {FixedNumber(ZorvBoxingManager::ManaRecoverySpeed(), 1)});
+      break;
     case A::Armor:
       text = Fill(" {0:.00}%", {FixedNumber((1 - ZorvBoxingManager::GetArmorReduction(static_cast<int32_t>(value))) * 100, 2, true)});
       break;
@@ -321,7 +327,8 @@ UI_Avatar::Columns UI_Avatar::BuildColumns(const std::vector<ZorvAttributeData>&
   Columns out;
   for (const ZorvAttributeData* e : shown) {
     const std::string name =
-        e->Attribute == A::SpellDMG_Percent ? std::string("Magic DMG") : GameStringPool::GetZorvAttribute(e->Attribute);
+        e->Attribute == A::SpellDMG_Percent ? GameStringPool::GetString(StringValueType::ZORV_AVATAR_MAGIC_DMG, "Magic DMG")
+                                            : GameStringPool::GetZorvAttribute(e->Attribute);
     out.left += Fill("<color={1}><align=left>{0}</align></color>", {name, e->Adder > 0 ? "green" : "white"}) + "\n";
     const std::string value = ValueText(*e);
     out.right += Fill(e->Adder > 0 ? "<color=green><align=right>{0}</align></color>" : "<align=right>{0}</align>", {value}) + "\n";

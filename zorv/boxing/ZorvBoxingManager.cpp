@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "foundation/GameStringPool.h"
 #include "foundation/records/VarrinNameGenerator.h"
 #include "platform/base/Log.h"
 #include "platform/base/RecordSerializer.h"
@@ -52,9 +53,9 @@ void ZorvBoxingManager::Reset() {
 
 std::string ZorvBoxingManager::GetBoxerName(BoxerUnitType kind, int32_t id) {
   switch (kind) {
-    case BoxerUnitType::Zorv_0: return "Baron of Hate";
-    case BoxerUnitType::Zorv_1: return "Duke of Hate";
-    case BoxerUnitType::Zorv_2: return "King of Hate";
+    case BoxerUnitType::Zorv_0: return GameStringPool::GetString(StringValueType::ZORV_BOSS_0, "Baron of Hate");
+    case BoxerUnitType::Zorv_1: return GameStringPool::GetString(StringValueType::ZORV_BOSS_1, "Duke of Hate");
+    case BoxerUnitType::Zorv_2: return GameStringPool::GetString(StringValueType::ZORV_BOSS_2, "King of Hate");
     default: break;
   }
   if (s_names.empty()) {

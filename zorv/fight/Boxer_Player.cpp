@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
@@ -644,7 +645,7 @@ void Boxer_Player::Kill() {
   if (_visionEffect_2) _visionEffect_2->SetActive(false);
   if (!_onDeathSound.empty())
     PlayVoice(_onDeathSound[static_cast<size_t>(FightDice::Get().Range(0, static_cast<int32_t>(_onDeathSound.size())))]);
-  if (BoxingUI) BoxingUI->ShowReport("<color=red>You died!</color>");
+  if (BoxingUI) BoxingUI->ShowReport(GameStringPool::GetString(StringValueType::ZORV_FIGHT_DIED, "<color=red>You died!</color>"));
 }
 
 void Boxer_Player::HideTrails() {
@@ -659,7 +660,7 @@ void Boxer_Player::OnWin() {
   if (_visionEffect) _visionEffect->SetActive(false);
   if (_visionEffect_2) _visionEffect_2->SetActive(false);
   MiniGameCamera::SetSwaying(false);
-  if (BoxingUI) BoxingUI->ShowReport("You win!");
+  if (BoxingUI) BoxingUI->ShowReport(GameStringPool::GetString(StringValueType::ZORV_FIGHT_WIN, "You win!"));
 }
 
 void Boxer_Player::Tick() {

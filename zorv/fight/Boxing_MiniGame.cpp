@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -262,7 +263,13 @@ void Boxing_MiniGame::SetCombo(int32_t value) {
   if (hud) hud->OnComboUpdated(value, word);
   Log::Debug("COMBO: " + std::to_string(value));
   if (text) {
-    text->SetString(word.empty() ? fmt::format("COMBO X{0}!", value) : word, value + 1000);
+    // The table's text is not a format string: a stray brace in it must not throw.
+    std::string shown = word;
+    if (shown.empty()) {
+      shown = GameStringPool::GetString(StringValueType::ZORV_FIGHT_COMBO_BIG, "COMBO X{0}!");
+      if (size_t at = shown.find("{0}"); at != std::string::npos) shown.replace(at, 3, std::to_string(value));
+    }
+    text->SetString(shown, value + 1000);
     text->SetTextColor(GetComboColor(value));
     text->SetAnimationId();
     // Longer combos are drawn bigger, up to twice the size at 30.
@@ -273,13 +280,13 @@ void Boxing_MiniGame::SetCombo(int32_t value) {
 
 std::string Boxing_MiniGame::ComboWord(int32_t combo) {
   switch (combo) {
-    case 6: return "CRAZY";
-    case 8: return "RAMPAGE";
-    case 10: return "FRENZY";
-    case 15: return "FURY";
-    case 20: return "HUMILIATION";
-    case 25: return "MANIAC";
-    case 30: return "DOMINATING";
+    case 6: return GameStringPool::GetString(StringValueType::ZORV_COMBO_CRAZY, "CRAZY");
+    case 8: return GameStringPool::GetString(StringValueType::ZORV_COMBO_RAMPAGE, "RAMPAGE");
+    case 10: return GameStringPool::GetString(StringValueType::ZORV_COMBO_FRENZY, "FRENZY");
+    case 15: return GameStringPool::GetString(StringValueType::ZORV_COMBO_FURY, "FURY");
+    case 20: return GameStringPool::GetString(StringValueType::ZORV_COMBO_HUMILIATION, "HUMILIATION");
+    case 25: return GameStringPool::GetString(StringValueType::ZORV_COMBO_MANIAC, "MANIAC");
+    case 30: return GameStringPool::GetString(StringValueType::ZORV_COMBO_DOMINATING, "DOMINATING");
     default: return "";
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "zorv/arcade/ZorvSounds.h"
@@ -164,5 +165,5 @@ void Boxing_MiniGame::OnPickPocket() {
   if (!node.Loot) node.Loot = std::make_shared<ZorvLoot>();
   if (!node.Loot->Items) node.Loot->Items.emplace();
   node.Loot->Items->push_back(item);
-  UI_Boxing::OnItemCaught("You steal ", item.GetSprite());
+  UI_Boxing::OnItemCaught(GameStringPool::GetString(StringValueType::ZORV_FIGHT_STEAL, "You steal "), item.GetSprite());
 }

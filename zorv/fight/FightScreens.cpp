@@ -224,7 +224,7 @@ void BuildHud(SceneObject& root) {
   ui->_type = MiniGameType::Boxing;
   // Stamina, bottom centre.
   Image* sp = Bar(&root, "Stamina", {0, -470}, {620, 44}, {0, 1, 0, 1}, &ui->_staminaBar);
-  Label* spName = DefaultControls::CreateLabel(sp->Object(), "Caption", "SP", 30, {120, 44});
+  Label* spName = DefaultControls::CreateLabel(sp->Object(), "Caption", GameStringPool::GetString(StringValueType::SP, "SP"), 30, {120, 44});
   Place(spName->Object(), {-250, 0}, {120, 44});
   // The no-stamina box above it.
   Image* box = DefaultControls::CreateImage(&root, "NoStamina", {520, 70}, {0.1f, 0, 0, 0.8f});
@@ -252,7 +252,8 @@ void BuildHud(SceneObject& root) {
   // Grab bar, centre, with the grabbed hand on its left end (clear of the report lines); it shakes
   // as it appears.
   Image* grab = Bar(&root, "Grab", {0, 300}, {600, 36}, {1, 0.6f, 0.1f, 1}, &ui->_grabbingBar);
-  Label* grabName = DefaultControls::CreateLabel(grab->Object(), "Caption", "TAP TO BREAK FREE!", 30, {600, 40});
+  Label* grabName = DefaultControls::CreateLabel(
+      grab->Object(), "Caption", GameStringPool::GetString(StringValueType::ZORV_FIGHT_BREAK_FREE, "TAP TO BREAK FREE!"), 30, {600, 40});
   grabName->SetAlignment(TextAnchor::MiddleCenter);
   Place(grabName->Object(), {0, 42}, {600, 40});
   Image* hand = DefaultControls::CreateImage(grab->Object(), "Hand", {72, 72}, {1, 1, 1, 1});

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 
+#include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/anim/Animator.h"
@@ -59,19 +60,25 @@ int32_t CrowdInt(int32_t min, int32_t maxExclusive) {
 std::string ItemCaughtSlot::TextFor(int32_t amount, SpectatoObjectType kind) {
   const std::string n = std::to_string(amount);
   using K = SpectatoObjectType;
+  using S = StringValueType;
+  const std::string hp = GameStringPool::GetString(S::HP, "HP"), sp = GameStringPool::GetString(S::SP, "SP");
   switch (kind) {
-    case K::SP: return "+" + n + " SP";
-    case K::HP: return "+" + n + " HP";
-    case K::DMG_TAKEN: return Replace("<color=red>-{0} HP</color>", "{0}", n);
-    case K::HP_HEALED: return Replace("<color=green>+{0} HP</color>", "{0}", n);
-    case K::ARM_TAKEN: return Replace("<color=grey>-{0} ARM</color>", "{0}", n);
-    case K::YOU_DEAL_DAMAGE: return Replace("You deal {0} DMG!", "{0}", n);
-    case K::MISS: return "<color=red>You MISSED dood!</color>";
-    case K::OUT_OF_STAMINA: return "<color=red>Need SP dood!</color>";
-    case K::YOU_DEAL_DAMAGE_CRITICAL: return Replace("You deal {0} CRITICAL HIT!", "{0}", n);
-    case K::BLOCK: return "<color=grey>Opponent Blocks!</color>";
-    case K::GEM: return Replace(Replace("<color={1}>+{0} Gem</color>", "{1}", "#c851d6"), "{0}", n);
-    default: return Replace(Replace("<color={1}>+{0} Gold</color>", "{1}", "#ffd200ff"), "{0}", n);
+    case K::SP: return "+" + n + " " + sp;
+    case K::HP: return "+" + n + " " + hp;
+    case K::DMG_TAKEN: return "<color=red>-" + n + " " + hp + "</color>";
+    case K::HP_HEALED: return "<color=green>+" + n + " " + hp + "</color>";
+    case K::ARM_TAKEN: return "<color=grey>-" + n + " " + GameStringPool::GetString(S::ZORV_ATTR_ARM, "ARM") + "</color>";
+    case K::YOU_DEAL_DAMAGE: return Replace(GameStringPool::GetString(S::ZORV_FIGHT_YOU_DEAL, "You deal {0} DMG!"), "{0}", n);
+    case K::MISS: return GameStringPool::GetString(S::ZORV_FIGHT_MISS, "<color=red>You MISSED dood!</color>");
+    case K::OUT_OF_STAMINA: return GameStringPool::GetString(S::ZORV_FIGHT_NEED_SP, "<color=red>Need SP dood!</color>");
+    case K::YOU_DEAL_DAMAGE_CRITICAL:
+      return Replace(GameStringPool::GetString(S::ZORV_FIGHT_CRITICAL, "You deal {0} CRITICAL HIT!"), "{0}", n);
+    case K::BLOCK: return GameStringPool::GetString(S::ZORV_FIGHT_BLOCK, "<color=grey>Opponent Blocks!</color>");
+    case K::GEM:
+      return Replace(Replace(GameStringPool::GetString(S::ZORV_FIGHT_GEM, "<color={1}>+{0} Gem</color>"), "{1}", "#c851d6"), "{0}", n);
+    default:
+      return Replace(Replace(GameStringPool::GetString(S::ZORV_FIGHT_GOLD, "<color={1}>+{0} Gold</color>"), "{1}", "#ffd200ff"),
+                     "{0}", n);
   }
 }
 
@@ -366,7 +373,9 @@ void UI_Boxing::OnComboUpdated(int32_t value, const std::string& word) {
   _combo->SetActive(true);
   if (ComboAnimator && ComboAnimator->HasParameter("Pop")) ComboAnimator->SetTrigger("Pop");
   if (!ComboText) return;
-  ComboText->SetText(!word.empty() ? fmt::format("{0}", word) : fmt::format("Combo X{0}", value));
+  ComboText->SetText(!word.empty() ? fmt::format("{0}", word)
+                                   : Replace(GameStringPool::GetString(StringValueType::ZORV_FIGHT_COMBO, "Combo X{0}"),
+                                             "{0}", std::to_string(value)));
   if (Boxing_MiniGame* fight = Fight()) ComboText->SetColor(fight->GetComboColor(value));
 }
 
@@ -533,7 +542,9 @@ void UI_Boxing::OnItemCaught(const std::string& text, const std::string& spriteP
     if (ItemCaughtSlot* s = ui->NextSlot()) s->SetString(text, spritePath.empty() ? nullptr : Sprite::TryLoad(spritePath));
 }
 
-void UI_Boxing::OnItemCaught(const ZorvItemData& item) { OnItemCaught("Item used: ", item.GetSprite()); }
+void UI_Boxing::OnItemCaught(const ZorvItemData& item) {
+  OnItemCaught(GameStringPool::GetString(StringValueType::ZORV_FIGHT_ITEM_USED, "Item used: "), item.GetSprite());
+}
 
 void UI_Boxing::OnItemCaught(OpponentNotice notice, int32_t amount) {
   switch (notice) {

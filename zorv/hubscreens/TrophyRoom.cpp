@@ -71,7 +71,10 @@ void ZorvTrophyDescription::RefreshTrophy(const std::optional<ZorvTrophyData>& t
     _unlocked->Object()->SetActive(earned);
     if (earned) _unlocked->SetSprite(sprite);
   }
-  if (_title) _title->SetText(HubText::Format(format, {Trophy->Name, Trophy->Desc}));
+  // The data file's texts where the trophy table has none in the player's language.
+  const std::string name = GameStringPool::GetZorvTrophyName(Trophy->TrophyName).value_or(Trophy->Name);
+  const std::string desc = GameStringPool::GetZorvTrophyDesc(Trophy->TrophyName).value_or(Trophy->Desc);
+  if (_title) _title->SetText(HubText::Format(format, {name, desc}));
 }
 
 void ZorvTrophyDescription::OnHidden() {

@@ -275,7 +275,9 @@ void ZorvStats::OnAttributesReset() {
   if (!s || !s->_level) return;
   const ZorvPlayerData* p = ZorvGameManager::GetPlayerData();
   const int level = p ? static_cast<int>(p->GetValue(ZorvAttribute::Level)) : 0;
-  s->_level->SetText("Lv: " + std::to_string(level));
+  std::string lv = GameStringPool::GetString(StringValueType::ZORV_LV, "Lv: {0}");
+  if (size_t at = lv.find("{0}"); at != std::string::npos) lv.replace(at, 3, std::to_string(level));
+  s->_level->SetText(lv);
 }
 
 void ZorvStats::OnReset() {
@@ -464,7 +466,9 @@ void ZorvScoreLabel::OnShown() {
     for (int i = static_cast<int>(digits.size()) - 3; i > (digits[0] == '-' ? 1 : 0); i -= 3) digits.insert(i, ",");
     best = digits;
   }
-  _label->SetText("Best: " + best);
+  std::string text = GameStringPool::GetString(StringValueType::ZORV_BEST_SCORE, "Best: {0}");
+  if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, best);
+  _label->SetText(text);
   Color c = _label->GetColor();
   c.a = 0.75f;
   _label->SetColor(c);

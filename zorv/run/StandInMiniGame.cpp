@@ -46,10 +46,14 @@ void BuildOverlay(SceneObject& root, MiniGameType type) {
   auto* ui = root.AddComponent<StandInMiniGameUI>();
   ui->_type = type;
   RectTransform::Get(&root)->SetSizeDelta({1920, 1080});
-  Label* name = DefaultControls::CreateLabel(&root, "Name", EnumToString(type), 72, {1600, 120});
+  // The screen's kind in the player's language where the table names it.
+  const std::string kind = EnumToString(type);
+  const std::optional<StringValueType> key = GameStringPool::KeyNamed("ZORV_SCREEN_" + GameStringPool::ToUpper(kind));
+  Label* name = DefaultControls::CreateLabel(&root, "Name", key ? GameStringPool::GetString(*key, kind) : kind, 72, {1600, 120});
   name->SetAlignment(TextAnchor::MiddleCenter);
   RectTransform::Get(name->Object())->SetAnchoredPosition({0, 160});
-  Button* done = DefaultControls::CreateButton(&root, "Done", "done", {360, 110});
+  Button* done = DefaultControls::CreateButton(&root, "Done", GameStringPool::GetString(StringValueType::ZORV_STAND_IN_DONE, "done"),
+                                               {360, 110});
   RectTransform::Get(done->Object())->SetAnchoredPosition({0, -200});
   done->onClick.Add(done, [] {
     if (auto* screen = dynamic_cast<StandInMiniGame*>(MiniGameManager::MiniGame())) screen->Done();

@@ -13,4 +13,8 @@ void InstallZorvPoolTexts(const platform::Lifetimed* owner) {
   ZorvTexts::EffectDesc.Set(owner,
                             [](MiniGameEffectType n) { return GameStringPool::GetZorvEffectDesc(n).value_or(""); });
   ZorvTexts::AttributeName.Set(owner, [](ZorvAttribute a) { return GameStringPool::GetZorvAttribute(a); });
+  ZorvTexts::Text.Set(owner, [](std::string_view key) {
+    std::optional<StringValueType> named = GameStringPool::KeyNamed(key);
+    return named ? GameStringPool::GetString(*named) : std::string();
+  });
 }

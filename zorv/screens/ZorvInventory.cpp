@@ -227,7 +227,8 @@ void ZorvInventory::RefreshButtons() {
       if (!fight && Item->IsUpgradable() && Item->Level < MaxAddedLevel)
         SetButton(2,
                   Text(StringValueType::UPGRADE) +
-                      ZorvFormat(" (<color={1}>{0} gold</color>)", {ZorvThousands(GetUpgradePrice()), ZorvItemSlot::GoldColour}),
+                      ZorvFormat(GameStringPool::GetString(StringValueType::ZORV_UPGRADE_PRICE, " (<color={1}>{0} gold</color>)"),
+                                 {ZorvThousands(GetUpgradePrice()), ZorvItemSlot::GoldColour}),
                   [this] { TryUpgradeItem(); });
       return;
     case ZorvItemType::Potion:

@@ -47,7 +47,8 @@ void ZorvItemDescriptionWindow::ShowItemDescription(const ZorvItemData& item) {
   if (_image) _image->SetSprite(ZorvItemPicture(item));
   Object()->SetActive(true);
   std::string title = RichText::Escape(item.GetItemName());
-  if (item.Level > 0) title += ZorvFormat(" (Lv: {0})", {std::to_string(item.Level)});
+  if (item.Level > 0)
+    title += " (" + ZorvFormat(GameStringPool::GetString(StringValueType::ZORV_LV, "Lv: {0}"), {std::to_string(item.Level)}) + ")";
   if (ScriptableItem && ScriptableItem->IsPermanent())
     title += ZorvFormat("\n<color={1}>{0}</color>", {Upper(Text(StringValueType::EQUIPED)), Purple});
   if (_title) _title->SetText(title);
@@ -59,7 +60,7 @@ void ZorvItemDescriptionWindow::ShowItemDescription(const ZorvItemData& item) {
       l->SetText(ZorvFormat("<color={1}>{0}</color>{2}", {ZorvThousands(cost), colour, unit}));
   };
   price(_purchaseButton.Get(), item.GetCost(), ZorvItemSlot::GoldColour, " G");
-  price(_purchaseButtonGems.Get(), item.GetGemCost(), Purple, " GEMS");
+  price(_purchaseButtonGems.Get(), item.GetGemCost(), Purple, GameStringPool::GetString(StringValueType::ZORV_GEMS_UNIT, " GEMS"));
 }
 
 void ZorvItemDescriptionWindow::TryToPurchaseItem() {

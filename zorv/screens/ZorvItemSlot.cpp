@@ -100,7 +100,7 @@ void ZorvItemSlot::SetLevel(const ZorvItemData& item) {
   if (!_level) return;
   const bool upgradable = item.GetItemType() == ZorvItemType::Equippable && item.IsUpgradable();
   _level->Object()->SetActive(item.Level > 0 || upgradable);
-  _level->SetText("Lv: " + std::to_string(item.Level));
+  _level->SetText(ZorvFormat(GameStringPool::GetString(StringValueType::ZORV_LV, "Lv: {0}"), {std::to_string(item.Level)}));
 }
 
 SpritePtr ZorvItemSlot::GetSprite() const { return Item ? ZorvItemPicture(*Item) : nullptr; }

@@ -61,7 +61,8 @@ void ZorvTrophy::ShowNextTrophy() {
   _list.erase(_list.begin());
   const ZorvTrophyData definition = ZorvGameManager::GetTrophy(_shown.TrophyName);
   Log::Debug("Trying to show trophy: " + definition.Name);
-  if (_label) _label->SetText("<b>" + RichText::Escape(definition.Name) + "</b>");
+  const std::string name = GameStringPool::GetZorvTrophyName(definition.TrophyName).value_or(definition.Name);
+  if (_label) _label->SetText("<b>" + RichText::Escape(name) + "</b>");
   if (_image) {
     const std::string sprite = definition.SpriteId.empty() ? "Trophy" : definition.SpriteId;
     _image->SetSprite(Sprite::Load("Zorv/Sprites/Notifications/" + sprite));

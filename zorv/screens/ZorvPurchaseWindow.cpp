@@ -19,6 +19,7 @@
 #include "zorv/arcade/ZorvSounds.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvWindows.h"
+#include "zorv/screens/ZorvItemSlot.h"
 
 using namespace platform;
 
@@ -268,8 +269,15 @@ void ZorvPurchasableItem::Refresh() {
   std::optional<PurchaseInfo> info = manager->GetProductInfo(_itemName);
   if (!info) return;
   if (_pricingTMP) _pricingTMP->SetText(RichText::Escape(info->Price));
-  if (_titleTMP) _titleTMP->SetText(RichText::Escape(info->Title));
-  if (_goldTMP) _goldTMP->SetText("+" + std::to_string(PurchaseManager::GoldOf(_itemName)) + " gold!");
+  std::string title = info->Title;
+  // Until the store names its packs (in the store's language) they carry the game's own names.
+  if (std::optional<int32_t> n = PackNumber(_itemName);
+      n && static_cast<size_t>(*n) < std::size(kDefaults) && title == kDefaults[*n].title)
+    title = GameStringPool::GetZorvItemName(_itemName).value_or(title);
+  if (_titleTMP) _titleTMP->SetText(RichText::Escape(title));
+  if (_goldTMP)
+    _goldTMP->SetText(ZorvFormat(GameStringPool::GetString(StringValueType::ZORV_STORE_GOLD, "+{0} gold!"),
+                                 {std::to_string(PurchaseManager::GoldOf(_itemName))}));
 }
 
 void ZorvPurchasableItem::OnReward() {

@@ -66,7 +66,11 @@ void ZorvSpellBookSlot::SetSpell(const std::optional<::ZorvSpellData>& spell) {
   Log::Debug(Object()->Name() + " Setting spell " + (spell ? spell->ToString() : std::string("none")));
   Object()->SetActive(true);
   if (spell) {
-    if (_name) _name->SetText(EnumToString(spell->SpellName));
+    if (_name) {
+      // The catalogue's code name only where the table has no title for the spell.
+      const std::string title = spell->GetSpellName();
+      _name->SetText(title.empty() ? EnumToString(spell->SpellName) : title);
+    }
     if (_img) {
       const std::string path = spell->GetSprite();
       _img->SetSprite(path.empty() ? nullptr : Sprite::TryLoad(path));
@@ -129,7 +133,7 @@ void ZorvSpellDescription::SetSpell(const std::optional<ZorvSpellData>& spell) {
       std::string text = std::to_string(cost);
       text.erase(text.find_last_not_of('0') + 1);
       if (!text.empty() && text.back() == '.') text.pop_back();
-      _cost->SetText("MP: " + text);
+      _cost->SetText(ZorvFormat(GameStringPool::GetString(StringValueType::ZORV_SPELL_COST, "MP: {0}"), {text}));
     } else {
       _cost->SetText(ZorvFormat("<color=grey>{0}</color>", {GameStringPool::GetString(StringValueType::PASSIVE)}));
     }
@@ -139,7 +143,7 @@ void ZorvSpellDescription::SetSpell(const std::optional<ZorvSpellData>& spell) {
                                                  ZorvGameManager::GetPlayerAttributeValue(ZorvAttribute::SpellDMG_Percent))
                             : 0;
     std::string damage;
-    if (d > 0) damage = std::to_string(d) + " DMG";
+    if (d > 0) damage = ZorvFormat(GameStringPool::GetString(StringValueType::ZORV_SPELL_DMG, "{0} DMG"), {std::to_string(d)});
     else if (d < 0) damage = ZorvFormat(GameStringPool::GetString(StringValueType::HP_RECOVER), {std::to_string(-d)});
     _description->SetText(
         ZorvFormat("<color=#ffd200><size=64><align=center>{0}</align></size></color>\n", {spell->GetSpellName()}) + "\n" +
@@ -218,7 +222,7 @@ void ZorvSpellWindow::LoadSpellBook() {
   std::vector<ZorvSpellData>* book = Book();
   const bool empty = !book || book->empty();
   if (_emptyTMP) {
-    _emptyTMP->SetText("You know nothing, Scornel...");
+    _emptyTMP->SetText(GameStringPool::GetString(StringValueType::ZORV_SPELL_BOOK_EMPTY, "You know nothing, Scornel..."));
     _emptyTMP->Object()->SetActive(empty);
   }
   if (!empty && _content)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/GameSounds.h"
+#include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
@@ -125,7 +126,9 @@ void UI_Shop_MiniGame::Listen(ZorvItemDescriptionWindow* window) {
 void UI_Shop_MiniGame::OnReturn() {
   ZorvWindowManager* windows = ZorvWindowManager::instance;
   if (!windows) return ConfirmReturn();
-  windows->ShowPopUp("Are you sure you want to exit the Shop?", "Yes", [this] { ConfirmReturn(); }, "No");
+  windows->ShowPopUp(GameStringPool::GetString(StringValueType::ZORV_SHOP_EXIT_QUESTION, "Are you sure you want to exit the Shop?"),
+                     GameStringPool::GetString(StringValueType::YES, "Yes"), [this] { ConfirmReturn(); },
+                     GameStringPool::GetString(StringValueType::NO, "No"));
 }
 
 void UI_Shop_MiniGame::ConfirmReturn() {

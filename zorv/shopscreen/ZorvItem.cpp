@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/GameStringPool.h"
 #include "foundation/records/GameMath.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
@@ -72,7 +73,10 @@ void ZorvItem::SetItem(const ZorvItemData& item) {
     Show(_priceTag, false);
   }
   if (ScriptableItem && ScriptableItem->_itemType == ZorvItemType::Potion) {
-    if (_priceTag) _priceTag->SetText(ZorvFormat("<color=white>Lv: {0}</color>", {std::to_string(item.Level)}));
+    if (_priceTag) {
+      const std::string level = ZorvFormat(GameStringPool::GetString(StringValueType::ZORV_LV, "Lv: {0}"), {std::to_string(item.Level)});
+      _priceTag->SetText(ZorvFormat("<color=white>{0}</color>", {level}));
+    }
     Show(_priceTag, item.Level > 0);
   }
 }

@@ -76,6 +76,13 @@ std::vector<ZorvAttributeData> ZorvItemData::GetAttributes() const {
 }
 
 namespace {
+// "Lv: 2" in the player's language.
+std::string LevelText(int32_t level) {
+  std::string text = ZorvTexts::GetText("ZORV_LV", "Lv: {0}");
+  if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(level));
+  return text;
+}
+
 bool LinesByLevel(ZorvItemType type) {
   switch (type) {
     case ZorvItemType::Equippable:
@@ -107,9 +114,11 @@ std::string ZorvItemData::GetItemDescription() const {
     if (!text.empty()) text += "\n";
     text += line;
   };
-  if (s && s->IsPermanent()) addLine("<color=#c851d6>PERMANENT</color>");
+  if (s && s->IsPermanent())
+    addLine(fmt::format("<color=#c851d6>{}</color>", ZorvTexts::GetText("ZORV_ITEM_PERMANENT", "PERMANENT")));
   const ZorvItemType type = s ? s->_itemType : ZorvItemType::Null;
-  if (type == ZorvItemType::Artifact) addLine("<color=#00ffffff>TRINKET</color>");
+  if (type == ZorvItemType::Artifact)
+    addLine(fmt::format("<color=#00ffffff>{}</color>", ZorvTexts::GetText("ZORV_ITEM_TRINKET", "TRINKET")));
   addLine(fmt::format("<color=white>{0}</color>", ZorvTexts::GetItemDesc(Name)));
   addLine("");
   if (!s) return text;
@@ -121,7 +130,7 @@ std::string ZorvItemData::GetItemDescription() const {
     switch (type) {
       case ZorvItemType::Equippable:
         if (line.Lvl > Level)
-          addLine(fmt::format("<color=grey><align=center>+{0} (Lv: {1})</align></color>", value, line.Lvl));
+          addLine(fmt::format("<color=grey><align=center>+{0} ({1})</align></color>", value, LevelText(line.Lvl)));
         else if (line.Lvl == Level)
           addLine(green);
         break;
