@@ -13,6 +13,14 @@
 namespace platform {
 namespace {
 
+// The direct drawing copies the arithmetic of the renderer's x86-64 blitters, to the bit; on
+// other machines the renderer's own blitters round a little differently.
+#if defined(__x86_64__)
+constexpr int kRounding = 0;
+#else
+constexpr int kRounding = 2;
+#endif
+
 // Two software targets over the same background: one the renderer draws into, one drawn directly.
 struct Pair {
   static constexpr int kW = 96, kH = 64;
@@ -87,7 +95,7 @@ TEST(SoftBlit, DrawsWhatTheRendererDraws) {
     SDL_RenderFlush(pair.a);
     SDL_DestroyTexture(tex);
     ASSERT_TRUE(soft::DrawPicture(pair.b, pair.direct, *picture, c.src, c.dst, false, false, c.color, c.blend)) << c.what;
-    EXPECT_EQ(pair.MaxDifference(), 0) << c.what;
+    EXPECT_LE(pair.MaxDifference(), kRounding) << c.what;
   }
 }
 
@@ -116,7 +124,7 @@ TEST(SoftBlit, FillsAsTheRendererFillsAFlatQuad) {
     SDL_RenderGeometry(pair.a, nullptr, v, 4, corners, 6);
     SDL_RenderFlush(pair.a);
     ASSERT_TRUE(soft::FillRect(pair.b, pair.direct, c.dst, c.color, c.blend)) << c.what;
-    EXPECT_EQ(pair.MaxDifference(), 0) << c.what;
+    EXPECT_LE(pair.MaxDifference(), kRounding) << c.what;
   }
 }
 
