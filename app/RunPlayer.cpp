@@ -506,6 +506,27 @@ bool RunPlayer::TapItemSlot(const std::vector<ZorvItemName>& wishes, int32_t bud
   return false;
 }
 
+// The description window's buy button, then the confirmation; false when no buy button showed.
+bool RunPlayer::BuyShownItem() {
+  const int before = InventoryCount();
+  Button* buy = nullptr;
+  for (Button* b : VisibleButtons())
+    if (PathOf(b->Object()).find("/Buy/Button") != std::string::npos) buy = b;
+  if (!buy) {
+    HandleWindows();
+    return false;
+  }
+  TapObject(buy->Object());
+  StepSeconds(0.3f);
+  for (int i = 0; i < 4 && ZorvWindow::HasWindowOpen() && InventoryCount() == before; ++i) HandleWindows();
+  if (InventoryCount() > before) {
+    ++tally.purchases;
+    Note("bought; gold left " + std::to_string(ZorvGameManager::Gold()));
+  }
+  for (int i = 0; i < 4 && ZorvWindow::HasWindowOpen(); ++i) HandleWindows();
+  StepSeconds(1.2f);
+  return true;
+}
 
 bool RunPlayer::PlayShop() {
   // The vendor greets first, then lays out the stock.
@@ -522,54 +543,21 @@ bool RunPlayer::PlayShop() {
                            ZorvItemName::Scroll_Orange})
       wishes.push_back(n);
     for (int buys = 0; buys < 3; ++buys) {
-      const int before = InventoryCount();
       if (!TapItemSlot(wishes, ZorvGameManager::Gold())) break;
-      // The description window's buy button, then the confirmation.
-      Button* buy = nullptr;
-      for (Button* b : VisibleButtons())
-        if (PathOf(b->Object()).find("/Buy/Button") != std::string::npos) buy = b;
-      if (!buy) {
-        HandleWindows();
-        break;
-      }
-      TapObject(buy->Object());
-      StepSeconds(0.3f);
-      for (int i = 0; i < 4 && ZorvWindow::HasWindowOpen() && InventoryCount() == before; ++i) HandleWindows();
-      if (InventoryCount() > before) {
-        ++tally.purchases;
-        Note("bought; gold left " + std::to_string(ZorvGameManager::Gold()));
-      }
-      for (int i = 0; i < 4 && ZorvWindow::HasWindowOpen(); ++i) HandleWindows();
-      StepSeconds(1.2f);
+      if (!BuyShownItem()) break;
     }
     // With gold to spare: gear that lasts, then a stock of potions.
     static const ZorvItemName kGear[] = {ZorvItemName::Artif_Hammer,     ZorvItemName::Padded_Gloves,      ZorvItemName::Artif_BloodStone,
                                          ZorvItemName::Artif_FirstAid,   ZorvItemName::Artif_Cross,        ZorvItemName::Artif_Barbarian_Axe,
                                          ZorvItemName::Artif_Dagger_1,   ZorvItemName::Artif_Elven_Shield, ZorvItemName::Artif_Knuckles};
     for (int buys = 0; buys < 12 && ZorvGameManager::Gold() >= 500; ++buys) {
-      const int before = InventoryCount();
       std::vector<ZorvItemName> gear;
       for (ZorvItemName n : kGear)
         if (!Owns(n)) gear.push_back(n);
       const bool tapped = TapItemSlot(gear, ZorvGameManager::Gold() - 400) ||
                           (QtyOf(ZorvItemName::Potion_Red) < 10 && TapItemSlot({ZorvItemName::Potion_Red}, ZorvGameManager::Gold()));
       if (!tapped) break;
-      Button* buy = nullptr;
-      for (Button* b : VisibleButtons())
-        if (PathOf(b->Object()).find("/Buy/Button") != std::string::npos) buy = b;
-      if (!buy) {
-        HandleWindows();
-        break;
-      }
-      TapObject(buy->Object());
-      StepSeconds(0.3f);
-      for (int i = 0; i < 4 && ZorvWindow::HasWindowOpen() && InventoryCount() == before; ++i) HandleWindows();
-      if (InventoryCount() > before) {
-        ++tally.purchases;
-        Note("bought; gold left " + std::to_string(ZorvGameManager::Gold()));
-      }
-      for (int i = 0; i < 4 && ZorvWindow::HasWindowOpen(); ++i) HandleWindows();
-      StepSeconds(1.2f);
+      if (!BuyShownItem()) break;
     }
   }
   if (TapButtonNamed("ReturnButton")) {

@@ -115,6 +115,7 @@ class RunPlayer {
   void FightFrame();
   bool TrySpell();
   bool TryPotion();
+  bool BuyShownItem();
 
   ScreenTour& _tour;
   int _frames = 0;
