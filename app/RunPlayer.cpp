@@ -190,8 +190,9 @@ void RunPlayer::PlayStep() {
     _lastScreen = screen;
     _screenFrames = 0;
     _usedItemThisVisit = _boughtThisVisit = false;
-    _bossDrinks = 0;
+    _mapDrinks = 0;
     _mapItemUses = 0;
+    _upgradeTries = 0;
   }
   ++_screenFrames;
   if (screen != MiniGameType::Boxing && _heldKey) {
@@ -380,11 +381,33 @@ Node* RunPlayer::ChooseNode() const {
   if (nodes.empty()) return nullptr;
   // What the map shows: a hidden node is an unknown one.
   auto shownType = [](const Node* n) { return n->NodeData->IsHidden ? NodeType::Unknown : n->NodeData->GetNodeType(); };
+  auto first = [&](NodeType kind) -> Node* {
+    for (Node* n : nodes)
+      if (shownType(n) == kind) return n;
+    return nullptr;
+  };
+  // Hurt: rest at a camp, or stock up at a shop, or at least keep out of a fight.
+  const float health = ZorvGameManager::HPRatio();
+  const bool stocked = QtyOf(ZorvItemName::Potion_Red) + QtyOf(ZorvItemName::Ration) >= 3;
+  if (health < 0.5f)
+    if (Node* camp = first(NodeType::Fire)) return camp;
+  // A shop too when the gold would buy gear.
+  if ((health < 0.7f || !stocked || ZorvGameManager::Gold() >= 1200) && ZorvGameManager::Gold() >= 300)
+    if (Node* shop = first(NodeType::Shop)) return shop;
+  if (health < 0.5f && !stocked)
+    for (Node* n : nodes)
+      if (const NodeType kind = shownType(n);
+          kind != NodeType::Varrin && kind != NodeType::Varrin_Elite && kind != NodeType::Boss && kind != NodeType::Unknown)
+        return n;
+  // An elite only in good health; otherwise the plain fight beside it.
+  auto fine = [&](const Node* n) { return shownType(n) != NodeType::Varrin_Elite || health >= 0.8f; };
   for (NodeType want : wanted)
     for (Node* n : nodes)
-      if (shownType(n) == want && !tally.nodesEntered.contains(want)) return n;
+      if (shownType(n) == want && !tally.nodesEntered.contains(want) && fine(n)) return n;
   for (Node* n : nodes)
-    if (!tally.nodesEntered.contains(shownType(n))) return n;
+    if (!tally.nodesEntered.contains(shownType(n)) && fine(n)) return n;
+  for (Node* n : nodes)
+    if (shownType(n) != NodeType::Varrin_Elite) return n;
   return nodes.front();
 }
 
@@ -401,18 +424,24 @@ bool RunPlayer::PlayMap() {
     return true;
   }
   _mapItemUses = 3;
+  if (_upgradeTries < 3 && UpgradeGear()) return true;
+  _upgradeTries = 3;
   Node* node = ChooseNode();
-  // Before a boss: drink to nearly full health.
-  if (node && node->NodeData->GetNodeType() == NodeType::Boss && _bossDrinks < 6 && ZorvGameManager::HPRatio() < 0.85f &&
-      Owns(ZorvItemName::Potion_Red) && TapButtonNamed("Inventory")) {
-    ++_bossDrinks;
+  // Before a fight: eat or drink back to health (nearly full before a boss). Food keeps the
+  // potions for the fights, where food cannot be eaten.
+  const NodeType ahead = !node ? NodeType::Null : node->NodeData->IsHidden ? NodeType::Unknown : node->NodeData->GetNodeType();
+  const bool fightAhead = ahead == NodeType::Varrin || ahead == NodeType::Varrin_Elite || ahead == NodeType::Boss || ahead == NodeType::Unknown;
+  const float healthy = ahead == NodeType::Boss ? 0.85f : 0.6f;
+  if (fightAhead && _mapDrinks < 6 && ZorvGameManager::HPRatio() < healthy &&
+      (Owns(ZorvItemName::Ration) || Owns(ZorvItemName::Potion_Red)) && TapButtonNamed("Inventory")) {
+    ++_mapDrinks;
     StepSeconds(0.4f);
     const int before = InventoryCount();
-    if (TapItemSlot({ZorvItemName::Potion_Red}, -1) && TapButtonNamed("Action0")) {
+    if (TapItemSlot({ZorvItemName::Ration, ZorvItemName::Potion_Red}, -1) && TapButtonNamed("Action0")) {
       StepSeconds(0.5f);
       if (InventoryCount() < before) {
         ++tally.itemsUsed;
-        Note("drank before the boss");
+        Note("ate or drank before a fight");
       }
     }
     for (int i = 0; i < 4 && ZorvWindow::HasWindowOpen(); ++i) HandleWindows();
@@ -549,7 +578,8 @@ bool RunPlayer::PlayShop() {
     // With gold to spare: gear that lasts, then a stock of potions.
     static const ZorvItemName kGear[] = {ZorvItemName::Artif_Hammer,     ZorvItemName::Padded_Gloves,      ZorvItemName::Artif_BloodStone,
                                          ZorvItemName::Artif_FirstAid,   ZorvItemName::Artif_Cross,        ZorvItemName::Artif_Barbarian_Axe,
-                                         ZorvItemName::Artif_Dagger_1,   ZorvItemName::Artif_Elven_Shield, ZorvItemName::Artif_Knuckles};
+                                         ZorvItemName::Artif_Dagger_1,   ZorvItemName::Artif_Elven_Shield, ZorvItemName::Artif_Knuckles,
+                                         ZorvItemName::Streak_Vest,      ZorvItemName::Neckband,           ZorvItemName::Lensmar_Glasses};
     for (int buys = 0; buys < 12 && ZorvGameManager::Gold() >= 500; ++buys) {
       std::vector<ZorvItemName> gear;
       for (ZorvItemName n : kGear)
@@ -570,10 +600,44 @@ bool RunPlayer::PlayShop() {
   return false;
 }
 
+bool RunPlayer::UpgradeGear() {
+  // Spare gold goes into the gear worn, fists first: an upgrade lasts the whole run. Enough stays
+  // back for the potions of the next shop.
+  static const ZorvItemName kOrder[] = {ZorvItemName::Padded_Gloves, ZorvItemName::Streak_Vest, ZorvItemName::Neckband,
+                                        ZorvItemName::Bandana,       ZorvItemName::Hat,         ZorvItemName::Lensmar_Glasses};
+  auto& run = ZorvGameManager::GameData;
+  if (!run || !run->Inventory) return false;
+  std::optional<ZorvItemName> pick;
+  for (ZorvItemName wish : kOrder)
+    for (const ZorvItemData& item : *run->Inventory) {
+      if (pick || item.Name != wish || !item.IsUpgradable() || item.Level < 1 || item.Level >= 3) continue;
+      const auto asset = item.GetScriptable();
+      const int32_t price = item.Level == 1 ? asset->_lvl_2_cost : asset->_lvl_3_cost;
+      if (price + 300 <= ZorvGameManager::Gold()) pick = wish;
+    }
+  if (!pick) return false;
+  ++_upgradeTries;
+  if (!TapButtonNamed("Inventory")) return false;
+  StepSeconds(0.4f);
+  const int32_t gold = ZorvGameManager::Gold();
+  if (TapItemSlot({*pick}, -1) && TapButtonNamed("Action2")) {
+    StepSeconds(0.3f);
+    // "Upgrade it?" "Yes".
+    for (int i = 0; i < 3 && ZorvWindow::HasWindowOpen() && ZorvGameManager::Gold() == gold; ++i) HandleWindows();
+  }
+  if (ZorvGameManager::Gold() < gold) {
+    ++tally.upgrades;
+    Note(fmt::format("upgraded {}; gold left {}", EnumToString(*pick), ZorvGameManager::Gold()));
+  }
+  for (int i = 0; i < 4 && ZorvWindow::HasWindowOpen(); ++i) HandleWindows();
+  return true;
+}
+
 bool RunPlayer::UseAnItem() {
-  // Something worth using outside a fight: a tome teaches a spell, scrolls and rations help.
+  // Something worth using outside a fight: a tome teaches a spell, scrolls raise a stat. Food
+  // waits until health is low before a fight.
   const std::vector<ZorvItemName> wishes = {ZorvItemName::Tome_Exp, ZorvItemName::Scroll_Red, ZorvItemName::Scroll_Green,
-                                            ZorvItemName::Scroll_Blue, ZorvItemName::Scroll_Orange, ZorvItemName::Ration};
+                                            ZorvItemName::Scroll_Blue, ZorvItemName::Scroll_Orange};
   bool any = false;
   for (ZorvItemName n : wishes) any |= Owns(n);
   if (!any || !TapButtonNamed("Inventory")) return false;

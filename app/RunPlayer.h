@@ -42,7 +42,7 @@ class RunPlayer {
     std::set<NodeType> nodesEntered;
     std::set<MiniGameType> screensSeen;
     int fightsWon = 0, fightsLost = 0, gameOvers = 0, restarts = 0;
-    int levelUps = 0, purchases = 0, itemsUsed = 0, spellsCast = 0, spellsLearned = 0, blocks = 0;
+    int levelUps = 0, purchases = 0, upgrades = 0, itemsUsed = 0, spellsCast = 0, spellsLearned = 0, blocks = 0;
     bool creditsReached = false;
   };
 
@@ -97,6 +97,8 @@ class RunPlayer {
   bool HandleWindows();
   // Opens the inventory from the current screen and uses the first item of a kind it wants.
   bool UseAnItem();
+  // Opens the inventory on the map and upgrades a piece of worn gear the gold allows.
+  bool UpgradeGear();
 
   // Item slots shown now (shop stock, inventory) and a tap on the first of the wished kinds that
   // costs at most `budget` (any price when negative).
@@ -126,13 +128,13 @@ class RunPlayer {
   int _punchSide = 0;
   bool _usedItemThisVisit = false;
   bool _boughtThisVisit = false;
-  int _mapItemUses = 0;
+  int _mapItemUses = 0, _upgradeTries = 0;
   int _nextCatch = 0;
   int _screenFrames = 0;
   std::string _lastWindow;
   int _sameWindow = 0;
   int _fightHpLowFrames = 0;
-  int _pointsSpent = 0, _bossDrinks = 0;
+  int _pointsSpent = 0, _mapDrinks = 0;
   // The opponent's blow under way, as the fight shows it.
   bool _wasWinding = false, _incoming = false;
   int _windStart = 0;

@@ -1,7 +1,6 @@
 // Runs of the Zorv game played through input only (app/RunPlayer.h), from the title on, and the
 // balance that decides them: a player who never blocks loses the first fights and starts again;
-// one who blocks, drinks and casts clears the first chapter's map to its boss and plays on into
-// the second chapter's arcade table and chest.
+// one who blocks, drinks, casts, shops and upgrades wins all three chapters and sees the credits.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -12,6 +11,8 @@
 #include "app/ScreenTour.h"
 #include "platform/base/Log.h"
 #include "zorv/run/ZorvGameManager.h"
+#include "zorv/run/ZorvGameData.h"
+#include "zorv/run/ZorvPlayerData.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ void Report(const RunPlayer& player, const char* what, std::chrono::steady_clock
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - since).count();
   const RunPlayer::Tally& t = player.tally;
   platform::Log::Info(fmt::format("{}: {} frames in {} s; fights won {}, game overs {}, level-ups {}, purchases {}, items used {}, "
-                                  "spells learned {}, cast {}, blocks {}, node kinds {}",
+                                  "spells learned {}, cast {}, blocks {}, node kinds {}, upgrades {}",
                                   what, player.Frames(), seconds, t.fightsWon, t.gameOvers, t.levelUps, t.purchases, t.itemsUsed,
-                                  t.spellsLearned, t.spellsCast, t.blocks, t.nodesEntered.size()));
+                                  t.spellsLearned, t.spellsCast, t.blocks, t.nodesEntered.size(), t.upgrades));
 }
 
 TEST(WholeRun, APlayerWhoNeverBlocksLosesTheFirstFightsAndStartsAgain) {
@@ -49,60 +50,59 @@ TEST(WholeRun, APlayerWhoNeverBlocksLosesTheFirstFightsAndStartsAgain) {
   Report(player, "never blocking", start);
 }
 
-TEST(WholeRun, AReasonablePlayerClearsTheFirstChapterAndPlaysTheSecondsArcadeAndChest) {
+TEST(WholeRun, AReasonablePlayerWinsTheRunFromTheTitleToTheCredits) {
   const auto start = std::chrono::steady_clock::now();
-  ScreenTour tour(kWidth, kHeight, 7, /*drawEveryFrame=*/false);
+  ScreenTour tour(kWidth, kHeight, 10, /*drawEveryFrame=*/false);
   ASSERT_TRUE(tour.StartGame());
   RunPlayer player(tour);
   player.verbose = getenv("ZORV_RUN_VERBOSE") != nullptr;
   player.wanted = {NodeType::Shop,  NodeType::Fire,  NodeType::Chest,     NodeType::Quest,        NodeType::Varrin_Elite,
                    NodeType::Piano, NodeType::Dummy, NodeType::Hogwhirl, NodeType::ArmWrestling, NodeType::TableGame};
-  const bool cleared = player.PlayUntil(
-      [&] {
-        return (ZorvGameManager::GameData && ZorvGameManager::GameData->StoryId >= 1 && RunPlayer::Screen() == MiniGameType::NodeMap) ||
-               player.tally.gameOvers > 0;
-      },
-      40 * kMinute);
-  Report(player, "first chapter", start);
-  ASSERT_TRUE(cleared) << RunPlayer::Describe();
-  ASSERT_EQ(player.tally.gameOvers, 0) << "the reasonable player lost";
   const RunPlayer::Tally& t = player.tally;
-  // It came through the intro and the title, saw the map's kinds of node, grew and shopped.
+  auto inChapter = [&](int32_t story) {
+    return (ZorvGameManager::GameData && ZorvGameManager::GameData->StoryId >= story && RunPlayer::Screen() == MiniGameType::NodeMap) ||
+           t.gameOvers > 0;
+  };
+  ASSERT_TRUE(player.PlayUntil([&] { return inChapter(1); }, 40 * kMinute)) << RunPlayer::Describe();
+  Report(player, "first chapter", start);
+  ASSERT_EQ(t.gameOvers, 0) << "the reasonable player lost in the first chapter";
+  // It came through the intro and the title and grew.
   EXPECT_TRUE(t.screensSeen.contains(MiniGameType::Cutscene_0_Intro));
   EXPECT_TRUE(t.screensSeen.contains(MiniGameType::TapScreen));
-  for (NodeType kind : {NodeType::Varrin, NodeType::Boss, NodeType::Shop})
-    EXPECT_TRUE(t.nodesEntered.contains(kind)) << EnumToString(kind);
   EXPECT_GE(t.levelUps, 1);
+
+  ASSERT_TRUE(player.PlayUntil([&] { return inChapter(2); }, 60 * kMinute)) << RunPlayer::Describe();
+  Report(player, "second chapter", start);
+  ASSERT_EQ(t.gameOvers, 0) << "the reasonable player lost in the second chapter";
+
+  ASSERT_TRUE(player.PlayUntil([&] { return t.creditsReached || t.gameOvers > 0; }, 80 * kMinute)) << RunPlayer::Describe();
+  Report(player, "third chapter to the credits", start);
+  ASSERT_EQ(t.gameOvers, 0) << "the reasonable player lost in the third chapter";
+  EXPECT_TRUE(t.screensSeen.contains(MiniGameType::Cutscene_Credits));
+
+  // Every kind of node the maps hold, and every arcade screen behind them.
+  for (NodeType kind : {NodeType::Varrin, NodeType::Varrin_Elite, NodeType::Boss, NodeType::Shop, NodeType::Fire, NodeType::Chest,
+                        NodeType::Quest, NodeType::TableGame, NodeType::Piano, NodeType::Dummy, NodeType::Hogwhirl, NodeType::ArmWrestling})
+    EXPECT_TRUE(t.nodesEntered.contains(kind)) << EnumToString(kind);
+  for (MiniGameType screen : {MiniGameType::TapTap, MiniGameType::ArmWrestling, MiniGameType::GuessTheHand, MiniGameType::FlappyBat,
+                              MiniGameType::Puzzle, MiniGameType::MemoryGame, MiniGameType::Piano, MiniGameType::Quest, MiniGameType::Sleep})
+    EXPECT_TRUE(t.screensSeen.contains(screen)) << EnumToString(screen);
+  EXPECT_GE(t.fightsWon, 20);
   EXPECT_GE(t.purchases, 1);
+  EXPECT_GE(t.upgrades, 1);
   EXPECT_GE(t.itemsUsed, 1);
   EXPECT_GE(t.spellsCast, 1);
-  // The run record, as the game keeps it.
+
+  // The run record, as the game keeps it: three chapters cleared.
+  ASSERT_TRUE(ZorvGameManager::GameData);
   const ZorvGameData& run = *ZorvGameManager::GameData;
-  EXPECT_EQ(run.StoryId, 1);
-  EXPECT_EQ(run.EndGameScore, 0);
+  EXPECT_EQ(run.StoryId, 3);
   ASSERT_TRUE(run.GameRecords);
   EXPECT_GE(run.GameRecords->Boxers, t.fightsWon);
   EXPECT_GE(run.ItemsUsed_Count, t.itemsUsed);
   EXPECT_GE(run.SpellsUsed_Count, t.spellsCast);
   ASSERT_TRUE(run.PlayerData);
-  EXPECT_GT(run.PlayerData->Level(), 1);
-
-  // On into the second chapter, whose map holds the kinds the first lacked: an arcade table and a
-  // chest, each played to its end and left for the map again.
-  const bool sawThem = player.PlayUntil(
-      [&] {
-        return (player.tally.nodesEntered.contains(NodeType::Chest) && player.tally.nodesEntered.contains(NodeType::TableGame) &&
-                RunPlayer::Screen() == MiniGameType::NodeMap) ||
-               player.tally.gameOvers > 0;
-      },
-      30 * kMinute);
-  Report(player, "second chapter's arcade and chest", start);
-  ASSERT_TRUE(sawThem) << RunPlayer::Describe();
-  ASSERT_EQ(player.tally.gameOvers, 0) << "the reasonable player lost in the second chapter";
-  EXPECT_EQ(ZorvGameManager::GameData->StoryId, 1);
-  EXPECT_TRUE(t.screensSeen.contains(MiniGameType::MemoryGame));
-  EXPECT_TRUE(t.screensSeen.contains(MiniGameType::GuessTheHand));
-  EXPECT_GT(t.fightsWon, 10);
+  EXPECT_GT(run.PlayerData->Level(), 10);
 }
 
 }  // namespace

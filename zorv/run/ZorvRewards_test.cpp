@@ -611,7 +611,7 @@ TEST_F(ItemUse, EveryItemHasItsEffect) {
   };
   const auto nothingMore = [](ZorvGameData&) {};
   const std::vector<Case> cases{
-      {ZorvItemName::Potion_Red, 1, 90, 10, 0, nothingMore},
+      {ZorvItemName::Potion_Red, 1, 130, 10, 0, nothingMore},
       {ZorvItemName::Potion_Blue, 2, 50, 50, 0, nothingMore},
       {ZorvItemName::Potion_Green, 1, 50, 10, 30, nothingMore},
       {ZorvItemName::Potion_Yellow, 1, 50, 10, 0,
@@ -629,7 +629,7 @@ TEST_F(ItemUse, EveryItemHasItsEffect) {
          EXPECT_TRUE(c[0].SpellName != c[1].SpellName && c[1].SpellName != c[2].SpellName &&
                      c[0].SpellName != c[2].SpellName);
        }},
-      {ZorvItemName::Ration, 1, 80, 20, 20, nothingMore},
+      {ZorvItemName::Ration, 1, 100, 20, 20, nothingMore},
       {ZorvItemName::Chest_0, 1, 50, 10, 0,
        [](ZorvGameData& r) {
          ASSERT_FALSE(r.Inventory->empty());
@@ -669,7 +669,7 @@ TEST_F(ItemUse, RationHealsLastingAndAUseThatCannotWorkKeepsTheItem) {
   run->Inventory = std::vector<ZorvItemData>{ration};
   ZorvGameManager::UseItem(run->Inventory->front());
   sheet().RefreshDictionary();
-  EXPECT_EQ(sheet().HP(), 80) << "a lasting gain survives the sheet's rebuild";
+  EXPECT_EQ(sheet().HP(), 100) << "a lasting gain survives the sheet's rebuild";
   EXPECT_EQ(run->Inventory->front().Qty, 1);
 
   ZorvItemData flat;

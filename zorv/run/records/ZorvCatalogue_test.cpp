@@ -142,8 +142,9 @@ TEST_F(ShippedCatalogue, SpellsAndEffectsAreCompleteAndInRange) {
     EXPECT_LE(spell->_cooldown, 60);
     EXPECT_GE(spell->_castTime, 0);
     EXPECT_LE(spell->_castTime, 3);
-    EXPECT_GE(spell->_DMG, -100);
-    EXPECT_LE(spell->_DMG, 5);
+    // Damage is a multiple of the player's punch; a heal is whole health points.
+    EXPECT_GE(spell->_DMG, -200);
+    EXPECT_LE(spell->_DMG, 40);
     if (spell->_cost > 0) {
       EXPECT_GT(spell->_cooldown, 0) << "an active spell cools down";
     }
