@@ -1,5 +1,5 @@
 // A new run played headless through input alone (app/RunPlayer.h) at 1920x1080, from the title
-// until the first chapter's boss is beaten, drawing each screen the run meets once: what the
+// to the credits (the run the suite wins), drawing each screen the run meets once: what the
 // memory benchmark measures a played run by. Exits 0 when the run got there.
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +8,6 @@
 
 #include "app/RunPlayer.h"
 #include "app/ScreenTour.h"
-#include "zorv/run/ZorvGameManager.h"
 
 int main(int argc, char** argv) {
   if (argc != 2 || std::string(argv[1]).empty() || argv[1][0] == '-') {
@@ -20,7 +19,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder, ec);
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  ScreenTour tour(1920, 1080, 7, /*drawEveryFrame=*/false);
+  ScreenTour tour(1920, 1080, 10, /*drawEveryFrame=*/false);
   if (!tour.StartGame()) {
     std::fprintf(stderr, "zorv_played_run: the game showed no screen\n");
     return 1;
@@ -36,10 +35,9 @@ int main(int argc, char** argv) {
           drawn = now;
           tour.Screenshot((folder / "last.png").string());
         }
-        return (ZorvGameManager::GameData && ZorvGameManager::GameData->StoryId >= 1 && RunPlayer::Screen() == MiniGameType::NodeMap) ||
-               player.tally.gameOvers > 0;
+        return player.tally.creditsReached || player.tally.gameOvers > 0;
       },
-      60 * 60 * 60);
+      3 * 60 * 60 * 60);
   std::printf("zorv_played_run: %d frames, %d fights won, %d game overs\n", player.Frames(), player.tally.fightsWon,
               player.tally.gameOvers);
   return cleared && player.tally.gameOvers == 0 ? 0 : 1;

@@ -160,7 +160,7 @@ void BM_ScriptedRunMemory(benchmark::State& state) {
     const long long tour = PeakResident(ZORV_SCREENSHOTS, {(data / "tour").string()});
     state.counters["tour_MiB"] = MiB(tour);
     peak = tour < 0 || peak < 0 ? -1 : std::max(peak, tour);
-    // A new run played through input alone until the first chapter's boss is beaten.
+    // A new run played through input alone from the title to the credits.
     const long long played = PeakResident(ZORV_PLAYED_RUN, {(data / "played").string()});
     state.counters["played_run_MiB"] = MiB(played);
     peak = played < 0 || peak < 0 ? -1 : std::max(peak, played);
