@@ -341,9 +341,9 @@ bool HasSpells() {
 
 bool RunPlayer::PlayAvatar() {
   StepSeconds(0.4f);
-  // Spend pending points on strength, vitality and agility in turn (harder punches, more health,
-  // stamina back sooner), then submit.
-  static const char* kRows[] = {"Slot_Attribute_0_Strength/Plus", "Slot_Attribute_4_Vitality/Plus", "Slot_Attribute_1_Agility/Plus"};
+  // Spend pending points, then submit. Blocking decides a fight: agility (armour, guard points,
+  // stamina) twice, then vitality. Strength adds little to a punch; the damage comes from gear.
+  static const char* kRows[] = {"Slot_Attribute_1_Agility/Plus", "Slot_Attribute_1_Agility/Plus", "Slot_Attribute_4_Vitality/Plus"};
   bool spent = false;
   for (int i = 0; i < 12; ++i) {
     Button* plus = nullptr;
