@@ -337,6 +337,12 @@ bool HasSpells() {
   auto& run = ZorvGameManager::GameData;
   return run && run->SpellBook && !run->SpellBook->empty();
 }
+// What the map shows of a node: a hidden one is an unknown one.
+NodeType ShownType(const Node* n) { return n->NodeData->IsHidden ? NodeType::Unknown : n->NodeData->GetNodeType(); }
+// A node that is, or may be, a fight.
+bool MayFight(NodeType kind) {
+  return kind == NodeType::Varrin || kind == NodeType::Varrin_Elite || kind == NodeType::Boss || kind == NodeType::Unknown;
+}
 }  // namespace
 
 bool RunPlayer::PlayAvatar() {
@@ -379,11 +385,9 @@ std::vector<Node*> RunPlayer::ReachableNodes() {
 Node* RunPlayer::ChooseNode() const {
   std::vector<Node*> nodes = ReachableNodes();
   if (nodes.empty()) return nullptr;
-  // What the map shows: a hidden node is an unknown one.
-  auto shownType = [](const Node* n) { return n->NodeData->IsHidden ? NodeType::Unknown : n->NodeData->GetNodeType(); };
   auto first = [&](NodeType kind) -> Node* {
     for (Node* n : nodes)
-      if (shownType(n) == kind) return n;
+      if (ShownType(n) == kind) return n;
     return nullptr;
   };
   // Hurt: rest at a camp, or stock up at a shop, or at least keep out of a fight.
@@ -396,18 +400,16 @@ Node* RunPlayer::ChooseNode() const {
     if (Node* shop = first(NodeType::Shop)) return shop;
   if (health < 0.5f && !stocked)
     for (Node* n : nodes)
-      if (const NodeType kind = shownType(n);
-          kind != NodeType::Varrin && kind != NodeType::Varrin_Elite && kind != NodeType::Boss && kind != NodeType::Unknown)
-        return n;
+      if (!MayFight(ShownType(n))) return n;
   // An elite only in good health; otherwise the plain fight beside it.
-  auto fine = [&](const Node* n) { return shownType(n) != NodeType::Varrin_Elite || health >= 0.8f; };
+  auto fine = [&](const Node* n) { return ShownType(n) != NodeType::Varrin_Elite || health >= 0.8f; };
   for (NodeType want : wanted)
     for (Node* n : nodes)
-      if (shownType(n) == want && !tally.nodesEntered.contains(want) && fine(n)) return n;
+      if (ShownType(n) == want && !tally.nodesEntered.contains(want) && fine(n)) return n;
   for (Node* n : nodes)
-    if (!tally.nodesEntered.contains(shownType(n)) && fine(n)) return n;
+    if (!tally.nodesEntered.contains(ShownType(n)) && fine(n)) return n;
   for (Node* n : nodes)
-    if (shownType(n) != NodeType::Varrin_Elite) return n;
+    if (ShownType(n) != NodeType::Varrin_Elite) return n;
   return nodes.front();
 }
 
@@ -429,10 +431,9 @@ bool RunPlayer::PlayMap() {
   Node* node = ChooseNode();
   // Before a fight: eat or drink back to health (nearly full before a boss). Food keeps the
   // potions for the fights, where food cannot be eaten.
-  const NodeType ahead = !node ? NodeType::Null : node->NodeData->IsHidden ? NodeType::Unknown : node->NodeData->GetNodeType();
-  const bool fightAhead = ahead == NodeType::Varrin || ahead == NodeType::Varrin_Elite || ahead == NodeType::Boss || ahead == NodeType::Unknown;
+  const NodeType ahead = node ? ShownType(node) : NodeType::Null;
   const float healthy = ahead == NodeType::Boss ? 0.85f : 0.6f;
-  if (fightAhead && _mapDrinks < 6 && ZorvGameManager::HPRatio() < healthy &&
+  if (MayFight(ahead) && _mapDrinks < 6 && ZorvGameManager::HPRatio() < healthy &&
       (Owns(ZorvItemName::Ration) || Owns(ZorvItemName::Potion_Red)) && TapButtonNamed("Inventory")) {
     ++_mapDrinks;
     StepSeconds(0.4f);
@@ -607,14 +608,15 @@ bool RunPlayer::UpgradeGear() {
                                         ZorvItemName::Bandana,       ZorvItemName::Hat,         ZorvItemName::Lensmar_Glasses};
   auto& run = ZorvGameManager::GameData;
   if (!run || !run->Inventory) return false;
+  auto affordable = [](const ZorvItemData& item) {
+    if (!item.IsUpgradable() || item.Level < 1 || item.Level >= 3) return false;
+    const auto asset = item.GetScriptable();
+    return (item.Level == 1 ? asset->_lvl_2_cost : asset->_lvl_3_cost) + 300 <= ZorvGameManager::Gold();
+  };
   std::optional<ZorvItemName> pick;
   for (ZorvItemName wish : kOrder)
-    for (const ZorvItemData& item : *run->Inventory) {
-      if (pick || item.Name != wish || !item.IsUpgradable() || item.Level < 1 || item.Level >= 3) continue;
-      const auto asset = item.GetScriptable();
-      const int32_t price = item.Level == 1 ? asset->_lvl_2_cost : asset->_lvl_3_cost;
-      if (price + 300 <= ZorvGameManager::Gold()) pick = wish;
-    }
+    if (!pick && std::ranges::any_of(*run->Inventory, [&](const ZorvItemData& i) { return i.Name == wish && affordable(i); }))
+      pick = wish;
   if (!pick) return false;
   ++_upgradeTries;
   if (!TapButtonNamed("Inventory")) return false;
