@@ -21,7 +21,7 @@
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/services/WindowServices.h"
+#include "platform/serviceui/WindowServices.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Preferences.h"
 #include "platform/install/InstallPlatform.h"

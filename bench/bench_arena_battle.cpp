@@ -17,7 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "arena/client/data/LobbyData.h"
+#include "arena/data/LobbyContent.h"
 #include "arena/rules/DropGenerator.h"
 #include "arena/rules/ItemCatalog.h"
 #include "arena/server/battle/BattleAI.h"
@@ -46,11 +46,11 @@ struct Data {
   Data() : dir((std::filesystem::temp_directory_path() / ("arena-battle-bench-" + std::to_string(getpid()))).string()) {
     std::filesystem::create_directories(dir);
     platform::EncryptedStore::SetShared(std::make_unique<platform::EncryptedStore>(dir));
-    LobbyData::LoadInternalData();
-    LobbyData::LoadInternalCatalog();
+    LobbyContent::LoadInternalData();
+    LobbyContent::LoadInternalCatalog();
   }
   ~Data() {
-    LobbyData::Clear();
+    LobbyContent::Clear();
     platform::EncryptedStore::SetShared(nullptr);
     std::filesystem::remove_all(dir);
   }

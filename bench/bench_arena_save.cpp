@@ -11,7 +11,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "arena/client/data/LobbyData.h"
+#include "arena/data/LobbyContent.h"
 #include "arena/server/player/CharacterManager.h"
 #include "arena/server/player/InventoryManager.h"
 #include "arena/server/player/PlayerInstance.h"
@@ -30,7 +30,7 @@ using arena::server::PlayerInstance;
 void FillPlayer(PlayerInstance& p) {
   std::vector<ItemInstance> upgrades{ItemInstance{"402", "u", "Item", "", 6}};
   p.InventoryManager->InitializePurchases(&upgrades);
-  const auto& items = LobbyData::Items();
+  const auto& items = LobbyContent::Items();
   auto id = [&](size_t i) { return items[i % items.size()]->ItemId(); };
   for (int32_t slot = 0; slot < 60; ++slot) p.InventoryManager->AddNewItemToInventory(id(slot), slot, 20, "", 1, true, 3);
   for (int32_t tray : {100, 101})
@@ -39,11 +39,11 @@ void FillPlayer(PlayerInstance& p) {
   for (int32_t slot = 0; slot < 50; ++slot) p.InventoryManager->AddItemToShop(id(slot + 3), slot, 10);
   for (ClassType c : {ClassType::Warrior, ClassType::Knight, ClassType::Barbarian})
     p.CharacterManager->AddNewCharacter("Fighter", c, CharacterCreationData{}, nullptr);
-  const auto& spells = LobbyData::Spells();
+  const auto& spells = LobbyContent::Spells();
   for (size_t i = 0; i < spells.size() && p.PlayerSpellData.SpellBook.size() < 8; ++i)
     p.AddSpellToSpellbook(spells[i]->ItemId());
-  if (LobbyData::TrophiesData)
-    for (const auto& [key, trophy] : *LobbyData::TrophiesData)
+  if (LobbyContent::TrophiesData)
+    for (const auto& [key, trophy] : *LobbyContent::TrophiesData)
       p.PlayerStatsData.Trophies.push_back(TrophyProgessData{trophy.TrophyName, true, false, "2026-01-01T00:00:00.000Z"});
   auto& story = *p.PlayerProgressManager;
   for (int32_t chapter = 1; chapter <= 10; ++chapter) story.UnlockHiddenArena(chapter);
@@ -59,8 +59,8 @@ void BM_SaveAndSignInMaximalArenaPlayer(benchmark::State& state) {
   platform::EncryptedStore::SetShared(std::make_unique<platform::EncryptedStore>(dir));
   BareSqlite bare(dir);
   platform::Random::Seed(1);
-  LobbyData::LoadInternalData();
-  LobbyData::LoadInternalCatalog();
+  LobbyContent::LoadInternalData();
+  LobbyContent::LoadInternalCatalog();
   auto player = std::make_unique<PlayerInstance>();
   FillPlayer(*player);
   size_t size = 0;
@@ -88,7 +88,7 @@ void BM_SaveAndSignInMaximalArenaPlayer(benchmark::State& state) {
   state.counters["save_ms"] = save * 1000 / static_cast<double>(state.iterations());
   state.counters["signin_ms"] = load * 1000 / static_cast<double>(state.iterations());
   player.reset();
-  LobbyData::Clear();
+  LobbyContent::Clear();
   platform::EncryptedStore::SetShared(nullptr);
   std::filesystem::remove_all(dir);
 }

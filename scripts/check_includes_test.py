@@ -66,6 +66,33 @@ class CheckIncludesTest(unittest.TestCase):
                 if refused:
                     self.assertTrue(problems[0].startswith(path + ":"), problems[0])
 
+    def test_the_graph_is_held_to_the_floors(self):
+        features = {
+            "CMakeLists.txt": "set(ZORV_MODULES\n  low mid top/high arena/client/hub arena/client/world "
+                              "platform/testing)\n",
+            "arena/client/hub/CMakeLists.txt": "zorv_module(arena_client_hub DEPS mid)\n",
+        }
+        cases = [
+            # (what, files, the start of the refusal or None)
+            ("deps that point down", {}, None),
+            ("a dependency listed later", {"low/CMakeLists.txt": "zorv_module(low DEPS mid)\n"},
+             "low/CMakeLists.txt: DEPS names mid"),
+            ("a dependency on itself", {"mid/CMakeLists.txt": "zorv_module(mid DEPS mid low)\n"},
+             "mid/CMakeLists.txt: DEPS names mid"),
+            ("one feature on another",
+             {**features, "arena/client/world/CMakeLists.txt": "zorv_module(arena_client_world DEPS arena_client_hub)\n"},
+             "arena/client/world/CMakeLists.txt: the feature arena_client_world depends on the feature arena_client_hub"),
+            ("features side by side",
+             {**features, "arena/client/world/CMakeLists.txt": "zorv_module(arena_client_world DEPS mid)\n"}, None),
+        ]
+        for what, files, refusal in cases:
+            with self.subTest(what):
+                problems = self.problems(files)
+                if refusal is None:
+                    self.assertEqual(problems, [])
+                else:
+                    self.assertTrue(any(p.startswith(refusal) for p in problems), problems)
+
     def test_the_repository_passes(self):
         self.assertEqual(check_includes.check(os.path.join(HERE, "..")), [])
 

@@ -7,6 +7,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/serviceui/PlatformServiceScreens.h"
 #include "platform/ui/UiSystem.h"
 
 namespace platform {
@@ -20,6 +21,7 @@ void InstallPlatform(Application& app) {
   Tween::Clear();
   InstallAnimation(app);
   InstallAudio(app);
+  InstallServiceScreens();
 }
 
 }  // namespace platform

@@ -1,9 +1,8 @@
 #include "platform/services/Ads.h"
 
-#include "platform/application/Application.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainLoop.h"
-#include "platform/services/AdPlaceholder.h"
+#include "platform/services/ServiceScreens.h"
 #include "platform/services/AdsLocal.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/services/ServiceSupport.h"
@@ -117,8 +116,8 @@ void LocalAds::Show(AdKind kind, const std::string& placementId, ShowCallback on
   Log::Info(std::string("ads: ") + (rewarded ? "rewarded placeholder" : "interstitial placeholder") + " for " +
             placementId);
   // Without a frame loop there is nothing to draw on; the offer still runs its frames.
-  Ref<AdPlaceholder> card;
-  if (Application::Instance()) card = AdPlaceholder::Show(rewarded, frames);
+  Ref<Component> card;
+  if (ServiceScreens::Instance().HasFrameLoop()) card = ServiceScreens::Instance().ShowAdCard(rewarded, frames);
   (*_showing)[placementId] = card;
   // The answer holds only a weak link to the state, so a stand-in destroyed meanwhile is never touched.
   std::weak_ptr<Showing> showing = _showing;
@@ -126,20 +125,22 @@ void LocalAds::Show(AdKind kind, const std::string& placementId, ShowCallback on
   // the asker and comes even when the stand-in has gone.
   MainLoop::Post(
       Lifetime(_showing), [showing, placementId, card] {
-        AdPlaceholder::Close(card);
+        ServiceScreens::Instance().Close(card);
         if (auto map = showing.lock()) map->erase(placementId);
       },
       frames);
   if (onDone) MainLoop::Post(onDone.Owner(), [onDone] { onDone(AdShowResult::Completed, ""); }, frames);
 }
 
-AdPlaceholder* LocalAds::Placeholder(const std::string& placementId) const {
+Component* LocalAds::Placeholder(const std::string& placementId) const {
   auto it = _showing->find(placementId);
   return it == _showing->end() ? nullptr : it->second.Get();
 }
 
 LocalAds::~LocalAds() {
-  for (auto& [id, card] : *_showing) AdPlaceholder::Close(card);
+  // Only cards still up ask the screens: at exit they may have gone first.
+  for (auto& [id, card] : *_showing)
+    if (card) ServiceScreens::Instance().Close(card);
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 // The local stand-in for the ad networks: nothing is fetched. A rewarded offer shows a short
-// placeholder card (AdPlaceholder, while an application runs, windowed or headless) for a number of
+// placeholder card (the ad card of ServiceScreens, while an application runs, windowed or headless) for a number of
 // frames and reports completion; an interstitial shows the same card for a few frames.
 #include <map>
 #include <memory>
@@ -8,11 +8,10 @@
 #include <string>
 
 #include "platform/base/Ref.h"
+#include "platform/core/SceneObject.h"
 #include "platform/services/Ads.h"
 
 namespace platform {
-
-class AdPlaceholder;
 
 class LocalAds : public Ads {
  public:
@@ -39,12 +38,12 @@ class LocalAds : public Ads {
   // As if the process had just started (tests).
   static void ResetProcessState();
   // The card of a placement being shown (null when none is up, or without an application).
-  AdPlaceholder* Placeholder(const std::string& placementId) const;
+  Component* Placeholder(const std::string& placementId) const;
 
  private:
   std::set<std::string> _loaded;
   // Placements being shown, with their cards.
-  using Showing = std::map<std::string, Ref<AdPlaceholder>>;
+  using Showing = std::map<std::string, Ref<Component>>;
   std::shared_ptr<Showing> _showing = std::make_shared<Showing>();
   std::map<std::pair<int, std::string>, std::string> _metadata;
 };

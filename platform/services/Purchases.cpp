@@ -4,13 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/application/Application.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainLoop.h"
 #include "platform/base/BuildSettings.h"
-#include "platform/services/PurchaseDialog.h"
 #include "platform/services/PurchasesLocal.h"
+#include "platform/services/ServiceScreens.h"
 #include "platform/services/ServiceSupport.h"
 #include "platform/store/DataDirectory.h"
 
@@ -78,7 +77,7 @@ struct LocalPurchases::State {
   bool initialized = false;
   std::set<std::string> deliveredThisRun;  // a pending purchase is offered once per run
   Confirmation confirmation = Confirmation::Automatic;
-  Ref<PurchaseDialog> dialog;
+  Ref<Component> dialog;
 
   std::weak_ptr<State> self;  // for answers posted to the main loop
 
@@ -139,8 +138,7 @@ struct LocalPurchases::State {
 
   bool AsksInDialog() const {
     if (confirmation != Confirmation::Automatic) return confirmation == Confirmation::Dialog;
-    Application* app = Application::Instance();
-    return app && !app->IsHeadless();
+    return ServiceScreens::Instance().IsWindowed();
   }
 
   // Records the transaction and delivers it on the main loop.
@@ -168,13 +166,16 @@ LocalPurchases::LocalPurchases(std::string databasePath) {
     Log::Error("purchases: the schema of " + _state->db.Path() + " could not be created");
 }
 
-LocalPurchases::~LocalPurchases() { PurchaseDialog::Close(_state->dialog); }
+LocalPurchases::~LocalPurchases() {
+  // Only a dialog still up asks the screens: at exit they may have gone first.
+  if (_state->dialog) ServiceScreens::Instance().Close(_state->dialog);
+}
 
 void LocalPurchases::SetConfirmation(Confirmation confirmation) { _state->confirmation = confirmation; }
 
 LocalPurchases::Confirmation LocalPurchases::GetConfirmation() const { return _state->confirmation; }
 
-PurchaseDialog* LocalPurchases::OpenDialog() const { return _state->dialog.Get(); }
+Component* LocalPurchases::OpenDialog() const { return _state->dialog.Get(); }
 
 bool LocalPurchases::IsInitialized() const { return _state->initialized; }
 
@@ -258,15 +259,17 @@ void LocalPurchases::InitiatePurchase(const std::string& productId) {
   }
   if (!s.AsksInDialog()) return s.Buy(productId);
   std::weak_ptr<State> weak = _state;
-  s.dialog = PurchaseDialog::Show(p->Metadata.LocalizedTitle, p->Metadata.LocalizedPriceString,
-                                  [weak, productId](bool buy) {
-                                    auto state = weak.lock();
-                                    if (!state) return;
-                                    state->dialog.Reset();
-                                    if (buy) return state->Buy(productId);
-                                    Log::Info("purchases: purchase of " + productId + " cancelled");
-                                    state->Fail(productId, PurchaseFailureReason::UserCancelled);
-                                  });
+  s.dialog = ServiceScreens::Instance().ShowPurchaseDialog(
+      p->Metadata.LocalizedTitle, p->Metadata.LocalizedPriceString, [weak, productId](bool buy) {
+        auto state = weak.lock();
+        if (!state) return;
+        state->dialog.Reset();
+        if (buy) return state->Buy(productId);
+        Log::Info("purchases: purchase of " + productId + " cancelled");
+        state->Fail(productId, PurchaseFailureReason::UserCancelled);
+      });
+  // Nothing to ask on: as headless, the purchase goes through.
+  if (!s.dialog) return s.Buy(productId);
   Log::Info("purchases: asking to confirm the purchase of " + productId);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The local store: products and their listings come from the build settings
 // ("Purchases.LocalStore.Titles", ".Descriptions", ".Prices", keyed by product id). In a window a
-// purchase is confirmed in a small dialog (PurchaseDialog); headless it succeeds at once.
+// purchase is confirmed in a small dialog (the store dialog of ServiceScreens); headless it succeeds at once.
 // Transactions are kept in SQLite until confirmed.
 #include <map>
 #include <memory>
@@ -12,7 +12,7 @@
 
 namespace platform {
 
-class PurchaseDialog;
+class Component;
 
 class LocalPurchases : public Purchases {
  public:
@@ -29,7 +29,7 @@ class LocalPurchases : public Purchases {
   void SetConfirmation(Confirmation confirmation);
   Confirmation GetConfirmation() const;
   // The confirmation dialog while it is open, else null. One purchase is asked about at a time.
-  PurchaseDialog* OpenDialog() const;
+  Component* OpenDialog() const;
 
   using Purchases::Initialize;
   void Initialize(BoundListener listener, const std::vector<ProductDefinition>& products) override;

@@ -1,6 +1,6 @@
 #include "arena/server/facade/BattleServer.h"
 
-#include "arena/client/data/LobbyData.h"
+#include "arena/data/LobbyContent.h"
 #include "arena/server/battle/EnemyGenerator.h"
 #include "arena/server/facade/ServerReplies.h"
 #include "arena/server/player/PlayerProgressManager.h"
@@ -10,7 +10,7 @@ namespace arena::server {
 
 BattleServerRoom::BattleServerRoom(const GameLobbyPreferenceData& preferences, PlayerInstance& player)
     : _room(std::make_unique<server::BattleInstance>(&preferences, &player)) {
-  _room->StageHasBoss = LobbyData::HasBoss(preferences.ArenaID, preferences.StageID);
+  _room->StageHasBoss = LobbyContent::HasBoss(preferences.ArenaID, preferences.StageID);
 }
 
 std::unique_ptr<BattleRoom> MakeBattleRoom(const GameLobbyPreferenceData& preferences, PlayerInstance& player) {

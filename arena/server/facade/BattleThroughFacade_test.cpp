@@ -6,7 +6,7 @@
 #include <regex>
 #include <set>
 
-#include "arena/client/data/LobbyData.h"
+#include "arena/data/LobbyContent.h"
 #include "arena/server/battle/BattleAI.h"
 #include "arena/server/battle/BattleInstance.h"
 #include "arena/server/battle/UnitInstance.h"
@@ -26,7 +26,7 @@
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Time.h"
-#include "platform/testing/FakeStores.h"
+#include "platform/fakes/FakeStores.h"
 
 namespace arena::server {
 namespace {
@@ -146,7 +146,7 @@ class FacadeBattleTest : public ::testing::Test {
     platform::MainLoop::Clear();
     platform::Clock::SetFake(kStart);
     platform::Time::Reset();
-    LobbyData::Clear();
+    LobbyContent::Clear();
     ServerReplies::SetInstance(&replies);
     InstallBattleServer();
     // The run's fighter name code is drawn on first use; drawn here, it shifts no battle's draws.
@@ -157,7 +157,7 @@ class FacadeBattleTest : public ::testing::Test {
     BattleRoom::Create = nullptr;
     PlayerProgressManager::EnemyGenerator = nullptr;
     ServerReplies::SetInstance(nullptr);
-    LobbyData::Clear();
+    LobbyContent::Clear();
     stores.reset();
     platform::Clock::ClearFake();
     platform::MainLoop::Clear();
@@ -170,7 +170,7 @@ class FacadeBattleTest : public ::testing::Test {
     // Every run starts from an empty device, as a new install would.
     stores.reset();
     stores = std::make_unique<platform::testing::FakeStores>();
-    LobbyData::Clear();
+    LobbyContent::Clear();
     platform::Time::Reset();
     platform::Random::Seed(seed);
     platform::BackendLoginResult login;

@@ -10,7 +10,7 @@
 #include <random>
 #include <set>
 
-#include "arena/client/data/LobbyData.h"
+#include "arena/data/LobbyContent.h"
 #include "arena/rules/ItemCatalog.h"
 #include "arena/rules/ShopManager.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -25,14 +25,14 @@
 #include "arena/server/player/PlayerProgressManager.h"
 #include "arena/server/player/PurchaseManager.h"
 #include "foundation/records/StringValueType.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "foundation/records/GameSpecs.h"
 #include "platform/base/Clock.h"
 #include "platform/base/MainLoop.h"
 #include "platform/base/Random.h"
 #include "platform/base/RecordSerializer.h"
-#include "platform/testing/FakeStores.h"
-#include "platform/testing/HeadlessApp.h"
+#include "platform/fakes/FakeStores.h"
+#include "platform/fakes/WorldStepper.h"
 
 namespace arena::server {
 namespace {
@@ -104,9 +104,9 @@ class EconomyTest : public ::testing::Test {
     platform::MainLoop::Clear();
     platform::Random::Seed(39);
     platform::Clock::SetFake(kStart);
-    LobbyData::Clear();
-    LobbyData::LoadInternalData();
-    LobbyData::LoadInternalCatalog();
+    LobbyContent::Clear();
+    LobbyContent::LoadInternalData();
+    LobbyContent::LoadInternalCatalog();
     ServerReplies::SetInstance(&replies);
     ClientReplies::SetInstance(&client);
     LocalServerManager::InitPlayerInstance(nullptr);
@@ -127,7 +127,7 @@ class EconomyTest : public ::testing::Test {
     LocalServerManager::Reset();
     ClientReplies::SetInstance(nullptr);
     ServerReplies::SetInstance(nullptr);
-    LobbyData::Clear();
+    LobbyContent::Clear();
     platform::Clock::ClearFake();
     platform::MainLoop::Clear();
   }
@@ -673,9 +673,7 @@ TEST_F(EconomyTest, SpellsAreLearnedUnlearnedAndDragged) {
 // ---- ads
 
 TEST_F(EconomyTest, AdRewardsArePaidOneSecondLaterInOrder) {
-  platform::testing::HeadlessOptions options;
-  options.isolateStores = false;
-  platform::testing::HeadlessApp app(options);
+  platform::testing::WorldStepper app;
   app.BuildScene([](platform::Scene&) { platform::SceneObject::Create("Updater")->AddComponent<Updater>(); });
   auto first = Give("100", kGrid, 0), second = Give("101", kGrid, 1);
   first->SetStatus(static_cast<int32_t>(ItemStatus::RewardLocked));

@@ -5,7 +5,7 @@
 #include <functional>
 #include <sstream>
 
-#include "arena/client/data/LobbyData.h"
+#include "arena/data/LobbyContent.h"
 #include "arena/rules/GameInfo.h"
 #include "arena/server/facade/BattleServer.h"
 #include "arena/server/facade/ServerReplies.h"
@@ -22,7 +22,6 @@
 #include "arena/server/player/PlayerSave.h"
 #include "arena/server/player/TrophyManager.h"
 #include "foundation/records/GameSpecs.h"
-#include "foundation/Option.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
@@ -160,13 +159,13 @@ void LocalServerManager::OnLoginResult(const platform::BackendLoginResult& login
     Log("Logged in to local SERVER!!");
     const auto& titleData = loginResult.InfoResultPayload.TitleData;
     if (!titleData.empty()) {
-      LobbyData::Table<std::string> table;
+      LobbyContent::Table<std::string> table;
       for (const auto& [key, value] : titleData) table.Set(key, value);
-      LobbyData::UpdateInternalData(&table);
+      LobbyContent::UpdateInternalData(&table);
     } else {
-      LobbyData::LoadInternalData();
+      LobbyContent::LoadInternalData();
     }
-    LobbyData::LoadInternalCatalog();
+    LobbyContent::LoadInternalCatalog();
     CheckGameVersion();
     InitPlayerInstance(&loginResult);
     ServerReplies& client = ServerReplies::Instance();
@@ -181,8 +180,8 @@ int32_t LocalServerManager::CheckGameVersion() {
   Guard("CheckGameVersion", [&] {
     const std::string installed = ServerReplies::Instance().InstalledVersion();
     std::string latest;
-    if (LobbyData::ServerNotifications && !LobbyData::ServerNotifications->Notifications.empty())
-      latest = LobbyData::ServerNotifications->Notifications.front().GameVersion;
+    if (LobbyContent::ServerNotifications && !LobbyContent::ServerNotifications->Notifications.empty())
+      latest = LobbyContent::ServerNotifications->Notifications.front().GameVersion;
     const auto a = ParseVersion(installed), b = ParseVersion(latest);
     if (!a || !b || CompareVersions(*b, *a) <= 0) return;
     std::string line = Format("Current version {0} Latest Version {1}", installed);
@@ -199,7 +198,7 @@ int32_t LocalServerManager::CheckGameVersion() {
 void LocalServerManager::OpenURL() {
   Guard("OpenURL", [] {
     ServerReplies::Instance().ClosePopUp();
-    ServerReplies::Instance().OpenUrl(Option::RateLink());
+    ServerReplies::Instance().OpenUrl(ServerReplies::Instance().RateLink());
   });
 }
 

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "arena/client/data/LobbyData.h"
+#include "arena/data/LobbyContent.h"
 #include "arena/server/facade/ServerReplies.h"
 #include "arena/server/player/CharacterManager.h"
 #include "arena/server/player/CurrencyManager.h"
@@ -22,9 +22,9 @@
 #include "platform/base/Clock.h"
 #include "platform/base/MainLoop.h"
 #include "platform/base/Random.h"
-#include "platform/testing/FakeGameBackend.h"
-#include "platform/testing/FakeStores.h"
-#include "platform/testing/HeadlessApp.h"
+#include "platform/fakes/FakeGameBackend.h"
+#include "platform/fakes/FakeStores.h"
+#include "platform/fakes/WorldStepper.h"
 #include "zorv/map/NodeData.h"
 
 namespace arena::server {
@@ -111,7 +111,7 @@ class LocalServerTest : public ::testing::Test {
     platform::MainLoop::Clear();
     platform::Random::Seed(34);
     platform::Clock::SetFake(kStart);
-    LobbyData::Clear();
+    LobbyContent::Clear();
     ServerReplies::SetInstance(&replies);
     BattleRoom::Create = [this](const GameLobbyPreferenceData&, PlayerInstance&) {
       auto room = std::make_unique<FakeRoom>(&roomLog);
@@ -123,7 +123,7 @@ class LocalServerTest : public ::testing::Test {
     LocalServerManager::Reset();
     BattleRoom::Create = nullptr;
     ServerReplies::SetInstance(nullptr);
-    LobbyData::Clear();
+    LobbyContent::Clear();
     platform::Clock::ClearFake();
     platform::GameBackend::SetInstance(nullptr);
     platform::MainLoop::Clear();
@@ -143,8 +143,8 @@ class LocalServerTest : public ::testing::Test {
   // A saved map of a player of that account with that much gold, stamped at `when`.
   static PlayerSave::SaveMap SaveOf(const std::string& id, int32_t gold, platform::DateTime when) {
     platform::Clock::SetFake(when);
-    LobbyData::LoadInternalData();
-    LobbyData::LoadInternalCatalog();
+    LobbyContent::LoadInternalData();
+    LobbyContent::LoadInternalCatalog();
     LocalServerManager::InitPlayerInstance(nullptr);
     Player().UserAccountInfo.PlayerId = id;
     Player().CurrencyManager->SetNewBalance("GD", gold);
@@ -186,7 +186,7 @@ TEST_F(LocalServerTest, SignInChoosesTheNewerCopyAndResetsALostRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LobbyData::Clear();
+    LobbyContent::Clear();
     stores.Restart();
     PlayerSave::WriteDeviceCopy("P1", {});
     PlayerSave::SaveMap backend;
@@ -280,7 +280,7 @@ TEST_F(LocalServerTest, ASaveLoadsBackEqualThroughTheDeviceStoreAndTheBackend) {
   ASSERT_FALSE(login.PlayerId.empty());
   LocalServerManager::OnLoginResult(login);
   Pump();
-  LobbyData::LoadInternalCatalog();
+  LobbyContent::LoadInternalCatalog();
   PlayerInstance& player = Player();
   player.CharacterManager->AddNewCharacter("Brann", ClassType::Knight, CharacterCreationData{}, nullptr);
   player.CurrencyManager->SetNewBalance("GD", 4321);
@@ -345,10 +345,10 @@ TEST_F(LocalServerTest, EachRequestGivesItsReplyAndItsSave) {
        [] { LocalServerManager::SellItem(SlotData{1, 0, 20, ""}); }, {"SellItemRequest:1:"}, true},
       {"sell refused", {}, [] { LocalServerManager::SellItem(SlotData{-3, 5, 20, ""}); }, {"SellItemRequest:0:"}, true},
       {"select offered spell",
-       [] { Player().AddChoosableSpells({LobbyData::GetCatalogItem("5254")}); },
+       [] { Player().AddChoosableSpells({LobbyContent::GetCatalogItem("5254")}); },
        [] { LocalServerManager::SelectSpell("5254"); }, {"SelectSpell:1", "UpdateSpellBook:1"}, false},
       {"select unoffered spell",
-       [] { Player().AddChoosableSpells({LobbyData::GetCatalogItem("5254")}); },
+       [] { Player().AddChoosableSpells({LobbyContent::GetCatalogItem("5254")}); },
        [] { LocalServerManager::SelectSpell("5505"); }, {}, false},
       {"create fighter", {},
        [] {
@@ -406,7 +406,7 @@ TEST_F(LocalServerTest, StagesOpenOneAfterAnotherAcrossTwoChapters) {
     if (entered) LocalServerManager::OnBattleCompleted();
     return entered;
   };
-  const int32_t stages = static_cast<int32_t>(LobbyData::GetArenaData(0)->StageData.size());
+  const int32_t stages = static_cast<int32_t>(LobbyContent::GetArenaData(0)->StageData.size());
   ASSERT_GE(stages, 2);
   EXPECT_TRUE(canEnter(0, 0));
   EXPECT_FALSE(canEnter(0, 1));
@@ -438,7 +438,7 @@ TEST_F(LocalServerTest, StagesOpenOneAfterAnotherAcrossTwoChapters) {
   ASSERT_TRUE(story.GetArena(1, -1).has_value());
   EXPECT_EQ(story.GetArena(1, -1)->ArenaLockType, 1);
   EXPECT_EQ(story.GetArena(0, -1)->ArenaLockType, 2);
-  EXPECT_EQ(story.GetStage(1, 0)->Groups.size(), LobbyData::GetArenaData(1)->StageData[0].Groups.size());
+  EXPECT_EQ(story.GetStage(1, 0)->Groups.size(), LobbyContent::GetArenaData(1)->StageData[0].Groups.size());
   EXPECT_EQ(story.PlayerGameProgress.LastArenaID, 1);
 
   // The progress survives a save; a lost run starts the story again.
@@ -482,7 +482,7 @@ TEST_F(LocalServerTest, VersionsCompareAsDottedWholeNumbers) {
     ServerNotifications notes;
     notes.Notifications.push_back(ServerNotificationData{});
     notes.Notifications[0].GameVersion = c.latest;
-    LobbyData::ServerNotifications = notes;
+    LobbyContent::ServerNotifications = notes;
     replies.installed = c.installed;
     replies.calls.clear();
     EXPECT_EQ(LocalServerManager::CheckGameVersion(), c.answer);
@@ -498,8 +498,8 @@ TEST_F(LocalServerTest, AProcessKilledDuringASaveLeavesTheLastCompletedSave) {
   if (child == 0) {
     // The child saves again and again, telling the parent each gold value it has saved.
     ::close(pipeFds[0]);
-    LobbyData::LoadInternalData();
-    LobbyData::LoadInternalCatalog();
+    LobbyContent::LoadInternalData();
+    LobbyContent::LoadInternalCatalog();
     LocalServerManager::InitPlayerInstance(nullptr);
     for (int32_t gold = 1; gold <= 5000; ++gold) {
       Player().CurrencyManager->SetNewBalance("GD", gold);
@@ -550,9 +550,7 @@ TEST_F(LocalServerTest, AProcessKilledDuringASaveLeavesTheLastCompletedSave) {
 }
 
 TEST_F(LocalServerTest, TheBattleTickRunsEveryHalfSecondFromTheReadySignalUntilTheRoomEnds) {
-  platform::testing::HeadlessOptions options;
-  options.isolateStores = false;
-  platform::testing::HeadlessApp app(options);
+  platform::testing::WorldStepper app;
   LocalServerManager* server = nullptr;
   app.BuildScene([&](platform::Scene&) {
     server = platform::SceneObject::Create("Server")->AddComponent<LocalServerManager>();
@@ -585,8 +583,8 @@ TEST_F(LocalServerTest, TitleDataOfTheLoginPayloadAreUsedAndTheVersionIsCheckedO
   login.InfoResultPayload.TitleData["ServerNotifications"] = R"({"Notifications":[{"GameVersion":"1.10"}]})";
   replies.installed = "1.9";
   LocalServerManager::OnLoginResult(login);
-  ASSERT_TRUE(LobbyData::ServerNotifications.has_value());
-  EXPECT_EQ(LobbyData::ServerNotifications->Notifications.at(0).GameVersion, "1.10");
+  ASSERT_TRUE(LobbyContent::ServerNotifications.has_value());
+  EXPECT_EQ(LobbyContent::ServerNotifications->Notifications.at(0).GameVersion, "1.10");
   EXPECT_EQ(replies.calls.at(0), "Disconnect");
   EXPECT_EQ(replies.calls.at(1), "VersionWarning:74");
   ASSERT_NE(LocalServerManager::PlayerInstance(), nullptr) << "the player is built either way";

@@ -2,9 +2,8 @@
 
 #include "platform/base/CurrentInstance.h"
 
-#include "foundation/SceneLoaderView.h"
+#include "platform/base/Log.h"
 #include "platform/services/Device.h"
-#include "platform/services/Links.h"
 
 namespace arena::server {
 
@@ -12,9 +11,11 @@ namespace {
 using Slot = platform::ServiceSlot<ServerReplies>;
 }  // namespace
 
-void ServerReplies::LoadScene(SceneCode code) { SceneLoaderMediator::LoadScene(code); }
+void ServerReplies::LoadScene(SceneCode code) {
+  platform::Log::Warning("server: no client to load scene " + std::to_string(static_cast<int>(code)));
+}
 
-void ServerReplies::OpenUrl(const std::string& url) { platform::Links::Instance().OpenUrl(url); }
+void ServerReplies::OpenUrl(const std::string& /*url*/) { platform::Log::Warning("server: no client to open a link"); }
 
 std::string ServerReplies::InstalledVersion() const { return platform::Device::Instance().ApplicationVersion(); }
 

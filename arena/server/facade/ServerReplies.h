@@ -1,8 +1,7 @@
 #pragma once
 // The client's side of the facade's answers: the reply of each request, the pop-ups, the scene
-// switches and the client store updates. The client installs its implementation; the defaults do
-// what needs no client (scene switches through the scene loader, links through the link opener)
-// and drop the rest.
+// switches and the client store updates. The client installs its implementation; the defaults
+// drop everything (scene switches and links with a log line: they need the client's screens).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -54,6 +53,8 @@ class ServerReplies {
   virtual void SetGamePrefData(const GameLobbyPreferenceData& /*preferences*/) {}
   virtual void LoadScene(SceneCode code);
   virtual void OpenUrl(const std::string& url);
+  // The store page a version warning's button opens (the client's settings).
+  virtual std::string RateLink() const { return {}; }
   // Enters the hub without a server: the client pulls the combined payload.
   virtual void EnterLobbyWithoutServer() {}
   virtual void RefreshStoryCharacters() {}

@@ -3,7 +3,7 @@
 #include "arena/server/player/ClientReplies.h"
 #include "arena/server/player/CraftingManager.h"
 #include "arena/server/player/PlayerInstance.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "foundation/records/GameSpecs.h"
 #include "platform/base/Log.h"
 #include "platform/core/Callbacks.h"

@@ -21,7 +21,7 @@
 #include "arena/server/player/TrophyManager.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Random.h"
-#include "platform/testing/FakeStores.h"
+#include "platform/fakes/FakeStores.h"
 
 namespace arena::server::testing {
 

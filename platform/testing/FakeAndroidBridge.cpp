@@ -1,8 +1,0 @@
-#include "platform/testing/FakeAndroidBridge.h"
-
-namespace platform::testing {
-
-FakeAndroidBridge::FakeAndroidBridge() : _lease(AndroidBridge::SetInstance(this)) {}
-FakeAndroidBridge::~FakeAndroidBridge() = default;
-
-}  // namespace platform::testing

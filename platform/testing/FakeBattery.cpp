@@ -1,8 +1,0 @@
-#include "platform/testing/FakeBattery.h"
-
-namespace platform::testing {
-
-FakeBattery::FakeBattery() : _lease(Battery::SetInstance(this)) {}
-FakeBattery::~FakeBattery() = default;
-
-}  // namespace platform::testing

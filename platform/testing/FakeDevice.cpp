@@ -1,8 +1,0 @@
-#include "platform/testing/FakeDevice.h"
-
-namespace platform::testing {
-
-FakeDevice::FakeDevice() : _lease(Device::SetInstance(this)) {}
-FakeDevice::~FakeDevice() = default;
-
-}  // namespace platform::testing
