@@ -1,6 +1,7 @@
 // The scenes of both games, built as a scene editor would have laid them out.
 #include "app/Scenes.h"
 
+#include "arena/client/shell/ArenaScreenRegistration.h"
 #include "arena/client/shell/LoadingScreen.h"
 #include "arena/client/shell/SequentialObjectManager.h"
 #include "foundation/AdManager.h"
@@ -167,6 +168,7 @@ class ManagerPackage : public BindingPackage {
 };
 
 void RegisterArena() {
+  RegisterArenaScreens();
   SceneManager::Register(0, "ManagerScene", [](Scene&) {
     AddCamera("Main Camera");
     SceneObject* root = SceneObject::Create("ManagerContext");

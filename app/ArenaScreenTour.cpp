@@ -1,0 +1,119 @@
+#include "app/ArenaScreenTour.h"
+
+#include <cmath>
+
+#include "app/Scenes.h"
+#include "arena/client/kit/ArenaScreens.h"
+#include "foundation/Option.h"
+#include "foundation/records/SceneCode.h"
+#include "platform/core/World.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace platform;
+
+namespace {
+
+std::string PathOf(const SceneObject* o) {
+  std::string path;
+  for (; o; o = o->Parent()) path = path.empty() ? o->Name() : o->Name() + "/" + path;
+  return path;
+}
+
+template <class F>
+void ForEachShown(F&& f) {
+  for (Scene* scene : World::Get().Scenes())
+    for (SceneObject* root : scene->RootObjects())
+      if (root->ActiveInHierarchy()) f(root);
+}
+
+}  // namespace
+
+ArenaScreenTour::ArenaScreenTour(int width, int height, uint64_t seed)
+    : _app(std::make_unique<testing::HeadlessApp>(
+          testing::HeadlessOptions{.width = width, .height = height, .seed = seed})),
+      _width(width),
+      _height(height) {
+  RegisterScenes("arena");
+  SceneManager::LoadScene(0);
+}
+
+ArenaScreenTour::~ArenaScreenTour() = default;
+
+bool ArenaScreenTour::StartGame(int maxFrames) {
+  const std::string first = EnumToString(SceneCode::Main);
+  for (int i = 0; i < maxFrames; ++i) {
+    Step();
+    for (Scene* scene : World::Get().Scenes())
+      if (scene->Name() == first) {
+        Step();
+        return true;
+      }
+  }
+  return false;
+}
+
+std::vector<ArenaScreenTour::Stop> ArenaScreenTour::Stops() {
+  std::vector<Stop> stops{{"manager", ""}};
+  for (const ArenaScreen& screen : ArenaScreens::All()) stops.push_back({screen.name, screen.templatePath});
+  return stops;
+}
+
+bool ArenaScreenTour::Show(const Stop& stop) {
+  if (SceneObject* previous = _shown.Get()) SceneObject::Destroy(previous);
+  _shown = nullptr;
+  Step();
+  if (!stop.templatePath.empty()) {
+    if (!Templates::Exists(stop.templatePath)) return false;
+    // Above the scene's own canvases, as a window the feature opens would be.
+    Canvas* canvas = DefaultControls::CreateCanvas("Tour " + stop.name, 1000);
+    _shown = canvas->Object();
+    if (!Templates::Instantiate(stop.templatePath, canvas->Object())) return false;
+  }
+  Step(std::max(1, static_cast<int>(std::lround(settleSeconds * 60))));
+  return true;
+}
+
+void ArenaScreenTour::SetLanguage(LanguageType language) {
+  if (Option* option = Option::Instance()) option->SetLanguage(language);
+  Step();
+}
+
+void ArenaScreenTour::Step(int frames) { _app->Step(frames); }
+
+bool ArenaScreenTour::Screenshot(const std::string& path) { return _app->Screenshot(path); }
+
+std::vector<std::string> ArenaScreenTour::OffScreenTexts() const {
+  std::vector<std::string> found;
+  constexpr float kSlack = 1.0f;
+  const auto w = static_cast<float>(_width), h = static_cast<float>(_height);
+  ForEachShown([&](SceneObject* root) {
+    for (Label* label : root->GetComponentsInChildren<Label>(false)) {
+      if (!label->Enabled() || label->Text().empty() || label->GetColor().a <= 0.01f) continue;
+      const Rect r = RectTransform::Get(label->Object())->ScreenRect();
+      if (r.x < -kSlack || r.y < -kSlack || r.x + r.width > w + kSlack || r.y + r.height > h + kSlack)
+        found.push_back(PathOf(label->Object()) + ": " + label->Text());
+    }
+  });
+  return found;
+}
+
+std::vector<std::string> ArenaScreenTour::StandInPictures() const {
+  std::vector<std::string> found;
+  auto check = [&](const SceneObject* o, const SpritePtr& sprite) {
+    if (sprite && sprite->GetTexture() && sprite->GetTexture()->IsPlaceholder())
+      found.push_back(PathOf(o) + ": " + sprite->GetTexture()->Name());
+  };
+  ForEachShown([&](SceneObject* root) {
+    for (Image* image : root->GetComponentsInChildren<Image>(false)) check(image->Object(), image->Sprite());
+    for (SpriteRenderer* r : root->GetComponentsInChildren<SpriteRenderer>(false)) check(r->Object(), r->GetSprite());
+  });
+  return found;
+}

@@ -1,0 +1,100 @@
+#include "app/ArenaScreenTour.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ScreenTour.h"
+#include "arena/client/kit/ArenaScreens.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace platform;
+
+namespace {
+
+struct TourCase {
+  int width, height;
+  LanguageType language;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<TourCase>& info) {
+  return fmt::format("{}x{}_{}", info.param.width, info.param.height, EnumToString(info.param.language));
+}
+
+// What the tour finds wrong on the stop shown now.
+std::vector<std::string> ProblemsOf(ArenaScreenTour& tour, const std::string& stop) {
+  std::vector<std::string> problems;
+  for (const ScreenTour::Overflow& o : ScreenTour::Overflows())
+    problems.push_back(fmt::format("{}: {}: \"{}\" is {:.0f}x{:.0f} in a box of {:.0f}x{:.0f}", stop, o.path, o.text,
+                                   o.textWidth, o.textHeight, o.boxWidth, o.boxHeight));
+  for (const std::string& line : tour.OffScreenTexts()) problems.push_back(stop + ": off the screen: " + line);
+  for (const std::string& line : tour.StandInPictures()) problems.push_back(stop + ": no picture: " + line);
+  return problems;
+}
+
+class ArenaScreens_ : public ::testing::TestWithParam<TourCase> {};
+
+// Every registered arena screen, from the started game on, comes up, keeps its texts in their
+// boxes and on the screen, shows only real pictures and draws something.
+TEST_P(ArenaScreens_, EveryScreenComesUpInsideTheScreenWithItsTextsAndPictures) {
+  const TourCase c = GetParam();
+  ArenaScreenTour tour(c.width, c.height);
+  ASSERT_TRUE(tour.StartGame());
+  tour.SetLanguage(c.language);
+  std::vector<std::string> problems;
+  for (const ArenaScreenTour::Stop& stop : ArenaScreenTour::Stops()) {
+    if (!tour.Show(stop)) {
+      problems.push_back(stop.name + ": did not come up");
+      continue;
+    }
+    for (std::string& p : ProblemsOf(tour, stop.name)) problems.push_back(std::move(p));
+    const std::string path = platform::testing::OutputDir() + "/arena-tour-" + stop.name + ".png";
+    ASSERT_TRUE(tour.Screenshot(path));
+    EXPECT_GT(platform::testing::DistinctColours(path), 1u) << stop.name << " draws nothing";
+  }
+  EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << fmt::format("{}", fmt::join(problems, "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tour, ArenaScreens_,
+                         ::testing::Values(TourCase{1920, 1080, LanguageType::English}, TourCase{1920, 1080, LanguageType::Portuguese},
+                                           TourCase{1920, 1080, LanguageType::Russian}, TourCase{1920, 1080, LanguageType::Spanish},
+                                           TourCase{2400, 1080, LanguageType::English}, TourCase{2400, 1080, LanguageType::Portuguese},
+                                           TourCase{2400, 1080, LanguageType::Russian}, TourCase{2400, 1080, LanguageType::Spanish}),
+                         CaseName);
+
+// A feature's screen joins the tour by registering, and each check finds its fault on it.
+TEST(ArenaScreenTour, ARegisteredScreenIsShownAndItsFaultsAreFound) {
+  ArenaScreenTour tour(1920, 1080);
+  ASSERT_TRUE(tour.StartGame());
+  Templates::Register("Prefabs/TourTest/Faulty", [](SceneObject& root) {
+    DefaultControls::CreateLabel(&root, "Long", "a text far too long for the small box it was given", 32, {60, 40});
+    Label* away = DefaultControls::CreateLabel(&root, "Away", "off", 32, {100, 40});
+    RectTransform::Get(away->Object())->SetAnchoredPosition({3000, 0});
+    Image* image = DefaultControls::CreateImage(&root, "Picture", {100, 100});
+    image->SetSprite(Sprite::Load("Sprites/NoSuchPicture"));
+  });
+  ArenaScreens::Add({"hub", "tour-test", "Prefabs/TourTest/Faulty"});
+  std::vector<ArenaScreenTour::Stop> stops = ArenaScreenTour::Stops();
+  ASSERT_EQ(stops.front().name, "manager");
+  ASSERT_EQ(stops.back().name, "tour-test");
+  ASSERT_TRUE(tour.Show(stops.back()));
+  const std::string all = fmt::format("{}", fmt::join(ProblemsOf(tour, "tour-test"), "\n"));
+  EXPECT_NE(all.find("/Long: \"a text far too long"), std::string::npos) << all;
+  EXPECT_NE(all.find("off the screen: "), std::string::npos) << all;
+  EXPECT_NE(all.find("/Away: off"), std::string::npos) << all;
+  EXPECT_NE(all.find("no picture: "), std::string::npos) << all;
+  // The next stop takes the screen away again.
+  ASSERT_TRUE(tour.Show(stops.front()));
+  EXPECT_TRUE(ProblemsOf(tour, "manager").empty());
+  EXPECT_FALSE(tour.Show({"missing", "Prefabs/TourTest/NoSuchTemplate"}));
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#include "arena/client/accounts/ArenaAccountsScreens.h"
+
+#include "arena/client/kit/ArenaScreens.h"
+
+// Each screen of this feature joins here as it is built.
+void RegisterArenaAccountsScreens() {}

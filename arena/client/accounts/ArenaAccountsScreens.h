@@ -1,0 +1,3 @@
+#pragma once
+// Registers the templates of the accounts screens and lists them with ArenaScreens.
+void RegisterArenaAccountsScreens();

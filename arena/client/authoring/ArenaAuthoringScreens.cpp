@@ -1,0 +1,6 @@
+#include "arena/client/authoring/ArenaAuthoringScreens.h"
+
+#include "arena/client/kit/ArenaScreens.h"
+
+// Each screen of this feature joins here as it is built.
+void RegisterArenaAuthoringScreens() {}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the templates of the battle screens and lists them with ArenaScreens.
+void RegisterArenaBattleScreens();

@@ -1,0 +1,15 @@
+#include "arena/client/shell/ArenaScreenRegistration.h"
+
+#include "arena/client/accounts/ArenaAccountsScreens.h"
+#include "arena/client/authoring/ArenaAuthoringScreens.h"
+#include "arena/client/battle/ArenaBattleScreens.h"
+#include "arena/client/hub/ArenaHubScreens.h"
+#include "arena/client/world/ArenaWorldScreens.h"
+
+void RegisterArenaScreens() {
+  RegisterArenaHubScreens();
+  RegisterArenaBattleScreens();
+  RegisterArenaAccountsScreens();
+  RegisterArenaWorldScreens();
+  RegisterArenaAuthoringScreens();
+}
