@@ -147,7 +147,7 @@ class FacadeBattleTest : public ::testing::Test {
     platform::Clock::SetFake(kStart);
     platform::Time::Reset();
     LobbyContent::Clear();
-    ServerReplies::SetInstance(&replies);
+    repliesLease = ServerReplies::Lend(&replies);
     InstallBattleServer();
     // The run's fighter name code is drawn on first use; drawn here, it shifts no battle's draws.
     FighterGeneration::VarrinDisplayName();
@@ -156,7 +156,7 @@ class FacadeBattleTest : public ::testing::Test {
     LocalServerManager::Reset();
     BattleRoom::Create = nullptr;
     PlayerProgressManager::EnemyGenerator = nullptr;
-    ServerReplies::SetInstance(nullptr);
+    repliesLease = {};
     LobbyContent::Clear();
     stores.reset();
     platform::Clock::ClearFake();
@@ -255,6 +255,7 @@ class FacadeBattleTest : public ::testing::Test {
 
   std::unique_ptr<platform::testing::FakeStores> stores;
   RecordingReplies replies;
+  platform::Lease repliesLease;
 };
 
 void ExpectPlayedToTheEnd(const Outcome& o) {

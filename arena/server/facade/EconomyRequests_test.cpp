@@ -107,8 +107,8 @@ class EconomyTest : public ::testing::Test {
     LobbyContent::Clear();
     LobbyContent::LoadInternalData();
     LobbyContent::LoadInternalCatalog();
-    ServerReplies::SetInstance(&replies);
-    ClientReplies::SetInstance(&client);
+    repliesLease = ServerReplies::Lend(&replies);
+    clientLease = ClientReplies::Lend(&client);
     LocalServerManager::InitPlayerInstance(nullptr);
     ASSERT_NE(LocalServerManager::PlayerInstance(), nullptr);
     Inv().ResetInventory();
@@ -125,8 +125,8 @@ class EconomyTest : public ::testing::Test {
   }
   void TearDown() override {
     LocalServerManager::Reset();
-    ClientReplies::SetInstance(nullptr);
-    ServerReplies::SetInstance(nullptr);
+    clientLease = {};
+    repliesLease = {};
     LobbyContent::Clear();
     platform::Clock::ClearFake();
     platform::MainLoop::Clear();
@@ -165,6 +165,7 @@ class EconomyTest : public ::testing::Test {
   platform::testing::FakeStores stores;
   Replies replies;
   Client client;
+  platform::Lease repliesLease, clientLease;
   CharacterInstance* fighter = nullptr;
 };
 

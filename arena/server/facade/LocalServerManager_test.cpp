@@ -112,7 +112,7 @@ class LocalServerTest : public ::testing::Test {
     platform::Random::Seed(34);
     platform::Clock::SetFake(kStart);
     LobbyContent::Clear();
-    ServerReplies::SetInstance(&replies);
+    repliesLease = ServerReplies::Lend(&replies);
     BattleRoom::Create = [this](const GameLobbyPreferenceData&, PlayerInstance&) {
       auto room = std::make_unique<FakeRoom>(&roomLog);
       lastRoom = room.get();
@@ -122,7 +122,7 @@ class LocalServerTest : public ::testing::Test {
   void TearDown() override {
     LocalServerManager::Reset();
     BattleRoom::Create = nullptr;
-    ServerReplies::SetInstance(nullptr);
+    repliesLease = {};
     LobbyContent::Clear();
     platform::Clock::ClearFake();
     platform::GameBackend::SetInstance(nullptr);
@@ -162,6 +162,7 @@ class LocalServerTest : public ::testing::Test {
 
   platform::testing::FakeStores stores;
   RecordingReplies replies;
+  platform::Lease repliesLease;
   std::vector<std::string> roomLog;
   FakeRoom* lastRoom = nullptr;
 };

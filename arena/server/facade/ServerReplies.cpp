@@ -19,10 +19,7 @@ void ServerReplies::OpenUrl(const std::string& /*url*/) { platform::Log::Warning
 
 std::string ServerReplies::InstalledVersion() const { return platform::Device::Instance().ApplicationVersion(); }
 
-void ServerReplies::SetInstance(ServerReplies* replies) {
-  // Not owned: whoever sets one keeps it alive and sets nullptr before it goes.
-  Slot::Install(replies ? std::shared_ptr<ServerReplies>(replies, [](auto*) {}) : nullptr);
-}
+platform::Lease ServerReplies::Lend(ServerReplies* replies) { return Slot::Lend(replies); }
 
 ServerReplies& ServerReplies::Instance() { return Slot::Get(); }
 

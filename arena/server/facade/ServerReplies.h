@@ -10,6 +10,7 @@
 #include "foundation/records/LobbyRecords.h"
 #include "foundation/records/PlayerRecords.h"
 #include "foundation/records/SceneCode.h"
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Dictionary.h"
 
 namespace arena::server {
@@ -62,7 +63,8 @@ class ServerReplies {
   // The installed version text.
   virtual std::string InstalledVersion() const;
 
-  static void SetInstance(ServerReplies* replies);
+  // Lends the client's replies while the lease lives; several leases stack, the latest answers.
+  static platform::Lease Lend(ServerReplies* replies);
   static ServerReplies& Instance();
 };
 

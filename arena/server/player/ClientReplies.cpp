@@ -8,10 +8,7 @@ namespace {
 using Slot = platform::ServiceSlot<ClientReplies>;
 }  // namespace
 
-void ClientReplies::SetInstance(ClientReplies* client) {
-  // Not owned: whoever sets one keeps it alive and sets nullptr before it goes.
-  Slot::Install(client ? std::shared_ptr<ClientReplies>(client, [](auto*) {}) : nullptr);
-}
+platform::Lease ClientReplies::Lend(ClientReplies* client) { return Slot::Lend(client); }
 
 ClientReplies& ClientReplies::Instance() { return Slot::Get(); }
 

@@ -9,6 +9,7 @@
 
 #include "foundation/records/BackendRecords.h"
 #include "foundation/records/PlayerRecords.h"
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Dictionary.h"
 
 namespace arena::server {
@@ -60,7 +61,8 @@ class ClientReplies {
   virtual void RewardItemReceived(const Items& /*items*/) {}
   virtual void UpdateSpellBook(const std::vector<SpellData>& /*book*/) {}
 
-  static void SetInstance(ClientReplies* client);
+  // Lends the client's replies while the lease lives; several leases stack, the latest answers.
+  static platform::Lease Lend(ClientReplies* client);
   // The installed client, or a silent one.
   static ClientReplies& Instance();
 };

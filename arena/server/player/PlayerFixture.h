@@ -91,12 +91,12 @@ class PlayerFixture {
     catalog.Load(LoadFixture<CatalogData>("Catalog.json").Catalog, &titles);
     TitleData::Set(&title);
     ItemCatalog::SetInstance(&catalog);
-    ClientReplies::SetInstance(&client);
+    clientLease = ClientReplies::Lend(&client);
     player = std::make_unique<PlayerInstance>();
   }
   ~PlayerFixture() {
     player.reset();
-    ClientReplies::SetInstance(nullptr);
+    clientLease = {};
     ItemCatalog::SetInstance(nullptr);
     TitleData::Set(nullptr);
   }
@@ -138,6 +138,7 @@ class PlayerFixture {
   TitleCatalogMap titles;
   ItemCatalog catalog;
   FakeClient client;
+  platform::Lease clientLease;
   std::unique_ptr<PlayerInstance> player;
 };
 
