@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Resources.h"
+#include "platform/core/ResetList.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ std::optional<T> LoadSetup(std::string_view name) {
 }
 
 using TextsSlot = platform::ServiceSlot<LobbyTexts>;
+
+const bool kReset = platform::ResetList::Add("arena content", &LobbyContent::Clear);
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
+#include "platform/core/ResetList.h"
 
 namespace arena::server {
 
@@ -114,6 +115,10 @@ void LocalServerManager::OnDestroyed() {
     if (s_player) s_player->SavePlayerData();
   });
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("offline server", &LocalServerManager::Reset);
+}  // namespace
 
 void LocalServerManager::Reset() {
   g_completionPending = false;
