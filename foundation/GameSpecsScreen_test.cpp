@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "foundation/records/GameSpecs.h"
+#include "foundation/GameSpecsScreen.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 
@@ -10,10 +10,10 @@ namespace {
 
 TEST(GameSpecsCollision, FirstContactPointOnTheFlatPlane) {
   platform::Collision2D collision;
-  EXPECT_EQ(GameSpecs::GetCollisionPoint(&collision), platform::Vector3(0, 0, 0));
+  EXPECT_EQ(GameSpecsScreen::GetCollisionPoint(&collision), platform::Vector3(0, 0, 0));
   collision.contacts = {{{2.5f, -1.f}, {0, 1}}, {{9.f, 9.f}, {0, 1}}};
-  EXPECT_EQ(GameSpecs::GetCollisionPoint(&collision), platform::Vector3(2.5f, -1.f, 0));
-  EXPECT_EQ(GameSpecs::GetCollisionPoint(nullptr), platform::Vector3(1, 1, 1));
+  EXPECT_EQ(GameSpecsScreen::GetCollisionPoint(&collision), platform::Vector3(2.5f, -1.f, 0));
+  EXPECT_EQ(GameSpecsScreen::GetCollisionPoint(nullptr), platform::Vector3(1, 1, 1));
 }
 
 TEST(GameSpecsKeys, AnyOfTheKeysWentDown) {
@@ -22,9 +22,9 @@ TEST(GameSpecsKeys, AnyOfTheKeysWentDown) {
   platform::Input::BeginFrame();
   const std::array<platform::KeyCode, 2> keys{platform::KeyCode::Escape, platform::KeyCode::Space};
   const std::array<platform::KeyCode, 1> other{platform::KeyCode::A};
-  EXPECT_TRUE(GameSpecs::GetKeyDown(keys));
-  EXPECT_FALSE(GameSpecs::GetKeyDown(other));
-  EXPECT_FALSE(GameSpecs::GetKeyDown({}));
+  EXPECT_TRUE(GameSpecsScreen::GetKeyDown(keys));
+  EXPECT_FALSE(GameSpecsScreen::GetKeyDown(other));
+  EXPECT_FALSE(GameSpecsScreen::GetKeyDown({}));
   platform::Input::Reset();
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/Option.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/core/ResetList.h"
 #include "platform/core/World.h"
 #include "platform/ui/Label.h"

@@ -16,12 +16,14 @@
 
 #include "platform/base/Record.h"
 #include "platform/base/RecordSerializer.h"
-#include "foundation/records/StringValueType.h"
 #include "platform/base/Dictionary.h"
 #include "platform/base/Event.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 #include "platform/core/SceneObject.h"
+
+// Only passed along here; the keys themselves are in foundation/records/StringValueType.h.
+enum class StringValueType : int32_t;
 
 using StringTable = platform::Dictionary<std::string, std::string>;
 

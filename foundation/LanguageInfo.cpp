@@ -1,5 +1,6 @@
 #include "foundation/LanguageInfo.h"
 
+#include "foundation/records/StringValueType.h"
 #include "platform/services/Device.h"
 
 namespace {

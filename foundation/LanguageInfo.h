@@ -2,6 +2,7 @@
 // Language numbers, their short codes, the device language, and the pick of a language's entry out
 // of a per-language dictionary (English when the language has none).
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,8 +10,10 @@
 #include <type_traits>
 
 #include "foundation/records/LanguageType.h"
-#include "foundation/records/StringValueType.h"
 #include "platform/base/Dictionary.h"
+
+// Only passed along here; the keys themselves are in foundation/records/StringValueType.h.
+enum class StringValueType : int32_t;
 
 class LanguageInfo {
  public:

@@ -7,6 +7,7 @@
 #include "foundation/Option.h"
 #include "foundation/records/RegionManager.h"
 #include "foundation/TextUpdater.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/services/Device.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/records/StringValueType.h"
 #include "platform/testing/TestOwner.h"
 
 #include <filesystem>

@@ -1,5 +1,6 @@
 #include "foundation/StringCreator.h"
 
+#include "foundation/records/StringValueType.h"
 #include "platform/base/RecordSerializer.h"
 
 bool StringCreator::UpdateStringFile(const GameStrings& table) {

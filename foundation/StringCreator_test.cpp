@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include "foundation/records/StringValueType.h"
 #include "platform/testing/TestOwner.h"
 
 #include <filesystem>

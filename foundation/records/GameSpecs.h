@@ -19,10 +19,6 @@
 #include "platform/base/Random.h"
 
 enum class GameType : uint8_t;
-namespace platform {
-enum class KeyCode;
-struct Collision2D;
-}
 
 class GameSpecs {
  public:
@@ -183,14 +179,6 @@ class GameSpecs {
 
   // Salted hash text of an item id, for debug logs only; nothing for an empty id.
   static std::optional<std::string> CreateItemHash(std::string_view itemId);
-
-  // These two are defined with the screen (foundation/GameSpecsScreen.cpp).
-  // True when any of the keys went down this frame (tested in order, stops at the first hit).
-  static bool GetKeyDown(std::span<const platform::KeyCode> keys);
-
-  // The first contact point of a 2D collision with z = 0 (the origin when it has no contact);
-  // (1, 1, 1) for no collision.
-  static platform::Vector3 GetCollisionPoint(const platform::Collision2D* collision);
 
   // Copies a component's own state (its CopyFieldsFrom) from source to target.
   template <class T>

@@ -9,6 +9,7 @@
 #include "foundation/ButtonPressed.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/render/SpriteRenderer.h"

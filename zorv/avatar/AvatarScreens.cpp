@@ -2,6 +2,7 @@
 // chapter's backdrop, the sheet on the left, the points and submit on the right, the artifact slots
 // under the figure.
 #include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/DefaultControls.h"

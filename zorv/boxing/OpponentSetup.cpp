@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
 #include "foundation/records/VarrinNameGenerator.h"
 #include "platform/base/Log.h"
 #include "platform/base/RecordSerializer.h"

@@ -5,6 +5,7 @@
 
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "zorv/arcade/ZorvSounds.h"
 #include "zorv/boxing/FightDice.h"

@@ -1,6 +1,7 @@
 #include "zorv/fight/FightScreens.h"
 
 #include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Selectable.h"

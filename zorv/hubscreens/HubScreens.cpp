@@ -4,6 +4,7 @@
 
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"

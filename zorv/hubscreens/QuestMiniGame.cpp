@@ -7,6 +7,7 @@
 #include "foundation/SoundPlayer.h"
 #include "foundation/Updater.h"
 #include "foundation/records/GameMath.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/render/SpriteRenderer.h"

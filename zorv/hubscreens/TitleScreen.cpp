@@ -1,6 +1,7 @@
 #include "zorv/hubscreens/TitleScreen.h"
 
 #include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Label.h"

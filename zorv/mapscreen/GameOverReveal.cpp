@@ -5,6 +5,7 @@
 
 #include "foundation/GameStringPool.h"
 #include "foundation/Updater.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/DefaultControls.h"

@@ -1,5 +1,6 @@
 #include "zorv/mapscreen/NodeMapMinigame.h"
 
+#include "foundation/records/StringValueType.h"
 #include "zorv/mapscreen/ZorvWidgets.h"
 
 #include "foundation/GameStringPool.h"

@@ -7,6 +7,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/Updater.h"
 #include "foundation/records/GameSpecs.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/application/Application.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
 #include "platform/render/ParticleSystem.h"

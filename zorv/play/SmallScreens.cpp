@@ -4,6 +4,7 @@
 #include "foundation/SoundPlayer.h"
 #include "foundation/Updater.h"
 #include "foundation/records/GameSpecs.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"

@@ -1,6 +1,7 @@
 #include "zorv/run/StandInMiniGame.h"
 
 #include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Templates.h"

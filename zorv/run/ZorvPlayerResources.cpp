@@ -9,6 +9,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/Updater.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "zorv/arcade/ZorvSounds.h"
 #include "zorv/run/MiniGameManager.h"

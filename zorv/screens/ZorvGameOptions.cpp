@@ -6,6 +6,7 @@
 #include "foundation/LanguageInfo.h"
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/core/World.h"
 #include "platform/scene/Templates.h"
 #include "platform/base/BuildSettings.h"

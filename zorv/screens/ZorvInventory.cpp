@@ -4,6 +4,7 @@
 
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/render/RichText.h"
 #include "platform/scene/Templates.h"

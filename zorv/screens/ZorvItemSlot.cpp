@@ -1,6 +1,7 @@
 #include "zorv/screens/ZorvItemSlot.h"
 
 #include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/render/RichText.h"
 #include "platform/ui/Canvas.h"

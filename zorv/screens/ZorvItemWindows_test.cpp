@@ -4,6 +4,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/Updater.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Templates.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/SoundPlayer.h"
 #include "foundation/Updater.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"

@@ -1,4 +1,5 @@
 #include "zorv/screens/ZorvTutorial.h"
+#include "foundation/records/StringValueType.h"
 #include "zorv/screens/ZorvWindow.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,7 @@
 #include "zorv/screens/ZorvWindow.h"
 
 #include "foundation/TextUpdater.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/ui/Label.h"
 
 #include <algorithm>

@@ -3,10 +3,13 @@
 // among its siblings by priority when it opens, and hiding the current screen's overlay while open.
 // A window is open while its object is active.
 #include <climits>
+#include <cstdint>
 #include <vector>
 
-#include "foundation/records/StringValueType.h"
 #include "platform/core/SceneObject.h"
+
+// Only passed along here; the keys themselves are in foundation/records/StringValueType.h.
+enum class StringValueType : int32_t;
 
 class ZorvWindow : public platform::Component {
  public:

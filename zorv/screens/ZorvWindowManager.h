@@ -1,15 +1,18 @@
 #pragma once
 // The owner of the shared windows of the Zorv game: each is created from its template the first
 // time it is asked for, under the manager, and reused. It is the run's window host while it lives.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "foundation/records/StringValueType.h"
 #include "platform/core/SceneObject.h"
 #include "zorv/run/ZorvWindows.h"
 #include "zorv/screens/ZorvWindow.h"
+
+// Only passed along here; the keys themselves are in foundation/records/StringValueType.h.
+enum class StringValueType : int32_t;
 
 namespace platform {
 class Label;

@@ -5,6 +5,7 @@
 #include "foundation/GameSounds.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Selectable.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics2D.h"

@@ -8,6 +8,7 @@
 
 #include "foundation/ScreenShotLanguages.h"
 #include "foundation/records/GameMath.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"

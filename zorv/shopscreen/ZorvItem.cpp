@@ -4,6 +4,7 @@
 
 #include "foundation/GameStringPool.h"
 #include "foundation/records/GameMath.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/physics/Physics2D.h"
