@@ -1,5 +1,5 @@
 // Round trips of the lobby, snapshot, server status and network message records.
-#include "foundation/records/NodeStandInsFixture.h"
+#include "zorv/map/NodeData.h"
 #include "foundation/records/RecordRoundTripFixture.h"
 #include "foundation/records/LobbyRecords.h"
 #include "foundation/records/MessageRecords.h"

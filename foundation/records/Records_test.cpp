@@ -24,7 +24,7 @@
 #include "foundation/records/PlayerRecords.h"
 #include "platform/base/RecordSerializer.h"
 
-#include "foundation/records/NodeStandInsFixture.h"
+#include "zorv/map/NodeData.h"
 #include "foundation/records/RecordRoundTripFixture.h"
 
 namespace {
