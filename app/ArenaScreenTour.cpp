@@ -1,5 +1,7 @@
 #include "app/ArenaScreenTour.h"
 
+#include "app/ScreenTour.h"
+
 #include <cmath>
 
 #include "app/Scenes.h"
@@ -20,12 +22,6 @@
 using namespace platform;
 
 namespace {
-
-std::string PathOf(const SceneObject* o) {
-  std::string path;
-  for (; o; o = o->Parent()) path = path.empty() ? o->Name() : o->Name() + "/" + path;
-  return path;
-}
 
 template <class F>
 void ForEachShown(F&& f) {
@@ -99,7 +95,7 @@ std::vector<std::string> ArenaScreenTour::OffScreenTexts() const {
       if (!label->Enabled() || label->Text().empty() || label->GetColor().a <= 0.01f) continue;
       const Rect r = RectTransform::Get(label->Object())->ScreenRect();
       if (r.x < -kSlack || r.y < -kSlack || r.x + r.width > w + kSlack || r.y + r.height > h + kSlack)
-        found.push_back(PathOf(label->Object()) + ": " + label->Text());
+        found.push_back(ScreenTour::PathOf(label->Object()) + ": " + label->Text());
     }
   });
   return found;
@@ -109,7 +105,7 @@ std::vector<std::string> ArenaScreenTour::StandInPictures() const {
   std::vector<std::string> found;
   auto check = [&](const SceneObject* o, const SpritePtr& sprite) {
     if (sprite && sprite->GetTexture() && sprite->GetTexture()->IsPlaceholder())
-      found.push_back(PathOf(o) + ": " + sprite->GetTexture()->Name());
+      found.push_back(ScreenTour::PathOf(o) + ": " + sprite->GetTexture()->Name());
   };
   ForEachShown([&](SceneObject* root) {
     for (Image* image : root->GetComponentsInChildren<Image>(false)) check(image->Object(), image->Sprite());

@@ -56,7 +56,9 @@ TEST_P(ArenaScreens_, EveryScreenComesUpInsideTheScreenWithItsTextsAndPictures) 
       continue;
     }
     for (std::string& p : ProblemsOf(tour, stop.name)) problems.push_back(std::move(p));
-    const std::string path = platform::testing::OutputDir() + "/arena-tour-" + stop.name + ".png";
+    // One file per case: the cases run side by side.
+    const std::string path = fmt::format("{}/arena-tour-{}-{}x{}-{}.png", platform::testing::OutputDir(), stop.name,
+                                         c.width, c.height, EnumToString(c.language));
     ASSERT_TRUE(tour.Screenshot(path));
     EXPECT_GT(platform::testing::DistinctColours(path), 1u) << stop.name << " draws nothing";
   }

@@ -41,12 +41,6 @@ using namespace platform;
 
 namespace {
 
-std::string PathOf(const SceneObject* o) {
-  std::string path;
-  for (; o; o = o->Parent()) path = path.empty() ? o->Name() : o->Name() + "/" + path;
-  return path;
-}
-
 bool Shown(const Button* b) { return b && b->Object()->ActiveInHierarchy() && b->Enabled() && b->IsInteractable(); }
 
 std::string Caption(const Button* b) {
@@ -119,7 +113,7 @@ std::string RunPlayer::Describe() {
   line += " buttons:";
   for (Button* b : VisibleButtons()) {
     const Rect r = RectTransform::Get(b->Object()) ? RectTransform::Get(b->Object())->ScreenRect() : Rect{};
-    line += fmt::format(" [{} '{}' {:.0f},{:.0f}]", PathOf(b->Object()), Caption(b), r.Center().x, r.Center().y);
+    line += fmt::format(" [{} '{}' {:.0f},{:.0f}]", ScreenTour::PathOf(b->Object()), Caption(b), r.Center().x, r.Center().y);
   }
   return line;
 }
@@ -140,7 +134,7 @@ void RunPlayer::Tap(Vector2 pixels) {
 bool RunPlayer::TapObject(const SceneObject* object) {
   std::optional<Vector2> at = ScreenPointOf(object);
   if (!at) return false;
-  Note(fmt::format("tap {} at {:.0f},{:.0f}", PathOf(object), at->x, at->y));
+  Note(fmt::format("tap {} at {:.0f},{:.0f}", ScreenTour::PathOf(object), at->x, at->y));
   Tap(*at);
   return true;
 }
@@ -260,7 +254,7 @@ bool RunPlayer::HandleWindows() {
       for (Button* b : buttons)
         if (std::optional<Vector2> at = ScreenPointOf(b->Object())) {
           Graphic* hit = EventSystem::Raycast(*at);
-          Note("  " + PathOf(b->Object()) + " is under " + (hit ? PathOf(hit->Object()) : std::string("nothing")));
+          Note("  " + ScreenTour::PathOf(b->Object()) + " is under " + (hit ? ScreenTour::PathOf(hit->Object()) : std::string("nothing")));
         }
     Note("stuck on " + seen);
     for (Button* b : buttons)
@@ -278,7 +272,7 @@ bool RunPlayer::HandleWindows() {
                                   "Powerball", "LifeSteal",  "Poison",    "Bash",       "BreakArmor",      "Weaken"};
   for (const char* spell : kSpells)
     for (Button* b : buttons)
-      if (PathOf(b->Object()).find("/Choice/Choice") != std::string::npos && Caption(b) == spell) {
+      if (ScreenTour::PathOf(b->Object()).find("/Choice/Choice") != std::string::npos && Caption(b) == spell) {
         Note(std::string("choose the spell ") + spell);
         TapObject(b->Object());
         StepSeconds(0.3f);
@@ -286,7 +280,7 @@ bool RunPlayer::HandleWindows() {
       }
   for (const char* name : kGoOn)
     for (Button* b : buttons)
-      if ((PathOf(b->Object()) + "|" + Caption(b)).find(name) != std::string::npos) {
+      if ((ScreenTour::PathOf(b->Object()) + "|" + Caption(b)).find(name) != std::string::npos) {
         Note("window: " + Describe());
         TapObject(b->Object());
         StepSeconds(0.3f);
@@ -354,7 +348,7 @@ bool RunPlayer::PlayAvatar() {
   for (int i = 0; i < 12; ++i) {
     Button* plus = nullptr;
     for (Button* b : VisibleButtons())
-      if (PathOf(b->Object()).find(kRows[_pointsSpent % 3]) != std::string::npos) plus = b;
+      if (ScreenTour::PathOf(b->Object()).find(kRows[_pointsSpent % 3]) != std::string::npos) plus = b;
     if (!plus) break;
     TapObject(plus->Object());
     ++_pointsSpent;
@@ -541,7 +535,7 @@ bool RunPlayer::BuyShownItem() {
   const int before = InventoryCount();
   Button* buy = nullptr;
   for (Button* b : VisibleButtons())
-    if (PathOf(b->Object()).find("/Buy/Button") != std::string::npos) buy = b;
+    if (ScreenTour::PathOf(b->Object()).find("/Buy/Button") != std::string::npos) buy = b;
   if (!buy) {
     HandleWindows();
     return false;

@@ -50,12 +50,6 @@ bool Overlap(const Rect& a, const Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-std::string PathOf(const SceneObject* o) {
-  std::string path;
-  for (; o; o = o->Parent()) path = path.empty() ? o->Name() : o->Name() + "/" + path;
-  return path;
-}
-
 struct Drawn {
   std::string path;
   Rect rect;
@@ -68,7 +62,7 @@ bool Backdrop(const Rect& r) { return r.width * r.height >= 1920.f * 1080.f / 4 
 std::vector<Drawn> DrawnUnder(SceneObject* root) {
   std::vector<Drawn> out;
   for (Graphic* g : root->GetComponentsInChildren<Graphic>(false))
-    if (std::optional<Rect> r = DrawnRect(g); r && !Backdrop(*r)) out.push_back({PathOf(g->Object()), *r});
+    if (std::optional<Rect> r = DrawnRect(g); r && !Backdrop(*r)) out.push_back({ScreenTour::PathOf(g->Object()), *r});
   return out;
 }
 
@@ -106,7 +100,7 @@ TEST(ScreenLayout, TheHeadsUpDisplayCoversNothingOfTheScreensThatShowIt) {
     ASSERT_NE(overlay, nullptr);
     std::vector<Drawn> pieces = DrawnUnder(hud->Object());
     for (SceneObject* area : {hud->_effectsPanel.Get(), hud->_artifactsPanel.Get()})
-      if (area && area->ActiveInHierarchy()) pieces.push_back({PathOf(area), RectTransform::Get(area)->ScreenRect()});
+      if (area && area->ActiveInHierarchy()) pieces.push_back({ScreenTour::PathOf(area), RectTransform::Get(area)->ScreenRect()});
     for (const Drawn& mine : pieces)
       for (const Drawn& theirs : DrawnUnder(overlay))
         if (Overlap(mine.rect, theirs.rect)) found.push_back(fmt::format("{}: {} covers {}", EnumToString(type), mine.path, theirs.path));
@@ -138,7 +132,7 @@ TEST(ScreenLayout, NoScreenShowsAnEmptyBox) {
         if (box->Sprite() || box->GetColor().a < 0.3f || HasDrawnImageAbove(box->Object(), root)) continue;
         std::optional<Rect> r = DrawnRect(box);
         if (!r || r->width * r->height < 40 * 40 || Backdrop(*r)) continue;
-        const std::string path = PathOf(box->Object());
+        const std::string path = ScreenTour::PathOf(box->Object());
         bool holdsSomething = false;
         for (const Drawn& other : drawn) holdsSomething |= other.path != path && Overlap(other.rect, *r);
         if (!holdsSomething) found.push_back(fmt::format("{}: {}", stop.name, path));

@@ -218,15 +218,11 @@ std::vector<ScreenTour::Stop> ScreenTour::Stops() {
   return stops;
 }
 
-namespace {
-
-std::string PathOf(const SceneObject* o) {
+std::string ScreenTour::PathOf(const SceneObject* o) {
   std::string path;
   for (; o; o = o->Parent()) path = path.empty() ? o->Name() : o->Name() + "/" + path;
   return path;
 }
-
-}  // namespace
 
 std::vector<ScreenTour::Overflow> ScreenTour::Overflows() {
   std::vector<Overflow> found;

@@ -14,6 +14,7 @@
 
 namespace platform {
 class Label;
+class SceneObject;
 }
 
 class ScreenTour {
@@ -59,6 +60,8 @@ class ScreenTour {
   // Every shown label with text whose laid-out text is wider or taller than its rectangle (a
   // wrapping label that runs out of width grows downwards).
   static std::vector<Overflow> Overflows();
+  // An object's name path from its root down ("Canvas/Window/Title"), as the checks report it.
+  static std::string PathOf(const platform::SceneObject* o);
 
   platform::testing::HeadlessApp& App() { return *_app; }
 
