@@ -204,6 +204,27 @@ TEST(ServiceSlot, LeasesEndInAnyOrderWithoutLeavingAGoneObjectInPlace) {
   EXPECT_EQ(Slot::Get().Id(), 0);
 }
 
+// A slot answers its claimant only while it lives: released by an older one it stays on the newer
+// one, and an object freed without releasing it is never answered.
+TEST(SingleInstance, NeverAnswersAFreedObjectAndOnlyItsClaimantReleasesIt) {
+  struct Single : Lifetimed {};
+  SingleInstance<Single> slot;
+  auto older = std::make_unique<Single>();
+  auto newer = std::make_unique<Single>();
+  slot.Claim(older.get());
+  slot.Claim(newer.get());
+  slot.Release(older.get());
+  EXPECT_EQ(slot.Get(), newer.get());
+  newer.reset();  // gone without its release
+  EXPECT_EQ(slot.Get(), nullptr);
+  auto next = std::make_unique<Single>();
+  slot.Release(older.get());
+  slot.Claim(next.get());
+  EXPECT_EQ(slot.Get(), next.get());
+  slot.Release(next.get());
+  EXPECT_EQ(slot.Get(), nullptr);
+}
+
 // An answer for an owner that has gone is dropped; one with no owner is refused aloud.
 TEST(MainLoop, TasksGoWithTheirOwnerAndATaskWithoutOneIsLogged) {
   MainLoop::Clear();
