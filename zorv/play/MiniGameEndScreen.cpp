@@ -152,7 +152,7 @@ void EndGameLoot::RefreshLoot() {
 }
 
 void MiniGame_EndScreen::Initialise() {
-  s_instance = this;
+  s_instance.Claim(this);
   // The manager opens the end screen through this slot; a dead end screen leaves it to the hub.
   MiniGameManager::EndScreen = [](MiniGame* screen) {
     if (MiniGame_EndScreen* end = Instance()) end->OnMiniGameFinished(screen);
@@ -161,7 +161,7 @@ void MiniGame_EndScreen::Initialise() {
 }
 
 void MiniGame_EndScreen::OnDestroyed() {
-  if (s_instance.Get() == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 void MiniGame_EndScreen::SetVisible(bool visible) { Object()->SetActive(visible); }

@@ -69,7 +69,7 @@ void ZorvItemDescriptionWindow::TryToPurchaseItem() {
   ZorvSounds::PlayClick();
   const std::string text = ZorvFormat(Text(StringValueType::BUY_ITEM), {RichText::Escape(Item->GetItemName()),
                                                                        ZorvThousands(Item->GetCost()), ZorvItemSlot::GoldColour});
-  if (ZorvWindowManager* w = ZorvWindowManager::instance)
+  if (ZorvWindowManager* w = ZorvWindowManager::Instance())
     w->ShowPopUp(text, Text(StringValueType::YES), [this] { OnConfirm(); }, Text(StringValueType::CANCEL));
 }
 
@@ -79,7 +79,7 @@ void ZorvItemDescriptionWindow::TryToPurchaseItemGems() {
   ZorvSounds::PlayClick();
   const std::string text = ZorvFormat(Text(StringValueType::ZORV_BUY_ITEM_GEMS),
                                       {RichText::Escape(Item->GetItemName()), ZorvThousands(Item->GetGemCost()), Purple});
-  if (ZorvWindowManager* w = ZorvWindowManager::instance)
+  if (ZorvWindowManager* w = ZorvWindowManager::Instance())
     w->ShowPopUp(text, Text(StringValueType::YES), [this] { OnConfirmGems(); }, Text(StringValueType::CANCEL));
 }
 
