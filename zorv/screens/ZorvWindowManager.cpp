@@ -162,25 +162,25 @@ void ZorvWindowManager::Init() {
   s_instance.Claim(this);
   ZorvWindows::SetHost(this, this);
   MiniGameScreenHooks& hooks = MiniGameScreenHooks::Get();
-  hooks.HasWindowOpen = [] { return ZorvWindow::HasWindowOpen(); };
-  hooks.CloseLastWindow = [] { ZorvWindow::CloseLast(); };
-  hooks.IsQuitScreenOpen = [] { return ZorvQuitScreen::Instance() != nullptr; };
-  hooks.ShowQuitScreen = [] { ShowQuitScreen(); };
-  hooks.ResumeQuitScreen = [] {
+  hooks.HasWindowOpen.Set(this, [] { return ZorvWindow::HasWindowOpen(); });
+  hooks.CloseLastWindow.Set(this, [] { ZorvWindow::CloseLast(); });
+  hooks.IsQuitScreenOpen.Set(this, [] { return ZorvQuitScreen::Instance() != nullptr; });
+  hooks.ShowQuitScreen.Set(this, [] { ShowQuitScreen(); });
+  hooks.ResumeQuitScreen.Set(this, [] {
     if (ZorvQuitScreen::Instance()) ZorvQuitScreen::Instance()->Resume();
-  };
+  });
   // The shared windows live under this object: an overlay beside it goes just below it, so it
   // never covers a window, open now or opened later.
-  hooks.GetFirstWindowIndex = [] {
+  hooks.GetFirstWindowIndex.Set(this, [] {
     MiniGameManager* screens = MiniGameManager::Instance();
     if (Instance() && screens && screens->MainCanvas && Instance()->Object()->Parent() == screens->MainCanvas.Get())
       return static_cast<int>(Instance()->Object()->SiblingIndex());
     return ZorvWindow::GetFirstWindowIndex();
-  };
-  hooks.OpenOptions = [] { OpenOptions(); };
-  MiniGameTapScreen::CreateTutorial = [](SceneObject* parent, MiniGame* screen) {
+  });
+  hooks.OpenOptions.Set(this, [] { OpenOptions(); });
+  MiniGameTapScreen::CreateTutorial.Set(this, [](SceneObject* parent, MiniGame* screen) {
     return ZorvTutorial::CreateFor(parent, screen);
-  };
+  });
   if (!_notifications)
     if (SceneObject* o = Create(ZorvNotificationLayer::LayerTemplate)) _notifications = o->GetComponent<ZorvNotificationLayer>();
   if (_notifications) _notifications->Init();
@@ -271,7 +271,7 @@ void ZorvWindowManager::OnDestroyed() {
   if (s_instance.Get() != this) return;
   s_instance.Release(this);
   MiniGameScreenHooks::Get() = {};
-  MiniGameTapScreen::CreateTutorial = nullptr;
+  MiniGameTapScreen::CreateTutorial.Clear(this);
 }
 
 SceneObject* ZorvWindowManager::Create(const char* path) {
