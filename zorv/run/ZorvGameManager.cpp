@@ -15,6 +15,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Resources.h"
 #include "platform/base/Time.h"
+#include "platform/core/ResetList.h"
 #include "platform/services/GameServices.h"
 #include "platform/store/EncryptedStore.h"
 #include "zorv/run/GameCenterManager.h"
@@ -509,3 +510,17 @@ ZorvTrophyData ZorvGameManager::GetTrophy(ZorvTrophyName trophy) {
   missing.Name = "NA - " + EnumToString(trophy);
   return missing;
 }
+
+namespace {
+// The run, its trophies and flags are class-wide: a fresh start must not see the last one's.
+const bool kReset = platform::ResetList::Add("Zorv run manager", [] {
+  ZorvGameManager::GameData = nullptr;
+  ZorvGameManager::cachedData = nullptr;
+  ZorvGameManager::Trophies.Clear();
+  ZorvGameManager::GameStarted = false;
+  ZorvGameManager::LastMiniGame = MiniGameType::Null;
+  ZorvGameManager::gameTimer = 0;
+  ZorvGameManager::purchaseFlag = 0;
+  ZorvGameManager::RandomStartTime = 0;
+});
+}  // namespace
