@@ -11,6 +11,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/CurrentInstance.h"
 #include "platform/base/Dictionary.h"
+#include "platform/base/Event.h"
 #include "platform/base/Guid.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainLoop.h"
@@ -223,6 +224,18 @@ TEST(SingleInstance, NeverAnswersAFreedObjectAndOnlyItsClaimantReleasesIt) {
   EXPECT_EQ(slot.Get(), next.get());
   slot.Release(next.get());
   EXPECT_EQ(slot.Get(), nullptr);
+}
+
+// An owner that goes clears only its own answer: one set since by a newer owner stays.
+TEST(Provider, AnOwnersClearLeavesANewerOwnersAnswer) {
+  Lifetimed older, newer;
+  Provider<int()> answer;
+  answer.Set(&older, [] { return 1; });
+  answer.Set(&newer, [] { return 2; });
+  answer.Clear(&older);
+  EXPECT_EQ(answer(), 2);
+  answer.Clear(&newer);
+  EXPECT_FALSE(answer);
 }
 
 // An answer for an owner that has gone is dropped; one with no owner is refused aloud.
