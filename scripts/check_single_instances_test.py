@@ -19,14 +19,14 @@ def header(body):
 
 
 class CheckSingleInstancesTest(unittest.TestCase):
-    def problems(self, files, known=None):
+    def problems(self, files, known=None, notes=None):
         with tempfile.TemporaryDirectory() as root:
             for path, text in files.items():
                 full = os.path.join(root, path)
                 os.makedirs(os.path.dirname(full), exist_ok=True)
                 with open(full, "w", encoding="utf-8") as f:
                     f.write(text)
-            return checker.check(root, known or set())
+            return checker.check(root, known or set(), notes)
 
     def test_a_planted_slot_and_hook_are_refused_naming_file_and_line(self):
         problems = self.problems({"zorv/run/Planted.h": header("""\
@@ -69,12 +69,13 @@ class CheckSingleInstancesTest(unittest.TestCase):
         line = "static Widget* instance;\n"
         self.assertEqual(self.problems({"foundation/Widget.cpp": line, "scripts/x/Widget.h": line}), [])
 
-    def test_a_known_one_passes_and_a_known_one_that_is_gone_is_reported(self):
-        files = {"zorv/A.h": header("class A {\n  static A* s_instance;\n};\n")}
+    def test_a_known_one_passes_and_a_known_one_that_is_gone_is_named_without_failing(self):
+        files = {"zorv/A.h": header("class A {\n  struct Inner { int x; };\n  static A* s_instance;\n};\n")}
         self.assertEqual(self.problems(files, {"A::s_instance"}), [])
-        problems = self.problems(files, {"A::s_instance", "A::OnGone"})
-        self.assertEqual(len(problems), 1, problems)
-        self.assertIn("'A::OnGone'", problems[0])
+        notes = []
+        self.assertEqual(self.problems(files, {"A::s_instance", "A::OnGone"}, notes), [])
+        self.assertEqual(len(notes), 1, notes)
+        self.assertIn("'A::OnGone'", notes[0])
 
     def test_the_real_tree_passes(self):
         self.assertEqual(checker.check(os.path.dirname(HERE)), [])
