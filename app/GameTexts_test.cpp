@@ -266,8 +266,8 @@ TEST(GameTexts, NothingShownInRussianReadsEnglish) {
   run->Inventory = items;
   ZorvWindowManager::OpenInventory();
   tour.StepSeconds(kSettle);
-  ASSERT_NE(ZorvWindowManager::instance, nullptr);
-  ZorvInventory* inventory = ZorvWindowManager::instance->_inventory.Get();
+  ASSERT_NE(ZorvWindowManager::Instance(), nullptr);
+  ZorvInventory* inventory = ZorvWindowManager::Instance()->_inventory.Get();
   ASSERT_NE(inventory, nullptr);
   for (auto& slot : inventory->slots) {
     if (!slot || !slot->Object()->ActiveInHierarchy()) continue;
@@ -327,9 +327,9 @@ TEST(GameTexts, WindowsAreDrawnOverTheHeadsUpDisplay) {
   ZorvWindowManager::OpenInventory();
   tour.StepSeconds(0.5f);
   ASSERT_NE(ZorvStats::Instance(), nullptr);
-  ASSERT_NE(ZorvWindowManager::instance, nullptr);
+  ASSERT_NE(ZorvWindowManager::Instance(), nullptr);
   SceneObject* hud = ZorvStats::Instance()->Object();
-  SceneObject* windows = ZorvWindowManager::instance->Object();
+  SceneObject* windows = ZorvWindowManager::Instance()->Object();
   ASSERT_TRUE(hud->ActiveInHierarchy());
   ASSERT_EQ(hud->Parent(), windows->Parent());
   EXPECT_LT(hud->SiblingIndex(), windows->SiblingIndex());

@@ -8,21 +8,20 @@
 
 using platform::Log;
 
-AdManager* AdManager::instance = nullptr;
 AdManager::Method AdManager::OnRewardMethod;
 bool AdManager::AdsInitialized = false;
 platform::Event<> AdManager::OnRewardPaid;
 platform::Event<bool> AdManager::OnLoadScreen;
 
 void AdManager::Initialise() {
-  instance = this;
+  s_instance.Claim(this);
   const auto& settings = platform::BuildSettings::Get();
   if (gameId.empty()) gameId = settings.Text("Ads.SecondNetwork.GameIdOther");
   Init();
 }
 
 void AdManager::OnDestroyed() {
-  if (instance == this) instance = nullptr;
+  s_instance.Release(this);
 }
 
 void AdManager::Init() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Event.h"
 #include "platform/core/SceneObject.h"
 
@@ -12,7 +13,8 @@ class AdManager : public platform::Component {
  public:
   using Method = std::function<void()>;
 
-  static AdManager* instance;
+  static AdManager* Instance() { return s_instance.Get(); }
+  static inline platform::SingleInstance<AdManager> s_instance;
   static Method OnRewardMethod;
   static bool AdsInitialized;
 

@@ -43,7 +43,7 @@ TEST(AdManager, TheNetworksAreInitialisedOncePerProcess) {
   app.Step(2);
   EXPECT_EQ(ads->InitializeCalls[0], 1);
   EXPECT_EQ(ads->InitializeCalls[1], 1);
-  EXPECT_NE(AdManager::instance, nullptr);
+  EXPECT_NE(AdManager::Instance(), nullptr);
   Ads::SetInstance(nullptr);
 }
 

@@ -10,21 +10,20 @@
 
 using namespace platform;
 
-DebugText* DebugText::instance = nullptr;
 
 void DebugText::Initialise() {
-  instance = this;
+  s_instance.Claim(this);
   TMP = Object()->GetComponentInChildren<Label>();
   if (TMP) TMP->SetText("");
 }
 
 void DebugText::OnDestroyed() {
-  if (instance == this) instance = nullptr;
+  s_instance.Release(this);
 }
 
 void DebugText::DisplayString(const std::string& str) {
-  if (!instance || !instance->TMP) return;
-  instance->TMP->SetText(instance->TMP->Text() + "\n" + str);
+  if (!Instance() || !Instance()->TMP) return;
+  Instance()->TMP->SetText(Instance()->TMP->Text() + "\n" + str);
 }
 
 void Debugger::Initialise() {

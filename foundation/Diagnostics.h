@@ -4,6 +4,7 @@
 // a one-line status, and a keep-alive holder of which only the first survives.
 #include <string>
 
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Event.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -14,10 +15,11 @@ class Label;
 
 class DebugText : public platform::Component {
  public:
-  static DebugText* instance;
+  static DebugText* Instance() { return s_instance.Get(); }
+  static inline platform::SingleInstance<DebugText> s_instance;
   platform::Ref<platform::Label> TMP;
 
-  static bool IsAvailable() { return instance != nullptr; }
+  static bool IsAvailable() { return Instance() != nullptr; }
   static void DisplayString(const std::string& str);
 
  protected:

@@ -10,7 +10,6 @@
 
 using namespace platform;
 
-SceneLoaderMediator* SceneLoaderMediator::instance = nullptr;
 SceneCode SceneLoaderMediator::PrivousScene = SceneCode::None;
 
 namespace {
@@ -120,7 +119,7 @@ Routine SceneLoaderView::LoadingRoutine(Ref<SceneLoaderView> self, SceneCode cod
 }
 
 void SceneLoaderMediator::OnRegister() {
-  instance = this;
+  s_instance.Claim(this);
   PrivousScene = SceneCode::None;
 }
 
@@ -129,17 +128,17 @@ void SceneLoaderMediator::OnFirstFrame() {
 }
 
 void SceneLoaderMediator::OnDestroyed() {
-  if (instance == this) instance = nullptr;
+  s_instance.Release(this);
 }
 
 void SceneLoaderMediator::LoadScene(SceneCode sceneCode) {
-  if (!instance || !instance->GetView()) return;
+  if (!Instance() || !Instance()->GetView()) return;
   Time::SetTimeScale(1);
   PrivousScene = CurrentScene();
-  instance->GetView()->LoadScene(sceneCode);
+  Instance()->GetView()->LoadScene(sceneCode);
 }
 
 SceneCode SceneLoaderMediator::CurrentScene() {
-  if (!instance || !instance->GetView()) return SceneCode::None;
-  return instance->GetView()->CurrentScene;
+  if (!Instance() || !Instance()->GetView()) return SceneCode::None;
+  return Instance()->GetView()->CurrentScene;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "foundation/records/SceneCode.h"
+#include "platform/base/CurrentInstance.h"
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
 #include "platform/base/Event.h"
@@ -43,7 +44,8 @@ class SceneLoaderView : public platform::View {
 
 class SceneLoaderMediator : public platform::MediatorOf<SceneLoaderView> {
  public:
-  static SceneLoaderMediator* instance;
+  static SceneLoaderMediator* Instance() { return s_instance.Get(); }
+  static inline platform::SingleInstance<SceneLoaderMediator> s_instance;
   static SceneCode PrivousScene;
 
   // The one way the arena game switches its content scene.

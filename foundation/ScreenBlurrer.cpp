@@ -11,7 +11,7 @@ void ScreenBlurrer::Init() {
   ObjectToOpenAfterScreenshot = nullptr;
   isInitialized = true;
   Log::Info("initializing ScreenBlurrer!!");
-  s_instance = this;
+  s_instance.Claim(this);
   for (SceneObject* child : Object()->Children())
     if (Image* image = child->GetComponentInChildren<Image>(true)) {
       blur = image;
@@ -21,7 +21,7 @@ void ScreenBlurrer::Init() {
 }
 
 void ScreenBlurrer::OnDestroyed() {
-  if (s_instance.Get() == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 bool ScreenBlurrer::SetBlurImage(Image* image, SceneObject* openAfter) {

@@ -1,6 +1,7 @@
 #pragma once
 // Turns an interface image into the dark, blurred backdrop behind windows and maps: black at 85 %
 // opacity, drawn with the material of the blurrer's own (hidden) blur image.
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -28,5 +29,5 @@ class ScreenBlurrer : public platform::Component {
   void OnDestroyed() override;
 
  private:
-  static inline platform::Ref<ScreenBlurrer> s_instance;
+  static inline platform::SingleInstance<ScreenBlurrer> s_instance;
 };

@@ -11,6 +11,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/CurrentInstance.h"
 #include "platform/base/Dictionary.h"
+#include "platform/base/Event.h"
 #include "platform/base/Guid.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainLoop.h"
@@ -202,6 +203,39 @@ TEST(ServiceSlot, LeasesEndInAnyOrderWithoutLeavingAGoneObjectInPlace) {
   Slot::Install(nullptr);
   EXPECT_EQ(Slot::Peek(), nullptr);
   EXPECT_EQ(Slot::Get().Id(), 0);
+}
+
+// A slot answers its claimant only while it lives: released by an older one it stays on the newer
+// one, and an object freed without releasing it is never answered.
+TEST(SingleInstance, NeverAnswersAFreedObjectAndOnlyItsClaimantReleasesIt) {
+  struct Single : Lifetimed {};
+  SingleInstance<Single> slot;
+  auto older = std::make_unique<Single>();
+  auto newer = std::make_unique<Single>();
+  slot.Claim(older.get());
+  slot.Claim(newer.get());
+  slot.Release(older.get());
+  EXPECT_EQ(slot.Get(), newer.get());
+  newer.reset();  // gone without its release
+  EXPECT_EQ(slot.Get(), nullptr);
+  auto next = std::make_unique<Single>();
+  slot.Release(older.get());
+  slot.Claim(next.get());
+  EXPECT_EQ(slot.Get(), next.get());
+  slot.Release(next.get());
+  EXPECT_EQ(slot.Get(), nullptr);
+}
+
+// An owner that goes clears only its own answer: one set since by a newer owner stays.
+TEST(Provider, AnOwnersClearLeavesANewerOwnersAnswer) {
+  Lifetimed older, newer;
+  Provider<int()> answer;
+  answer.Set(&older, [] { return 1; });
+  answer.Set(&newer, [] { return 2; });
+  answer.Clear(&older);
+  EXPECT_EQ(answer(), 2);
+  answer.Clear(&newer);
+  EXPECT_FALSE(answer);
 }
 
 // An answer for an owner that has gone is dropped; one with no owner is refused aloud.

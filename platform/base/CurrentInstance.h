@@ -5,22 +5,25 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Ref.h"
+
 namespace platform {
 
 // The one instance of a component class, behind its static Instance(): claimed when the component
 // is made, released when it goes only if it still points at the one going (a newer one may have
-// claimed it meanwhile).
+// claimed it meanwhile). It holds the object's lifetime too, so an object freed without releasing
+// it (a scene torn down past its hooks) is never answered.
 template <class T>
 class SingleInstance {
  public:
-  T* Get() const { return _current; }
-  void Claim(T* self) { _current = self; }
+  T* Get() const { return _current.Get(); }
+  void Claim(T* self) { _current = Ref<T>(self); }
   void Release(const T* self) {
-    if (_current == self) _current = nullptr;
+    if (!_current || _current.Get() == self) _current.Reset();
   }
 
  private:
-  T* _current = nullptr;
+  Ref<T> _current;
 };
 
 // Undoes one Lend when it goes, in whatever order the leases end.

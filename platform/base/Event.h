@@ -85,6 +85,10 @@ class Provider<R(Args...)> {
     _owner.reset();
     _fn = nullptr;
   }
+  // Empties the slot only if `owner` set it (a newer owner's answer stays).
+  void Clear(const Lifetimed* owner) {
+    if (owner && !_owner.owner_before(owner->GetLifetime()) && !owner->GetLifetime().owner_before(_owner)) Clear();
+  }
   explicit operator bool() const { return _fn && !_owner.expired(); }
   R operator()(Args... args) const {
     if (!*this) return R();

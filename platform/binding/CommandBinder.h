@@ -45,6 +45,16 @@ class CommandBinder {
 
   // Commands that are retained now.
   size_t RetainedCount() const { return _retained.size(); }
+  // The commands retained now, oldest first (tests read what a flow left waiting).
+  const std::vector<std::shared_ptr<Command>>& Retained() const { return _retained; }
+
+  // Every binding made, in binding order, and every one refused because it was made already.
+  struct Binding {
+    std::type_index signal;
+    std::type_index command;
+  };
+  const std::vector<Binding>& Table() const { return _table; }
+  const std::vector<Binding>& Duplicates() const { return _duplicates; }
 
  private:
   friend class Command;
@@ -72,8 +82,10 @@ class CommandBinder {
     for (auto& e : signal._entries)
       if (e.command == commandType) {
         Log::Warning("command binding: " + TypeName(signalType) + " is bound to " + TypeName(commandType) + " already");
+        _duplicates.push_back({signalType, commandType});
         return;
       }
+    _table.push_back({signalType, commandType});
     CommandBinder* self = this;
     signal._entries.push_back({commandType, BindingsLife(), [self, commandType](const A&... values) {
                                  auto command = std::make_shared<C>();
@@ -100,6 +112,8 @@ class CommandBinder {
   std::vector<std::shared_ptr<Command>> _retained;
   // Released commands are freed at the end of the frame, never inside a call of their own.
   std::vector<std::shared_ptr<Command>> _released;
+  std::vector<Binding> _table;
+  std::vector<Binding> _duplicates;
   bool _freeScheduled = false;
   bool _tornDown = false;
 };

@@ -23,10 +23,6 @@ class ContextView : public Component {
   ContextView();
   ~ContextView() override;
 
-  // The packages of the context, set while the context is built: the active ones on this object
-  // and beneath it, in hierarchy order.
-  std::vector<Ref<BindingPackage>> Packages;
-
   // Null before the context is created and once it has been torn down.
   Context* GetContext() const;
 
@@ -50,10 +46,14 @@ class ContextView : public Component {
 
  private:
   friend class View;
+  friend class Context;
   bool Adopt(std::unique_ptr<Context> context);
   void Register(View& view);
   void Unregister(View& view);
 
+  // The packages of the context, set while the context is built: the active ones on this object
+  // and beneath it, in hierarchy order.
+  std::vector<Ref<BindingPackage>> Packages;
   std::unique_ptr<Context> _context;
   // Views that registered before the context existed.
   std::vector<Ref<View>> _waitingViews;

@@ -270,7 +270,7 @@ TEST_F(BindingTest, StartRunsPackagesInHierarchyOrderSkipsInactiveOnesAndMediate
   {
     BuildScope scope;
     root = SceneObject::Create("Root");
-    // Made before the context view: it registers before the context exists and waits.
+    // Made before the context view: at its first frame it registers before the context starts, and waits.
     early = SceneObject::Create("Panel", root)->AddComponent<PanelView>();
     root->AddComponent<LateContextView>();
     auto* first = root->AddComponent<RecordingPackage>();
@@ -285,14 +285,13 @@ TEST_F(BindingTest, StartRunsPackagesInHierarchyOrderSkipsInactiveOnesAndMediate
     deep->AddComponent<RecordingPackage>()->tag = "second";
     SceneObject::Create("Other", root)->AddComponent<OtherView>();
   }
-  // Built, views registered, nothing bound or mediated before the start.
+  // Built: nothing registered, bound or mediated before the first frame.
   Context* context = ContextOf(root);
   ASSERT_NE(context, nullptr);
   EXPECT_FALSE(context->IsStarted());
-  EXPECT_EQ(context->ViewCount(), 2u);
+  EXPECT_EQ(context->ViewCount(), 0u);
   EXPECT_EQ(early->GetComponent<PanelMediator>(), nullptr);
   EXPECT_TRUE(g_log.empty());
-  ASSERT_EQ(root->GetComponent<ContextView>()->Packages.size(), 2u);
 
   Frame();
   EXPECT_EQ(g_log, (std::vector<std::string>{"first:MapBindings", "second:MapBindings", "register Panel",
@@ -322,9 +321,11 @@ TEST_F(BindingTest, StartedContextMediatesAtRegistrationAndUnboundViewsGoWithout
 
   SceneObject* panel = SceneObject::Create("Panel", root);
   panel->AddComponent<PanelView>();
-  EXPECT_EQ(g_log, std::vector<std::string>{"register Panel"});
   SceneObject* spare = SceneObject::Create("Spare", root);
   auto* spareView = spare->AddComponent<SpareView>();
+  EXPECT_FALSE(spareView->IsRegistered());
+  Frame();
+  EXPECT_EQ(g_log, std::vector<std::string>{"register Panel"});
   EXPECT_TRUE(spareView->IsRegistered());
   EXPECT_EQ(spareView->GetContext(), context);
   EXPECT_EQ(context->ViewCount(), 2u);
@@ -332,6 +333,43 @@ TEST_F(BindingTest, StartedContextMediatesAtRegistrationAndUnboundViewsGoWithout
   EXPECT_TRUE(spare->Components().size() == 1u);
   // The view finds the context's instances.
   EXPECT_EQ(spareView->Get<PingSignal>(), context->Get<PingSignal>());
+}
+
+// Views register when they start: one built with its scene finds the context started and its start
+// command run; one under an inactive object waits for its first active frame.
+TEST_F(BindingTest, AViewBuiltWithTheSceneIsMediatedAfterTheStartSignal) {
+  SceneObject* root;
+  PanelView* panel;
+  {
+    BuildScope scope;
+    root = SceneObject::Create("Root");
+    root->AddComponent<LateContextView>();
+    auto* p = root->AddComponent<RecordingPackage>();
+    p->tag = "p";
+    p->bind = BindEverything;
+    panel = SceneObject::Create("Panel", root)->AddComponent<PanelView>();
+  }
+  EXPECT_FALSE(panel->IsRegistered());
+  Frame();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"p:MapBindings", "p:PostBindings", "p:Launch", "StartCommand",
+                                              "register Panel"}));
+  EXPECT_NE(panel->GetComponent<PanelMediator>(), nullptr);
+}
+
+TEST_F(BindingTest, AViewUnderAnInactiveObjectHasNoMediatorUntilItsFirstActiveFrame) {
+  SceneObject* root = BuildRoot("Root");
+  g_log.clear();
+  SceneObject* holder = SceneObject::Create("Holder", root);
+  holder->SetActive(false);
+  auto* panel = SceneObject::Create("Panel", holder)->AddComponent<PanelView>();
+  Frame();
+  EXPECT_FALSE(panel->IsRegistered());
+  holder->SetActive(true);
+  EXPECT_EQ(panel->GetComponent<PanelMediator>(), nullptr) << "shown, but not started yet";
+  EXPECT_EQ(ContextOf(root)->ViewCount(), 0u);
+  Frame();
+  EXPECT_NE(panel->GetComponent<PanelMediator>(), nullptr);
+  EXPECT_EQ(g_log, std::vector<std::string>{"register Panel"});
 }
 
 TEST_F(BindingTest, MissingStartSignalIsLoggedAndAViewWithNoContextViewRegistersNowhere) {
@@ -383,6 +421,7 @@ TEST_F(BindingTest, EachContextHasItsOwnSignalsAndAReloadMakesNewOnes) {
 
   // A view dispatching its own context's signal runs its own context's binding.
   auto* hubView = SceneObject::Create("HubPanel", hub)->AddComponent<SpareView>();
+  Frame();
   hubView->Get<ContextProbeSignal>()->Dispatch(5);
   EXPECT_EQ(ContextProbeCommand::lastContext, hubContext);
   EXPECT_EQ(ContextProbeCommand::lastValue, 5);
@@ -477,7 +516,7 @@ TEST_F(BindingTest, InjectionKeepsOneInstancePerClassAndForgetsDestroyedComponen
 
 // Removal and teardown --------------------------------------------------------------------------
 
-TEST_F(BindingTest, ViewLeavingRemovesItsMediatorAndAnEarlyViewGoneBeforeTheStartIsSkipped) {
+TEST_F(BindingTest, ViewLeavingRemovesItsMediator) {
   SceneObject* root;
   SceneObject* gone;
   {
@@ -492,11 +531,11 @@ TEST_F(BindingTest, ViewLeavingRemovesItsMediatorAndAnEarlyViewGoneBeforeTheStar
     SceneObject::Create("Stays", root)->AddComponent<PanelView>();
   }
   SceneObject::Destroy(gone);
-  Frame();  // destruction comes at the end of the frame: "Gone" is still there at the start
+  Frame();  // destruction comes at the end of the frame: "Gone" still starts, and leaves at once
   Context* c = ContextOf(root);
   EXPECT_EQ(c->ViewCount(), 1u);
-  EXPECT_EQ(g_log, (std::vector<std::string>{"p:MapBindings", "register Gone", "register Stays", "p:PostBindings",
-                                              "p:Launch", "StartCommand", "remove Gone"}));
+  EXPECT_EQ(g_log, (std::vector<std::string>{"p:MapBindings", "p:PostBindings", "p:Launch", "StartCommand",
+                                              "register Gone", "register Stays", "remove Gone"}));
 
   // A view component destroyed alone takes its mediator with it; the object stays.
   g_log.clear();
@@ -513,6 +552,7 @@ TEST_F(BindingTest, DestroyingTheRootRemovesEveryMediatorAndNothingRunsAfterward
   SceneObject* a = SceneObject::Create("A", root);
   a->AddComponent<PanelView>();
   SceneObject::Create("B", SceneObject::Create("Holder", a))->AddComponent<PanelView>();
+  Frame();
   Context* c = ContextOf(root);
   c->Get<RetainSignal>()->Dispatch();
   std::shared_ptr<Command> retained = RetainingCommand::last.lock();
@@ -546,6 +586,7 @@ TEST_F(BindingTest, DestroyingTheRootRemovesEveryMediatorAndNothingRunsAfterward
 TEST_F(BindingTest, UnloadingTheSceneTearsItsContextDownAtOnce) {
   SceneObject* root = BuildRoot("Root");
   SceneObject::Create("A", root)->AddComponent<PanelView>();
+  Frame();
   ContextView* view = root->GetComponent<ContextView>();
   Context* c = view->GetContext();
   PingSignal* ping = c->Get<PingSignal>();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/Ref.h"
+#include "platform/binding/Signal.h"
 
 namespace platform {
 
@@ -26,7 +27,7 @@ class InjectionBinder {
   template <class T>
   void Bind(std::shared_ptr<T> instance) {
     T* raw = instance.get();
-    Put(typeid(T), Entry{std::shared_ptr<void>(std::move(instance)), static_cast<void*>(raw), LifeOf(raw), false});
+    Put(typeid(T), Entry{std::shared_ptr<void>(std::move(instance)), static_cast<void*>(raw), LifeOf(raw), false, AsSignal(raw)});
   }
   // An instance owned elsewhere (a component of the scene, a binder). A Lifetimed one is
   // forgotten once it is destroyed, so Get never hands out a dead object.
@@ -34,7 +35,7 @@ class InjectionBinder {
   void Bind(T* instance) {
     Lifetime life = LifeOf(instance);
     bool watched = std::is_base_of_v<Lifetimed, T> && instance != nullptr;
-    Put(typeid(T), Entry{nullptr, static_cast<void*>(instance), std::move(life), watched});
+    Put(typeid(T), Entry{nullptr, static_cast<void*>(instance), std::move(life), watched, AsSignal(instance)});
   }
 
   // The bound T, or null (with a log line) when there is none.
@@ -59,6 +60,13 @@ class InjectionBinder {
   }
 
   size_t Count() const { return _entries.size(); }
+  // The signals bound here, by the class they are bound as (for checks of a context's tables).
+  std::vector<std::pair<std::type_index, const SignalBase*>> Signals() const {
+    std::vector<std::pair<std::type_index, const SignalBase*>> out;
+    for (auto& [type, entry] : _entries)
+      if (entry.signal) out.emplace_back(type, entry.signal);
+    return out;
+  }
   // Drops every binding. Owned instances stay alive as long as the binder, because code of the
   // dying scene may still hold them while it goes.
   void Clear();
@@ -69,7 +77,15 @@ class InjectionBinder {
     void* ptr = nullptr;
     Lifetime life;
     bool watched = false;
+    const SignalBase* signal = nullptr;
   };
+  template <class T>
+  static const SignalBase* AsSignal(const T* p) {
+    if constexpr (std::is_base_of_v<SignalBase, T>)
+      return p;
+    else
+      return nullptr;
+  }
   template <class T>
   static Lifetime LifeOf(T* p) {
     if constexpr (std::is_base_of_v<Lifetimed, T>)

@@ -28,13 +28,23 @@ class MediationBinder {
     for (auto& f : list)
       if (f.mediator == typeid(M)) {
         Log::Warning("mediation binding: " + TypeName(typeid(V)) + " is bound to " + TypeName(typeid(M)) + " already");
+        _duplicates.push_back({typeid(V), typeid(M)});
         return;
       }
+    _table.push_back({typeid(V), typeid(M)});
     list.push_back({typeid(M), [](View& view) -> Mediator* { return view.Object()->AddComponent<M>(); }});
   }
 
   bool HasBinding(const View& view) const;
   size_t Count() const { return _bindings.size(); }
+
+  // Every binding made, in binding order, and every one refused because it was made already.
+  struct Binding {
+    std::type_index view;
+    std::type_index mediator;
+  };
+  const std::vector<Binding>& Table() const { return _table; }
+  const std::vector<Binding>& Duplicates() const { return _duplicates; }
 
  private:
   friend class Context;
@@ -43,9 +53,15 @@ class MediationBinder {
     Mediator* (*make)(View&);
   };
   std::vector<Factory> For(const View& view) const;
-  void Clear() { _bindings.clear(); }
+  void Clear() {
+    _bindings.clear();
+    _table.clear();
+    _duplicates.clear();
+  }
 
   std::unordered_map<std::type_index, std::vector<Factory>> _bindings;
+  std::vector<Binding> _table;
+  std::vector<Binding> _duplicates;
 };
 
 }  // namespace platform

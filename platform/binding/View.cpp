@@ -6,21 +6,17 @@
 
 namespace platform {
 
-void View::Initialise() { Register(false); }
-
-void View::OnFirstFrame() {
-  if (!_registered) Register(true);
-}
+void View::OnFirstFrame() { Register(); }
 
 void View::OnDestroyed() { RemoveFromContext(); }
 
-bool View::RegisterWithContext() { return Register(true); }
+bool View::RegisterWithContext() { return Register(); }
 
-bool View::Register(bool logMissing) {
+bool View::Register() {
   if (_registered) return true;
   ContextView* root = Object() ? Object()->GetComponentInParent<ContextView>() : nullptr;
   if (!root) {
-    if (logMissing) Log::Warning("view '" + Name() + "' has no context view above it");
+    Log::Warning("view '" + Name() + "' has no context view above it");
     return false;
   }
   _registered = true;

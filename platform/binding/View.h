@@ -3,10 +3,11 @@
 // (its own object first). A view whose class is bound to a mediator class then gets a new
 // mediator on its object.
 //
-// By default a view registers when it is created (Initialise) and, if there was no context view
-// above it then, on its first frame; it leaves its context when it is destroyed. A subclass that
-// overrides these hooks calls View::Initialise / View::OnFirstFrame / View::OnDestroyed, or calls
-// RegisterWithContext and RemoveFromContext itself where its own order needs them.
+// By default a view registers when it starts, at its first frame (so a view under an inactive
+// object waits for its first active frame, and one built with the scene meets a context that has
+// started), and leaves its context when it is destroyed. A subclass that overrides these hooks
+// calls View::OnFirstFrame / View::OnDestroyed, or calls RegisterWithContext and
+// RemoveFromContext itself where its own order needs them.
 #include <typeindex>
 
 #include "platform/binding/InjectionBinder.h"
@@ -41,12 +42,11 @@ class View : public Component {
   }
 
  protected:
-  void Initialise() override;
   void OnFirstFrame() override;
   void OnDestroyed() override;
 
  private:
-  bool Register(bool logMissing);
+  bool Register();
   InjectionBinder* Injections() const;
 
   Ref<ContextView> _contextView;

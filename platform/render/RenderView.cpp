@@ -10,6 +10,7 @@
 #include "platform/application/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SoftBlit.h"
+#include "platform/render/Triangles.h"
 #include "platform/base/Saturate.h"
 
 namespace platform {
@@ -565,7 +566,7 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
   SDL_SetTextureAlphaMod(tex, 255);
   SDL_Vertex v[4] = {{p[0], c, {u0, v1}}, {p[1], c, {u1, v1}}, {p[2], c, {u1, v0}}, {p[3], c, {u0, v0}}};
   static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(_sdl, tex, v, 4, idx, 6);
+  RenderTriangles(_sdl, tex, v, 4, idx, 6);
 }
 
 void RenderView::DrawQuad(Texture& texture, const IntRect& src, const Vector3 corners[4], Color color, const Material& material,

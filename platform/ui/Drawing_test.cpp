@@ -105,6 +105,31 @@ TEST_F(Drawing, ARawImageShowsWhatACameraDrewIntoItsTexture) {
   EXPECT_EQ(camera->PixelWidth(), 320);
 }
 
+// A screen-sized picture on a screen-sized image (the map camera's texture) is drawn where it
+// belongs: the software renderer's triangles overflow at this size unless they are split.
+class ScreenSizedPicture : public UiFixture {};
+
+TEST_F(ScreenSizedPicture, ARawImageShowsEachQuarterInItsPlace) {
+  Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+  SDL_Surface* quarters = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(quarters, nullptr);
+  const uint32_t colours[4] = {0xffff0000, 0xff0000ff, 0xff00ff00, 0xffffffff};  // top left, top right, bottom left, bottom right
+  for (int q = 0; q < 4; ++q) {
+    SDL_Rect r{(q % 2) * 960, (q / 2) * 540, 960, 540};
+    SDL_FillRect(quarters, &r, colours[q]);
+  }
+  RawImage* raw = DefaultControls::CreateRawImage(canvas->Object(), "Map", {1920, 1080});
+  raw->SetTexture(std::make_shared<Texture>("Quarters", quarters));
+  Step();
+  const struct {
+    int x, y;
+    uint32_t colour;
+  } probes[] = {{5, 5, colours[0]},       {950, 530, colours[0]},  {970, 5, colours[1]},  {1914, 530, colours[1]},
+                {5, 550, colours[2]},     {950, 1074, colours[2]}, {970, 550, colours[3]}, {1914, 1074, colours[3]},
+                {480, 270, colours[0]},   {1440, 810, colours[3]}};
+  for (const auto& p : probes) EXPECT_EQ(PixelAt(p.x, p.y), p.colour) << p.x << ", " << p.y;
+}
+
 // Everything the toolkit draws, over a world sprite and a particle effect.
 class WidgetPicture : public UiFixture {};
 

@@ -8,6 +8,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/SoftBlit.h"
+#include "platform/render/Triangles.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/base/Saturate.h"
 
@@ -113,7 +114,7 @@ static void Emit(const SceneObject* object, const UiDrawContext& ctx, const std:
   if (EmitDirect(ctx, fan, v.data(), owner, texture, source, c)) return;
   std::vector<int> idx;
   for (size_t i = 1; i + 1 < v.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
-  SDL_RenderGeometry(ctx.renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  RenderTriangles(ctx.renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 void Graphic::DrawQuad(const UiDrawContext& ctx, Rect a, Rect uv, SDL_Texture* texture, IntRect source, int texW, int texH,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Record.h"
 #include "platform/base/Event.h"
 #include "platform/audio/Audio.h"
@@ -41,7 +42,7 @@ class ZorvSounds : public platform::Component {
   using ClipPtr = std::shared_ptr<platform::AudioClip>;
 
   // The board of the running scene; empty once its object is gone.
-  static inline platform::Ref<ZorvSounds> instance;
+  static inline platform::SingleInstance<ZorvSounds> instance;
   // The voice channel: the mini-game camera's audio source, installed by the camera's owner.
   static inline platform::Provider<platform::AudioSource*()> VoiceSource;
 
@@ -82,5 +83,5 @@ class ZorvSounds : public platform::Component {
   static void PlayReadIt();
 
  protected:
-  void Initialise() override { instance = this; }
+  void Initialise() override { instance.Claim(this); }
 };

@@ -11,6 +11,7 @@
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Resources.h"
 #include "platform/base/Saturate.h"
+#include "platform/core/ResetList.h"
 #include "zorv/boxing/FightDice.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvPlayerData.h"
@@ -263,3 +264,7 @@ float ZorvBoxingManager::GetEffectInterval(MiniGameEffectType type) {
   auto e = GetEffectInformation(type);
   return e ? e->_interval : 0.f;
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("Zorv boxing tables", &ZorvBoxingManager::Reset);
+}  // namespace

@@ -702,8 +702,8 @@ class StoryRoad : public ::testing::Test {
     ZorvGameManager::LastMiniGame = MiniGameType::Null;
     MiniGameManager::SetDimmer(nullptr, nullptr);
     MiniGameManager::RouteWhenReady = false;
-    MiniGameManager::EndScreen = nullptr;
-    MiniGameTapScreen::CreateTutorial = nullptr;
+    MiniGameManager::EndScreen.Clear();
+    MiniGameTapScreen::CreateTutorial.Clear();
     MiniGameScreenHooks::Get() = {};
     ZorvGameManager::GameData = std::make_shared<ZorvGameData>();
     ZorvGameManager::GameData->CreateNewGame();

@@ -10,6 +10,7 @@
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/core/ResetList.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/base/Time.h"
 #include "platform/core/Callbacks.h"
@@ -558,3 +559,11 @@ void Boxing_MiniGame::OnDestroyed() {
   BoxingFight::OnDestroyed();
   IsPaused = false;
 }
+
+namespace {
+// The fight's switches start at their shipped values again.
+const bool kReset = platform::ResetList::Add("fight switches", [] {
+  Boxing_MiniGame::Has_Combos = Boxing_MiniGame::Has_Weakspots = Boxing_MiniGame::Has_Crowd_Throws = true;
+  Boxing_MiniGame::IsBoss = false;
+});
+}  // namespace

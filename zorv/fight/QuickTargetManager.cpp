@@ -37,13 +37,13 @@ void QuickTarget::LateTick() {
 }
 
 void QuickTargetManager::Initialise() {
-  instance = this;
+  instance.Claim(this);
   Targets = Object()->GetComponentsInChildren<QuickTarget>(true);
   for (QuickTarget* m : Targets) m->Object()->SetActive(false);
 }
 
 void QuickTargetManager::OnDestroyed() {
-  if (instance.Get() == this) instance = nullptr;
+  instance.Release(this);
 }
 
 QuickTarget* QuickTargetManager::GetTarget() {

@@ -3,6 +3,7 @@
 // A marker follows its target in screen space and hides when the target goes.
 #include <vector>
 
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "zorv/fight/FollowableTransform.h"
@@ -34,5 +35,5 @@ class QuickTargetManager : public platform::Component {
   void OnDestroyed() override;
 
  private:
-  static inline platform::Ref<QuickTargetManager> instance;
+  static inline platform::SingleInstance<QuickTargetManager> instance;
 };

@@ -110,7 +110,7 @@ SpectatorObject* SpectatorObjectManager::Build(SceneObject* parent, const std::v
 }
 
 void SpectatorObjectManager::Initialise() {
-  instance = this;
+  instance.Claim(this);
   Targets = Object()->GetComponentsInChildren<SpectatorObject>(true);
   for (SpectatorObject* o : Targets) o->Object()->SetActive(false);
   // The throw area is authored as a box; only its corners are kept.
@@ -126,7 +126,7 @@ void SpectatorObjectManager::Initialise() {
 }
 
 void SpectatorObjectManager::OnDestroyed() {
-  if (instance.Get() == this) instance = nullptr;
+  instance.Release(this);
 }
 
 SpectatorObject* SpectatorObjectManager::GetAvailableObject() {

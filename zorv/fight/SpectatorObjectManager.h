@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
 #include "platform/render/Texture.h"
@@ -74,5 +75,5 @@ class SpectatorObjectManager : public platform::Component {
   void OnDestroyed() override;
 
  private:
-  static inline platform::Ref<SpectatorObjectManager> instance;
+  static inline platform::SingleInstance<SpectatorObjectManager> instance;
 };

@@ -268,7 +268,7 @@ void BoxingButton::OnDestroyed() {
 
 void UI_Boxing::Initialise() {
   MiniGameUI::Initialise();
-  s_instance = this;
+  s_instance.Claim(this);
   ItemCaughtSlots = Object()->GetComponentsInChildren<ItemCaughtSlot>(true);
   for (ItemCaughtSlot* s : ItemCaughtSlots) s->Object()->SetActive(false);
   BoxingButtons = Object()->GetComponentsInChildren<BoxingButton>(true);
@@ -347,7 +347,7 @@ void UI_Boxing::OnChannelFinish() {
 
 void UI_Boxing::OnDestroyed() {
   MiniGameUI::OnDestroyed();
-  if (s_instance.Get() == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 void UI_Boxing::Tick() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Record.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -214,5 +215,5 @@ class UI_Boxing : public MiniGameUI, public IBoxingHud {
   void PlayRandomClip(const std::vector<std::string>& paths, float volume);
   void ShakeGrabbingBar();
   platform::Vector2 _grabBarHome{0, 0};
-  static inline platform::Ref<UI_Boxing> s_instance;
+  static inline platform::SingleInstance<UI_Boxing> s_instance;
 };

@@ -124,13 +124,13 @@ void WeakSpot::ReturnToParent() {
 
 void WeakSpotManager::Initialise() {
   WeakSpots = Object()->GetComponentsInChildren<WeakSpot>(true);
-  s_instance = this;
+  s_instance.Claim(this);
   for (WeakSpot* s : WeakSpots) s->Object()->SetActive(false);
   timer = 3;
 }
 
 void WeakSpotManager::OnDestroyed() {
-  if (s_instance.Get() == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 void WeakSpotManager::Tick() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Record.h"
 #include "platform/core/SceneObject.h"
 #include "zorv/boxing/BoxingFight.h"
@@ -85,5 +86,5 @@ class WeakSpotManager : public platform::Component, public IWeakSpots {
  private:
   // Starts a pooled spot, hands it to the fight and announces it.
   void Start(WeakSpot* spot, float life, WeakSpotType type);
-  static inline platform::Ref<WeakSpotManager> s_instance;
+  static inline platform::SingleInstance<WeakSpotManager> s_instance;
 };

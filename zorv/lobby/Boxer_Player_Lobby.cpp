@@ -34,14 +34,14 @@ Boxer_Player_Lobby* Boxer_Player_Lobby::Mount() {
 }
 
 void Boxer_Player_Lobby::Initialise() {
-  s_instance = this;
+  s_instance.Claim(this);
   // Every later screen load places and shows or hides the fists.
   MiniGameTapScreen::OnScreenLoaded.Add(this, [this](::MiniGame* screen) { OnNewMiniGame(screen); });
   TapScreenMiniGame::OnDoorsOpened.Add(this, [this] { OpenDoor(); });
 }
 
 void Boxer_Player_Lobby::OnDestroyed() {
-  if (s_instance.Get() == this) s_instance = nullptr;
+  s_instance.Release(this);
   Boxer_Player::OnDestroyed();
 }
 

@@ -2,6 +2,7 @@
 // The player's two fists at the bottom of the screens other than the fight: a tap throws a fist at
 // the tapped point, a drag pulls one along, the title's doors are pushed open. There is one set,
 // under the camera rig, carried across screens; every screen load places it and shows or hides it.
+#include "platform/base/CurrentInstance.h"
 #include "zorv/fight/Boxer_Player.h"
 
 class MiniGame;
@@ -63,7 +64,7 @@ class Boxer_Player_Lobby : public Boxer_Player {
   void LobbyPunch(platform::Vector2 p, Direction d);
   platform::SceneObject* FistOf(Direction d) const { return d == Direction::Right ? _rightHand : _leftHand; }
   bool _initialised = false;
-  static inline platform::Ref<Boxer_Player_Lobby> s_instance;
+  static inline platform::SingleInstance<Boxer_Player_Lobby> s_instance;
 };
 
 // Builds the fists under `parent` (both hands with their arm pictures); returns the component.

@@ -5,6 +5,7 @@
 #include "foundation/records/GameSpecs.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/core/ResetList.h"
 
 std::vector<std::shared_ptr<NodeData>> NodeMap::CachedNodeList;
 std::vector<std::pair<NodeType, int32_t>> NodeMap::Possibilities;
@@ -291,3 +292,12 @@ void NodeMap::SerializeLink() {
   NodeMapLink link(a, b);
   (void)link.GetSerializable();
 }
+
+namespace {
+// The generator's caches hold the last map's nodes; a fresh start builds its own.
+const bool kReset = platform::ResetList::Add("node map caches", [] {
+  NodeMap::CachedNodeList.clear();
+  NodeMap::Possibilities.clear();
+  NodeMap::ClearDropped();
+});
+}  // namespace

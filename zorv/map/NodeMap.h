@@ -73,6 +73,7 @@ class NodeMap {
   static bool HasCopy(const NodeData& node, const std::vector<std::shared_ptr<NodeData>>& list);
   // The map's link test; keeps nothing.
   static void SerializeLink();
+  static void ClearDropped() { _dropped.clear(); }
 
  private:
   // Nodes dropped during a generation; kept alive until the next one, since neighbours may still

@@ -179,7 +179,7 @@ TEST(ZorvMainCanvas, SetsUpWhatLiesBelowItInOrder) {
   EXPECT_FALSE(blur->Object()->ActiveSelf());
   EXPECT_EQ(ZorvStats::Instance(), stats);
   EXPECT_FALSE(stats->Object()->ActiveSelf()) << "the display starts hidden";
-  EXPECT_EQ(ZorvWindowManager::instance, windows);
+  EXPECT_EQ(ZorvWindowManager::Instance(), windows);
   EXPECT_FLOAT_EQ(canvas->ReferencePixelsPerUnit(), 100);
 }
 

@@ -86,7 +86,7 @@ RunBuffHandler g_runBuffs;
 }  // namespace
 
 void ZorvStats::Init() {
-  s_instance = this;
+  s_instance.Claim(this);
   Bars.clear();
   for (ZorvBar* bar : Object()->GetComponentsInChildren<ZorvBar>(true)) Bars.emplace_back(bar);
   for (ZorvCurrency* c : Object()->GetComponentsInChildren<ZorvCurrency>(true)) {
@@ -126,7 +126,7 @@ void ZorvStats::OnFirstFrame() {
 
 void ZorvStats::OnDestroyed() {
   if (s_instance.Get() == this) {
-    s_instance = nullptr;
+    s_instance.Release(this);
     s_effects = nullptr;
     s_effectList.clear();
   }
@@ -293,7 +293,7 @@ void ZorvStats::BringToFront() {
   if (!s) return;
   s->Object()->SetAsLastSibling();
   // Over the screen's overlay but under the shared windows, whose titles sit where the bars are.
-  if (ZorvWindowManager* windows = ZorvWindowManager::instance; windows && windows->Object()->Parent() == s->Object()->Parent())
+  if (ZorvWindowManager* windows = ZorvWindowManager::Instance(); windows && windows->Object()->Parent() == s->Object()->Parent())
     s->Object()->SetSiblingIndex(windows->Object()->SiblingIndex());
 }
 
@@ -514,7 +514,7 @@ void ZorvScreenGlass::Tick() { Step(Time::DeltaTime()); }
 // ---- Cursor ----
 
 void CursorManager::Initialise() {
-  s_instance = this;
+  s_instance.Claim(this);
   // The fight's stamina and pause looks come through these; the fight cannot see this manager.
   BoxingFight::SetCursor.Set(this, [](FightCursor c) { SetCursorType(static_cast<CursorType>(static_cast<int32_t>(c))); });
   BoxingFight::GetCursor.Set(this, [] { return static_cast<FightCursor>(static_cast<int32_t>(GetCursorType())); });
@@ -529,7 +529,7 @@ void CursorManager::LateTick() {
 
 void CursorManager::OnDestroyed() {
   // A destroyed manager leaves no instance behind for later screens to reach.
-  if (s_instance.Get() == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 void CursorManager::SetType(CursorType type) {
@@ -744,13 +744,13 @@ void ZorvSpellSelection::OnShown() {
 // ---- Main canvas ----
 
 void ZorvMainCanvas::Initialise() {
-  s_instance = this;
+  s_instance.Claim(this);
   SceneObject* o = Object();
   if (auto* blurrer = o->GetComponentInChildren<ScreenBlurrer>(true)) blurrer->Init();
   if (auto* dimmer = o->GetComponentInChildren<ZorvScreenDimmer>(true)) dimmer->Init();
   // The confirmation pop-up sets itself up as a window when the window manager first makes it.
   if (auto* stats = o->GetComponentInChildren<ZorvStats>(true)) stats->Init();
-  if (auto* windows = o->GetComponentInChildren<ZorvWindowManager>(true)) ZorvWindowManager::instance = windows;
+  if (auto* windows = o->GetComponentInChildren<ZorvWindowManager>(true)) ZorvWindowManager::s_instance.Claim(windows);
   // The notifications are told their view by the window manager's notification layer.
 }
 
@@ -759,5 +759,5 @@ void ZorvMainCanvas::OnFirstFrame() {
 }
 
 void ZorvMainCanvas::OnDestroyed() {
-  if (s_instance.Get() == this) s_instance = nullptr;
+  s_instance.Release(this);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Math.h"
 #include "platform/base/Record.h"
 #include "platform/base/Ref.h"
@@ -80,7 +81,7 @@ class ZorvStats : public platform::Component {
   static void SetPanels(bool on);
   static void FindEffectManager();
   void Subscribe();
-  static inline platform::Ref<ZorvStats> s_instance;
+  static inline platform::SingleInstance<ZorvStats> s_instance;
   static inline platform::Ref<::ZorvEffectManager> s_effects;
   // The records the effect slots show (buffs, then passives); the slots write their timers here
   // and the timers are copied back to the player after each tick.
@@ -96,13 +97,13 @@ class ZorvAdManager : public platform::Component {
   static ZorvAdManager* Instance() { return s_instance.Get(); }
 
  protected:
-  void OnFirstFrame() override { s_instance = this; }
+  void OnFirstFrame() override { s_instance.Claim(this); }
   void OnDestroyed() override {
-    if (s_instance.Get() == this) s_instance = nullptr;
+    s_instance.Release(this);
   }
 
  private:
-  static inline platform::Ref<ZorvAdManager> s_instance;
+  static inline platform::SingleInstance<ZorvAdManager> s_instance;
 };
 
 // The player's head by damage stage (0 at full health to 3), with the bandana, glasses and hat the
@@ -146,7 +147,7 @@ class ZorvMainCanvas : public platform::Component {
   void OnDestroyed() override;
 
  private:
-  static inline platform::Ref<ZorvMainCanvas> s_instance;
+  static inline platform::SingleInstance<ZorvMainCanvas> s_instance;
 };
 
 class ZorvTextValueRoll : public platform::Component {
@@ -262,7 +263,7 @@ class CursorManager : public platform::Component {
  private:
   platform::Ref<MiniGame> _seen;
   CursorType _type = CursorType::Default;
-  static inline platform::Ref<CursorManager> s_instance;
+  static inline platform::SingleInstance<CursorManager> s_instance;
 };
 
 // The heads-up display under a canvas: bars, counters, level, the effect and the artifact panels.

@@ -27,7 +27,7 @@ void MiniGameCamera::OnFirstFrame() {
 }
 
 void MiniGameCamera::OnDestroyed() {
-  if (s_instance.Get() == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 void MiniGameCamera::Init(platform::Graphic* picture) {
@@ -35,7 +35,7 @@ void MiniGameCamera::Init(platform::Graphic* picture) {
   _initialised = true;
   _parent = Object()->Parent();
   RawImg = picture;
-  s_instance = this;
+  s_instance.Claim(this);
   std::vector<platform::Camera*> cameras = Object()->GetComponentsInChildren<platform::Camera>(true);
   _camera_orth = cameras.size() > 0 ? cameras[0] : nullptr;
   _camera_pers = cameras.size() > 1 ? cameras[1] : nullptr;

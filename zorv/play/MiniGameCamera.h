@@ -3,6 +3,7 @@
 // which one is active, the screen's placement, projection, size and colour for each load, shakes and
 // a punch reaction through its animator, a continuous sway, smooth zooms and an automatic move.
 #include "platform/anim/Animator.h"
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -90,5 +91,5 @@ class MiniGameCamera : public platform::Component, public platform::AnimationEve
   platform::Ref<platform::AudioSource> _audio;
   platform::Ref<platform::Graphic> RawImg;
   platform::Ref<platform::SceneObject> _parent;
-  static inline platform::Ref<MiniGameCamera> s_instance;
+  static inline platform::SingleInstance<MiniGameCamera> s_instance;
 };

@@ -153,16 +153,16 @@ void EndGameLoot::RefreshLoot() {
 }
 
 void MiniGame_EndScreen::Initialise() {
-  s_instance = this;
+  s_instance.Claim(this);
   // The manager opens the end screen through this slot; a dead end screen leaves it to the hub.
-  MiniGameManager::EndScreen = [](MiniGame* screen) {
+  MiniGameManager::EndScreen.Set(this, [](MiniGame* screen) {
     if (MiniGame_EndScreen* end = Instance()) end->OnMiniGameFinished(screen);
     else ZorvGameManager::GoToLobby();
-  };
+  });
 }
 
 void MiniGame_EndScreen::OnDestroyed() {
-  if (s_instance.Get() == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 void MiniGame_EndScreen::SetVisible(bool visible) { Object()->SetActive(visible); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "zorv/run/MiniGameType.h"
@@ -119,7 +120,7 @@ class MiniGame_EndScreen : public platform::Component {
   void OnDestroyed() override;
 
  private:
-  static inline platform::Ref<MiniGame_EndScreen> s_instance;
+  static inline platform::SingleInstance<MiniGame_EndScreen> s_instance;
 };
 
 // The end screen's template under MiniGame_EndScreen::TemplatePath.

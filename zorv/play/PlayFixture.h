@@ -41,8 +41,8 @@ struct PlayArea {
     ZorvGameManager::GameData->CreateNewGame();
     MiniGameManager::SetDimmer(nullptr, nullptr);
     MiniGameManager::RouteWhenReady = false;
-    MiniGameManager::EndScreen = nullptr;
-    MiniGameTapScreen::CreateTutorial = nullptr;
+    MiniGameManager::EndScreen.Clear();
+    MiniGameTapScreen::CreateTutorial.Clear();
     MiniGameScreenHooks::Get() = {};
     app->BuildScene([&](Scene&) {
       SceneObject* settings = SceneObject::Create("Settings");
@@ -71,7 +71,7 @@ struct PlayArea {
   ~PlayArea() {
     app.reset();
     ZorvGameManager::GameData = nullptr;
-    MiniGameManager::EndScreen = nullptr;
+    MiniGameManager::EndScreen.Clear();
     MiniGameScreenHooks::Get() = {};
   }
 };

@@ -74,7 +74,7 @@ SpritePtr At(const std::vector<SpritePtr>& cells, int index) {
 }  // namespace
 
 void ZorvSpritePool::Initialise() {
-  s_instance = this;
+  s_instance.Claim(this);
   _playerSprites = PlayerSprites::Load();
   _zorvIcons = SheetOr(_zorvIcons, IconSheet);
   _zorvItemTexture = SheetOr(_zorvItemTexture, ItemSheet);
@@ -89,7 +89,7 @@ void ZorvSpritePool::Initialise() {
 
 void ZorvSpritePool::OnDestroyed() {
   // Lookups after the pool has gone give none instead of reaching freed memory.
-  if (s_instance.Get() == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 SpritePtr ZorvSpritePool::GetZorvIcon(ZorvIconName iconName) {

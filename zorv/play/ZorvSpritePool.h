@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Record.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -95,5 +96,5 @@ class ZorvSpritePool : public platform::Component {
 
  private:
   std::shared_ptr<PlayerSprites> _playerSprites;
-  static inline platform::Ref<ZorvSpritePool> s_instance;
+  static inline platform::SingleInstance<ZorvSpritePool> s_instance;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
+#include "platform/base/Event.h"
 #include "platform/base/Math.h"
 #include "platform/core/SceneObject.h"
 #include "zorv/run/MiniGameEffects.h"
@@ -27,14 +28,14 @@ class MiniGameCameraPreset : public platform::Component {};
 // What the screens reach of the window layer (quit screen, window stack, tutorials, dimmer). The
 // window layer sits above the screens and installs these while it lives; unset, each does nothing.
 struct MiniGameScreenHooks {
-  std::function<bool()> HasWindowOpen;
-  std::function<void()> CloseLastWindow;
-  std::function<bool()> IsQuitScreenOpen;
-  std::function<void()> ShowQuitScreen;
-  std::function<void()> ResumeQuitScreen;
+  platform::Provider<bool()> HasWindowOpen;
+  platform::Provider<void()> CloseLastWindow;
+  platform::Provider<bool()> IsQuitScreenOpen;
+  platform::Provider<void()> ShowQuitScreen;
+  platform::Provider<void()> ResumeQuitScreen;
   // Sibling index a new overlay takes so it stays under open windows, or -1.
-  std::function<int()> GetFirstWindowIndex;
-  std::function<void()> OpenOptions;
+  platform::Provider<int()> GetFirstWindowIndex;
+  platform::Provider<void()> OpenOptions;
   static MiniGameScreenHooks& Get();
 };
 

@@ -58,7 +58,7 @@ class MiniGameManager : public platform::Component {
   static void SetDimmer(const platform::Lifetimed* owner, IScreenDimmer* dimmer);
   static IScreenDimmer* Dimmer();
   // The end screen for the screen just finished; without one the router goes to the hub.
-  static inline std::function<void(::MiniGame*)> EndScreen;
+  static inline platform::Provider<void(::MiniGame*)> EndScreen;
   // The transition icon of a switch: node icons for fights, else the screen's own; empty for none.
   static std::string TransitionIcon(MiniGameType type, NodeType nodeType);
 

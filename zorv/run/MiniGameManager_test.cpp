@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Templates.h"
 #include "platform/testing/HeadlessApp.h"
+#include "platform/testing/TestOwner.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Label.h"
@@ -55,14 +56,14 @@ class ScreenRoad : public ::testing::Test {
     ZorvGameManager::GameData->Cutscenes.emplace();
     MiniGameManager::SetDimmer(nullptr, nullptr);
     MiniGameManager::RouteWhenReady = false;
-    MiniGameManager::EndScreen = nullptr;
-    MiniGameTapScreen::CreateTutorial = nullptr;
+    MiniGameManager::EndScreen.Clear();
+    MiniGameTapScreen::CreateTutorial.Clear();
     MiniGameScreenHooks::Get() = {};
   }
   void TearDown() override {
     ZorvGameManager::GameData = nullptr;
     MiniGameScreenHooks::Get() = {};
-    MiniGameTapScreen::CreateTutorial = nullptr;
+    MiniGameTapScreen::CreateTutorial.Clear();
   }
 
   void Build() {
@@ -270,10 +271,10 @@ TEST_F(ScreenRoad, TheTutorialDecision) {
 TEST_F(ScreenRoad, AScreenWaitsForItsTutorialAndStartsWithoutOneThatIsMissing) {
   Build();
   MiniGame* waiting = nullptr;
-  MiniGameTapScreen::CreateTutorial = [&](SceneObject*, MiniGame* screen) {
+  MiniGameTapScreen::CreateTutorial.Set(platform::testing::TestOwner(), [&](SceneObject*, MiniGame* screen) {
     waiting = screen;
     return true;
-  };
+  });
   MiniGameManager::GoToMiniGame(MiniGameType::Piano, false);
   app.Step(3);
   ASSERT_EQ(waiting, MiniGameManager::MiniGame());
@@ -282,7 +283,7 @@ TEST_F(ScreenRoad, AScreenWaitsForItsTutorialAndStartsWithoutOneThatIsMissing) {
   waiting->OnTutorialClosed();
   EXPECT_TRUE(waiting->IsActive());
 
-  MiniGameTapScreen::CreateTutorial = nullptr;
+  MiniGameTapScreen::CreateTutorial.Clear();
   MiniGameManager::GoToMiniGame(MiniGameType::TapTap, false);
   app.Step(2);
   EXPECT_FALSE(MiniGameManager::MiniGame()->HasTutorial);
@@ -340,11 +341,11 @@ TEST_F(ScreenRoad, EscapeRouting) {
   int quitShown = 0, quitResumed = 0, closed = 0;
   bool quitOpen = false, windowOpen = false;
   auto& hooks = MiniGameScreenHooks::Get();
-  hooks.HasWindowOpen = [&] { return windowOpen; };
-  hooks.CloseLastWindow = [&] { ++closed, windowOpen = false; };
-  hooks.IsQuitScreenOpen = [&] { return quitOpen; };
-  hooks.ShowQuitScreen = [&] { ++quitShown, quitOpen = true; };
-  hooks.ResumeQuitScreen = [&] { ++quitResumed, quitOpen = false; };
+  hooks.HasWindowOpen.Set(platform::testing::TestOwner(), [&] { return windowOpen; });
+  hooks.CloseLastWindow.Set(platform::testing::TestOwner(), [&] { ++closed, windowOpen = false; });
+  hooks.IsQuitScreenOpen.Set(platform::testing::TestOwner(), [&] { return quitOpen; });
+  hooks.ShowQuitScreen.Set(platform::testing::TestOwner(), [&] { ++quitShown, quitOpen = true; });
+  hooks.ResumeQuitScreen.Set(platform::testing::TestOwner(), [&] { ++quitResumed, quitOpen = false; });
 
   MiniGameManager::GoToMiniGame(MiniGameType::Cutscene_3_Eating, false);
   app.Step();
@@ -441,7 +442,7 @@ TEST_F(ScreenRoad, AMissingTemplateAndAFailingHubEndOnTheTitle) {
 TEST_F(ScreenRoad, AReportOpensTheEndScreenTwoSecondsLaterOnlyForTheCurrentScreen) {
   Build();
   std::vector<MiniGameType> ended;
-  MiniGameManager::EndScreen = [&](MiniGame* m) { ended.push_back(m ? m->Type() : MiniGameType::Null); };
+  MiniGameManager::EndScreen.Set(platform::testing::TestOwner(), [&](MiniGame* m) { ended.push_back(m ? m->Type() : MiniGameType::Null); });
   auto node = Node(NodeType::Chest);
   ZorvGameManager::GameStarted = true;
   ZorvGameManager::GoToNode(node);

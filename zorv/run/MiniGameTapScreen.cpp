@@ -86,7 +86,7 @@ void MiniGameTapScreen::OnNewMiniGame(MiniGame* screen) {
   if (!ChecKTutorial(screen)) return;
   screen->HasTutorial = true;
   Log::Debug("Checking tutorial for: " + screen->Object()->Name());
-  const bool created = CreateTutorial && CreateTutorial(Object()->Parent(), screen);
+  const bool created = CreateTutorial(Object()->Parent(), screen);
   if (!created) {
     // Waiting for a tutorial that cannot come would leave the screen stuck; it starts at once.
     Log::Warning("Tutorial not found!! " + screen->Object()->Name() + " starts without it");

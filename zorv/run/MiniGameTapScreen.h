@@ -43,7 +43,7 @@ class MiniGameTapScreen : public platform::Component,
 
   // The tutorial window, created under the tap screen's parent for a screen that needs one; true
   // when one was created. The window layer installs it.
-  static inline std::function<bool(platform::SceneObject* parent, MiniGame* screen)> CreateTutorial;
+  static inline platform::Provider<bool(platform::SceneObject* parent, MiniGame* screen)> CreateTutorial;
 
   platform::Vector3 GetEventWorldMapPosition(platform::Vector2 screen) const;
   void OnNewMiniGame(MiniGame* screen);

@@ -12,7 +12,7 @@
 bool MiniGameUI::IsCutscene() const { return MiniGame::IsCutsceneRange(_type); }
 
 void MiniGameUI::Initialise() {
-  s_instance = this;
+  s_instance.Claim(this);
   // Captures hide the overlay through its opacity, so every overlay has a group.
   Object()->GetOrAddComponent<platform::CanvasGroup>();
   if (_returnButton) {
@@ -25,7 +25,7 @@ void MiniGameUI::Initialise() {
 
 void MiniGameUI::OnDestroyed() {
   // A new overlay may already stand beside the old one; only our own entry goes.
-  if (s_instance.Get() == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 void MiniGameUI::OnShown() {

@@ -2,6 +2,7 @@
 // The overlay of a screen: an interface template of the same type, created under the main canvas
 // beside its screen. The base wires the return button, can be made invisible for screen captures
 // and keeps the node map's tip timer; the heads-up parts of each overlay come with their screens.
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "zorv/run/MiniGameType.h"
@@ -45,5 +46,5 @@ class MiniGameUI : public platform::Component {
   void CheckIfVisible();
   float _tipTimer = 0;
   int _tipsRolled = 0;
-  static inline platform::Ref<MiniGameUI> s_instance;
+  static inline platform::SingleInstance<MiniGameUI> s_instance;
 };

@@ -15,6 +15,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Resources.h"
 #include "platform/base/Time.h"
+#include "platform/core/ResetList.h"
 #include "platform/services/GameServices.h"
 #include "platform/store/EncryptedStore.h"
 #include "zorv/run/GameCenterManager.h"
@@ -26,7 +27,6 @@ using platform::Log;
 
 std::shared_ptr<ZorvGameData> ZorvGameManager::GameData;
 platform::Dictionary<std::string, ZorvTrophyData> ZorvGameManager::Trophies;
-ZorvGameManager* ZorvGameManager::instance = nullptr;
 platform::Event<> ZorvGameManager::OnRewardEvent;
 platform::Event<> ZorvGameManager::OnGameRefreshEvent;
 platform::Event<> ZorvGameManager::OnHPUpdated;
@@ -78,7 +78,7 @@ IRunScreen* ZorvGameManager::CurrentScreen() {
 }
 
 void ZorvGameManager::Initialise() {
-  instance = this;
+  s_instance.Claim(this);
   if (_steamObject) _steamObject->SetActive(_steam);
   // A new manager starts a new bus: listeners of an earlier scene are gone with it.
   OnRewardEvent.Clear();
@@ -108,7 +108,7 @@ void ZorvGameManager::OnFirstFrame() {
 }
 
 void ZorvGameManager::OnDestroyed() {
-  if (instance == this) instance = nullptr;
+  s_instance.Release(this);
 }
 
 void ZorvGameManager::PhysicsTick() { gameTimer += platform::Time::FixedDeltaTime(); }
@@ -127,7 +127,7 @@ void ZorvGameManager::StartLoadingGame() {
   LoadItems();
   LoadSpells();
   LoadEffects();
-  if (instance) instance->BeginLoadStep(LoadStep::SigningIn);
+  if (Instance()) Instance()->BeginLoadStep(LoadStep::SigningIn);
   GameCenterManager::SignIn();
 }
 
@@ -153,12 +153,12 @@ void ZorvGameManager::EndLoadStep() {
 
 void ZorvGameManager::OnAuthenticated(bool isSuccess) {
   Log::Debug(std::string("OnAuthenticated: ") + (isSuccess ? "True" : "False"));
-  if (!instance || instance->_loadStep != LoadStep::SigningIn) {
+  if (!Instance() || Instance()->_loadStep != LoadStep::SigningIn) {
     // A late answer after the time-out: the device copy is in use already.
     Log::Debug("Sign-in answer after the load; the run stays as loaded");
     return;
   }
-  instance->EndLoadStep();
+  Instance()->EndLoadStep();
   if (isSuccess)
     ZorvGameSaver::LoadGame();
   else
@@ -166,7 +166,7 @@ void ZorvGameManager::OnAuthenticated(bool isSuccess) {
 }
 
 void ZorvGameManager::OnGameLoadedFromCloud(const std::string& data) {
-  if (!instance || instance->_loaded) return;
+  if (!Instance() || Instance()->_loaded) return;
   if (data.empty()) return LoadPlayerDataLocal();
   const std::string localText = platform::EncryptedStore::Shared().GetText(GAME_DATA, "");
   std::shared_ptr<ZorvGameData> local = Parse(localText);
@@ -175,7 +175,7 @@ void ZorvGameManager::OnGameLoadedFromCloud(const std::string& data) {
   if (!cloud) {
     // Kept aside, and never replaced by a fresh run without the player's yes.
     KeepAside(data, "CLOUD");
-    instance->_cloudWritesBlocked = true;
+    Instance()->_cloudWritesBlocked = true;
   }
   if (cloud && !local) return OverwriteConfirmed();
   if (!cloud && local) return LoadPlayerDataLocal();
@@ -191,7 +191,7 @@ void ZorvGameManager::OnGameLoadedFromCloud(const std::string& data) {
   DebugText::DisplayString(line);
   if (local->UserId && local->UserId != cloud->UserId) {
     Log::Info("The device copy belongs to another player; asking which run to keep");
-    instance->BeginLoadStep(LoadStep::AwaitingAnswer);
+    Instance()->BeginLoadStep(LoadStep::AwaitingAnswer);
     ZorvWindows::ShowPopUp("Would you like to overwrite local data with your Cloud Save? ", "Overwrite",
                            [] { OverwriteConfirmed(); }, "Keep Local", [] { LoadPlayerDataLocal(); });
     return;
@@ -203,8 +203,8 @@ void ZorvGameManager::OnGameLoadedFromCloud(const std::string& data) {
 }
 
 void ZorvGameManager::OverwriteConfirmed() {
-  if (!instance || instance->_loaded) return;
-  instance->EndLoadStep();
+  if (!Instance() || Instance()->_loaded) return;
+  Instance()->EndLoadStep();
   if (!cachedData) {
     Log::Debug("Ooops cached Data null");
     return LoadPlayerDataLocal();
@@ -217,9 +217,9 @@ void ZorvGameManager::OverwriteConfirmed() {
 }
 
 void ZorvGameManager::LoadPlayerDataLocal() {
-  if (!instance || instance->_loaded) return;
-  instance->EndLoadStep();
-  instance->_deviceLoadScheduled = false;
+  if (!Instance() || Instance()->_loaded) return;
+  Instance()->EndLoadStep();
+  Instance()->_deviceLoadScheduled = false;
   const std::string text = platform::EncryptedStore::Shared().GetText(GAME_DATA, "");
   Log::Debug("<color=lime> LOADING GAME DATA.... </color> ");
   DebugText::DisplayString("<color=lime> LOADING GAME DATA.... </color> ");
@@ -258,7 +258,7 @@ void ZorvGameManager::UpdateGameData(std::shared_ptr<ZorvGameData> data) {
       Log::Error(std::string("The loaded run could not be installed (") + e.what() + "); a new run begins");
       if (data) {
         if (std::optional<std::string> text = RecordSerializer::Serialize(*data)) KeepAside(*text, "INSTALL");
-        if (instance) instance->_cloudWritesBlocked = true;
+        if (Instance()) Instance()->_cloudWritesBlocked = true;
       }
       data = nullptr;
     }
@@ -266,7 +266,7 @@ void ZorvGameManager::UpdateGameData(std::shared_ptr<ZorvGameData> data) {
 }
 
 void ZorvGameManager::OnGameLoaded() {
-  if (instance) instance->_loaded = true;
+  if (Instance()) Instance()->_loaded = true;
   DebugText::DisplayString("<color=lime> ON Game Loaded.... </color> ");
   AdManager::LoadRewardAd();
   if (GameData) {
@@ -274,16 +274,16 @@ void ZorvGameManager::OnGameLoaded() {
     for (CutsceneType type : {CutsceneType::Pre_Intro, CutsceneType::Intro})
       if (!watched || std::find(watched->begin(), watched->end(), type) == watched->end()) AddCutsceneType(type);
   }
-  if (instance && instance->_cloudWritesBlocked) AskBeforeReplacingCloud();
+  if (Instance() && Instance()->_cloudWritesBlocked) AskBeforeReplacingCloud();
   GoToNextMiniGame();
 }
 
 void ZorvGameManager::OnGameFailedToLoad() {
   DebugText::DisplayString("OnGameFailedToLoad");
-  if (!instance || instance->_loaded || instance->_deviceLoadScheduled) return;
-  instance->EndLoadStep();
-  instance->_deviceLoadScheduled = true;
-  platform::Callbacks::AtEndOfFrame(instance, [] { LoadPlayerDataLocal(); });
+  if (!Instance() || Instance()->_loaded || Instance()->_deviceLoadScheduled) return;
+  Instance()->EndLoadStep();
+  Instance()->_deviceLoadScheduled = true;
+  platform::Callbacks::AtEndOfFrame(Instance(), [] { LoadPlayerDataLocal(); });
 }
 
 void ZorvGameManager::CheckStory(const Gen_StoryData* story) {
@@ -308,7 +308,7 @@ void ZorvGameManager::AskBeforeReplacingCloud() {
   ZorvWindows::ShowPopUp(
       "Your cloud save could not be read. Replace it with this run?", "Replace",
       [] {
-        if (instance) instance->_cloudWritesBlocked = false;
+        if (Instance()) Instance()->_cloudWritesBlocked = false;
         Log::Info("The player agreed to replace the unreadable cloud save");
       },
       "Keep Cloud Save", [] { Log::Info("The unreadable cloud save is kept; this session saves on the device only"); });
@@ -320,7 +320,7 @@ void ZorvGameManager::SaveGame() {
   GameData->GameRecords->TotalTimePlayed += gameTimer;
   gameTimer = 0;
   Log::Debug("Save game data ... time played: " + std::to_string(GameData->GameRecords->TotalTimePlayed));
-  if (instance) instance->SaveGameData();
+  if (Instance()) Instance()->SaveGameData();
 }
 
 void ZorvGameManager::SaveGameData() {
@@ -510,3 +510,17 @@ ZorvTrophyData ZorvGameManager::GetTrophy(ZorvTrophyName trophy) {
   missing.Name = "NA - " + EnumToString(trophy);
   return missing;
 }
+
+namespace {
+// The run, its trophies and flags are class-wide: a fresh start must not see the last one's.
+const bool kReset = platform::ResetList::Add("Zorv run manager", [] {
+  ZorvGameManager::GameData = nullptr;
+  ZorvGameManager::cachedData = nullptr;
+  ZorvGameManager::Trophies.Clear();
+  ZorvGameManager::GameStarted = false;
+  ZorvGameManager::LastMiniGame = MiniGameType::Null;
+  ZorvGameManager::gameTimer = 0;
+  ZorvGameManager::purchaseFlag = 0;
+  ZorvGameManager::RandomStartTime = 0;
+});
+}  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/records/GeneratedStoryRecords.h"
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Dictionary.h"
 #include "platform/base/Event.h"
 #include "platform/core/SceneObject.h"
@@ -75,8 +76,8 @@ class ZorvGameManager : public platform::Component {
   // Trophy definitions by key.
   static platform::Dictionary<std::string, ZorvTrophyData> Trophies;
 
-  static ZorvGameManager* instance;
-  static ZorvGameManager* Instance() { return instance; }
+  static ZorvGameManager* Instance() { return s_instance.Get(); }
+  static inline platform::SingleInstance<ZorvGameManager> s_instance;
 
   // The run's event bus.
   static platform::Event<> OnRewardEvent;
@@ -136,7 +137,7 @@ class ZorvGameManager : public platform::Component {
   static void OnGameFailedToLoad();
   static void CheckStory(const Gen_StoryData* story);
   // The run is installed and the load road has ended.
-  static bool IsLoaded() { return instance && instance->_loaded; }
+  static bool IsLoaded() { return Instance() && Instance()->_loaded; }
 
   // Saving.
   static void SaveGame();
@@ -144,7 +145,7 @@ class ZorvGameManager : public platform::Component {
   static void OnFailedToSave(const std::string& msg);
   static void ApplicationLoseFocus();
   // False after the player kept an unreadable cloud copy: saves then go to the device only.
-  static bool CloudWritesAllowed() { return instance && !instance->_cloudWritesBlocked; }
+  static bool CloudWritesAllowed() { return Instance() && !Instance()->_cloudWritesBlocked; }
 
   void OnNewGame(bool hardReset);
   void OnNewGamePressed();

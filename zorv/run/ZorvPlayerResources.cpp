@@ -129,7 +129,7 @@ void ZorvGameManager::AddGems(int32_t val) {
     run.Gems_Earned += val;
     Log::Debug("GEms Earned: " + std::to_string(run.Gems_Earned));
   }
-  if (instance) instance->SaveGameData();
+  if (Instance()) Instance()->SaveGameData();
 }
 
 float ZorvGameManager::GetPlayerAttributeValue(ZorvAttribute attribute) {

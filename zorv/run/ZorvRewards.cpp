@@ -175,9 +175,9 @@ void ZorvGameManager::CheckGameOver() {
   if (!GameData) return;
   if (const ZorvPlayerData* sheet = GetPlayerData(); sheet && sheet->GetValue(A::HP) <= 0) GameData->IsGameOver = true;
   if (!GameData->IsGameOver) return;
-  if (instance) {
-    instance->OnNewGame(false);
-    instance->SaveGameData();
+  if (Instance()) {
+    Instance()->OnNewGame(false);
+    Instance()->SaveGameData();
   } else {
     GameData->ResetGameData(false);
     OnGameRefreshEvent.Invoke();
@@ -188,7 +188,7 @@ void ZorvGameManager::CheckGameOver() {
 void ZorvGameManager::CheckGameRated() {
   try {
     if (!GameData || !GameData->GameRecords || GameData->GameRecords->TotalTimePlayed < RATE_PLAY_TIME) return;
-    if (instance) GameRater::RequestRateTheGame(instance->Object());
+    if (Instance()) GameRater::RequestRateTheGame(Instance()->Object());
   } catch (const std::exception& e) {
     Log::Error(std::string("Oops... ") + e.what());
   }

@@ -52,7 +52,7 @@ void ZorvGameManager::GoToNextMiniGame() {
   }
   ZorvGameData& run = *GameData;
   if (run.EndGameScore > 0) return GoToGameOver();
-  if (Log::IsDebugBuild() && instance && instance->IsDebugMode()) return Open(instance->_testMinigame, false);
+  if (Log::IsDebugBuild() && Instance() && Instance()->IsDebugMode()) return Open(Instance()->_testMinigame, false);
   if (TryCheckCutscenes()) return;
   if (CutsceneManager::IsWatchingOnDemand()) {
     // A gallery replay ran dry: back to the gallery.
@@ -189,7 +189,7 @@ void ZorvGameManager::OnMiniGameEntered(const MiniGame* mini) {
 }
 
 bool ZorvGameManager::TryCheckCutscenes() {
-  if (instance && instance->CutscenesBlocked()) return false;
+  if (Instance() && Instance()->CutscenesBlocked()) return false;
   auto* queue = GameData && GameData->Cutscenes ? &*GameData->Cutscenes : nullptr;
   Log::Debug("Checking For Cutscenes....... " + (queue ? std::to_string(queue->size()) : std::string()));
   if (!queue || queue->empty()) return false;

@@ -327,7 +327,7 @@ void ZorvInventory::TrySellItem() {
   const std::string text =
       ZorvFormat(Text(StringValueType::ZORV_SELL_ITEM),
                  {RichText::Escape(Item->GetItemName()), std::to_string(Item->GetSellPrice()), ZorvItemSlot::GoldColour});
-  if (ZorvWindowManager* windows = ZorvWindowManager::instance)
+  if (ZorvWindowManager* windows = ZorvWindowManager::Instance())
     windows->ShowPopUp(text, Text(StringValueType::YES), [this] { SellItem(); }, Text(StringValueType::NO));
 }
 
@@ -342,7 +342,7 @@ void ZorvInventory::TryUpgradeItem() {
   const std::string text =
       ZorvFormat(Text(StringValueType::ZORV_UPGRADE_ITEM),
                  {RichText::Escape(Item->GetItemName()), std::to_string(GetUpgradePrice()), ZorvItemSlot::GoldColour});
-  if (ZorvWindowManager* windows = ZorvWindowManager::instance)
+  if (ZorvWindowManager* windows = ZorvWindowManager::Instance())
     windows->ShowPopUp(text, Text(StringValueType::YES), [this] { UpgradeItem(); }, Text(StringValueType::NO));
 }
 

@@ -70,7 +70,7 @@ void ZorvItemDescriptionWindow::TryToPurchaseItem() {
   ZorvSounds::PlayClick();
   const std::string text = ZorvFormat(Text(StringValueType::BUY_ITEM), {RichText::Escape(Item->GetItemName()),
                                                                        ZorvThousands(Item->GetCost()), ZorvItemSlot::GoldColour});
-  if (ZorvWindowManager* w = ZorvWindowManager::instance)
+  if (ZorvWindowManager* w = ZorvWindowManager::Instance())
     w->ShowPopUp(text, Text(StringValueType::YES), [this] { OnConfirm(); }, Text(StringValueType::CANCEL));
 }
 
@@ -80,7 +80,7 @@ void ZorvItemDescriptionWindow::TryToPurchaseItemGems() {
   ZorvSounds::PlayClick();
   const std::string text = ZorvFormat(Text(StringValueType::ZORV_BUY_ITEM_GEMS),
                                       {RichText::Escape(Item->GetItemName()), ZorvThousands(Item->GetGemCost()), Purple});
-  if (ZorvWindowManager* w = ZorvWindowManager::instance)
+  if (ZorvWindowManager* w = ZorvWindowManager::Instance())
     w->ShowPopUp(text, Text(StringValueType::YES), [this] { OnConfirmGems(); }, Text(StringValueType::CANCEL));
 }
 

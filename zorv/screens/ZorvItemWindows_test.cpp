@@ -67,7 +67,7 @@ class ItemWindows : public ::testing::Test {
     ZorvGameManager::GameData = nullptr;
     ZorvCatalogue::Clear();
   }
-  ZorvWindowManager& Windows() { return *ZorvWindowManager::instance; }
+  ZorvWindowManager& Windows() { return *ZorvWindowManager::Instance(); }
   static ZorvItemData Item(ZorvItemName name, int32_t qty = 1, int32_t slot = -1, int32_t level = 0) {
     ZorvItemData item;
     item.Name = name;

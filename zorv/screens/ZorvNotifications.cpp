@@ -139,14 +139,14 @@ void ZorvLevelUp::Close() {
 // ---- Layer ----
 
 void ZorvNotificationLayer::Init() {
-  s_instance = this;
+  s_instance.Claim(this);
   ZorvNotificationManager::SetView(this, this);
   for (SceneObject* child : Object()->Children()) SceneObject::Destroy(child);
   Object()->SetActive(false);
 }
 
 void ZorvNotificationLayer::OnDestroyed() {
-  if (s_instance.Get() == this) s_instance = {};
+  s_instance.Release(this);
 }
 
 void ZorvNotificationLayer::Raise() {

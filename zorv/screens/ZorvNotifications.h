@@ -10,6 +10,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
+#include "platform/base/CurrentInstance.h"
 #include "zorv/run/ZorvNotificationManager.h"
 #include "zorv/screens/ZorvWindow.h"
 
@@ -102,7 +103,7 @@ class ZorvNotificationLayer : public platform::Component, public ZorvNotificatio
   platform::Ref<ZorvTrophy> _trophy;
   platform::Ref<ZorvLevelUp> _levelUp;
   void Raise();
-  static inline platform::Ref<ZorvNotificationLayer> s_instance;
+  static inline platform::SingleInstance<ZorvNotificationLayer> s_instance;
 };
 
 void RegisterZorvNotificationTemplates();

@@ -52,8 +52,7 @@ PurchaseManager::PurchaseManager() {
   std::string* named[] = {&kProductIDConsumable_0, &kProductIDConsumable_1, &kProductIDConsumable_2,
                           &kProductIDConsumable_3};
   for (size_t i = 0; i < 4; ++i) *named[i] = i < _ids.size() ? _ids[i] : std::string();
-  s_current = GetLifetime();
-  s_currentPtr = this;
+  s_instance.Claim(this);
   // Shown until the store delivers its own listing.
   for (size_t i = 0; i < _ids.size() && i < Gold.size(); ++i)
     StoreProductInfo(_ids[i], kDefaults[i].title, kDefaults[i].description, kDefaultPrice);
@@ -61,7 +60,7 @@ PurchaseManager::PurchaseManager() {
 }
 
 PurchaseManager::~PurchaseManager() {
-  if (s_currentPtr == this) s_currentPtr = nullptr;
+  s_instance.Release(this);
 }
 
 void PurchaseManager::Init() {

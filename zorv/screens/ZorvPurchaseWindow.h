@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Event.h"
 #include "platform/services/Purchases.h"
 #include "zorv/run/records/ZorvItemName.h"
@@ -36,7 +37,7 @@ class PurchaseManager : public platform::PurchaseListener, public platform::Life
       kProductIDConsumable_3;
 
   // The manager in use, or null; its owner keeps it alive.
-  static PurchaseManager* Instance() { return s_current.expired() ? nullptr : s_currentPtr; }
+  static PurchaseManager* Instance() { return s_instance.Get(); }
   // A pack was credited: its number and the gold. Listeners are owner-bound.
   static inline platform::Event<int32_t, int32_t> OnPurchaseDelivered;
 
@@ -78,8 +79,7 @@ class PurchaseManager : public platform::PurchaseListener, public platform::Life
   void WaitForRun();
   static void showPurchaseScreen();
   static void hideDimScreen();
-  static inline platform::Lifetime s_current;
-  static inline PurchaseManager* s_currentPtr = nullptr;
+  static inline platform::SingleInstance<PurchaseManager> s_instance;
 };
 
 class ZorvPurchaseWindow;

@@ -63,7 +63,7 @@ class Store : public ::testing::Test {
   ZorvPurchaseWindow* Open() {
     ZorvWindowManager::OpenPurchaseWindow();
     app.Step();
-    return ZorvWindowManager::instance ? ZorvWindowManager::instance->_purchaseWindow.Get() : nullptr;
+    return ZorvWindowManager::Instance() ? ZorvWindowManager::Instance()->_purchaseWindow.Get() : nullptr;
   }
   ZorvPurchasableItem* Row(ZorvPurchaseWindow* w, ZorvItemName name) {
     for (auto& item : w->Items)
@@ -71,7 +71,7 @@ class Store : public ::testing::Test {
     return nullptr;
   }
   bool Covered() {
-    ZorvWindow* cover = ZorvWindowManager::instance->_loadWindow.Get();
+    ZorvWindow* cover = ZorvWindowManager::Instance()->_loadWindow.Get();
     return cover && cover->Object()->ActiveSelf();
   }
   void Press(ZorvPurchasableItem* row) { row->Object()->GetComponentInChildren<Button>(true)->onClick.Invoke(); }
@@ -188,10 +188,10 @@ TEST_F(Store, TheNotEnoughGoldPopUpOpensTheStore) {
   Build();
   ZorvGameManager::purchaseFlag = 0;
   ZorvGameManager::OnNotEnoughGold_PopUp();
-  ASSERT_NE(ZorvWindowManager::instance->PopUp(), nullptr);
-  ASSERT_TRUE(ZorvWindowManager::instance->PopUp()->Press(0));
+  ASSERT_NE(ZorvWindowManager::Instance()->PopUp(), nullptr);
+  ASSERT_TRUE(ZorvWindowManager::Instance()->PopUp()->Press(0));
   app.Step();
-  ZorvPurchaseWindow* w = ZorvWindowManager::instance->_purchaseWindow.Get();
+  ZorvPurchaseWindow* w = ZorvWindowManager::Instance()->_purchaseWindow.Get();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->Object()->ActiveSelf());
 }

@@ -15,14 +15,14 @@ void ZorvScreenDimmer::Initialise() {
 
 void ZorvScreenDimmer::Init() {
   Log::Debug(" DIM Init!!!");
-  instance = this;
+  s_instance.Claim(this);
   _animator = GetComponent<Animator>();
   MiniGameManager::SetDimmer(this, this);
   Object()->SetActive(false);
 }
 
 void ZorvScreenDimmer::OnDestroyed() {
-  if (instance == this) instance = nullptr;
+  s_instance.Release(this);
 }
 
 void ZorvScreenDimmer::Cover(int index, std::function<void()> handler) {

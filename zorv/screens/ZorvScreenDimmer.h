@@ -7,6 +7,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
+#include "platform/base/CurrentInstance.h"
 #include "platform/core/SceneObject.h"
 #include "zorv/run/MiniGameManager.h"
 
@@ -22,7 +23,8 @@ class ZorvScreenDimmer : public platform::Component, public platform::AnimationE
   // Seconds of real time a cover or an uncover may wait for its animation event.
   static constexpr float Watchdog = 3;
 
-  static inline ZorvScreenDimmer* instance = nullptr;
+  static ZorvScreenDimmer* Instance() { return s_instance.Get(); }
+  static inline platform::SingleInstance<ZorvScreenDimmer> s_instance;
   static inline OnFimCompletedMethod Method;
   static inline int transitionIndex = 0;
 
@@ -31,7 +33,7 @@ class ZorvScreenDimmer : public platform::Component, public platform::AnimationE
   std::shared_ptr<platform::AudioClip> _battleJinggle;
 
   void Init();
-  static bool Available() { return !instance || !instance->Object()->ActiveSelf(); }
+  static bool Available() { return !Instance() || !Instance()->Object()->ActiveSelf(); }
   bool IsAvailable() const override { return !Object()->ActiveSelf(); }
   void Dim(std::function<void()> handler) override { Cover(0, std::move(handler)); }
   void DimWhite(std::function<void()> handler) override { Cover(2, std::move(handler)); }

@@ -22,13 +22,13 @@ void ZorvTipWindow::SetTip(const std::string& value) {
   if (TMP) TMP->SetText("<size=42>TIP</size>\n\n" + value);
   timer = ShowTime;
   if (!_clips.empty()) ZorvSounds::PlayZorvClip(_clips[static_cast<size_t>(Random::Range(0, static_cast<int>(_clips.size())))], -1);
-  instance = this;
+  s_instance.Claim(this);
   UpdateAlpha();
 }
 
 void ZorvTipWindow::CloseTipWindow() {
   try {
-    if (instance) instance->Object()->SetActive(false);
+    if (Instance()) Instance()->Object()->SetActive(false);
   } catch (...) {
   }
 }
@@ -51,7 +51,7 @@ void ZorvTipWindow::Tick() {
 
 void ZorvTipWindow::OnDestroyed() {
   ZorvWindow::OnDestroyed();
-  if (instance == this) instance = nullptr;
+  s_instance.Release(this);
 }
 
 void RegisterZorvTipWindowTemplate(const char* path) {

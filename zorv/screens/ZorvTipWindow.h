@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/CurrentInstance.h"
 #include "zorv/screens/ZorvWindow.h"
 
 namespace platform {
@@ -21,7 +22,8 @@ class ZorvTipWindow : public ZorvWindow {
   platform::Ref<platform::CanvasGroup> CG;
   float timer = 0;
   bool isActive = true;
-  static inline ZorvTipWindow* instance = nullptr;
+  static ZorvTipWindow* Instance() { return s_instance.Get(); }
+  static inline platform::SingleInstance<ZorvTipWindow> s_instance;
 
   void SetTip(const std::string& value);
   static void CloseTipWindow();

@@ -30,8 +30,6 @@
 
 using namespace platform;
 
-ZorvWindowManager* ZorvWindowManager::instance = nullptr;
-ZorvQuitScreen* ZorvQuitScreen::instance = nullptr;
 
 namespace {
 void Click() {
@@ -90,20 +88,20 @@ void ZorvQuitScreen::OnShown() {
   ZorvWindow::OnShown();
   Updater::SetPaused(true);
   if (MiniGame* screen = MiniGameManager::MiniGame()) screen->SetPaused(true);
-  instance = this;
+  s_instance.Claim(this);
 }
 
 void ZorvQuitScreen::OnHidden() {
   ZorvWindow::OnHidden();
   Updater::SetPaused(false);
   if (MiniGame* screen = MiniGameManager::MiniGame()) screen->SetPaused(false);
-  if (instance == this) instance = nullptr;
+  s_instance.Release(this);
 }
 
 void ZorvQuitScreen::OnDestroyed() {
   ZorvWindow::OnDestroyed();
-  if (instance == this) {
-    instance = nullptr;
+  if (s_instance.Get() == this) {
+    s_instance.Release(this);
     Updater::SetPaused(false);
   }
 }
@@ -162,28 +160,28 @@ void ZorvWarning::Kill() {
 void ZorvWindowManager::Initialise() { Init(); }
 
 void ZorvWindowManager::Init() {
-  instance = this;
+  s_instance.Claim(this);
   ZorvWindows::SetHost(this, this);
   MiniGameScreenHooks& hooks = MiniGameScreenHooks::Get();
-  hooks.HasWindowOpen = [] { return ZorvWindow::HasWindowOpen(); };
-  hooks.CloseLastWindow = [] { ZorvWindow::CloseLast(); };
-  hooks.IsQuitScreenOpen = [] { return ZorvQuitScreen::instance != nullptr; };
-  hooks.ShowQuitScreen = [] { ShowQuitScreen(); };
-  hooks.ResumeQuitScreen = [] {
-    if (ZorvQuitScreen::instance) ZorvQuitScreen::instance->Resume();
-  };
+  hooks.HasWindowOpen.Set(this, [] { return ZorvWindow::HasWindowOpen(); });
+  hooks.CloseLastWindow.Set(this, [] { ZorvWindow::CloseLast(); });
+  hooks.IsQuitScreenOpen.Set(this, [] { return ZorvQuitScreen::Instance() != nullptr; });
+  hooks.ShowQuitScreen.Set(this, [] { ShowQuitScreen(); });
+  hooks.ResumeQuitScreen.Set(this, [] {
+    if (ZorvQuitScreen::Instance()) ZorvQuitScreen::Instance()->Resume();
+  });
   // The shared windows live under this object: an overlay beside it goes just below it, so it
   // never covers a window, open now or opened later.
-  hooks.GetFirstWindowIndex = [] {
+  hooks.GetFirstWindowIndex.Set(this, [] {
     MiniGameManager* screens = MiniGameManager::Instance();
-    if (instance && screens && screens->MainCanvas && instance->Object()->Parent() == screens->MainCanvas.Get())
-      return static_cast<int>(instance->Object()->SiblingIndex());
+    if (Instance() && screens && screens->MainCanvas && Instance()->Object()->Parent() == screens->MainCanvas.Get())
+      return static_cast<int>(Instance()->Object()->SiblingIndex());
     return ZorvWindow::GetFirstWindowIndex();
-  };
-  hooks.OpenOptions = [] { OpenOptions(); };
-  MiniGameTapScreen::CreateTutorial = [](SceneObject* parent, MiniGame* screen) {
+  });
+  hooks.OpenOptions.Set(this, [] { OpenOptions(); });
+  MiniGameTapScreen::CreateTutorial.Set(this, [](SceneObject* parent, MiniGame* screen) {
     return ZorvTutorial::CreateFor(parent, screen);
-  };
+  });
   if (!_notifications)
     if (SceneObject* o = Create(ZorvNotificationLayer::LayerTemplate)) _notifications = o->GetComponent<ZorvNotificationLayer>();
   if (_notifications) _notifications->Init();
@@ -201,80 +199,80 @@ void ZorvWindowManager::Init() {
 void ZorvWindowManager::ShowLoot(const std::vector<ZorvItemData>& items) { ShowLootWindow(items); }
 
 void ZorvWindowManager::ShowLootWindow(const std::vector<ZorvItemData>& items) {
-  if (!instance || items.empty()) return;
-  if (!instance->_lootWindow)
-    if (SceneObject* o = instance->Create(LootWindowTemplate)) instance->_lootWindow = o->GetComponent<ZorvLootWindow>();
-  if (!instance->_lootWindow) return;
-  instance->_lootWindow->Object()->SetActive(true);
-  instance->_lootWindow->SetLoot(items);
+  if (!Instance() || items.empty()) return;
+  if (!Instance()->_lootWindow)
+    if (SceneObject* o = Instance()->Create(LootWindowTemplate)) Instance()->_lootWindow = o->GetComponent<ZorvLootWindow>();
+  if (!Instance()->_lootWindow) return;
+  Instance()->_lootWindow->Object()->SetActive(true);
+  Instance()->_lootWindow->SetLoot(items);
 }
 
 void ZorvWindowManager::ShowItemReceived() {
-  if (!instance) return;
-  if (!instance->_itemReceived)
-    if (SceneObject* o = instance->Create(ItemReceivedTemplate))
-      instance->_itemReceived = o->GetComponent<ZorvItemReceivedWindow>();
-  if (instance->_itemReceived) instance->_itemReceived->Object()->SetActive(true);
+  if (!Instance()) return;
+  if (!Instance()->_itemReceived)
+    if (SceneObject* o = Instance()->Create(ItemReceivedTemplate))
+      Instance()->_itemReceived = o->GetComponent<ZorvItemReceivedWindow>();
+  if (Instance()->_itemReceived) Instance()->_itemReceived->Object()->SetActive(true);
 }
 
 void ZorvWindowManager::ShowSpellWindow() {
-  if (!instance) return;
-  if (!instance->_spellWindow)
-    if (SceneObject* o = instance->Create(SpellWindowTemplate)) instance->_spellWindow = o->GetComponent<ZorvSpellWindow>();
-  if (!instance->_spellWindow) return;
+  if (!Instance()) return;
+  if (!Instance()->_spellWindow)
+    if (SceneObject* o = Instance()->Create(SpellWindowTemplate)) Instance()->_spellWindow = o->GetComponent<ZorvSpellWindow>();
+  if (!Instance()->_spellWindow) return;
   if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("equip", 1);
-  instance->_spellWindow->Object()->SetActive(true);
+  Instance()->_spellWindow->Object()->SetActive(true);
 }
 
 ZorvSpellDescription* ZorvWindowManager::ShowSpellDescription() {
-  if (!instance) return nullptr;
-  if (!instance->_spellDescription)
-    if (SceneObject* o = instance->Create(SpellDescriptionTemplate))
-      instance->_spellDescription = o->GetComponent<ZorvSpellDescription>();
-  if (instance->_spellDescription) instance->_spellDescription->Object()->SetActive(true);
-  return instance->_spellDescription.Get();
+  if (!Instance()) return nullptr;
+  if (!Instance()->_spellDescription)
+    if (SceneObject* o = Instance()->Create(SpellDescriptionTemplate))
+      Instance()->_spellDescription = o->GetComponent<ZorvSpellDescription>();
+  if (Instance()->_spellDescription) Instance()->_spellDescription->Object()->SetActive(true);
+  return Instance()->_spellDescription.Get();
 }
 
 void ZorvWindowManager::OpenTip(const std::string& text) {
-  if (!instance) return;
-  if (!instance->_tip)
-    if (SceneObject* o = instance->Create(TipTemplate)) instance->_tip = o->GetComponent<ZorvTipWindow>();
-  if (!instance->_tip) return;
-  instance->_tip->Object()->SetActive(true);
-  instance->_tip->SetTip(text);
-  instance->_tip->Object()->SetAsLastSibling();
+  if (!Instance()) return;
+  if (!Instance()->_tip)
+    if (SceneObject* o = Instance()->Create(TipTemplate)) Instance()->_tip = o->GetComponent<ZorvTipWindow>();
+  if (!Instance()->_tip) return;
+  Instance()->_tip->Object()->SetActive(true);
+  Instance()->_tip->SetTip(text);
+  Instance()->_tip->Object()->SetAsLastSibling();
 }
 
 ZorvItemDescriptionWindow* ZorvWindowManager::ShowItemDescription(const ZorvItemData& item) {
-  if (!instance) return nullptr;
-  if (!instance->_itemDescription)
-    if (SceneObject* o = instance->Create(ItemDescriptionTemplate))
-      instance->_itemDescription = o->GetComponent<ZorvItemDescriptionWindow>();
-  if (instance->_itemDescription) instance->_itemDescription->ShowItemDescription(item);
-  return instance->_itemDescription.Get();
+  if (!Instance()) return nullptr;
+  if (!Instance()->_itemDescription)
+    if (SceneObject* o = Instance()->Create(ItemDescriptionTemplate))
+      Instance()->_itemDescription = o->GetComponent<ZorvItemDescriptionWindow>();
+  if (Instance()->_itemDescription) Instance()->_itemDescription->ShowItemDescription(item);
+  return Instance()->_itemDescription.Get();
 }
 
 void ZorvWindowManager::OpenInventory() {
-  if (!instance) return;
-  if (!instance->_inventory)
-    if (SceneObject* o = instance->Create(InventoryTemplate)) instance->_inventory = o->GetComponent<ZorvInventory>();
-  if (instance->_inventory) instance->_inventory->Object()->SetActive(true);
+  if (!Instance()) return;
+  if (!Instance()->_inventory)
+    if (SceneObject* o = Instance()->Create(InventoryTemplate)) Instance()->_inventory = o->GetComponent<ZorvInventory>();
+  if (Instance()->_inventory) Instance()->_inventory->Object()->SetActive(true);
 }
 
 void ZorvWindowManager::OpenPurchaseWindow() {
-  if (!instance) return;
-  if (!instance->_purchaseWindow)
-    if (SceneObject* o = instance->Create(PurchaseWindowTemplate))
-      instance->_purchaseWindow = o->GetComponent<ZorvPurchaseWindow>();
-  if (instance->_purchases) instance->_purchases->CreditWaiting();
-  if (instance->_purchaseWindow) instance->_purchaseWindow->OpenWindow();
+  if (!Instance()) return;
+  if (!Instance()->_purchaseWindow)
+    if (SceneObject* o = Instance()->Create(PurchaseWindowTemplate))
+      Instance()->_purchaseWindow = o->GetComponent<ZorvPurchaseWindow>();
+  if (Instance()->_purchases) Instance()->_purchases->CreditWaiting();
+  if (Instance()->_purchaseWindow) Instance()->_purchaseWindow->OpenWindow();
 }
 
 void ZorvWindowManager::OnDestroyed() {
-  if (instance != this) return;
-  instance = nullptr;
+  if (s_instance.Get() != this) return;
+  s_instance.Release(this);
   MiniGameScreenHooks::Get() = {};
-  MiniGameTapScreen::CreateTutorial = nullptr;
+  MiniGameTapScreen::CreateTutorial.Clear(this);
 }
 
 SceneObject* ZorvWindowManager::Create(const char* path) {
@@ -305,18 +303,18 @@ ZorvWindow* ZorvWindowManager::LoadWindow() {
 
 void ZorvWindowManager::ShowQuitScreen() {
   try {
-    if (!instance) return;
-    if (ZorvQuitScreen* q = instance->QuitScreen()) q->Object()->SetActive(true);
+    if (!Instance()) return;
+    if (ZorvQuitScreen* q = Instance()->QuitScreen()) q->Object()->SetActive(true);
   } catch (const std::exception&) {
     Log::Debug("<color=red>Ooooops...</color>");
   }
 }
 
 void ZorvWindowManager::OpenOptions() {
-  if (!instance) return;
-  if (!instance->Options)
-    if (SceneObject* o = instance->Create(OptionsTemplate)) instance->Options = o->GetComponent<ZorvWindow>();
-  if (instance->Options) instance->Options->Object()->SetActive(true);
+  if (!Instance()) return;
+  if (!Instance()->Options)
+    if (SceneObject* o = Instance()->Create(OptionsTemplate)) Instance()->Options = o->GetComponent<ZorvWindow>();
+  if (Instance()->Options) Instance()->Options->Object()->SetActive(true);
 }
 
 void ZorvWindowManager::CloseLastWindow() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/CurrentInstance.h"
 #include "platform/core/SceneObject.h"
 #include "zorv/run/ZorvWindows.h"
 #include "zorv/screens/ZorvWindow.h"
@@ -51,7 +52,7 @@ class ZorvConfirmationPopUp : public ZorvWindow {
 
 class ZorvQuitScreen : public ZorvWindow {
  public:
-  static ZorvQuitScreen* instance;
+  static ZorvQuitScreen* Instance() { return s_instance.Get(); }
   void Resume();
   void Quit();
 
@@ -60,6 +61,9 @@ class ZorvQuitScreen : public ZorvWindow {
   void OnShown() override;
   void OnHidden() override;
   void OnDestroyed() override;
+
+ private:
+  static inline platform::SingleInstance<ZorvQuitScreen> s_instance;
 };
 
 // The story warning: blinks, and no close removes it.
@@ -84,7 +88,8 @@ class ZorvWarning : public ZorvWindow {
 
 class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
  public:
-  static ZorvWindowManager* instance;
+  static ZorvWindowManager* Instance() { return s_instance.Get(); }
+  static inline platform::SingleInstance<ZorvWindowManager> s_instance;
   static constexpr const char* QuitScreenTemplate = "ZorvWindows/QuitScreen";
   static constexpr const char* LoadWindowTemplate = "ZorvWindows/LoadWindow";
   static constexpr const char* OptionsTemplate = "ZorvWindows/Options";

@@ -169,7 +169,7 @@ TEST_F(Windows, TheQuitScreenPausesTheSchedulerAndTheScreenAndClosesTheTopWindow
   EXPECT_EQ(fired, 0);
   // Escape on a screen without a back action resumes.
   app.Key(KeyCode::Escape);
-  EXPECT_EQ(ZorvQuitScreen::instance, nullptr);
+  EXPECT_EQ(ZorvQuitScreen::Instance(), nullptr);
   EXPECT_FALSE(Updater::isPaused);
   EXPECT_TRUE(screen->IsActive());
   app.Step(2);

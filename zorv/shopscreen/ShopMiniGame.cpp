@@ -125,7 +125,7 @@ void UI_Shop_MiniGame::Listen(ZorvItemDescriptionWindow* window) {
 }
 
 void UI_Shop_MiniGame::OnReturn() {
-  ZorvWindowManager* windows = ZorvWindowManager::instance;
+  ZorvWindowManager* windows = ZorvWindowManager::Instance();
   if (!windows) return ConfirmReturn();
   windows->ShowPopUp(GameStringPool::GetString(StringValueType::ZORV_SHOP_EXIT_QUESTION, "Are you sure you want to exit the Shop?"),
                      GameStringPool::GetString(StringValueType::YES, "Yes"), [this] { ConfirmReturn(); },

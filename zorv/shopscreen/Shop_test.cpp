@@ -79,7 +79,7 @@ struct ShopArea : PlayArea {
     return shop;
   }
   UI_Shop_MiniGame* UI() { return dynamic_cast<UI_Shop_MiniGame*>(MiniGameManager::MiniGameUI()); }
-  ZorvConfirmationPopUp* PopUp() { return ZorvWindowManager::instance->PopUp(); }
+  ZorvConfirmationPopUp* PopUp() { return ZorvWindowManager::Instance()->PopUp(); }
   std::shared_ptr<NodeData> _node;
 };
 
@@ -360,8 +360,8 @@ TEST(ShopScreen, TapsBuyAnItemPunchTheVendorAndLeaveToTheMap) {
   // The store button opens the gold store.
   area.app->Tap(CentreOf(ui->_purchaseButton->GetComponentInChildren<Button>(true)->Object()));
   area.app->Step(2);
-  ASSERT_NE(ZorvWindowManager::instance->_purchaseWindow.Get(), nullptr);
-  EXPECT_TRUE(ZorvWindowManager::instance->_purchaseWindow->Object()->ActiveSelf());
+  ASSERT_NE(ZorvWindowManager::Instance()->_purchaseWindow.Get(), nullptr);
+  EXPECT_TRUE(ZorvWindowManager::Instance()->_purchaseWindow->Object()->ActiveSelf());
   ZorvWindow::CloseAllWindows();
   area.app->Step();
 

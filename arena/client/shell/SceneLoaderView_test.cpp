@@ -127,7 +127,7 @@ TEST_F(SceneLoaderTest, ASecondSwitchDuringALoadWaitsForTheFirst) {
   app->Step(30);
   SceneLoaderMediator::LoadScene(SceneCode::Battle);
   app->Step();
-  SceneLoaderView* view = SceneLoaderMediator::instance->GetView();
+  SceneLoaderView* view = SceneLoaderMediator::Instance()->GetView();
   auto first = view->async;
   ASSERT_TRUE(first && !first->isDone);
   SceneLoaderMediator::LoadScene(SceneCode::MiniGame);

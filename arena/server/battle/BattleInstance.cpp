@@ -20,6 +20,7 @@
 #include "arena/server/battle/BattleSpell.h"
 #include "arena/server/battle/UnitInstance.h"
 #include "platform/base/Log.h"
+#include "platform/core/ResetList.h"
 
 namespace arena::server {
 
@@ -479,3 +480,15 @@ bool BattleInstance::InstaKill_ON() { return instaKill_ON && platform::Log::IsDe
 bool BattleInstance::IsPlayerInvinsible() { return isPlayerInvinsible && platform::Log::IsDebugBuild(); }
 
 }  // namespace arena::server
+
+namespace {
+// The developer switches start at their shipped values again.
+const bool kReset = platform::ResetList::Add("battle switches", [] {
+  arena::server::BattleInstance::hasAllAbilities = false;
+  arena::server::BattleInstance::hasInfiniteSP = false;
+  arena::server::BattleInstance::instaKill_ON = true;
+  arena::server::BattleInstance::skipBossCutScene = false;
+  arena::server::BattleInstance::isPlayerInvinsible = false;
+  arena::server::BattleInstance::allArenasUnlocked = true;
+});
+}  // namespace

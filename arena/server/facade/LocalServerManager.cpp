@@ -105,7 +105,7 @@ void LocalServerManager::FinishPendingCompletion() {
 void LocalServerManager::Initialise() {
   s_instance = this;
   if (!BattleRoom::Create) InstallBattleServer();
-  server::PlayerInstance::OnBattleCompletedHook = [] { LocalServerManager::OnBattleCompleted(); };
+  server::PlayerInstance::OnBattleCompletedHook.Set(this, [] { LocalServerManager::OnBattleCompleted(); });
 }
 
 void LocalServerManager::OnDestroyed() {

@@ -21,6 +21,7 @@
 #include "foundation/records/LobbyRecords.h"
 #include "foundation/records/PlayerRecords.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Event.h"
 
 namespace platform {
 struct BackendCombinedInfo;
@@ -65,7 +66,7 @@ class PlayerInstance : public MedalHolder {
   // The latest player built; cleared when that player goes.
   static PlayerInstance* Instance();
   // Run by OnSavedBeforeQuit: the facade's end of a battle (installed by the facade).
-  static inline std::function<void()> OnBattleCompletedHook;
+  static inline platform::Provider<void()> OnBattleCompletedHook;
 
   ::PlayerStatsData PlayerStatsData;
   ::UserDefaultData UserDefaultData;

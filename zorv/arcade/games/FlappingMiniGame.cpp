@@ -1,3 +1,4 @@
+#include "platform/base/CurrentInstance.h"
 #include "zorv/arcade/games/FlappingMiniGame.h"
 
 #include "foundation/Updater.h"
@@ -26,7 +27,7 @@ class PigflutterUI : public ArcadeUI {
   Label* _gold = nullptr;
   Label* _gems = nullptr;
   SceneObject* _treasure = nullptr;
-  static inline Ref<PigflutterUI> instance;
+  static inline SingleInstance<PigflutterUI> instance;
 
   static void UpdateScore(int32_t score) {
     if (PigflutterUI* ui = instance.Get()) ui->SetScore(std::to_string(score));
@@ -52,7 +53,7 @@ class PigflutterUI : public ArcadeUI {
 
  protected:
   void Initialise() override {
-    instance = this;
+    instance.Claim(this);
     if (_gems) _gems->Object()->SetActive(false);
     if (_gold) _gold->Object()->SetActive(false);
     if (_treasure) _treasure->SetActive(false);
@@ -60,7 +61,7 @@ class PigflutterUI : public ArcadeUI {
     SetBonus({});
   }
   void OnDestroyed() override {
-    if (instance.Get() == this) instance = nullptr;
+    instance.Release(this);
   }
 };
 
