@@ -25,6 +25,7 @@
 #include "foundation/records/NotificationRecords.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Dictionary.h"
+#include "platform/base/Event.h"
 #include "platform/base/Product.h"
 
 // The current language code and the localised texts, from the string tables above this floor.
@@ -67,8 +68,8 @@ class LobbyContent {
 
   // The in-app store, installed by the client above: starts the store once, and lists its
   // products (none before it is ready).
-  static inline std::function<void()> InitializePurchasing;
-  static inline std::function<const std::vector<platform::Product>*()> StoreProducts;
+  static inline platform::Provider<void()> InitializePurchasing;
+  static inline platform::Provider<const std::vector<platform::Product>*()> StoreProducts;
 
   // The catalogue by item id; none before a catalogue is installed.
   static const Table<CatalogItemExpanded::Ptr>* CatalogExpanded();

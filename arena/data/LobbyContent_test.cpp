@@ -18,8 +18,8 @@ class LobbyContentTest : public ::testing::Test {
  protected:
   void SetUp() override { LobbyContent::Clear(); }
   void TearDown() override {
-    LobbyContent::InitializePurchasing = nullptr;
-    LobbyContent::StoreProducts = nullptr;
+    LobbyContent::InitializePurchasing.Clear();
+    LobbyContent::StoreProducts.Clear();
     LobbyContent::Clear();
   }
 
@@ -208,11 +208,12 @@ TEST_F(LobbyContentTest, RealMoneyEntriesTieToTheirStoreProducts) {
   product.Metadata.LocalizedPriceString = "$0.99";
   std::vector<platform::Product> products;
   int started = 0;
-  LobbyContent::InitializePurchasing = [&] {
+  platform::Lifetimed store;  // the store that answers
+  LobbyContent::InitializePurchasing.Set(&store, [&] {
     ++started;
     products = {product};
-  };
-  LobbyContent::StoreProducts = [&]() -> const std::vector<platform::Product>* { return &products; };
+  });
+  LobbyContent::StoreProducts.Set(&store, [&]() -> const std::vector<platform::Product>* { return &products; });
 
   ::CatalogItem paid = Entry("402", "Item", ItemData());
   paid.VirtualCurrencyPrices.emplace();

@@ -19,12 +19,10 @@ class StringPoolTexts : public LobbyTexts {
 void LobbyData::InstallTexts() { LobbyTexts::Install(std::make_shared<StringPoolTexts>()); }
 
 void LobbyData::Initialise() {
-  Instance = this;
+  s_instance.Claim(this);
   InstallTexts();
   ResetTimeStamps();
   UnitTemplates = platform::Templates::ListFolder(UNIT_TEMPLATE_FOLDER);
 }
 
-void LobbyData::OnDestroyed() {
-  if (Instance == this) Instance = nullptr;
-}
+void LobbyData::OnDestroyed() { s_instance.Release(this); }

@@ -7,21 +7,25 @@
 #include <vector>
 
 #include "arena/data/LobbyContent.h"
+#include "platform/base/CurrentInstance.h"
 #include "platform/core/SceneObject.h"
 
 class LobbyData : public platform::Component, public LobbyContent {
  public:
   static constexpr std::string_view UNIT_TEMPLATE_FOLDER = "Prefabs/Units/Rev1";
 
-  static inline LobbyData* Instance = nullptr;
+  static LobbyData* Instance() { return s_instance.Get(); }
   // Paths of the unit templates of the battle scene.
   static inline std::vector<std::string> UnitTemplates;
 
-  void ForceLoad() { Instance = this; }
+  void ForceLoad() { s_instance.Claim(this); }
   // The content reads the current language and the localised texts from the game's string tables.
   static void InstallTexts();
 
  protected:
   void Initialise() override;
   void OnDestroyed() override;
+
+ private:
+  static inline platform::SingleInstance<LobbyData> s_instance;
 };
