@@ -5,6 +5,8 @@
 #include "arena/client/data/LobbyData.h"
 #include "arena/server/facade/NewPlayerRun.h"
 #include "arena/server/facade/ServerReplies.h"
+#include "arena/server/player/CharacterInstance.h"
+#include "arena/server/player/InventoryManager.h"
 #include "arena/server/player/FighterGeneration.h"
 #include "arena/server/player/PlayerProgressManager.h"
 #include "platform/base/Clock.h"
@@ -43,6 +45,13 @@ TEST_F(NewPlayerBattlesTest, AReasonableNewPlayerWinsTheFirstStagesAndOneThatOnl
     {
       tools::NewPlayerRun run(tools::PlayStyle::Reasonable);
       ASSERT_TRUE(run.Start(seed));
+      // The starting sword is in the new fighter's hand, whatever level it was made at.
+      PlayerInstance& player = *LocalServerManager::PlayerInstance();
+      const std::string fighter = player.SelectedCharacter()->CharacterId();
+      auto sword = player.InventoryManager->FindItemAt(static_cast<int32_t>(ItemLocation::Weapon), 0, fighter);
+      ASSERT_NE(sword, nullptr);
+      EXPECT_EQ(sword->ItemId(), "133");
+      EXPECT_EQ(player.SelectedCharacter()->GetCharacterEquipmentData().SwordId, "133");
       for (const tools::StageOutcome& o : run.PlayArena(0, 3)) {
         SCOPED_TRACE(o.stage);
         EXPECT_TRUE(o.entered);
