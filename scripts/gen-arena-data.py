@@ -1195,6 +1195,9 @@ def unit_table():
         st.update(extra or {})
         if kind in CREATURE_LAND_LEVEL:
             st = creature_base(st, CREATURE_LAND_LEVEL[kind])
+        elif kind.startswith("Boss_"):
+            # A boss always fights at its own level, so its table is written at that level too.
+            st = creature_base(st, level)
         U[kind] = {
             "UnitName": UNIT[kind], "Name": kind, "SpriteID": "unit_%s" % kind.lower(), "Stats": stats(st),
             "GoldMin": 5 + level * 3, "GoldMax": 10 + level * 6, "Exp": 10 + level * 8,
