@@ -628,7 +628,7 @@ def define_spells():
     # Every fighter.
     spell("Attack", T("Attack", "Atacar", "Атака", "Atacar"),
           D("Strike an enemy with your weapon.", "Golpeie um inimigo com sua arma.", "Удар оружием по врагу.",
-            "Golpea a un enemigo con tu arma."), damage=0, per=1.0, govern="ClassSpecificAttribute", sp=4)
+            "Golpea a un enemigo con tu arma."), damage=0, per=1.0, govern="Damage", sp=4)
     spell("Defend", T("Defend", "Defender", "Защита", "Defender"),
           D("Raise your guard until your next turn.", "Erga a guarda até o próximo turno.",
             "Встаньте в защиту до следующего хода.", "Ponte en guardia hasta tu próximo turno."),
@@ -1168,6 +1168,22 @@ def effect_catalog():
 
 # ---------------------------------------------------------------- units
 
+def creature_base(st, land):
+    """A creature's table holds what it adds to the battle's growth by level. The battle adds 5 damage
+    and magic damage, 10 hit points and 1 armour per level, and spreads 3 attribute points per level
+    over strength, agility and intellect (7 hit points per strength, 1 armour per agility, 1 damage
+    per strength for a creature); the numbers written in the table are meant at the level the
+    creature meets in its land, so that growth is taken off here."""
+    per = land / 1.0
+    out = dict(st)
+    out["HP_Max"] = st["HP_Max"] - 10 * land - 7 * per
+    out["Damage"] = st["Damage"] - 5 * land - per
+    out["Magic_Damage"] = st["Magic_Damage"] - 5 * land
+    out["Armor"] = st["Armor"] - land - per
+    out["Magic_Armor"] = st["Magic_Armor"] - 0.4 * per
+    return out
+
+
 # kind: (names, level, hp, damage, armour, magic damage, spells, loot, gold, experience)
 def unit_table():
     U = {}
@@ -1177,6 +1193,11 @@ def unit_table():
               "Magic_Damage": mdmg, "Magic_Armor": armour * 0.6, "HP_Regen": 1 + level * 0.1, "SP_Regen": 4,
               "MP_Regen": 2, "Critical_Chance": 5, "Evasion_Chance": 3}
         st.update(extra or {})
+        if kind in CREATURE_LAND_LEVEL:
+            st = creature_base(st, CREATURE_LAND_LEVEL[kind])
+        elif kind.startswith("Boss_"):
+            # A boss always fights at its own level, so its table is written at that level too.
+            st = creature_base(st, level)
         U[kind] = {
             "UnitName": UNIT[kind], "Name": kind, "SpriteID": "unit_%s" % kind.lower(), "Stats": stats(st),
             "GoldMin": 5 + level * 3, "GoldMax": 10 + level * 6, "Exp": 10 + level * 8,
@@ -1190,9 +1211,11 @@ def unit_table():
     # Every fighter's base: no level, the growth table and the points do the rest.
     U["Player"] = {
         "UnitName": 0, "Name": "Player", "SpriteID": "unit_player",
+        # Ten in each attribute: with the first three points a new fighter holds its starting weapon (up to
+        # level 6, the most a new item is raised) and wears its vest.
         "Stats": stats({"HP_Max": 60, "MP_Max": 20, "SP_Max": 40, "HP_Regen": 1, "MP_Regen": 1, "SP_Regen": 4,
                         "Damage": 3, "Magic_Damage": 2, "Armor": 1, "Magic_Armor": 1, "Critical_Chance": 5,
-                        "Evasion_Chance": 2}),
+                        "Evasion_Chance": 2, "Strength": 10, "Agility": 10, "Intellect": 10}),
         "GoldMin": 0, "GoldMax": 0, "Exp": 0, "Spells": [ACT["Attack"], ACT["Defend"], ACT["Recover"]],
         "LootDrop": [], "DisplayNames": T("Fighter", "Lutador", "Боец", "Luchador"),
         "Descriptions": T("A fighter of the arena.", "Um lutador da arena.", "Боец арены.", "Un luchador de la arena."),
@@ -1448,6 +1471,12 @@ CHAPTERS = [
     (["Alien_Blob_Golden", "Skeleton_Mage_Golden", "Thing_3"], "Boss_Ultimate_Saturnus"),
     (["Alien_Blob_Golden", "Skeleton_Knight_Golden", "Goblin_Berserker_Golden"], "Boss_Collector_0"),
 ]
+# The level a chapter's creatures meet there: the first two lands share the first level, later
+# lands the level the previous chapter ends at (the battle's creature rule).
+CREATURE_LAND_LEVEL = {}
+for _chapter, (_creatures, _boss) in enumerate(CHAPTERS):
+    for _kind in _creatures:
+        CREATURE_LAND_LEVEL.setdefault(_kind, ARENA_LEVELS[0] if _chapter <= 1 else ARENA_LEVELS[_chapter - 1])
 LOCKED, UNLOCKED = 0, 1
 FIRST_TIER = ["Warrior", "Barbarian", "Rogue", "Hunter", "Mage", "Shaman"]
 STAGES_PER_CHAPTER = 6

@@ -201,6 +201,14 @@ TEST(ItemCatalogTest, SingleUpdatesReplaceRemoveAndAddWithFreshIndexes) {
                 f.catalog.ByKind(DropType::Tome, RarityType::Size).size() +
                 f.catalog.ByKind(DropType::Food, RarityType::Size).size() +
                 f.catalog.ByKind(DropType::Throwable, RarityType::Size).size());
+
+  // A new id without custom data (a currency or a bundle, say) is added all the same.
+  CatalogItem plain;
+  plain.ItemId = "9001";
+  plain.ItemClass = "Item";
+  f.catalog.UpdateEntry(plain, nullptr);
+  ASSERT_TRUE(f.Entry("9001"));
+  EXPECT_EQ(f.Entry("9001")->ItemId(), "9001");
 }
 
 }  // namespace

@@ -36,9 +36,10 @@ void ItemCatalog::Load(const std::vector<std::shared_ptr<const ::CatalogItem>>& 
 }
 
 void ItemCatalog::UpdateEntry(const ::CatalogItem& item, const TitleCatalogMap* titles) {
-  if (item.CustomData.empty()) {
+  Entry* existing = _entries.Find(item.ItemId);
+  if (item.CustomData.empty() && existing) {
     _entries.Remove(item.ItemId);
-  } else if (Entry* existing = _entries.Find(item.ItemId)) {
+  } else if (existing) {
     (*existing)->UpdateCatalogItem(std::make_shared<const ::CatalogItem>(item));
     (*existing)->SetTitleData(titles);
   } else {

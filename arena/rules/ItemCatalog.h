@@ -25,7 +25,8 @@ class ItemCatalog {
   // Replaces the whole catalogue (an empty one for no list).
   void Load(const std::vector<::CatalogItem>& items, const TitleCatalogMap* titles);
   void Load(const std::vector<std::shared_ptr<const ::CatalogItem>>& items, const TitleCatalogMap* titles);
-  // Replaces or adds one entry; an entry with empty custom data is removed.
+  // Replaces or adds one entry; a listed entry updated with empty custom data is removed, and a
+  // new id is added whatever its custom data.
   void UpdateEntry(const ::CatalogItem& item, const TitleCatalogMap* titles);
   // Links every entry to its store product.
   void OnPurchasesInitialized(const std::vector<platform::Product>* products);

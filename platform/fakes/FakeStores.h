@@ -1,8 +1,9 @@
 #pragma once
 // Points the data directory at a fresh folder while it lives, so the shared preferences, the
 // shared encrypted store and the device id start empty and touch nothing of the real install.
-// On destruction the shared stores are closed (pending preferences saved), the data directory
-// goes back to the default and the folder is removed.
+// On destruction the folder is removed and the data directory goes back to what this fake
+// replaced; fakes may overlap and go in any order (a test making a new one before the old one
+// goes), and the directory is always the newest live fake's, never the real default meanwhile.
 #include <string>
 
 namespace platform::testing {
@@ -20,6 +21,9 @@ class FakeStores {
 
  private:
   std::string _dir;
+  // The data directory in force before this fake: the next older live fake's folder, or the
+  // default (empty).
+  std::string _replaced;
 };
 
 }  // namespace platform::testing

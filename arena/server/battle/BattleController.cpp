@@ -483,13 +483,18 @@ void BattleController::OnActionRequested(const BattleActionData& request) {
 
 void BattleController::OnEventResponse(int32_t eventId) {
   platform::Log::Debug(fmt::format("Response ID: {0}", eventId));
-  if (eventId < 0 || !BattleEventManager.HasACallback()) return;
+  if (eventId < 0) return;
+  if (!BattleEventManager.HasACallback()) {
+    platform::Log::Warning(fmt::format("A confirmation of event {0} with none awaited is ignored", eventId));
+    return;
+  }
   if (BattleEventManager.OnCallbackResponse(eventId)) {
     BattleEventManager.ExecuteCallback();
     return;
   }
-  platform::Log::Error("GAME Crashed");
-  EndGame();
+  // A late or repeated confirmation (a slow screen answering an earlier snapshot) is no reason to
+  // end the battle: the awaited one is still to come.
+  platform::Log::Warning(fmt::format("A confirmation of event {0} the battle is not awaiting is ignored", eventId));
 }
 
 // --- The end ---------------------------------------------------------------------------------

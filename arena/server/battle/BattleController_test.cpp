@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "arena/server/battle/BattleAI.h"
 #include "arena/server/battle/BattleController.h"
@@ -110,14 +111,45 @@ TEST(BattleControllerTest, TheSameSeedGivesTheSameSnapshotStream) {
   EXPECT_NE(first, run(8));
 }
 
-TEST(BattleControllerTest, AConfirmationOfAnotherIdEndsTheBattleWithoutResult) {
-  struct Case {
-    const char* name;
-    int32_t offset;  // from the outstanding id
-    bool ends;
+TEST(BattleControllerTest, LateRepeatedAndUnknownConfirmationsMidBattleChangeNothing) {
+  // A slow screen: before each confirmation it sends the previous one again, and after it the
+  // same one twice more and an id the room never sent. The battle runs exactly as with a clean
+  // screen and ends by its rules.
+  auto run = [](bool noisy) {
+    BattleFlow f(11);
+    for (int32_t i = 0; i < 2; ++i) f.Fighter(0, UnitNameType::PlayerAI, kFighter);
+    for (int32_t i = 0; i < 3; ++i) f.Fighter(1, UnitNameType::Goblin_Fighter, kGrunt);
+    f.Start();
+    int32_t last = -1;
+    for (int32_t tick = 0; !f.room->IsCompleted() && tick < 20000; ++tick) {
+      platform::Time::Advance(0.5f);
+      f.room->BattleController->UpdateBattleController(platform::Time::GameTime());
+      for (int32_t frame = 0; !f.screen.pending.empty() && frame < 1000; ++frame) {
+        for (int32_t id : std::exchange(f.screen.pending, {})) {
+          if (noisy && last >= 0) f.room->OnEventResponse(last);
+          f.room->OnEventResponse(id);
+          if (noisy) {
+            f.room->OnEventResponse(id);
+            f.room->OnEventResponse(id);
+            f.room->OnEventResponse(id + 1000);
+          }
+          last = id;
+        }
+      }
+    }
+    EXPECT_EQ(f.room->State, BattleState::Finished);
+    EXPECT_TRUE(f.Decided()) << "ended by a side winning, not by a confirmation";
+    EXPECT_FALSE(f.player->UserDefaultData.HasDisconnectedFromGame);
+    return f.screen.stream;
   };
-  for (const Case& c : {Case{"a newer id", 1, true}, Case{"an older id", -1, true}, Case{"the outstanding id", 0, false}}) {
-    SCOPED_TRACE(c.name);
+  const std::vector<BattleMessage> clean = run(false);
+  ASSERT_GT(clean.size(), 10u);
+  EXPECT_EQ(run(true), clean);
+}
+
+TEST(BattleControllerTest, AConfirmationOfAnotherIdLeavesTheRoomWaiting) {
+  for (int32_t offset : {1, -1}) {
+    SCOPED_TRACE(offset);
     BattleFlow f;
     f.Fighter(0, UnitNameType::PlayerAI, kFighter);
     f.Fighter(1, UnitNameType::Goblin_Fighter, kGrunt);
@@ -126,10 +158,12 @@ TEST(BattleControllerTest, AConfirmationOfAnotherIdEndsTheBattleWithoutResult) {
     ASSERT_EQ(f.screen.pending.size(), 1u);
     const int32_t id = f.screen.pending.front();
     f.screen.pending.clear();
-    f.room->OnEventResponse(id + c.offset);
-    EXPECT_EQ(f.room->State == BattleState::Finished, c.ends);
-    EXPECT_FALSE(f.Decided());
-    if (c.ends) EXPECT_FALSE(f.player->UserDefaultData.HasDisconnectedFromGame);
+    const BattleState before = f.room->State;
+    f.room->OnEventResponse(id + offset);
+    EXPECT_EQ(f.room->State, before);
+    EXPECT_TRUE(f.screen.pending.empty()) << "no new snapshot: the room still waits for its own id";
+    f.room->OnEventResponse(id);
+    EXPECT_NE(f.room->State, BattleState::Finished);
   }
 }
 

@@ -1,6 +1,7 @@
 // The end of a battle: the result, the loot of the fallen, the rewards priced from the kill
 // record, wear and hunger, story progress and trophies, the roaming day, and the save whose
 // completion finishes the room.
+#include <algorithm>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -99,6 +100,13 @@ EndGameValues BattleInstance::CalculateEndGameResult(server::PlayerInstance* pla
   const int32_t wave = CurrentEnemyWave();
   if (!GameInfo::IsCustom(GameType) && !BattleDeathRecord.Records.empty())
     if (std::optional<EndGameValues> priced = BattleDeathRecord.GetEndGameValues(player, result, wave)) values = *priced;
+  // Endless battles keep no kill record: they pay for the waves cleared (every wave made but the
+  // one the fighters fell to).
+  if (GameInfo::IsEndless(GameType)) {
+    const int32_t cleared = std::max(0, wave - 1);
+    values.Gold += static_cast<float>(LocalBattleDeathRecord::GetEndlessGold(cleared));
+    values.Gem += LocalBattleDeathRecord::GetEndlessGem(cleared);
+  }
   const float gold = UnitInstance::Finite(values.Gold + values.Gold_Bonus);
   player->OnBattleCompletedUpdate(result, GameType, static_cast<int32_t>(UnitInstance::Finite(values.EXP)),
                                   static_cast<int32_t>(gold), values.Gem);

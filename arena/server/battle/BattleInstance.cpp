@@ -137,8 +137,6 @@ std::vector<UnitInstance*> BattleInstance::GetPossibleTargets(UnitInstance* unit
 
 namespace {
 
-int32_t s_summonCount = 0;
-
 std::shared_ptr<UnitInstance> PlaceBeside(BattleInstance& room, UnitInstance* summoner, int32_t kind, int32_t level,
                                           bool joinedAtBeginning, const std::string& prefix) {
   std::vector<UnitInstance*> units = room.Units();
@@ -146,7 +144,7 @@ std::shared_ptr<UnitInstance> PlaceBeside(BattleInstance& room, UnitInstance* su
   if (position < 0) return nullptr;
   auto unit = std::make_shared<UnitInstance>();
   std::string id;
-  do id = prefix + std::to_string(++s_summonCount);
+  do id = prefix + std::to_string(++room.SummonCount);
   while (room.UnitsOnScreen.ContainsKey(id));
   unit->CharacterId = id;
   BattleCharacterDefaultData data;

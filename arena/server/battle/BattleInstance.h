@@ -136,6 +136,8 @@ class BattleInstance {
   server::PlayerInstance* PlayerInstance;
   platform::Dictionary<std::string, UnitPtr> UnitsOnScreen;
   std::vector<UnitPtr> DeadUnits;
+  // Numbers the ids of summons and illusions; per battle, so a seeded battle names them the same.
+  int32_t SummonCount = 0;
   // Every fighter's unit stays alive for the end of the battle, even once trimmed from DeadUnits.
   std::vector<UnitPtr> FighterUnits;
   std::unique_ptr<server::BattleController> BattleController;

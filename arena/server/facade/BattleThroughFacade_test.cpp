@@ -274,7 +274,10 @@ TEST_F(FacadeBattleTest, ThreeFightersAgainstEndlessWaves) {
   const Outcome o = Run(Kind::Endless, 3);
   ExpectPlayedToTheEnd(o);
   EXPECT_EQ(o.end.GameEndType, static_cast<int32_t>(GameResult::Loss)) << "the waves never end";
-  EXPECT_EQ(o.goldGained, 0) << "endless battles keep no kill record, so they pay nothing";
+  // Endless battles pay 15 gold a wave cleared (and a gem every ten).
+  EXPECT_GT(o.goldGained, 0);
+  EXPECT_EQ(o.goldGained % 15, 0);
+  EXPECT_EQ(o.end.GoldEarned, o.goldGained);
   const Outcome again = Run(Kind::Endless, 3);
   EXPECT_TRUE(o.stream == again.stream);
   EXPECT_TRUE(o.records == again.records);

@@ -23,6 +23,7 @@
 #include "arena/server/player/CurrencyManager.h"
 #include "arena/server/player/InventoryManager.h"
 #include "arena/server/player/PlayerProgressManager.h"
+#include "arena/server/player/PlayerSave.h"
 #include "arena/server/player/PurchaseManager.h"
 #include "foundation/records/StringValueType.h"
 #include "foundation/core/Updater.h"
@@ -61,6 +62,8 @@ class Replies : public ServerReplies {
     last = items;
   }
   void CraftCancel(const UserDefaultData&, int32_t code, int32_t) override { craftCode = code; }
+  void SellItemRequest(const Items& items, const platform::Dictionary<std::string, int32_t>&) override { last = items; }
+  void CreateCharacter(const std::vector<CharacterDataExpanded>& roster) override { rosters.push_back(roster); }
   void SwapSpell(const std::vector<SpellData>& spells) override { spellReplies.push_back(spells); }
   void LearnSpell(const std::vector<SpellData>& spells) override { spellReplies.push_back(spells); }
   void UnlearnSpell(const std::vector<SpellData>& spells) override { spellReplies.push_back(spells); }
@@ -71,6 +74,7 @@ class Replies : public ServerReplies {
   int32_t swapCode = -1, unlockCode = -1, craftCode = -1;
   Items last;
   std::vector<std::vector<SpellData>> spellReplies;
+  std::vector<std::vector<CharacterDataExpanded>> rosters;
   std::vector<int32_t> errorCodes;
   std::vector<std::string> errors, failed;
 };
@@ -160,6 +164,22 @@ class EconomyTest : public ::testing::Test {
     add(Player().UserDefaultData);
     add(Player().CurrencyManager->Currency);
     return text;
+  }
+
+  // A record of the device copy of the save, as the next sign-in would read it.
+  template <class T>
+  static T Stored(const char* key) {
+    const auto copy = PlayerSave::ReadDeviceCopy(Player().BackendPlayerId());
+    EXPECT_TRUE(copy && copy->count(key)) << key;
+    if (!copy || !copy->count(key)) return T{};
+    return RecordSerializer::Deserialize<T>(copy->at(key)).value_or(T{});
+  }
+  static float StoredStat(const std::string& fighterId, StatName stat) {
+    const auto roster = Stored<PlayerCharacterData>("PlayerCharacterData");
+    const CharacterData* data = roster.CharacterData.Find(fighterId);
+    if (!data || !data->Stats.StatValues) return -1;
+    const StatFloat* value = data->Stats.StatValues->Find(std::to_string(static_cast<int32_t>(stat)));
+    return value ? value->A : -1;
   }
 
   platform::testing::FakeStores stores;
@@ -697,6 +717,155 @@ TEST_F(EconomyTest, AdRewardsArePaidOneSecondLaterInOrder) {
   EXPECT_NE(client.rewards[1].Find(second->Id), nullptr);
   EXPECT_EQ(crafting.CraftBoost, GameSpecs::CRAFT_REWARD_BOOST);
   EXPECT_FALSE(Player().AdManager->ShowInterstitalAd());
+}
+
+TEST_F(EconomyTest, AnAttributeBookRaisesTheFighterInTheSameSaveThatUsesIt) {
+  struct Case {
+    std::string_view book;
+    StatName stat;
+  };
+  for (const Case& c : {Case{ItemInfo::BOOK_OF_STRENGTH, StatName::Strength}, Case{ItemInfo::BOOK_OF_AGILITY, StatName::Agility},
+                        Case{ItemInfo::BOOK_OF_INTELLECT, StatName::Intellect}}) {
+    SCOPED_TRACE(std::string(c.book));
+    Player().SavePlayerDataLocally();
+    const float before = StoredStat(fighter->CharacterId(), c.stat);
+    auto book = Give(std::string(c.book), kGrid, 5);
+    LocalServerManager::UseItem(*book);
+    EXPECT_EQ(StoredStat(fighter->CharacterId(), c.stat), before + 1);
+    EXPECT_EQ(Stored<PlayerInventoryData>("PlayerInventoryData").Inventory.Find(book->Id), nullptr) << "the book is used";
+  }
+  // Without a selected fighter the book is not used.
+  Player().CharacterManager->InitCharacters(nullptr);
+  auto book = Give(std::string(ItemInfo::BOOK_OF_STRENGTH), kGrid, 6);
+  LocalServerManager::UseItem(*book);
+  EXPECT_EQ(book->Quantity(), 1);
+}
+
+TEST_F(EconomyTest, TheUnlearningTomeSendsSpellsPastTheNewLimitBackOrIsRefused) {
+  CharacterInstance* novice = Player().CharacterManager->AddNewCharacter("Nia", ClassType::Warrior, {}, nullptr);
+  const int32_t low = novice->SpellSlotLimit(), high = fighter->SpellSlotLimit();
+  ASSERT_GT(high, low);
+  const auto spells = ItemCatalog::Instance()->Spells();
+  auto assign = [&](int32_t slots) {
+    std::vector<SpellData> book;
+    for (int32_t slot = 0; slot < slots; ++slot) {
+      SpellData e;
+      e.ItemId = spells[static_cast<size_t>(slot)]->ItemId();
+      e.CharacterId = fighter->CharacterId();
+      e.Location = SpellLocation::Equiped;
+      e.SlotId = slot;
+      e.Qty = 1;
+      book.push_back(e);
+    }
+    return book;
+  };
+  // A book whose eight slots hold full stacks of other spells has no room: refused, tome kept.
+  std::vector<SpellData> full = assign(high);
+  for (int32_t slot = 0; slot < GameSpecs::SPELLBOOK_SPELLS_SIZE; ++slot) {
+    SpellData e;
+    e.ItemId = spells[static_cast<size_t>(high + slot)]->ItemId();
+    e.Location = SpellLocation::SpellBook;
+    e.SlotId = slot;
+    e.Qty = GameSpecs::ITEM_STACK_SIZE;
+    full.push_back(e);
+  }
+  Player().PlayerSpellData.SpellBook = full;
+  auto tome = Give(std::string(ItemInfo::TOME_UNLEARN), kGrid, 5);
+  Player().SavePlayerDataLocally();
+  const std::string before = Saved();
+  LocalServerManager::UseItem(*tome);
+  EXPECT_EQ(Saved(), before);
+  EXPECT_EQ(tome->Quantity(), 1);
+  EXPECT_EQ(Player().SelectedCharacter()->Level(), 10);
+
+  // With room, the spells in slots the level-1 fighter lacks go back to the book.
+  Player().PlayerSpellData.SpellBook = assign(high);
+  LocalServerManager::UseItem(*tome);
+  EXPECT_EQ(tome->Quantity(), 0);
+  ASSERT_EQ(Player().SelectedCharacter()->Level(), 1);
+  int32_t assigned = 0, inBook = 0;
+  for (const SpellData& e : Player().PlayerSpellData.SpellBook) {
+    if (e.Location == SpellLocation::Equiped) {
+      ++assigned;
+      EXPECT_LT(e.SlotId, low);
+    } else {
+      ++inBook;
+      EXPECT_TRUE(e.CharacterId.empty());
+    }
+  }
+  EXPECT_EQ(assigned, low);
+  EXPECT_EQ(inBook, high - low);
+}
+
+TEST_F(EconomyTest, AWatchedAdReportPaysOnlyAnOfferTheServerMade) {
+  auto stats = [this] { return RecordSerializer::Serialize(Player().PlayerStatsData).value_or("") + Saved(); };
+  const std::string before = stats();
+  for (int32_t result : {0, 1, 2, 2}) LocalServerManager::NotifyViewedReward(result);
+  EXPECT_TRUE(Player().AdManager->AdsViewed.empty());
+  EXPECT_EQ(stats(), before) << "no ad counted, nothing paid";
+  LocalServerManager::RequestRewardAd(0);
+  LocalServerManager::RequestRewardAd(77);
+  EXPECT_TRUE(Player().AdManager->AdsViewed.empty()) << "unknown reward types make no offer";
+}
+
+TEST_F(EconomyTest, ARewardIsSavedWhenItIsGranted) {
+  platform::testing::WorldStepper app;
+  app.BuildScene([](platform::Scene&) { platform::SceneObject::Create("Updater")->AddComponent<Updater>(); });
+  auto& crafting = Player().UserDefaultData.CraftingData;
+  crafting.CraftBoostAvailable = true;
+  crafting.CraftBoost = 0;
+  LocalServerManager::RequestRewardAd(1);
+  app.StepSeconds(1.2f);
+  ASSERT_EQ(crafting.CraftBoost, GameSpecs::CRAFT_REWARD_BOOST);
+  EXPECT_EQ(Stored<UserDefaultData>("UserDefaultData").CraftingData.CraftBoost, GameSpecs::CRAFT_REWARD_BOOST);
+}
+
+TEST_F(EconomyTest, TheSaleReplyKeepsTheSoldMark) {
+  auto potions = Give("95", kGrid, 3, 4);
+  LocalServerManager::SellItem(Slot(2, 3, kGrid));
+  const InventoryData* sold = replies.last.Find(potions->Id);
+  ASSERT_NE(sold, nullptr);
+  ASSERT_TRUE(sold->ItemInstanceData.Annotation.has_value());
+  EXPECT_EQ(sold->ItemInstanceData.Annotation->DropType, static_cast<uint8_t>(ItemDropType::ItemSold));
+  EXPECT_GT(sold->ItemInstanceData.Annotation->Price, 0);
+}
+
+TEST_F(EconomyTest, TakingOffAnotherFightersItemMovesThatItem) {
+  CharacterInstance* other = Player().CharacterManager->AddNewCharacter("Nia", ClassType::Warrior, {}, nullptr);
+  auto own = Give("601", kWeapon, 0);
+  auto theirs = Inv().AddNewItemToInventory("600", 0, kWeapon, other->CharacterId(), 1, true);
+  ASSERT_NE(theirs, nullptr);
+  InventoryItem request;
+  *request.ItemLocationData() = *theirs->ItemLocationData();
+  LocalServerManager::UnequipItem(request);
+  EXPECT_EQ(theirs->Location(), kGrid);
+  EXPECT_TRUE(theirs->CharacterId().empty());
+  EXPECT_EQ(own->Location(), kWeapon);
+  EXPECT_EQ(own->CharacterId(), fighter->CharacterId());
+}
+
+TEST_F(EconomyTest, BattleRequestsWithNoBattleOpenChangeNothing) {
+  const std::string before = Saved();
+  LocalServerManager::RequestBattleAction(BattleActionData{});
+  LocalServerManager::OnBattleEventConfirmed(4);
+  LocalServerManager::QuitBattle();
+  EXPECT_FALSE(Player().IsQuitting) << "a later lost battle must not count as run away";
+  EXPECT_EQ(Saved(), before);
+  EXPECT_TRUE(replies.failed.empty());
+}
+
+TEST_F(EconomyTest, ARecruitIsTheOneTheServerMade) {
+  CharacterAppearanceData look;
+  auto shown = LocalServerManager::GenerateNewCharacter(look);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->Lvl, fighter->Level());
+  LocalServerManager::AddRecruit();
+  ASSERT_EQ(Player().CharacterManager->Characters().size(), 2u);
+  EXPECT_EQ(Player().CharacterManager->Characters().back()->Level(), fighter->Level());
+  ASSERT_EQ(replies.rosters.size(), 1u);
+  EXPECT_EQ(Stored<PlayerCharacterData>("PlayerCharacterData").CharacterData.Count(), 2u);
+  LocalServerManager::AddRecruit();
+  EXPECT_EQ(Player().CharacterManager->Characters().size(), 2u) << "one recruit is added once";
 }
 
 // ---- requests the server must not trust

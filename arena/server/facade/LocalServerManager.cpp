@@ -254,9 +254,10 @@ void LocalServerManager::SellItem(const SlotData& slotData) {
         const std::vector<InventoryManager::ItemPtr> results = player.InventoryManager->GetResultItems();
         std::vector<InventoryItem*> changed;
         for (const auto& item : results) changed.push_back(item.get());
+        // The reply is built before the save, which clears the items' sold marks.
+        const ServerReplies::Items sold = InventoryItem::GetCompressedItems(&changed);
         player.SavePlayerDataLocally();
-        ServerReplies::Instance().SellItemRequest(InventoryItem::GetCompressedItems(&changed),
-                                                 player.CurrencyManager->Currency);
+        ServerReplies::Instance().SellItemRequest(sold, player.CurrencyManager->Currency);
       },
       [] {
         if (s_player) ServerReplies::Instance().SellItemRequest({}, s_player->CurrencyManager->Currency);
@@ -528,6 +529,12 @@ void LocalServerManager::RequestInterstialAd() {
 
 void LocalServerManager::RequestRewardAd(int32_t rewardType) {
   Guard("RequestRewardAd", [&] {
+    using RewardType = LocalServer::AdManager::RewardType;
+    if (rewardType != static_cast<int32_t>(RewardType::CraftBoost) &&
+        rewardType != static_cast<int32_t>(RewardType::ItemUnlock)) {
+      platform::Log::Warning("A reward offer of unknown type " + std::to_string(rewardType) + " is ignored");
+      return;
+    }
     server::PlayerInstance& player = Player();
     player.SavePlayerDataLocally();
     player.AdManager->ShowRewardAd(static_cast<LocalServer::AdManager::RewardType>(rewardType), nullptr);
@@ -537,7 +544,7 @@ void LocalServerManager::RequestRewardAd(int32_t rewardType) {
 void LocalServerManager::NotifyViewedReward(int32_t resultCode) {
   Guard("NotifyViewedReward", [&] {
     if (resultCode < 0 || resultCode > static_cast<int32_t>(ShowResult::Finished)) {
-      LogError("Unknown ad result " + std::to_string(resultCode));
+      platform::Log::Warning("Unknown ad result " + std::to_string(resultCode) + " is ignored");
       return;
     }
     Player().AdManager->OnRewardViewed(static_cast<ShowResult>(resultCode));
@@ -551,6 +558,31 @@ void LocalServerManager::CreateCharacter(const CharacterDataExpanded& character)
     server::PlayerInstance& player = Player();
     player.CharacterManager->CreateCharacter(character);
     ServerReplies::Instance().CreateCharacter(player.CharacterManager->GetCopyOfCharacters());
+  });
+}
+
+std::shared_ptr<const CharacterData> LocalServerManager::GenerateNewCharacter(CharacterAppearanceData& appearance) {
+  std::shared_ptr<const CharacterData> recruit;
+  Guard("GenerateNewCharacter", [&] { recruit = Player().CharacterManager->GenerateNewCharacter(appearance); });
+  return recruit;
+}
+
+void LocalServerManager::AddRecruit() {
+  Guard("AddRecruit", [] {
+    server::PlayerInstance& player = Player();
+    CharacterManager& roster = *player.CharacterManager;
+    if (!roster.OfferedRecruit()) {
+      platform::Log::Warning("A recruit was accepted with none offered");
+      return;
+    }
+    if (static_cast<int32_t>(roster.Characters().size()) >= GameSpecs::CHARACTER_LIMIT) {
+      platform::Log::Warning("A recruit was accepted with the roster full");
+      return;
+    }
+    // The record the roster made itself, never one sent back by the client.
+    roster.AddNewCharacter(std::string(), ClassType::Warrior, CharacterCreationData{}, roster.OfferedRecruit());
+    player.SavePlayerDataLocally();
+    ServerReplies::Instance().CreateCharacter(roster.GetCopyOfCharacters());
   });
 }
 
@@ -652,8 +684,17 @@ void LocalServerManager::OnPlayerReadyForBattle() {
   FinishPendingCompletion();
 }
 
+namespace {
+// A battle request with no battle open is dropped, with a line that says so.
+bool BattleIsOpen(const char* request, bool open) {
+  if (!open) platform::Log::Warning(std::string(request) + " with no battle open is ignored");
+  return open;
+}
+}  // namespace
+
 void LocalServerManager::RequestBattleAction(const BattleActionData& action) {
   Guard("RequestBattleAction", [&] {
+    if (!BattleIsOpen("A battle action", static_cast<bool>(s_battle))) return;
     WithBattle([&](BattleRoom& room) { room.OnActionRequested(action); });
   });
   FinishPendingCompletion();
@@ -661,6 +702,7 @@ void LocalServerManager::RequestBattleAction(const BattleActionData& action) {
 
 void LocalServerManager::OnBattleEventConfirmed(int32_t eventId) {
   Guard("OnBattleEventConfirmed", [&] {
+    if (!BattleIsOpen("A battle confirmation", static_cast<bool>(s_battle))) return;
     WithBattle([&](BattleRoom& room) { room.OnEventResponse(eventId); });
   });
   FinishPendingCompletion();
@@ -669,6 +711,7 @@ void LocalServerManager::OnBattleEventConfirmed(int32_t eventId) {
 bool LocalServerManager::TryToRunAwayFromBattle() {
   bool answer = true;
   Guard("TryToRunAwayFromBattle", [&] {
+    if (!BattleIsOpen("A run-away request", static_cast<bool>(s_battle))) return;
     WithBattle([&](BattleRoom& room) { answer = room.TryToRunAway(); });
   });
   FinishPendingCompletion();
@@ -677,6 +720,8 @@ bool LocalServerManager::TryToRunAwayFromBattle() {
 
 void LocalServerManager::QuitBattle() {
   Guard("QuitBattle", [] {
+    // Outside a battle the quitting mark would turn the next lost battle into a run-away.
+    if (!BattleIsOpen("A quit", static_cast<bool>(s_battle))) return;
     Player().OnQuitBattle();
     WithBattle([](BattleRoom& room) { room.EndGame(); });
   });

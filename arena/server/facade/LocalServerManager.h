@@ -69,7 +69,7 @@ class LocalServerManager : public platform::Component {
   static void CraftCompleted(int32_t itemLocation);
   static void CraftCancel(int32_t itemLocation);
 
-  // Ads: every offer pays without an ad.
+  // Ads: every offer pays without an ad; a viewed-ad report pays only an offer in progress.
   static void RequestInterstialAd();
   static void RequestRewardAd(int32_t rewardType);
   static void NotifyViewedReward(int32_t resultCode);
@@ -83,6 +83,10 @@ class LocalServerManager : public platform::Component {
 
   // Fighters.
   static void CreateCharacter(const CharacterDataExpanded& character);
+  // The recruit window: a recruit to show (a copy; none without a player), and its acceptance,
+  // which adds the recruit the server made, whatever the client shows.
+  static std::shared_ptr<const CharacterData> GenerateNewCharacter(CharacterAppearanceData& appearance);
+  static void AddRecruit();
   static void SelectCharacter(const std::string& characterId);
   static void DeleteCharacter(const std::string& characterId);
   static void AllocateCharacterStats(const std::string& characterId, const CharacterCombinedData& data);

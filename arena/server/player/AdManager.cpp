@@ -21,11 +21,15 @@ bool AdManager::ShowRewardAd(RewardType rewardType, std::shared_ptr<::InventoryI
 }
 
 void AdManager::OnRewardViewed(ShowResult showResult) {
-  RewardAd settled;
-  if (NextReward) {
-    settled.RewardType = NextReward->RewardType;
-    settled.InventoryItem = NextReward->InventoryItem;
+  // Only an offer this server made is settled, once: a report of a watched ad with no offer in
+  // progress neither pays nor counts as an ad watched.
+  if (!NextReward) {
+    platform::Log::Warning("A watched-ad report without a reward offer in progress is ignored");
+    return;
   }
+  RewardAd settled;
+  settled.RewardType = NextReward->RewardType;
+  settled.InventoryItem = NextReward->InventoryItem;
   settled.Result = showResult;
   AdToList(std::move(settled));
   // The scheduler drops its calls at a scene switch; the offer then waits for the next run.
@@ -69,9 +73,14 @@ void AdManager::OnAdViewed(const RewardAd& rewardAd) {
       items.Set(rewardAd.InventoryItem->Id, rewardAd.InventoryItem->GetInventoryItemDataForClient());
       ClientReplies::Instance().RewardItemReceived(items);
       rewardAd.InventoryItem->SetItemDropType(ItemDropType::Nothing);
+      // Granted is saved: a grant that waited out a scene switch is otherwise only in memory.
+      PlayerInstance->SavePlayerDataLocally();
       return;
     }
-    case RewardType::CraftBoost: CraftingManager(PlayerInstance).AddCraftBoost(GameSpecs::CRAFT_REWARD_BOOST); return;
+    case RewardType::CraftBoost:
+      CraftingManager(PlayerInstance).AddCraftBoost(GameSpecs::CRAFT_REWARD_BOOST);
+      PlayerInstance->SavePlayerDataLocally();
+      return;
     default: platform::Log::Debug("A reward of no kind"); return;
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The server side of rewarded offers (a chest unlock, a forge boost). Every offer pays without an
-// ad: it is settled at once and granted one second later, oldest first. The queue belongs to the
-// player, so nothing settled for one player is ever granted to the next.
+// ad: it is settled at once and granted one second later, oldest first, and saved when granted.
+// Only offers made here are settled; the queue belongs to the player, so nothing settled for one
+// player is ever granted to the next.
 #include <cstdint>
 #include <deque>
 #include <memory>

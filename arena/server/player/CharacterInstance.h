@@ -78,6 +78,9 @@ class CharacterInstance {
   int32_t UnlearnSpell(const std::string& spellId);
   int32_t SwapSpells(const SpellData& source, const SpellData& destination);
   static void DoSwap(SpellData& a, SpellData& b);
+  // The entry at index goes back to the book: onto a stack of its spell below ITEM_STACK_SIZE, or
+  // into the lowest free book slot; false (nothing changed) when neither is there.
+  static bool ReturnSpellToBook(std::vector<SpellData>& book, size_t index);
   void ResetSpellDropType();
   // min(spell slots, equipped spell slots).
   int32_t SpellSlotLimit();

@@ -1,5 +1,6 @@
 #include "arena/server/player/CharacterManager.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "arena/rules/CharacterSpecs.h"
@@ -18,6 +19,48 @@ namespace arena::server {
 
 namespace {
 constexpr const char* kNotFound = "Character ID not found.";
+
+// A fighter's name from the client: 2 to 20 characters, each a letter (Latin with its accents, or
+// Cyrillic), a digit, a space or one of - _ ' . ; no markup can ride along into rich text.
+bool IsAllowedName(const std::string& name) {
+  int32_t count = 0;
+  for (size_t i = 0; i < name.size();) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    uint32_t code = 0;
+    size_t length = 1;
+    if (byte < 0x80) {
+      code = byte;
+    } else if ((byte & 0xE0) == 0xC0 && i + 1 < name.size() && (static_cast<unsigned char>(name[i + 1]) & 0xC0) == 0x80) {
+      code = ((byte & 0x1Fu) << 6) | (static_cast<unsigned char>(name[i + 1]) & 0x3Fu);
+      length = 2;
+      if (code < 0x80) return false;  // an overlong form
+    } else {
+      return false;
+    }
+    const bool ascii = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9') ||
+                       code == ' ' || code == '-' || code == '_' || code == '\'' || code == '.';
+    const bool latin = code >= 0xC0 && code <= 0x17F && code != 0xD7 && code != 0xF7;
+    const bool cyrillic = code >= 0x400 && code <= 0x4FF;
+    if (!ascii && !latin && !cyrillic) return false;
+    i += length;
+    ++count;
+  }
+  return count >= 2 && count <= 20;
+}
+
+// Look values from the client, each brought into the range the body model draws.
+CharacterCreationData ClampedLook(CharacterCreationData look) {
+  look.Sex = std::clamp<int32_t>(look.Sex, 0, CharacterSpecs::SEX_MAX - 1);
+  const int32_t hairs = look.Sex == 1 ? CharacterSpecs::FEMALE_HAIR_COUNT : CharacterSpecs::MALE_HAIR_COUNT;
+  // -1 and the count itself both mean no hair.
+  look.Hair = std::clamp<int32_t>(look.Hair, -1, hairs);
+  look.Beard = std::clamp<int32_t>(look.Beard, 0, CharacterSpecs::BEARD_COUNT);
+  look.Skin = std::clamp<int32_t>(look.Skin, 0, CharacterSpecs::SKIN_COUNT - 1);
+  look.Eyes = std::clamp<int32_t>(look.Eyes, 0, static_cast<int32_t>(CharacterSpecs::EYE_COLOR.size()) - 1);
+  look.HairColor = std::clamp<int32_t>(look.HairColor, 0, static_cast<int32_t>(CharacterSpecs::HAIR_COLOR.size()) - 1);
+  return look;
+}
+
 }  // namespace
 
 CharacterManager::CharacterManager(server::PlayerInstance* owner, const ::PlayerCharacterData* record)
@@ -74,13 +117,25 @@ bool CharacterManager::CreateCharacter(const ::CharacterDataExpanded& request) {
     platform::Log::Warning("Refused a fighter of class " + std::to_string(classId));
     return false;
   }
-  AddNewCharacter(request.CombinedData.CharacterName, classType, request.AppearanceData.CreationData, nullptr);
+  if (!IsAllowedName(request.CombinedData.CharacterName)) {
+    platform::Log::Warning("Refused a fighter name of " + std::to_string(request.CombinedData.CharacterName.size()) +
+                           " bytes outside the allowed length or characters");
+    return false;
+  }
+  AddNewCharacter(request.CombinedData.CharacterName, classType, ClampedLook(request.AppearanceData.CreationData), nullptr);
   return true;
 }
 
 CharacterInstance* CharacterManager::AddNewCharacter(const std::string& name, ClassType classType,
                                                      CharacterCreationData creation,
                                                      std::shared_ptr<::CharacterData> record) {
+  // A recruit is only the one this roster offered: a record from anywhere else would carry
+  // whatever level and stats its sender chose.
+  if (record && record != _recruit) {
+    platform::Log::Warning("Refused a recruit this roster did not offer");
+    return nullptr;
+  }
+  if (record) _recruit.reset();
   const std::string id = platform::Guid::NewGuid();
   int32_t creationId = 0;
   bool any = false;
@@ -111,7 +166,7 @@ CharacterInstance* CharacterManager::AddNewCharacter(const std::string& name, Cl
   return _characters.back().get();
 }
 
-std::shared_ptr<::CharacterData> CharacterManager::GenerateNewCharacter(CharacterAppearanceData& appearance) const {
+std::shared_ptr<::CharacterData> CharacterManager::GenerateNewCharacter(CharacterAppearanceData& appearance) {
   const int32_t level = _character ? _character->Level() : 1;
   auto record = std::make_shared<::CharacterData>();
   record->CreationData = FighterGeneration::RandomLook();
@@ -124,22 +179,40 @@ std::shared_ptr<::CharacterData> CharacterManager::GenerateNewCharacter(Characte
     record->Stats = *allocated;
   record->CharacterSpells.clear();
   appearance.CreationData = record->CreationData;
-  return record;
+  _recruit = record;
+  // The caller gets a copy to show; the roster keeps its own for AddNewCharacter.
+  return std::make_shared<::CharacterData>(*record);
 }
 
-void CharacterManager::UnlearnAll() {
-  if (!_character) return;
+bool CharacterManager::UnlearnAll() {
+  if (!_character) return false;
   const ::CharacterData& old = *_character->CharacterData;
   auto fresh = std::make_shared<::CharacterData>();
   fresh->ClassType_1 = old.ClassType_1;
   fresh->CreationData = old.CreationData;
   fresh->Name = old.Name;
   fresh->ID = old.ID;
-  _records.Set(fresh->ID, fresh);
   auto instance = std::make_shared<CharacterInstance>(fresh, _owner);
+  // A level-1 fighter has fewer spell slots: its spells past the new limit go back to the book,
+  // or, when the book has no room for them, nothing changes at all.
+  std::vector<SpellData>* book = _owner->SpellBook();
+  std::vector<SpellData> kept = *book;
+  const int32_t limit = instance->SpellSlotLimit();
+  for (size_t i = kept.size(); i-- > 0;) {
+    const SpellData& entry = kept[i];
+    if (entry.IsNative || entry.CharacterId != fresh->ID || entry.SlotId < limit) continue;
+    if (!CharacterInstance::ReturnSpellToBook(kept, i)) {
+      platform::Log::Warning("Unlearning refused: the spell book has no room for the fighter's spells");
+      return false;
+    }
+  }
+  *book = std::move(kept);
+  _records.Set(fresh->ID, fresh);
   const int32_t index = IndexOf(fresh->ID);
   if (index >= 0) _characters[static_cast<size_t>(index)] = instance;
   _character = instance;
+  instance->RefreshSpells();
+  return true;
 }
 
 void CharacterManager::Select(int32_t index) {

@@ -29,11 +29,17 @@ class CharacterManager {
   CharacterInstance* FindCharacterById(const std::string& id) const;
   // False when the roster is full (the limit pop-up is shown) or the class cannot be chosen.
   bool CreateCharacter(const ::CharacterDataExpanded& request);
+  // With a record: only the recruit this roster offered last (OfferedRecruit), once; any other
+  // record is refused (none).
   CharacterInstance* AddNewCharacter(const std::string& name, ClassType classType, CharacterCreationData creation,
                                      std::shared_ptr<::CharacterData> record);
-  // A recruit for the client's recruit window; it gets its id when accepted (AddNewCharacter).
-  std::shared_ptr<::CharacterData> GenerateNewCharacter(CharacterAppearanceData& appearance) const;
-  void UnlearnAll();
+  // A recruit for the client's recruit window, as a copy; the roster keeps the record it made,
+  // which gets its id when accepted (AddNewCharacter with OfferedRecruit()).
+  std::shared_ptr<::CharacterData> GenerateNewCharacter(CharacterAppearanceData& appearance);
+  const std::shared_ptr<::CharacterData>& OfferedRecruit() const { return _recruit; }
+  // False (nothing changed) when the fighter's spells past a level-1 fighter's slots do not fit
+  // back into the spell book.
+  bool UnlearnAll();
   void AllocateCharacterStats(const std::string& id, const CharacterCombinedData& request);
   void SelectCharacter(const std::string& id);
   // False when the id is not in the roster (nothing changes).
@@ -66,6 +72,7 @@ class CharacterManager {
   platform::Dictionary<std::string, std::shared_ptr<::CharacterData>> _records;
   CharacterPtr _character;
   std::vector<CharacterPtr> _characters;
+  std::shared_ptr<::CharacterData> _recruit;
 };
 
 }  // namespace arena::server

@@ -52,17 +52,82 @@ TEST(CharacterManagerTest, LoadingAndAddingKeepTheMainFighterAndTheNextCreationI
 
 TEST(CharacterManagerTest, CreationStopsAtThreeFightersButRecruitsAreNotLimitedHere) {
   PlayerFixture f;
-  for (const char* name : {"A", "B", "C"}) EXPECT_TRUE(f.roster().CreateCharacter(CreationRequest(name, ClassType::Mage)));
+  for (const char* name : {"Ana", "Bo", "Cid"}) EXPECT_TRUE(f.roster().CreateCharacter(CreationRequest(name, ClassType::Mage)));
   EXPECT_EQ(f.roster().Characters()[1]->CharacterData->CreationData.Hair, 4);
   const auto before = f.SavedForm();
-  EXPECT_FALSE(f.roster().CreateCharacter(CreationRequest("D", ClassType::Mage)));
+  EXPECT_FALSE(f.roster().CreateCharacter(CreationRequest("Dag", ClassType::Mage)));
   EXPECT_EQ(f.client.errors, (std::vector<std::string>{"Max Character limit reached: 3"}));
   EXPECT_EQ(f.SavedForm(), before);
 
   CharacterAppearanceData look;
-  auto recruit = f.roster().GenerateNewCharacter(look);
-  f.roster().AddNewCharacter("", ClassType::Warrior, {}, recruit);
+  f.roster().GenerateNewCharacter(look);
+  f.roster().AddNewCharacter("", ClassType::Warrior, {}, f.roster().OfferedRecruit());
   EXPECT_EQ(f.roster().Characters().size(), 4u);
+}
+
+TEST(CharacterManagerTest, OnlyTheRecruitTheRosterOfferedIsAddedAndOnlyOnce) {
+  PlayerFixture f;
+  CharacterInstance* leader = f.AddFighter(ClassType::Mage);
+  leader->CharacterData->Lvl = 4;
+  f.roster().SelectCharacter(leader->CharacterId());
+  CharacterAppearanceData look;
+  auto shown = f.roster().GenerateNewCharacter(look);
+  ASSERT_NE(shown, f.roster().OfferedRecruit()) << "the caller gets a copy";
+  shown->Lvl = 99;
+  const auto before = f.SavedForm();
+  EXPECT_EQ(f.roster().AddNewCharacter("", ClassType::Warrior, {}, shown), nullptr);
+  EXPECT_EQ(f.roster().AddNewCharacter("", ClassType::Warrior, {}, std::make_shared<CharacterData>()), nullptr);
+  EXPECT_EQ(f.SavedForm(), before);
+
+  CharacterInstance* added = f.roster().AddNewCharacter("", ClassType::Warrior, {}, f.roster().OfferedRecruit());
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->Level(), 4);
+  EXPECT_EQ(f.roster().OfferedRecruit(), nullptr);
+  EXPECT_EQ(f.roster().Characters().size(), 2u);
+}
+
+TEST(CharacterManagerTest, CreationClampsTheLookAndRefusesNamesOutsideTheRules) {
+  struct Look {
+    CharacterCreationData sent, stored;
+  };
+  auto look = [](int32_t sex, int32_t hair, int32_t beard, int32_t skin, int32_t eyes, int32_t colour) {
+    CharacterCreationData d;
+    d.Sex = sex;
+    d.Hair = hair;
+    d.Beard = beard;
+    d.Skin = skin;
+    d.Eyes = eyes;
+    d.HairColor = colour;
+    return d;
+  };
+  const Look looks[] = {
+      {look(0, 4, 3, 2, 1, 5), look(0, 4, 3, 2, 1, 5)},
+      {look(0, 15, 11, 8, 6, 11), look(0, 15, 11, 8, 6, 11)},
+      {look(-4, -7, -1, -2, -3, -9), look(0, -1, 0, 0, 0, 0)},
+      {look(9, 2147483647, 500, 9, 7, 12), look(1, 10, 11, 8, 6, 11)},
+      {look(1, 12, 0, 0, 0, 0), look(1, 10, 0, 0, 0, 0)},
+  };
+  for (const Look& l : looks) {
+    PlayerFixture f;
+    CharacterDataExpanded request = CreationRequest("Ayla", ClassType::Warrior);
+    request.AppearanceData.CreationData = l.sent;
+    ASSERT_TRUE(f.roster().CreateCharacter(request));
+    EXPECT_EQ(f.roster().Characters().back()->CharacterData->CreationData, l.stored);
+  }
+
+  for (const char* name : {"Al", "Brann o'Neil-2", "João", "Пётр Великий", "ABCDEFGHIJKLMNOPQRST"}) {
+    SCOPED_TRACE(name);
+    PlayerFixture f;
+    EXPECT_TRUE(f.roster().CreateCharacter(CreationRequest(name, ClassType::Warrior)));
+  }
+  for (const char* name : {"", "A", "ABCDEFGHIJKLMNOPQRSTU", "<color=red>Al</color>", "Al{0}", "Al\nBo", "Al\xff", "Al\xc0\x80",
+                           "Al\xe2\x80\xae"}) {
+    SCOPED_TRACE(name);
+    PlayerFixture f;
+    const auto before = f.SavedForm();
+    EXPECT_FALSE(f.roster().CreateCharacter(CreationRequest(name, ClassType::Warrior)));
+    EXPECT_EQ(f.SavedForm(), before);
+  }
 }
 
 TEST(CharacterManagerTest, RecruitsTakeTheSelectedLevelAndHandicappedWarriorPoints) {

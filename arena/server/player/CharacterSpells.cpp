@@ -61,6 +61,32 @@ int32_t CharacterInstance::LearnSpell(const std::string& spellId) {
   return kOK;
 }
 
+bool CharacterInstance::ReturnSpellToBook(std::vector<SpellData>& book, size_t index) {
+  if (index >= book.size()) return false;
+  SpellData& own = book[index];
+  auto merge = std::find_if(book.begin(), book.end(), [&](const SpellData& e) {
+    return e.Location == SpellLocation::SpellBook && e.CharacterId.empty() && e.ItemId == own.ItemId &&
+           e.Qty < GameSpecs::ITEM_STACK_SIZE;
+  });
+  if (merge != book.end()) {
+    ++merge->Qty;
+    book.erase(book.begin() + static_cast<std::ptrdiff_t>(index));
+    return true;
+  }
+  int32_t slot = -1;
+  for (int32_t s = 0; s < GameSpecs::SPELLBOOK_SPELLS_SIZE && slot < 0; ++s)
+    if (std::none_of(book.begin(), book.end(), [&](const SpellData& e) {
+          return e.Location == SpellLocation::SpellBook && e.CharacterId.empty() && e.SlotId == s;
+        }))
+      slot = s;
+  if (slot < 0) return false;
+  own.CharacterId.clear();
+  own.SlotId = slot;
+  own.Location = SpellLocation::SpellBook;
+  own.Qty = 1;
+  return true;
+}
+
 int32_t CharacterInstance::UnlearnSpell(const std::string& spellId) {
   if (!_owner) return kFailedUnlearn;
   std::vector<SpellData>& book = *_owner->SpellBook();
@@ -68,26 +94,7 @@ int32_t CharacterInstance::UnlearnSpell(const std::string& spellId) {
     return !e.IsNative && e.ItemId == spellId && e.CharacterId == CharacterId();
   });
   if (own == book.end()) return kFailedUnlearn;
-  auto merge = std::find_if(book.begin(), book.end(), [&](const SpellData& e) {
-    return e.Location == SpellLocation::SpellBook && e.CharacterId.empty() && e.ItemId == spellId &&
-           e.Qty < GameSpecs::ITEM_STACK_SIZE;
-  });
-  if (merge != book.end()) {
-    ++merge->Qty;
-    book.erase(own);
-  } else {
-    int32_t slot = -1;
-    for (int32_t s = 0; s < GameSpecs::SPELLBOOK_SPELLS_SIZE && slot < 0; ++s)
-      if (std::none_of(book.begin(), book.end(), [&](const SpellData& e) {
-            return e.Location == SpellLocation::SpellBook && e.CharacterId.empty() && e.SlotId == s;
-          }))
-        slot = s;
-    if (slot < 0) return kFailedUnlearn;
-    own->CharacterId.clear();
-    own->SlotId = slot;
-    own->Location = SpellLocation::SpellBook;
-    own->Qty = 1;
-  }
+  if (!ReturnSpellToBook(book, static_cast<size_t>(own - book.begin()))) return kFailedUnlearn;
   RefreshSpells();
   OnCharacterStatsUpdated();
   return kOK;

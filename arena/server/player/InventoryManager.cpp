@@ -88,13 +88,24 @@ void InventoryManager::UpdateInventorySize() {
   _inventorySize = GameSpecs::INVENTORY_SIZE_0 + steps * (GameSpecs::INVENTORY_SIZE_1 - GameSpecs::INVENTORY_SIZE_0);
 }
 
-void InventoryManager::InitializePurchases(const std::vector<ItemInstance>* purchases) {
+void InventoryManager::InitializePurchases(const std::vector<ItemInstance>* purchases,
+                                           const std::vector<ItemInstance>* saved) {
   _gemPurchases.clear();
   _itemCharacters.clear();
   if (purchases) {
     for (const ItemInstance& item : *purchases) {
       if (item.ItemClass == ItemClass::Item) _gemPurchases.push_back(item);
       if (item.ItemClass == ItemClass::Character) _itemCharacters.push_back(item);
+    }
+  }
+  // The saved list is the purchases as this player made them; one the backend also lists (same
+  // instance id) counts once.
+  if (saved) {
+    for (const ItemInstance& item : *saved) {
+      const bool listed = std::any_of(_gemPurchases.begin(), _gemPurchases.end(), [&](const ItemInstance& held) {
+        return item.ItemInstanceId.empty() ? held == item : held.ItemInstanceId == item.ItemInstanceId;
+      });
+      if (!listed) _gemPurchases.push_back(item);
     }
   }
   UpdateInventorySize();
@@ -107,6 +118,8 @@ void InventoryManager::InitializePurchases(const std::vector<ItemInstance>* purc
 void InventoryManager::AddPurchasableItem(const ItemInstance& item) {
   _gemPurchases.push_back(item);
   UpdateInventorySize();
+  // The saved grid size follows at once, as the next sign-in would set it.
+  _owner->UserDefaultData.InventoryLevel = _inventorySize;
   if (_owner->TrophyManager) _owner->TrophyManager->Update_Tokens();
 }
 
@@ -130,6 +143,10 @@ void InventoryManager::InitPlayerInventoryData(const ::PlayerInventoryData* reco
     }
     _inventory.push_back(std::move(item));
   }
+}
+
+void InventoryManager::RefreshPotionIdentification() {
+  for (const ItemPtr& item : _inventory) item->CheckIfIdentified();
 }
 
 ::PlayerInventoryData InventoryManager::PlayerInventoryData() const {
@@ -282,9 +299,22 @@ std::optional<std::vector<InventoryManager::ItemPtr>> InventoryManager::CreateCh
 
 std::optional<std::vector<InventoryManager::ItemPtr>> InventoryManager::CreateChestItems(
     const std::vector<std::string>& itemIds) {
-  std::vector<ItemPtr> output = ClearItemsFrom(Loc(ItemLocation::Chest));
+  // What still lies in the tray from an earlier chest stays: the new contents take the free slots,
+  // then free slots of the grid, and only what finds no place at all is lost (logged).
   if (itemIds.empty()) return std::nullopt;
-  for (const std::string& id : itemIds) AddItemToLocation(id, Loc(ItemLocation::Chest), &output);
+  std::vector<ItemPtr> output;
+  const int32_t grid = Loc(ItemLocation::Inventory);
+  for (const std::string& id : itemIds) {
+    if (AddItemToLocation(id, Loc(ItemLocation::Chest), &output)) continue;
+    ItemPtr placed;
+    for (int32_t slot = 0; slot < _inventorySize && !placed; ++slot)
+      if (!FindItemAt(grid, slot, std::string()))
+        placed = AddNewItemToInventory(id, slot, grid, std::string(), 1, false);
+    if (placed)
+      output.push_back(placed);
+    else
+      platform::Log::Error("Chest tray and inventory are full; chest item " + id + " is lost");
+  }
   return output;
 }
 

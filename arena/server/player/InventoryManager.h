@@ -31,7 +31,9 @@ class InventoryManager {
   int32_t InventorySize() const { return _inventorySize; }
   const std::vector<ItemPtr>& Inventory() const { return _inventory; }
 
-  void InitializePurchases(const std::vector<ItemInstance>* purchases);
+  // purchases: the backend's inventory (none without a login payload); saved: the list the
+  // player's save kept.
+  void InitializePurchases(const std::vector<ItemInstance>* purchases, const std::vector<ItemInstance>* saved = nullptr);
   void UpdateInventorySize();
   int32_t PurchaseCount(const std::string& itemId) const;
   bool HasPurchase(const std::string& itemId) const;
@@ -43,6 +45,8 @@ class InventoryManager {
   void ResetInventory() { InitPlayerInventoryData(nullptr); }
   // The saved record: every listed item's entry, and the entries kept aside at load.
   ::PlayerInventoryData PlayerInventoryData() const;
+  // Every potion shows again whether it is known (after the known potions are loaded).
+  void RefreshPotionIdentification();
 
   ItemPtr AddNewItemToInventory(const std::string& itemId, int32_t slot, int32_t location,
                                 const std::string& characterId, int32_t quantity, bool isPurchase, int32_t level = 0);
@@ -58,6 +62,7 @@ class InventoryManager {
   // finds no place there either is lost (logged).
   void CreateLootItems(const std::vector<std::string>& itemIds);
   std::optional<std::vector<ItemPtr>> CreateChestItems(const InventoryItem& chest);
+  // The contents join what the chest tray already holds (the tray's free slots, then the grid's).
   std::optional<std::vector<ItemPtr>> CreateChestItems(const std::vector<std::string>& itemIds);
   std::vector<ItemPtr> ClearLoot();
   std::vector<ItemPtr> ClearChest();
@@ -150,6 +155,8 @@ class InventoryManager {
   // partial catalogue never loses items.
   platform::Dictionary<std::string, InventoryData> _unlisted;
   std::optional<std::vector<ItemPtr>> _resultItems;
+  // The fighter a move acts for when it is not the selected one (taking off another's item).
+  std::optional<std::string> _actingFighter;
   int32_t _inventorySize = 30;
 };
 

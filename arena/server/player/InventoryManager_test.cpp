@@ -154,13 +154,23 @@ TEST(InventoryManagerTest, ChestsFillTheChestTray) {
   EXPECT_EQ(opened->size(), 2u);
   EXPECT_EQ(Tray(f.inventory(), kChest), (Tray3{{0, "98", 2}, {1, "99", 2}}));
 
+  // A second chest leaves what the first one put in the tray.
   opened = f.inventory().CreateChestItems(*potions);
   ASSERT_TRUE(opened);
-  ASSERT_EQ(opened->size(), 5u) << "the two cleared stacks first, then the three new ones";
-  EXPECT_EQ((*opened)[0]->Quantity(), 0);
-  EXPECT_EQ((*opened)[1]->Quantity(), 0);
-  EXPECT_EQ(Tray(f.inventory(), kChest), (Tray3{{0, "336", 3}, {1, "281", 3}, {2, "337", 3}}));
+  ASSERT_EQ(opened->size(), 3u) << "only the new stacks";
+  EXPECT_EQ(Tray(f.inventory(), kChest),
+            (Tray3{{0, "98", 2}, {1, "99", 2}, {2, "336", 3}, {3, "281", 3}, {4, "337", 3}}));
 
+  // With the tray full, the contents go to the grid's free slots.
+  const size_t gridBefore = f.inventory().ItemsAt(kGrid).size();
+  opened = f.inventory().CreateChestItems(std::vector<std::string>{"200"});
+  ASSERT_TRUE(opened);
+  ASSERT_EQ(opened->size(), 1u);
+  EXPECT_EQ((*opened)[0]->Location(), kGrid);
+  EXPECT_EQ(f.inventory().ItemsAt(kGrid).size(), gridBefore + 1);
+  EXPECT_EQ(f.inventory().ItemsAt(kChest).size(), 5u);
+
+  f.inventory().ClearChest();
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     platform::Random::Seed(seed);
     ItemPtr chest = f.Give("100", kGrid, 2);

@@ -41,6 +41,7 @@ SlotData SlotOf(const InventoryItem& item) {
 }  // namespace
 
 std::string InventoryManager::SelectedId() const {
+  if (_actingFighter) return *_actingFighter;
   CharacterInstance* selected = _owner->SelectedCharacter();
   return selected ? selected->CharacterId() : std::string();
 }
@@ -320,6 +321,12 @@ int32_t InventoryManager::UnequipItem(const ItemLocationData& where) {
   if (found.empty()) return kError;
   if (UnequipFromBattle(found.front()) == kOK) return kOK;
   if (found.size() != 1) return kError;
+  // The move goes through the fighter wearing the item, which need not be the selected one.
+  struct Acting {
+    std::optional<std::string>& slot;
+    ~Acting() { slot.reset(); }
+  } acting{_actingFighter};
+  if (IsEquipment(found.front()->Location())) _actingFighter = found.front()->CharacterId();
   const int32_t grid = Loc(ItemLocation::Inventory);
   for (int32_t slot = 0; slot < _inventorySize; ++slot) {
     if (FindItemAt(grid, slot, std::string())) continue;

@@ -9,6 +9,7 @@
 #include "arena/server/player/InventoryManager.h"
 #include "arena/server/player/PlayerInstance.h"
 #include "arena/server/player/SpellManager.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 
@@ -38,8 +39,10 @@ std::optional<InventoryManager::ClientMap> InventoryManager::UseItem(const SlotD
   const std::string id = found->ItemId();
   switch (found->ItemType()) {
     case ItemType::Book:
-      if (id == ItemInfo::BOOK_OF_STRENGTH || id == ItemInfo::BOOK_OF_AGILITY || id == ItemInfo::BOOK_OF_INTELLECT)
+      if (id == ItemInfo::BOOK_OF_STRENGTH || id == ItemInfo::BOOK_OF_AGILITY || id == ItemInfo::BOOK_OF_INTELLECT) {
+        if (!_owner->SelectedCharacter()) return CannotUse();
         return ReadStatBook();
+      }
       if (id == ItemInfo::TOME_UNLEARN) {
         if (!_owner->SelectedCharacter()) return CannotUse();
         return ReadUnlearningTome();
@@ -62,15 +65,27 @@ std::nullopt_t InventoryManager::CannotUse() {
 }
 
 InventoryManager::ClientMap InventoryManager::ReadStatBook() {
+  // The book's point lands on the fighter in the same request that uses the book, so the one
+  // save after it holds both; the reply only shows it.
+  const std::string id = _itemUsed->ItemId();
+  const StatName stat = id == ItemInfo::BOOK_OF_STRENGTH ? StatName::Strength
+                        : id == ItemInfo::BOOK_OF_AGILITY ? StatName::Agility
+                                                          : StatName::Intellect;
   _itemUsed->SetItemDropType(ItemDropType::BookRead);
   _itemUsed = DeleteItemById(_itemUsed->Id, 1);
+  _owner->AddStatToCharacter(stat, 1);
   return PrepareUsedItems(nullptr);
 }
 
 InventoryManager::ClientMap InventoryManager::ReadUnlearningTome() {
+  // Refused (the tome kept) when the fighter's spells past the new slot limit find no room in the book.
+  if (!_owner->CharacterManager->UnlearnAll()) {
+    ClientReplies::Instance().ShowErrorCode(static_cast<int32_t>(StringValueType::FAILED_UNLEARN_SPELL));
+    _itemUsed.reset();
+    return {};
+  }
   _itemUsed->SetItemDropType(ItemDropType::BookRead);
   _itemUsed = DeleteItemById(_itemUsed->Id, 1);
-  _owner->CharacterManager->UnlearnAll();
   return PrepareUsedItems(nullptr);
 }
 

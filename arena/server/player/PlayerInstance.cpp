@@ -30,6 +30,10 @@ namespace {
 
 PlayerInstance* g_instance = nullptr;
 
+// The special purchases (upgrades, unlocks): the backend's inventory lists them only with an
+// account, so the save keeps them too.
+constexpr const char* kPurchasesKey = "PlayerPurchaseData";
+
 // The backend's permission for the player's save entries.
 constexpr platform::BackendPermission kUserDataPermission = platform::BackendPermission::Private;
 
@@ -38,6 +42,21 @@ std::optional<T> ReadRecord(const PlayerInstance::SaveMap& map, const char* key)
   auto it = map.find(key);
   if (it == map.end() || it->second.empty()) return std::nullopt;
   return RecordSerializer::Deserialize<T>(it->second);
+}
+
+// A record of the save at sign-in. One that is there but cannot be read is kept aside first, so
+// the next save, which writes the rest of the player over it, loses nothing.
+template <class T>
+std::optional<T> ReadSavedRecord(const PlayerInstance::SaveMap& map, const char* key, const std::string& backendId) {
+  std::optional<T> record = ReadRecord<T>(map, key);
+  auto it = map.find(key);
+  if (!record && it != map.end() && !it->second.empty()) {
+    std::optional<std::string> backup = PlayerSave::KeepDamagedRecord(backendId, key, it->second);
+    platform::Log::Error(std::string("The saved record ") + key + " cannot be read; " +
+                         (backup ? "it is kept aside under " + *backup : std::string("keeping it aside failed")) +
+                         " and the player loads without it");
+  }
+  return record;
 }
 
 double HoursSince(platform::DateTime then) {
@@ -107,16 +126,20 @@ void PlayerInstance::InitializePlayerInstance(const platform::BackendCombinedInf
     for (const auto& [key, record] : source) userData[key] = record.Value;
   }
   std::optional<::UserDefaultData> account = CompareLocalUserData(userData);
+  const std::string& id = BackendPlayerId();
 
-  std::optional<::PlayerInventoryData> inventory = ReadRecord<::PlayerInventoryData>(userData, "PlayerInventoryData");
+  std::optional<::PlayerInventoryData> inventory = ReadSavedRecord<::PlayerInventoryData>(userData, "PlayerInventoryData", id);
   InventoryManager->InitPlayerInventoryData(inventory ? &*inventory : nullptr);
-  if (auto prefs = ReadRecord<::GameLobbyPreferenceData>(userData, "GameLobbyPreferenceData"))
+  if (auto prefs = ReadSavedRecord<::GameLobbyPreferenceData>(userData, "GameLobbyPreferenceData", id))
     PlayerGameManager->UpdateGameLobbyPreferenceData(*prefs);
-  std::optional<::PlayerSpellData> spells = ReadRecord<::PlayerSpellData>(userData, "PlayerSpellData");
-  std::optional<::PlayerCharacterData> characters = ReadRecord<::PlayerCharacterData>(userData, "PlayerCharacterData");
-  if (!account) account = ReadRecord<::UserDefaultData>(userData, "UserDefaultData");
-  std::optional<::PlayerStatsData> stats = ReadRecord<::PlayerStatsData>(userData, "PlayerStatsData");
-  std::optional<::PlayerGameProgress> progress = ReadRecord<::PlayerGameProgress>(userData, "PlayerGameProgress");
+  std::optional<::PlayerSpellData> spells = ReadSavedRecord<::PlayerSpellData>(userData, "PlayerSpellData", id);
+  std::optional<::PlayerCharacterData> characters =
+      ReadSavedRecord<::PlayerCharacterData>(userData, "PlayerCharacterData", id);
+  if (!account) account = ReadSavedRecord<::UserDefaultData>(userData, "UserDefaultData", id);
+  std::optional<::PlayerStatsData> stats = ReadSavedRecord<::PlayerStatsData>(userData, "PlayerStatsData", id);
+  std::optional<::PlayerGameProgress> progress = ReadSavedRecord<::PlayerGameProgress>(userData, "PlayerGameProgress", id);
+  std::optional<std::vector<ItemInstance>> savedPurchases =
+      ReadSavedRecord<std::vector<ItemInstance>>(userData, kPurchasesKey, id);
   bool progressTaken = false;
   if (progress) {
     PlayerProgressManager->Init(&*progress);
@@ -154,8 +177,10 @@ void PlayerInstance::InitializePlayerInstance(const platform::BackendCombinedInf
   if (payLoad)
     for (const auto& item : payLoad->UserInventory)
       purchases.push_back(ItemInstance{item.ItemId, item.ItemInstanceId, item.ItemClass, item.DisplayName, item.RemainingUses});
-  InventoryManager->InitializePurchases(payLoad ? &purchases : nullptr);
+  InventoryManager->InitializePurchases(payLoad ? &purchases : nullptr, savedPurchases ? &*savedPurchases : nullptr);
   if (!progressTaken) PlayerProgressManager->Init(nullptr);
+  // The inventory was read before the known potions were: each potion now shows what is known.
+  InventoryManager->RefreshPotionIdentification();
   TrophyManager = std::make_unique<server::TrophyManager>(this);
   if (payLoad && !payLoad->UserVirtualCurrency.empty()) {
     CurrencyManager::Balances currency;
@@ -215,11 +240,19 @@ std::optional<::UserDefaultData> PlayerInstance::CompareLocalUserData(SaveMap& u
     return std::nullopt;
   }
   std::optional<::UserDefaultData> local = ReadRecord<::UserDefaultData>(*device, "UserDefaultData");
-  if (!local) {
+  auto localText = device->find("UserDefaultData");
+  if (!local && (localText == device->end() || localText->second.empty())) {
     platform::Log::Debug(" MISSING USERDATA");
     return std::nullopt;
   }
+  // A device copy whose own record is damaged still holds the rest of the player: it loses to a
+  // readable backend copy only. Either way the damaged record is kept aside (here, or by the
+  // sign-in's read of the merged records).
   if (std::optional<::UserDefaultData> backend = ReadRecord<::UserDefaultData>(userData, "UserDefaultData")) {
+    if (!local) {
+      ReadSavedRecord<::UserDefaultData>(*device, "UserDefaultData", BackendPlayerId());
+      return backend;
+    }
     const auto backendStamp = PlayerSave::ParseUtc(backend->DateStamp);
     const auto localStamp = PlayerSave::ParseUtc(local->DateStamp);
     // Only a readable, later device stamp beats the backend copy; a copy whose stamp cannot be
@@ -525,6 +558,7 @@ std::optional<PlayerInstance::SaveMap> PlayerInstance::GetPlayerData() {
     platform::Log::Debug("Saved progress id " + std::to_string(PlayerProgressManager->PlayerGameProgress.SaveId));
   add("PlayerGameProgress", PlayerProgressManager->PlayerGameProgress);
   add("PlayerStatsData", PlayerStatsData);
+  add(kPurchasesKey, InventoryManager->GemPurchases());
   if (!complete) return std::nullopt;
   return map;
 }

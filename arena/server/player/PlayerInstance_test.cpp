@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "arena/server/player/PlayerFixture.h"
+#include "arena/server/player/PlayerSave.h"
+#include "platform/store/EncryptedStore.h"
 
 namespace arena::server {
 namespace {
@@ -145,6 +147,80 @@ TEST(PlayerInstanceTest, BattleResultsCountPerGameTypeAndPlayTimeAccrues) {
   p.UpdateTimePlayed();
   EXPECT_FLOAT_EQ(p.PlayerStatsData.SecondsPlayed, 1820.0f);
   platform::Clock::ClearFake();
+}
+
+// A sign-in from the device copy, as the next start of the game does it.
+void SignInAgain(PlayerFixture& f) {
+  f.player.reset();
+  f.player = std::make_unique<PlayerInstance>();
+}
+
+TEST(PlayerInstanceTest, ASaveAndASignInFromItChangeNothing) {
+  platform::Clock::SetFake(platform::MakeDateTime(2026, 3, 1, 12, 0, 0));
+  PlayerFixture f;
+  CharacterInstance* fighter = f.AddFighter(ClassType::Warrior);
+  f.roster().SelectCharacter(fighter->CharacterId());
+  f.player->PlayerProgressManager->IdentifyPotion("336");
+  auto known = f.Give("336", 20, 5, {}, 3);
+  auto unknown = f.Give("281", 20, 6);
+  ASSERT_EQ(known->Status(), static_cast<int32_t>(ItemStatus::OK));
+  ASSERT_EQ(unknown->Status(), static_cast<int32_t>(ItemStatus::Unknown));
+  // Special purchases made offline: an inventory upgrade and the helmet toggle.
+  f.player->AddPurchasedItem(ItemInstance{"402", "bag-1", "Item", "Bag", std::nullopt});
+  f.player->AddPurchasedItem(ItemInstance{"438", "helm-1", "Item", "Helmet", std::nullopt});
+  const int32_t grid = f.inventory().InventorySize();
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(f.player->SavePlayerDataLocally());
+    const auto saved = f.SavedForm();
+    SignInAgain(f);
+    const auto loaded = f.SavedForm();
+    EXPECT_TRUE(loaded.text == saved.text) << "saved:\n" << saved.text << "\nloaded:\n" << loaded.text;
+    EXPECT_TRUE(loaded.progress == saved.progress);
+    EXPECT_EQ(f.inventory().FindItem(known->Id)->Status(), static_cast<int32_t>(ItemStatus::OK));
+    EXPECT_EQ(f.inventory().FindItem(unknown->Id)->Status(), static_cast<int32_t>(ItemStatus::Unknown));
+    EXPECT_EQ(f.inventory().GemPurchases().size(), 2u);
+    EXPECT_TRUE(f.inventory().HasPurchase("438"));
+    EXPECT_EQ(f.inventory().InventorySize(), grid);
+  }
+  platform::Clock::ClearFake();
+}
+
+TEST(PlayerInstanceTest, ADamagedSaveRecordIsKeptAsideAndTheRestOfThePlayerLoads) {
+  for (const char* damaged : {"PlayerCharacterData", "PlayerInventoryData", "UserDefaultData", "PlayerSpellData"}) {
+    SCOPED_TRACE(damaged);
+    platform::Clock::SetFake(platform::MakeDateTime(2026, 3, 1, 12, 0, 0));
+    PlayerFixture f;
+    f.AddFighter(ClassType::Warrior);
+    f.Give("200", 20, 3);
+    f.player->UserDefaultData.Gold = 1234;
+    ASSERT_TRUE(f.player->AddSpellToSpellbook("5"));
+    ASSERT_TRUE(f.player->SavePlayerDataLocally());
+    auto copy = PlayerSave::ReadDeviceCopy({});
+    ASSERT_TRUE(copy);
+    (*copy)[damaged] = "{\"broken";
+    ASSERT_TRUE(PlayerSave::WriteDeviceCopy({}, *copy));
+
+    SignInAgain(f);
+    const bool roster = std::string(damaged) != "PlayerCharacterData";
+    const bool items = std::string(damaged) != "PlayerInventoryData";
+    const bool account = std::string(damaged) != "UserDefaultData";
+    const bool spells = std::string(damaged) != "PlayerSpellData";
+    EXPECT_EQ(f.roster().Characters().size(), roster ? 1u : 0u);
+    EXPECT_EQ(f.inventory().ItemsAt(20).size(), items ? 1u : 0u);
+    EXPECT_EQ(f.player->UserDefaultData.Gold == 1234, account);
+    EXPECT_EQ(f.player->PlayerSpellData.SpellBook.size(), spells ? 1u : 0u);
+
+    // The damaged text is kept under its own key, and the next save does not touch it.
+    platform::EncryptedStore& store = platform::EncryptedStore::Shared();
+    const std::string backup =
+        PlayerSave::DeviceKeyName({}) + "_DAMAGED_" + damaged + "_" + PlayerSave::FormatUtc(platform::Clock::UtcNow());
+    EXPECT_EQ(store.GetText(store.EncryptKey(backup)), "{\"broken");
+    ASSERT_TRUE(f.player->SavePlayerDataLocally());
+    EXPECT_EQ(store.GetText(store.EncryptKey(backup)), "{\"broken");
+    platform::Clock::ClearFake();
+  }
 }
 
 }  // namespace

@@ -63,4 +63,12 @@ bool WriteDeviceCopy(const std::string& backendId, const SaveMap& map) {
   return platform::EncryptedStore::Shared().SetDictionary(StoreKey(backendId), map);
 }
 
+std::optional<std::string> KeepDamagedRecord(const std::string& backendId, const std::string& record,
+                                             const std::string& text) {
+  const std::string name = DeviceKeyName(backendId) + "_DAMAGED_" + record + "_" + FormatUtc(platform::Clock::UtcNow());
+  platform::EncryptedStore& store = platform::EncryptedStore::Shared();
+  if (!store.SetText(store.EncryptKey(name), text)) return std::nullopt;
+  return name;
+}
+
 }  // namespace arena::server::PlayerSave

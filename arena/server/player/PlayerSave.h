@@ -24,5 +24,9 @@ std::string DeviceKeyName(const std::string& backendId);
 // keyed sign-in moves under the id then.
 std::optional<SaveMap> ReadDeviceCopy(const std::string& backendId);
 bool WriteDeviceCopy(const std::string& backendId, const SaveMap& map);
+// Keeps the text of a save record that cannot be read under a backup key of its own (the device
+// key, the record's name and the time); the key name, or none when it could not be written.
+std::optional<std::string> KeepDamagedRecord(const std::string& backendId, const std::string& record,
+                                             const std::string& text);
 
 }  // namespace arena::server::PlayerSave

@@ -1,0 +1,75 @@
+// A new player's first fighter on the shipped arena data, played through the facade: a reasonable
+// player wins the first stages of the first chapter, and one that only defends loses.
+#include <gtest/gtest.h>
+
+#include "arena/data/LobbyContent.h"
+#include "arena/server/facade/NewPlayerRun.h"
+#include "arena/server/facade/ServerReplies.h"
+#include "arena/server/player/CharacterInstance.h"
+#include "arena/server/player/InventoryManager.h"
+#include "arena/server/player/FighterGeneration.h"
+#include "arena/server/player/PlayerProgressManager.h"
+#include "platform/base/Clock.h"
+#include "platform/base/MainLoop.h"
+#include "platform/fakes/FakeStores.h"
+
+namespace arena::server {
+namespace {
+
+class NewPlayerBattlesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::MainLoop::Clear();
+    platform::Clock::SetFake(platform::MakeDateTime(2026, 5, 2, 9, 0, 0));
+    LobbyContent::Clear();
+    repliesLease = ServerReplies::Lend(&replies);
+    FighterGeneration::VarrinDisplayName();
+  }
+  void TearDown() override {
+    LocalServerManager::Reset();
+    BattleRoom::Create = nullptr;
+    PlayerProgressManager::EnemyGenerator = nullptr;
+    repliesLease = {};
+    LobbyContent::Clear();
+    platform::Clock::ClearFake();
+    platform::MainLoop::Clear();
+  }
+
+  platform::testing::FakeStores stores;
+  ServerReplies replies;
+  platform::Lease repliesLease;
+};
+
+TEST_F(NewPlayerBattlesTest, AReasonableNewPlayerWinsTheFirstStagesAndOneThatOnlyDefendsLoses) {
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    {
+      tools::NewPlayerRun run(tools::PlayStyle::Reasonable);
+      ASSERT_TRUE(run.Start(seed));
+      // The starting sword is in the new fighter's hand, whatever level it was made at.
+      PlayerInstance& player = *LocalServerManager::PlayerInstance();
+      const std::string fighter = player.SelectedCharacter()->CharacterId();
+      auto sword = player.InventoryManager->FindItemAt(static_cast<int32_t>(ItemLocation::Weapon), 0, fighter);
+      ASSERT_NE(sword, nullptr);
+      EXPECT_EQ(sword->ItemId(), "133");
+      EXPECT_EQ(player.SelectedCharacter()->GetCharacterEquipmentData().SwordId, "133");
+      for (const tools::StageOutcome& o : run.PlayArena(0, 3)) {
+        SCOPED_TRACE(o.stage);
+        EXPECT_TRUE(o.entered);
+        EXPECT_TRUE(o.finished);
+        EXPECT_TRUE(o.won) << "after " << o.turns << " turns";
+      }
+    }
+    {
+      tools::NewPlayerRun run(tools::PlayStyle::DefendOnly);
+      ASSERT_TRUE(run.Start(seed));
+      const tools::StageOutcome o = run.Play(0, 0);
+      EXPECT_TRUE(o.entered);
+      EXPECT_TRUE(o.finished);
+      EXPECT_FALSE(o.won);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace arena::server
