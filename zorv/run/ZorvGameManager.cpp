@@ -233,6 +233,9 @@ void ZorvGameManager::LoadGameFromString(const std::string& gameDataString) {
                 : gameDataString.empty() ? "No saved run yet; a new run begins"
                                          : "The saved run could not be read; a new run begins");
   UpdateGameData(run);
+  // A first run is kept from its first moment, so a cut never replays what it has shown. One made
+  // in place of an unreadable copy waits (that copy stays on the device until the run moves on).
+  if (!run && gameDataString.empty() && platform::EncryptedStore::Shared().IsUsable()) SaveGame();
   OnGameLoaded();
 }
 
@@ -335,6 +338,9 @@ void ZorvGameManager::SaveGameData() {
   const std::string current = services.IsAuthenticated() && user.IsGameServicesPlayer ? user.Id : "temp";
   if (!GameData->UserId || *GameData->UserId == "temp") {
     GameData->UserId = current;
+  } else if (*GameData->UserId != current && current != "temp" && services.AdoptPlayer(*GameData->UserId)) {
+    // The services' store was lost or started empty: the run on the device is still the truth.
+    Log::Warning("The game services started without a player; they go on as the player of the saved run");
   } else if (*GameData->UserId != current && current != "temp") {
     Log::Error("UserId: " + *GameData->UserId + " / " + current);
     Log::Error("User id mismatch");
