@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/GameStringPool.h"
 #include "foundation/records/GameSpecs.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Clock.h"
@@ -246,6 +247,24 @@ TEST_F(RunLoad, ALostServicesFileTakesThePlayerOfTheDevicesRun) {
     EXPECT_EQ(Parse(DeviceText())->Gold, 347) << "saving goes on";
     GameServices::SetInstance(nullptr);
   }
+  fs::remove_all(dir);
+}
+
+// A device store that cannot be written: the player hears it once, however often the run saves.
+TEST_F(RunLoad, ARunThatCannotBeSavedSaysSoOnce) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("zorv-run-unwritable-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / EncryptedStore::kDatabaseFile);  // a folder where the file should be
+  EncryptedStore::SetShared(std::make_unique<EncryptedStore>(dir.string()));
+  ZorvGameManager* manager = Start();
+  ASSERT_TRUE(Loaded());
+  manager->SaveGameData();
+  manager->SaveGameData();
+  int notices = 0;
+  for (const auto& p : windows.shown) notices += p.text == GameStringPool::GetString(StringValueType::ZORV_PROGRESS_NOT_SAVED);
+  EXPECT_EQ(notices, 1);
+  EncryptedStore::SetShared(nullptr);
   fs::remove_all(dir);
 }
 
