@@ -18,9 +18,11 @@ bool IsDamage(int code) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// What a folder that cannot be written (read-only, or a full disk) answers to opening for writing.
 bool IsReadOnly(int code) {
   int primary = code & 0xff;
-  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_FULL ||
+         primary == SQLITE_IOERR;
 }
 
 // A file URI for the read-only open: every byte but the unreserved ones and '/' percent-encoded.
@@ -55,6 +57,12 @@ OpenResult TryOpen(const std::string& path, std::string_view schema, const Datab
     return IsReadOnly(code) ? OpenResult::ReadOnly : OpenResult::Failed;
   };
   if (rc != SQLITE_OK) return fail(rc);
+  if (!readOnly && sqlite3_db_readonly(db, "main") == 1) {
+    // SQLite quietly opens a file it may not write for reading only.
+    sqlite3_close_v2(db);
+    error = "the file is read-only";
+    return OpenResult::ReadOnly;
+  }
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 2000);
 

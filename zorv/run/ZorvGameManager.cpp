@@ -380,6 +380,7 @@ void ZorvGameManager::SaveGameData() {
   // Once a run: the player goes on knowing that nothing is kept.
   if (_saveFailureShown) return;
   _saveFailureShown = true;
+  Log::Warning("Progress is not being saved; the player is told so");
   ZorvWindows::ShowPopUp(GameStringPool::GetString(StringValueType::ZORV_PROGRESS_NOT_SAVED),
                          GameStringPool::GetString(StringValueType::OK));
 }
