@@ -94,15 +94,22 @@ std::vector<size_t> StepsOpened(const std::string& output) {
 
 // A new run killed at random moments of its first minutes: every start opens the step it was at
 // or a later one, never one the player had already left (a left step was saved before the next
-// one opened).
+// one opened). The player presses Escape now and then, which leaves a story screen once skipping
+// is allowed, so the run moves on however fast this machine plays.
 TEST(Kills, ANewRunKilledAtRandomMomentsNeverReplaysAStepItLeft) {
   ScratchDir dir;
+  const std::string script = dir.File("escape.txt");
+  {
+    std::ofstream out(script);
+    for (int t = 30; t <= 1800; t += 25) out << t / 10.0 << " key Escape\n";
+  }
+  const std::string data = dir.File("data");
   std::mt19937 random(53);
-  std::uniform_real_distribution<double> moment(1.5, 20.0);
-  size_t left = 0;  // steps before this one were left in an earlier start
+  std::uniform_real_distribution<double> moment(1.0, 10.0);
+  size_t at = 0;  // the step the last start was killed in; the ones before it were left
   int kills = 0;
   std::string history;
-  for (; kills < 22; ++kills) {
+  for (int start = 0; start < 40 && kills < 22; ++start) {
     const double killAt = moment(random);
     RunOptions options;
     // Counted from the moment the game says which folder it uses: its start-up is behind it.
@@ -111,22 +118,23 @@ TEST(Kills, ANewRunKilledAtRandomMomentsNeverReplaysAStepItLeft) {
       if (started < 0 && output.find("data folder ") != std::string::npos) started = seconds;
       return started >= 0 && seconds - started > killAt;
     };
-    Outcome run = RunZorv({"--headless", "--debug", "--seed", "7", "--fixed-dt", "0.0166667", "--data-dir", dir.Path()},
+    Outcome run = RunZorv({"--headless", "--debug", "--seed", "7", "--fixed-dt", "0.0166667", "--data-dir", data,
+                           "--script", script},
                           options);
-    ASSERT_EQ(run.code, 128 + SIGKILL) << run.output;
+    ASSERT_EQ(run.code, 128 + SIGKILL) << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+    ++kills;
     const std::vector<size_t> opened = StepsOpened(run.output);
-    history += "start " + std::to_string(kills) + " (killed after " + std::to_string(killAt) + " s):";
+    history += "start " + std::to_string(start) + " (killed after " + std::to_string(killAt) + " s):";
     for (size_t step : opened) history += " " + kSteps[step];
     history += "\n";
     if (opened.empty()) continue;  // killed before anything opened
-    EXPECT_GE(opened.front(), left) << history;
-    // Every step but the last one opened was left, and saved as left before the next opened.
-    left = std::max(left, opened.back());
+    EXPECT_GE(opened.front(), at) << history;
+    at = std::max(at, opened.back());
   }
   EXPECT_GE(kills, 20);
-  // The kills let the run move on: it got past the first story screen (how far depends on how fast
-  // this machine plays).
-  EXPECT_GE(left, 1u) << history;
+  // The run moved on through the story screens Escape leaves to the guide's dialog, which plays
+  // out longer than most starts live.
+  EXPECT_GE(at, 3u) << history;
   std::printf("%s", history.c_str());
 }
 
