@@ -17,6 +17,7 @@
 #include "platform/store/Database.h"
 #include "platform/store/Preferences.h"
 #include "platform/store/StoreTestSupport.h"
+#include "app/RunExecutable.h"
 
 namespace fs = std::filesystem;
 using platform::storetest::ScratchDir;
@@ -24,74 +25,6 @@ using platform::storetest::WriteFile;
 
 namespace {
 
-struct Outcome {
-  int code = -1;  // exit status; 128 + signal when killed
-  std::string output;  // stdout and stderr together
-};
-
-struct RunOptions {
-  std::string executable = ZORV_EXECUTABLE;
-  // Set in the child; an empty value removes the variable.
-  std::vector<std::pair<std::string, std::string>> env;
-  // Asked after each read; when it says yes the child gets SIGTERM (once).
-  std::function<bool(const std::string& output, double seconds)> terminateWhen;
-  double timeoutSeconds = 120;
-};
-
-Outcome RunZorv(const std::vector<std::string>& args, const RunOptions& options = {}) {
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(fds[1], 1);
-    dup2(fds[1], 2);
-    close(fds[0]);
-    close(fds[1]);
-    for (const auto& [name, value] : options.env) {
-      if (value.empty())
-        unsetenv(name.c_str());
-      else
-        setenv(name.c_str(), value.c_str(), 1);
-    }
-    const std::string launcher = ZORV_EXECUTABLE_LAUNCHER;
-    std::vector<char*> argv;
-    if (!launcher.empty()) argv.push_back(const_cast<char*>(launcher.c_str()));
-    argv.push_back(const_cast<char*>(options.executable.c_str()));
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(fds[1]);
-  Outcome run;
-  auto start = std::chrono::steady_clock::now();
-  bool terminated = false;
-  for (;;) {
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (seconds > options.timeoutSeconds) {
-      kill(pid, SIGKILL);
-      run.output += "\n[test: killed after the timeout]";
-      break;
-    }
-    if (!terminated && options.terminateWhen && options.terminateWhen(run.output, seconds)) {
-      kill(pid, SIGTERM);
-      terminated = true;
-    }
-    pollfd p{fds[0], POLLIN, 0};
-    if (poll(&p, 1, 100) <= 0) continue;
-    char buffer[4096];
-    ssize_t n = read(fds[0], buffer, sizeof buffer);
-    if (n <= 0) break;
-    run.output.append(buffer, static_cast<size_t>(n));
-  }
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return run;
-}
-
-bool Has(const Outcome& run, const std::string& part) { return run.output.find(part) != std::string::npos; }
 
 TEST(Executable, RefusesCommandLinesThatWouldHangOrMisleadIt) {
   ScratchDir dir;

@@ -23,6 +23,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/serviceui/WindowServices.h"
 #include "platform/store/DataDirectory.h"
+#include "platform/store/DataFolderLock.h"
 #include "platform/store/Preferences.h"
 #include "platform/install/InstallPlatform.h"
 
@@ -148,7 +149,16 @@ int main(int argc, char** argv) {
   platform::Log::Info("game " + o.game + ", seed " + std::to_string(seedValue) +
                       (o.seedGiven ? std::string() : " (from the clock; --seed " + std::to_string(seedValue) + " repeats it)"));
   const std::string resources = platform::Resources::Root();
-  platform::Log::Info("data folder " + platform::DataDirectory() + ", resources " + resources);
+  const std::string dataFolder = platform::DataDirectory();
+  platform::Log::Info("data folder " + dataFolder + ", resources " + resources);
+  // Two copies on one folder would each overwrite the other's progress.
+  const platform::DataFolderLock folderLock(dataFolder);
+  if (folderLock.GetState() == platform::DataFolderLock::State::InUse) {
+    platform::Log::Error("the data folder " + dataFolder +
+                         " is in use by another running copy of the game; close it first, or give this one "
+                         "another --data-dir");
+    return kRunFailed;
+  }
   std::error_code ec;
   if (!std::filesystem::is_directory(resources, ec))
     platform::Log::Warning("the resource folder " + resources + " does not exist; set ZORV_RESOURCES to the game's resources/");

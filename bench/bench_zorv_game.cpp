@@ -134,7 +134,7 @@ struct Walk {
   const char* file;
   int frames;
 };
-constexpr Walk kWalks[] = {{"zorv-new-run.txt", 3800}, {"zorv-fight-win.txt", 6400}, {"zorv-fight-loss.txt", 14200}};
+constexpr Walk kWalks[] = {{"zorv-new-run.txt", 3800}, {"zorv-fight-win.txt", 9000}, {"zorv-fight-loss.txt", 14200}};
 
 double MiB(long long bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 

@@ -564,7 +564,8 @@
   X(ZORV_BOSS_1, 552) \
   X(ZORV_BOSS_2, 553) \
   X(ZORV_BEST_SCORE, 554) \
-  X(Size, 555)
+  X(ZORV_PROGRESS_NOT_SAVED, 555) \
+  X(Size, 556)
 
 enum class StringValueType : int32_t { STRING_VALUE_TYPE_MEMBERS(ZREC_ENUM_DECL) };
 

@@ -101,10 +101,22 @@ void LocalGameServices::Authenticate(Callback<void(bool, const std::string&)> on
     if (!st.Bind(1, id).Bind(2, "Player").Run()) return answer(false, "the local player could not be stored");
     _playerId = id;
     _playerName = "Player";
+    _newPlayer = true;
   }
   _authenticated = true;
   if (_debugLogging) Log::Debug("game services: signed in as " + _playerId);
   answer(true, "");
+}
+
+bool LocalGameServices::AdoptPlayer(const std::string& playerId) {
+  if (!_authenticated || !_newPlayer || playerId.empty()) return false;
+  Database::Statement st(*_db, "UPDATE player SET id = ?1 WHERE slot = 1");
+  if (!st.Bind(1, playerId).Run() || _db->Changes() != 1) return false;
+  Log::Warning("game services: the local player was made anew; it takes the id " + playerId +
+               " of the game saved on this device");
+  _playerId = playerId;
+  _newPlayer = false;
+  return true;
 }
 
 GameServicesPlayer LocalGameServices::LocalUser() const {

@@ -70,6 +70,10 @@ class GameServices {
   virtual void Authenticate(Callback<void(bool success, const std::string& message)> onDone) = 0;
   virtual bool IsAuthenticated() const = 0;
   virtual GameServicesPlayer LocalUser() const = 0;
+  // Gives the player made by this run's sign-in (the services held no player before: a first
+  // start, or their file was lost) the id a game saved on the device under, so that save stays
+  // this player's. False, and nothing changed, for a player that was there before.
+  virtual bool AdoptPlayer(const std::string& /*playerId*/) { return false; }
   // A one-time code that proves the signed-in player to the backend (empty when signed out).
   virtual std::string GetServerAuthCode() = 0;
   // The backend's side: the player a code was issued for, once; nothing for an unknown or used code.

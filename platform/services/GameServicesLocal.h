@@ -40,6 +40,7 @@ class LocalGameServices : public GameServices {
   void Authenticate(Callback<void(bool, const std::string&)> onDone) override;
   bool IsAuthenticated() const override { return _authenticated; }
   GameServicesPlayer LocalUser() const override;
+  bool AdoptPlayer(const std::string& playerId) override;
   std::string GetServerAuthCode() override;
   std::optional<std::string> RedeemServerAuthCode(const std::string& code) override;
 
@@ -65,6 +66,8 @@ class LocalGameServices : public GameServices {
   std::unique_ptr<Database> _db;
   bool _authenticated = false;
   bool _debugLogging = false;
+  // The player row was made by this run's sign-in.
+  bool _newPlayer = false;
   std::string _playerId;
   std::string _playerName;
   ServerAuthCodes _authCodes;

@@ -178,7 +178,7 @@ TEST_F(GameServicesTest, SignedOutRequestsFailAndProgressNeverGoesDown) {
   EXPECT_FALSE(services.RedeemServerAuthCode(code)) << "a code is good once";
 }
 
-TEST_F(GameServicesTest, ADamagedDatabaseRefusesTheSignInAndKeepsTheFile) {
+TEST_F(GameServicesTest, ADamagedDatabaseIsKeptAsideAndTheSignInGoesOn) {
   std::string path = TestDir("damaged") + "/services.sqlite";
   {
     std::ofstream out(path, std::ios::binary);
@@ -188,10 +188,32 @@ TEST_F(GameServicesTest, ADamagedDatabaseRefusesTheSignInAndKeepsTheFile) {
   std::optional<bool> signedIn;
   services.Authenticate({platform::testing::TestOwner(), [&](bool ok, const std::string&) { signedIn = ok; }});
   RunFrames();
-  EXPECT_EQ(signedIn, false);
-  EXPECT_FALSE(services.IsAuthenticated());
-  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(signedIn, true);
+  EXPECT_TRUE(services.IsAuthenticated());
+  std::ifstream in(path + ".damaged-1", std::ios::binary);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "not a database: the saved games may still be recoverable");
+}
+
+// Only a player made by this run's sign-in takes the id of a game saved on the device; it keeps it.
+TEST_F(GameServicesTest, OnlyAPlayerJustMadeTakesTheIdOfTheDevicesSave) {
+  std::string path = TestDir("adopt") + "/services.sqlite";
+  auto signIn = [](LocalGameServices& services) {
+    services.Authenticate({platform::testing::TestOwner(), [](bool, const std::string&) {}});
+    RunFrames();
+  };
+  {
+    LocalGameServices services(path);
+    EXPECT_FALSE(services.AdoptPlayer("g-saved")) << "not signed in yet";
+    signIn(services);
+    EXPECT_TRUE(services.AdoptPlayer("g-saved"));
+    EXPECT_EQ(services.LocalUser().Id, "g-saved");
+    EXPECT_FALSE(services.AdoptPlayer("g-other")) << "once";
+  }
+  LocalGameServices again(path);
+  signIn(again);
+  EXPECT_EQ(again.LocalUser().Id, "g-saved");
+  EXPECT_FALSE(again.AdoptPlayer("g-other")) << "a player of an earlier run is kept";
+  EXPECT_EQ(again.LocalUser().Id, "g-saved");
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ struct LocalGameBackend::Impl {
   PasswordHashCost cost;
   std::string playerId;  // signed in, empty when nobody
 
-  Impl(std::string path, PasswordHashCost c) : db(std::move(path), {}, kServiceDatabase), cost(c) {}
+  Impl(std::string path, PasswordHashCost c) : db(std::move(path), {}, kBackendDatabase), cost(c) {}
 
   void Fail(const ErrorCallback& onError, BackendErrorCode code, std::string message, std::string details = {}) {
     Log::Warning("backend: " + BackendErrorName(code) + ": " + message);

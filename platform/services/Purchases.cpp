@@ -164,6 +164,11 @@ LocalPurchases::LocalPurchases(std::string databasePath) {
   _state->self = _state;
   if (_state->db.IsOpen() && !_state->db.Exec(kSchema))
     Log::Error("purchases: the schema of " + _state->db.Path() + " could not be created");
+  // Nothing is read from the damaged copy: a purchase still pending in it is never delivered a
+  // second time from here, and stays in that copy for whoever looks into it.
+  if (!_state->db.MovedAside().empty())
+    Log::Error("purchases: purchases still pending in the damaged store are not delivered; they remain in \"" +
+               _state->db.MovedAside() + "\"");
 }
 
 LocalPurchases::~LocalPurchases() {

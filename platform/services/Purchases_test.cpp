@@ -137,20 +137,45 @@ TEST_F(PurchasesTest, BadRequestsGiveAReasonAndALogLine) {
   EXPECT_EQ(none->initFailure, InitializationFailureReason::NoProductsAvailable);
 }
 
-TEST_F(PurchasesTest, ADamagedStoreFailsToStartAndKeepsItsFile) {
-  std::string path = TestDir("damaged") + "/purchases.sqlite";
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << "garbage where the transactions were";
+// A damaged file is kept aside and the store starts afresh; a purchase left pending in it is
+// reported, and not delivered from the fresh store.
+TEST_F(PurchasesTest, ADamagedStoreIsKeptAsideAndAFreshOneStarts) {
+  for (const bool cutInHalf : {false, true}) {
+    SCOPED_TRACE(cutInHalf ? "cut in half" : "garbage");
+    std::string path = TestDir(cutInHalf ? "damaged-half" : "damaged-garbage") + "/purchases.sqlite";
+    std::string before;
+    {
+      LocalPurchases store(path);
+      auto game = Start(store);
+      store.InitiatePurchase("zorv.gold.pack2");
+      MainLoop::RunDue();
+      ASSERT_EQ(game->delivered.size(), 1u);  // never credited: still pending
+    }
+    {
+      std::ifstream in(path, std::ios::binary);
+      before.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(before.size(), 4096u);
+    {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      if (cutInHalf) out << before.substr(0, before.size() / 2);
+      else out << "garbage where the transactions were";
+    }
+    std::ifstream damaged(path, std::ios::binary);
+    const std::string damagedText((std::istreambuf_iterator<char>(damaged)), {});
+    LogCapture log;
+    LocalPurchases store(path);
+    auto game = Start(store);
+    EXPECT_FALSE(game->initFailure);
+    MainLoop::RunDue();
+    EXPECT_TRUE(game->delivered.empty());
+    EXPECT_TRUE(log.Contains("pending in the damaged store are not delivered")) << log.Text();
+    std::ifstream aside(path + ".damaged-1", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(aside)), {}), damagedText);
+    store.InitiatePurchase("zorv.gold.pack0");
+    MainLoop::RunDue();
+    EXPECT_EQ(game->delivered.size(), 1u) << "the fresh store sells";
   }
-  LocalPurchases store(path);
-  auto game = std::make_shared<Listener>();
-  store.Initialize(game, Purchases::ConsumablesFromSettings("Purchases.GoldPacks"));
-  MainLoop::RunDue();
-  EXPECT_EQ(game->initFailure, InitializationFailureReason::PurchasingUnavailable);
-  std::ifstream in(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(text, "garbage where the transactions were");
 }
 
 }  // namespace

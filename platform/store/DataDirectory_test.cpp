@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/base/Log.h"
+#include "platform/store/DataFolderLock.h"
 #include "platform/store/Preferences.h"
 #include "platform/store/StoreTestSupport.h"
 
@@ -68,6 +69,17 @@ TEST_F(DataDirectoryTest, AChangeWhileTheStoresAreOpenIsRefused) {
   EXPECT_EQ(DataDirectory(), _dir.Path() + "/first");
   Preferences::SetShared(nullptr);
   EXPECT_TRUE(SetDataDirectory(""));
+}
+
+// One copy of the game per folder: the second finds it in use until the first lets go.
+TEST_F(DataDirectoryTest, TheFolderLockIsHeldByOneRunAtATime) {
+  std::optional<DataFolderLock> first(std::in_place, _dir.Path());
+  EXPECT_EQ(first->GetState(), DataFolderLock::State::Held);
+  EXPECT_EQ(DataFolderLock(_dir.Path()).GetState(), DataFolderLock::State::InUse);
+  first.reset();
+  EXPECT_EQ(DataFolderLock(_dir.Path()).GetState(), DataFolderLock::State::Held);
+  // A folder with no room for the file: nothing is held, and the run is not stopped by it.
+  EXPECT_EQ(DataFolderLock(_dir.Path() + "/missing/folder").GetState(), DataFolderLock::State::Unavailable);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "platform/base/Log.h"
@@ -10,25 +11,58 @@ namespace platform {
 namespace fs = std::filesystem;
 namespace {
 
-enum class OpenResult { Ok, Damaged, Failed };
+enum class OpenResult { Ok, Damaged, ReadOnly, Failed };
 
 bool IsDamage(int code) {
   int primary = code & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// Opens and checks the file; Damaged only for what SQLite reports as a damaged database.
+// What a folder that cannot be written (read-only, or a full disk) answers to opening for writing.
+bool IsReadOnly(int code) {
+  int primary = code & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_FULL ||
+         primary == SQLITE_IOERR;
+}
+
+// A file URI for the read-only open: every byte but the unreserved ones and '/' percent-encoded.
+std::string ImmutableUri(const std::string& path) {
+  std::string uri = "file:";
+  const char* hex = "0123456789ABCDEF";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri.push_back(static_cast<char>(c));
+    } else {
+      uri.push_back('%');
+      uri.push_back(hex[c >> 4]);
+      uri.push_back(hex[c & 15]);
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+// Opens and checks the file; Damaged only for what SQLite reports as a damaged database. With
+// `readOnly` the file is only read (a folder that cannot be written): no journal, no schema.
 OpenResult TryOpen(const std::string& path, std::string_view schema, const DatabaseOptions& options, sqlite3** out,
-                   std::string& error) {
+                   std::string& error, bool readOnly = false) {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                           nullptr);
+  int rc = readOnly ? sqlite3_open_v2(ImmutableUri(path).c_str(), &db,
+                                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX, nullptr)
+                    : sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                                      nullptr);
   auto fail = [&](int code) {
     error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     if (db) sqlite3_close_v2(db);
-    return IsDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
+    if (IsDamage(code)) return OpenResult::Damaged;
+    return IsReadOnly(code) ? OpenResult::ReadOnly : OpenResult::Failed;
   };
   if (rc != SQLITE_OK) return fail(rc);
+  if (!readOnly && sqlite3_db_readonly(db, "main") == 1) {
+    // SQLite quietly opens a file it may not write for reading only.
+    sqlite3_close_v2(db);
+    error = "the file is read-only";
+    return OpenResult::ReadOnly;
+  }
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 2000);
 
@@ -49,6 +83,10 @@ OpenResult TryOpen(const std::string& path, std::string_view schema, const Datab
     return OpenResult::Damaged;
   }
 
+  if (readOnly) {
+    *out = db;
+    return OpenResult::Ok;
+  }
   auto exec = [&](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); };
   if ((rc = exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
   if ((rc = exec(options.fullSync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL")) != SQLITE_OK)
@@ -114,6 +152,18 @@ Database::Database(std::string path, std::string_view schema, DatabaseOptions op
     Log::Error("database \"" + _path + "\" is damaged (" + error + "); kept as \"" + _movedAside +
                "\" and a new one started");
     result = TryOpen(_path, schema, options, &_db, error);
+  }
+  std::error_code exists;
+  if (result == OpenResult::ReadOnly && fs::is_regular_file(_path, exists)) {
+    // What is there is still read: a folder that cannot be written must not look like a first start.
+    const std::string writeError = error;
+    result = TryOpen(_path, schema, options, &_db, error, /*readOnly=*/true);
+    if (result == OpenResult::Ok) {
+      _readOnly = true;
+      Log::Error("database \"" + _path + "\" cannot be written (" + writeError +
+                 "); it is read as it is and nothing of this run is kept in it");
+      return;
+    }
   }
   if (result != OpenResult::Ok) {
     Log::Error("database \"" + _path + "\" cannot be opened: " + error);

@@ -47,6 +47,9 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   bool IsOpen() const { return _db != nullptr; }
+  // The file could not be written (a read-only folder or file): it was opened to be read only,
+  // and every write fails.
+  bool IsReadOnly() const { return _readOnly; }
 
   // Runs fixed statements without results (schema, pragmas; never text that came from outside);
   // false (and a log line) on error.
@@ -119,6 +122,7 @@ class Database {
   sqlite3* _db = nullptr;
   std::string _path;
   std::string _movedAside;
+  bool _readOnly = false;
 };
 
 }  // namespace platform

@@ -352,6 +352,8 @@ void UI_Avatar::RefreshAttributes() {
 void UI_Avatar::TrySubmitStats() {
   Log::Debug("Trying to submit stats");
   if (ZorvPlayerData* p = ZorvGameManager::GetPlayerData()) p->OnConfirmStatChange();
+  // Confirmed points are kept at once: a cut must not give them back to spend again.
+  ZorvGameManager::SaveGame();
   RefreshUI();
   ZorvSounds::PlayConfirm();
 }

@@ -6,7 +6,9 @@
 
 #include "foundation/ScreenShotLanguages.h"
 #include "foundation/ButtonPressed.h"
+#include "platform/base/RecordSerializer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/store/EncryptedStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 #include "zorv/avatar/AvatarMiniGame.h"
@@ -143,6 +145,28 @@ TEST(AvatarScreen, SpendingSubmittingAndTheWoosh) {
   EXPECT_EQ(strength->_qty->Text(), GeneralNumber(before + 3));
   ui->RefreshUI();
   EXPECT_EQ(ui->Wooshes, 1);
+}
+
+// Confirmed points are saved at once: a run cut right after does not give them back.
+TEST(AvatarScreen, SubmittedPointsAreSavedAtOnce) {
+  AvatarArea area;
+  SceneObject::Create("Run")->AddComponent<ZorvGameManager>();
+  ASSERT_TRUE(area.app->StepUntil([] { return ZorvGameManager::IsLoaded(); }, 300));
+  area.SetPoints(2);
+  UI_Avatar* ui = area.Open();
+  ASSERT_NE(ui, nullptr);
+  for (auto& slot : ui->Slots)
+    if (slot->ZorvAttribute() == A::Attribute_0_Strength) {
+      slot->OnUpStat();
+      slot->OnUpStat();
+    }
+  const float strength = area.Player().FindAttribute(A::Attribute_0_Strength)->Val;
+  ui->TrySubmitStats();
+  std::optional<ZorvGameData> saved = RecordSerializer::Deserialize<ZorvGameData>(
+      platform::EncryptedStore::Shared().GetText(ZorvGameManager::GAME_DATA, ""));
+  ASSERT_TRUE(saved && saved->PlayerData);
+  EXPECT_FLOAT_EQ(saved->PlayerData->FindAttribute(A::Attribute_0_Strength)->Val, strength + 2);
+  EXPECT_FLOAT_EQ(saved->PlayerData->FindAttribute(A::StatPoint)->Val, 0);
 }
 
 TEST(AvatarScreen, LeavingWithoutSubmittingGivesThePointsBack) {

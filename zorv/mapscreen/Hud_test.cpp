@@ -4,6 +4,7 @@
 
 #include "foundation/records/GameSpecs.h"
 #include "platform/base/Clock.h"
+#include "platform/base/RecordSerializer.h"
 #include "platform/services/Cursor.h"
 #include "platform/testing/FakeDevice.h"
 #include "platform/render/SpriteRenderer.h"
@@ -190,6 +191,48 @@ TEST(ZorvCurrency, CountsToTheRunsGoldInOneSecondWithCoinSoundsAtMostEvery50ms) 
   ZorvGameManager::GameData->Gold = 10;
   gold->RefreshCurrency();
   EXPECT_FLOAT_EQ(gold->_tmp->GetColor().g, 0);
+}
+
+// The counter follows the run's gold whatever changed it, and a restart shows the saved purse at once.
+TEST(ZorvCurrency, FollowsEveryChangeOfTheRunsGoldAndShowsARestoredRunAtOnce) {
+  HudArea area;
+  ZorvGameManager::LoadItems();
+  ZorvStats::SetVisible(true);
+  ZorvCurrency* gold = area.stats->CurrencyGold.Get();
+  ASSERT_NE(gold, nullptr);
+  area.app->Step();
+  auto savedGold = [] { return RecordSerializer::Deserialize<ZorvGameData>(*RecordSerializer::Serialize(*ZorvGameManager::GameData))->Gold; };
+  ZorvItemData item;
+  item.Name = ZorvItemName::Artif_Card;
+  item.Qty = 1;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps = {
+      {"a gold pack", [] { ZorvGameManager::AddGold(2000); }},
+      {"a fight's and a chest's rewards",
+       [] {
+         ZorvGameManager::GameData->EndGameData = std::vector<MiniGameEndData>{{ZorvAttribute::Gold, 60}, {ZorvAttribute::Gold_Bonus, 150}};
+         ZorvGameManager::CheckEndGameData();
+       }},
+      {"a shop buy", [&] { ZorvGameManager::TryPurchaseItem(item); }},
+      {"the game over", [] { ZorvGameManager::GameData->ResetGameData(false); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const int32_t before = ZorvGameManager::Gold();
+    step.change();
+    if (std::string(step.what) != "the game over") EXPECT_NE(ZorvGameManager::Gold(), before);
+    area.app->StepSeconds(1.1f);
+    EXPECT_EQ(gold->Value(), savedGold());
+  }
+  // A restart: the run read back from its text is a new run object, shown on the next frame.
+  ZorvGameData saved = *ZorvGameManager::GameData;
+  saved.Gold = 2210;
+  ZorvGameManager::GameData = std::make_shared<ZorvGameData>(*RecordSerializer::Deserialize<ZorvGameData>(*RecordSerializer::Serialize(saved)));
+  area.app->Step();
+  EXPECT_EQ(gold->Value(), 2210);
 }
 
 TEST(ZorvAdButton, TheHourlyOfferPaysOnceAnHourByTheClock) {

@@ -232,6 +232,7 @@ void ZorvCurrency::RefreshCurrency() {
 }
 
 void ZorvCurrency::InitCurrency() {
+  _run = ZorvGameManager::GameData.get();
   UpdateTarget();
   CurrentValue = static_cast<float>(TargetValue);
   SetValue(TargetValue);
@@ -264,7 +265,20 @@ void ZorvCurrency::Step(float dt) {
   SetValue(static_cast<int32_t>(CurrentValue));
 }
 
-void ZorvCurrency::Tick() { Step(Time::DeltaTime()); }
+void ZorvCurrency::Tick() {
+  Follow();
+  Step(Time::DeltaTime());
+}
+
+// Gold and gems change in many places (rewards, the stores, the shop, a new run); the counter
+// watches the run instead of waiting to be told. A run it has not shown yet (a load, a new run)
+// is shown at once, without counting.
+void ZorvCurrency::Follow() {
+  const auto& run = ZorvGameManager::GameData;
+  if (!run) return;
+  if (run.get() != _run) return InitCurrency();
+  if ((_type == ZorvCurrencyType::Gold ? run->Gold : run->Gems) != TargetValue) RefreshCurrency();
+}
 
 void ZorvCurrency::OnFirstFrame() {
   // A tap on the counter opens the gold store.

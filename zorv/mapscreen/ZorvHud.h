@@ -160,6 +160,8 @@ class ZorvCurrency : public platform::Component {
   void AddGold(int32_t amount);
   void Add100Gold() { AddGold(100); }
   void OnReached();
+  // Starts counting toward the run's value when it changed; shows a run not seen before at once.
+  void Follow();
   void Step(float dt);
 
  protected:
@@ -168,4 +170,6 @@ class ZorvCurrency : public platform::Component {
 
  private:
   int32_t _value = -1;
+  // The run shown; never read through, only compared.
+  const void* _run = nullptr;
 };

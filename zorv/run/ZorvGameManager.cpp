@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
 #include "foundation/AdManager.h"
 #include "foundation/Diagnostics.h"
 #include "foundation/records/GameSpecs.h"
@@ -229,10 +231,16 @@ void ZorvGameManager::LoadPlayerDataLocal() {
 void ZorvGameManager::LoadGameFromString(const std::string& gameDataString) {
   std::shared_ptr<ZorvGameData> run = Parse(gameDataString);
   if (!run && !gameDataString.empty()) KeepAside(gameDataString, "DEVICE");
-  Log::Info(run ? "The device copy is installed"
-                : gameDataString.empty() ? "No saved run yet; a new run begins"
-                                         : "The saved run could not be read; a new run begins");
+  const bool storeUsable = platform::EncryptedStore::Shared().IsUsable();
+  Log::Info(run                    ? "The device copy is installed"
+            : !gameDataString.empty() ? "The saved run could not be read; a new run begins"
+            : storeUsable          ? "No saved run yet; a new run begins"
+                                   : "The saved runs on this device cannot be read; a new run begins, and it cannot be kept");
   UpdateGameData(run);
+  // A first run is kept from its first moment, so a cut never replays what it has shown (a store
+  // that cannot be written refuses it, and the player hears so). One made in place of an unreadable
+  // copy waits: that copy stays on the device until the run moves on.
+  if (!run && gameDataString.empty()) SaveGame();
   OnGameLoaded();
 }
 
@@ -335,6 +343,9 @@ void ZorvGameManager::SaveGameData() {
   const std::string current = services.IsAuthenticated() && user.IsGameServicesPlayer ? user.Id : "temp";
   if (!GameData->UserId || *GameData->UserId == "temp") {
     GameData->UserId = current;
+  } else if (*GameData->UserId != current && current != "temp" && services.AdoptPlayer(*GameData->UserId)) {
+    // The services' store was lost or started empty: the run on the device is still the truth.
+    Log::Warning("The game services started without a player; they go on as the player of the saved run");
   } else if (*GameData->UserId != current && current != "temp") {
     Log::Error("UserId: " + *GameData->UserId + " / " + current);
     Log::Error("User id mismatch");
@@ -365,7 +376,14 @@ void ZorvGameManager::SaveGameData() {
     return;
   }
   Log::Debug("<color=green> Save Game Data Local</color>");
-  if (!platform::EncryptedStore::Shared().SetText(GAME_DATA, *text)) Log::Error("The run could not be saved on the device");
+  if (platform::EncryptedStore::Shared().SetText(GAME_DATA, *text)) return;
+  Log::Error("The run could not be saved on the device");
+  // Once a run: the player goes on knowing that nothing is kept.
+  if (_saveFailureShown) return;
+  _saveFailureShown = true;
+  Log::Warning("Progress is not being saved; the player is told so");
+  ZorvWindows::ShowPopUp(GameStringPool::GetString(StringValueType::ZORV_PROGRESS_NOT_SAVED),
+                         GameStringPool::GetString(StringValueType::OK));
 }
 
 void ZorvGameManager::OnFailedToSave(const std::string& msg) {

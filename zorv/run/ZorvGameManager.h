@@ -348,6 +348,8 @@ class ZorvGameManager : public platform::Component {
   bool _loaded = false;
   bool _deviceLoadScheduled = false;
   bool _cloudWritesBlocked = false;
+  // The player was told that this run cannot be saved.
+  bool _saveFailureShown = false;
   // Keeps text that could not be read under a backup key and tells the player once.
   static void KeepAside(const std::string& text, const std::string& source);
   static void AskBeforeReplacingCloud();

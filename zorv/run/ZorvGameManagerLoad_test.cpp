@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
 #include "foundation/records/GameSpecs.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/MainLoop.h"
+#include "platform/services/GameServicesLocal.h"
 #include "platform/services/Review.h"
 #include "platform/store/EncryptedStore.h"
 #include "platform/testing/FakeGameServices.h"
@@ -92,6 +99,10 @@ class RunLoad : public ::testing::Test {
     return it == services->SavedGames.end() ? "" : std::string(it->second.Data.begin(), it->second.Data.end());
   }
   static void PutDevice(const std::string& text) { EncryptedStore::Shared().SetText(ZorvGameManager::GAME_DATA, text); }
+  static std::shared_ptr<ZorvGameData> Parse(const std::string& text) {
+    std::optional<ZorvGameData> run = RecordSerializer::Deserialize<ZorvGameData>(text);
+    return run ? std::make_shared<ZorvGameData>(*run) : nullptr;
+  }
   static std::string DeviceText() { return EncryptedStore::Shared().GetText(ZorvGameManager::GAME_DATA, ""); }
 };
 
@@ -105,6 +116,22 @@ TEST_F(RunLoad, FirstStartMakesANewRunWithThePreIntroQueuedBeforeTheIntro) {
   EXPECT_EQ(queue, expected);
   EXPECT_EQ(services->AuthenticateCalls, 1);
   EXPECT_TRUE(windows.shown.empty());
+}
+
+// A new run is on the device from its first moment, and each story screen is kept as watched
+// once the next one starts.
+TEST_F(RunLoad, ANewRunIsSavedWhenMadeAndAfterEachStoryScreen) {
+  Start();
+  ASSERT_TRUE(Loaded());
+  std::shared_ptr<ZorvGameData> saved = Parse(DeviceText());
+  ASSERT_TRUE(saved) << "saved at once";
+  const std::vector<MiniGameType> queue = *ZorvGameManager::GameData->Cutscenes;
+  ASSERT_GE(queue.size(), 3u);
+  ASSERT_TRUE(ZorvGameManager::TryCheckCutscenes());  // the first story screen shows
+  ASSERT_TRUE(ZorvGameManager::TryCheckCutscenes());  // it ended: the second one starts
+  saved = Parse(DeviceText());
+  ASSERT_TRUE(saved && saved->Cutscenes);
+  EXPECT_EQ(*saved->Cutscenes, std::vector<MiniGameType>(queue.begin() + 1, queue.end()));
 }
 
 TEST_F(RunLoad, ConflictRuleBetweenTwoCopiesOfTheSamePlayer) {
@@ -177,6 +204,8 @@ TEST_F(RunLoad, CloudCopyAtMostEveryTwoMinutesDeviceCopyEveryTime) {
 TEST_F(RunLoad, AnotherPlayersRunIsNeverSaved) {
   ZorvGameManager* manager = Start();
   ASSERT_TRUE(Loaded());
+  app.Step(5);
+  services->SavedGames.clear();  // the new run's own first save
   ZorvGameManager::GameData->UserId = "someone-else";
   PutDevice("untouched");
   manager->SaveGameData();
@@ -187,6 +216,57 @@ TEST_F(RunLoad, AnotherPlayersRunIsNeverSaved) {
   int errors = 0;
   for (const auto& p : windows.shown) errors += p.text == "<color=red>Oops. Error saving game: ID_MISMATCH</color>";
   EXPECT_EQ(errors, 2);
+}
+
+// A lost or emptied services file is a first start of the services, not another player: the run
+// on the device goes on and is saved again, in both copies.
+TEST_F(RunLoad, ALostServicesFileTakesThePlayerOfTheDevicesRun) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("zorv-run-services-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const bool emptied : {false, true}) {
+    SCOPED_TRACE(emptied ? "emptied" : "deleted");
+    const std::string path = (dir / "services.sqlite").string();
+    fs::remove(path);
+    if (emptied) std::ofstream(path).flush();
+    GameServices::SetInstance(std::make_shared<LocalGameServices>(path));
+    windows.shown.clear();
+    ZorvGameManager::GameData = nullptr;
+    PutDevice(RunText("g-before", Clock::UtcNow() - std::chrono::hours(1), 345));
+    ZorvGameManager* manager = Start();
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(ZorvGameManager::GameData->Gold, 345);
+    ZorvGameManager::GameData->Gold = 346;
+    manager->SaveGameData();
+    app.Step(5);
+    EXPECT_TRUE(windows.shown.empty()) << windows.shown.front().text;
+    EXPECT_EQ(GameServices::Instance().LocalUser().Id, "g-before");
+    EXPECT_EQ(Parse(DeviceText())->Gold, 346);
+    ZorvGameManager::GameData->Gold = 347;
+    manager->SaveGameData();
+    EXPECT_EQ(Parse(DeviceText())->Gold, 347) << "saving goes on";
+    GameServices::SetInstance(nullptr);
+  }
+  fs::remove_all(dir);
+}
+
+// A device store that cannot be written: the player hears it once, however often the run saves.
+TEST_F(RunLoad, ARunThatCannotBeSavedSaysSoOnce) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("zorv-run-unwritable-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / EncryptedStore::kDatabaseFile);  // a folder where the file should be
+  EncryptedStore::SetShared(std::make_unique<EncryptedStore>(dir.string()));
+  ZorvGameManager* manager = Start();
+  ASSERT_TRUE(Loaded());
+  manager->SaveGameData();
+  manager->SaveGameData();
+  int notices = 0;
+  for (const auto& p : windows.shown) notices += p.text == GameStringPool::GetString(StringValueType::ZORV_PROGRESS_NOT_SAVED);
+  EXPECT_EQ(notices, 1);
+  EncryptedStore::SetShared(nullptr);
+  fs::remove_all(dir);
 }
 
 TEST_F(RunLoad, DamagedDeviceCopyIsKeptAsideAndThePlayerIsTold) {

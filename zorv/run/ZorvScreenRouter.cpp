@@ -14,6 +14,9 @@
 using platform::Log;
 
 namespace {
+// A queued story screen is showing.
+bool s_storyScreenOpen = false;
+
 void Click() {
   if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("click", 1);
 }
@@ -192,6 +195,12 @@ bool ZorvGameManager::TryCheckCutscenes() {
   if (Instance() && Instance()->CutscenesBlocked()) return false;
   auto* queue = GameData && GameData->Cutscenes ? &*GameData->Cutscenes : nullptr;
   Log::Debug("Checking For Cutscenes....... " + (queue ? std::to_string(queue->size()) : std::string()));
+  // A story screen just ended: it is saved as watched before anything else plays, so a cut now
+  // never shows it again. A gallery replay is no part of the run.
+  if (s_storyScreenOpen && !CutsceneManager::IsWatchingOnDemand()) {
+    s_storyScreenOpen = false;
+    SaveGame();
+  }
   if (!queue || queue->empty()) return false;
   const MiniGameType entry = queue->front();
   Log::Debug("Checking For Cutscenes found:  " + EnumToString(entry));
@@ -202,6 +211,7 @@ bool ZorvGameManager::TryCheckCutscenes() {
 bool ZorvGameManager::TryGoToCutscene(MiniGameType type) {
   if (!MiniGame::IsCutsceneRange(type)) return false;
   Log::Debug("Go to cutscene " + EnumToString(type));
+  s_storyScreenOpen = true;
   Open(type, true);
   return true;
 }

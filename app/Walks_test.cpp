@@ -1,0 +1,141 @@
+// Minutes of play of the real executable: the README's scripted walks run exactly as it writes
+// them, and a new run killed again and again as a phone kills an app.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/RunExecutable.h"
+#include "platform/store/StoreTestSupport.h"
+
+using platform::storetest::ReadFile;
+using platform::storetest::ScratchDir;
+
+namespace {
+
+// The README's command for a walk, split into the executable's arguments, with the fresh data
+// folder it asks for made here.
+std::vector<std::string> ReadmeWalk(const std::string& walk, const std::string& freshFolder) {
+  const std::string readme = ReadFile(ZORV_SOURCE_DIR "/README.md");
+  std::smatch m;
+  const std::regex command("`scripts/play ([^`]*scripts/walks/" + walk + "\\.txt[^`]*)`");
+  if (!std::regex_search(readme, m, command)) return {};
+  std::vector<std::string> args;
+  std::istringstream words(m[1].str());
+  for (std::string word; words >> word;) {
+    if (word == "\"$(mktemp" || word == "-d)\"") {
+      if (word == "-d)\"") args.push_back(freshFolder);
+      continue;
+    }
+    // The script path is the source tree's, as scripts/play runs from there.
+    if (word.rfind("scripts/", 0) == 0) word = ZORV_SOURCE_DIR "/" + word;
+    args.push_back(word);
+  }
+  // Only the log lines the checks read: nothing the game does changes with it.
+  args.push_back("--debug");
+  return args;
+}
+
+struct WalkCase {
+  const char* walk;
+  std::vector<std::string> endsWith;  // lines said on the way, in this order
+};
+
+void RunWalk(const WalkCase& c) {
+  ScratchDir dir;
+  const std::vector<std::string> args = ReadmeWalk(c.walk, dir.Path());
+  ASSERT_FALSE(args.empty()) << "the README gives no command for " << c.walk;
+  RunOptions options;
+  options.timeoutSeconds = 800;
+  Outcome run = RunZorv(args, options);
+  ASSERT_EQ(run.code, 0) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+  size_t at = 0;
+  for (const std::string& line : c.endsWith) {
+    at = run.output.find(line, at);
+    ASSERT_NE(at, std::string::npos) << "not said in order: " << line;
+  }
+  // Nothing after the last stop opens another screen.
+  EXPECT_EQ(run.output.find("LoadMiniGame: ", at + 1), std::string::npos);
+}
+
+TEST(Walks, TheNewRunWalkReachesTheMapAndOpensTheOptions) {
+  RunWalk({"zorv-new-run", {"LoadMiniGame: Avatar", "LoadMiniGame: NodeMap", "Registering window: Options"}});
+}
+
+TEST(Walks, TheFightWinWalkWinsTheFirstFight) {
+  RunWalk({"zorv-fight-win", {"LoadMiniGame: NodeMap", "LoadMiniGame: Boxing", "Boxing OnWin"}});
+}
+
+TEST(Walks, TheFightLossWalkLosesTheFirstFightToTheGameOver) {
+  RunWalk({"zorv-fight-loss", {"LoadMiniGame: NodeMap", "LoadMiniGame: Boxing", "LoadMiniGame: GameOver"}});
+}
+
+// The story screens of a new run in the order they play, then the title.
+const std::vector<std::string> kSteps = {"Cutscene_13_Bulkhart", "Cutscene_5_TextRoles", "Cutscene_0_Intro",
+                                         "Cutscene_Hot_Lady", "TapScreen"};
+
+// The steps a run's log shows opening, in order.
+std::vector<size_t> StepsOpened(const std::string& output) {
+  std::vector<size_t> opened;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    for (size_t i = 0; i < kSteps.size(); ++i)
+      if (line.find("LoadMiniGame: " + kSteps[i]) != std::string::npos) opened.push_back(i);
+  }
+  return opened;
+}
+
+// A new run killed at random moments of its first minutes: every start opens the step it was at
+// or a later one, never one the player had already left (a left step was saved before the next
+// one opened). The player presses Escape now and then, which leaves a story screen once skipping
+// is allowed, so the run moves on however fast this machine plays.
+TEST(Kills, ANewRunKilledAtRandomMomentsNeverReplaysAStepItLeft) {
+  ScratchDir dir;
+  const std::string script = dir.File("escape.txt");
+  {
+    std::ofstream out(script);
+    for (int t = 30; t <= 1800; t += 25) out << t / 10.0 << " key Escape\n";
+  }
+  const std::string data = dir.File("data");
+  std::mt19937 random(53);
+  std::uniform_real_distribution<double> moment(1.0, 10.0);
+  size_t at = 0;  // the step the last start was killed in; the ones before it were left
+  int kills = 0;
+  std::string history;
+  for (int start = 0; start < 40 && kills < 22; ++start) {
+    const double killAt = moment(random);
+    RunOptions options;
+    // Counted from the moment the game says which folder it uses: its start-up is behind it.
+    double started = -1;
+    options.killWhen = [&](const std::string& output, double seconds) {
+      if (started < 0 && output.find("data folder ") != std::string::npos) started = seconds;
+      return started >= 0 && seconds - started > killAt;
+    };
+    Outcome run = RunZorv({"--headless", "--debug", "--seed", "7", "--fixed-dt", "0.0166667", "--data-dir", data,
+                           "--script", script},
+                          options);
+    ASSERT_EQ(run.code, 128 + SIGKILL) << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+    ++kills;
+    const std::vector<size_t> opened = StepsOpened(run.output);
+    history += "start " + std::to_string(start) + " (killed after " + std::to_string(killAt) + " s):";
+    for (size_t step : opened) history += " " + kSteps[step];
+    history += "\n";
+    if (opened.empty()) continue;  // killed before anything opened
+    EXPECT_GE(opened.front(), at) << history;
+    at = std::max(at, opened.back());
+  }
+  EXPECT_GE(kills, 20);
+  // The run moved on through the story screens Escape leaves to the guide's dialog, which plays
+  // out longer than most starts live.
+  EXPECT_GE(at, 3u) << history;
+  std::printf("%s", history.c_str());
+}
+
+}  // namespace
