@@ -11,7 +11,6 @@
 //   and the tour together open every kind of screen a run opens.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,8 +19,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -108,7 +109,19 @@ void BM_BusiestScreenFrame(benchmark::State& state) {
 // A fixed count: each run of the function surveys every stop again.
 BENCHMARK(BM_BusiestScreenFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
-// Peak resident set of `program` run with `args`, in bytes; -1 when it did not run through.
+// The high-water mark of a running process's own resident set (VmHWM), in bytes; -1 when unknown.
+long long HighWater(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6) * 1024;  // kilobytes
+  return -1;
+}
+
+// Peak resident set of `program` run with `args`, in bytes; -1 when it did not run through. Read
+// from the program's own high-water mark while it runs: the kernel's figure for a child
+// (ru_maxrss) starts from what this process held when it forked, which after the frame benchmarks
+// is several times what a fresh start holds.
 long long PeakResident(const char* program, const std::vector<std::string>& args) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program));
@@ -123,10 +136,23 @@ long long PeakResident(const char* program, const std::vector<std::string>& args
     execv(program, argv.data());
     _exit(127);
   }
+  // The mark only rises, so the last reading before the end is the peak (to within the last few
+  // milliseconds of a run, which only tears down).
+  long long peak = -1;
   int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return static_cast<long long>(usage.ru_maxrss) * 1024;  // kilobytes on Linux
+  for (;;) {
+    const pid_t done = waitpid(child, &status, WNOHANG);
+    if (done == child) break;
+    if (done < 0) return -1;
+    // Before exec the child is still a copy of this process: only the program's own mark counts.
+    std::ifstream exe("/proc/" + std::to_string(child) + "/cmdline");
+    std::string name;
+    std::getline(exe, name, '\0');
+    if (name == program) peak = std::max(peak, HighWater(child));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return peak;
 }
 
 // A walk and the frames it needs at the fixed 1/60 s step (the first line of each walk says so).
