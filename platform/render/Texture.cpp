@@ -539,14 +539,17 @@ std::vector<std::shared_ptr<Sprite>> Sprite::LoadSheet(std::string_view path) {
   auto& cache = TheCache();
   std::string key(path);
   std::vector<std::shared_ptr<Sprite>> out;
+  std::vector<std::shared_ptr<Sprite>> held;  // cells of an earlier cut still in use
   if (auto it = cache.sheets.find(key); it != cache.sheets.end()) {
     // The sheet while every cell is still held; else cut again (from the same picture if it lives).
-    for (const auto& cell : it->second)
-      if (auto sprite = cell.lock()) out.push_back(std::move(sprite));
-    if (out.size() == it->second.size()) return out;
-    out.clear();
+    for (const auto& cell : it->second) held.push_back(cell.lock());
+    if (std::all_of(held.begin(), held.end(), [](const auto& c) { return c != nullptr; })) return held;
   }
-  auto keep = [&cache, &key](const std::vector<std::shared_ptr<Sprite>>& cells) {
+  // A cell still shown somewhere stays that same object: code keys tables by a sprite's address.
+  auto keep = [&cache, &key, &held](std::vector<std::shared_ptr<Sprite>>& cells) {
+    if (held.size() == cells.size())
+      for (size_t i = 0; i < cells.size(); ++i)
+        if (held[i] && held[i]->Rect() == cells[i]->Rect()) cells[i] = held[i];
     cache.sheets[key] = std::vector<std::weak_ptr<Sprite>>(cells.begin(), cells.end());
     cache.Stored();
   };

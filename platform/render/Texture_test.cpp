@@ -227,7 +227,12 @@ TEST_F(ResourcePictures, APictureLivesWhileSomethingHoldsItAndIsDecodedOnce) {
   EXPECT_FALSE(Texture::Cached("Sprites/Sheet"));
   auto again = Texture::Load("Sprites/Shared");
   EXPECT_EQ(again->Pixel(100, 10), 0xff0000ffu);
-  EXPECT_EQ(Sprite::LoadSheet("Sprites/Sheet").size(), 2u);
+  // A sheet cut again keeps the cell still held as that same object.
+  auto kept = Sprite::LoadSheet("Sprites/Sheet")[1];
+  auto recut = Sprite::LoadSheet("Sprites/Sheet");
+  ASSERT_EQ(recut.size(), 2u);
+  EXPECT_EQ(recut[1], kept);
+  EXPECT_EQ(recut[0]->GetTexture(), kept->GetTexture());
 }
 
 TEST_F(ResourcePictures, SheetsAreCutByTheirDescriptionOrIn64PixelCells) {
