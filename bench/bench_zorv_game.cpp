@@ -5,10 +5,10 @@
 //   screenshot tour is timed for a few frames, and the slowest one (named first in the label) is then
 //   timed alone against the 16.7 ms of a 60 Hz frame;
 // - the peak resident memory of the executable playing the longest scripted walks
-//   (scripts/walks/*.txt: a new run, a fight won, a fight lost to the game over) and of one process
-//   showing every screen and window of the tour, against that of the executable stopped after its
-//   first frames. No scripted input plays a whole run from the title to the credits yet; the walks
-//   and the tour together open every kind of screen a run opens.
+//   (scripts/walks/*.txt: a new run, a fight won, a fight lost to the game over), of one process
+//   showing every screen and window of the tour and of a new run played from the title to the
+//   credits, against that of the executable stopped after its first frames; each program's own
+//   high-water mark.
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
@@ -168,7 +168,7 @@ void BM_ScriptedRunMemory(benchmark::State& state) {
   Headless();
   namespace fs = std::filesystem;
   const fs::path data = fs::temp_directory_path() / ("zorv-bench-" + std::to_string(getpid()));
-  long long start = 0, peak = 0;
+  long long start = 0, peak = 0, played = 0;
   for (auto _ : state) {
     std::error_code ec;
     fs::remove_all(data, ec);
@@ -187,7 +187,7 @@ void BM_ScriptedRunMemory(benchmark::State& state) {
     state.counters["tour_MiB"] = MiB(tour);
     peak = tour < 0 || peak < 0 ? -1 : std::max(peak, tour);
     // A new run played through input alone from the title to the credits.
-    const long long played = PeakResident(ZORV_PLAYED_RUN, {(data / "played").string()});
+    played = PeakResident(ZORV_PLAYED_RUN, {(data / "played").string()});
     state.counters["played_run_MiB"] = MiB(played);
     peak = played < 0 || peak < 0 ? -1 : std::max(peak, played);
   }
@@ -198,6 +198,7 @@ void BM_ScriptedRunMemory(benchmark::State& state) {
     return;
   }
   state.counters["ratio"] = static_cast<double>(peak) / static_cast<double>(start);
+  if (played > 0) state.counters["played_run_ratio"] = static_cast<double>(played) / static_cast<double>(start);
   state.counters["peak_MiB"] = MiB(peak);
   state.counters["start_MiB"] = MiB(start);
 }
