@@ -114,6 +114,7 @@ TEST_F(AudioTest, ADamagedFileBecomesAToneWhenDecoded) {
 // With a mixer (a window; SDL's dummy audio driver in tests), the first play decodes the clip and
 // the mixer plays it at once.
 TEST(AudioOutput, AOneShotIsDecodedAndPlayedOnItsFirstPlay) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed
   World::Get().Reset();
   Time::Reset();
   auto app = std::make_unique<Application>(AppOptions{.headless = false, .width = 32, .height = 32, .fixedDt = 0.1f});
