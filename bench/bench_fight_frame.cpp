@@ -1,10 +1,12 @@
-// One frame of the fight screen at 1920x1080 headless (simulate plus software render), with the
-// opponent fighting, the crowd throwing and the heads-up display live. The counter "budget" is the
-// median frame time of the run over the 16.7 ms frame budget.
+// One frame of the fight screen at 1920x1080 (simulate plus software render), headless and in a
+// window drawn by SDL's software renderer, with the opponent fighting, the crowd throwing and the
+// heads-up display live. The counter "budget" is the median frame time of the run over the 16.7 ms
+// frame budget.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 #include "zorv/boxing/BoxerTemplates.h"
@@ -18,8 +20,11 @@ namespace {
 
 constexpr double kBudget = 1.0 / 60.0;
 
-void BM_FightFrame(benchmark::State& state) {
-  PlayArea area({.width = 1920, .height = 1080});
+// The fight as headless (`window` false) or in a window drawn by SDL's software renderer, as on a
+// machine without a GPU.
+void FightFrame(benchmark::State& state, bool window) {
+  if (window) setenv("SDL_VIDEODRIVER", "dummy", 0);  // a window with no display and no GPU
+  PlayArea area({.width = 1920, .height = 1080, .window = window});
   ZorvCatalogue::LoadEffects();
   ZorvBoxingManager::LoadData();
   ZorvGameManager::LoadItems();
@@ -33,6 +38,10 @@ void BM_FightFrame(benchmark::State& state) {
   auto* screen = dynamic_cast<Boxing_MiniGame*>(MiniGameManager::MiniGame());
   if (!screen || !screen->Opponent) {
     state.SkipWithError("the fight did not open");
+    return;
+  }
+  if (window && area.app->App().IsHeadless()) {
+    state.SkipWithError("no window could be opened");
     return;
   }
   std::vector<double> frames;
@@ -53,7 +62,13 @@ void BM_FightFrame(benchmark::State& state) {
   if (frames.empty()) return;
   std::nth_element(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2), frames.end());
   state.counters["budget"] = frames[frames.size() / 2] / kBudget;
+  state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
 }
+
+void BM_FightFrame(benchmark::State& state) { FightFrame(state, false); }
 BENCHMARK(BM_FightFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+void BM_FightFrameSoftwareWindow(benchmark::State& state) { FightFrame(state, true); }
+BENCHMARK(BM_FightFrameSoftwareWindow)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

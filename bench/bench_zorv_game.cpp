@@ -5,13 +5,12 @@
 //   screenshot tour is timed for a few frames, and the slowest one (named first in the label) is then
 //   timed alone against the 16.7 ms of a 60 Hz frame;
 // - the peak resident memory of the executable playing the longest scripted walks
-//   (scripts/walks/*.txt: a new run, a fight won, a fight lost to the game over) and of one process
-//   showing every screen and window of the tour, against that of the executable stopped after its
-//   first frames. No scripted input plays a whole run from the title to the credits yet; the walks
-//   and the tour together open every kind of screen a run opens.
+//   (scripts/walks/*.txt: a new run, a fight won, a fight lost to the game over), of one process
+//   showing every screen and window of the tour and of a new run played from the title to the
+//   credits, against that of the executable stopped after its first frames; each program's own
+//   high-water mark.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,8 +19,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -108,7 +109,19 @@ void BM_BusiestScreenFrame(benchmark::State& state) {
 // A fixed count: each run of the function surveys every stop again.
 BENCHMARK(BM_BusiestScreenFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
-// Peak resident set of `program` run with `args`, in bytes; -1 when it did not run through.
+// The high-water mark of a running process's own resident set (VmHWM), in bytes; -1 when unknown.
+long long HighWater(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6) * 1024;  // kilobytes
+  return -1;
+}
+
+// Peak resident set of `program` run with `args`, in bytes; -1 when it did not run through. Read
+// from the program's own high-water mark while it runs: the kernel's figure for a child
+// (ru_maxrss) starts from what this process held when it forked, which after the frame benchmarks
+// is several times what a fresh start holds.
 long long PeakResident(const char* program, const std::vector<std::string>& args) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program));
@@ -123,10 +136,23 @@ long long PeakResident(const char* program, const std::vector<std::string>& args
     execv(program, argv.data());
     _exit(127);
   }
+  // The mark only rises, so the last reading before the end is the peak (to within the last few
+  // milliseconds of a run, which only tears down).
+  long long peak = -1;
   int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return static_cast<long long>(usage.ru_maxrss) * 1024;  // kilobytes on Linux
+  for (;;) {
+    const pid_t done = waitpid(child, &status, WNOHANG);
+    if (done == child) break;
+    if (done < 0) return -1;
+    // Before exec the child is still a copy of this process: only the program's own mark counts.
+    std::ifstream exe("/proc/" + std::to_string(child) + "/cmdline");
+    std::string name;
+    std::getline(exe, name, '\0');
+    if (name == program) peak = std::max(peak, HighWater(child));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return peak;
 }
 
 // A walk and the frames it needs at the fixed 1/60 s step (the first line of each walk says so).
@@ -142,7 +168,7 @@ void BM_ScriptedRunMemory(benchmark::State& state) {
   Headless();
   namespace fs = std::filesystem;
   const fs::path data = fs::temp_directory_path() / ("zorv-bench-" + std::to_string(getpid()));
-  long long start = 0, peak = 0;
+  long long start = 0, peak = 0, played = 0;
   for (auto _ : state) {
     std::error_code ec;
     fs::remove_all(data, ec);
@@ -161,7 +187,7 @@ void BM_ScriptedRunMemory(benchmark::State& state) {
     state.counters["tour_MiB"] = MiB(tour);
     peak = tour < 0 || peak < 0 ? -1 : std::max(peak, tour);
     // A new run played through input alone from the title to the credits.
-    const long long played = PeakResident(ZORV_PLAYED_RUN, {(data / "played").string()});
+    played = PeakResident(ZORV_PLAYED_RUN, {(data / "played").string()});
     state.counters["played_run_MiB"] = MiB(played);
     peak = played < 0 || peak < 0 ? -1 : std::max(peak, played);
   }
@@ -172,6 +198,7 @@ void BM_ScriptedRunMemory(benchmark::State& state) {
     return;
   }
   state.counters["ratio"] = static_cast<double>(peak) / static_cast<double>(start);
+  if (played > 0) state.counters["played_run_ratio"] = static_cast<double>(played) / static_cast<double>(start);
   state.counters["peak_MiB"] = MiB(peak);
   state.counters["start_MiB"] = MiB(start);
 }

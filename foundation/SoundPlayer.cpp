@@ -76,13 +76,15 @@ void SoundPlayer::LoadSounds() {
   std::set<std::string> names;
   for (const char* ext : {".wav", ".ogg"})
     for (auto& name : platform::Resources::ListFolder(kSoundsFolder, ext)) names.insert(name);
+  // Each clip is decoded when first played; only a debug build reads them all for the total.
   float length = 0;
+  const bool debug = platform::Log::IsDebugBuild();
   for (const auto& name : names) {
     auto clip = AudioClip::Load(std::string(kSoundsFolder) + "/" + name);
-    length += clip->Length();
+    if (debug) length += clip->Length();
     SoundDictionary[name] = std::move(clip);
   }
-  platform::Log::Debug("Game sound length (seconds): " + std::to_string(length));
+  if (debug) platform::Log::Debug("Game sound length (seconds): " + std::to_string(length));
 }
 
 void SoundPlayer::OnFirstFrame() {

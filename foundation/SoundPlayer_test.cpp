@@ -111,6 +111,21 @@ TEST_F(SoundPlayerTest, SilentForTheFirstSecondEvenAcrossASceneSwitch) {
   EXPECT_EQ(TakePlayedNames(), std::vector<std::string>{"coin"});
 }
 
+// The sounds are named at start but each is decoded only when something needs it; a one-shot asked
+// for in the first frame stays silent all the same.
+TEST_F(SoundPlayerTest, NoClipIsDecodedAtStartAndTheFirstFrameIsSilent) {
+  auto coin = SoundPlayer::GetClip("coin");
+  ASSERT_TRUE(coin);
+  EXPECT_FALSE(coin->IsDecoded());
+  player->PlayOneShot("coin");
+  EXPECT_TRUE(TakePlayed().empty());
+  Unmute();
+  player->PlayOneShot("coin");
+  EXPECT_EQ(TakePlayedNames(), std::vector<std::string>{"coin"});
+  EXPECT_GT(coin->Length(), 0.f);
+  EXPECT_FALSE(coin->IsGenerated());
+}
+
 TEST_F(SoundPlayerTest, PlaysByNameAtThePitchSourceAndTheSettingsVolume) {
   Unmute();
   option->SetSoundVolume(0.5f);

@@ -79,6 +79,8 @@ class WindowBackend final : public Backend {
       Log::Warning(std::string("renderer: ") + SDL_GetError());
       return false;
     }
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_StartTextInput();
     return true;
@@ -97,6 +99,8 @@ class WindowBackend final : public Backend {
   }
   SDL_Renderer* Renderer() override { return _renderer; }
   SDL_Window* Window() override { return _window; }
+  // Without a GPU the renderer draws into the window's own surface (the one it presents).
+  SDL_Surface* SoftwareSurface() override { return _software ? SDL_GetWindowSurface(_window) : nullptr; }
   int Width() const override {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
@@ -122,6 +126,7 @@ class WindowBackend final : public Backend {
 
  private:
   bool _init = false;
+  bool _software = false;
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "platform/application/Application.h"
 #include "platform/base/Log.h"
@@ -41,6 +42,7 @@ struct State {
   std::vector<PlayedSound> played;
   std::vector<Ref<AudioSource>> sources;
   std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> clips;
+  int decoded = 0;
 };
 
 State& S() {
@@ -164,30 +166,14 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
   if (auto it = s.clips.find(path); it != s.clips.end())
     if (auto c = it->second.lock()) return c;
   std::shared_ptr<AudioClip> clip;
-  if (auto wav = Resources::Find(path, {".wav"})) {
-    SDL_AudioSpec format;
-    Uint8* buf = nullptr;
-    Uint32 len = 0;
-    if (SDL_LoadWAV(wav->c_str(), &format, &buf, &len)) {
-      clip = std::shared_ptr<AudioClip>(new AudioClip());
-      if (!Convert(format, buf, len, clip->_samples)) clip.reset();
-      SDL_FreeWAV(buf);
-    }
-    if (!clip) Log::Warning("sound unreadable: " + *wav);
-  } else if (auto ogg = Resources::Find(path, {".ogg"})) {
-    if (OpenMixer()) {
-      if (Mix_Chunk* chunk = Mix_LoadWAV(ogg->c_str())) {
-        clip = std::shared_ptr<AudioClip>(new AudioClip());
-        clip->_samples.assign(reinterpret_cast<int16_t*>(chunk->abuf),
-                              reinterpret_cast<int16_t*>(chunk->abuf) + chunk->alen / sizeof(int16_t));
-        Mix_FreeChunk(chunk);
-      }
-    }
-    if (!clip) Log::Warning("sound unreadable: " + *ogg);
-  }
-  if (clip) {
+  auto wav = Resources::Find(path, {".wav"});
+  auto ogg = wav ? std::nullopt : Resources::Find(path, {".ogg"});
+  if (wav || ogg) {
+    clip = std::shared_ptr<AudioClip>(new AudioClip());
     clip->_name = std::string(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
-    clip->_length = static_cast<float>(clip->_samples.size() / kChannels) / kRate;
+    clip->_path = std::string(path);
+    clip->_file = wav ? *wav : *ogg;
+    clip->_ogg = !wav;
   } else {
     // Said again only once no one holds the tone any more (the cache is weak).
     Log::Warning("sound not found, using a generated tone: " + std::string(path));
@@ -197,8 +183,43 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
   return clip;
 }
 
+int AudioClip::Decoded() { return S().decoded; }
+
+void AudioClip::DecodeFile() const {
+  const std::string file = std::move(_file);
+  _file.clear();
+  ++S().decoded;
+  bool ok = false;
+  if (!_ogg) {
+    SDL_AudioSpec format;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (SDL_LoadWAV(file.c_str(), &format, &buf, &len)) {
+      ok = Convert(format, buf, len, _samples);
+      SDL_FreeWAV(buf);
+    }
+  } else if (OpenMixer()) {
+    if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str())) {
+      _samples.assign(reinterpret_cast<int16_t*>(chunk->abuf), reinterpret_cast<int16_t*>(chunk->abuf) + chunk->alen / sizeof(int16_t));
+      Mix_FreeChunk(chunk);
+      ok = true;
+    }
+  }
+  if (ok) {
+    _length = static_cast<float>(_samples.size() / kChannels) / kRate;
+    return;
+  }
+  Log::Warning("sound unreadable: " + file);
+  Log::Warning("sound not found, using a generated tone: " + _path);
+  auto tone = Generated(_path);
+  _samples = std::move(tone->_samples);
+  _length = tone->_length;
+  _generated = true;
+}
+
 AudioClip::Chunk* AudioClip::ChunkFor(float pitch) {
   if (!S().mixerOpen) return nullptr;
+  Decode();
   pitch = std::clamp(pitch, 0.1f, 4.f);
   for (auto& [p, c] : _chunks)
     if (std::fabs(p - pitch) < 1e-3f) return c.get();

@@ -13,7 +13,8 @@ namespace platform {
 class Application;
 
 // A sound: loaded from resources/<path>.wav or .ogg, or generated (a short tone, the same for the
-// same name) when the file is missing.
+// same name) when the file is missing. A file is decoded when the clip is first played or read, not
+// when it is loaded: a game names far more sounds at start than its first screens play.
 class AudioClip {
  public:
   static std::shared_ptr<AudioClip> Load(std::string_view path);
@@ -25,20 +26,40 @@ class AudioClip {
   ~AudioClip();
 
   const std::string& Name() const { return _name; }
-  float Length() const { return _length; }
-  bool IsGenerated() const { return _generated; }
+  float Length() const {
+    Decode();
+    return _length;
+  }
+  bool IsGenerated() const {
+    Decode();
+    return _generated;
+  }
+  // Whether the file has been decoded yet (generated and made clips always are).
+  bool IsDecoded() const { return _file.empty(); }
   // Interleaved 16-bit stereo at the output rate.
-  const std::vector<int16_t>& Samples() const { return _samples; }
+  const std::vector<int16_t>& Samples() const {
+    Decode();
+    return _samples;
+  }
   struct Chunk;
   // The mixer's chunk for a pitch (resampled once, then cached).
   Chunk* ChunkFor(float pitch);
+  // How many files have been decoded in this process.
+  static int Decoded();
 
  private:
   AudioClip() = default;
+  void Decode() const {
+    if (!_file.empty()) DecodeFile();
+  }
+  void DecodeFile() const;
   std::string _name;
-  float _length = 0;
-  bool _generated = false;
-  std::vector<int16_t> _samples;
+  std::string _path;          // the resource path it was loaded by
+  mutable std::string _file;  // still to be decoded: the file found for it
+  mutable bool _ogg = false;
+  mutable float _length = 0;
+  mutable bool _generated = false;
+  mutable std::vector<int16_t> _samples;
   std::vector<std::pair<float, std::unique_ptr<Chunk>>> _chunks;
 };
 

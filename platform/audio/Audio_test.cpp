@@ -1,8 +1,16 @@
 #include "platform/audio/Audio.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/application/Application.h"
+#include "platform/base/Log.h"
+#include "platform/base/Resources.h"
 #include "platform/base/Time.h"
 #include "platform/core/World.h"
 
@@ -66,6 +74,61 @@ TEST_F(AudioTest, TimeScaleDoesNotSlowSoundAndDisabledListenerSilences) {
   EXPECT_TRUE(AudioListener::Heard());
   ear->SetActive(false);
   EXPECT_FALSE(AudioListener::Heard());
+}
+
+// A file is decoded when it is first needed: a headless play only keeps the bookkeeping, and the
+// length or the samples decode it.
+TEST_F(AudioTest, AFileIsDecodedWhenFirstReadNotWhenLoaded) {
+  auto clip = AudioClip::Load("Audio/Sounds/anvil");
+  EXPECT_FALSE(clip->IsDecoded());
+  EXPECT_EQ(clip->Name(), "anvil");
+  auto* src = SceneObject::Create("s")->AddComponent<AudioSource>();
+  src->PlayOneShot(clip);
+  ASSERT_EQ(Audio::Played().size(), 1u);
+  EXPECT_EQ(Audio::Played()[0].clip, "anvil");
+  EXPECT_FALSE(clip->IsDecoded());
+  EXPECT_GT(clip->Length(), 0.f);
+  EXPECT_TRUE(clip->IsDecoded());
+  EXPECT_FALSE(clip->IsGenerated());
+  EXPECT_NEAR(static_cast<float>(clip->Samples().size() / 2) / 48000.f, clip->Length(), 1e-6f);
+  EXPECT_EQ(AudioClip::Load("Audio/Sounds/anvil"), clip);
+}
+
+TEST_F(AudioTest, ADamagedFileBecomesAToneWhenDecoded) {
+  const char* out = std::getenv("ZORV_TEST_OUTPUT");
+  const std::string root = std::string(out && *out ? out : ".") + "/audio-resources-" + std::to_string(getpid());
+  std::filesystem::create_directories(root + "/Audio");
+  std::ofstream(root + "/Audio/broken.wav") << "RIFF, but nothing after";
+  Resources::SetRoot(root);
+  LogCapture log;
+  auto clip = AudioClip::Load("Audio/broken");
+  EXPECT_FALSE(log.Contains("unreadable")) << "not read yet";
+  EXPECT_FLOAT_EQ(clip->Length(), 0.25f);
+  EXPECT_TRUE(clip->IsGenerated());
+  EXPECT_EQ(clip->Samples(), AudioClip::Generated("Audio/broken")->Samples());
+  EXPECT_TRUE(log.Contains("sound unreadable"));
+  Resources::SetRoot("");
+  std::filesystem::remove_all(root);
+}
+
+// With a mixer (a window; SDL's dummy audio driver in tests), the first play decodes the clip and
+// the mixer plays it at once.
+TEST(AudioOutput, AOneShotIsDecodedAndPlayedOnItsFirstPlay) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed
+  World::Get().Reset();
+  Time::Reset();
+  auto app = std::make_unique<Application>(AppOptions{.headless = false, .width = 32, .height = 32, .fixedDt = 0.1f});
+  if (!app->Start() || app->IsHeadless()) GTEST_SKIP() << "no window here";
+  InstallAudio(*app);
+  if (!Audio::HasOutput()) GTEST_SKIP() << "no audio output here";
+  auto clip = AudioClip::Load("Audio/Sounds/anvil");
+  EXPECT_FALSE(clip->IsDecoded());
+  auto* src = SceneObject::Create("s")->AddComponent<AudioSource>();
+  src->PlayOneShot(clip);
+  EXPECT_TRUE(clip->IsDecoded());
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  Audio::Shutdown();
+  World::Get().Reset();
 }
 
 }  // namespace

@@ -234,10 +234,9 @@ RenderView::RenderView(SDL_Renderer* renderer, const Camera& camera, int width, 
     Application* app = Application::Instance();
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer, &sx, &sy);
-    if (app && app->IsHeadless() && app->GetBackend().Renderer() == renderer && !SDL_GetRenderTarget(renderer) &&
-        sx == 1 && sy == 1) {
+    if (app && app->GetBackend().Renderer() == renderer && !SDL_GetRenderTarget(renderer) && sx == 1 && sy == 1) {
       SDL_Surface* target = app->GetBackend().SoftwareSurface();
-      if (target && target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target)) _target = target;
+      if (target && soft::DirectFormat(target)) _target = target;
     }
   }
 }
@@ -457,7 +456,13 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
                          Texture* owner, Color color, SDL_BlendMode blend) {
   SDL_Color c = ToSdl(color);
   if (c.a == 0) return;
-  SDL_SetTextureBlendMode(tex, blend);
+  // The renderer's copy of `owner` is made only when the renderer draws it: pictures blended
+  // straight into the software target need none.
+  auto handle = [&]() -> SDL_Texture* {
+    if (!tex && owner) tex = owner->Handle(_sdl);
+    if (tex) SDL_SetTextureBlendMode(tex, blend);
+    return tex;
+  };
   // A quad that lands on an upright screen rectangle is a copy, turned in quarter turns and mirrored as
   // needed; only truly rotated or tilted quads need triangles.
   float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
@@ -486,8 +491,6 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
           ok = std::fabs(rx - p[k].x) < 0.05f && std::fabs(ry - p[k].y) < 0.05f;
         }
         if (!ok) continue;
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
         SDL_Rect src{SaturateCast<int>(srcRect->x), SaturateCast<int>(srcRect->y), SaturateCast<int>(srcRect->w), SaturateCast<int>(srcRect->h)};
         // Within half a pixel of the picture's own size: draw it 1:1 on whole pixels (software
         // renderers blit unscaled pictures several times faster, and it is sharper).
@@ -530,6 +533,9 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
             c.g == 255 && c.b == 255 && c.a == 255)
           if (SDL_Surface* target = soft::Target(_sdl); target && soft::DrawUnscaled(_sdl, target, owner->Surface(), src, dst.x, dst.y))
             return;
+        if (!handle()) return;
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
         if (turn == 0 && !flip)
           SDL_RenderCopy(_sdl, tex, &src, &dst);
         else
@@ -541,6 +547,7 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
   // turns every pixel of the picture first, and the software renderer's triangles blend pixel by
   // pixel in a general way; both cost several times more.
   if (srcRect && owner && _target && RasterParallelogram(*owner, u0, v0, u1, v1, p, *srcRect, c, blend)) return;
+  if (!handle()) return;
   // Elsewhere a turned rectangle (no tilt) is one rotated copy: a GPU turns it for free, and a
   // software renderer still turns pixels faster than it fills general triangles.
   float ax = p[1].x - p[0].x, ay = p[1].y - p[0].y, bx = p[3].x - p[0].x, by = p[3].y - p[0].y;
@@ -571,8 +578,7 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
 
 void RenderView::DrawQuad(Texture& texture, const IntRect& src, const Vector3 corners[4], Color color, const Material& material,
                     bool flipX, bool flipY) {
-  SDL_Texture* tex = texture.Handle(_sdl);
-  if (!tex || color.a <= 0) return;
+  if (!texture.Surface() || color.a <= 0) return;
   SDL_FPoint p[4];
   for (int i = 0; i < 4; ++i)
     if (!Project(corners[i], p[i])) return;
@@ -583,7 +589,7 @@ void RenderView::DrawQuad(Texture& texture, const IntRect& src, const Vector3 co
   if (flipY) std::swap(v0, v1);
   SDL_FRect srcRect{static_cast<float>(src.x), static_cast<float>(src.y), static_cast<float>(src.width), static_cast<float>(src.height)};
   bool additive = material.kind == MaterialKind::Additive;
-  DrawProjected(tex, u0, v0, u1, v1, p, &srcRect, &texture, color,
+  DrawProjected(nullptr, u0, v0, u1, v1, p, &srcRect, &texture, color,
                 additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   if (material.kind == MaterialKind::Tinted && material.tint.a > 0) {
     if (SDL_Texture* white = texture.Silhouette(_sdl)) {
@@ -598,7 +604,7 @@ void RenderView::DrawQuad(Texture& texture, const IntRect& src, const Vector3 co
     for (int i = 0; i < 4; ++i) q[i] = {c.x + (p[i].x - c.x) * kBloomScale, c.y + (p[i].y - c.y) * kBloomScale};
     Color glow = color;
     glow.a *= kBloomAlpha;
-    DrawProjected(tex, u0, v0, u1, v1, q, &srcRect, &texture, glow, SDL_BLENDMODE_ADD);
+    DrawProjected(nullptr, u0, v0, u1, v1, q, &srcRect, &texture, glow, SDL_BLENDMODE_ADD);
   }
 }
 

@@ -51,7 +51,8 @@ class RenderView {
                  const Material& material);
 
  private:
-  // `owner` (may be null) lets software renderers draw from a pre-scaled, pre-tinted copy.
+  // `owner` (may be null) lets software renderers draw from a pre-scaled, pre-tinted copy; with an
+  // owner `tex` may be null, and is then taken from the owner only if the renderer must draw it.
   void DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, float v1, const SDL_FPoint p[4], const SDL_FRect* srcRect,
                      Texture* owner, Color color, SDL_BlendMode blend);
   // Software target only: draws a parallelogram of `source` straight into the target's pixels;

@@ -152,6 +152,12 @@ bool Clip(SDL_Renderer* renderer, SDL_Surface* target, SDL_Rect& clip) {
 
 }  // namespace
 
+bool DirectFormat(const SDL_Surface* target) {
+  // A window's surface often has no alpha channel (its top byte is unused); colours blend the same.
+  const uint32_t f = target->format->format;
+  return (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888) && !SDL_MUSTLOCK(target);
+}
+
 SDL_Surface* Target(SDL_Renderer* renderer) {
   static SDL_Renderer* known = nullptr;
   static uint64_t knownGeneration = 0;
@@ -165,7 +171,7 @@ SDL_Surface* Target(SDL_Renderer* renderer) {
   }
   if (!knownSoftware) return nullptr;
   Application* app = Application::Instance();
-  if (!app || !app->IsHeadless() || app->GetBackend().Renderer() != renderer || SDL_GetRenderTarget(renderer)) return nullptr;
+  if (!app || app->GetBackend().Renderer() != renderer || SDL_GetRenderTarget(renderer)) return nullptr;
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer, &sx, &sy);
   if (sx != 1 || sy != 1) return nullptr;
@@ -173,8 +179,7 @@ SDL_Surface* Target(SDL_Renderer* renderer) {
   SDL_RenderGetViewport(renderer, &view);
   if (view.x != 0 || view.y != 0) return nullptr;
   SDL_Surface* target = app->GetBackend().SoftwareSurface();
-  if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target)) return nullptr;
-  return target;
+  return target && DirectFormat(target) ? target : nullptr;
 }
 
 bool DrawPicture(SDL_Renderer* renderer, SDL_Surface* target, Texture& texture, const IntRect& src, const SDL_Rect& dst,

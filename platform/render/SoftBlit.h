@@ -12,10 +12,12 @@ struct IntRect;
 
 namespace soft {
 
-// The target surface `renderer` draws into when its pixels can be written directly: the headless
-// application's software renderer at scale 1, with no render target and the viewport at the origin;
-// else null (the caller draws through the renderer).
+// The target surface `renderer` draws into when its pixels can be written directly: the running
+// application's software renderer (headless, or a window without a GPU) at scale 1, with no render
+// target and the viewport at the origin; else null (the caller draws through the renderer).
 SDL_Surface* Target(SDL_Renderer* renderer);
+// Whether pixels of `target` can be written directly (32-bit ARGB or RGB, no lock needed).
+bool DirectFormat(const SDL_Surface* target);
 
 // `src` of `texture` scaled to `dst` (nearest), mirrored as asked, multiplied by `color` and blended
 // (blend or add) within the renderer's viewport and clip. False when this is not a case handled

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -37,11 +38,29 @@ SDL_Surface* ToArgb(SDL_Surface* s) {
   return c;
 }
 
+// Pictures belong to what shows them: the cache only finds a picture while something holds it, so a
+// screen's pictures go with the screen and one still shown elsewhere is never decoded twice.
 struct Cache {
-  std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
-  std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
-  std::unordered_map<std::string, std::vector<std::shared_ptr<Sprite>>> sheets;
+  std::unordered_map<std::string, std::weak_ptr<Texture>> textures;
+  std::unordered_map<std::string, std::weak_ptr<Sprite>> sprites;
+  std::unordered_map<std::string, std::vector<std::weak_ptr<Sprite>>> sheets;
+  std::unordered_set<std::string> warned;  // missing pictures already reported
+  size_t stores = 0;
+
+  // Forgets entries whose pictures are gone, now and then, so the maps do not grow with every name met.
+  void Stored() {
+    if (++stores % 256 != 0) return;
+    std::erase_if(textures, [](const auto& e) { return e.second.expired(); });
+    std::erase_if(sprites, [](const auto& e) { return e.second.expired(); });
+    std::erase_if(sheets, [](const auto& e) { return e.second.empty() || e.second.front().expired(); });
+  }
 };
+
+template <typename T>
+std::shared_ptr<T> Live(const std::unordered_map<std::string, std::weak_ptr<T>>& map, const std::string& key) {
+  auto it = map.find(key);
+  return it == map.end() ? nullptr : it->second.lock();
+}
 
 Cache& TheCache() {
   static auto* c = new Cache();
@@ -152,6 +171,7 @@ struct Texture::VariantEntry {
   SDL_Surface* surface = nullptr;
   DeviceTexture device;
   uint64_t lastUsed = 0;
+  uint64_t frame = 0;  // frame drawn when last used
   ~VariantEntry() {
     if (surface) SDL_FreeSurface(surface);
   }
@@ -163,11 +183,74 @@ constexpr int kMaxNewPerFrame = 48;   // beyond this (animated sizes or fades) d
 uint64_t g_variantFrame = 0;
 int g_variantsThisFrame = 0;
 long long g_variantTick = 0;
+
+// Copies of all pictures share one byte budget: a screen upscales its backgrounds to the screen's
+// size, and a long run meets many screens.
+struct VariantLedger {
+  size_t budget = size_t{48} << 20;
+  size_t bytes = 0;
+  std::unordered_set<Texture*> holders;
+};
+VariantLedger& Ledger() {
+  static auto* ledger = new VariantLedger();  // outlives static destructors of pictures
+  return *ledger;
+}
+size_t BytesOf(const SDL_Surface* s) { return s ? static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h) : 0; }
 }  // namespace
 
 Texture::~Texture() {
+  DropVariants();
   if (_surface) SDL_FreeSurface(_surface);
   if (_silhouette) SDL_FreeSurface(_silhouette);
+}
+
+void Texture::DropVariants() {
+  auto& ledger = Ledger();
+  for (auto& v : _variants) ledger.bytes -= std::min(ledger.bytes, BytesOf(v->surface));
+  _variants.clear();
+  ledger.holders.erase(this);
+}
+
+void Texture::SetVariantBudget(size_t bytes) {
+  Ledger().budget = bytes;
+  MakeRoomForVariant(0);
+}
+size_t Texture::VariantBytes() { return Ledger().bytes; }
+
+bool Texture::HasVariant(const IntRect& src, int width, int height, const SDL_Color& color) const {
+  const uint32_t key = (static_cast<uint32_t>(color.a) << 24) | (static_cast<uint32_t>(color.r) << 16) |
+                       (static_cast<uint32_t>(color.g) << 8) | color.b;
+  const IntRect whole{0, 0, width, height};
+  return std::any_of(_variants.begin(), _variants.end(), [&](const auto& v) {
+    return v->src == src && v->width == width && v->height == height && v->color == key && v->part == whole;
+  });
+}
+
+void Texture::MakeRoomForVariant(size_t bytes) {
+  auto& ledger = Ledger();
+  // The least recently used copies go first; none used in this frame or the one before, so that a
+  // screen whose copies alone pass the budget keeps them instead of making them again every frame.
+  const uint64_t frame = static_cast<uint64_t>(RenderSystem::FramesDrawn());
+  while (ledger.bytes + bytes > ledger.budget) {
+    Texture* owner = nullptr;
+    size_t at = 0;
+    uint64_t oldest = 0;
+    for (Texture* t : ledger.holders)
+      for (size_t i = 0; i < t->_variants.size(); ++i) {
+        const VariantEntry& v = *t->_variants[i];
+        if (v.frame + 1 >= frame) continue;
+        if (!owner || v.lastUsed < oldest) owner = t, at = i, oldest = v.lastUsed;
+      }
+    if (!owner) return;
+    owner->EraseVariant(at);
+  }
+}
+
+void Texture::EraseVariant(size_t at) {
+  auto& ledger = Ledger();
+  ledger.bytes -= std::min(ledger.bytes, BytesOf(_variants[at]->surface));
+  _variants.erase(_variants.begin() + static_cast<ptrdiff_t>(at));
+  if (_variants.empty()) ledger.holders.erase(this);
 }
 
 namespace {
@@ -221,6 +304,7 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
   for (auto& v : _variants)
     if (v->src == src && v->width == width && v->height == height && v->color == key && v->part == part) {
       v->lastUsed = static_cast<uint64_t>(g_variantTick);
+      v->frame = static_cast<uint64_t>(RenderSystem::FramesDrawn());
       return v.get();
     }
   uint64_t frame = static_cast<uint64_t>(RenderSystem::FramesDrawn());
@@ -267,8 +351,9 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
   }
   if (_variants.size() >= kMaxVariants) {
     auto oldest = std::min_element(_variants.begin(), _variants.end(), [](auto& a, auto& b) { return a->lastUsed < b->lastUsed; });
-    _variants.erase(oldest);
+    EraseVariant(static_cast<size_t>(oldest - _variants.begin()));
   }
+  MakeRoomForVariant(BytesOf(out));
   auto entry = std::make_unique<VariantEntry>();
   entry->src = src;
   entry->width = width;
@@ -277,32 +362,36 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
   entry->part = part;
   entry->surface = out;
   entry->lastUsed = static_cast<uint64_t>(g_variantTick);
+  entry->frame = frame;
   SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
   _variants.push_back(std::move(entry));
+  Ledger().bytes += BytesOf(out);
+  Ledger().holders.insert(this);
   return _variants.back().get();
 }
 
 std::shared_ptr<Texture> Texture::TryLoad(std::string_view path) {
   auto& cache = TheCache();
   std::string key(path);
-  if (auto it = cache.textures.find(key); it != cache.textures.end())
-    return it->second->IsPlaceholder() ? nullptr : it->second;
+  if (auto t = Live(cache.textures, key)) return t->IsPlaceholder() ? nullptr : t;
   SDL_Surface* s = LoadPng(path, false);
   if (!s) return nullptr;
   auto t = std::make_shared<Texture>(ShortName(path), s);
   cache.textures[key] = t;
+  cache.Stored();
   return t;
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   auto& cache = TheCache();
   std::string key(path);
-  if (auto it = cache.textures.find(key); it != cache.textures.end()) return it->second;
+  if (auto t = Live(cache.textures, key)) return t;
   if (auto t = TryLoad(path)) return t;
-  Log::Warning("picture not found, using a placeholder: " + key);
+  if (cache.warned.insert(key).second) Log::Warning("picture not found, using a placeholder: " + key);
   std::string shortName = ShortName(path);
   auto t = std::make_shared<Texture>(shortName, placeholder::Make(key, shortName, 128, 128), true);
   cache.textures[key] = t;
+  cache.Stored();
   return t;
 }
 
@@ -311,7 +400,10 @@ void Texture::ClearCache() {
   c.textures.clear();
   c.sprites.clear();
   c.sheets.clear();
+  c.warned.clear();
 }
+
+bool Texture::Cached(std::string_view path) { return Live(TheCache().textures, std::string(path)) != nullptr; }
 
 int Texture::Width() const { return _surface ? _surface->w : 0; }
 int Texture::Height() const { return _surface ? _surface->h : 0; }
@@ -355,10 +447,11 @@ Vector2 Sprite::Size() const {
 std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
   auto& cache = TheCache();
   std::string key(path);
-  if (auto it = cache.sprites.find(key); it != cache.sprites.end()) return it->second;
+  if (auto sprite = Live(cache.sprites, key)) return sprite;
   auto tex = Texture::Load(path);
   auto sprite = Create(tex, {0, 0, tex->Width(), tex->Height()}, {0.5f, 0.5f}, kDefaultPixelsPerUnit, ShortName(path));
   cache.sprites[key] = sprite;
+  cache.Stored();
   return sprite;
 }
 
@@ -445,12 +538,25 @@ SheetDescription SheetDescription::Read(std::string_view text, int width, int he
 std::vector<std::shared_ptr<Sprite>> Sprite::LoadSheet(std::string_view path) {
   auto& cache = TheCache();
   std::string key(path);
-  if (auto it = cache.sheets.find(key); it != cache.sheets.end()) return it->second;
   std::vector<std::shared_ptr<Sprite>> out;
+  std::vector<std::shared_ptr<Sprite>> held;  // cells of an earlier cut still in use
+  if (auto it = cache.sheets.find(key); it != cache.sheets.end()) {
+    // The sheet while every cell is still held; else cut again (from the same picture if it lives).
+    for (const auto& cell : it->second) held.push_back(cell.lock());
+    if (std::all_of(held.begin(), held.end(), [](const auto& c) { return c != nullptr; })) return held;
+  }
+  // A cell still shown somewhere stays that same object: code keys tables by a sprite's address.
+  auto keep = [&cache, &key, &held](std::vector<std::shared_ptr<Sprite>>& cells) {
+    if (held.size() == cells.size())
+      for (size_t i = 0; i < cells.size(); ++i)
+        if (held[i] && held[i]->Rect() == cells[i]->Rect()) cells[i] = held[i];
+    cache.sheets[key] = std::vector<std::weak_ptr<Sprite>>(cells.begin(), cells.end());
+    cache.Stored();
+  };
   std::string shortName = ShortName(path);
   auto tex = Texture::TryLoad(path);
   if (!tex) {
-    Log::Warning("sheet not found, using a placeholder: " + key);
+    if (cache.warned.insert("sheet " + key).second) Log::Warning("sheet not found, using a placeholder: " + key);
     constexpr int kCells = 4, kCell = 64;
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kCells * kCell, kCells * kCell, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int i = 0; sheet && i < kCells * kCells; ++i) {
@@ -463,7 +569,7 @@ std::vector<std::shared_ptr<Sprite>> Sprite::LoadSheet(std::string_view path) {
     }
     tex = std::make_shared<Texture>(shortName, sheet, true);
     out = Split(tex, kCells, kCells);
-    cache.sheets[key] = out;
+    keep(out);
     return out;
   }
   int cellW = 64, cellH = 64;
@@ -474,7 +580,7 @@ std::vector<std::shared_ptr<Sprite>> Sprite::LoadSheet(std::string_view path) {
     ppu = d.pixelsPerUnit;
     if (d.listed) {
       for (const auto& cell : d.cells) out.push_back(Create(tex, cell.rect, cell.pivot, ppu, cell.name));
-      cache.sheets[key] = out;
+      keep(out);
       return out;
     }
     cellW = d.cellWidth;
@@ -490,7 +596,7 @@ std::vector<std::shared_ptr<Sprite>> Sprite::LoadSheet(std::string_view path) {
       for (int c = 0; c < cols; ++c)
         out.push_back(Create(tex, {c * cellW, r * cellH, cellW, cellH}, {0.5f, 0.5f}, ppu, shortName + "_" + std::to_string(r * cols + c)));
   }
-  cache.sheets[key] = out;
+  keep(out);
   return out;
 }
 

@@ -3,6 +3,7 @@
 // cached by path; sprites (a rectangle of a texture with a pivot and a pixels-per-unit scale); sheets
 // cut into cells; render textures. A picture that is not in the resources becomes a generated
 // placeholder (a flat shape in a colour fixed by its name, labelled with its short name).
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,8 +34,15 @@ class Texture {
   static std::shared_ptr<Texture> Load(std::string_view path);
   // The texture of a resource path, or null when it is missing (no placeholder).
   static std::shared_ptr<Texture> TryLoad(std::string_view path);
-  // Forgets cached textures (tests; memory after a screen change). Pictures in use stay alive.
+  // The cache holds no picture itself: a picture lives while something holds it and is found again
+  // by its path until then. ClearCache forgets every path (tests); pictures in use stay alive.
   static void ClearCache();
+  // Whether a live picture is cached under `path`.
+  static bool Cached(std::string_view path);
+  // Scaled and tinted copies of all pictures share this many bytes; past it the least recently used
+  // copies not drawn in the last two frames go (at once, and whenever a copy is made).
+  static void SetVariantBudget(size_t bytes);
+  static size_t VariantBytes();
 
   const std::string& Name() const { return _name; }
   int Width() const;
@@ -60,6 +68,8 @@ class Texture {
                        const IntRect& part);
   // The same copy's pixels, for drawing straight into a software target (no uploaded texture).
   SDL_Surface* VariantSurface(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part);
+  // Whether the whole copy of that size and colour is kept.
+  bool HasVariant(const IntRect& src, int width, int height, const SDL_Color& color) const;
 
  private:
   static uint64_t NextId() {
@@ -75,6 +85,9 @@ class Texture {
   DeviceTexture _silhouetteDevice;
   struct VariantEntry;
   VariantEntry* FindVariant(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part);
+  static void MakeRoomForVariant(size_t bytes);
+  void EraseVariant(size_t at);
+  void DropVariants();
   std::vector<std::unique_ptr<VariantEntry>> _variants;
 };
 

@@ -14,6 +14,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
+#include "platform/render/RenderSystem.h"
 
 namespace platform {
 namespace {
@@ -101,6 +102,48 @@ TEST(Variants, AVisiblePartMatchesTheSameWindowOfTheWholeScaledCopy) {
   SDL_FreeSurface(whole);
 }
 
+// Copies of all pictures share one byte budget; past it the least recently used copy goes, but
+// never one drawn in this frame or the one before.
+TEST(Variants, TheBudgetEvictsTheLeastRecentlyUsedCopy) {
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+  ASSERT_TRUE(screen && renderer);
+  auto picture = [] { return SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888); };
+  Texture a("a", picture()), b("b", picture()), c("c", picture());
+  const SDL_Color tint{200, 100, 50, 255};
+  const IntRect all{0, 0, 4, 4};
+  auto frame = [&] { RenderSystem::RenderFrame(renderer, 8, 8); };
+  // Copies other pictures still hold go first.
+  frame();
+  frame();
+  Texture::SetVariantBudget(0);
+  const size_t before = Texture::VariantBytes();
+  constexpr size_t kCopy = 32 * 32 * 4;  // one 32 × 32 copy
+  Texture::SetVariantBudget(before + 2 * kCopy);
+  ASSERT_TRUE(a.Variant(renderer, all, 32, 32, tint));
+  frame();
+  ASSERT_TRUE(b.Variant(renderer, all, 32, 32, tint));
+  frame();
+  frame();
+  ASSERT_TRUE(a.Variant(renderer, all, 32, 32, tint));  // a used again: b is now the oldest
+  frame();
+  frame();
+  ASSERT_TRUE(c.Variant(renderer, all, 32, 32, tint));
+  EXPECT_TRUE(a.HasVariant(all, 32, 32, tint));
+  EXPECT_FALSE(b.HasVariant(all, 32, 32, tint));
+  EXPECT_TRUE(c.HasVariant(all, 32, 32, tint));
+  EXPECT_EQ(Texture::VariantBytes(), before + 2 * kCopy);
+  // Both kept copies drawn in this frame: a third one goes past the budget rather than making them
+  // again next frame.
+  ASSERT_TRUE(a.Variant(renderer, all, 32, 32, tint));
+  ASSERT_TRUE(b.Variant(renderer, all, 32, 32, tint));
+  EXPECT_TRUE(a.HasVariant(all, 32, 32, tint) && c.HasVariant(all, 32, 32, tint));
+  EXPECT_EQ(Texture::VariantBytes(), before + 3 * kCopy);
+  Texture::SetVariantBudget(size_t{48} << 20);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(screen);
+}
+
 TEST(Sheets, SplitCutsRowMajorFromTheTop) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 192, 128, 32, SDL_PIXELFORMAT_ARGB8888);
   auto tex = std::make_shared<Texture>("icons", s);
@@ -159,6 +202,37 @@ TEST_F(ResourcePictures, PngLoadsByResourcePathAndIsCached) {
   EXPECT_EQ(s->Name(), "Pair");
   EXPECT_FLOAT_EQ(s->Size().x, 1.28f);
   EXPECT_EQ(Sprite::TryLoad("Sprites/Pair"), s);
+}
+
+// Two holders of a picture share one decoded object; once the last lets go the picture is gone, and
+// a later load decodes it afresh.
+TEST_F(ResourcePictures, APictureLivesWhileSomethingHoldsItAndIsDecodedOnce) {
+  WritePng("Sprites/Shared");
+  WritePng("Sprites/Sheet");
+  std::weak_ptr<Texture> seen;
+  {
+    auto first = Sprite::Load("Sprites/Shared");
+    auto second = Texture::Load("Sprites/Shared");
+    auto sheet = Sprite::LoadSheet("Sprites/Sheet");
+    EXPECT_EQ(first->GetTexture(), second);
+    EXPECT_EQ(Sprite::Load("Sprites/Shared"), first);
+    EXPECT_EQ(Sprite::LoadSheet("Sprites/Sheet")[1], sheet[1]);
+    seen = second;
+    first.reset();
+    EXPECT_TRUE(Texture::Cached("Sprites/Shared")) << "still held by the other holder";
+    EXPECT_EQ(Sprite::Load("Sprites/Shared")->GetTexture(), second) << "not decoded again while in use";
+  }
+  EXPECT_TRUE(seen.expired());
+  EXPECT_FALSE(Texture::Cached("Sprites/Shared"));
+  EXPECT_FALSE(Texture::Cached("Sprites/Sheet"));
+  auto again = Texture::Load("Sprites/Shared");
+  EXPECT_EQ(again->Pixel(100, 10), 0xff0000ffu);
+  // A sheet cut again keeps the cell still held as that same object.
+  auto kept = Sprite::LoadSheet("Sprites/Sheet")[1];
+  auto recut = Sprite::LoadSheet("Sprites/Sheet");
+  ASSERT_EQ(recut.size(), 2u);
+  EXPECT_EQ(recut[1], kept);
+  EXPECT_EQ(recut[0]->GetTexture(), kept->GetTexture());
 }
 
 TEST_F(ResourcePictures, SheetsAreCutByTheirDescriptionOrIn64PixelCells) {

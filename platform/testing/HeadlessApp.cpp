@@ -21,7 +21,7 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : _options(options) {
   if (options.isolateStores) _stores = std::make_unique<FakeStores>();
   Random::Seed(options.seed);
   AppOptions o;
-  o.headless = true;
+  o.headless = !options.window;
   o.width = options.width;
   o.height = options.height;
   o.fixedDt = options.dt;

@@ -24,6 +24,8 @@ struct HeadlessOptions {
   bool isolateStores = true;
   // Draws every frame (false: only frames with a screenshot), for long runs that look at rules.
   bool drawEveryFrame = true;
+  // A window instead (on whatever video driver SDL has; benchmarks of the window's drawing).
+  bool window = false;
 };
 
 class HeadlessApp {

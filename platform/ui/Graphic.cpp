@@ -57,6 +57,7 @@ Color Graphic::DrawColor(const UiDrawContext& context) const {
 // renderer's own rounding. False when the case is not one handled here.
 static bool EmitDirect(const UiDrawContext& ctx, const std::vector<LocalVertex>& fan, const SDL_Vertex* v,
                        platform::Texture* owner, SDL_Texture* texture, IntRect source, SDL_Color c) {
+  const bool textured = texture || owner;
   if (fan.size() != 4) return false;
   constexpr float kEps = 1e-3f;
   if (std::fabs(v[0].position.y - v[1].position.y) > kEps || std::fabs(v[2].position.y - v[3].position.y) > kEps ||
@@ -71,7 +72,7 @@ static bool EmitDirect(const UiDrawContext& ctx, const std::vector<LocalVertex>&
   const int x = static_cast<int>(v[0].position.x), y = static_cast<int>(v[3].position.y);
   const SDL_Rect dst{x, y, static_cast<int>(v[1].position.x) - x, static_cast<int>(v[0].position.y) - y};
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  if (!texture) {
+  if (!textured) {
     SDL_GetRenderDrawBlendMode(ctx.renderer, &blend);
     return soft::FillRect(ctx.renderer, target, dst, c, blend);
   }
@@ -86,13 +87,20 @@ static bool EmitDirect(const UiDrawContext& ctx, const std::vector<LocalVertex>&
     return false;
   const IntRect part{static_cast<int>(ix0), static_cast<int>(iy0), static_cast<int>(ix1 - ix0) - 1, static_cast<int>(iy1 - iy0) - 1};
   if (part.width < 1 || part.height < 1) return false;
-  SDL_GetTextureBlendMode(texture, &blend);
+  // Without the renderer's copy the picture is drawn in the renderer's draw blend mode, which the
+  // caller set to the picture's.
+  if (texture)
+    SDL_GetTextureBlendMode(texture, &blend);
+  else
+    SDL_GetRenderDrawBlendMode(ctx.renderer, &blend);
   return soft::DrawPicture(ctx.renderer, target, *owner, part, dst, false, false, c, blend);
 }
 
-// Maps local points through the object's transform into renderer coordinates (y down).
+// Maps local points through the object's transform into renderer coordinates (y down). With an
+// `owner` and no `texture`, the renderer's copy of the owner is made only if the renderer draws it.
 static void Emit(const SceneObject* object, const UiDrawContext& ctx, const std::vector<LocalVertex>& fan, SDL_Texture* texture,
                  IntRect source, int texW, int texH, Color color, platform::Texture* owner = nullptr) {
+  const bool textured = texture || owner;
   if (fan.size() < 3) return;
   std::vector<SDL_Vertex> v;
   v.reserve(fan.size());
@@ -102,7 +110,7 @@ static void Emit(const SceneObject* object, const UiDrawContext& ctx, const std:
     SDL_Vertex sv;
     sv.position = {w.x, static_cast<float>(ctx.screenHeight) - w.y};
     sv.color = c;
-    if (texture && texW > 0 && texH > 0) {
+    if (textured && texW > 0 && texH > 0) {
       float u = (static_cast<float>(source.x) + lv.uv.x * static_cast<float>(source.width)) / static_cast<float>(texW);
       float t = (static_cast<float>(source.y) + (1 - lv.uv.y) * static_cast<float>(source.height)) / static_cast<float>(texH);
       sv.tex_coord = {u, t};
@@ -112,9 +120,18 @@ static void Emit(const SceneObject* object, const UiDrawContext& ctx, const std:
     v.push_back(sv);
   }
   if (EmitDirect(ctx, fan, v.data(), owner, texture, source, c)) return;
+  const bool made = !texture && owner;
+  if (made) {
+    texture = owner->Handle(ctx.renderer);
+    if (!texture) return;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(ctx.renderer, &blend);
+    SDL_SetTextureBlendMode(texture, blend);
+  }
   std::vector<int> idx;
   for (size_t i = 1; i + 1 < v.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
   RenderTriangles(ctx.renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  if (made) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void Graphic::DrawQuad(const UiDrawContext& ctx, Rect a, Rect uv, SDL_Texture* texture, IntRect source, int texW, int texH,
@@ -143,12 +160,10 @@ void Image::Draw(UiDrawContext& ctx) {
   if (color.a <= 0) return;
   Rect r = GetRectTransform()->LocalRect();
   if (r.width <= 0 || r.height <= 0) return;
-  SDL_Texture* tex = nullptr;
   IntRect src;
   int tw = 0, th = 0;
   std::shared_ptr<platform::Texture> texture = _sprite ? _sprite->GetTexture() : nullptr;
   if (texture) {
-    tex = texture->Handle(ctx.renderer);
     src = _sprite->Rect();
     tw = texture->Width();
     th = texture->Height();
@@ -162,7 +177,6 @@ void Image::Draw(UiDrawContext& ctx) {
     }
   }
   SDL_BlendMode blend = _material.kind == MaterialKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-  if (tex) SDL_SetTextureBlendMode(tex, blend);
   SDL_SetRenderDrawBlendMode(ctx.renderer, blend);
 
   std::vector<LocalVertex> fan;
@@ -217,7 +231,7 @@ void Image::Draw(UiDrawContext& ctx) {
     angles.push_back(start + sweep);
     for (float a : angles) fan.push_back(boundary(a));
   }
-  Emit(Object(), ctx, fan, tex, src, tw, th, color, texture.get());
+  Emit(Object(), ctx, fan, nullptr, src, tw, th, color, texture && texture->Surface() ? texture.get() : nullptr);
   if (_material.kind == MaterialKind::Tinted && texture && _material.tint.a > 0) {
     if (SDL_Texture* sil = texture->Silhouette(ctx.renderer)) {
       SDL_SetTextureBlendMode(sil, SDL_BLENDMODE_BLEND);
@@ -225,7 +239,6 @@ void Image::Draw(UiDrawContext& ctx) {
       Emit(Object(), ctx, fan, sil, src, tw, th, {t.r, t.g, t.b, t.a * color.a});
     }
   }
-  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
 }
 
