@@ -386,6 +386,17 @@ TEST(Camp, TheReturnCompletesTheNodeAndRestoresThePlayer) {
   EXPECT_NE(MiniGameManager::MiniGame()->Type(), MiniGameType::Sleep);
 }
 
+TEST(Camp, EscapeLeavesAsTheReturnButtonDoesCompletingTheNode) {
+  HubArea area;
+  ASSERT_NE(area.Enter<MiniGame_Sleep>(NodeType::Fire), nullptr);
+  auto node = ZorvGameManager::GameData->CurrentNode;
+  area.app->StepSeconds(0.8f);
+  area.app->Key(platform::KeyCode::Escape);
+  EXPECT_EQ(node->Status, NodeState::Completed);
+  area.app->Step(60);
+  EXPECT_NE(MiniGameManager::MiniGame()->Type(), MiniGameType::Sleep);
+}
+
 }  // namespace
 
 namespace {

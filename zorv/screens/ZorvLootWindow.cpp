@@ -55,7 +55,7 @@ void ZorvLootWindow::CloseWindow() {
 
 void ZorvLootWindow::Tick() {
   ZorvWindow::Tick();
-  if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Escape)) CloseWindow();
+  if (Input::GetKeyDown(KeyCode::Space) || Input::UseKeyDown(KeyCode::Escape)) CloseWindow();
 }
 
 void ZorvItemReceivedWindow::OnShown() {
