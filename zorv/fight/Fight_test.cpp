@@ -199,12 +199,15 @@ TEST(Fight, RedPotionSavesTheLowestLevelFirstThenTheCrossThenTheFightIsLost) {
   ASSERT_EQ(run.Inventory->size(), 1u);
   EXPECT_EQ((*run.Inventory)[0].Level, 2);
   EXPECT_TRUE(f.screen->IsActive());
-  // The catalogue's cross carries no resurrection percent: it is spent for nothing and the fight is lost.
+  // The cross raises the player once, to its share of the maximum; the next fall loses the fight.
   run.Inventory->assign(1, ZorvItemData{});
   (*run.Inventory)[0].Name = ZorvItemName::Artif_Cross;
   (*run.Inventory)[0].Level = 1;
   f.player->UpdateHp(-100000, true);
   EXPECT_FALSE(ZorvGameManager::HasItem(ZorvItemName::Artif_Cross));
+  EXPECT_GT(ZorvGameManager::HP(), 0);
+  EXPECT_TRUE(f.screen->IsActive());
+  f.player->UpdateHp(-100000, true);
   EXPECT_FALSE(f.screen->IsWin);
   EXPECT_FALSE(f.screen->IsActive());
   EXPECT_FALSE(f.screen->EndGameData.has_value());
@@ -298,6 +301,20 @@ TEST(Fight, ALostFightCountsItsPunchesBeforeTheGameOverScoresThem) {
   EXPECT_EQ(sheet->TotalHits_Received, received);
   // No fight won and no gold earned: the score stays 0.
   EXPECT_EQ(run.EndGameScore, 0);
+}
+
+TEST(Fight, ALostFightLeavesItsNodeUnfinished) {
+  for (NodeType type : {NodeType::Varrin, NodeType::Boss}) {
+    SCOPED_TRACE(EnumToString(type));
+    FightArea f(type);
+    ASSERT_NE(f.player, nullptr);
+    ZorvGameManager::GameData->Inventory->clear();
+    const std::shared_ptr<NodeData> node = ZorvGameManager::GameData->CurrentNode;
+    f.player->UpdateHp(-100000, true);
+    ASSERT_FALSE(f.screen->IsActive());
+    EXPECT_NE(node->Status, NodeState::Finishing);
+    EXPECT_NE(node->Status, NodeState::Completed);
+  }
 }
 
 TEST(Fight, WinPaysTheEndResults) {
