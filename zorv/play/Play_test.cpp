@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
 #include "platform/render/ParticleSystem.h"
@@ -326,6 +327,28 @@ TEST(MiniGameEndScreen, ResultsCountUpRowByRowThenTheLootAndTheReturnButton) {
   area.app->StepSeconds(0.2f);
   EXPECT_TRUE(end->ReturnShown());
   EXPECT_FALSE(end->EndGameLoot->Object()->ActiveSelf());
+}
+
+TEST(MiniGameEndScreen, AWonNodeIsCompletedOnceAndTheEndScreenDoesNotTryAgain) {
+  PlayArea area;
+  ASSERT_NE(MiniGame_EndScreen::Instance(), nullptr);
+  MiniGame* screen = OpenScreen(area, MiniGameType::TapTap);
+  ASSERT_NE(screen, nullptr);
+  auto& run = *ZorvGameManager::GameData;
+  run.CurrentNode = run.Story->Maps[0].Nodes[0]->GetSerializable();
+  const std::shared_ptr<NodeData> node = run.CurrentNode;
+  platform::Log::SetDebugBuild(true);
+  std::string lines;
+  {
+    platform::LogCapture log;
+    screen->OnWin();
+    area.app->StepSeconds(2.5f);
+    lines = log.Text();
+  }
+  platform::Log::SetDebugBuild(false);
+  EXPECT_TRUE(MiniGame_EndScreen::Instance()->Object()->ActiveInHierarchy()) << "the end screen is up";
+  EXPECT_EQ(node->Status, NodeState::Completed);
+  EXPECT_EQ(lines.find("Node NULL"), std::string::npos) << "no second completion after the node was let go";
 }
 
 TEST(MiniGameEndScreen, ASmallValueTicksUpInSteadyStepsWithThrottledClicks) {
