@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include <algorithm>
+#include <optional>
 
 #include "zorv/boxing/Boxer_Opponent.h"
 #include "zorv/boxing/BoxerTemplates.h"
@@ -19,6 +20,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/testing/FakeDevice.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -502,7 +504,6 @@ TEST(Fight, ChargeSpotsAreTintedGrowThePoolAndGoHomeWhenHidden) {
 
 TEST(Fight, DestroyingTheLastChargeSpotBreaksTheCharge) {
   FightArea f;
-  auto* spots = WeakSpotManager::Current();
   Boxer_Opponent* opp = f.screen->Opponent;
   ASSERT_NE(opp, nullptr);
   opp->ChargePunch(Direction::Left);
@@ -579,6 +580,26 @@ TEST(Fight, BlockButtonsSlideFromOneToAnotherAndReleaseOnce) {
   PointerEventData hover;
   left->OnPointerEnter(hover);
   EXPECT_EQ(BoxingButton::ButtonDown(), nullptr);
+}
+
+TEST(Fight, BlockButtonsNameTheirKeysOnlyWhereThereIsAKeyboard) {
+  for (bool phone : {false, true}) {
+    SCOPED_TRACE(phone ? "phone" : "desktop");
+    std::optional<platform::testing::FakeDevice> device;
+    if (phone) {
+      device.emplace();
+      device->platform = PlatformKind::Android;
+    }
+    FightArea f;
+    ASSERT_EQ(f.hud->BoxingButtons.size(), 4u);
+    std::vector<std::string> shown;
+    for (BoxingButton* b : f.hud->BoxingButtons) shown.push_back(b->Object()->GetComponentInChildren<Label>(true)->Text());
+    if (phone) {
+      EXPECT_EQ(shown, (std::vector<std::string>{"\u25B2", "\u25BC", "\u25C0", "\u25B6"}));
+    } else {
+      EXPECT_EQ(shown, (std::vector<std::string>{"W", "S", "A", "D"}));
+    }
+  }
 }
 
 TEST(Fight, GlassCracksGrowTheirPoolAndTheCrowdKeepsCheeringAfterAWin) {
