@@ -457,7 +457,7 @@ TEST(ZorvSpritePool, EveryIndexOfTheTablesLiesInsideItsSheet) {
   ASSERT_GE(pool->ZorvIcons.size(), 44u);
   ASSERT_FALSE(pool->ZorvItems.empty());
   for (const auto& e : EnumEntries(ZorvIconName{}))
-    if (e.value != ZorvIconName::Null) EXPECT_NE(ZorvSpritePool::GetZorvIcon(e.value), nullptr) << e.name;
+    if (e.value != ZorvIconName::Null) { EXPECT_NE(ZorvSpritePool::GetZorvIcon(e.value), nullptr) << e.name; }
   for (int n = 0; n <= 16; ++n) {
     const auto node = static_cast<NodeType>(n);
     EXPECT_EQ(ZorvSpritePool::GetZorvIcon(node) == nullptr, node == NodeType::NewVarrin) << EnumToString(node);
@@ -470,8 +470,9 @@ TEST(ZorvSpritePool, EveryIndexOfTheTablesLiesInsideItsSheet) {
     }
   EXPECT_EQ(screens, 8);
   for (const auto& e : EnumEntries(ZorvAttribute{}))
-    if (ZorvSpritePool::IconOfAttribute(e.value) != ZorvIconName::Null)
+    if (ZorvSpritePool::IconOfAttribute(e.value) != ZorvIconName::Null) {
       EXPECT_NE(ZorvSpritePool::GetAttribute(e.value), nullptr) << e.name;
+    }
   for (const auto& e : EnumEntries(ZorvTrophyName{})) {
     EXPECT_LT(static_cast<size_t>(ZorvSpritePool::TrophyIndex(e.value)), pool->ZorvTrophies.size()) << e.name;
     EXPECT_NE(ZorvSpritePool::GetTrophySprite(e.value), nullptr) << e.name;

@@ -328,7 +328,7 @@ TEST_F(ItemWindows, EquippingWithEverySlotTakenTakesTheLastSlot) {
   EXPECT_EQ(w->ButtonText(0), GameStringPool::GetString(StringValueType::UNEQUIP));
   w->TryEquipUnequip();
   for (const ZorvItemData& i : *run->Inventory)
-    if (i.Name == ZorvItemName::Artif_Knuckles) EXPECT_EQ(i.ItemSlotId, -1);
+    if (i.Name == ZorvItemName::Artif_Knuckles) { EXPECT_EQ(i.ItemSlotId, -1); }
 }
 
 TEST_F(ItemWindows, SellingAfterConfirmationTrimsSlotsAndKeepsTheSelectedSlot) {
@@ -561,12 +561,12 @@ TEST_F(ItemWindows, TheStockIsListedByPriceWithSoldOutSlotsHiddenInPlaceAndTrail
   for (size_t i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     ASSERT_TRUE(panel->slots[i]->Item.has_value() || stock[i].Qty <= 0);
-    if (stock[i].Qty > 0) EXPECT_EQ(panel->slots[i]->Item->Name, stock[i].Name);
+    if (stock[i].Qty > 0) { EXPECT_EQ(panel->slots[i]->Item->Name, stock[i].Name); }
     if (panel->slots[i]->Object()->ActiveSelf()) ++shown;
   }
   EXPECT_EQ(shown, 4) << "the sold-out entry's slot is hidden, not removed";
   for (size_t i = 1; i < 5; ++i)
-    if (stock[i].Qty > 0 && stock[i - 1].Qty > 0) EXPECT_LE(stock[i - 1].GetCost(), stock[i].GetCost());
+    if (stock[i].Qty > 0 && stock[i - 1].Qty > 0) { EXPECT_LE(stock[i - 1].GetCost(), stock[i].GetCost()); }
 
   // Pressing a slot opens the description of its item.
   panel->slots[0]->OnPressed();
