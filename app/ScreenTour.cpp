@@ -131,6 +131,7 @@ ScreenTour::Stop ShopWindowStop(std::string name, std::function<void()> open) {
 std::vector<ScreenTour::Stop> ScreenTour::Stops() {
   using T = MiniGameType;
   std::vector<Stop> stops = {
+      ScreenStop("title", T::TapScreen),
       ScreenStop("map", T::NodeMap),
       // The fight with spells learned, so their slots show.
       {"fight",

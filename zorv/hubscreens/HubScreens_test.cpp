@@ -14,6 +14,9 @@
 #include "zorv/hubscreens/QuestMiniGame.h"
 #include "zorv/hubscreens/TapTapMiniGame.h"
 #include "zorv/hubscreens/TitleScreen.h"
+#include "foundation/GameStringPool.h"
+#include "platform/ui/Selectable.h"
+#include "zorv/screens/ZorvItemSlot.h"
 #include "zorv/hubscreens/TrophyRoom.h"
 #include "zorv/hubscreens/ZorvDice.h"
 #include "zorv/screens/ZorvNotifications.h"
@@ -298,6 +301,9 @@ TEST(ChestGuess, TheRowSwapsThenThePickPaysGoldGemsOrLoot) {
     item.Name = c.name;
     item.Value = c.value;
     target->SetItemData(item);
+    ASSERT_NE(target->_itemName, nullptr);
+    EXPECT_EQ(target->_itemName->Text(), ZorvItemCaption(item)) << "the chest names what it holds";
+    EXPECT_FALSE(target->_itemName->Text().empty());
     const size_t lootBefore = ZorvGameManager::GameData->Loot && ZorvGameManager::GameData->Loot->Items
                                   ? ZorvGameManager::GameData->Loot->Items->size() : 0;
     screen->OnPointerDown({100, 100});
@@ -403,6 +409,19 @@ namespace {
 
 // --- title ---------------------------------------------------------------------------------------
 
+TEST(TitleScreen, ContinueGoesOnAsATapDoes) {
+  HubArea area;
+  ZorvGameManager::GameData->LastRow = 2;
+  MiniGameManager::GoToMiniGame(MiniGameType::TapScreen, false);
+  area.app->Step(3);
+  auto* ui = dynamic_cast<UI_TapScreen_MiniGame*>(MiniGameManager::MiniGameUI());
+  ASSERT_NE(ui, nullptr);
+  ASSERT_TRUE(ui->_continueButton->ActiveInHierarchy());
+  ui->_continueButton->GetComponent<platform::Button>()->onClick.Invoke();
+  EXPECT_TRUE(area.app->StepUntil(
+      [] { return MiniGameManager::MiniGame() && MiniGameManager::MiniGame()->Type() != MiniGameType::TapScreen; }, 600));
+}
+
 TEST(TitleScreen, TheNewGameButtonShowsOnceARunHasProgressedAndEndsTheRun) {
   for (int row : {0, 2}) {
     SCOPED_TRACE("row " + std::to_string(row));
@@ -413,7 +432,12 @@ TEST(TitleScreen, TheNewGameButtonShowsOnceARunHasProgressedAndEndsTheRun) {
     auto* ui = dynamic_cast<UI_TapScreen_MiniGame*>(MiniGameManager::MiniGameUI());
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->_newGameButton->Parent()->ActiveSelf(), row > 0);
+    EXPECT_EQ(ui->_continueButton->Parent(), ui->_newGameButton->Parent()) << "continue and new game come together";
+    EXPECT_EQ(ui->_hint->Text(), GameStringPool::GetString(row > 0 ? StringValueType::TAP_PLAY : StringValueType::TAP_START));
+    EXPECT_FALSE(ui->_hint->Text().empty());
     if (row == 0) continue;
+    ui->OnNewGamePressed();
+    EXPECT_NE(GameStringPool::GetString(StringValueType::ZORV_START_NEW_GAME).find("lost"), std::string::npos);
     ui->ConfirmNewGame();
     EXPECT_TRUE(ZorvGameManager::GameData->IsGameOver);
     ASSERT_TRUE(area.app->StepUntil([] { return MiniGameManager::MiniGame() && MiniGameManager::MiniGame()->Type() == MiniGameType::GameOver; }, 120));
