@@ -154,6 +154,16 @@ TEST_F(ItemWindows, TheLootChestOpensAfterASecondAndEscapeHandsOverToTheItemRece
   EXPECT_TRUE(slots[1]->ShowsItem());
   EXPECT_FALSE(slots[2]->ShowsItem());
   EXPECT_FALSE(slots[3]->ShowsItem());
+  // Each found item is named under its picture; the slots left over show no empty box.
+  ASSERT_NE(slots[0]->_name, nullptr);
+  EXPECT_EQ(slots[0]->_name->Text(), GameStringPool::GetZorvItemName(ZorvItemName::Potion_Red).value_or("?"));
+  EXPECT_EQ(slots[1]->_name->Text(), GameStringPool::GetZorvItemName(ZorvItemName::Bomb).value_or("?"));
+  EXPECT_TRUE(slots[1]->Object()->ActiveSelf());
+  EXPECT_FALSE(slots[2]->Object()->ActiveSelf());
+  EXPECT_FALSE(slots[3]->Object()->ActiveSelf());
+  ZorvItemData gold = Item(ZorvItemName::Gold);
+  gold.Value = 1250;
+  EXPECT_EQ(ZorvItemCaption(gold), "1,250 " + GameStringPool::GetString(StringValueType::GOLD));
   EXPECT_TRUE(loot->_chestPanel->ActiveSelf());
   app.StepSeconds(0.8f);
   EXPECT_FALSE(loot->_lootPanel->ActiveSelf()) << "still closed before a second";
