@@ -120,9 +120,12 @@ void BuildChest(SceneObject& root) {
   chest->_item->SetActive(false);
   // The pictures carry only initials: the name says what lies in the chest.
   SceneObject* name = SceneObject::Create("Name", item->Object());
-  name->SetLocalPosition({0, 0.75f, 0});
+  name->SetLocalPosition({0, 0.36f, 0});
   chest->_itemName = name->AddComponent<WorldText>();
-  chest->_itemName->SetFontSize(2.6f);
+  chest->_itemName->SetFontSize(2.1f);
+  // Within the room beside the next chest, growing upwards from just over the picture.
+  chest->_itemName->SetMaxWidth(1.35f);
+  chest->_itemName->SetPivot({0.5f, 0});
   chest->_itemName->SetSortingOrder(4);
 }
 
