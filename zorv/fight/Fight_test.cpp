@@ -371,6 +371,38 @@ TEST(Fight, CombosShowTheAnnouncerWord) {
   EXPECT_EQ(f.screen->GetComboColor(40), f.screen->_comboColor.end);
 }
 
+TEST(Fight, ComboWordsAndDamageNumbersNeverPrintOverEachOther) {
+  FightArea f;
+  ASSERT_NE(f.screen, nullptr);
+  const auto shown = [&](const std::vector<std::string>& texts) {
+    int n = 0;
+    for (const WorldText* t : f.screen->Object()->GetComponentsInChildren<WorldText>(false))
+      n += std::find(texts.begin(), texts.end(), t->Text()) != texts.end();
+    return n;
+  };
+  f.screen->SetCombo(6);
+  f.screen->SetCombo(7);
+  EXPECT_EQ(shown({"CRAZY"}), 0) << "the word gives way to the next count";
+  EXPECT_EQ(shown({"COMBO X7!"}), 1);
+  // Three hits at one spot: each number stands clear of the others.
+  for (const char* n : {"-11", "-12", "-13"}) f.screen->ShowDamageText(n, 0.5f, 1, 1);
+  std::vector<float> heights;
+  for (const WorldText* t : f.screen->Object()->GetComponentsInChildren<WorldText>(false))
+    if (t->Text().rfind("-1", 0) == 0) heights.push_back(t->Object()->Position().y);
+  ASSERT_EQ(heights.size(), 3u);
+  std::sort(heights.begin(), heights.end());
+  for (size_t i = 1; i < heights.size(); ++i) EXPECT_GE(heights[i] - heights[i - 1], Boxing_MiniGame::DamageTextStep - 1e-3f);
+  // Once they are gone (in game time, which the opponent's slow motion may stretch), the next
+  // number comes back to the spot itself.
+  f.area.app->StepUntil([&] { return shown({"-11", "-12", "-13"}) == 0; }, 600);
+  f.screen->ShowDamageText("-14", 0.5f, 1, 1);
+  for (const WorldText* t : f.screen->Object()->GetComponentsInChildren<WorldText>(false)) {
+    if (t->Text() == "-14") {
+      EXPECT_FLOAT_EQ(t->Object()->Position().y, heights.front());
+    }
+  }
+}
+
 TEST(Fight, GrabSpotIsTappedDownToEscape) {
   FightArea f;
   auto* spots = WeakSpotManager::Current();
