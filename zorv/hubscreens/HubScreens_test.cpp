@@ -1,12 +1,14 @@
 // The hub's screens driven headless: dice replay and quest die, the quest's outcome table, the
-// chest pay-out, the tap-tap damage and record, the camp's return, and the trophy room's clock.
+// chest pay-out, the tap-tap damage and record, the camp's return, the title, and the trophy room's clock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
 
-#include "platform/ui/Label.h"
+#include "foundation/GameStringPool.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
 #include "zorv/hubscreens/CampMiniGame.h"
 #include "zorv/hubscreens/GuessMiniGame.h"
 #include "zorv/hubscreens/HubFixture.h"
@@ -14,11 +16,9 @@
 #include "zorv/hubscreens/QuestMiniGame.h"
 #include "zorv/hubscreens/TapTapMiniGame.h"
 #include "zorv/hubscreens/TitleScreen.h"
-#include "foundation/GameStringPool.h"
-#include "platform/ui/Selectable.h"
-#include "zorv/screens/ZorvItemSlot.h"
 #include "zorv/hubscreens/TrophyRoom.h"
 #include "zorv/hubscreens/ZorvDice.h"
+#include "zorv/screens/ZorvItemSlot.h"
 #include "zorv/screens/ZorvNotifications.h"
 
 using namespace platform;
