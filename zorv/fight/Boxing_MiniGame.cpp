@@ -498,16 +498,20 @@ void Boxing_MiniGame::PlayDropSound() {
 void Boxing_MiniGame::ShowDamageText(const std::string& text, float x, float y, float scale) {
   // Above any number still showing at this spot, so consecutive hits stay readable.
   std::erase_if(_damageTexts, [](const Ref<SceneObject>& t) { return !t; });
+  // The margin keeps a number just placed from counting as in the way again through rounding;
+  // the passes are few, as only a second of numbers is kept.
+  constexpr float margin = 1e-3f;
   float at = y + 1;
-  for (bool moved = true; moved;) {
-    moved = false;
+  for (size_t pass = 0; pass <= _damageTexts.size(); ++pass) {
+    bool moved = false;
     for (const Ref<SceneObject>& t : _damageTexts) {
       const platform::Vector3 p = t->Position();
-      if (std::abs(p.x - x) < DamageTextWidth && std::abs(p.y - at) < DamageTextStep) {
+      if (std::abs(p.x - x) < DamageTextWidth && std::abs(p.y - at) < DamageTextStep - margin) {
         at = p.y + DamageTextStep;
         moved = true;
       }
     }
+    if (!moved) break;
   }
   SceneObject* o = SceneObject::Create("DmgText", Object());
   o->SetPosition({x, at, -3});
