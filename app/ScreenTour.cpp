@@ -1,5 +1,6 @@
 #include "app/ScreenTour.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/Scenes.h"
@@ -131,6 +132,17 @@ ScreenTour::Stop ShopWindowStop(std::string name, std::function<void()> open) {
 std::vector<ScreenTour::Stop> ScreenTour::Stops() {
   using T = MiniGameType;
   std::vector<Stop> stops = {
+      ScreenStop("title", T::TapScreen),
+      // The title of a run under way, with its Continue and New game buttons.
+      {"title-saved",
+       [](ScreenTour& tour) {
+         auto& run = ZorvGameManager::GameData;
+         const int32_t row = run ? run->LastRow : 0;
+         if (run) run->LastRow = std::max(row, 1);
+         const bool shown = tour.ShowScreen(T::TapScreen);
+         if (run) run->LastRow = row;
+         return shown;
+       }},
       ScreenStop("map", T::NodeMap),
       // The fight with spells learned, so their slots show.
       {"fight",

@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/base/AppState.h"
 
@@ -118,6 +119,7 @@ Touch Input::GetTouch(int index) {
   return {};
 }
 bool Input::GetKeyDown(KeyCode k) { return S().keyDown[K(k)]; }
+bool Input::UseKeyDown(KeyCode k) { return std::exchange(S().keyDown[K(k)], false); }
 bool Input::GetKey(KeyCode k) { return S().keyHeld[K(k)]; }
 bool Input::GetKeyUp(KeyCode k) { return S().keyUp[K(k)]; }
 bool Input::AnyKeyDown() {

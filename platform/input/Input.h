@@ -39,6 +39,9 @@ class Input {
   static int TouchCount();
   static Touch GetTouch(int index);
   static bool GetKeyDown(KeyCode key);
+  // Whether the key went down this frame, and if so takes the press: later readers this frame see none,
+  // so one press never acts on two screens.
+  static bool UseKeyDown(KeyCode key);
   static bool GetKey(KeyCode key);
   static bool GetKeyUp(KeyCode key);
   static bool AnyKeyDown();

@@ -26,6 +26,20 @@ TEST(Input, InjectedEventsShowForOneFrame) {
   EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
+TEST(Input, AUsedKeyPressIsGoneForTheRestOfTheFrameOnly) {
+  Input::Reset();
+  Input::InjectKeyDown(KeyCode::Escape);
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::UseKeyDown(KeyCode::Escape));
+  EXPECT_FALSE(Input::UseKeyDown(KeyCode::Escape));
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_TRUE(Input::GetKey(KeyCode::Escape)) << "the key is still held";
+  Input::InjectKeyUp(KeyCode::Escape);
+  Input::InjectKeyDown(KeyCode::Escape);
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape)) << "the next press comes through";
+}
+
 TEST(InputScript, ParsesTapsDragsKeysAndReportsBadLines) {
   InputScript s;
   std::string error;

@@ -41,7 +41,6 @@ void AtEndOfFrame(const platform::Component* owner, std::function<void()> fn) {
 void OneShot(std::string_view name) {
   if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot(name, 1, SoundPlayer::PitchLevel::Normal);
 }
-bool IsPunchState(St s) { return s == St::Punch || s == St::UpPunch || s == St::Hook || s == St::ChargePunch; }
 }  // namespace
 
 // ---- The return-to-idle hook ------------------------------------------------------------------

@@ -29,7 +29,7 @@ void UI_Cutscene::Initialise() {
   if (_cc) _cc->Object()->SetActive(false);
 }
 
-void UI_Cutscene::Tick() { Step(Time::DeltaTime(), Input::GetKeyDown(KeyCode::Escape)); }
+void UI_Cutscene::Tick() { Step(Time::DeltaTime(), Input::UseKeyDown(KeyCode::Escape)); }
 
 void UI_Cutscene::Step(float dt, bool escapeDown) {
   if (escapeDown) Skip();

@@ -254,7 +254,9 @@ void Boxing_MiniGame::SetCombo(int32_t value) {
   if (value < 4) return;
   if (value % 4 == 0) OnSpectatorThrow(20);
   OnSpectatorThrowUsable(5);
+  if (_comboText && _comboText->Object()->ActiveSelf() && !_comboText->IsDying()) _comboText->Kill();
   MiniGameEffect* text = PlayEffect(MiniGameEffectType::DmgText, 0, 0);
+  _comboText = text;
   const std::string word = ComboWord(value);
   static const std::pair<int32_t, AnnouncerSoundType> calls[] = {
       {6, AnnouncerSoundType::Crazy},  {8, AnnouncerSoundType::Rampage},        {10, AnnouncerSoundType::Frenzy},
@@ -496,8 +498,26 @@ void Boxing_MiniGame::PlayDropSound() {
 }
 
 void Boxing_MiniGame::ShowDamageText(const std::string& text, float x, float y, float scale) {
+  // Above any number still showing at this spot, so consecutive hits stay readable.
+  std::erase_if(_damageTexts, [](const Ref<SceneObject>& t) { return !t; });
+  // The margin keeps a number just placed from counting as in the way again through rounding;
+  // the passes are few, as only a second of numbers is kept.
+  constexpr float margin = 1e-3f;
+  float at = y + 1;
+  for (size_t pass = 0; pass <= _damageTexts.size(); ++pass) {
+    bool moved = false;
+    for (const Ref<SceneObject>& t : _damageTexts) {
+      const platform::Vector3 p = t->Position();
+      if (std::abs(p.x - x) < DamageTextWidth && std::abs(p.y - at) < DamageTextStep - margin) {
+        at = p.y + DamageTextStep;
+        moved = true;
+      }
+    }
+    if (!moved) break;
+  }
   SceneObject* o = SceneObject::Create("DmgText", Object());
-  o->SetPosition({x, y + 1, -3});
+  o->SetPosition({x, at, -3});
+  _damageTexts.emplace_back(o);
   auto* t = o->AddComponent<WorldText>(text);
   t->SetFontSize(7.f * scale);
   t->SetSortingOrder(50);

@@ -118,6 +118,9 @@ class Boxing_MiniGame : public BoxingFight {
   void ShakeDown() override;
   void Flicker() override;
   void PlayDropSound() override;
+  // How far apart damage numbers at one spot stand, and how wide a spot is (world units).
+  static constexpr float DamageTextStep = 0.75f;
+  static constexpr float DamageTextWidth = 1.5f;
   void ShowDamageText(const std::string& text, float x, float y, float scale) override;
   void ApplyDamage(const ZorvEffectInformation& buff) override;
   // Effect and spell damage: positive hurts the opponent whatever the target, negative heals the player.
@@ -143,4 +146,8 @@ class Boxing_MiniGame : public BoxingFight {
   bool _hitTotalsCounted = false;
   bool _isBlocking = false;
   int32_t _seenCombo = 0;
+  // The combo word or count now showing: a new one takes its place instead of printing over it.
+  platform::Ref<MiniGameEffect> _comboText;
+  // Damage numbers still showing; a new one stacks above those at its spot.
+  std::vector<platform::Ref<platform::SceneObject>> _damageTexts;
 };

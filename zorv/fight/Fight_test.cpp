@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include <algorithm>
+#include <optional>
 
 #include "zorv/boxing/Boxer_Opponent.h"
 #include "zorv/boxing/BoxerTemplates.h"
@@ -19,6 +20,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/testing/FakeDevice.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -199,12 +201,15 @@ TEST(Fight, RedPotionSavesTheLowestLevelFirstThenTheCrossThenTheFightIsLost) {
   ASSERT_EQ(run.Inventory->size(), 1u);
   EXPECT_EQ((*run.Inventory)[0].Level, 2);
   EXPECT_TRUE(f.screen->IsActive());
-  // The catalogue's cross carries no resurrection percent: it is spent for nothing and the fight is lost.
+  // The cross raises the player once, to its share of the maximum; the next fall loses the fight.
   run.Inventory->assign(1, ZorvItemData{});
   (*run.Inventory)[0].Name = ZorvItemName::Artif_Cross;
   (*run.Inventory)[0].Level = 1;
   f.player->UpdateHp(-100000, true);
   EXPECT_FALSE(ZorvGameManager::HasItem(ZorvItemName::Artif_Cross));
+  EXPECT_GT(ZorvGameManager::HP(), 0);
+  EXPECT_TRUE(f.screen->IsActive());
+  f.player->UpdateHp(-100000, true);
   EXPECT_FALSE(f.screen->IsWin);
   EXPECT_FALSE(f.screen->IsActive());
   EXPECT_FALSE(f.screen->EndGameData.has_value());
@@ -300,6 +305,20 @@ TEST(Fight, ALostFightCountsItsPunchesBeforeTheGameOverScoresThem) {
   EXPECT_EQ(run.EndGameScore, 0);
 }
 
+TEST(Fight, ALostFightLeavesItsNodeUnfinished) {
+  for (NodeType type : {NodeType::Varrin, NodeType::Boss}) {
+    SCOPED_TRACE(EnumToString(type));
+    FightArea f(type);
+    ASSERT_NE(f.player, nullptr);
+    ZorvGameManager::GameData->Inventory->clear();
+    const std::shared_ptr<NodeData> node = ZorvGameManager::GameData->CurrentNode;
+    f.player->UpdateHp(-100000, true);
+    ASSERT_FALSE(f.screen->IsActive());
+    EXPECT_NE(node->Status, NodeState::Finishing);
+    EXPECT_NE(node->Status, NodeState::Completed);
+  }
+}
+
 TEST(Fight, WinPaysTheEndResults) {
   struct Case {
     NodeType type;
@@ -350,6 +369,38 @@ TEST(Fight, CombosShowTheAnnouncerWord) {
   EXPECT_EQ(f.screen->GetComboColor(3), f.screen->_comboColor.start);
   EXPECT_EQ(f.screen->GetComboColor(23), f.screen->_comboColor.end);
   EXPECT_EQ(f.screen->GetComboColor(40), f.screen->_comboColor.end);
+}
+
+TEST(Fight, ComboWordsAndDamageNumbersNeverPrintOverEachOther) {
+  FightArea f;
+  ASSERT_NE(f.screen, nullptr);
+  const auto shown = [&](const std::vector<std::string>& texts) {
+    int n = 0;
+    for (const WorldText* t : f.screen->Object()->GetComponentsInChildren<WorldText>(false))
+      n += std::find(texts.begin(), texts.end(), t->Text()) != texts.end();
+    return n;
+  };
+  f.screen->SetCombo(6);
+  f.screen->SetCombo(7);
+  EXPECT_EQ(shown({"CRAZY"}), 0) << "the word gives way to the next count";
+  EXPECT_EQ(shown({"COMBO X7!"}), 1);
+  // Three hits at one spot: each number stands clear of the others.
+  for (const char* n : {"-11", "-12", "-13"}) f.screen->ShowDamageText(n, 0.5f, 1, 1);
+  std::vector<float> heights;
+  for (const WorldText* t : f.screen->Object()->GetComponentsInChildren<WorldText>(false))
+    if (t->Text().rfind("-1", 0) == 0) heights.push_back(t->Object()->Position().y);
+  ASSERT_EQ(heights.size(), 3u);
+  std::sort(heights.begin(), heights.end());
+  for (size_t i = 1; i < heights.size(); ++i) EXPECT_GE(heights[i] - heights[i - 1], Boxing_MiniGame::DamageTextStep - 1e-3f);
+  // Once they are gone (in game time, which the opponent's slow motion may stretch), the next
+  // number comes back to the spot itself.
+  f.area.app->StepUntil([&] { return shown({"-11", "-12", "-13"}) == 0; }, 600);
+  f.screen->ShowDamageText("-14", 0.5f, 1, 1);
+  for (const WorldText* t : f.screen->Object()->GetComponentsInChildren<WorldText>(false)) {
+    if (t->Text() == "-14") {
+      EXPECT_FLOAT_EQ(t->Object()->Position().y, heights.front());
+    }
+  }
 }
 
 TEST(Fight, GrabSpotIsTappedDownToEscape) {
@@ -485,7 +536,6 @@ TEST(Fight, ChargeSpotsAreTintedGrowThePoolAndGoHomeWhenHidden) {
 
 TEST(Fight, DestroyingTheLastChargeSpotBreaksTheCharge) {
   FightArea f;
-  auto* spots = WeakSpotManager::Current();
   Boxer_Opponent* opp = f.screen->Opponent;
   ASSERT_NE(opp, nullptr);
   opp->ChargePunch(Direction::Left);
@@ -562,6 +612,26 @@ TEST(Fight, BlockButtonsSlideFromOneToAnotherAndReleaseOnce) {
   PointerEventData hover;
   left->OnPointerEnter(hover);
   EXPECT_EQ(BoxingButton::ButtonDown(), nullptr);
+}
+
+TEST(Fight, BlockButtonsNameTheirKeysOnlyWhereThereIsAKeyboard) {
+  for (bool phone : {false, true}) {
+    SCOPED_TRACE(phone ? "phone" : "desktop");
+    std::optional<platform::testing::FakeDevice> device;
+    if (phone) {
+      device.emplace();
+      device->platform = PlatformKind::Android;
+    }
+    FightArea f;
+    ASSERT_EQ(f.hud->BoxingButtons.size(), 4u);
+    std::vector<std::string> shown;
+    for (BoxingButton* b : f.hud->BoxingButtons) shown.push_back(b->Object()->GetComponentInChildren<Label>(true)->Text());
+    if (phone) {
+      EXPECT_EQ(shown, (std::vector<std::string>{"\u25B2", "\u25BC", "\u25C0", "\u25B6"}));
+    } else {
+      EXPECT_EQ(shown, (std::vector<std::string>{"W", "S", "A", "D"}));
+    }
+  }
 }
 
 TEST(Fight, GlassCracksGrowTheirPoolAndTheCrowdKeepsCheeringAfterAWin) {

@@ -285,8 +285,17 @@ void UI_Boxing::Initialise() {
   }
   OnComboUpdated(0, "");
   OnBlock(Direction::Center);
-  // The block buttons show on phones and in debug runs.
+  // The block buttons show on phones and in debug runs. A phone has no keys to name: there each
+  // button shows the way it blocks.
   if (_buttonsParent) _buttonsParent->SetActive(MiniGame::IsMobilePlatform() || Log::IsDebugBuild());
+  static constexpr const char* keys[4] = {"W", "S", "A", "D"};
+  static constexpr const char* arrows[4] = {"\u25B2", "\u25BC", "\u25C0", "\u25B6"};
+  for (BoxingButton* b : BoxingButtons) {
+    const auto way = static_cast<size_t>(b->_direction);
+    if (way >= 4) continue;
+    if (Label* key = b->Object()->GetComponentInChildren<Label>(true))
+      key->SetText(MiniGame::IsMobilePlatform() ? arrows[way] : keys[way]);
+  }
   ZorvInventory::OnItemUsedInFight.Add(this, [](const ZorvItemData& item) { OnItemCaught(item); });
   if (Boxing_MiniGame* fight = Fight()) {
     fight->Hud = this;

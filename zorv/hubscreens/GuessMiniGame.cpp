@@ -16,6 +16,7 @@
 #include "zorv/arcade/ZorvSounds.h"
 #include "zorv/play/ZorvSpritePool.h"
 #include "zorv/run/ZorvShopManager.h"
+#include "zorv/screens/ZorvItemSlot.h"
 
 using namespace platform;
 
@@ -51,6 +52,7 @@ void Guess_Chest::SetItemData(const ZorvItemData& item) {
   Log::Debug("Setting chest item: " + EnumToString(item.Name));
   if (_item)
     if (auto* picture = _item->GetComponent<SpriteRenderer>()) picture->SetSprite(ZorvSpritePool::GetZorvItemSprite(item.Name));
+  if (_itemName) _itemName->SetText(ZorvItemCaption(item));
 }
 
 void Guess_Chest::OpenChest() {

@@ -2,6 +2,7 @@
 // The chest node: a shell game of four chests that show their rewards, close and swap places ten
 // times, faster each time; the chest the player then taps pays its reward. Every pick wins.
 #include "platform/base/Math.h"
+#include "platform/render/WorldText.h"
 #include "zorv/run/MiniGame.h"
 #include "zorv/run/records/ZorvItemData.h"
 
@@ -26,6 +27,8 @@ class Guess_Chest : public platform::Component {
   // The body whose bounds take the tap, and the picture of the reward shown while open.
   platform::Ref<platform::SpriteRenderer> _body;
   platform::Ref<platform::SceneObject> _item;
+  // The found item's name over its picture; optional.
+  platform::Ref<platform::WorldText> _itemName;
   int32_t mixCount = 8;
   bool isReady = false;
   std::optional<ZorvItemData> ItemData;

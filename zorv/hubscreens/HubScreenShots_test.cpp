@@ -66,11 +66,13 @@ TEST(HubScreenShots, TrophyRoomCampAndQuestInEveryLanguage) {
       Shoot(area, std::string("zorv-quest-rolled-") + l.name);
     }
   }
-  {
+  // Open, showing the named items, in every language.
+  for (const ScreenShotLanguage& l : ScreenShotLanguages) {
     HubArea area({.width = 1920, .height = 1080});
+    area.option->SetLanguage(l.type);
     ASSERT_NE(area.Enter<Guess_MiniGame>(NodeType::Chest), nullptr);
     area.app->StepSeconds(1.5f);
-    Shoot(area, "zorv-chest-guess");
+    Shoot(area, std::string("zorv-chest-guess-") + l.name);
   }
   {
     // The level-up window while its dice replay.

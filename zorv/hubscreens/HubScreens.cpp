@@ -8,6 +8,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/render/WorldText.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
@@ -118,6 +119,15 @@ void BuildChest(SceneObject& root) {
   SpriteRenderer* item = AddScaledSprite(&root, "Item", nullptr, {0, 0.95f}, 1.1f, 2);
   chest->_item = item->Object();
   chest->_item->SetActive(false);
+  // The pictures carry only initials: the name says what lies in the chest.
+  SceneObject* name = SceneObject::Create("Name", item->Object());
+  name->SetLocalPosition({0, 0.36f, 0});
+  chest->_itemName = name->AddComponent<WorldText>();
+  chest->_itemName->SetFontSize(2.1f);
+  // Within the room beside the next chest, growing upwards from just over the picture.
+  chest->_itemName->SetMaxWidth(1.35f);
+  chest->_itemName->SetPivot({0.5f, 0});
+  chest->_itemName->SetSortingOrder(4);
 }
 
 void BuildGuess(SceneObject& root) {

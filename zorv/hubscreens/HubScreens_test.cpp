@@ -1,12 +1,14 @@
 // The hub's screens driven headless: dice replay and quest die, the quest's outcome table, the
-// chest pay-out, the tap-tap damage and record, the camp's return, and the trophy room's clock.
+// chest pay-out, the tap-tap damage and record, the camp's return, the title, and the trophy room's clock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
 
-#include "platform/ui/Label.h"
+#include "foundation/GameStringPool.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
 #include "zorv/hubscreens/CampMiniGame.h"
 #include "zorv/hubscreens/GuessMiniGame.h"
 #include "zorv/hubscreens/HubFixture.h"
@@ -16,6 +18,7 @@
 #include "zorv/hubscreens/TitleScreen.h"
 #include "zorv/hubscreens/TrophyRoom.h"
 #include "zorv/hubscreens/ZorvDice.h"
+#include "zorv/screens/ZorvItemSlot.h"
 #include "zorv/screens/ZorvNotifications.h"
 
 using namespace platform;
@@ -298,6 +301,9 @@ TEST(ChestGuess, TheRowSwapsThenThePickPaysGoldGemsOrLoot) {
     item.Name = c.name;
     item.Value = c.value;
     target->SetItemData(item);
+    ASSERT_NE(target->_itemName, nullptr);
+    EXPECT_EQ(target->_itemName->Text(), ZorvItemCaption(item)) << "the chest names what it holds";
+    EXPECT_FALSE(target->_itemName->Text().empty());
     const size_t lootBefore = ZorvGameManager::GameData->Loot && ZorvGameManager::GameData->Loot->Items
                                   ? ZorvGameManager::GameData->Loot->Items->size() : 0;
     screen->OnPointerDown({100, 100});
@@ -386,11 +392,35 @@ TEST(Camp, TheReturnCompletesTheNodeAndRestoresThePlayer) {
   EXPECT_NE(MiniGameManager::MiniGame()->Type(), MiniGameType::Sleep);
 }
 
+TEST(Camp, EscapeLeavesAsTheReturnButtonDoesCompletingTheNode) {
+  HubArea area;
+  ASSERT_NE(area.Enter<MiniGame_Sleep>(NodeType::Fire), nullptr);
+  auto node = ZorvGameManager::GameData->CurrentNode;
+  area.app->StepSeconds(0.8f);
+  area.app->Key(platform::KeyCode::Escape);
+  EXPECT_EQ(node->Status, NodeState::Completed);
+  area.app->Step(60);
+  EXPECT_NE(MiniGameManager::MiniGame()->Type(), MiniGameType::Sleep);
+}
+
 }  // namespace
 
 namespace {
 
 // --- title ---------------------------------------------------------------------------------------
+
+TEST(TitleScreen, ContinueGoesOnAsATapDoes) {
+  HubArea area;
+  ZorvGameManager::GameData->LastRow = 2;
+  MiniGameManager::GoToMiniGame(MiniGameType::TapScreen, false);
+  area.app->Step(3);
+  auto* ui = dynamic_cast<UI_TapScreen_MiniGame*>(MiniGameManager::MiniGameUI());
+  ASSERT_NE(ui, nullptr);
+  ASSERT_TRUE(ui->_continueButton->ActiveInHierarchy());
+  ui->_continueButton->GetComponent<platform::Button>()->onClick.Invoke();
+  EXPECT_TRUE(area.app->StepUntil(
+      [] { return MiniGameManager::MiniGame() && MiniGameManager::MiniGame()->Type() != MiniGameType::TapScreen; }, 600));
+}
 
 TEST(TitleScreen, TheNewGameButtonShowsOnceARunHasProgressedAndEndsTheRun) {
   for (int row : {0, 2}) {
@@ -402,7 +432,12 @@ TEST(TitleScreen, TheNewGameButtonShowsOnceARunHasProgressedAndEndsTheRun) {
     auto* ui = dynamic_cast<UI_TapScreen_MiniGame*>(MiniGameManager::MiniGameUI());
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->_newGameButton->Parent()->ActiveSelf(), row > 0);
+    EXPECT_EQ(ui->_continueButton->Parent(), ui->_newGameButton->Parent()) << "continue and new game come together";
+    EXPECT_EQ(ui->_hint->Text(), GameStringPool::GetString(row > 0 ? StringValueType::TAP_PLAY : StringValueType::TAP_START));
+    EXPECT_FALSE(ui->_hint->Text().empty());
     if (row == 0) continue;
+    ui->OnNewGamePressed();
+    EXPECT_NE(GameStringPool::GetString(StringValueType::ZORV_START_NEW_GAME).find("lost"), std::string::npos);
     ui->ConfirmNewGame();
     EXPECT_TRUE(ZorvGameManager::GameData->IsGameOver);
     ASSERT_TRUE(area.app->StepUntil([] { return MiniGameManager::MiniGame() && MiniGameManager::MiniGame()->Type() == MiniGameType::GameOver; }, 120));

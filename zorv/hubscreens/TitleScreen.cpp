@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "zorv/run/MiniGameManager.h"
+#include "zorv/run/MiniGameTapScreen.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvWindows.h"
 
@@ -19,10 +20,20 @@ void UI_TapScreen_MiniGame::OnFirstFrame() {
       button->onClick.Clear();
       button->onClick.Add(this, [this] { OnNewGamePressed(); });
     }
+  if (_continueButton)
+    if (auto* button = _continueButton->GetComponentInChildren<Button>(true)) {
+      button->onClick.Clear();
+      button->onClick.Add(this, [this] { OnContinuePressed(); });
+    }
   if (_makerCaption) _makerCaption->SetActive(false);
   const auto& run = ZorvGameManager::GameData;
   const bool fresh = !run || (run->StoryId <= 0 && run->LastRow <= 0);
   if (fresh && _newGameButton && _newGameButton->Parent()) _newGameButton->Parent()->SetActive(false);
+  if (_hint) _hint->SetText(GameStringPool::GetString(fresh ? StringValueType::TAP_START : StringValueType::TAP_PLAY));
+}
+
+void UI_TapScreen_MiniGame::OnContinuePressed() {
+  if (auto* title = dynamic_cast<TapScreenMiniGame*>(MiniGameManager::MiniGame())) title->OnTapPressed();
 }
 
 void UI_TapScreen_MiniGame::OnNewGamePressed() {
@@ -45,10 +56,22 @@ void RegisterTitleScreen() {
     ui->_type = MiniGameType::TapScreen;
     Label* title = DefaultControls::CreateLabel(&root, "Title", "Zorv", 140, {1600, 220});
     title->SetAlignment(TextAnchor::MiddleCenter);
-    RectTransform::Get(title->Object())->SetAnchoredPosition({0, 120});
+    RectTransform::Get(title->Object())->SetAnchoredPosition({0, 160});
+    // The text follows the run when the screen shows; it takes no taps.
+    Label* hint = DefaultControls::CreateLabel(&root, "Hint", GameStringPool::GetString(StringValueType::TAP_START), 48,
+                                               {1400, 80});
+    hint->SetAlignment(TextAnchor::MiddleCenter);
+    hint->SetRaycastTarget(false);
+    RectTransform::Get(hint->Object())->SetAnchoredPosition({0, 10});
+    ui->_hint = hint;
     SceneObject* holder = SceneObject::Create("NewGame", &root);
-    holder->AddComponent<RectTransform>()->SetAnchoredPosition({0, -380});
-    Button* button = DefaultControls::CreateButton(holder, "NewGameButton", GameStringPool::GetString(StringValueType::ZORV_NEW_GAME), {420, 100});
+    holder->AddComponent<RectTransform>()->SetAnchoredPosition({0, -300});
+    Button* resume = DefaultControls::CreateButton(holder, "ContinueButton", GameStringPool::GetString(StringValueType::CONTINUE),
+                                                   {460, 100});
+    RectTransform::Get(resume->Object())->SetAnchoredPosition({0, 60});
+    ui->_continueButton = resume->Object();
+    Button* button = DefaultControls::CreateButton(holder, "NewGameButton", GameStringPool::GetString(StringValueType::ZORV_NEW_GAME), {460, 100});
+    RectTransform::Get(button->Object())->SetAnchoredPosition({0, -80});
     ui->_newGameButton = button->Object();
     ui->_makerCaption = DefaultControls::CreateLabel(&root, "Maker", "", 28, {600, 50})->Object();
   });

@@ -223,9 +223,10 @@ TEST(NodeMapView, EachLockStateHasItsLook) {
     EXPECT_EQ(view->_glow->ActiveSelf(), l.glow);
     EXPECT_NEAR(view->iconSprite->Object()->LocalScale().x, l.scale * boss, 1e-4f);
     EXPECT_EQ(view->isAnimating, l.lock == StageLockType::Unlocked);
-    if (l.icon != NodeType::Null) EXPECT_EQ(view->iconSprite->GetSprite(), ZorvSpritePool::GetZorvIcon(l.icon));
-    if (l.lock != StageLockType::Unlocked && l.icon == NodeType::Null)
+    if (l.icon != NodeType::Null) { EXPECT_EQ(view->iconSprite->GetSprite(), ZorvSpritePool::GetZorvIcon(l.icon)); }
+    if (l.lock != StageLockType::Unlocked && l.icon == NodeType::Null) {
       EXPECT_EQ(view->iconSprite->GetSprite(), ZorvSpritePool::GetZorvIcon(own));
+    }
     EXPECT_EQ(view->IsLocked(), l.lock != StageLockType::Unlocked);
   }
   // The lines: one material per lock state; anything else leaves the line as it was.

@@ -518,14 +518,9 @@ void CursorManager::Initialise() {
   // The fight's stamina and pause looks come through these; the fight cannot see this manager.
   BoxingFight::SetCursor.Set(this, [](FightCursor c) { SetCursorType(static_cast<CursorType>(static_cast<int32_t>(c))); });
   BoxingFight::GetCursor.Set(this, [] { return static_cast<FightCursor>(static_cast<int32_t>(GetCursorType())); });
+  MiniGameManager::OnNewMiniGameLoaded.Add(this, [] { OnNewMiniGame(MiniGameManager::MiniGame()); });
 }
 
-void CursorManager::LateTick() {
-  MiniGame* screen = MiniGameManager::MiniGame();
-  if (screen == _seen.Get()) return;
-  _seen = screen;
-  if (screen) OnNewMiniGame(screen);
-}
 
 void CursorManager::OnDestroyed() {
   // A destroyed manager leaves no instance behind for later screens to reach.
@@ -633,9 +628,12 @@ void ZorvStatsFollower::LateTick() {
   // The player's effects run out only while a fight is running.
   if (auto* fight = dynamic_cast<BoxingFight*>(screen); fight && fight->IsActive() && !BoxingFight::IsPaused)
     ZorvStats::UpdateEffectTimers(Time::UnscaledDeltaTime());
-  if (screen == _seen.Get()) return;
-  _seen = screen;
-  if (screen) ZorvStats::OnNewMiniGame(screen);
+}
+
+void ZorvStatsFollower::Initialise() {
+  MiniGameManager::OnNewMiniGameLoaded.Add(this, [] {
+    if (MiniGame* screen = MiniGameManager::MiniGame()) ZorvStats::OnNewMiniGame(screen);
+  });
 }
 
 ZorvStats* CreateZorvHud(SceneObject* canvas, bool init) {

@@ -229,14 +229,11 @@ class ZorvScreenGlass : public platform::Component {
   void Tick() override;
 };
 
-// Shows or hides the display for each screen the manager loads (the manager's load event loses
-// its listeners when the manager starts, so the follower watches the current screen instead).
+// Shows or hides the display for each screen the manager loads.
 class ZorvStatsFollower : public platform::Component {
  protected:
+  void Initialise() override;
   void LateTick() override;
-
- private:
-  platform::Ref<MiniGame> _seen;
 };
 
 // The look of the system cursor: the arrow, the aiming cross, the red aiming cross.
@@ -256,12 +253,9 @@ class CursorManager : public platform::Component {
 
  protected:
   void Initialise() override;
-  // Follows the screen the manager shows.
-  void LateTick() override;
   void OnDestroyed() override;
 
  private:
-  platform::Ref<MiniGame> _seen;
   CursorType _type = CursorType::Default;
   static inline platform::SingleInstance<CursorManager> s_instance;
 };

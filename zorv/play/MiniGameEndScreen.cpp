@@ -207,8 +207,8 @@ void MiniGame_EndScreen::OnMiniGameFinished(MiniGame* screen) {
   if (const auto& clip = win ? _menuAppearWin : _menuAppearLoss) SoundPlayer::PlayClip(clip);
   for (auto& row : Values)
     if (row) row->Object()->SetActive(false);
+  // The node was completed when the screen reported its end; the run has let it go since.
   Updater::InvokeOnDelay([this] { PlayNext(); }, FirstRowDelay, this);
-  ZorvGameManager::OnGameCompleted();
 }
 
 MiniGame_EndGameValue* MiniGame_EndScreen::GetNext() {

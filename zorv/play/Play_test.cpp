@@ -5,6 +5,7 @@
 #include <set>
 
 #include "foundation/records/StringValueType.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
 #include "platform/render/ParticleSystem.h"
@@ -329,6 +330,28 @@ TEST(MiniGameEndScreen, ResultsCountUpRowByRowThenTheLootAndTheReturnButton) {
   EXPECT_FALSE(end->EndGameLoot->Object()->ActiveSelf());
 }
 
+TEST(MiniGameEndScreen, AWonNodeIsCompletedOnceAndTheEndScreenDoesNotTryAgain) {
+  PlayArea area;
+  ASSERT_NE(MiniGame_EndScreen::Instance(), nullptr);
+  MiniGame* screen = OpenScreen(area, MiniGameType::TapTap);
+  ASSERT_NE(screen, nullptr);
+  auto& run = *ZorvGameManager::GameData;
+  run.CurrentNode = run.Story->Maps[0].Nodes[0]->GetSerializable();
+  const std::shared_ptr<NodeData> node = run.CurrentNode;
+  platform::Log::SetDebugBuild(true);
+  std::string lines;
+  {
+    platform::LogCapture log;
+    screen->OnWin();
+    area.app->StepSeconds(2.5f);
+    lines = log.Text();
+  }
+  platform::Log::SetDebugBuild(false);
+  EXPECT_TRUE(MiniGame_EndScreen::Instance()->Object()->ActiveInHierarchy()) << "the end screen is up";
+  EXPECT_EQ(node->Status, NodeState::Completed);
+  EXPECT_EQ(lines.find("Node NULL"), std::string::npos) << "no second completion after the node was let go";
+}
+
 TEST(MiniGameEndScreen, ASmallValueTicksUpInSteadyStepsWithThrottledClicks) {
   PlayArea area;
   MiniGame_EndScreen* end = MiniGame_EndScreen::Instance();
@@ -435,7 +458,7 @@ TEST(ZorvSpritePool, EveryIndexOfTheTablesLiesInsideItsSheet) {
   ASSERT_GE(pool->ZorvIcons.size(), 44u);
   ASSERT_FALSE(pool->ZorvItems.empty());
   for (const auto& e : EnumEntries(ZorvIconName{}))
-    if (e.value != ZorvIconName::Null) EXPECT_NE(ZorvSpritePool::GetZorvIcon(e.value), nullptr) << e.name;
+    if (e.value != ZorvIconName::Null) { EXPECT_NE(ZorvSpritePool::GetZorvIcon(e.value), nullptr) << e.name; }
   for (int n = 0; n <= 16; ++n) {
     const auto node = static_cast<NodeType>(n);
     EXPECT_EQ(ZorvSpritePool::GetZorvIcon(node) == nullptr, node == NodeType::NewVarrin) << EnumToString(node);
@@ -448,8 +471,9 @@ TEST(ZorvSpritePool, EveryIndexOfTheTablesLiesInsideItsSheet) {
     }
   EXPECT_EQ(screens, 8);
   for (const auto& e : EnumEntries(ZorvAttribute{}))
-    if (ZorvSpritePool::IconOfAttribute(e.value) != ZorvIconName::Null)
+    if (ZorvSpritePool::IconOfAttribute(e.value) != ZorvIconName::Null) {
       EXPECT_NE(ZorvSpritePool::GetAttribute(e.value), nullptr) << e.name;
+    }
   for (const auto& e : EnumEntries(ZorvTrophyName{})) {
     EXPECT_LT(static_cast<size_t>(ZorvSpritePool::TrophyIndex(e.value)), pool->ZorvTrophies.size()) << e.name;
     EXPECT_NE(ZorvSpritePool::GetTrophySprite(e.value), nullptr) << e.name;

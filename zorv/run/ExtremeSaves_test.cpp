@@ -70,12 +70,36 @@ TEST(ExtremeSaves, EveryNumberOfARunAtItsExtremes) {
       sheet->RefreshHealthStamina();
       EXPECT_GE(sheet->Level(), 1) << where;
     }
+    EXPECT_GE(run->Gold, 0) << where;
+    EXPECT_GE(run->Gems, 0) << where;
+    EXPECT_GE(run->EndGameLevel, 0) << where;
+    EXPECT_LE(run->EndGameLevel, ZorvGameData::MAX_END_GAME_LEVEL) << where;
     EXPECT_EQ(run->SellAllItems(), 0) << where;
     EXPECT_TRUE(RecordSerializer::Serialize(*run)) << where;
     ZorvGameManager::GameData.reset();
   }));
   EXPECT_GT(loaded, 0);
   ZorvCatalogue::Clear();
+}
+
+TEST(ExtremeSaves, MoneyAndTheEndlessLevelAreHeldInRangeWhenRead) {
+  struct Case {
+    int32_t gold, gems, level;
+    int32_t wantGold, wantGems, wantLevel;
+  } cases[] = {{-50, -3, -7, 0, 0, 0},
+               {2147483647, 2147483647, 2147483647, 2147483647, 2147483647, ZorvGameData::MAX_END_GAME_LEVEL},
+               {120, 4, 12, 120, 4, 12}};
+  for (const Case& c : cases) {
+    ZorvGameData stored;
+    stored.Gold = c.gold;
+    stored.Gems = c.gems;
+    stored.EndGameLevel = c.level;
+    std::optional<ZorvGameData> read = RecordSerializer::Deserialize<ZorvGameData>(*RecordSerializer::Serialize(stored));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Gold, c.wantGold);
+    EXPECT_EQ(read->Gems, c.wantGems);
+    EXPECT_EQ(read->EndGameLevel, c.wantLevel);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "zorv/arcade/ZorvSounds.h"
 #include "zorv/run/MiniGameManager.h"
+#include "zorv/run/MiniGameUI.h"
 
 using platform::Log;
 
@@ -75,22 +76,32 @@ void MiniGame::Tick() {
 }
 
 void MiniGame::CheckEscapeButton() {
-  const bool down = platform::Input::GetKeyDown(platform::KeyCode::Escape);
+  using platform::Input;
+  using platform::KeyCode;
+  if (!Input::GetKeyDown(KeyCode::Escape)) return;
   MiniGameScreenHooks& hooks = MiniGameScreenHooks::Get();
-  if (down && hooks.HasWindowOpen && hooks.HasWindowOpen()) {
+  if (hooks.HasWindowOpen && hooks.HasWindowOpen()) {
+    Input::UseKeyDown(KeyCode::Escape);
     if (hooks.CloseLastWindow) hooks.CloseLastWindow();
     return;
   }
   if (IsMobilePlatform()) return;
-  if (::MiniGame* current = MiniGameManager::MiniGame(); current && HasReturnOnEscape(current->Type())) {
-    if (down && !IsCutsceneRange(current->Type())) ZorvGameManager::OnReturnButtonPressed(current->Type());
+  ::MiniGame* current = MiniGameManager::MiniGame();
+  // Cutscenes and the gallery leave the key to their own interface.
+  if (current && IsCutsceneRange(current->Type())) return;
+  // Taken here, so a screen that opens in this frame does not act on it again.
+  Input::UseKeyDown(KeyCode::Escape);
+  if (current && HasReturnOnEscape(current->Type()) && current->Type() != MiniGameType::NodeMap) {
+    // The screen's own return, which may finish the node first (the camp does).
+    ::MiniGameUI* overlay = MiniGameManager::MiniGameUI();
+    if (overlay && overlay->Type() == current->Type()) overlay->OnReturn();
+    else ZorvGameManager::OnReturnButtonPressed(current->Type());
     return;
   }
-  if (!down) return;
   if (hooks.IsQuitScreenOpen && hooks.IsQuitScreenOpen()) {
     if (hooks.ResumeQuitScreen) hooks.ResumeQuitScreen();
-  } else if (hooks.ShowQuitScreen) {
-    hooks.ShowQuitScreen();
+  } else if (hooks.OpenOptions) {
+    hooks.OpenOptions();
   }
 }
 
@@ -186,7 +197,8 @@ void MiniGame::OnLoss() {
 
 void MiniGame::FinishGame() {
   if (::MiniGameUI* ui = MiniGameManager::MiniGameUI()) ui->OnGameMiniGameFinished();
-  if (ZorvGameManager::GameData && ZorvGameManager::GameData->CurrentNode) {
+  // A lost fight leaves its node to be fought again: only a won one is finishing.
+  if (ZorvGameManager::GameData && ZorvGameManager::GameData->CurrentNode && (IsWin || !IsBoxingFight())) {
     auto& node = *ZorvGameManager::GameData->CurrentNode;
     Log::Debug("Node Status Changed..." + EnumToString(node.Status));
     node.Status = NodeState::Finishing;

@@ -89,7 +89,6 @@ void MiniGameManager::Init(SceneObject* endScreen, MiniGameTapScreen* tapScreen)
   if (endScreen) endScreen->SetActive(false);
   if (_debugText) _debugText->Object()->SetActive(false);
   UnloadAllScenes();
-  OnNewMiniGameLoaded.Clear();
   // The sound layer asks the current screen for its clips.
   SoundPlayer::CurrentMiniGame.Set(this, []() -> std::optional<SoundPlayer::MiniGameClips> {
     ::MiniGame* screen = MiniGame();

@@ -66,8 +66,10 @@ class ScreenRoad : public ::testing::Test {
     MiniGameTapScreen::CreateTutorial.Clear();
   }
 
-  void Build() {
+  // `first` builds what the scene holds before the manager.
+  void Build(const std::function<void()>& first = {}) {
     app.BuildScene([&](Scene&) {
+      if (first) first();
       SceneObject::Create("Updater")->AddComponent<Updater>();
       Canvas* canvas = DefaultControls::CreateCanvas("MainCanvas");
       Image* surface = DefaultControls::CreatePanel(canvas->Object(), "TapScreen", {0, 0, 0, 0});
@@ -117,6 +119,20 @@ TEST_F(ScreenRoad, BootPlaysTheQueueThenTheTitleOnceThenTheHub) {
   ZorvGameManager::GoToNextMiniGame();
   app.Step();
   EXPECT_NE(Current(), MiniGameType::TapScreen) << "the title is shown once per process";
+}
+
+TEST_F(ScreenRoad, AListenerAddedBeforeTheManagerStartsHearsEveryLoad) {
+  std::vector<MiniGameType> heard;
+  // Parts of the canvas (the heads-up display, the cursor) are made before the manager.
+  Build([&] {
+    Component* early = SceneObject::Create("Early")->AddComponent<Component>();
+    MiniGameManager::OnNewMiniGameLoaded.Add(early, [&] { heard.push_back(Current()); });
+  });
+  MiniGameManager::GoToMiniGame(MiniGameType::Shop, false);
+  app.Step();
+  MiniGameManager::GoToMiniGame(MiniGameType::Quest, false);
+  app.Step();
+  EXPECT_EQ(heard, (std::vector<MiniGameType>{MiniGameType::Shop, MiniGameType::Quest}));
 }
 
 TEST_F(ScreenRoad, EachNodeTypeOpensItsScreen) {
@@ -346,6 +362,8 @@ TEST_F(ScreenRoad, EscapeRouting) {
   hooks.IsQuitScreenOpen.Set(platform::testing::TestOwner(), [&] { return quitOpen; });
   hooks.ShowQuitScreen.Set(platform::testing::TestOwner(), [&] { ++quitShown, quitOpen = true; });
   hooks.ResumeQuitScreen.Set(platform::testing::TestOwner(), [&] { ++quitResumed, quitOpen = false; });
+  int optionsOpened = 0;
+  hooks.OpenOptions.Set(platform::testing::TestOwner(), [&] { ++optionsOpened; });
 
   MiniGameManager::GoToMiniGame(MiniGameType::Cutscene_3_Eating, false);
   app.Step();
@@ -353,21 +371,34 @@ TEST_F(ScreenRoad, EscapeRouting) {
   EXPECT_EQ(Current(), MiniGameType::Cutscene_3_Eating);
   EXPECT_EQ(quitShown, 0);
 
+  // Where no window is open and the screen has no way back, the key opens the options, as a
+  // phone's back key does; the map is such a screen.
   MiniGameManager::GoToMiniGame(MiniGameType::NodeMap, false);
   app.Step();
   app.Key(KeyCode::Escape);
-  EXPECT_EQ(Current(), MiniGameType::Avatar);
+  EXPECT_EQ(Current(), MiniGameType::NodeMap);
+  EXPECT_EQ(optionsOpened, 1);
 
   MiniGameManager::GoToMiniGame(MiniGameType::TapTap, false);
   app.Step();
   app.Key(KeyCode::Escape);
-  EXPECT_EQ(quitShown, 1);
+  EXPECT_EQ(optionsOpened, 2);
+  quitOpen = true;
   app.Key(KeyCode::Escape);
   EXPECT_EQ(quitResumed, 1);
   windowOpen = true;
   app.Key(KeyCode::Escape);
   EXPECT_EQ(closed, 1);
-  EXPECT_EQ(quitShown, 1) << "an open window takes the key first";
+  EXPECT_EQ(optionsOpened, 2) << "an open window takes the key first";
+  EXPECT_EQ(quitShown, 0);
+
+  // A screen with a way back takes it, and the screen it opens does not see the same press.
+  MiniGameManager::GoToMiniGame(MiniGameType::Shop, false);
+  app.Step();
+  app.Key(KeyCode::Escape);
+  app.Step(3);
+  EXPECT_NE(Current(), MiniGameType::Shop);
+  EXPECT_EQ(optionsOpened, 2);
 }
 
 TEST_F(ScreenRoad, TapsMapThroughTheCamera) {

@@ -1,8 +1,10 @@
 #include "zorv/run/ZorvGameData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/base/Log.h"
+#include "platform/base/Saturate.h"
 #include "zorv/map/NodeMap.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/records/ZorvItemScriptable.h"
@@ -87,6 +89,13 @@ void ZorvGameData::ResetGameData(bool hardReset) {
   }
   IsGameOver = false;
   platform::Log::Debug("On Game Over - " + std::to_string(Gems));
+}
+
+void ZorvGameData::ClampStoredValues() {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  Gold = platform::ClampStored(Gold, 0, kMax, "Zorv gold");
+  Gems = platform::ClampStored(Gems, 0, kMax, "Zorv gems");
+  EndGameLevel = platform::ClampStored(EndGameLevel, 0, MAX_END_GAME_LEVEL, "Zorv endless level");
 }
 
 void ZorvGameData::ClearSpells() {

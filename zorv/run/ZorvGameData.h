@@ -124,7 +124,12 @@ struct ZorvGameData {
   // the store delivers again after a cut is not paid twice.
   std::optional<std::vector<std::string>> PurchasesCredited;
 
+  // The deepest endless-mode fight a stored run may name; far beyond any run played.
+  static constexpr int32_t MAX_END_GAME_LEVEL = 9999;
+
   void SetCurrentNode(std::shared_ptr<NodeData> node);
+  // After reading: money never below zero, the endless level within what the fights compute with.
+  void ClampStoredValues();
 
   void CreateNewGame();
   void ResetValues();

@@ -128,7 +128,7 @@ TEST_F(Rewards, CompletionUnlocksAheadAndClosesTheRowsBehind) {
   EXPECT_EQ(mapNode->GetLockType(), StageLockType::Completed);
   for (const auto& n : ZorvGameManager::FindNextNodes(*mapNode)) EXPECT_EQ(n->GetLockType(), StageLockType::Unlocked);
   for (const auto& n : run->Story->Maps[0].Nodes)
-    if (n && n != mapNode && n->Row == mapNode->Row) EXPECT_EQ(n->GetLockType(), StageLockType::Unreachable);
+    if (n && n != mapNode && n->Row == mapNode->Row) { EXPECT_EQ(n->GetLockType(), StageLockType::Unreachable); }
   EXPECT_FALSE(run->CurrentNode);
   EXPECT_EQ(run->StoryId, 0);
 
@@ -509,7 +509,7 @@ TEST_F(Shop, FirstRestockHoldsOneBatchAndRepeatsUnderTheSameSeed) {
     EXPECT_TRUE(scrolls >= 0 && scrolls <= 3) << scrolls;
     EXPECT_TRUE(potions >= 4 && potions <= 7) << "1-3 red and 3-4 drawn: " << potions;
     for (const auto& i : stock) {
-      if (i.GetItemType() == ZorvItemType::Equippable) EXPECT_EQ(i.Level, 1);
+      if (i.GetItemType() == ZorvItemType::Equippable) { EXPECT_EQ(i.Level, 1); }
       EXPECT_LE(i.Level, 3);
     }
     ZorvShopManager::RefreshShop();
@@ -571,7 +571,7 @@ TEST_F(Shop, GuessChestOddsAndAnExhaustedPool) {
     const int32_t g = CountOf(list, [](const ZorvItemData& i) { return i.Name == ZorvItemName::Gold; });
     EXPECT_LE(eq, 1) << "the equipment kind is removed once accepted";
     for (const auto& i : list)
-      if (i.Name == ZorvItemName::Gold) EXPECT_TRUE(i.Value % 50 == 0 && i.Value >= 50 && i.Value <= 200);
+      if (i.Name == ZorvItemName::Gold) { EXPECT_TRUE(i.Value % 50 == 0 && i.Value >= 50 && i.Value <= 200); }
     EXPECT_EQ(CountOf(list, [](const ZorvItemData& i) { return i.Name == ZorvItemName::Gems; }), 0) << "odds 0";
     gold += g;
     equipment += eq;

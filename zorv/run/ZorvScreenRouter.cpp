@@ -116,7 +116,7 @@ void ZorvGameManager::GoToMap() {
   Click();
   if (!GameData) return;
   if (GameData->StoryId < 3) return Open(MiniGameType::NodeMap, true);
-  GameData->EndGameLevel += 1;
+  GameData->EndGameLevel = std::min(GameData->EndGameLevel + 1, ZorvGameData::MAX_END_GAME_LEVEL);
   Log::Debug("END Game gO TO MAP " + std::to_string(GameData->StoryId) + " level: " +
              std::to_string(GameData->EndGameLevel));
   auto node = std::make_shared<NodeData>();

@@ -153,6 +153,19 @@ void ZorvLootSlot::SetItem(const std::optional<ZorvItemData>& item) {
   Image* picture = first->GetComponent<Image>();
   if (picture) picture->SetSprite(item ? ZorvItemPicture(*item) : nullptr);
   first->SetActive(item.has_value());
+  if (_name) _name->SetText(item ? ZorvItemCaption(*item) : std::string());
+  // A slot without an item shows no empty box.
+  if (_hideWhenEmpty) Object()->SetActive(item.has_value());
+}
+
+std::string ZorvItemCaption(const ZorvItemData& item) {
+  if (item.Name == ZorvItemName::Gold || item.Name == ZorvItemName::Gems) {
+    const StringValueType kind = item.Name == ZorvItemName::Gold ? StringValueType::GOLD : StringValueType::ZORV_GEMS;
+    return ZorvThousands(item.Value) + " " + GameStringPool::GetString(kind);
+  }
+  std::string name = RichText::Escape(GameStringPool::GetZorvItemName(item.Name).value_or(EnumToString(item.Name)));
+  if (item.Qty > 1) name += " x" + std::to_string(item.Qty);
+  return name;
 }
 
 bool ZorvLootSlot::ShowsItem() const { return Object()->ChildCount() > 0 && Object()->GetChild(0)->ActiveSelf(); }

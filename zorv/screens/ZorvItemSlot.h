@@ -67,9 +67,15 @@ class ZorvItemSlotArtifact : public platform::Component {
 
 class ZorvLootSlot : public platform::Component {
  public:
+  // The item's name under its picture; optional.
+  platform::Ref<platform::Label> _name;
+  bool _hideWhenEmpty = false;
   void SetItem(const std::optional<ZorvItemData>& item);
   bool ShowsItem() const;
 };
+
+// What a reward slot says of an item: its name (and count), or the amount of gold or gems.
+std::string ZorvItemCaption(const ZorvItemData& item);
 
 // The picture of an item, or none without one.
 platform::SpritePtr ZorvItemPicture(const ZorvItemData& item);

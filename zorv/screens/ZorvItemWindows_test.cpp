@@ -155,6 +155,16 @@ TEST_F(ItemWindows, TheLootChestOpensAfterASecondAndEscapeHandsOverToTheItemRece
   EXPECT_TRUE(slots[1]->ShowsItem());
   EXPECT_FALSE(slots[2]->ShowsItem());
   EXPECT_FALSE(slots[3]->ShowsItem());
+  // Each found item is named under its picture; the slots left over show no empty box.
+  ASSERT_NE(slots[0]->_name, nullptr);
+  EXPECT_EQ(slots[0]->_name->Text(), GameStringPool::GetZorvItemName(ZorvItemName::Potion_Red).value_or("?"));
+  EXPECT_EQ(slots[1]->_name->Text(), GameStringPool::GetZorvItemName(ZorvItemName::Bomb).value_or("?"));
+  EXPECT_TRUE(slots[1]->Object()->ActiveSelf());
+  EXPECT_FALSE(slots[2]->Object()->ActiveSelf());
+  EXPECT_FALSE(slots[3]->Object()->ActiveSelf());
+  ZorvItemData gold = Item(ZorvItemName::Gold);
+  gold.Value = 1250;
+  EXPECT_EQ(ZorvItemCaption(gold), "1,250 " + GameStringPool::GetString(StringValueType::GOLD));
   EXPECT_TRUE(loot->_chestPanel->ActiveSelf());
   app.StepSeconds(0.8f);
   EXPECT_FALSE(loot->_lootPanel->ActiveSelf()) << "still closed before a second";
@@ -329,7 +339,7 @@ TEST_F(ItemWindows, EquippingWithEverySlotTakenTakesTheLastSlot) {
   EXPECT_EQ(w->ButtonText(0), GameStringPool::GetString(StringValueType::UNEQUIP));
   w->TryEquipUnequip();
   for (const ZorvItemData& i : *run->Inventory)
-    if (i.Name == ZorvItemName::Artif_Knuckles) EXPECT_EQ(i.ItemSlotId, -1);
+    if (i.Name == ZorvItemName::Artif_Knuckles) { EXPECT_EQ(i.ItemSlotId, -1); }
 }
 
 TEST_F(ItemWindows, SellingAfterConfirmationTrimsSlotsAndKeepsTheSelectedSlot) {
@@ -562,12 +572,12 @@ TEST_F(ItemWindows, TheStockIsListedByPriceWithSoldOutSlotsHiddenInPlaceAndTrail
   for (size_t i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     ASSERT_TRUE(panel->slots[i]->Item.has_value() || stock[i].Qty <= 0);
-    if (stock[i].Qty > 0) EXPECT_EQ(panel->slots[i]->Item->Name, stock[i].Name);
+    if (stock[i].Qty > 0) { EXPECT_EQ(panel->slots[i]->Item->Name, stock[i].Name); }
     if (panel->slots[i]->Object()->ActiveSelf()) ++shown;
   }
   EXPECT_EQ(shown, 4) << "the sold-out entry's slot is hidden, not removed";
   for (size_t i = 1; i < 5; ++i)
-    if (stock[i].Qty > 0 && stock[i - 1].Qty > 0) EXPECT_LE(stock[i - 1].GetCost(), stock[i].GetCost());
+    if (stock[i].Qty > 0 && stock[i - 1].Qty > 0) { EXPECT_LE(stock[i - 1].GetCost(), stock[i].GetCost()); }
 
   // Pressing a slot opens the description of its item.
   panel->slots[0]->OnPressed();

@@ -56,7 +56,7 @@ void ZorvLootWindow::CloseWindow() {
 
 void ZorvLootWindow::Tick() {
   ZorvWindow::Tick();
-  if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Escape)) CloseWindow();
+  if (Input::GetKeyDown(KeyCode::Space) || Input::UseKeyDown(KeyCode::Escape)) CloseWindow();
 }
 
 void ZorvItemReceivedWindow::OnShown() {
@@ -110,9 +110,16 @@ void RegisterZorvLootWindowTemplates(const char* lootPath, const char* receivedP
     for (int i = 0; i < 4; ++i) {
       Image* frame = DefaultControls::CreateImage(window->_lootPanel.Get(), "LootSlot" + std::to_string(i), {220, 220},
                                                   {0.2f, 0.21f, 0.28f, 1});
-      RectTransform::Get(frame->Object())->SetAnchoredPosition({-375.f + 250.f * static_cast<float>(i), 10});
+      RectTransform::Get(frame->Object())->SetAnchoredPosition({-375.f + 250.f * static_cast<float>(i), 30});
       DefaultControls::CreateImage(frame->Object(), "Picture", {180, 180});
-      frame->Object()->AddComponent<ZorvLootSlot>();
+      auto* slot = frame->Object()->AddComponent<ZorvLootSlot>();
+      // The pictures carry only initials: the name says what was found.
+      Label* name = DefaultControls::CreateLabel(frame->Object(), "Name", "", 26, {240, 70});
+      name->SetAlignment(TextAnchor::UpperCenter);
+      name->SetRaycastTarget(false);
+      RectTransform::Get(name->Object())->SetAnchoredPosition({0, -150});
+      slot->_name = name;
+      slot->_hideWhenEmpty = true;
     }
     Button* close = DefaultControls::CreateButton(w->Object(), "Close", "", {300, 84});
     RectTransform::Get(close->Object())->SetAnchoredPosition({0, -240});

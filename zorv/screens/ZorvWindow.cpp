@@ -11,6 +11,7 @@
 #include "platform/ui/Selectable.h"
 #include "zorv/arcade/ZorvSounds.h"
 #include "zorv/run/MiniGameManager.h"
+#include "zorv/screens/ZorvWindowManager.h"
 
 using platform::Log;
 
@@ -79,8 +80,12 @@ void ZorvWindow::CloseLast() {
 void ZorvWindow::CloseAllWindows() {
   Log::Debug("CloseAllWindows");
   std::vector<platform::Ref<ZorvWindow>> copy = Open();
-  for (auto& w : copy)
-    if (w) w->CloseWindow();
+  for (auto& w : copy) {
+    if (!w) continue;
+    // A question nobody saw answered is left unanswered, never given its back-out answer.
+    if (auto* question = dynamic_cast<ZorvConfirmationPopUp*>(w.Get())) question->Close();
+    else w->CloseWindow();
+  }
 }
 
 int ZorvWindow::GetFirstWindowIndex() {

@@ -191,6 +191,19 @@ TEST_F(Windows, PopUpsGoThroughTheWindowStack) {
   EXPECT_FALSE(popUp->_buttons[1]->ActiveSelf()) << "one button only";
 }
 
+TEST_F(Windows, ClosingAllWindowsLeavesAnOpenQuestionUnanswered) {
+  int yes = 0, no = 0;
+  ZorvWindows::ShowPopUp("Sell it?", "Yes", [&] { ++yes; }, "No", [&] { ++no; });
+  ZorvWindowManager::OpenOptions();
+  ASSERT_TRUE(windows->PopUp()->Object()->ActiveSelf());
+  ZorvWindow::CloseAllWindows();
+  EXPECT_FALSE(ZorvWindow::HasWindowOpen());
+  EXPECT_EQ(yes, 0);
+  EXPECT_EQ(no, 0) << "nobody answered";
+  EXPECT_FALSE(windows->PopUp()->Press(1)) << "nor can the closed question be answered later";
+  EXPECT_EQ(no, 0);
+}
+
 TEST_F(Windows, OptionsDefaultsAndTheSupportMail) {
   ZorvWindowManager::OpenOptions();
   app.Step(2);

@@ -35,7 +35,9 @@ void TinhelmHead::SetOnHit() { Fire(OnHit, "Tinhelm HEAD OnHit"); }
 void TinhelmHead::LateTick() {
   if (!_face || _faces.empty() || !Animator) return;
   _clock += Time::DeltaTime();
-  const std::string state = Animator->CurrentState().name;
+  // Held whole: a copy of the name alone warns spuriously in optimised builds.
+  const platform::AnimatorStateInfo current = Animator->CurrentState();
+  const std::string_view state = current.name;
   size_t face = 0;
   if (state == Talk) face = 1 + static_cast<size_t>(static_cast<int>(_clock / TalkFrame) % 2);
   else if (state == Angry) face = 3;

@@ -128,8 +128,10 @@ void Target_CastleDefense::Shoot() {
 
 void Target_CastleDefense::OnMissileCollided() {
   if (!Missile) return;
-  const Vector3 at = Missile->Object()->Position();
-  if (MiniGame) MiniGame->PlayEffect(MiniGameEffectType::Hit, at.x, at.y);
+  // Plain numbers: holding the position itself over the call warns spuriously in optimised builds.
+  const Vector3 position = Missile->Object()->Position();
+  const float x = position.x, y = position.y;
+  if (MiniGame) MiniGame->PlayEffect(MiniGameEffectType::Hit, x, y);
   Missile->Init();
 }
 

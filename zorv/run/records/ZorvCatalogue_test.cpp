@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -118,6 +119,26 @@ TEST_F(ShippedCatalogue, ConsumablesCarryTheRowsTheirUseReads) {
   EXPECT_EQ(rows.front().Attribute, ZorvAttribute::Damage);
   EXPECT_GT(rows.front().Val, 0);
   EXPECT_GE(ZorvCatalogue::FindItemByName(ZorvItemName::Tome_Exp)->GetItemData().Level, 1);
+}
+
+TEST_F(ShippedCatalogue, EveryAttributeTheGameLooksUpByKindIsThereAtEveryLevel) {
+  // Uses that search an item's rows for one kind: without the row the item is spent for nothing.
+  const std::pair<ZorvItemName, ZorvAttribute> lookedUp[] = {
+      {ZorvItemName::Artif_Cross, ZorvAttribute::Ressurection_Percent},
+      {ZorvItemName::Bomb, ZorvAttribute::Damage},
+      {ZorvItemName::Ration, ZorvAttribute::HP},
+      {ZorvItemName::Ration, ZorvAttribute::SP},
+      {ZorvItemName::Ration, ZorvAttribute::Mana}};
+  for (const auto& [name, attribute] : lookedUp) {
+    auto item = ZorvCatalogue::FindItemByName(name);
+    ASSERT_NE(item, nullptr) << EnumToString(name);
+    const int levels = item->_itemType == ZorvItemType::Throwable ? 1 : ZorvItemData::MAX_LEVEL;
+    for (int lvl = 1; lvl <= levels; ++lvl) {
+      auto rows = Rec(name, lvl).GetRelevantAttributes();
+      EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r.Attribute == attribute; }))
+          << EnumToString(name) << " has no " << EnumToString(attribute) << " at level " << lvl;
+    }
+  }
 }
 
 TEST_F(ShippedCatalogue, NewPlayerCanAffordAPotionAfterTheFirstFight) {
