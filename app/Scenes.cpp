@@ -11,7 +11,7 @@
 #include "foundation/SceneLoaderView.h"
 #include "foundation/ScreenBlurrer.h"
 #include "foundation/SoundPlayer.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "foundation/ZorvSceneLoader.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"

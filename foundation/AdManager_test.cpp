@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testing/FakeAds.h"
+#include "platform/fakes/FakeAds.h"
 #include "platform/testing/HeadlessApp.h"
 
 using namespace platform;

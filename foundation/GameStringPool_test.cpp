@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/records/StringValueType.h"
-#include "platform/testing/TestOwner.h"
+#include "platform/fakes/TestOwner.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +17,7 @@
 #include "foundation/TextUpdater.h"
 #include "platform/base/Resources.h"
 #include "platform/render/RichText.h"
-#include "platform/testing/FakeDevice.h"
+#include "platform/fakes/FakeDevice.h"
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/Label.h"
 

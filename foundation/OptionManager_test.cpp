@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testing/TestOwner.h"
+#include "platform/fakes/TestOwner.h"
 
 #include <filesystem>
 
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "platform/store/Preferences.h"
-#include "platform/testing/FakeDevice.h"
+#include "platform/fakes/FakeDevice.h"
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"

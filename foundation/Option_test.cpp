@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/records/StringValueType.h"
-#include "platform/testing/TestOwner.h"
+#include "platform/fakes/TestOwner.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,8 +13,8 @@
 #include "foundation/GameStringPool.h"
 #include "platform/store/EncryptedStore.h"
 #include "platform/store/Preferences.h"
-#include "platform/testing/FakeDevice.h"
-#include "platform/testing/FakeGameBackend.h"
+#include "platform/fakes/FakeDevice.h"
+#include "platform/fakes/FakeGameBackend.h"
 #include "platform/testing/HeadlessApp.h"
 
 namespace fs = std::filesystem;

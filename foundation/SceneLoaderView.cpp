@@ -1,6 +1,6 @@
 #include "foundation/SceneLoaderView.h"
 
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/audio/Audio.h"
 #include "platform/application/Application.h"
 #include "platform/base/Log.h"

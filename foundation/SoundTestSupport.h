@@ -10,7 +10,7 @@
 
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/audio/Audio.h"
 #include "platform/testing/HeadlessApp.h"
 

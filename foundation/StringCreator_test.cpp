@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/records/StringValueType.h"
-#include "platform/testing/TestOwner.h"
+#include "platform/fakes/TestOwner.h"
 
 #include <filesystem>
 #include <fstream>

@@ -8,7 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/store/StoreTestSupport.h"
-#include "platform/testing/FakeDevice.h"
+#include "platform/fakes/FakeDevice.h"
 
 namespace platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testing/TestOwner.h"
+#include "platform/fakes/TestOwner.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,7 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/MainLoop.h"
 #include "platform/services/LocalGameBackend.h"
-#include "platform/testing/FakeGameServices.h"
+#include "platform/fakes/FakeGameServices.h"
 
 namespace platform {
 namespace {

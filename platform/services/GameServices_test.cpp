@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testing/TestOwner.h"
+#include "platform/fakes/TestOwner.h"
 
 #include <filesystem>
 #include <fstream>

@@ -8,7 +8,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/store/StoreTestSupport.h"
-#include "platform/testing/FakeLinks.h"
+#include "platform/fakes/FakeLinks.h"
 
 namespace platform {
 namespace {

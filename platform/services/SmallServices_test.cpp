@@ -1,7 +1,7 @@
 // Review, haptics, platform bridge, cursor and battery: the local implementations and the fakes.
 #include <gtest/gtest.h>
 
-#include "platform/testing/TestOwner.h"
+#include "platform/fakes/TestOwner.h"
 
 #include <filesystem>
 
@@ -13,11 +13,11 @@
 #include "platform/services/Haptics.h"
 #include "platform/services/Review.h"
 #include "platform/store/StoreTestSupport.h"
-#include "platform/testing/FakeAndroidBridge.h"
-#include "platform/testing/FakeBattery.h"
-#include "platform/testing/FakeCursor.h"
-#include "platform/testing/FakeHaptics.h"
-#include "platform/testing/FakeReview.h"
+#include "platform/fakes/FakeAndroidBridge.h"
+#include "platform/fakes/FakeBattery.h"
+#include "platform/fakes/FakeCursor.h"
+#include "platform/fakes/FakeHaptics.h"
+#include "platform/fakes/FakeReview.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/serviceui/AdPlaceholder.h"
 #include "platform/serviceui/PlatformServiceScreens.h"
-#include "platform/testing/TestOwner.h"
+#include "platform/fakes/TestOwner.h"
 
 #include <memory>
 #include <optional>

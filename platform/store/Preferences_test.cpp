@@ -12,7 +12,7 @@
 #include "platform/store/Database.h"
 #include "platform/store/EncryptedStore.h"
 #include "platform/store/StoreTestSupport.h"
-#include "platform/testing/FakeStores.h"
+#include "platform/fakes/FakeStores.h"
 
 namespace platform {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/services/Purchases.h"
 #include "platform/services/PurchasesLocal.h"
 #include "platform/store/DataDirectory.h"
-#include "platform/testing/FakeGameBackend.h"
+#include "platform/fakes/FakeGameBackend.h"
 #include "platform/testing/HeadlessApp.h"
 
 namespace platform::testing {

@@ -14,7 +14,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Preferences.h"
 #include "platform/testing/HeadlessApp.h"
-#include "platform/testing/TestOwner.h"
+#include "platform/fakes/TestOwner.h"
 #include "platform/ui/EventSystem.h"
 
 namespace platform::testing {

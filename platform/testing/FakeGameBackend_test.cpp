@@ -1,10 +1,10 @@
-#include "platform/testing/FakeGameBackend.h"
+#include "platform/fakes/FakeGameBackend.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/testing/TestOwner.h"
+#include "platform/fakes/TestOwner.h"
 #include "platform/base/MainLoop.h"
-#include "platform/testing/FakePurchases.h"
+#include "platform/fakes/FakePurchases.h"
 
 namespace platform::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/testing/FakeStores.h"
+#include "platform/fakes/FakeStores.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "platform/base/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
-#include "platform/testing/FakeLinks.h"
-#include "platform/testing/FakeStores.h"
+#include "platform/fakes/FakeLinks.h"
+#include "platform/fakes/FakeStores.h"
 
 namespace platform::testing {
 

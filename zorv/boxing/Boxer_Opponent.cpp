@@ -7,7 +7,7 @@
 
 #include "foundation/GameSounds.h"
 #include "foundation/SoundPlayer.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/core/Callbacks.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "foundation/SoundPlayer.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/base/Time.h"
 #include "platform/core/Callbacks.h"
 #include "platform/render/Camera.h"

@@ -1,7 +1,7 @@
 #include "zorv/cutscenes/CutsceneMiniGame.h"
 
 #include "foundation/SoundPlayer.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Templates.h"

@@ -20,7 +20,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/LineRenderer.h"
-#include "platform/testing/FakeDevice.h"
+#include "platform/fakes/FakeDevice.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"

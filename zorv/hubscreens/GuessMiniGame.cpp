@@ -5,7 +5,7 @@
 
 #include "foundation/GameSounds.h"
 #include "foundation/SoundPlayer.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "foundation/records/GameSpecs.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"

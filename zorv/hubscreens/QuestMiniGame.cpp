@@ -5,7 +5,7 @@
 #include "foundation/GameSounds.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "foundation/records/GameMath.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/SoundPlayer.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/ui/DefaultControls.h"

@@ -1,7 +1,7 @@
 #include "zorv/lobby/Boxer_Player_Lobby.h"
 
 #include "foundation/SoundPlayer.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/base/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "zorv/boxing/BoxerTemplates.h"

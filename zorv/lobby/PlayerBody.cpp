@@ -1,7 +1,7 @@
 #include "zorv/lobby/PlayerBody.h"
 
 #include "foundation/SoundPlayer.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Log.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "foundation/GameStringPool.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Templates.h"

@@ -6,7 +6,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/services/Cursor.h"
-#include "platform/testing/FakeDevice.h"
+#include "platform/fakes/FakeDevice.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "foundation/records/GameMath.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"

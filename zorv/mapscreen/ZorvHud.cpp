@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "foundation/SoundPlayer.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"

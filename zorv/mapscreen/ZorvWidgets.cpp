@@ -5,7 +5,7 @@
 #include "foundation/AdManager.h"
 #include "foundation/ScreenBlurrer.h"
 #include "foundation/GameStringPool.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "foundation/records/GameSpecs.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/application/Application.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/Templates.h"
-#include "platform/testing/FakeReview.h"
+#include "platform/fakes/FakeReview.h"
 #include "platform/testing/HeadlessApp.h"
 #include "zorv/run/GameRater.h"
 #include "zorv/run/ZorvGameManager.h"

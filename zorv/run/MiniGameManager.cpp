@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "foundation/SoundPlayer.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Templates.h"

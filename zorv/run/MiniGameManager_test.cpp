@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/base/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Templates.h"
 #include "platform/testing/HeadlessApp.h"
-#include "platform/testing/TestOwner.h"
+#include "platform/fakes/TestOwner.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Label.h"

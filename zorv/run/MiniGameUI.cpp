@@ -1,6 +1,6 @@
 #include "zorv/run/MiniGameUI.h"
 
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "foundation/records/GameSpecs.h"
 #include "platform/base/Time.h"
 #include "platform/ui/Canvas.h"

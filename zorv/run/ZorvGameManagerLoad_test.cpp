@@ -13,7 +13,7 @@
 #include "platform/services/GameServicesLocal.h"
 #include "platform/services/Review.h"
 #include "platform/store/EncryptedStore.h"
-#include "platform/testing/FakeGameServices.h"
+#include "platform/fakes/FakeGameServices.h"
 #include "platform/testing/HeadlessApp.h"
 #include "zorv/run/GameCenterManager.h"
 #include "zorv/run/ZorvGameManager.h"

@@ -7,7 +7,7 @@
 #include "foundation/records/GameMath.h"
 #include "foundation/records/GameSpecs.h"
 #include "foundation/SoundPlayer.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "zorv/arcade/ZorvSounds.h"

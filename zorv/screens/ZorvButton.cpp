@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Selectable.h"

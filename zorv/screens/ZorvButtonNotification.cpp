@@ -1,6 +1,6 @@
 #include "zorv/screens/ZorvButtonNotification.h"
 
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "zorv/run/ZorvGameManager.h"

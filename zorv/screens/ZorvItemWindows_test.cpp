@@ -3,7 +3,7 @@
 
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"

@@ -1,7 +1,7 @@
 #include "zorv/screens/ZorvLootWindow.h"
 
 #include "foundation/SoundPlayer.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Time.h"

@@ -5,7 +5,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Templates.h"

@@ -8,7 +8,7 @@
 #include "foundation/ScreenShotLanguages.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/scene/Templates.h"
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/Canvas.h"

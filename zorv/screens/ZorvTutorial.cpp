@@ -8,7 +8,7 @@
 #include "foundation/LanguageInfo.h"
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"

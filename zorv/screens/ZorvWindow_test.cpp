@@ -3,7 +3,7 @@
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/audio/Audio.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Templates.h"
 #include "platform/testing/HeadlessApp.h"

@@ -6,7 +6,7 @@
 #include "arena/client/shell/PopUpSubHandler.h"
 #include "arena/client/shell/SequentialObjectManager.h"
 #include "foundation/HideOnLoad.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/binding/Context.h"
 #include "platform/binding/ContextView.h"
 #include "platform/binding/MediationBinder.h"

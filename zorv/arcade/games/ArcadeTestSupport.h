@@ -6,7 +6,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Templates.h"
 #include "platform/testing/HeadlessApp.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "foundation/GameSounds.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "foundation/records/GameSpecs.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "foundation/Missile.h"
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"

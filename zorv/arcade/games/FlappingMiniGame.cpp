@@ -1,7 +1,7 @@
 #include "platform/base/CurrentInstance.h"
 #include "zorv/arcade/games/FlappingMiniGame.h"
 
-#include "foundation/Updater.h"
+#include "foundation/core/Updater.h"
 #include "foundation/records/GameSpecs.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"

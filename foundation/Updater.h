@@ -1,2 +1,0 @@
-#pragma once
-#include "foundation/core/Updater.h"
