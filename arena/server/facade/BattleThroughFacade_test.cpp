@@ -12,6 +12,7 @@
 #include "arena/server/battle/UnitInstance.h"
 #include "arena/server/facade/BattleServer.h"
 #include "arena/server/facade/LocalServerManager.h"
+#include "arena/server/facade/NewPlayerRun.h"
 #include "arena/server/facade/ServerReplies.h"
 #include "arena/server/player/CharacterInstance.h"
 #include "arena/server/player/CharacterManager.h"
@@ -86,35 +87,12 @@ class Screen : public platform::Lifetimed {
 
  private:
   bool Act(BattleInstance& room, const std::function<void(const BattleActionData&)>& request) {
-    if (room.State != BattleState::PlayerTurn) return false;
-    UnitInstance* acting = room.BattleController->CurrentPlayer();
-    if (!acting || !acting->IsPlayerUnit() || acting->IsAIControlled()) return false;
-    // A refused request brings only the offer again: then recover, then defend.
-    _streak = acting->CharacterId == _lastActing && snapshots - _lastSnapshots <= 1 ? _streak + 1 : 0;
-    _lastActing = acting->CharacterId;
-    _lastSnapshots = snapshots;
-    if (_streak > 2) return false;
-    BattleActionData action;
-    action.CharacterId = acting->CharacterId;
-    std::vector<UnitInstance*> enemies = room.GetLiveTargets(acting, false, false);
-    if (_streak == 0 && !enemies.empty()) {
-      // The player picks what the computer would pick for the fighter.
-      if (std::optional<BattleActionData> choice = acting->AI().GetTurnAction()) {
-        action = *choice;
-        action.CharacterId = acting->CharacterId;
-      } else {
-        action.Name = static_cast<int32_t>(ActionEventName::Attack);
-        action.Targets = {enemies.front()->CharacterId};
-      }
-    } else {
-      action.Name = static_cast<int32_t>(_streak == 2 ? ActionEventName::Defend : ActionEventName::Recover);
-      action.Targets = {acting->CharacterId};
-    }
-    request(action);
+    std::optional<BattleActionData> action = _picker.Pick(room, snapshots);
+    if (!action) return false;
+    request(*action);
     return true;
   }
-  std::string _lastActing;
-  int32_t _streak = 0, _lastSnapshots = 0;
+  tools::FighterTurnPicker _picker;
 };
 
 class RecordingReplies : public ServerReplies {

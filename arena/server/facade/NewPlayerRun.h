@@ -5,6 +5,7 @@
 // snapshot and picks the fighter's actions. Used by the suite and the balance sweep; tools only.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,9 +37,51 @@ struct StageOutcome {
   int32_t turns = 0;
 };
 
+// The request a player at the screen makes for the fighter whose turn it is: in the Reasonable
+// style what the computer would choose (a plain attack when it chooses nothing). A refused request
+// brings only the offer again: then recover, then defend, then nothing more.
+class FighterTurnPicker {
+ public:
+  explicit FighterTurnPicker(PlayStyle style = PlayStyle::Reasonable) : _style(style) {}
+
+  // None when no player's fighter is to act or its offers ran out; `snapshots` counts the
+  // battle's updates so far.
+  std::optional<BattleActionData> Pick(BattleInstance& room, int32_t snapshots) {
+    if (room.State != BattleState::PlayerTurn) return std::nullopt;
+    UnitInstance* acting = room.BattleController->CurrentPlayer();
+    if (!acting || !acting->IsPlayerUnit() || acting->IsAIControlled()) return std::nullopt;
+    _streak = acting->CharacterId == _lastActing && snapshots - _lastSnapshots <= 1 ? _streak + 1 : 0;
+    _lastActing = acting->CharacterId;
+    _lastSnapshots = snapshots;
+    if (_streak > 2) return std::nullopt;
+    BattleActionData action;
+    action.CharacterId = acting->CharacterId;
+    std::vector<UnitInstance*> enemies = room.GetLiveTargets(acting, false, false);
+    if (_style == PlayStyle::Reasonable && _streak == 0 && !enemies.empty()) {
+      if (std::optional<BattleActionData> choice = acting->AI().GetTurnAction()) {
+        action = *choice;
+        action.CharacterId = acting->CharacterId;
+      } else {
+        action.Name = static_cast<int32_t>(ActionEventName::Attack);
+        action.Targets = {enemies.front()->CharacterId};
+      }
+    } else {
+      const bool defend = _style == PlayStyle::DefendOnly || _streak == 2;
+      action.Name = static_cast<int32_t>(defend ? ActionEventName::Defend : ActionEventName::Recover);
+      action.Targets = {acting->CharacterId};
+    }
+    return action;
+  }
+
+ private:
+  PlayStyle _style;
+  std::string _lastActing;
+  int32_t _streak = 0, _lastSnapshots = 0;
+};
+
 class NewPlayerRun : public platform::Lifetimed {
  public:
-  explicit NewPlayerRun(PlayStyle style) : _style(style) {
+  explicit NewPlayerRun(PlayStyle style) : _picker(style) {
     BattleInstance::OnBattleUpdate.Add(this, [this](const BattleMessage& m) {
       _pending.push_back(m.BattleEventId);
       ++_snapshots;
@@ -138,39 +181,16 @@ class NewPlayerRun : public platform::Lifetimed {
   }
 
   bool Act(BattleInstance& room) {
-    if (room.State != BattleState::PlayerTurn) return false;
-    UnitInstance* acting = room.BattleController->CurrentPlayer();
-    if (!acting || !acting->IsPlayerUnit() || acting->IsAIControlled()) return false;
-    // A refused request brings only the offer again: then recover, then defend.
-    _streak = acting->CharacterId == _lastActing && _snapshots - _lastSnapshots <= 1 ? _streak + 1 : 0;
-    _lastActing = acting->CharacterId;
-    _lastSnapshots = _snapshots;
-    if (_streak > 2) return false;
-    BattleActionData action;
-    action.CharacterId = acting->CharacterId;
-    std::vector<UnitInstance*> enemies = room.GetLiveTargets(acting, false, false);
-    if (_style == PlayStyle::Reasonable && _streak == 0 && !enemies.empty()) {
-      if (std::optional<BattleActionData> choice = acting->AI().GetTurnAction()) {
-        action = *choice;
-        action.CharacterId = acting->CharacterId;
-      } else {
-        action.Name = static_cast<int32_t>(ActionEventName::Attack);
-        action.Targets = {enemies.front()->CharacterId};
-      }
-    } else {
-      const bool defend = _style == PlayStyle::DefendOnly || _streak == 2;
-      action.Name = static_cast<int32_t>(defend ? ActionEventName::Defend : ActionEventName::Recover);
-      action.Targets = {acting->CharacterId};
-    }
+    std::optional<BattleActionData> action = _picker.Pick(room, _snapshots);
+    if (!action) return false;
     ++_actions;
-    LocalServerManager::RequestBattleAction(action);
+    LocalServerManager::RequestBattleAction(*action);
     return true;
   }
 
-  PlayStyle _style;
+  FighterTurnPicker _picker;
   std::vector<int32_t> _pending;
-  std::string _lastActing;
-  int32_t _streak = 0, _snapshots = 0, _lastSnapshots = 0, _actions = 0;
+  int32_t _snapshots = 0, _actions = 0;
 };
 
 }  // namespace arena::server::tools
