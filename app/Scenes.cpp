@@ -2,8 +2,8 @@
 #include "app/Scenes.h"
 
 #include "arena/client/shell/ArenaScreenRegistration.h"
-#include "arena/client/shell/LoadingScreen.h"
-#include "arena/client/shell/SequentialObjectManager.h"
+#include "arena/client/kit/LoadingScreen.h"
+#include "arena/client/kit/SequentialObjectManager.h"
 #include "foundation/AdManager.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "arena/client/shell/LoadingScreen.h"
-#include "arena/client/shell/PopUpSubHandler.h"
-#include "arena/client/shell/SequentialObjectManager.h"
+#include "arena/client/kit/LoadingScreen.h"
+#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/SequentialObjectManager.h"
 #include "foundation/HideOnLoad.h"
 #include "foundation/core/Updater.h"
 #include "platform/binding/Context.h"
@@ -94,7 +94,9 @@ TEST_F(SceneLoaderTest, StartUpWithOneTwoOrThreeScenes) {
     Ref<SceneObject> hubRoot = SceneObject::Find("MainRoot");
     app->Step(40);
     EXPECT_EQ(Loaded(), c.expected) << c.preloaded.size() << " preloaded";
-    if (hubRoot) EXPECT_TRUE(hubRoot);
+    if (hubRoot) {
+      EXPECT_TRUE(hubRoot);
+    }
   }
 }
 
