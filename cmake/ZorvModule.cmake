@@ -9,6 +9,10 @@ set(ZORV_TEST_ENV
   "ZORV_TEST_OUTPUT=${PROJECT_BINARY_DIR}"
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp"
   "ASAN_OPTIONS=detect_leaks=1")
+# gtest_discover_tests reads PROPERTIES as key/value pairs, so a plain list would pass only its first
+# variable to the tests. The list goes through three expansions on its way to each test (the call,
+# the discovery script, set_tests_properties), so each separator is escaped three times over.
+string(REPLACE ";" [[\\\\\\\;]] ZORV_TEST_ENV_ONE "${ZORV_TEST_ENV}")
 
 # The standard headers nearly every file includes, parsed once per module instead of once per file.
 set(ZORV_PCH_HEADERS <algorithm> <cstdint> <functional> <map> <memory> <optional> <string> <string_view>
@@ -50,6 +54,6 @@ function(zorv_module name)
     endif()
     gtest_discover_tests(${name}_test DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "${ZORV_TEST_ENV}")
+      PROPERTIES ENVIRONMENT "${ZORV_TEST_ENV_ONE}")
   endif()
 endfunction()
