@@ -43,6 +43,10 @@ struct State {
   std::vector<Ref<AudioSource>> sources;
   std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> clips;
   int decoded = 0;
+  // Decoded files, for the budget they share (a phone keeps a few seconds of sound decoded, not all).
+  std::vector<const AudioClip*> resident;
+  size_t budget = size_t{8} << 20;
+  uint64_t clock = 0;
 };
 
 State& S() {
@@ -113,13 +117,67 @@ bool Convert(const SDL_AudioSpec& format, const uint8_t* buf, uint32_t len, std:
 
 }  // namespace
 
-AudioClip::~AudioClip() = default;
+AudioClip::~AudioClip() {
+  if (_resident) std::erase(S().resident, this);
+}
+
+size_t AudioClip::Bytes() const {
+  size_t bytes = _samples.capacity() * sizeof(int16_t);
+  for (const auto& [pitch, chunk] : _chunks)
+    if (chunk) bytes += chunk->data.capacity() * sizeof(int16_t);
+  return bytes;
+}
+
+void AudioClip::Used() const { _lastUse = ++S().clock; }
+
+bool AudioClip::Release() const {
+  if (!_resident) return false;
+  if (S().mixerOpen && !_chunks.empty()) {
+    // Still sounding on a channel: its samples stay until the next decode asks again.
+    for (int ch = 0, n = Mix_AllocateChannels(-1); ch < n; ++ch) {
+      if (!Mix_Playing(ch)) continue;
+      const Mix_Chunk* playing = Mix_GetChunk(ch);
+      for (const auto& [pitch, chunk] : _chunks)
+        if (chunk && chunk->chunk == playing) return false;
+    }
+  }
+  _chunks.clear();
+  std::vector<int16_t>().swap(_samples);
+  _file = _source;
+  _resident = false;
+  std::erase(S().resident, this);
+  return true;
+}
+
+size_t AudioClip::DecodedBytes() {
+  size_t bytes = 0;
+  for (const AudioClip* c : S().resident) bytes += c->Bytes();
+  return bytes;
+}
+size_t AudioClip::DecodedBudget() { return S().budget; }
+void AudioClip::SetDecodedBudget(size_t bytes) { S().budget = bytes; }
+
+// Past the budget, the decoded files played longest ago give their samples back (never `keep`).
+void AudioClip::TrimDecoded(const AudioClip* keep) {
+  State& s = S();
+  size_t bytes = DecodedBytes();
+  if (bytes <= s.budget) return;
+  std::vector<const AudioClip*> order = s.resident;
+  std::sort(order.begin(), order.end(), [](const AudioClip* a, const AudioClip* b) { return a->_lastUse < b->_lastUse; });
+  for (const AudioClip* c : order) {
+    if (bytes <= s.budget) return;
+    if (c == keep) continue;
+    const size_t held = c->Bytes();
+    if (c->Release()) bytes -= held;
+  }
+}
 
 std::shared_ptr<AudioClip> AudioClip::Generated(std::string_view name, float seconds) {
   auto clip = std::shared_ptr<AudioClip>(new AudioClip());
   clip->_name = std::string(name.substr(name.rfind('/') == std::string_view::npos ? 0 : name.rfind('/') + 1));
   clip->_generated = true;
   clip->_length = seconds;
+  clip->_lengthKnown = true;
   uint32_t h = Hash(name);
   float freq = 220.f + static_cast<float>(h % 660u);
   int frames = std::max(0, SaturateCast<int>(seconds * kRate));
@@ -142,6 +200,7 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string_view name, const std::v
   frequency = std::max(1, frequency);
   const size_t inFrames = samples.size() / static_cast<size_t>(channels);
   clip->_length = static_cast<float>(inFrames) / static_cast<float>(frequency);
+  clip->_lengthKnown = true;
   const auto frames = static_cast<size_t>(std::llround(static_cast<double>(inFrames) * kRate / frequency));
   clip->_samples.resize(frames * kChannels);
   auto at = [&](size_t frame, int ch) {
@@ -173,6 +232,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     clip->_name = std::string(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
     clip->_path = std::string(path);
     clip->_file = wav ? *wav : *ogg;
+    clip->_source = clip->_file;
     clip->_ogg = !wav;
   } else {
     // Said again only once no one holds the tone any more (the cache is weak).
@@ -205,8 +265,13 @@ void AudioClip::DecodeFile() const {
       ok = true;
     }
   }
+  _lengthKnown = true;
   if (ok) {
     _length = static_cast<float>(_samples.size() / kChannels) / kRate;
+    _resident = true;
+    S().resident.push_back(this);
+    Used();
+    TrimDecoded(this);
     return;
   }
   Log::Warning("sound unreadable: " + file);
@@ -215,18 +280,20 @@ void AudioClip::DecodeFile() const {
   _samples = std::move(tone->_samples);
   _length = tone->_length;
   _generated = true;
+  _source.clear();  // the tone is all there is: nothing to decode again
 }
 
 AudioClip::Chunk* AudioClip::ChunkFor(float pitch) {
   if (!S().mixerOpen) return nullptr;
   Decode();
+  Used();
   pitch = std::clamp(pitch, 0.1f, 4.f);
   for (auto& [p, c] : _chunks)
     if (std::fabs(p - pitch) < 1e-3f) return c.get();
   auto chunk = std::make_unique<Chunk>();
-  if (std::fabs(pitch - 1) < 1e-3f) {
-    chunk->data = _samples;
-  } else {
+  // At its own pitch the mixer plays the clip's samples themselves: no second copy.
+  const std::vector<int16_t>* played = &_samples;
+  if (std::fabs(pitch - 1) >= 1e-3f) {
     // SDL_mixer has no pitch: play the clip resampled as if it had been recorded at rate*pitch.
     SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, kChannels, SaturateCast<int>(kRate * pitch), AUDIO_S16SYS,
                                                  kChannels, kRate);
@@ -238,15 +305,16 @@ AudioClip::Chunk* AudioClip::ChunkFor(float pitch) {
       chunk->data.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(int16_t));
       SDL_AudioStreamGet(stream, chunk->data.data(), static_cast<int>(chunk->data.size() * sizeof(int16_t)));
       SDL_FreeAudioStream(stream);
-    } else {
-      chunk->data = _samples;
+      played = &chunk->data;
     }
   }
-  if (chunk->data.empty()) return nullptr;
-  chunk->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->data.data()),
-                                   static_cast<Uint32>(chunk->data.size() * sizeof(int16_t)));
+  if (played->empty()) return nullptr;
+  chunk->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(played->data())),
+                                   static_cast<Uint32>(played->size() * sizeof(int16_t)));
   _chunks.emplace_back(pitch, std::move(chunk));
-  return _chunks.back().second.get();
+  Chunk* made = _chunks.back().second.get();
+  if (_resident) TrimDecoded(this);
+  return made;
 }
 
 // AudioSource ------------------------------------------------------------------------------------

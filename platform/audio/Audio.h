@@ -1,6 +1,8 @@
 #pragma once
 // Clips, sources and the listener. In a window sound goes out through SDL_mixer; headless, a null
 // backend keeps the same bookkeeping (playback time, what was played) without output.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,7 +16,9 @@ class Application;
 
 // A sound: loaded from resources/<path>.wav or .ogg, or generated (a short tone, the same for the
 // same name) when the file is missing. A file is decoded when the clip is first played or read, not
-// when it is loaded: a game names far more sounds at start than its first screens play.
+// when it is loaded: a game names far more sounds at start than its first screens play. Decoded
+// files share a byte budget: past it, the sounds played longest ago and not sounding now give back
+// their samples and decode again when next played.
 class AudioClip {
  public:
   static std::shared_ptr<AudioClip> Load(std::string_view path);
@@ -27,7 +31,7 @@ class AudioClip {
 
   const std::string& Name() const { return _name; }
   float Length() const {
-    Decode();
+    if (!_lengthKnown) Decode();
     return _length;
   }
   bool IsGenerated() const {
@@ -46,6 +50,10 @@ class AudioClip {
   Chunk* ChunkFor(float pitch);
   // How many files have been decoded in this process.
   static int Decoded();
+  // The bytes decoded files hold now, and the budget they share.
+  static size_t DecodedBytes();
+  static size_t DecodedBudget();
+  static void SetDecodedBudget(size_t bytes);
 
  private:
   AudioClip() = default;
@@ -53,14 +61,23 @@ class AudioClip {
     if (!_file.empty()) DecodeFile();
   }
   void DecodeFile() const;
+  void Used() const;
+  // Gives back the samples of a decoded file that is not sounding; false when it cannot.
+  bool Release() const;
+  size_t Bytes() const;
+  static void TrimDecoded(const AudioClip* keep);
   std::string _name;
   std::string _path;          // the resource path it was loaded by
   mutable std::string _file;  // still to be decoded: the file found for it
   mutable bool _ogg = false;
+  mutable std::string _source;  // the file it decodes from again after giving its samples back
   mutable float _length = 0;
+  mutable bool _lengthKnown = false;
   mutable bool _generated = false;
+  mutable bool _resident = false;  // counted in the decoded budget
+  mutable uint64_t _lastUse = 0;
   mutable std::vector<int16_t> _samples;
-  std::vector<std::pair<float, std::unique_ptr<Chunk>>> _chunks;
+  mutable std::vector<std::pair<float, std::unique_ptr<Chunk>>> _chunks;
 };
 
 struct PlayedSound {

@@ -131,4 +131,62 @@ TEST(AudioOutput, AOneShotIsDecodedAndPlayedOnItsFirstPlay) {
   World::Get().Reset();
 }
 
+// Decoded files share a budget: the one played longest ago gives its samples back, keeps its
+// length, and decodes to the same samples when played again.
+TEST_F(AudioTest, PastTheBudgetTheSoundPlayedLongestAgoGivesBackItsSamples) {
+  const size_t before = AudioClip::DecodedBudget();
+  auto anvil = AudioClip::Load("Audio/Sounds/anvil");
+  auto arrow = AudioClip::Load("Audio/Sounds/arrow");
+  auto armor = AudioClip::Load("Audio/Sounds/armor_break");
+  const std::vector<int16_t> anvilSamples = anvil->Samples();
+  const float anvilLength = anvil->Length();
+  ASSERT_FALSE(anvilSamples.empty());
+  // Room for about two of them.
+  AudioClip::SetDecodedBudget(anvilSamples.size() * sizeof(int16_t) + arrow->Samples().size() * sizeof(int16_t) + 64);
+  EXPECT_TRUE(anvil->IsDecoded());
+  EXPECT_TRUE(arrow->IsDecoded());
+  armor->Samples();
+  EXPECT_FALSE(anvil->IsDecoded()) << "played longest ago";
+  EXPECT_TRUE(armor->IsDecoded()) << "the one just asked for stays";
+  EXPECT_LE(AudioClip::DecodedBytes(), AudioClip::DecodedBudget() + armor->Samples().size() * sizeof(int16_t));
+  const int decoded = AudioClip::Decoded();
+  EXPECT_FLOAT_EQ(anvil->Length(), anvilLength);
+  auto* src = SceneObject::Create("s")->AddComponent<AudioSource>();
+  src->clip = anvil;
+  src->loop = true;
+  src->Play();
+  for (int i = 0; i < 5; ++i) app->Step();
+  EXPECT_EQ(AudioClip::Decoded(), decoded) << "knowing its length needs no second decode";
+  EXPECT_EQ(anvil->Samples(), anvilSamples);
+  EXPECT_EQ(AudioClip::Decoded(), decoded + 1);
+  AudioClip::SetDecodedBudget(before);
+}
+
+// A sound still sounding on the mixer keeps its samples, whatever the budget.
+TEST(AudioOutput, ASoundingClipKeepsItsSamplesPastTheBudget) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  World::Get().Reset();
+  Time::Reset();
+  auto app = std::make_unique<Application>(AppOptions{.headless = false, .width = 32, .height = 32, .fixedDt = 0.1f});
+  if (!app->Start() || app->IsHeadless()) GTEST_SKIP() << "no window here";
+  InstallAudio(*app);
+  if (!Audio::HasOutput()) GTEST_SKIP() << "no audio output here";
+  const size_t before = AudioClip::DecodedBudget();
+  AudioClip::SetDecodedBudget(1);
+  auto music = AudioClip::Load("Audio/Sounds/anvil");
+  auto* src = SceneObject::Create("s")->AddComponent<AudioSource>();
+  src->clip = music;
+  src->loop = true;
+  src->Play();
+  auto other = AudioClip::Load("Audio/Sounds/arrow");
+  src->PlayOneShot(other);
+  EXPECT_TRUE(music->IsDecoded()) << "sounding";
+  src->Stop();
+  AudioClip::Load("Audio/Sounds/armor_break")->Samples();
+  EXPECT_FALSE(music->IsDecoded()) << "silent now, so it gives its samples back";
+  AudioClip::SetDecodedBudget(before);
+  Audio::Shutdown();
+  World::Get().Reset();
+}
+
 }  // namespace

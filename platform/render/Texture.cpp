@@ -187,7 +187,7 @@ long long g_variantTick = 0;
 // Copies of all pictures share one byte budget: a screen upscales its backgrounds to the screen's
 // size, and a long run meets many screens.
 struct VariantLedger {
-  size_t budget = size_t{48} << 20;
+  size_t budget = size_t{32} << 20;
   size_t bytes = 0;
   std::unordered_set<Texture*> holders;
 };
