@@ -22,6 +22,7 @@
 #include "foundation/records/PlayerRecords.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Event.h"
+#include "platform/base/Ref.h"
 
 namespace platform {
 struct BackendCombinedInfo;
@@ -50,7 +51,8 @@ struct EndGameValues {
   bool DailyGems = false;
 };
 
-class PlayerInstance : public MedalHolder {
+// Lifetimed: the client's store holds handles to these records that empty when the player goes.
+class PlayerInstance : public MedalHolder, public platform::Lifetimed {
  public:
   using OnDataSaved = std::function<void()>;
   // The save map: record type name -> the record's JSON text.

@@ -1,0 +1,1 @@
+#include "arena/client/data/PlayerData.h"
