@@ -129,6 +129,8 @@ class PlayerData : public platform::Component {
   ::UserDefaultData* UserDefaultData() const { return _userDefaultData.Get(); }
   PlayerGameProgress* GameProgress() const { return _gameProgress.Get(); }
   ::PlayerStatsData* PlayerStatsData() const { return _playerStatsData.Get(); }
+  // An inventory entry that lies nowhere (a spell offered for choice): updates pass over it.
+  static bool HasNoLocation(const InventoryData& entry);
   // The server's record of the selected fighter; none when none is selected or it has gone.
   arena::server::CharacterInstance* CharacterRecord() const;
 
@@ -166,7 +168,8 @@ class PlayerData : public platform::Component {
   // once. False (nothing written) when the record is not held.
   bool SetHasAllIngredients(bool value = true);
   bool SetHasAllSpells(bool value = true);
-  // The selected fighter's hunger, in the store's view and the server's record.
+  // The selected fighter's hunger, in the store's view and the server's record (false when the
+  // server holds no such fighter: only the view changed).
   bool SetCharacterHunger(float hunger);
   // Any other write into the user data or the story progress (day count, rating, new-fighter flag,
   // tutorial flags), then the save.
