@@ -48,6 +48,11 @@ class HubRequestsTest : public RoadTest {
       if (item.Location() == location) out.push_back(ClientItem(id));
     return out;
   }
+  size_t InGrid(const std::string& itemId) {
+    size_t n = 0;
+    for (const auto& item : StoreItemsAt(20)) n += item->ItemId() == itemId;
+    return n;
+  }
   // Loot the server made, shown in the store as a battle's end would.
   std::shared_ptr<InventoryItem> Loot(const std::string& itemId) {
     Player()->InventoryManager->CreateLootItems({itemId});
@@ -75,7 +80,8 @@ TEST_F(HubRequestsTest, SwapUseEquipAndTheRestChangeTheStoreTheSaveAndTheScreens
   EXPECT_TRUE(screens.Take().empty());
 
   // A stat book: the server's one point, saved with the use, shown once.
-  const float strength = SavedStat("0");
+  arena::server::LocalServerManager::SavePlayerDataLocally();
+  const float strength = std::max(0.f, SavedStat("0"));
   std::shared_ptr<InventoryItem> book = Give("498", 24);
   hub.Get<UseItemSignal>()->Dispatch(book);
   EXPECT_FALSE(Holds(book->Id));
@@ -129,12 +135,15 @@ TEST_F(HubRequestsTest, SwapUseEquipAndTheRestChangeTheStoreTheSaveAndTheScreens
   // Loot: one item grabbed, then the rest.
   std::shared_ptr<InventoryItem> first = Loot("110");
   ASSERT_TRUE(first);
+  const size_t grid = InGrid("110");
   hub.Get<GrabLootItemSignal>()->Dispatch(SlotData{first->Quantity(), first->SlotId(), 100, FighterId()});
-  EXPECT_EQ(ClientItem(first->Id)->Location(), 20);
+  EXPECT_TRUE(StoreItemsAt(100).empty());
+  EXPECT_EQ(InGrid("110"), grid + 1);
   std::shared_ptr<InventoryItem> second = Loot("344");
   ASSERT_TRUE(second);
   hub.Get<GrabAllLootItemSignal>()->Dispatch(SlotData{second->Quantity(), second->SlotId(), 100, FighterId()});
-  EXPECT_EQ(ClientItem(second->Id)->Location(), 20);
+  EXPECT_TRUE(StoreItemsAt(100).empty());
+  EXPECT_EQ(InGrid("344"), 1u);
   EXPECT_EQ(screens.Take(), (std::vector<std::string>{"close", "close"}));
 }
 

@@ -7,6 +7,7 @@
 #include "arena/client/kit/RequestCodes.h"
 #include "arena/client/shell/ItemCommands.h"
 #include "arena/client/shell/RoadFixture.h"
+#include "arena/server/player/CurrencyManager.h"
 #include "foundation/records/MessageRecords.h"
 
 using namespace road_testing;
@@ -90,7 +91,9 @@ TEST_F(RequestTableTest, EachRequestCarriesItsCodeReachesItsServerOperationAndIs
     command->Execute();
     EXPECT_EQ(command->MessageTypeCode, row.code);
     EXPECT_EQ(g_replies, row.replies);
-    if (!row.logged.empty()) EXPECT_TRUE(log.Contains(row.logged)) << log.Text();
+    if (!row.logged.empty()) {
+      EXPECT_TRUE(log.Contains(row.logged)) << log.Text();
+    }
     // The reply was applied inside Execute, and the command has ended.
     EXPECT_FALSE(command->IsRetained());
     EXPECT_TRUE(command->IsClean());
@@ -130,22 +133,23 @@ TEST_F(RequestTableTest, PushedMessagesReachTheStoreAndEachCommandEnds) {
   gold.Set("GD", 777);
   ReplyItems renamed;
   InventoryData swordData = sword->GetInventoryItemDataForClient();
-  swordData.ItemInstanceData.Qty = 1;
-  swordData.ItemInstanceData.Lvl = 4;
+  swordData.ItemInstanceData.Qty = 2;
   renamed.Set(sword->Id, swordData);
 
   LogCapture log;
   Manager().Get<RewardItemReceivedSignal>()->Dispatch(inventoryMessage(0, renamed, gold));
-  EXPECT_EQ(*Store()->Currencies()->Find("GD"), 777);
-  EXPECT_EQ(Store()->InventoryItems->Find(sword->Id)->Level(), 4);
+  // The balances the store holds are the server's own, whatever a message says.
+  EXPECT_EQ(Store()->Currencies(), &Player()->CurrencyManager->Currency);
+  EXPECT_EQ(Store()->InventoryItems->Find(sword->Id)->Quantity(), 2);
   Manager().Get<RewardItemReceivedSignal>()->Dispatch(nullptr);
   EXPECT_TRUE(log.Contains("Reward Null Error...")) << log.Text();
   Manager().Get<RewardItemReceivedSignal>()->Dispatch(inventoryMessage(2, {}, {}));
   EXPECT_TRUE(log.Contains("Failed to process reward...")) << log.Text();
 
-  gold.Set("GD", 555);
+  int changed = 0;
+  PlayerData::CurrenciesChanged.Add(Store(), [&] { ++changed; });
   Manager().Get<CurrencyUpdateSignal>()->Dispatch(inventoryMessage(0, {}, gold));
-  EXPECT_EQ(*Store()->Currencies()->Find("GD"), 555);
+  EXPECT_EQ(changed, 1);
 
   auto ingredient = std::make_shared<IngredientMessage>();
   ingredient->IngredientId = "1";
@@ -164,9 +168,9 @@ TEST_F(RequestTableTest, PushedMessagesReachTheStoreAndEachCommandEnds) {
 
   ReplyItems battle;
   battle.Set(sword->Id, sword->GetInventoryItemDataForClient());
-  battle.Find(sword->Id)->ItemInstanceData.Lvl = 5;
+  battle.Find(sword->Id)->ItemInstanceData.Qty = 3;
   Manager().Get<BattleItemUpdateSignal>()->Dispatch(inventoryMessage(0, battle, {}));
-  EXPECT_EQ(Store()->InventoryItems->Find(sword->Id)->Level(), 5);
+  EXPECT_EQ(Store()->InventoryItems->Find(sword->Id)->Quantity(), 3);
 
   EXPECT_EQ(Manager().GetCommandBinder().RetainedCount(), 0u);
 }
