@@ -238,3 +238,41 @@ TEST_F(HubRequestsTest, BadRequestsAndRepliesChangeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HubRequestsTest, TheUseReplyByKindOfBook) {
+  // The stat reset leaves to the sign-in and comes back with the fighter kept.
+  std::vector<std::string> order;
+  platform::Lifetimed owner;
+  ItemRequestSeams::CacheCharacterId.Add(&owner, [&](const std::string& id) { order.push_back("cache " + id); });
+  ItemRequestSeams::OnExitToLogin.Add(&owner, [&] { order.push_back("exit"); });
+  ItemRequestSeams::OnTapToPlay.Add(&owner, [&] { order.push_back("tap"); });
+  std::shared_ptr<InventoryItem> reset = Give("462", 24);
+  Hub().Get<UseItemSignal>()->Dispatch(reset);
+  EXPECT_EQ(order, (std::vector<std::string>{"cache " + FighterId(), "exit", "tap"}));
+
+  // A spell book answered with placed items only: no choices, the selection is still asked.
+  std::shared_ptr<InventoryItem> tome = Give("11", 23);
+  screens.Take();
+  ReplyItems placed;
+  placed.Set(tome->Id, tome->GetInventoryItemDataForClient());
+  UseItemCommand::ProcessCommand(tome, &placed);
+  ASSERT_TRUE(Store()->TempSpellChoices);
+  EXPECT_TRUE(Store()->TempSpellChoices->empty());
+  EXPECT_EQ(screens.Take(), (std::vector<std::string>{"spells", "close"}));
+}
+
+TEST_F(HubRequestsTest, AScrollAnsweredWithNothingMarksEveryRecipeKnownAndSavesIt) {
+  std::shared_ptr<InventoryItem> scroll = Give("120", 24);
+  ReplyItems some;
+  some.Set(scroll->Id, scroll->GetInventoryItemDataForClient());
+  UseItemCommand::ProcessCommand(scroll, &some);
+  EXPECT_FALSE(Store()->UserDefaultData()->HasAllIngredients);
+  ReplyItems none;
+  UseItemCommand::ProcessCommand(scroll, &none);
+  EXPECT_TRUE(Store()->UserDefaultData()->HasAllIngredients);
+  EXPECT_TRUE(Saved<UserDefaultData>("UserDefaultData")->HasAllIngredients);
+}
+
+}  // namespace

@@ -176,3 +176,77 @@ TEST_F(RequestTableTest, PushedMessagesReachTheStoreAndEachCommandEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+class ServerAuthorityTest : public RoadTest {
+ protected:
+  void TearDown() override {
+    CallbackCommand::SetServerAuthorityForTests(false);
+    RoadTest::TearDown();
+  }
+};
+
+TEST_F(ServerAuthorityTest, TheLocalRoadNeverShowsTheLoadingPopUp) {
+  std::shared_ptr<InventoryItem> sword = Give("133", 25);
+  auto use = std::make_shared<UseItemCommand>();
+  use->SetPayload(sword);
+  use->DontShowLoadingPopUp = false;
+  use->Execute();
+  EXPECT_FALSE(PopUpSubHandler::Instance()->IsLoading());
+}
+
+TEST_F(ServerAuthorityTest, OnTheAuthorityRoadTheReplyComesThroughOnCallBack) {
+  CallbackCommand::SetServerAuthorityForTests(true);
+  std::shared_ptr<InventoryItem> sword = Give("133", 25);
+  auto equip = std::make_shared<EquipItemCommand>();
+  equip->SetPayload(ClientItem(sword->Id), DescriptionType::ItemEquip);
+  equip->Execute();
+  // Nothing reached the offline server; the command waits with the loading pop-up up.
+  EXPECT_TRUE(g_replies.empty());
+  EXPECT_TRUE(equip->IsRetained());
+  EXPECT_TRUE(PopUpSubHandler::Instance()->IsLoading());
+  // No reply: the pop-up goes, nothing is read, the command ends.
+  equip->OnCallBack(nullptr);
+  EXPECT_FALSE(PopUpSubHandler::Instance()->IsLoading());
+  EXPECT_TRUE(equip->IsClean());
+
+  // A reply of another kind, then the expected one.
+  auto again = std::make_shared<EquipItemCommand>();
+  again->Execute();
+  LogCapture log;
+  again->OnCallBack(std::make_shared<ServerMessage>());
+  EXPECT_TRUE(log.Contains("pop-up error: Unknown message received")) << log.Text();
+  auto swap = std::make_shared<SwapItemCommand>();
+  swap->SetPayload({SwapSlot{25, 20}, SwapSlot{28, 20}}, 1);
+  swap->Execute();
+  // The quiet swap shows no loading pop-up.
+  EXPECT_FALSE(PopUpSubHandler::Instance()->IsLoading());
+  auto reply = std::make_shared<InventoryMessage>();
+  InventoryData moved = sword->GetInventoryItemDataForClient();
+  moved.ItemLocationData.SId = 28;
+  reply->Data.Inventory.Set(sword->Id, moved);
+  swap->OnCallBack(reply);
+  EXPECT_EQ(ClientItem(sword->Id)->SlotId(), 28);
+  EXPECT_TRUE(swap->IsClean());
+}
+
+// A failure while a use reply is read goes to the log; the player reads a short line.
+TEST_F(ServerAuthorityTest, AFailureReadingAUseReplyShowsAShortText) {
+  CallbackCommand::SetServerAuthorityForTests(true);
+  std::shared_ptr<InventoryItem> book = Give("498", 24);
+  platform::Lifetimed owner;
+  ItemRequestSeams::PlayEatAnimation.Add(&owner, [](const std::string&, bool, const std::string&) {
+    throw std::runtime_error("deep inside the animation");
+  });
+  auto use = std::make_shared<UseItemCommand>();
+  use->SetPayload(book);
+  use->Execute();
+  LogCapture log;
+  use->OnCallBack(std::make_shared<InventoryMessage>());
+  EXPECT_TRUE(log.Contains("deep inside the animation"));
+  EXPECT_TRUE(log.Contains("pop-up error: Error reading item 498\n")) << log.Text();
+  EXPECT_TRUE(use->IsClean());
+}
+
+}  // namespace
