@@ -86,6 +86,10 @@ TEST_F(HubRequestsTest, SwapUseEquipAndTheRestChangeTheStoreTheSaveAndTheScreens
   hub.Get<UseItemSignal>()->Dispatch(book);
   EXPECT_FALSE(Holds(book->Id));
   EXPECT_FLOAT_EQ(SavedStat("0"), strength + 1);
+  // The reply adds nothing of its own: the live fighter holds what was saved.
+  const auto& live = Player()->CharacterManager->FindCharacterById(FighterId())->CharacterData->Stats.StatValues;
+  ASSERT_TRUE(live && live->Find("0"));
+  EXPECT_FLOAT_EQ(live->Find("0")->A, strength + 1);
   EXPECT_EQ(screens.Take(), (std::vector<std::string>{"eat 498 +1 " + GameStringPool::GetStatName(StatName::Strength), "close"}));
 
   // A spell book: the offered spells become the choices, and none lands in the inventory.
