@@ -1,23 +1,18 @@
 // The scenes of both games, built as a scene editor would have laid them out.
 #include "app/Scenes.h"
 
+#include "arena/client/shell/ArenaScenes.h"
 #include "arena/client/shell/ArenaScreenRegistration.h"
-#include "arena/client/kit/LoadingScreen.h"
-#include "arena/client/kit/SequentialObjectManager.h"
 #include "foundation/AdManager.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/records/SceneCode.h"
-#include "foundation/SceneLoaderView.h"
 #include "foundation/ScreenBlurrer.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
 #include "foundation/ZorvSceneLoader.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
-#include "platform/binding/Context.h"
-#include "platform/binding/ContextView.h"
-#include "platform/binding/MediationBinder.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
@@ -151,37 +146,16 @@ void RegisterZorv() {
   });
 }
 
-// The arena game's manager scene: its context binds the scene loader's view to its mediator.
-class ManagerContextView : public ContextView {
- protected:
-  void Initialise() override {
-    CreateContext<Context>(*this);
-    StartContext();
-  }
-};
-
-class ManagerPackage : public BindingPackage {
- protected:
-  void MapBindings(CommandBinder&, InjectionBinder&, MediationBinder& mediation) override {
-    mediation.Bind<SceneLoaderView, SceneLoaderMediator>();
-  }
-};
-
 void RegisterArena() {
   RegisterArenaScreens();
   SceneManager::Register(0, "ManagerScene", [](Scene&) {
     AddCamera("Main Camera");
-    SceneObject* root = SceneObject::Create("ManagerContext");
-    root->AddComponent<ManagerContextView>();
-    root->AddComponent<ManagerPackage>();
-    AddSettingsAndTexts(root);
-    SceneObject::Create("Updater", root)->AddComponent<Updater>();
-    SceneObject::Create("SequentialObjects", root)->AddComponent<SequentialObjectManager>();
-    SceneObject::Create("SceneLoader", root)->AddComponent<SceneLoaderView>();
+    BuildArenaManagerScene([](SceneObject* root) { AddSettingsAndTexts(root); });
   });
   for (SceneCode code : {SceneCode::Main, SceneCode::Battle, SceneCode::MiniGame, SceneCode::AssetMaker}) {
     std::string name = EnumToString(code);
-    SceneManager::Register(static_cast<int32_t>(code), name, [name](Scene&) {
+    SceneManager::Register(static_cast<int32_t>(code), name, [code, name](Scene&) {
+      BuildArenaSceneRoot(code);
       Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
       AddTitle(canvas->Object(), "Arena", {0, 60}, 96);
       AddTitle(canvas->Object(), name, {0, -80}, 48);

@@ -1,0 +1,29 @@
+#include "arena/client/kit/CallbackCommand.h"
+
+#include "arena/client/kit/PopUpSubHandler.h"
+#include "foundation/Option.h"
+#include "foundation/records/MessageRecords.h"
+
+namespace {
+bool g_authority = Option::HasServerAuthority;
+}  // namespace
+
+bool CallbackCommand::HasServerAuthority() { return g_authority; }
+void CallbackCommand::SetServerAuthorityForTests(bool on) { g_authority = on; }
+
+void CallbackCommand::Execute() {
+  if (HasServerAuthority() && !DontShowLoadingPopUp)
+    if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowLoadingPopUp(8.f, false);
+  Retain();
+  SendMessage();
+}
+
+void CallbackCommand::Release() { platform::Command::Release(); }
+
+void CallbackCommand::OnCallBack(std::shared_ptr<NetworkMessage> reply) {
+  NetMsg = std::move(reply);
+  if (!DontShowLoadingPopUp)
+    if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->HideLoadingPopUp();
+  if (NetMsg) ReadMessage();
+  Release();
+}

@@ -1,0 +1,44 @@
+#include "arena/client/shell/ArenaScenes.h"
+
+#include <string>
+
+#include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/SequentialObjectManager.h"
+#include "arena/client/shell/BindingPackages.h"
+#include "arena/client/shell/RequestReplies.h"
+#include "foundation/SceneLoaderView.h"
+#include "foundation/core/Updater.h"
+
+using platform::SceneObject;
+
+SceneObject* BuildArenaManagerScene(const std::function<void(SceneObject* root)>& addSettings) {
+  SceneObject* root = SceneObject::Create("ManagerContext");
+  root->AddComponent<MainContextView>();
+  root->AddComponent<MainPackage>();
+  if (addSettings) addSettings(root);
+  root->AddComponent<RequestReplies>();
+  SceneObject::Create("PlayerData", root)->AddComponent<PlayerData>();
+  SceneObject::Create("PopUps", root)->AddComponent<PopUpSubHandler>();
+  SceneObject::Create("Updater", root)->AddComponent<Updater>();
+  SceneObject::Create("SequentialObjects", root)->AddComponent<SequentialObjectManager>();
+  SceneObject::Create("SceneLoader", root)->AddComponent<SceneLoaderView>();
+  return root;
+}
+
+SceneObject* BuildArenaSceneRoot(SceneCode code) {
+  SceneObject* root = SceneObject::Create(std::string(EnumToString(code)) + "Context");
+  switch (code) {
+    case SceneCode::Main:
+    case SceneCode::Battle:
+      root->AddComponent<LobbyContextView>();
+      root->AddComponent<LobbyPackage>();
+      break;
+    case SceneCode::AssetMaker:
+      root->AddComponent<AssetMakerContextView>();
+      root->AddComponent<AssetMakerPackage>();
+      break;
+    default: break;
+  }
+  return root;
+}

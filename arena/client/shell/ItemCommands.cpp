@@ -1,0 +1,469 @@
+#include "arena/client/shell/ItemCommands.h"
+
+#include <exception>
+#include <utility>
+
+#include "arena/client/kit/ItemRequestSeams.h"
+#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/RequestCodes.h"
+#include "arena/client/shell/PlayerStore.h"
+#include "arena/data/LobbyContent.h"
+#include "arena/rules/ItemInfo.h"
+#include "arena/server/facade/LocalServerManager.h"
+#include "foundation/AdManager.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/SoundPlayer.h"
+#include "foundation/records/MessageRecords.h"
+#include "foundation/records/StatName.h"
+#include "platform/base/Log.h"
+
+using arena::server::LocalServerManager;
+using platform::Log;
+
+namespace {
+
+constexpr const char* kUnknownMessage = "Unknown message received";
+
+void ShowError(const std::string& text) {
+  if (PopUpSubHandler* popUps = PopUpSubHandler::Instance())
+    popUps->ShowErrorPopUp(text);
+  else
+    Log::Warning("Error pop-up without a pop-up handler: " + text);
+}
+
+void CloseDescription() {
+  Log::Debug("Close description");
+  ItemRequestSeams::CloseDescription.Invoke();
+}
+
+void PlaySound(std::string_view sound) {
+  if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOneShot(sound);
+}
+
+// The item set of an inventory reply read on the server-authority road, or null with the error
+// pop-up when the reply is of another kind or empty.
+const InventoryMessage* InventoryReply(const std::shared_ptr<NetworkMessage>& message) {
+  MessageRead<InventoryMessage> read = ::ReadMessage<InventoryMessage>(message);
+  return read ? read.Message : nullptr;
+}
+
+std::shared_ptr<InventoryItem> g_itemInUse;
+std::shared_ptr<InventoryItem> g_itemInUnlock;
+
+// Keeps an item known while the server answers a request about it; nested requests restore the
+// outer one's item.
+class Holding {
+ public:
+  Holding(std::shared_ptr<InventoryItem>& slot, std::shared_ptr<InventoryItem> item)
+      : _slot(slot), _previous(std::exchange(slot, std::move(item))) {}
+  ~Holding() { _slot = std::move(_previous); }
+  Holding(const Holding&) = delete;
+  Holding& operator=(const Holding&) = delete;
+
+ private:
+  std::shared_ptr<InventoryItem>& _slot;
+  std::shared_ptr<InventoryItem> _previous;
+};
+
+}  // namespace
+
+// --- swap ------------------------------------------------------------------------------------
+
+void SwapItemCommand::Execute() {
+  MessageTypeCode = LobbyMessageType::Item_Swap;
+  DontShowLoadingPopUp = true;
+  CallbackCommand::Execute();
+}
+
+void SwapItemCommand::SendMessage() {
+  if (SlotsToSwap.size() != 2) {
+    Log::Warning("A swap of " + std::to_string(SlotsToSwap.size()) + " slots is refused");
+    ShowError("Error - Can't swap that!");
+    Release();
+    return;
+  }
+  std::vector<::SlotData> slots;
+  for (const SwapSlot& slot : SlotsToSwap) slots.push_back(::SlotData{0, slot.SlotId, slot.Location, {}});
+  slots.front().Quantity = Quantity;
+  if (HasServerAuthority()) {
+    SlotDataMessage request;
+    request.SlotsData.Slots = slots;  // the transport would send it; none exists here
+    return;
+  }
+  LocalServerManager::SwapItems(slots);
+  Release();
+}
+
+void SwapItemCommand::ReadMessage() {
+  const InventoryMessage* reply = InventoryReply(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  ProcessCommand(reply->Code, reply->Code == 0 ? &reply->Data.Inventory : nullptr);
+}
+
+void SwapItemCommand::ProcessCommand(uint8_t code, const ReplyItems* items) {
+  if (!PlayerStore::Exists()) return;
+  if (code != 0 || !items || items->Count() == 0) {
+    ItemRequestSeams::ReturnToParent.Invoke();
+    return;
+  }
+  PlayerStore::UpdateInventoryItems(items);
+}
+
+// --- use -------------------------------------------------------------------------------------
+
+void UseItemCommand::Execute() {
+  MessageTypeCode = LobbyMessageType::Item_Use;
+  CallbackCommand::Execute();
+}
+
+void UseItemCommand::SendMessage() {
+  if (HasServerAuthority()) return;
+  if (!ItemUsed)
+    Log::Warning("A use request without an item is refused");
+  else
+    UseOnServer(ItemUsed);
+  Release();
+}
+
+void UseItemCommand::UseOnServer(const std::shared_ptr<InventoryItem>& item) {
+  if (!item) return;
+  Holding hold(g_itemInUse, item);
+  LocalServerManager::UseItem(*item);
+}
+
+std::shared_ptr<InventoryItem> UseItemCommand::ItemInUse() { return g_itemInUse; }
+
+void UseItemCommand::ReadMessage() {
+  CloseDescription();
+  const InventoryMessage* reply = InventoryReply(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  if (reply->Code != 0) return;
+  try {
+    ProcessCommand(ItemUsed, &reply->Data.Inventory);
+  } catch (const std::exception& e) {
+    // The details go to the log; the player reads a short line.
+    Log::Error(std::string("Reading the use reply failed: ") + e.what());
+    ShowError("Error reading item " + (ItemUsed ? ItemUsed->ItemId() : std::string()));
+    CloseDescription();
+  }
+}
+
+void UseItemCommand::ProcessCommand(const std::shared_ptr<InventoryItem>& itemUsed, const ReplyItems* items) {
+  if (!items) {
+    Log::Error("Null items!");
+    return;
+  }
+  if (!PlayerStore::Exists()) return;
+  PlayerStore::UpdateInventoryItems(items);
+  const ItemType type = itemUsed ? itemUsed->ItemType() : ItemType::Other;
+  const std::string id = itemUsed ? itemUsed->ItemId() : std::string();
+  switch (type) {
+    case ItemType::Book: {
+      PlaySound("page_flip");
+      PlaySound("page_flip");
+      if (id == ItemInfo::BOOK_OF_STRENGTH || id == ItemInfo::BOOK_OF_AGILITY || id == ItemInfo::BOOK_OF_INTELLECT) {
+        // The server has raised the stat and saved it with the use; the reply only shows it.
+        const StatName stat = id == ItemInfo::BOOK_OF_STRENGTH  ? StatName::Strength
+                              : id == ItemInfo::BOOK_OF_AGILITY ? StatName::Agility
+                                                                : StatName::Intellect;
+        ItemRequestSeams::PlayEatAnimation.Invoke(id, false, "+1 " + GameStringPool::GetStatName(stat));
+      } else if (id == ItemInfo::TOME_UNLEARN) {
+        ItemRequestSeams::CacheCharacterId.Invoke(PlayerStore::CurrentCharacterId());
+        ItemRequestSeams::OnExitToLogin.Invoke();
+        ItemRequestSeams::OnTapToPlay.Invoke();
+      } else {
+        std::vector<std::string> choices;
+        for (const auto& [instanceId, entry] : *items)
+          if (PlayerStore::IsOffer(entry)) choices.push_back(entry.ItemInstanceData.ItemId);
+        PlayerStore::SetTempSpellChoices(std::move(choices));
+        ItemRequestSeams::TryShowSpellSelection.Invoke();
+      }
+      break;
+    }
+    case ItemType::Scroll:
+      if (items->Count() == 0) PlayerStore::SetHasAllIngredients();
+      break;
+    case ItemType::Chest: ItemRequestSeams::OnChestOpenned.Invoke(itemUsed); break;
+    default: break;
+  }
+  CloseDescription();
+}
+
+// --- equip, unequip, discard, grab -----------------------------------------------------------
+
+void EquipItemCommand::Execute() {
+  MessageTypeCode = LobbyMessageType::Item_Equip;
+  CallbackCommand::Execute();
+}
+
+void EquipItemCommand::SendMessage() {
+  if (HasServerAuthority()) return;
+  if (InventoryItem)
+    LocalServerManager::EquipItem(*InventoryItem, TypeOfDescription);
+  else
+    Log::Warning("An equip request without an item is refused");
+  Release();
+}
+
+void EquipItemCommand::ReadMessage() {
+  const InventoryMessage* reply = InventoryReply(NetMsg);
+  if (!reply) {
+    ShowError(kUnknownMessage);
+    return CloseDescription();
+  }
+  if (reply->Code == 0) ProcessCommand(&reply->Data.Inventory);
+}
+
+void EquipItemCommand::ProcessCommand(const ReplyItems* items) {
+  if (!PlayerStore::Exists()) return;
+  PlayerStore::UpdateInventoryItems(items);
+  CloseDescription();
+}
+
+void UnequipItemCommand::Execute() {
+  MessageTypeCode = LobbyMessageType::Item_Unequip;
+  CallbackCommand::Execute();
+}
+
+void UnequipItemCommand::SendMessage() {
+  if (HasServerAuthority()) return;
+  if (InventoryItem)
+    LocalServerManager::UnequipItem(*InventoryItem);
+  else
+    Log::Warning("An unequip request without an item is refused");
+  Release();
+}
+
+void UnequipItemCommand::ReadMessage() {
+  const InventoryMessage* reply = InventoryReply(NetMsg);
+  if (!reply) {
+    ShowError(kUnknownMessage);
+    return CloseDescription();
+  }
+  if (reply->Code == 0) ProcessCommand(&reply->Data.Inventory);
+}
+
+void UnequipItemCommand::ProcessCommand(const ReplyItems* items) {
+  if (!PlayerStore::Exists()) return;
+  if (items) PlayerStore::UpdateInventoryItems(items);
+  CloseDescription();
+}
+
+void DiscardItemCommand::Execute() {
+  MessageTypeCode = LobbyMessageType::Item_Discard;
+  CallbackCommand::Execute();
+}
+
+void DiscardItemCommand::SendMessage() {
+  if (HasServerAuthority()) return;
+  LocalServerManager::DiscardItem();
+  Release();
+}
+
+void DiscardItemCommand::ReadMessage() {
+  const InventoryMessage* reply = InventoryReply(NetMsg);
+  if (!reply)
+    ShowError(kUnknownMessage);
+  else if (reply->Code == 0)
+    ProcessCommand(&reply->Data.Inventory);
+  CloseDescription();
+}
+
+void DiscardItemCommand::ProcessCommand(const ReplyItems* items) {
+  if (PlayerStore::Exists()) PlayerStore::UpdateInventoryItems(items);
+}
+
+void GrabLootItemCommand::Execute() {
+  MessageTypeCode = LobbyMessageType::Item_Grab;
+  DontShowLoadingPopUp = true;
+  CallbackCommand::Execute();
+}
+
+void GrabLootItemCommand::SendMessage() {
+  if (HasServerAuthority()) return;
+  LocalServerManager::GrabLoot(SlotData);
+  Release();
+}
+
+void GrabLootItemCommand::ReadMessage() {
+  const InventoryMessage* reply = InventoryReply(NetMsg);
+  if (!reply) {
+    ShowError(kUnknownMessage);
+    return CloseDescription();
+  }
+  ProcessCommand(&reply->Data.Inventory);
+}
+
+void GrabLootItemCommand::ProcessCommand(const ReplyItems* items) {
+  if (!PlayerStore::Exists()) return;
+  if (items) PlayerStore::UpdateInventoryItems(items);
+  CloseDescription();
+}
+
+void GrabAllLootItemCommand::Execute() {
+  // The grab's code: no command carries Item_Grab_All.
+  MessageTypeCode = LobbyMessageType::Item_Grab;
+  CallbackCommand::Execute();
+}
+
+void GrabAllLootItemCommand::SendMessage() {
+  if (HasServerAuthority()) return;
+  LocalServerManager::GrabLootAll(SlotData);
+  Release();
+}
+
+void GrabAllLootItemCommand::ReadMessage() {
+  const InventoryMessage* reply = InventoryReply(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  if (reply->Code == 0) ProcessCommand(&reply->Data.Inventory);
+}
+
+void GrabAllLootItemCommand::ProcessCommand(const ReplyItems* items) {
+  if (PlayerStore::Exists()) PlayerStore::UpdateInventoryItems(items);
+}
+
+// --- unlock ----------------------------------------------------------------------------------
+
+void UnlockItemCommand::Execute() {
+  MessageTypeCode = LobbyMessageType::Item_Unlock;
+  CallbackCommand::Execute();
+}
+
+void UnlockItemCommand::SendMessage() {
+  if (HasServerAuthority()) return;
+  if (!InventoryItem) {
+    Log::Warning("An unlock request without an item is refused");
+  } else {
+    Holding hold(g_itemInUnlock, InventoryItem);
+    LocalServerManager::UnlockItem(*InventoryItem);
+  }
+  Release();
+}
+
+std::shared_ptr<InventoryItem> UnlockItemCommand::ItemInUnlock() { return g_itemInUnlock; }
+
+void UnlockItemCommand::ReadMessage() {
+  const InventoryMessage* reply = InventoryReply(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  ProcessCommand(reply->Code, InventoryItem);
+}
+
+void UnlockItemCommand::ProcessCommand(uint8_t code, const std::shared_ptr<::InventoryItem>& item) {
+  if (!PlayerStore::Exists()) return;
+  if (code != 0) {
+    UseItemCommand::UseOnServer(item);
+    return;
+  }
+  AdManager::ShowRewardAd([] {});
+}
+
+// --- helmet and save -------------------------------------------------------------------------
+
+ToggleHelmetCommand::ToggleHelmetCommand() { MessageTypeCode = LobbyMessageType::ToggleHelmet; }
+
+void ToggleHelmetCommand::SendMessage() {
+  if (HasServerAuthority()) return;
+  LocalServerManager::ToggleHelmet();
+  Release();
+}
+
+void ToggleHelmetCommand::ReadMessage() {
+  MessageRead<PlayerDataMessage> reply = ::ReadMessage<PlayerDataMessage>(NetMsg);
+  if (!reply || reply->Code != 0) return;
+  const auto& list = reply->Payload.CharacterList;
+  ProcessCommand(reply->Payload.DefaultData, list.empty() ? nullptr : &list.front());
+}
+
+void ToggleHelmetCommand::ProcessCommand(const UserDefaultData& userData, const CharacterDataExpanded* character) {
+  if (!PlayerStore::Exists()) return;
+  PlayerStore::UpdateUserDefaultData(userData);
+  if (character) PlayerStore::SetCharacter(*character);
+  ItemRequestSeams::RefreshHelmetButton.Invoke();
+}
+
+void SavePlayerCommand::SendMessage() {
+  if (HasServerAuthority()) return;
+  LocalServerManager::SavePlayerData([] { SavePlayerCommand::OnDataSaved(); });
+  Release();
+}
+
+void SavePlayerCommand::ReadMessage() {
+  if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->HideLoadingPopUp();
+  if (::ReadMessage<::ServerMessage>(NetMsg)) OnDataSaved();
+}
+
+void SavePlayerCommand::OnDataSaved() { ItemRequestSeams::OnSavedPlayerStats.Invoke(); }
+
+// --- pushed by a server ----------------------------------------------------------------------
+
+void RewardItemReceivedCommand::Execute() {
+  const InventoryMessage* reply = InventoryReply(NetMsg);
+  if (!reply)
+    ShowError("Reward Null Error...");
+  else if (reply->Code != 0)
+    ShowError("Failed to process reward...");
+  else
+    ProcessCommand(&reply->Data.Inventory, &reply->Data.VirtualCurrency);
+}
+
+void RewardItemReceivedCommand::ProcessCommand(const ReplyItems* items, const ReplyCurrencies* currencies) {
+  if (!PlayerStore::Exists()) return;
+  if (currencies) PlayerStore::SetCurrencies(*currencies);
+  if (!items) return PlayerStore::UpdateInventoryItems(nullptr);
+  ReplyItems held;
+  for (const auto& [id, entry] : *items) {
+    if (PlayerStore::Holds(id))
+      held.Set(id, entry);
+    else
+      Log::Debug("Reward for an item no longer held is dropped: " + id);
+  }
+  PlayerStore::UpdateInventoryItems(&held);
+}
+
+void CurrencyUpdateCommand::Execute() {
+  const InventoryMessage* reply = InventoryReply(NetMsg);
+  if (!reply)
+    ShowError("Reward Null Error...");
+  else if (reply->Code != 0)
+    ShowError("Failed to process reward...");
+  else
+    ProcessCommand(&reply->Data.VirtualCurrency);
+}
+
+void CurrencyUpdateCommand::ProcessCommand(const ReplyCurrencies* currencies) {
+  if (currencies && PlayerStore::Exists()) PlayerStore::SetCurrencies(*currencies);
+}
+
+void IngredientLearnedCommand::Execute() {
+  if (!IngredientMessage) {
+    Log::Debug("An ingredient message without a message");
+    return;
+  }
+  ProcessCommand(&IngredientMessage->UserDefaultData, IngredientMessage->IngredientId);
+}
+
+void IngredientLearnedCommand::ProcessCommand(const UserDefaultData* userData, const std::string& ingredientId) {
+  if (!PlayerStore::Exists()) return;
+  PlayerStore::UpdateIngredients(userData ? &userData->CraftingData.KnownIngredients : nullptr);
+  if (!ingredientId.empty())
+    if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowIngredientLearned(ingredientId, userData != nullptr);
+}
+
+void FoodEatenCommand::Execute() {
+  if (!Message) return;
+  const auto& list = Message->Characters.Characters;
+  ProcessCommand(Message->Response, list.empty() ? nullptr : &list.front());
+}
+
+void FoodEatenCommand::ProcessCommand(const std::string& itemId, const CharacterDataExpanded* character) {
+  if (!character || !PlayerStore::Exists()) return;
+  PlayerStore::EatFood(*character);
+  if (LobbyContent::GetCatalogItem(itemId)) ItemRequestSeams::PlayEatAnimation.Invoke(itemId, true, std::string());
+  PlayerStore::OnCharacterListUpdated();
+  ItemRequestSeams::OnEatAnimation.Invoke();
+}
+
+void BattleItemUpdateCommand::Execute() {
+  if (InventoryMessage && InventoryMessage->Code == 0 && PlayerStore::Exists())
+    PlayerStore::UpdateInventoryItems(&InventoryMessage->Data.Inventory);
+}

@@ -1,0 +1,168 @@
+#pragma once
+// Test use only: the arena's manager scene and hub as the executable lays them out, over the
+// shipped data, with a new player signed in on the offline server (one warrior, selected) and
+// the store filled from it. Every reply of the server is recorded on its way to the commands.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/ItemRequestSeams.h"
+#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/shell/ArenaScenes.h"
+#include "arena/client/shell/RequestReplies.h"
+#include "arena/server/facade/LocalServerManager.h"
+#include "arena/server/player/CharacterInstance.h"
+#include "arena/server/player/CharacterManager.h"
+#include "arena/server/player/InventoryManager.h"
+#include "arena/server/player/PlayerSave.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
+#include "foundation/SoundPlayer.h"
+#include "platform/base/Log.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/binding/Context.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/GameBackend.h"
+#include "platform/testing/HeadlessApp.h"
+
+namespace road_testing {
+
+inline std::vector<std::string> g_replies;
+
+class RecordingServer : public RequestReplies::Server {
+ public:
+  void SwapItem(int32_t code, const Items& items) override {
+    g_replies.push_back("SwapItem:" + std::to_string(code));
+    Server::SwapItem(code, items);
+  }
+  void UseItem(const std::string& id, const Items& items) override {
+    g_replies.push_back("UseItem");
+    Server::UseItem(id, items);
+  }
+  void EquipItem(const Items& items) override {
+    g_replies.push_back("EquipItem");
+    Server::EquipItem(items);
+  }
+  void UnequipItem(const Items& items) override {
+    g_replies.push_back("UnequipItem");
+    Server::UnequipItem(items);
+  }
+  void GrabLootItem(const Items& items) override {
+    g_replies.push_back("GrabLootItem");
+    Server::GrabLootItem(items);
+  }
+  void UnlockItem(int32_t code, const InventoryData& item) override {
+    g_replies.push_back("UnlockItem:" + std::to_string(code));
+    Server::UnlockItem(code, item);
+  }
+};
+
+class RecordingClient : public RequestReplies::Client {
+ public:
+  void FoodEaten(const std::string& itemId, const CharacterDataExpanded& fighter) override {
+    g_replies.push_back("FoodEaten");
+    Client::FoodEaten(itemId, fighter);
+  }
+  void IngredientLearned(const UserDefaultData* account, const std::string& itemId) override {
+    g_replies.push_back("IngredientLearned");
+    Client::IngredientLearned(account, itemId);
+  }
+  void RewardItemReceived(const Items& items) override {
+    g_replies.push_back("RewardItemReceived");
+    Client::RewardItemReceived(items);
+  }
+};
+
+class RoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_replies.clear();
+    platform::Log::SetDebugBuild(true);
+    arena::server::LocalServerManager::Reset();
+    arena::server::PlayerSave::WriteDeviceCopy({}, {});
+    platform::SceneManager::Register(0, "ManagerScene", [](platform::Scene&) {
+      BuildArenaManagerScene([](platform::SceneObject* root) {
+        platform::SceneObject* settings = platform::SceneObject::Create("Settings", root);
+        settings->AddComponent<Option>();
+        settings->AddComponent<GameStringPool>();
+        SoundPlayer::Create(settings);
+      });
+    });
+    platform::SceneManager::Register(1, "Main", [](platform::Scene&) { BuildArenaSceneRoot(SceneCode::Main); });
+    platform::SceneManager::LoadScene(0);
+    // The manager scene loads the hub.
+    ASSERT_TRUE(app.StepUntil([] { return HubRoot() != nullptr; }, 300));
+    app.Step(2);
+    _server = arena::server::ServerReplies::Lend(&server);
+    _client = arena::server::ClientReplies::Lend(&client);
+    arena::server::LocalServerManager::OnLoginResult(platform::BackendLoginResult{});
+    ASSERT_NE(Player(), nullptr);
+    CharacterDataExpanded request;
+    request.CombinedData.CharacterName = "Rookie";
+    request.CombinedData.ClassId = static_cast<int32_t>(ClassType::Warrior);
+    arena::server::LocalServerManager::CreateCharacter(request);
+    ASSERT_FALSE(Player()->CharacterManager->Characters().empty());
+    arena::server::LocalServerManager::SelectCharacter(FighterId());
+    ASSERT_NE(Store(), nullptr);
+    const PlayerCombinedPayLoad payLoad = Player()->CreatePayLoad();
+    Store()->UpdatePlayerData(&payLoad);
+    for (const CharacterDataExpanded& fighter : payLoad.CharacterList)
+      if (fighter.CombinedData.CharacterId == FighterId()) Store()->SetCharacter(&fighter);
+    g_replies.clear();
+  }
+  void TearDown() override {
+    arena::server::LocalServerManager::Reset();
+    platform::Log::SetDebugBuild(false);
+  }
+
+  static platform::SceneObject* HubRoot() {
+    for (int i = 0; i < platform::SceneManager::SceneCount(); ++i)
+      for (platform::SceneObject* root : platform::SceneManager::GetSceneAt(i)->RootObjects())
+        if (root->Name() == "MainContext") return root;
+    return nullptr;
+  }
+  static platform::Context& Hub() { return *HubRoot()->GetComponent<platform::ContextView>()->GetContext(); }
+  static arena::server::PlayerInstance* Player() { return arena::server::LocalServerManager::PlayerInstance(); }
+  static PlayerData* Store() { return PlayerData::Instance(); }
+  static std::string FighterId() { return Player()->CharacterManager->Characters().front()->CharacterId(); }
+
+  // A new item of the catalog in the player's grid, and the client's copy of it.
+  std::shared_ptr<InventoryItem> Give(const std::string& itemId, int32_t slot, int32_t quantity = 1) {
+    auto item = Player()->InventoryManager->AddNewItemToInventory(itemId, slot, 20, "", quantity, false);
+    if (!item) return nullptr;
+    ReplyItems added;
+    added.Set(item->Id, item->GetInventoryItemDataForClient());
+    Store()->UpdateInventoryItems(&added);
+    return ClientItem(item->Id);
+  }
+  // The store's item of that instance id, as a screen would hand it to a request.
+  static std::shared_ptr<InventoryItem> ClientItem(const std::string& instanceId) {
+    if (!Store()->InventoryItems) return nullptr;
+    const InventoryItem* held = Store()->InventoryItems->Find(instanceId);
+    return held ? std::make_shared<InventoryItem>(*held) : nullptr;
+  }
+  static bool Holds(const std::string& instanceId) {
+    return Store()->InventoryItems && Store()->InventoryItems->ContainsKey(instanceId);
+  }
+  // The device's saved record of that name.
+  template <class T>
+  static std::optional<T> Saved(const std::string& name) {
+    auto map = arena::server::PlayerSave::ReadDeviceCopy(Player()->BackendPlayerId());
+    if (!map) return std::nullopt;
+    auto it = map->find(name);
+    if (it == map->end()) return std::nullopt;
+    return RecordSerializer::Deserialize<T>(it->second);
+  }
+
+  platform::testing::HeadlessApp app;
+  RecordingServer server;
+  RecordingClient client;
+
+ private:
+  platform::Lease _server, _client;
+};
+
+}  // namespace road_testing

@@ -1,0 +1,49 @@
+#include "arena/client/shell/SceneContexts.h"
+
+#include "arena/client/kit/SceneContextSeams.h"
+#include "foundation/SceneLoaderView.h"
+#include "foundation/records/SceneCode.h"
+#include "platform/base/Log.h"
+
+using platform::Log;
+
+void StartGameCommand::Execute() { Log::Debug("Start of the manager scene"); }
+void StartLobbyCommand::Execute() { Log::Debug("Start of the hub"); }
+void StartLogoCommand::Execute() { Log::Debug("Start of the logo screen"); }
+void StartAssetMakerCommand::Execute() { Log::Debug("Start of the authoring tool"); }
+
+LobbyContext::LobbyContext(LobbyContextView& root) : SignalContext(root), MainCtx(&root) {}
+LobbyContext::LobbyContext(BattleContextView& root) : SignalContext(root), MainCtx(&root) {}
+
+void MainContextView::Initialise() {
+  CreateContext<MainContext>(*this);
+  StartContext();
+}
+
+void MainContextView::loadBoxing() { SceneLoaderMediator::LoadScene(SceneCode::MiniGame); }
+
+void LogoContextView::Initialise() {
+  CreateContext<LogoContext>(*this);
+  StartContext();
+}
+
+void AssetMakerContextView::Initialise() {
+  CreateContext<AssetMakerContext>(*this);
+  StartContext();
+}
+
+void LobbyContextView::Initialise() { CreateContext<LobbyContext>(*this); }
+
+void LobbyContextView::OnFirstFrame() {
+  ClearPreviousInstances();
+  StartContext();
+}
+
+void LobbyContextView::ClearPreviousInstances() {
+  SceneContextSeams::ClearMenuManagerInstance.Invoke();
+  SceneContextSeams::ClearCameraInstance.Invoke();
+}
+
+void BattleContextView::Initialise() { CreateContext<LobbyContext>(*this); }
+
+void BattleContextView::OnFirstFrame() { StartContext(); }

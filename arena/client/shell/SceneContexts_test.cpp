@@ -1,0 +1,266 @@
+#include "arena/client/shell/SceneContexts.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "arena/client/kit/ItemSignals.h"
+#include "arena/client/kit/SceneContextSeams.h"
+#include "arena/client/shell/ArenaScenes.h"
+#include "arena/client/shell/BindingPackages.h"
+#include "arena/client/shell/ItemCommands.h"
+#include "foundation/SceneLoaderView.h"
+#include "platform/binding/Mediator.h"
+#include "platform/binding/View.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/testing/HeadlessApp.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class RecordStart : public Command {
+ public:
+  void SetPayload(const std::shared_ptr<StartLobbyCommand>&) {}
+  void Execute() override { g_calls.push_back("start"); }
+};
+
+class RecordingPackage : public ContextPackage {
+ public:
+  std::string tag;
+
+ protected:
+  void MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder&) override {
+    g_calls.push_back(tag + ".MapBindings");
+    commands.Bind<StartLobbySignal, RecordStart>();
+  }
+  void PostBindings(CommandBinder&, InjectionBinder&, MediationBinder&) override {
+    g_calls.push_back(tag + ".PostBindings");
+  }
+  void Launch(InjectionBinder&) override { g_calls.push_back(tag + ".Launch"); }
+};
+
+class ProbeView : public View {};
+class ProbeMediator : public MediatorOf<ProbeView> {};
+class ProbePackage : public ContextPackage {
+ protected:
+  void MapBindings(CommandBinder&, InjectionBinder&, MediationBinder& mediations) override {
+    mediations.Bind<ProbeView, ProbeMediator>();
+  }
+};
+
+// A mediator of the previous scene that holds a single instance until the hub asks for it.
+class PreviousSceneMediator : public Component {
+ public:
+  std::vector<std::string>* log = nullptr;
+  Ref<LobbyContextView> hub;
+
+ protected:
+  void Initialise() override {
+    SceneContextSeams::ClearMenuManagerInstance.Add(this, [this] { Note("menu"); });
+    SceneContextSeams::ClearCameraInstance.Add(this, [this] { Note("camera"); });
+  }
+
+ private:
+  void Note(const std::string& what) {
+    Context* context = hub ? hub->GetContext() : nullptr;
+    log->push_back(what + (context && context->IsStarted() ? " after start" : " before start"));
+  }
+};
+
+class SceneContextsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_calls.clear(); }
+  platform::testing::HeadlessApp app;
+};
+
+std::vector<std::string> SignalsOf(const CommandBinder& binder) {
+  std::vector<std::string> out;
+  for (const auto& row : binder.Table()) out.push_back(TypeName(row.signal) + " -> " + TypeName(row.command));
+  return out;
+}
+
+TEST_F(SceneContextsTest, PackagesRunInHierarchyOrderAndTheStartSignalComesOnceAfterEveryLaunch) {
+  SceneObject* root;
+  {
+    BuildScope scope;
+    root = SceneObject::Create("Hub");
+    root->AddComponent<LobbyContextView>();
+    root->AddComponent<LobbyPackage>();
+    SceneObject* first = SceneObject::Create("First", root);
+    first->AddComponent<RecordingPackage>()->tag = "a";
+    SceneObject* second = SceneObject::Create("Second", root);
+    second->AddComponent<RecordingPackage>()->tag = "b";
+  }
+  // The hub's context starts at its root's first frame, not when it is made.
+  EXPECT_TRUE(g_calls.empty());
+  app.Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.MapBindings", "b.MapBindings", "a.PostBindings", "b.PostBindings",
+                                               "a.Launch", "b.Launch", "start"}));
+  auto* context = dynamic_cast<LobbyContext*>(root->GetComponent<LobbyContextView>()->GetContext());
+  ASSERT_NE(context, nullptr);
+  EXPECT_EQ(context->MainCtx, root->GetComponent<LobbyContextView>());
+}
+
+TEST_F(SceneContextsTest, AnInactivePackageBindsNothingAndItsViewsGetNoMediator) {
+  SceneObject* root;
+  SceneObject* probe;
+  {
+    BuildScope scope;
+    root = SceneObject::Create("Manager");
+    root->AddComponent<MainContextView>();
+    root->AddComponent<MainPackage>();
+    SceneObject* off = SceneObject::Create("Off", root);
+    off->AddComponent<ProbePackage>();
+    off->AddComponent<RecordingPackage>()->tag = "off";
+    off->SetActive(false);
+    probe = SceneObject::Create("Probe", root);
+    probe->AddComponent<ProbeView>();
+  }
+  app.Step(2);
+  EXPECT_TRUE(g_calls.empty());
+  EXPECT_TRUE(probe->GetComponent<ProbeView>()->IsRegistered());
+  EXPECT_EQ(probe->GetComponent<ProbeMediator>(), nullptr);
+}
+
+TEST_F(SceneContextsTest, TheHubDropsThePreviousScenesMenuAndCameraBeforeItsContextStarts) {
+  std::vector<std::string> log;
+  SceneObject* hub;
+  {
+    BuildScope scope;
+    // The previous scene's mediators are still loaded while the hub comes up.
+    auto* previous = SceneObject::Create("PreviousScene")->AddComponent<PreviousSceneMediator>();
+    previous->log = &log;
+    hub = SceneObject::Create("Hub");
+    previous->hub = hub->AddComponent<LobbyContextView>();
+    hub->AddComponent<LobbyPackage>();
+  }
+  app.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"menu before start", "camera before start"}));
+  EXPECT_TRUE(hub->GetComponent<LobbyContextView>()->GetContext()->IsStarted());
+}
+
+TEST_F(SceneContextsTest, EveryLoadOfTheHubBuildsAFreshContextWithFreshSignals) {
+  SceneManager::Register(1, "Main", [](Scene&) { BuildArenaSceneRoot(SceneCode::Main); });
+  auto currentSignal = [] {
+    SceneObject* root = SceneManager::GetSceneAt(0)->RootObjects().front();
+    Context* context = root->GetComponent<LobbyContextView>()->GetContext();
+    return context->GetInjectionBinder().GetShared<UseItemSignal>();
+  };
+  SceneManager::LoadScene(1);
+  app.Step(2);
+  std::shared_ptr<UseItemSignal> first = currentSignal();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->BindingCount(), 1u);
+  SceneManager::LoadScene(1);
+  app.Step(2);
+  std::shared_ptr<UseItemSignal> second = currentSignal();
+  ASSERT_TRUE(second);
+  EXPECT_NE(first.get(), second.get());
+  // The old load's signal runs nothing any more.
+  EXPECT_EQ(first->BindingCount(), 0u);
+  EXPECT_EQ(second->BindingCount(), 1u);
+}
+
+TEST_F(SceneContextsTest, EachSceneRootCarriesItsContextAndStartsIt) {
+  struct Case {
+    SceneCode code;
+    bool lobby, assetMaker;
+  };
+  for (Case c : {Case{SceneCode::Main, true, false}, Case{SceneCode::Battle, true, false},
+                 Case{SceneCode::AssetMaker, false, true}, Case{SceneCode::MiniGame, false, false}}) {
+    SCOPED_TRACE(EnumToString(c.code));
+    SceneObject* root;
+    {
+      BuildScope scope;
+      root = BuildArenaSceneRoot(c.code);
+    }
+    app.Step();
+    auto* lobby = root->GetComponent<LobbyContextView>();
+    auto* maker = root->GetComponent<AssetMakerContextView>();
+    EXPECT_EQ(lobby != nullptr, c.lobby);
+    EXPECT_EQ(maker != nullptr, c.assetMaker);
+    if (ContextView* view = lobby ? static_cast<ContextView*>(lobby) : maker) {
+      ASSERT_NE(view->GetContext(), nullptr);
+      EXPECT_TRUE(view->GetContext()->IsStarted());
+    }
+    SceneObject::Destroy(root);
+    app.Step();
+  }
+}
+
+TEST_F(SceneContextsTest, TheLogoStartsWhenMadeAndTheBattleAtItsFirstFrame) {
+  SceneObject* logo;
+  SceneObject* battle;
+  {
+    BuildScope scope;
+    logo = SceneObject::Create("Logo");
+    logo->AddComponent<LogoContextView>();
+    logo->AddComponent<LogoManager>();
+    battle = SceneObject::Create("Battle");
+    battle->AddComponent<BattleContextView>();
+    battle->AddComponent<LobbyPackage>();
+  }
+  EXPECT_TRUE(logo->GetComponent<LogoContextView>()->GetContext()->IsStarted());
+  auto* context = dynamic_cast<LobbyContext*>(battle->GetComponent<BattleContextView>()->GetContext());
+  ASSERT_NE(context, nullptr);
+  EXPECT_FALSE(context->IsStarted());
+  app.Step();
+  EXPECT_TRUE(context->IsStarted());
+  EXPECT_EQ(context->MainCtx, battle->GetComponent<BattleContextView>());
+}
+
+// The rows each package makes, in its order.
+TEST_F(SceneContextsTest, ThePackagesBindTheirRows) {
+  SceneObject* manager;
+  SceneObject* hub;
+  SceneObject* maker;
+  SceneObject* logo;
+  {
+    BuildScope scope;
+    manager = SceneObject::Create("Manager");
+    manager->AddComponent<MainContextView>();
+    manager->AddComponent<MainPackage>();
+    hub = BuildArenaSceneRoot(SceneCode::Main);
+    maker = BuildArenaSceneRoot(SceneCode::AssetMaker);
+    logo = SceneObject::Create("Logo");
+    logo->AddComponent<LogoContextView>();
+    logo->AddComponent<LogoManager>();
+  }
+  app.Step();
+  auto rows = [](SceneObject* root) {
+    for (ContextView* view : root->GetComponents<ContextView>()) return SignalsOf(view->GetContext()->GetCommandBinder());
+    return std::vector<std::string>{};
+  };
+  const std::vector<std::string> items{
+      "SwapItemSignal -> SwapItemCommand",           "UseItemSignal -> UseItemCommand",
+      "UnlockItemSignal -> UnlockItemCommand",       "EquipItemSignal -> EquipItemCommand",
+      "UnequipItemSignal -> UnequipItemCommand",     "DiscardItemSignal -> DiscardItemCommand",
+      "GrabLootItemSignal -> GrabLootItemCommand",   "GrabAllLootItemSignal -> GrabAllLootItemCommand"};
+  auto with = [](std::string first, std::vector<std::string> rest) {
+    rest.insert(rest.begin(), std::move(first));
+    return rest;
+  };
+  EXPECT_EQ(rows(manager), (std::vector<std::string>{
+                               "StartGameSignal -> StartGameCommand", "SavePlayerDataSignal -> SavePlayerCommand",
+                               "IngredientLearnedSignal -> IngredientLearnedCommand",
+                               "FoodEatenSignal -> FoodEatenCommand",
+                               "BattleItemUpdateSignal -> BattleItemUpdateCommand",
+                               "ToggleHelmetSignal -> ToggleHelmetCommand",
+                               "RewardItemReceivedSignal -> RewardItemReceivedCommand",
+                               "CurrencyUpdateSignal -> CurrencyUpdateCommand"}));
+  EXPECT_EQ(rows(hub), with("StartLobbySignal -> StartLobbyCommand", items));
+  EXPECT_EQ(rows(maker), with("StartAssetMakerSignal -> StartAssetMakerCommand", items));
+  EXPECT_EQ(rows(logo), (std::vector<std::string>{"StartLogoSignal -> StartLogoCommand"}));
+  // The manager scene's loader gets its mediator.
+  const auto& mediations = manager->GetComponent<MainContextView>()->GetContext()->GetMediationBinder().Table();
+  ASSERT_EQ(mediations.size(), 1u);
+  EXPECT_EQ(mediations.front().view, std::type_index(typeid(SceneLoaderView)));
+}
+
+}  // namespace
