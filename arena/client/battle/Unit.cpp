@@ -33,10 +33,9 @@ void Unit::UpdateBattleCharacterData(const BattleCharacterData& data) {
     Stats = data.STS;
     IsAlive = data.STS->H > 0;
   }
-  if (data.Action) {
-    NextAction = data.Action;
-    ++_reportsDue;
-  }
+  if (data.Action) NextAction = data.Action;
+  // The screen waits for this record's action to play out.
+  if (data.UpdateType == static_cast<uint8_t>(CharacterUpdateType::ConfirmAfterCompletion)) ++_reportsDue;
   if (data.Dialog) {
     Dialog = data.Dialog;
     DialogLine = BattleDialogManager::GetDialogString(&*data.Dialog).value_or("");

@@ -1,8 +1,8 @@
 #pragma once
 // A battle unit on the field, as the battle protocol needs it: its character id, kind, team and
 // place, whether it lives, its selection mark and the records the snapshots gave it. This actor
-// plays nothing yet: each record with an action, and a unit that joined after the start, reports
-// its sub-event completed on its next frame.
+// plays nothing yet: each record the screen waits on, and a unit that joined after the start,
+// reports its sub-event completed on its next frame.
 #include <cstdint>
 #include <optional>
 #include <string>
