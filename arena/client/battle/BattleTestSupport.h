@@ -189,6 +189,18 @@ inline BattleCharacterData Acting(int32_t subEvent = 5, bool confirmAfter = true
   return record;
 }
 
+inline BattleCharacterData hurtRecord() {
+  BattleCharacterData record;
+  record.STS = BattleCharacterStats{3, 10, 5, 5, 5, 5, std::nullopt};
+  return record;
+}
+
+inline BattleCharacterData dead() {
+  BattleCharacterData record;
+  record.STS = BattleCharacterStats{0, 10, 0, 5, 0, 5, std::nullopt};
+  return record;
+}
+
 inline BattleMessage Snapshot(int32_t id, std::vector<std::pair<std::string, BattleCharacterData>> records = {},
                               std::string turn = {}, arena::server::BattleState state = arena::server::BattleState::Null,
                               bool includesAll = false) {

@@ -43,6 +43,7 @@ void Unit::UpdateBattleCharacterData(const BattleCharacterData& data) {
 }
 
 void Unit::OnTurnStart() {
+  ++TurnStarts;
   IsTurnLifted = true;
   Mark = Selector::SelectorType::Actor;
 }

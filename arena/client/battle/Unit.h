@@ -40,6 +40,7 @@ class Unit : public platform::Component {
   // The line the unit says now, resolved in the player's language; empty when silent.
   std::string DialogLine;
   int32_t Celebrations = 0;
+  int32_t TurnStarts = 0;
 
   void InitUnit(const std::string& characterId, const BattleCharacterDefaultData& data, bool isMenuUnit);
   // Looks, team and, when the team changes, the place.
