@@ -115,13 +115,15 @@ std::vector<Unit*> BattleActionBuilder::GetDefaultTargets() {
     }
   }
   SetTargets(&CurrentSelection);
+  // The proposal as made: confirming clears the builder's selection, and the caller marks it still.
+  std::vector<Unit*> proposal = CurrentSelection;
   if (AutoConfirm) {
     BattleMediator* mediator = BattleMediator::Instance();
     BattleView* view = mediator ? mediator->View() : nullptr;
     if (view) view->TargetSelectionSilentConfirm();
   }
   AutoConfirm = false;
-  return CurrentSelection;
+  return proposal;
 }
 
 bool BattleActionBuilder::TrySelectTarget(Unit* target) {

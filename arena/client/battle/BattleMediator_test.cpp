@@ -17,35 +17,7 @@ namespace {
 
 using State = arena::server::BattleState;
 
-class BattleMediatorTest : public BattleFixture {
- protected:
-  void SetUp() override {
-    BattleFixture::SetUp();
-    SignIn();
-    room = EnterRecordingRoom();
-    ASSERT_NE(room, nullptr);
-    // Fighters of the player are the ids that start with "me".
-    BattleSeams::IsOwnCharacter.Set(&seams, [](const std::string& id) { return id.rfind("me", 0) == 0; });
-    BuildBattle();
-    app->Step(2);
-    ASSERT_EQ(room->readies, 1) << "the view said it is ready once, after the scene had started";
-  }
-  // A snapshot as the server sends it.
-  void Send(const BattleMessage& message) { arena::server::BattleInstance::OnBattleUpdate.Invoke(message); }
-  // The end of the frame: what the screen scheduled leaves.
-  std::vector<int32_t> Confirmed(int frames = 1) {
-    app->Step(frames);
-    return std::exchange(room->confirmed, {});
-  }
-  // Two of ours against two rats; "me1" has the turn in PlayerTurn.
-  void Field(int32_t id = 1) {
-    Send(Snapshot(id, {{"me1", Joining(0, 0, true, UnitNameType::Player)}, {"me2", Joining(0, 1, true, UnitNameType::Player)},
-                       {"rat1", Joining(1, 0)}, {"rat2", Joining(1, 1)}},
-                  "me1", State::PlayerTurn, true));
-    Confirmed();
-  }
-  RecordingRoom* room = nullptr;
-};
+using BattleMediatorTest = RoomFixture;
 
 TEST_F(BattleMediatorTest, EachSnapshotIsAppliedOnceAndConfirmedWithItsOwnId) {
   // The very first snapshot with id 0: ignored, not confirmed.
@@ -168,11 +140,7 @@ TEST_F(BattleMediatorTest, TurnsAndInterfaceStates) {
   // Our other unit's turn in PlayerTurn; an ability on one of two enemies opens target selection.
   Send(Snapshot(4, {}, "me2", State::PlayerTurn));
   EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::AbilitySelection);
-  auto entry = std::make_shared<CatalogItemExpanded>(std::make_shared<CatalogItem>());
-  entry->CustomCatalogSpellData = CustomCatalogSpellData{};
-  entry->CustomCatalogSpellData->actionName = static_cast<int32_t>(ActionEventName::Attack);
-  entry->CustomCatalogSpellData->target = static_cast<uint8_t>(SpellTarget::Enemy);
-  ASSERT_TRUE(Mediator().SetActionEvent(entry, 0, nullptr));
+  ASSERT_TRUE(Mediator().SetActionEvent(Ability(SpellTarget::Enemy), 0, nullptr));
   EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::TargetSelection);
   // A repeated PlayerTurn report goes back to ability selection.
   Send(Snapshot(5, {}, "me2", State::PlayerTurn));

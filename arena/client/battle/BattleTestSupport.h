@@ -18,6 +18,7 @@
 #include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/data/LobbyContent.h"
+#include "arena/server/battle/BattleInstance.h"
 #include "arena/server/facade/BattleRoom.h"
 #include "arena/server/facade/BattleServer.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -211,6 +212,46 @@ inline BattleMessage Snapshot(int32_t id, std::vector<std::pair<std::string, Bat
   message.BattleInstanceData.IncludesAll = includesAll;
   for (auto& [key, record] : records) message.BattleInstanceData.Characters.Set(key, record);
   return message;
+}
+
+// The battle scene over a recording room, entered by a signed-in player; the player's fighters are
+// the ids that start with "me".
+class RoomFixture : public BattleFixture {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    SignIn();
+    room = EnterRecordingRoom();
+    ASSERT_NE(room, nullptr);
+    BattleSeams::IsOwnCharacter.Set(&seams, [](const std::string& id) { return id.rfind("me", 0) == 0; });
+    BuildBattle();
+    app->Step(2);
+    ASSERT_EQ(room->readies, 1) << "the view said it is ready once, after the scene had started";
+  }
+  // A snapshot as the server sends it.
+  void Send(const BattleMessage& message) { arena::server::BattleInstance::OnBattleUpdate.Invoke(message); }
+  // The end of the frame: what the screen scheduled leaves.
+  std::vector<int32_t> Confirmed(int frames = 1) {
+    app->Step(frames);
+    return std::exchange(room->confirmed, {});
+  }
+  // Two of ours against two rats; "me1" has the turn in PlayerTurn.
+  void Field(int32_t id = 1) {
+    Send(Snapshot(id, {{"me1", Joining(0, 0, true, UnitNameType::Player)}, {"me2", Joining(0, 1, true, UnitNameType::Player)},
+                       {"rat1", Joining(1, 0)}, {"rat2", Joining(1, 1)}},
+                  "me1", arena::server::BattleState::PlayerTurn, true));
+    Confirmed();
+  }
+  RecordingRoom* room = nullptr;
+};
+
+// A catalogue entry of an ability on a kind of target.
+inline CatalogItemExpanded::Ptr Ability(SpellTarget target, ActionEventName action = ActionEventName::Attack) {
+  auto entry = std::make_shared<CatalogItemExpanded>(std::make_shared<CatalogItem>());
+  entry->CustomCatalogSpellData = CustomCatalogSpellData{};
+  entry->CustomCatalogSpellData->actionName = static_cast<int32_t>(action);
+  entry->CustomCatalogSpellData->target = static_cast<uint8_t>(target);
+  return entry;
 }
 
 }  // namespace battle_test
