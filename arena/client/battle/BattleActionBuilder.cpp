@@ -120,7 +120,12 @@ std::vector<Unit*> BattleActionBuilder::GetDefaultTargets() {
   if (AutoConfirm) {
     BattleMediator* mediator = BattleMediator::Instance();
     BattleView* view = mediator ? mediator->View() : nullptr;
-    if (view) view->TargetSelectionSilentConfirm();
+    if (view && view->TargetSelection) {
+      view->TargetSelection->SilentConfirm();
+    } else if (mediator) {
+      mediator->SetUIState(BattleMediator::BattleUIState::None);
+      mediator->RequestAction();
+    }
   }
   AutoConfirm = false;
   return proposal;

@@ -75,7 +75,7 @@ TEST_F(ActionBuilderTest, ASingleTargetChosenOnceIsProposedAgainWhileItStands) {
   EXPECT_EQ(U(proposed)->Mark, Selector::SelectorType::TargetFriendly);
   EXPECT_EQ(Builder().PreviousSingleAllyExcludingSelf, proposed);
   for (int again = 0; again < 3; ++again) {
-    Mediator().View()->TargetSelectionCancel();
+    Mediator().View()->TargetSelection->Cancel();
     ASSERT_TRUE(Mediator().SetActionEvent(Ability(SpellTarget::Ally_Exclude_Self), 0, nullptr));
     EXPECT_EQ(Builder().TargetIds, std::vector<std::string>{proposed});
   }
@@ -91,11 +91,11 @@ TEST_F(ActionBuilderTest, ASingleTargetChosenOnceIsProposedAgainWhileItStands) {
   EXPECT_EQ(U("rat1")->Mark, Selector::SelectorType::None);
 
   // A remembered enemy that has died: another living enemy is proposed and remembered.
-  Mediator().View()->TargetSelectionCancel();
+  Mediator().View()->TargetSelection->Cancel();
   ASSERT_TRUE(Mediator().SetActionEvent(Ability(SpellTarget::Enemy), 0, nullptr));
   const std::string first = Builder().PreviousSingleEnemy;
   ASSERT_FALSE(first.empty());
-  Mediator().View()->TargetSelectionCancel();
+  Mediator().View()->TargetSelection->Cancel();
   Kill(first);
   ASSERT_TRUE(Mediator().SetActionEvent(Ability(SpellTarget::Enemy), 0, nullptr));
   ASSERT_EQ(Builder().TargetIds.size(), 1u);
@@ -114,7 +114,7 @@ TEST_F(ActionBuilderTest, AnAbilityOnAnyoneProposesTheActorAndTakesAnyTap) {
   EXPECT_EQ(Builder().TargetIds, std::vector<std::string>{"rat2"});
   EXPECT_EQ(U("rat2")->Mark, Selector::SelectorType::Target);
   room->actions.clear();
-  Mediator().View()->TargetSelectionSilentConfirm();
+  Mediator().View()->TargetSelection->SilentConfirm();
   ASSERT_EQ(room->actions.size(), 1u);
   EXPECT_EQ(room->actions[0].Targets, std::vector<std::string>{"rat2"});
   // Unmarking leaves the actor's mark on the acting unit during its turn.

@@ -9,7 +9,14 @@
 
 #include "foundation/records/LobbyRecords.h"
 #include "platform/base/Event.h"
+#include "platform/base/Record.h"
 #include "platform/base/Ref.h"
+
+// The mood of a line: selects the line list of a unit kind.
+#define BATTLE_QUOTE_TYPE_MEMBERS(X)                                                                             \
+  X(Generic, 0) X(Happy_Or_Taunting, 1) X(Angry_Or_Charging, 2) X(Boss, 3) X(Capital_City, 4) X(Forest, 5) X(Desert, 6) \
+      X(Mountain, 7) X(No_Man_Land, 8) X(Abyss, 9) X(Flying_Arena, 10)
+NAMED_ENUM(BattleQuoteType, int32_t, BATTLE_QUOTE_TYPE_MEMBERS)
 
 class BattleDialogManager : public platform::Lifetimed {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arena/client/battle/BattleCommands.h"
+#include "arena/client/battle/StringValueReader.h"
 #include "arena/client/battle/Unit.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/kit/BattleSeams.h"
@@ -30,6 +31,9 @@ constexpr uint8_t kLastBattleState = static_cast<uint8_t>(BattleMediator::State:
 
 void BattleMediator::OnRegister() {
   s_instance.Claim(this);
+  BattleEventConfirmationSingal = Get<BattleEventConfirmationSignal>();
+  RequestActionEventSignal = Get<::RequestActionEventSignal>();
+  ExitGameSignal = Get<ExitBattleSignal>();
   if (BattleView* view = View()) view->Init();
   BattleActionBuilder = std::make_unique<::BattleActionBuilder>();
   SetUIState(BattleUIState::None);
@@ -151,7 +155,7 @@ void BattleMediator::ApplySnapshot(const BattleMessage& message) {
   CheckIfNewTurn(data.TurnId);
   OnCharactersUpdated(data.Characters);
   if (view) view->OnBattleMessageUpdate(&data.Msg);
-  if (visuals) visuals->UpdateBattleTimer(data.Timer);
+  if (visuals) visuals->BattleTimer.UpdateCountdown(data.Timer);
   if (CurrentEventType == BattleEventType::Instant) DispatchEventConfirmation();
   RemoveDirtyUnits();
   GameStarted = true;
@@ -228,7 +232,7 @@ void BattleMediator::CheckIfNewTurn(const std::string& characterId) {
   VisualBattleManager* visuals = Visuals();
   Unit* unit = visuals ? visuals->GetUnit(characterId) : nullptr;
   if (!unit) {
-    Log::Debug("<color=red>\t\t\tUnit: " + characterId + " NOT found! </color>");
+    Log::Debug(StringValueReader::Fill("<color=red>\t\t\tUnit: {0} NOT found! </color>", {characterId}));
     return;
   }
   PreviousUnit = CurrentUnit;
@@ -341,10 +345,11 @@ void BattleMediator::OnEndGameDataReceived(const EndGameData* data) {
   if (VisualBattleManager* visuals = Visuals())
     if (std::optional<std::vector<Unit*>> living = visuals->GetAllUnits())
       for (Unit* unit : *living) {
-        unit->Select(Selector::SelectorType::None);
+        unit->UnSelect();
         unit->Celebrate();
         if (unit->UnitType == ::UnitNameType::Player && GameSpecs::IsSuccess(25)) candidate = unit;
       }
+  if (VisualBattleManager* visuals = Visuals()) visuals->BattleTimer.SetGameOver();
   if (candidate) EndCloseUp = CloseUp::Unit;
   else if (platform::Random::Range(0, 3) == 0) EndCloseUp = CloseUp::Spectator;
   else EndCloseUp = CloseUp::None;
@@ -362,7 +367,8 @@ bool BattleMediator::TryOnEndGameEscape() {
 }
 
 void BattleMediator::OnQuitGame() {
-  if (auto* signal = Get<ExitBattleSignal>()) signal->Dispatch(BattleMessage{});
+  if (ExitGameSignal) ExitGameSignal->Dispatch(BattleMessage{});
+  else Log::Error("The battle has no exit signal; the battle goes on");
 }
 
 void BattleMediator::OnServerError() {

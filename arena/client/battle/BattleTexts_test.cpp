@@ -2,6 +2,7 @@
 // of units and spectators chosen in English and shown in the player's language.
 #include <gtest/gtest.h>
 
+#include "arena/client/battle/BattleAbilityDescription.h"
 #include "arena/client/battle/BattleDialogManager.h"
 #include "arena/client/battle/StringValueReader.h"
 #include "arena/data/LobbyContent.h"
@@ -129,6 +130,21 @@ TEST_F(BattleQuotesTest, SpectatorsSpeakWhenTheirNumberIsInTheCrowdAndUnitsSpeak
     EXPECT_TRUE(arena::server::UnitInstance::UnitQuotes()(0, UnitNameType::Rat));
   }
   EXPECT_FALSE(arena::server::UnitInstance::UnitQuotes()) << "units fall silent once the battle screen has gone";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BattleAbilityDescriptionTest, CostsInYellowWhenPaidAndGreyWhenFree) {
+  BattleSpellData costs;
+  costs.M = 12.7f;
+  EXPECT_EQ(BattleAbilityDescription::Text("Spark", false, &costs),
+            "<color=purple><align=left><size=64>Spark</align></size></color>\n<color=#808080ff>SP: 0</color>, "
+            "<color=#ffd200ff>MP: 12</color>, <color=#808080ff>HP: 0</color>");
+  const std::string passive = BattleAbilityDescription::Text("Thick skin", true, &costs);
+  EXPECT_EQ(passive.find("MP"), std::string::npos) << "a passive ability has no cost line";
+  EXPECT_EQ(passive.rfind("<color=purple><align=left><size=64>Thick skin</align></size></color>\n", 0), 0u);
 }
 
 }  // namespace

@@ -23,7 +23,12 @@ void BattleView::Init() {
   };
   BattleAbilityPanel = find(ABILITY_PANEL);
   BattleInventory = find(BATTLE_INVENTORY);
-  TargetSelection = find(TARGET_SELECTION);
+  if (platform::SceneObject* panel = Object()->FindChild(TARGET_SELECTION)) {
+    ::TargetSelection* selection = panel->GetComponent<::TargetSelection>();
+    if (!selection) selection = panel->AddComponent<::TargetSelection>();
+    selection->Init();
+    TargetSelection = platform::Ref<::TargetSelection>(selection);
+  }
   _quit_Button = find(QUIT_BUTTON);
   EndGameScreen = find(END_GAME_SCREEN);
   GameOverScreen = find(GAME_OVER_SCREEN);
@@ -34,6 +39,8 @@ void BattleView::Init() {
 
 void BattleView::OnFirstFrame() {
   View::OnFirstFrame();
+  PlayerReadySignal = Get<PlayerReadyForBattleSignal>();
+  SpectatorReadySignal = Get<SpectatorReadyForBattleSignal>();
   // After every component of the scene has started: the server answers with the first snapshot
   // inside the call, so the mediator and the unit registry must be ready.
   if (!Updater::Instance()) {
@@ -48,10 +55,11 @@ void BattleView::SendReadyForBattle() {
   if (ReadySent) return;
   ReadySent = true;
   if (BattleSeams::IsSpectator()) {
-    if (auto* signal = Get<SpectatorReadyForBattleSignal>()) signal->Dispatch(std::make_shared<SpectatorReadyForBattleCommand>());
+    if (SpectatorReadySignal) SpectatorReadySignal->Dispatch(std::make_shared<SpectatorReadyForBattleCommand>());
     return;
   }
-  if (auto* signal = Get<PlayerReadyForBattleSignal>()) signal->Dispatch(std::make_shared<PlayerReadyForBattleCommand>());
+  if (PlayerReadySignal) PlayerReadySignal->Dispatch(std::make_shared<PlayerReadyForBattleCommand>());
+  else Log::Error("The battle view has no ready signal: the battle does not start");
 }
 
 void BattleView::OnUIStateChanged() {
@@ -103,7 +111,7 @@ void BattleView::HideWaitingScreen() {
 void BattleView::OnEscapePressed() {
   if (Shown(EndGameScreen) || Shown(GameOverScreen)) return;
   if (Shown(TargetSelection)) {
-    TargetSelectionCancel();
+    TargetSelection->Cancel();
     return;
   }
   if (Shown(_quit_Button)) RequestQuitBattle();
@@ -154,15 +162,3 @@ void BattleView::ShowEndGameScreen(const EndGameData& data) {
 bool BattleView::TryOnEndGameEscape() { return Shown(GameOverScreen) || Shown(EndGameScreen); }
 
 void BattleView::StartBattle() { MessageLine = GameStringPool::GetString(StringValueType::GAME_STARTS); }
-
-void BattleView::TargetSelectionSilentConfirm() {
-  BattleMediator* mediator = BattleMediator::Instance();
-  if (!mediator) return;
-  mediator->SetUIState(BattleMediator::BattleUIState::None);
-  mediator->RequestAction();
-}
-
-void BattleView::TargetSelectionCancel() {
-  if (BattleMediator* mediator = BattleMediator::Instance())
-    mediator->SetUIState(BattleMediator::BattleUIState::AbilitySelection);
-}

@@ -12,6 +12,8 @@
 #include "foundation/records/LobbyRecords.h"
 #include "platform/base/Ref.h"
 #include "platform/binding/View.h"
+#include "arena/client/battle/BattleCommands.h"
+#include "arena/client/battle/TargetSelection.h"
 #include "platform/core/SceneObject.h"
 
 class BattleView : public platform::View {
@@ -25,8 +27,12 @@ class BattleView : public platform::View {
   static constexpr const char* GAME_OVER_SCREEN = "GameOverScreen";
   static constexpr const char* WAITING_SCREEN = "WaitingScreen";
 
-  platform::Ref<platform::SceneObject> BattleAbilityPanel, BattleInventory, TargetSelection, _quit_Button,
-      EndGameScreen, GameOverScreen, WaitingScreen;
+  platform::Ref<platform::SceneObject> BattleAbilityPanel, BattleInventory, _quit_Button, EndGameScreen, GameOverScreen,
+      WaitingScreen;
+  platform::Ref<::TargetSelection> TargetSelection;
+  // The context's ready signals, taken when the view starts.
+  PlayerReadyForBattleSignal* PlayerReadySignal = nullptr;
+  SpectatorReadyForBattleSignal* SpectatorReadySignal = nullptr;
 
   // What the pieces show, as far as the protocol drives them.
   std::vector<BattleSpellData> OfferedSpells;
@@ -50,11 +56,9 @@ class BattleView : public platform::View {
   bool TryOnEndGameEscape();
   void StartBattle();
   void OnTurnChanaged() {}
-  // The target selection's confirm and cancel: confirming leaves target selection and sends the action.
-  void TargetSelectionSilentConfirm();
-  void TargetSelectionCancel();
 
   static bool Shown(const platform::Ref<platform::SceneObject>& piece) { return piece && piece->ActiveSelf(); }
+  static bool Shown(const platform::Ref<::TargetSelection>& piece) { return piece && piece->IsShown(); }
 
  protected:
   void OnFirstFrame() override;
@@ -63,6 +67,9 @@ class BattleView : public platform::View {
   void SendReadyForBattle();
   static void Show(const platform::Ref<platform::SceneObject>& piece, bool shown) {
     if (piece) piece->SetActive(shown);
+  }
+  static void Show(const platform::Ref<::TargetSelection>& piece, bool shown) {
+    if (piece) piece->Show(shown);
   }
   bool _endShown = false;
 };

@@ -22,7 +22,8 @@ class BattleViewTest : public RoomFixture {
                   "rat1", State::OnAnimation, true));
   }
   void Turn(const std::string& id) { Send(Snapshot(++_id, {}, id, State::PlayerTurn)); }
-  bool Shown(const platform::Ref<platform::SceneObject>& piece) { return BattleView::Shown(piece); }
+  template <class P>
+  bool Shown(const P& piece) { return BattleView::Shown(piece); }
   std::string main;
   int32_t _id = 1;
 };

@@ -53,6 +53,7 @@ class Unit : public platform::Component {
   // Hidden at once, removed a moment later.
   void DestroyUnit();
   void Select(Selector::SelectorType type) { Mark = type; }
+  void UnSelect() { Mark = Selector::SelectorType::None; }
   // A unit of a boss kind (champions included) and a unit drawn as a boss; two different bands.
   bool IsBoss() const;
   bool IsBossFigure() const { return static_cast<int32_t>(UnitType) >= 500; }

@@ -196,6 +196,11 @@ Unit* VisualBattleManager::InstantiateUnit(const std::string& characterId, const
   }
   unit->InitUnit(characterId, defaults, false);
   PlaceUnit(*unit);
+  static bool s_toldNoStore = false;
+  if (!BattleSeams::IsOwnCharacter && !s_toldNoStore) {
+    s_toldNoStore = true;
+    Log::Warning("No player store tells the player's own fighters: no unit of this battle is the player's");
+  }
   if (BattleSeams::IsOwnCharacter(characterId))
     if (BattleMediator* mediator = BattleMediator::Instance()) mediator->AddToOurUnits(unit);
   unit->IsPlayer = true;
@@ -207,18 +212,31 @@ void VisualBattleManager::PlaceUnit(Unit& unit) {
   if (place) unit.Object()->SetPosition(place->Position());
 }
 
-void VisualBattleManager::UpdateBattleTimer(float seconds) {
+void BattleTimer::UpdateCountdown(float seconds) {
   if (std::isnan(seconds) || seconds < 0) {
     Log::Warning("A turn time of " + std::to_string(seconds) + " s is shown as 0");
-    BattleTimerCountdown = 0.f;
+    Countdown = 0.f;
     return;
   }
   // Untimed turns (the story's) come as the largest time there is.
-  BattleTimerCountdown = seconds > 3600.f ? std::nullopt : std::optional<float>(seconds);
+  Countdown = seconds > 3600.f ? std::nullopt : std::optional<float>(seconds);
+}
+
+void BattleTimer::OnUnitDeath(Unit* unit) {
+  if (OnUnit.Get() == unit) OnUnit = {};
+}
+
+void VisualBattleManager::RepositionBattleTimerAtRandom() {
+  for (auto& [id, held] : Units) {
+    BattleTimer.SetTimerOnUnit(held.Get());
+    break;
+  }
+  BattleTimer.Show = false;
 }
 
 void VisualBattleManager::RemoveUnitFromVisualManager(Unit* unit) {
   if (!unit) return;
+  if (BattleTimer.OnUnit.Get() == unit) BattleTimer.OnUnitDeath(unit);
   Units.Remove(unit->CharacterId);
 }
 
@@ -344,6 +362,6 @@ void VisualBattleManager::UnSelectAll() {
 }
 
 void VisualBattleManager::SetIsSelecting(bool value) {
-  _isSelecting = value;
+  isSelecting = value;
   UnSelectAll();
 }

@@ -55,6 +55,26 @@ class UnitHolder : public platform::Component {
   void Clear();
 };
 
+// The turn timer as the battle protocol drives it: shown or not, the seconds left (none for an
+// untimed turn) and the unit it stands over. Its dial and heartbeat come with the heads-up display.
+class BattleTimer {
+ public:
+  bool Show = false;
+  std::optional<float> Countdown;
+  platform::Ref<Unit> OnUnit;
+  bool GameOver = false;
+
+  // A value that cannot be a time is clamped, with a log line.
+  void UpdateCountdown(float seconds);
+  void SetTimerOnUnit(Unit* unit) { OnUnit = platform::Ref<Unit>(unit); }
+  // The unit it stood over has gone.
+  void OnUnitDeath(Unit* unit);
+  void SetGameOver() {
+    GameOver = true;
+    Show = false;
+  }
+};
+
 class VisualBattleManager : public platform::Component {
  public:
   static VisualBattleManager* Instance() { return s_instance.Get(); }
@@ -64,10 +84,7 @@ class VisualBattleManager : public platform::Component {
   platform::Ref<UnitPositionManager> PositionManager;
   platform::Ref<platform::SceneObject> HiddenObjectsParent;
   std::unique_ptr<::BattleDialogManager> BattleDialogManager;
-  // The battle timer as the protocol drives it: shown or not, and the seconds left (untimed turns
-  // give none).
-  bool BattleTimerShown = false;
-  std::optional<float> BattleTimerCountdown;
+  ::BattleTimer BattleTimer;
 
   // Once, on first need: the unit map, the grid and the quotes.
   void Init();
@@ -77,9 +94,8 @@ class VisualBattleManager : public platform::Component {
   Unit* InstantiateUnit(const std::string& characterId, const BattleCharacterData& data);
   // Moves a unit to its team's place.
   void PlaceUnit(Unit& unit);
-  void ShowBattleTimer(bool shown) { BattleTimerShown = shown; }
-  // The snapshot's turn time; a value that cannot be a time is clamped, with a log line.
-  void UpdateBattleTimer(float seconds);
+  void ShowBattleTimer(bool shown) { BattleTimer.Show = shown; }
+  void RepositionBattleTimerAtRandom();
   void RemoveUnitFromVisualManager(Unit* unit);
   void OnUnitDestroyed(Unit* unit);
   void OnBattleSpectatorsDialogReceived(const BattleDialogMsgData* data);
@@ -102,7 +118,7 @@ class VisualBattleManager : public platform::Component {
   void SelectTarget(Unit* unit);
   void UnSelectTarget(Unit* unit);
   void UnSelectAll();
-  bool IsSelecting() const { return _isSelecting; }
+  bool IsSelecting() const { return isSelecting; }
   void SetIsSelecting(bool value);
 
  protected:
@@ -117,7 +133,7 @@ class VisualBattleManager : public platform::Component {
   std::optional<std::string> TemplateFor(::UnitNameType kind);
 
   bool _initialised = false;
-  bool _isSelecting = false;
+  bool isSelecting = false;
   std::optional<platform::Dictionary<int32_t, std::string>> _templatesByKind;
   static inline platform::SingleInstance<VisualBattleManager> s_instance;
 };

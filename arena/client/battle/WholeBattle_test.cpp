@@ -46,7 +46,7 @@ class AutoPlayer {
       EXPECT_EQ(weakest->Mark, Selector::SelectorType::Target);
       ASSERT_EQ(mediator->BattleActionBuilder->TargetIds, std::vector<std::string>{weakest->CharacterId});
     }
-    mediator->View()->TargetSelectionSilentConfirm();
+    mediator->View()->TargetSelection->SilentConfirm();
   }
 
   void SawSnapshot() { ++_snapshot; }
