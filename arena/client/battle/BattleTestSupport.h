@@ -5,6 +5,7 @@
 // so that a test sends its own snapshots and reads what the screen answered.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,7 +65,10 @@ class Replies : public arena::server::ServerReplies {
 class RecordingRoom : public arena::server::BattleRoom {
  public:
   void OnPlayerJoined() override {}
-  void OnPlayerLoadedBattleScene() override { ++readies; }
+  void OnPlayerLoadedBattleScene() override {
+    ++readies;
+    if (onReady) onReady();
+  }
   void OnActionRequested(const BattleActionData& action) override { actions.push_back(action); }
   void OnEventResponse(int32_t eventId) override { confirmed.push_back(eventId); }
   bool TryToRunAway() override { return runAway; }
@@ -72,6 +76,7 @@ class RecordingRoom : public arena::server::BattleRoom {
   void UpdateBattleController(float) override {}
   bool IsFinished() const override { return false; }
 
+  std::function<void()> onReady;
   int32_t readies = 0, ended = 0;
   bool runAway = false;
   std::vector<int32_t> confirmed;
@@ -130,8 +135,9 @@ class BattleFixture : public ::testing::Test {
   }
 
   // The manager scene's services and the battle scene, as the server's scene switch would load them.
-  void BuildBattle() {
-    app->BuildScene([this](platform::Scene&) {
+  // viewFirst: the interface comes before the unit registry in the scene, so it starts first.
+  void BuildBattle(bool viewFirst = false) {
+    app->BuildScene([viewFirst](platform::Scene&) {
       platform::SceneObject* manager = platform::SceneObject::Create("Manager");
       platform::SceneObject::Create("Updater", manager)->AddComponent<Updater>();
       platform::SceneObject::Create("Server", manager)->AddComponent<LocalServerManager>();
@@ -140,6 +146,7 @@ class BattleFixture : public ::testing::Test {
       root->AddComponent<BattleContextView>();
       root->AddComponent<BattlePackage>();
       BuildBattleScene(*root);
+      if (viewFirst) root->FindChild("BattleCanvas")->SetAsFirstSibling();
     });
   }
 

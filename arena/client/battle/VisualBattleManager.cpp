@@ -157,6 +157,8 @@ void VisualBattleManager::UpdateCharacters(const platform::Dictionary<std::strin
       }
     }
     if (unit) unit->WasUpdated = true;
+    else if (!record.Default)
+      Log::Warning("Battle record for " + id + ", a unit not on the field and without its looks, is skipped");
   }
   if (joined > 0)
     if (BattleMediator* mediator = BattleMediator::Instance()) mediator->SetCountdownEvent(joined);

@@ -73,6 +73,32 @@ TEST_F(VisualBattleManagerTest, SideQueriesFollowTheUnitWhoseTurnItIs) {
   EXPECT_EQ(Visuals().GetUnit(""), nullptr);
 }
 
+class ReadySignalTest : public BattleFixture {
+ protected:
+  // The server answers the ready signal with the first snapshot inside the call.
+  void ExpectFirstSnapshotApplied(bool viewFirst) {
+    SignIn();
+    RecordingRoom* room = EnterRecordingRoom();
+    ASSERT_NE(room, nullptr);
+    room->onReady = [] {
+      arena::server::BattleInstance::OnBattleUpdate.Invoke(
+          Snapshot(1, {{"rat1", Joining(1, 0)}, {"rat2", Joining(1, 1)}}, "", State::Starting, true));
+    };
+    BuildBattle(viewFirst);
+    app->Step(2);
+    EXPECT_EQ(room->readies, 1);
+    ASSERT_NE(VisualBattleManager::Instance(), nullptr);
+    EXPECT_EQ(Visuals().Units.size(), 2u);
+    EXPECT_EQ(room->confirmed, std::vector<int32_t>{1});
+  }
+};
+
+TEST_F(ReadySignalTest, TheFirstSnapshotIsAppliedWhenTheInterfaceStartsBeforeTheUnitRegistry) {
+  ExpectFirstSnapshotApplied(true);
+}
+
+TEST_F(ReadySignalTest, TheFirstSnapshotIsAppliedWhenTheUnitRegistryStartsFirst) { ExpectFirstSnapshotApplied(false); }
+
 TEST(UnitPositionManagerTest, MarkersBeyondTwoTeamsOfSixAreLeftOutOfTheGrid) {
   platform::testing::HeadlessApp app;
   UnitPositionManager* grid = nullptr;
