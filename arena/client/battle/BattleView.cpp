@@ -39,8 +39,6 @@ void BattleView::Init() {
 
 void BattleView::OnFirstFrame() {
   View::OnFirstFrame();
-  PlayerReadySignal = Get<PlayerReadyForBattleSignal>();
-  SpectatorReadySignal = Get<SpectatorReadyForBattleSignal>();
   // After every component of the scene has started: the server answers with the first snapshot
   // inside the call, so the mediator and the unit registry must be ready.
   if (!Updater::Instance()) {
@@ -54,6 +52,9 @@ void BattleView::OnFirstFrame() {
 void BattleView::SendReadyForBattle() {
   if (ReadySent) return;
   ReadySent = true;
+  // A view that registered before its context started finds the signals only now.
+  if (!PlayerReadySignal) PlayerReadySignal = Get<PlayerReadyForBattleSignal>();
+  if (!SpectatorReadySignal) SpectatorReadySignal = Get<SpectatorReadyForBattleSignal>();
   if (BattleSeams::IsSpectator()) {
     if (SpectatorReadySignal) SpectatorReadySignal->Dispatch(std::make_shared<SpectatorReadyForBattleCommand>());
     return;
