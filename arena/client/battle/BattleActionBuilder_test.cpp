@@ -24,7 +24,7 @@ class ActionBuilderTest : public RoomFixture {
     Confirmed();
   }
   void Kill(const std::string& id) {
-    Send(Snapshot(++_id, {{id, dead()}}, "me1", State::PlayerTurn));
+    Send(Snapshot(++_id, {{id, Dead()}}, "me1", State::PlayerTurn));
     Confirmed();
   }
   int32_t _id = 0;

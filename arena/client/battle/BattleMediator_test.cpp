@@ -71,7 +71,7 @@ TEST_F(BattleMediatorTest, TheCopyingUnitPlaysTheActingRecordLastAndOnlyTheCurre
   BattleCharacterData acting = Acting(/*subEvent*/ 5);
   acting.Action->Targets = {"rat1"};
   Send(Snapshot(12, {{"me2", Acting(static_cast<int32_t>(ActionSubEvent::CopyActingUnit), false)}, {"me1", acting},
-                     {"rat1", hurtRecord()}},
+                     {"rat1", Hurt()}},
                 "me1", State::ActionInProgress));
   ASSERT_EQ(Mediator().UnitsUpdated.size(), 3u);
   EXPECT_EQ(Mediator().UnitsUpdated[0]->CharacterId, "me1");
@@ -167,7 +167,7 @@ TEST_F(BattleMediatorTest, TheEndCelebratesAndClosesInOnAPlayerOnlyWhenOneStands
   int32_t spectator = 0, unitCloseUps = 0;
   for (uint64_t seed = 1; seed <= 30; ++seed) {
     platform::Random::Seed(seed);
-    Send(Snapshot(static_cast<int32_t>(seed) + 1, {{"me1", dead()}, {"me2", dead()}}));
+    Send(Snapshot(static_cast<int32_t>(seed) + 1, {{"me1", Dead()}, {"me2", Dead()}}));
     EndGameData end;
     end.GameEndType = static_cast<int32_t>(GameResult::Loss);
     BattleSpecificationData data{end};

@@ -197,13 +197,13 @@ inline BattleCharacterData Acting(int32_t subEvent = 5, bool confirmAfter = true
   return record;
 }
 
-inline BattleCharacterData hurtRecord() {
+inline BattleCharacterData Hurt() {
   BattleCharacterData record;
   record.STS = BattleCharacterStats{3, 10, 5, 5, 5, 5, std::nullopt};
   return record;
 }
 
-inline BattleCharacterData dead() {
+inline BattleCharacterData Dead() {
   BattleCharacterData record;
   record.STS = BattleCharacterStats{0, 10, 0, 5, 0, 5, std::nullopt};
   return record;

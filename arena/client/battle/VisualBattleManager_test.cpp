@@ -66,7 +66,7 @@ TEST_F(VisualBattleManagerTest, SideQueriesFollowTheUnitWhoseTurnItIs) {
   EXPECT_EQ(names(Visuals().GetAllEnemies()), (std::vector<std::string>{"me1", "me2"}));
   EXPECT_EQ(names(Visuals().GetAllAllies()), (std::vector<std::string>{"rat1", "rat2"}));
   EXPECT_EQ(names(Visuals().GetAllAlliesExcludingSelf()), (std::vector<std::string>{"rat2"}));
-  Send(Snapshot(2, {{"rat2", dead()}}, "rat1"));
+  Send(Snapshot(2, {{"rat2", Dead()}}, "rat1"));
   EXPECT_EQ(names(Visuals().GetAllAlliesExcludingSelf()), std::vector<std::string>{});
   EXPECT_EQ(Visuals().GetRandomAllyExcludingSelf(), nullptr);
   EXPECT_EQ(Visuals().GetUnits({"me2", "nobody", "rat1"}).size(), 2u);
