@@ -1,0 +1,78 @@
+#pragma once
+// The battle scene's requests to the offline server: ready to play (or to watch), an event
+// confirmed, an action chosen, a sub-event finished, and leaving the battle. Each command is made by
+// its signal's dispatch and ends when it has called the server.
+#include <cstdint>
+#include <memory>
+
+#include "foundation/records/LobbyRecords.h"
+#include "foundation/records/MessageRecords.h"
+#include "platform/binding/Command.h"
+#include "platform/binding/Signal.h"
+
+// The battle's request codes.
+struct BattleMessageType {
+  static constexpr int32_t PlayerReady = 5002;
+  static constexpr int32_t ExitBattle = 5003;
+  static constexpr int32_t SpectatorReady = 5005;
+  static constexpr int32_t BattleAction = 5200;
+  static constexpr int32_t BattleSubAction = 5201;
+};
+
+class PlayerReadyForBattleCommand : public platform::Command {
+ public:
+  static constexpr int32_t Code = BattleMessageType::PlayerReady;
+  static constexpr bool HideLoadingPopUp = true;
+  void Execute() override;
+};
+class PlayerReadyForBattleSignal : public platform::Signal<std::shared_ptr<PlayerReadyForBattleCommand>> {};
+
+class SpectatorReadyForBattleCommand : public platform::Command {
+ public:
+  static constexpr int32_t Code = BattleMessageType::SpectatorReady;
+  static constexpr bool HideLoadingPopUp = true;
+  void Execute() override;
+};
+class SpectatorReadyForBattleSignal : public platform::Signal<std::shared_ptr<SpectatorReadyForBattleCommand>> {};
+
+class BattleEventConfirmationCommand : public platform::Command {
+ public:
+  void Execute() override;
+};
+class BattleEventConfirmationSignal : public platform::Signal<std::shared_ptr<BattleEventConfirmationCommand>> {};
+
+class RequestActionEventCommand : public platform::Command {
+ public:
+  static constexpr int32_t Code = BattleMessageType::BattleAction;
+  static constexpr bool HideLoadingPopUp = true;
+  void SetPayload(const BattleActionData& action) { Action = action; }
+  void Execute() override;
+  BattleActionData Action;
+};
+class RequestActionEventSignal : public platform::Signal<BattleActionData> {};
+
+class NotifyActionSubEventCompletedCommand : public platform::Command {
+ public:
+  static constexpr int32_t Code = BattleMessageType::BattleSubAction;
+  static constexpr bool HideLoadingPopUp = true;
+  void SetPayload(uint8_t subEvent) { SubEvent = subEvent; }
+  void Execute() override;
+  uint8_t SubEvent = 0;
+};
+class NotifyActionSubEventCompletedSignal : public platform::Signal<uint8_t> {};
+
+class ExitBattleCommand : public platform::Command {
+ public:
+  static constexpr int32_t Code = BattleMessageType::ExitBattle;
+  static constexpr bool HideLoadingPopUp = false;
+  void SetPayload(const BattleMessage& message) { Message = message; }
+  void Execute() override;
+  BattleMessage Message;
+};
+class ExitBattleSignal : public platform::Signal<BattleMessage> {};
+
+namespace platform {
+class CommandBinder;
+}
+// The battle scene's bindings of these signals, for the scene's package.
+void BindBattleCommands(platform::CommandBinder& binder);

@@ -1,0 +1,56 @@
+#include "arena/client/battle/BattleScene.h"
+
+#include <string>
+
+#include "arena/client/battle/BattleCommands.h"
+#include "arena/client/battle/BattleMediator.h"
+#include "arena/client/battle/BattleView.h"
+#include "arena/client/battle/Unit.h"
+#include "arena/client/battle/VisualBattleManager.h"
+#include "arena/client/data/LobbyData.h"
+#include "platform/binding/CommandBinder.h"
+#include "platform/binding/MediationBinder.h"
+#include "platform/scene/Templates.h"
+
+using platform::SceneObject;
+
+void BindBattleScene(platform::CommandBinder& commands, platform::MediationBinder& mediation) {
+  BindBattleCommands(commands);
+  mediation.Bind<BattleView, BattleMediator>();
+}
+
+void BuildBattleScene(SceneObject& root) {
+  SceneObject* field = SceneObject::Create("VisualBattleManager", &root);
+  field->AddComponent<VisualBattleManager>();
+  SceneObject* places = SceneObject::Create("UnitPositionManager", field);
+  places->AddComponent<UnitPositionManager>();
+  for (int32_t team = 0; team < GameSpecs::TEAM_LIMIT; ++team) {
+    SceneObject* side = SceneObject::Create("Team" + std::to_string(team), places);
+    side->AddComponent<UnitTeamPosition>();
+    for (int32_t place = 0; place < GameSpecs::TEAM_POSITIONS_LIMIT; ++place) {
+      SceneObject* spot = SceneObject::Create("Position" + std::to_string(place), side);
+      spot->AddComponent<UnitPosition>();
+      // Team 0 on the left, team 1 on the right, in two staggered rows.
+      const float x = (team == 0 ? -1.f : 1.f) * (2.f + static_cast<float>(place / 2) * 1.5f);
+      const float y = -1.f - static_cast<float>(place % 2) * 1.2f;
+      spot->SetLocalPosition({x, y, 0});
+    }
+  }
+  SceneObject* canvas = SceneObject::Create("BattleCanvas", &root);
+  canvas->AddComponent<BattleView>();
+  for (const char* piece : {BattleView::ABILITY_PANEL, BattleView::BATTLE_INVENTORY, BattleView::TARGET_SELECTION,
+                            BattleView::QUIT_BUTTON, BattleView::END_GAME_SCREEN, BattleView::GAME_OVER_SCREEN,
+                            BattleView::WAITING_SCREEN}) {
+    SceneObject* panel = SceneObject::Create(piece, canvas);
+    panel->SetActive(false);
+  }
+}
+
+void RegisterBattleUnitTemplates() {
+  for (const auto& entry : EnumEntries(::UnitNameType{})) {
+    if (entry.value == ::UnitNameType::EnumLength) continue;
+    const ::UnitNameType kind = entry.value;
+    platform::Templates::Register(std::string(LobbyData::UNIT_TEMPLATE_FOLDER) + "/" + std::string(entry.name),
+                                  [kind](SceneObject& figure) { figure.AddComponent<Unit>()->UnitType = kind; });
+  }
+}

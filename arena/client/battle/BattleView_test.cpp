@@ -1,0 +1,107 @@
+// The battle view: which panels each interface state shows, the quit button of the main fighter,
+// the back key, the texts routed to the wave displays and the message line, fleeing and the end.
+#include <gtest/gtest.h>
+
+#include "arena/client/battle/BattleTestSupport.h"
+#include "foundation/records/StringValueType.h"
+
+namespace battle_test {
+namespace {
+
+using State = arena::server::BattleState;
+using UI = BattleMediator::BattleUIState;
+
+class BattleViewTest : public RoomFixture {
+ protected:
+  void SetUp() override {
+    RoomFixture::SetUp();
+    main = *LocalServerManager::PlayerInstance()->CharacterManager->MainCharacterId();
+    BattleSeams::IsOwnCharacter.Set(&seams, [this](const std::string& id) { return id == main || id.rfind("me", 0) == 0; });
+    Send(Snapshot(1, {{main, Joining(0, 0, true, UnitNameType::Player)}, {"me2", Joining(0, 1, true, UnitNameType::Player)},
+                      {"rat1", Joining(1, 0)}, {"rat2", Joining(1, 1)}},
+                  "rat1", State::OnAnimation, true));
+  }
+  void Turn(const std::string& id) { Send(Snapshot(++_id, {}, id, State::PlayerTurn)); }
+  template <class P>
+  bool Shown(const P& piece) { return BattleView::Shown(piece); }
+  std::string main;
+  int32_t _id = 1;
+};
+
+TEST_F(BattleViewTest, PanelsFollowTheInterfaceStateAndTheQuitButtonTheMainFighter) {
+  struct Case {
+    const char* turn;
+    bool bar, quit;
+  };
+  const Case cases[] = {{"rat1", false, false}, {"me2", true, false}, {"main", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.turn);
+    Turn(std::string(c.turn) == "main" ? main : c.turn);
+    EXPECT_EQ(Shown(View().BattleAbilityPanel), c.bar);
+    EXPECT_FALSE(Shown(View().TargetSelection));
+    EXPECT_FALSE(Shown(View().BattleInventory));
+    EXPECT_EQ(Shown(View()._quit_Button), c.quit);
+  }
+  ASSERT_TRUE(Mediator().SetActionEvent(Ability(SpellTarget::Enemy), 0, nullptr));
+  EXPECT_FALSE(Shown(View().BattleAbilityPanel));
+  EXPECT_TRUE(Shown(View().TargetSelection));
+  EXPECT_TRUE(Shown(View()._quit_Button));
+  // The back key cancels the target selection; once more it asks about quitting, which changes no state.
+  Mediator().OnEscapePressed();
+  EXPECT_EQ(Mediator().UIState(), UI::AbilitySelection);
+  EXPECT_TRUE(Shown(View().BattleAbilityPanel));
+  Mediator().OnEscapePressed();
+  EXPECT_EQ(Mediator().UIState(), UI::AbilitySelection);
+  EXPECT_EQ(room->ended, 0);
+}
+
+TEST_F(BattleViewTest, TextsGoToTheWaveDisplaysAndTheMessageLine) {
+  const StringValue story{static_cast<int32_t>(StringValueType::GAME_MODE_STORY), {"3"}};
+  const StringValue plain{0, {"Rats!"}};
+  View().OnBattleMessageUpdate(nullptr);
+  std::vector<StringValue> first{story, plain};
+  View().OnBattleMessageUpdate(&first);
+  EXPECT_EQ(View().EnemyWave, 3);
+  EXPECT_EQ(View().MessageLine, "Rats!");
+  std::vector<StringValue> endless{{static_cast<int32_t>(StringValueType::ENDLESS_ARENA), {"7"}}, {0, {"later"}}};
+  View().OnBattleMessageUpdate(&endless);
+  EXPECT_EQ(View().BattleWave, "7");
+  EXPECT_EQ(View().MessageLine, "Rats!") << "the line keeps its text";
+  std::vector<StringValue> broken{{static_cast<int32_t>(StringValueType::GAME_MODE_STORY), {"three"}}, {0, {"a", "b"}}};
+  View().OnBattleMessageUpdate(&broken);
+  EXPECT_EQ(View().EnemyWave, 3);
+  EXPECT_EQ(View().MessageLine, "");
+}
+
+TEST_F(BattleViewTest, FleeingLeavesTheBattleOnlyWhenTheRollSucceeds) {
+  Turn(main);
+  room->runAway = false;
+  View().SendRequestLeaveBattle();
+  EXPECT_EQ(room->ended, 0);
+  room->runAway = true;
+  View().SendRequestLeaveBattle();
+  EXPECT_EQ(room->ended, 1) << "the quit reaches the room through the exit command";
+}
+
+TEST_F(BattleViewTest, TheEndScreenTakesTheBackKeyAndNeedsASignedInPlayer) {
+  Turn(main);
+  EndGameData end;
+  end.GameEndType = static_cast<int32_t>(GameResult::Win);
+  arena::server::BattleInstance::OnBattleSpecificationUpdate.Invoke(BattleSpecificationData{end});
+  EXPECT_TRUE(Shown(View().EndGameScreen));
+  EXPECT_FALSE(Shown(View().GameOverScreen));
+  EXPECT_FALSE(Shown(View().BattleAbilityPanel));
+  EXPECT_FALSE(Shown(View()._quit_Button));
+  EXPECT_TRUE(Mediator().TryOnEndGameEscape());
+  Mediator().OnEscapePressed();
+  EXPECT_EQ(room->ended, 0);
+  // Without a signed-in player: nobody's turn is the main fighter's, and no end screen opens.
+  LocalServerManager::Reset();
+  EXPECT_FALSE(Mediator().IsMainCharacterTurn());
+  View().ShownEndGameData.reset();
+  View().ShowEndGameScreen(end);
+  EXPECT_FALSE(View().ShownEndGameData);
+}
+
+}  // namespace
+}  // namespace battle_test
