@@ -33,6 +33,10 @@ void BackendManager::Initialise() {
     Object()->SetActive(false);
     return;
   }
+  Bind();
+}
+
+void BackendManager::Bind() {
   s_debugTmp = _debugTmp;
   if (_debugTmp) _debugTmp->SetText("");
   if (_signInButton) {
@@ -121,5 +125,7 @@ BackendManager* BackendManager::CreatePanel(SceneObject* parent) {
   m->_androidSignIn = device;
   m->_debugTmp = status;
   save->onClick.Add(m, [m] { m->SaveTest(); });
+  // Outside a builder the component was initialised before its fields were set.
+  m->Bind();
   return m;
 }

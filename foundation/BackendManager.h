@@ -50,6 +50,7 @@ class BackendManager : public platform::Component {
   void Initialise() override;
 
  private:
+  void Bind();
   static void StartSignIn(const platform::Provider<void()>& manager);
   static inline platform::Ref<platform::Label> s_debugTmp;
 };

@@ -86,6 +86,13 @@ TEST(BackendManager, StatusLinesAreAppendedEscapedAndErrorsShownInRed) {
   BackendManager::OnBackendError({BackendErrorCode::AccountNotFound, "no <i>such</i> player", ""});
   EXPECT_EQ(f.Status(), "\n<color=red>AccountNotFound msg: no &lt;i&gt;such&lt;/i&gt; player</color>");
   EXPECT_TRUE(log.Contains("AccountNotFound msg: no"));
+
+  // The last panel made, here while the scene runs, owns the label.
+  BackendManager* later = BackendManager::CreatePanel();
+  ASSERT_NE(later, nullptr);
+  EXPECT_EQ(BackendManager::DebugTmp(), later->_debugTmp.Get());
+  later->_signInButton->onClick.Invoke();
+  EXPECT_EQ(later->_debugTmp->Text(), "\nSign in pressed! \nsign-in unavailable");
 }
 
 TEST(BackendManager, SaveGameDataWritesTheRunPrivatelyAndOnlyWhenThereIsOne) {
@@ -122,6 +129,19 @@ TEST(BackendManager, SaveGameDataWritesTheRunPrivatelyAndOnlyWhenThereIsOne) {
   ASSERT_EQ(stored.count("ZorvGameData"), 1u);
   EXPECT_EQ(stored["ZorvGameData"].Value, R"({"Gold":5})");
   EXPECT_EQ(stored["ZorvGameData"].Permission, BackendPermission::Private);
+
+  // Another player cannot read it.
+  const std::string owner = backend->CurrentPlayerId();
+  backend->LoginWithDeviceId({"device-2", "Model", true, {}}, {&game, [](const BackendLoginResult&) {}},
+                             {&game, [](const BackendError&) {}});
+  f.app.Step(2);
+  ASSERT_NE(backend->CurrentPlayerId(), owner);
+  stored = {{"untouched", {}}};
+  backend->GetUserData(owner, {BackendManager::UserDataKey},
+                       {&game, [&](const std::map<std::string, BackendUserDataRecord>& d) { stored = d; }},
+                       {&game, [](const BackendError&) {}});
+  f.app.Step(2);
+  EXPECT_TRUE(stored.empty());
   BackendManager::RunRecordJson.Clear();
   GameBackend::SetInstance(nullptr);
 }
