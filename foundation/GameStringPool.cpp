@@ -8,6 +8,7 @@
 
 #include "foundation/Option.h"
 #include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/core/ResetList.h"
 #include "platform/core/World.h"
 #include "platform/ui/Label.h"
@@ -114,9 +115,7 @@ std::string GameStringPool::GetZorvAttribute(int32_t attribute, std::string_view
     case 24: return GetString(S::MANA_REG);
     case 25: return GetString(S::MAGIC_ATTACK);
     case 26: {
-      std::string text = GetString(S::ZORV_ATTR_STUN_WEAKSPOT, "% {0} when hitting a weakspot.");
-      if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, GetString(S::STUN));
-      return text;
+      return FormatText(GetString(S::ZORV_ATTR_STUN_WEAKSPOT, "% {0} when hitting a weakspot."), {GetString(S::STUN)});
     }
     case 27: return "% " + GetString(S::STAMINA_REG);
     case 28: return GetString(S::SPELL_SLOT);

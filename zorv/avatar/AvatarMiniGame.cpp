@@ -10,6 +10,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/render/SpriteRenderer.h"
@@ -52,23 +53,6 @@ std::string FixedNumber(float v, int decimals, bool dropLeadingZero) {
   return s;
 }
 
-namespace {
-// Fills {n} and {n:pattern} placeholders with ready-made texts (the pattern is applied by the caller).
-std::string Fill(std::string format, std::initializer_list<std::string> args) {
-  std::string out;
-  for (size_t i = 0; i < format.size(); ++i) {
-    const size_t close = format[i] == '{' ? format.find('}', i) : std::string::npos;
-    if (close != std::string::npos && i + 1 < close && std::isdigit(static_cast<unsigned char>(format[i + 1]))) {
-      const size_t n = static_cast<size_t>(format[i + 1] - '0');
-      if (n < args.size()) out += *(args.begin() + n);
-      i = close;
-      continue;
-    }
-    out += format[i];
-  }
-  return out;
-}
-}  // namespace
 
 // ---- Play field ----
 
@@ -224,7 +208,7 @@ void UI_Avatar::RefreshUI() {
     return;
   }
   const auto [level, exp, needed] = player->GetLevelExp();
-  if (_lvl) _lvl->SetText(Fill(GameStringPool::GetString(StringValueType::ZORV_LV, "Lv: {0}"), {GeneralNumber(level)}));
+  if (_lvl) _lvl->SetText(FormatText(GameStringPool::GetString(StringValueType::ZORV_LV, "Lv: {0}"), {GeneralNumber(level)}));
   if (_exp) _exp->SetText(GeneralNumber(exp) + "/" + GeneralNumber(needed));
   if (_expBar) _expBar->SetFillAmount(needed > 0 ? std::min(exp / needed, 1.f) : 1.f);
   RefreshSlots();
@@ -294,28 +278,28 @@ std::string UI_Avatar::ValueText(const ZorvAttributeData& e) {
       break;
     case A::Damage: {
       const auto [low, high] = ZorvBoxingManager::GetPlayerDmg(value);
-      text = Fill("{0}-{1}", {std::to_string(low), std::to_string(high)});
+      text = FormatText("{0}-{1}", {std::to_string(low), std::to_string(high)});
       withModifier = true;
       break;
     }
     case A::SP_Regen:
-      text = Fill(GameStringPool::GetString(StringValueType::ZORV_AVATAR_SP_PER_SEC, "{0:0.0} SP/sec"),
+      text = FormatText(GameStringPool::GetString(StringValueType::ZORV_AVATAR_SP_PER_SEC, "{0:0.0} SP/sec"),
                   {FixedNumber(ZorvBoxingManager::RecoverySpeed(), 1)});
       break;
     case A::ManaRegen:
-      text = Fill(GameStringPool::GetString(StringValueType::ZORV_AVATAR_MP_PER_SEC, "{0:0.0} MP/sec"),
+      text = FormatText(GameStringPool::GetString(StringValueType::ZORV_AVATAR_MP_PER_SEC, "{0:0.0} MP/sec"),
                   {FixedNumber(ZorvBoxingManager::ManaRecoverySpeed(), 1)});
       break;
     case A::Armor:
-      text = Fill(" {0:.00}%", {FixedNumber((1 - ZorvBoxingManager::GetArmorReduction(static_cast<int32_t>(value))) * 100, 2, true)});
+      text = FormatText(" {0:.00}%", {FixedNumber((1 - ZorvBoxingManager::GetArmorReduction(static_cast<int32_t>(value))) * 100, 2, true)});
       break;
     case A::SpellDMG_Percent:
-      text = Fill("+{0:0.0} %", {FixedNumber(static_cast<float>(ZorvBoxingManager::GetSpellDmgPercent()), 1)});
+      text = FormatText("+{0:0.0} %", {FixedNumber(static_cast<float>(ZorvBoxingManager::GetSpellDmgPercent()), 1)});
       break;
     default: return {};
   }
-  if (withModifier && e.Modifier > 0) text = Fill("{0} <color=green>(+{1:0.0})</color>", {text, FixedNumber(e.Modifier, 1)});
-  else if (withModifier && e.Modifier < 0) text = Fill("{0} <color=red>({1:0.0})</color>", {text, FixedNumber(e.Modifier, 1)});
+  if (withModifier && e.Modifier > 0) text = FormatText("{0} <color=green>(+{1:0.0})</color>", {text, FixedNumber(e.Modifier, 1)});
+  else if (withModifier && e.Modifier < 0) text = FormatText("{0} <color=red>({1:0.0})</color>", {text, FixedNumber(e.Modifier, 1)});
   return text;
 }
 
@@ -330,9 +314,9 @@ UI_Avatar::Columns UI_Avatar::BuildColumns(const std::vector<ZorvAttributeData>&
     const std::string name =
         e->Attribute == A::SpellDMG_Percent ? GameStringPool::GetString(StringValueType::ZORV_AVATAR_MAGIC_DMG, "Magic DMG")
                                             : GameStringPool::GetZorvAttribute(e->Attribute);
-    out.left += Fill("<color={1}><align=left>{0}</align></color>", {name, e->Adder > 0 ? "green" : "white"}) + "\n";
+    out.left += FormatText("<color={1}><align=left>{0}</align></color>", {name, e->Adder > 0 ? "green" : "white"}) + "\n";
     const std::string value = ValueText(*e);
-    out.right += Fill(e->Adder > 0 ? "<color=green><align=right>{0}</align></color>" : "<align=right>{0}</align>", {value}) + "\n";
+    out.right += FormatText(e->Adder > 0 ? "<color=green><align=right>{0}</align></color>" : "<align=right>{0}</align>", {value}) + "\n";
     Log::Debug(fmt::format("Attribute {0} val: {1} mod: {2}", EnumToString(e->Attribute), GeneralNumber(e->Val + e->Adder),
                            GeneralNumber(e->Modifier)));
   }

@@ -10,6 +10,7 @@
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/core/Callbacks.h"
@@ -404,7 +405,7 @@ platform::SceneObject* Boxer_Opponent::AddBuff(const ZorvEffectInformation& reco
   platform::SceneObject* headParent = _headCol ? _headCol->Object()->Parent() : nullptr;
   const platform::Vector2 stomach = CentreOf(_stomachCol);
   auto text = [&](StringValueType key, const std::string& format, const char* colour, platform::Vector2 at) {
-    ApplyDamageText(fmt::format(fmt::runtime(format), GameStringPool::GetString(key), colour), at.x, at.y);
+    ApplyDamageText(FormatText(format, {GameStringPool::GetString(key), colour}), at.x, at.y);
   };
   switch (type) {
     case MiniGameEffectType::Buff_Stun: {

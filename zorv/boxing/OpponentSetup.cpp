@@ -6,6 +6,7 @@
 
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -220,7 +221,6 @@ void Boxer_Opponent::UpdateBoxerName() {
   if (!BoxingUI) return;
   const ::BoxerData* record = BoxerData();
   const std::string name = ZorvBoxingManager::GetBoxerName(record ? record->Type : _typeOfUnit, record ? record->BoxerIndex : 0);
-  std::string level = GameStringPool::GetString(StringValueType::ZORV_LV, "Lv: {0}");
-  if (size_t at = level.find("{0}"); at != std::string::npos) level.replace(at, 3, std::to_string(boxerLevel));
+  const std::string level = FormatText(GameStringPool::GetString(StringValueType::ZORV_LV, "Lv: {0}"), {std::to_string(boxerLevel)});
   BoxingUI->SetOpponentTitle(fmt::format("{0} <color={2}>{1}</color>", name, level, "#ffd200ff"));
 }

@@ -8,6 +8,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/ResetList.h"
@@ -269,10 +270,9 @@ void Boxing_MiniGame::SetCombo(int32_t value) {
   if (text) {
     // The table's text is not a format string: a stray brace in it must not throw.
     std::string shown = word;
-    if (shown.empty()) {
-      shown = GameStringPool::GetString(StringValueType::ZORV_FIGHT_COMBO_BIG, "COMBO X{0}!");
-      if (size_t at = shown.find("{0}"); at != std::string::npos) shown.replace(at, 3, std::to_string(value));
-    }
+    if (shown.empty())
+      shown = FormatText(GameStringPool::GetString(StringValueType::ZORV_FIGHT_COMBO_BIG, "COMBO X{0}!"),
+                         {std::to_string(value)});
     text->SetString(shown, value + 1000);
     text->SetTextColor(GetComboColor(value));
     text->SetAnimationId();
@@ -400,12 +400,8 @@ void Boxing_MiniGame::RefreshEndResults() {
     Log::Debug(fmt::format("<color=aqua>Battle RECORD misses {0} headHit {1} bodyHit {2} OpponnentBlocked {3} hitReceived {4} Blocks {5}</color>",
                            misses, head, body, oppBlocked, received, blocks));
     const double accuracy = thrown > 0 ? std::nearbyint(landed * 100.0 / thrown) : 0;
-    std::string line = "<color=aqua>Total hits thrown {0} hits Landed {1} Accurracy {2}%</color>";
-    for (const auto& [key, value] : {std::pair<std::string, std::string>{"{0}", std::to_string(thrown)},
-                                     {"{1}", std::to_string(landed)},
-                                     {"{2}", std::to_string(static_cast<int64_t>(accuracy))}})
-      line.replace(line.find(key), key.size(), value);
-    Log::Debug(line);
+    Log::Debug(FormatText("<color=aqua>Total hits thrown {0} hits Landed {1} Accurracy {2}%</color>",
+                          {std::to_string(thrown), std::to_string(landed), std::to_string(static_cast<int64_t>(accuracy))}));
   }
   if (!IsWin) return;
   int32_t gold = 0;

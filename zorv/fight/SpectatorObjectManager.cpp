@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/SoundPlayer.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/physics/Physics2D.h"
@@ -161,11 +162,7 @@ void SpectatorObjectManager::TossACoin(SpectatoObjectType kind) {
   // Always towards the middle of the ring.
   const Vector2 velocity{start.x < mid ? v + 1 : -(v + 1), 14};
   if (Log::IsDebugBuild()) {
-    std::string line = "Tossing coin from: {0} mid: {1} midX: {2}";
-    for (const auto& [key, value] : {std::pair<std::string, std::string>{"{0}", Point(start)},
-                                     {"{1}", Point(velocity)}, {"{2}", std::to_string(mid)}})
-      line.replace(line.find(key), key.size(), value);
-    Log::Debug(line);
+    Log::Debug(FormatText("Tossing coin from: {0} mid: {1} midX: {2}", {Point(start), Point(velocity), std::to_string(mid)}));
   }
   o->Toss(start, velocity, kind);
   if (SoundPlayer* sp = SoundPlayer::Instance()) {

@@ -10,6 +10,7 @@
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
@@ -35,10 +36,6 @@
 using namespace platform;
 
 namespace {
-std::string Replace(std::string s, const std::string& what, const std::string& with) {
-  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size())) s.replace(at, what.size(), with);
-  return s;
-}
 Boxing_MiniGame* Fight() { return dynamic_cast<Boxing_MiniGame*>(MiniGameManager::MiniGame()); }
 void SetAlpha(SceneObject* o, float a) {
   for (Graphic* g : o->GetComponentsInChildren<Graphic>(true)) {
@@ -69,17 +66,16 @@ std::string ItemCaughtSlot::TextFor(int32_t amount, SpectatoObjectType kind) {
     case K::DMG_TAKEN: return "<color=red>-" + n + " " + hp + "</color>";
     case K::HP_HEALED: return "<color=green>+" + n + " " + hp + "</color>";
     case K::ARM_TAKEN: return "<color=grey>-" + n + " " + GameStringPool::GetString(S::ZORV_ATTR_ARM, "ARM") + "</color>";
-    case K::YOU_DEAL_DAMAGE: return Replace(GameStringPool::GetString(S::ZORV_FIGHT_YOU_DEAL, "You deal {0} DMG!"), "{0}", n);
+    case K::YOU_DEAL_DAMAGE: return FormatText(GameStringPool::GetString(S::ZORV_FIGHT_YOU_DEAL, "You deal {0} DMG!"), {n});
     case K::MISS: return GameStringPool::GetString(S::ZORV_FIGHT_MISS, "<color=red>You MISSED dood!</color>");
     case K::OUT_OF_STAMINA: return GameStringPool::GetString(S::ZORV_FIGHT_NEED_SP, "<color=red>Need SP dood!</color>");
     case K::YOU_DEAL_DAMAGE_CRITICAL:
-      return Replace(GameStringPool::GetString(S::ZORV_FIGHT_CRITICAL, "You deal {0} CRITICAL HIT!"), "{0}", n);
+      return FormatText(GameStringPool::GetString(S::ZORV_FIGHT_CRITICAL, "You deal {0} CRITICAL HIT!"), {n});
     case K::BLOCK: return GameStringPool::GetString(S::ZORV_FIGHT_BLOCK, "<color=grey>Opponent Blocks!</color>");
     case K::GEM:
-      return Replace(Replace(GameStringPool::GetString(S::ZORV_FIGHT_GEM, "<color={1}>+{0} Gem</color>"), "{1}", "#c851d6"), "{0}", n);
+      return FormatText(GameStringPool::GetString(S::ZORV_FIGHT_GEM, "<color={1}>+{0} Gem</color>"), {n, "#c851d6"});
     default:
-      return Replace(Replace(GameStringPool::GetString(S::ZORV_FIGHT_GOLD, "<color={1}>+{0} Gold</color>"), "{1}", "#ffd200ff"),
-                     "{0}", n);
+      return FormatText(GameStringPool::GetString(S::ZORV_FIGHT_GOLD, "<color={1}>+{0} Gold</color>"), {n, "#ffd200ff"});
   }
 }
 
@@ -384,8 +380,8 @@ void UI_Boxing::OnComboUpdated(int32_t value, const std::string& word) {
   if (ComboAnimator && ComboAnimator->HasParameter("Pop")) ComboAnimator->SetTrigger("Pop");
   if (!ComboText) return;
   ComboText->SetText(!word.empty() ? fmt::format("{0}", word)
-                                   : Replace(GameStringPool::GetString(StringValueType::ZORV_FIGHT_COMBO, "Combo X{0}"),
-                                             "{0}", std::to_string(value)));
+                                   : FormatText(GameStringPool::GetString(StringValueType::ZORV_FIGHT_COMBO, "Combo X{0}"),
+                                                {std::to_string(value)}));
   if (Boxing_MiniGame* fight = Fight()) ComboText->SetColor(fight->GetComboColor(value));
 }
 

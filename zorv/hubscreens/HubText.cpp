@@ -9,15 +9,6 @@
 
 namespace HubText {
 
-std::string Format(std::string text, const std::vector<std::string>& args) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string marker = "{" + std::to_string(i) + "}";
-    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + args[i].size()))
-      text.replace(at, marker.size(), args[i]);
-  }
-  return text;
-}
-
 std::string FormatSeconds(float seconds) {
   // Whole seconds; a damaged record's time shows as zero rather than a wrapped number.
   double s = std::isfinite(seconds) && seconds > 0 ? std::floor(static_cast<double>(seconds)) : 0.0;

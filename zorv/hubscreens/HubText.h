@@ -1,13 +1,10 @@
 #pragma once
-// Texts of the hub screens: numbered placeholders as the string tables write them, the camp's
-// quotes in the player's language, and the trophy room's clock.
+// Texts of the hub screens: the camp's quotes in the player's language and the trophy room's clock.
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace HubText {
-// Replaces "{0}", "{1}", ... with the arguments in order; other braces stay.
-std::string Format(std::string text, const std::vector<std::string>& args);
 // "h:mm:ss" of whole hours (unpadded), minutes and seconds; negative or non-finite times read as 0.
 std::string FormatSeconds(float seconds);
 // The camp's quotes, one per line (empty lines count): the language's own file when there is one.

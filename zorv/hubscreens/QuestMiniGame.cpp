@@ -8,6 +8,7 @@
 #include "foundation/core/Updater.h"
 #include "foundation/records/GameMath.h"
 #include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/render/SpriteRenderer.h"
@@ -76,7 +77,7 @@ ZorvQuestData ZorvQuestData::Make(int32_t draw, int32_t step) {
       q.Option_A_Fail = Outcome(ZorvAttribute::HP, -(30 * s + 60));
       break;
   }
-  q.Option_A = HubText::Format(GameStringPool::GetString(S::ZORV_QUEST_ROLL), {Gold, std::to_string(q.DiceRollMin)});
+  q.Option_A = FormatText(GameStringPool::GetString(S::ZORV_QUEST_ROLL), {Gold, std::to_string(q.DiceRollMin)});
   return q;
 }
 
@@ -127,10 +128,10 @@ std::string ZorvQuestMiniGameUI::LoadDescription() {
   std::string text = q.QuestDescription;
   if (q.Option_A_Success) {
     auto p = Parts(*q.Option_A_Success);
-    text += HubText::Format(GameStringPool::GetString(StringValueType::ZORV_QUEST_IF_SUCCESS), {Green, p[0], p[1], p[2]});
+    text += FormatText(GameStringPool::GetString(StringValueType::ZORV_QUEST_IF_SUCCESS), {Green, p[0], p[1], p[2]});
   }
   if (q.Option_A_Fail)
-    text += HubText::Format(GameStringPool::GetString(StringValueType::ZORV_QUEST_IF_FAILURE), Parts(*q.Option_A_Fail));
+    text += FormatTextList(GameStringPool::GetString(StringValueType::ZORV_QUEST_IF_FAILURE), Parts(*q.Option_A_Fail));
   if (_text) {
     _text->SetRichText(true);
     _text->SetText(text);

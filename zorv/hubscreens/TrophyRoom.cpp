@@ -4,6 +4,7 @@
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Resources.h"
@@ -75,7 +76,7 @@ void ZorvTrophyDescription::RefreshTrophy(const std::optional<ZorvTrophyData>& t
   // The data file's texts where the trophy table has none in the player's language.
   const std::string name = GameStringPool::GetZorvTrophyName(Trophy->TrophyName).value_or(Trophy->Name);
   const std::string desc = GameStringPool::GetZorvTrophyDesc(Trophy->TrophyName).value_or(Trophy->Desc);
-  if (_title) _title->SetText(HubText::Format(format, {name, desc}));
+  if (_title) _title->SetText(FormatText(format, {name, desc}));
 }
 
 void ZorvTrophyDescription::OnHidden() {

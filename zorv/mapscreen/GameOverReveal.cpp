@@ -6,6 +6,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/DefaultControls.h"
@@ -21,14 +22,6 @@
 using namespace platform;
 using RollType = ZorvTextValueRoll::ZorvTextValueRollType;
 
-namespace {
-// Fills one placeholder of a table text: "{0}" or a one-decimal "{0:0.0}".
-std::string Fill(std::string text, const std::string& value) {
-  for (const char* slot : {"{0:0.0}", "{0}"})
-    if (size_t at = text.find(slot); at != std::string::npos) return text.replace(at, std::string(slot).size(), value);
-  return text;
-}
-}  // namespace
 
 std::string UI_GameOver::HitRateText(float rate) {
   if (!std::isfinite(rate)) rate = 0;
@@ -36,11 +29,11 @@ std::string UI_GameOver::HitRateText(float rate) {
   const double tenths = std::round(static_cast<double>(rate) * 10);
   char number[32];
   std::snprintf(number, sizeof number, "%.1f", tenths / 10);
-  return Fill(GameStringPool::GetString(StringValueType::ZORV_GAME_OVER_HIT_RATE), number);
+  return FormatText(GameStringPool::GetString(StringValueType::ZORV_GAME_OVER_HIT_RATE), {number});
 }
 
 std::string UI_GameOver::HitsReceivedText(int32_t hits) {
-  return Fill(GameStringPool::GetString(StringValueType::ZORV_GAME_OVER_HITS_RECEIVED), std::to_string(hits));
+  return FormatText(GameStringPool::GetString(StringValueType::ZORV_GAME_OVER_HITS_RECEIVED), {std::to_string(hits)});
 }
 
 void UI_GameOver::Initialise() {

@@ -8,6 +8,7 @@
 #include "foundation/core/Updater.h"
 #include "foundation/records/GameSpecs.h"
 #include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/application/Application.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -276,9 +277,7 @@ void ZorvStats::OnAttributesReset() {
   if (!s || !s->_level) return;
   const ZorvPlayerData* p = ZorvGameManager::GetPlayerData();
   const int level = p ? static_cast<int>(p->GetValue(ZorvAttribute::Level)) : 0;
-  std::string lv = GameStringPool::GetString(StringValueType::ZORV_LV, "Lv: {0}");
-  if (size_t at = lv.find("{0}"); at != std::string::npos) lv.replace(at, 3, std::to_string(level));
-  s->_level->SetText(lv);
+  s->_level->SetText(FormatText(GameStringPool::GetString(StringValueType::ZORV_LV, "Lv: {0}"), {std::to_string(level)}));
 }
 
 void ZorvStats::OnReset() {
@@ -384,16 +383,6 @@ void ZorvTextValueRoll::Tick() { Step(Time::DeltaTime()); }
 
 // ---- Gold offer ----
 
-namespace {
-// Fills "{0}" and "{1}".
-std::string Format(std::string text, const std::string& a, const std::string& b) {
-  for (auto [key, value] : {std::pair<const char*, const std::string*>{"{0}", &a}, {"{1}", &b}})
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value->size()))
-      text.replace(at, 3, *value);
-  return text;
-}
-}  // namespace
-
 bool ZorvAdButton::OfferDue() {
   auto& run = ZorvGameManager::GameData;
   const int32_t seconds = run && run->LastRewardGoldTimeStamp ? GameSpecs::SecondsSince(*run->LastRewardGoldTimeStamp)
@@ -434,7 +423,7 @@ void ZorvAdButton::Refresh() {
   }
   if (_button) _button->SetActive(true);
   if (auto* label = Object()->GetComponentInChildren<Label>(true))
-    label->SetText(Format("<color={1}>+{0}</color>", std::to_string(ZorvGameManager::REWARD_AD_GOLD), "#ffd200ff"));
+    label->SetText(FormatText("<color={1}>+{0}</color>", {std::to_string(ZorvGameManager::REWARD_AD_GOLD), "#ffd200ff"}));
   timer = 0;
 }
 
@@ -467,9 +456,7 @@ void ZorvScoreLabel::OnShown() {
     for (int i = static_cast<int>(digits.size()) - 3; i > (digits[0] == '-' ? 1 : 0); i -= 3) digits.insert(i, ",");
     best = digits;
   }
-  std::string text = GameStringPool::GetString(StringValueType::ZORV_BEST_SCORE, "Best: {0}");
-  if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, best);
-  _label->SetText(text);
+  _label->SetText(FormatText(GameStringPool::GetString(StringValueType::ZORV_BEST_SCORE, "Best: {0}"), {best}));
   Color c = _label->GetColor();
   c.a = 0.75f;
   _label->SetColor(c);

@@ -7,6 +7,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
 #include "foundation/AdManager.h"
+#include "foundation/BackendManager.h"
 #include "foundation/Diagnostics.h"
 #include "foundation/records/GameSpecs.h"
 #include "platform/base/RecordSerializer.h"
@@ -100,6 +101,10 @@ void ZorvGameManager::Initialise() {
   OnSpellsUpdated.Add(this, [this] { OnSpellUpdated(); });
   AdManager::OnRewardPaid.Add(this, [] { OnReward(); });
   AdManager::OnLoadScreen.Add(this, [](bool on) { ZorvWindows::SetLoadScreen(on); });
+  // The developer's backend panel saves this run; empty while none is loaded.
+  BackendManager::RunRecordJson.Set(this, [] {
+    return GameData ? RecordSerializer::Serialize(*GameData).value_or(std::string()) : std::string();
+  });
   Log::Debug("Screen: " + std::to_string(platform::Screen::Width()) + "x" +
              std::to_string(platform::Screen::Height()));
 }

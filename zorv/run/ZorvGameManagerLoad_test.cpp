@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/BackendManager.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
 #include "foundation/records/GameSpecs.h"
@@ -116,6 +117,18 @@ TEST_F(RunLoad, FirstStartMakesANewRunWithThePreIntroQueuedBeforeTheIntro) {
   EXPECT_EQ(queue, expected);
   EXPECT_EQ(services->AuthenticateCalls, 1);
   EXPECT_TRUE(windows.shown.empty());
+}
+
+// The developer's backend panel saves the loaded run as the manager serialises it, and nothing before.
+TEST_F(RunLoad, TheBackendPanelReadsTheLoadedRunThroughTheManager) {
+  Start();
+  EXPECT_EQ(BackendManager::RunRecordJson(), "");
+  ASSERT_TRUE(Loaded());
+  ZorvGameManager::GameData->Gold = 4321;
+  const std::string json = BackendManager::RunRecordJson();
+  std::optional<ZorvGameData> back = RecordSerializer::Deserialize<ZorvGameData>(json);
+  ASSERT_TRUE(back) << json;
+  EXPECT_EQ(back->Gold, 4321);
 }
 
 // A new run is on the device from its first moment, and each story screen is kept as watched

@@ -1,7 +1,7 @@
 #include "zorv/run/ZorvTrophyGenerator.h"
 
-#include <fmt/format.h>
 
+#include "foundation/records/TextFormat.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Log.h"
 
@@ -19,7 +19,7 @@ void ZorvTrophyGenerator::AddTrophy(ZorvTrophyName trophy, std::string_view titl
 
 ZorvTrophiesData ZorvTrophyGenerator::GenerateTrophies() {
   ZorvTrophiesData t;
-  auto n = [](std::string_view format, int value) { return fmt::format(fmt::runtime(format), value); };
+  auto n = [](std::string_view format, int value) { return FormatText(format, {std::to_string(value)}); };
   const std::string_view defeat = "Defeat {0} opponents.";
   AddTrophy(T::First_Battle, "Rooky", "Defeat your first opponent.", t);
   AddTrophy(T::First_10, "Novice Fighter", n(defeat, 10), t);

@@ -5,6 +5,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/render/RichText.h"
 #include "platform/scene/Templates.h"
@@ -228,7 +229,7 @@ void ZorvInventory::RefreshButtons() {
       if (!fight && Item->IsUpgradable() && Item->Level < MaxAddedLevel)
         SetButton(2,
                   Text(StringValueType::UPGRADE) +
-                      ZorvFormat(GameStringPool::GetString(StringValueType::ZORV_UPGRADE_PRICE, " (<color={1}>{0} gold</color>)"),
+                      FormatText(GameStringPool::GetString(StringValueType::ZORV_UPGRADE_PRICE, " (<color={1}>{0} gold</color>)"),
                                  {ZorvThousands(GetUpgradePrice()), ZorvItemSlot::GoldColour}),
                   [this] { TryUpgradeItem(); });
       return;
@@ -325,7 +326,7 @@ void ZorvInventory::TrySellItem() {
   if (!Item) return;
   Log::Debug("SELL ITEM: " + EnumToString(Item->Name));
   const std::string text =
-      ZorvFormat(Text(StringValueType::ZORV_SELL_ITEM),
+      FormatText(Text(StringValueType::ZORV_SELL_ITEM),
                  {RichText::Escape(Item->GetItemName()), std::to_string(Item->GetSellPrice()), ZorvItemSlot::GoldColour});
   if (ZorvWindowManager* windows = ZorvWindowManager::Instance())
     windows->ShowPopUp(text, Text(StringValueType::YES), [this] { SellItem(); }, Text(StringValueType::NO));
@@ -340,7 +341,7 @@ void ZorvInventory::SellItem() {
 void ZorvInventory::TryUpgradeItem() {
   if (!Item) return;
   const std::string text =
-      ZorvFormat(Text(StringValueType::ZORV_UPGRADE_ITEM),
+      FormatText(Text(StringValueType::ZORV_UPGRADE_ITEM),
                  {RichText::Escape(Item->GetItemName()), std::to_string(GetUpgradePrice()), ZorvItemSlot::GoldColour});
   if (ZorvWindowManager* windows = ZorvWindowManager::Instance())
     windows->ShowPopUp(text, Text(StringValueType::YES), [this] { UpgradeItem(); }, Text(StringValueType::NO));

@@ -3,6 +3,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/render/RichText.h"
 #include "platform/scene/Templates.h"
@@ -49,16 +50,16 @@ void ZorvItemDescriptionWindow::ShowItemDescription(const ZorvItemData& item) {
   Object()->SetActive(true);
   std::string title = RichText::Escape(item.GetItemName());
   if (item.Level > 0)
-    title += " (" + ZorvFormat(GameStringPool::GetString(StringValueType::ZORV_LV, "Lv: {0}"), {std::to_string(item.Level)}) + ")";
+    title += " (" + FormatText(GameStringPool::GetString(StringValueType::ZORV_LV, "Lv: {0}"), {std::to_string(item.Level)}) + ")";
   if (ScriptableItem && ScriptableItem->IsPermanent())
-    title += ZorvFormat("\n<color={1}>{0}</color>", {Upper(Text(StringValueType::EQUIPED)), Purple});
+    title += FormatText("\n<color={1}>{0}</color>", {Upper(Text(StringValueType::EQUIPED)), Purple});
   if (_title) _title->SetText(title);
   if (_description) _description->SetText(item.GetItemDescription());
   auto price = [](SceneObject* holder, int32_t cost, const char* colour, const std::string& unit) {
     if (!holder) return;
     holder->SetActive(cost > 0);
     if (Label* l = holder->GetComponentInChildren<Label>(true))
-      l->SetText(ZorvFormat("<color={1}>{0}</color>{2}", {ZorvThousands(cost), colour, unit}));
+      l->SetText(FormatText("<color={1}>{0}</color>{2}", {ZorvThousands(cost), colour, unit}));
   };
   price(_purchaseButton.Get(), item.GetCost(), ZorvItemSlot::GoldColour, " G");
   price(_purchaseButtonGems.Get(), item.GetGemCost(), Purple, GameStringPool::GetString(StringValueType::ZORV_GEMS_UNIT, " GEMS"));
@@ -68,7 +69,7 @@ void ZorvItemDescriptionWindow::TryToPurchaseItem() {
   if (!Item) return;
   Log::Debug("Trying to buy.." + Item->ToString());
   ZorvSounds::PlayClick();
-  const std::string text = ZorvFormat(Text(StringValueType::BUY_ITEM), {RichText::Escape(Item->GetItemName()),
+  const std::string text = FormatText(Text(StringValueType::BUY_ITEM), {RichText::Escape(Item->GetItemName()),
                                                                        ZorvThousands(Item->GetCost()), ZorvItemSlot::GoldColour});
   if (ZorvWindowManager* w = ZorvWindowManager::Instance())
     w->ShowPopUp(text, Text(StringValueType::YES), [this] { OnConfirm(); }, Text(StringValueType::CANCEL));
@@ -78,7 +79,7 @@ void ZorvItemDescriptionWindow::TryToPurchaseItemGems() {
   if (!Item) return;
   Log::Debug("Trying to buy.." + Item->ToString() + " WITH GEMS");
   ZorvSounds::PlayClick();
-  const std::string text = ZorvFormat(Text(StringValueType::ZORV_BUY_ITEM_GEMS),
+  const std::string text = FormatText(Text(StringValueType::ZORV_BUY_ITEM_GEMS),
                                       {RichText::Escape(Item->GetItemName()), ZorvThousands(Item->GetGemCost()), Purple});
   if (ZorvWindowManager* w = ZorvWindowManager::Instance())
     w->ShowPopUp(text, Text(StringValueType::YES), [this] { OnConfirmGems(); }, Text(StringValueType::CANCEL));

@@ -2,6 +2,7 @@
 
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/render/RichText.h"
 #include "platform/ui/Canvas.h"
@@ -29,16 +30,6 @@ std::string ZorvThousands(int64_t value) {
     out += digits[i];
   }
   return value < 0 ? "-" + out : out;
-}
-
-std::string ZorvFormat(std::string format, std::initializer_list<std::string> args) {
-  int n = 0;
-  for (const std::string& arg : args) {
-    const std::string mark = "{" + std::to_string(n++) + "}";
-    for (size_t at = format.find(mark); at != std::string::npos; at = format.find(mark, at + arg.size()))
-      format.replace(at, mark.size(), arg);
-  }
-  return format;
 }
 
 SpritePtr ZorvItemPicture(const ZorvItemData& item) {
@@ -87,13 +78,13 @@ void ZorvItemSlot::SetItem(const std::optional<ZorvItemData>& item, ZorvShopInve
 
 void ZorvItemSlot::SetCost(int32_t value) {
   if (!_cost) return;
-  _cost->SetText(ZorvFormat("<color={1}>{0}</color>", {ZorvThousands(value), GoldColour}));
+  _cost->SetText(FormatText("<color={1}>{0}</color>", {ZorvThousands(value), GoldColour}));
   if (SceneObject* parent = _cost->Object()->Parent()) parent->SetActive(value > 0);
 }
 
 void ZorvItemSlot::SetCostGems(int32_t value) {
   if (!_cost_gems) return;
-  _cost_gems->SetText(ZorvFormat("<color={1}>{0}</color>", {ZorvThousands(value), GemColour}));
+  _cost_gems->SetText(FormatText("<color={1}>{0}</color>", {ZorvThousands(value), GemColour}));
   if (SceneObject* parent = _cost_gems->Object()->Parent()) parent->SetActive(value > 0);
 }
 
@@ -101,7 +92,7 @@ void ZorvItemSlot::SetLevel(const ZorvItemData& item) {
   if (!_level) return;
   const bool upgradable = item.GetItemType() == ZorvItemType::Equippable && item.IsUpgradable();
   _level->Object()->SetActive(item.Level > 0 || upgradable);
-  _level->SetText(ZorvFormat(GameStringPool::GetString(StringValueType::ZORV_LV, "Lv: {0}"), {std::to_string(item.Level)}));
+  _level->SetText(FormatText(GameStringPool::GetString(StringValueType::ZORV_LV, "Lv: {0}"), {std::to_string(item.Level)}));
 }
 
 SpritePtr ZorvItemSlot::GetSprite() const { return Item ? ZorvItemPicture(*Item) : nullptr; }

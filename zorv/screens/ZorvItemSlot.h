@@ -81,5 +81,3 @@ std::string ZorvItemCaption(const ZorvItemData& item);
 platform::SpritePtr ZorvItemPicture(const ZorvItemData& item);
 // "1,234": whole numbers with thousands separators.
 std::string ZorvThousands(int64_t value);
-// The first placeholders {0}, {1}, {2} of `format` replaced.
-std::string ZorvFormat(std::string format, std::initializer_list<std::string> args);

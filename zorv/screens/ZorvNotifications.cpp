@@ -6,6 +6,7 @@
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/render/RichText.h"
@@ -23,12 +24,6 @@
 using namespace platform;
 
 namespace {
-std::string Fill(std::string text, const std::string& value) {
-  const size_t at = text.find("{0}");
-  if (at != std::string::npos) text.replace(at, 3, value);
-  return text;
-}
-
 void PlayOneShot(std::string_view name, SoundPlayer::PitchLevel pitch = SoundPlayer::PitchLevel::Normal) {
   if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot(name, 1, pitch);
 }
@@ -109,11 +104,11 @@ void ZorvLevelUp::Initialise() {
 void ZorvLevelUp::OnShown() {
   ZorvNotification::OnShown();
   if (_text) {
-    std::string text = Fill(GameStringPool::GetString(StringValueType::ZORV_LEVEL_REACHED),
-                            std::to_string(ZorvGameManager::GetPlayerData() ? ZorvGameManager::GetPlayerData()->Level() : 1));
+    std::string text = FormatText(GameStringPool::GetString(StringValueType::ZORV_LEVEL_REACHED),
+                                  {std::to_string(ZorvGameManager::GetPlayerData() ? ZorvGameManager::GetPlayerData()->Level() : 1)});
     const int32_t points = ZorvGameManager::GetPlayerData() ? ZorvGameManager::GetPlayerData()->Stats() : 0;
     if (points > 0)
-      text += "\n<color=#F6CC48>" + Fill(GameStringPool::GetString(StringValueType::ZORV_STAT_POINTS), std::to_string(points)) +
+      text += "\n<color=#F6CC48>" + FormatText(GameStringPool::GetString(StringValueType::ZORV_STAT_POINTS), {std::to_string(points)}) +
               "</color>";
     _text->SetText(text);
   }

@@ -6,6 +6,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/Callbacks.h"
@@ -92,9 +93,7 @@ void PurchaseManager::BuyProductID(const std::string& productId) {
   if (IsInitialized()) {
     std::optional<Product> product = Purchases::Instance().WithId(productId);
     if (product && product->AvailableToPurchase) {
-      std::string line = "Purchasing product asychronously: '{0}'";
-      line.replace(line.find("{0}"), 3, productId);
-      Log::Debug(line);
+      Log::Debug(FormatText("Purchasing product asychronously: '{0}'", {productId}));
       showPurchaseScreen();
       Purchases::Instance().InitiatePurchase(productId);
       return;
@@ -276,7 +275,7 @@ void ZorvPurchasableItem::Refresh() {
     title = GameStringPool::GetZorvItemName(_itemName).value_or(title);
   if (_titleTMP) _titleTMP->SetText(RichText::Escape(title));
   if (_goldTMP)
-    _goldTMP->SetText(ZorvFormat(GameStringPool::GetString(StringValueType::ZORV_STORE_GOLD, "+{0} gold!"),
+    _goldTMP->SetText(FormatText(GameStringPool::GetString(StringValueType::ZORV_STORE_GOLD, "+{0} gold!"),
                                  {std::to_string(PurchaseManager::GoldOf(_itemName))}));
 }
 

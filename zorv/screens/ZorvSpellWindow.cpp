@@ -5,6 +5,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Canvas.h"
@@ -134,9 +135,9 @@ void ZorvSpellDescription::SetSpell(const std::optional<ZorvSpellData>& spell) {
       std::string text = std::to_string(cost);
       text.erase(text.find_last_not_of('0') + 1);
       if (!text.empty() && text.back() == '.') text.pop_back();
-      _cost->SetText(ZorvFormat(GameStringPool::GetString(StringValueType::ZORV_SPELL_COST, "MP: {0}"), {text}));
+      _cost->SetText(FormatText(GameStringPool::GetString(StringValueType::ZORV_SPELL_COST, "MP: {0}"), {text}));
     } else {
-      _cost->SetText(ZorvFormat("<color=grey>{0}</color>", {GameStringPool::GetString(StringValueType::PASSIVE)}));
+      _cost->SetText(FormatText("<color=grey>{0}</color>", {GameStringPool::GetString(StringValueType::PASSIVE)}));
     }
   }
   if (_description) {
@@ -144,12 +145,12 @@ void ZorvSpellDescription::SetSpell(const std::optional<ZorvSpellData>& spell) {
                                                  ZorvGameManager::GetPlayerAttributeValue(ZorvAttribute::SpellDMG_Percent))
                             : 0;
     std::string damage;
-    if (d > 0) damage = ZorvFormat(GameStringPool::GetString(StringValueType::ZORV_SPELL_DMG, "{0} DMG"), {std::to_string(d)});
-    else if (d < 0) damage = ZorvFormat(GameStringPool::GetString(StringValueType::HP_RECOVER), {std::to_string(-d)});
+    if (d > 0) damage = FormatText(GameStringPool::GetString(StringValueType::ZORV_SPELL_DMG, "{0} DMG"), {std::to_string(d)});
+    else if (d < 0) damage = FormatText(GameStringPool::GetString(StringValueType::HP_RECOVER), {std::to_string(-d)});
     _description->SetText(
-        ZorvFormat("<color=#ffd200><size=64><align=center>{0}</align></size></color>\n", {spell->GetSpellName()}) + "\n" +
-        ZorvFormat("<size=42><align=center>{0}</align></size>\n", {spell->GetDescription()}) + "\n" +
-        ZorvFormat("<size=42><align=center>{0}</align></size>\n", {damage}));
+        FormatText("<color=#ffd200><size=64><align=center>{0}</align></size></color>\n", {spell->GetSpellName()}) + "\n" +
+        FormatText("<size=42><align=center>{0}</align></size>\n", {spell->GetDescription()}) + "\n" +
+        FormatText("<size=42><align=center>{0}</align></size>\n", {damage}));
   }
   const bool learned = spell->slotId >= 0;
   auto caption = [](Button* b, StringValueType key) {

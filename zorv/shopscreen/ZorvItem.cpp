@@ -5,6 +5,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/records/GameMath.h"
 #include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/physics/Physics2D.h"
@@ -55,13 +56,13 @@ void ZorvItem::SetItem(const ZorvItemData& item) {
   Log::Debug("Set Item: " + EnumToString(item.Name));
   if (_sprite) _sprite->SetSprite(ZorvSpritePool::GetZorvItemSprite(item.Name));
   if (item.Name == ZorvItemName::Gold) {
-    if (_priceTag) _priceTag->SetText(ZorvFormat("<color={1}>{0}</color>", {std::to_string(item.Value), ZorvItemSlot::GoldColour}));
+    if (_priceTag) _priceTag->SetText(FormatText("<color={1}>{0}</color>", {std::to_string(item.Value), ZorvItemSlot::GoldColour}));
     Show(_coin, true);
     Show(_sprite, false);
     Show(_gem, false);
     Show(_priceTag, true);
   } else if (item.Name == ZorvItemName::Gems) {
-    if (_priceTag) _priceTag->SetText(ZorvFormat("<color={1}>{0}</color>", {std::to_string(item.Value), ZorvItemSlot::GemColour}));
+    if (_priceTag) _priceTag->SetText(FormatText("<color={1}>{0}</color>", {std::to_string(item.Value), ZorvItemSlot::GemColour}));
     Show(_coin, false);
     Show(_sprite, false);
     Show(_gem, true);
@@ -75,8 +76,8 @@ void ZorvItem::SetItem(const ZorvItemData& item) {
   }
   if (ScriptableItem && ScriptableItem->_itemType == ZorvItemType::Potion) {
     if (_priceTag) {
-      const std::string level = ZorvFormat(GameStringPool::GetString(StringValueType::ZORV_LV, "Lv: {0}"), {std::to_string(item.Level)});
-      _priceTag->SetText(ZorvFormat("<color=white>{0}</color>", {level}));
+      const std::string level = FormatText(GameStringPool::GetString(StringValueType::ZORV_LV, "Lv: {0}"), {std::to_string(item.Level)});
+      _priceTag->SetText(FormatText("<color=white>{0}</color>", {level}));
     }
     Show(_priceTag, item.Level > 0);
   }

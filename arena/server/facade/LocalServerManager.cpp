@@ -23,6 +23,7 @@
 #include "arena/server/player/TrophyManager.h"
 #include "foundation/records/GameSpecs.h"
 #include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/core/ResetList.h"
@@ -132,18 +133,12 @@ void LocalServerManager::LogError(const std::string& message) {
   if (platform::Log::IsDebugBuild()) platform::Log::Error(message);
 }
 
-namespace {
-// "{0}" in the message becomes the parameter.
-std::string Format(std::string message, const std::string& param) {
-  if (size_t at = message.find("{0}"); at != std::string::npos) message.replace(at, 3, param);
-  return message;
+void LocalServerManager::LogFormat(const std::string& message, const std::string& param) {
+  Log(FormatText(message, {param}));
 }
-}  // namespace
-
-void LocalServerManager::LogFormat(const std::string& message, const std::string& param) { Log(Format(message, param)); }
 
 void LocalServerManager::LogErrorFormat(const std::string& message, const std::string& param) {
-  LogError(Format(message, param));
+  LogError(FormatText(message, {param}));
 }
 
 // --- Sign-in and records ---------------------------------------------------------------------
@@ -189,9 +184,7 @@ int32_t LocalServerManager::CheckGameVersion() {
       latest = LobbyContent::ServerNotifications->Notifications.front().GameVersion;
     const auto a = ParseVersion(installed), b = ParseVersion(latest);
     if (!a || !b || CompareVersions(*b, *a) <= 0) return;
-    std::string line = Format("Current version {0} Latest Version {1}", installed);
-    line.replace(line.find("{1}"), 3, latest);
-    Log(line);
+    Log(FormatText("Current version {0} Latest Version {1}", {installed, latest}));
     ServerReplies::Instance().TryDisconnectAndQuit(false);
     ServerReplies::Instance().ShowVersionWarning(static_cast<int32_t>(StringValueType::ERROR_GAME_VERSION),
                                                 static_cast<int32_t>(StringValueType::OK), [] { OpenURL(); });

@@ -4,6 +4,7 @@
 
 #include "foundation/SpriteAlternator.h"
 #include "foundation/core/Updater.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
@@ -484,12 +485,8 @@ void BlobWars_MiniGame::UpdateDebugText() {
   int lanes[3] = {0, 0, 0};
   for (BlobWars_Target* b : Targets)
     if (b->Object()->ActiveSelf() && b->RowId >= 0 && b->RowId < 3) ++lanes[b->RowId];
-  std::string text = "lane_0: {0}\nlane_1: {1}\nlane_2: {2}";
-  for (int i = 0; i < 3; ++i) {
-    const std::string slot = "{" + std::to_string(i) + "}";
-    text.replace(text.find(slot), slot.size(), std::to_string(lanes[i]));
-  }
-  MiniGameManager::UpdateDebutText(text);
+  MiniGameManager::UpdateDebutText(FormatText("lane_0: {0}\nlane_1: {1}\nlane_2: {2}",
+                                             {std::to_string(lanes[0]), std::to_string(lanes[1]), std::to_string(lanes[2])}));
   Log::Debug("Listing blobs in lane_1");
   for (BlobWars_Target* b : Targets)
     if (b->Object()->ActiveSelf() && b->RowId == 1) Log::Debug("   -> " + b->Object()->Name());

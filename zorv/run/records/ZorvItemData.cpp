@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/base/Saturate.h"
 #include "zorv/run/records/ZorvCatalogue.h"
@@ -78,9 +79,7 @@ std::vector<ZorvAttributeData> ZorvItemData::GetAttributes() const {
 namespace {
 // "Lv: 2" in the player's language.
 std::string LevelText(int32_t level) {
-  std::string text = ZorvTexts::GetText("ZORV_LV", "Lv: {0}");
-  if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(level));
-  return text;
+  return FormatText(ZorvTexts::GetText("ZORV_LV", "Lv: {0}"), {std::to_string(level)});
 }
 
 bool LinesByLevel(ZorvItemType type) {
