@@ -181,8 +181,10 @@ void RegisterArena() {
   });
   for (SceneCode code : {SceneCode::Main, SceneCode::Battle, SceneCode::MiniGame, SceneCode::AssetMaker}) {
     std::string name = EnumToString(code);
-    SceneManager::Register(static_cast<int32_t>(code), name, [name](Scene&) {
+    SceneManager::Register(static_cast<int32_t>(code), name, [name, code](Scene&) {
       Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+      // The hub holds the menus (stand-ins until the features fill them).
+      if (code == SceneCode::Main && Templates::Instantiate("Prefabs/Menus/MenuShell", canvas->Object())) return;
       AddTitle(canvas->Object(), "Arena", {0, 60}, 96);
       AddTitle(canvas->Object(), name, {0, -80}, 48);
     });

@@ -37,11 +37,12 @@ class TabbedPanel : public Component {
   }
 
  protected:
-  void OnFirstFrame() override {
+  // Before the tabs' own set-up (the panel is made first), so they record their undimmed colours.
+  void Initialise() override {
     for (size_t i = 0; i < tabs.size(); ++i)
       if (kit::Tab* tab = tabs[i].Get()) tab->Init([this](kit::Tab& pressed) { Show(pressed.Id); }, static_cast<int>(i));
-    Show(0);
   }
+  void OnFirstFrame() override { Show(0); }
 };
 
 Label* AddText(SceneObject* parent, const std::string& name, const std::string& key, float size, Vector2 box) {
@@ -53,6 +54,7 @@ Label* AddText(SceneObject* parent, const std::string& name, const std::string& 
 
 void BuildTabbedPanel(SceneObject& root) {
   RectTransform::Get(&root)->Stretch();
+  DefaultControls::CreatePanel(&root, "Backdrop", {0.05f, 0.06f, 0.08f, 0.92f});
   Image* panel = DefaultControls::CreateImage(&root, "TabbedPanel", {1400, 780}, {0.13f, 0.14f, 0.19f, 0.96f});
   RectTransform::Get(panel->Object())->SetAnchoredPosition({0, -40});
   auto* owner = panel->Object()->AddComponent<TabbedPanel>();
@@ -84,6 +86,7 @@ void BuildTabbedPanel(SceneObject& root) {
     icon->SetSprite(Sprite::Load(spec.icon));
     RectTransform::Get(icon->Object())->SetAnchoredPosition({-150, 0});
     Label* caption = AddText(button->Object(), "Caption", spec.key, 40, {300, 90});
+    caption->SetColor({0.96f, 0.97f, 1, 1});
     RectTransform::Get(caption->Object())->SetAnchoredPosition({50, 0});
     for (Graphic* g : std::vector<Graphic*>{back, front, icon, caption}) g->SetRaycastTarget(false);
     auto* tab = button->Object()->AddComponent<kit::Tab>();

@@ -57,6 +57,7 @@ Button* AddButton(SceneObject* parent, const std::string& name, const std::strin
     auto* label = text->GetComponent<Label>();
     label->SetText(kit::MenuText(key));
     label->SetFontSize(34);
+    label->SetColor({0.96f, 0.97f, 1, 1});
     text->AddComponent<kit::MenuTextLabel>()->key = key;
   }
   return button;
