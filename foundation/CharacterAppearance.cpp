@@ -23,7 +23,7 @@ void CharacterAppearance::LoadSheet() {
   auto sprites = platform::Sprite::LoadSheet("Characters/" + SpriteSheetName + "/spritesheet");
   if (sprites.empty()) {
     platform::Log::Warning("no sprite sheet for the character '" + SpriteSheetName + "'; the first character's instead");
-    sprites = platform::Sprite::LoadSheet(std::string("Characters/") + DefaultSheet + "/spritesheet");
+    sprites = platform::Sprite::LoadSheet(std::string("Characters/") + "chara_01/spritesheet");
   }
   spriteSheet.clear();
   for (const auto& sprite : sprites)

@@ -17,11 +17,10 @@ class SpriteRenderer;
 class CharacterAppearance : public platform::Component {
  public:
   static CharacterAppearance* instance() { return s_instance.Get(); }
-  static constexpr const char* DefaultSheet = "chara_01";
 
   platform::Ref<platform::Animator> animator;
   platform::Ref<platform::SpriteRenderer> spriteRenderer;
-  std::string SpriteSheetName = DefaultSheet;
+  std::string SpriteSheetName = "chara_01";
   std::string LoadedSpriteSheetName;
   std::unordered_map<std::string, platform::SpritePtr> spriteSheet;
   platform::Vector2 previousPosition, movement;

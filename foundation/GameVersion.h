@@ -1,6 +1,8 @@
 #pragma once
 // A version label: the application's version ("v.1.2"), or the server's, which an offline client
 // without server authority leaves empty.
+#include <string>
+
 #include "foundation/Option.h"
 #include "platform/base/Record.h"
 #include "platform/core/SceneObject.h"
@@ -17,8 +19,12 @@ class GameVersion : public platform::Component {
   void OnShown() override {
     auto* label = GetComponent<platform::Label>();
     if (!label) return;
-    if (_type == TypeOfVersion::ClientVersion)
-      label->SetText("v." + platform::Device::Instance().ApplicationVersion());
+    if (_type == TypeOfVersion::ClientVersion) {
+      // The version fills the text's one place; it is never read as a format.
+      std::string text = "v.{0}";
+      text.replace(text.find("{0}"), 3, platform::Device::Instance().ApplicationVersion());
+      label->SetText(text);
+    }
     else if (!Option::HasServerAuthority)
       label->SetText("");
   }

@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "foundation/BatteryStatus.h"
+#include "foundation/CharacterAppearance.h"
 #include "foundation/ChildActivator.h"
+#include "foundation/GameVersion.h"
 #include "foundation/LfColors.h"
 #include "foundation/MultiToggle.h"
 #include "foundation/QuickDescription.h"
 #include "foundation/RadialLayoutController.h"
 #include "foundation/ShortCut.h"
+#include "platform/anim/Animator.h"
+#include "platform/services/Device.h"
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
@@ -162,6 +166,41 @@ TEST_F(SmallComponents, ChildrenFollowTheirActivator) {
   parent->SetActive(false);
   EXPECT_FALSE(a->ActiveSelf());
   EXPECT_FALSE(b->ActiveSelf());
+}
+
+TEST_F(SmallComponents, VersionLabelsShowTheClientVersionAndNoServerVersionOffline) {
+  Label* client = DefaultControls::CreateLabel(canvas->Object(), "Client", "old");
+  Label* server = DefaultControls::CreateLabel(canvas->Object(), "Server", "old");
+  client->Object()->SetActive(false);
+  server->Object()->SetActive(false);
+  client->Object()->AddComponent<GameVersion>();
+  server->Object()->AddComponent<GameVersion>()->_type = GameVersion::TypeOfVersion::ServerVersion;
+  client->Object()->SetActive(true);
+  server->Object()->SetActive(true);
+  EXPECT_EQ(client->Text(), "v." + Device::Instance().ApplicationVersion());
+  EXPECT_EQ(server->Text(), "");
+}
+
+TEST_F(SmallComponents, AWalkingCharacterFacesWhereItMovesVerticalMovesWinning) {
+  SceneObject* walker = SceneObject::Create("Walker");
+  walker->AddComponent<Animator>()->SetController(AnimatorController::Parse(
+      R"({"parameters": [{"name": "speed", "type": "Float"}, {"name": "orientation", "type": "Int"}],
+          "defaultState": "Walk", "states": [{"name": "Walk", "loop": true}]})",
+      "Walker"));
+  auto* character = walker->AddComponent<CharacterAppearance>();
+  auto* animator = walker->GetComponent<Animator>();
+  EXPECT_EQ(animator->GetInteger("orientation"), 4);
+  struct Case {
+    Vector3 by;
+    int32_t orientation;
+  };
+  const Case cases[] = {{{1, 0, 0}, 6}, {{-1, 0, 0}, 2}, {{1, 1, 0}, 0}, {{-1, -1, 0}, 4}, {{0, 0, 0}, 4}};
+  for (const Case& c : cases) {
+    walker->Translate(c.by);
+    character->Follow();
+    EXPECT_EQ(animator->GetInteger("orientation"), c.orientation) << c.by.x << "," << c.by.y;
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), std::fabs(c.by.x) + std::fabs(c.by.y));
+  }
 }
 
 TEST(QuickDescription, ThePanelOpensAboveThePointerAndStaysInsideTheScreen) {

@@ -16,6 +16,7 @@
 #include "platform/application/Application.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Templates.h"
 
 using kit::Menu;
 using platform::Ref;
@@ -121,6 +122,8 @@ void MenuManagerMediator::InitView() {
     view->MenuList.emplace_back(menu);
     menu->Object()->SetActive(false);
   }
+  if (!platform::Templates::Exists(MenuManagerView::CinematicViewerTemplate))
+    platform::Log::Debug("Could not load Cinematic Viewer");
   view->MenusFromLobby = {};
   for (Menu::TypeOfMenu type : {Menu::TypeOfMenu::TouchScreen, Menu::TypeOfMenu::Login, Menu::TypeOfMenu::CharacterSelection})
     if (Menu* m = FirstOfType(view->MenuList, type)) view->MenusFromLobby.emplace_back(m);
@@ -309,6 +312,14 @@ void MenuManagerMediator::EnterLobbyMenu() {
 }
 
 bool MenuManagerMediator::TryShowCinematic(int32_t cinematicName, bool autoSkip) {
+  // The viewer answers once it exists: one placed in the scene, else one made from its template at
+  // first need, directly after the menus.
+  MenuManagerView* view = View();
+  if (!MenuShellHooks::PlayCinematic && view && view->Object()->Parent() &&
+      platform::Templates::Exists(MenuManagerView::CinematicViewerTemplate))
+    if (platform::SceneObject* viewer =
+            platform::Templates::Instantiate(MenuManagerView::CinematicViewerTemplate, view->Object()->Parent()))
+      viewer->SetSiblingIndex(view->Object()->SiblingIndex() + 1);
   if (!MenuShellHooks::PlayCinematic(cinematicName, autoSkip)) return false;
   if (SceneLoaderMediator::CurrentScene() == SceneCode::Main && View()) View()->Object()->SetActive(false);
   MenuShellHooks::ShowBattleScreen(false);

@@ -15,6 +15,9 @@ class ExitToLoginSignal : public platform::Signal<> {};
 
 class MenuManagerView : public platform::View {
  public:
+  // The cinematic viewer's template, made at first need when the scene places no viewer.
+  static constexpr const char* CinematicViewerTemplate = "Prefabs/UI_Prefabs/CinematicViewer";
+
   platform::Ref<platform::SceneObject> _topRightNotifications;  // optional
   platform::Ref<platform::SceneObject> _currencyViewerParent;   // optional
   platform::Ref<platform::SceneObject> _gemWindow;              // optional
