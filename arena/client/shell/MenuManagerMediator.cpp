@@ -66,14 +66,14 @@ void MenuManagerView::GoToPrevious() {
 }
 
 void MenuManagerView::DispatchQuitGame() {
-  if (auto* signal = Get<QuitGameSignal>(); signal && signal->BindingCount() > 0)
+  if (auto* signal = QuitGameSignal(); signal && signal->BindingCount() > 0)
     signal->Dispatch();
   else
     platform::Log::Info("menus: back from the first menu, nothing bound to quit the game");
 }
 
 void MenuManagerView::DispatchExitToLogin() {
-  if (auto* signal = Get<ExitToLoginSignal>(); signal && signal->BindingCount() > 0)
+  if (auto* signal = ExitToLoginSignal(); signal && signal->BindingCount() > 0)
     signal->Dispatch();
   else
     platform::Log::Info("menus: back from fighter selection, nothing bound to leave for the title");
@@ -131,6 +131,12 @@ void MenuManagerMediator::InitView() {
 
 void MenuManagerMediator::OnRemove() {
   s_instance.Release(this);
+  for (auto* hook : {&MenuShell::GoToPreviousMenu, &MenuShell::EscPressed}) hook->Clear(this);
+  MenuShell::GoToMenuOfType.Clear(this);
+  MenuShell::GoToMenu.Clear(this);
+  MenuShell::CurrentMenu.Clear(this);
+  MenuShell::SetCurrencyVisibility.Clear(this);
+  SoundPlayer::CurrentMenuType.Clear(this);
 }
 
 void MenuManagerMediator::OnDestroyed() {

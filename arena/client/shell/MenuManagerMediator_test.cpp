@@ -39,7 +39,7 @@ class FlowPackage : public BindingPackage {
  protected:
   void MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder&) override {
     commands.Bind<QuitGameSignal, QuitCommand>();
-    commands.Bind<ExitToLoginSignal, ExitCommand>();
+    commands.Bind<PromptExitToLoginSignal, ExitCommand>();
   }
 };
 
@@ -273,6 +273,54 @@ TEST_F(MenuShellTest, EscapeGoesToTheOpenWindowsFirstAndDoesNothingWhileKeysAreB
   EXPECT_EQ(Current(), Code::Login);
   app.Key(KeyCode::Escape);  // no window took it: the menus step back
   EXPECT_EQ(Current(), Code::TouchScreen);
+}
+
+TEST_F(MenuShellTest, MenusShowTheTopBarCurrencyAndGemWindowTheyAskFor) {
+  SceneObject* topBar = SceneObject::Create("TopBar", view->Object());
+  SceneObject* currency = SceneObject::Create("Currency", view->Object());
+  SceneObject* gems = SceneObject::Create("Gems", view->Object());
+  view->_topRightNotifications = topBar;
+  view->_currencyViewerParent = currency;
+  view->_gemWindow = gems;
+  menus[Code::Leaderboards]->_showsToLeftButtons = true;
+  menus[Code::Leaderboards]->_displaysCurrency = true;
+  pages[2]->_displaysCurrency = true;
+  Go({Code::TouchScreen});
+  EXPECT_FALSE(topBar->ActiveSelf());
+  EXPECT_FALSE(currency->ActiveSelf());
+  Shell().OpenGemWindow();
+  EXPECT_TRUE(gems->ActiveSelf());
+  Go({Code::Leaderboards});
+  EXPECT_TRUE(topBar->ActiveSelf());
+  EXPECT_TRUE(currency->ActiveSelf());
+  Go({Code::Lobby});  // its first page shows no currency
+  EXPECT_FALSE(topBar->ActiveSelf());
+  EXPECT_FALSE(currency->ActiveSelf());
+  menus[Code::Lobby]->GoToSubMenu(2);
+  EXPECT_TRUE(currency->ActiveSelf());
+  Go({Code::TouchScreen});  // the title closes the gem window
+  EXPECT_FALSE(gems->ActiveSelf());
+}
+
+TEST_F(MenuShellTest, ACinematicPlaysOverTheMenusFromTheViewersTemplateAndTheMenusComeBack) {
+  Go({Code::TouchScreen, Code::Login});
+  EXPECT_FALSE(Shell().TryShowCinematic(3, false));  // no viewer anywhere
+  struct Viewer : Component {
+    void Initialise() override {
+      MenuShellHooks::PlayCinematic.Set(this, [](int32_t name, bool) { return name == 3; });
+    }
+  };
+  Templates::Register(MenuManagerView::CinematicViewerTemplate,
+                      [](SceneObject& root) { root.AddComponent<Viewer>(); });
+  EXPECT_FALSE(Shell().TryShowCinematic(4, false));  // the viewer knows no such cinematic
+  EXPECT_TRUE(Shell().TryShowCinematic(3, true));
+  SceneObject* shellRoot = view->Object()->Parent();
+  EXPECT_EQ(shellRoot->GetChild(view->Object()->SiblingIndex() + 1)->GetComponent<Viewer>() != nullptr, true);
+  Shell().HideCurrentMenu();
+  view->RevealMenus();
+  EXPECT_TRUE(view->Object()->ActiveSelf());
+  EXPECT_TRUE(menus[Code::Login]->Object()->ActiveSelf());
+  MenuShellHooks::PlayCinematic.Clear();
 }
 
 // The stand-in shell opens the title; every menu of it is reached by a tap and left by its back button.

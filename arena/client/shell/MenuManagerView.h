@@ -11,7 +11,7 @@
 // The back step from the first menu: the game asks whether to quit.
 class QuitGameSignal : public platform::Signal<> {};
 // The back step from fighter selection: the game asks whether to leave for the title.
-class ExitToLoginSignal : public platform::Signal<> {};
+class PromptExitToLoginSignal : public platform::Signal<> {};
 
 class MenuManagerView : public platform::View {
  public:
@@ -27,6 +27,10 @@ class MenuManagerView : public platform::View {
   std::vector<platform::Ref<kit::Menu>> MenusFromLobby;
   platform::Ref<platform::SceneObject> _aboutPage;
   platform::Ref<platform::SceneObject> _registerDeviceWindow;
+
+  // The injected signals of the back step (null when the context has none).
+  ::QuitGameSignal* QuitGameSignal() const { return Get<::QuitGameSignal>(); }
+  ::PromptExitToLoginSignal* ExitToLoginSignal() const { return Get<::PromptExitToLoginSignal>(); }
 
   kit::Menu* CurrentMenu() const { return _currentMenu.Get(); }
   // Shows or hides the top bar of notification buttons (when set and when its state differs).
