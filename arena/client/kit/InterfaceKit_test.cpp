@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/kit/ButtonToggle.h"
 #include "arena/client/kit/GridContentOptimizer.h"
+#include "arena/client/kit/HideAtStart.h"
+#include "arena/client/kit/ImageAnimator.h"
+#include "arena/client/kit/InterfaceStateHooks.h"
 #include "arena/client/kit/HoldButton.h"
 #include "arena/client/kit/ScrollViewController.h"
 #include "arena/client/kit/SequentialObjectManager.h"
@@ -174,6 +178,61 @@ TEST_F(KitTest, ScrollingStopsExactlyAtEitherEnd) {
   controller->Move(ScrollViewController::ButtonType::UpArrow);
   for (int i = 0; i < 40 && controller->State != ScrollViewController::ScrollState::Stopped; ++i) controller->Step(0.05f);
   EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KitTest, SmallPiecesAnimateSwapOverlaysHideAtStartAndFireTheirStateTriggers) {
+  Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+  // A frame animation walks its sprites in turn.
+  Image* image = DefaultControls::CreateImage(canvas->Object(), "Anim", {50, 50});
+  auto* animator = image->Object()->AddComponent<ImageAnimator>();
+  for (const char* name : {"Sprites/A", "Sprites/B", "Sprites/C"}) animator->sprites.push_back(Sprite::Load(name));
+  animator->speed = 0.1f;
+  app.Step();
+  for (int frame = 1; frame <= 4; ++frame) {
+    animator->Step(0.1f);
+    EXPECT_EQ(image->Sprite(), animator->sprites[static_cast<size_t>(frame % 3)]) << frame;
+  }
+  // A disabled button shows its inactive overlay.
+  Button* button = DefaultControls::CreateButton(canvas->Object(), "Arrow", ">");
+  auto* toggle = button->Object()->AddComponent<ButtonToggle>();
+  Image* on = DefaultControls::CreateImage(button->Object(), "On", {10, 10});
+  Image* off = DefaultControls::CreateImage(button->Object(), "Off", {10, 10});
+  toggle->activeImages.emplace_back(on);
+  toggle->inactiveImages.emplace_back(off);
+  toggle->SetActive(false);
+  EXPECT_FALSE(button->Interactable());
+  EXPECT_FALSE(on->Enabled());
+  EXPECT_TRUE(off->Enabled());
+  toggle->SetActive(true);
+  EXPECT_TRUE(button->Interactable());
+  EXPECT_TRUE(on->Enabled());
+  EXPECT_FALSE(off->Enabled());
+  // Hidden when the scene starts.
+  SceneObject* hint = SceneObject::Create("Hint", canvas->Object());
+  hint->AddComponent<HideAtStart>();
+  app.Step();
+  EXPECT_FALSE(hint->ActiveSelf());
+  // The trophy animation's state fires "Medal" or "Trophy" by the quick animation's flag, and
+  // nothing for an object without one.
+  SceneObject* trophy = SceneObject::Create("Trophy");
+  auto* anim = trophy->AddComponent<Animator>();
+  anim->SetController(AnimatorController::Parse(
+      R"({"parameters": [{"name": "Medal", "type": "Trigger"}, {"name": "Trophy", "type": "Trigger"}],
+          "defaultState": "Show", "states": [{"name": "Show"}]})",
+      "TrophyTest"));
+  OnTrophy hook;
+  hook.OnStateEnter(*anim, {});
+  EXPECT_FALSE(anim->GetBool("Medal") || anim->GetBool("Trophy"));
+  Lifetimed owner;
+  OnTrophy::IsMedal.Set(&owner, [](SceneObject*) -> std::optional<bool> { return true; });
+  hook.OnStateEnter(*anim, {});
+  EXPECT_TRUE(anim->GetBool("Medal"));
+  EXPECT_FALSE(anim->GetBool("Trophy"));
+  OnTrophy::IsMedal.Clear();
 }
 
 }  // namespace
