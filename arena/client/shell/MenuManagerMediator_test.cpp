@@ -9,6 +9,7 @@
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/SubMenu.h"
 #include "arena/client/shell/MenuShellScreens.h"
+#include "foundation/SoundTestSupport.h"
 #include "foundation/core/Updater.h"
 #include "platform/binding/CommandBinder.h"
 #include "platform/binding/MediationBinder.h"
@@ -357,6 +358,45 @@ TEST(MenuShellScreens, EveryStandInMenuOpensFromTheTitleAndItsBackButtonReturns)
       shell.GoToMenu(Code::TouchScreen);
     }
     EXPECT_EQ(shell.CurrentMenuType(), Code::TouchScreen);
+  }
+}
+
+class MenuMusic : public SoundFixture {};
+
+// Each stand-in menu plays its own music as it opens.
+TEST_F(MenuMusic, EachMenuCodeStartsItsMusic) {
+  Unmute();
+  RegisterArenaMenuShellScreens();
+  Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+  Templates::Instantiate("Prefabs/Menus/MenuShell", canvas->Object());
+  app->Step(3);
+  ASSERT_NE(MenuManagerMediator::Instance(), nullptr);
+  auto music = [this] { return player->MusicLoop ? player->MusicLoop->CurrentName().value_or("") : std::string(); };
+  struct Case {
+    Code code;
+    const char* music;  // a part of the clip's name; empty: the music stays
+  };
+  const Case cases[] = {
+      {Code::TouchScreen, "title_screen"},
+      {Code::Login, ""},
+      {Code::Leaderboards, "waiting_room"},
+      {Code::CharacterSelection, "dungeon"},
+      {Code::Lobby, ""},
+      {Code::WorldArena, "waiting_room"},
+      {Code::About, "dungeon"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(EnumToString(c.code));
+    const std::string before = music();
+    MenuManagerMediator::Instance()->GoToMenu(c.code);
+    app->StepSeconds(3);
+    EXPECT_EQ(MenuManagerMediator::Instance()->CurrentMenuType(), c.code);
+    const std::string playing = music();
+    if (*c.music) {
+      EXPECT_NE(playing.find(c.music), std::string::npos) << playing;
+    } else {
+      EXPECT_EQ(playing, before);
+    }
   }
 }
 
