@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/SelectableObject.h"
 #include "arena/client/kit/SubMenu.h"
 #include "arena/client/shell/MenuShellScreens.h"
 #include "foundation/SoundTestSupport.h"
@@ -359,6 +360,28 @@ TEST(MenuShellScreens, EveryStandInMenuOpensFromTheTitleAndItsBackButtonReturns)
     }
     EXPECT_EQ(shell.CurrentMenuType(), Code::TouchScreen);
   }
+}
+
+TEST(MenuListener, HidesItsMenusAndCollectsEveryKeyboardControlBelowIt) {
+  platform::testing::HeadlessApp app;
+  MenuListener* listener = nullptr;
+  std::vector<SceneObject*> children;
+  app.BuildScene([&](Scene&) {
+    SceneObject* root = SceneObject::Create("Menus");
+    for (const char* name : {"Login", "Lobby"}) {
+      children.push_back(SceneObject::Create(name, root));
+      SceneObject* field = SceneObject::Create(std::string(name) + "Field", children.back());
+      field->AddComponent<SelectableObject>()->_id = static_cast<int32_t>(children.size());
+      field->SetActive(false);
+    }
+    listener = root->AddComponent<MenuListener>();
+  });
+  app.Step();
+  EXPECT_EQ(MenuListener::Instance(), listener);
+  for (SceneObject* child : children) EXPECT_FALSE(child->ActiveSelf());
+  ASSERT_EQ(listener->SelectableObjects.size(), 2u);  // inactive ones too
+  EXPECT_EQ(listener->SelectableObjects[0]->CompareTo(*listener->SelectableObjects[1]), -1);
+  EXPECT_EQ(listener->SelectableObjects[1]->CompareTo(*listener->SelectableObjects[0]), 1);
 }
 
 class MenuMusic : public SoundFixture {};
