@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "arena/client/kit/Menu.h"
+#include "platform/binding/Context.h"
 #include "platform/binding/Signal.h"
 #include "platform/binding/View.h"
 #include "platform/base/Ref.h"
@@ -29,8 +30,8 @@ class MenuManagerView : public platform::View {
   platform::Ref<platform::SceneObject> _registerDeviceWindow;
 
   // The injected signals of the back step (null when the context has none).
-  ::QuitGameSignal* QuitGameSignal() const { return Get<::QuitGameSignal>(); }
-  ::PromptExitToLoginSignal* ExitToLoginSignal() const { return Get<::PromptExitToLoginSignal>(); }
+  ::QuitGameSignal* QuitGameSignal() const { return Injected<::QuitGameSignal>(); }
+  ::PromptExitToLoginSignal* ExitToLoginSignal() const { return Injected<::PromptExitToLoginSignal>(); }
 
   kit::Menu* CurrentMenu() const { return _currentMenu.Get(); }
   // Shows or hides the top bar of notification buttons (when set and when its state differs).
@@ -47,4 +48,12 @@ class MenuManagerView : public platform::View {
 
  protected:
   void OnFirstFrame() override;
+
+ private:
+  // A signal the context may not bind (a shell without the scene flow's commands): none, quietly.
+  template <class S>
+  S* Injected() const {
+    platform::Context* context = GetContext();
+    return context && context->GetInjectionBinder().Has<S>() ? context->GetInjectionBinder().Get<S>() : nullptr;
+  }
 };
