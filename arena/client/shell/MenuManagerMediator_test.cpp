@@ -277,6 +277,22 @@ TEST_F(MenuShellTest, EscapeGoesToTheOpenWindowsFirstAndDoesNothingWhileKeysAreB
   EXPECT_EQ(Current(), Code::TouchScreen);
 }
 
+TEST_F(MenuShellTest, TheAuthoringToolOpensOnLoginFallsBackToItAndKeepsItsHistoryAsReached) {
+  Lifetimed tool;
+  MenuShellHooks::AuthoringOpen.Set(&tool, [] { return true; });
+  app.StepSeconds(0.1f);  // the view's check a tenth of a second after it started
+  EXPECT_EQ(Current(), Code::Login);
+  Go({Code::Lobby, Code::Leaderboards});
+  EXPECT_EQ(History(), (std::vector<Code>{Code::Login, Code::Lobby, Code::Leaderboards}));
+  Shell().GoToMenu(Code::GameSlotSelect);  // no such menu: the tool's Login instead
+  EXPECT_EQ(Current(), Code::Login);
+  Go({Code::Leaderboards});
+  Shell().GoToPreviousMenu();
+  EXPECT_EQ(Current(), Code::Login);
+  EXPECT_TRUE(g_dispatched.empty());
+  MenuShellHooks::AuthoringOpen.Clear();
+}
+
 TEST_F(MenuShellTest, MenusShowTheTopBarCurrencyAndGemWindowTheyAskFor) {
   SceneObject* topBar = SceneObject::Create("TopBar", view->Object());
   SceneObject* currency = SceneObject::Create("Currency", view->Object());
