@@ -1,6 +1,7 @@
 #pragma once
 // How every arena screen reaches the menu shell: the shell's mediator installs each answer while it
 // is registered; with no menu manager every call does nothing (or answers none).
+#include <functional>
 #include <optional>
 
 #include "arena/client/kit/Menu.h"
@@ -59,6 +60,8 @@ struct MenuShellHooks {
   static inline platform::Event<> EnteringLobby;
   // The cinematic viewer plays a story cinematic over the menus; false when it did not start.
   static inline platform::Provider<bool(int32_t cinematicName, bool autoSkip)> PlayCinematic;
+  // The cinematic viewer calls this back when its cinematic closes (CinematicViewer.AddOnFinishMethod).
+  static inline platform::Provider<void(std::function<void()> onFinishMethod)> AddOnFinishMethod;
   // The battle screen's root is shown or hidden around a cinematic.
   static inline platform::Provider<void(bool)> ShowBattleScreen;
 };

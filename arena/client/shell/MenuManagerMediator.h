@@ -2,9 +2,11 @@
 // The single entry point to the menus: switching by code or by menu, the back step through the
 // history, the lobby's entry menu, cinematics over the menus and the quit and device prompts.
 // Switching also switches the music, the top bar and the currency bar.
+#include <functional>
 #include <string>
 
 #include "arena/client/kit/Menu.h"
+#include "arena/client/kit/MenuShell.h"
 #include "arena/client/shell/MenuManagerView.h"
 #include "platform/binding/Mediator.h"
 
@@ -29,6 +31,9 @@ class MenuManagerMediator : public platform::MediatorOf<MenuManagerView> {
   void HideCurrentMenu();
   static void EnterLobbyMenu();
   bool TryShowCinematic(int32_t cinematicName, bool autoSkip);
+  void SetOnCinematicFinishMethod(std::function<void()> onFinishMethod) {
+    MenuShellHooks::AddOnFinishMethod(std::move(onFinishMethod));
+  }
   void SetCurrencyVisibility(bool value);
   void PromptRegisterDevice(StringValueType msg);
   void OpenGemWindow();
