@@ -100,7 +100,8 @@ void CheckLanguageMaps(const nlohmann::json& node, const std::string& where, std
 
 TEST(GameTexts, EveryTextTableHasEveryLanguage) {
   const char* tables[] = {"Setup/StringData",  "Setup/ItemData",      "Setup/SpellData",     "Setup/EffectData",
-                          "Setup/TrophyTexts", "Setup/ArcadeTexts",   "ZorvCutscenes/Texts", "ZorvTutorials/Pages"};
+                          "Setup/TrophyTexts", "Setup/ArcadeTexts",   "ZorvCutscenes/Texts", "ZorvTutorials/Pages",
+                          "Setup/MenuTexts"};
   for (const char* table : tables) {
     SCOPED_TRACE(table);
     std::optional<std::string> text = Resources::LoadText(table);

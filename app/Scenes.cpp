@@ -157,6 +157,8 @@ void RegisterArena() {
     SceneManager::Register(static_cast<int32_t>(code), name, [code, name](Scene&) {
       BuildArenaSceneRoot(code);
       Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+      // The hub holds the menus (stand-ins until the features fill them).
+      if (code == SceneCode::Main && Templates::Instantiate("Prefabs/Menus/MenuShell", canvas->Object())) return;
       AddTitle(canvas->Object(), "Arena", {0, 60}, 96);
       AddTitle(canvas->Object(), name, {0, -80}, 48);
     });

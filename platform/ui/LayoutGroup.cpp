@@ -248,4 +248,19 @@ void ContentSizeFitter::Fit() {
   }
 }
 
+// --- circle ------------------------------------------------------------------------------------
+
+void RadialLayoutGroup::SetLayout() {
+  auto children = LayoutChildren();
+  if (children.empty()) return;
+  const float step = (_maxAngle - _minAngle) / static_cast<float>(children.size());
+  float angle = _startAngle;
+  for (RectTransform* child : children) {
+    const float radians = angle * 3.14159265f / 180.f;
+    child->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    child->SetAnchoredPosition({std::cos(radians) * _distance, std::sin(radians) * _distance});
+    angle += step;
+  }
+}
+
 }  // namespace platform

@@ -140,6 +140,28 @@ class GridLayoutGroup : public LayoutGroup {
   int _count = 2;
 };
 
+// Children on a circle around the group's centre: the first at StartAngle (degrees, counter-clockwise
+// from the right), the next ones spread evenly between MinAngle and MaxAngle.
+class RadialLayoutGroup : public LayoutGroup {
+ public:
+  float Distance() const { return _distance; }
+  void SetDistance(float d) { _distance = d; }
+  float MinAngle() const { return _minAngle; }
+  float MaxAngle() const { return _maxAngle; }
+  void SetAngleRange(float min, float max) { _minAngle = min, _maxAngle = max; }
+  float StartAngle() const { return _startAngle; }
+  void SetStartAngle(float degrees) { _startAngle = degrees; }
+
+  void SetLayout() override;
+  float PreferredSize(int) const override { return 2 * _distance; }
+
+ private:
+  float _distance = 100;
+  float _minAngle = 0;
+  float _maxAngle = 360;
+  float _startAngle = 0;
+};
+
 class ContentSizeFitter : public Component {
  public:
   enum class FitMode { Unconstrained, MinSize, PreferredSize };

@@ -108,6 +108,25 @@ TEST_F(Layout, HorizontalGroupPlacesChildrenWithPaddingSpacingAndAlignment) {
   ExpectRect(b, {x0 + 105, 1000 - 30 - (130 + 80) / 2.f, 200, 80});
 }
 
+TEST_F(Layout, RadialGroupSpreadsTheShownChildrenOnACircleFromItsStartAngle) {
+  auto* g = Group<RadialLayoutGroup>({400, 400});  // centre (300, 800)
+  g->SetDistance(100);
+  g->SetAngleRange(0, 360);
+  g->SetStartAngle(90);
+  RectTransform* up = Child(g, {20, 20});
+  RectTransform* left = Child(g, {20, 20});
+  RectTransform* hidden = Child(g, {20, 20});
+  RectTransform* down = Child(g, {20, 20});
+  RectTransform* right = Child(g, {20, 20});
+  hidden->Object()->SetActive(false);
+  Step();
+  ExpectRect(up, {290, 890, 20, 20});
+  ExpectRect(left, {190, 790, 20, 20});
+  ExpectRect(down, {290, 690, 20, 20});
+  ExpectRect(right, {390, 790, 20, 20});
+  EXPECT_NEAR(g->PreferredSize(0), 200, 0.01f);
+}
+
 TEST_F(Layout, VerticalGroupControllingSizesSharesTheSpace) {
   auto* g = Group<VerticalLayoutGroup>({300, 400});
   g->SetSpacing(10);

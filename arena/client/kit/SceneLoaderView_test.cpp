@@ -110,11 +110,20 @@ TEST_F(SceneLoaderTest, SwitchResetsTimeScaleCancelsDelaysAndUnloadsThePreviousC
   Updater::InvokeOnDelay([&] { late = true; }, 5.f, &owner);
   Time::SetTimeScale(0.2f);  // slow motion in the hub
   ASSERT_NE(SequentialObjectManager::Instance(), nullptr);
-  SequentialObjectManager::Instance()->sequentialObjects.push_back(SceneObject::Create("AWindow"));
+  struct Window : Component, ISequentialObject {
+    int32_t Priority() const override { return 0; }
+    void SetPriority(int32_t) override {}
+    bool IsRegistered() const override { return true; }
+    void SetIsRegistered(bool) override {}
+    void Register() override {}
+    void Unregister() override {}
+    void ActivateSequence(bool) override {}
+  };
+  SequentialObjectManager::Instance()->Register(SceneObject::Create("AWindow")->AddComponent<Window>());
   SceneLoaderMediator::LoadScene(SceneCode::Battle);
   EXPECT_FLOAT_EQ(Time::TimeScale(), 1.f);
   EXPECT_EQ(SceneLoaderMediator::PrivousScene, SceneCode::Main);
-  EXPECT_TRUE(SequentialObjectManager::Instance()->sequentialObjects.empty());
+  EXPECT_TRUE(SequentialObjectManager::Instance()->SequentialObjects.empty());
   ASSERT_NE(LoadingScreen::Instance(), nullptr);
   EXPECT_TRUE(LoadingScreen::Instance()->Object()->ActiveSelf());
   app->Step(400);

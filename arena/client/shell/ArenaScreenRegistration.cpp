@@ -4,6 +4,8 @@
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/battle/ArenaBattleScreens.h"
 #include "arena/client/hub/ArenaHubScreens.h"
+#include "arena/client/kit/TabScreens.h"
+#include "arena/client/shell/MenuShellScreens.h"
 #include "arena/client/world/ArenaWorldScreens.h"
 
 void RegisterArenaScreens() {
@@ -12,4 +14,6 @@ void RegisterArenaScreens() {
   RegisterArenaAccountsScreens();
   RegisterArenaWorldScreens();
   RegisterArenaAuthoringScreens();
+  RegisterArenaTabScreens();
+  RegisterArenaMenuShellScreens();
 }

@@ -1,0 +1,144 @@
+#include "arena/client/shell/MenuShellScreens.h"
+
+#include <string>
+
+#include "arena/client/kit/ArenaScreens.h"
+#include "arena/client/kit/Menu.h"
+#include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/MenuTexts.h"
+#include "arena/client/shell/MenuManagerMediator.h"
+#include "arena/client/shell/MenuManagerView.h"
+#include "platform/binding/Context.h"
+#include "platform/binding/MediationBinder.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+using namespace platform;
+using kit::Menu;
+
+namespace {
+
+// Opens one menu once the menu manager is there, when nothing else chose one (the stand-in shell has
+// no sign-in flow to open the first menu).
+class OpenFirstMenu : public Component {
+ public:
+  Menu::TypeOfMenu code = Menu::TypeOfMenu::TouchScreen;
+
+ protected:
+  void Tick() override {
+    if (!MenuShell::GoToMenuOfType) return;
+    if (!MenuShell::CurrentMenu()) MenuShell::GoToMenuOfType(code);
+    SetEnabled(false);
+  }
+};
+
+std::string KeyOf(Menu::TypeOfMenu code) {
+  std::string name = EnumToString(code);
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return "MENU_" + name;
+}
+
+Label* AddText(SceneObject* parent, const std::string& name, const std::string& key, float size, Vector2 box) {
+  Label* label = DefaultControls::CreateLabel(parent, name, kit::MenuText(key), size, box);
+  label->SetAlignment(TextAnchor::MiddleCenter);
+  label->Object()->AddComponent<kit::MenuTextLabel>()->key = key;
+  return label;
+}
+
+Button* AddButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 size) {
+  Button* button = DefaultControls::CreateButton(parent, name, "", size);
+  button->TargetGraphic()->SetColor({0.26f, 0.34f, 0.52f, 1});
+  if (SceneObject* text = button->Object()->FindChild("Text")) {
+    auto* label = text->GetComponent<Label>();
+    label->SetText(kit::MenuText(key));
+    label->SetFontSize(34);
+    label->SetColor({0.96f, 0.97f, 1, 1});
+    text->AddComponent<kit::MenuTextLabel>()->key = key;
+  }
+  return button;
+}
+
+void BuildStandInMenu(SceneObject* parent, Menu::TypeOfMenu code) {
+  SceneObject* o = SceneObject::Create(std::string("Menu ") + EnumToString(code), parent);
+  RectTransform::Get(o)->Stretch();
+  auto* menu = o->AddComponent<Menu>();
+  menu->_menuType = code;
+  Image* back = DefaultControls::CreatePanel(o, "Background", {0.1f, 0.11f, 0.15f, 1});
+  back->SetRaycastTarget(true);
+  Label* title = AddText(o, "Title", KeyOf(code), 88, {1400, 140});
+  RectTransform::Get(title->Object())->SetAnchoredPosition({0, 380});
+  Button* backButton = AddButton(o, "BackButton", "MENU_BACK", {320, 100});
+  RectTransform* br = RectTransform::Get(backButton->Object());
+  br->SetAnchors({0, 1}, {0, 1});
+  br->SetAnchoredPosition({200, -90});
+  backButton->onClick.Add(menu, [menu] { menu->GoToPreviousMenu(); });
+  if (code != Menu::TypeOfMenu::TouchScreen) {
+    Label* note = AddText(o, "StandIn", "MENU_STAND_IN", 44, {1200, 80});
+    RectTransform::Get(note->Object())->SetAnchoredPosition({0, 260});
+    note->SetColor({0.75f, 0.78f, 0.85f, 1});
+    return;
+  }
+  // The title stand-in: a way into every menu.
+  SceneObject* grid = SceneObject::Create("Menus", o);
+  auto* rt = RectTransform::Get(grid);
+  rt->SetSizeDelta({1600, 620});
+  rt->SetAnchoredPosition({0, -90});
+  auto* layout = grid->AddComponent<GridLayoutGroup>();
+  layout->SetCellSize({370, 110});
+  layout->SetSpacing({40, 36});
+  layout->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 4);
+  layout->SetChildAlignment(TextAnchor::UpperCenter);
+  for (int32_t v = static_cast<int32_t>(Menu::TypeOfMenu::Login); v <= static_cast<int32_t>(Menu::TypeOfMenu::GameSlotSelect); ++v) {
+    const auto target = static_cast<Menu::TypeOfMenu>(v);
+    Button* b = AddButton(grid, std::string("Open ") + EnumToString(target), KeyOf(target), {370, 110});
+    b->onClick.Add(menu, [target] { MenuShell::GoToMenuOfType(target); });
+  }
+}
+
+SceneObject* BuildShellRoot(SceneObject& root, Menu::TypeOfMenu first) {
+  RectTransform::Get(&root)->Stretch();
+  root.AddComponent<MenuShellContextView>();
+  root.AddComponent<MenuShellPackage>();
+  SceneObject* shell = BuildMenuShell(root);
+  root.AddComponent<OpenFirstMenu>()->code = first;
+  return shell;
+}
+
+}  // namespace
+
+void MenuShellPackage::MapBindings(CommandBinder&, InjectionBinder&, MediationBinder& mediation) {
+  mediation.Bind<MenuManagerView, MenuManagerMediator>();
+}
+
+void MenuShellContextView::Initialise() {
+  CreateContext<Context>(*this);
+  StartContext();
+}
+
+SceneObject* BuildMenuShell(SceneObject& parent) {
+  SceneObject* manager = SceneObject::Create("MenuManager", &parent);
+  RectTransform::Get(manager)->Stretch();
+  manager->AddComponent<MenuManagerView>();
+  for (int32_t v = static_cast<int32_t>(Menu::TypeOfMenu::TouchScreen); v <= static_cast<int32_t>(Menu::TypeOfMenu::GameSlotSelect); ++v)
+    BuildStandInMenu(manager, static_cast<Menu::TypeOfMenu>(v));
+  return manager;
+}
+
+void RegisterArenaMenuShellScreens() {
+  Templates::Register("Prefabs/Menus/MenuShell",
+                      [](SceneObject& root) { BuildShellRoot(root, Menu::TypeOfMenu::TouchScreen); });
+  ArenaScreens::Add({"shell", "shell-menus", "Prefabs/Menus/MenuShell"});
+  for (int32_t v = static_cast<int32_t>(Menu::TypeOfMenu::Login); v <= static_cast<int32_t>(Menu::TypeOfMenu::GameSlotSelect); ++v) {
+    const auto code = static_cast<Menu::TypeOfMenu>(v);
+    std::string path = std::string("Prefabs/Menus/StandIn/") + EnumToString(code);
+    Templates::Register(path, [code](SceneObject& root) { BuildShellRoot(root, code); });
+    std::string name = EnumToString(code);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    ArenaScreens::Add({"shell", "menu-" + name, path});
+  }
+}
