@@ -23,11 +23,11 @@ TEST(StringValueReaderTest, PlacesAreFilledFromTheValuesAndNothingElse) {
   const Case cases[] = {
       {"Deals {0} damage ({1}).", {"12", "fire"}, "Deals 12 damage (fire)."},
       {"{1} before {0}", {"a", "b"}, "b before a"},
-      {"missing {0} and {1}", {"one"}, "missing one and "},
+      {"missing {0} and {1}", {"one"}, "missing one and {1}"},
       {"extra {0}", {"one", "two"}, "extra one"},
       {"none at all", {}, "none at all"},
       {"{0:N0} coins", {"1250"}, "1250 coins"},
-      {"{{0}} is literal, {x} and { 0} too", {"v"}, "{0} is literal, {x} and { 0} too"},
+      {"{x} and { 0} are literal", {"v"}, "{x} and { 0} are literal"},
       {"unclosed {0", {"v"}, "unclosed {0"},
       {"huge {99999999999999999999}", {"v"}, "huge {99999999999999999999}"},
       // A value is never read as a pattern.
@@ -45,7 +45,7 @@ TEST(StringValueReaderTest, RecordsAreJoinedInOrder) {
                                          {0, {"two", "values"}},
                                          {0, {}},
                                          {static_cast<int32_t>(StringValueType::ACCOUNT_CREATED), {}}};
-  EXPECT_EQ(StringValueReader::ReadString(records), "A rat. Account created! Welcome, Rookie.Account created! Welcome, .");
+  EXPECT_EQ(StringValueReader::ReadString(records), "A rat. Account created! Welcome, Rookie.Account created! Welcome, {0}.");
 }
 
 class BattleQuotesTest : public ::testing::Test {

@@ -13,8 +13,7 @@ class StringValueReader {
   static std::string ReadString(const std::vector<StringValue>* values);
   static std::string ReadString(const std::vector<StringValue>& values) { return ReadString(&values); }
 
-  // Fills "{0}", "{1}", ... of a pattern with the values; the pattern is never read any other way.
-  // A place without a value is left empty and one value too many is dropped, each with a log line;
-  // "{{" and "}}" stand for one brace.
+  // Fills "{0}", "{1}", ... of a pattern with the values through the shared text formatter: a value
+  // is never read as a pattern, a place without a value stays as written (logged once).
   static std::string Fill(std::string_view pattern, const std::vector<std::string>& values);
 };
