@@ -296,4 +296,88 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
   return true;
 }
 
+bool BlurRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, int radius) {
+  if (!target) return false;
+  SDL_Rect clip, seen;
+  if (dst.w <= 0 || dst.h <= 0 || !Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
+  SDL_RenderFlush(renderer);
+  constexpr int kBlock = 4;
+  radius = std::clamp(radius, 0, 16);
+  const int bw = (seen.w + kBlock - 1) / kBlock, bh = (seen.h + kBlock - 1) / kBlock;
+  // Channel sums per block, then the same smoothed along rows and columns (a running box sum).
+  static std::vector<uint32_t> blocks, pass;
+  const size_t cells = static_cast<size_t>(bw) * static_cast<size_t>(bh) * 3;
+  if (blocks.size() < cells) blocks.resize(cells), pass.resize(cells);
+  std::fill(blocks.begin(), blocks.begin() + static_cast<ptrdiff_t>(cells), 0u);
+  const int pitch = target->pitch / 4;
+  auto* pixels = static_cast<uint32_t*>(target->pixels);
+  for (int y = 0; y < seen.h; ++y) {
+    const uint32_t* in = pixels + static_cast<ptrdiff_t>(seen.y + y) * pitch + seen.x;
+    uint32_t* row = blocks.data() + static_cast<size_t>(y / kBlock) * static_cast<size_t>(bw) * 3;
+    for (int x = 0; x < seen.w; ++x) {
+      const uint32_t p = in[x];
+      uint32_t* cell = row + static_cast<size_t>(x / kBlock) * 3;
+      cell[0] += (p >> 16) & 255, cell[1] += (p >> 8) & 255, cell[2] += p & 255;
+    }
+  }
+  // Each block's own pixel count (the last row and column of blocks may be narrower).
+  auto count = [&](int bx, int by) {
+    return static_cast<uint32_t>(std::min(kBlock, seen.w - bx * kBlock) * std::min(kBlock, seen.h - by * kBlock));
+  };
+  for (int by = 0; by < bh; ++by)
+    for (int bx = 0; bx < bw; ++bx) {
+      uint32_t* cell = blocks.data() + (static_cast<size_t>(by) * static_cast<size_t>(bw) + static_cast<size_t>(bx)) * 3;
+      const uint32_t n = count(bx, by);
+      for (int c = 0; c < 3; ++c) cell[c] /= n;
+    }
+  auto smooth = [&](const uint32_t* from, uint32_t* to, int lines, int length, size_t lineStep, size_t itemStep) {
+    for (int l = 0; l < lines; ++l) {
+      const uint32_t* src = from + static_cast<size_t>(l) * lineStep;
+      uint32_t* out = to + static_cast<size_t>(l) * lineStep;
+      for (int c = 0; c < 3; ++c) {
+        uint32_t sum = 0;
+        int n = 0;
+        for (int i = 0; i <= radius && i < length; ++i) sum += src[static_cast<size_t>(i) * itemStep + static_cast<size_t>(c)], ++n;
+        for (int i = 0; i < length; ++i) {
+          out[static_cast<size_t>(i) * itemStep + static_cast<size_t>(c)] = sum / static_cast<uint32_t>(n);
+          const int add = i + radius + 1, drop = i - radius;
+          if (add < length) sum += src[static_cast<size_t>(add) * itemStep + static_cast<size_t>(c)], ++n;
+          if (drop >= 0) sum -= src[static_cast<size_t>(drop) * itemStep + static_cast<size_t>(c)], --n;
+        }
+      }
+    }
+  };
+  if (radius > 0) {
+    smooth(blocks.data(), pass.data(), bh, bw, static_cast<size_t>(bw) * 3, 3);
+    smooth(pass.data(), blocks.data(), bw, bh, 3, static_cast<size_t>(bw) * 3);
+  }
+  // Written back between block centres, so block edges do not show.
+  static std::vector<uint32_t> line;
+  if (line.size() < static_cast<size_t>(seen.w) * 3) line.resize(static_cast<size_t>(seen.w) * 3);
+  auto at = [&](int bx, int by, int c) {
+    bx = std::clamp(bx, 0, bw - 1), by = std::clamp(by, 0, bh - 1);
+    return blocks[(static_cast<size_t>(by) * static_cast<size_t>(bw) + static_cast<size_t>(bx)) * 3 + static_cast<size_t>(c)];
+  };
+  for (int y = 0; y < seen.h; ++y) {
+    // Position in blocks, in sixteenths, measured from the first block's centre.
+    const int fy = (y * 16 + 8) / kBlock - 8;
+    const int by = fy >= 0 ? fy / 16 : -1;
+    const uint32_t wy = static_cast<uint32_t>(fy - by * 16);
+    uint32_t* out = pixels + static_cast<ptrdiff_t>(seen.y + y) * pitch + seen.x;
+    for (int x = 0; x < seen.w; ++x) {
+      const int fx = (x * 16 + 8) / kBlock - 8;
+      const int bx = fx >= 0 ? fx / 16 : -1;
+      const uint32_t wx = static_cast<uint32_t>(fx - bx * 16);
+      uint32_t rgb[3];
+      for (int c = 0; c < 3; ++c) {
+        const uint32_t top = at(bx, by, c) * (16 - wx) + at(bx + 1, by, c) * wx;
+        const uint32_t bottom = at(bx, by + 1, c) * (16 - wx) + at(bx + 1, by + 1, c) * wx;
+        rgb[c] = (top * (16 - wy) + bottom * wy) >> 8;
+      }
+      out[x] = (out[x] & 0xff000000u) | (rgb[0] << 16) | (rgb[1] << 8) | rgb[2];
+    }
+  }
+  return true;
+}
+
 }  // namespace platform::soft

@@ -93,6 +93,9 @@ class Image : public Graphic {
   void Draw(UiDrawContext& context) override;
 
  private:
+  // In blocks of four pixels: a backdrop's blur reaches about twenty pixels.
+  static constexpr int kBlurRadius = 5;
+  void BlurBehind(const UiDrawContext& context) const;
   SpritePtr _sprite;
   ImageType _type = ImageType::Simple;
   FillMethod _fillMethod = FillMethod::Horizontal;

@@ -1,0 +1,94 @@
+#include "arena/client/kit/BlurBackground.h"
+
+#include "arena/client/kit/PopUpWindow.h"
+#include "arena/client/kit/WindowView.h"
+#include "foundation/Option.h"
+#include "platform/base/Log.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+using namespace platform;
+
+namespace {
+bool IsPopUp(const SceneObject* o) { return o && o->GetComponent<PopUpWindow>(); }
+}  // namespace
+
+void BlurBackground::Init() {
+  parentList.clear();
+  const auto children = Object()->Children();
+  if (children.size() >= 2) {
+    blurImage = children[0];
+    normalImage = children[1];
+  } else {
+    Log::Warning("blur backdrop '" + Object()->Name() + "' lacks its blurred and plain images");
+  }
+  for (SceneObject* image : {blurImage.Get(), normalImage.Get()})
+    if (image)
+      if (auto* button = image->GetComponent<Button>()) button->onClick.Add(this, [this] { OnClick(); });
+  parentList.emplace_back(Object()->Parent());
+  _initialised = true;
+  Object()->SetActive(false);
+}
+
+void BlurBackground::Initialize() {
+  const bool blur = Option::Instance() ? Option::Instance()->Blur() : true;
+  if (blurImage) blurImage->SetActive(blur);
+  if (normalImage) normalImage->SetActive(!blur);
+}
+
+void BlurBackground::SetBlurOn(SceneObject* parent) {
+  if (!parent) return;
+  if (!_initialised) Init();
+  Initialize();
+  // A pop-up keeps the backdrop's top place: a window opened under it goes below it in the list.
+  if (IsPopUp(parent->Parent()) || IsPopUp(parent) || parentList.empty()) {
+    parentList.emplace_back(parent);
+  } else {
+    const bool lastIsPopUp = IsPopUp(parentList.back().Get()) || (parentList.back() && IsPopUp(parentList.back()->Parent()));
+    parentList.emplace_back(parent);
+    if (lastIsPopUp) std::swap(parentList[parentList.size() - 1], parentList[parentList.size() - 2]);
+  }
+  SceneObject* holder = parentList.back().Get();
+  Object()->SetParent(holder, true);
+  Object()->SetSiblingIndex(0);
+  Object()->SetLocalScale({1, 1});
+  Object()->SetLocalPosition({0, 0, 0});
+  _windowView = holder ? holder->GetComponentInParent<WindowView>() : nullptr;
+  auto* popUp = holder && holder->Parent() ? holder->Parent()->GetComponentInParent<PopUpWindow>() : nullptr;
+  clicksEnabled = !(popUp && popUp->IsLoadScreen);
+  Object()->SetActive(true);
+}
+
+void BlurBackground::RemoveBlur(SceneObject* parent) {
+  std::erase_if(parentList, [](const Ref<SceneObject>& p) { return !p; });
+  if (parentList.size() <= 1) {
+    Object()->SetActive(false);
+    return;
+  }
+  auto it = std::find_if(parentList.begin() + 1, parentList.end(), [parent](const Ref<SceneObject>& p) { return p.Get() == parent; });
+  if (it == parentList.end()) return;
+  parentList.erase(it);
+  SceneObject* holder = parentList.back().Get();
+  Object()->SetParent(holder, true);
+  Object()->SetSiblingIndex(0);
+  if (parentList.size() == 1) {
+    Object()->SetActive(false);
+    _windowView = nullptr;
+    return;
+  }
+  _windowView = holder->GetComponentInParent<WindowView>();
+  auto* popUp = holder->Parent() ? holder->Parent()->GetComponentInParent<PopUpWindow>() : nullptr;
+  clicksEnabled = !(popUp && popUp->IsLoadScreen);
+}
+
+void BlurBackground::OnClick() {
+  if (!clicksEnabled) return;
+  WindowView* window = _windowView.Get();
+  if (window && window->IsInteractable) window->Close();
+}
+
+void BackgroundBlurrMediator::OnRegister() {
+  s_instance.Claim(this);
+  if (BlurBackground* b = GetView()) b->Init();
+  Option::hooks.RefreshBlur.Set(this, [this] { Refresh(); });
+}
