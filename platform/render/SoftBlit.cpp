@@ -351,30 +351,36 @@ bool BlurRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
     smooth(blocks.data(), pass.data(), bh, bw, static_cast<size_t>(bw) * 3, 3);
     smooth(pass.data(), blocks.data(), bw, bh, 3, static_cast<size_t>(bw) * 3);
   }
-  // Written back between block centres, so block edges do not show.
-  static std::vector<uint32_t> line;
-  if (line.size() < static_cast<size_t>(seen.w) * 3) line.resize(static_cast<size_t>(seen.w) * 3);
-  auto at = [&](int bx, int by, int c) {
-    bx = std::clamp(bx, 0, bw - 1), by = std::clamp(by, 0, bh - 1);
-    return blocks[(static_cast<size_t>(by) * static_cast<size_t>(bw) + static_cast<size_t>(bx)) * 3 + static_cast<size_t>(c)];
+  // Written back between block centres, so block edges do not show: each row of pixels mixes two
+  // rows of blocks once, then each pixel two neighbouring blocks of that mix (weights in sixteenths).
+  static std::vector<int> colBlock, colWeight;
+  static std::vector<uint32_t> mixed;
+  if (colBlock.size() < static_cast<size_t>(seen.w)) colBlock.resize(static_cast<size_t>(seen.w)), colWeight.resize(static_cast<size_t>(seen.w));
+  if (mixed.size() < static_cast<size_t>(bw + 1) * 3) mixed.resize(static_cast<size_t>(bw + 1) * 3);
+  auto split = [&](int p, int blocksAcross, int& block, int& weight) {
+    const int f = (p * 16 + 8) / kBlock - 8;  // sixteenths of a block from the first block's centre
+    block = f >= 0 ? f / 16 : -1;
+    weight = f - block * 16;
+    if (block < 0) block = 0, weight = 0;
+    if (block >= blocksAcross - 1) block = blocksAcross - 1, weight = 0;
   };
+  for (int x = 0; x < seen.w; ++x) split(x, bw, colBlock[static_cast<size_t>(x)], colWeight[static_cast<size_t>(x)]);
   for (int y = 0; y < seen.h; ++y) {
-    // Position in blocks, in sixteenths, measured from the first block's centre.
-    const int fy = (y * 16 + 8) / kBlock - 8;
-    const int by = fy >= 0 ? fy / 16 : -1;
-    const uint32_t wy = static_cast<uint32_t>(fy - by * 16);
+    int by = 0, wy = 0;
+    split(y, bh, by, wy);
+    const uint32_t* top = blocks.data() + static_cast<size_t>(by) * static_cast<size_t>(bw) * 3;
+    const uint32_t* bottom = blocks.data() + static_cast<size_t>(std::min(by + 1, bh - 1)) * static_cast<size_t>(bw) * 3;
+    for (int i = 0; i < bw * 3; ++i)
+      mixed[static_cast<size_t>(i)] = top[i] * static_cast<uint32_t>(16 - wy) + bottom[i] * static_cast<uint32_t>(wy);
+    for (int c = 0; c < 3; ++c) mixed[static_cast<size_t>(bw * 3 + c)] = mixed[static_cast<size_t>((bw - 1) * 3 + c)];
     uint32_t* out = pixels + static_cast<ptrdiff_t>(seen.y + y) * pitch + seen.x;
+    const uint32_t* m = mixed.data();
     for (int x = 0; x < seen.w; ++x) {
-      const int fx = (x * 16 + 8) / kBlock - 8;
-      const int bx = fx >= 0 ? fx / 16 : -1;
-      const uint32_t wx = static_cast<uint32_t>(fx - bx * 16);
-      uint32_t rgb[3];
-      for (int c = 0; c < 3; ++c) {
-        const uint32_t top = at(bx, by, c) * (16 - wx) + at(bx + 1, by, c) * wx;
-        const uint32_t bottom = at(bx, by + 1, c) * (16 - wx) + at(bx + 1, by + 1, c) * wx;
-        rgb[c] = (top * (16 - wy) + bottom * wy) >> 8;
-      }
-      out[x] = (out[x] & 0xff000000u) | (rgb[0] << 16) | (rgb[1] << 8) | rgb[2];
+      const uint32_t* left = m + colBlock[static_cast<size_t>(x)] * 3;
+      const uint32_t wx = static_cast<uint32_t>(colWeight[static_cast<size_t>(x)]), wl = 16 - wx;
+      const uint32_t r = (left[0] * wl + left[3] * wx) >> 8, g = (left[1] * wl + left[4] * wx) >> 8,
+                     b = (left[2] * wl + left[5] * wx) >> 8;
+      out[x] = (out[x] & 0xff000000u) | (r << 16) | (g << 8) | b;
     }
   }
   return true;

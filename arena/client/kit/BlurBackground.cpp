@@ -48,7 +48,7 @@ void BlurBackground::SetBlurOn(SceneObject* parent) {
     parentList.emplace_back(parent);
     if (lastIsPopUp) std::swap(parentList[parentList.size() - 1], parentList[parentList.size() - 2]);
   }
-  SceneObject* holder = parentList.back().Get();
+  SceneObject* holder = parent;
   Object()->SetParent(holder, true);
   Object()->SetSiblingIndex(0);
   Object()->SetLocalScale({1, 1});

@@ -29,6 +29,10 @@ class BlurBackground : public platform::View {
   void Initialize();
   void OnClick();
 
+ protected:
+  // At once, so windows opened in the first frame already find the mediator.
+  void Initialise() override { RegisterWithContext(); }
+
  private:
   bool _initialised = false;
 };

@@ -28,7 +28,7 @@ class WindowView : public platform::View {
 
  protected:
   void Initialise() override;
-  void OnFirstFrame() override {}
+  void OnFirstFrame() override { View::OnFirstFrame(); }
   void OnShown() override;
   void OnHidden() override;
   void OnDestroyed() override;
