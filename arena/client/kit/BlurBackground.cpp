@@ -3,6 +3,8 @@
 #include "arena/client/kit/PopUpWindow.h"
 #include "arena/client/kit/WindowView.h"
 #include "foundation/Option.h"
+#include "foundation/ScreenBlurrer.h"
+#include "platform/ui/Graphic.h"
 #include "platform/base/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -91,4 +93,29 @@ void BackgroundBlurrMediator::OnRegister() {
   s_instance.Claim(this);
   if (BlurBackground* b = GetView()) b->Init();
   Option::hooks.RefreshBlur.Set(this, [this] { Refresh(); });
+}
+
+void BlurredImage::OnShown() {
+  if (auto* image = Object()->GetComponent<Image>()) ScreenBlurrer::SetBlurImage(image, _openAfterScreenShot.Get());
+}
+
+void ShadeEffect::OnFirstFrame() {
+  if (auto* image = Object()->GetComponent<Image>()) {
+    Image* parentImage = Object()->Parent() ? Object()->Parent()->GetComponent<Image>() : nullptr;
+    image->SetSprite(parentImage ? parentImage->Sprite() : nullptr);
+    image->SetPreserveAspect(true);
+  }
+  StretchToParent();
+}
+
+void ShadeEffect::StretchToParent() {
+  SceneObject* parent = Object()->Parent();
+  RectTransform* own = Object()->GetComponent<RectTransform>();
+  if (!own || !parent || !parent->GetComponent<RectTransform>()) {
+    Log::Error("shade effect '" + Object()->Name() + "': it or its parent has no layout rectangle");
+    return;
+  }
+  own->SetAnchors({0, 0}, {1, 1});
+  own->SetOffsetMin({0, 0});
+  own->SetOffsetMax({0, 0});
 }

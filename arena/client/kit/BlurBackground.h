@@ -60,3 +60,23 @@ class BackgroundBlurrMediator : public platform::MediatorOf<BlurBackground> {
  private:
   static inline platform::SingleInstance<BackgroundBlurrMediator> s_instance;
 };
+
+// Turns its image into the dark blurred backdrop each time it is shown.
+class BlurredImage : public platform::Component {
+ public:
+  platform::Ref<platform::SceneObject> _openAfterScreenShot;
+  void HideMiniGameManager() {}
+  void ShowMiniGameManager() {}
+
+ protected:
+  void OnShown() override;
+};
+
+// Makes its image a copy of its parent's picture, stretched over the parent.
+class ShadeEffect : public platform::Component {
+ public:
+  void StretchToParent();
+
+ protected:
+  void OnFirstFrame() override;
+};

@@ -1,5 +1,6 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 
+#include "arena/data/LobbyContent.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/StringValueType.h"
@@ -232,11 +233,12 @@ void PopUpSubHandler::ShowQuickPopUp(const std::string& message) {
   _quickPopUp->Show(message);
 }
 
-void PopUpSubHandler::ShowIngredientLearned(const std::string& itemId, bool) {
-  // The quick interface animations are not in the scene yet; the player still learns it here.
-  if (itemId.empty()) {
+void PopUpSubHandler::ShowIngredientLearned(const std::string& itemId, bool isNew) {
+  const auto* catalog = LobbyContent::CatalogExpanded();
+  const CatalogItemExpanded::Ptr* entry = catalog && !itemId.empty() ? catalog->Find(itemId) : nullptr;
+  if (!entry || !*entry) {
     Log::Debug("Could not show ingredient animation for: " + itemId);
     return;
   }
-  Log::Info("ingredient learned: " + itemId);
+  ShowIngredientAnimation((*entry)->SpriteId().value_or(""), (*entry)->DisplayName(), isNew);
 }

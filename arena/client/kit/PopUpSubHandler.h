@@ -23,6 +23,10 @@ class PopUpSubHandler : public platform::Component {
   // Installed by the menu shell while it can show the gem window (the not-enough-gems pop-up then
   // offers it).
   static inline platform::Provider<void()> OpenGemWindow;
+  // Installed by the quick interface animations while they exist: an ingredient learned, by its
+  // catalog picture id and display name.
+  static inline platform::Provider<void(const std::string& spriteId, const std::string& name, bool isNew)>
+      ShowIngredientAnimation;
   // Installed by the client manager: disconnects and returns to the title menu; true when done.
   static inline platform::Provider<bool(bool)> TryDisconnectAndQuit;
 

@@ -9,6 +9,7 @@
 #include "foundation/records/StringValueType.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Time.h"
+#include "platform/render/RichText.h"
 #include "platform/base/Log.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
@@ -18,6 +19,7 @@ using namespace platform;
 
 namespace {
 constexpr float kPlayerDisconnectTimeSeconds = 30.0f;
+constexpr std::string_view kPlayerLine = "<color=green>  {0}\t{1} sec</color>";
 
 void SetLabelOf(Button* button, const std::string& text) {
   if (!button) return;
@@ -97,7 +99,11 @@ void PopUpWindow::PlayerWaiter::WriteText() {
   std::string text = GameStringPool::GetString(StringValueType::WAITING_FOR_PLAYERS) + "\n\n";
   for (size_t i = 0; i < Players.size(); ++i) {
     if (Timer[i] > kPlayerDisconnectTimeSeconds) continue;
-    text += "<color=green>  " + Players[i] + "\t" + std::to_string(static_cast<int>(Timer[i])) + " sec</color>\n";
+    // A name is the player's own text: escaped, so it can never open a tag of its own.
+    std::string line(kPlayerLine);
+    line.replace(line.find("{1}"), 3, std::to_string(static_cast<int>(Timer[i])));
+    line.replace(line.find("{0}"), 3, RichText::Escape(Players[i]));
+    text += line + "\n";
   }
   TextToUpdate->SetText(text);
 }
@@ -152,7 +158,6 @@ void PopUpWindow::OnDestroyed() {
 
 void PopUpWindow::Show() {
   isHiding = false;
-  if (Object()->ActiveSelf()) Object()->SetActive(false);
   Object()->SetActive(true);
 }
 

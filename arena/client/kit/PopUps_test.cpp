@@ -167,16 +167,29 @@ TEST_F(PopUps, LoadingPopUpCountsItsDotsAndFailsAfterItsTimeOut) {
 // A loading pop-up closed by its request, with no closing animation, or with one whose ending event
 // never comes: no disconnect when the time-out would have passed, and the back key still works.
 TEST_F(PopUps, AClosedLoadingPopUpNeverTimesOutNorHoldsTheBackKey) {
-  auto controller = AnimatorController::Parse(R"({
-    "parameters": [{"name": "isOpen", "type": "Bool"}], "defaultState": "Open",
-    "states": [{"name": "Open", "length": 0.3}, {"name": "Closing", "length": 0.3,
-                "events": [{"time": 5, "function": "HideWindowObject"}]}],
-    "transitions": [{"from": "Open", "to": "Closing", "conditions": [{"parameter": "isOpen", "mode": "IfNot"}]}]})",
-                                              "PopUpTest");
-  for (bool animated : {false, true}) {
-    SCOPED_TRACE(animated ? "closing animation without its event" : "no closing animation");
+  // An "isOpen" parameter and a closing state; its clip ends the window late, or never.
+  auto closing = [](const std::string& events) {
+    return AnimatorController::Parse(R"({
+      "parameters": [{"name": "isOpen", "type": "Bool"}], "defaultState": "Open",
+      "states": [{"name": "Open", "length": 0.3}, {"name": "Closing", "length": 0.3, "events": [)" + events + R"(]}],
+      "transitions": [{"from": "Open", "to": "Closing", "conditions": [{"parameter": "isOpen", "mode": "IfNot"}]}]})",
+                                     "PopUpTest");
+  };
+  struct Case {
+    const char* name;
+    std::shared_ptr<const AnimatorController> controller;
+  };
+  const Case cases[] = {{"no animator", nullptr},
+                        {"a closing state that never ends the window", closing("")},
+                        {"a closing state whose ending comes late", closing(R"({"time": 30, "function": "HideWindowObject"})")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     disconnects = 0;
-    if (animated) handler->LoadingWindow()->Object()->AddComponent<Animator>()->SetController(controller);
+    if (c.controller) {
+      Animator* animator = handler->LoadingWindow()->Object()->GetComponent<Animator>();
+      if (!animator) animator = handler->LoadingWindow()->Object()->AddComponent<Animator>();
+      animator->SetController(c.controller);
+    }
     handler->ShowLoadingPopUp(8, false);
     app->Step();
     ASSERT_TRUE(handler->IsLoading());
@@ -203,10 +216,11 @@ TEST_F(PopUps, ReconnectWindowListsOnlyPlayersAboutToDropAndCountsThemDown) {
   // The back key never closes a reconnect window.
   EXPECT_TRUE(Stack().TakeBackKey());
   EXPECT_TRUE(reconnect.Object()->ActiveSelf());
-  // An entry of three texts ends the reading; seconds that do not read count as 0.
-  handler->ShowReconnectWindowForPlayers({{"Cy", "x"}, {"Di", "3", "extra"}, {"Ed", "5"}});
-  EXPECT_EQ(reconnect.WindowMessage()->Text(),
-            head + "<color=green>  Cy\t0 sec</color>\n<color=green>  \t0 sec</color>\n<color=green>  \t0 sec</color>\n");
+  // An entry of three texts ends the reading; seconds that do not read count as 0; a name is shown
+  // as written, never as markup.
+  handler->ShowReconnectWindowForPlayers({{"<i>Cy", "x"}, {"Di", "3", "extra"}, {"Ed", "5"}});
+  EXPECT_EQ(reconnect.WindowMessage()->Text(), head + "<color=green>  &lt;i&gt;Cy\t0 sec</color>\n<color=green>  \t0 sec</color>\n" +
+                                                   "<color=green>  \t0 sec</color>\n");
   handler->HideReconnect();
   EXPECT_FALSE(reconnect.Object()->ActiveSelf());
 }
