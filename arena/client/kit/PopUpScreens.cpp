@@ -4,6 +4,7 @@
 
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/BlurBackground.h"
+#include "arena/client/kit/LoadingScreen.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/WindowView.h"
 #include "foundation/GameStringPool.h"
@@ -198,6 +199,24 @@ PopUpSubHandler* CreatePopUps(SceneObject* parent) {
   handler->_loadingPopUp = loading;
   handler->_quickPopUp = quick;
   return handler;
+}
+
+SceneObject* CreateLoadingScreen(SceneObject* parent) {
+  Image* screen = DefaultControls::CreatePanel(parent, "LoadingScreen", {0.05f, 0.06f, 0.1f, 1});
+  Label* title = AddText(screen->Object(), "Loading", {900, 120}, {0, 60}, 56);
+  title->SetText(GameStringPool::GetString(StringValueType::LOADING));
+  Image* back = DefaultControls::CreateImage(screen->Object(), "BarBack", {900, 36});
+  back->SetSprite(ShellSprite("BarBack"));
+  Place(back->Object(), {0, -80});
+  Image* fill = DefaultControls::CreateImage(back->Object(), "BarFill", {880, 24});
+  fill->SetSprite(ShellSprite("BarFill"));
+  fill->SetType(ImageType::Filled);
+  fill->SetFillMethod(FillMethod::Horizontal);
+  auto* bar = back->Object()->AddComponent<LoadingBar>();
+  bar->_greenBar = fill;
+  auto* loading = screen->Object()->AddComponent<LoadingScreen>();
+  loading->_loadingBar = bar;
+  return screen->Object();
 }
 
 PopUpSubHandler* CreatePopUpLayer(SceneObject* root) {

@@ -17,6 +17,8 @@ WindowView* CreateWindow(platform::SceneObject* parent, const std::string& name,
 platform::SceneObject* CreateBlurBackground(platform::SceneObject* parent);
 // The handler and its message, reconnect, loading and quick pop-ups under `parent` (a canvas).
 PopUpSubHandler* CreatePopUps(platform::SceneObject* parent);
+// The full-screen scene-loading screen with its bar, hidden until a switch starts loading.
+platform::SceneObject* CreateLoadingScreen(platform::SceneObject* parent);
 // A context of its own that binds the backdrop to its mediator, a window stack and the pop-ups, on
 // `root`; what a hub scene carries, for screens shown without one.
 PopUpSubHandler* CreatePopUpLayer(platform::SceneObject* root);

@@ -193,12 +193,14 @@ TEST_F(PopUps, AClosedLoadingPopUpNeverTimesOutNorHoldsTheBackKey) {
     handler->ShowLoadingPopUp(8, false);
     app->Step();
     ASSERT_TRUE(handler->IsLoading());
+    a->Object()->SetActive(true);
+    EXPECT_TRUE(Stack().TakeBackKey());  // held while loading
+    EXPECT_TRUE(a->Object()->ActiveSelf());
     handler->CloseLoadingPopUp();
     EXPECT_FALSE(handler->IsLoading());
     app->StepSeconds(9);
     EXPECT_EQ(disconnects, 0);
     EXPECT_FALSE(handler->LoadingWindow()->Object()->ActiveSelf());
-    a->Object()->SetActive(true);
     EXPECT_TRUE(Stack().TakeBackKey());
     EXPECT_FALSE(a->Object()->ActiveSelf());
   }

@@ -1,6 +1,7 @@
 #include "arena/client/kit/WindowView.h"
 
 #include "arena/client/kit/BlurBackground.h"
+#include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/PopUpWindow.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
@@ -135,8 +136,13 @@ void WindowStack::PreviousControl() {
 }
 
 bool WindowStack::TakeBackKey() {
+  // While the loading pop-up waits the key does nothing at all.
+  if (PopUpSubHandler* popUps = PopUpSubHandler::Instance(); popUps && popUps->IsLoading()) return true;
   WindowView* top = CurrentOpenWindows.Last();
-  if (!top) return false;
+  if (!top) {
+    Log::Debug("back key: no window is open");
+    return false;
+  }
   if (IsMenu(top->Object())) return false;
   if (top->IgnoreOnBackPressed) return true;
   if (auto* popUp = top->Object()->GetComponent<PopUpWindow>())
