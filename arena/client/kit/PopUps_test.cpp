@@ -316,6 +316,11 @@ TEST_F(PopUps, KeyboardFocusStepsThroughTheTopWindowsControls) {
   EXPECT_EQ(EventSystem::Selected(), no->Object());
   Stack().NextControl();  // from the last, next wraps to the first
   EXPECT_EQ(EventSystem::Selected(), yes->Object());
+  app->Key(KeyCode::Tab);
+  EXPECT_EQ(EventSystem::Selected(), no->Object());
+  SceneObject::Create("Blocker")->AddComponent<KeyBlocker>();
+  app->Key(KeyCode::Tab);  // blocked
+  EXPECT_EQ(EventSystem::Selected(), no->Object());
   Message().TabPressed();
   EXPECT_EQ(Message().CurrentSelectedObject.Get(), yes);
   Message().TabPressed();

@@ -5,6 +5,7 @@
 #include "arena/client/kit/PopUpWindow.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
+#include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -149,6 +150,18 @@ bool WindowStack::TakeBackKey() {
     if (popUp->WidowType() == PopUpWindow::PopUpWindowType::ReconnectWindow) return true;
   top->Close();
   return true;
+}
+
+void WindowStack::Tick() {
+  if (KeysBlocked()) return;
+  using platform::Input;
+  using platform::KeyCode;
+  if (Input::GetKeyDown(KeyCode::Tab)) NextControl();
+  if (Input::GetKeyDown(KeyCode::Up)) PreviousControl();
+  if (Input::GetKeyDown(KeyCode::Down)) NextControl();
+  if (Input::GetKeyDown(KeyCode::Left)) PreviousControl();
+  if (Input::GetKeyDown(KeyCode::Right)) NextControl();
+  if (Input::GetKeyDown(KeyCode::Return)) NextControl();
 }
 
 bool WindowStack::KeysBlocked() { return KeyBlocker::Instance() != nullptr; }

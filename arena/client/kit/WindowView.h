@@ -68,6 +68,8 @@ class WindowStack : public platform::Component {
  protected:
   void Initialise() override { s_instance.Claim(this); }
   void OnDestroyed() override { s_instance.Release(this); }
+  // Tab, the arrows and Return move the focus; Escape is the menu shell's.
+  void Tick() override;
 
  private:
   static inline platform::SingleInstance<WindowStack> s_instance;
