@@ -104,6 +104,15 @@ TEST_F(PopUps, MessagePopUpsShowTheirTextAndButtonsAndEachButtonClosesOnce) {
     app->Step();
   }
   EXPECT_EQ(gemWindows, 1);
+  // A pop-up asked for while the loading pop-up waits ends the wait at once.
+  handler->ShowLoadingPopUp(8, false);
+  handler->ShowErrorPopUp("failed");
+  EXPECT_FALSE(handler->IsLoading());
+  app->Step();
+  EXPECT_FALSE(handler->LoadingWindow()->Object()->ActiveSelf());
+  // The back key closes the message pop-up at once.
+  EXPECT_TRUE(Stack().TakeBackKey());
+  EXPECT_FALSE(Message().Object()->ActiveSelf());
   // A second click on a used button does nothing.
   bool ran = false;
   handler->ShowPopUp(WarningCategory::Error, "broken", "Retry", [&] { ran = !ran; });
@@ -215,6 +224,16 @@ TEST_F(PopUps, ReconnectWindowListsOnlyPlayersAboutToDropAndCountsThemDown) {
   EXPECT_EQ(reconnect.WindowMessage()->Text(), head + "<color=green>  Ann\t12 sec</color>\n");
   app->StepSeconds(0.8f);
   EXPECT_EQ(reconnect.WindowMessage()->Text(), head + "<color=green>  Ann\t11 sec</color>\n");
+  // Once the first player's time is up the text stays as it was, though the second counts on; when
+  // both are up the list ends.
+  app->StepSeconds(12);
+  const std::string atZero = head + "<color=green>  Ann\t0 sec</color>\n";
+  EXPECT_EQ(reconnect.WindowMessage()->Text(), atZero);
+  app->StepSeconds(20);
+  EXPECT_EQ(reconnect.WindowMessage()->Text(), atZero);
+  EXPECT_TRUE(reconnect.PlayerTimer.has_value());
+  app->StepSeconds(15);
+  EXPECT_FALSE(reconnect.PlayerTimer.has_value());
   // The back key never closes a reconnect window.
   EXPECT_TRUE(Stack().TakeBackKey());
   EXPECT_TRUE(reconnect.Object()->ActiveSelf());
@@ -225,6 +244,14 @@ TEST_F(PopUps, ReconnectWindowListsOnlyPlayersAboutToDropAndCountsThemDown) {
                                                    "<color=green>  \t0 sec</color>\n");
   handler->HideReconnect();
   EXPECT_FALSE(reconnect.Object()->ActiveSelf());
+}
+
+TEST_F(PopUps, AnIngredientNotInTheCatalogShowsNothing) {
+  int shown = 0;
+  PopUpSubHandler::ShowIngredientAnimation.Set(&owner, [&](const std::string&, const std::string&, bool) { ++shown; });
+  handler->ShowIngredientLearned("", true);
+  handler->ShowIngredientLearned("NoSuchItem", true);
+  EXPECT_EQ(shown, 0);
 }
 
 TEST_F(PopUps, QuickPopUpShowsItsTextAndHidesItself) {
