@@ -41,6 +41,7 @@ void BlurBackground::Initialize() {
 void BlurBackground::SetBlurOn(SceneObject* parent) {
   if (!parent) return;
   if (!_initialised) Init();
+  std::erase_if(parentList, [](const Ref<SceneObject>& p) { return !p; });
   Initialize();
   // A pop-up keeps the backdrop's top place: a window opened under it goes below it in the list.
   if (IsPopUp(parent->Parent()) || IsPopUp(parent) || parentList.empty()) {

@@ -122,8 +122,14 @@ void PopUpWindow::Initialise() {
 
 bool PopUpWindow::IsOpen() const { return Object()->ActiveSelf() && !isHiding; }
 
-bool PopUpWindow::CanAnimateClosing() const {
-  Animator* animator = _animator.Get();
+Animator* PopUpWindow::GetAnimator() {
+  // Looked up when made; one added later (a window dressed after creation) is found on first use.
+  if (!_animator) _animator = Object()->GetComponent<Animator>();
+  return _animator.Get();
+}
+
+bool PopUpWindow::CanAnimateClosing() {
+  Animator* animator = GetAnimator();
   if (!animator || !animator->Enabled() || !animator->HasParameter("isOpen")) return false;
   // A closing state: entered when "isOpen" turns false, and its clip deactivates the window.
   const AnimatorController& controller = animator->Controller();
@@ -139,7 +145,8 @@ bool PopUpWindow::CanAnimateClosing() const {
 void PopUpWindow::OnShown() {
   isHiding = false;
   hidingFor = 0;
-  if (_animator && _animator->Enabled() && _animator->HasParameter("isOpen")) _animator->SetBool("isOpen", true);
+  if (Animator* animator = GetAnimator(); animator && animator->Enabled() && animator->HasParameter("isOpen"))
+    animator->SetBool("isOpen", true);
   if (IsLoadScreen) {
     timer = 0;
     isLoading = true;
@@ -172,7 +179,7 @@ void PopUpWindow::Hide() {
     HideWindowObject();
     return;
   }
-  if (Object()->ActiveSelf()) _animator->SetBool("isOpen", false);
+  if (Object()->ActiveSelf()) GetAnimator()->SetBool("isOpen", false);
 }
 
 void PopUpWindow::HideWindowObject() { Object()->SetActive(false); }

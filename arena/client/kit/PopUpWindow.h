@@ -117,7 +117,8 @@ class PopUpWindow : public platform::Component {
   void OnDestroyed() override;
   void Tick() override;
   // Whether the window's animator can play a closing animation that ends by deactivating it.
-  bool CanAnimateClosing() const;
+  bool CanAnimateClosing();
+  platform::Animator* GetAnimator();
   void StepFocus(int direction);
   void Next() { StepFocus(1); }
   void Previous() { StepFocus(-1); }
