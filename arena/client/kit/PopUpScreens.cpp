@@ -8,6 +8,7 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/WindowView.h"
 #include "foundation/GameStringPool.h"
+#include "foundation/TextUpdater.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/binding/Context.h"
 #include "platform/binding/ContextView.h"
@@ -204,7 +205,7 @@ PopUpSubHandler* CreatePopUps(SceneObject* parent) {
 SceneObject* CreateLoadingScreen(SceneObject* parent) {
   Image* screen = DefaultControls::CreatePanel(parent, "LoadingScreen", {0.05f, 0.06f, 0.1f, 1});
   Label* title = AddText(screen->Object(), "Loading", {900, 120}, {0, 60}, 56);
-  title->SetText(GameStringPool::GetString(StringValueType::LOADING));
+  title->Object()->AddComponent<TextUpdater>()->_code = "LOADING";  // in the language of the moment it shows
   Image* back = DefaultControls::CreateImage(screen->Object(), "BarBack", {900, 36});
   back->SetSprite(ShellSprite("BarBack"));
   Place(back->Object(), {0, -80});
