@@ -3,7 +3,6 @@
 
 #include "arena/client/shell/ArenaScreenRegistration.h"
 #include "arena/client/kit/LoadingScreen.h"
-#include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/SequentialObjectManager.h"
 #include "foundation/AdManager.h"
 #include "foundation/GameStringPool.h"
@@ -179,10 +178,6 @@ void RegisterArena() {
     SceneObject::Create("Updater", root)->AddComponent<Updater>();
     SceneObject::Create("SequentialObjects", root)->AddComponent<SequentialObjectManager>();
     SceneObject::Create("SceneLoader", root)->AddComponent<SceneLoaderView>();
-    // The pop-ups and the loading screen, above every scene's own canvases.
-    Canvas* popUps = DefaultControls::CreateCanvas("PopUpCanvas", 900);
-    PopUpScreens::CreatePopUpLayer(popUps->Object());
-    PopUpScreens::CreateLoadingScreen(popUps->Object());
   });
   for (SceneCode code : {SceneCode::Main, SceneCode::Battle, SceneCode::MiniGame, SceneCode::AssetMaker}) {
     std::string name = EnumToString(code);

@@ -164,10 +164,7 @@ SceneObject* CreateBlurBackground(SceneObject* parent) {
   return backdrop;
 }
 
-PopUpSubHandler* CreatePopUps(SceneObject* parent) {
-  SceneObject* holder = SceneObject::Create("PopUps", parent);
-  holder->AddComponent<RectTransform>();
-  Stretch(holder);
+void CreatePopUpWindows(SceneObject* holder, PopUpSubHandler& handler) {
   PopUpWindow* message = AddMessageWindow(holder, "PopUpWindow", PopUpWindow::PopUpWindowType::PopUpWindow);
   PopUpWindow* reconnect = AddMessageWindow(holder, "ReconnectWindow", PopUpWindow::PopUpWindowType::ReconnectWindow);
 
@@ -194,11 +191,19 @@ PopUpSubHandler* CreatePopUps(SceneObject* parent) {
   quick->_window_message = AddText(quickPanel->Object(), "Message", {840, 100}, {0, 0}, 40);
   quickObject->SetActive(false);
 
+  handler._popUpWindow = message;
+  handler._reconnectWindow = reconnect;
+  handler._loadingPopUp = loading;
+  handler._quickPopUp = quick;
+}
+
+PopUpSubHandler* CreatePopUps(SceneObject* parent) {
+  SceneObject* holder = SceneObject::Create("PopUps", parent);
+  holder->AddComponent<RectTransform>();
+  Stretch(holder);
   auto* handler = holder->AddComponent<PopUpSubHandler>();
-  handler->_popUpWindow = message;
-  handler->_reconnectWindow = reconnect;
-  handler->_loadingPopUp = loading;
-  handler->_quickPopUp = quick;
+  // Made outside a scene's build, the handler has set itself up at once, with windows of its own.
+  if (!handler->GetPopUpWindow()) CreatePopUpWindows(holder, *handler);
   return handler;
 }
 

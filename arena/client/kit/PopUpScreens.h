@@ -15,6 +15,8 @@ WindowView* CreateWindow(platform::SceneObject* parent, const std::string& name,
                          const std::string& frameSprite);
 // The shared backdrop (blurred and plain images, each a tap target) under `parent`.
 platform::SceneObject* CreateBlurBackground(platform::SceneObject* parent);
+// The message, reconnect, loading and quick pop-ups under `holder` (inside a canvas), given to `handler`.
+void CreatePopUpWindows(platform::SceneObject* holder, PopUpSubHandler& handler);
 // The handler and its message, reconnect, loading and quick pop-ups under `parent` (a canvas).
 PopUpSubHandler* CreatePopUps(platform::SceneObject* parent);
 // The full-screen scene-loading screen with its bar, hidden until a switch starts loading.

@@ -1,11 +1,14 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 
+#include "arena/client/kit/PopUpScreens.h"
 #include "arena/data/LobbyContent.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/core/Callbacks.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
 #include "platform/ui/Label.h"
 
 using namespace platform;
@@ -16,6 +19,12 @@ std::string Text(StringValueType key) { return GameStringPool::GetString(key); }
 
 void PopUpSubHandler::Initialise() {
   s_instance.Claim(this);
+  // A handler placed without its windows makes the standard ones, on a canvas of its own above the
+  // scenes' canvases, so every message still reaches the player.
+  if (!_popUpWindow && !_reconnectWindow && !_loadingPopUp && !_quickPopUp) {
+    Canvas* canvas = DefaultControls::CreateCanvas("PopUpCanvas", kOwnCanvasOrder, Object());
+    PopUpScreens::CreatePopUpWindows(canvas->Object(), *this);
+  }
   HideOnLoad::Loading.Set(this, [this] { return IsLoading(); });
   if (_loadingPopUp) _loadingPopUp->IsLoadScreen = true;
   CloseLoadingPopUp();
@@ -78,7 +87,8 @@ void PopUpSubHandler::ShowPopUp(WarningCategory category, const std::string& des
 }
 
 void PopUpSubHandler::Ask(Content content) {
-  Log::Info("pop-up: " + content.message);
+  const char* kind = content.category == WarningCategory::Error ? "error" : content.second ? "question" : "message";
+  Log::Info(std::string("pop-up ") + kind + ": " + content.message);
   HideLoadingPopUp();
   if (!_popUpWindow) {
     Log::Warning("pop-up not shown, the scene has no message window: " + content.message);

@@ -19,6 +19,8 @@ class PopUpSubHandler : public platform::Component {
   using Method = std::function<void()>;
 
   static PopUpSubHandler* Instance() { return s_instance.Get(); }
+  // The sorting order of the canvas a handler without windows makes for them.
+  static constexpr int kOwnCanvasOrder = 900;
 
   // Installed by the menu shell while it can show the gem window (the not-enough-gems pop-up then
   // offers it).

@@ -354,6 +354,19 @@ TEST_F(PopUps, KeyboardFocusStepsThroughTheTopWindowsControls) {
   EXPECT_EQ(Message().CurrentSelectedObject.Get(), no);
 }
 
+TEST(PopUpSubHandler, AHandlerPlacedWithoutWindowsMakesItsOwn) {
+  platform::testing::HeadlessApp app;
+  PopUpSubHandler* handler = nullptr;
+  app.BuildScene([&](Scene&) { handler = SceneObject::Create("PopUps")->AddComponent<PopUpSubHandler>(); });
+  ASSERT_NE(handler->GetPopUpWindow(), nullptr);
+  handler->ShowLoadingPopUp(8, false);
+  EXPECT_TRUE(handler->IsLoading());
+  handler->ShowErrorPopUp("broken");
+  app.Step();
+  EXPECT_TRUE(handler->GetPopUpWindow()->IsOpen());
+  EXPECT_EQ(handler->GetPopUpWindow()->WindowMessage()->Text(), "broken");
+}
+
 TEST(LoadingScreen, HidesOnceTheNewSceneHasDrawnAFrame) {
   platform::testing::HeadlessApp app;
   LoadingScreen* screen = nullptr;
