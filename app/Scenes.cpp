@@ -131,7 +131,7 @@ void RegisterZorv() {
     tap->_endScreenTemplate = MiniGame_EndScreen::TemplatePath;
     SceneObject* blurrer = SceneObject::Create("ScreenBlurrer", canvas->Object());
     blurrer->AddComponent<RectTransform>();
-    DefaultControls::CreateImage(blurrer, "Blur", {1920, 1080}, {0, 0, 0, 0.85f});
+    DefaultControls::CreateImage(blurrer, "Blur", {1920, 1080}, {0, 0, 0, 0.85f})->SetMaterial(Material::Blur());
     blurrer->AddComponent<ScreenBlurrer>();
     CreateZorvHud(canvas->Object(), false);
     SceneObject::Create("ZorvWindowManager", canvas->Object())->AddComponent<ZorvWindowManager>();

@@ -1,4 +1,5 @@
-// One frame of the world at 1920 × 1080 in the software backend: 500 sprites and 50 rich-text labels.
+// One frame of the world at 1920 × 1080 in the software backend: 500 sprites and 50 rich-text labels,
+// and the same under a full-screen blurred window backdrop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,10 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiSystem.h"
 
 namespace {
 
@@ -23,12 +28,13 @@ struct Scene500 {
   std::unique_ptr<Application> app;
   std::vector<WorldText*> labels;
 
-  explicit Scene500(bool rotated) {
+  explicit Scene500(bool rotated, bool blurredBackdrop = false) {
     World::Get().Reset();
     Time::Reset();
     app = std::make_unique<Application>(AppOptions{.headless = true, .width = 1920, .height = 1080, .fixedDt = 1 / 60.f});
     app->Start();
     InstallRendering(*app);
+    InstallUi(*app);
     World::Get().SetActiveScene(World::Get().CreateScene("Bench", 0));
     SceneObject* camObj = SceneObject::Create("Camera");
     camObj->SetPosition({0, 0, -10});
@@ -60,6 +66,12 @@ struct Scene500 {
       t->SetFontSize(3);
       t->SetSortingOrder(10);
       labels.push_back(t);
+    }
+    if (blurredBackdrop) {
+      // The backdrop of an open window: black at 85 % over the blurred frame.
+      Image* backdrop = DefaultControls::CreatePanel(DefaultControls::CreateCanvas("Canvas")->Object(), "Backdrop",
+                                                     {0, 0, 0, 0.85f});
+      backdrop->SetMaterial(Material::Blur());
     }
     app->Step();  // upload textures and rasterise labels once
   }
@@ -105,5 +117,26 @@ void BM_Frame500Sprites50ChangingLabels(benchmark::State& state) {
   RunFrames(state, scene, true);
 }
 BENCHMARK(BM_Frame500Sprites50ChangingLabels)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// Against the same frame without the backdrop; the added cost is what a blurred window costs.
+void BM_Frame500Sprites50LabelsUnderBlurredBackdrop(benchmark::State& state) {
+  std::vector<double> plainMs;
+  {
+    Scene500 plain(false);
+    for (int i = 0; i < 100; ++i) {
+      auto t0 = std::chrono::steady_clock::now();
+      plain.app->Step();
+      plainMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(plainMs.begin(), plainMs.end());
+  }
+  Scene500 blurred(false, true);
+  RunFrames(state, blurred, false);
+  const double median = state.counters["median_ms"], plainMedian = plainMs[plainMs.size() / 2];
+  state.counters["plain_median_ms"] = plainMedian;
+  state.counters["blur_added_ms"] = median - plainMedian;
+  state.counters["ratio"] = median / (1000.0 / 60.0);  // against a 60 Hz frame
+}
+BENCHMARK(BM_Frame500Sprites50LabelsUnderBlurredBackdrop)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace

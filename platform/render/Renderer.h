@@ -29,6 +29,8 @@ enum class MaterialKind {
   Default,   // alpha blend, colour multiplied
   Tinted,    // as Default, then blended toward `tint` by the tint's alpha (frozen look, hit flash)
   Additive,  // added to what is behind (glows, sparks)
+  Blur,      // interface images: what is behind is blurred first, then the image is laid over it. Where
+             // the drawn pixels cannot be read back (a GPU window) it draws as Default.
 };
 
 // For example a frozen look is Tinted({0.55f, 0.8f, 1, 0.55f}) and a hit flash Tinted({1, 1, 1, 0.8f}).
@@ -38,6 +40,7 @@ struct Material {
   static Material Default() { return {}; }
   static Material Tinted(Color tint) { return {MaterialKind::Tinted, tint}; }
   static Material Additive() { return {MaterialKind::Additive, Color::White()}; }
+  static Material Blur() { return {MaterialKind::Blur, Color::White()}; }
   bool operator==(const Material&) const = default;
 };
 

@@ -296,4 +296,97 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
   return true;
 }
 
+bool BlurRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, int radius, SDL_Color over) {
+  if (!target) return false;
+  SDL_Rect clip, seen;
+  if (dst.w <= 0 || dst.h <= 0 || !Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
+  SDL_RenderFlush(renderer);
+  constexpr int kBlock = 4;
+  radius = std::clamp(radius, 0, 16);
+  const int bw = (seen.w + kBlock - 1) / kBlock, bh = (seen.h + kBlock - 1) / kBlock;
+  const size_t cells = static_cast<size_t>(bw) * static_cast<size_t>(bh);
+  // Per block: red and blue in one word (16-bit lanes, at most 16 × 255 each), green in another.
+  static std::vector<uint32_t> rbSum, gSum;
+  static std::vector<uint32_t> blocks, pass;  // then three channels per block, averaged
+  if (rbSum.size() < cells) rbSum.resize(cells), gSum.resize(cells);
+  if (blocks.size() < cells * 3) blocks.resize(cells * 3), pass.resize(cells * 3);
+  std::fill(rbSum.begin(), rbSum.begin() + static_cast<ptrdiff_t>(cells), 0u);
+  std::fill(gSum.begin(), gSum.begin() + static_cast<ptrdiff_t>(cells), 0u);
+  const int pitch = target->pitch / 4;
+  auto* pixels = static_cast<uint32_t*>(target->pixels);
+  const int wholeBlocks = seen.w / kBlock;
+  for (int y = 0; y < seen.h; ++y) {
+    const uint32_t* in = pixels + static_cast<ptrdiff_t>(seen.y + y) * pitch + seen.x;
+    uint32_t* rb = rbSum.data() + static_cast<size_t>(y / kBlock) * static_cast<size_t>(bw);
+    uint32_t* g = gSum.data() + static_cast<size_t>(y / kBlock) * static_cast<size_t>(bw);
+    for (int b = 0; b < wholeBlocks; ++b, in += kBlock) {
+      rb[b] += (in[0] & 0x00ff00ffu) + (in[1] & 0x00ff00ffu) + (in[2] & 0x00ff00ffu) + (in[3] & 0x00ff00ffu);
+      g[b] += ((in[0] >> 8) & 255u) + ((in[1] >> 8) & 255u) + ((in[2] >> 8) & 255u) + ((in[3] >> 8) & 255u);
+    }
+    for (int x = wholeBlocks * kBlock; x < seen.w; ++x, ++in) {
+      rb[wholeBlocks] += *in & 0x00ff00ffu;
+      g[wholeBlocks] += (*in >> 8) & 255u;
+    }
+  }
+  for (int by = 0; by < bh; ++by)
+    for (int bx = 0; bx < bw; ++bx) {
+      const size_t i = static_cast<size_t>(by) * static_cast<size_t>(bw) + static_cast<size_t>(bx);
+      const uint32_t n = static_cast<uint32_t>(std::min(kBlock, seen.w - bx * kBlock) * std::min(kBlock, seen.h - by * kBlock));
+      if (n == kBlock * kBlock) {
+        blocks[i * 3] = rbSum[i] >> 20, blocks[i * 3 + 1] = gSum[i] >> 4, blocks[i * 3 + 2] = (rbSum[i] & 0xffffu) >> 4;
+      } else {
+        blocks[i * 3] = (rbSum[i] >> 16) / n, blocks[i * 3 + 1] = gSum[i] / n, blocks[i * 3 + 2] = (rbSum[i] & 0xffffu) / n;
+      }
+    }
+  // Division by the window's width (1 to 33 blocks) as a multiplication.
+  uint32_t inverse[34];
+  for (uint32_t n = 1; n < 34; ++n) inverse[n] = (65536u + n - 1) / n;
+  auto smooth = [&](const uint32_t* from, uint32_t* to, int lines, int length, size_t lineStep, size_t itemStep) {
+    for (int l = 0; l < lines; ++l) {
+      const uint32_t* src = from + static_cast<size_t>(l) * lineStep;
+      uint32_t* out = to + static_cast<size_t>(l) * lineStep;
+      for (int c = 0; c < 3; ++c) {
+        uint32_t sum = 0;
+        int n = 0;
+        for (int i = 0; i <= radius && i < length; ++i) sum += src[static_cast<size_t>(i) * itemStep + static_cast<size_t>(c)], ++n;
+        for (int i = 0; i < length; ++i) {
+          out[static_cast<size_t>(i) * itemStep + static_cast<size_t>(c)] = std::min(255u, (sum * inverse[n]) >> 16);
+          const int add = i + radius + 1, drop = i - radius;
+          if (add < length) sum += src[static_cast<size_t>(add) * itemStep + static_cast<size_t>(c)], ++n;
+          if (drop >= 0) sum -= src[static_cast<size_t>(drop) * itemStep + static_cast<size_t>(c)], --n;
+        }
+      }
+    }
+  };
+  if (radius > 0) {
+    smooth(blocks.data(), pass.data(), bh, bw, static_cast<size_t>(bw) * 3, 3);
+    smooth(pass.data(), blocks.data(), bw, bh, 3, static_cast<size_t>(bw) * 3);
+  }
+  // Written back with each row of pixels between two rows of blocks (weights in sixteenths), so the
+  // rows do not show as bands; along a row each block's four pixels share its colour (what little
+  // step remains lies under the backdrop's dark overlay).
+  static std::vector<uint32_t> line;
+  if (line.size() < static_cast<size_t>(bw)) line.resize(static_cast<size_t>(bw));
+  const uint32_t keep = 255u - over.a, overR = uint32_t{over.r} * over.a, overG = uint32_t{over.g} * over.a,
+                 overB = uint32_t{over.b} * over.a;
+  for (int y = 0; y < seen.h; ++y) {
+    int f = (y * 16 + 8) / kBlock - 8;
+    int by = f >= 0 ? f / 16 : 0;
+    uint32_t wy = f >= 0 ? static_cast<uint32_t>(f - by * 16) : 0;
+    if (by >= bh - 1) by = bh - 1, wy = 0;
+    const uint32_t* top = blocks.data() + static_cast<size_t>(by) * static_cast<size_t>(bw) * 3;
+    const uint32_t* bottom = blocks.data() + static_cast<size_t>(std::min(by + 1, bh - 1)) * static_cast<size_t>(bw) * 3;
+    const uint32_t wt = 16 - wy;
+    for (int b = 0; b < bw; ++b) {
+      const uint32_t r = (top[b * 3] * wt + bottom[b * 3] * wy) >> 4, g = (top[b * 3 + 1] * wt + bottom[b * 3 + 1] * wy) >> 4,
+                     bl = (top[b * 3 + 2] * wt + bottom[b * 3 + 2] * wy) >> 4;
+      // The colour laid over it, blended once per block rather than once per pixel.
+      line[static_cast<size_t>(b)] = (((r * keep + overR) / 255) << 16) | (((g * keep + overG) / 255) << 8) | ((bl * keep + overB) / 255);
+    }
+    uint32_t* out = pixels + static_cast<ptrdiff_t>(seen.y + y) * pitch + seen.x;
+    for (int x = 0; x < seen.w; ++x) out[x] = (out[x] & 0xff000000u) | line[static_cast<size_t>(x / kBlock)];
+  }
+  return true;
+}
+
 }  // namespace platform::soft

@@ -31,5 +31,10 @@ bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sour
 // quad given as two triangles.
 bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend);
 
+// Blurs what is drawn under `dst` (within the viewport and clip): averaged over blocks of four by
+// four pixels, each block then smoothed with its neighbours `radius` blocks away, written back with
+// `over` blended on top (alpha 0: nothing). False without a target.
+bool BlurRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, int radius, SDL_Color over = {0, 0, 0, 0});
+
 }  // namespace soft
 }  // namespace platform

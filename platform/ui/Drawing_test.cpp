@@ -10,6 +10,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiTestSupport.h"
@@ -70,6 +71,30 @@ TEST_F(Drawing, CanvasGroupAlphaFadesWhatIsBelowIt) {
   int r = UiFixture::Red(PixelAt(160, 90));
   EXPECT_GT(r, 100);
   EXPECT_LT(r, 160);
+}
+
+// A white half beside a red half, under a half-dark backdrop: the blur material softens the edge
+// and lays the backdrop's colour over it; without it the edge stays sharp.
+TEST_F(Drawing, TheBlurMaterialBlursWhatIsBehindAndLaysItsColourOver) {
+  image->SetType(ImageType::Simple);
+  Image* white = DefaultControls::CreateImage(canvas->Object(), "White", {960, 1080});
+  RectTransform::Get(white->Object())->SetAnchoredPosition({-480, 0});
+  Image* backdrop = DefaultControls::CreatePanel(canvas->Object(), "Backdrop", {0, 0, 0, 0.5f});
+  for (bool blur : {false, true}) {
+    SCOPED_TRACE(blur ? "blur" : "plain");
+    backdrop->SetMaterial(blur ? Material::Blur() : Material::Default());
+    Step();
+    const uint32_t left = PixelAt(40, 90), right = PixelAt(280, 90), edge = PixelAt(158, 90);
+    EXPECT_NEAR(Green(left), 127, 3);
+    EXPECT_NEAR(UiFixture::Red(right), 127, 3);
+    EXPECT_NEAR(Green(right), 0, 3);
+    if (blur) {
+      EXPECT_GT(Green(edge), 20);
+      EXPECT_LT(Green(edge), 110);
+    } else {
+      EXPECT_NEAR(Green(edge), 127, 3);
+    }
+  }
 }
 
 TEST_F(Drawing, MasksClipTheirChildren) {

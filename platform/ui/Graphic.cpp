@@ -178,6 +178,12 @@ void Image::Draw(UiDrawContext& ctx) {
   }
   SDL_BlendMode blend = _material.kind == MaterialKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   SDL_SetRenderDrawBlendMode(ctx.renderer, blend);
+  // A flat colour over the blur is laid on in the same pass.
+  const bool flat = !texture && _type == ImageType::Simple;
+  if (_material.kind == MaterialKind::Blur && !ctx.camera && BlurBehind(ctx, flat ? color : Color{0, 0, 0, 0}) && flat) {
+    SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
+    return;
+  }
 
   std::vector<LocalVertex> fan;
   auto quad = [&](Rect a, Rect uv) {
@@ -240,6 +246,16 @@ void Image::Draw(UiDrawContext& ctx) {
     }
   }
   SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
+}
+
+bool Image::BlurBehind(const UiDrawContext& ctx, Color over) const {
+  SDL_Surface* target = soft::Target(ctx.renderer);
+  if (!target) return false;
+  const Rect r = GetRectTransform()->ScreenRect();
+  const int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.x + r.width));
+  const int top = static_cast<int>(std::floor(static_cast<float>(ctx.screenHeight) - (r.y + r.height)));
+  const int bottom = static_cast<int>(std::ceil(static_cast<float>(ctx.screenHeight) - r.y));
+  return soft::BlurRect(ctx.renderer, target, {x0, top, x1 - x0, bottom - top}, kBlurRadius, ToSdl(over));
 }
 
 // --- RawImage ------------------------------------------------------------------------------

@@ -93,6 +93,10 @@ class Image : public Graphic {
   void Draw(UiDrawContext& context) override;
 
  private:
+  // In blocks of four pixels: a backdrop's blur reaches about twenty pixels.
+  static constexpr int kBlurRadius = 5;
+  // False where the pixels drawn so far cannot be read back.
+  bool BlurBehind(const UiDrawContext& context, Color over) const;
   SpritePtr _sprite;
   ImageType _type = ImageType::Simple;
   FillMethod _fillMethod = FillMethod::Horizontal;

@@ -1,5 +1,6 @@
 #include "zorv/screens/ZorvWindow.h"
 
+#include "foundation/OpenWindowList.h"
 #include "foundation/TextUpdater.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/ui/Label.h"
@@ -16,32 +17,25 @@
 using platform::Log;
 
 namespace {
-// Handles, so a window destroyed without being hidden never lingers as a dangling entry.
-std::vector<platform::Ref<ZorvWindow>>& Open() {
-  static std::vector<platform::Ref<ZorvWindow>> open;
-  std::erase_if(open, [](const platform::Ref<ZorvWindow>& w) { return !w; });
+OpenWindowList<ZorvWindow>& Open() {
+  static OpenWindowList<ZorvWindow> open;
   return open;
 }
 }  // namespace
 
-std::vector<ZorvWindow*> ZorvWindow::WindowsOpen() {
-  std::vector<ZorvWindow*> out;
-  for (auto& w : Open()) out.push_back(w.Get());
-  return out;
-}
+std::vector<ZorvWindow*> ZorvWindow::WindowsOpen() { return Open().All(); }
 
-bool ZorvWindow::HasWindowOpen() { return !Open().empty(); }
+bool ZorvWindow::HasWindowOpen() { return !Open().Empty(); }
 
 void ZorvWindow::RegisterWindow(ZorvWindow* window) {
   if (!window) return;
-  Open().push_back(window);
+  Open().Add(window);
   Log::Debug("Registering window: " + window->Object()->Name());
   PlaceByPriority(window);
 }
 
 void ZorvWindow::UnregisterWindow(ZorvWindow* window) {
-  auto& open = Open();
-  std::erase_if(open, [window](const platform::Ref<ZorvWindow>& w) { return w.Get() == window; });
+  Open().Remove(window);
 }
 
 void ZorvWindow::PlaceByPriority(ZorvWindow* window) {
@@ -79,7 +73,8 @@ void ZorvWindow::CloseLast() {
 
 void ZorvWindow::CloseAllWindows() {
   Log::Debug("CloseAllWindows");
-  std::vector<platform::Ref<ZorvWindow>> copy = Open();
+  std::vector<platform::Ref<ZorvWindow>> copy;
+  for (ZorvWindow* w : Open().All()) copy.emplace_back(w);
   for (auto& w : copy) {
     if (!w) continue;
     // A question nobody saw answered is left unanswered, never given its back-out answer.

@@ -1,32 +1,42 @@
 #pragma once
 // The arena client's full-screen loading screen: shown when a scene switch starts loading, its bar
-// filled as the switch goes on.
+// filled as the switch goes on, and hidden once the new scene has drawn its first frame.
 #include "foundation/SceneLoaderView.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Graphic.h"
 
+class LoadingBar : public platform::Component {
+ public:
+  platform::Ref<platform::Image> _greenBar;
+  void UpdateLoadBar(float value) {
+    if (_greenBar) _greenBar->SetFillAmount(value);
+  }
+
+ protected:
+  void OnShown() override { UpdateLoadBar(0); }
+};
+
 class LoadingScreen : public platform::Component {
  public:
   static LoadingScreen* Instance() { return s_instance.Get(); }
 
-  platform::Ref<platform::Image> _loadingBar;
+  platform::Ref<LoadingBar> _loadingBar;
+  // The full-screen object shown while loading (the screen's own object when unset).
+  platform::Ref<platform::SceneObject> _screen;
 
-  void Show() { Object()->SetActive(true); }
+  LoadingBar* GetLoadingBar() const { return _loadingBar.Get(); }
+  void Show();
   void UpdateLoadingBar(float value) {
-    if (_loadingBar) _loadingBar->SetFillAmount(value);
+    if (_loadingBar) _loadingBar->UpdateLoadBar(value);
   }
+  void Hide();
 
  protected:
-  void Initialise() override {
-    s_instance.Claim(this);
-    SceneLoaderView::LoadingStarted.Add(this, [this](SceneCode) { Show(); });
-    SceneLoaderView::SwitchProgress.Add(this, [this](float value) { UpdateLoadingBar(value); });
-  }
-  void OnDestroyed() override {
-    s_instance.Release(this);
-  }
+  void Initialise() override;
+  void OnDestroyed() override { s_instance.Release(this); }
 
  private:
+  platform::SceneObject* Screen() { return _screen ? _screen.Get() : Object(); }
   static inline platform::SingleInstance<LoadingScreen> s_instance;
 };

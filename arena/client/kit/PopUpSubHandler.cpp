@@ -1,48 +1,254 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 
+#include "arena/client/kit/PopUpScreens.h"
+#include "arena/data/LobbyContent.h"
 #include "foundation/GameStringPool.h"
+#include "foundation/SoundPlayer.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
+#include "platform/core/Callbacks.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Label.h"
+
+using namespace platform;
 
 namespace {
-void Note(const std::string& what, const std::string& text) { platform::Log::Info("pop-up " + what + ": " + text); }
+std::string Text(StringValueType key) { return GameStringPool::GetString(key); }
 }  // namespace
 
-void PopUpSubHandler::ShowErrorPopUp(const std::string& msg) { Note("error", msg); }
-void PopUpSubHandler::ShowErrorPopUp(StringValueType key) { Note("error", GameStringPool::GetString(key)); }
-void PopUpSubHandler::ShowPopUp(WarningCategory, StringValueType key) { Note("message", GameStringPool::GetString(key)); }
-void PopUpSubHandler::ShowPopUp(WarningCategory, StringValueType description, StringValueType, Method) {
-  Note("message", GameStringPool::GetString(description));
-}
-void PopUpSubHandler::ShowPopUp(WarningCategory, StringValueType description, StringValueType, Method,
-                                StringValueType, Method) {
-  Note("question", GameStringPool::GetString(description));
-}
-void PopUpSubHandler::ShowPopUp(WarningCategory, const std::string& description, const std::string&, Method) {
-  Note("message", description);
-}
-void PopUpSubHandler::ShowPopUp(WarningCategory, const std::string& description, const std::string&, Method,
-                                const std::string&) {
-  Note("question", description);
-}
-void PopUpSubHandler::ShowPopUp(WarningCategory, const std::string& description, const std::string&, Method,
-                                const std::string&, Method) {
-  Note("question", description);
+void PopUpSubHandler::Initialise() {
+  s_instance.Claim(this);
+  // A handler placed without its windows makes the standard ones, on a canvas of its own above the
+  // scenes' canvases, so every message still reaches the player.
+  if (!_popUpWindow && !_reconnectWindow && !_loadingPopUp && !_quickPopUp) {
+    Canvas* canvas = DefaultControls::CreateCanvas("PopUpCanvas", kOwnCanvasOrder, Object());
+    PopUpScreens::CreatePopUpWindows(canvas->Object(), *this);
+  }
+  HideOnLoad::Loading.Set(this, [this] { return IsLoading(); });
+  if (_loadingPopUp) _loadingPopUp->IsLoadScreen = true;
+  CloseLoadingPopUp();
+  ClosePopUpWindow();
+  CloseReconnectWindow();
+  if (_popUpWindow)
+    _popUpWindow->Closed.Add(this, [this] {
+      if (!_waiting.empty()) ScheduleOpening();
+    });
 }
 
-void PopUpSubHandler::ShowLoadingPopUp(float, bool) { _loading = true; }
-void PopUpSubHandler::ShowLoadingPopUp(StringValueType, StringValueType, float, bool) { _loading = true; }
-void PopUpSubHandler::ShowLoadingPopUpAdmin(const std::string&, StringValueType, float) { _loading = true; }
-void PopUpSubHandler::ShowReconnectWindow(WarningCategory, const std::string& description, const std::string&, Method) {
-  Note("reconnect", description);
+PopUpSubHandler::Method PopUpSubHandler::Close() {
+  return [self = Ref<PopUpSubHandler>(this)] {
+    if (self) self->ClosePopUpWindow();
+  };
 }
+
+// --- message pop-ups ---
+
+void PopUpSubHandler::ShowErrorPopUp(const std::string& msg) {
+  Ask({WarningCategory::Error, msg, Text(StringValueType::OK), Close(), "", nullptr});
+}
+
+void PopUpSubHandler::ShowErrorPopUp(StringValueType key) { ShowErrorPopUp(Text(key)); }
+
+void PopUpSubHandler::ShowPopUp(WarningCategory category, StringValueType key) {
+  Content c{category, Text(key), Text(StringValueType::OK), Close(), "", nullptr};
+  if (key == StringValueType::FAILED_BUY_NOT_ENOUGH_GEMS && OpenGemWindow) {
+    c.secondText = Text(StringValueType::GET_GEM);
+    c.second = [self = Ref<PopUpSubHandler>(this)] {
+      if (self) self->GoToGemWindow();
+    };
+  }
+  Ask(std::move(c));
+}
+
+void PopUpSubHandler::ShowPopUp(WarningCategory category, StringValueType description, StringValueType firstText,
+                                Method firstMethod) {
+  Ask({category, Text(description), Text(firstText), std::move(firstMethod), "", nullptr});
+}
+
+void PopUpSubHandler::ShowPopUp(WarningCategory category, StringValueType description, StringValueType firstText,
+                                Method firstMethod, StringValueType secondText, Method secondMethod) {
+  Ask({category, Text(description), Text(firstText), std::move(firstMethod), Text(secondText), std::move(secondMethod)});
+}
+
+void PopUpSubHandler::ShowPopUp(WarningCategory category, const std::string& description, const std::string& firstText,
+                                Method firstMethod) {
+  Ask({category, description, firstText, std::move(firstMethod), "", nullptr});
+}
+
+void PopUpSubHandler::ShowPopUp(WarningCategory category, const std::string& description, const std::string& firstText,
+                                Method firstMethod, const std::string& secondText) {
+  Ask({category, description, firstText, std::move(firstMethod), secondText, Close()});
+}
+
+void PopUpSubHandler::ShowPopUp(WarningCategory category, const std::string& description, const std::string& firstText,
+                                Method firstMethod, const std::string& secondText, Method secondMethod) {
+  Ask({category, description, firstText, std::move(firstMethod), secondText, std::move(secondMethod)});
+}
+
+void PopUpSubHandler::Ask(Content content) {
+  const char* kind = content.category == WarningCategory::Error ? "error" : content.second ? "question" : "message";
+  Log::Info(std::string("pop-up ") + kind + ": " + content.message);
+  HideLoadingPopUp();
+  if (!_popUpWindow) {
+    Log::Warning("pop-up not shown, the scene has no message window: " + content.message);
+    return;
+  }
+  _waiting.push_back(std::move(content));
+  ScheduleOpening();
+}
+
+// Owner-bound end of the frame, not the scheduler's: a scene switch cancels the scheduler's calls,
+// and a message asked for just before one must still reach the player.
+void PopUpSubHandler::ScheduleOpening() {
+  if (_openingScheduled) return;
+  _openingScheduled = true;
+  Callbacks::AtEndOfFrame(this, [this] {
+    _openingScheduled = false;
+    OpenNext();
+  });
+}
+
+void PopUpSubHandler::OpenNext() {
+  PopUpWindow* window = _popUpWindow.Get();
+  if (!window || _waiting.empty()) return;
+  // The one on screen is read first; the next opens when it has closed.
+  if (window->IsOpen()) return;
+  Content c = std::move(_waiting.front());
+  _waiting.pop_front();
+  if (PopUpIcon* icon = window->GetPopUpIcon()) icon->SetIcon(c.category);
+  window->SetWindowMessage("", c.message);
+  window->SetButtons(c.firstText, std::move(c.first), c.secondText, std::move(c.second));
+  Open(*window);
+}
+
+void PopUpSubHandler::Open(PopUpWindow& window) {
+  if (window.Object()->ActiveSelf()) window.HideWindowObject();
+  HideLoadingPopUp();
+  window.Object()->SetAsLastSibling();
+  window.Select();
+  window.Show();
+  if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOneShot("miss");
+}
+
+// --- closing ---
+
+void PopUpSubHandler::ClosePopUpWindow() {
+  if (_popUpWindow) _popUpWindow->Hide();
+}
+
+void PopUpSubHandler::CloseReconnectWindow() {
+  if (_reconnectWindow) _reconnectWindow->Hide();
+}
+
+void PopUpSubHandler::CloseLoadingPopUp() {
+  if (_loadingPopUp) _loadingPopUp->Hide();
+}
+
+void PopUpSubHandler::HideLoadingPopUp() {
+  if (!_loadingPopUp) {
+    Log::Debug("no loading pop-up to hide");
+    return;
+  }
+  _loadingPopUp->Hide();
+}
+
+void PopUpSubHandler::HideReconnect() {
+  if (_reconnectWindow && _reconnectWindow->Object()->ActiveSelf()) _reconnectWindow->HideWindowObject();
+}
+
+void PopUpSubHandler::GoToGemWindow() {
+  if (!OpenGemWindow) return;
+  OpenGemWindow();
+  ClosePopUpWindow();
+}
+
+void PopUpSubHandler::PromptQuit() {
+  ShowPopUp(WarningCategory::Warning, StringValueType::QUIT_GAME, StringValueType::YES,
+            [] {
+              if (TryDisconnectAndQuit) TryDisconnectAndQuit(true);
+            },
+            StringValueType::CANCEL, Close());
+}
+
+void PopUpSubHandler::LoadingTimedOut(StringValueType failedMessage) {
+  Log::Warning("loading timed out: " + Text(failedMessage));
+  // Without a client manager nothing can be disconnected; the player is still told.
+  const bool quit = TryDisconnectAndQuit ? TryDisconnectAndQuit(false) : true;
+  if (quit)
+    ShowPopUp(WarningCategory::Error, Text(failedMessage), Text(StringValueType::CANCEL), Close());
+}
+
+// --- state ---
+
+bool PopUpSubHandler::IsPopUpOn() const {
+  for (const Ref<PopUpWindow>& w : {_reconnectWindow, _popUpWindow, _loadingPopUp})
+    if (w && w->Object()->ActiveSelf()) return true;
+  return false;
+}
+
+bool PopUpSubHandler::IsLoading() const { return _loadingPopUp && _loadingPopUp->IsLoading(); }
+
+bool PopUpSubHandler::IsLoadscreenOn() const { return IsLoading(); }
+
+void PopUpSubHandler::EscPressed() {
+  if (_popUpWindow && _popUpWindow->Object()->ActiveSelf() && _popUpWindow->Enabled()) ClosePopUpWindow();
+}
+
+// --- loading, reconnect and quick pop-ups ---
+
+void PopUpSubHandler::ShowLoadingPopUp(float seconds, bool hasQuote) {
+  ShowLoadingPopUp(StringValueType::LOADING, StringValueType::SERVER_TIMEOUT, seconds, hasQuote);
+}
+
+void PopUpSubHandler::ShowLoadingPopUp(StringValueType description, StringValueType failMessage, float failTimer, bool) {
+  ShowLoadingPopUpAdmin(Text(description), failMessage, failTimer);
+}
+
+void PopUpSubHandler::ShowLoadingPopUpAdmin(const std::string& loadingMessage, StringValueType failMessage,
+                                            float failTimer) {
+  if (!_loadingPopUp) {
+    Log::Warning("loading pop-up not shown, the scene has none: " + loadingMessage);
+    return;
+  }
+  _loadingPopUp->ShowLoadingWindowAdmin(loadingMessage, failMessage, failTimer);
+}
+
+void PopUpSubHandler::ShowReconnectWindow(WarningCategory category, const std::string& description,
+                                          const std::string& firstText, Method firstMethod) {
+  HideLoadingPopUp();
+  ClosePopUpWindow();
+  PopUpWindow* window = _reconnectWindow.Get();
+  if (!window) {
+    Log::Warning("reconnect window not shown, the scene has none: " + description);
+    return;
+  }
+  if (PopUpIcon* icon = window->GetPopUpIcon()) icon->SetIcon(category);
+  window->SetWindowMessage("", description);
+  window->SetButtons(firstText, std::move(firstMethod), "", nullptr);
+  Open(*window);
+}
+
 void PopUpSubHandler::ShowReconnectWindowForPlayers(const std::vector<std::vector<std::string>>& players) {
-  Note("reconnect", std::to_string(players.size()) + " player(s)");
+  ShowReconnectWindow(WarningCategory::Warning, "", "", nullptr);
+  if (_reconnectWindow) _reconnectWindow->UpdateWaitingForPlayers(&players);
 }
-void PopUpSubHandler::ShowQuickPopUp(const std::string& message) { Note("quick", message); }
-void PopUpSubHandler::ShowIngredientLearned(const std::string& itemId, bool) { Note("ingredient learned", itemId); }
 
-void PopUpSubHandler::ClosePopUpWindow() {}
-void PopUpSubHandler::CloseReconnectWindow() {}
-void PopUpSubHandler::CloseLoadingPopUp() { _loading = false; }
-void PopUpSubHandler::HideLoadingPopUp() { _loading = false; }
-void PopUpSubHandler::HideReconnect() {}
+void PopUpSubHandler::ShowQuickPopUp(const std::string& message) {
+  if (!_quickPopUp) {
+    Log::Info("quick pop-up (none in the scene): " + message);
+    return;
+  }
+  _quickPopUp->Object()->SetAsLastSibling();
+  _quickPopUp->Show(message);
+}
+
+void PopUpSubHandler::ShowIngredientLearned(const std::string& itemId, bool isNew) {
+  const auto* catalog = LobbyContent::CatalogExpanded();
+  const CatalogItemExpanded::Ptr* entry = catalog && !itemId.empty() ? catalog->Find(itemId) : nullptr;
+  if (!entry || !*entry) {
+    Log::Debug("Could not show ingredient animation for: " + itemId);
+    return;
+  }
+  ShowIngredientAnimation((*entry)->SpriteId().value_or(""), (*entry)->DisplayName(), isNew);
+}

@@ -1,23 +1,44 @@
 #pragma once
-// The arena client's one pop-up service: message, error, loading, reconnect and quick pop-ups.
-// Until the pop-up windows exist on screen, each request writes its text to the log so that no
-// message is lost silently.
+// The arena client's one pop-up service: message, error, loading, reconnect and quick pop-ups, on
+// the four windows of its scene. Message pop-ups open at the end of the frame they are asked in; one
+// asked while another is up waits for it to close, so no message is lost.
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "arena/client/kit/PopUpWindow.h"
 #include "foundation/HideOnLoad.h"
+#include "platform/base/Event.h"
 #include "platform/core/SceneObject.h"
 
 enum class StringValueType : int32_t;
-
-enum class WarningCategory : int32_t { Warning = 1, Error = 2, Success = 3 };
 
 class PopUpSubHandler : public platform::Component {
  public:
   using Method = std::function<void()>;
 
   static PopUpSubHandler* Instance() { return s_instance.Get(); }
+  // The sorting order of the canvas a handler without windows makes for them.
+  static constexpr int kOwnCanvasOrder = 900;
+
+  // Installed by the menu shell while it can show the gem window (the not-enough-gems pop-up then
+  // offers it).
+  static inline platform::Provider<void()> OpenGemWindow;
+  // Installed by the quick interface animations while they exist: an ingredient learned, by its
+  // catalog picture id and display name.
+  static inline platform::Provider<void(const std::string& spriteId, const std::string& name, bool isNew)>
+      ShowIngredientAnimation;
+  // Installed by the client manager: disconnects and returns to the title menu; true when done.
+  static inline platform::Provider<bool(bool)> TryDisconnectAndQuit;
+
+  platform::Ref<PopUpWindow> _popUpWindow, _reconnectWindow, _loadingPopUp;
+  platform::Ref<QuickPopUpWindow> _quickPopUp;
+
+  PopUpWindow* GetPopUpWindow() const { return _popUpWindow.Get(); }
+  PopUpWindow* ReconnectWindow() const { return _reconnectWindow.Get(); }
+  PopUpWindow* LoadingWindow() const { return _loadingPopUp.Get(); }
+  QuickPopUpWindow* GetQuickPopUpWindow() const { return _quickPopUp.Get(); }
 
   void ShowErrorPopUp(const std::string& msg);
   void ShowErrorPopUp(StringValueType stringValueType);
@@ -46,25 +67,44 @@ class PopUpSubHandler : public platform::Component {
   void CloseLoadingPopUp();
   void HideLoadingPopUp();
   void HideReconnect();
+  void GoToGemWindow();
+  // The quit question of a window's quit button.
+  void PromptQuit();
+  // The loading pop-up waited past its time-out.
+  void LoadingTimedOut(StringValueType failedMessage);
 
-  // True while the loading pop-up is shown.
-  bool IsLoading() const { return _loading; }
-  bool IsLoadscreenOn() const { return _loading; }
-  bool IsPopUpOn() const { return _loading; }
-  void SetLoading(bool loading) { _loading = loading; }
+  // A window still playing its closing animation counts as on.
+  bool IsPopUpOn() const;
+  // While the loading pop-up waits; it stops as soon as the pop-up starts closing.
+  bool IsLoading() const;
+  bool IsLoadscreenOn() const;
+  // Message pop-ups asked for and not shown yet.
+  size_t WaitingCount() const { return _waiting.size(); }
 
-  void EscPressed() {}
+  void EscPressed();
   void EnterPressed() {}
   void Init() {}
 
  protected:
-  void Initialise() override {
-    s_instance.Claim(this);
-    HideOnLoad::Loading.Set(this, [this] { return IsLoading(); });
-  }
+  void Initialise() override;
   void OnDestroyed() override { s_instance.Release(this); }
 
  private:
-  bool _loading = false;
+  struct Content {
+    WarningCategory category{};
+    std::string message;
+    std::string firstText;
+    Method first;
+    std::string secondText;
+    Method second;
+  };
+  void Ask(Content content);
+  void ScheduleOpening();
+  void OpenNext();
+  void Open(PopUpWindow& window);
+  Method Close();
+
+  std::deque<Content> _waiting;
+  bool _openingScheduled = false;
   static inline platform::SingleInstance<PopUpSubHandler> s_instance;
 };

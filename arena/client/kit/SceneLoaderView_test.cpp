@@ -14,6 +14,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
 
 using namespace platform;
 
@@ -50,8 +51,9 @@ class SceneLoaderTest : public ::testing::Test {
       if (setup.withLoadingScreen) {
         SceneObject* screen = SceneObject::Create("LoadingScreen", root);
         auto* loading = screen->AddComponent<LoadingScreen>();
-        loading->_loadingBar = SceneObject::Create("Bar", screen)->AddComponent<Image>();
-        loading->_loadingBar->SetFillAmount(0);
+        SceneObject* bar = SceneObject::Create("Bar", screen);
+        loading->_loadingBar = bar->AddComponent<LoadingBar>();
+        loading->_loadingBar->_greenBar = bar->AddComponent<Image>();
       }
       SceneObject::Create("Windows", root)->AddComponent<SequentialObjectManager>();
       auto* view = SceneObject::Create("SceneLoader", root)->AddComponent<SceneLoaderView>();
@@ -127,7 +129,7 @@ TEST_F(SceneLoaderTest, SwitchResetsTimeScaleCancelsDelaysAndUnloadsThePreviousC
   ASSERT_NE(LoadingScreen::Instance(), nullptr);
   EXPECT_TRUE(LoadingScreen::Instance()->Object()->ActiveSelf());
   app->Step(400);
-  EXPECT_GT(LoadingScreen::Instance()->_loadingBar->FillAmount(), 0.5f);  // the bar followed the load
+  EXPECT_GT(LoadingScreen::Instance()->_loadingBar->_greenBar->FillAmount(), 0.5f);  // the bar followed the load
   EXPECT_FALSE(late);
   EXPECT_EQ(Loaded(), (std::vector<std::string>{"ManagerScene", "Battle"}));
 }
@@ -164,16 +166,22 @@ TEST(HideOnLoad, FollowsTheLoadingPopUp) {
   Ref<SceneObject> panel;
   PopUpSubHandler* popups = nullptr;
   app.BuildScene([&](Scene&) {
-    popups = SceneObject::Create("PopUps")->AddComponent<PopUpSubHandler>();
+    SceneObject* root = SceneObject::Create("PopUps");
+    SceneObject* loading = SceneObject::Create("Loading", root);
+    loading->AddComponent<Label>();
+    auto* window = loading->AddComponent<PopUpWindow>();
+    window->_window_message = loading->GetComponent<Label>();
+    popups = root->AddComponent<PopUpSubHandler>();
+    popups->_loadingPopUp = window;
     panel = SceneObject::Create("Panel");
     auto* hide = SceneObject::Create("Hider")->AddComponent<HideOnLoad>();
     hide->_objectsToHide.push_back(panel);
   });
   app.Step();
-  popups->SetLoading(true);
+  popups->ShowLoadingPopUp(8, false);
   app.Step();
   EXPECT_FALSE(panel->ActiveSelf());
-  popups->SetLoading(false);
+  popups->CloseLoadingPopUp();
   app.Step();
   EXPECT_TRUE(panel->ActiveSelf());
 }

@@ -4,11 +4,13 @@
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/battle/ArenaBattleScreens.h"
 #include "arena/client/hub/ArenaHubScreens.h"
+#include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/TabScreens.h"
 #include "arena/client/shell/MenuShellScreens.h"
 #include "arena/client/world/ArenaWorldScreens.h"
 
 void RegisterArenaScreens() {
+  RegisterArenaPopUpScreens();
   RegisterArenaHubScreens();
   RegisterArenaBattleScreens();
   RegisterArenaAccountsScreens();
