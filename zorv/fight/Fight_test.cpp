@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "zorv/boxing/Boxer_Opponent.h"
+#include "zorv/boxing/BoxerRigs.h"
 #include "zorv/boxing/BoxerTemplates.h"
 #include "zorv/boxing/BoxingScreenFixture.h"
 #include "zorv/boxing/ZorvBoxingManager.h"
@@ -17,6 +18,7 @@
 #include "zorv/fight/FightScreens.h"
 #include "zorv/fight/UI_Boxing.h"
 #include "zorv/fight/WeakSpotManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/LineRenderer.h"
@@ -532,6 +534,41 @@ TEST(Fight, ChargeSpotsAreTintedGrowThePoolAndGoHomeWhenHidden) {
   EXPECT_EQ(std::count(f.screen->LiveWeakSpots.begin(), f.screen->LiveWeakSpots.end(), grab), 0);
   f.area.app->Step(1);
   EXPECT_EQ(grab->Object()->Parent(), spots->Object());
+}
+
+TEST(Fight, WeakSpotsRideOnTheOpponentsBodyAndFollowItsSway) {
+  FightArea f;
+  auto* spots = WeakSpotManager::Current();
+  ASSERT_NE(spots, nullptr);
+  ASSERT_NE(f.screen->Opponent->BoxerBody, nullptr);
+  SceneObject* body = f.screen->Opponent->BoxerBody->Object();
+  spots->CreateChargeWeakSpots(2, 2);
+  for (WeakSpot* s : f.screen->LiveWeakSpots) {
+    ASSERT_EQ(s->Object()->Parent(), body);
+    const Vector3 before = s->Object()->Position();
+    const Vector3 bodyAt = body->Position();
+    body->SetPosition({bodyAt.x + 0.5f, bodyAt.y - 0.25f, bodyAt.z});
+    EXPECT_NEAR(s->Object()->Position().x - before.x, 0.5f, 1e-3f);
+    EXPECT_NEAR(s->Object()->Position().y - before.y, -0.25f, 1e-3f);
+    body->SetPosition(bodyAt);
+  }
+}
+
+TEST(Fight, TheArmourBarPopsWhenItShowsItsPoints) {
+  FightArea f;
+  ASSERT_NE(f.hud, nullptr);
+  auto* pop = f.hud->_armorBarParent->GetComponent<Animator>();
+  ASSERT_NE(pop, nullptr);
+  FightArea::SetARM(2);
+  f.hud->UpdateArmorBar(false);
+  f.area.app->Step(1);
+  EXPECT_TRUE(f.hud->_armorBarParent->ActiveSelf());
+  EXPECT_TRUE(pop->IsInState("Pop"));
+  f.area.app->Step(60);
+  EXPECT_TRUE(pop->IsInState("Idle"));
+  FightArea::SetARM(0);
+  f.hud->UpdateArmorBar(false);
+  EXPECT_FALSE(f.hud->_armorBarParent->ActiveSelf());
 }
 
 TEST(Fight, DestroyingTheLastChargeSpotBreaksTheCharge) {
