@@ -6,6 +6,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/scene/Templates.h"
+#include "platform/serviceui/AdPlaceholder.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
@@ -85,7 +86,19 @@ void BuildLobbyUI(SceneObject& root) {
   ui->_returnButton = nullptr;
 }
 
+// While an ad screen is up, the ad card speaks the player's language.
+class AdCardWords : public Component {
+ protected:
+  void Initialise() override {
+    AdPlaceholder::GameWords.Set(this, [] {
+      return AdPlaceholder::Words{HubText::Get("HUB_AD"), HubText::Get("HUB_AD_REWARD_IN"), HubText::Get("HUB_AD_CLOSES_IN")};
+    });
+  }
+  void OnDestroyed() override { AdPlaceholder::GameWords.Clear(this); }
+};
+
 void BuildAdScreen(SceneObject& root, MiniGameType type) {
+  root.AddComponent<AdCardWords>();
   auto* screen = root.AddComponent<AdScreenMiniGame>();
   screen->_type = type;
   screen->_backgroundColor = {0.05f, 0.05f, 0.07f, 1};
