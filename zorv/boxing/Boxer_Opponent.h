@@ -194,10 +194,6 @@ class Boxer_Opponent : public platform::Component, public IReturnToIdle, public 
   void UpdateHp(int32_t amountToRemove);
   void ApplyDamageText(const std::string& text, float x, float y, float scale = 1);
   platform::Vector2 GetBodyCenter() const;
-  // Puts a new weak spot on the body rig, so it sways with the body, at a drawn place of the head,
-  // chest or stomach; true when that zone's armour still holds and the spot is no grab spot (its
-  // marker is then hidden: an armoured zone soaks the punch first).
-  bool AddWeakSpot(platform::SceneObject* spot, bool grabSpot);
   void Interrupt(float time);
   void Explode(int32_t damage, int32_t lvl);
   void Kill();

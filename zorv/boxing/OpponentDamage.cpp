@@ -47,23 +47,6 @@ void Boxer_Opponent::ApplyDamageText(const std::string& text, float x, float y, 
 
 platform::Vector2 Boxer_Opponent::GetBodyCenter() const { return CentreOf(_chestCol); }
 
-bool Boxer_Opponent::AddWeakSpot(platform::SceneObject* spot, bool grabSpot) {
-  if (!spot) return false;
-  if (BoxerBody) spot->SetParent(BoxerBody->Object(), true);
-  const ::BoxerData* record = BoxerData();
-  // Head, chest, or the stomach twice as often.
-  const int32_t zone = FightDice::Get().Range(0, 4);
-  const platform::Collider2D* col = zone == 0 ? _headCol : zone == 1 ? _chestCol : _stomachCol;
-  const int32_t points = !record ? 0 : zone == 0 ? record->Helmet_Armor : record->Chest_Armor;
-  const float base = zone >= 2 ? 2.5f : 0.f;
-  const platform::Vector2 c = CentreOf(col);
-  const platform::Vector2 e = col ? col->Bounds().Extents() : platform::Vector2{0, 0};
-  const float u = FightDice::Get().Range(-0.75f * e.x, 0.75f * e.x);
-  const float w = FightDice::Get().Range(std::min(base - e.y, e.y), std::max(base - e.y, e.y));
-  spot->SetPosition({c.x + u, c.y + w, 0});
-  return points > 0 && !grabSpot;
-}
-
 void Boxer_Opponent::BlockedByArm(float x, float y, bool left) {
   if (Animator) Animator->SetTrigger(BLOCK);
   if (MiniGame) MiniGame->PlayEffect(MiniGameEffectType::Hit, x, y);

@@ -26,7 +26,6 @@
 #include "zorv/boxing/ZorvArmor.h"
 #include "zorv/boxing/ZorvBoxingManager.h"
 #include "zorv/fight/Boxer_Player.h"
-#include "zorv/fight/QuickTargetManager.h"
 #include "zorv/fight/SpectatorObjectManager.h"
 #include "zorv/fight/UI_Boxing.h"
 #include "zorv/fight/WeakSpotManager.h"
@@ -470,8 +469,11 @@ void Boxing_MiniGame::TryDestroyCharge() {
 void Boxing_MiniGame::AddWeakSpot(WeakSpot* spot) {
   std::erase(LiveWeakSpots, spot);
   LiveWeakSpots.push_back(spot);
-  if (Opponent && Opponent->AddWeakSpot(spot->Object(), spot->Type == WeakSpotType::Forcing))
-    QuickTargetManager::RemoveFromTarget(spot);
+  // The spot sits on the opponent's body, a little off its centre.
+  if (Opponent) {
+    const Vector2 c = Opponent->GetBodyCenter();
+    spot->Object()->SetPosition({c.x + FightDice::Get().Range(-1.2f, 1.2f), c.y + FightDice::Get().Range(-0.8f, 1.6f), -1});
+  }
 }
 
 void Boxing_MiniGame::RemoveWeakSpot(WeakSpot* spot) { std::erase(LiveWeakSpots, spot); }

@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "zorv/boxing/Boxer_Opponent.h"
-#include "zorv/boxing/BoxerRigs.h"
 #include "zorv/boxing/BoxerTemplates.h"
 #include "zorv/boxing/BoxingScreenFixture.h"
 #include "zorv/boxing/ZorvBoxingManager.h"
@@ -534,24 +533,6 @@ TEST(Fight, ChargeSpotsAreTintedGrowThePoolAndGoHomeWhenHidden) {
   EXPECT_EQ(std::count(f.screen->LiveWeakSpots.begin(), f.screen->LiveWeakSpots.end(), grab), 0);
   f.area.app->Step(1);
   EXPECT_EQ(grab->Object()->Parent(), spots->Object());
-}
-
-TEST(Fight, WeakSpotsRideOnTheOpponentsBodyAndFollowItsSway) {
-  FightArea f;
-  auto* spots = WeakSpotManager::Current();
-  ASSERT_NE(spots, nullptr);
-  ASSERT_NE(f.screen->Opponent->BoxerBody, nullptr);
-  SceneObject* body = f.screen->Opponent->BoxerBody->Object();
-  spots->CreateChargeWeakSpots(2, 2);
-  for (WeakSpot* s : f.screen->LiveWeakSpots) {
-    ASSERT_EQ(s->Object()->Parent(), body);
-    const Vector3 before = s->Object()->Position();
-    const Vector3 bodyAt = body->Position();
-    body->SetPosition({bodyAt.x + 0.5f, bodyAt.y - 0.25f, bodyAt.z});
-    EXPECT_NEAR(s->Object()->Position().x - before.x, 0.5f, 1e-3f);
-    EXPECT_NEAR(s->Object()->Position().y - before.y, -0.25f, 1e-3f);
-    body->SetPosition(bodyAt);
-  }
 }
 
 TEST(Fight, TheArmourBarPopsWhenItShowsItsPoints) {

@@ -161,9 +161,8 @@ void WeakSpotManager::CreateWeakSpot() {
 void WeakSpotManager::Start(WeakSpot* spot, float life, WeakSpotType type) {
   if (!spot) return;
   spot->Init(life, type, this);
-  // The marker first: a spot placed under armour hides it again.
-  QuickTargetManager::PlaceOnTarget(spot);
   if (Boxing_MiniGame* screen = BoxingMiniGame()) screen->AddWeakSpot(spot);
+  QuickTargetManager::PlaceOnTarget(spot);
   if (auto clip = AudioClip::Load(_onAppearSound)) SoundPlayer::PlayClip(clip);
 }
 
