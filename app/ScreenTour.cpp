@@ -7,6 +7,7 @@
 #include "foundation/Option.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/serviceui/AdPlaceholder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "zorv/run/MiniGameManager.h"
@@ -72,6 +73,24 @@ namespace {
 
 ScreenTour::Stop ScreenStop(std::string name, MiniGameType type) {
   return {std::move(name), [type](ScreenTour& tour) { return tour.ShowScreen(type); }};
+}
+
+// An ad screen as its ad shows: the stand-in's card is up for a few frames only, and a second after
+// it came the screen goes on by itself.
+ScreenTour::Stop AdStop(std::string name, MiniGameType type) {
+  return {std::move(name), [type](ScreenTour& tour) {
+            tour.CloseWindows();
+            MiniGameManager::GoToMiniGame(type, false);
+            auto cardShown = [] {
+              for (Scene* scene : World::Get().Scenes())
+                for (SceneObject* root : scene->RootObjects())
+                  if (root->ActiveInHierarchy() && root->GetComponentInChildren<AdPlaceholder>(false)) return true;
+              return false;
+            };
+            for (int i = 0; i < 30 && !cardShown(); ++i) tour.Step();
+            MiniGame* screen = MiniGameManager::MiniGame();
+            return cardShown() && screen && screen->Type() == type;
+          }};
 }
 
 // A window over the map screen; true when a window is open afterwards.
@@ -162,8 +181,8 @@ std::vector<ScreenTour::Stop> ScreenTour::Stops() {
       ScreenStop("puzzle", T::Puzzle),       ScreenStop("piano", T::Piano),            ScreenStop("flappy", T::FlappyBat),
       ScreenStop("armwrestling", T::ArmWrestling), ScreenStop("blobwars", T::BlobWars), ScreenStop("castle", T::CastleDefense),
       ScreenStop("spaceship", T::Space_Ship), ScreenStop("avatar", T::Avatar),         ScreenStop("trophyroom", T::TrophyRoom),
-      ScreenStop("gameover", T::GameOver),   ScreenStop("ad-interstitial", T::AdScreenInterstitial),
-      ScreenStop("ad-reward", T::AdScreenReward),
+      ScreenStop("gameover", T::GameOver),   AdStop("ad-interstitial", T::AdScreenInterstitial),
+      AdStop("ad-reward", T::AdScreenReward),
   };
   // Every story cutscene: each has its own texts.
   for (int n = static_cast<int>(T::Cutscene_0_Intro); n <= static_cast<int>(T::Cutscene_14_Trailer_2); ++n) {

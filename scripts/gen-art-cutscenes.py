@@ -149,7 +149,11 @@ def video(name, prop, hue):
         c = artlib.Canvas(160, 90, "ink")
         c.rect(0, 70, 160, 90, "dark")
         y = 12 + i * 16
-        if prop == "crown":
+        if prop == "glove":
+            c.rect(64, y, 96, y + 22, hue)
+            c.rect(58, y + 6, 66, y + 18, hue)
+            c.text_centered(80, y + 11, "Z", "ink", 2)
+        elif prop == "crown":
             c.polygon([(60, y + 20), (66, y), (74, y + 12), (80, y - 4), (86, y + 12), (94, y), (100, y + 20)], hue)
         else:
             c.circle(80, y + 10, 12, hue)
@@ -165,6 +169,8 @@ def video(name, prop, hue):
 video("video_drop_0", "crown", "yellow")
 video("video_drop_1", "coin", "orange")
 video("video_drop_2", "crown", "red")
+video("video_trailer_0", "glove", "red")
+video("video_trailer_2", "glove", "teal")
 noise = artlib.Canvas(320, 90)
 for i in range(2):
     for y in range(0, 90, 3):

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Pictures of the Zorv notification pop-ups and the gold store: a trophy cup, a level-up star and
-a gold coin stack per store pack. Run it again after a change; unchanged files are left alone."""
+"""Pictures of the Zorv notification pop-ups and the gold store: a trophy cup, a level-up star, a
+gold coin stack per store pack, and the tutorials' presenter in her two looks. Run it again after a change; unchanged files are left alone."""
 import math
 import os
 import sys
@@ -49,12 +49,30 @@ def coins(count):
     return c
 
 
+def presenter(hair, dress):
+    """The tutorials' guide: a head and shoulders, her look told apart by hair and dress."""
+    w, h = 96, 128
+    c = artlib.Canvas(w, h)
+    c.ellipse(48, 116, 40, 22, artlib.shade(artlib.colour(dress), 0.6))
+    c.ellipse(48, 118, 36, 18, dress)
+    c.rect(42, 78, 54, 98, "skin")
+    c.ellipse(48, 46, 30, 34, artlib.shade(artlib.colour(hair), 0.6))
+    c.ellipse(48, 52, 22, 26, "skin")
+    c.rect(22, 26, 74, 38, hair)
+    c.circle(40, 50, 3, "ink")
+    c.circle(56, 50, 3, "ink")
+    c.rect(42, 64, 54, 67, "red")
+    return c
+
+
 def main():
     check = "--check" in sys.argv
     artlib.save(trophy(), "Zorv/Sprites/Notifications/Trophy", check)
     artlib.save(level_up(), "Zorv/Sprites/Notifications/LevelUp", check)
     for n, count in enumerate((2, 4, 6, 9)):
         artlib.save(coins(count), "Zorv/Sprites/Store/Purchase_%d" % n, check)
+    artlib.save(presenter("brown", "teal"), "Zorv/Sprites/Tutorial/Presenter", check)
+    artlib.save(presenter("yellow", "purple"), "Zorv/Sprites/Tutorial/Presenter_Alt", check)
 
 
 if __name__ == "__main__":

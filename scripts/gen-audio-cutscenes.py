@@ -35,6 +35,7 @@ VOICES = {
     "hero_no": 1.6, "hero_timetofight": 2.6, "hero_cameraon": 1.6, "hero_whatwasthat": 1.4,
     "lady_oops": 1.3, "lady_haha": 1.2, "lady_rations": 2.0, "lady_takecare": 3.0, "lady_takecare2": 3.0,
     "monkey_throw": 1.6, "monkey_just": 2.2, "monkey_fall": 1.4, "monkey_drop_1": 2.4,
+    "hero_trailer": 2.8, "lady_warning": 3.0, "monkey_trailer_2": 2.8,
     "narration": 12.0, "speech": 11.0, "gallery_enter": 1.6,
 }
 VOWELS = [(730, 1090), (530, 1840), (270, 2290), (570, 840), (300, 870), (660, 1720)]
@@ -96,12 +97,18 @@ def effect(name):
         out = ga.sweep(rng, 900, 0.35, 1.2)
         ga.mix(out, ga.metal(rng, 700 + 150 * int(name[-1]), 0.5), 1.1)
         return ga.normalise(out, 0.6)
+    if name.startswith("trailer_"):
+        # A rising whoosh and two hits, the second higher for the second trailer.
+        out = ga.sweep(rng, 300, 0.4, 1.0)
+        ga.mix(out, ga.metal(rng, 420 + 260 * int(name[-1]), 0.4), 0.9)
+        ga.mix(out, ga.metal(rng, 620 + 260 * int(name[-1]), 0.4), 1.5)
+        return ga.normalise(out, 0.6)
     if name == "credits_theme":
         return ga.seamless(ga.music("credits_theme", rng, 24.0))
     raise ValueError(name)
 
 
-EFFECTS = ["step", "metal", "stop", "noise", "drop_0", "drop_1", "drop_2", "credits_theme"]
+EFFECTS = ["step", "metal", "stop", "noise", "drop_0", "drop_1", "drop_2", "trailer_0", "trailer_2", "credits_theme"]
 
 
 def main():

@@ -35,11 +35,13 @@ AdPlaceholder* AdPlaceholder::Show(bool rewarded, int frames) {
   World::Get().KeepAlive(root);
   // Opaque and a raycast target: nothing of the game shows through or takes a press meanwhile.
   DefaultControls::CreatePanel(root, "Background", kBackground);
-  Line(root, "Title", "Advertisement", 72, 60, kTitle);
+  const Words words = GameWords ? GameWords() : Words{};
+  Line(root, "Title", words.title, 72, 60, kTitle);
   Label* countdown = Line(root, "Countdown", "", 40, -50, kCountdown);
 
   auto* p = root->AddComponent<AdPlaceholder>();
   p->_rewarded = rewarded;
+  p->_words = words;
   p->_endFrame = Time::FrameCount() + std::max(frames, 0);
   p->_countdown = countdown;
   p->ShowCountdown();
@@ -69,8 +71,10 @@ void AdPlaceholder::ShowCountdown() {
   if (!_countdown) return;
   // Tenths of a second, rounded up: the last frame still reads 0.1, never 0.0.
   int tenths = (FramesLeft() * 10 + kNominalFrameRate - 1) / kNominalFrameRate;
-  char text[64];
-  std::snprintf(text, sizeof text, _rewarded ? "Reward in %d.%d s" : "Closes in %d.%d s", tenths / 10, tenths % 10);
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%d.%d", tenths / 10, tenths % 10);
+  std::string text = _rewarded ? _words.rewardIn : _words.closesIn;
+  if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, seconds);
   _countdown->SetText(text);
 }
 

@@ -4,6 +4,7 @@
 // scene loads; whoever shows it closes it.
 #include <string>
 
+#include "platform/base/Event.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -13,6 +14,15 @@ class Label;
 
 class AdPlaceholder : public Component {
  public:
+  // The card's words; "{0}" in a countdown stands for the seconds left ("0.5").
+  struct Words {
+    std::string title = "Advertisement";
+    std::string rewardIn = "Reward in {0} s";
+    std::string closesIn = "Closes in {0} s";
+  };
+  // A game that speaks the player's language installs its words; without them the card is English.
+  static inline Provider<Words()> GameWords;
+
   // Above the game's canvases and the purchase dialog.
   static constexpr int kSortingOrder = 32000;
   // The countdown is in frames; it shows them as seconds at this rate.
@@ -33,6 +43,7 @@ class AdPlaceholder : public Component {
   void ShowCountdown();
 
   bool _rewarded = true;
+  Words _words;
   int64_t _endFrame = 0;
   Ref<Label> _countdown;
 };

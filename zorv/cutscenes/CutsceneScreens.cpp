@@ -136,6 +136,13 @@ std::vector<ScreenLayout> Screens() {
        {{"_music_0", "InGame/sky_music"}, {"_clip_0", c("lady_takecare")}}, nullptr, false, 0, false, 6},
       {M::Cutscene_11_TakeCare2, Scene::Five, "bg_street", {{"lady", 2, {0, 0.2f, 0}}},
        {{"_music_0", "InGame/sky_music"}, {"_clip_0", c("lady_takecare2")}}, nullptr, false, 0, false, 6},
+      // Beside the story: two trailers and a warning that no story moment plays.
+      {M::Cutscene_4_Trailer, Scene::Four, nullptr, {{"hero", 2, {4.6f, -2.2f, 0}}},
+       {{"_music_0", "InGame/battle_music_1"}, {"_clip_0", c("hero_trailer")}}, "video_trailer_0"},
+      {M::Cutscene_6_Warning, Scene::Five, "bg_hall", {{"lady", 2, {0, 0.2f, 0}}},
+       {{"_music_0", "InGame/dungeon_music"}, {"_clip_0", c("lady_warning")}}, nullptr, false, 0, false, 6},
+      {M::Cutscene_14_Trailer_2, Scene::Four, nullptr, {{"monkey", 2, {4.6f, -2.2f, 0}}},
+       {{"_music_0", "InGame/boss_music_1"}, {"_clip_0", c("monkey_trailer_2")}}, "video_trailer_2"},
       {M::Cutscene_12_Final, Scene::Seven, "bg_throne", {{"king", 2, {0, 0.6f, 0}}},
        {{"_music_0", "InGame/victory_music"}, {"_clip_0", c("king_final")}}, nullptr, false, 3},
   };

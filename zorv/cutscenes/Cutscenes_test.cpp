@@ -159,7 +159,7 @@ TEST(StoryData, EveryStoryScreenHasItsSoundsAndPicturesAsFiles) {
         if (r->GetSprite()) EXPECT_FALSE(r->GetSprite()->GetTexture()->IsPlaceholder()) << entry.name << " " << r->Object()->Name();
     }
   });
-  EXPECT_EQ(scenes, 13);
+  EXPECT_EQ(scenes, 16);
 }
 
 // Lip sync ----------------------------------------------------------------------------------------

@@ -239,6 +239,7 @@ void BuildHud(SceneObject& root) {
   // Armour, above stamina.
   Image* arm = Bar(&root, "Armor", {0, -520}, {420, 26}, {0.7f, 0.75f, 0.8f, 1}, &ui->_armorBar);
   ui->_armorBarParent = arm->Object();
+  arm->Object()->AddComponent<Animator>()->SetController("ArmorPop");
   // The opponent: bar, title and buff slots, top centre.
   Image* opp = Bar(&root, "Opponent", {0, 470}, {820, 40}, {0.9f, 0.15f, 0.15f, 1}, &ui->_opponentBar);
   ui->_opponentBarParent = opp->Object();

@@ -17,6 +17,7 @@
 #include "zorv/fight/FightScreens.h"
 #include "zorv/fight/UI_Boxing.h"
 #include "zorv/fight/WeakSpotManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/LineRenderer.h"
@@ -532,6 +533,23 @@ TEST(Fight, ChargeSpotsAreTintedGrowThePoolAndGoHomeWhenHidden) {
   EXPECT_EQ(std::count(f.screen->LiveWeakSpots.begin(), f.screen->LiveWeakSpots.end(), grab), 0);
   f.area.app->Step(1);
   EXPECT_EQ(grab->Object()->Parent(), spots->Object());
+}
+
+TEST(Fight, TheArmourBarPopsWhenItShowsItsPoints) {
+  FightArea f;
+  ASSERT_NE(f.hud, nullptr);
+  auto* pop = f.hud->_armorBarParent->GetComponent<Animator>();
+  ASSERT_NE(pop, nullptr);
+  FightArea::SetARM(2);
+  f.hud->UpdateArmorBar(false);
+  f.area.app->Step(1);
+  EXPECT_TRUE(f.hud->_armorBarParent->ActiveSelf());
+  EXPECT_TRUE(pop->IsInState("Pop"));
+  f.area.app->Step(60);
+  EXPECT_TRUE(pop->IsInState("Idle"));
+  FightArea::SetARM(0);
+  f.hud->UpdateArmorBar(false);
+  EXPECT_FALSE(f.hud->_armorBarParent->ActiveSelf());
 }
 
 TEST(Fight, DestroyingTheLastChargeSpotBreaksTheCharge) {

@@ -491,7 +491,9 @@ void UI_Boxing::UpdateArmorBar(bool hasSound) {
     PlayMetalBreaking();
   }
   _armorBarParent->SetActive(arm > 0);
-  if (arm > 0 && hasSound) PlayMetalSound();
+  if (arm <= 0) return;
+  if (auto* pop = _armorBarParent->GetComponent<Animator>(); pop && pop->HasParameter("Pop")) pop->SetTrigger("Pop");
+  if (hasSound) PlayMetalSound();
 }
 
 void UI_Boxing::OnBlock(Direction d) {

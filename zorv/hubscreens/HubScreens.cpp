@@ -17,6 +17,7 @@
 #include "platform/ui/Selectable.h"
 #include "zorv/hubscreens/CampMiniGame.h"
 #include "zorv/hubscreens/GuessMiniGame.h"
+#include "zorv/hubscreens/LobbyScreens.h"
 #include "zorv/hubscreens/QuestMiniGame.h"
 #include "zorv/hubscreens/TapTapMiniGame.h"
 #include "zorv/hubscreens/TitleScreen.h"
@@ -225,6 +226,7 @@ void RegisterHubScreens() {
   add("SleepUI", BuildSleepUI);
   RegisterTrophyRoomScreens();
   RegisterTitleScreen();
+  RegisterLobbyScreens();
   ZorvNotificationLayer::DecorateLevelUp = [](SceneObject* window, SceneObject* content) {
     Image* dice = AddPanel(window, "DicePanel", {0, 0}, {640, 300});
     dice->Object()->SetActive(false);

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
+#include "platform/base/RecordSerializer.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 
@@ -40,6 +42,23 @@ std::vector<std::string> LoadQuotes() {
     start = end + 1;
   }
   return lines;
+}
+
+std::string Get(const char* key) {
+  static const std::optional<GameStrings> texts = [] {
+    std::optional<GameStrings> read;
+    if (auto text = platform::Resources::LoadText(TextsPath)) read = RecordSerializer::Deserialize<GameStrings>(*text);
+    if (!read) platform::Log::Error(std::string("The hub texts could not be read: ") + TextsPath);
+    return read;
+  }();
+  const GameStringSet* set = texts ? texts->GameStringSets.Find(key) : nullptr;
+  if (!set) {
+    platform::Log::Warning(std::string("No hub text for ") + key);
+    return {};
+  }
+  if (const std::string* text = set->Strings.Find(Option::CurrentLanguage()); text && !text->empty()) return *text;
+  const std::string* english = set->Strings.Find("ENG");
+  return english ? *english : std::string();
 }
 
 }  // namespace HubText

@@ -7,10 +7,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "zorv/hubscreens/HubText.h"
+#include "zorv/hubscreens/LobbyScreens.h"
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/MiniGameTapScreen.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvWindows.h"
+#include "zorv/screens/ZorvButton.h"
 
 using namespace platform;
 
@@ -74,5 +77,17 @@ void RegisterTitleScreen() {
     RectTransform::Get(button->Object())->SetAnchoredPosition({0, -80});
     ui->_newGameButton = button->Object();
     ui->_makerCaption = DefaultControls::CreateLabel(&root, "Maker", "", 28, {600, 50})->Object();
+    // The rooms beside the run, in the top corners: a tap elsewhere still walks to the door.
+    auto corner = [&root](const std::string& name, const std::string& text, Vector2 at) {
+      Button* b = DefaultControls::CreateButton(&root, name, text, {380, 96});
+      RectTransform::Get(b->Object())->SetAnchoredPosition(at);
+      if (auto* caption = b->Object()->GetComponentInChildren<Label>(true)) caption->SetAutoSize(true, 20, caption->FontSize());
+      return b;
+    };
+    using Z = ZorvButton::ZorvButtonType;
+    corner("TrophyRoomButton", HubText::Get("HUB_TROPHIES"), {-720, 450})->Object()->AddComponent<ZorvButton>()->_type = Z::TrophyRoom;
+    corner("GalleryButton", HubText::Get("HUB_GALLERY"), {-720, 340})->Object()->AddComponent<ZorvButton>()->_type = Z::Cutscene_Screen;
+    Button* hub = corner("HubButton", HubText::Get("HUB_TITLE"), {720, 450});
+    hub->onClick.Add(ui, [] { GoToHubScreen(); });
   });
 }

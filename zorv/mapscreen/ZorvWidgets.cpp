@@ -88,6 +88,7 @@ RunBuffHandler g_runBuffs;
 
 void ZorvStats::Init() {
   s_instance.Claim(this);
+  ZorvWindowManager::StatsObject.Set(this, [this] { return Object(); });
   Bars.clear();
   for (ZorvBar* bar : Object()->GetComponentsInChildren<ZorvBar>(true)) Bars.emplace_back(bar);
   for (ZorvCurrency* c : Object()->GetComponentsInChildren<ZorvCurrency>(true)) {

@@ -5,7 +5,10 @@
 #include "foundation/core/Updater.h"
 #include "foundation/records/GameSpecs.h"
 #include "foundation/records/StringValueType.h"
+#include "platform/base/BuildSettings.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Templates.h"
+#include "platform/services/Ads.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
@@ -30,6 +33,18 @@ void GameOverMiniGame::OnGameStart() {
 }
 
 void AdScreenMiniGame::OnShown() {
+  const bool rewarded = _type == MiniGameType::AdScreenReward;
+  const AdKind kind = rewarded ? AdKind::Rewarded : AdKind::Interstitial;
+  const std::string placement = BuildSettings::Get().Text(rewarded ? RewardedSetting : InterstitialSetting);
+  Ads::Instance().Load(kind, placement, {this, [this, kind, placement](bool loaded, const std::string& message) {
+                         if (!loaded) {
+                           Log::Warning("The ad screen's placement did not load: " + message);
+                           return;
+                         }
+                         Ads::Instance().Show(kind, placement, {this, [](AdShowResult result, const std::string& m) {
+                                                  if (result == AdShowResult::Failed) Log::Warning("The ad screen's ad did not show: " + m);
+                                                }});
+                       }});
   Updater::InvokeOnDelay([] { ZorvGameManager::GoToLobby(); }, ReturnDelay, this);
 }
 

@@ -33,10 +33,14 @@ class LobbyMiniGame : public MiniGame {
 
 class TrophyRoomMiniGame : public MiniGame {};
 
-// Stands in place of an ad between screens: back to the hub 1 s after it is shown. No ad is shown.
+// Stands in place of an ad between screens: back to the hub 1 s after it is shown. The ad itself is
+// the ad service's placeholder (interstitial or rewarded by the screen's type); it pays nothing.
 class AdScreenMiniGame : public MiniGame {
  public:
   static constexpr float ReturnDelay = 1;
+  // The placements the screens ask for, by the build's settings.
+  static inline constexpr const char* InterstitialSetting = "Ads.SecondNetwork.InterstitialPlacementAndroid";
+  static inline constexpr const char* RewardedSetting = "Ads.SecondNetwork.RewardedPlacementAndroid";
 
  protected:
   void OnShown() override;

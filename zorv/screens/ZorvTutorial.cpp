@@ -5,15 +5,19 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/GameStringPool.h"
+#include "foundation/ImageAlternator.h"
 #include "foundation/LanguageInfo.h"
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/base/Resources.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/DefaultControls.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -44,6 +48,11 @@ bool ZorvTutorialScreen::TryShowNextScreen() {
 }
 
 void ZorvTutorialBabe::PlayClip(const std::shared_ptr<AudioClip>& clip) { SoundPlayer::PlayClip(clip, 1); }
+
+void ZorvTutorialBabe::OnFirstFrame() {
+  if (auto* look = Object()->GetComponentInChildren<ImageAlternator>(true); look && Random::Range(0, 2) == 0)
+    look->SetAlternateIndex(0);
+}
 
 void ZorvTutorial::Initialise() {
   ZorvWindow::Initialise();
@@ -127,6 +136,12 @@ bool ZorvTutorial::CreateFor(SceneObject* parent, ::MiniGame* screen) {
 // ---- Templates ----
 
 namespace {
+SpritePtr Picture(const char* path) {
+  std::shared_ptr<Texture> t = Texture::Load(path);
+  if (!t) return nullptr;
+  return Sprite::Create(t, IntRect{0, 0, t->Width(), t->Height()}, {0.5f, 0.5f}, 100, path);
+}
+
 std::string CurrentLanguageName() {
   LanguageType language = Option::Instance() ? Option::Instance()->Language() : LanguageType::English;
   return EnumToString(language);
@@ -177,11 +192,22 @@ void RegisterZorvTutorialTemplates() {
         SceneObject* p = SceneObject::Create("Page" + std::to_string(n++), &root);
         p->GetOrAddComponent<RectTransform>()->SetSizeDelta({1200, 500});
         p->AddComponent<ZorvTutorialBabe>();
-        Label* l = DefaultControls::CreateLabel(p, "Text", PageText(page), 46, {1150, 460});
+        // The presenter at the page's left, the words beside her.
+        SceneObject* figure = SceneObject::Create("Presenter", p);
+        figure->AddComponent<RectTransform>()->SetAnchoredPosition({-470, 60});
+        const SpritePtr look = Picture(ZorvTutorialBabe::PictureDefault);
+        Image* picture = DefaultControls::CreateImage(figure, "Picture", {225, 300});
+        picture->SetSprite(look);
+        picture->SetRaycastTarget(false);
+        auto* alternator = figure->AddComponent<ImageAlternator>();
+        alternator->_defaults = {look};
+        alternator->_alternates = {{{Picture(ZorvTutorialBabe::PictureAlternate)}}};
+        Label* l = DefaultControls::CreateLabel(p, "Text", PageText(page), 46, {880, 460});
         l->SetWordWrap(true);
         l->SetRichText(true);
+        l->SetAutoSize(true, 28, 46);
         l->SetAlignment(TextAnchor::MiddleCenter);
-        RectTransform::Get(l->Object())->SetAnchoredPosition({0, 60});
+        RectTransform::Get(l->Object())->SetAnchoredPosition({130, 60});
         p->SetActive(false);
         set->_screens.emplace_back(p);
       }

@@ -29,7 +29,13 @@ class ZorvTutorialScreen : public platform::Component {
 // The presenter figure on a page.
 class ZorvTutorialBabe : public platform::Component {
  public:
+  static constexpr const char* PictureDefault = "Zorv/Sprites/Tutorial/Presenter";
+  static constexpr const char* PictureAlternate = "Zorv/Sprites/Tutorial/Presenter_Alt";
   void PlayClip(const std::shared_ptr<platform::AudioClip>& clip);
+
+ protected:
+  // Half the time she wears her other look.
+  void OnFirstFrame() override;
 };
 
 class ZorvTutorial : public ZorvWindow {

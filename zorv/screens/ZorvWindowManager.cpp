@@ -256,7 +256,16 @@ void ZorvWindowManager::OpenInventory() {
   if (!Instance()) return;
   if (!Instance()->_inventory)
     if (SceneObject* o = Instance()->Create(InventoryTemplate)) Instance()->_inventory = o->GetComponent<ZorvInventory>();
-  if (Instance()->_inventory) Instance()->_inventory->Object()->SetActive(true);
+  if (!Instance()->_inventory) return;
+  Instance()->_inventory->Object()->SetActive(true);
+  if (SoundPlayer* sp = SoundPlayer::Instance()) sp->PlayOneShot("equip", 1);
+  PlaceBehindStats(Instance()->_inventory->Object());
+}
+
+void ZorvWindowManager::PlaceBehindStats(SceneObject* transform) {
+  SceneObject* stats = StatsObject ? StatsObject() : nullptr;
+  if (!transform || !stats || transform->Parent() != stats->Parent() || transform == stats) return;
+  transform->SetSiblingIndex(stats->SiblingIndex());
 }
 
 void ZorvWindowManager::OpenPurchaseWindow() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/CurrentInstance.h"
+#include "platform/base/Event.h"
 #include "platform/core/SceneObject.h"
 #include "zorv/run/ZorvWindows.h"
 #include "zorv/screens/ZorvWindow.h"
@@ -132,6 +133,11 @@ class ZorvWindowManager : public platform::Component, public ZorvWindowHost {
   static void ShowLootWindow(const std::vector<ZorvItemData>& items);
   static void ShowItemReceived();
   static void OpenInventory();
+  // Gives `transform` the place the heads-up display holds among its siblings, so the display stays
+  // in front of it. Only a sibling of the display can stand behind it: elsewhere its place stays.
+  static void PlaceBehindStats(platform::SceneObject* transform);
+  // The heads-up display's object; the display installs it.
+  static inline platform::Provider<platform::SceneObject*()> StatsObject;
   static void ShowSpellWindow();
   static ZorvSpellDescription* ShowSpellDescription();
   static void OpenTip(const std::string& text);

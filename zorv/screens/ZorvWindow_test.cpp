@@ -6,6 +6,7 @@
 #include "foundation/core/Updater.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/Graphic.h"
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
@@ -290,6 +291,48 @@ TEST_F(Windows, ATutorialTurnsItsPagesAndStartsTheScreenOnClose) {
   probe->_type = MiniGameType::Quest;
   EXPECT_TRUE(ZorvTutorial::CreateFor(canvas, probe));
   EXPECT_TRUE(probe->IsActive());
+}
+
+struct DisplayMarker : Component {};
+
+TEST_F(Windows, PlacedBehindTheStatsAWindowDrawsUnderTheDisplay) {
+  SceneObject* parent = SceneObject::Create("Layer", canvas);
+  SceneObject* first = SceneObject::Create("First", parent);
+  SceneObject* stats = SceneObject::Create("Stats", parent);
+  SceneObject* window = SceneObject::Create("Window", parent);
+  SceneObject* elsewhere = SceneObject::Create("Elsewhere", canvas);
+  const size_t away = elsewhere->SiblingIndex();
+  ZorvWindowManager::PlaceBehindStats(window);
+  EXPECT_EQ(window->SiblingIndex(), 2u) << "no display installed: nothing moves";
+  ZorvWindowManager::StatsObject.Set(stats->AddComponent<DisplayMarker>(), [stats] { return stats; });
+  ZorvWindowManager::PlaceBehindStats(window);
+  EXPECT_EQ(window->SiblingIndex(), 1u);
+  EXPECT_EQ(stats->SiblingIndex(), 2u);
+  EXPECT_EQ(first->SiblingIndex(), 0u);
+  ZorvWindowManager::PlaceBehindStats(elsewhere);
+  EXPECT_EQ(elsewhere->SiblingIndex(), away) << "not the display's sibling";
+  ZorvWindowManager::StatsObject.Clear();
+}
+
+TEST_F(Windows, ThePresenterWearsHerOtherLookHalfTheTime) {
+  MiniGameManager::GoToMiniGame(MiniGameType::Boxing, false);
+  app.Step(2);
+  const std::string path = ZorvTutorial::GetTutorialFor(MiniGameManager::MiniGame());
+  ASSERT_FALSE(path.empty());
+  int alternate = 0, plain = 0;
+  for (int i = 0; i < 24; ++i) {
+    SceneObject* set = Templates::Instantiate(path, canvas);
+    ASSERT_NE(set, nullptr);
+    SceneObject* page = set->GetComponentInChildren<ZorvTutorialScreen>(true)->_screens.front().Get();
+    page->SetActive(true);
+    app.Step();
+    auto* picture = page->FindChild("Presenter")->GetComponentInChildren<Image>(true);
+    ASSERT_TRUE(picture && picture->Sprite());
+    (picture->Sprite()->Name() == ZorvTutorialBabe::PictureAlternate ? alternate : plain) += 1;
+    SceneObject::Destroy(set);
+  }
+  EXPECT_GT(alternate, 0);
+  EXPECT_GT(plain, 0);
 }
 
 class DimmerTest : public Windows {
