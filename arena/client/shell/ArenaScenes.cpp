@@ -3,12 +3,15 @@
 #include <string>
 
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/SequentialObjectManager.h"
 #include "arena/client/shell/BindingPackages.h"
 #include "arena/client/shell/RequestReplies.h"
 #include "foundation/SceneLoaderView.h"
 #include "foundation/core/Updater.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
 
 using platform::SceneObject;
 
@@ -23,6 +26,9 @@ SceneObject* BuildArenaManagerScene(const std::function<void(SceneObject* root)>
   SceneObject::Create("Updater", root)->AddComponent<Updater>();
   SceneObject::Create("SequentialObjects", root)->AddComponent<SequentialObjectManager>();
   SceneObject::Create("SceneLoader", root)->AddComponent<SceneLoaderView>();
+  // The loading screen covers a scene switch, under the pop-ups' own canvas.
+  platform::Canvas* loading = platform::DefaultControls::CreateCanvas("LoadingCanvas", PopUpSubHandler::kOwnCanvasOrder - 1, root);
+  PopUpScreens::CreateLoadingScreen(loading->Object())->SetActive(false);
   return root;
 }
 

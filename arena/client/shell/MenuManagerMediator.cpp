@@ -6,6 +6,7 @@
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/SubMenu.h"
+#include "arena/client/kit/WindowView.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "foundation/Option.h"
 #include "foundation/SceneLoaderView.h"
@@ -104,6 +105,21 @@ void MenuManagerMediator::InstallHooks() {
   MenuShell::CurrentMenu.Set(this, [this] { return CurrentMenu(); });
   MenuShell::SetCurrencyVisibility.Set(this, [this](bool value) { SetCurrencyVisibility(value); });
   MenuShell::EscPressed.Set(this, [this] { EscPressed(); });
+  // The open windows live with the menus and take the back key before them.
+  if (MenuManagerView* view = View(); view && !WindowStack::Instance()) view->Object()->AddComponent<WindowStack>();
+  MenuShell::WindowsTakeBackKey.Set(this, [] {
+    WindowStack* stack = WindowStack::Instance();
+    return stack && stack->TakeBackKey();
+  });
+  MenuShell::KeysBlocked.Set(this, [] { return WindowStack::KeysBlocked(); });
+  WindowStack::CurrentMenuObject.Set(this, [this]() -> platform::SceneObject* {
+    Menu* menu = CurrentMenu();
+    return menu ? menu->Object() : nullptr;
+  });
+  WindowStack::IsMenu.Set(this, [](platform::SceneObject* object) {
+    return object && (object->GetComponent<Menu>() || object->GetComponent<SubMenu>());
+  });
+  PopUpSubHandler::OpenGemWindow.Set(this, [this] { OpenGemWindow(); });
   SoundPlayer::CurrentMenuType.Set(this, [this]() -> std::optional<int32_t> {
     if (!CurrentMenu()) return std::nullopt;
     return static_cast<int32_t>(CurrentMenuType());

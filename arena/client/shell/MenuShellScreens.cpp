@@ -3,9 +3,11 @@
 #include <string>
 
 #include "arena/client/kit/ArenaScreens.h"
+#include "arena/client/kit/BlurBackground.h"
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/MenuTexts.h"
+#include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/MenuManagerView.h"
 #include "platform/binding/Context.h"
@@ -105,6 +107,8 @@ SceneObject* BuildShellRoot(SceneObject& root, Menu::TypeOfMenu first) {
   root.AddComponent<MenuShellContextView>();
   root.AddComponent<MenuShellPackage>();
   SceneObject* shell = BuildMenuShell(root);
+  // The backdrop the open windows share; it moves behind the top window.
+  PopUpScreens::CreateBlurBackground(&root);
   root.AddComponent<OpenFirstMenu>()->code = first;
   return shell;
 }
@@ -113,6 +117,7 @@ SceneObject* BuildShellRoot(SceneObject& root, Menu::TypeOfMenu first) {
 
 void MenuShellPackage::MapBindings(CommandBinder&, InjectionBinder&, MediationBinder& mediation) {
   mediation.Bind<MenuManagerView, MenuManagerMediator>();
+  mediation.Bind<BlurBackground, BackgroundBlurrMediator>();
 }
 
 void MenuShellContextView::Initialise() {

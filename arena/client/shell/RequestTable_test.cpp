@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/RequestCodes.h"
 #include "arena/client/shell/ItemCommands.h"
 #include "arena/client/shell/RoadFixture.h"
@@ -151,12 +152,14 @@ TEST_F(RequestTableTest, PushedMessagesReachTheStoreAndEachCommandEnds) {
   Manager().Get<CurrencyUpdateSignal>()->Dispatch(inventoryMessage(0, {}, gold));
   EXPECT_EQ(changed, 1);
 
+  std::string learned;
+  PopUpSubHandler::ShowIngredientAnimation.Set(Store(), [&](const std::string&, const std::string& name, bool) { learned = name; });
   auto ingredient = std::make_shared<IngredientMessage>();
   ingredient->IngredientId = "1";
   ingredient->UserDefaultData.CraftingData.KnownIngredients = {"1", "2"};
   Manager().Get<IngredientLearnedSignal>()->Dispatch(ingredient);
   EXPECT_EQ(Store()->UserDefaultData()->CraftingData.KnownIngredients, (std::vector<std::string>{"1", "2"}));
-  EXPECT_TRUE(log.Contains("ingredient learned: 1")) << log.Text();
+  EXPECT_FALSE(learned.empty()) << "the learned ingredient is shown by its catalog name";
 
   auto food = std::make_shared<CharacterMessage>();
   food->Response = "112";
