@@ -8,6 +8,10 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/SequentialObjectManager.h"
 #include "arena/client/shell/BindingPackages.h"
+#include "arena/client/shell/ClientManager.h"
+#include "arena/client/shell/GlobalListener.h"
+#include "arena/client/shell/LobbyMediator.h"
+#include "arena/client/shell/SceneFlowCommands.h"
 #include "arena/client/shell/RequestReplies.h"
 #include "foundation/SceneLoaderView.h"
 #include "foundation/core/Updater.h"
@@ -25,6 +29,8 @@ SceneObject* BuildArenaManagerScene(const std::function<void(SceneObject* root)>
   SceneObject::Create("Updater", root)->AddComponent<Updater>();
   SceneObject::Create("SequentialObjects", root)->AddComponent<SequentialObjectManager>();
   SceneObject::Create("SceneLoader", root)->AddComponent<SceneLoaderView>();
+  SceneObject::Create("ClientManager", root)->AddComponent<ClientManager>();
+  SceneObject::Create("GlobalView", root)->AddComponent<GlobalView>();
   return root;
 }
 
@@ -35,6 +41,7 @@ SceneObject* BuildArenaSceneRoot(SceneCode code) {
     case SceneCode::Battle:
       root->AddComponent<LobbyContextView>();
       root->AddComponent<LobbyPackage>();
+      if (code == SceneCode::Main) SceneObject::Create("Lobby", root)->AddComponent<LobbyView>();
       break;
     case SceneCode::AssetMaker:
       root->AddComponent<AssetMakerContextView>();
@@ -42,5 +49,13 @@ SceneObject* BuildArenaSceneRoot(SceneCode code) {
       break;
     default: break;
   }
+  return root;
+}
+
+SceneObject* BuildArenaLogoScreen() {
+  SceneObject* root = SceneObject::Create("LogoContext");
+  root->AddComponent<LogoContextView>();
+  root->AddComponent<LogoManager>();
+  SceneObject::Create("Logo", root)->AddComponent<LogoView>();
   return root;
 }
