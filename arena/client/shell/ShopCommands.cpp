@@ -98,6 +98,7 @@ void SellItemRequestCommand::Execute() {
 
 void SellItemRequestCommand::SendMessage() {
   Play("click");
+  Log::Debug("Sell slot " + std::to_string(SlotData.SlotId) + " with code " + std::to_string(Code));
   LocalServerManager::SellItem(SlotData);
   Release();
 }
