@@ -342,7 +342,7 @@ TEST_F(PlayerStoreTest, InventoryUpdatesMergeAndTellOnce) {
   };
   const Case cases[] = {
       {"a quantity of 0 removes that id and is still shown", {{"a", Entry("200", 20, 0, 0)}}, {"items"}, "a", {"b"}},
-      {"an entry that lies nowhere is passed over", {{"s", offered}}, {"items"}, "", {"b"}},
+      {"an entry that lies nowhere is neither stored, removed nor shown", {{"b", offered}}, {"items"}, "", {"b"}},
       {"two newly worn items play the equip animation once",
        {{"w", Entry("200", 0, 0, 1, me)}, {"v", Entry("201", 1, 0, 1, me)}},
        {"equip", "items"},

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "arena/client/data/PlayerData.h"
-
-
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/SequentialObjectManager.h"
 #include "arena/client/shell/BindingPackages.h"

@@ -48,6 +48,11 @@ class HubRequestsTest : public RoadTest {
       if (item.Location() == location) out.push_back(ClientItem(id));
     return out;
   }
+  size_t InGrid(const std::string& itemId) {
+    size_t n = 0;
+    for (const auto& item : StoreItemsAt(20)) n += item->ItemId() == itemId;
+    return n;
+  }
   // Loot the server made, shown in the store as a battle's end would.
   std::shared_ptr<InventoryItem> Loot(const std::string& itemId) {
     Player()->InventoryManager->CreateLootItems({itemId});
@@ -75,11 +80,16 @@ TEST_F(HubRequestsTest, SwapUseEquipAndTheRestChangeTheStoreTheSaveAndTheScreens
   EXPECT_TRUE(screens.Take().empty());
 
   // A stat book: the server's one point, saved with the use, shown once.
-  const float strength = SavedStat("0");
+  arena::server::LocalServerManager::SavePlayerDataLocally();
+  const float strength = std::max(0.f, SavedStat("0"));
   std::shared_ptr<InventoryItem> book = Give("498", 24);
   hub.Get<UseItemSignal>()->Dispatch(book);
   EXPECT_FALSE(Holds(book->Id));
   EXPECT_FLOAT_EQ(SavedStat("0"), strength + 1);
+  // The reply adds nothing of its own: the live fighter holds what was saved.
+  const auto& live = Player()->CharacterManager->FindCharacterById(FighterId())->CharacterData->Stats.StatValues;
+  ASSERT_TRUE(live && live->Find("0"));
+  EXPECT_FLOAT_EQ(live->Find("0")->A, strength + 1);
   EXPECT_EQ(screens.Take(), (std::vector<std::string>{"eat 498 +1 " + GameStringPool::GetStatName(StatName::Strength), "close"}));
 
   // A spell book: the offered spells become the choices, and none lands in the inventory.
@@ -129,12 +139,15 @@ TEST_F(HubRequestsTest, SwapUseEquipAndTheRestChangeTheStoreTheSaveAndTheScreens
   // Loot: one item grabbed, then the rest.
   std::shared_ptr<InventoryItem> first = Loot("110");
   ASSERT_TRUE(first);
+  const size_t grid = InGrid("110");
   hub.Get<GrabLootItemSignal>()->Dispatch(SlotData{first->Quantity(), first->SlotId(), 100, FighterId()});
-  EXPECT_EQ(ClientItem(first->Id)->Location(), 20);
+  EXPECT_TRUE(StoreItemsAt(100).empty());
+  EXPECT_EQ(InGrid("110"), grid + 1);
   std::shared_ptr<InventoryItem> second = Loot("344");
   ASSERT_TRUE(second);
   hub.Get<GrabAllLootItemSignal>()->Dispatch(SlotData{second->Quantity(), second->SlotId(), 100, FighterId()});
-  EXPECT_EQ(ClientItem(second->Id)->Location(), 20);
+  EXPECT_TRUE(StoreItemsAt(100).empty());
+  EXPECT_EQ(InGrid("344"), 1u);
   EXPECT_EQ(screens.Take(), (std::vector<std::string>{"close", "close"}));
 }
 
@@ -226,6 +239,44 @@ TEST_F(HubRequestsTest, BadRequestsAndRepliesChangeNothing) {
   UnlockItemCommand::ProcessCommand(2, sword);
   EXPECT_TRUE(screens.Take().empty());
   EXPECT_TRUE(g_replies.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HubRequestsTest, TheUseReplyByKindOfBook) {
+  // The stat reset leaves to the sign-in and comes back with the fighter kept.
+  std::vector<std::string> order;
+  platform::Lifetimed owner;
+  ItemRequestSeams::CacheCharacterId.Add(&owner, [&](const std::string& id) { order.push_back("cache " + id); });
+  ItemRequestSeams::OnExitToLogin.Add(&owner, [&] { order.push_back("exit"); });
+  ItemRequestSeams::OnTapToPlay.Add(&owner, [&] { order.push_back("tap"); });
+  std::shared_ptr<InventoryItem> reset = Give("462", 24);
+  Hub().Get<UseItemSignal>()->Dispatch(reset);
+  EXPECT_EQ(order, (std::vector<std::string>{"cache " + FighterId(), "exit", "tap"}));
+
+  // A spell book answered with placed items only: no choices, the selection is still asked.
+  std::shared_ptr<InventoryItem> tome = Give("11", 23);
+  screens.Take();
+  ReplyItems placed;
+  placed.Set(tome->Id, tome->GetInventoryItemDataForClient());
+  UseItemCommand::ProcessCommand(tome, &placed);
+  ASSERT_TRUE(Store()->TempSpellChoices);
+  EXPECT_TRUE(Store()->TempSpellChoices->empty());
+  EXPECT_EQ(screens.Take(), (std::vector<std::string>{"spells", "close"}));
+}
+
+TEST_F(HubRequestsTest, AScrollAnsweredWithNothingMarksEveryRecipeKnownAndSavesIt) {
+  std::shared_ptr<InventoryItem> scroll = Give("120", 24);
+  ReplyItems some;
+  some.Set(scroll->Id, scroll->GetInventoryItemDataForClient());
+  UseItemCommand::ProcessCommand(scroll, &some);
+  EXPECT_FALSE(Store()->UserDefaultData()->HasAllIngredients);
+  ReplyItems none;
+  UseItemCommand::ProcessCommand(scroll, &none);
+  EXPECT_TRUE(Store()->UserDefaultData()->HasAllIngredients);
+  EXPECT_TRUE(Saved<UserDefaultData>("UserDefaultData")->HasAllIngredients);
 }
 
 }  // namespace

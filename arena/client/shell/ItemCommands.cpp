@@ -1,6 +1,7 @@
 #include "arena/client/shell/ItemCommands.h"
 
 #include <exception>
+#include <utility>
 
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"

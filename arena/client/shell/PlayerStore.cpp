@@ -1,16 +1,12 @@
 #include "arena/client/shell/PlayerStore.h"
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/rules/ItemEnums.h"
 
 namespace {
 PlayerData* Store() { return PlayerData::Instance(); }
 }  // namespace
 
-bool PlayerStore::IsOffer(const InventoryData& entry) {
-  const auto& annotation = entry.ItemInstanceData.Annotation;
-  return annotation && annotation->DropType == static_cast<uint8_t>(ItemDropType::Spell);
-}
+bool PlayerStore::IsOffer(const InventoryData& entry) { return PlayerData::HasNoLocation(entry); }
 
 bool PlayerStore::Exists() { return Store() != nullptr; }
 

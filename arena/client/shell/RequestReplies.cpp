@@ -5,6 +5,7 @@
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/shell/ItemCommands.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 
 using platform::Log;
@@ -26,6 +27,13 @@ std::shared_ptr<InventoryItem> ItemNamed(const std::shared_ptr<InventoryItem>& p
   if (const InventoryData* entry = items.Find(id))
     return std::make_shared<InventoryItem>(id, std::make_shared<InventoryData>(*entry));
   return pending;
+}
+
+void ShowErrorCode(int32_t stringValueType) {
+  if (PopUpSubHandler* popUps = PopUpSubHandler::Instance())
+    popUps->ShowErrorPopUp(static_cast<StringValueType>(stringValueType));
+  else
+    Log::Warning("Error pop-up without a pop-up handler: " + std::to_string(stringValueType));
 }
 
 }  // namespace
@@ -65,6 +73,8 @@ void RequestReplies::Server::UnlockItem(int32_t code, const InventoryData& item)
 
 void RequestReplies::Server::ShowErrorPopUp(const std::string& text) { ShowError(text); }
 
+void RequestReplies::Server::ShowErrorCode(int32_t stringValueType) { ::ShowErrorCode(stringValueType); }
+
 void RequestReplies::Server::RequestFailed(const std::string& request) {
   Log::Warning("The server could not answer " + request);
 }
@@ -78,6 +88,8 @@ void RequestReplies::Client::CurrencyUpdate(const platform::Dictionary<std::stri
 }
 
 void RequestReplies::Client::ShowErrorPopUp(const std::string& text) { ShowError(text); }
+
+void RequestReplies::Client::ShowErrorCode(int32_t stringValueType) { ::ShowErrorCode(stringValueType); }
 
 void RequestReplies::Client::CloseDescription() { ItemRequestSeams::CloseDescription.Invoke(); }
 

@@ -18,6 +18,7 @@ class RequestReplies : public platform::Component {
     void GrabLootItem(const Items& items) override;
     void UnlockItem(int32_t code, const InventoryData& item) override;
     void ShowErrorPopUp(const std::string& text) override;
+    void ShowErrorCode(int32_t stringValueType) override;
     void RequestFailed(const std::string& request) override;
     void HideLoadingPopUp() override;
     // The shell's replies (ShellReplies.cpp): spells, forge, sale, fighters, story, scenes.
@@ -44,6 +45,7 @@ class RequestReplies : public platform::Component {
    public:
     void CurrencyUpdate(const platform::Dictionary<std::string, int32_t>& balances) override;
     void ShowErrorPopUp(const std::string& text) override;
+    void ShowErrorCode(int32_t stringValueType) override;
     void CloseDescription() override;
     void ShowLoadingPopUp(float timeoutSeconds) override;
     void CloseLoadingPopUp() override;

@@ -7,6 +7,7 @@
 #include "arena/client/kit/RequestCodes.h"
 #include "arena/client/shell/ItemCommands.h"
 #include "arena/client/shell/RoadFixture.h"
+#include "arena/server/player/CurrencyManager.h"
 #include "foundation/records/MessageRecords.h"
 
 using namespace road_testing;
@@ -90,7 +91,9 @@ TEST_F(RequestTableTest, EachRequestCarriesItsCodeReachesItsServerOperationAndIs
     command->Execute();
     EXPECT_EQ(command->MessageTypeCode, row.code);
     EXPECT_EQ(g_replies, row.replies);
-    if (!row.logged.empty()) EXPECT_TRUE(log.Contains(row.logged)) << log.Text();
+    if (!row.logged.empty()) {
+      EXPECT_TRUE(log.Contains(row.logged)) << log.Text();
+    }
     // The reply was applied inside Execute, and the command has ended.
     EXPECT_FALSE(command->IsRetained());
     EXPECT_TRUE(command->IsClean());
@@ -130,22 +133,23 @@ TEST_F(RequestTableTest, PushedMessagesReachTheStoreAndEachCommandEnds) {
   gold.Set("GD", 777);
   ReplyItems renamed;
   InventoryData swordData = sword->GetInventoryItemDataForClient();
-  swordData.ItemInstanceData.Qty = 1;
-  swordData.ItemInstanceData.Lvl = 4;
+  swordData.ItemInstanceData.Qty = 2;
   renamed.Set(sword->Id, swordData);
 
   LogCapture log;
   Manager().Get<RewardItemReceivedSignal>()->Dispatch(inventoryMessage(0, renamed, gold));
-  EXPECT_EQ(*Store()->Currencies()->Find("GD"), 777);
-  EXPECT_EQ(Store()->InventoryItems->Find(sword->Id)->Level(), 4);
+  // The balances the store holds are the server's own, whatever a message says.
+  EXPECT_EQ(Store()->Currencies(), &Player()->CurrencyManager->Currency);
+  EXPECT_EQ(Store()->InventoryItems->Find(sword->Id)->Quantity(), 2);
   Manager().Get<RewardItemReceivedSignal>()->Dispatch(nullptr);
   EXPECT_TRUE(log.Contains("Reward Null Error...")) << log.Text();
   Manager().Get<RewardItemReceivedSignal>()->Dispatch(inventoryMessage(2, {}, {}));
   EXPECT_TRUE(log.Contains("Failed to process reward...")) << log.Text();
 
-  gold.Set("GD", 555);
+  int changed = 0;
+  PlayerData::CurrenciesChanged.Add(Store(), [&] { ++changed; });
   Manager().Get<CurrencyUpdateSignal>()->Dispatch(inventoryMessage(0, {}, gold));
-  EXPECT_EQ(*Store()->Currencies()->Find("GD"), 555);
+  EXPECT_EQ(changed, 1);
 
   auto ingredient = std::make_shared<IngredientMessage>();
   ingredient->IngredientId = "1";
@@ -164,11 +168,85 @@ TEST_F(RequestTableTest, PushedMessagesReachTheStoreAndEachCommandEnds) {
 
   ReplyItems battle;
   battle.Set(sword->Id, sword->GetInventoryItemDataForClient());
-  battle.Find(sword->Id)->ItemInstanceData.Lvl = 5;
+  battle.Find(sword->Id)->ItemInstanceData.Qty = 3;
   Manager().Get<BattleItemUpdateSignal>()->Dispatch(inventoryMessage(0, battle, {}));
-  EXPECT_EQ(Store()->InventoryItems->Find(sword->Id)->Level(), 5);
+  EXPECT_EQ(Store()->InventoryItems->Find(sword->Id)->Quantity(), 3);
 
   EXPECT_EQ(Manager().GetCommandBinder().RetainedCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class ServerAuthorityTest : public RoadTest {
+ protected:
+  void TearDown() override {
+    CallbackCommand::SetServerAuthorityForTests(false);
+    RoadTest::TearDown();
+  }
+};
+
+TEST_F(ServerAuthorityTest, TheLocalRoadNeverShowsTheLoadingPopUp) {
+  std::shared_ptr<InventoryItem> sword = Give("133", 25);
+  auto use = std::make_shared<UseItemCommand>();
+  use->SetPayload(sword);
+  use->DontShowLoadingPopUp = false;
+  use->Execute();
+  EXPECT_FALSE(PopUpSubHandler::Instance()->IsLoading());
+}
+
+TEST_F(ServerAuthorityTest, OnTheAuthorityRoadTheReplyComesThroughOnCallBack) {
+  CallbackCommand::SetServerAuthorityForTests(true);
+  std::shared_ptr<InventoryItem> sword = Give("133", 25);
+  auto equip = std::make_shared<EquipItemCommand>();
+  equip->SetPayload(ClientItem(sword->Id), DescriptionType::ItemEquip);
+  equip->Execute();
+  // Nothing reached the offline server; the command waits with the loading pop-up up.
+  EXPECT_TRUE(g_replies.empty());
+  EXPECT_TRUE(equip->IsRetained());
+  EXPECT_TRUE(PopUpSubHandler::Instance()->IsLoading());
+  // No reply: the pop-up goes, nothing is read, the command ends.
+  equip->OnCallBack(nullptr);
+  EXPECT_FALSE(PopUpSubHandler::Instance()->IsLoading());
+  EXPECT_TRUE(equip->IsClean());
+
+  // A reply of another kind, then the expected one.
+  auto again = std::make_shared<EquipItemCommand>();
+  again->Execute();
+  LogCapture log;
+  again->OnCallBack(std::make_shared<ServerMessage>());
+  EXPECT_TRUE(log.Contains("pop-up error: Unknown message received")) << log.Text();
+  auto swap = std::make_shared<SwapItemCommand>();
+  swap->SetPayload({SwapSlot{25, 20}, SwapSlot{28, 20}}, 1);
+  swap->Execute();
+  // The quiet swap shows no loading pop-up.
+  EXPECT_FALSE(PopUpSubHandler::Instance()->IsLoading());
+  auto reply = std::make_shared<InventoryMessage>();
+  InventoryData moved = sword->GetInventoryItemDataForClient();
+  moved.ItemLocationData.SId = 28;
+  reply->Data.Inventory.Set(sword->Id, moved);
+  swap->OnCallBack(reply);
+  EXPECT_EQ(ClientItem(sword->Id)->SlotId(), 28);
+  EXPECT_TRUE(swap->IsClean());
+}
+
+// A failure while a use reply is read goes to the log; the player reads a short line.
+TEST_F(ServerAuthorityTest, AFailureReadingAUseReplyShowsAShortText) {
+  CallbackCommand::SetServerAuthorityForTests(true);
+  std::shared_ptr<InventoryItem> book = Give("498", 24);
+  platform::Lifetimed owner;
+  ItemRequestSeams::PlayEatAnimation.Add(&owner, [](const std::string&, bool, const std::string&) {
+    throw std::runtime_error("deep inside the animation");
+  });
+  auto use = std::make_shared<UseItemCommand>();
+  use->SetPayload(book);
+  use->Execute();
+  LogCapture log;
+  use->OnCallBack(std::make_shared<InventoryMessage>());
+  EXPECT_TRUE(log.Contains("deep inside the animation"));
+  EXPECT_TRUE(log.Contains("pop-up error: Error reading item 498\n")) << log.Text();
+  EXPECT_TRUE(use->IsClean());
 }
 
 }  // namespace

@@ -194,6 +194,27 @@ TEST_F(SceneContextsTest, EachSceneRootCarriesItsContextAndStartsIt) {
   }
 }
 
+TEST_F(SceneContextsTest, TheLogoStartsWhenMadeAndTheBattleAtItsFirstFrame) {
+  SceneObject* logo;
+  SceneObject* battle;
+  {
+    BuildScope scope;
+    logo = SceneObject::Create("Logo");
+    logo->AddComponent<LogoContextView>();
+    logo->AddComponent<LogoManager>();
+    battle = SceneObject::Create("Battle");
+    battle->AddComponent<BattleContextView>();
+    battle->AddComponent<LobbyPackage>();
+  }
+  EXPECT_TRUE(logo->GetComponent<LogoContextView>()->GetContext()->IsStarted());
+  auto* context = dynamic_cast<LobbyContext*>(battle->GetComponent<BattleContextView>()->GetContext());
+  ASSERT_NE(context, nullptr);
+  EXPECT_FALSE(context->IsStarted());
+  app.Step();
+  EXPECT_TRUE(context->IsStarted());
+  EXPECT_EQ(context->MainCtx, battle->GetComponent<BattleContextView>());
+}
+
 // The rows each package makes, in its order.
 TEST_F(SceneContextsTest, ThePackagesBindTheirRows) {
   SceneObject* manager;
