@@ -35,7 +35,6 @@ class RequestReplies : public platform::Component {
     void CharacterSelectSecondTier(const std::vector<CharacterDataExpanded>& characters) override;
     void ReplayStory(const PlayerGameProgress& progress) override;
     void ReceiveTrophies(const std::vector<TrophyProgessData>& trophies) override;
-    void ShowErrorCode(int32_t stringValueType) override;
     void LoadScene(SceneCode code) override;
     void EnterLobbyWithoutServer() override;
     void RefreshStoryCharacters() override;
@@ -57,7 +56,6 @@ class RequestReplies : public platform::Component {
     void SelectCharacter(const std::vector<CharacterDataExpanded>& characters) override;
     void CharacterDelete(const std::vector<CharacterDataExpanded>& characters) override;
     void ReceiveTrophies(const std::vector<TrophyProgessData>& trophies) override;
-    void ShowErrorCode(int32_t stringValueType) override;
     bool TryDisconnectAndQuit(bool hardDisconnect) override;
     void UpdateBackendId(const std::string& backendId) override;
     void HandleBackendError(int32_t code, const std::string& message) override;

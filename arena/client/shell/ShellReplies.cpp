@@ -22,13 +22,6 @@ bool Disconnect(bool hard) {
   return client && client->TryDisconnectAndQuit(hard);
 }
 
-void ShowErrorKey(int32_t key) {
-  if (PopUpSubHandler* popUps = PopUpSubHandler::Instance())
-    popUps->ShowErrorPopUp(static_cast<StringValueType>(key));
-  else
-    Log::Warning("Error pop-up without a pop-up handler: " + std::to_string(key));
-}
-
 void UpdateBook(const std::vector<SpellData>& book) {
   if (PlayerData* store = PlayerData::Instance()) store->UpdateSpellBook(&book);
 }
@@ -83,8 +76,6 @@ void RequestReplies::Server::ReceiveTrophies(const std::vector<TrophyProgessData
   ReceiveTrophiesCommand::ProcessCommand(&trophies);
 }
 
-void RequestReplies::Server::ShowErrorCode(int32_t key) { ShowErrorKey(key); }
-
 void RequestReplies::Server::LoadScene(SceneCode code) { SceneLoaderMediator::LoadScene(code); }
 
 void RequestReplies::Server::EnterLobbyWithoutServer() {
@@ -115,8 +106,6 @@ void RequestReplies::Client::CharacterDelete(const std::vector<CharacterDataExpa
 void RequestReplies::Client::ReceiveTrophies(const std::vector<TrophyProgessData>& trophies) {
   ReceiveTrophiesCommand::ProcessCommand(&trophies);
 }
-
-void RequestReplies::Client::ShowErrorCode(int32_t key) { ShowErrorKey(key); }
 
 bool RequestReplies::Client::TryDisconnectAndQuit(bool hard) { return Disconnect(hard); }
 
