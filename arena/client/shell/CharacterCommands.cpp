@@ -1,8 +1,15 @@
 #include "arena/client/shell/CharacterCommands.h"
 
+#include <exception>
+
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/RequestCodes.h"
+#include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ShellSeams.h"
+#include "arena/client/shell/ClientManager.h"
+#include "arena/client/shell/ReplyReading.h"
+#include "arena/client/shell/SceneFlowCommands.h"
+#include "platform/render/RichText.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "platform/base/Log.h"
 
@@ -13,7 +20,23 @@ namespace {
 
 constexpr int32_t kIntroMovie = 100;
 
-void UnreadReply(const char* command) { Log::Warning(std::string(command) + ": Unknown message received"); }
+using reply_reading::As;
+using reply_reading::kUnknownMessage;
+using reply_reading::ShowError;
+
+std::string ResponseCodeName(uint8_t code) {
+  switch (static_cast<ServerResponseCode>(code)) {
+    case ServerResponseCode::OK: return "OK";
+    case ServerResponseCode::Error_Unknown: return "Error_Unknown";
+    case ServerResponseCode::Error_Known: return "Error_Known";
+    case ServerResponseCode::Quick_Message: return "Quick_Message";
+  }
+  return std::to_string(code);
+}
+
+void CloseLoading() {
+  if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->CloseLoadingPopUp();
+}
 
 const CharacterDataExpanded* First(const std::shared_ptr<CharacterMessage>& message) {
   if (!message || message->Characters.Characters.empty()) return nullptr;
@@ -38,7 +61,15 @@ void CreateCharacterCommand::SendMessage() {
   Release();
 }
 
-void CreateCharacterCommand::ReadMessage() { UnreadReply("CreateCharacterCommand"); }
+void CreateCharacterCommand::ReadMessage() {
+  const ::CharacterMessage* reply = As<::CharacterMessage>(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  if (reply->Code != 0) {
+    if (ClientManager* client = ClientManager::Instance()) client->TryDisconnectAndQuit(false);
+    return;
+  }
+  ProcessCommand(&reply->Characters.Characters);
+}
 
 void CreateCharacterCommand::ProcessCommand(const Fighters* characters) {
   SetList(characters);
@@ -55,7 +86,21 @@ void SelectCharacterCommand::SendMessage() {
   Release();
 }
 
-void SelectCharacterCommand::ReadMessage() { UnreadReply("SelectCharacterCommand"); }
+void SelectCharacterCommand::ReadMessage() {
+  if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->HideLoadingPopUp();
+  if (!NetMsg) return;
+  const ::CharacterMessage* reply = As<::CharacterMessage>(NetMsg);
+  if (!reply) {
+    ShowError("Unknown Select Character message received");
+    if (ClientManager* client = ClientManager::Instance()) client->DisconnectFromServer();
+    return;
+  }
+  if (reply->Code != 0) {
+    if (auto* signal = Get<PromptExitToLoginSignal>()) signal->Dispatch(std::make_shared<PromptExitToLoginCommand>());
+    return;
+  }
+  ProcessCommand(&reply->Characters.Characters);
+}
 
 void SelectCharacterCommand::ProcessCommand(const Fighters* characters) {
   if (!characters || characters->empty()) {
@@ -76,7 +121,20 @@ void CharacterDeleteCommand::SendMessage() {
   Release();
 }
 
-void CharacterDeleteCommand::ReadMessage() { UnreadReply("CharacterDeleteCommand"); }
+void CharacterDeleteCommand::ReadMessage() {
+  const ::CharacterMessage* reply = As<::CharacterMessage>(NetMsg);
+  if (!reply) {
+    ShowError(kUnknownMessage);
+  } else if (reply->Code == 0) {
+    try {
+      ProcessCommand(&reply->Characters.Characters);
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Reading the deletion failed: ") + e.what());
+      ShowError("Error");
+    }
+  }
+  CloseLoading();
+}
 
 void CharacterDeleteCommand::ProcessCommand(const Fighters* characters) {
   SetList(characters);
@@ -97,7 +155,14 @@ void CharacterStatsAllocationCommand::SendMessage() {
   Release();
 }
 
-void CharacterStatsAllocationCommand::ReadMessage() { UnreadReply("CharacterStatsAllocationCommand"); }
+void CharacterStatsAllocationCommand::ReadMessage() {
+  const ::CharacterMessage* reply = As<::CharacterMessage>(NetMsg);
+  if (!reply)
+    ShowError(kUnknownMessage);
+  else if (reply->Code == 0)
+    ShellSeams::HideAllocatorButton();
+  CloseLoading();
+}
 
 CharacterSelectSecondTierCommand::CharacterSelectSecondTierCommand() {
   MessageTypeCode = LobbyMessageType::Character_2nd_Tier;
@@ -111,7 +176,12 @@ void CharacterSelectSecondTierCommand::SendMessage() {
   Release();
 }
 
-void CharacterSelectSecondTierCommand::ReadMessage() { UnreadReply("CharacterSelectSecondTierCommand"); }
+void CharacterSelectSecondTierCommand::ReadMessage() {
+  const ::CharacterMessage* reply = As<::CharacterMessage>(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  if (reply->Code != 0) return ShowError(platform::RichText::Escape(reply->Response));
+  ProcessCommand(&reply->Characters.Characters);
+}
 
 void CharacterSelectSecondTierCommand::ProcessCommand(const Fighters* characters) {
   if (!characters || characters->empty()) {
@@ -133,7 +203,14 @@ void EnterArenaStageCommand::SendMessage() {
   Release();
 }
 
-void EnterArenaStageCommand::ReadMessage() { UnreadReply("EnterArenaStageCommand"); }
+void EnterArenaStageCommand::ReadMessage() {
+  const GameLobbyMessage* reply = As<GameLobbyMessage>(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  if (reply->Code != 0)
+    return ShowError(
+        reply_reading::Fill("Error: {0} - {1}", {ResponseCodeName(reply->Code), platform::RichText::Escape(reply->Response)}));
+  if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowLoadingPopUp(8.f, false);
+}
 
 ReplayStoryCommand::ReplayStoryCommand() { MessageTypeCode = GameLobbyMessageType::ReplayStory; }
 
@@ -142,7 +219,12 @@ void ReplayStoryCommand::SendMessage() {
   Release();
 }
 
-void ReplayStoryCommand::ReadMessage() { UnreadReply("ReplayStoryCommand"); }
+void ReplayStoryCommand::ReadMessage() {
+  const PlayerDataMessage* reply = As<PlayerDataMessage>(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  if (reply->Code != 0) return ShowError("Failed to replay!");
+  ProcessCommand(&reply->Payload.GameProgress);
+}
 
 void ReplayStoryCommand::ProcessCommand(const PlayerGameProgress* progress) {
   // The intro starts before the progress is replaced.

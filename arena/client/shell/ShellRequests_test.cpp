@@ -342,4 +342,50 @@ TEST_F(ShellRequestsTest, TrophiesComeWithoutACommandAndTheListenerGoesWithItsVi
   SUCCEED() << shown.size();
 }
 
+// On the server-authority road each reply is read by kind and code; the player never sees a
+// failure's details.
+TEST_F(ShellRequestsTest, AuthorityRoadRepliesShowTheirTexts) {
+  CallbackCommand::SetServerAuthorityForTests(true);
+  auto code = [](uint8_t c, std::string response) {
+    auto m = std::make_shared<GameLobbyMessage>();
+    m->Code = c;
+    m->Response = std::move(response);
+    return m;
+  };
+  auto playerData = [](uint8_t c) {
+    auto m = std::make_shared<PlayerDataMessage>();
+    m->Code = c;
+    return m;
+  };
+  struct Row {
+    const char* edge;
+    std::function<void()> act;
+    std::string shown;  // empty: no error pop-up
+  };
+  const std::vector<Row> rows = {
+      {"an arena reply of another kind", [] { std::make_shared<EnterArenaStageCommand>()->OnCallBack(std::make_shared<ServerMessage>()); },
+       "Unknown message received"},
+      {"a refused arena entry names its code and escaped text",
+       [&] { std::make_shared<EnterArenaStageCommand>()->OnCallBack(code(2, "<b>full</b>")); },
+       "Error: Error_Known - &lt;b&gt;full&lt;/b&gt;"},
+      {"a refused replay", [&] { std::make_shared<ReplayStoryCommand>()->OnCallBack(playerData(2)); }, "Failed to replay!"},
+      {"a selection answered with another kind",
+       [] { std::make_shared<SelectCharacterCommand>()->OnCallBack(std::make_shared<ServerMessage>()); },
+       "Unknown Select Character message received"},
+      {"player data of another kind",
+       [] { std::make_shared<PlayerDataRequestCommand>()->OnCallBack(std::make_shared<ServerMessage>()); },
+       "Unknown PlayerDataMessage message received"},
+      {"a refused purchase shows nothing", [&] { std::make_shared<BuyItemRequestCommand>()->OnCallBack(playerData(2)); }, ""},
+  };
+  for (const Row& row : rows) {
+    LogCapture log;
+    row.act();
+    if (row.shown.empty())
+      EXPECT_FALSE(log.Contains("pop-up error")) << row.edge << "\n" << log.Text();
+    else
+      EXPECT_TRUE(log.Contains("pop-up error: " + row.shown)) << row.edge << "\n" << log.Text();
+  }
+  CallbackCommand::SetServerAuthorityForTests(false);
+}
+
 }  // namespace

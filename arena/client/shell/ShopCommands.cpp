@@ -1,10 +1,15 @@
 #include "arena/client/shell/ShopCommands.h"
 
+#include <exception>
+
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/RequestCodes.h"
+#include "arena/client/kit/RequestSignals.h"
 #include "arena/client/kit/ShellSeams.h"
+#include "arena/client/shell/ClientManager.h"
+#include "arena/client/shell/ReplyReading.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "foundation/AdManager.h"
@@ -22,14 +27,9 @@ void Play(std::string_view sound) {
   if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOneShot(sound);
 }
 
-void ShowError(const std::string& text) {
-  if (PopUpSubHandler* popUps = PopUpSubHandler::Instance())
-    popUps->ShowErrorPopUp(text);
-  else
-    Log::Warning("Error pop-up without a pop-up handler: " + text);
-}
-
-void UnreadReply(const char* command) { Log::Warning(std::string(command) + ": Unknown message received"); }
+using reply_reading::As;
+using reply_reading::kUnknownMessage;
+using reply_reading::ShowError;
 
 }  // namespace
 
@@ -54,7 +54,15 @@ void BuyItemRequestCommand::SendMessage() {
 
 void BuyItemRequestCommand::ReadMessage() {
   CloseDescription();
-  UnreadReply("BuyItemRequestCommand");
+  const PlayerDataMessage* reply = As<PlayerDataMessage>(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  if (reply->Code != 0) return;
+  try {
+    ProcessCommand(reply->Response, &reply->Payload, nullptr);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Reading the purchase failed: ") + e.what());
+    ShowError("Error buying item");
+  }
 }
 
 void BuyItemRequestCommand::ProcessCommand(const std::string& itemId, const PlayerCombinedPayLoad* payload,
@@ -103,7 +111,17 @@ void SellItemRequestCommand::SendMessage() {
   Release();
 }
 
-void SellItemRequestCommand::ReadMessage() { UnreadReply("SellItemRequestCommand"); }
+void SellItemRequestCommand::ReadMessage() {
+  const InventoryMessage* reply = As<InventoryMessage>(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  if (reply->Code != 0) return;
+  try {
+    ProcessCommand(&reply->Data.Inventory, &reply->Data.VirtualCurrency);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Reading the sale failed: ") + e.what());
+    ShowError("Error selling item");
+  }
+}
 
 void SellItemRequestCommand::ProcessCommand(const ShopReplyItems* items, const ShopReplyCurrencies* currencies) {
   const ShopReplyItems none;
@@ -126,7 +144,18 @@ void GetCatalogCommand::SendMessage() {
 
 void GetCatalogCommand::ReadMessage() {
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->CloseLoadingPopUp();
-  UnreadReply("GetCatalogCommand");
+  const CatalogMessage* reply = As<CatalogMessage>(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  LobbyContent::ServerVersion = reply->Response;
+  if (reply->Code != 0) return;
+  try {
+    LobbyContent::UpdateAllCatalog(&reply->Data.CatalogData.Catalog);
+    ShellSeams::ShopCatalogReceived();
+    if (auto* signal = Get<PlayerDataRequestSignal>()) signal->Dispatch(std::make_shared<PlayerDataMessage>());
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Reading the catalog failed: ") + e.what());
+    ShowError("Error");
+  }
 }
 
 PlayerDataRequestCommand::PlayerDataRequestCommand() { MessageTypeCode = LobbyMessageType::Player_Data; }
@@ -138,7 +167,41 @@ void PlayerDataRequestCommand::SendMessage() {
 
 void PlayerDataRequestCommand::ReadMessage() {
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->HideLoadingPopUp();
-  UnreadReply("PlayerDataRequestCommand");
+  if (!NetMsg) return;
+  const PlayerDataMessage* reply = As<PlayerDataMessage>(NetMsg);
+  if (!reply) return ShowError("Unknown PlayerDataMessage message received");
+  ClientManager* client = ClientManager::Instance();
+  if (reply->Code != 0) {
+    if (client) client->DisconnectFromServer();
+    return;
+  }
+  PlayerData* store = PlayerData::Instance();
+  if (store) store->UpdatePlayerData(&reply->Payload);
+  if (!client) return;
+  if (client->TryInvokeCachedMatchMake()) return;
+  switch (client->State) {
+    case ClientManager::ClientState::Outside:
+      ShellSeams::EnterLobbyMenu();
+      client->UpdateClientState();
+      return;
+    case ClientManager::ClientState::InLobby:
+      if (!store || !store->Character()) {
+        ShellSeams::EnterLobbyMenu();
+        client->UpdateClientState();
+        return;
+      }
+      break;
+    case ClientManager::ClientState::InGame:
+      if (store) store->CheckForCharacter();
+      break;
+    default: client->UpdateClientState(); return;
+  }
+  auto message = std::make_shared<CharacterMessage>();
+  CharacterDataExpanded entry;
+  if (store && store->Character()) entry.CombinedData.CharacterId = store->Character()->CombinedData.CharacterId;
+  message->Characters.Characters.push_back(entry);
+  if (auto* signal = Get<SelectCharacterSignal>()) signal->Dispatch(message);
+  client->UpdateClientState();
 }
 
 // --- ads -------------------------------------------------------------------------------------
@@ -153,7 +216,12 @@ void RequestAd_Interstitial_Command::SendMessage() {
   Release();
 }
 
-void RequestAd_Interstitial_Command::ReadMessage() { UnreadReply("RequestAd_Interstitial_Command"); }
+void RequestAd_Interstitial_Command::ReadMessage() {
+  const ServerMessage* reply = As<ServerMessage>(NetMsg);
+  if (!reply) return;
+  if (reply->Code != 0) return Log::Debug("No interstitial is due");
+  ProcessCommand();
+}
 
 void RequestAd_Interstitial_Command::ProcessCommand() {
   AdManager::ShowInterstitial();
@@ -166,7 +234,10 @@ void RequestAd_Reward_Command::SendMessage() {
   Release();
 }
 
-void RequestAd_Reward_Command::ReadMessage() { UnreadReply("RequestAd_Reward_Command"); }
+void RequestAd_Reward_Command::ReadMessage() {
+  const InventoryMessage* reply = As<InventoryMessage>(NetMsg);
+  if (reply && reply->Code != 0) Log::Debug("The reward was refused");
+}
 
 NotifyViewed_Reward_Command::NotifyViewed_Reward_Command() {
   MessageTypeCode = LobbyMessageType::Reward_Ad_Viewed;
@@ -178,7 +249,12 @@ void NotifyViewed_Reward_Command::SendMessage() {
   Release();
 }
 
-void NotifyViewed_Reward_Command::ReadMessage() { UnreadReply("NotifyViewed_Reward_Command"); }
+void NotifyViewed_Reward_Command::ReadMessage() {
+  const InventoryMessage* reply = As<InventoryMessage>(NetMsg);
+  if (!reply) return;
+  if (reply->Code != 0) return Log::Debug("The viewed reward was refused");
+  ProcessCommand(&reply->Data.Inventory, &reply->Data.VirtualCurrency, reply->Data.RewardType);
+}
 
 void NotifyViewed_Reward_Command::ProcessCommand(const ShopReplyItems* items, const ShopReplyCurrencies* currencies,
                                                  uint8_t rewardType) {
@@ -207,7 +283,12 @@ void ReceiveTrophiesCommand::Execute() {
   if (!read || read.Message->Code != 0)
     ShowError("Trophy - Unknown message received");
   else
-    ProcessCommand(&read.Message->PlayerStatsData.Trophies);
+    try {
+      ProcessCommand(&read.Message->PlayerStatsData.Trophies);
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Reading the trophies failed: ") + e.what());
+      ShowError("Trophy Error");
+    }
   Release();
 }
 

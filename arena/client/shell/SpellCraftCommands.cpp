@@ -1,5 +1,6 @@
 #include "arena/client/shell/SpellCraftCommands.h"
 
+#include <exception>
 #include <limits>
 
 #include "arena/client/data/PlayerData.h"
@@ -7,6 +8,7 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/RequestCodes.h"
 #include "arena/client/kit/ShellSeams.h"
+#include "arena/client/shell/ReplyReading.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "arena/server/player/PlayerProgressManager.h"
@@ -25,8 +27,9 @@ void Play(std::string_view sound, float volume = 1) {
   if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOneShot(sound, volume);
 }
 
-// The server-authority road is not taken by this application: a reply there is logged only.
-void UnreadReply(const char* command) { Log::Warning(std::string(command) + ": Unknown message received"); }
+using reply_reading::As;
+using reply_reading::kUnknownMessage;
+using reply_reading::ShowError;
 
 }  // namespace
 
@@ -45,8 +48,20 @@ void SelectSpellCommand::SendMessage() {
 
 void SelectSpellCommand::ReadMessage() {
   CloseDescription();
-  UnreadReply("SelectSpellCommand");
-  ShellSeams::CloseSpellSelection();
+  const InventoryMessage* reply = As<InventoryMessage>(NetMsg);
+  if (!reply) {
+    ShowError(kUnknownMessage);
+    ShellSeams::CloseSpellSelection();
+    return;
+  }
+  try {
+    ProcessCommand(&reply->Data.Inventory);
+  } catch (const std::exception& e) {
+    // The details go to the log; the player reads a short line.
+    Log::Error(std::string("Reading the spell choice failed: ") + e.what());
+    ShowError("Error reading item " + SpellSelected);
+    ShellSeams::CloseSpellSelection();
+  }
 }
 
 void SelectSpellCommand::ProcessCommand(const SpellReplyItems* items) {
@@ -84,8 +99,14 @@ void SwapSpellCommand::SendMessage() {
 
 void SwapSpellCommand::ReadMessage() {
   CloseDescription();
-  ShellSeams::DropHeldSpell();
-  UnreadReply("SwapSpellCommand");
+  const SpellSlotDataMessage* reply = As<SpellSlotDataMessage>(NetMsg);
+  if (!reply) return;
+  if (reply->Code != 0) {
+    ShellSeams::DropHeldSpell();
+    ShowError(kUnknownMessage);
+    return;
+  }
+  ProcessCommand(&reply->Spells.LearnedSpells);
 }
 
 void SwapSpellCommand::ProcessCommand(const std::vector<SpellData>* spells) {
@@ -102,7 +123,11 @@ void LearnSpellCommand::SendMessage() {
 
 void LearnSpellCommand::ReadMessage() {
   CloseDescription();
-  UnreadReply("LearnSpellCommand");
+  const SpellSlotDataMessage* reply = As<SpellSlotDataMessage>(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  if (reply->Code == 0)
+    if (PlayerData* store = PlayerData::Instance()) store->UpdateCharacterSpells(&reply->Spells.LearnedSpells);
+  Play("spell_learned");
 }
 
 void LearnSpellCommand::ProcessCommand(const std::vector<::SpellData>* spells) {
@@ -121,7 +146,9 @@ void UnlearnSpellCommand::SendMessage() {
 
 void UnlearnSpellCommand::ReadMessage() {
   CloseDescription();
-  UnreadReply("UnlearnSpellCommand");
+  const SpellSlotDataMessage* reply = As<SpellSlotDataMessage>(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  if (reply->Code == 0) ProcessCommand(&reply->Spells.LearnedSpells);
 }
 
 void UnlearnSpellCommand::ProcessCommand(const std::vector<::SpellData>* spells) {
@@ -144,8 +171,13 @@ void CraftItemCommand::SendMessage() {
 }
 
 void CraftItemCommand::ReadMessage() {
-  UnreadReply("CraftItemCommand");
-  ShellSeams::FailedToCraft(Location);
+  const PlayerDataMessage* reply = As<PlayerDataMessage>(NetMsg);
+  if (!reply) {
+    ShowError(kUnknownMessage);
+    ShellSeams::FailedToCraft(Location);
+    return;
+  }
+  ProcessCommand(&reply->Payload.DefaultData, reply->Code, Location);
 }
 
 void CraftItemCommand::ProcessCommand(const UserDefaultData* userData, uint8_t code, int32_t location) {
@@ -164,7 +196,11 @@ void CraftCompletedCommand::SendMessage() {
   Release();
 }
 
-void CraftCompletedCommand::ReadMessage() { UnreadReply("CraftCompletedCommand"); }
+void CraftCompletedCommand::ReadMessage() {
+  const InventoryMessage* reply = As<InventoryMessage>(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  ProcessCommand(&reply->Data.Inventory, &reply->Data.CraftingData, reply->Code, Location);
+}
 
 void CraftCompletedCommand::ProcessCommand(const SpellReplyItems* items, const CraftingData* craftingData,
                                            uint8_t code, int32_t location) {
@@ -197,7 +233,11 @@ void CraftCancelCommand::SendMessage() {
   Release();
 }
 
-void CraftCancelCommand::ReadMessage() { UnreadReply("CraftCancelCommand"); }
+void CraftCancelCommand::ReadMessage() {
+  const PlayerDataMessage* reply = As<PlayerDataMessage>(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  ProcessCommand(&reply->Payload.DefaultData, 0, Location);
+}
 
 void CraftCancelCommand::ProcessCommand(const UserDefaultData* userData, uint8_t /*code*/, int32_t location) {
   if (PlayerData* store = PlayerData::Instance()) store->UpdateUserDefaultData(userData);
