@@ -55,6 +55,8 @@ struct ShellSeams {
   static inline platform::Provider<void()> RefreshStoryCharacters;
   // The authoring tool's mediator takes the lobby entry; false when the tool is not open.
   static inline platform::Provider<bool()> AssetMakerEnterLobby;
+  // The frame-rate probe starts with its sampling time.
+  static inline platform::Provider<void(float /*sampleSeconds*/)> StartPerformanceAdjuster;
   // The application ends (the foundation's quitter on a phone).
   static inline platform::Provider<void()> QuitApplication;
   // The server-status screen and the notification manager take pushed data (false: failed).

@@ -9,7 +9,13 @@
 #include "arena/client/shell/SceneFlowCommands.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "foundation/Option.h"
+#include "foundation/GameStringPool.h"
 #include "foundation/SceneLoaderView.h"
+#include "foundation/records/GameSpecs.h"
+#include "foundation/records/MessageRecords.h"
+#include "foundation/records/StringValueType.h"
+#include "platform/base/Time.h"
+#include "platform/binding/Command.h"
 #include "platform/base/Log.h"
 #include "platform/render/RichText.h"
 #include "platform/services/Device.h"
@@ -181,4 +187,113 @@ void BackendErrorHandler::HandleBackendError(int32_t code, const std::string& me
   }
   Log::Warning("Backend error " + std::to_string(code) + ": " + text);
   if (popUps) popUps->ShowErrorPopUp(text);
+}
+
+void CommandManager::Add(std::shared_ptr<platform::Command> command, float unscaledNow) {
+  Commands.push_back(CommandHolder{std::move(command), 10, unscaledNow});
+}
+
+void CommandManager::Update(float unscaledNow) {
+  for (size_t i = Commands.size(); i-- > 0;) {
+    CommandHolder& holder = Commands[i];
+    const bool expired = unscaledNow - holder.timeCreated >= holder.timeToExpiry;
+    if (holder.Command && holder.Command->IsRetained() && !expired) continue;
+    if (holder.Command && !holder.Command->IsClean()) holder.Command->Release();
+    Commands.erase(Commands.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+void ClientManager::ConnectClientToLobbyServer(const platform::BackendLoginResult* loginResult) {
+  if (loginResult) {
+    SessionTicket = loginResult->SessionTicket;
+    BackendId = loginResult->PlayerId;
+    LastLogin = std::make_shared<platform::BackendLoginResult>(*loginResult);
+  }
+  if (IsLocalNetwork) {
+    if (!LastLogin) TryDisconnectAndQuit(false);
+    return;
+  }
+  if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowLoadingPopUp(8.f, false);
+  platform::BackendMatchmakeRequest request;
+  request.BuildVersion = std::string(ServerClientSettings::BuildVersion);
+  request.GameMode = std::string(ServerClientSettings::GameMode);
+  if (Option* option = Option::Instance()) request.Region = std::string(EnumToString(option->Region()));
+  platform::GameBackend::Instance().Matchmake(
+      request, {this, [](const platform::BackendMatchmakeResult&) {}},
+      {this, [this](const platform::BackendError& error) {
+         BackendErrorHandler::HandleBackendError(error.Code(), error.ErrorMessage);
+         TryDisconnectAndQuit(false);
+       }});
+}
+
+void ClientManager::OnFocusChanged(bool hasFocus) {
+  if (!Option::HasServerAuthority) return;
+  if (!hasFocus) {
+    TimeFocusLost = platform::Clock::UtcNow();
+    return;
+  }
+  if (TimeFocusLost && platform::Clock::UtcNow() - *TimeFocusLost >=
+                           std::chrono::seconds(static_cast<int>(GameSpecs::LOBBY_TIMEOUT)))
+    TryDisconnectAndQuit(false);
+}
+
+void ClientManager::OnServerSettingsReceived(const std::shared_ptr<NetworkMessage>& message) {
+  MessageRead<ServerSettingsMessage> read = ::ReadMessage<ServerSettingsMessage>(message);
+  if (!read) return;
+  ServerVersion = read->ServerVersion;
+  IsDualServer = read->DualServer;
+  ServerVersionID = read->TargetServerId;
+}
+
+void ClientManager::OnServerDataReceived(const std::shared_ptr<NetworkMessage>& message) {
+  if (::ReadMessage<ServerDataMessage>(message)) ShellSeams::ServerStatusUpdate();
+}
+
+void ClientManager::OnServerMessageReceived(const std::shared_ptr<NetworkMessage>& message) {
+  MessageRead<ServerMessage> read = ::ReadMessage<ServerMessage>(message);
+  PopUpSubHandler* popUps = PopUpSubHandler::Instance();
+  if (!read || !popUps) return;
+  if (read->Response.empty() && read->StringValueType > 0)
+    popUps->ShowPopUp(WarningCategory::Error, static_cast<StringValueType>(read->StringValueType));
+  else
+    popUps->ShowErrorPopUp(platform::RichText::Escape(read->Response));
+}
+
+void ClientManager::OnServerQuickMessageReceived(const std::shared_ptr<NetworkMessage>& message) {
+  MessageRead<ServerMessage> read = ::ReadMessage<ServerMessage>(message);
+  PopUpSubHandler* popUps = PopUpSubHandler::Instance();
+  if (!read || !popUps) return;
+  if (read->Response.empty() && read->StringValueType > 0)
+    popUps->ShowQuickPopUp(GameStringPool::GetString(static_cast<StringValueType>(read->StringValueType)));
+  else
+    popUps->ShowQuickPopUp(platform::RichText::Escape(read->Response));
+}
+
+void ClientManager::OnServerDebugMessageReceived(const std::shared_ptr<NetworkMessage>& message) {
+  if (MessageRead<ServerMessage> read = ::ReadMessage<ServerMessage>(message)) Log::Debug("Server: " + read->Response);
+}
+
+void ClientManager::OnPingConnected(const std::shared_ptr<NetworkMessage>& message) {
+  MessageRead<PingMessage> read = ::ReadMessage<PingMessage>(message);
+  if (!read) return;
+  if (read->Code == 0)
+    waitingForConnectionPing = false;
+  else
+    Log::Debug("Connection ping with code " + std::to_string(read->Code));
+}
+
+void ClientManager::OnPingReceived(const std::shared_ptr<NetworkMessage>& message) {
+  MessageRead<PingMessage> read = ::ReadMessage<PingMessage>(message);
+  if (read && read->Code != 0) Log::Debug("Ping with code " + std::to_string(read->Code));
+}
+
+void ClientManager::OnFailedToJoinExistingGame() {
+  if (Option* option = Option::Instance()) option->SetLastGameMatchMake(std::nullopt);
+}
+
+void ClientManager::RunPerformanceCheck(float time) {
+  Option* option = Option::Instance();
+  if (!option || option->PerformanceChecked()) return;
+  option->SetPerformanceChecked(true);
+  ShellSeams::StartPerformanceAdjuster(0.9f * time);
 }

@@ -2,6 +2,8 @@
 // The arena client: who is signed in, which mode and battle the client is in, and the way out of a
 // broken state back to the touch screen. One lives on the manager scene.
 #include <functional>
+#include <memory>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -14,6 +16,25 @@
 #include "platform/base/Clock.h"
 
 class EnterLobbySignal;
+namespace platform {
+class Command;
+struct BackendLoginResult;
+}  // namespace platform
+struct NetworkMessage;
+
+// An expiry list of retained commands (nothing adds to it in this build).
+class CommandManager {
+ public:
+  struct CommandHolder {
+    std::shared_ptr<platform::Command> Command;
+    float timeToExpiry = 10;
+    float timeCreated = 0;
+  };
+  std::vector<CommandHolder> Commands;
+  void Add(std::shared_ptr<platform::Command> command, float unscaledNow);
+  // Drops the holders whose command is no longer retained or has waited its time (released first).
+  void Update(float unscaledNow);
+};
 
 // A cached match-making result, good for ten minutes.
 struct SavedMatchMakeResult {
@@ -45,7 +66,12 @@ class ClientManager : public platform::View {
   std::string GameServerAuthTicket;
   ::GameMode GameMode = ::GameMode::Lobby;
   std::string BattleId;
+  ::CommandManager CommandManager;
   std::optional<SavedMatchMakeResult> LastMatchMake;
+  // The login last handed to the lobby-server connection.
+  std::shared_ptr<platform::BackendLoginResult> LastLogin;
+  bool waitingForConnectionPing = false;
+  std::optional<platform::DateTime> TimeFocusLost;
   // Match-making commands put aside until the catalog has arrived; at most one is set.
   std::function<void()> NextMatchMake;
   std::function<void()> NextEnterBattle;
@@ -78,6 +104,20 @@ class ClientManager : public platform::View {
   bool TryDisconnectAndQuit(bool hardDisconnect);
   void OnExitToLogin();
   void DisconnectFromServer();
+  // The online lobby server (no transport in this build): keeps the login and asks the backend's
+  // match-making, whose failure is shown and disconnects.
+  void ConnectClientToLobbyServer(const platform::BackendLoginResult* loginResult);
+  // Handlers of the lobby server's messages; each acts only on its own kind.
+  void OnServerSettingsReceived(const std::shared_ptr<NetworkMessage>& message);
+  void OnServerDataReceived(const std::shared_ptr<NetworkMessage>& message);
+  void OnServerMessageReceived(const std::shared_ptr<NetworkMessage>& message);
+  void OnServerQuickMessageReceived(const std::shared_ptr<NetworkMessage>& message);
+  void OnServerDebugMessageReceived(const std::shared_ptr<NetworkMessage>& message);
+  void OnPingConnected(const std::shared_ptr<NetworkMessage>& message);
+  void OnPingReceived(const std::shared_ptr<NetworkMessage>& message);
+  void OnFailedToJoinExistingGame();
+  // Once per installation: a frame-rate probe sampling for 0.9 of the time.
+  void RunPerformanceCheck(float time);
   // The player asked to play offline (or tapped the touch screen): with no server player yet,
   // signs in on the local backend first.
   void EnterLobbyOffline();
@@ -86,6 +126,7 @@ class ClientManager : public platform::View {
   void Initialise() override;
   void OnFirstFrame() override;
   void OnDestroyed() override;
+  void OnFocusChanged(bool hasFocus) override;
 
  private:
   std::optional<::UserAccountInfo> _userAccountInfo;

@@ -232,4 +232,48 @@ TEST_F(ClientManagerTest, CachedMatchMakingRunsOnceAndOneCacheReplacesTheOther) 
   EXPECT_EQ(entered, 1);
 }
 
+TEST_F(ClientManagerTest, LobbyServerMessagesActOnTheirKindAndEscapeTheirTexts) {
+  ClientManager* client = ClientManager::Instance();
+  auto settings = std::make_shared<ServerSettingsMessage>();
+  settings->ServerVersion = "2.0";
+  settings->TargetServerId = 7;
+  client->OnServerSettingsReceived(std::make_shared<ServerMessage>());
+  EXPECT_EQ(client->ServerVersionID, -1) << "another kind changes nothing";
+  client->OnServerSettingsReceived(settings);
+  EXPECT_EQ(client->ServerVersionID, 7);
+  EXPECT_FALSE(client->IsDualServer);
+
+  auto text = std::make_shared<ServerMessage>();
+  text->Response = "<color=red>closing</color>";
+  LogCapture log;
+  client->OnServerMessageReceived(text);
+  client->OnServerQuickMessageReceived(text);
+  EXPECT_TRUE(log.Contains("pop-up error: &lt;color=red&gt;closing&lt;/color&gt;")) << log.Text();
+  EXPECT_TRUE(log.Contains("pop-up quick: &lt;color=red&gt;closing")) << log.Text();
+
+  auto ping = std::make_shared<PingMessage>();
+  client->waitingForConnectionPing = true;
+  ping->Code = 1;
+  client->OnPingConnected(ping);
+  EXPECT_TRUE(client->waitingForConnectionPing);
+  ping->Code = 0;
+  client->OnPingConnected(ping);
+  EXPECT_FALSE(client->waitingForConnectionPing);
+}
+
+TEST_F(ClientManagerTest, RetainedCommandsExpireAndReleasedOnesGo) {
+  CommandManager commands;
+  auto kept = std::make_shared<EnterLobbyCommand>();
+  auto done = std::make_shared<EnterLobbyCommand>();
+  kept->Retain();
+  commands.Add(kept, 0);
+  commands.Add(done, 0);
+  commands.Update(5);
+  ASSERT_EQ(commands.Commands.size(), 1u) << "the command that is not retained goes";
+  EXPECT_EQ(commands.Commands.front().Command, kept);
+  commands.Update(10);
+  EXPECT_TRUE(commands.Commands.empty()) << "ten seconds: released and gone";
+  EXPECT_FALSE(kept->IsRetained());
+}
+
 }  // namespace
