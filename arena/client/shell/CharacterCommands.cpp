@@ -96,7 +96,7 @@ void SelectCharacterCommand::ReadMessage() {
     return;
   }
   if (reply->Code != 0) {
-    if (auto* signal = Get<PromptExitToLoginSignal>()) signal->Dispatch(std::make_shared<PromptExitToLoginCommand>());
+    if (auto* signal = Get<PromptExitToLoginSignal>()) signal->Dispatch();
     return;
   }
   ProcessCommand(&reply->Characters.Characters);

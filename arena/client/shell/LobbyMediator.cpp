@@ -11,13 +11,15 @@
 #include "arena/server/facade/LocalServerManager.h"
 #include "foundation/Option.h"
 #include "foundation/SceneLoaderView.h"
+#include "arena/client/kit/PopUpSubHandler.h"
 #include "platform/base/Log.h"
+#include "platform/services/GameBackend.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
 
 void LobbyView::QuitLobby() {
-  if (auto* signal = Get<PromptExitToLoginSignal>()) signal->Dispatch(std::make_shared<PromptExitToLoginCommand>());
+  if (auto* signal = Get<PromptExitToLoginSignal>()) signal->Dispatch();
 }
 
 void LobbyMediator::OnRegister() {
@@ -97,3 +99,47 @@ void LobbyMediator::SelectCharacter(const std::string& characterId) {
 }
 
 void LobbyMediator::UpdateCurrencies() { ShellSeams::UpdateCurrencies.Invoke(); }
+
+void LobbyMediator::LoadCatalogAndEnterLobby() {
+  PopUpSubHandler* popUps = PopUpSubHandler::Instance();
+  if (popUps) popUps->ShowLoadingPopUp(8.f, false);
+  if (!ClientManager::IsConnectedToBackend()) {
+    if (popUps) popUps->CloseLoadingPopUp();
+    EnterLobby();
+    return;
+  }
+  platform::GameBackend::Instance().GetCatalogItems(
+      "Alpha",
+      {this,
+       [this](const std::vector<platform::BackendCatalogItem>& received) {
+         std::vector<CatalogItem> items;
+         for (const platform::BackendCatalogItem& entry : received) {
+           CatalogItem item{entry.ItemId, entry.ItemClass, entry.DisplayName, entry.CustomData, std::nullopt};
+           if (!entry.VirtualCurrencyPrices.empty()) {
+             item.VirtualCurrencyPrices.emplace();
+             for (const auto& [code, price] : entry.VirtualCurrencyPrices) item.VirtualCurrencyPrices->Set(code, price);
+           }
+           items.push_back(std::move(item));
+         }
+         LobbyContent::UpdateAllCatalog(&items);
+         if (PopUpSubHandler* p = PopUpSubHandler::Instance()) p->CloseLoadingPopUp();
+         EnterLobby();
+       }},
+      {this, [](const platform::BackendError& error) {
+         if (PopUpSubHandler* p = PopUpSubHandler::Instance()) p->CloseLoadingPopUp();
+         if (ClientManager* client = ClientManager::Instance()) client->TryDisconnectAndQuit(false);
+         BackendErrorHandler::HandleBackendError(error.Code(), error.ErrorMessage);
+       }});
+}
+
+void LobbyMediator::OnCharacteUpdateReceived(const std::shared_ptr<NetworkMessage>& message) {
+  MessageRead<PlayerDataMessage> read = ::ReadMessage<PlayerDataMessage>(message);
+  if (!read) return;
+  if (auto* signal = Get<ReceiveCharacterUpdateSignal>())
+    signal->Dispatch(std::shared_ptr<PlayerDataMessage>(message, read.Message));
+}
+
+void LobbyMediator::OnInventoryUpdated(const std::shared_ptr<NetworkMessage>& message) {
+  // Read as an inventory message and left alone, as the hub always did.
+  (void)::ReadMessage<InventoryMessage>(message);
+}

@@ -3,10 +3,13 @@
 // server's player and, from the scene the player comes from, selects the fighter, opens the lobby
 // menu or ends a finished game. It also forwards the arena, story and fighter requests that other
 // screens make through it.
+#include <memory>
 #include <string>
 
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
+
+struct NetworkMessage;
 
 class LobbyView : public platform::View {
  public:
@@ -25,12 +28,17 @@ class LobbyMediator : public platform::MediatorOf<LobbyView> {
 
   void LoadLobbyData();
   void EnterLobby();
+  // The backend's road (no caller here): the catalog "Alpha" first, then the lobby.
+  void LoadCatalogAndEnterLobby();
   // Needs the offline server's player; without one it does nothing.
   void EnterLobbyWithoutServer();
   void RequestJoinArenaStage(int32_t arenaID, int32_t stageID);
   void RequestReplayStory();
   void SelectCharacter(const std::string& characterId);
   void UpdateCurrencies();
+  // Server-authority message handlers (no caller here).
+  void OnCharacteUpdateReceived(const std::shared_ptr<NetworkMessage>& message);
+  void OnInventoryUpdated(const std::shared_ptr<NetworkMessage>& message);
 
  protected:
   void OnRegister() override;

@@ -17,12 +17,10 @@ class EnterLobbyCommand : public platform::Command {
 };
 class QuitGameCommand : public platform::Command {
  public:
-  void SetPayload(const std::shared_ptr<QuitGameCommand>&) {}
   void Execute() override;
 };
 class PromptExitToLoginCommand : public platform::Command {
  public:
-  void SetPayload(const std::shared_ptr<PromptExitToLoginCommand>&) {}
   void Execute() override;
   // The pop-up's "yes": the records are saved on the device, then the application ends.
   static void Confirm();
@@ -40,8 +38,9 @@ class QuitGameToLobbyCommand : public platform::Command {
 };
 
 class EnterLobbySignal : public platform::Signal<std::shared_ptr<EnterLobbyCommand>> {};
-class QuitGameSignal : public platform::Signal<std::shared_ptr<QuitGameCommand>> {};
-class PromptExitToLoginSignal : public platform::Signal<std::shared_ptr<PromptExitToLoginCommand>> {};
+// These two carry nothing: the menu shell's back step sends them as well, with the same form.
+class QuitGameSignal : public platform::Signal<> {};
+class PromptExitToLoginSignal : public platform::Signal<> {};
 class EnterCharacterSelectionSignal : public platform::Signal<std::shared_ptr<EnterCharacterSelectionCommand>> {};
 class QuitGameToLobbySignal : public platform::Signal<std::shared_ptr<GameLobbyMessage>> {};
 
