@@ -5,6 +5,7 @@
 #include "arena/client/shell/GlobalListener.h"
 #include "arena/client/shell/ShellFixture.h"
 #include "platform/base/Log.h"
+#include "platform/fakes/FakeAndroidBridge.h"
 
 using arena::server::LocalServerManager;
 using platform::LogCapture;
@@ -179,6 +180,11 @@ TEST_F(ClientManagerTest, QuittingAsksInTheHubReturnsFromTheToolAndDoesNothingEl
   QuitGameCommand().Execute();
   EXPECT_FALSE(inBattle.Contains("pop-up")) << inBattle.Text();
   EXPECT_EQ(SceneLoaderMediator::CurrentScene(), SceneCode::Battle);
+  SwitchTo(SceneCode::AssetMaker);
+  LogCapture inTool;
+  QuitGameCommand().Execute();
+  EXPECT_FALSE(inTool.Contains("pop-up")) << "no question in the authoring tool\n" << inTool.Text();
+  EXPECT_EQ(SceneLoaderMediator::CurrentScene(), SceneCode::Main);
 }
 
 TEST_F(ClientManagerTest, ConfirmingTheExitSavesOnTheDeviceBeforeTheApplicationEnds) {
@@ -193,6 +199,12 @@ TEST_F(ClientManagerTest, ConfirmingTheExitSavesOnTheDeviceBeforeTheApplicationE
   PromptExitToLoginCommand::Confirm();
   EXPECT_TRUE(savedBeforeQuit);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"menu 1"}));
+  // Without a quitter of its own the platform bridge ends the application.
+  ShellSeams::QuitApplication.Clear();
+  platform::testing::FakeAndroidBridge bridge;
+  platform::Lease lease = platform::AndroidBridge::SetInstance(&bridge);
+  PromptExitToLoginCommand::Confirm();
+  EXPECT_EQ(bridge.quits, 1);
 }
 
 TEST_F(ClientManagerTest, TheServersQuitToLobbyLeavesOnlyABattle) {

@@ -11,6 +11,7 @@
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
+#include "platform/services/AndroidBridge.h"
 #include "platform/services/Device.h"
 
 using arena::server::LocalServerManager;
@@ -20,12 +21,13 @@ namespace {
 
 bool g_signingIn = false;
 
-// Without a way to end the application (tests, a missing quitter) the request is only logged.
+// The foundation's quitter when one is installed, else the platform bridge, which ends the frame
+// loop (or leaves the phone's task as the system wants).
 void QuitApplication() {
   if (ShellSeams::QuitApplication)
     ShellSeams::QuitApplication();
   else
-    Log::Warning("The application was asked to quit, but nothing can end it");
+    platform::AndroidBridge::Instance().Quit();
 }
 
 void LoginWithDevice() {

@@ -79,6 +79,7 @@ class OfflinePlayTest : public ::testing::Test {
     });
     platform::SceneManager::Register(1, "Main", [](platform::Scene&) { BuildArenaSceneRoot(SceneCode::Main); });
     platform::SceneManager::Register(2, "Battle", [](platform::Scene&) { BuildArenaSceneRoot(SceneCode::Battle); });
+    platform::SceneManager::Register(4, "AssetMaker", [](platform::Scene&) { BuildArenaSceneRoot(SceneCode::AssetMaker); });
     platform::SceneManager::LoadScene(0);
     ASSERT_TRUE(app.StepUntil([] { return LobbyMediator::Instance() != nullptr; }, 300));
     app.Step(2);
