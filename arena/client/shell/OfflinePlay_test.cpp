@@ -12,6 +12,10 @@ TEST_F(OfflinePlayTest, FromTheTouchScreenIntoTheLobbyByFightersAndScene) {
   // The first hub load goes to the touch screen; nobody is signed in yet.
   EXPECT_EQ(Calls(), (std::vector<std::string>{"menu 1"}));
   EXPECT_EQ(LocalServerManager::PlayerInstance(), nullptr);
+  // Without a server player the lobby entry does nothing.
+  LobbyMediator::Instance()->EnterLobbyWithoutServer();
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_EQ(ClientManager::Instance()->State, ClientManager::ClientState::Outside);
 
   // The tap signs in with the device id, with the loading pop-up up meanwhile.
   ClientManager::Instance()->EnterLobbyOffline();
