@@ -7,6 +7,10 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/SequentialObjectManager.h"
 #include "arena/client/shell/BindingPackages.h"
+#include "arena/client/shell/ClientManager.h"
+#include "arena/client/shell/GlobalListener.h"
+#include "arena/client/shell/LobbyMediator.h"
+#include "arena/client/shell/SceneFlowCommands.h"
 #include "arena/client/shell/RequestReplies.h"
 #include "foundation/SceneLoaderView.h"
 #include "foundation/core/Updater.h"
@@ -26,6 +30,8 @@ SceneObject* BuildArenaManagerScene(const std::function<void(SceneObject* root)>
   SceneObject::Create("Updater", root)->AddComponent<Updater>();
   SceneObject::Create("SequentialObjects", root)->AddComponent<SequentialObjectManager>();
   SceneObject::Create("SceneLoader", root)->AddComponent<SceneLoaderView>();
+  SceneObject::Create("ClientManager", root)->AddComponent<ClientManager>();
+  SceneObject::Create("GlobalView", root)->AddComponent<GlobalView>();
   // The loading screen covers a scene switch, under the pop-ups' own canvas.
   platform::Canvas* loading = platform::DefaultControls::CreateCanvas("LoadingCanvas", PopUpSubHandler::kOwnCanvasOrder - 1, root);
   PopUpScreens::CreateLoadingScreen(loading->Object())->SetActive(false);
@@ -39,6 +45,7 @@ SceneObject* BuildArenaSceneRoot(SceneCode code) {
     case SceneCode::Battle:
       root->AddComponent<LobbyContextView>();
       root->AddComponent<LobbyPackage>();
+      if (code == SceneCode::Main) SceneObject::Create("Lobby", root)->AddComponent<LobbyView>();
       break;
     case SceneCode::AssetMaker:
       root->AddComponent<AssetMakerContextView>();
@@ -46,5 +53,13 @@ SceneObject* BuildArenaSceneRoot(SceneCode code) {
       break;
     default: break;
   }
+  return root;
+}
+
+SceneObject* BuildArenaLogoScreen() {
+  SceneObject* root = SceneObject::Create("LogoContext");
+  root->AddComponent<LogoContextView>();
+  root->AddComponent<LogoManager>();
+  SceneObject::Create("Logo", root)->AddComponent<LogoView>();
   return root;
 }

@@ -13,3 +13,5 @@ platform::SceneObject* BuildArenaManagerScene(const std::function<void(platform:
 // The root of a content scene: the hub and the battle carry the lobby context, the authoring tool
 // its own; other scenes get a plain root.
 platform::SceneObject* BuildArenaSceneRoot(SceneCode code);
+// The logo screen's root: its context, its package and the view that loads the hub after its timer.
+platform::SceneObject* BuildArenaLogoScreen();

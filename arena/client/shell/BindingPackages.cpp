@@ -1,7 +1,15 @@
 #include "arena/client/shell/BindingPackages.h"
 
 #include "arena/client/kit/ItemSignals.h"
+#include "arena/client/kit/RequestSignals.h"
+#include "arena/client/shell/CharacterCommands.h"
+#include "arena/client/shell/ClientManager.h"
+#include "arena/client/shell/GlobalListener.h"
 #include "arena/client/shell/ItemCommands.h"
+#include "arena/client/shell/LobbyMediator.h"
+#include "arena/client/shell/SceneFlowCommands.h"
+#include "arena/client/shell/ShopCommands.h"
+#include "arena/client/shell/SpellCraftCommands.h"
 #include "foundation/SceneLoaderView.h"
 
 using namespace platform;
@@ -20,6 +28,28 @@ void BindItemRequests(CommandBinder& commands) {
   commands.Bind<GrabAllLootItemSignal, GrabAllLootItemCommand>();
 }
 
+// The spell, forge, shop, fighter, arena and story requests of the hub's screens.
+void BindShellRequests(CommandBinder& commands) {
+  commands.Bind<SelectSpellSignal, SelectSpellCommand>();
+  commands.Bind<SwapSpellSignal, SwapSpellCommand>();
+  commands.Bind<LearnSpellSignal, LearnSpellCommand>();
+  commands.Bind<UnlearnSpellSignal, UnlearnSpellCommand>();
+  commands.Bind<CraftItemSignal, CraftItemCommand>();
+  commands.Bind<CraftCompletedSignal, CraftCompletedCommand>();
+  commands.Bind<CraftCancelSignal, CraftCancelCommand>();
+  commands.Bind<CreateCharacterSignal, CreateCharacterCommand>();
+  commands.Bind<SelectCharacterSignal, SelectCharacterCommand>();
+  commands.Bind<CharacterDeleteSignal, CharacterDeleteCommand>();
+  commands.Bind<CharacterStatsAllocationSignal, CharacterStatsAllocationCommand>();
+  commands.Bind<CharacterSelectSecondTierSignal, CharacterSelectSecondTierCommand>();
+  commands.Bind<EnterArenaStageSignal, EnterArenaStageCommand>();
+  commands.Bind<ReplayStorySignal, ReplayStoryCommand>();
+  commands.Bind<ReceiveCharacterUpdateSignal, ReceiveCharacterUpdateCommand>();
+  commands.Bind<SendCharacterUpdateSignal, SendCharacterUpdateCommand>();
+  commands.Bind<PlayerDataRequestSignal, PlayerDataRequestCommand>();
+  commands.Bind<GetCatalogSignal, GetCatalogCommand>();
+}
+
 }  // namespace
 
 void MainPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder& mediations) {
@@ -32,18 +62,41 @@ void MainPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Mediati
   commands.Bind<ToggleHelmetSignal, ToggleHelmetCommand>();
   commands.Bind<RewardItemReceivedSignal, RewardItemReceivedCommand>();
   commands.Bind<CurrencyUpdateSignal, CurrencyUpdateCommand>();
+  mediations.Bind<GlobalView, GlobalListener>();
+  commands.Bind<EnterLobbySignal, EnterLobbyCommand>();
+  commands.Bind<QuitGameToLobbySignal, QuitGameToLobbyCommand>();
+  commands.Bind<BuyItemRequestSignal, BuyItemRequestCommand>();
+  commands.Bind<SellItemRequestSignal, SellItemRequestCommand>();
+  commands.Bind<ReceiveCatalogUpdateSignal, ReceiveCatalogUpdateCommand>();
+  commands.Bind<RequestAd_Interstitial_Signal, RequestAd_Interstitial_Command>();
+  commands.Bind<RequestAd_Reward_Signal, RequestAd_Reward_Command>();
+  commands.Bind<NotifyViewed_Reward_Signal, NotifyViewed_Reward_Command>();
+  commands.Bind<CraftingUpdateSignal, CraftingUpdateCommand>();
+  commands.Bind<TutorialRequestSignal, TutorialRequestCommand>();
+  commands.Bind<ReceiveTrophiesSignal, ReceiveTrophiesCommand>();
+  commands.Bind<OnServerStatusDataSignal, OnServerStatusDataCommand>();
+  commands.Bind<OnServerNotificationSignal, OnServerNotificationCommand>();
 }
 
-void LobbyPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder&) {
+void LobbyPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder& mediations) {
   commands.Bind<StartLobbySignal, StartLobbyCommand>();
   BindItemRequests(commands);
+  mediations.Bind<LobbyView, LobbyMediator>();
+  BindShellRequests(commands);
+  commands.Bind<QuitGameSignal, QuitGameCommand>();
+  commands.Bind<PromptExitToLoginSignal, PromptExitToLoginCommand>();
+  commands.Bind<EnterCharacterSelectionSignal, EnterCharacterSelectionCommand>();
+  commands.Bind<QuitGameToLobbySignal, QuitGameToLobbyCommand>();
 }
 
 void AssetMakerPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder&) {
   commands.Bind<StartAssetMakerSignal, StartAssetMakerCommand>();
   BindItemRequests(commands);
+  commands.Bind<QuitGameSignal, QuitGameCommand>();
+  commands.Bind<PromptExitToLoginSignal, PromptExitToLoginCommand>();
 }
 
-void LogoManager::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder&) {
+void LogoManager::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder& mediations) {
   commands.Bind<StartLogoSignal, StartLogoCommand>();
+  mediations.Bind<LogoView, LogoMediator>();
 }

@@ -21,6 +21,24 @@ class RequestReplies : public platform::Component {
     void ShowErrorCode(int32_t stringValueType) override;
     void RequestFailed(const std::string& request) override;
     void HideLoadingPopUp() override;
+    // The shell's replies (ShellReplies.cpp): spells, forge, sale, fighters, story, scenes.
+    void SellItemRequest(const Items& items, const platform::Dictionary<std::string, int32_t>& balances) override;
+    void SelectSpell(const Items& items) override;
+    void CraftItem(const UserDefaultData& account, int32_t code, int32_t location) override;
+    void CraftCompleted(const Items& items, const CraftingData& crafting, int32_t code, int32_t location) override;
+    void CraftCancel(const UserDefaultData& account, int32_t code, int32_t location) override;
+    void SwapSpell(const std::vector<SpellData>& spells) override;
+    void LearnSpell(const std::vector<SpellData>& spells) override;
+    void UnlearnSpell(const std::vector<SpellData>& spells) override;
+    void UpdateSpellBook(const std::vector<SpellData>& book) override;
+    void CreateCharacter(const std::vector<CharacterDataExpanded>& characters) override;
+    void CharacterSelectSecondTier(const std::vector<CharacterDataExpanded>& characters) override;
+    void ReplayStory(const PlayerGameProgress& progress) override;
+    void ReceiveTrophies(const std::vector<TrophyProgessData>& trophies) override;
+    void LoadScene(SceneCode code) override;
+    void EnterLobbyWithoutServer() override;
+    void RefreshStoryCharacters() override;
+    bool TryDisconnectAndQuit(bool hardDisconnect) override;
   };
   class Client : public arena::server::ClientReplies {
    public:
@@ -33,6 +51,19 @@ class RequestReplies : public platform::Component {
     void IngredientLearned(const UserDefaultData* account, const std::string& itemId) override;
     void FoodEaten(const std::string& itemId, const CharacterDataExpanded& fighter) override;
     void RewardItemReceived(const Items& items) override;
+    // The shell's replies (ShellReplies.cpp).
+    void ReceiveCharacterUpdate(const std::vector<CharacterDataExpanded>& characters) override;
+    void SelectCharacter(const std::vector<CharacterDataExpanded>& characters) override;
+    void CharacterDelete(const std::vector<CharacterDataExpanded>& characters) override;
+    void ReceiveTrophies(const std::vector<TrophyProgessData>& trophies) override;
+    bool TryDisconnectAndQuit(bool hardDisconnect) override;
+    void UpdateBackendId(const std::string& backendId) override;
+    void HandleBackendError(int32_t code, const std::string& message) override;
+    void ShowQuickPopUp(int32_t stringValueType) override;
+    void BuyItemRequest(const std::string& itemId, const PlayerCombinedPayLoad& payLoad,
+                        const std::vector<ItemInstance>* purchases) override;
+    void CraftingUpdate(const CraftingData& crafting) override;
+    void UpdateSpellBook(const std::vector<SpellData>& book) override;
   };
 
  protected:

@@ -1,6 +1,7 @@
 #include "arena/client/shell/SceneContexts.h"
 
 #include "arena/client/kit/SceneContextSeams.h"
+#include "arena/client/shell/SceneFlowCommands.h"
 #include "foundation/SceneLoaderView.h"
 #include "foundation/records/SceneCode.h"
 #include "platform/base/Log.h"
@@ -8,7 +9,10 @@
 using platform::Log;
 
 void StartGameCommand::Execute() { Log::Debug("Start of the manager scene"); }
-void StartLobbyCommand::Execute() { Log::Debug("Start of the hub"); }
+void StartLobbyCommand::Execute() {
+  Log::Debug("Start of the hub");
+  RunStartLobby();
+}
 void StartLogoCommand::Execute() { Log::Debug("Start of the logo screen"); }
 void StartAssetMakerCommand::Execute() { Log::Debug("Start of the authoring tool"); }
 

@@ -253,13 +253,48 @@ TEST_F(SceneContextsTest, ThePackagesBindTheirRows) {
                                "BattleItemUpdateSignal -> BattleItemUpdateCommand",
                                "ToggleHelmetSignal -> ToggleHelmetCommand",
                                "RewardItemReceivedSignal -> RewardItemReceivedCommand",
-                               "CurrencyUpdateSignal -> CurrencyUpdateCommand"}));
-  EXPECT_EQ(rows(hub), with("StartLobbySignal -> StartLobbyCommand", items));
-  EXPECT_EQ(rows(maker), with("StartAssetMakerSignal -> StartAssetMakerCommand", items));
+                               "CurrencyUpdateSignal -> CurrencyUpdateCommand",
+                               // the shell's scene flow, shop, rewards and pushed data
+                               "EnterLobbySignal -> EnterLobbyCommand",
+                               "QuitGameToLobbySignal -> QuitGameToLobbyCommand",
+                               "BuyItemRequestSignal -> BuyItemRequestCommand",
+                               "SellItemRequestSignal -> SellItemRequestCommand",
+                               "ReceiveCatalogUpdateSignal -> ReceiveCatalogUpdateCommand",
+                               "RequestAd_Interstitial_Signal -> RequestAd_Interstitial_Command",
+                               "RequestAd_Reward_Signal -> RequestAd_Reward_Command",
+                               "NotifyViewed_Reward_Signal -> NotifyViewed_Reward_Command",
+                               "CraftingUpdateSignal -> CraftingUpdateCommand",
+                               "TutorialRequestSignal -> TutorialRequestCommand",
+                               "ReceiveTrophiesSignal -> ReceiveTrophiesCommand",
+                               "OnServerStatusDataSignal -> OnServerStatusDataCommand",
+                               "OnServerNotificationSignal -> OnServerNotificationCommand"}));
+  // The shell's spell, forge, fighter, arena and story requests and its scene flow.
+  std::vector<std::string> hubRows = with("StartLobbySignal -> StartLobbyCommand", items);
+  for (const char* row :
+       {"SelectSpellSignal -> SelectSpellCommand", "SwapSpellSignal -> SwapSpellCommand",
+        "LearnSpellSignal -> LearnSpellCommand", "UnlearnSpellSignal -> UnlearnSpellCommand",
+        "CraftItemSignal -> CraftItemCommand", "CraftCompletedSignal -> CraftCompletedCommand",
+        "CraftCancelSignal -> CraftCancelCommand", "CreateCharacterSignal -> CreateCharacterCommand",
+        "SelectCharacterSignal -> SelectCharacterCommand", "CharacterDeleteSignal -> CharacterDeleteCommand",
+        "CharacterStatsAllocationSignal -> CharacterStatsAllocationCommand",
+        "CharacterSelectSecondTierSignal -> CharacterSelectSecondTierCommand",
+        "EnterArenaStageSignal -> EnterArenaStageCommand", "ReplayStorySignal -> ReplayStoryCommand",
+        "ReceiveCharacterUpdateSignal -> ReceiveCharacterUpdateCommand",
+        "SendCharacterUpdateSignal -> SendCharacterUpdateCommand",
+        "PlayerDataRequestSignal -> PlayerDataRequestCommand", "GetCatalogSignal -> GetCatalogCommand",
+        "QuitGameSignal -> QuitGameCommand", "PromptExitToLoginSignal -> PromptExitToLoginCommand",
+        "EnterCharacterSelectionSignal -> EnterCharacterSelectionCommand",
+        "QuitGameToLobbySignal -> QuitGameToLobbyCommand"})
+    hubRows.push_back(row);
+  EXPECT_EQ(rows(hub), hubRows);
+  std::vector<std::string> makerRows = with("StartAssetMakerSignal -> StartAssetMakerCommand", items);
+  makerRows.push_back("QuitGameSignal -> QuitGameCommand");
+  makerRows.push_back("PromptExitToLoginSignal -> PromptExitToLoginCommand");
+  EXPECT_EQ(rows(maker), makerRows);
   EXPECT_EQ(rows(logo), (std::vector<std::string>{"StartLogoSignal -> StartLogoCommand"}));
-  // The manager scene's loader gets its mediator.
+  // The manager scene's loader and the global view get their mediators.
   const auto& mediations = manager->GetComponent<MainContextView>()->GetContext()->GetMediationBinder().Table();
-  ASSERT_EQ(mediations.size(), 1u);
+  ASSERT_EQ(mediations.size(), 2u);
   EXPECT_EQ(mediations.front().view, std::type_index(typeid(SceneLoaderView)));
 }
 

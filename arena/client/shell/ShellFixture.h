@@ -1,0 +1,119 @@
+#pragma once
+// Test use only: the arena's manager scene, hub and battle scene as the executable lays them out,
+// on a fake local backend with nobody signed in. The menu shell's calls and the server's fighter
+// selection are recorded.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/RequestSignals.h"
+#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/shell/ArenaScenes.h"
+#include "arena/client/shell/ClientManager.h"
+#include "arena/client/shell/LobbyMediator.h"
+#include "arena/client/shell/RequestReplies.h"
+#include "arena/client/shell/SceneFlowCommands.h"
+#include "arena/server/facade/LocalServerManager.h"
+#include "arena/server/player/CharacterInstance.h"
+#include "arena/server/player/CharacterManager.h"
+#include "arena/server/player/PlayerSave.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
+#include "foundation/SceneLoaderView.h"
+#include "foundation/SoundPlayer.h"
+#include "platform/base/Log.h"
+#include "platform/binding/Context.h"
+#include "platform/binding/ContextView.h"
+#include "platform/fakes/FakeGameBackend.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/testing/HeadlessApp.h"
+
+using arena::server::LocalServerManager;
+
+namespace shell_testing {
+
+inline std::vector<std::string> g_calls;
+
+// Records what the offline server answers the fighter selection, then lets the shell handle it.
+class RecordingClient : public RequestReplies::Client {
+ public:
+  void SelectCharacter(const std::vector<CharacterDataExpanded>& characters) override {
+    g_calls.push_back("server selects " + (characters.empty() ? std::string() : characters[0].CombinedData.CharacterName));
+    Client::SelectCharacter(characters);
+  }
+};
+
+inline platform::SceneObject* Root(const std::string& name) {
+  for (int i = 0; i < platform::SceneManager::SceneCount(); ++i)
+    for (platform::SceneObject* root : platform::SceneManager::GetSceneAt(i)->RootObjects())
+      if (root->Name() == name) return root;
+  return nullptr;
+}
+
+class OfflinePlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_calls.clear();
+    platform::Log::SetDebugBuild(true);
+    LocalServerManager::Reset();
+    arena::server::PlayerSave::WriteDeviceCopy({}, {});
+    backend = platform::testing::FakeGameBackend::Install();
+    ShellSeams::GoToMenu.Set(&owner, [](int32_t code) { g_calls.push_back("menu " + std::to_string(code)); });
+    ShellSeams::EnterLobbyMenu.Set(&owner, [] {
+      const PlayerData* store = PlayerData::Instance();
+      g_calls.push_back(!store || store->CharacterCount() == 0 ? "lobby menu: creation"
+                        : store->Character()                    ? "lobby menu: lobby"
+                                                                : "lobby menu: selection");
+    });
+    platform::SceneManager::Register(0, "ManagerScene", [](platform::Scene&) {
+      BuildArenaManagerScene([](platform::SceneObject* root) {
+        platform::SceneObject* settings = platform::SceneObject::Create("Settings", root);
+        settings->AddComponent<Option>();
+        settings->AddComponent<GameStringPool>();
+        SoundPlayer::Create(settings);
+      });
+    });
+    platform::SceneManager::Register(1, "Main", [](platform::Scene&) { BuildArenaSceneRoot(SceneCode::Main); });
+    platform::SceneManager::Register(2, "Battle", [](platform::Scene&) { BuildArenaSceneRoot(SceneCode::Battle); });
+    platform::SceneManager::Register(4, "AssetMaker", [](platform::Scene&) { BuildArenaSceneRoot(SceneCode::AssetMaker); });
+    platform::SceneManager::LoadScene(0);
+    ASSERT_TRUE(app.StepUntil([] { return LobbyMediator::Instance() != nullptr; }, 300));
+    app.Step(2);
+    _client = arena::server::ClientReplies::Lend(&client);
+  }
+  void TearDown() override {
+    LocalServerManager::Reset();
+    platform::GameBackend::SetInstance(nullptr);
+    ClientManager::CachedCharacterId.clear();
+    platform::Log::SetDebugBuild(false);
+  }
+
+  static platform::Context& Hub() { return *Root("MainContext")->GetComponent<platform::ContextView>()->GetContext(); }
+  // The player's tap on the touch screen, then frames until the backend has answered.
+  void TapToPlay() {
+    ClientManager::Instance()->EnterLobbyOffline();
+    app.StepUntil([] { return !OfflineSignIn::InProgress(); }, 120);
+  }
+  // A scene switch through the scene loader, then frames until the new hub's lobby has started.
+  void SwitchTo(SceneCode code) {
+    SceneLoaderMediator::LoadScene(code);
+    app.StepUntil([code] { return SceneLoaderMediator::CurrentScene() == code && Root(std::string(EnumToString(code)) + "Context"); },
+                  300);
+    app.Step(3);
+  }
+  std::vector<std::string> Calls() { return std::exchange(g_calls, {}); }
+
+  platform::testing::HeadlessApp app;
+  platform::Lifetimed owner;
+  std::shared_ptr<platform::testing::FakeGameBackend> backend;
+  RecordingClient client;
+
+ private:
+  platform::Lease _client;
+};
+
+}  // namespace shell_testing

@@ -1,0 +1,262 @@
+#include "arena/client/shell/SpellCraftCommands.h"
+
+#include <exception>
+#include <limits>
+
+#include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/ItemRequestSeams.h"
+#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/RequestCodes.h"
+#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/shell/ReplyReading.h"
+#include "arena/data/LobbyContent.h"
+#include "arena/server/facade/LocalServerManager.h"
+#include "arena/server/player/PlayerProgressManager.h"
+#include "foundation/SoundPlayer.h"
+#include "foundation/records/MessageRecords.h"
+#include "platform/base/Log.h"
+
+using arena::server::LocalServerManager;
+using platform::Log;
+
+namespace {
+
+void CloseDescription() { ItemRequestSeams::CloseDescription.Invoke(); }
+
+void Play(std::string_view sound, float volume = 1) {
+  if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOneShot(sound, volume);
+}
+
+using reply_reading::As;
+using reply_reading::kUnknownMessage;
+using reply_reading::ShowError;
+
+}  // namespace
+
+// --- spells ----------------------------------------------------------------------------------
+
+void SelectSpellCommand::Execute() {
+  MessageTypeCode = LobbyMessageType::SpellSelected;
+  CallbackCommand::Execute();
+}
+
+void SelectSpellCommand::SendMessage() {
+  CloseDescription();
+  LocalServerManager::SelectSpell(SpellSelected);
+  Release();
+}
+
+void SelectSpellCommand::ReadMessage() {
+  CloseDescription();
+  const InventoryMessage* reply = As<InventoryMessage>(NetMsg);
+  if (!reply) {
+    ShowError(kUnknownMessage);
+    ShellSeams::CloseSpellSelection();
+    return;
+  }
+  try {
+    ProcessCommand(&reply->Data.Inventory);
+  } catch (const std::exception& e) {
+    // The details go to the log; the player reads a short line.
+    Log::Error(std::string("Reading the spell choice failed: ") + e.what());
+    ShowError("Error reading item " + SpellSelected);
+    ShellSeams::CloseSpellSelection();
+  }
+}
+
+void SelectSpellCommand::ProcessCommand(const SpellReplyItems* items) {
+  if (items && items->Count() == 1) {
+    const InventoryData& entry = items->begin()->second;
+    OnBookRead(entry.ItemInstanceData.ItemId);
+    if (entry.ItemInstanceData.Lvl == std::numeric_limits<int32_t>::max())
+      if (PlayerData* store = PlayerData::Instance()) store->SetHasAllSpells(true);
+  }
+  ShellSeams::CloseSpellSelection();
+}
+
+void SelectSpellCommand::OnBookRead(const std::string& itemId) {
+  if (PlayerData* store = PlayerData::Instance()) {
+    SpellData learned;
+    learned.ItemId = itemId;
+    learned.IsNative = false;
+    learned.Location = SpellLocation::SpellBook;
+    const std::vector<SpellData> book{learned};
+    store->UpdateSpellBook(&book);
+  }
+  if (CatalogItemExpanded::Ptr entry = LobbyContent::GetCatalogItem(itemId))
+    ShellSeams::ShowQuickUIAnimation(itemId, entry->DisplayName(), 1, true);
+}
+
+SwapSpellCommand::SwapSpellCommand() {
+  MessageTypeCode = LobbyMessageType::Spell_Swap;
+  DontShowLoadingPopUp = true;
+}
+
+void SwapSpellCommand::SendMessage() {
+  LocalServerManager::SwapSpells(SlotsToSwap);
+  Release();
+}
+
+void SwapSpellCommand::ReadMessage() {
+  CloseDescription();
+  const SpellSlotDataMessage* reply = As<SpellSlotDataMessage>(NetMsg);
+  if (!reply) return;
+  if (reply->Code != 0) {
+    ShellSeams::DropHeldSpell();
+    ShowError(kUnknownMessage);
+    return;
+  }
+  ProcessCommand(&reply->Spells.LearnedSpells);
+}
+
+void SwapSpellCommand::ProcessCommand(const std::vector<SpellData>* spells) {
+  if (PlayerData* store = PlayerData::Instance()) store->UpdateCharacterSpells(spells);
+  ShellSeams::DropHeldSpell();
+}
+
+LearnSpellCommand::LearnSpellCommand() { MessageTypeCode = LobbyMessageType::Spell_Learn; }
+
+void LearnSpellCommand::SendMessage() {
+  LocalServerManager::LearnSpell(SpellData);
+  Release();
+}
+
+void LearnSpellCommand::ReadMessage() {
+  CloseDescription();
+  const SpellSlotDataMessage* reply = As<SpellSlotDataMessage>(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  if (reply->Code == 0)
+    if (PlayerData* store = PlayerData::Instance()) store->UpdateCharacterSpells(&reply->Spells.LearnedSpells);
+  Play("spell_learned");
+}
+
+void LearnSpellCommand::ProcessCommand(const std::vector<::SpellData>* spells) {
+  if (spells)
+    if (PlayerData* store = PlayerData::Instance()) store->UpdateCharacterSpells(spells);
+  Play("spell_learned");
+  CloseDescription();
+}
+
+UnlearnSpellCommand::UnlearnSpellCommand() { MessageTypeCode = LobbyMessageType::Spell_Unlearn; }
+
+void UnlearnSpellCommand::SendMessage() {
+  LocalServerManager::UnlearnSpell(SpellData);
+  Release();
+}
+
+void UnlearnSpellCommand::ReadMessage() {
+  CloseDescription();
+  const SpellSlotDataMessage* reply = As<SpellSlotDataMessage>(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  if (reply->Code == 0) ProcessCommand(&reply->Spells.LearnedSpells);
+}
+
+void UnlearnSpellCommand::ProcessCommand(const std::vector<::SpellData>* spells) {
+  if (PlayerData* store = PlayerData::Instance()) store->UpdateCharacterSpells(spells);
+  Play("spell_learned");
+  CloseDescription();
+}
+
+// --- crafting --------------------------------------------------------------------------------
+
+void CraftItemCommand::Execute() {
+  MessageTypeCode = LobbyMessageType::Craft_Item;
+  DontShowLoadingPopUp = true;
+  CallbackCommand::Execute();
+}
+
+void CraftItemCommand::SendMessage() {
+  LocalServerManager::CraftItem(Location);
+  Release();
+}
+
+void CraftItemCommand::ReadMessage() {
+  const PlayerDataMessage* reply = As<PlayerDataMessage>(NetMsg);
+  if (!reply) {
+    ShowError(kUnknownMessage);
+    ShellSeams::FailedToCraft(Location);
+    return;
+  }
+  ProcessCommand(&reply->Payload.DefaultData, reply->Code, Location);
+}
+
+void CraftItemCommand::ProcessCommand(const UserDefaultData* userData, uint8_t code, int32_t location) {
+  if (PlayerData* store = PlayerData::Instance()) store->UpdateUserDefaultData(userData);
+  if (code != 0) ShellSeams::FailedToCraft(location);
+}
+
+void CraftCompletedCommand::Execute() {
+  MessageTypeCode = LobbyMessageType::Craft_Completed;
+  DontShowLoadingPopUp = true;
+  CallbackCommand::Execute();
+}
+
+void CraftCompletedCommand::SendMessage() {
+  LocalServerManager::CraftCompleted(Location);
+  Release();
+}
+
+void CraftCompletedCommand::ReadMessage() {
+  const InventoryMessage* reply = As<InventoryMessage>(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  ProcessCommand(&reply->Data.Inventory, &reply->Data.CraftingData, reply->Code, Location);
+}
+
+void CraftCompletedCommand::ProcessCommand(const SpellReplyItems* items, const CraftingData* craftingData,
+                                           uint8_t code, int32_t location) {
+  PlayerData* store = PlayerData::Instance();
+  if (code != 0) {
+    // Asked before its time: only the timers change, the panel keeps waiting.
+    if (store) store->UpdateCraftingData(craftingData);
+    return;
+  }
+  if (items && !items->empty()) {
+    Play("anvil", 0.4f);
+    Play("success_sound", 0.4f);
+    if (store) store->UpdateInventoryItems(items);
+    ShellSeams::AddButtonNotification(2);
+    ShellSeams::CraftingCompleted(items->begin()->second.ItemLocationData.LId);
+    return;
+  }
+  Log::Debug("A finished craft came back without items");
+  ShellSeams::FailedToCraft(location);
+}
+
+void CraftCancelCommand::Execute() {
+  MessageTypeCode = LobbyMessageType::Craft_Cancel;
+  DontShowLoadingPopUp = true;
+  CallbackCommand::Execute();
+}
+
+void CraftCancelCommand::SendMessage() {
+  LocalServerManager::CraftCancel(Location);
+  Release();
+}
+
+void CraftCancelCommand::ReadMessage() {
+  const PlayerDataMessage* reply = As<PlayerDataMessage>(NetMsg);
+  if (!reply) return ShowError(kUnknownMessage);
+  ProcessCommand(&reply->Payload.DefaultData, 0, Location);
+}
+
+void CraftCancelCommand::ProcessCommand(const UserDefaultData* userData, uint8_t /*code*/, int32_t location) {
+  if (PlayerData* store = PlayerData::Instance()) store->UpdateUserDefaultData(userData);
+  // Whatever the server answered, the panel is usable again.
+  ShellSeams::FailedToCraft(location);
+}
+
+void CraftingUpdateCommand::Execute() {
+  MessageRead<InventoryMessage> read = ::ReadMessage<InventoryMessage>(NetMsg);
+  ProcessCommand(read ? &read.Message->Data.CraftingData : nullptr);
+  Release();
+}
+
+void CraftingUpdateCommand::ProcessCommand(const CraftingData* craftingData) {
+  if (PlayerData* store = PlayerData::Instance()) store->UpdateCraftingData(craftingData);
+}
+
+void TutorialRequestCommand::Execute() {
+  if (!CallbackCommand::HasServerAuthority())
+    LocalServerManager::TutorialRequest(static_cast<arena::server::TutorialType>(TutorialType));
+  Release();
+}
