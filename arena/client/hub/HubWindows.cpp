@@ -77,17 +77,22 @@ void NewVarrinWindow::Offer(Method onClose) {
     if (onClose) onClose();
     return;
   }
+  OnCloseMethod = std::move(onClose);
+  ShowRecruit(recruit, appearance);
+}
+
+void NewVarrinWindow::ShowRecruit(std::shared_ptr<const ::CharacterData> recruit, const CharacterAppearanceData& appearance) {
+  if (!recruit) return;
+  CharacterData = recruit;
+  const std::string name = UnitInfo::GeUnitName(UnitNameType::VarrinAI, recruit->Name, &appearance);
   for (const auto& entry : LobbyContent::Characters()) {
     if (!entry || !entry->CustomCatalogCharacterData ||
         entry->CustomCatalogCharacterData->class_name != static_cast<uint8_t>(recruit->ClassType_1))
       continue;
-    if (std::optional<std::string> id = entry->SpriteId())
-      if (SpritePtr sprite = Sprite::TryLoad("Sprites/Arena/Hub/" + *id); sprite && _classImg) _classImg->SetSprite(sprite);
+    SpritePtr sprite = Sprite::TryLoad("Sprites/Arena/Hub/Class" + std::to_string(recruit->ClassType_1));
+    if (sprite && _classImg) _classImg->SetSprite(sprite);
     break;
   }
-  CharacterData = recruit;
-  OnCloseMethod = std::move(onClose);
-  const std::string name = UnitInfo::GeUnitName(UnitNameType::VarrinAI, recruit->Name, &appearance);
   if (_titleTMP)
     _titleTMP->SetText(FormatText("{0}\n{1}: {2}", {name, HubText(StringValueType::LEVEL, StringClass::LEVEL),
                                                      std::to_string(recruit->Lvl)}));
@@ -151,6 +156,10 @@ void DayCounter::TryShow(DelegateMethod method) {
     day = -data->DayCount;
   }
   store->EditUserDefaultData([day](::UserDefaultData& d) { d.DayCount = day; });
+  ShowDay(day);
+}
+
+void DayCounter::ShowDay(int32_t day) {
   Object()->SetActive(true);
   if (Child) Child->SetActive(true);
   if (Tmp) Tmp->SetText(FormatText(HubText(StringValueType::DAY, StringClass::DAY), {std::to_string(day)}));

@@ -36,6 +36,8 @@ class NewVarrinWindow : public platform::Component {
   static void OnNewVarrin(Method onClose);
   void OnYes();
   void OnNo() { Close(); }
+  // Fills the panel with that recruit and shows it.
+  void ShowRecruit(std::shared_ptr<const ::CharacterData> recruit, const CharacterAppearanceData& appearance);
 
  protected:
   void Initialise() override;
@@ -64,6 +66,8 @@ class DayCounter : public platform::Component {
   static void UpdateDay(DelegateMethod method);
   void TryShow(DelegateMethod method);
   void Hide();
+  // Shows the banner for that day and hides it two seconds later.
+  void ShowDay(int32_t day);
 
  protected:
   void Initialise() override;

@@ -104,7 +104,8 @@ void QuickUIAnimation::TryShowNextTrophy() {
       Hide();
       return;
     }
-    if (_Image) _Image->SetSprite(Sprite::Load("Sprites/Arena/Spells/" + entry->SpriteId));
+    SpritePtr picture = entry->SpriteId.empty() ? nullptr : Sprite::TryLoad("Sprites/Arena/Spells/" + entry->SpriteId);
+    if (_Image) _Image->SetSprite(picture ? picture : Sprite::Load("Sprites/Arena/Hub/Trophy"));
     const LanguageType language = Option::Instance() ? Option::Instance()->Language() : LanguageType::English;
     SetText(LanguageInfo::GetLanguageFromDict(language, entry->DisplayNames));
   }
