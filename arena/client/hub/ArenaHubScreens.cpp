@@ -19,7 +19,7 @@ using namespace platform;
 
 namespace {
 
-constexpr Color kPanel{0.13f, 0.14f, 0.19f, 0.97f};
+constexpr Color kPanel{0.13f, 0.14f, 0.19f, 1};
 constexpr Color kShade{0.03f, 0.04f, 0.06f, 0.7f};
 constexpr Color kText{0.96f, 0.97f, 1, 1};
 
@@ -54,13 +54,14 @@ Image* Picture(SceneObject* parent, const std::string& name, const char* sprite,
 // The recruit window: the window object holds its panel as its first child.
 NewVarrinWindow* BuildRecruit(SceneObject& root) {
   RectTransform::Get(&root)->Stretch();
-  Image* panel = DefaultControls::CreateImage(&root, "Panel", {1100, 700}, kPanel);
+  Image* panel = DefaultControls::CreatePanel(&root, "Panel", kShade);
+  Image* frame = DefaultControls::CreateImage(panel->Object(), "Frame", {1100, 700}, kPanel);
   auto* window = root.AddComponent<NewVarrinWindow>();
-  window->_classImg = Picture(panel->Object(), "Class", "Sprites/Arena/Hub/Class1", {220, 220}, {0, 170});
-  window->_titleTMP = Text(panel->Object(), "Title", 52, {1000, 140}, {0, -20});
-  window->_descriptionTMP = Text(panel->Object(), "Description", 42, {1000, 110}, {0, -150});
-  window->_yesBtn = Action(panel->Object(), "Yes", {-220, -280}, {0.2f, 0.55f, 0.3f, 1});
-  window->_noBtn = Action(panel->Object(), "No", {220, -280}, {0.6f, 0.22f, 0.24f, 1});
+  window->_classImg = Picture(frame->Object(), "Class", "Sprites/Arena/Hub/Class1", {220, 220}, {0, 170});
+  window->_titleTMP = Text(frame->Object(), "Title", 52, {1000, 140}, {0, -20});
+  window->_descriptionTMP = Text(frame->Object(), "Description", 42, {1000, 110}, {0, -150});
+  window->_yesBtn = Action(frame->Object(), "Yes", {-220, -280}, {0.2f, 0.55f, 0.3f, 1});
+  window->_noBtn = Action(frame->Object(), "No", {220, -280}, {0.6f, 0.22f, 0.24f, 1});
   return window;
 }
 

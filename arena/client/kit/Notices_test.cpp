@@ -189,6 +189,7 @@ TEST_F(QuickAnimationsTest, AMedalAndATrophyAreQueuedAndShownOneAfterTheOther) {
                           TrophyProgessData{.TrophyId = 5}});
   QuickUIAnimation* a = Of(m, Kind::TrophyEarned);
   EXPECT_TRUE(a->IsMedal);
+  EXPECT_TRUE(a->_medalImg->Object()->ActiveSelf());
   EXPECT_FALSE(a->_text->Text().empty());
   EXPECT_EQ(TakePlayedNames(), (std::vector<std::string>{"miss", "crowd_victory"}));
   platform::LogCapture log;
@@ -196,6 +197,7 @@ TEST_F(QuickAnimationsTest, AMedalAndATrophyAreQueuedAndShownOneAfterTheOther) {
   EXPECT_TRUE(log.Contains("4242"));
   EXPECT_TRUE(a->Object()->ActiveSelf());
   EXPECT_FALSE(a->IsMedal);
+  EXPECT_FALSE(a->_medalImg->Object()->ActiveSelf());
   EXPECT_EQ(a->_text->Text(), "First win");
   a->Hide();
   EXPECT_FALSE(m->IsShowing());

@@ -21,6 +21,7 @@ void PlayOne(std::string_view sound) {
 
 void QuickUIAnimation::Show(SpritePtr sprite) {
   if (_Image) _Image->SetSprite(std::move(sprite));
+  if (_medalImg) _medalImg->Object()->SetActive(false);
   IsInteractable = false;
   Object()->SetActive(true);
   const uint64_t showing = ++_showCount;
@@ -93,6 +94,7 @@ void QuickUIAnimation::TryShowNextTrophy() {
   const int32_t id = Trophies->front().TrophyId;
   Trophies->pop_front();
   IsMedal = TrophyInfo::IsMedal(id);
+  if (_medalImg) _medalImg->Object()->SetActive(IsMedal);
   if (IsMedal) {
     if (_medalImg) _medalImg->SetSprite(Sprite::Load("Sprites/Arena/Medals/Medal" + std::to_string(TrophyInfo::GetMedalId(id))));
     SetText(GameStringPool::GetString(static_cast<StringValueType>(TrophyInfo::GetMedalTitle(id))));
