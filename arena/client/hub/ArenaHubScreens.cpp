@@ -79,7 +79,7 @@ class RecruitPreview : public Component {
 
 DayCounter* BuildDayBanner(SceneObject& root) {
   RectTransform::Get(&root)->Stretch();
-  Image* banner = DefaultControls::CreateImage(&root, "Banner", {900, 220}, {0.55f, 0.32f, 0.1f, 0.95f});
+  Image* banner = DefaultControls::CreateImage(&root, "Banner", {900, 220}, {0.55f, 0.32f, 0.1f, 1});
   Place(banner->Object(), {0, 260});
   Picture(banner->Object(), "Sun", "Sprites/Arena/Hub/Day", {150, 150}, {-330, 0});
   Text(banner->Object(), "Day", 96, {560, 180}, {70, 0});

@@ -235,8 +235,11 @@ void RateWindow::RateGame() {
 }
 
 void RateWindow::RatedCutscene() {
-  if (PlayerData* store = PlayerData::Instance()) store->EditGameProgress([](PlayerGameProgress& p) { p.HasRated = true; });
+  PlayerData* store = PlayerData::Instance();
+  if (store) store->EditGameProgress([](PlayerGameProgress& p) { p.HasRated = true; });
   MenuShellHooks::PlayCinematic(RATE_CINEMATIC, false);
+  // The hub's ambient figures follow the progress (a chicken shows once the player has rated).
+  if (store && store->GameProgress()) PlayerData::HubProgressChanged.Invoke(*store->GameProgress());
 }
 
 void RateWindow::RateLater() {

@@ -185,6 +185,8 @@ TEST_F(HubWindowsTest, TheRatingWindowRecordsEachAnswer) {
     cinematics.push_back(name);
     return true;
   });
+  bool figuresFollowed = false;
+  PlayerData::HubProgressChanged.Add(&owner, [&](const PlayerGameProgress& p) { figuresFollowed = p.HasRated; });
   RateWindow* window = nullptr;
   auto build = [&] {
     app.BuildScene([&](platform::Scene&) {
@@ -221,6 +223,7 @@ TEST_F(HubWindowsTest, TheRatingWindowRecordsEachAnswer) {
   app.StepSeconds(0.6f);
   EXPECT_TRUE(Player().PlayerProgressManager->PlayerGameProgress.HasRated);
   EXPECT_EQ(cinematics, std::vector<int32_t>{RateWindow::RATE_CINEMATIC});
+  EXPECT_TRUE(figuresFollowed);
   SignIn();
   EXPECT_TRUE(Player().PlayerProgressManager->PlayerGameProgress.HasRated) << "the rating is in the device save";
 }
