@@ -6,6 +6,7 @@
 #include "arena/client/hub/HubWindows.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/MenuTexts.h"
+#include "arena/client/kit/NotificationManager.h"
 #include "arena/client/kit/QuickUIAnimation.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
@@ -154,9 +155,41 @@ class QuickItemPreview : public Component {
   }
 };
 
+// The notice banner along the top of the hub.
+void BuildNoticeBanner(SceneObject& root) {
+  RectTransform::Get(&root)->Stretch();
+  Image* banner = DefaultControls::CreateImage(&root, "Banner", {1500, 200}, {0.1f, 0.2f, 0.3f, 1});
+  Place(banner->Object(), {0, 360});
+  Label* text = Text(banner->Object(), "Notice", 40, {1250, 170}, {-40, 0});
+  Button* close = Action(banner->Object(), "Close", {660, 0}, {0.6f, 0.22f, 0.24f, 1});
+  RectTransform::Get(close->Object())->SetSizeDelta({110, 110});
+  if (Label* caption = close->Object()->GetComponentInChildren<Label>(true)) caption->SetText("X");
+  auto* manager = root.AddComponent<NotificationManager>();
+  manager->_label = text;
+  manager->_closeBtn = close;
+}
+
+class NoticePreview : public Component {
+ protected:
+  void OnFirstFrame() override {
+    ServerNotificationData update;
+    update.ServerNotificationType = static_cast<int32_t>(ServerNotificationType::UpdateTimer);
+    update.DateTime = "2027-01-04T09:30:00Z";
+    update.DisplayTime = 60;
+    ServerNotifications data{{update}};
+    if (NotificationManager* manager = NotificationManager::Instance()) manager->OnDataReceived(&data);
+  }
+};
+
 }  // namespace
 
 void RegisterArenaHubScreens() {
+  Templates::Register("Prefabs/Hub/NotificationBanner", BuildNoticeBanner);
+  Templates::Register("Prefabs/Hub/Tour/Notice", [](SceneObject& root) {
+    RectTransform::Get(&root)->Stretch();
+    BuildNoticeBanner(*SceneObject::Create("Notifications", &root));
+    root.AddComponent<NoticePreview>();
+  });
   Templates::Register("Prefabs/Hub/NewVarrinWindow", [](SceneObject& root) { BuildRecruit(root); });
   Templates::Register("Prefabs/Hub/DayCounter", [](SceneObject& root) { BuildDayBanner(root); });
   Templates::Register("Prefabs/Hub/RateWindow", BuildRating);
@@ -182,4 +215,5 @@ void RegisterArenaHubScreens() {
   ArenaScreens::Add({"hub", "hub-rating", "Prefabs/Hub/RateWindow"});
   ArenaScreens::Add({"hub", "hub-stamina", "Prefabs/Hub/StaminaAlert"});
   ArenaScreens::Add({"hub", "hub-quick-item", "Prefabs/Hub/Tour/QuickItem"});
+  ArenaScreens::Add({"hub", "hub-notice", "Prefabs/Hub/Tour/Notice"});
 }

@@ -96,7 +96,7 @@ TEST_F(NoticesTest, AnUpdateNoticeShowsItsDateAndAnUnreadableDateLeavesTheBanner
   update.DateTime = "2026-12-30T18:45:00Z";
   const std::string text = NotificationManager::NoticeText(update);
   EXPECT_EQ(text.rfind("Upcoming Server Update:\n<color=green>", 0), 0u) << text;
-  EXPECT_NE(text.find("December 2026"), std::string::npos) << text;
+  EXPECT_NE(text.find("2026-12-3"), std::string::npos) << text;
 
   platform::LogCapture log;
   update.DateTime = "not a date";

@@ -61,8 +61,8 @@ std::string NotificationManager::NoticeText(const ServerNotificationData& notice
       const std::time_t seconds = std::chrono::duration_cast<std::chrono::seconds>(local.time_since_epoch()).count();
       std::tm parts{};
       gmtime_r(&seconds, &parts);
-      char stamp[64];
-      std::strftime(stamp, sizeof stamp, "%d %B %Y %H:%M", &parts);
+      char stamp[64];  // digits only: the same in every language
+      std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M", &parts);
       return FormatText(GameStringPool::GetString(StringValueType::SERVER_UPCOMING_UPDATE),
                         {FormatText("\n<color=green>{0}</color>", {stamp})});
     }
