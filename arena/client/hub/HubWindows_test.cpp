@@ -14,6 +14,7 @@
 #include "arena/server/facade/LocalServerManager.h"
 #include "arena/server/player/CharacterManager.h"
 #include "arena/server/player/PlayerProgressManager.h"
+#include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
@@ -125,6 +126,30 @@ TEST_F(HubWindowsTest, TheDayBannerAnnouncesEachNewDayOnceAndTheDayIsKept) {
   DayCounter::UpdateDay(nullptr);
   SignIn();
   EXPECT_EQ(Player().UserDefaultData.DayCount, 2) << "the announced day is in the device save";
+}
+
+TEST_F(HubWindowsTest, MissingTextsAreLoggedAndTheEnglishTextStandsIn) {
+  auto kept = GameStringPool::GameStrings;
+  GameStringPool::GameStrings = std::make_shared<StringTable>();
+  platform::LogCapture log;
+  DayCounter* counter = nullptr;
+  RateWindow* rate = nullptr;
+  app.BuildScene([&](platform::Scene&) {
+    SceneObject* root = SceneObject::Create("DayCounter");
+    ui::CreateLabel(SceneObject::Create("Banner", root), "Day", "");
+    counter = root->AddComponent<DayCounter>();
+    SceneObject* window = SceneObject::Create("RateWindow", SceneObject::Create("Backdrop"));
+    rate = window->AddComponent<RateWindow>();
+    rate->_description = ui::CreateLabel(window, "Description", "");
+  }, "Hub");
+  app.Step();
+  Player().UserDefaultData.DayCount = -4;
+  DayCounter::UpdateDay(nullptr);
+  EXPECT_EQ(counter->Tmp->Text(), "Day 4");
+  EXPECT_NE(rate->_description->Text().find("rate it"), std::string::npos);
+  EXPECT_TRUE(log.Contains("no text for DAY"));
+  EXPECT_TRUE(log.Contains("no text for DESCRIPTION_FEEDBACK"));
+  GameStringPool::GameStrings = kept;
 }
 
 TEST_F(HubWindowsTest, WithoutADayCounterTheFinishCallbackRunsAtOnce) {
