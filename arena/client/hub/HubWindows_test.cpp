@@ -183,6 +183,9 @@ TEST_F(HubWindowsTest, TheRecruitIsOfferedBelowThreeFightersAndEitherAnswerClose
   window->_noBtn->onClick.Invoke();
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(store->CharacterCount(), 1);
+  // The answered window stays closed for this visit: a second offer must not wait on it.
+  NewVarrinWindow::OnNewVarrin([&] { ++closed; });
+  EXPECT_EQ(closed, 2);
 
   for (int fighters = 2; fighters <= 3; ++fighters) {
     build();
