@@ -243,6 +243,28 @@ void PopUpSubHandler::ShowQuickPopUp(const std::string& message) {
   _quickPopUp->Show(message);
 }
 
+namespace {
+QuickUIAnimationManager* AnimationsOf(PopUpSubHandler& handler) {
+  if (!handler._quickUIAnimationManager) {
+    if (QuickUIAnimationManager* found = QuickUIAnimationManager::Instance()) handler._quickUIAnimationManager = found;
+  }
+  return handler._quickUIAnimationManager.Get();
+}
+}  // namespace
+
+void PopUpSubHandler::ShowQuickUIAnimation(platform::SpritePtr sprite, const std::string& txt,
+                                           QuickUIAnimation::QuickUIAnimationType quickUIAnimationType, bool isNew) {
+  if (QuickUIAnimationManager* animations = AnimationsOf(*this))
+    animations->ShowAnimation(std::move(sprite), txt, quickUIAnimationType, isNew);
+  else
+    Log::Debug("no quick animations to show: " + txt);
+}
+
+void PopUpSubHandler::ShowTrophies(const std::vector<TrophyProgessData>& trophies) {
+  if (QuickUIAnimationManager* animations = AnimationsOf(*this)) animations->ShowTrophyAnimation(trophies);
+  else Log::Debug("no quick animations to show the trophies");
+}
+
 void PopUpSubHandler::ShowIngredientLearned(const std::string& itemId, bool isNew) {
   const auto* catalog = LobbyContent::CatalogExpanded();
   const CatalogItemExpanded::Ptr* entry = catalog && !itemId.empty() ? catalog->Find(itemId) : nullptr;

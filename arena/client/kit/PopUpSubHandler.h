@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arena/client/kit/PopUpWindow.h"
+#include "arena/client/kit/QuickUIAnimation.h"
 #include "foundation/HideOnLoad.h"
 #include "platform/base/Event.h"
 #include "platform/core/SceneObject.h"
@@ -34,6 +35,8 @@ class PopUpSubHandler : public platform::Component {
 
   platform::Ref<PopUpWindow> _popUpWindow, _reconnectWindow, _loadingPopUp;
   platform::Ref<QuickPopUpWindow> _quickPopUp;
+  // The quick interface animations; with none set, the scene's manager (if any).
+  platform::Ref<QuickUIAnimationManager> _quickUIAnimationManager;
 
   PopUpWindow* GetPopUpWindow() const { return _popUpWindow.Get(); }
   PopUpWindow* ReconnectWindow() const { return _reconnectWindow.Get(); }
@@ -61,6 +64,9 @@ class PopUpSubHandler : public platform::Component {
   void ShowReconnectWindowForPlayers(const std::vector<std::vector<std::string>>& players);
   void ShowQuickPopUp(const std::string& message);
   void ShowIngredientLearned(const std::string& itemId, bool isNew);
+  void ShowQuickUIAnimation(platform::SpritePtr sprite, const std::string& txt,
+                            QuickUIAnimation::QuickUIAnimationType quickUIAnimationType, bool isNew);
+  void ShowTrophies(const std::vector<TrophyProgessData>& trophies);
 
   void ClosePopUpWindow();
   void CloseReconnectWindow();

@@ -2,6 +2,7 @@
 
 #include "arena/client/data/LobbyData.h"
 #include "arena/client/kit/InterfaceStateHooks.h"
+#include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/rules/TrophyInfo.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
@@ -128,6 +129,12 @@ void QuickUIAnimation::Hide() {
 }
 
 void QuickUIAnimationManager::Initialise() {
+  // A learned ingredient reaches the animations through the pop-up service, by its catalog entry.
+  PopUpSubHandler::ShowIngredientAnimation.Set(this, [this](const std::string& spriteId, const std::string& name, bool isNew) {
+    SpritePtr picture = spriteId.empty() ? nullptr : Sprite::TryLoad("Sprites/Arena/Items/" + spriteId);
+    ShowAnimation(picture ? picture : Sprite::Load("Sprites/Arena/Hub/Trophy"), name,
+                  QuickUIAnimation::QuickUIAnimationType::IngredientLearned, isNew);
+  });
   // The trophy window's state hook reads the medal flag of the animation it runs on.
   OnTrophy::IsMedal.Set(this, [](SceneObject* object) -> std::optional<bool> {
     QuickUIAnimation* animation = object ? object->GetComponent<QuickUIAnimation>() : nullptr;

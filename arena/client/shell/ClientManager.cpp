@@ -6,9 +6,12 @@
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ShellSeams.h"
+#include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/SceneFlowCommands.h"
 #include "arena/server/facade/LocalServerManager.h"
+#include "foundation/ApplicationQuitter.h"
 #include "foundation/Option.h"
+#include "foundation/PerformanceAdjuster.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SceneLoaderView.h"
 #include "foundation/records/GameSpecs.h"
@@ -38,6 +41,13 @@ void ClientManager::Initialise() {
   ItemRequestSeams::CacheCharacterId.Add(this, [](const std::string& id) { CachedCharacterId = id; });
   ItemRequestSeams::OnExitToLogin.Add(this, [this] { OnExitToLogin(); });
   ItemRequestSeams::OnTapToPlay.Add(this, [this] { EnterLobbyOffline(); });
+  // The foundation's quitter and frame-rate probe.
+  ShellSeams::QuitApplication.Set(this, [] { ApplicationQuitter::Quit(); });
+  ShellSeams::StartPerformanceAdjuster.Set(this, [](float sampleSeconds) {
+    auto* probe = platform::SceneObject::Create("PerformanceAdjuster")->AddComponent<PerformanceAdjuster>();
+    probe->SampleTime = sampleSeconds;
+  });
+  MenuManagerMediator::ExitToLogin.Set(this, [this] { OnExitToLogin(); });
 }
 
 void ClientManager::EnterLobbyOffline() {

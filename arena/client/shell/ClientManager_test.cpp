@@ -125,23 +125,23 @@ TEST_F(ClientManagerTest, BackendErrorsShowTheirTexts) {
     int32_t code;
     std::string message;
     std::string shown;
-    bool loadingStays;
   };
   const std::vector<Row> rows = {
-      {1032, "", BackendErrorHandler::kMaintenance, true},
-      {1132, "whatever", BackendErrorHandler::kMaintenance, true},
-      {1001, "", "Null - Error!", false},
-      {1001, "the server is away", BackendErrorHandler::kMaintenance, false},
-      {1001, "Server down", BackendErrorHandler::kMaintenance, false},
-      {1001, "SERVER", "SERVER", false},
-      {1001, "<color=red>bad</color>", "&lt;color=red&gt;bad&lt;/color&gt;", false},
+      {1032, "", BackendErrorHandler::kMaintenance},
+      {1132, "whatever", BackendErrorHandler::kMaintenance},
+      {1001, "", "Null - Error!"},
+      {1001, "the server is away", BackendErrorHandler::kMaintenance},
+      {1001, "Server down", BackendErrorHandler::kMaintenance},
+      {1001, "SERVER", "SERVER"},
+      {1001, "<color=red>bad</color>", "&lt;color=red&gt;bad&lt;/color&gt;"},
   };
   for (const Row& row : rows) {
     PopUpSubHandler::Instance()->ShowLoadingPopUp(8, false);
     LogCapture log;
     BackendErrorHandler::HandleBackendError(row.code, row.message);
     EXPECT_TRUE(log.Contains("pop-up error: " + row.shown)) << row.code << " " << row.message << "\n" << log.Text();
-    EXPECT_EQ(PopUpSubHandler::Instance()->IsLoading(), row.loadingStays) << row.code << " " << row.message;
+    // The maintenance codes leave the loading pop-up to the error pop-up, which closes it as it opens.
+    EXPECT_FALSE(PopUpSubHandler::Instance()->IsLoading()) << row.code << " " << row.message;
   }
 }
 
@@ -261,7 +261,9 @@ TEST_F(ClientManagerTest, LobbyServerMessagesActOnTheirKindAndEscapeTheirTexts) 
   client->OnServerMessageReceived(text);
   client->OnServerQuickMessageReceived(text);
   EXPECT_TRUE(log.Contains("pop-up error: &lt;color=red&gt;closing&lt;/color&gt;")) << log.Text();
-  EXPECT_TRUE(log.Contains("pop-up quick: &lt;color=red&gt;closing")) << log.Text();
+  QuickPopUpWindow* quick = PopUpSubHandler::Instance()->GetQuickPopUpWindow();
+  ASSERT_TRUE(quick && quick->WindowMessage());
+  EXPECT_EQ(quick->WindowMessage()->Text().rfind("&lt;color=red&gt;closing", 0), 0u) << quick->WindowMessage()->Text();
 
   auto ping = std::make_shared<PingMessage>();
   client->waitingForConnectionPing = true;

@@ -5,6 +5,7 @@
 #include "arena/client/kit/SelectableObject.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/SubMenu.h"
 #include "arena/client/kit/WindowView.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -120,6 +121,8 @@ void MenuManagerMediator::InstallHooks() {
     return object && (object->GetComponent<Menu>() || object->GetComponent<SubMenu>());
   });
   PopUpSubHandler::OpenGemWindow.Set(this, [this] { OpenGemWindow(); });
+  ShellSeams::GoToMenu.Set(this, [this](int32_t code) { GoToMenu(static_cast<TypeOfMenu>(code)); });
+  ShellSeams::EnterLobbyMenu.Set(this, [] { EnterLobbyMenu(); });
   SoundPlayer::CurrentMenuType.Set(this, [this]() -> std::optional<int32_t> {
     if (!CurrentMenu()) return std::nullopt;
     return static_cast<int32_t>(CurrentMenuType());

@@ -4,6 +4,7 @@
 
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/BlurBackground.h"
+#include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/MenuTexts.h"
@@ -85,11 +86,14 @@ void BuildStandInMenu(SceneObject* parent, Menu::TypeOfMenu code) {
     note->SetColor({0.75f, 0.78f, 0.85f, 1});
     return;
   }
-  // The title stand-in: a way into every menu.
+  // The title: play (offline sign-in, then the lobby's entry menu), and a way into every menu.
+  Button* play = AddButton(o, "PlayButton", "MENU_PLAY_OFFLINE", {420, 120});
+  RectTransform::Get(play->Object())->SetAnchoredPosition({0, 240});
+  play->onClick.Add(menu, [] { ItemRequestSeams::OnTapToPlay.Invoke(); });
   SceneObject* grid = SceneObject::Create("Menus", o);
   auto* rt = RectTransform::Get(grid);
   rt->SetSizeDelta({1600, 620});
-  rt->SetAnchoredPosition({0, -90});
+  rt->SetAnchoredPosition({0, -150});
   auto* layout = grid->AddComponent<GridLayoutGroup>();
   layout->SetCellSize({370, 110});
   layout->SetSpacing({40, 36});

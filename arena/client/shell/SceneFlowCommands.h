@@ -3,6 +3,7 @@
 // them, the offline sign-in that the first lobby entry starts, and the logo screen.
 #include <memory>
 
+#include "arena/client/shell/MenuManagerView.h"
 #include "foundation/records/MessageRecords.h"
 #include "platform/binding/Command.h"
 #include "platform/binding/Mediator.h"
@@ -38,9 +39,7 @@ class QuitGameToLobbyCommand : public platform::Command {
 };
 
 class EnterLobbySignal : public platform::Signal<std::shared_ptr<EnterLobbyCommand>> {};
-// These two carry nothing: the menu shell's back step sends them as well, with the same form.
-class QuitGameSignal : public platform::Signal<> {};
-class PromptExitToLoginSignal : public platform::Signal<> {};
+// QuitGameSignal and PromptExitToLoginSignal are the menu shell's (MenuManagerView.h).
 class EnterCharacterSelectionSignal : public platform::Signal<std::shared_ptr<EnterCharacterSelectionCommand>> {};
 class QuitGameToLobbySignal : public platform::Signal<std::shared_ptr<GameLobbyMessage>> {};
 
