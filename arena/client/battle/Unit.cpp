@@ -321,6 +321,7 @@ void Unit::MakeUnitWait() {
 }
 
 void Unit::OnSubEventCompleted() {
+  Seams::OnSubEventReported.Invoke(*this);
   if (BattleMediator* mediator = BattleMediator::Instance()) mediator->OnActionSubEventCompleted(this);
 }
 

@@ -55,6 +55,8 @@ class Unit : public platform::Component, public IBattleUnit, public platform::An
     static inline platform::Event<> OnReturnToOrigin;
     // The face a body shows: its default one (seconds 0) or a quick one for seconds.
     static inline platform::Event<Unit&, FacialExpression, float> OnExpression;
+    // A unit said its sub-event is over (the mediator hears it too).
+    static inline platform::Event<Unit&> OnSubEventReported;
     // The signed-in player's game is an online one.
     static inline platform::Provider<bool()> IsOnlineGame;
   };
