@@ -60,17 +60,16 @@ Unit::Unit() {
   time_to_resurrect = 1.5f;
 }
 
-void Unit::Initialise() {
+void UnitAnimationRelay::Initialise() {
+  auto pass = [this](void (Unit::*method)()) {
+    return [this, method](const platform::AnimationEvent&) {
+      if (Unit* unit = Owner.Get()) (unit->*method)();
+    };
+  };
   OnAnimationEvent("Hook", [](const platform::AnimationEvent&) {});
-  OnAnimationEvent("OnCast", &Unit::OnCast);
-  OnAnimationEvent("Wait", &Unit::OnWait);
-  OnAnimationEvent("OnSubEventCompleted", &Unit::OnSubEventCompleted);
-  OnAnimationEvent("PlayOnAttack", [this](const platform::AnimationEvent&) { SoundManager->PlayOnAttack(); });
-  OnAnimationEvent("OnHitTheGround", &Unit::OnHitTheGround);
-  OnAnimationEvent("OnDeath", [this](const platform::AnimationEvent&) {
-    OnDeath();
-    TryDestroyUnitObject();
-  });
+  OnAnimationEvent("OnCast", pass(&Unit::OnCast));
+  OnAnimationEvent("OnHitTheGround", pass(&Unit::OnHitTheGround));
+  OnAnimationEvent("OnDeath", pass(&Unit::DelayedDeath));
 }
 
 void Unit::OnFirstFrame() {
@@ -110,6 +109,9 @@ void Unit::InitUnit(const std::string& characterId, const BattleCharacterDefault
   platform::Animator* animator = body->GetComponent<platform::Animator>();
   if (!animator) animator = body->AddComponent<platform::Animator>();
   _animator = platform::Ref<platform::Animator>(animator);
+  UnitAnimationRelay* relay = body->GetComponent<UnitAnimationRelay>();
+  if (!relay) relay = body->AddComponent<UnitAnimationRelay>();
+  relay->Owner = platform::Ref<Unit>(this);
   InitialAnimatorSpeed = animator->speed;
   LoadHooks();
   SetState(UnitState::Waiting);
@@ -593,7 +595,10 @@ void Unit::AnimateSubEvent(ActionSubEvent e) {
       }
       CollideWithTarget(CurrentActionName);
       break;
-    case S::Bounce: CastAtTarget(CurrentActionName, true); break;
+    case S::Bounce:
+      Seams::OnShakeCamera.Invoke(*this, DirectionType::Right);
+      CastAtTarget(CurrentActionName, true);
+      break;
     case S::Fall:
       SetIsCharging(false);
       SetState(UnitState::Falling);
@@ -806,10 +811,12 @@ bool Unit::TryHandleMissileExplosion(ActionEventName action) {
     Unit* target = TargetUnit();
     if (MissileInfo::MissileExplosionSticksToTarget(action)) {
       // The arrow stays in its target; with the target gone there is nothing to show.
-      if (target) Seams::OnSplash.Invoke(*target, SplashEffectName::Nothing, target->Position(), _direction);
+      if (target)
+        Seams::OnSplash.Invoke(*target, MissileInfo::GetSplashName(missile->MissileType()), target->Position(), _direction);
       LastMissile = {};
     } else {
-      Seams::OnSplash.Invoke(*this, SplashEffectName::Nothing, missile->Object()->Position(), DirectionType::Right);
+      Seams::OnSplash.Invoke(*this, MissileInfo::GetSplashName(missile->MissileType()), missile->Object()->Position(),
+                             DirectionType::Right);
       LastMissile = {};
     }
   } else if (missile) {

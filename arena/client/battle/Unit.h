@@ -34,7 +34,7 @@ NAMED_ENUM(SelectorType, int32_t, SELECTOR_TYPE_MEMBERS)
 #define DIRECTION_TYPE_MEMBERS(X) X(Random, 0) X(Left, 1) X(Right, 2) X(Top, 3) X(Center, 4) X(Bottom, 5)
 NAMED_ENUM(DirectionType, int32_t, DIRECTION_TYPE_MEMBERS)
 
-class Unit : public platform::Component, public IBattleUnit, public platform::AnimationEventReceiver {
+class Unit : public platform::Component, public IBattleUnit {
  public:
   // Seams owned by the effects, pools, bodies and camera of the battle; each may be unset.
   struct Seams {
@@ -53,6 +53,7 @@ class Unit : public platform::Component, public IBattleUnit, public platform::An
     static inline platform::Event<Unit&, float, bool> OnZoomInOnUnit;
     static inline platform::Event<Unit&> OnFollowUnit;
     static inline platform::Event<> OnReturnToOrigin;
+    static inline platform::Event<Unit&, DirectionType> OnShakeCamera;
     // The face a body shows: its default one (seconds 0) or a quick one for seconds.
     static inline platform::Event<Unit&, FacialExpression, float> OnExpression;
     // A unit said its sub-event is over (the mediator hears it too).
@@ -216,7 +217,6 @@ class Unit : public platform::Component, public IBattleUnit, public platform::An
   bool IsGiant() const;
 
  protected:
-  void Initialise() override;
   void OnFirstFrame() override;
   void OnShown() override;
   void Tick() override;
@@ -269,6 +269,16 @@ class Unit : public platform::Component, public IBattleUnit, public platform::An
 };
 
 class BossUnit : public Unit {};
+
+// Passes the clip events of the unit's body (cast moment, landing, end of a death) to its unit,
+// until the body carries its own component for them.
+class UnitAnimationRelay : public platform::Component, public platform::AnimationEventReceiver {
+ public:
+  platform::Ref<Unit> Owner;
+
+ protected:
+  void Initialise() override;
+};
 
 namespace battle {
 // A fighter's figure; its appearance goes to its sprites once they are on the template.

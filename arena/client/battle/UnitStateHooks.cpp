@@ -24,8 +24,11 @@ void ActionCompleted::OnStateExit(Animator&, const AnimatorStateInfo&) { _unit->
 void AnimationCompleted::OnStateEnter(Animator&, const AnimatorStateInfo&) { _unit->OnSubEventCompleted(); }
 void OnSubEventCompleted::OnStateExit(Animator&, const AnimatorStateInfo&) { _unit->OnSubEventCompleted(); }
 
-void BossLanding::OnStateEnter(Animator&, const AnimatorStateInfo&) { Unit::Seams::OnZoomInOnUnit.Invoke(*_unit, 0, false); }
+void BossLanding::OnStateEnter(Animator&, const AnimatorStateInfo&) {
+  Unit::Seams::OnShakeCamera.Invoke(*_unit, DirectionType::Bottom);
+}
 void BossLanding::OnStateExit(Animator&, const AnimatorStateInfo&) {
+  Unit::Seams::OnShakeCamera.Invoke(*_unit, DirectionType::Top);
   if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOneShot(SoundType::Explosion);
 }
 
