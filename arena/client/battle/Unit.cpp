@@ -83,6 +83,7 @@ void Unit::OnShown() {
 
 void Unit::ForceInitialize(const std::string& characterId, const BattleCharacterDefaultData& data, bool isUI) {
   _isInitialized = false;
+  _displayName.clear();
   InitUnit(characterId, data, isUI);
 }
 
@@ -464,6 +465,8 @@ void Unit::AnimateSubEvent(ActionSubEvent e) {
   using S = ActionSubEvent;
   using F = FacialExpression;
   if (IsMove(e)) {
+    // Back home means the stop is home.
+    if (IsBack(e)) _destination = PositionZero;
     if (e == S::TeleportBack && IsAtTarget()) {
       OnSubEventCompleted();
       return;
