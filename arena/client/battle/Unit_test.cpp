@@ -451,6 +451,29 @@ TEST_F(UnitTest, RangeToTheTargetByKind) {
 TEST_F(UnitTest, StateHooks) {
   Field();
   app->Step(2);
+  // A state with both end hooks reports twice; the mediator takes the first.
+  platform::SceneObject* figure = platform::SceneObject::Create("hooked", Get("me1").Object()->Parent());
+  platform::SceneObject* body = platform::SceneObject::Create("Movable", figure);
+  body->AddComponent<platform::Animator>()->SetController(platform::AnimatorController::Parse(
+      R"({"parameters":[{"name":"Shouting","type":"Bool"},{"name":"Waiting","type":"Bool"}],
+          "states":[{"name":"Idle","loop":true},
+                    {"name":"Shouting","length":0.2,"events":[{"time":0,"function":"Hook","string":"ActionStartEnd"},
+                                                             {"time":0,"function":"Hook","string":"OnSubEventCompleted"}]}],
+          "transitions":[{"from":"Any","to":"Shouting","conditions":[{"parameter":"Shouting","mode":"If"}]},
+                         {"from":"Shouting","to":"Idle","exitTime":1}]})",
+      "hooks"));
+  Unit& hooked = *figure->AddComponent<Unit>();
+  BattleCharacterDefaultData standing;
+  standing.JoinedAtBeginning = true;
+  hooked.InitUnit("hooked", standing, false);
+  int reports = 0;
+  platform::Lifetimed counter;
+  Unit::Seams::OnSubEventReported.Add(&counter, [&](Unit& u) { reports += &u == &hooked; });
+  hooked.SetState(UnitState::Shouting);
+  EXPECT_EQ(reports, 0);
+  app->Step(12);
+  EXPECT_EQ(reports, 2);
+  EXPECT_EQ(hooked.State(), UnitState::Waiting);
   Unit& me = Get("me1");
   // A paused transition parks the state and gives it back.
   PausedTransitionBehaviour paused(me);
