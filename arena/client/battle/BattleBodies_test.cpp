@@ -51,6 +51,7 @@ class BodiesTest : public ::testing::Test {
       b.unit = root->AddComponent<Unit>();
       b.unit->UnitType = kind;
       b.unit->TeamId = team;
+      b.unit->InitialPosition = at;
       SceneObject* body = SceneObject::Create("Movable", root);
       b.movable = body->AddComponent<Movable>();
       SceneObject* anim = SceneObject::Create("Animatable", body);
@@ -174,11 +175,14 @@ TEST_F(BodiesTest, EffectsSetSizeSpeedAndPitch) {
   static float share = 0;
   b.sprites->OnSizeChanged = [](Unit*, float s) { share = s; };
   b.sprites->Init(b.unit, CharacterAppearanceData{}, b.shadow);
+  b.unit->InitialPitchLevel = SoundPitchLevels::PitchLevel::High;
   b.sprites->UpdateUnitTransformations({E::Grow});
+  EXPECT_EQ(b.unit->PitchLevel, SoundPitchLevels::PitchLevel::Low);
   EXPECT_FLOAT_EQ(b.sprites->SizableTransform->LocalScale().x, 2.f);
   EXPECT_FLOAT_EQ(b.shadow->ShaddowTransform->LocalScale().x, 2.f);
   EXPECT_FLOAT_EQ(share, 2.f);
   b.sprites->UpdateUnitTransformations({});
+  EXPECT_EQ(b.unit->PitchLevel, SoundPitchLevels::PitchLevel::High);
   EXPECT_FLOAT_EQ(b.sprites->SizableTransform->LocalScale().x, 1.f);
   EXPECT_FLOAT_EQ(share, 1.f);
   // A boss under Weaken shrinks only a little.

@@ -7,6 +7,7 @@
 #include "arena/client/battle/Unit.h"
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/rules/UnitInfo.h"
+#include "platform/anim/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {
@@ -105,6 +106,14 @@ const UnitTransformation& CharacterSprites::UpdateUnitTransformations(const std:
   bool small = true;
   if (Unit) small = !UnitInfo::IsBoss(Unit->UnitType) && !UnitInfo::IsGiant(Unit->UnitType);
   LastTransformation = Transform(effects, small);
+  if (Unit) {
+    using P = SoundPitchLevels::PitchLevel;
+    Unit->PitchLevel = LastTransformation.pitch == VoicePitch::High  ? P::High
+                       : LastTransformation.pitch == VoicePitch::Low ? P::Low
+                                                                     : Unit->InitialPitchLevel;
+    if (platform::Animator* animator = Unit->Animator())
+      animator->speed = LastTransformation.animation * Unit->InitialAnimatorSpeed;
+  }
   if (CharacterBodyManager) CharacterBodyManager->UpdateUnitTransformations(effects);
   SetSize(LastTransformation.size);
   return LastTransformation;

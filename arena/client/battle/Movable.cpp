@@ -23,13 +23,12 @@ void Movable::Init(Unit* owner) {
   const platform::Vector2 bodyScale = Animatable ? Animatable->Object()->LocalScale() : platform::Vector2{1, 1};
   // The right-hand team faces left; drawings made facing left flip the other way round.
   const bool right = Team() == RIGHT_TEAM;
+  const DirectionType drawn = unit ? unit->_defaultFacingDirection : DirectionType::Right;
   CurrentDirection = right ? DirectionType::Left : DirectionType::Right;
   const float signedScale = right ? -bodyScale.x : bodyScale.x;
-  const float x = DefaultFacingDirection == DirectionType::Right ? signedScale : -signedScale;
+  const float x = drawn == DirectionType::Right ? signedScale : -signedScale;
   Object()->SetLocalScale({x, bodyScale.y});
   InitialScale = Object()->LocalScale();
-  const platform::Vector3 p = Object()->Position();
-  HomePosition = {p.x, p.y};
   Grabbable = Animatable ? Animatable->Object()->GetComponentInChildren<::Grabbable>(true) : nullptr;
   if (Grabbable) Grabbable->Init();
 }
@@ -57,7 +56,7 @@ void Movable::AdjustRunningFacingDirection(float targetX) {
   if (kind < 100 || kind > 499) return;
   const float x = Position().x;
   const float d = x - targetX;
-  if (std::fabs(d) <= 0.01f && std::fabs(x - HomePosition.x) <= 0.01f) {
+  if (std::fabs(d) <= 0.01f && std::fabs(x - (unit ? unit->InitialPosition.x : 0.f)) <= 0.01f) {
     LookInDirection(Team() == RIGHT_TEAM ? DirectionType::Left : DirectionType::Right);
     return;
   }

@@ -5,17 +5,13 @@
 // where a grabbed unit hangs.
 #include <cstdint>
 
+#include "arena/client/battle/Unit.h"
 #include "platform/base/Math.h"
-#include "platform/base/Record.h"
 #include "platform/core/SceneObject.h"
 
-class Unit;
 namespace platform {
 class TrailRenderer;
 }
-
-#define DIRECTION_TYPE_MEMBERS(X) X(Random, 0) X(Left, 1) X(Right, 2) X(Top, 3) X(Center, 4) X(Bottom, 5)
-NAMED_ENUM(DirectionType, int32_t, DIRECTION_TYPE_MEMBERS)
 
 class Animatable : public platform::Component {
  public:
@@ -41,16 +37,12 @@ class Movable : public platform::Component {
   ::Grabbable* Grabbable = nullptr;
   float gravity_scale = 0.8f;
   DirectionType CurrentDirection = DirectionType::Right;
-  // Which way the drawings of this kind face; set on the template.
-  DirectionType DefaultFacingDirection = DirectionType::Right;
   platform::TrailRenderer* TrailRenderer = nullptr;
   bool hasTrail = false;
   bool IsMoving = false;
   platform::Vector2 latestPosition{0, 0};
   platform::Vector3 AnimatableInitialPosition{};
   platform::Vector2 InitialScale{1, 1};
-  // Where the unit stood at set-up: its home on the grid.
-  platform::Vector2 HomePosition{0, 0};
 
   void Init(Unit* owner);
   platform::Vector2 Position() const;
