@@ -8,6 +8,9 @@ catalogue, the medals, the map thumbnails and the yellow question mark every mis
 back to. Each kind has its own shape and every picture carries initials, so kinds and items are told
 apart at a glance. Sheets are written with a JSON cell list naming every sprite.
 
+The layers of the figure (body, hair, face, beard) carry no letters, since they are drawn over each
+other; their shapes and colours tell them apart.
+
 Setup tables (resources/Setup/): EquipmentSpriteData (item sprite id -> worn sprite), ItemBodyParts
 (boots and gloves worn on body parts), ClassData (class -> icon).
 
@@ -80,7 +83,6 @@ def body_cell(sex, skin, frame):
         x = 44 if frame == 1 else 14
         c.rect(x, 30, x + 7, 50, rim)
         c.rect(x + 1, 31, x + 6, 49, tone if frame == 1 else artlib.shade(tone, 0.85))
-    label(c, ("M" if sex == "male" else "F") + str(skin), y=58)
     return c
 
 
@@ -103,7 +105,6 @@ def hair_cell(sex, style, back):
         if sex == "female":
             c.rect(19, 12, 23, 30 + style * 2, fill)
             c.rect(41, 12, 45, 30 + style * 2, fill)
-    label(c, ("M" if sex == "male" else "F") + "H" + str(style), y=58)
     return c
 
 
@@ -122,7 +123,6 @@ def face_cell(kind, sex):
     else:
         c.circle(27, 18, 2.5, "blue" if sex == "male" else "green")
         c.circle(37, 18, 2.5, "blue" if sex == "male" else "green")
-    label(c, ("M" if sex == "male" else "F") + ("B" if kind == "brows" else "E"), y=58)
     return c
 
 
@@ -137,7 +137,6 @@ def beard_cell(style):
     c = artlib.Canvas(CELL, CELL)
     fill = artlib.hue_of(f"beard{style}")
     c.ellipse(32, 26, 8 + style, 3 + style * 2, fill)
-    label(c, "BD" + str(style), y=58)
     return c
 
 
@@ -358,6 +357,18 @@ put_sheet("Sprites/Arena/Medals", [("medal_" + m, artlib.icon("medal_" + m, CELL
 MAPS = ["none", "training yard", "sewer", "crypt", "goblin camp", "lava pit", "sky castle"]
 put_sheet("Sprites/Arena/MapThumbnails", [("map_" + str(i - 1), artlib.icon(m, CELL, "square", None, initials(m)))
                                           for i, m in enumerate(MAPS)], columns=7)
+
+# The rings on the ground under the acting unit (blue) and its enemy (red) and friendly (green) targets.
+for name, fill in (("SelectorBlue", "blue"), ("SelectorRed", "red"), ("SelectorGreen", "green")):
+    ring = artlib.Canvas(128, 48)
+    ring.ellipse(64, 24, 60, 20, artlib.shade(artlib.colour(fill), 0.6))
+    ring.ellipse(64, 24, 54, 16, fill)
+    ring.ellipse(64, 24, 44, 11, "clear")
+    put(ring, "Sprites/Arena/Battle/" + name)
+dot = artlib.Canvas(16, 16)
+dot.circle(8, 8, 7, "ink")
+dot.circle(8, 8, 5, "white")
+put(dot, "Sprites/Arena/Battle/ArcDot")
 
 question = artlib.Canvas(128, 128)
 question.circle(64, 64, 58, artlib.shade(artlib.PALETTE["yellow"], 0.55))

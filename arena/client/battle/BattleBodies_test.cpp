@@ -131,6 +131,14 @@ TEST_F(BodiesTest, AFighterIsDressedFromItsLookAndEquipment) {
   EXPECT_EQ(Shown(body, P::Body), "female_body_1_0");
   EXPECT_EQ(Shown(body, P::Sword), "");
   EXPECT_NE(log.Text().find("unknown item \"no-such-item\""), std::string::npos);
+  // A robe and a hood let the hair show.
+  CharacterAppearanceData mage = Fighter(1, "680", "850");
+  mage.EquipmentData.ArmorId = "820";
+  b.sprites->UpdateCharacterAppearanceData(mage);
+  EXPECT_EQ(Shown(body, P::Helmet), "eq_helmet_light_1");
+  EXPECT_EQ(Shown(body, P::Armor), "eq_armor_light_1");
+  EXPECT_EQ(Shown(body, P::Sword), "eq_staff_1");
+  EXPECT_EQ(Shown(body, P::Hair), "female_hair_2_front");
 }
 
 TEST_F(BodiesTest, ACreatureKeepsItsPictureAsItsBody) {
