@@ -51,6 +51,8 @@ class Movable : public platform::Component {
   // Turns a creature towards the x it moves to (fighters and bosses never turn).
   void AdjustRunningFacingDirection(float targetX);
   void SetDirection(DirectionType direction) { LookInDirection(direction); }
+  // The fall test of a thrown body, run by the target box each frame; bodies are not thrown yet.
+  void UpdateMovable(float /*seconds*/) {}
   void ResetAnimatablePosition();
   void SetAsNewPosition();
   void SetTrail(platform::TrailRenderer* trail);
