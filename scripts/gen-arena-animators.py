@@ -45,6 +45,9 @@ def controller(kind):
         state = {"name": s, "length": 0.5, "loop": held}
         if not held:
             state["events"] = [{"time": 0, "function": "Hook", "string": "ActionStartEnd"}]
+        if s == "Casting":
+            # The cast moment: the missile leaves, or a spell without one ends here.
+            state["events"].append({"time": 0.25, "function": "OnCast"})
         anim_states.append(state)
         transitions.append({"from": "Any", "to": s, "conditions": [{"parameter": s, "mode": "If"}]})
         if held:

@@ -9,6 +9,8 @@
 #include "arena/client/battle/UnitStateHooks.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/kit/BattleSeams.h"
+#include "arena/data/LobbyContent.h"
+#include "arena/rules/ItemEnums.h"
 #include "arena/rules/MissileInfo.h"
 #include "arena/rules/UnitInfo.h"
 #include "foundation/GameStringPool.h"
@@ -60,17 +62,16 @@ Unit::Unit() {
   time_to_resurrect = 1.5f;
 }
 
-void Unit::Initialise() {
+void UnitAnimationRelay::Initialise() {
+  auto pass = [this](void (Unit::*method)()) {
+    return [this, method](const platform::AnimationEvent&) {
+      if (Unit* unit = Owner.Get()) (unit->*method)();
+    };
+  };
   OnAnimationEvent("Hook", [](const platform::AnimationEvent&) {});
-  OnAnimationEvent("OnCast", &Unit::OnCast);
-  OnAnimationEvent("Wait", &Unit::OnWait);
-  OnAnimationEvent("OnSubEventCompleted", &Unit::OnSubEventCompleted);
-  OnAnimationEvent("PlayOnAttack", [this](const platform::AnimationEvent&) { SoundManager->PlayOnAttack(); });
-  OnAnimationEvent("OnHitTheGround", &Unit::OnHitTheGround);
-  OnAnimationEvent("OnDeath", [this](const platform::AnimationEvent&) {
-    OnDeath();
-    TryDestroyUnitObject();
-  });
+  OnAnimationEvent("OnCast", pass(&Unit::OnCast));
+  OnAnimationEvent("OnHitTheGround", pass(&Unit::OnHitTheGround));
+  OnAnimationEvent("OnDeath", pass(&Unit::DelayedDeath));
 }
 
 void Unit::OnFirstFrame() {
@@ -83,14 +84,15 @@ void Unit::OnShown() {
 }
 
 void Unit::ForceInitialize(const std::string& characterId, const BattleCharacterDefaultData& data, bool isUI) {
-  _isInitialized = false;
+  isInitialized = false;
+  unitDisplayName.clear();
   InitUnit(characterId, data, isUI);
 }
 
 void Unit::InitUnit(const std::string& characterId, const BattleCharacterDefaultData& data, bool isUI) {
-  if (_isInitialized) return;
-  _isInitialized = true;
-  _defaultData = data;
+  if (isInitialized) return;
+  isInitialized = true;
+  defaultData = data;
   TeamId = data.TeamId;
   PositionId = data.PositionId;
   char* end = nullptr;
@@ -110,6 +112,9 @@ void Unit::InitUnit(const std::string& characterId, const BattleCharacterDefault
   platform::Animator* animator = body->GetComponent<platform::Animator>();
   if (!animator) animator = body->AddComponent<platform::Animator>();
   _animator = platform::Ref<platform::Animator>(animator);
+  UnitAnimationRelay* relay = body->GetComponent<UnitAnimationRelay>();
+  if (!relay) relay = body->AddComponent<UnitAnimationRelay>();
+  relay->Owner = platform::Ref<Unit>(this);
   InitialAnimatorSpeed = animator->speed;
   LoadHooks();
   SetState(UnitState::Waiting);
@@ -129,15 +134,15 @@ void Unit::LoadHooks() {
   if (_hooksLoaded || !Animator()) return;
   _hooksLoaded = true;
   // The controller names its hooks as "Hook" events at the start of a state.
-  for (const platform::AnimatorState& state : Animator()->Controller().states)
-    for (const platform::AnimationEvent& e : state.events)
+  for (const platform::AnimatorState& animState : Animator()->Controller().states)
+    for (const platform::AnimationEvent& e : animState.events)
       if (e.functionName == "Hook")
-        if (auto hook = MakeStateHook(e.stringParameter, *this)) Animator()->AddBehaviour(state.name, hook);
+        if (auto hook = MakeStateHook(e.stringParameter, *this)) Animator()->AddBehaviour(animState.name, hook);
 }
 
 void Unit::UpdateDefaultData(const BattleCharacterDefaultData& data) {
   const int32_t oldTeam = TeamId;
-  _defaultData = data;
+  defaultData = data;
   TeamId = data.TeamId;
   if (oldTeam != TeamId) {
     PositionId = data.PositionId;
@@ -208,16 +213,16 @@ void Unit::DeleteAllEffects() {
 }
 
 const std::string& Unit::UnitDisplayName() {
-  if (!_displayName.empty()) return _displayName;
-  const auto type = static_cast<::UnitNameType>(_defaultData.Type);
+  if (!unitDisplayName.empty()) return unitDisplayName;
+  const auto type = static_cast<::UnitNameType>(defaultData.Type);
   std::string name;
   switch (type) {
     case ::UnitNameType::Player:
     case ::UnitNameType::VarrinAI:
-    case ::UnitNameType::PlayerAI: name = _defaultData.Name; break;
+    case ::UnitNameType::PlayerAI: name = defaultData.Name; break;
     case ::UnitNameType::Dark_Champion:
-      _displayName = "<color=#c851d6>???</color> <color=#ffd200ff>Lvl:?</color>";
-      return _displayName;
+      unitDisplayName = "<color=#c851d6>???</color> <color=#ffd200ff>Lvl:?</color>";
+      return unitDisplayName;
     case ::UnitNameType::Boss_Lost_Knight: name = GameStringPool::GetString(StringValueType::NAME_BOSS_0); break;
     case ::UnitNameType::Boss_Criximus: name = GameStringPool::GetString(StringValueType::NAME_BOSS_1); break;
     case ::UnitNameType::Boss_Kacacus: name = GameStringPool::GetString(StringValueType::NAME_BOSS_2); break;
@@ -230,16 +235,16 @@ const std::string& Unit::UnitDisplayName() {
   if (name.empty()) name = std::string(EnumName(type));
   if (name.size() >= 32) name = name.substr(0, 29) + "...";
   const bool own = BattleSeams::IsOwnCharacter && BattleSeams::IsOwnCharacter(CharacterId);
-  _displayName = "<color=" + std::string(own ? "#00ff00ff" : "#ffffffff") + ">" + platform::RichText::Escape(name) +
+  unitDisplayName = "<color=" + std::string(own ? "#00ff00ff" : "#ffffffff") + ">" + platform::RichText::Escape(name) +
                  "</color>";
-  return _displayName;
+  return unitDisplayName;
 }
 
 // ---- state ----
 
 void Unit::SetCurrentActionSubEvent(ActionSubEvent value) {
-  PreviousActionSubEvent = _subEvent;
-  _subEvent = value;
+  PreviousActionSubEvent = actionSubEvent;
+  actionSubEvent = value;
 }
 
 void Unit::SetState(UnitState value) {
@@ -251,16 +256,16 @@ void Unit::SetState(UnitState value) {
   platform::Animator* animator = Animator();
   const bool machineLive = animator && animator->Enabled() && animator->Object()->ActiveInHierarchy();
   if (value != UnitState::Waiting && !machineLive) {
-    _cachedState = value;
+    cachedState = value;
     return;
   }
-  _cachedState = UnitState::Null;
-  if (value == _state) return;
-  const UnitState old = _state;
-  _state = value;
+  cachedState = UnitState::Null;
+  if (value == state) return;
+  const UnitState old = state;
+  state = value;
   IsGrounded = true;
   const UnitStateInfo info = GetUnitStateInfo(value);
-  _isAnimating = info.animating;
+  isAnimating = info.animating;
   if (value == UnitState::JumpingUp) IsGrounded = false;
   SetExpression(info.face);
   bool stop = false;
@@ -279,13 +284,13 @@ void Unit::SetState(UnitState value) {
     }
     if (!matched) {
       if (IsAppearing) return;
-      _isAnimating = false;
+      isAnimating = false;
       switch (info.fallback) {
         case UnitStateFallback::A: MakeUnitWait(); break;
         case UnitStateFallback::B:
           SetIsCharging(false);
           MakeUnitWait();
-          _state = old;
+          state = old;
           OnSubEventCompleted();
           stop = true;
           break;
@@ -297,20 +302,20 @@ void Unit::SetState(UnitState value) {
         case UnitStateFallback::F: animator->SetBool("Dieing", true); break;
         case UnitStateFallback::D:
           if (!LastMissile) {
-            _state = old;
+            state = old;
             OnSubEventCompleted();
             stop = true;
           }
           break;
       }
     }
-    if (_state != old) animator->SetTrigger(ONSTATECHANGE);
+    if (state != old) animator->SetTrigger(ONSTATECHANGE);
     if (stop) {
       if (IsEthereal) animator->SetBool("IsEthereal", true);
       return;
     }
   }
-  if (old != UnitState::Charging && !_isAnimating && !TryDoNextCachedEvent() && !LastMissile) OnSubEventCompleted();
+  if (old != UnitState::Charging && !isAnimating && !TryDoNextCachedEvent() && !LastMissile) OnSubEventCompleted();
   if (IsEthereal && animator) animator->SetBool("IsEthereal", true);
 }
 
@@ -321,18 +326,19 @@ void Unit::MakeUnitWait() {
 }
 
 void Unit::OnSubEventCompleted() {
+  Seams::OnSubEventReported.Invoke(*this);
   if (BattleMediator* mediator = BattleMediator::Instance()) mediator->OnActionSubEventCompleted(this);
 }
 
 void Unit::SetTransitionState(bool on) {
   if (on) {
-    if (_savedState == UnitState::Null) {
-      _savedState = _state;
-      _state = UnitState::Null;
+    if (savedState == UnitState::Null) {
+      savedState = state;
+      state = UnitState::Null;
     }
   } else {
-    _state = _savedState;
-    _savedState = UnitState::Null;
+    state = savedState;
+    savedState = UnitState::Null;
   }
 }
 
@@ -350,7 +356,7 @@ void Unit::SetQuickExpression(FacialExpression face, float seconds) {
 
 void Unit::DoNextBattleAction(const std::optional<BattleActionData>& order) {
   if (!order) return;
-  if (_isAnimating) {
+  if (isAnimating) {
     NextBattleActionData = order;
     return;
   }
@@ -461,12 +467,14 @@ void Unit::AnimateSubEvent(ActionSubEvent e) {
   using S = ActionSubEvent;
   using F = FacialExpression;
   if (IsMove(e)) {
+    // Back home means the stop is home.
+    if (IsBack(e)) _destination = PositionZero;
     if (e == S::TeleportBack && IsAtTarget()) {
       OnSubEventCompleted();
       return;
     }
-    if (IsBack(e)) Seams::OnReturnToOrigin.Invoke();
-    else Seams::OnFollowUnit.Invoke(*this);
+    if (IsBack(e)) Seams::ReturnToOrigin.Invoke();
+    else Seams::FollowUnit.Invoke(*this);
     const bool tele = e == S::TeleportToTarget || e == S::TeleportBack || e == S::TeleportAwayFromScreen ||
                       e == S::TeleportToAbilityPosition;
     const bool jump = e == S::JumpToTarget || e == S::JumpBack || e == S::JumpToAbilityPosition;
@@ -501,7 +509,7 @@ void Unit::AnimateSubEvent(ActionSubEvent e) {
       break;
     case S::Defend:
       SetState(UnitState::Defending);
-      Seams::OnZoomInOnUnit.Invoke(*this, 0.4f, false);
+      Seams::ZoomInOnUnit.Invoke(*this, 0.4f);
       SetIsCharging(false);
       CreateDustx2();
       OnSubEventCompleted();
@@ -518,26 +526,27 @@ void Unit::AnimateSubEvent(ActionSubEvent e) {
       SetIsCharging(false);
       break;
     case S::RunAwayFromScreen:
-      Seams::OnZoomInOnUnit.Invoke(*this, 0.3f, false);
+      Seams::ZoomInOnUnit.Invoke(*this, 0.3f);
       SetState(UnitState::Running);
       OnRunAwayFromScreen();
       OnSubEventCompleted();
       break;
     case S::TakeDamage: {
-      const bool charging = _isCharging;
-      if (!_isAnimating) OnHitAnimation();
-      _isCharging = charging;
+      const bool charging = isCharging;
+      if (!isAnimating) OnHitAnimation();
+      isCharging = charging;
       break;
     }
     case S::ChargeShort:
       SetState(UnitState::ChargingShort);
       SetQuickExpression(F::Screaming, 1);
       SetIsCharging(false);
+      ChargeDustFor(0.5f);
       SoundManager->PlayOnCharge();
       break;
     case S::ChargeLong:
       SetState(UnitState::Charging);
-      if (static_cast<int32_t>(UnitType) < 500) Seams::OnZoomInOnUnit.Invoke(*this, 1.0f, false);
+      OnChargeAnimation();
       SetIsCharging(true);
       SoundManager->PlayOnCharge();
       OnSubEventCompleted();
@@ -562,7 +571,7 @@ void Unit::AnimateSubEvent(ActionSubEvent e) {
       SetQuickExpression(F::Concentrating, 1);
       break;
     case S::Evade:
-      if (static_cast<int32_t>(UnitType) < 500) Seams::OnZoomInOnUnit.Invoke(*this, 0.5f, true);
+      OnEvadeAnimation();
       if (Animator()) Animator()->SetTrigger("OnEvade");
       SetQuickExpression(F::Concentrating, 1);
       PlayOneShot(std::string(GameSounds::Sound_Miss));
@@ -592,12 +601,15 @@ void Unit::AnimateSubEvent(ActionSubEvent e) {
       }
       CollideWithTarget(CurrentActionName);
       break;
-    case S::Bounce: CastAtTarget(CurrentActionName, true); break;
+    case S::Bounce:
+      Seams::ShakeCamera.Invoke(*this, DirectionType::Right);
+      CastAtTarget(CurrentActionName, true);
+      break;
     case S::Fall:
       SetIsCharging(false);
       SetState(UnitState::Falling);
       SoundManager->PlayOnHit();
-      if (_state == UnitState::Falling) Seams::OnZoomInOnUnit.Invoke(*this, 1.0f, false);
+      if (state == UnitState::Falling) Seams::ZoomInOnUnit.Invoke(*this, 1.0f);
       CreateDustx2();
       break;
     case S::FallBack:
@@ -609,7 +621,7 @@ void Unit::AnimateSubEvent(ActionSubEvent e) {
     case S::CounterAttack:
       IsAnticipating = false;
       CreateDust(DirectionType::Center);
-      if (static_cast<int32_t>(UnitType) < 500) Seams::OnZoomInOnUnit.Invoke(*this, 0.75f, true);
+      OnCounterAttackAnimation();
       if (Animator()) Animator()->SetTrigger("OnCounterAttack");
       SetQuickExpression(F::Screaming, 1);
       break;
@@ -726,9 +738,88 @@ void Unit::ChannelSubEvent(ActionEventName action) {
     default: break;
   }
   if (splash != SplashEffectName{}) Splash(splash, _direction);
-  if (closeUp) Seams::OnZoomInOnUnit.Invoke(*this, 0.5f, true);
-  if (back) Seams::OnReturnToOrigin.Invoke();
+  if (closeUp) Seams::HardZoomInOnUnit.Invoke(*this, 0.5f);
+  if (back) Seams::ReturnToOrigin.Invoke();
   Splash(SplashEffectName::Charging, _direction);
+}
+
+// Camera rules go by the kind's number band: the figures of 500 and above are framed already.
+void Unit::OnChargeAnimation() {
+  if (static_cast<int32_t>(UnitType) < 500) Seams::ZoomInOnUnit.Invoke(*this, 1.0f);
+}
+void Unit::OnEvadeAnimation() {
+  if (static_cast<int32_t>(UnitType) < 500) Seams::HardZoomInOnUnit.Invoke(*this, 0.5f);
+}
+void Unit::OnCounterAttackAnimation() {
+  if (static_cast<int32_t>(UnitType) < 500) Seams::HardZoomInOnUnit.Invoke(*this, 0.75f);
+}
+
+void Unit::ChargeDustFor(float seconds) {
+  (void)seconds;
+  Splash(SplashEffectName::Charging, MovingDirection());
+}
+
+void Unit::ApplyEffectAnimations(const std::vector<EffectName>& effects) {
+  const bool wasEthereal = IsEthereal;
+  IsEthereal = false;
+  bool frozen = false, asleep = false, stunned = false;
+  for (EffectName e : effects) {
+    frozen |= e == EffectName::Freeze;
+    asleep |= e == EffectName::Sleep;
+    stunned |= e == EffectName::Stun;
+    IsEthereal |= e == EffectName::Etheral;
+  }
+  platform::Animator* a = Animator();
+  if (!a) return;
+  if (wasEthereal != IsEthereal) a->SetBool("IsEthereal", IsEthereal);
+  if (frozen) {
+    // A frozen unit's sub-event counts as finished.
+    a->SetEnabled(false);
+    OnSubEventCompleted();
+    a->SetBool("Sleeping", false);
+    a->SetBool("IsStunned", false);
+    return;
+  }
+  RemoveFreeze();
+  if (asleep) {
+    a->SetBool("Sleeping", true);
+    SetExpression(FacialExpression::Sleeping);
+    a->SetBool("IsStunned", false);
+    return;
+  }
+  a->SetBool("Sleeping", false);
+  a->SetBool("IsStunned", stunned);
+  if (stunned) SetExpression(FacialExpression::Stunned);
+}
+
+void Unit::RemoveFreeze() {
+  if (Animator() && !Animator()->Enabled()) Animator()->SetEnabled(true);
+}
+
+void Unit::MakeSetVisible(bool visible) { SetUnitVisibility(visible); }
+
+PlayerSex Unit::UnitSex() const {
+  return defaultData.AppearanceData.CreationData.Sex == 1 ? PlayerSex::Female : PlayerSex::Male;
+}
+
+UnitRange Unit::GetUnitRange() const {
+  const auto type = static_cast<int32_t>(UnitType);
+  if (UnitType == ::UnitNameType::Goblin_Bomber) return UnitRange::ZeroRange;
+  if (type >= 500 && type <= 506) return UnitRange::MidRange;
+  if (UnitType == ::UnitNameType::Player) {
+    CatalogItemExpanded::Ptr sword = LobbyContent::GetCatalogItem(defaultData.AppearanceData.EquipmentData.SwordId);
+    if (sword && sword->CustomCatalogItemData && sword->CustomCatalogItemData->type == static_cast<uint8_t>(ItemType::Weapon_Two_Hand))
+      return UnitRange::MidRange;
+  }
+  if (IsGiant() || HasEffect(EffectName::Grow)) return UnitRange::MidRange;
+  return UnitRange::CloseRange;
+}
+
+void Unit::UpdateUnitZComponent(float z) {
+  if (IsUI) return;
+  ZPosition = Z_TurnAdder + z;
+  const Vector3 p = Object()->LocalPosition();
+  Object()->SetLocalPosition({p.x, p.y, ZPosition});
 }
 
 bool Unit::TryGetMagicBreath(ActionEventName action) {
@@ -805,10 +896,12 @@ bool Unit::TryHandleMissileExplosion(ActionEventName action) {
     Unit* target = TargetUnit();
     if (MissileInfo::MissileExplosionSticksToTarget(action)) {
       // The arrow stays in its target; with the target gone there is nothing to show.
-      if (target) Seams::OnSplash.Invoke(*target, SplashEffectName::Nothing, target->Position(), _direction);
+      if (target)
+        Seams::OnSplash.Invoke(*target, MissileInfo::GetSplashName(missile->MissileType()), target->Position(), _direction);
       LastMissile = {};
     } else {
-      Seams::OnSplash.Invoke(*this, SplashEffectName::Nothing, missile->Object()->Position(), DirectionType::Right);
+      Seams::OnSplash.Invoke(*this, MissileInfo::GetSplashName(missile->MissileType()), missile->Object()->Position(),
+                             DirectionType::Right);
       LastMissile = {};
     }
   } else if (missile) {
@@ -822,29 +915,29 @@ bool Unit::TryHandleMissileExplosion(ActionEventName action) {
 // ---- reactions, charging, grabs ----
 
 void Unit::OnWait() {
-  if (IsBack(_subEvent)) UpdateUnitPosition(PositionZero.x, PositionZero.y, 0);
+  if (IsBack(actionSubEvent)) UpdateUnitPosition(PositionZero.x, PositionZero.y, 0);
   MakeUnitWait();
 }
 
 void Unit::OnHitAnimation() {
-  if (!Animator() || !IsAlive || _isAnimating) return;
+  if (!Animator() || !IsAlive || isAnimating) return;
   Animator()->SetTrigger("OnHit");
   SoundManager->PlayOnHit();
 }
 
 void Unit::PlayTakeDamageAnimation() {
   OnHitAnimation();
-  if (_isCharging) OnChargingUpdated();
+  if (isCharging) OnChargingUpdated();
 }
 
 void Unit::SetIsCharging(bool on) {
-  if (on == _isCharging) return;
-  _isCharging = on;
+  if (on == isCharging) return;
+  isCharging = on;
   OnChargingUpdated();
 }
 
 void Unit::OnChargingUpdated() {
-  if (_isCharging) {
+  if (isCharging) {
     if (!_chargingAura) {
       _chargingAura = true;
       Splash(SplashEffectName::Charging, DirectionType::Right);
@@ -857,8 +950,8 @@ void Unit::OnChargingUpdated() {
 }
 
 void Unit::SetIsGrabbed(bool on) {
-  if (on == _isGrabbed) return;
-  _isGrabbed = on;
+  if (on == isGrabbed) return;
+  isGrabbed = on;
   OnGrabbedStatusChanged();
 }
 
@@ -868,15 +961,15 @@ void Unit::IsGrabbedBy(Unit* grabber) {
 }
 
 void Unit::OnGrabbedStatusChanged() {
-  if (_isGrabbed) {
-    _previousIsAnimating = _isAnimating;
-    _isAnimating = true;
+  if (isGrabbed) {
+    previousIsAnimating = isAnimating;
+    isAnimating = true;
     SetIsCharging(false);
     SoundManager->PlayOnEffect();
     SetExpression(FacialExpression::Hurting);
   } else {
-    _isAnimating = _previousIsAnimating;
-    if (!_isAnimating) TryDoNextCachedEvent();
+    isAnimating = previousIsAnimating;
+    if (!isAnimating) TryDoNextCachedEvent();
   }
 }
 
@@ -978,7 +1071,7 @@ void Unit::DelayedDeath() {
 void Unit::TryDestroyUnitObject() {
   SetUnitVisibility(false);
   SetState(UnitState::Null);
-  _isAnimating = false;
+  isAnimating = false;
   Seams::OnClearAllEffects.Invoke(*this, true);
   if (!IsResurecting) {
     IsDestroyed = true;
@@ -995,13 +1088,13 @@ void Unit::Resurrect() {
   IsDestroyed = false;
   SetUnitVisibility(true);
   Splash(SplashEffectName::Ressurection_Expl, _direction);
-  _state = UnitState::Null;
+  state = UnitState::Null;
 }
 
 void Unit::SetUnitVisibility(bool visible) {
   _shown = visible;
   if (platform::Animator* a = Animator()) a->Object()->SetActive(visible);
-  if (_cachedState != UnitState::Null) SetState(_cachedState);
+  if (cachedState != UnitState::Null) SetState(cachedState);
 }
 
 void Unit::DestroyUnit() {
@@ -1015,7 +1108,7 @@ void Unit::OnRunAwayFromScreen() {
   BattleMediator* mediator = BattleMediator::Instance();
   if (IsPlayer && mediator && Seams::IsOnlineGame && Seams::IsOnlineGame())
     mediator->OnUpdateBattleMessage(
-        {StringValue{static_cast<int32_t>(StringValueType::USER_LEFT_GAME), {_defaultData.Name}}});
+        {StringValue{static_cast<int32_t>(StringValueType::USER_LEFT_GAME), {defaultData.Name}}});
   OnDeath();
   IsDestroyed = true;
   platform::SceneObject::Destroy(Object(), 1.5f);
@@ -1024,8 +1117,8 @@ void Unit::OnRunAwayFromScreen() {
 void Unit::SelfExplode() {
   if (!IsAlive) return;
   Splash(SplashEffectName::Bomb_Expl, DirectionType::Right);
-  Seams::OnZoomInOnUnit.Invoke(*this, 0.4f, true);
-  Seams::OnReturnToOrigin.Invoke();
+  Seams::HardZoomInOnUnit.Invoke(*this, 0.4f);
+  Seams::ReturnToOrigin.Invoke();
   OnDeath();
   TryDestroyUnitObject();
   OnSubEventCompleted();
@@ -1035,8 +1128,8 @@ void Unit::TransformUnit(bool includeExplosionEffect) {
   if (!IsAlive) return;
   if (includeExplosionEffect) {
     Splash(SplashEffectName::Boss_Explosion_Green, DirectionType::Right);
-    Seams::OnZoomInOnUnit.Invoke(*this, 0.4f, true);
-    Seams::OnReturnToOrigin.Invoke();
+    Seams::HardZoomInOnUnit.Invoke(*this, 0.4f);
+    Seams::ReturnToOrigin.Invoke();
   }
   Later(1.0f, [](Unit& u) { u.DelayedDeath(); });
   OnSubEventCompleted();
@@ -1053,7 +1146,7 @@ void Unit::Celebrate() {
 
 void Unit::CelebrateOnDelay() {
   SetQuickExpression(FacialExpression::Screaming, platform::Random::Range(1.f, 2.f));
-  if (_state == UnitState::Waiting) SetState(UnitState::Celebrating);
+  if (state == UnitState::Waiting) SetState(UnitState::Celebrating);
   Later(2.0f, [](Unit& u) { u.MakeUnitWait(); });
 }
 

@@ -31,10 +31,17 @@ namespace Selector {
 NAMED_ENUM(SelectorType, int32_t, SELECTOR_TYPE_MEMBERS)
 }  // namespace Selector
 
+#define PLAYER_SEX_MEMBERS(X) X(Male, 0) X(Female, 1)
+NAMED_ENUM(PlayerSex, int32_t, PLAYER_SEX_MEMBERS)
+
+// How close a unit stands to its target.
+#define UNIT_RANGE_MEMBERS(X) X(ZeroRange, 0) X(CloseRange, 1) X(MidRange, 2)
+NAMED_ENUM(UnitRange, int32_t, UNIT_RANGE_MEMBERS)
+
 #define DIRECTION_TYPE_MEMBERS(X) X(Random, 0) X(Left, 1) X(Right, 2) X(Top, 3) X(Center, 4) X(Bottom, 5)
 NAMED_ENUM(DirectionType, int32_t, DIRECTION_TYPE_MEMBERS)
 
-class Unit : public platform::Component, public IBattleUnit, public platform::AnimationEventReceiver {
+class Unit : public platform::Component, public IBattleUnit {
  public:
   // Seams owned by the effects, pools, bodies and camera of the battle; each may be unset.
   struct Seams {
@@ -49,12 +56,16 @@ class Unit : public platform::Component, public IBattleUnit, public platform::An
     static inline platform::Event<Unit&, bool> OnClearAllEffects;
     // Floating battle texts over the unit.
     static inline platform::Event<Unit&, const std::vector<BattleDamageData>&> OnShowBattleText;
-    // Camera: close-up for seconds (hard or not), follow, back to the origin, a shake.
-    static inline platform::Event<Unit&, float, bool> OnZoomInOnUnit;
-    static inline platform::Event<Unit&> OnFollowUnit;
-    static inline platform::Event<> OnReturnToOrigin;
+    // The battle camera: close-ups for seconds, following, back to the origin, shakes by direction.
+    static inline platform::Event<Unit&, float> ZoomInOnUnit;
+    static inline platform::Event<Unit&, float> HardZoomInOnUnit;
+    static inline platform::Event<Unit&> FollowUnit;
+    static inline platform::Event<> ReturnToOrigin;
+    static inline platform::Event<Unit&, DirectionType> ShakeCamera;
     // The face a body shows: its default one (seconds 0) or a quick one for seconds.
     static inline platform::Event<Unit&, FacialExpression, float> OnExpression;
+    // A unit said its sub-event is over (the mediator hears it too).
+    static inline platform::Event<Unit&> OnSubEventReported;
     // The signed-in player's game is an online one.
     static inline platform::Provider<bool()> IsOnlineGame;
   };
@@ -111,7 +122,7 @@ class Unit : public platform::Component, public IBattleUnit, public platform::An
   // Set-up (once until ForceInitialize).
   void InitUnit(const std::string& characterId, const BattleCharacterDefaultData& data, bool isUI);
   void ForceInitialize(const std::string& characterId, const BattleCharacterDefaultData& data, bool isUI);
-  const BattleCharacterDefaultData& DefaultData() const { return _defaultData; }
+  const BattleCharacterDefaultData& DefaultData() const { return defaultData; }
   void UpdateDefaultData(const BattleCharacterDefaultData& data);
 
   // Character records, applied in the record's order.
@@ -127,15 +138,15 @@ class Unit : public platform::Component, public IBattleUnit, public platform::An
 
   // The rich-text name over the unit: colour by side and kind, level; the fighter's name escaped.
   const std::string& UnitDisplayName();
-  int32_t Level() const { return _defaultData.Level > 0 ? _defaultData.Level : 1; }
+  int32_t Level() const { return defaultData.Level > 0 ? defaultData.Level : 1; }
 
   // State.
-  UnitState State() const { return _state; }
+  UnitState State() const { return state; }
   void SetState(UnitState value);
   void UpdateState(UnitState value) { SetState(value); }
-  bool IsAnimating() const { return _isAnimating; }
-  void SetIsAnimating(bool on) { _isAnimating = on; }
-  ActionSubEvent CurrentActionSubEvent() const { return _subEvent; }
+  bool IsAnimating() const { return isAnimating; }
+  void SetIsAnimating(bool on) { isAnimating = on; }
+  ActionSubEvent CurrentActionSubEvent() const { return actionSubEvent; }
   void SetCurrentActionSubEvent(ActionSubEvent value);
   void MakeUnitWait();
   void OnSubEventCompleted();
@@ -143,7 +154,7 @@ class Unit : public platform::Component, public IBattleUnit, public platform::An
   void OnAppearingCompleted() { IsAppearing = false; }
   void SetOnTriggerAnimation(bool on) { OnTriggerAnimation = on; }
   platform::Animator* Animator() const { return _animator.Get(); }
-  UnitState CachedState() const { return _cachedState; }
+  UnitState CachedState() const { return cachedState; }
 
   // Orders and sub-events.
   void DoNextBattleAction(const std::optional<BattleActionData>& order);
@@ -163,17 +174,33 @@ class Unit : public platform::Component, public IBattleUnit, public platform::An
   void OnWait();
   void OnHitAnimation();
   void PlayTakeDamageAnimation();
-  bool IsCharging() const { return _isCharging; }
+  bool IsCharging() const { return isCharging; }
   void SetIsCharging(bool on);
   bool HasChargingAura() const { return _chargingAura; }
   bool IsAnticipating = false;
-  bool IsGrabbed() const { return _isGrabbed; }
+  bool IsGrabbed() const { return isGrabbed; }
   void SetIsGrabbed(bool on);
   void IsGrabbedBy(Unit* grabber);
   void OnHitTheGround();
   void SetExpression(FacialExpression face);
   void SetQuickExpression(FacialExpression face, float seconds);
   FacialExpression Expression() const { return _face; }
+
+  // Camera close-ups of a charge, an evasion and a counter attack; none for kinds of 500 and above.
+  void OnChargeAnimation();
+  void OnEvadeAnimation();
+  void OnCounterAttackAnimation();
+  void OnDieAnimation() {}
+  void ChargeDustFor(float seconds);
+  // The unit's effects changed: frozen, asleep, stunned and ethereal flags of the state machine.
+  void UpdateUnitTransformations(const std::vector<EffectName>& effects) { ApplyEffectAnimations(effects); }
+  void ApplyEffectAnimations(const std::vector<EffectName>& effects);
+  void RemoveFreeze();
+  bool IsFrozen() const { return Animator() && !Animator()->Enabled(); }
+  void MakeSetVisible(bool visible);
+  PlayerSex UnitSex() const;
+  UnitRange GetUnitRange() const;
+  void UpdateUnitZComponent(float z);
 
   // Targets (where the unit goes and whom it hits).
   Unit* TargetUnit() const;
@@ -184,6 +211,10 @@ class Unit : public platform::Component, public IBattleUnit, public platform::An
   void UpdateUnitPosition(float x, float y, float z);
   DirectionType Direction() const { return _direction; }
   DirectionType MovingDirection() const;
+  DirectionType OppositeDirection() const { return _direction == DirectionType::Left ? DirectionType::Right : DirectionType::Left; }
+  DirectionType ReverseMovingDirection() const {
+    return MovingDirection() == DirectionType::Left ? DirectionType::Right : DirectionType::Left;
+  }
 
   // Turn, selection.
   void OnTurnStart();
@@ -214,7 +245,6 @@ class Unit : public platform::Component, public IBattleUnit, public platform::An
   bool IsGiant() const;
 
  protected:
-  void Initialise() override;
   void OnFirstFrame() override;
   void OnShown() override;
   void Tick() override;
@@ -234,21 +264,21 @@ class Unit : public platform::Component, public IBattleUnit, public platform::An
   void Later(float seconds, std::function<void(Unit&)> fn);
 
   platform::Ref<platform::Animator> _animator;
-  BattleCharacterDefaultData _defaultData;
-  std::string _displayName;
-  bool _isInitialized = false;
+  BattleCharacterDefaultData defaultData;
+  std::string unitDisplayName;
+  bool isInitialized = false;
   bool _hooksLoaded = false;
   bool _walkInDue = false;
-  bool _isAnimating = false;
-  bool _isCharging = false;
+  bool isAnimating = false;
+  bool isCharging = false;
   bool _chargingAura = false;
-  bool _isGrabbed = false;
-  bool _previousIsAnimating = false;
+  bool isGrabbed = false;
+  bool previousIsAnimating = false;
   bool _shown = true;
-  UnitState _state = UnitState::Null;
-  UnitState _savedState = UnitState::Null;
-  UnitState _cachedState = UnitState::Null;
-  ActionSubEvent _subEvent = ActionSubEvent::Nothing;
+  UnitState state = UnitState::Null;
+  UnitState savedState = UnitState::Null;
+  UnitState cachedState = UnitState::Null;
+  ActionSubEvent actionSubEvent = ActionSubEvent::Nothing;
   FacialExpression _face = FacialExpression::Normal;
   DirectionType _direction = DirectionType::Right;
   // The target box's part: whom the unit aims at, where it stops, and the move under way.
@@ -267,6 +297,16 @@ class Unit : public platform::Component, public IBattleUnit, public platform::An
 };
 
 class BossUnit : public Unit {};
+
+// Passes the clip events of the unit's body (cast moment, landing, end of a death) to its unit,
+// until the body carries its own component for them.
+class UnitAnimationRelay : public platform::Component, public platform::AnimationEventReceiver {
+ public:
+  platform::Ref<Unit> Owner;
+
+ protected:
+  void Initialise() override;
+};
 
 namespace battle {
 // A fighter's figure; its appearance goes to its sprites once they are on the template.

@@ -11,7 +11,7 @@ enum class Voice { Female, Male, Boss, Creature };
 std::string UnitSoundManager::SoundFor(Cry cry) const {
   const Unit& u = *_unit;
   const int32_t type = static_cast<int32_t>(u.UnitType);
-  const bool female = u.DefaultData().AppearanceData.CreationData.Sex == 1;
+  const bool female = u.UnitSex() == PlayerSex::Female;
   const bool demon = u.HasEffect(EffectName::DemonForm);
   Voice voice;
   if (cry == Cry::Speech && u.IsBoss()) voice = Voice::Boss;

@@ -24,8 +24,11 @@ void ActionCompleted::OnStateExit(Animator&, const AnimatorStateInfo&) { _unit->
 void AnimationCompleted::OnStateEnter(Animator&, const AnimatorStateInfo&) { _unit->OnSubEventCompleted(); }
 void OnSubEventCompleted::OnStateExit(Animator&, const AnimatorStateInfo&) { _unit->OnSubEventCompleted(); }
 
-void BossLanding::OnStateEnter(Animator&, const AnimatorStateInfo&) { Unit::Seams::OnZoomInOnUnit.Invoke(*_unit, 0, false); }
+void BossLanding::OnStateEnter(Animator&, const AnimatorStateInfo&) {
+  Unit::Seams::ShakeCamera.Invoke(*_unit, DirectionType::Bottom);
+}
 void BossLanding::OnStateExit(Animator&, const AnimatorStateInfo&) {
+  Unit::Seams::ShakeCamera.Invoke(*_unit, DirectionType::Top);
   if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOneShot(SoundType::Explosion);
 }
 
@@ -53,7 +56,23 @@ void OnUnitFinishAppearing::OnStateExit(Animator&, const AnimatorStateInfo&) { _
 void PausedTransitionBehaviour::OnStateEnter(Animator&, const AnimatorStateInfo&) { _unit->SetTransitionState(true); }
 void PausedTransitionBehaviour::OnStateExit(Animator&, const AnimatorStateInfo&) { _unit->SetTransitionState(false); }
 
+void PositionUpdater::OnStateExit(Animator& animator, const AnimatorStateInfo&) {
+  platform::SceneObject* object = animator.Object();
+  if (platform::SceneObject* parent = object ? object->Parent() : nullptr) {
+    const platform::Vector3 at = object->Position();
+    parent->SetPosition(at);
+    object->SetPosition(at);
+  }
+}
+
 std::shared_ptr<platform::StateBehaviour> MakeStateHook(std::string_view name, Unit& unit) {
+  if (name == "PositionUpdater") return std::make_shared<PositionUpdater>();
+  if (name == "OnDeathBehaviour") return std::make_shared<OnDeathBehaviour>();
+  if (name == "CartWheelSpinCheck") return std::make_shared<CartWheelSpinCheck>();
+  if (name == "HideOnFinish") return std::make_shared<HideOnFinish>();
+  if (name == "LoadSceneAtEnd") return std::make_shared<LoadSceneAtEnd>();
+  if (name == "OnBattleWaitingScreen") return std::make_shared<OnBattleWaitingScreen>();
+  if (name == "PlayerIdleUI") return std::make_shared<PlayerIdleUI>();
   if (name == "ActionAnimationBegins") return std::make_shared<ActionAnimationBegins>(unit);
   if (name == "ActionStartEnd") return std::make_shared<ActionStartEnd>(unit);
   if (name == "ActionCompleted") return std::make_shared<ActionCompleted>(unit);

@@ -84,5 +84,19 @@ class PausedTransitionBehaviour : public ActionAnimationBegins {
   void OnStateExit(platform::Animator&, const platform::AnimatorStateInfo&) override;
 };
 
+// Moves the parent of the state machine's object to the object's place when its state ends.
+class PositionUpdater : public platform::StateBehaviour {
+ public:
+  void OnStateExit(platform::Animator&, const platform::AnimatorStateInfo&) override;
+};
+
+// Named on states by the assets; they do nothing.
+class OnDeathBehaviour : public platform::StateBehaviour {};
+class CartWheelSpinCheck : public platform::StateBehaviour {};
+class HideOnFinish : public platform::StateBehaviour {};
+class LoadSceneAtEnd : public platform::StateBehaviour {};
+class OnBattleWaitingScreen : public platform::StateBehaviour {};
+class PlayerIdleUI : public platform::StateBehaviour {};
+
 // The hook of that name for a unit; none (and a log line) for a name no hook has.
 std::shared_ptr<platform::StateBehaviour> MakeStateHook(std::string_view name, Unit& unit);
