@@ -113,11 +113,20 @@ float UnitTargetBox::GetDistanceFromUnit(UnitRange location) const {
   }
 }
 
+UnitTargetBox::UnitRange UnitTargetBox::OwnRange() const {
+  if (!Unit) return UnitRange::CloseRange;
+  switch (Unit->GetUnitRange()) {
+    case ::UnitRange::ZeroRange: return UnitRange::ZeroRange;
+    case ::UnitRange::MidRange: return UnitRange::MidRange;
+    default: return UnitRange::CloseRange;
+  }
+}
+
 void UnitTargetBox::AdjustTargetBoxPosition(ActionSubEvent subEvent) {
   TargetDistanceFromUnit = 0;
   AdjustingActionSubEvent = subEvent;
   using S = ActionSubEvent;
-  UnitRange range = OwnRange;
+  UnitRange range = OwnRange();
   switch (subEvent) {
     case S::TeleportToTarget:
     case S::RunToTarget:

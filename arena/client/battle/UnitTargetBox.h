@@ -14,11 +14,10 @@
 class Unit;
 class UnitGround;
 
-#define UNIT_RANGE_MEMBERS(X) X(Home, 0) X(ZeroRange, 1) X(CloseRange, 2) X(MidRange, 3) X(LongRange, 4)
-NAMED_ENUM(UnitRange, int32_t, UNIT_RANGE_MEMBERS)
-
 class UnitTargetBox : public platform::Component {
  public:
+  // Where a move stops: at home, on the target, or at a distance from it.
+  enum class UnitRange : int32_t { Home = 0, ZeroRange = 1, CloseRange = 2, MidRange = 3, LongRange = 4 };
   // Dust a move start raises.
   enum class Dust { None, Forwards, Backwards, Double };
 
@@ -35,8 +34,6 @@ class UnitTargetBox : public platform::Component {
   float JumpSpeed = 0;
   platform::Vector2 LinearPathToTarget{};
   int InitialMovableDirection = 1;
-  // The unit's own reach.
-  UnitRange OwnRange = UnitRange::CloseRange;
   Dust LastDust = Dust::None;
   // How a finished move ends the unit's sub-event; by default the unit waits, then completes it.
   std::function<void()> OnMoveFinished;
@@ -70,6 +67,8 @@ class UnitTargetBox : public platform::Component {
 
  private:
   platform::Vector2 UnitPosition() const;
+  // The unit's own reach, as a distance kept from its target.
+  UnitRange OwnRange() const;
   void PlaceUnit(float x, float y);
   void Finish();
 };

@@ -10,6 +10,7 @@ namespace {
 
 using platform::SceneObject;
 using S = ActionSubEvent;
+using UnitRange = UnitTargetBox::UnitRange;
 
 class TargetBoxTest : public ::testing::Test {
  protected:
@@ -65,7 +66,7 @@ TEST_F(TargetBoxTest, SetUpHidesMarkersAndMeasuresReach) {
   const std::pair<UnitRange, float> ranges[] = {{UnitRange::Home, 0}, {UnitRange::ZeroRange, 0},
                                                  {UnitRange::CloseRange, 1}, {UnitRange::MidRange, 2},
                                                  {UnitRange::LongRange, 6}};
-  for (const auto& [range, distance] : ranges) EXPECT_FLOAT_EQ(box->GetDistanceFromUnit(range), distance);
+  for (const auto& [range, distance] : ranges) EXPECT_FLOAT_EQ(box->GetDistanceFromUnit(range), distance) << static_cast<int>(range);
 }
 
 TEST_F(TargetBoxTest, ARunStopsAtReachInFrontOfTheTarget) {

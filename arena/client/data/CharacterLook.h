@@ -11,5 +11,6 @@
   X(Gloves, 10)
 NAMED_ENUM(CharacterBodyPartType, uint8_t, CHARACTER_BODY_PART_TYPE_MEMBERS)
 
-#define PLAYER_SEX_MEMBERS(X) X(Male, 0) X(Female, 1)
-NAMED_ENUM(PlayerSex, uint8_t, PLAYER_SEX_MEMBERS)
+// The sex codes of a look (the byte the sheets are chosen by): 0 a man, 1 a woman.
+inline constexpr uint8_t SEX_MALE = 0;
+inline constexpr uint8_t SEX_FEMALE = 1;

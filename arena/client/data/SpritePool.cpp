@@ -187,9 +187,9 @@ SpritePtr SpritePool::GetUnitPortrait(const std::string& spriteId) {
 
 std::vector<SpritePtr> SpritePool::GetBodySprite(CharacterBodyPartType part, uint8_t sex, int index) {
   std::vector<SpritePtr> out;
-  if (sex != static_cast<uint8_t>(PlayerSex::Male) && sex != static_cast<uint8_t>(PlayerSex::Female)) return out;
+  if (sex != SEX_MALE && sex != SEX_FEMALE) return out;
   if (index < 0) return out;
-  const bool male = sex == static_cast<uint8_t>(PlayerSex::Male);
+  const bool male = sex == SEX_MALE;
   const long i = index;
   auto add = [&out](SpritePtr s) {
     if (s) out.push_back(std::move(s));

@@ -49,8 +49,8 @@ void CharacterBodyManager::UpdateAppearance(const ::CharacterAppearanceData& app
   CharacterAppearanceData = appearance;
   const ::CharacterCreationData& look = appearance.CreationData;
   // Any sex value but female draws a man, as the stored looks do.
-  Sex = look.Sex == static_cast<int32_t>(PlayerSex::Female) ? PlayerSex::Female : PlayerSex::Male;
-  const auto sex = static_cast<uint8_t>(Sex);
+  Sex = look.Sex == SEX_FEMALE ? SEX_FEMALE : SEX_MALE;
+  const uint8_t sex = Sex;
   if (initial) {
     Dress(CharacterBodyPartType::Body, SpritePool::GetBodySprite(CharacterBodyPartType::Body, sex, look.Skin));
     Dress(CharacterBodyPartType::Brows, SpritePool::GetBodySprite(CharacterBodyPartType::Brows, sex, 0));

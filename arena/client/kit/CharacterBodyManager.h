@@ -3,6 +3,7 @@
 // (body, hair, brows, beard, eyes, the four kinds of equipment), each dressed from the sprite pool
 // by the fighter's look and equipment. A part draws through the sprite renderer or the interface
 // image on its object, whichever it has.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ class CharacterBodyPart : public platform::Component {
 class CharacterBodyManager : public platform::Component {
  public:
   std::vector<CharacterBodyPart*> BodyParts;
-  PlayerSex Sex = PlayerSex::Male;
+  uint8_t Sex = SEX_MALE;
   bool HasShield = false;
   ::CharacterAppearanceData CharacterAppearanceData;
 
