@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "arena/client/battle/Selector.h"
+#include "arena/client/battle/TargetSelection.h"
+#include "arena/client/data/SpritePool.h"
+#include "arena/data/LobbyContent.h"
 #include "arena/client/battle/Trajectory.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -128,6 +131,42 @@ TEST(Rings, StylesShowRingArrowGlowAndArcs) {
   arcs->EnemyTrajectory->Object()->Children()[1]->SetPosition({9, 0, 0});
   app.StepSeconds(0.4f);
   EXPECT_NEAR(arcs->EnemyTrajectory->CurrentPoints().back().x, 9, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TargetPanel, IconOfTheActionWithFallbacks) {
+  SpritePool::ResetCaches();
+  LobbyContent::LoadInternalData();
+  LobbyContent::LoadInternalCatalog();
+  platform::testing::HeadlessApp app;
+  const std::string potion = "item_95";
+  const std::string none = "no_such_item";
+  struct Case {
+    const char* what;
+    const char* itemId;
+    const std::string* itemSprite;
+    platform::SpritePtr expected;
+  };
+  const Case cases[] = {
+      {"spell", "5750", nullptr, SpritePool::GetSpellSprite("spell_fireball")},
+      {"item in use", "95", &potion, SpritePool::GetItemSprite("item_95")},
+      // An item entry asked as a spell has no spell icon: its item icon.
+      {"item without spell icon", "95", nullptr, SpritePool::GetItemSprite("item_95")},
+      {"item without picture", "95", &none, SpritePool::GetItemSprite("item_95")},
+  };
+  for (const Case& c : cases) {
+    CatalogItemExpanded::Ptr entry = LobbyContent::GetCatalogItem(c.itemId);
+    ASSERT_TRUE(entry) << c.what;
+    const platform::SpritePtr icon = TargetSelection::PanelIcon(entry.get(), c.itemSprite);
+    ASSERT_TRUE(icon) << c.what;
+    EXPECT_EQ(icon, c.expected) << c.what;
+    EXPECT_NE(icon, SpritePool::QuestionMark()) << c.what;
+  }
+  EXPECT_FALSE(TargetSelection::PanelIcon(nullptr, nullptr));
+  SpritePool::ResetCaches();
 }
 
 }  // namespace
