@@ -301,3 +301,53 @@ TEST_F(BodiesTest, TheShadowStaysOnTheGroundAndGivesTheUnitItsDepth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BodiesTest, ClipEventsReachTheBodyByName) {
+  Built b = Make(UnitNameType::Rat, 0, false);
+  std::vector<std::string> camera;
+  platform::Lifetimed owner;
+  Unit::Seams::ZoomInOnUnit.Add(&owner, [&](Unit&, float s) { camera.push_back("zoom " + std::to_string(int(s * 10))); });
+  Unit::Seams::HardZoomInOnUnit.Add(&owner, [&](Unit&, float s) { camera.push_back("hard " + std::to_string(int(s * 10))); });
+  Unit::Seams::ReturnToOrigin.Add(&owner, [&] { camera.push_back("origin"); });
+  auto send = [&](const char* name, int32_t value = 0) {
+    platform::AnimationEvent e;
+    e.functionName = name;
+    e.intParameter = value;
+    return b.movable->ReceiveAnimationEvent(e);
+  };
+  struct Case {
+    const char* event;
+    int32_t value;
+    std::function<bool()> holds;
+  };
+  const Case cases[] = {
+      {"StartAnimating", 0, [&] { return b.unit->IsAnimating(); }},
+      {"StopAnimating", 0, [&] { return !b.unit->IsAnimating(); }},
+      {"SetOnTriggerAnimation", 1, [&] { return b.unit->OnTriggerAnimation; }},
+      {"SetOnTriggerAnimation", 0, [&] { return !b.unit->OnTriggerAnimation; }},
+      {"SetMoving", 1, [&] { return b.movable->IsMoving; }},
+      {"SetMoving", 2, [&] { return !b.movable->IsMoving; }},
+      {"OnWaitStateEntered", 0, [&] { return b.movable->IsMoving; }},
+      {"StartSlowMotion", 0, [&] { return platform::Time::TimeScale() == 0.25f; }},
+      {"SpeedUpTime", 0, [&] { return platform::Time::TimeScale() == 1.6f; }},
+      {"EndSlowMotion", 0, [&] { return platform::Time::TimeScale() == 1.f; }},
+      {"SetDirection", static_cast<int32_t>(DirectionType::Left),
+       [&] { return b.movable->CurrentDirection == DirectionType::Left; }},
+      // Neither facing: ignored rather than mirroring the body.
+      {"SetDirection", static_cast<int32_t>(DirectionType::Top),
+       [&] { return b.movable->CurrentDirection == DirectionType::Left; }},
+      {"SoftZoom", 0, [&] { return !camera.empty() && camera.back() == "zoom 7"; }},
+      {"HardZoom", 0, [&] { return camera.back() == "hard 5"; }},
+      {"ZoomToOrigin", 0, [&] { return camera.back() == "origin"; }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(send(c.event, c.value)) << c.event;
+    EXPECT_TRUE(c.holds()) << c.event << " " << c.value;
+  }
+  EXPECT_FALSE(send("NoSuchClipEvent"));
+  b.movable->EndSlowMotion();
+}
+
+}  // namespace

@@ -59,6 +59,10 @@ void CharacterSprites::SetSize(float size) {
   CurrentSize = size;
   if (Shaddow) Shaddow->ChangeShadowSize(InitialSize != 0 ? CurrentSize / InitialSize : 0);
   if (SizableTransform) SizableTransform->SetLocalScale({CurrentSize, CurrentSize});
+  AdjustUIStatus();
+}
+
+void CharacterSprites::AdjustUIStatus() {
   if (OnSizeChanged && InitialSize != 0) OnSizeChanged(Unit, CurrentSize / InitialSize);
 }
 

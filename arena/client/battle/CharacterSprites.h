@@ -51,6 +51,8 @@ class CharacterSprites : public platform::Component {
   static float SizeOf(UnitSize size);
   void SetUnitSize(UnitSize size) { SetSize(SizeOf(size)); }
   void AdjustHair();
+  // Tells the unit the share of its set-up size, so it moves the status bars that are not on screen.
+  void AdjustUIStatus();
   void UpdateCharacterAppearanceData(const ::CharacterAppearanceData& data);
   void UpdateInitialCharacterAppearanceData(const ::CharacterAppearanceData& data);
   // Bosses and giants change less under the same effects.

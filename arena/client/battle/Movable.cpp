@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "arena/client/battle/Unit.h"
+#include "arena/rules/UnitInfo.h"
+#include "foundation/SoundPlayer.h"
+#include "platform/base/Random.h"
 #include "platform/base/Time.h"
 #include "platform/render/LineRenderer.h"
 
@@ -101,3 +104,79 @@ void Movable::OnWaitStateEntered() {
 void Movable::StartSlowMotion() { platform::Time::SetTimeScale(SLOW_MOTION); }
 void Movable::EndSlowMotion() { platform::Time::SetTimeScale(1.f); }
 void Movable::SpeedUpTime() { platform::Time::SetTimeScale(SPEED_UP); }
+
+void Movable::Initialise() {
+  using E = platform::AnimationEvent;
+  OnAnimationEvent("OnSubEventCompleted", &Movable::OnSubEventCompleted);
+  OnAnimationEvent("Wait", &Movable::Wait);
+  OnAnimationEvent("OnFinishAppearing", &Movable::OnFinishAppearing);
+  OnAnimationEvent("SetTransition_ON", &Movable::SetTransition_ON);
+  OnAnimationEvent("SetTransition_OFF", &Movable::SetTransition_OFF);
+  OnAnimationEvent("SetOnTriggerAnimation", [this](const E& e) { SetOnTriggerAnimation(e.intParameter != 0); });
+  OnAnimationEvent("StartAnimating", &Movable::StartAnimating);
+  OnAnimationEvent("StopAnimating", &Movable::StopAnimating);
+  OnAnimationEvent("FinishAnimating", &Movable::FinishAnimating);
+  OnAnimationEvent("SetMoving", [this](const E& e) { SetMoving(e.intParameter); });
+  OnAnimationEvent("OnWaitStateEntered", &Movable::OnWaitStateEntered);
+  OnAnimationEvent("StartSlowMotion", &Movable::StartSlowMotion);
+  OnAnimationEvent("EndSlowMotion", &Movable::EndSlowMotion);
+  OnAnimationEvent("SpeedUpTime", &Movable::SpeedUpTime);
+  OnAnimationEvent("SoftZoom", &Movable::SoftZoom);
+  OnAnimationEvent("HardZoom", &Movable::HardZoom);
+  OnAnimationEvent("ZoomToOrigin", &Movable::ZoomToOrigin);
+  OnAnimationEvent("PlayFootstep", &Movable::PlayFootstep);
+  OnAnimationEvent("SetAsNewPosition", &Movable::SetAsNewPosition);
+  OnAnimationEvent("SetMotionTrail_ON", &Movable::SetMotionTrail_ON);
+  OnAnimationEvent("SetMotionTrail_OFF", &Movable::SetMotionTrail_OFF);
+  OnAnimationEvent("SetDirection", [this](const E& e) {
+    // Only the two facings mirror the body; anything else would flip it by mistake.
+    const auto d = static_cast<DirectionType>(e.intParameter);
+    if (d == DirectionType::Left || d == DirectionType::Right) SetDirection(d);
+  });
+}
+
+void Movable::OnSubEventCompleted() {
+  if (unit) unit->OnSubEventCompleted();
+}
+void Movable::Wait() {
+  if (unit) unit->OnWait();
+}
+void Movable::OnFinishAppearing() {
+  if (unit) unit->OnAppearingCompleted();
+}
+void Movable::SetTransition_ON() {
+  if (unit) unit->SetTransitionState(true);
+}
+void Movable::SetTransition_OFF() {
+  if (unit) unit->SetTransitionState(false);
+}
+void Movable::SetOnTriggerAnimation(bool value) {
+  if (unit) unit->SetOnTriggerAnimation(value);
+}
+void Movable::StartAnimating() {
+  if (unit) unit->SetIsAnimating(true);
+}
+void Movable::StopAnimating() {
+  if (unit) unit->SetIsAnimating(false);
+}
+void Movable::SoftZoom() {
+  if (unit) Unit::Seams::ZoomInOnUnit.Invoke(*unit, 0.7f);
+}
+void Movable::HardZoom() {
+  if (unit) Unit::Seams::HardZoomInOnUnit.Invoke(*unit, 0.5f);
+}
+void Movable::ZoomToOrigin() { Unit::Seams::ReturnToOrigin.Invoke(); }
+
+void Movable::ActivateAnimatable(bool on) {
+  if (auto* animator = Object()->GetComponent<platform::Animator>()) animator->SetEnabled(on);
+}
+
+void Movable::PlayFootstep() {
+  if (!unit || unit->IsEthereal) return;
+  if (UnitInfo::IsGiant(unit->UnitType) || UnitInfo::IsBoss(unit->UnitType) || unit->HasEffect(EffectName::Grow)) {
+    SoundPlayer::PlayClip(SoundPlayer::GetClip("boss_footstep"), 1);
+    return;
+  }
+  static const char* const steps[] = {"stepdirt_1", "stepdirt_2", "stepdirt_3"};
+  SoundPlayer::PlayClip(SoundPlayer::GetClip(steps[platform::Random::Range(0, 3)]), 1);
+}

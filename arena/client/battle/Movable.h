@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "arena/client/battle/Unit.h"
+#include "platform/anim/Animator.h"
 #include "platform/base/Math.h"
 #include "platform/core/SceneObject.h"
 
@@ -27,7 +28,7 @@ class Grabbable : public platform::Component {
   void Init() { Object()->SetActive(false); }
 };
 
-class Movable : public platform::Component {
+class Movable : public platform::Component, public platform::AnimationEventReceiver {
  public:
   static constexpr float SLOW_MOTION = 0.25f;
   static constexpr float SPEED_UP = 1.6f;
@@ -59,12 +60,30 @@ class Movable : public platform::Component {
   void SetMotionTrail_ON();
   void SetMotionTrail_OFF();
 
-  // Clip events.
+  // Clip events, called by these names from the unit's animation clips.
+  void OnSubEventCompleted();
+  void Wait();
+  void OnFinishAppearing();
+  void SetTransition_ON();
+  void SetTransition_OFF();
+  void SetOnTriggerAnimation(bool value);
+  void StartAnimating();
+  void StopAnimating();
+  void FinishAnimating() { StopAnimating(); }
+  void SoftZoom();
+  void HardZoom();
+  void ZoomToOrigin();
+  void PlayFootstep();
+  // Switches the body's animation state machine on or off.
+  void ActivateAnimatable(bool on);
   void SetMoving(int value) { IsMoving = value == 1; }
   void OnWaitStateEntered();
   void StartSlowMotion();
   void EndSlowMotion();
   void SpeedUpTime();
+
+ protected:
+  void Initialise() override;
 
  private:
   void LookInDirection(DirectionType direction);
