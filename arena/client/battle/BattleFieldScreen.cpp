@@ -76,9 +76,9 @@ void BuildBattleField(SceneObject& root) {
     LobbyContent::LoadInternalData();
     LobbyContent::LoadInternalCatalog();
   }
-  Image* sky = CreateImage(&root, "Arena", {1920, 1080}, {0.36f, 0.52f, 0.72f, 1});
+  Image* sky = CreateImage(&root, "Arena", {3200, 1400}, {0.36f, 0.52f, 0.72f, 1});
   sky->SetRaycastTarget(false);
-  Image* sand = CreateImage(&root, "Sand", {1920, 420}, {0.78f, 0.66f, 0.45f, 1});
+  Image* sand = CreateImage(&root, "Sand", {3200, 420}, {0.78f, 0.66f, 0.45f, 1});
   sand->SetRaycastTarget(false);
   RectTransform::Get(sand->Object())->SetAnchoredPosition({0, -330});
 
