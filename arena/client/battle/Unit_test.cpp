@@ -359,8 +359,13 @@ TEST_F(UnitTest, DeathRevivalTransformAndCelebration) {
   rat.TransformUnit(true);
   rat.SelfExplode();
   EXPECT_EQ(reports, 0);
+  // An order to explode for a unit whose stats said it is out of health still ends.
+  Unit& bomber = Get("rat2");
+  bomber.UpdateCharacterStats(BattleCharacterStats{0, 10, 0, 5, 0, 5, std::nullopt});
+  ASSERT_FALSE(bomber.IsAlive);
+  EXPECT_EQ(Play(bomber, S::Self_Explode, A::SelfDestruct, {}, 0).atOnce, 1);
   // Running away offline sends no battle message.
-  Unit& other = Get("rat2");
+  Unit& other = Get("me2");
   Play(other, S::RunAwayFromScreen, A::Nothing, {}, 0);
   EXPECT_TRUE(other.IsDestroyed);
   // A waiting fighter celebrates and is back to waiting 2 s later.
