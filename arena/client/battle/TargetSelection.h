@@ -1,16 +1,37 @@
 #pragma once
 // The target selection panel of the battle screen, as far as the choice needs it: confirming sends
 // the built action, cancelling goes back to the ability bar. Its rings and arcs come with the actors.
+#include <string>
+
+#include "arena/rules/CatalogItemExpanded.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+class Image;
+}
 
 class TargetSelection : public platform::Component {
  public:
-  void Init() {}
+  static constexpr const char* SPELL_IMAGE = "SpellImage";
+  platform::Image* _spellImg = nullptr;
+  ::CatalogItemExpanded::Ptr CatalogItemExpanded;
+  bool isInitialized = false;
+
+  void Init();
   void Show(bool shown) { Object()->SetActive(shown); }
+  // The icon of the action being targeted, read from the action builder whenever the panel shows.
+  void SetTargetSelectionSpellData();
+  // An item's own picture when the action uses one, else the spell icon; the item icon of the
+  // entry when that is missing. None without an entry (the image is then left as it is).
+  static platform::SpritePtr PanelIcon(const ::CatalogItemExpanded* entry, const std::string* itemSpriteId);
   bool IsShown() const { return Object()->ActiveSelf(); }
   // The confirm button, and a forced choice: the interface leaves target selection, then the action goes.
   void SilentConfirm();
-  void Confirm() { SilentConfirm(); }
+  void Confirm();
   // The cancel button and the back key: back to ability selection.
   void Cancel();
+
+ protected:
+  void OnShown() override;
 };

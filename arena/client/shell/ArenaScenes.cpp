@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/data/SpritePool.h"
 #include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/SequentialObjectManager.h"
@@ -27,6 +28,9 @@ SceneObject* BuildArenaManagerScene(const std::function<void(SceneObject* root)>
   root->AddComponent<RequestReplies>();
   SceneObject::Create("PlayerData", root)->AddComponent<PlayerData>();
   SceneObject::Create("PopUps", root)->AddComponent<PopUpSubHandler>();
+  auto* sprites = SceneObject::Create("SpritePool", root)->AddComponent<SpritePool>();
+  for (const auto& medal : platform::Sprite::TryLoadSheet("Sprites/Arena/Medals")) sprites->medals.push_back(medal);
+  for (const auto& map : platform::Sprite::TryLoadSheet("Sprites/Arena/MapThumbnails")) sprites->mapsBG.push_back(map);
   SceneObject::Create("Updater", root)->AddComponent<Updater>();
   SceneObject::Create("SequentialObjects", root)->AddComponent<SequentialObjectManager>();
   SceneObject::Create("SceneLoader", root)->AddComponent<SceneLoaderView>();

@@ -1,0 +1,57 @@
+#include "arena/client/battle/Selector.h"
+
+#include "arena/client/battle/BattleMediator.h"
+#include "arena/client/battle/Movable.h"
+#include "arena/client/battle/Trajectory.h"
+#include "platform/render/SpriteRenderer.h"
+
+void SelectorTarget::Init() { Renderer = Object()->GetComponentInChildren<platform::SpriteRenderer>(true); }
+
+void SelectorTarget::SetAsTarget(const platform::SpritePtr& sprite) {
+  if (sprite && Renderer && Renderer->GetSprite() != sprite) Renderer->SetSprite(sprite);
+}
+
+namespace battle {
+
+namespace {
+platform::SceneObject* BodyNode(::Unit* unit) {
+  if (!unit) return nullptr;
+  auto* movable = unit->Object()->GetComponentInChildren<Movable>(true);
+  return movable ? movable->Object() : unit->Object();
+}
+}  // namespace
+
+void Selector::Init(::Unit* unit) {
+  Unit = unit;
+  SelectorTarget = Object()->GetComponentInChildren<::SelectorTarget>(true);
+  if (SelectorTarget) SelectorTarget->Init();
+  _shown = SelectorType::Actor;  // so the first Select(None) always applies
+  Select(SelectorType::None);
+}
+
+void Selector::Select(SelectorType type) {
+  _shown = type;
+  const bool target = type == SelectorType::Target || type == SelectorType::TargetFriendly;
+  Object()->SetActive(type != SelectorType::None);
+  if (SelectorTarget) {
+    if (type == SelectorType::Actor) SelectorTarget->SetAsTarget(Blue);
+    if (type == SelectorType::Target) SelectorTarget->SetAsTarget(Red);
+    if (type == SelectorType::TargetFriendly) SelectorTarget->SetAsTarget(Green);
+  }
+  if (_arrow) _arrow->SetActive(target);
+  if (_glow) {
+    _glow->SetActive(target);
+    if (auto* glow = _glow->GetComponentInChildren<platform::SpriteRenderer>(true)) {
+      glow->SetColor(type == SelectorType::Target           ? platform::Color{1, 0, 0, 0.4f}
+                     : type == SelectorType::TargetFriendly ? platform::Color{0, 1, 0, 0.4f}
+                                                            : platform::Color{0, 0, 0, 0});
+    }
+  }
+  BattleMediator* mediator = BattleMediator::Instance();
+  ::Unit* acting = mediator ? mediator->CurrentUnit.Get() : nullptr;
+  if (!acting || !Unit) return;
+  if (auto* arcs = Unit->Object()->GetComponentInChildren<TrajectoryManager>(true))
+    arcs->Select(static_cast<int32_t>(type), BodyNode(acting), BodyNode(Unit));
+}
+
+}  // namespace battle
