@@ -4,6 +4,7 @@
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/battle/ArenaBattleScreens.h"
 #include "arena/client/hub/ArenaHubScreens.h"
+#include "arena/client/kit/SplashEffects.h"
 #include "arena/client/kit/TabScreens.h"
 #include "arena/client/shell/MenuShellScreens.h"
 #include "arena/client/world/ArenaWorldScreens.h"
@@ -15,5 +16,7 @@ void RegisterArenaScreens() {
   RegisterArenaWorldScreens();
   RegisterArenaAuthoringScreens();
   RegisterArenaTabScreens();
+  kit::RegisterArenaEffectPrefabs();
+  kit::RegisterArenaEffectScreens();
   RegisterArenaMenuShellScreens();
 }
