@@ -13,6 +13,7 @@
 #include "platform/binding/Context.h"
 #include "platform/binding/ContextView.h"
 #include "platform/binding/MediationBinder.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Graphic.h"
@@ -55,7 +56,7 @@ class EffectsTest : public SoundFixture {
           SceneObject* root = SceneObject::Create("Battle");
           root->AddComponent<BattleContextView>();
           root->AddComponent<BattlePackage>();
-          SceneObject::Create("Loader", root)->AddComponent<SceneLoaderView>()->CurrentScene = scene;
+          loader = SceneObject::Create("Loader", root)->AddComponent<SceneLoaderView>();
           pool = SceneObject::Create("Pool", root)->AddComponent<kit::ObjectPooler>();
           texts = SceneObject::Create("Texts", pool->Object())->AddComponent<kit::FloatingTextManager>();
           splatters = SceneObject::Create("Splatters", root)->AddComponent<kit::SplatterManager>();
@@ -66,7 +67,9 @@ class EffectsTest : public SoundFixture {
         },
         "BattleScene");
     pool->Init();
-    app->Step();
+    app->Step(3);
+    loader->CurrentScene = scene;  // the loader takes the scene it finds; the test says which it is
+    ASSERT_EQ(SceneLoaderMediator::CurrentScene(), scene);
     TakePlayed();
   }
   SplashEffect* Splash(N kind, SceneObject* parent = nullptr) {
@@ -79,6 +82,7 @@ class EffectsTest : public SoundFixture {
     return n;
   }
   kit::ObjectPooler* pool = nullptr;
+  SceneLoaderView* loader = nullptr;
   kit::FloatingTextManager* texts = nullptr;
   kit::SplatterManager* splatters = nullptr;
 };
@@ -205,6 +209,15 @@ TEST_F(EffectsTest, AnimationEventsAndTheDimmer) {
   EXPECT_FALSE(dimmer->IsDimmed);
 }
 
+TEST_F(EffectsTest, AnEffectEndsByItsTimerAndItsParticlesThenIsFree) {
+  Open();
+  SplashEffect* e = Splash(N::Pow);
+  ASSERT_TRUE(e);
+  app->StepSeconds(3);
+  EXPECT_FALSE(e->Object()->ActiveSelf());
+  EXPECT_EQ(Splash(N::Pow), e);
+}
+
 TEST_F(EffectsTest, BadKindsAndTimesAreLoggedAndShowNothing) {
   Open();
   std::vector<std::string> lines;
@@ -216,6 +229,7 @@ TEST_F(EffectsTest, BadKindsAndTimesAreLoggedAndShowNothing) {
   e->PlayFor(std::nanf(""));
   app->StepSeconds(2);
   Log::SetListener(nullptr);
+  EXPECT_FALSE(e->Object()->ActiveSelf()) << "a play time that is not a number ends the effect";
   ASSERT_GE(lines.size(), 2u);
   EXPECT_NE(lines[0].find("77777"), std::string::npos);
 }
