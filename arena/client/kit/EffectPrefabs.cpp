@@ -3,6 +3,7 @@
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/FloatingTexts.h"
 #include "arena/client/kit/SplashEffects.h"
+#include "platform/base/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -10,6 +11,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 using namespace platform;
 
@@ -75,7 +77,7 @@ void BuildSplash(SceneObject& root, N kind) {
   if (auto* icon = dynamic_cast<ChargeIconSplashEffect*>(effect)) icon->_spriteDrawer = drawer;
   if (kind == N::Criticalx2 || kind == N::Criticalx3) {
     auto* text = SceneObject::Create("Text", sprite)->AddComponent<WorldText>(kind == N::Criticalx2 ? "x2" : "x3");
-    text->SetFontSize(0.5f);
+    text->SetFontSize(5);
     text->SetColor({1, 1, 1, 1});
   }
 
@@ -115,65 +117,94 @@ void BuildSplatter(SceneObject& root) {
 }
 
 // The tour's look at the effects: a row of stand-in units, each with a running effect, the pooled
-// floating texts (a critical, a miss, a heal), splatters fading and the screen dimmed.
+// floating texts (a critical, a miss, a heal, a burn), splatters fading and the screen dimmed. The
+// effects live in the world, away from everything else; a camera draws them into the screen's picture.
 class EffectShowcase : public Component {
+ public:
+  std::shared_ptr<RenderTexture> Target;
+
  protected:
   void OnFirstFrame() override {
-    auto* pool = Object()->GetComponentInChildren<ObjectPooler>(true);
-    if (!pool) return;
+    if (auto* dimmer = Object()->GetComponentInChildren<EffectDimmer>(true)) dimmer->Init();
+    SceneObject* stage = SceneObject::Create("EffectStage");
+    _stage = stage;
+    stage->SetPosition({1000, 0, 0});
+    SceneObject* eye = SceneObject::Create("Camera", stage);
+    eye->SetLocalPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5);
+    camera->SetBackgroundColor({0.18f, 0.24f, 0.18f, 1});
+    camera->SetTargetTexture(Target);
+    auto* splatters = stage->AddComponent<SplatterManager>();
+    SceneObject* pooler = SceneObject::Create("ObjectPooler", stage);
+    auto* pool = pooler->AddComponent<ObjectPooler>();
+    SceneObject::Create("FloatingTexts", pooler)->AddComponent<FloatingTextManager>();
     pool->Init();
     const N kinds[] = {N::Large_Blood, N::Fireball_Expl, N::Poison_Effect, N::Magic_Shield_Effect, N::Criticalx2,
                        N::Dust_Right};
     float x = -6.f;
     for (N kind : kinds) {
-      SceneObject* unit = SceneObject::Create("Unit", Object());
-      unit->SetLocalPosition({x, -1.5f, 0});
+      SceneObject* unit = SceneObject::Create("Unit", stage);
+      unit->SetLocalPosition({x, -0.8f, 0});
       auto* body = unit->AddComponent<SpriteRenderer>();
       body->SetSprite(Sprite::Load("Sprites/Arena/Effects/Icon"));
-      body->SetColor({0.35f, 0.4f, 0.5f, 1});
-      unit->SetLocalScale({1.6f, 1.6f});
+      body->SetColor({0.45f, 0.5f, 0.6f, 1});
+      unit->SetLocalScale({1.4f, 1.4f});
       if (SplashEffect* e = pool->CreateSplashEffect(unit->Position(), nullptr, kind, DirectionType::Right,
                                                      SplashEffect::SplashEffectStartLocation::InfrontUnit))
         e->PlayFor(100);
       x += 2.4f;
     }
-    if (auto* splatters = Object()->GetComponentInChildren<SplatterManager>(true)) {
-      SceneObject* ground = SceneObject::Create("Ground", Object());
-      for (float gx : {-5.f, 0.f, 5.f}) {
-        ground->SetLocalPosition({gx, -3.2f, 0});
-        splatters->SetSplatterOn(ground, GroundSplatter::GroundSplatterType::Explosion, 1.5f);
-      }
+    SceneObject* ground = SceneObject::Create("Ground", stage);
+    for (float gx : {-5.f, 0.f, 5.f}) {
+      ground->SetLocalPosition({gx, -3.2f, 0});
+      splatters->SetSplatterOn(ground, GroundSplatter::GroundSplatterType::Explosion, 2.f);
     }
     if (auto* texts = FloatingTextManager::Instance()) {
       const std::vector<std::vector<BattleDamageData>> records = {
-          {{1, 0, -120, 0}}, {{0, 0, 0, 178}}, {{8, 0, 30, 0}}, {{6, 0, -45, 180}}, {{0, 0, -12, 0}}};
+          {{1, 0, -120, 0}}, {{0, 0, 0, 178}}, {{8, 0, 30, 0}}, {{6, 0, -45, 180}}, {{0, 0, -12, 0}}, {{9, 0, 15, 0}}};
       float tx = -6.f;
       for (const auto& record : records) {
-        texts->ShowBattleText(record, {{tx, 1.2f, 0}, nullptr});
-        tx += 3.f;
+        texts->ShowBattleText(record, {{1000 + tx, 1.8f, 0}, nullptr});
+        tx += 2.4f;
       }
     }
-    if (EffectDimmer* dimmer = EffectDimmer::Instance()) dimmer->SetDim(true);
   }
+  // Once the splashes' flickers are over, a spell on all enemies holds the screen dimmed.
+  void Tick() override {
+    if (_dimmed || (_waited += Time::DeltaTime()) < 0.3f) return;
+    _dimmed = true;
+    if (EffectDimmer* dimmer = EffectDimmer::Instance()) {
+      dimmer->SetDim(false);
+      dimmer->SetDim(true);
+    }
+  }
+  void OnDestroyed() override {
+    if (SceneObject* stage = _stage.Get()) SceneObject::Destroy(stage);
+  }
+
+ private:
+  Ref<SceneObject> _stage;
+  float _waited = 0;
+  bool _dimmed = false;
 };
 
+void Stretch(SceneObject* object) { RectTransform::Get(object)->Stretch(); }
+
 void BuildEffectShowcase(SceneObject& root) {
-  SceneObject* stage = SceneObject::Create("Stage", &root);
-  auto* camera = stage->AddComponent<Camera>();
-  camera->SetOrthographic(true);
-  camera->SetOrthographicSize(5);
-  camera->SetBackgroundColor({0.16f, 0.2f, 0.16f, 1});
-  stage->SetLocalPosition({0, 0, -10});
+  RectTransform::Get(&root)->Stretch();
+  auto target = std::make_shared<RenderTexture>(1920, 1080);
+  RawImage* picture = DefaultControls::CreateRawImage(&root, "Picture", {1920, 1080});
+  picture->SetRenderTexture(target);
+  picture->SetRaycastTarget(false);
+  Stretch(picture->Object());
   Image* dim = DefaultControls::CreateImage(&root, "Dimmer", {1920, 1080}, {0, 0, 0, 0});
   dim->SetRaycastTarget(false);
+  Stretch(dim->Object());
   dim->Object()->AddComponent<Animator>()->SetController("ArenaEffectDimmer");
-  dim->Object()->AddComponent<EffectDimmer>()->Init();
-  SceneObject* world = SceneObject::Create("World", &root);
-  world->AddComponent<SplatterManager>();
-  SceneObject* pooler = SceneObject::Create("ObjectPooler", world);
-  pooler->AddComponent<ObjectPooler>();
-  SceneObject::Create("FloatingTexts", pooler)->AddComponent<FloatingTextManager>();
-  world->AddComponent<EffectShowcase>();
+  dim->Object()->AddComponent<EffectDimmer>();
+  root.AddComponent<EffectShowcase>()->Target = target;
 }
 
 }  // namespace
@@ -189,7 +220,7 @@ void BuildFloatingText(SceneObject& root) {
   root.AddComponent<Animator>()->SetController("ArenaFloatingText");
   auto* label = SceneObject::Create("Label", &root)->AddComponent<WorldText>();
   label->SetRichText(true);
-  label->SetFontSize(0.35f);
+  label->SetFontSize(4);
   label->SetAlignment(TextAlign::Center);
   label->SetSortingOrder(120);
 }

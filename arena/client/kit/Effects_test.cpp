@@ -261,11 +261,11 @@ struct TextCase {
 TEST_F(EffectsTest, FloatingTextLinesColoursSoundsAndAnimation) {
   using A = kit::FloatingText::FloatingTextAnimation;
   const TextCase cases[] = {
-      {"damage", {{0, 0, -30, 0}}, {}, A::On_Hit, {"<size=1.5><color=#ffffffff>-30</color></size>"}},
-      {"gain at 0.7", {{8, 0, 30, 0}}, {}, A::Heal, {"<size=1.05><color=#8be2ffff>+30</color></size>"}},
-      {"critical", {{2, 0, -50, 0}}, {}, A::On_Hit, {"!</size></color>", "<size=2.7><color=#ff0000ff>-50"}},
-      {"miss", {{0, 0, 0, 178}}, {"miss"}, A::Heal, {"<size=1.5>"}},
-      {"burn", {{6, 0, -5, 180}}, {"buff_applied"}, A::On_Hit, {"<color=#ff9c00ff>", "<size=2.25>"}},
+      {"damage", {{0, 0, -30, 0}}, {}, A::On_Hit, {"<size=150%><color=#ffffffff>-30</color></size>"}},
+      {"gain at 0.7", {{8, 0, 30, 0}}, {}, A::Heal, {"<size=105%><color=#8be2ffff>+30</color></size>"}},
+      {"critical", {{2, 0, -50, 0}}, {}, A::On_Hit, {"!</size></color>", "<size=270%><color=#ff0000ff>-50"}},
+      {"miss", {{0, 0, 0, 178}}, {"miss"}, A::Heal, {"<size=150%>"}},
+      {"burn", {{6, 0, -5, 180}}, {"buff_applied"}, A::On_Hit, {"<color=#ff9c00ff>", "<size=225%>"}},
       {"huge clamped", {{0, 0, -2000000000, 0}}, {}, A::On_Hit, {"-9999999"}},
       {"gain then loss", {{8, 0, 5, 0}, {0, 0, -5, 0}}, {}, A::On_Hit, {"+5", "-5"}},
   };

@@ -26,6 +26,9 @@ std::string Num(float v) {
   return buf;
 }
 
+// Text sizes are factors of the label's own size; rich text takes them as percentages.
+std::string Size(float factor) { return Num(std::round(factor * 1000) / 10) + "%"; }
+
 struct Remark {
   const char* format;
   float size;
@@ -137,7 +140,7 @@ void FloatingText::AddText(const std::vector<BattleDamageData>& damages, const F
     if (entry.StringValueType != 0) {
       const Remark r = RemarkOf(entry.StringValueType);
       const std::string text = GameStringPool::GetString(static_cast<StringValueType>(entry.StringValueType));
-      const std::string size = Num(InitialTextSize * r.size);
+      const std::string size = Size(InitialTextSize * r.size);
       if (r.format[7] == '2')  // the burn lines take colour before size
         line(FormatText(r.format, {text, r.colour, size}));
       else
@@ -159,11 +162,11 @@ void FloatingText::AddText(const std::vector<BattleDamageData>& damages, const F
     const float x = GetFontSize(type);
     if (entry.Type >= 1 && entry.Type <= 3) {
       line(FormatText("<size={1}><color={2}>{0}!</size></color>",
-                      {GameStringPool::GetString(StringValueType::CRITICALx2), Num(x), colour}));
+                      {GameStringPool::GetString(StringValueType::CRITICALx2), Size(x), colour}));
       EffectSeams::MakeCrowdScream();
     }
     line(FormatText("<size={1}><color={2}>{3}{0}</color></size>",
-                    {std::to_string(value), Num(value <= 0 ? x : x * 0.7f), colour, value <= 0 ? "" : "+"}));
+                    {std::to_string(value), Size(value <= 0 ? x : x * 0.7f), colour, value <= 0 ? "" : "+"}));
     if (value > 0) AnimationType = FloatingTextAnimation::Heal;
   }
   if (TextLabel) TextLabel->SetText(sb);

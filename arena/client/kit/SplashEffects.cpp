@@ -98,7 +98,7 @@ void EffectDimmer::Initialise() { OnAnimationEvent("AnimatorHideDim", &EffectDim
 void EffectDimmer::LateTick() {
   if (!Image || !Animator) return;
   float alpha = 0;
-  if (Animator->IsInState("Dimmed")) alpha = 0.6f;
+  if (Animator->GetBool("IsDimmed")) alpha = 0.45f;
   if (Animator->IsInState("Flicker")) alpha = 0.7f * (1 - std::min(1.f, Animator->CurrentState().normalizedTime));
   Color c = Image->GetColor();
   c.a = alpha;
