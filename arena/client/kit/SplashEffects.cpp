@@ -501,6 +501,13 @@ SplashEffect* ObjectPooler::CreateSplashEffectByNumber(Vector3 position, SceneOb
 
 Missile* ObjectPooler::CreateMissile(Vector3 position, SceneObject* targetTransform, MissileType type,
                                      Component* castingUnit, ActionEventName action, Component* targetUnit) {
+  Missile* missile = TakeMissile(type);
+  if (!missile) return nullptr;
+  missile->CastMissile(position, targetTransform, castingUnit, action, targetUnit);
+  return missile;
+}
+
+Missile* ObjectPooler::TakeMissile(MissileType type) {
   if (empty || !IsInitialized) return nullptr;
   auto sameType = [type](const Missile& m) { return m.MissileType() == type; };
   auto makeOne = [&]() -> Missile* {
@@ -520,10 +527,7 @@ Missile* ObjectPooler::CreateMissile(Vector3 position, SceneObject* targetTransf
     }
     return nullptr;
   };
-  Missile* missile = TakeFromPool(Missiles, sameType, makeOne);
-  if (!missile) return nullptr;
-  missile->CastMissile(position, targetTransform, castingUnit, action, targetUnit);
-  return missile;
+  return TakeFromPool(Missiles, sameType, makeOne);
 }
 
 void ObjectPooler::OnDestroyed() {

@@ -30,7 +30,8 @@ class WorldText;
 
 namespace kit {
 
-#define KIT_DIRECTION_TYPE_MEMBERS(X) X(Left, 0) X(Right, 1) X(Center, 2) X(Top, 3) X(Front, 4) X(Bottom, 5)
+// The same members and numbers as the battle unit's facing, so one converts to the other by number.
+#define KIT_DIRECTION_TYPE_MEMBERS(X) X(Random, 0) X(Left, 1) X(Right, 2) X(Top, 3) X(Center, 4) X(Bottom, 5)
 NAMED_ENUM(DirectionType, int32_t, KIT_DIRECTION_TYPE_MEMBERS)
 
 #define KIT_CAMERA_SHAKE_MEMBERS(X) X(None, 0) X(Vertical_Shake, 1) X(Down_Jump, 2)
@@ -195,6 +196,8 @@ class ObjectPooler : public platform::Component {
   void Init();
   SplashEffect* CreateSplashEffect(platform::Vector3 position, platform::SceneObject* parent, SplashEffectName name,
                                    DirectionType direction, SplashEffect::SplashEffectStartLocation location);
+  // A free (or new) pooled missile of that type, not cast yet; none when the pool has no such template.
+  Missile* TakeMissile(MissileType type);
   Missile* CreateMissile(platform::Vector3 position, platform::SceneObject* targetTransform, MissileType type,
                          platform::Component* castingUnit, ActionEventName action, platform::Component* targetUnit);
   // Same as CreateSplashEffect, for a kind number from data: an unknown number is logged and answers none.
