@@ -139,8 +139,7 @@ SplashEffect* UnitEffectManager::AddEffect(EffectName effect, int32_t length, bo
   ::Unit* unit = Unit.Get();
   if (isVisible) {
     aura = AddSplashEffect(auraKind, stick, follows, Start::OnUnit);
-    if (effect == EffectName::DemonForm)
-      if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOneShot("boss_laughing_0");
+    OnEffectEffect(effect);
     if (aura && unit) {
       if (aura->_effectPosition == kit::DirectionType::Top) {
         Vector3 head = aura->Object()->LocalPosition();
@@ -175,10 +174,20 @@ void UnitEffectManager::ClearAllEffects(bool clearInstantly) {
     if (e.EffectName == EffectName::Illusion) Puff();
   }
   CurrentEffects.clear();
+  ClearRemainingSplashes();
+  UpdateTransformations();
+}
+
+// Nothing stays attached to the unit.
+void UnitEffectManager::ClearRemainingSplashes() {
   for (SceneObject* parent : {OnUnitEffectParent.Get(), OnGroundEffectsParent.Get()})
     if (parent)
       for (SplashEffect* left : parent->GetComponentsInChildren<SplashEffect>(true)) left->HideSpriteAnimation();
-  UpdateTransformations();
+}
+
+void UnitEffectManager::OnEffectEffect(EffectName effect) {
+  if (effect == EffectName::DemonForm)
+    if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOneShot("boss_laughing_0");
 }
 
 void UnitEffectManager::UpdateTransformations() {

@@ -78,6 +78,8 @@ class UnitEffectManager : public platform::Component {
 
  private:
   OnUnitEffect* Find(EffectName effect);
+  void OnEffectEffect(EffectName effect);
+  void ClearRemainingSplashes();
   void Puff();
   bool _initialised = false;
 };

@@ -251,7 +251,7 @@ void FloatingTextManager::ShowBattleText(const std::vector<BattleDamageData>& da
   }
 }
 
-void FloatingTextManager::OnDestroyed() {
+void FloatingTextManager::OnRemoved() {
   if (s_instance.Get() == this) s_instance = nullptr;
 }
 

@@ -65,7 +65,8 @@ class FloatingText : public platform::Component, public platform::AnimationEvent
   void Initialise() override;
   void Tick() override;
   void OnHidden() override { SetIsActive(false); }
-  void OnDestroyed() override { _isActive = false; }
+  void OnDestroyed() override { OnRemoved(); }
+  void OnRemoved() { _isActive = false; }
 
  private:
   float _alpha = 1;
@@ -85,7 +86,8 @@ class FloatingTextManager : public platform::Component {
   void ShowBattleText(const std::vector<BattleDamageData>& damages, const FloatingTextTarget& unit);
 
  protected:
-  void OnDestroyed() override;
+  void OnDestroyed() override { OnRemoved(); }
+  void OnRemoved();
 
  private:
   static inline platform::Ref<FloatingTextManager> s_instance;

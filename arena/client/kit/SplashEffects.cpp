@@ -9,6 +9,7 @@
 #include "foundation/SceneLoaderView.h"
 #include "foundation/TemplatePool.h"
 #include "foundation/records/GameSpecs.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
@@ -146,14 +147,18 @@ void SplashEffect::Initialise() {
 bool SplashEffect::InBattleScene() { return SceneLoaderMediator::CurrentScene() == SceneCode::Battle; }
 
 void SplashEffect::SetIsLooping(bool value) {
-  if (value == _isLooping) return;
-  _isLooping = value;
+  if (value == isLooping) return;
+  isLooping = value;
+  UpdateParticleLooping();
+}
+
+void SplashEffect::UpdateParticleLooping() {
   if (ParticleSystems.empty() && !MainParticles) {
     Log::Debug("<color=red>ParticleSystems is NUll!</color>");
     return;
   }
   for (auto& ps : ParticleSystems)
-    if (ps) ps->SetLoop(_isLooping);
+    if (ps) ps->SetLoop(isLooping);
 }
 
 void SplashEffect::Init() {
@@ -166,7 +171,7 @@ void SplashEffect::Init() {
   ParticleSystems.clear();
   for (ParticleSystem* ps : Object()->GetComponentsInChildren<ParticleSystem>(true)) ParticleSystems.emplace_back(ps);
   MainParticles = ParticleSystems.empty() ? nullptr : ParticleSystems.front().Get();
-  _isLooping = MainParticles ? MainParticles->Loop() : false;
+  isLooping = MainParticles ? MainParticles->Loop() : false;
   std::vector<SplashEffect*> splashes = Object()->GetComponentsInChildren<SplashEffect>(true);
   if (splashes.size() >= 2) {
     InnerSplashEffect = splashes[1];
@@ -183,7 +188,7 @@ void SplashEffect::Init() {
 
 SplashEffect* SplashEffect::AnimateSplashEffect(Vector3 position, SceneObject* parent, DirectionType direction,
                                                 SplashEffectStartLocation location) {
-  _isLooping = !initialLoopingValue;  // force the write through
+  isLooping = !initialLoopingValue;  // force the write through
   SetIsLooping(initialLoopingValue);
   if (MissileSprite) {
     MissileSprite->Object()->SetActive(true);
@@ -221,7 +226,7 @@ SplashEffect* SplashEffect::AnimateSplashEffect(Vector3 position, SceneObject* p
     p.z = _depthTransform->Position().y * 0.01f;
     self->SetPosition(p);
   }
-  if (_dieOnCollision && _isLooping) SetIsLooping(false);
+  if (_dieOnCollision && isLooping) SetIsLooping(false);
   if (SoundPlayer* player = SoundPlayer::Instance()) {
     for (const SplashSound& sound : SplashSoundsOf(_splashEffectName)) {
       if (sound.name.empty())
@@ -376,7 +381,7 @@ void SplashEffect::Tick() {
     const Vector3 body = ParentUnit->Position();
     Object()->SetPosition({body.x, body.y, body.z + Z_adder});
   }
-  if (!_isLooping && Object()->ActiveSelf()) {
+  if (!isLooping && Object()->ActiveSelf()) {
     timer += dt;
     if (timer >= 0.5f) {
       timer = 0;
@@ -427,7 +432,7 @@ void ObjectPooler::Init() {
   try {
     for (const std::string& path : Templates) MakeFirst(path);
   } catch (const std::exception& e) {
-    Log::Error("<color=red>ERROR:" + std::string(e.what()) + "</color>");
+    Log::Error(FormatText("<color=red>ERROR:{0}</color>", {e.what()}));
   }
   IsInitialized = true;
   if (auto* texts = Object()->GetComponentInChildren<FloatingTextManager>(true)) texts->Init();

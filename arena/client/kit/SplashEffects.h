@@ -128,7 +128,7 @@ class SplashEffect : public platform::Component, public platform::AnimationEvent
   float timer = 0;
 
   SplashEffectName Name() const { return _splashEffectName; }
-  bool IsLooping() const { return _isLooping; }
+  bool IsLooping() const { return isLooping; }
   void SetIsLooping(bool value);
 
   virtual void Init();
@@ -159,7 +159,8 @@ class SplashEffect : public platform::Component, public platform::AnimationEvent
   void ReturnToParent();
 
  private:
-  bool _isLooping = false;
+  void UpdateParticleLooping();
+  bool isLooping = false;
 };
 
 // A looping effect that may end itself after `_effectTimer` seconds.
