@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <string>
 
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/FloatingTexts.h"
 #include "arena/client/kit/SplashEffects.h"
+#include "platform/application/Application.h"
 #include "platform/base/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -126,6 +128,7 @@ class EffectShowcase : public Component {
  protected:
   void OnFirstFrame() override {
     if (auto* dimmer = Object()->GetComponentInChildren<EffectDimmer>(true)) dimmer->Init();
+    if (Target) Target->Resize(std::max(1, Screen::Width()), std::max(1, Screen::Height()));  // drawn unstretched
     SceneObject* stage = SceneObject::Create("EffectStage");
     _stage = stage;
     stage->SetPosition({1000, 0, 0});
