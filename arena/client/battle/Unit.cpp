@@ -489,6 +489,7 @@ void Unit::AnimateSubEvent(ActionSubEvent e) {
       OnSubEventCompleted();
       break;
     case S::Disappear:
+      if (!IsAlive) OnSubEventCompleted();
       TransformUnit(false);
       CreateDustx2();
       break;
@@ -627,6 +628,8 @@ void Unit::AnimateSubEvent(ActionSubEvent e) {
       break;
     case S::Self_Explode:
       SoundManager->PlayOnAttack();
+      // Out of health already (its stats came first): the order still ends.
+      if (!IsAlive) OnSubEventCompleted();
       SelfExplode();
       CreateDustx2();
       break;
@@ -654,6 +657,7 @@ void Unit::CollideWithTarget(ActionEventName action) {
   auto opposite = [&] { return _direction == DirectionType::Left ? DirectionType::Right : DirectionType::Left; };
   switch (action) {
     case A::Disappear:
+      if (!IsAlive) OnSubEventCompleted();
       TransformUnit(true);
       CreateDustx2();
       break;
@@ -677,7 +681,10 @@ void Unit::CollideWithTarget(ActionEventName action) {
       CreateDust(opposite());
       break;
     case A::SelfDestruct:
-    case A::SelfDestructAtTarget: SelfExplode(); break;
+    case A::SelfDestructAtTarget:
+      if (!IsAlive) OnSubEventCompleted();
+      SelfExplode();
+      break;
     case A::BodySlam:
       SetState(UnitState::BodySlaming);
       SoundManager->PlayOnAttack();
@@ -711,7 +718,10 @@ void Unit::CollideWithTarget(ActionEventName action) {
       SetState(UnitState::Pummeling);
       SoundManager->PlayOnAttack();
       break;
-    case A::Dark_Champion_Transform: TransformUnit(false); break;
+    case A::Dark_Champion_Transform:
+      if (!IsAlive) OnSubEventCompleted();
+      TransformUnit(false);
+      break;
     default:
       if (TryGetMagicBreath(action)) break;
       if (TryHandleMissileExplosion(action)) break;
@@ -875,11 +885,17 @@ bool Unit::TryHandleMissile(ActionEventName action) {
     return true;
   }
   Missile* missile = Seams::CreateMissile(*this, type);
+  // Without a pool the unit keeps one missile of its own and casts it again once it has landed.
+  if (!missile && _ownMissile && !_ownMissile->IsFlying && !_ownMissile->Object()->ActiveSelf()) {
+    missile = _ownMissile.Get();
+    missile->SetMissileType(type);
+  }
   if (!missile) {
     platform::SceneObject* object = platform::SceneObject::Create("Missile", Object()->Parent());
     missile = object->AddComponent<Missile>();
     missile->SetMissileType(type);
     missile->Init();
+    _ownMissile = platform::Ref<Missile>(missile);
   }
   const Vector3 start{Position().x, Position().y, 0};
   missile->CastMissile(start, target->Object(), this, action, target);

@@ -264,6 +264,7 @@ class Unit : public platform::Component, public IBattleUnit {
   void Later(float seconds, std::function<void(Unit&)> fn);
 
   platform::Ref<platform::Animator> _animator;
+  platform::Ref<Missile> _ownMissile;
   BattleCharacterDefaultData defaultData;
   std::string unitDisplayName;
   bool isInitialized = false;

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "arena/client/battle/BattleTestSupport.h"
+#include "arena/client/battle/UnitStateHooks.h"
 #include "foundation/GameSounds.h"
 
 namespace battle_test {
@@ -358,8 +359,13 @@ TEST_F(UnitTest, DeathRevivalTransformAndCelebration) {
   rat.TransformUnit(true);
   rat.SelfExplode();
   EXPECT_EQ(reports, 0);
+  // An order to explode for a unit whose stats said it is out of health still ends.
+  Unit& bomber = Get("rat2");
+  bomber.UpdateCharacterStats(BattleCharacterStats{0, 10, 0, 5, 0, 5, std::nullopt});
+  ASSERT_FALSE(bomber.IsAlive);
+  EXPECT_EQ(Play(bomber, S::Self_Explode, A::SelfDestruct, {}, 0).atOnce, 1);
   // Running away offline sends no battle message.
-  Unit& other = Get("rat2");
+  Unit& other = Get("me2");
   Play(other, S::RunAwayFromScreen, A::Nothing, {}, 0);
   EXPECT_TRUE(other.IsDestroyed);
   // A waiting fighter celebrates and is back to waiting 2 s later.
@@ -381,6 +387,119 @@ TEST_F(UnitTest, AStateAskedForWhileHiddenIsAppliedWhenShown) {
   EXPECT_EQ(me.CachedState(), UnitState::Shouting);
   me.SetUnitVisibility(true);
   EXPECT_EQ(me.State(), UnitState::Shouting);
+}
+
+
+TEST_F(UnitTest, EffectsFreezeSleepAndStunTheStateMachine) {
+  Field();
+  app->Step(2);
+  Unit& me = Get("me1");
+  int reports = 0;
+  platform::Lifetimed counter;
+  Unit::Seams::OnSubEventReported.Add(&counter, [&](Unit& u) { reports += &u == &me; });
+  me.UpdateUnitTransformations({EffectName::Freeze});
+  EXPECT_TRUE(me.IsFrozen());
+  EXPECT_EQ(reports, 1) << "a frozen unit's sub-event counts as finished";
+  me.SetState(UnitState::Shouting);
+  EXPECT_EQ(me.State(), UnitState::Waiting) << "a frozen unit keeps the state for later";
+  EXPECT_EQ(me.CachedState(), UnitState::Shouting);
+  me.UpdateUnitTransformations({EffectName::Sleep});
+  EXPECT_FALSE(me.IsFrozen());
+  EXPECT_TRUE(me.Animator()->GetBool("Sleeping"));
+  EXPECT_EQ(me.Expression(), FacialExpression::Sleeping);
+  me.UpdateUnitTransformations({EffectName::Stun, EffectName::Etheral});
+  EXPECT_FALSE(me.Animator()->GetBool("Sleeping"));
+  EXPECT_TRUE(me.Animator()->GetBool("IsStunned"));
+  EXPECT_TRUE(me.Animator()->GetBool("IsEthereal"));
+}
+
+TEST_F(UnitTest, CloseUpsGoByTheKindsNumberBand) {
+  Field();
+  app->Step(2);
+  int closeUps = 0;
+  platform::Lifetimed counter;
+  Unit::Seams::ZoomInOnUnit.Add(&counter, [&](Unit&, float) { ++closeUps; });
+  Unit::Seams::HardZoomInOnUnit.Add(&counter, [&](Unit&, float) { ++closeUps; });
+  struct Row {
+    UnitNameType kind;
+    bool closeUp;
+  } rows[] = {{UnitNameType::Player, true}, {UnitNameType::Dark_Champion, true}, {UnitNameType::Boss_Lost_Knight, false},
+              {UnitNameType::Boss_Rat_Giant, false}};
+  for (const Row& row : rows) {
+    Unit& unit = Get("rat1");
+    unit.UnitType = row.kind;
+    closeUps = 0;
+    unit.OnChargeAnimation();
+    unit.OnEvadeAnimation();
+    unit.OnCounterAttackAnimation();
+    EXPECT_EQ(closeUps, row.closeUp ? 3 : 0) << EnumName(row.kind);
+  }
+}
+
+TEST_F(UnitTest, RangeToTheTargetByKind) {
+  Field();
+  app->Step(2);
+  Unit& unit = Get("rat1");
+  struct Row {
+    UnitNameType kind;
+    UnitRange range;
+  } rows[] = {{UnitNameType::Goblin_Bomber, UnitRange::ZeroRange},
+              {UnitNameType::Boss_Lich, UnitRange::MidRange},
+              {UnitNameType::Rat, UnitRange::CloseRange},
+              {UnitNameType::Player, UnitRange::CloseRange}};
+  for (const Row& row : rows) {
+    unit.UnitType = row.kind;
+    EXPECT_EQ(unit.GetUnitRange(), row.range) << EnumName(row.kind);
+  }
+}
+
+TEST_F(UnitTest, StateHooks) {
+  Field();
+  app->Step(2);
+  // A state with both end hooks reports twice; the mediator takes the first.
+  platform::SceneObject* figure = platform::SceneObject::Create("hooked", Get("me1").Object()->Parent());
+  platform::SceneObject* body = platform::SceneObject::Create("Movable", figure);
+  body->AddComponent<platform::Animator>()->SetController(platform::AnimatorController::Parse(
+      R"({"parameters":[{"name":"Shouting","type":"Bool"},{"name":"Waiting","type":"Bool"}],
+          "states":[{"name":"Idle","loop":true},
+                    {"name":"Shouting","length":0.2,"events":[{"time":0,"function":"Hook","string":"ActionStartEnd"},
+                                                             {"time":0,"function":"Hook","string":"OnSubEventCompleted"}]}],
+          "transitions":[{"from":"Any","to":"Shouting","conditions":[{"parameter":"Shouting","mode":"If"}]},
+                         {"from":"Shouting","to":"Idle","exitTime":1}]})",
+      "hooks"));
+  Unit& hooked = *figure->AddComponent<Unit>();
+  BattleCharacterDefaultData standing;
+  standing.JoinedAtBeginning = true;
+  hooked.InitUnit("hooked", standing, false);
+  int reports = 0;
+  platform::Lifetimed counter;
+  Unit::Seams::OnSubEventReported.Add(&counter, [&](Unit& u) { reports += &u == &hooked; });
+  hooked.SetState(UnitState::Shouting);
+  EXPECT_EQ(reports, 0);
+  app->Step(12);
+  EXPECT_EQ(reports, 2);
+  EXPECT_EQ(hooked.State(), UnitState::Waiting);
+  Unit& me = Get("me1");
+  // A paused transition parks the state and gives it back.
+  PausedTransitionBehaviour paused(me);
+  paused.OnStateEnter(*me.Animator(), {});
+  EXPECT_EQ(me.State(), UnitState::Null);
+  paused.OnStateExit(*me.Animator(), {});
+  EXPECT_EQ(me.State(), UnitState::Waiting);
+  // OnIdle on a dead unit counts its frames and changes nothing.
+  platform::Lifetimed owner;
+  Unit::Seams::HasEffect.Set(&owner, [&](const Unit&, EffectName e) { return e == EffectName::Sleep; });
+  Unit& rat = Get("rat1");
+  platform::Animator& animator = *rat.Animator();
+  OnIdle idle(rat);
+  rat.IsAlive = false;
+  for (int i = 0; i < 6; ++i) idle.OnStateUpdate(animator, {});
+  EXPECT_TRUE(idle.OnIdleUpdate);
+  EXPECT_FALSE(animator.GetBool("Sleeping"));
+  rat.IsAlive = true;
+  OnIdle living(rat);
+  for (int i = 0; i < 6; ++i) living.OnStateUpdate(animator, {});
+  EXPECT_TRUE(animator.GetBool("Sleeping")) << "an idle unit asleep shows it a few frames later";
 }
 
 }  // namespace
