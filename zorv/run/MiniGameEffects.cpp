@@ -1,5 +1,7 @@
 #include "zorv/run/MiniGameEffects.h"
 
+#include "foundation/TemplatePool.h"
+
 #include "foundation/SoundPlayer.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
@@ -172,28 +174,27 @@ void MiniGameEffectManager::InitEffects() {
 }
 
 MiniGameEffect* MiniGameEffectManager::GetEffect(MiniGameEffectType type) {
-  MiniGameEffect* last = nullptr;
-  for (const auto& ref : MiniGameEffects) {
-    MiniGameEffect* effect = ref.Get();
-    if (!effect || effect->EffectType() != type) continue;
-    if (!effect->Object()->ActiveSelf()) return effect;
-    last = effect;
-  }
-  MiniGameEffect* copy = nullptr;
-  if (last && !last->TemplatePath.empty()) {
-    copy = MakeCopy(last->TemplatePath, last->Object()->Name());
-    if (copy) copy->Object()->SetLocalScale(last->InitialLocalScale);
-  } else {
-    const std::string path = TemplateOf(type);
-    if (path.empty()) return nullptr;
-    copy = MakeCopy(path, last ? last->Object()->Name() : EnumToString(type));
-    if (copy) copy->Object()->SetLocalScale({_effectScale, _effectScale});
-  }
-  if (!copy) return nullptr;
-  MiniGameEffects.emplace_back(copy);
-  copy->Init();
-  copy->InitialParent = Object();
-  return copy;
+  auto sameType = [type](const MiniGameEffect& effect) { return effect.EffectType() == type; };
+  auto makeOne = [&]() -> MiniGameEffect* {
+    MiniGameEffect* last = nullptr;
+    for (const auto& ref : MiniGameEffects)
+      if (MiniGameEffect* effect = ref.Get(); effect && sameType(*effect)) last = effect;
+    MiniGameEffect* copy = nullptr;
+    if (last && !last->TemplatePath.empty()) {
+      copy = MakeCopy(last->TemplatePath, last->Object()->Name());
+      if (copy) copy->Object()->SetLocalScale(last->InitialLocalScale);
+    } else {
+      const std::string path = TemplateOf(type);
+      if (path.empty()) return nullptr;
+      copy = MakeCopy(path, last ? last->Object()->Name() : EnumToString(type));
+      if (copy) copy->Object()->SetLocalScale({_effectScale, _effectScale});
+    }
+    if (!copy) return nullptr;
+    copy->Init();
+    copy->InitialParent = Object();
+    return copy;
+  };
+  return TakeFromPool(MiniGameEffects, sameType, makeOne);
 }
 
 MiniGameEffect* MiniGameEffectManager::PlayEffect(MiniGameEffectType type, float x, float y) {

@@ -6,8 +6,11 @@
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/battle/BattleView.h"
 #include "arena/client/battle/Unit.h"
+#include "arena/client/battle/UnitEffectManager.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/data/LobbyData.h"
+#include "arena/client/kit/FloatingTexts.h"
+#include "arena/client/kit/SplashEffects.h"
 #include "arena/rules/UnitInfo.h"
 #include "platform/anim/Animator.h"
 #include "platform/binding/CommandBinder.h"
@@ -21,7 +24,28 @@ void BindBattleScene(platform::CommandBinder& commands, platform::MediationBinde
   mediation.Bind<BattleView, BattleMediator>();
 }
 
+namespace {
+
+// Ties the battle's units to the scene's effect pools while the scene lives.
+class BattleEffectsLink : public platform::Component {
+ protected:
+  void Initialise() override {
+    UnitEffectManager::InstallUnitSeams(this);
+    UnitEffectManager::PlayerTeamId.Set(this, [] {
+      BattleMediator* mediator = BattleMediator::Instance();
+      return mediator ? mediator->TeamID : 0;
+    });
+  }
+};
+
+}  // namespace
+
 void BuildBattleScene(SceneObject& root) {
+  root.AddComponent<BattleEffectsLink>();
+  SceneObject* pool = SceneObject::Create("ObjectPooler", &root);
+  pool->AddComponent<kit::ObjectPooler>();
+  SceneObject::Create("FloatingTextManager", pool)->AddComponent<kit::FloatingTextManager>();
+  SceneObject::Create("SplatterManager", &root)->AddComponent<kit::SplatterManager>();
   SceneObject* field = SceneObject::Create("VisualBattleManager", &root);
   field->AddComponent<VisualBattleManager>();
   SceneObject* places = SceneObject::Create("UnitPositionManager", field);
@@ -61,6 +85,10 @@ void RegisterBattleUnitTemplates() {
                                                  : UnitInfo::IsBoss(kind)       ? figure.AddComponent<BossUnit>()
                                                                                 : figure.AddComponent<Unit>();
                                     unit->UnitType = kind;
+                                    SceneObject* effects = SceneObject::Create("UnitEffectManager", &figure);
+                                    effects->AddComponent<UnitEffectManager>();
+                                    SceneObject::Create("GroundEffects", effects)->AddComponent<GroundEffects>();
+                                    SceneObject::Create("OnUnitEffects", effects)->AddComponent<OnUnitEffects>();
                                   });
   }
 }

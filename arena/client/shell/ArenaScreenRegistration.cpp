@@ -5,6 +5,7 @@
 #include "arena/client/battle/ArenaBattleScreens.h"
 #include "arena/client/hub/ArenaHubScreens.h"
 #include "arena/client/kit/PopUpScreens.h"
+#include "arena/client/kit/SplashEffects.h"
 #include "arena/client/kit/TabScreens.h"
 #include "arena/client/shell/MenuShellScreens.h"
 #include "arena/client/world/ArenaWorldScreens.h"
@@ -17,5 +18,7 @@ void RegisterArenaScreens() {
   RegisterArenaWorldScreens();
   RegisterArenaAuthoringScreens();
   RegisterArenaTabScreens();
+  kit::RegisterArenaEffectPrefabs();
+  kit::RegisterArenaEffectScreens();
   RegisterArenaMenuShellScreens();
 }
