@@ -217,7 +217,7 @@ void FloatingText::Tick() {
 // ---- FloatingTextManager ------------------------------------------------------------------------
 
 void FloatingTextManager::Init() {
-  s_instance = this;
+  s_instance.Claim(this);
   FloatingText = Object()->GetComponentInChildren<kit::FloatingText>(true);
   if (!FloatingText) {
     FloatingText = InstantiateFloatingText();
@@ -252,7 +252,7 @@ void FloatingTextManager::ShowBattleText(const std::vector<BattleDamageData>& da
 }
 
 void FloatingTextManager::OnRemoved() {
-  if (s_instance.Get() == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 }  // namespace kit

@@ -90,7 +90,7 @@ class FloatingTextManager : public platform::Component {
   void OnRemoved();
 
  private:
-  static inline platform::Ref<FloatingTextManager> s_instance;
+  static inline platform::SingleInstance<FloatingTextManager> s_instance;
 };
 
 // One floating text object (label and state machine); the manager's template holds one.

@@ -110,7 +110,7 @@ void EffectDimmer::Init() {
   Animator = Object()->GetComponent<platform::Animator>();
   Image = Object()->GetComponent<platform::Image>();
   IsDimmed = false;
-  s_instance = this;
+  s_instance.Claim(this);
 }
 
 void EffectDimmer::SetDim(bool value) {
@@ -130,7 +130,7 @@ void EffectDimmer::AnimatorHideDim() {
 }
 
 void EffectDimmer::OnDestroyed() {
-  if (s_instance.Get() == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 // ---- SplashEffect -------------------------------------------------------------------------------
@@ -420,7 +420,7 @@ void ChargeIconSplashEffect::SetEffectIconSprite(EffectName effect) {
 
 void ObjectPooler::Init() {
   if (IsInitialized) return;
-  s_instance = this;
+  s_instance.Claim(this);
   if (empty) return;
   SplashEffects.clear();
   Missiles.clear();
@@ -536,7 +536,7 @@ Missile* ObjectPooler::TakeMissile(MissileType type) {
 }
 
 void ObjectPooler::OnDestroyed() {
-  if (s_instance.Get() == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 // ---- Ground splatters ---------------------------------------------------------------------------
@@ -590,7 +590,7 @@ GroundSplatter* SplatterManager::Make(const std::string& path) {
 }
 
 void SplatterManager::Init() {
-  s_instance = this;
+  s_instance.Claim(this);
   Splatters.clear();
   Templates = platform::Templates::ListFolder(Folder);
   for (const std::string& path : Templates) {
@@ -622,7 +622,7 @@ void SplatterManager::SetSplatterOn(SceneObject* target, GroundSplatter::GroundS
 }
 
 void SplatterManager::OnDestroyed() {
-  if (s_instance.Get() == this) s_instance = nullptr;
+  s_instance.Release(this);
 }
 
 }  // namespace kit

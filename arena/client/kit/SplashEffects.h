@@ -84,7 +84,7 @@ class EffectDimmer : public platform::Component, public platform::AnimationEvent
   void OnDestroyed() override;
 
  private:
-  static inline platform::Ref<EffectDimmer> s_instance;
+  static inline platform::SingleInstance<EffectDimmer> s_instance;
 };
 
 class SplashEffect : public platform::Component, public platform::AnimationEventReceiver {
@@ -212,7 +212,7 @@ class ObjectPooler : public platform::Component {
  private:
   void MakeFirst(const std::string& path);
   std::vector<std::pair<int32_t, std::string>> _splashTemplates, _missileTemplates;  // kind, template
-  static inline platform::Ref<ObjectPooler> s_instance;
+  static inline platform::SingleInstance<ObjectPooler> s_instance;
 };
 
 class GroundSplatter : public platform::Component {
@@ -259,7 +259,7 @@ class SplatterManager : public platform::Component {
 
  private:
   GroundSplatter* Make(const std::string& path);
-  static inline platform::Ref<SplatterManager> s_instance;
+  static inline platform::SingleInstance<SplatterManager> s_instance;
 };
 
 // The effect templates under "Prefabs/EffectPrefabs/" and ".../Splatters", the dimmer's and the
