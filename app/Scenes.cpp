@@ -1,6 +1,7 @@
 // The scenes of both games, built as a scene editor would have laid them out.
 #include "app/Scenes.h"
 
+#include "arena/client/battle/BattleScene.h"
 #include "arena/client/shell/ArenaScenes.h"
 #include "arena/client/shell/ArenaScreenRegistration.h"
 #include "foundation/AdManager.h"
@@ -148,6 +149,7 @@ void RegisterZorv() {
 
 void RegisterArena() {
   RegisterArenaScreens();
+  RegisterBattleUnitTemplates();
   SceneManager::Register(0, "ManagerScene", [](Scene&) {
     AddCamera("Main Camera");
     BuildArenaManagerScene([](SceneObject* root) { AddSettingsAndTexts(root); });
@@ -159,6 +161,7 @@ void RegisterArena() {
       Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
       // The hub holds the menus (stand-ins until the features fill them).
       if (code == SceneCode::Main && Templates::Instantiate("Prefabs/Menus/MenuShell", canvas->Object())) return;
+      if (code == SceneCode::Battle) return;  // the battle view draws the scene
       AddTitle(canvas->Object(), "Arena", {0, 60}, 96);
       AddTitle(canvas->Object(), name, {0, -80}, 48);
     });

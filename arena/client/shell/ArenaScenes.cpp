@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/client/battle/BattleScene.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/client/kit/PopUpScreens.h"

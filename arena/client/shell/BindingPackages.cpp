@@ -1,5 +1,6 @@
 #include "arena/client/shell/BindingPackages.h"
 
+#include "arena/client/battle/BattleScene.h"
 #include "arena/client/kit/ItemSignals.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/shell/CharacterCommands.h"

@@ -1,13 +1,16 @@
 #include "arena/client/shell/ClientManager.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/SceneFlowCommands.h"
+#include "arena/rules/GameInfo.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "foundation/ApplicationQuitter.h"
 #include "foundation/Option.h"
@@ -48,6 +51,29 @@ void ClientManager::Initialise() {
     probe->SampleTime = sampleSeconds;
   });
   MenuManagerMediator::ExitToLogin.Set(this, [this] { OnExitToLogin(); });
+  InstallBattleSeams();
+}
+
+// The battle screen asks the client and the player store through the kit's seams.
+void ClientManager::InstallBattleSeams() {
+  BattleSeams::TryDisconnectAndQuit.Set(this, [this](bool hard) { return TryDisconnectAndQuit(hard); });
+  BattleSeams::IsSpectator.Set(this, [this] { return IsSpectator; });
+  BattleSeams::IsOwnCharacter.Set(this, [](const std::string& id) {
+    const PlayerData* store = PlayerData::Instance();
+    const std::vector<CharacterDataExpanded>* fighters = store ? store->CharacterList() : nullptr;
+    if (!fighters || id.empty()) return false;
+    return std::any_of(fighters->begin(), fighters->end(),
+                       [&](const CharacterDataExpanded& c) { return c.CombinedData.CharacterId == id; });
+  });
+  BattleSeams::MapInitialData.Set(this, []() -> std::optional<::MapInitialData> {
+    const PlayerData* store = PlayerData::Instance();
+    if (!store || !store->GamePrefData) return std::nullopt;
+    return store->GamePrefData->MapInitialData;
+  });
+  BattleSeams::IsOnlineGame.Set(this, [] {
+    const PlayerData* store = PlayerData::Instance();
+    return store && store->GamePrefData && GameInfo::IsOnline(static_cast<GameType>(store->GamePrefData->GameType));
+  });
 }
 
 void ClientManager::EnterLobbyOffline() {

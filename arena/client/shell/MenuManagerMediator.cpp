@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "arena/client/battle/BattleMediator.h"
+#include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/SelectableObject.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
@@ -123,6 +125,17 @@ void MenuManagerMediator::InstallHooks() {
   PopUpSubHandler::OpenGemWindow.Set(this, [this] { OpenGemWindow(); });
   ShellSeams::GoToMenu.Set(this, [this](int32_t code) { GoToMenu(static_cast<TypeOfMenu>(code)); });
   ShellSeams::EnterLobbyMenu.Set(this, [] { EnterLobbyMenu(); });
+  // In a battle the back key is the battle screen's.
+  MenuShellHooks::BattleTakesBackStep.Set(this, [] {
+    BattleMediator* battle = BattleMediator::Instance();
+    if (!battle) return false;
+    battle->OnEscapePressed();
+    return true;
+  });
+  BattleSeams::TryShowCinematic.Set(this, [](int32_t cinematicId, bool fromMenu) {
+    if (!MenuShellHooks::PlayCinematic) return false;
+    return MenuShellHooks::PlayCinematic(cinematicId, fromMenu);
+  });
   SoundPlayer::CurrentMenuType.Set(this, [this]() -> std::optional<int32_t> {
     if (!CurrentMenu()) return std::nullopt;
     return static_cast<int32_t>(CurrentMenuType());
