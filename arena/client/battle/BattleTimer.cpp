@@ -99,6 +99,11 @@ void BattleTimer::UpdateCountdown(float countdown) {
     if (_timeGO) _timeGO->SetActive(false);
     return;
   }
+  if (countdown > MAX_SHOWN_SECONDS) {
+    Log::Warning("A turn time of " + std::to_string(countdown) + " s is shown as " +
+                 std::to_string(static_cast<int32_t>(MAX_SHOWN_SECONDS)) + " s");
+    countdown = MAX_SHOWN_SECONDS;
+  }
   _unlimited = false;
   if (Unit* unit = OnUnit.Get()) {
     IsOnPlayer = unit->UnitType == ::UnitNameType::Player;

@@ -19,6 +19,8 @@ class BattleTimer : public platform::Component {
   static BattleTimer* Create(platform::SceneObject* parent);
 
   static constexpr int32_t WARNING_SECONDS = 3;
+  // A finite time beyond this is shown as this (the dial has room for five digits).
+  static constexpr float MAX_SHOWN_SECONDS = 99999.f;
   // The heartbeat grows from volume 1 at ten seconds or more to 2 at zero.
   static float HeartBeatVolume(int32_t displayTime);
   // The number's colour and animation trigger for the whole seconds left; white and no trigger

@@ -165,6 +165,9 @@ void EndGameScreen::SetEndGameData(const ::EndGameData& data) {
   SoundPlayer::StopMusic();
   for (Label* text : {GoldAmountTxt.Get(), ExpAmountTxt.Get(), BonusAmountTxt.Get()})
     if (text) text->SetText("");
+  // A second record must not keep the first one's gem row or bonus marks.
+  for (const Ref<SceneObject>& piece : {DailyGoldBonus, DailyGemBonus, _gemParent})
+    if (piece) piece->SetActive(false);
   GameResult = data.GameEndType == static_cast<int32_t>(::GameResult::RanAway)
                    ? static_cast<int32_t>(::GameResult::Loss)
                    : data.GameEndType;
@@ -198,15 +201,16 @@ void EndGameScreen::SetEndGameData(const ::EndGameData& data) {
   Play(drum, 1);
   GoldPoints = GoldBonusPoints = ExperiencePoints = GemPoints = 0;
   goldAnimStarted = bonusGoldAnimStarted = experienceAnimStarted = gemAnimStarted = false;
-  const auto setRow = [](int32_t amount, float& left, float& speed, float& increment) {
-    left = static_cast<float>(amount);
+  // A row of nothing still stands for a second, showing 0; the gem row of nothing stays hidden.
+  const auto setRow = [](int32_t amount, float& left, float& speed, float& increment, bool standsForZero = true) {
+    left = amount == 0 && standsForZero ? 1.f : static_cast<float>(amount);
     speed = amount == 0 ? 1.f : static_cast<float>(amount);
     increment = static_cast<float>(GetSoundIncrement(amount));
   };
   setRow(data.GoldEarned, InitialGoldPoints, gold_speed, goldSoundIncrement);
   setRow(data.CrowdBonusEarned, InitialGoldBonusPoints, gold_bonus_speed, goldBonusSoundIncrement);
   setRow(data.ExperienceGained, InitialExperiencePoints, experience_speed, expSoundIncrement);
-  setRow(data.Gems, InitialGemPoints, gem_speed, gemSoundIncrement);
+  setRow(data.Gems, InitialGemPoints, gem_speed, gemSoundIncrement, false);
   if (data.GoldEarned < 0 && GoldAmountTxt) GoldAmountTxt->SetText("<color=red>" + std::to_string(data.GoldEarned) + "</color>");
   // The other rows count from where they start; a negative one is not counted and shows nothing.
   if (_btn_quit) _btn_quit->Object()->SetActive(false);
@@ -228,7 +232,7 @@ bool EndGameScreen::CountRow(bool& started, float& left, float& counted, float s
   started = true;
   const float step = Time::DeltaTime() * speed;
   left -= step;
-  counted += step;
+  counted = std::min(counted + step, static_cast<float>(std::max(target, 0)));
   if (left <= 0) counted = static_cast<float>(target);
   const auto whole = static_cast<int32_t>(counted);
   const std::string shown = prefix + std::to_string(whole);
