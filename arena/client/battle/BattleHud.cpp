@@ -138,7 +138,9 @@ EnemyWaveCounter* EnemyWaveCounter::Create(SceneObject* parent) {
   SceneObject* root = SceneObject::Create("EnemyWaveCounter", parent);
   RectTransform* box = RectTransform::Get(root);
   box->SetSizeDelta({900, 110});
-  box->SetAnchoredPosition({0, 470});
+  // Along the top edge, whatever the screen's width.
+  box->SetAnchors({0.5f, 1}, {0.5f, 1});
+  box->SetAnchoredPosition({0, -70});
   MakeSlot(root);
   return root->AddComponent<EnemyWaveCounter>();
 }
@@ -203,7 +205,8 @@ void EnemyWaveCounter::UpdateWave(int32_t wave) {
 BattleWaveDisplay* BattleWaveDisplay::Create(SceneObject* parent) {
   Image* back = DefaultControls::CreateImage(parent, "BattleWaveDisplay", {240, 120});
   back->SetSprite(Sprite::Load("Sprites/Arena/Hud/WaveBanner"));
-  RectTransform::Get(back->Object())->SetAnchoredPosition({0, 470});
+  RectTransform::Get(back->Object())->SetAnchors({1, 1}, {1, 1});
+  RectTransform::Get(back->Object())->SetAnchoredPosition({-200, -80});
   Label* text = DefaultControls::CreateLabel(back->Object(), "Text", "0", 64, {220, 100});
   text->SetAlignment(TextAnchor::MiddleCenter);
   text->SetBold(true);

@@ -40,7 +40,7 @@ Label* AddLabel(SceneObject* parent, const std::string& name, const std::string&
 
 // A reward row: icon, amount and the day's bonus mark, in that child order.
 SceneObject* AddRow(SceneObject* parent, const std::string& name, const char* icon, const std::string& first,
-                    float y) {
+                    float y, bool withBonusMark) {
   Image* row = DefaultControls::CreateImage(parent, name, {900, 110}, {0.16f, 0.17f, 0.24f, 1});
   RectTransform::Get(row->Object())->SetAnchoredPosition({0, y});
   if (first.empty()) {
@@ -52,9 +52,11 @@ SceneObject* AddRow(SceneObject* parent, const std::string& name, const char* ic
   }
   Label* amount = AddLabel(row->Object(), "Amount", "", 52, {420, 90}, {60, 0});
   amount->SetColor(kGold);
-  Image* bonus = DefaultControls::CreateImage(row->Object(), "DailyBonus", {90, 90});
-  bonus->SetSprite(Sprite::Load("Sprites/Arena/Hud/DailyBonus"));
-  RectTransform::Get(bonus->Object())->SetAnchoredPosition({380, 0});
+  if (withBonusMark) {
+    Image* bonus = DefaultControls::CreateImage(row->Object(), "DailyBonus", {90, 90});
+    bonus->SetSprite(Sprite::Load("Sprites/Arena/Hud/DailyBonus"));
+    RectTransform::Get(bonus->Object())->SetAnchoredPosition({380, 0});
+  }
   return row->Object();
 }
 
@@ -84,15 +86,14 @@ EndGameScreen* EndGameScreen::Create(SceneObject* parent) {
   SceneObject* root = back->Object();
   root->AddComponent<CanvasGroup>();
   Image* panel = DefaultControls::CreateImage(root, "Panel", {1100, 860}, kPanel);
-  panel->SetSprite(Sprite::Load("Sprites/Arena/Hud/EndPanel"));
   SceneObject* p = panel->Object();
   Label* title = AddLabel(p, "Title", "", 96, {1000, 140}, {0, 330});
   title->SetColor(kGold);
   title->SetBold(true);
-  AddRow(p, "Gold", "Sprites/Arena/Hud/RewardGold", "", 170);
-  AddRow(p, "Bonus", "Sprites/Arena/Hud/RewardBonus", "", 45);
-  AddRow(p, "Experience", "", "exp", -80);
-  AddRow(p, "Gems", "Sprites/Arena/Hud/RewardGem", "", -205);
+  AddRow(p, "Gold", "Sprites/Arena/Hud/RewardGold", "", 170, false);
+  AddRow(p, "Bonus", "Sprites/Arena/Hud/RewardBonus", "", 45, true);
+  AddRow(p, "Experience", "", "exp", -80, false);
+  AddRow(p, "Gems", "Sprites/Arena/Hud/RewardGem", "", -205, true);
   Button* quit = DefaultControls::CreateButton(p, "QuitButton", GameStringPool::GetString(StringValueType::CONTINUE),
                                                {420, 100});
   RectTransform::Get(quit->Object())->SetAnchoredPosition({0, -345});
