@@ -30,6 +30,7 @@ ICONS = [
     ("WaveCreatures", 96, "round", "green", "C"),
     ("WaveBoss", 96, "star", "red", "B"),
     ("WaveBanner", 128, "square", "purple", " "),
+    ("Ability", 128, "square", "purple", "A"),
     ("RewardGold", 96, "round", "yellow", "G"),
     ("RewardBonus", 96, "star", "orange", "+"),
     ("RewardGem", 96, "diamond", "teal", "Ge"),

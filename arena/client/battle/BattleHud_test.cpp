@@ -321,5 +321,82 @@ TEST_F(HudTest, EndlessWaveNumberAndTheMessageQueue) {
   EXPECT_TRUE(queue.MessageQueue.empty());
 }
 
+// The bar's slots by the entry's cooldown and availability (an unaffordable spell comes with A false).
+TEST_F(HudTest, AbilitySlotsAreTintedAndCountedByCooldownAndAvailability) {
+  std::vector<CatalogItemExpanded::Ptr> active, passive;
+  for (const CatalogItemExpanded::Ptr& spell : LobbyContent::Spells()) {
+    if (!spell || !spell->CustomCatalogSpellData) continue;
+    const auto type = static_cast<SpellType>(spell->CustomCatalogSpellData->type);
+    (type == SpellType::Passive || type == SpellType::Aura_Friendly || type == SpellType::Aura_Enemy ? passive : active)
+        .push_back(spell);
+  }
+  ASSERT_GE(active.size(), 2u);
+  BattleAbilityPanel& bar = *View()._abilityPanel;
+  const platform::Color white = platform::Color::White(), blue{0, 0, 1, 1}, grey{0.5f, 0.5f, 0.5f, 1};
+  struct Case {
+    const char* name;
+    bool available;
+    int32_t cooldown;
+    platform::Color tint;
+    const char* shown;
+    bool usable;
+  };
+  const Case cases[] = {{"ready", true, 0, white, "", true},
+                        {"cooling down", true, 3, blue, "3", false},
+                        {"a long cooldown", true, 150, blue, "", false},
+                        {"too dear for the mana left", false, 0, blue, "", false},
+                        {"a negative cooldown", true, -2, white, "", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<BattleSpellData> spells{{active[0]->ItemId(), false, c.available, c.cooldown, 5, 0, 0}};
+    View().UpdateSpells(spells);
+    BattleAbilitySlot& slot = *bar.AbilitySlots[0];
+    EXPECT_TRUE(slot.Object()->ActiveSelf());
+    EXPECT_EQ(slot.Tint(), c.tint);
+    EXPECT_EQ(slot.CooldownShown(), c.shown);
+    EXPECT_EQ(slot.IsAvailable, c.usable);
+  }
+  if (!passive.empty()) {
+    View().UpdateSpells({{passive[0]->ItemId(), false, true, 0, 0, 0, 0}});
+    EXPECT_EQ(bar.AbilitySlots[0]->Tint(), grey);
+    EXPECT_FALSE(bar.AbilitySlots[0]->IsAvailable) << "a passive is never tapped";
+  }
+  // A tap on an available slot starts its action; on an unavailable one nothing.
+  View().UpdateSpells({{active[0]->ItemId(), false, false, 0, 5, 0, 0}, {active[1]->ItemId(), false, true, 0, 5, 0, 0}});
+  bar.AbilitySlots[0]->_button->onClick.Invoke();
+  EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::AbilitySelection);
+  bar.AbilitySlots[1]->_button->onClick.Invoke();
+  EXPECT_NE(Mediator().UIState(), BattleMediator::BattleUIState::AbilitySelection);
+}
+
+TEST_F(HudTest, UnknownIdsLeaveGapsNineAbilitiesMakeTwoLinesAndTheThirteenthIsLeftOut) {
+  std::vector<CatalogItemExpanded::Ptr> spells;
+  for (const CatalogItemExpanded::Ptr& spell : LobbyContent::Spells())
+    if (spell && spell->CustomCatalogSpellData) spells.push_back(spell);
+  ASSERT_FALSE(spells.empty());
+  BattleAbilityPanel& bar = *View()._abilityPanel;
+  const auto entries = [&](int n) {
+    std::vector<BattleSpellData> out;
+    for (int i = 0; i < n; ++i) out.push_back({spells[i % spells.size()]->ItemId(), false, true, 0, 1, 0, 0});
+    return out;
+  };
+  struct Case {
+    int entries;
+    int shown, lines;
+  };
+  for (const Case c : {Case{8, 8, 1}, Case{9, 9, 2}, Case{12, 12, 2}, Case{15, 12, 2}, Case{0, 0, 1}}) {
+    SCOPED_TRACE(c.entries);
+    View().UpdateSpells(entries(c.entries));
+    EXPECT_EQ(bar.ShownCount(), c.shown);
+    EXPECT_EQ(bar.Lines, c.lines);
+  }
+  std::vector<BattleSpellData> gappy = entries(3);
+  gappy[1].ID = "no-such-spell";
+  View().UpdateSpells(gappy);
+  EXPECT_TRUE(bar.AbilitySlots[0]->Object()->ActiveSelf());
+  EXPECT_FALSE(bar.AbilitySlots[1]->Object()->ActiveSelf()) << "the unknown id leaves its slot hidden";
+  EXPECT_TRUE(bar.AbilitySlots[2]->Object()->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace battle_test

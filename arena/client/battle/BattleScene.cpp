@@ -43,8 +43,8 @@ void BuildBattleScene(SceneObject& root) {
   }
   SceneObject* canvas = platform::DefaultControls::CreateCanvas("BattleCanvas", 10, &root)->Object();
   canvas->AddComponent<BattleView>();
-  for (const char* piece : {BattleView::ABILITY_PANEL, BattleView::BATTLE_INVENTORY, BattleView::TARGET_SELECTION,
-                            BattleView::QUIT_BUTTON}) {
+  BattleAbilityPanel::Create(canvas, BattleView::ABILITY_PANEL);
+  for (const char* piece : {BattleView::BATTLE_INVENTORY, BattleView::TARGET_SELECTION, BattleView::QUIT_BUTTON}) {
     SceneObject* panel = SceneObject::Create(piece, canvas);
     panel->SetActive(false);
   }

@@ -37,6 +37,8 @@ void BattleView::Init() {
   const auto take = []<class Piece>(const platform::Ref<platform::SceneObject>& object, platform::Ref<Piece>& into) {
     if (object) into = platform::Ref<Piece>(object->GetComponent<Piece>());
   };
+  take(BattleAbilityPanel, _abilityPanel);
+  if (_abilityPanel) _abilityPanel->Init();
   take(EndGameScreen, _endGameScreen);
   take(GameOverScreen, _gameOverScreen);
   take(WaitingScreen, _waitingScreen);

@@ -12,6 +12,7 @@
 #include "foundation/records/LobbyRecords.h"
 #include "platform/base/Ref.h"
 #include "platform/binding/View.h"
+#include "arena/client/battle/BattleAbilityBar.h"
 #include "arena/client/battle/BattleCommands.h"
 #include "arena/client/battle/BattleHud.h"
 #include "arena/client/battle/EndGameScreens.h"
@@ -35,6 +36,7 @@ class BattleView : public platform::View {
   platform::Ref<platform::SceneObject> BattleAbilityPanel, BattleInventory, _quit_Button, EndGameScreen, GameOverScreen,
       WaitingScreen;
   platform::Ref<::TargetSelection> TargetSelection;
+  platform::Ref<::BattleAbilityPanel> _abilityPanel;
   platform::Ref<::EndGameScreen> _endGameScreen;
   platform::Ref<::GameOverScreen> _gameOverScreen;
   platform::Ref<::WaitingScreen> _waitingScreen;
@@ -54,7 +56,10 @@ class BattleView : public platform::View {
   void OnUIStateChanged();
   void OnBattleMessageUpdate(const std::vector<StringValue>* records);
   // The ability bar's spells and items of the unit whose turn it is.
-  void UpdateSpells(const std::vector<BattleSpellData>& spells) { OfferedSpells = spells; }
+  void UpdateSpells(const std::vector<BattleSpellData>& spells) {
+    OfferedSpells = spells;
+    if (_abilityPanel) _abilityPanel->UpdateSpells(&spells);
+  }
   void PlayCutscene(int32_t cutsceneID);
   void HideWaitingScreen();
   void OnEscapePressed();
