@@ -63,7 +63,7 @@ TEST_F(BattleMediatorTest, ConfirmationsLeaveWithTheIdsTheyWereScheduledFor) {
   Send(Snapshot(11, {{"me1", Acting()}}, "me1", State::ActionInProgress));
   Send(Snapshot(6));
   EXPECT_EQ(Mediator().CurrentEventType, BattleMediator::BattleEventType::OnBattleActionCompleted);
-  EXPECT_EQ(Confirmed(), (std::vector<int32_t>{6, 11})) << "the unit reports on its next frame";
+  EXPECT_EQ(Confirmed(60), (std::vector<int32_t>{6, 11})) << "the unit reports once its animation has played";
 }
 
 TEST_F(BattleMediatorTest, TheCopyingUnitPlaysTheActingRecordLastAndOnlyTheCurrentUnitConfirms) {
@@ -77,7 +77,7 @@ TEST_F(BattleMediatorTest, TheCopyingUnitPlaysTheActingRecordLastAndOnlyTheCurre
   EXPECT_EQ(Mediator().UnitsUpdated[0]->CharacterId, "me1");
   EXPECT_EQ(Mediator().UnitsUpdated[1]->CharacterId, "rat1");
   EXPECT_EQ(Mediator().UnitsUpdated[2]->CharacterId, "me2") << "the copying unit comes after every other record";
-  EXPECT_EQ(Visuals().GetUnit("me2")->NextAction->Targets, std::vector<std::string>{"rat1"});
+  EXPECT_EQ(Visuals().GetUnit("me2")->CurrentBattleAction->Targets, std::vector<std::string>{"rat1"});
   EXPECT_TRUE(room->confirmed.empty());
   // A missile of another unit reports: ignored; the current unit's own report confirms.
   Missile::OnActionSubEventCompleted.Invoke(Visuals().GetUnit("me2"));
@@ -95,7 +95,7 @@ TEST_F(BattleMediatorTest, UnitsThatJoinLateAreAwaitedAndACinematicHoldsTheEvent
   // One report, from any unit: not yet.
   Mediator().OnActionSubEventCompleted(Visuals().GetUnit("rat1"));
   EXPECT_TRUE(Mediator().PendingConfirmations().empty());
-  EXPECT_EQ(Confirmed(), std::vector<int32_t>{13}) << "the second report, from a joiner, confirms once";
+  EXPECT_EQ(Confirmed(60), std::vector<int32_t>{13}) << "the second report, from a joiner on its place, confirms once";
 
   // A record with a cutscene first: nothing after it is made; without a cinematic viewer it confirms at once.
   BattleCharacterData cutscene = Joining(1, 4);
@@ -179,8 +179,9 @@ TEST_F(BattleMediatorTest, TheEndCelebratesAndClosesInOnAPlayerOnlyWhenOneStands
   EXPECT_EQ(unitCloseUps, 0) << "no fighter of the player's kind stands";
   EXPECT_GT(spectator, 0);
   EXPECT_LT(spectator, 30);
-  EXPECT_GT(Visuals().GetUnit("rat1")->Celebrations, 0);
-  EXPECT_EQ(Visuals().GetUnit("me1")->Celebrations, 0);
+  app->StepSeconds(0.5f);
+  EXPECT_EQ(Visuals().GetUnit("rat1")->State(), UnitState::Celebrating) << "the standing rat celebrates";
+  EXPECT_NE(Visuals().GetUnit("me1")->State(), UnitState::Celebrating);
   EXPECT_TRUE(Mediator().StatusSlotsHidden());
   ASSERT_TRUE(View().ShownEndGameData);
 }

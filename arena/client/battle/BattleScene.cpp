@@ -9,6 +9,8 @@
 #include "arena/client/battle/Unit.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/data/LobbyData.h"
+#include "arena/rules/UnitInfo.h"
+#include "platform/anim/Animator.h"
 #include "platform/binding/CommandBinder.h"
 #include "platform/binding/MediationBinder.h"
 #include "platform/scene/Templates.h"
@@ -70,6 +72,14 @@ void RegisterBattleUnitTemplates() {
     if (entry.value == ::UnitNameType::EnumLength) continue;
     const ::UnitNameType kind = entry.value;
     platform::Templates::Register(std::string(LobbyData::UNIT_TEMPLATE_FOLDER) + "/" + std::string(entry.name),
-                                  [kind](SceneObject& figure) { figure.AddComponent<Unit>()->UnitType = kind; });
+                                  [kind, name = std::string(entry.name)](SceneObject& figure) {
+                                    // The body first: the unit finds its state machine there.
+                                    SceneObject* body = SceneObject::Create("Movable", &figure);
+                                    body->AddComponent<platform::Animator>()->SetController("Units/" + name + ".json");
+                                    Unit* unit = kind == ::UnitNameType::Player ? figure.AddComponent<battle::Player>()
+                                                 : UnitInfo::IsBoss(kind)       ? figure.AddComponent<BossUnit>()
+                                                                                : figure.AddComponent<Unit>();
+                                    unit->UnitType = kind;
+                                  });
   }
 }

@@ -1,15 +1,29 @@
 #pragma once
-// A battle unit on the field, as the battle protocol needs it: its character id, kind, team and
-// place, whether it lives, its selection mark and the records the snapshots gave it. This actor
-// plays nothing yet: each record the screen waits on, and a unit that joined after the start,
-// reports its sub-event completed on its next frame.
+// A battle participant on the field: its animation state mirrored into the bools of its animator
+// controller, its set-up from the battle's default data, the character records the mediator passes
+// on, the playing of orders sub-event by sub-event, missiles, grabs, voices, death, revival and the
+// celebration. A sub-event ends by one rule: the unit reports to the battle mediator when the
+// animation brings it back to a state that does not animate, or at once where the table says so.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "foundation/Missile.h"
+#include "arena/client/battle/UnitSoundManager.h"
+#include "arena/rules/EffectEnums.h"
+#include "foundation/GameSounds.h"
+#include "foundation/records/ActionEventName.h"
 #include "foundation/records/LobbyRecords.h"
 #include "foundation/records/UnitNameType.h"
+#include "foundation/records/UnitState.h"
+#include "platform/anim/Animator.h"
+#include "platform/base/Event.h"
+#include "platform/base/Math.h"
 #include "platform/base/Record.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
 namespace Selector {
@@ -17,51 +31,288 @@ namespace Selector {
 NAMED_ENUM(SelectorType, int32_t, SELECTOR_TYPE_MEMBERS)
 }  // namespace Selector
 
-class Unit : public platform::Component {
+#define PLAYER_SEX_MEMBERS(X) X(Male, 0) X(Female, 1)
+NAMED_ENUM(PlayerSex, int32_t, PLAYER_SEX_MEMBERS)
+
+// How close a unit stands to its target.
+#define UNIT_RANGE_MEMBERS(X) X(ZeroRange, 0) X(CloseRange, 1) X(MidRange, 2)
+NAMED_ENUM(UnitRange, int32_t, UNIT_RANGE_MEMBERS)
+
+#define DIRECTION_TYPE_MEMBERS(X) X(Random, 0) X(Left, 1) X(Right, 2) X(Top, 3) X(Center, 4) X(Bottom, 5)
+NAMED_ENUM(DirectionType, int32_t, DIRECTION_TYPE_MEMBERS)
+
+class Unit : public platform::Component, public IBattleUnit {
  public:
-  // The kind of figure this template makes (read before a unit is created from it).
+  // Seams owned by the effects, pools, bodies and camera of the battle; each may be unset.
+  struct Seams {
+    // A missile ready to cast (the pool's copy); none: the unit makes a plain one.
+    static inline platform::Provider<Missile*(Unit& caster, ::MissileType type)> CreateMissile;
+    // A splash by name at a point, facing a direction; the pool or the effect holder shows it.
+    static inline platform::Event<Unit&, SplashEffectName, platform::Vector3, DirectionType> OnSplash;
+    // The unit's effect holder: does the unit carry this effect now?
+    static inline platform::Provider<bool(const Unit&, EffectName)> HasEffect;
+    // The effect holder adds effects from a stats record; cleared at once (true) or faded (false).
+    static inline platform::Event<Unit&, const std::vector<GameEffectData>&> OnAddEffects;
+    static inline platform::Event<Unit&, bool> OnClearAllEffects;
+    // Floating battle texts over the unit.
+    static inline platform::Event<Unit&, const std::vector<BattleDamageData>&> OnShowBattleText;
+    // The battle camera: close-ups for seconds, following, back to the origin, shakes by direction.
+    static inline platform::Event<Unit&, float> ZoomInOnUnit;
+    static inline platform::Event<Unit&, float> HardZoomInOnUnit;
+    static inline platform::Event<Unit&> FollowUnit;
+    static inline platform::Event<> ReturnToOrigin;
+    static inline platform::Event<Unit&, DirectionType> ShakeCamera;
+    // The face a body shows: its default one (seconds 0) or a quick one for seconds.
+    static inline platform::Event<Unit&, FacialExpression, float> OnExpression;
+    // A unit said its sub-event is over (the mediator hears it too).
+    static inline platform::Event<Unit&> OnSubEventReported;
+    // The signed-in player's game is an online one.
+    static inline platform::Provider<bool()> IsOnlineGame;
+  };
+
+  Unit();
+
+  // Configured on the template: the kind of figure it makes.
   ::UnitNameType UnitType = ::UnitNameType::Player;
+  bool _isUI = false;
+  DirectionType _defaultFacingDirection = DirectionType::Right;
 
   std::string CharacterId;
   int32_t TeamId = 0;
   int32_t PositionId = 0;
   bool IsAlive = true;
-  // Named since the last full snapshot.
-  bool WasUpdated = false;
+  bool WasUpdated = false;  // named since the last full snapshot
   bool IsDestroyed = false;
   bool IsPlayer = false;
-  bool IsMenuUnit = false;
+  bool IsUI = false;
   bool IsTurnLifted = false;
+  bool IsDefending = false;
+  bool IsAppearing = false;
+  bool IsEthereal = false;
+  bool IsFreefalling = false;
+  bool IsResurecting = false;
+  bool IsGrounded = true;
+  bool OnTriggerAnimation = false;
+  bool previousIsGrounded = true;
+  float Offset = 0;
+  float SpeedHorizontal = 2.5f;
+  float InitialAnimatorSpeed = 1;
+  float time_to_resurrect = 1.5f;
+  float Z_TurnAdder = 0;
+  float ZPosition = 0;
+  platform::Vector3 InitialPosition;
+  platform::Vector3 PositionZero;
+  SoundPitchLevels::PitchLevel PitchLevel = SoundPitchLevels::PitchLevel::Normal;
+  SoundPitchLevels::PitchLevel InitialPitchLevel = SoundPitchLevels::PitchLevel::Normal;
   Selector::SelectorType Mark = Selector::SelectorType::None;
-  std::optional<BattleCharacterDefaultData> DefaultData;
   std::optional<BattleCharacterStats> Stats;
-  std::optional<BattleActionData> NextAction;
-  std::optional<UnitBattleDialog> Dialog;
-  // The line the unit says now, resolved in the player's language; empty when silent.
+  std::optional<BattleActionData> CurrentBattleAction;
+  std::optional<BattleActionData> NextBattleActionData;
+  ActionEventName CurrentActionName = ActionEventName::Nothing;
+  ActionSubEvent PreviousActionSubEvent = ActionSubEvent::Nothing;
+  // The line the unit says now, in the player's language; empty when silent.
   std::string DialogLine;
-  int32_t Celebrations = 0;
-  int32_t TurnStarts = 0;
+  platform::Ref<Missile> LastMissile;
+  platform::Ref<Unit> GrabbingUnit;
+  std::unique_ptr<UnitSoundManager> SoundManager;
 
-  void InitUnit(const std::string& characterId, const BattleCharacterDefaultData& data, bool isMenuUnit);
-  // Looks, team and, when the team changes, the place.
+  static constexpr const char* OFFSET = "Offset";
+  static constexpr const char* ONSTATECHANGE = "OnStateChanged";
+
+  // Set-up (once until ForceInitialize).
+  void InitUnit(const std::string& characterId, const BattleCharacterDefaultData& data, bool isUI);
+  void ForceInitialize(const std::string& characterId, const BattleCharacterDefaultData& data, bool isUI);
+  const BattleCharacterDefaultData& DefaultData() const { return defaultData; }
   void UpdateDefaultData(const BattleCharacterDefaultData& data);
-  // Splash effect, stats, damages, next action and dialog line, in that order.
+
+  // Character records, applied in the record's order.
   void UpdateBattleCharacterData(const BattleCharacterData& data);
+  void AddSplashEffect(SplashEffectName name);
+  virtual void UpdateCharacterStats(const std::optional<BattleCharacterStats>& stats);
+  void UpdateBattleDamages(const std::vector<BattleDamageData>& damages) override;
+  virtual void UpdateDialog(const std::optional<UnitBattleDialog>& dialog);
+  void SayText(const std::string& text) { DialogLine = text; }
+  bool HasEffect(EffectName effect) const;
+  void DeleteAllEffects();
+  void SetDefendAnimation(bool on) { IsDefending = on; }
+
+  // The rich-text name over the unit: colour by side and kind, level; the fighter's name escaped.
+  const std::string& UnitDisplayName();
+  int32_t Level() const { return defaultData.Level > 0 ? defaultData.Level : 1; }
+
+  // State.
+  UnitState State() const { return state; }
+  void SetState(UnitState value);
+  void UpdateState(UnitState value) { SetState(value); }
+  bool IsAnimating() const { return isAnimating; }
+  void SetIsAnimating(bool on) { isAnimating = on; }
+  ActionSubEvent CurrentActionSubEvent() const { return actionSubEvent; }
+  void SetCurrentActionSubEvent(ActionSubEvent value);
+  void MakeUnitWait();
+  void OnSubEventCompleted();
+  void SetTransitionState(bool on);
+  void OnAppearingCompleted() { IsAppearing = false; }
+  void SetOnTriggerAnimation(bool on) { OnTriggerAnimation = on; }
+  platform::Animator* Animator() const { return _animator.Get(); }
+  UnitState CachedState() const { return cachedState; }
+
+  // Orders and sub-events.
+  void DoNextBattleAction(const std::optional<BattleActionData>& order);
+  bool TryDoNextCachedEvent();
+  bool HasCachedSubEvent() const { return NextBattleActionData.has_value(); }
+  void AnimateSubEvent(ActionSubEvent subEvent) override;
+  virtual void ChannelSubEvent(ActionEventName action);
+  virtual void CollideWithTarget(ActionEventName action);
+  // Raw numbers from an order: out-of-range values are logged and played as `Nothing`.
+  void AnimateSubEvent(int32_t subEventNumber);
+  void OnCast() { CastAtTarget(CurrentActionName, false); }
+  void CastAtTarget(ActionEventName action, bool isBounce);
+  bool TryHandleMissile(ActionEventName action);
+  bool TryHandleMissileExplosion(ActionEventName action);
+  bool TryGetMagicBreath(ActionEventName action);
+  void TryCreateActionSplashEffect(ActionEventName action);
+  void OnWait();
+  void OnHitAnimation();
+  void PlayTakeDamageAnimation();
+  bool IsCharging() const { return isCharging; }
+  void SetIsCharging(bool on);
+  bool HasChargingAura() const { return _chargingAura; }
+  bool IsAnticipating = false;
+  bool IsGrabbed() const { return isGrabbed; }
+  void SetIsGrabbed(bool on);
+  void IsGrabbedBy(Unit* grabber);
+  void OnHitTheGround();
+  void SetExpression(FacialExpression face);
+  void SetQuickExpression(FacialExpression face, float seconds);
+  FacialExpression Expression() const { return _face; }
+
+  // Camera close-ups of a charge, an evasion and a counter attack; none for kinds of 500 and above.
+  void OnChargeAnimation();
+  void OnEvadeAnimation();
+  void OnCounterAttackAnimation();
+  void OnDieAnimation() {}
+  void ChargeDustFor(float seconds);
+  // The unit's effects changed: frozen, asleep, stunned and ethereal flags of the state machine.
+  void UpdateUnitTransformations(const std::vector<EffectName>& effects) { ApplyEffectAnimations(effects); }
+  void ApplyEffectAnimations(const std::vector<EffectName>& effects);
+  void RemoveFreeze();
+  bool IsFrozen() const { return Animator() && !Animator()->Enabled(); }
+  void MakeSetVisible(bool visible);
+  PlayerSex UnitSex() const;
+  UnitRange GetUnitRange() const;
+  void UpdateUnitZComponent(float z);
+
+  // Targets (where the unit goes and whom it hits).
+  Unit* TargetUnit() const;
+  const std::vector<platform::Ref<Unit>>& Targets() const { return _targets; }
+  bool IsAtTarget() const;
+  bool IsMoving() const { return _moving; }
+  platform::Vector3 Position() const;
+  void UpdateUnitPosition(float x, float y, float z);
+  DirectionType Direction() const { return _direction; }
+  DirectionType MovingDirection() const;
+  DirectionType OppositeDirection() const { return _direction == DirectionType::Left ? DirectionType::Right : DirectionType::Left; }
+  DirectionType ReverseMovingDirection() const {
+    return MovingDirection() == DirectionType::Left ? DirectionType::Right : DirectionType::Left;
+  }
+
+  // Turn, selection.
   void OnTurnStart();
   void OnTurnEnds();
-  void Celebrate() { ++Celebrations; }
-  // Hidden at once, removed a moment later.
-  void DestroyUnit();
+  int32_t TurnStarts = 0;
   void Select(Selector::SelectorType type) { Mark = type; }
   void UnSelect() { Mark = Selector::SelectorType::None; }
+  virtual void OnSelect() {}
+
+  // Death, removal, revival, celebration.
+  void OnDeath();
+  void DelayedDeath();
+  void TryDestroyUnitObject();
+  void Resurrect();
+  void SetUnitVisibility(bool visible);
+  bool IsShown() const { return _shown; }
+  // Hidden at once, removed a moment later: the full snapshot no longer has the unit.
+  void DestroyUnit();
+  void OnRunAwayFromScreen();
+  void SelfExplode();
+  void TransformUnit(bool includeExplosionEffect);
+  void Celebrate();
+  void CelebrateOnDelay();
+
   // A unit of a boss kind (champions included) and a unit drawn as a boss; two different bands.
   bool IsBoss() const;
   bool IsBossFigure() const { return static_cast<int32_t>(UnitType) >= 500; }
+  bool IsGiant() const;
 
  protected:
+  void OnFirstFrame() override;
+  void OnShown() override;
   void Tick() override;
   void OnDestroyed() override;
 
  private:
-  int32_t _reportsDue = 0;
+  void ApplyTargets(const BattleActionData& order, bool& valid);
+  ActionSubEvent CheckMovingAnimation(ActionSubEvent subEvent) const;
+  void StartMove(ActionSubEvent subEvent);
+  void Splash(SplashEffectName name, DirectionType direction);
+  void CreateDustx2();
+  void CreateDust(DirectionType direction);
+  void PlayOneShot(const std::string& sound);
+  void OnChargingUpdated();
+  void OnGrabbedStatusChanged();
+  void LoadHooks();
+  void Later(float seconds, std::function<void(Unit&)> fn);
+
+  platform::Ref<platform::Animator> _animator;
+  BattleCharacterDefaultData defaultData;
+  std::string unitDisplayName;
+  bool isInitialized = false;
+  bool _hooksLoaded = false;
+  bool _walkInDue = false;
+  bool isAnimating = false;
+  bool isCharging = false;
+  bool _chargingAura = false;
+  bool isGrabbed = false;
+  bool previousIsAnimating = false;
+  bool _shown = true;
+  UnitState state = UnitState::Null;
+  UnitState savedState = UnitState::Null;
+  UnitState cachedState = UnitState::Null;
+  ActionSubEvent actionSubEvent = ActionSubEvent::Nothing;
+  FacialExpression _face = FacialExpression::Normal;
+  DirectionType _direction = DirectionType::Right;
+  // The target box's part: whom the unit aims at, where it stops, and the move under way.
+  std::vector<platform::Ref<Unit>> _targets;
+  bool _targetAway = false;
+  bool _moving = false;
+  bool _teleport = false;
+  platform::Vector3 _destination;
+  float _teleportLeft = 0;
+  struct Delayed {
+    float at;
+    std::function<void(Unit&)> fn;
+  };
+  std::vector<Delayed> _delayed;
+  float _clock = 0;
 };
+
+class BossUnit : public Unit {};
+
+// Passes the clip events of the unit's body (cast moment, landing, end of a death) to its unit,
+// until the body carries its own component for them.
+class UnitAnimationRelay : public platform::Component, public platform::AnimationEventReceiver {
+ public:
+  platform::Ref<Unit> Owner;
+
+ protected:
+  void Initialise() override;
+};
+
+namespace battle {
+// A fighter's figure; its appearance goes to its sprites once they are on the template.
+class Player : public Unit {
+ public:
+  void UpdateInitialCharacterAppearanceData(const CharacterAppearanceData& data) { InitialAppearance = data; }
+  std::optional<CharacterAppearanceData> InitialAppearance;
+};
+}  // namespace battle

@@ -1,0 +1,478 @@
+// The unit actor on the battle field, stepped frame by frame: when each sub-event reports, held
+// orders, move substitution, missiles, missiles with nobody to hit, voices, death and damaged input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "arena/client/battle/BattleTestSupport.h"
+#include "arena/client/battle/UnitStateHooks.h"
+#include "foundation/GameSounds.h"
+
+namespace battle_test {
+namespace {
+
+using S = ActionSubEvent;
+using A = ActionEventName;
+
+class UnitTest : public RoomFixture {
+ protected:
+  struct Reports {
+    int atOnce = 0, later = 0;
+    UnitState after = UnitState::Null;  // right after the order
+  };
+  // Plays one order and counts the unit's reports: inside the call, and over the next frames.
+  Reports Play(Unit& unit, S subEvent, A action, std::vector<std::string> targets = {}, int frames = 90,
+               int32_t special = 0) {
+    Reports r;
+    bool inCall = true;
+    platform::Lifetimed counter;
+    auto count = [&](const platform::Component* c) {
+      if (c == &unit) ++(inCall ? r.atOnce : r.later);
+    };
+    Unit::Seams::OnSubEventReported.Add(&counter, [&](Unit& u) { count(&u); });
+    Missile::OnActionSubEventCompleted.Add(&counter, [&](platform::Component* c) { count(c); });
+    unit.DoNextBattleAction(Order(unit, subEvent, action, std::move(targets), special));
+    r.after = unit.State();
+    inCall = false;
+    app->Step(frames);
+    return r;
+  }
+  static BattleActionData Order(Unit& unit, S subEvent, A action, std::vector<std::string> targets = {},
+                                int32_t special = 0) {
+    BattleActionData order;
+    order.CharacterId = unit.CharacterId;
+    order.SubEvent = static_cast<int32_t>(subEvent);
+    order.Name = static_cast<int32_t>(action);
+    order.Targets = std::move(targets);
+    order.SpecialActionID = special;
+    return order;
+  }
+  Unit& Get(const char* id) { return *Visuals().GetUnit(id); }
+  void Ready(Unit& unit) {
+    unit.SetIsCharging(false);
+    unit.MakeUnitWait();
+    app->Step(2);
+  }
+};
+
+TEST_F(UnitTest, EachSubEventPlaysItsStateAndReportsAtItsMoment) {
+  Field();
+  app->Step(2);
+  enum When { AtOnce, Later, Never };
+  struct Row {
+    S subEvent;
+    A action;
+    UnitState state;
+    When when;
+  } rows[] = {
+      {S::Nothing, A::Nothing, UnitState::Waiting, AtOnce},
+      {S::Recover, A::Recover, UnitState::Recovering, AtOnce},
+      {S::Defend, A::Defend, UnitState::Defending, AtOnce},
+      {S::ChargeLong, A::Nothing, UnitState::Charging, AtOnce},
+      {S::Anticipate, A::Nothing, UnitState::Anticipating, AtOnce},
+      {S::CopyActingUnit, A::Nothing, UnitState::Waiting, AtOnce},
+      {S::Shout, A::Nothing, UnitState::Shouting, Later},
+      {S::Sleep, A::Nothing, UnitState::Sleeping, Later},
+      {S::CriticalStrikex2, A::Attack, UnitState::Attacking_Critical, Later},
+      {S::ChargeShort, A::Nothing, UnitState::ChargingShort, Later},
+      {S::Cast, A::Heal, UnitState::Casting, Later},
+      {S::Fall, A::Nothing, UnitState::Falling, Later},
+      {S::RunToTarget, A::Attack, UnitState::Running, Later},
+      {S::CollideWithTarget, A::Attack, UnitState::Attacking, Later},
+      {S::CollideWithTarget, A::Strong_Attack, UnitState::Attacking_Strong, Later},
+      {S::CollideWithTarget, A::BreathOfFire, UnitState::FireBreathing, Later},
+      {S::RunBack, A::Attack, UnitState::Running, Later},
+      {S::CollideWithTarget, A::Heal, UnitState::Waiting, AtOnce},
+      {S::TakeDamage, A::Nothing, UnitState::Waiting, Never},
+      {S::Block, A::Nothing, UnitState::Waiting, Never},
+      {S::Evade, A::Nothing, UnitState::Waiting, Never},
+      {S::Die, A::Nothing, UnitState::Dieing, AtOnce},
+  };
+  for (const Row& row : rows) {
+    Unit& me = Get("me1");
+    Ready(me);
+    const Reports r = Play(me, row.subEvent, row.action, {"rat1"});
+    const std::string name(EnumName(row.subEvent));
+    EXPECT_EQ(r.after, row.state) << name << " " << EnumName(row.action);
+    EXPECT_EQ(r.atOnce > 0, row.when == AtOnce) << name << " " << EnumName(row.action);
+    if (row.when == Later) EXPECT_GT(r.later, 0) << name << " " << EnumName(row.action);
+    if (row.when == Never) EXPECT_EQ(r.atOnce + r.later, 0) << name;
+    if (row.when == Later) EXPECT_EQ(me.State(), UnitState::Waiting) << name << ": back to waiting";
+  }
+}
+
+TEST_F(UnitTest, DefendAndChargeLongHoldTheirStateAndTheChargeSurvivesAHit) {
+  Field();
+  app->Step(2);
+  Unit& me = Get("me1");
+  Play(me, S::ChargeLong, A::Nothing);
+  EXPECT_EQ(me.State(), UnitState::Charging);
+  EXPECT_TRUE(me.IsCharging());
+  EXPECT_TRUE(me.HasChargingAura());
+  Play(me, S::TakeDamage, A::Nothing);
+  EXPECT_TRUE(me.IsCharging()) << "a hit leaves the charge on";
+  Ready(me);
+  Play(me, S::Defend, A::Defend);
+  EXPECT_EQ(me.State(), UnitState::Defending);
+  EXPECT_FALSE(me.IsCharging());
+}
+
+TEST_F(UnitTest, AnOrderWhileAnimatingIsHeldAndASecondReplacesIt) {
+  Field();
+  app->Step(2);
+  Unit& me = Get("me1");
+  me.DoNextBattleAction(Order(me, S::Shout, A::Nothing));
+  ASSERT_TRUE(me.IsAnimating());
+  me.DoNextBattleAction(Order(me, S::Defend, A::Defend));
+  me.DoNextBattleAction(Order(me, S::Anticipate, A::Nothing));
+  ASSERT_TRUE(me.NextBattleActionData);
+  EXPECT_EQ(me.NextBattleActionData->SubEvent, static_cast<int32_t>(S::Anticipate));
+  EXPECT_EQ(me.State(), UnitState::Shouting);
+  app->Step(60);
+  EXPECT_EQ(me.State(), UnitState::Anticipating) << "the held order starts when the shout ends";
+  EXPECT_FALSE(me.HasCachedSubEvent());
+}
+
+TEST_F(UnitTest, MovesFollowTheParametersTheMachineHas) {
+  Field();
+  app->Step(2);
+  Unit& me = Get("me1");
+  struct Row {
+    const char* parameters;
+    S sent;
+    UnitState state;
+  } rows[] = {
+      {R"([{"name":"Teleporting","type":"Bool"}])", S::RunToTarget, UnitState::Teleporting},
+      {R"([{"name":"Teleporting","type":"Bool"}])", S::JumpBack, UnitState::Teleporting},
+      {R"([{"name":"Running","type":"Bool"}])", S::JumpToTarget, UnitState::Running},
+      {R"([{"name":"Running","type":"Bool"},{"name":"JumpingUp","type":"Bool"}])", S::JumpAwayFromScreen, UnitState::Running},
+      {R"([{"name":"Running","type":"Bool"},{"name":"JumpingUp","type":"Bool"}])", S::JumpToTarget, UnitState::JumpingUp},
+      {R"([])", S::JumpToTarget, UnitState::JumpingUp},
+  };
+  for (const Row& row : rows) {
+    Ready(me);
+    me.Animator()->SetController(platform::AnimatorController::Parse(
+        std::string(R"({"states":[{"name":"Idle","loop":true}],"parameters":)") + row.parameters + "}", "moves"));
+    const Reports r = Play(me, row.sent, A::Attack, {"rat1"}, 0);
+    EXPECT_EQ(r.after, row.state) << EnumName(row.sent) << " with " << row.parameters;
+    app->Step(120);
+  }
+}
+
+TEST_F(UnitTest, TeleportBackAtHomeReportsAtOnce) {
+  Field();
+  app->Step(2);
+  Unit& me = Get("me1");
+  Play(me, S::RunBack, A::Attack);  // already home: the walk ends where it starts
+  Ready(me);
+  me.Animator()->SetController(platform::AnimatorController::Parse(
+      R"({"states":[{"name":"Idle","loop":true}],"parameters":[{"name":"Teleporting","type":"Bool"}]})", "tele"));
+  const Reports r = Play(me, S::TeleportBack, A::Attack, {}, 5);
+  EXPECT_EQ(r.atOnce, 1);
+}
+
+TEST_F(UnitTest, AMissileThatHitsExplodesAndOneThatMissesFliesPast) {
+  Field();
+  app->Step(2);
+  for (int32_t special : {0, static_cast<int32_t>(SpecialSubAction::Miss)}) {
+    Unit& me = Get("me1");
+    Ready(me);
+    const Reports cast = Play(me, S::Cast, A::Fireball, {"rat1"}, 150, special);
+    EXPECT_EQ(cast.atOnce, 0);
+    EXPECT_GE(cast.later, 1) << "the missile reports for its caster, special " << special;
+    ASSERT_TRUE(me.LastMissile) << special;
+    const Reports hit = Play(me, S::CollideWithTarget, A::Fireball, {}, 2);
+    EXPECT_EQ(hit.atOnce, 1) << special;
+    EXPECT_EQ(static_cast<bool>(me.LastMissile), special != 0) << "a miss keeps its reference; a hit shows its explosion";
+  }
+}
+
+TEST_F(UnitTest, MissilesWithNobodyToHitEndTheirSubEventAndTheBattleGoesOn) {
+  Field();
+  app->Step(2);
+  Unit& me = Get("me1");
+  // An arrow whose target has gone by its collision step.
+  Play(me, S::Cast, A::Arrow, {"rat2"}, 150);
+  ASSERT_TRUE(me.LastMissile);
+  Get("rat2").DestroyUnit();
+  app->StepSeconds(2);
+  ASSERT_EQ(Visuals().GetUnit("rat2"), nullptr);
+  Reports gone = Play(me, S::CollideWithTarget, A::Arrow, {}, 2);
+  EXPECT_EQ(gone.atOnce, 1) << "target gone";
+  EXPECT_FALSE(me.LastMissile);
+  // A missile cast with no target unit.
+  Ready(me);
+  Reports nobody = Play(me, S::Cast, A::Fireball, {}, 60);
+  EXPECT_GE(nobody.later, 1) << "cast at nobody";
+  EXPECT_FALSE(me.LastMissile) << "no missile flies at nobody";
+  // A thrown unit that lands with no grabber recorded: the acting unit's sub-event ends.
+  Ready(me);
+  Mediator().CurrentUnit = platform::Ref<Unit>(&me);
+  int reports = 0;
+  platform::Lifetimed counter;
+  Unit::Seams::OnSubEventReported.Add(&counter, [&](Unit& u) { reports += &u == &me; });
+  Get("rat1").OnHitTheGround();
+  EXPECT_EQ(reports, 1) << "landing with no grabber";
+}
+
+TEST_F(UnitTest, DamagedOrdersAndRecordsAreLoggedAndDoNotStall) {
+  Field();
+  app->Step(2);
+  Unit& me = Get("me1");
+  const Reports unknownTarget = Play(me, S::RunToTarget, A::Attack, {"nobody"}, 0);
+  EXPECT_EQ(unknownTarget.atOnce, 1) << "an order at a unit that is gone waits and reports";
+  EXPECT_EQ(unknownTarget.after, UnitState::Waiting);
+  Ready(me);
+  BattleActionData bad = Order(me, S::Nothing, A::Nothing);
+  bad.SubEvent = 250;
+  int reports = 0;
+  platform::Lifetimed counter;
+  Unit::Seams::OnSubEventReported.Add(&counter, [&](Unit&) { ++reports; });
+  me.DoNextBattleAction(bad);
+  EXPECT_EQ(me.State(), UnitState::Waiting);
+  EXPECT_EQ(reports, 1) << "an unknown sub-event number waits and reports";
+  me.AnimateSubEvent(int32_t{-3});
+  EXPECT_EQ(reports, 2);
+  me.SetState(static_cast<UnitState>(99));
+  EXPECT_EQ(me.State(), UnitState::Waiting) << "an unknown state number waits";
+  me.UpdateCharacterStats(BattleCharacterStats{10, 10, 5, 5, 5, 5, std::nullopt});
+  me.UpdateCharacterStats(BattleCharacterStats{std::numeric_limits<float>::quiet_NaN(), 10,
+                                               std::numeric_limits<float>::infinity(), 5, 1e30f, 5, std::nullopt});
+  ASSERT_TRUE(me.Stats);
+  EXPECT_EQ(me.Stats->H, 10) << "a value that is no number keeps the old one";
+  EXPECT_EQ(me.Stats->M, 5);
+  EXPECT_TRUE(me.IsAlive);
+  me.UpdateBattleDamages({{0, 0, std::numeric_limits<int32_t>::min(), 0}, {1, 0, std::numeric_limits<int32_t>::max(), 0}});
+  EXPECT_TRUE(me.IsAlive);
+}
+
+TEST_F(UnitTest, DisplayNamesByKind) {
+  Field();
+  app->Step(2);
+  struct Row {
+    const char* id;
+    UnitNameType kind;
+    std::string name;
+    const char* expected;
+  } rows[] = {
+      {"me1", UnitNameType::Player, "<b>" + std::string(40, 'x'),
+       "<color=#00ff00ff>&lt;b&gt;xxxxxxxxxxxxxxxxxxxxxxxxxx...</color>"},
+      {"rat1", UnitNameType::Player, "Foe", "<color=#ffffffff>Foe</color>"},
+      {"rat2", UnitNameType::Dark_Champion, "x", "<color=#c851d6>???</color> <color=#ffd200ff>Lvl:?</color>"},
+      {"rat1", UnitNameType::Goblin_Fighter, "", "<color=#ffffffff>Goblin_Fighter</color>"},
+  };
+  for (const Row& row : rows) {
+    Unit& unit = Get(row.id);
+    BattleCharacterDefaultData data = unit.DefaultData();
+    data.Type = static_cast<int32_t>(row.kind);
+    data.Name = row.name;
+    unit.ForceInitialize(row.id, data, false);
+    EXPECT_EQ(unit.UnitDisplayName(), row.expected) << row.id;
+  }
+}
+
+TEST_F(UnitTest, VoicesByKindSexAndEffect) {
+  Field();
+  app->Step(2);
+  std::vector<EffectName> effects;
+  platform::Lifetimed owner;
+  Unit::Seams::HasEffect.Set(&owner, [&](const Unit&, EffectName e) {
+    return std::find(effects.begin(), effects.end(), e) != effects.end();
+  });
+  using Cry = UnitSoundManager::Cry;
+  struct Row {
+    UnitNameType kind;
+    int32_t sex;
+    std::vector<EffectName> effects;
+    Cry cry;
+    std::string prefix;  // empty: silence
+  } rows[] = {
+      {UnitNameType::Player, 1, {}, Cry::Charge, "female_charging_"},
+      {UnitNameType::Player, 0, {}, Cry::Charge, "male_charge_0"},
+      {UnitNameType::Player, 0, {EffectName::DemonForm}, Cry::Hit, "boss_on_hit_0"},
+      {UnitNameType::Player, 0, {EffectName::DemonForm}, Cry::Speech, "boss_say_"},
+      {UnitNameType::Rat, 0, {}, Cry::Charge, ""},
+      {UnitNameType::Rat, 0, {}, Cry::Death, "monster_on_death_0"},
+      {UnitNameType::Goblin_Bomber, 0, {}, Cry::Speech, "goblin_run"},
+      {UnitNameType::Boss_Lich, 0, {}, Cry::Attack, "boss_attack_0"},
+      {UnitNameType::Boss_Lich, 0, {}, Cry::Speech, "boss_say_"},
+  };
+  const auto names = GameSounds::OneShotNames();
+  for (const Row& row : rows) {
+    Unit& unit = Get("me2");
+    unit.UnitType = row.kind;
+    BattleCharacterDefaultData data = unit.DefaultData();
+    data.AppearanceData.CreationData.Sex = row.sex;
+    unit.ForceInitialize("me2", data, false);
+    effects = row.effects;
+    const std::string sound = unit.SoundManager->SoundFor(row.cry);
+    EXPECT_EQ(sound.rfind(row.prefix, 0), 0u) << sound << " for " << EnumName(row.kind);
+    EXPECT_EQ(sound.empty(), row.prefix.empty()) << EnumName(row.kind);
+    if (!sound.empty())
+      EXPECT_NE(std::find_if(names.begin(), names.end(), [&](const char* n) { return sound == n; }), names.end())
+          << sound << " has a clip";
+  }
+  // Frozen: no cry and no face, but the death cry still plays.
+  Unit& unit = Get("me2");
+  unit.UnitType = UnitNameType::Player;
+  effects = {EffectName::Freeze};
+  unit.SetExpression(FacialExpression::Normal);
+  unit.SoundManager->PlayOnHit();
+  EXPECT_EQ(unit.Expression(), FacialExpression::Normal);
+  unit.SoundManager->PlayOnDeath();
+  EXPECT_EQ(unit.Expression(), FacialExpression::Hurting);
+  EXPECT_EQ(Get("rat1").PitchLevel, SoundPitchLevels::PitchLevel::Normal);
+}
+
+TEST_F(UnitTest, DeathRevivalTransformAndCelebration) {
+  Field();
+  app->Step(2);
+  // Killed by an order that revives: gone, then back 1.5 s later, alive, in state Null.
+  Unit& me = Get("me2");
+  me.DoNextBattleAction([&] {
+    BattleActionData o = Order(me, S::Die, A::Nothing);
+    o.IsResurrect = true;
+    return o;
+  }());
+  EXPECT_FALSE(me.IsAlive);
+  me.TryDestroyUnitObject();
+  EXPECT_FALSE(me.IsShown());
+  app->StepSeconds(1.3f);
+  EXPECT_FALSE(me.IsAlive);
+  app->StepSeconds(0.4f);
+  EXPECT_TRUE(me.IsAlive);
+  EXPECT_TRUE(me.IsShown());
+  EXPECT_EQ(me.State(), UnitState::Null);
+  // Transform: reports at once, dies 1 s later; on a dead unit nothing, not even a report.
+  Unit& rat = Get("rat1");
+  const Reports transform = Play(rat, S::Disappear, A::Nothing, {}, 0);
+  EXPECT_EQ(transform.atOnce, 1);
+  EXPECT_TRUE(rat.IsAlive);
+  app->StepSeconds(1.1f);
+  EXPECT_FALSE(rat.IsAlive);
+  EXPECT_TRUE(rat.IsDestroyed);
+  int reports = 0;
+  platform::Lifetimed counter;
+  Unit::Seams::OnSubEventReported.Add(&counter, [&](Unit& u) { reports += &u == &rat; });
+  rat.TransformUnit(true);
+  rat.SelfExplode();
+  EXPECT_EQ(reports, 0);
+  // Running away offline sends no battle message.
+  Unit& other = Get("rat2");
+  Play(other, S::RunAwayFromScreen, A::Nothing, {}, 0);
+  EXPECT_TRUE(other.IsDestroyed);
+  // A waiting fighter celebrates and is back to waiting 2 s later.
+  Unit& me1 = Get("me1");
+  me1.Celebrate();
+  app->StepSeconds(0.4f);
+  EXPECT_EQ(me1.State(), UnitState::Celebrating);
+  app->StepSeconds(2.1f);
+  EXPECT_EQ(me1.State(), UnitState::Waiting);
+}
+
+TEST_F(UnitTest, AStateAskedForWhileHiddenIsAppliedWhenShown) {
+  Field();
+  app->Step(2);
+  Unit& me = Get("me1");
+  me.SetUnitVisibility(false);
+  me.SetState(UnitState::Shouting);
+  EXPECT_EQ(me.State(), UnitState::Waiting);
+  EXPECT_EQ(me.CachedState(), UnitState::Shouting);
+  me.SetUnitVisibility(true);
+  EXPECT_EQ(me.State(), UnitState::Shouting);
+}
+
+
+TEST_F(UnitTest, EffectsFreezeSleepAndStunTheStateMachine) {
+  Field();
+  app->Step(2);
+  Unit& me = Get("me1");
+  int reports = 0;
+  platform::Lifetimed counter;
+  Unit::Seams::OnSubEventReported.Add(&counter, [&](Unit& u) { reports += &u == &me; });
+  me.UpdateUnitTransformations({EffectName::Freeze});
+  EXPECT_TRUE(me.IsFrozen());
+  EXPECT_EQ(reports, 1) << "a frozen unit's sub-event counts as finished";
+  me.SetState(UnitState::Shouting);
+  EXPECT_EQ(me.State(), UnitState::Waiting) << "a frozen unit keeps the state for later";
+  EXPECT_EQ(me.CachedState(), UnitState::Shouting);
+  me.UpdateUnitTransformations({EffectName::Sleep});
+  EXPECT_FALSE(me.IsFrozen());
+  EXPECT_TRUE(me.Animator()->GetBool("Sleeping"));
+  EXPECT_EQ(me.Expression(), FacialExpression::Sleeping);
+  me.UpdateUnitTransformations({EffectName::Stun, EffectName::Etheral});
+  EXPECT_FALSE(me.Animator()->GetBool("Sleeping"));
+  EXPECT_TRUE(me.Animator()->GetBool("IsStunned"));
+  EXPECT_TRUE(me.Animator()->GetBool("IsEthereal"));
+}
+
+TEST_F(UnitTest, CloseUpsGoByTheKindsNumberBand) {
+  Field();
+  app->Step(2);
+  int closeUps = 0;
+  platform::Lifetimed counter;
+  Unit::Seams::ZoomInOnUnit.Add(&counter, [&](Unit&, float) { ++closeUps; });
+  Unit::Seams::HardZoomInOnUnit.Add(&counter, [&](Unit&, float) { ++closeUps; });
+  struct Row {
+    UnitNameType kind;
+    bool closeUp;
+  } rows[] = {{UnitNameType::Player, true}, {UnitNameType::Dark_Champion, true}, {UnitNameType::Boss_Lost_Knight, false},
+              {UnitNameType::Boss_Rat_Giant, false}};
+  for (const Row& row : rows) {
+    Unit& unit = Get("rat1");
+    unit.UnitType = row.kind;
+    closeUps = 0;
+    unit.OnChargeAnimation();
+    unit.OnEvadeAnimation();
+    unit.OnCounterAttackAnimation();
+    EXPECT_EQ(closeUps, row.closeUp ? 3 : 0) << EnumName(row.kind);
+  }
+}
+
+TEST_F(UnitTest, RangeToTheTargetByKind) {
+  Field();
+  app->Step(2);
+  Unit& unit = Get("rat1");
+  struct Row {
+    UnitNameType kind;
+    UnitRange range;
+  } rows[] = {{UnitNameType::Goblin_Bomber, UnitRange::ZeroRange},
+              {UnitNameType::Boss_Lich, UnitRange::MidRange},
+              {UnitNameType::Rat, UnitRange::CloseRange},
+              {UnitNameType::Player, UnitRange::CloseRange}};
+  for (const Row& row : rows) {
+    unit.UnitType = row.kind;
+    EXPECT_EQ(unit.GetUnitRange(), row.range) << EnumName(row.kind);
+  }
+}
+
+TEST_F(UnitTest, StateHooks) {
+  Field();
+  app->Step(2);
+  Unit& me = Get("me1");
+  // A paused transition parks the state and gives it back.
+  PausedTransitionBehaviour paused(me);
+  paused.OnStateEnter(*me.Animator(), {});
+  EXPECT_EQ(me.State(), UnitState::Null);
+  paused.OnStateExit(*me.Animator(), {});
+  EXPECT_EQ(me.State(), UnitState::Waiting);
+  // OnIdle on a dead unit counts its frames and changes nothing.
+  platform::Lifetimed owner;
+  Unit::Seams::HasEffect.Set(&owner, [&](const Unit&, EffectName e) { return e == EffectName::Sleep; });
+  Unit& rat = Get("rat1");
+  platform::Animator& animator = *rat.Animator();
+  OnIdle idle(rat);
+  rat.IsAlive = false;
+  for (int i = 0; i < 6; ++i) idle.OnStateUpdate(animator, {});
+  EXPECT_TRUE(idle.OnIdleUpdate);
+  EXPECT_FALSE(animator.GetBool("Sleeping"));
+  rat.IsAlive = true;
+  OnIdle living(rat);
+  for (int i = 0; i < 6; ++i) living.OnStateUpdate(animator, {});
+  EXPECT_TRUE(animator.GetBool("Sleeping")) << "an idle unit asleep shows it a few frames later";
+}
+
+}  // namespace
+}  // namespace battle_test
