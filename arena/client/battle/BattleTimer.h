@@ -72,3 +72,16 @@ class BattleTimer : public platform::Component {
   int32_t _displayTime = -1;
   bool _unlimited = true;
 };
+
+// How the unit registry holds the one timer: a reference that also takes the calls units make
+// through it, doing nothing once the timer is gone.
+class BattleTimerRef : public platform::Ref<BattleTimer> {
+ public:
+  using platform::Ref<BattleTimer>::Ref;
+  void OnUnitDeath(Unit* deadUnit) {
+    if (BattleTimer* timer = Get()) timer->OnUnitDeath(deadUnit);
+  }
+  void SetTimerOnUnit(Unit* unit) {
+    if (BattleTimer* timer = Get()) timer->SetTimerOnUnit(unit);
+  }
+};

@@ -116,7 +116,7 @@ VisualBattleManager::~VisualBattleManager() = default;
 
 void VisualBattleManager::Initialise() {
   s_instance.Claim(this);
-  BattleTimer = platform::Ref<::BattleTimer>(::BattleTimer::Create(Object()));
+  BattleTimer = BattleTimerRef(::BattleTimer::Create(Object()));
 }
 
 void VisualBattleManager::OnDestroyed() { s_instance.Release(this); }

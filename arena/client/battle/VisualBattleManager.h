@@ -66,7 +66,7 @@ class VisualBattleManager : public platform::Component {
   platform::Ref<platform::SceneObject> HiddenObjectsParent;
   std::unique_ptr<::BattleDialogManager> BattleDialogManager;
   // The one turn timer, made with the manager.
-  platform::Ref<::BattleTimer> BattleTimer;
+  BattleTimerRef BattleTimer;
 
   // Once, on first need: the unit map, the grid and the quotes.
   void Init();
