@@ -7,6 +7,7 @@
 
 #include "arena/client/battle/BattleTestSupport.h"
 #include "arena/client/battle/HudTexts.h"
+#include "arena/client/battle/StatBar.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Time.h"
@@ -396,6 +397,44 @@ TEST_F(HudTest, UnknownIdsLeaveGapsNineAbilitiesMakeTwoLinesAndTheThirteenthIsLe
   EXPECT_TRUE(bar.AbilitySlots[0]->Object()->ActiveSelf());
   EXPECT_FALSE(bar.AbilitySlots[1]->Object()->ActiveSelf()) << "the unknown id leaves its slot hidden";
   EXPECT_TRUE(bar.AbilitySlots[2]->Object()->ActiveSelf());
+}
+
+TEST_F(HudTest, AStatBarFollowsDamageWithAGoldGhostAndHealingWithAWhiteOne) {
+  StatBar& bar = *StatBar::Create(View().Object(), "Health", {300, 30}, {0.8f, 0.1f, 0.1f, 1});
+  app->Step();
+  bar.UpdateStatBar(80, 100);
+  app->StepSeconds(2);
+  ASSERT_FLOAT_EQ(bar.MainFill(), 0.8f);
+  ASSERT_FALSE(bar.GhostShown());
+  // A hit from 80 to 30: the fill drops at once, the gold ghost shrinks from 0.8 to 0.3 in a second.
+  bar.UpdateStatBar(30, 100);
+  EXPECT_FLOAT_EQ(bar.MainFill(), 0.3f);
+  EXPECT_TRUE(bar.GhostShown());
+  EXPECT_EQ(bar._middleImage->GetColor(), (platform::Color{1, 0.82353f, 0, 1}));
+  EXPECT_EQ(bar._label->Text(), "30/100");
+  app->StepSeconds(0.5f);
+  EXPECT_NEAR(bar.GhostFill(), 0.55f, 0.03f);
+  app->StepSeconds(0.6f);
+  EXPECT_FALSE(bar.GhostShown());
+  EXPECT_FLOAT_EQ(bar.currentValue, 0.3f);
+  // Healing to 60: a white ghost at 0.6 and the fill grows to it.
+  bar.UpdateStatBar(60, 0);
+  EXPECT_TRUE(bar.GhostShown());
+  EXPECT_EQ(bar._middleImage->GetColor(), platform::Color::White());
+  EXPECT_FLOAT_EQ(bar.GhostFill(), 0.6f);
+  EXPECT_EQ(bar._label->Text(), "60/100") << "a total of 0 keeps the last one";
+  app->StepSeconds(0.7f);
+  EXPECT_FLOAT_EQ(bar.MainFill(), 0.6f);
+  // Below zero counts as zero; a value that is not a number changes nothing.
+  bar.UpdateStatBar(-40, 100);
+  app->StepSeconds(1.3f);
+  EXPECT_FLOAT_EQ(bar.MainFill(), 0.f);
+  bar.UpdateStatBar(std::nanf(""), 100);
+  EXPECT_FLOAT_EQ(bar.MainFill(), 0.f);
+  // A hidden bar sets its fill at once.
+  bar.SetIsVisible(false);
+  bar.UpdateStatBar(50, 100);
+  EXPECT_FLOAT_EQ(bar.MainFill(), 0.5f);
 }
 
 }  // namespace
