@@ -155,7 +155,7 @@ void BattleMediator::ApplySnapshot(const BattleMessage& message) {
   CheckIfNewTurn(data.TurnId);
   OnCharactersUpdated(data.Characters);
   if (view) view->OnBattleMessageUpdate(&data.Msg);
-  if (visuals) visuals->BattleTimer.UpdateCountdown(data.Timer);
+  if (visuals && visuals->BattleTimer) visuals->BattleTimer->UpdateCountdown(data.Timer);
   if (CurrentEventType == BattleEventType::Instant) DispatchEventConfirmation();
   RemoveDirtyUnits();
   GameStarted = true;
@@ -349,7 +349,7 @@ void BattleMediator::OnEndGameDataReceived(const EndGameData* data) {
         unit->Celebrate();
         if (unit->UnitType == ::UnitNameType::Player && GameSpecs::IsSuccess(25)) candidate = unit;
       }
-  if (VisualBattleManager* visuals = Visuals()) visuals->BattleTimer.SetGameOver();
+  if (VisualBattleManager* visuals = Visuals(); visuals && visuals->BattleTimer) visuals->BattleTimer->SetGameOver();
   if (candidate) EndCloseUp = CloseUp::Unit;
   else if (platform::Random::Range(0, 3) == 0) EndCloseUp = CloseUp::Spectator;
   else EndCloseUp = CloseUp::None;

@@ -145,10 +145,10 @@ TEST_F(BattleMediatorTest, TurnsAndInterfaceStates) {
   // A repeated PlayerTurn report goes back to ability selection.
   Send(Snapshot(5, {}, "me2", State::PlayerTurn));
   EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::AbilitySelection);
-  EXPECT_TRUE(Visuals().BattleTimer.Show);
+  EXPECT_TRUE(Visuals().BattleTimer->Shown());
   Send(Snapshot(6, {}, "me2", State::ActionInProgress));
   EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::None);
-  EXPECT_FALSE(Visuals().BattleTimer.Show);
+  EXPECT_FALSE(Visuals().BattleTimer->Shown());
   EXPECT_EQ(me2->TurnStarts, 1);
 }
 
@@ -222,7 +222,7 @@ TEST_F(BattleMediatorTest, DamagedSnapshotsAreSkippedOrClampedAndTheBattleGoesOn
     BattleMessage timed = Snapshot(id++);
     timed.BattleInstanceData.Timer = c.sent;
     Send(timed);
-    EXPECT_EQ(Visuals().BattleTimer.Countdown, c.shown) << c.sent;
+    EXPECT_EQ(Visuals().BattleTimer->Countdown(), c.shown) << c.sent;
   }
   EXPECT_EQ(Confirmed().size(), 6u);
 }

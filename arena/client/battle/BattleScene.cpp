@@ -4,6 +4,7 @@
 
 #include "arena/client/battle/BattleCommands.h"
 #include "arena/client/battle/BattleMediator.h"
+#include "arena/client/battle/BattleHud.h"
 #include "arena/client/battle/BattleView.h"
 #include "arena/client/battle/Unit.h"
 #include "arena/client/battle/UnitEffectManager.h"
@@ -16,6 +17,10 @@
 #include "platform/binding/CommandBinder.h"
 #include "platform/binding/MediationBinder.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 
 using platform::SceneObject;
 
@@ -62,14 +67,28 @@ void BuildBattleScene(SceneObject& root) {
       spot->SetLocalPosition({x, y, 0});
     }
   }
-  SceneObject* canvas = SceneObject::Create("BattleCanvas", &root);
+  SceneObject* canvas = platform::DefaultControls::CreateCanvas("BattleCanvas", 10, &root)->Object();
   canvas->AddComponent<BattleView>();
-  for (const char* piece : {BattleView::ABILITY_PANEL, BattleView::BATTLE_INVENTORY, BattleView::TARGET_SELECTION,
-                            BattleView::QUIT_BUTTON, BattleView::END_GAME_SCREEN, BattleView::GAME_OVER_SCREEN,
-                            BattleView::WAITING_SCREEN}) {
+  BattleAbilityPanel::Create(canvas, BattleView::ABILITY_PANEL);
+  for (const char* piece : {BattleView::BATTLE_INVENTORY, BattleView::TARGET_SELECTION, BattleView::QUIT_BUTTON}) {
     SceneObject* panel = SceneObject::Create(piece, canvas);
     panel->SetActive(false);
   }
+  BuildBattleHud(*canvas);
+}
+
+void BuildBattleHud(SceneObject& canvas) {
+  BattleWaveDisplay::Create(&canvas)->Object()->SetActive(false);
+  EnemyWaveCounter::Create(&canvas)->Object()->SetActive(false);
+  SceneObject* field = SceneObject::Create(BattleView::TEXT_FIELD, &canvas);
+  platform::RectTransform::Get(field)->SetAnchoredPosition({-620, -380});
+  auto* line = platform::DefaultControls::CreateLabel(field, "Text", "", 30, {640, 320});
+  line->SetAlignment(platform::TextAnchor::LowerLeft);
+  field->AddComponent<BattleTextField>();
+  GameMessageManager::Create(&canvas);
+  EndGameScreen::Create(&canvas);
+  GameOverScreen::Create(&canvas);
+  WaitingScreen::Create(&canvas)->Object()->SetActive(false);
 }
 
 void RegisterBattleUnitTemplates() {

@@ -15,3 +15,5 @@ void BuildBattleScene(platform::SceneObject& root);
 // A figure template for every unit kind under the unit template folder (stand-ins until the
 // unit actors have their own).
 void RegisterBattleUnitTemplates();
+// The heads-up pieces and end screens on the battle's interface canvas.
+void BuildBattleHud(platform::SceneObject& canvas);

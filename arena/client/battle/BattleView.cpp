@@ -1,6 +1,7 @@
 #include "arena/client/battle/BattleView.h"
 
 #include <charconv>
+#include <type_traits>
 
 #include "arena/client/battle/BattleCommands.h"
 #include "arena/client/battle/BattleMediator.h"
@@ -33,6 +34,21 @@ void BattleView::Init() {
   EndGameScreen = find(END_GAME_SCREEN);
   GameOverScreen = find(GAME_OVER_SCREEN);
   WaitingScreen = find(WAITING_SCREEN);
+  const auto take = []<class Piece>(const platform::Ref<platform::SceneObject>& object, platform::Ref<Piece>& into) {
+    if (object) into = platform::Ref<Piece>(object->GetComponent<Piece>());
+  };
+  take(BattleAbilityPanel, _abilityPanel);
+  if (_abilityPanel) _abilityPanel->Init();
+  take(EndGameScreen, _endGameScreen);
+  take(GameOverScreen, _gameOverScreen);
+  take(WaitingScreen, _waitingScreen);
+  take(find(ENEMY_WAVE_COUNTER), _enemyWaveCounter);
+  take(find(WAVE_DISPLAY), _waveDisplay);
+  take(find(TEXT_FIELD), BattleTextField);
+  if (_endGameScreen) _endGameScreen->Init();
+  if (_waitingScreen) _waitingScreen->Init();
+  if (_enemyWaveCounter) _enemyWaveCounter->Init();
+  if (_waveDisplay) _waveDisplay->Init();
   Show(GameOverScreen, false);
   Show(EndGameScreen, false);
 }
@@ -82,17 +98,20 @@ void BattleView::OnBattleMessageUpdate(const std::vector<StringValue>* records) 
       int32_t wave = 0;
       const std::string first = record.Parameters.empty() ? std::string() : record.Parameters.front();
       auto [end, error] = std::from_chars(first.data(), first.data() + first.size(), wave);
-      if (error == std::errc() && end == first.data() + first.size() && !first.empty()) EnemyWave = wave;
-      else Log::Debug("A story wave record without a wave number: '" + first + "'");
+      if (error == std::errc() && end == first.data() + first.size() && !first.empty()) {
+        if (_enemyWaveCounter) _enemyWaveCounter->UpdateWave(wave);
+      } else {
+        Log::Warning("A story wave record without a wave number: '" + first + "'");
+      }
       continue;
     }
     if (record.Type == static_cast<int32_t>(StringValueType::ENDLESS_ARENA)) {
-      BattleWave = record.Parameters.empty() ? std::string() : record.Parameters.front();
+      if (_waveDisplay) _waveDisplay->UpdateBattleWave(record.Parameters.empty() ? std::string() : record.Parameters.front());
       return;
     }
     shown.push_back(record);
   }
-  MessageLine = StringValueReader::ReadString(&shown);
+  if (BattleTextField) BattleTextField->UpdateText(StringValueReader::ReadString(&shown));
 }
 
 void BattleView::PlayCutscene(int32_t cutsceneID) {
@@ -106,7 +125,8 @@ void BattleView::PlayCutscene(int32_t cutsceneID) {
 }
 
 void BattleView::HideWaitingScreen() {
-  if (WaitingScreen) WaitingScreen->SetActive(false);
+  if (_waitingScreen) _waitingScreen->MakeDisappear();
+  else if (WaitingScreen) WaitingScreen->SetActive(false);
 }
 
 void BattleView::OnEscapePressed() {
@@ -157,9 +177,28 @@ void BattleView::ShowEndGameScreen(const EndGameData& data) {
   Show(BattleInventory, false);
   _endShown = true;
   ShownEndGameData = data;
-  Show(player->UserDefaultData.IsGameOver ? GameOverScreen : EndGameScreen, true);
+  if (_enemyWaveCounter) _enemyWaveCounter->OnGameEnded();
+  if (player->UserDefaultData.IsGameOver) {
+    if (_gameOverScreen) _gameOverScreen->SetEndGameData(data);
+    else Show(GameOverScreen, true);
+  } else {
+    if (_endGameScreen) _endGameScreen->SetEndGameData(data);
+    else Show(EndGameScreen, true);
+  }
 }
 
-bool BattleView::TryOnEndGameEscape() { return Shown(GameOverScreen) || Shown(EndGameScreen); }
+bool BattleView::TryOnEndGameEscape() {
+  if (Shown(GameOverScreen)) {
+    if (_gameOverScreen) _gameOverScreen->OnQuitPressed();
+    return true;
+  }
+  if (Shown(EndGameScreen)) {
+    if (_endGameScreen) _endGameScreen->OnQuitPressed();
+    return true;
+  }
+  return false;
+}
 
-void BattleView::StartBattle() { MessageLine = GameStringPool::GetString(StringValueType::GAME_STARTS); }
+void BattleView::StartBattle() {
+  if (BattleTextField) BattleTextField->UpdateText(GameStringPool::GetString(StringValueType::GAME_STARTS));
+}

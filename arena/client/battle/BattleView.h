@@ -12,7 +12,10 @@
 #include "foundation/records/LobbyRecords.h"
 #include "platform/base/Ref.h"
 #include "platform/binding/View.h"
+#include "arena/client/battle/BattleAbilityBar.h"
 #include "arena/client/battle/BattleCommands.h"
+#include "arena/client/battle/BattleHud.h"
+#include "arena/client/battle/EndGameScreens.h"
 #include "arena/client/battle/TargetSelection.h"
 #include "platform/core/SceneObject.h"
 
@@ -26,19 +29,26 @@ class BattleView : public platform::View {
   static constexpr const char* END_GAME_SCREEN = "EndGameScreen";
   static constexpr const char* GAME_OVER_SCREEN = "GameOverScreen";
   static constexpr const char* WAITING_SCREEN = "WaitingScreen";
+  static constexpr const char* ENEMY_WAVE_COUNTER = "EnemyWaveCounter";
+  static constexpr const char* WAVE_DISPLAY = "BattleWaveDisplay";
+  static constexpr const char* TEXT_FIELD = "BattleTextField";
 
   platform::Ref<platform::SceneObject> BattleAbilityPanel, BattleInventory, _quit_Button, EndGameScreen, GameOverScreen,
       WaitingScreen;
   platform::Ref<::TargetSelection> TargetSelection;
+  platform::Ref<::BattleAbilityPanel> _abilityPanel;
+  platform::Ref<::EndGameScreen> _endGameScreen;
+  platform::Ref<::GameOverScreen> _gameOverScreen;
+  platform::Ref<::WaitingScreen> _waitingScreen;
+  platform::Ref<::EnemyWaveCounter> _enemyWaveCounter;
+  platform::Ref<::BattleWaveDisplay> _waveDisplay;
+  platform::Ref<::BattleTextField> BattleTextField;
   // The context's ready signals, taken when the view starts.
   PlayerReadyForBattleSignal* PlayerReadySignal = nullptr;
   SpectatorReadyForBattleSignal* SpectatorReadySignal = nullptr;
 
   // What the pieces show, as far as the protocol drives them.
   std::vector<BattleSpellData> OfferedSpells;
-  std::string MessageLine;
-  std::optional<int32_t> EnemyWave;
-  std::string BattleWave;
   std::optional<EndGameData> ShownEndGameData;
   bool ReadySent = false;
 
@@ -46,7 +56,10 @@ class BattleView : public platform::View {
   void OnUIStateChanged();
   void OnBattleMessageUpdate(const std::vector<StringValue>* records);
   // The ability bar's spells and items of the unit whose turn it is.
-  void UpdateSpells(const std::vector<BattleSpellData>& spells) { OfferedSpells = spells; }
+  void UpdateSpells(const std::vector<BattleSpellData>& spells) {
+    OfferedSpells = spells;
+    if (_abilityPanel) _abilityPanel->UpdateSpells(&spells);
+  }
   void PlayCutscene(int32_t cutsceneID);
   void HideWaitingScreen();
   void OnEscapePressed();

@@ -58,19 +58,30 @@ TEST_F(BattleViewTest, PanelsFollowTheInterfaceStateAndTheQuitButtonTheMainFight
 TEST_F(BattleViewTest, TextsGoToTheWaveDisplaysAndTheMessageLine) {
   const StringValue story{static_cast<int32_t>(StringValueType::GAME_MODE_STORY), {"3"}};
   const StringValue plain{0, {"Rats!"}};
+  ASSERT_TRUE(View()._enemyWaveCounter && View()._waveDisplay && View().BattleTextField);
+  StageEnemies rats, more, boss;
+  rats.Enemies = {StageEnemy{100, static_cast<int32_t>(UnitNameType::Rat)}};
+  more = rats;
+  boss.Enemies = {StageEnemy{100, static_cast<int32_t>(UnitNameType::Boss_Lost_Knight)}};
+  View()._enemyWaveCounter->InitWithGroups({rats, more, boss});
+  const auto crossed = [this] {
+    std::vector<bool> out;
+    for (auto& slot : View()._enemyWaveCounter->Slots) out.push_back(!slot->_isAlive);
+    return out;
+  };
   View().OnBattleMessageUpdate(nullptr);
   std::vector<StringValue> first{story, plain};
   View().OnBattleMessageUpdate(&first);
-  EXPECT_EQ(View().EnemyWave, 3);
-  EXPECT_EQ(View().MessageLine, "Rats!");
+  EXPECT_EQ(crossed(), (std::vector<bool>{true, true, false}));
+  const std::vector<std::string> history = View().BattleTextField->TextHistory;
+  EXPECT_EQ(history.back(), "Rats!");
   std::vector<StringValue> endless{{static_cast<int32_t>(StringValueType::ENDLESS_ARENA), {"7"}}, {0, {"later"}}};
   View().OnBattleMessageUpdate(&endless);
-  EXPECT_EQ(View().BattleWave, "7");
-  EXPECT_EQ(View().MessageLine, "Rats!") << "the line keeps its text";
+  EXPECT_EQ(View()._waveDisplay->Shows(), "7");
+  EXPECT_EQ(View().BattleTextField->TextHistory, history) << "the line keeps its texts";
   std::vector<StringValue> broken{{static_cast<int32_t>(StringValueType::GAME_MODE_STORY), {"three"}}, {0, {"a", "b"}}};
   View().OnBattleMessageUpdate(&broken);
-  EXPECT_EQ(View().EnemyWave, 3);
-  EXPECT_EQ(View().MessageLine, "");
+  EXPECT_EQ(crossed(), (std::vector<bool>{true, true, false}));
 }
 
 TEST_F(BattleViewTest, FleeingLeavesTheBattleOnlyWhenTheRollSucceeds) {
@@ -92,9 +103,9 @@ TEST_F(BattleViewTest, TheEndScreenTakesTheBackKeyAndNeedsASignedInPlayer) {
   EXPECT_FALSE(Shown(View().GameOverScreen));
   EXPECT_FALSE(Shown(View().BattleAbilityPanel));
   EXPECT_FALSE(Shown(View()._quit_Button));
-  EXPECT_TRUE(Mediator().TryOnEndGameEscape());
   Mediator().OnEscapePressed();
-  EXPECT_EQ(room->ended, 0);
+  EXPECT_EQ(room->ended, 0) << "the back key does not flee from the end screen";
+  EXPECT_TRUE(Shown(View().EndGameScreen));
   // Without a signed-in player: nobody's turn is the main fighter's, and no end screen opens.
   LocalServerManager::Reset();
   EXPECT_FALSE(Mediator().IsMainCharacterTurn());

@@ -114,7 +114,10 @@ void UnitHolder::Clear() {
 
 VisualBattleManager::~VisualBattleManager() = default;
 
-void VisualBattleManager::Initialise() { s_instance.Claim(this); }
+void VisualBattleManager::Initialise() {
+  s_instance.Claim(this);
+  BattleTimer = BattleTimerRef(::BattleTimer::Create(Object()));
+}
 
 void VisualBattleManager::OnDestroyed() { s_instance.Release(this); }
 
@@ -214,31 +217,17 @@ void VisualBattleManager::PlaceUnit(Unit& unit) {
   if (place) unit.Object()->SetPosition(place->Position());
 }
 
-void BattleTimer::UpdateCountdown(float seconds) {
-  if (std::isnan(seconds) || seconds < 0) {
-    Log::Warning("A turn time of " + std::to_string(seconds) + " s is shown as 0");
-    Countdown = 0.f;
-    return;
-  }
-  // Untimed turns (the story's) come as the largest time there is.
-  Countdown = seconds > 3600.f ? std::nullopt : std::optional<float>(seconds);
-}
-
-void BattleTimer::OnUnitDeath(Unit* unit) {
-  if (OnUnit.Get() == unit) OnUnit = {};
-}
-
 void VisualBattleManager::RepositionBattleTimerAtRandom() {
   for (auto& [id, held] : Units) {
-    BattleTimer.SetTimerOnUnit(held.Get());
+    if (BattleTimer) BattleTimer->SetTimerOnUnit(held.Get());
     break;
   }
-  BattleTimer.Show = false;
+  if (BattleTimer) BattleTimer->SetShow(false);
 }
 
 void VisualBattleManager::RemoveUnitFromVisualManager(Unit* unit) {
   if (!unit) return;
-  if (BattleTimer.OnUnit.Get() == unit) BattleTimer.OnUnitDeath(unit);
+  if (BattleTimer) BattleTimer->OnUnitDeath(unit);
   Units.Remove(unit->CharacterId);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/core/SceneObject.h"
 
 #include "arena/client/battle/BattleDialogManager.h"
+#include "arena/client/battle/BattleTimer.h"
 
 // Scene markers: a team's group of places, and one place in it. Numbered when the grid is built.
 class UnitTeamPosition : public platform::Component {
@@ -55,26 +56,6 @@ class UnitHolder : public platform::Component {
   void Clear();
 };
 
-// The turn timer as the battle protocol drives it: shown or not, the seconds left (none for an
-// untimed turn) and the unit it stands over. Its dial and heartbeat come with the heads-up display.
-class BattleTimer {
- public:
-  bool Show = false;
-  std::optional<float> Countdown;
-  platform::Ref<Unit> OnUnit;
-  bool GameOver = false;
-
-  // A value that cannot be a time is clamped, with a log line.
-  void UpdateCountdown(float seconds);
-  void SetTimerOnUnit(Unit* unit) { OnUnit = platform::Ref<Unit>(unit); }
-  // The unit it stood over has gone.
-  void OnUnitDeath(Unit* unit);
-  void SetGameOver() {
-    GameOver = true;
-    Show = false;
-  }
-};
-
 class VisualBattleManager : public platform::Component {
  public:
   static VisualBattleManager* Instance() { return s_instance.Get(); }
@@ -84,7 +65,8 @@ class VisualBattleManager : public platform::Component {
   platform::Ref<UnitPositionManager> PositionManager;
   platform::Ref<platform::SceneObject> HiddenObjectsParent;
   std::unique_ptr<::BattleDialogManager> BattleDialogManager;
-  ::BattleTimer BattleTimer;
+  // The one turn timer, made with the manager.
+  BattleTimerRef BattleTimer;
 
   // Once, on first need: the unit map, the grid and the quotes.
   void Init();
@@ -94,7 +76,9 @@ class VisualBattleManager : public platform::Component {
   Unit* InstantiateUnit(const std::string& characterId, const BattleCharacterData& data);
   // Moves a unit to its team's place.
   void PlaceUnit(Unit& unit);
-  void ShowBattleTimer(bool shown) { BattleTimer.Show = shown; }
+  void ShowBattleTimer(bool shown) {
+    if (BattleTimer) BattleTimer->SetShow(shown);
+  }
   void RepositionBattleTimerAtRandom();
   void RemoveUnitFromVisualManager(Unit* unit);
   void OnUnitDestroyed(Unit* unit);

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "arena/client/battle/BattleTestSupport.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Random.h"
 
 namespace battle_test {
@@ -81,6 +83,9 @@ class WholeBattleTest : public BattleFixture {
     std::optional<EndGameData> end;
     int32_t turns = 0, snapshots = 0, confirmations = 0;
     bool nextStageOpen = false;
+    // What the end screen showed once its count was done, and whether its button led to the hub.
+    std::string title, gold, experience;
+    bool gameOverScreen = false, backToHub = false;
   };
 
   Outcome Play(Style style, uint64_t seed) {
@@ -116,12 +121,35 @@ class WholeBattleTest : public BattleFixture {
     EXPECT_FALSE(View().Shown(View().BattleAbilityPanel)) << "the end hides the ability bar";
     EXPECT_FALSE(View().Shown(View().TargetSelection));
     EXPECT_FALSE(View().Shown(View()._quit_Button));
+    ReadEndScreens(out);
     // Signed in again from what the device holds.
     LocalServerManager::Reset();
     LocalServerManager::OnLoginResult(platform::BackendLoginResult{});
     if (arena::server::PlayerInstance* again = LocalServerManager::PlayerInstance())
       out.nextStageOpen = again->PlayerProgressManager->TryJoinArenaStage(0, 1);
     return out;
+  }
+
+  // Counts the rewards to the end (or waits for the game-over screen) and presses the button.
+  void ReadEndScreens(Outcome& out) {
+    BattleView& view = View();
+    ASSERT_TRUE(view._endGameScreen && view._gameOverScreen);
+    if (view.Shown(view.EndGameScreen)) {
+      EndGameScreen& screen = *view._endGameScreen;
+      ASSERT_TRUE(app->StepUntil([&] { return !screen.Counting(); }, 400)) << "the rows are counted in seconds";
+      out.title = screen._title->Text();
+      out.gold = screen.GoldAmountTxt->Text();
+      out.experience = screen.ExpAmountTxt->Text();
+      ASSERT_TRUE(screen._btn_quit->Object()->ActiveSelf()) << "the button comes after the count";
+      screen._btn_quit->onClick.Invoke();
+    } else {
+      app->StepSeconds(1.2f);
+      out.gameOverScreen = view.Shown(view.GameOverScreen);
+      ASSERT_TRUE(out.gameOverScreen) << "a run that ended shows the game-over screen a second later";
+      view._gameOverScreen->_btn_quit->onClick.Invoke();
+    }
+    app->Step(2);
+    out.backToHub = !replies.scenes.empty() && replies.scenes.back() == SceneCode::Main;
   }
 };
 
@@ -131,6 +159,10 @@ TEST_F(WholeBattleTest, AReasonablePlayerWinsTheFirstStageAndTheSaveShowsIt) {
   ASSERT_TRUE(o.end);
   EXPECT_EQ(o.end->GameEndType, static_cast<int32_t>(GameResult::Win));
   EXPECT_GT(o.end->GoldEarned, 0);
+  EXPECT_EQ(o.title, GameStringPool::GetString(StringValueType::VICTORY));
+  EXPECT_EQ(o.gold, std::to_string(o.end->GoldEarned)) << "the counted gold is the record's";
+  EXPECT_EQ(o.experience, std::to_string(o.end->ExperienceGained));
+  EXPECT_TRUE(o.backToHub);
   EXPECT_GT(o.turns, 1);
   EXPECT_TRUE(o.nextStageOpen) << "the won stage is saved: the next one opens";
 }
@@ -140,6 +172,8 @@ TEST_F(WholeBattleTest, APlayerWhoOnlyDefendsLosesAndTheSaveShowsNoProgress) {
   ASSERT_TRUE(o.ended) << "after " << o.turns << " turns and " << o.snapshots << " snapshots";
   ASSERT_TRUE(o.end);
   EXPECT_EQ(o.end->GameEndType, static_cast<int32_t>(GameResult::Loss));
+  if (!o.gameOverScreen) EXPECT_EQ(o.title, GameStringPool::GetString(StringValueType::DEFEAT));
+  EXPECT_TRUE(o.backToHub);
   EXPECT_GT(o.turns, 1);
   EXPECT_FALSE(o.nextStageOpen) << "a lost stage opens nothing";
 }

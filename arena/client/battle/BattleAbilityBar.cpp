@@ -1,0 +1,174 @@
+#include "arena/client/battle/BattleAbilityBar.h"
+
+#include "arena/client/battle/BattleMediator.h"
+#include "arena/data/LobbyContent.h"
+#include "arena/rules/EffectEnums.h"
+#include "foundation/SoundPlayer.h"
+#include "platform/base/Log.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace platform;
+
+namespace {
+constexpr Color kPassive{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kUnavailable{0, 0, 1, 1};
+constexpr float kSlotSize = 130, kGap = 12;
+}  // namespace
+
+// --- Slot ------------------------------------------------------------------------------------
+
+void BattleAbilitySlot::Init() {
+  if (_initialised) return;
+  _initialised = true;
+  if (!TextUI)
+    if (auto* label = Object()->GetComponentInChildren<Label>(true)) TextUI = Ref<Label>(label);
+  if (_button) _button->onClick.Add(this, [this] { SelectAbility(); });
+}
+
+void BattleAbilitySlot::Refresh(const ::BattleSpellData& data, BattleAbilityPanel* panel,
+                                ::CatalogItemExpanded::Ptr entry) {
+  Init();
+  Panel = panel;
+  CatalogItemExpanded = std::move(entry);
+  if (_abilityImage) {
+    // The spell pictures come with the sprite catalogue; until then a lettered stand-in.
+    std::shared_ptr<Sprite> sprite;
+    if (std::optional<std::string> id = CatalogItemExpanded ? CatalogItemExpanded->SpriteId() : std::nullopt)
+      sprite = Sprite::TryLoad("Sprites/Arena/Spells/" + *id);
+    _abilityImage->SetSprite(sprite ? sprite : Sprite::Load("Sprites/Arena/Hud/Ability"));
+  }
+  CheckIfPassive();
+  UpdateBattleData(data);
+}
+
+void BattleAbilitySlot::CheckIfPassive() {
+  const auto type = CatalogItemExpanded && CatalogItemExpanded->CustomCatalogSpellData
+                        ? static_cast<SpellType>(CatalogItemExpanded->CustomCatalogSpellData->type)
+                        : SpellType::Impact;
+  IsPassive = type == SpellType::Passive || type == SpellType::Aura_Friendly || type == SpellType::Aura_Enemy;
+  if (!IsPassive) return;
+  if (TextUI) TextUI->Object()->SetActive(false);
+  if (_abilityImage) _abilityImage->SetColor(kPassive);
+  IsAvailable = false;
+}
+
+void BattleAbilitySlot::UpdateBattleData(const ::BattleSpellData& data) {
+  BattleSpellData = data;
+  if (IsPassive) return;
+  IsAvailable = false;
+  if (TextUI) {
+    const bool counting = data.C > 0 && data.C < 100;
+    TextUI->Object()->SetActive(counting);
+    TextUI->SetText(counting ? std::to_string(data.C) : std::string());
+  }
+  if (!data.A || data.C > 0) {
+    if (_abilityImage) _abilityImage->SetColor(kUnavailable);
+    return;
+  }
+  if (_abilityImage) _abilityImage->SetColor(Color::White());
+  IsAvailable = true;
+}
+
+std::string BattleAbilitySlot::CooldownShown() const {
+  return TextUI && TextUI->Object()->ActiveSelf() ? TextUI->Text() : std::string();
+}
+
+void BattleAbilitySlot::SelectAbility() {
+  if (!IsAvailable || !CatalogItemExpanded) return;
+  BattleMediator* mediator = BattleMediator::Instance();
+  if (mediator && mediator->SetActionEvent(CatalogItemExpanded, 0, nullptr))
+    if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlayOneShot("click", 1);
+}
+
+// --- Panel -----------------------------------------------------------------------------------
+
+BattleAbilityPanel* BattleAbilityPanel::Create(SceneObject* parent, const char* name) {
+  SceneObject* root = SceneObject::Create(name, parent);
+  RectTransform* box = RectTransform::Get(root);
+  box->SetAnchors({0.5f, 0}, {0.5f, 0});
+  box->SetSizeDelta({SLOT_COUNT * (kSlotSize + kGap), 2 * (kSlotSize + kGap)});
+  box->SetAnchoredPosition({0, 170});
+  SceneObject* content = SceneObject::Create("Content", root);
+  RectTransform::Get(content)->SetSizeDelta({SLOT_COUNT * (kSlotSize + kGap), 2 * (kSlotSize + kGap)});
+  auto* panel = root->AddComponent<BattleAbilityPanel>();
+  panel->_content = Ref<SceneObject>(content);
+  root->SetActive(false);
+  return panel;
+}
+
+void BattleAbilityPanel::Init() {
+  if (isInitialized) return;
+  isInitialized = true;
+  SceneObject* content = _content ? _content.Get() : Object();
+  for (int32_t i = 0; i < SLOT_COUNT; ++i) {
+    Button* button = DefaultControls::CreateButton(content, "Slot" + std::to_string(i), "", {kSlotSize, kSlotSize});
+    if (SceneObject* text = button->Object()->FindChild("Text")) SceneObject::Destroy(text);
+    auto* icon = static_cast<Image*>(button->TargetGraphic());
+    Label* cooldown = DefaultControls::CreateLabel(button->Object(), "Cooldown", "", 64, {kSlotSize, kSlotSize});
+    cooldown->SetAlignment(TextAnchor::MiddleCenter);
+    cooldown->SetBold(true);
+    cooldown->SetRaycastTarget(false);
+    auto* slot = button->Object()->AddComponent<BattleAbilitySlot>();
+    slot->_abilityImage = Ref<Image>(icon);
+    slot->_button = Ref<Button>(button);
+    slot->TextUI = Ref<Label>(cooldown);
+    slot->Init();
+    button->Object()->SetActive(false);
+    AbilitySlots.emplace_back(slot);
+  }
+}
+
+void BattleAbilityPanel::UpdateSpells(const std::vector<::BattleSpellData>* spells) {
+  Init();
+  for (Ref<BattleAbilitySlot>& slot : AbilitySlots)
+    if (slot) slot->Object()->SetActive(false);
+  if (!spells) return Layout(0);
+  int32_t shown = 0;
+  for (size_t i = 0; i < spells->size(); ++i) {
+    const ::BattleSpellData& entry = (*spells)[i];
+    if (i >= AbilitySlots.size()) {
+      // The first twelve stay shown; the bar is laid out for them all the same.
+      Log::Warning("The bar holds " + std::to_string(AbilitySlots.size()) + " abilities; " +
+                   std::to_string(spells->size() - i) + " more entries are left out");
+      break;
+    }
+    CatalogItemExpanded::Ptr catalog = LobbyContent::GetCatalogItemExpanded(entry.ID);
+    if (!catalog) {
+      Log::Warning("An ability '" + entry.ID + "' the catalogue does not know is left off the bar");
+      continue;
+    }
+    if (!catalog->CustomCatalogSpellData) continue;  // an item: the pouch shows it
+    BattleAbilitySlot* slot = AbilitySlots[i].Get();
+    if (entry.C < 0) Log::Warning("A negative cooldown for '" + entry.ID + "' is shown as none");
+    slot->Refresh(entry, this, catalog);
+    slot->Object()->SetActive(true);
+    ++shown;
+  }
+  Layout(shown);
+}
+
+int32_t BattleAbilityPanel::ShownCount() const {
+  int32_t shown = 0;
+  for (const Ref<BattleAbilitySlot>& slot : AbilitySlots)
+    if (slot && slot->Object()->ActiveSelf()) ++shown;
+  return shown;
+}
+
+void BattleAbilityPanel::Layout(int32_t shown) {
+  Object()->SetLocalScale({1, 1});
+  Lines = shown < 9 ? 1 : 2;
+  // The shown slots in order, centred, split over the lines evenly.
+  std::vector<BattleAbilitySlot*> visible;
+  for (Ref<BattleAbilitySlot>& slot : AbilitySlots)
+    if (slot && slot->Object()->ActiveSelf()) visible.push_back(slot.Get());
+  const size_t perLine = (visible.size() + Lines - 1) / std::max<size_t>(1, Lines);
+  for (size_t i = 0; i < visible.size(); ++i) {
+    const size_t line = perLine ? i / perLine : 0, column = perLine ? i % perLine : 0;
+    const size_t inLine = std::min(perLine, visible.size() - line * perLine);
+    const float x = (static_cast<float>(column) - (static_cast<float>(inLine) - 1) / 2.f) * (kSlotSize + kGap);
+    const float y = Lines == 1 ? 0.f : (line == 0 ? 1.f : -1.f) * (kSlotSize + kGap) / 2.f;
+    RectTransform::Get(visible[i]->Object())->SetAnchoredPosition({x, y});
+  }
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The bar of the acting unit's abilities during the player's turn: twelve slots refilled from every
+// battle update, each tinted by its state (grey for passives, blue while cooling down or unaffordable)
+// and showing its cooldown; a tap on an available one starts its action through the mediator.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "arena/rules/CatalogItemExpanded.h"
+#include "foundation/records/LobbyRecords.h"
+#include "platform/base/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
+
+class BattleAbilityPanel;
+
+class BattleAbilitySlot : public platform::Component {
+ public:
+  platform::Ref<platform::Label> TextUI;
+  platform::Ref<platform::Image> _abilityImage;
+  platform::Ref<platform::Button> _button;
+  bool IsPassive = false;
+  bool IsAvailable = false;
+  BattleAbilityPanel* Panel = nullptr;
+  ::CatalogItemExpanded::Ptr CatalogItemExpanded;
+  ::BattleSpellData BattleSpellData;
+
+  void Init();
+  void Refresh(const ::BattleSpellData& data, BattleAbilityPanel* panel, ::CatalogItemExpanded::Ptr entry);
+  void CheckIfPassive();
+  void UpdateBattleData(const ::BattleSpellData& data);
+  // The slot's button.
+  void SelectAbility();
+  platform::Color Tint() const { return _abilityImage ? _abilityImage->GetColor() : platform::Color::White(); }
+  std::string CooldownShown() const;
+
+ private:
+  bool _initialised = false;
+};
+
+class BattleAbilityPanel : public platform::Component {
+ public:
+  static constexpr int32_t SLOT_COUNT = 12;
+  // Builds the bar along the bottom of the battle canvas, hidden.
+  static BattleAbilityPanel* Create(platform::SceneObject* parent, const char* name);
+
+  platform::Ref<platform::SceneObject> _content;
+  std::vector<platform::Ref<BattleAbilitySlot>> AbilitySlots;
+  bool isInitialized = false;
+  int32_t Lines = 1;
+
+  void Init();
+  // The update's spell list (none when it is not a player's unit's turn). Entries whose id the
+  // catalogue lacks leave their slot hidden; entries past the twelfth are left out with a log line.
+  void UpdateSpells(const std::vector<::BattleSpellData>* spells);
+  int32_t ShownCount() const;
+
+ private:
+  void Layout(int32_t shown);
+};
