@@ -221,7 +221,7 @@ const std::string& Unit::UnitDisplayName() {
     case ::UnitNameType::VarrinAI:
     case ::UnitNameType::PlayerAI: name = defaultData.Name; break;
     case ::UnitNameType::Dark_Champion:
-      unitDisplayName = "<color=#c851d6>???</color> <color=#ffd200ff>Lvl:?</color>";
+      unitDisplayName = "<color=#c851d6>??" "?</color> <color=#ffd200ff>Lvl:?</color>";  // split: "??<" would be a trigraph
       return unitDisplayName;
     case ::UnitNameType::Boss_Lost_Knight: name = GameStringPool::GetString(StringValueType::NAME_BOSS_0); break;
     case ::UnitNameType::Boss_Criximus: name = GameStringPool::GetString(StringValueType::NAME_BOSS_1); break;

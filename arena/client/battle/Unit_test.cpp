@@ -260,7 +260,7 @@ TEST_F(UnitTest, DisplayNamesByKind) {
       {"me1", UnitNameType::Player, "<b>" + std::string(40, 'x'),
        "<color=#00ff00ff>&lt;b&gt;xxxxxxxxxxxxxxxxxxxxxxxxxx...</color>"},
       {"rat1", UnitNameType::Player, "Foe", "<color=#ffffffff>Foe</color>"},
-      {"rat2", UnitNameType::Dark_Champion, "x", "<color=#c851d6>???</color> <color=#ffd200ff>Lvl:?</color>"},
+      {"rat2", UnitNameType::Dark_Champion, "x", "<color=#c851d6>??" "?</color> <color=#ffd200ff>Lvl:?</color>"},
       {"rat1", UnitNameType::Goblin_Fighter, "", "<color=#ffffffff>Goblin_Fighter</color>"},
   };
   for (const Row& row : rows) {
