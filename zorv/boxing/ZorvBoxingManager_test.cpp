@@ -106,7 +106,9 @@ TEST(FightFormulas, PunchRollAndCritical) {
   for (int i = 0; i < 200; ++i) {
     const float x = ZorvBoxingManager::RollPunch(10, 0);
     ZorvBoxingManager::OnHitFinished();
-    if (x > 15.f) EXPECT_LE(x, 22.5f);
+    if (x > 15.f) {
+      EXPECT_LE(x, 22.5f);
+    }
     EXPECT_GE(x, 10.f);
     EXPECT_EQ(ZorvBoxingManager::RollPunch(1, -1) <= 1.5f, true);
   }

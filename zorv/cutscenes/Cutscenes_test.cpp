@@ -132,9 +132,12 @@ TEST(StoryData, EveryTextTheScenesNameExistsInAllFourLanguagesAndEveryNamedClipI
     for (const auto& state : controller["states"])
       for (const auto& e : state.value("events", nlohmann::json::array())) {
         const std::string fn = e["function"], arg = e.value("string", "");
-        if (fn == "ShowCaption") EXPECT_TRUE(texts.contains(arg)) << entry.name << ": " << arg;
-        if (fn == "MakeBulkhartSpeak" || fn == "PlayVoice" || fn == "PlaySound")
+        if (fn == "ShowCaption") {
+          EXPECT_TRUE(texts.contains(arg)) << entry.name << ": " << arg;
+        }
+        if (fn == "MakeBulkhartSpeak" || fn == "PlayVoice" || fn == "PlaySound") {
           EXPECT_TRUE(Resources::Find("Audio/Cutscenes/" + arg, {".wav"})) << entry.name << ": " << arg;
+        }
       }
   }
 }
@@ -156,7 +159,9 @@ TEST(StoryData, EveryStoryScreenHasItsSoundsAndPicturesAsFiles) {
           EXPECT_TRUE(clip && !clip->IsGenerated()) << entry.name << " " << field;
       }
       for (SpriteRenderer* r : root->GetComponentsInChildren<SpriteRenderer>(true))
-        if (r->GetSprite()) EXPECT_FALSE(r->GetSprite()->GetTexture()->IsPlaceholder()) << entry.name << " " << r->Object()->Name();
+        if (r->GetSprite()) {
+          EXPECT_FALSE(r->GetSprite()->GetTexture()->IsPlaceholder()) << entry.name << " " << r->Object()->Name();
+        }
     }
   });
   EXPECT_EQ(scenes, 16);

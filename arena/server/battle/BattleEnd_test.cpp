@@ -65,7 +65,9 @@ TEST(RewardsTest, TheDeathRecordPricesEachResult) {
     const EndGameValues v = f.Price(c.result);
     EXPECT_FLOAT_EQ(v.Gold, static_cast<float>(static_cast<int32_t>(c.gold)));
     EXPECT_FLOAT_EQ(v.EXP, c.exp);
-    if (c.result != GameResult::Win) EXPECT_EQ(v.Gem, 0);
+    if (c.result != GameResult::Win) {
+      EXPECT_EQ(v.Gem, 0);
+    }
     EXPECT_FALSE(v.DailyGold);
     // Taken once: pricing again pays only the bases.
     const EndGameValues again = f.Price(c.result);

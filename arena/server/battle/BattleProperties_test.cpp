@@ -59,9 +59,11 @@ void ExpectSound(const UnitInstance& unit, const char* when) {
   for (const auto& [key, effect] : unit.UnitEffectManager->UnitEffects) {
     ASSERT_FALSE(effect->IsDestroyed) << unit.CharacterId << " holds removed effect " << key << " " << when;
     ASSERT_EQ(effect->UnitInstance, &unit) << key << " " << when;
-    if (effect->EffectName == EffectName::Protect || effect->EffectName == EffectName::SpiritualLink)
-      for (const UnitInstance* partner : effect->LinkedUnits)
+    if (effect->EffectName == EffectName::Protect || effect->EffectName == EffectName::SpiritualLink) {
+      for (const UnitInstance* partner : effect->LinkedUnits) {
         ASSERT_TRUE(partner->IsAlive) << unit.CharacterId << " is still tied to fallen " << partner->CharacterId << " " << when;
+      }
+    }
   }
 }
 

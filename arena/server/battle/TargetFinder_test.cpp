@@ -88,9 +88,15 @@ TEST(TargetFinderTest, PrioritiesOfTheSpecialActions) {
     auto targets = TargetFinder::FindBestTarget(spell, priority, output);
     ASSERT_TRUE(targets) << c.name;
     EXPECT_EQ(priority, c.expected) << c.name;
-    if (c.action == ActionEventName::DevineProtection && c.lowestRatio < 1) EXPECT_EQ(*targets, std::vector<UnitInstance*>{&low});
-    if (c.action == ActionEventName::Etheral) EXPECT_EQ(*targets, std::vector<UnitInstance*>{&strong});
-    if (c.action == ActionEventName::Fireball) EXPECT_TRUE(targets->empty()) << "no single target";
+    if (c.action == ActionEventName::DevineProtection && c.lowestRatio < 1) {
+      EXPECT_EQ(*targets, std::vector<UnitInstance*>{&low});
+    }
+    if (c.action == ActionEventName::Etheral) {
+      EXPECT_EQ(*targets, std::vector<UnitInstance*>{&strong});
+    }
+    if (c.action == ActionEventName::Fireball) {
+      EXPECT_TRUE(targets->empty()) << "no single target";
+    }
   }
 }
 

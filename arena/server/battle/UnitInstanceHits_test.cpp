@@ -395,8 +395,12 @@ TEST(HitTest, SplashesAndReactionsFollowTheAction) {
         if (id == t.CharacterId && record.SplashEffect) splash = record.SplashEffect;
     EXPECT_EQ(splash, static_cast<int32_t>(c.splash)) << EnumName(c.action);
     EXPECT_EQ(Has(walk.Reactions(t), ActionSubEvent::TakeDamage), c.flinches) << EnumName(c.action);
-    if (c.action == ActionEventName::Heal) EXPECT_GT(ally.HP(), 700);
-    if (c.action == ActionEventName::GreenFireball) EXPECT_TRUE(Has(walk.Reactions(t), ActionSubEvent::FallBack));
+    if (c.action == ActionEventName::Heal) {
+      EXPECT_GT(ally.HP(), 700);
+    }
+    if (c.action == ActionEventName::GreenFireball) {
+      EXPECT_TRUE(Has(walk.Reactions(t), ActionSubEvent::FallBack));
+    }
   }
 }
 
