@@ -158,7 +158,9 @@ TEST(UnitInfoSpawns, SummonDrawsTwentyThenThree) {
     const int32_t second = platform::Random::Range(0, 3);
     platform::Random::Seed(seed);
     const U kind = UnitInfo::GetSummonedUnitType();
-    if (first == 1) EXPECT_EQ(kind, U::FireEli_Green);
+    if (first == 1) {
+      EXPECT_EQ(kind, U::FireEli_Green);
+    }
     else EXPECT_EQ(kind, second == 0 ? U::WaterEli : U::FireEli);
   }
 }

@@ -100,13 +100,17 @@ TEST(PortableStores, StoresWrittenOnX86OpenWithEveryValue) {
   for (const Setting& s : Settings()) {
     SCOPED_TRACE(s.key);
     ASSERT_TRUE(prefs.HasKey(s.key));
-    if (auto* i = std::get_if<int32_t>(&s.value)) EXPECT_EQ(prefs.GetInt(s.key, 7), *i);
+    if (auto* i = std::get_if<int32_t>(&s.value)) {
+      EXPECT_EQ(prefs.GetInt(s.key, 7), *i);
+    }
     if (auto* f = std::get_if<float>(&s.value)) {
       const float read = prefs.GetFloat(s.key, 7);
       EXPECT_EQ(read, *f);
       EXPECT_EQ(std::signbit(read), std::signbit(*f));
     }
-    if (auto* t = std::get_if<std::string>(&s.value)) EXPECT_EQ(prefs.GetText(s.key, "?"), *t);
+    if (auto* t = std::get_if<std::string>(&s.value)) {
+      EXPECT_EQ(prefs.GetText(s.key, "?"), *t);
+    }
   }
 
   EncryptedStore store(dir.Path());

@@ -107,7 +107,9 @@ TEST(OpponentSetUp, SizeAndPlacementByKind) {
     EXPECT_FLOAT_EQ(scene.opponent->Object()->LocalPosition().y, -6.67f);
     EXPECT_EQ(scene.opponent->Object()->SiblingIndex(), 0u);
     // Bosses speak higher (the first) and wear their own body.
-    if (c.kind == K::Zorv_0) EXPECT_FLOAT_EQ(scene.opponent->AudioSource->pitch, 1.08f);
+    if (c.kind == K::Zorv_0) {
+      EXPECT_FLOAT_EQ(scene.opponent->AudioSource->pitch, 1.08f);
+    }
     EXPECT_EQ(scene.opponent->BoxerBody->alternateIndex, c.kind == K::Default ? -1 : static_cast<int>(c.kind));
   }
 }
@@ -318,7 +320,9 @@ TEST_F(OpponentHits, RestAndGuardTimesByLevel) {
       EXPECT_LE(full, c.guardMax + 1e-5f) << c.level;
       EXPECT_EQ(o->State(), St::Blocking);
       const int v = o->Animator->GetInteger(Boxer_Opponent::BOXER_DIRECTION);
-      if (c.level < 10) EXPECT_TRUE(v == 0 || v == 3);
+      if (c.level < 10) {
+        EXPECT_TRUE(v == 0 || v == 3);
+      }
     }
   }
   // A rest of a given length is kept; the guard chosen from punches follows the counters.

@@ -223,7 +223,9 @@ TEST(ZorvCurrency, FollowsEveryChangeOfTheRunsGoldAndShowsARestoredRunAtOnce) {
     SCOPED_TRACE(step.what);
     const int32_t before = ZorvGameManager::Gold();
     step.change();
-    if (std::string(step.what) != "the game over") EXPECT_NE(ZorvGameManager::Gold(), before);
+    if (std::string(step.what) != "the game over") {
+      EXPECT_NE(ZorvGameManager::Gold(), before);
+    }
     area.app->StepSeconds(1.1f);
     EXPECT_EQ(gold->Value(), savedGold());
   }

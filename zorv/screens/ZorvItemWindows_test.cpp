@@ -328,7 +328,9 @@ TEST_F(ItemWindows, EquippingWithEverySlotTakenTakesTheLastSlot) {
   w->OnItemSlotPressed(target);
   w->TryEquipUnequip();
   for (const ZorvItemData& i : *run->Inventory) {
-    if (i.Name == ZorvItemName::Artif_Knuckles) EXPECT_EQ(i.ItemSlotId, n - 1);
+    if (i.Name == ZorvItemName::Artif_Knuckles) {
+      EXPECT_EQ(i.ItemSlotId, n - 1);
+    }
     else if (i.Name == held[n - 1]) EXPECT_EQ(i.ItemSlotId, -1) << "gave up the last slot";
     else EXPECT_GE(i.ItemSlotId, 0);
   }

@@ -179,14 +179,18 @@ TEST(ShopScreen, BuyingForGoldOrGemsWaitsForTheConfirmationAndTheVendorSells) {
     }
     EXPECT_EQ(stock->Qty, stockBefore - 1);
     EXPECT_TRUE(ZorvGameManager::HasItem(c.name));
-    if (c.withGems) EXPECT_EQ(run.Gems, 0);
+    if (c.withGems) {
+      EXPECT_EQ(run.Gems, 0);
+    }
     else EXPECT_EQ(run.Gold, c.gold - potion.GetCost());
     EXPECT_EQ(shop->Vendor->State(), Tinhelm::TinhelmState::Sell);
     EXPECT_EQ(window->Object()->ActiveSelf(), !c.soldOut) << "a sold-out entry closes the details";
     if (c.soldOut) {
       EXPECT_EQ(SlotOf(*ui->ItemPanel, c.name), nullptr) << "its slot is hidden";
       for (auto& s : ui->ItemPanel->slots)
-        if (s->Object()->ActiveSelf()) EXPECT_EQ(s->State(), ZorvItemSlot::SlotState::Default) << "selection cleared";
+        if (s->Object()->ActiveSelf()) {
+          EXPECT_EQ(s->State(), ZorvItemSlot::SlotState::Default) << "selection cleared";
+        }
     } else {
       window->Close();
     }

@@ -156,7 +156,9 @@ TEST_F(HudTest, TheEndScreenCountsEachRowInTurnWithItsTicks) {
     End().Sounds.clear();
     End().SetEndGameData(c.data);
     for (auto [key, type] : titles)
-      if (std::string(key) == c.title) EXPECT_EQ(End()._title->Text(), GameStringPool::GetString(type));
+      if (std::string(key) == c.title) {
+        EXPECT_EQ(End()._title->Text(), GameStringPool::GetString(type));
+      }
     EXPECT_EQ(End().GoldAmountTxt->Text(), c.goldAtStart);
     EXPECT_FALSE(End()._btn_quit->Object()->ActiveSelf());
     // Frame by frame: every coin or attribute tick falls on a multiple of its row's increment.
@@ -193,7 +195,9 @@ TEST_F(HudTest, TheEndScreenCountsEachRowInTurnWithItsTicks) {
     }
     EXPECT_EQ(End().ExpAmountTxt->Text(), std::to_string(c.data.ExperienceGained));
     EXPECT_EQ(End()._gemParent->ActiveSelf(), c.data.Gems > 0) << "no gems, no gem row";
-    if (c.data.Gems > 0) EXPECT_EQ(End().GemsAmountTxt->Text(), "+ " + std::to_string(c.data.Gems));
+    if (c.data.Gems > 0) {
+      EXPECT_EQ(End().GemsAmountTxt->Text(), "+ " + std::to_string(c.data.Gems));
+    }
   }
 }
 
@@ -260,7 +264,9 @@ TEST_F(HudTest, WaveIconsFollowTheStageGroups) {
     SCOPED_TRACE(c.name);
     counter.InitWithGroups(c.groups);
     EXPECT_EQ(counter.Shown(), c.shown);
-    if (c.shown) EXPECT_EQ(counter.Slots.size(), c.groups.size());
+    if (c.shown) {
+      EXPECT_EQ(counter.Slots.size(), c.groups.size());
+    }
   }
   counter.InitWithGroups({rats, fighters, boss});
   using S = EnemyWaveSlot::EnemyWaveState;

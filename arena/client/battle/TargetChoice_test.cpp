@@ -46,7 +46,9 @@ TEST_F(TargetChoiceTest, TapsAndTheBackKeyDuringTargetSelection) {
     }
     EXPECT_EQ(Mediator().UIState(), s.state) << s.what;
     EXPECT_EQ(View().Shown(View().TargetSelection), s.state == UI::TargetSelection) << s.what;
-    if (s.action == Do::TapOutsideSelection) EXPECT_NE(Visuals().GetUnit(s.unit)->Mark, Mark::Target) << s.what;
+    if (s.action == Do::TapOutsideSelection) {
+      EXPECT_NE(Visuals().GetUnit(s.unit)->Mark, Mark::Target) << s.what;
+    }
     if (s.action == Do::Reopen) continue;
     for (const char* id : {"rat1", "rat2", "me2"}) {
       const auto it = s.marks.find(id);

@@ -103,7 +103,9 @@ TEST(Rings, StylesShowRingArrowGlowAndArcs) {
     selector->Select(c.type);
     EXPECT_EQ(selector->Object()->ActiveSelf(), c.shown) << EnumToString(c.type);
     EXPECT_EQ(arrow->ActiveSelf(), c.arrowShown) << EnumToString(c.type);
-    if (c.ring) EXPECT_EQ(selector->SelectorTarget->Renderer->GetSprite(), c.ring) << EnumToString(c.type);
+    if (c.ring) {
+      EXPECT_EQ(selector->SelectorTarget->Renderer->GetSprite(), c.ring) << EnumToString(c.type);
+    }
     const platform::Color g = glow->GetComponent<platform::SpriteRenderer>()->GetColor();
     EXPECT_FLOAT_EQ(g.r, c.glowRed);
     EXPECT_FLOAT_EQ(g.g, c.glowGreen);

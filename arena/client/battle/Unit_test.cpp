@@ -97,9 +97,15 @@ TEST_F(UnitTest, EachSubEventPlaysItsStateAndReportsAtItsMoment) {
     const std::string name(EnumName(row.subEvent));
     EXPECT_EQ(r.after, row.state) << name << " " << EnumName(row.action);
     EXPECT_EQ(r.atOnce > 0, row.when == AtOnce) << name << " " << EnumName(row.action);
-    if (row.when == Later) EXPECT_GT(r.later, 0) << name << " " << EnumName(row.action);
-    if (row.when == Never) EXPECT_EQ(r.atOnce + r.later, 0) << name;
-    if (row.when == Later) EXPECT_EQ(me.State(), UnitState::Waiting) << name << ": back to waiting";
+    if (row.when == Later) {
+      EXPECT_GT(r.later, 0) << name << " " << EnumName(row.action);
+    }
+    if (row.when == Never) {
+      EXPECT_EQ(r.atOnce + r.later, 0) << name;
+    }
+    if (row.when == Later) {
+      EXPECT_EQ(me.State(), UnitState::Waiting) << name << ": back to waiting";
+    }
   }
 }
 
@@ -310,9 +316,10 @@ TEST_F(UnitTest, VoicesByKindSexAndEffect) {
     const std::string sound = unit.SoundManager->SoundFor(row.cry);
     EXPECT_EQ(sound.rfind(row.prefix, 0), 0u) << sound << " for " << EnumName(row.kind);
     EXPECT_EQ(sound.empty(), row.prefix.empty()) << EnumName(row.kind);
-    if (!sound.empty())
+    if (!sound.empty()) {
       EXPECT_NE(std::find_if(names.begin(), names.end(), [&](const char* n) { return sound == n; }), names.end())
           << sound << " has a clip";
+    }
   }
   // Frozen: no cry and no face, but the death cry still plays.
   Unit& unit = Get("me2");

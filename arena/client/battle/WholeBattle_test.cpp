@@ -172,7 +172,9 @@ TEST_F(WholeBattleTest, APlayerWhoOnlyDefendsLosesAndTheSaveShowsNoProgress) {
   ASSERT_TRUE(o.ended) << "after " << o.turns << " turns and " << o.snapshots << " snapshots";
   ASSERT_TRUE(o.end);
   EXPECT_EQ(o.end->GameEndType, static_cast<int32_t>(GameResult::Loss));
-  if (!o.gameOverScreen) EXPECT_EQ(o.title, GameStringPool::GetString(StringValueType::DEFEAT));
+  if (!o.gameOverScreen) {
+    EXPECT_EQ(o.title, GameStringPool::GetString(StringValueType::DEFEAT));
+  }
   EXPECT_TRUE(o.backToHub);
   EXPECT_GT(o.turns, 1);
   EXPECT_FALSE(o.nextStageOpen) << "a lost stage opens nothing";

@@ -113,9 +113,13 @@ TEST_F(HubWindowsTest, TheDayBannerAnnouncesEachNewDayOnceAndTheDayIsKept) {
     DayCounter::UpdateDay([&] { ++finished; });
     EXPECT_EQ(counter->Object()->ActiveSelf(), c.shown);
     EXPECT_EQ(finished, c.shown ? 0 : 1);
-    if (c.shown) EXPECT_EQ(counter->Tmp->Text(), c.text);
+    if (c.shown) {
+      EXPECT_EQ(counter->Tmp->Text(), c.text);
+    }
     EXPECT_EQ(Player().UserDefaultData.DayCount, c.kept);
-    if (c.stored == INT32_MIN) EXPECT_TRUE(log.Contains("cannot be made positive"));
+    if (c.stored == INT32_MIN) {
+      EXPECT_TRUE(log.Contains("cannot be made positive"));
+    }
     app.StepSeconds(1.9f);
     EXPECT_EQ(finished, c.shown ? 0 : 1);
     app.StepSeconds(0.2f);

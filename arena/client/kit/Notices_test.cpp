@@ -53,7 +53,9 @@ TEST_F(NoticesTest, ANoticeWaitsItsDisplayTimeOrUntilTheCloseButton) {
     m->OnDataReceived(&data);
     EXPECT_EQ(m->State(), State::Waiting) << c.displayTime;
     EXPECT_FLOAT_EQ(m->timer, c.expected);
-    if (!(c.displayTime >= 0)) EXPECT_TRUE(log.Contains("not positive"));
+    if (!(c.displayTime >= 0)) {
+      EXPECT_TRUE(log.Contains("not positive"));
+    }
     app->StepSeconds(c.expected - 0.2f);
     EXPECT_EQ(m->State(), State::Waiting);
     app->StepSeconds(0.4f);
