@@ -19,6 +19,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 
@@ -68,6 +69,12 @@ void BuildBattleScene(SceneObject& root) {
     }
   }
   SceneObject* canvas = platform::DefaultControls::CreateCanvas("BattleCanvas", 10, &root)->Object();
+  // The spells' screen dimmer: first on the canvas, so it darkens the field and not the panels.
+  platform::Image* dim = platform::DefaultControls::CreateImage(canvas, "Dimmer", {1920, 1080}, {0, 0, 0, 0});
+  dim->SetRaycastTarget(false);
+  platform::RectTransform::Get(dim->Object())->Stretch();
+  dim->Object()->AddComponent<platform::Animator>()->SetController("ArenaEffectDimmer");
+  dim->Object()->AddComponent<kit::EffectDimmer>()->Init();
   canvas->AddComponent<BattleView>();
   BattleAbilityPanel::Create(canvas, BattleView::ABILITY_PANEL);
   for (const char* piece : {BattleView::BATTLE_INVENTORY, BattleView::TARGET_SELECTION, BattleView::QUIT_BUTTON}) {
