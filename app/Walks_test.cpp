@@ -77,6 +77,10 @@ TEST(Walks, TheFightLossWalkLosesTheFirstFightToTheGameOver) {
   RunWalk({"zorv-fight-loss", {"LoadMiniGame: NodeMap", "LoadMiniGame: Boxing", "LoadMiniGame: GameOver"}});
 }
 
+TEST(Walks, TheArenaSignInWalkSignsInOfflineAndOpensFighterCreation) {
+  RunWalk({"arena-sign-in", {"menus: open TouchScreen", "signed in", "Logged in to local SERVER", "menus: open CharacterCreation"}});
+}
+
 // The story screens of a new run in the order they play, then the title.
 const std::vector<std::string> kSteps = {"Cutscene_13_Bulkhart", "Cutscene_5_TextRoles", "Cutscene_0_Intro",
                                          "Cutscene_Hot_Lady", "TapScreen"};

@@ -8,6 +8,7 @@
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/TopIconManager.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/SceneFlowCommands.h"
 #include "arena/rules/GameInfo.h"
@@ -51,6 +52,11 @@ void ClientManager::Initialise() {
     probe->SampleTime = sampleSeconds;
   });
   MenuManagerMediator::ExitToLogin.Set(this, [this] { OnExitToLogin(); });
+  TopIconManager::PlayerSignedIn.Set(this, []() -> std::optional<bool> {
+    const PlayerData* store = PlayerData::Instance();
+    if (!store) return std::nullopt;
+    return store->UserDefaultData() != nullptr;
+  });
   InstallBattleSeams();
 }
 

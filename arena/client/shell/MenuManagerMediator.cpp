@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arena/client/battle/BattleMediator.h"
+#include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/SelectableObject.h"
 #include "arena/client/kit/MenuShell.h"
@@ -125,6 +126,12 @@ void MenuManagerMediator::InstallHooks() {
   PopUpSubHandler::OpenGemWindow.Set(this, [this] { OpenGemWindow(); });
   ShellSeams::GoToMenu.Set(this, [this](int32_t code) { GoToMenu(static_cast<TypeOfMenu>(code)); });
   ShellSeams::EnterLobbyMenu.Set(this, [] { EnterLobbyMenu(); });
+  // The lobby's entry menu follows the player store's fighters.
+  MenuShellHooks::PlayerFighters.Set(this, []() -> std::optional<MenuShellHooks::Fighters> {
+    const PlayerData* store = PlayerData::Instance();
+    if (!store) return std::nullopt;
+    return MenuShellHooks::Fighters{store->CharacterCount() > 0, store->Character() != nullptr};
+  });
   // In a battle the back key is the battle screen's.
   MenuShellHooks::BattleTakesBackStep.Set(this, [] {
     BattleMediator* battle = BattleMediator::Instance();
@@ -234,6 +241,7 @@ void MenuManagerMediator::GoToMenu(kit::Menu* value) {
     history.emplace_back(value);
   if (!AuthoringOpen()) ResetHistory(*value);
   view->_currentMenu = value;
+  platform::Log::Debug(std::string("menus: open ") + std::string(EnumToString(value->MenuType())));
   RunEffect(*value, previous);
   for (const Ref<Menu>& m : view->MenuList)
     if (m) m->SetIsOpen(m.Get() == value);

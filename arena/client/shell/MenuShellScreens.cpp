@@ -11,6 +11,7 @@
 #include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/MenuManagerView.h"
+#include "arena/client/shell/SceneFlowCommands.h"
 #include "platform/binding/Context.h"
 #include "platform/binding/MediationBinder.h"
 #include "platform/scene/Templates.h"
@@ -119,7 +120,10 @@ SceneObject* BuildShellRoot(SceneObject& root, Menu::TypeOfMenu first) {
 
 }  // namespace
 
-void MenuShellPackage::MapBindings(CommandBinder&, InjectionBinder&, MediationBinder& mediation) {
+void MenuShellPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder& mediation) {
+  // The menus' back step from the first menu asks to quit; from fighter selection, to leave.
+  commands.Bind<QuitGameSignal, QuitGameCommand>();
+  commands.Bind<PromptExitToLoginSignal, PromptExitToLoginCommand>();
   mediation.Bind<MenuManagerView, MenuManagerMediator>();
   mediation.Bind<BlurBackground, BackgroundBlurrMediator>();
 }
