@@ -58,8 +58,9 @@ TEST_F(ActionBuilderTest, ForcedChoicesAreConfirmedBeforeTheChoosingCallReturns)
     EXPECT_EQ(room->actions[0].Name, static_cast<int32_t>(ActionEventName::Attack));
     EXPECT_EQ(room->actions[0].Targets, c.targets);
     // Confirmed inside the proposal: every proposed enemy still carries its mark.
-    if (c.target == SpellTarget::Enemies_All)
+    if (c.target == SpellTarget::Enemies_All) {
       for (const char* id : {"rat1", "rat2"}) EXPECT_EQ(U(id)->Mark, Selector::SelectorType::Target);
+    }
     Send(Snapshot(++_id, {}, "me1", State::PlayerTurn));
   }
 }

@@ -41,7 +41,7 @@ void BattleMediator::OnRegister() {
   SoundPlayer::OnEntered_Battle();
   arena::server::BattleInstance::OnBattleUpdate.Add(this, [this](const BattleMessage& m) { LocalOnBattleUpdate(&m); });
   arena::server::BattleInstance::OnBattleSpecificationUpdate.Add(
-      this, [this](const BattleSpecificationData& s) { HandleBattleSpecificationUpdate(&s); });
+      this, [this](const BattleSpecificationData& s) { HandleBattleDetailsUpdate(&s); });
   Missile::OnActionSubEventCompleted.Add(this, [this](platform::Component* caster) {
     Unit* unit = dynamic_cast<Unit*>(caster);
     if (!unit) {
@@ -161,9 +161,9 @@ void BattleMediator::ApplySnapshot(const BattleMessage& message) {
   GameStarted = true;
 }
 
-void BattleMediator::HandleBattleSpecificationUpdate(const BattleSpecificationData* specification) {
-  if (!specification) return;
-  OnEndGameDataReceived(&specification->EndGameData);
+void BattleMediator::HandleBattleDetailsUpdate(const BattleSpecificationData* details) {
+  if (!details) return;
+  OnEndGameDataReceived(&details->EndGameData);
 }
 
 // --- Confirmation ----------------------------------------------------------------------------

@@ -67,7 +67,7 @@ class BattleMediator : public platform::MediatorOf<BattleView> {
 
   // From the offline server.
   void LocalOnBattleUpdate(const BattleMessage* battleMessage);
-  void HandleBattleSpecificationUpdate(const BattleSpecificationData* specification);
+  void HandleBattleDetailsUpdate(const BattleSpecificationData* details);
 
   // From units, missiles, cinematics and the view.
   void OnActionSubEventCompleted(Unit* unit);

@@ -58,14 +58,14 @@ void BuildTabbedPanel(SceneObject& root) {
   Image* panel = DefaultControls::CreateImage(&root, "TabbedPanel", {1400, 780}, {0.13f, 0.14f, 0.19f, 0.96f});
   RectTransform::Get(panel->Object())->SetAnchoredPosition({0, -40});
   auto* owner = panel->Object()->AddComponent<TabbedPanel>();
-  struct TabSpec {
+  struct TabEntry {
     const char* key;
     const char* page;
     const char* icon;
     kit::Tab::TabType type;
     Color colour;
   };
-  const TabSpec specs[] = {
+  const TabEntry entries[] = {
       {"MENU_TAB_CHARACTER", "MENU_TAB_PAGE_CHARACTER", "Sprites/Arena/Kit/TabCharacter", kit::Tab::TabType::Character,
        {0.25f, 0.45f, 0.85f, 1}},
       {"MENU_TAB_BLACKSMITH", "MENU_TAB_PAGE_BLACKSMITH", "Sprites/Arena/Kit/TabBlacksmith", kit::Tab::TabType::Blacksmith,
@@ -74,18 +74,18 @@ void BuildTabbedPanel(SceneObject& root) {
        {0.55f, 0.3f, 0.8f, 1}},
   };
   float x = -440;
-  for (const TabSpec& spec : specs) {
-    Button* button = DefaultControls::CreateButton(panel->Object(), spec.key, "", {420, 120});
+  for (const TabEntry& entry : entries) {
+    Button* button = DefaultControls::CreateButton(panel->Object(), entry.key, "", {420, 120});
     RectTransform::Get(button->Object())->SetAnchoredPosition({x, 460});
     if (SceneObject* text = button->Object()->FindChild("Text")) SceneObject::Destroy(text);
     button->TargetGraphic()->SetColor({0, 0, 0, 0});
     Image* back = DefaultControls::CreateImage(button->Object(), "Back", {420, 110}, {0.2f, 0.21f, 0.27f, 1});
     RectTransform::Get(back->Object())->SetAnchoredPosition({0, -5});
-    Image* front = DefaultControls::CreateImage(button->Object(), "Front", {420, 120}, spec.colour);
+    Image* front = DefaultControls::CreateImage(button->Object(), "Front", {420, 120}, entry.colour);
     Image* icon = DefaultControls::CreateImage(button->Object(), "Icon", {88, 88});
-    icon->SetSprite(Sprite::Load(spec.icon));
+    icon->SetSprite(Sprite::Load(entry.icon));
     RectTransform::Get(icon->Object())->SetAnchoredPosition({-150, 0});
-    Label* caption = AddText(button->Object(), "Caption", spec.key, 40, {300, 90});
+    Label* caption = AddText(button->Object(), "Caption", entry.key, 40, {300, 90});
     caption->SetColor({0.96f, 0.97f, 1, 1});
     RectTransform::Get(caption->Object())->SetAnchoredPosition({50, 0});
     for (Graphic* g : std::vector<Graphic*>{back, front, icon, caption}) g->SetRaycastTarget(false);
@@ -94,9 +94,9 @@ void BuildTabbedPanel(SceneObject& root) {
     tab->_tabBackgroundImageFront = front->Object();
     tab->_tabImage = icon;
     tab->_tabText = caption;
-    tab->Type = spec.type;
+    tab->Type = entry.type;
     owner->tabs.emplace_back(tab);
-    Label* page = AddText(panel->Object(), std::string("Page ") + spec.key, spec.page, 48, {1200, 400});
+    Label* page = AddText(panel->Object(), std::string("Page ") + entry.key, entry.page, 48, {1200, 400});
     RectTransform::Get(page->Object())->SetAnchoredPosition({0, -40});
     owner->pages.emplace_back(page->Object());
     x += 440;
