@@ -1,7 +1,8 @@
-# zorv_module(<name> DEPS <libs...> [TEST_DEPS <libs...>] [STANDALONE_TESTS])
+# zorv_module(<name> DEPS <libs...> [TEST_DEPS <libs...>] [ROOMS <subfolders...>] [STANDALONE_TESTS])
 # DEPS is the one statement of what the module may include: scripts/check-includes reads it.
 # STANDALONE_TESTS: the test binary does not link platform_testing (for the layers below it).
 # One static library from the folder's *.cpp files, and one GoogleTest binary from its *_test.cpp files.
+# ROOMS: subfolders whose files belong to the same library (a large feature sorted by screen).
 set(ZORV_TEST_ENV
   "SDL_VIDEODRIVER=dummy"
   "SDL_AUDIODRIVER=dummy"
@@ -19,9 +20,15 @@ set(ZORV_PCH_HEADERS <algorithm> <cstdint> <functional> <map> <memory> <optional
   <unordered_map> <utility> <vector>)
 
 function(zorv_module name)
-  cmake_parse_arguments(M "STANDALONE_TESTS" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(M "STANDALONE_TESTS" "" "DEPS;TEST_DEPS;ROOMS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  foreach(room IN LISTS M_ROOMS)
+    file(GLOB room_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp)
+    file(GLOB room_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*_test.cpp)
+    list(APPEND sources ${room_sources})
+    list(APPEND tests ${room_tests})
+  endforeach()
   if(tests)
     list(REMOVE_ITEM sources ${tests})
   endif()

@@ -66,6 +66,18 @@ class CheckIncludesTest(unittest.TestCase):
                 if refused:
                     self.assertTrue(problems[0].startswith(path + ":"), problems[0])
 
+    def test_a_room_is_held_to_its_module(self):
+        rooms = {"mid/CMakeLists.txt": "zorv_module(mid DEPS low ROOMS screens TEST_DEPS top_high)\n"}
+        cases = [
+            ("a room on its module's dependency", "mid/screens/D.cpp", '#include "low/A.h"', False),
+            ("a room above its module", "mid/screens/D.cpp", '#include "top/high/C.h"', True),
+            ("a room's test on the module's TEST_DEPS", "mid/screens/D_test.cpp", '#include "top/high/C.h"', False),
+        ]
+        for what, path, text, refused in cases:
+            with self.subTest(what):
+                problems = self.problems({**rooms, path: text + "\n"})
+                self.assertEqual(bool(problems), refused, problems)
+
     def test_the_graph_is_held_to_the_floors(self):
         features = {
             "CMakeLists.txt": "set(ZORV_MODULES\n  low mid top/high arena/client/hub arena/client/world "
