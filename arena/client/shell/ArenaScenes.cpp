@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arena/client/battle/BattleScene.h"
+#include "arena/client/data/LobbyData.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/client/kit/PopUpScreens.h"
@@ -14,6 +15,7 @@
 #include "arena/client/shell/LobbyMediator.h"
 #include "arena/client/shell/SceneFlowCommands.h"
 #include "arena/client/shell/RequestReplies.h"
+#include "arena/server/facade/LocalServerManager.h"
 #include "foundation/SceneLoaderView.h"
 #include "foundation/core/Updater.h"
 #include "platform/ui/Canvas.h"
@@ -28,6 +30,7 @@ SceneObject* BuildArenaManagerScene(const std::function<void(SceneObject* root)>
   if (addSettings) addSettings(root);
   root->AddComponent<RequestReplies>();
   SceneObject::Create("PlayerData", root)->AddComponent<PlayerData>();
+  SceneObject::Create("LobbyData", root)->AddComponent<LobbyData>();
   SceneObject::Create("PopUps", root)->AddComponent<PopUpSubHandler>();
   auto* sprites = SceneObject::Create("SpritePool", root)->AddComponent<SpritePool>();
   for (const auto& medal : platform::Sprite::TryLoadSheet("Sprites/Arena/Medals")) sprites->medals.push_back(medal);
@@ -35,6 +38,8 @@ SceneObject* BuildArenaManagerScene(const std::function<void(SceneObject* root)>
   SceneObject::Create("Updater", root)->AddComponent<Updater>();
   SceneObject::Create("SequentialObjects", root)->AddComponent<SequentialObjectManager>();
   SceneObject::Create("SceneLoader", root)->AddComponent<SceneLoaderView>();
+  // The offline server lives as long as the client: it installs the battle rooms stages open.
+  SceneObject::Create("LocalServer", root)->AddComponent<arena::server::LocalServerManager>();
   SceneObject::Create("ClientManager", root)->AddComponent<ClientManager>();
   SceneObject::Create("GlobalView", root)->AddComponent<GlobalView>();
   // The loading screen covers a scene switch, under the pop-ups' own canvas.
@@ -51,6 +56,7 @@ SceneObject* BuildArenaSceneRoot(SceneCode code) {
       root->AddComponent<LobbyContextView>();
       root->AddComponent<LobbyPackage>();
       if (code == SceneCode::Main) SceneObject::Create("Lobby", root)->AddComponent<LobbyView>();
+      if (code == SceneCode::Battle) BuildBattleScene(*root);
       break;
     case SceneCode::AssetMaker:
       root->AddComponent<AssetMakerContextView>();

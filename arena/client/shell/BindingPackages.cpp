@@ -88,6 +88,8 @@ void LobbyPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Mediat
   commands.Bind<PromptExitToLoginSignal, PromptExitToLoginCommand>();
   commands.Bind<EnterCharacterSelectionSignal, EnterCharacterSelectionCommand>();
   commands.Bind<QuitGameToLobbySignal, QuitGameToLobbyCommand>();
+  // The battle scene shares this package: its view's mediator and the battle requests.
+  BindBattleScene(commands, mediations);
 }
 
 void AssetMakerPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder&) {

@@ -1,6 +1,7 @@
 // Offline play through the arena's real scenes: the touch screen's tap signs in on the local
 // backend, the store fills from the offline server's player and the lobby entry picks the menu by
 // the player's fighters and the scene the player comes from.
+#include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/shell/ShellFixture.h"
 
 using arena::server::LocalServerManager;
@@ -70,5 +71,28 @@ TEST_F(OfflinePlayTest, FromTheTouchScreenIntoTheLobbyByFightersAndScene) {
   }
   EXPECT_EQ(store->Character(), nullptr) << "the game over cleared the store";
   EXPECT_EQ(ClientManager::Instance()->State, ClientManager::ClientState::Outside);
+}
+}  // namespace
+
+namespace {
+TEST_F(OfflinePlayTest, ANewFighterOpensTheFirstStageAndItsBattleHasEnemies) {
+  TapToPlay();
+  auto message = std::make_shared<CharacterMessage>();
+  CharacterDataExpanded fighter;
+  fighter.CombinedData.CharacterName = "Rookie";
+  fighter.CombinedData.ClassId = static_cast<int32_t>(ClassType::Warrior);
+  message->Characters.Characters.push_back(fighter);
+  Hub().Get<CreateCharacterSignal>()->Dispatch(message);
+  LobbyMediator::Instance()->SelectCharacter(
+      LocalServerManager::PlayerInstance()->CharacterManager->Characters().front()->CharacterId());
+  Calls();
+
+  auto entry = std::make_shared<EnterArenaMessage>();
+  entry->ArenaID = static_cast<int32_t>(ArenaName::Chapter_0);
+  entry->StageID = 0;
+  Hub().Get<EnterArenaStageSignal>()->Dispatch(entry);
+  ASSERT_TRUE(app.StepUntil([] { return SceneLoaderMediator::CurrentScene() == SceneCode::Battle; }, 300));
+  EXPECT_TRUE(app.StepUntil([] { return VisualBattleManager::Instance() && VisualBattleManager::Instance()->Units.Count() > 1; }, 600))
+      << "the first stage's battle shows the fighter and the first wave";
 }
 }  // namespace

@@ -284,7 +284,14 @@ TEST_F(SceneContextsTest, ThePackagesBindTheirRows) {
         "PlayerDataRequestSignal -> PlayerDataRequestCommand", "GetCatalogSignal -> GetCatalogCommand",
         "QuitGameSignal -> QuitGameCommand", "PromptExitToLoginSignal -> PromptExitToLoginCommand",
         "EnterCharacterSelectionSignal -> EnterCharacterSelectionCommand",
-        "QuitGameToLobbySignal -> QuitGameToLobbyCommand"})
+        "QuitGameToLobbySignal -> QuitGameToLobbyCommand",
+        // the battle scene's requests, bound by the same package
+        "PlayerReadyForBattleSignal -> PlayerReadyForBattleCommand",
+        "SpectatorReadyForBattleSignal -> SpectatorReadyForBattleCommand",
+        "BattleEventConfirmationSignal -> BattleEventConfirmationCommand",
+        "RequestActionEventSignal -> RequestActionEventCommand",
+        "NotifyActionSubEventCompletedSignal -> NotifyActionSubEventCompletedCommand",
+        "ExitBattleSignal -> ExitBattleCommand"})
     hubRows.push_back(row);
   EXPECT_EQ(rows(hub), hubRows);
   std::vector<std::string> makerRows = with("StartAssetMakerSignal -> StartAssetMakerCommand", items);

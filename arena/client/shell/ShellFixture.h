@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/battle/BattleScene.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/shell/ArenaScenes.h"
+#include "arena/client/shell/ArenaScreenRegistration.h"
 #include "arena/client/shell/ClientManager.h"
 #include "arena/client/shell/LobbyMediator.h"
 #include "arena/client/shell/RequestReplies.h"
@@ -69,6 +71,9 @@ class OfflinePlayTest : public ::testing::Test {
                         : store->Character()                    ? "lobby menu: lobby"
                                                                 : "lobby menu: selection");
     });
+    // The templates the executable registers before its first scene.
+    RegisterArenaScreens();
+    RegisterBattleUnitTemplates();
     platform::SceneManager::Register(0, "ManagerScene", [](platform::Scene&) {
       BuildArenaManagerScene([](platform::SceneObject* root) {
         platform::SceneObject* settings = platform::SceneObject::Create("Settings", root);
