@@ -279,4 +279,11 @@ TEST_F(HubRequestsTest, AScrollAnsweredWithNothingMarksEveryRecipeKnownAndSavesI
   EXPECT_TRUE(Saved<UserDefaultData>("UserDefaultData")->HasAllIngredients);
 }
 
+TEST_F(HubRequestsTest, AScrollTheServerCannotUseLeavesTheRecipesAsTheyWere) {
+  std::shared_ptr<InventoryItem> scroll = Give("120", 24);
+  scroll->SetSlotId(31);  // the server holds nothing there
+  Hub().Get<UseItemSignal>()->Dispatch(scroll);
+  EXPECT_FALSE(Store()->UserDefaultData()->HasAllIngredients);
+}
+
 }  // namespace

@@ -52,8 +52,9 @@ void RequestReplies::Server::SwapItem(int32_t code, const Items& items) {
   SwapItemCommand::ProcessCommand(static_cast<uint8_t>(code), &items);
 }
 
-void RequestReplies::Server::UseItem(const std::string& itemInstanceId, const Items& items) {
-  UseItemCommand::ProcessCommand(ItemNamed(UseItemCommand::ItemInUse(), itemInstanceId, items), &items);
+void RequestReplies::Server::UseItem(const std::string& itemInstanceId, const Items* items) {
+  UseItemCommand::ProcessCommand(items ? ItemNamed(UseItemCommand::ItemInUse(), itemInstanceId, *items) : UseItemCommand::ItemInUse(),
+                                 items);
 }
 
 void RequestReplies::Server::EquipItem(const Items& items) { EquipItemCommand::ProcessCommand(&items); }

@@ -12,7 +12,7 @@ class RequestReplies : public platform::Component {
   class Server : public arena::server::ServerReplies {
    public:
     void SwapItem(int32_t code, const Items& items) override;
-    void UseItem(const std::string& itemInstanceId, const Items& items) override;
+    void UseItem(const std::string& itemInstanceId, const Items* items) override;
     void EquipItem(const Items& items) override;
     void UnequipItem(const Items& items) override;
     void GrabLootItem(const Items& items) override;

@@ -38,7 +38,7 @@ class RecordingServer : public RequestReplies::Server {
     g_replies.push_back("SwapItem:" + std::to_string(code));
     Server::SwapItem(code, items);
   }
-  void UseItem(const std::string& id, const Items& items) override {
+  void UseItem(const std::string& id, const Items* items) override {
     g_replies.push_back("UseItem");
     Server::UseItem(id, items);
   }

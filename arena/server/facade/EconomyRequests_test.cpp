@@ -51,7 +51,10 @@ class Replies : public ServerReplies {
     swapCode = code;
     last = items;
   }
-  void UseItem(const std::string&, const Items& items) override { last = items; }
+  void UseItem(const std::string&, const Items* items) override {
+    useFailed = !items;
+    last = items ? *items : Items{};
+  }
   void EquipItem(const Items& items) override { last = items; }
   void UnequipItem(const Items& items) override { last = items; }
   void GrabLootItem(const Items& items) override { last = items; }
@@ -73,6 +76,7 @@ class Replies : public ServerReplies {
 
   int32_t swapCode = -1, unlockCode = -1, craftCode = -1;
   Items last;
+  bool useFailed = false;
   std::vector<std::vector<SpellData>> spellReplies;
   std::vector<std::vector<CharacterDataExpanded>> rosters;
   std::vector<int32_t> errorCodes;
@@ -364,7 +368,7 @@ TEST_F(EconomyTest, ItemsAreUsedByKind) {
   EXPECT_EQ(replies.last.Find(last->Id)->ItemInstanceData.Qty, 0);
   auto sword = Give("600", kGrid, 7);
   LocalServerManager::UseItem(*sword);
-  EXPECT_EQ(replies.last.Count(), 0u);
+  EXPECT_TRUE(replies.useFailed) << "a refused use answers no item set, not an empty one";
   EXPECT_EQ(client.errors.back(), "Item cannot be used.");
 }
 
@@ -401,6 +405,7 @@ TEST_F(EconomyTest, ScrollsTeachLowRarityRecipesMostOftenAndStayWhenNothingIsLef
   LocalServerManager::UseItem(*scroll);
   EXPECT_EQ(scroll->Quantity(), 1) << "nothing to learn: the scroll stays";
   EXPECT_TRUE(Player().UserDefaultData.HasAllIngredients);
+  EXPECT_FALSE(replies.useFailed);
   EXPECT_EQ(replies.last.Count(), 0u);
 }
 

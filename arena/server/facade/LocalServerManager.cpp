@@ -308,7 +308,8 @@ void LocalServerManager::UseItem(const InventoryItem& clientItemUsed) {
                         fighter ? fighter->CharacterId() : std::string()};
     std::optional<InventoryManager::ClientMap> changed = player.InventoryManager->UseItem(&slot);
     player.SavePlayerDataLocally();
-    ServerReplies::Instance().UseItem(clientItemUsed.Id, changed.value_or(InventoryManager::ClientMap{}));
+    // A failed use answers no item set: an empty one would read as a scroll with nothing left to teach.
+    ServerReplies::Instance().UseItem(clientItemUsed.Id, changed ? &*changed : nullptr);
   });
 }
 

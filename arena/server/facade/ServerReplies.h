@@ -24,7 +24,8 @@ class ServerReplies {
   virtual void SelectSpell(const Items& /*items*/) {}
   // code: 0 done, 2 refused (no items then).
   virtual void SwapItem(int32_t /*code*/, const Items& /*items*/) {}
-  virtual void UseItem(const std::string& /*itemInstanceId*/, const Items& /*items*/) {}
+  // items: none when the use failed (the client then changes nothing).
+  virtual void UseItem(const std::string& /*itemInstanceId*/, const Items* /*items*/) {}
   virtual void EquipItem(const Items& /*items*/) {}
   virtual void UnequipItem(const Items& /*items*/) {}
   virtual void GrabLootItem(const Items& /*items*/) {}
