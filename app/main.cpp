@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/Scenes.h"
+#include "foundation/records/AuthoredFiles.h"
 #include "platform/application/Application.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -41,6 +42,7 @@ struct Options {
   uint64_t seed = 0;
   bool seedGiven = false;
   std::string dataDir;
+  std::string authoringDir;
   float fixedDt = 0;
   bool debug = false;
   std::string script;
@@ -113,6 +115,9 @@ int main(int argc, char** argv) {
                           ->check(CLI::Validator(SeedValue, "N", "seed"));
   cli.add_option("--data-dir", o.dataDir, "Folder for settings and saves (default: $XDG_DATA_HOME/zorv)")
       ->check(CLI::Validator(NonEmptyFolder, "DIR", "folder"));
+  cli.add_option("--authoring-dir", o.authoringDir,
+                 "Folder the developer tools save authored data in (default: <data folder>/authoring)")
+      ->check(CLI::Validator(NonEmptyFolder, "DIR", "folder"));
   cli.add_option("--fixed-dt", o.fixedDt, "Fixed frame step in seconds (0.001 to 1), for reproducible runs")
       ->check(CLI::Validator(StepSeconds, "S", "step"));
   cli.add_flag("--debug", o.debug, "Treat this run as a debug build (debug log lines, diagnostics)");
@@ -151,6 +156,9 @@ int main(int argc, char** argv) {
   const std::string resources = platform::Resources::Root();
   const std::string dataFolder = platform::DataDirectory();
   platform::Log::Info("data folder " + dataFolder + ", resources " + resources);
+  // Authored data (developer runs write it) overrides the installed setup files.
+  platform::Resources::SetAuthoredRoot(o.authoringDir.empty() ? AuthoredFiles::DefaultRoot(dataFolder) : o.authoringDir);
+  platform::Log::Debug("authored data " + platform::Resources::AuthoredRoot());
   // Two copies on one folder would each overwrite the other's progress.
   const platform::DataFolderLock folderLock(dataFolder);
   if (folderLock.GetState() == platform::DataFolderLock::State::InUse) {

@@ -1,5 +1,7 @@
 #include "foundation/GameStringPool.h"
 
+#include "foundation/records/AuthoredFiles.h"
+
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -292,10 +294,11 @@ void GameStringPool::ReportLoadFailure(std::string_view fileName, std::string_vi
 
 std::optional<std::string> GameStringPool::AuthoringPath(std::string_view fileName) {
   for (const char* allowed : {FILENAME_STRINGS, FILENAME_ITEMS, FILENAME_SPELLS, FILENAME_EFFECTS})
-    if (fileName == allowed) return platform::Resources::Root() + "/Setup/" + std::string(fileName) + ".json";
+    if (fileName == allowed) return "Setup/" + std::string(fileName) + ".json";
   return std::nullopt;
 }
 
+// Into the authored data, never the installed resources; the resources' overlay reads it back.
 bool GameStringPool::WriteSetupFile(std::string_view fileName, const std::string& text) {
   auto fail = [](const std::string& reason) {
     platform::Log::Error("<color=red>Could not create output file list </color>" + reason);
@@ -303,22 +306,8 @@ bool GameStringPool::WriteSetupFile(std::string_view fileName, const std::string
   };
   std::optional<std::string> path = AuthoringPath(fileName);
   if (!path) return fail("\"" + std::string(fileName) + "\" is not a string table");
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::create_directories(fs::path(*path).parent_path(), ec);
-  const std::string temp = *path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return fail("cannot open " + temp);
-    out << text;
-    out.flush();
-    if (!out) return fail("cannot write " + temp);
-  }
-  fs::rename(temp, *path, ec);  // the old file stays whole until the new one is complete
-  if (ec) {
-    fs::remove(temp, ec);
-    return fail("cannot replace " + *path);
-  }
+  AuthoredResult saved = AuthoredFiles::Commit({{*path, text}});
+  if (!saved) return fail(saved.error);
   return true;
 }
 

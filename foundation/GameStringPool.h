@@ -212,7 +212,7 @@ class GameStringPool : public platform::Component {
   static void InsertEffect(::ItemStrings& table, E name, const std::string& title, const std::string& description) {
     InsertValue(table, EnumToString(name), title, description, "ENG");
   }
-  // The file an authoring write goes to; nothing for a name outside the string tables.
+  // The authored file a write goes to ("Setup/<name>.json"); nothing for a name outside the string tables.
   static std::optional<std::string> AuthoringPath(std::string_view fileName);
   static bool WriteSetupFile(std::string_view fileName, const std::string& text);
 

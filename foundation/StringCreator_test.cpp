@@ -1,5 +1,7 @@
 #include "foundation/StringCreator.h"
 
+#include "foundation/records/AuthoredFiles.h"
+
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -34,10 +36,12 @@ class StringWritersTest : public ::testing::Test {
     fs::remove_all(_root);
     fs::create_directories(_root / "Setup");
     platform::Resources::SetRoot(_root.string());
+    platform::Resources::SetAuthoredRoot((_root / "authoring").string());
   }
   void TearDown() override {
     StringCreator::ShowSuccessPopUp.Clear();
     platform::Resources::SetRoot(_oldRoot);
+    platform::Resources::SetAuthoredRoot("");
     GameStringPool::ResetStrings();
     fs::remove_all(_root);
   }
@@ -45,11 +49,14 @@ class StringWritersTest : public ::testing::Test {
   fs::path _root;
 };
 
-TEST_F(StringWritersTest, WritesOnlyTheStringTablesInsideTheResourceFolder) {
+TEST_F(StringWritersTest, WritesOnlyTheStringTablesIntoTheAuthoredData) {
+  std::ofstream(_root / "Setup/ItemData.json") << "installed";
   ItemStrings table;
   GameStringPool::InsertValue(table, "Potion_Health", "Health Potion", "Heals.", "ENG");
   EXPECT_TRUE(GameStringPool::UpdateStringFile(table, "ItemData"));
-  const std::string written = Read(_root / "Setup/ItemData.json");
+  EXPECT_EQ(Read(_root / "Setup/ItemData.json"), "installed");
+  ASSERT_TRUE(AuthoredFiles::PathInCurrentSet("Setup/ItemData.json"));
+  const std::string written = Read(*AuthoredFiles::PathInCurrentSet("Setup/ItemData.json"));
   EXPECT_NE(written.find("\n  \"Sets\""), std::string::npos);  // indented
   std::optional<ItemStrings> back = GameStringPool::LoadObjectFromSetup<ItemStrings>("ItemData");
   ASSERT_TRUE(back && back->Sets);
@@ -73,9 +80,9 @@ TEST_F(StringWritersTest, SuccessPopUpOnlyAfterARealWrite) {
   GameStringPool::ResetStrings();
   EXPECT_EQ(GameStringPool::GetString(StringValueType::OK), "OK");
 
-  // A folder where the file should be: the write fails, is reported, and no pop-up appears.
-  fs::remove(_root / "Setup/StringData.json");
-  fs::create_directories(_root / "Setup/StringData.json/blocked");
+  // An authored-data folder that cannot be made: the write fails, is reported, and no pop-up appears.
+  std::ofstream(_root / "blocked") << "a file";
+  platform::Resources::SetAuthoredRoot((_root / "blocked").string());
   platform::LogCapture log;
   EXPECT_FALSE(StringCreator::UpdateStringFile(table));
   EXPECT_EQ(popUps.size(), 1u);

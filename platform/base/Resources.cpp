@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string g_root;
+std::string g_authoredRoot;
 
 // Resource paths come from data; keep them inside the resource folder.
 bool SafeRelative(std::string_view path) {
@@ -52,8 +53,35 @@ std::string Resources::Root() {
 
 void Resources::SetRoot(std::string root) { g_root = std::move(root); }
 
+std::string Resources::AuthoredRoot() { return g_authoredRoot; }
+
+void Resources::SetAuthoredRoot(std::string root) { g_authoredRoot = std::move(root); }
+
+std::optional<std::string> Resources::AuthoredSetFolder() {
+  if (g_authoredRoot.empty()) return std::nullopt;
+  std::ifstream in(fs::path(g_authoredRoot) / kAuthoredPointer, std::ios::binary);
+  std::string name;
+  if (!in || !std::getline(in, name)) return std::nullopt;
+  // The pointer names a folder beside it, nothing else.
+  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return std::nullopt;
+  fs::path folder = fs::path(g_authoredRoot) / "sets" / name;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return std::nullopt;
+  return folder.string();
+}
+
 std::optional<std::string> Resources::Find(std::string_view path, const std::vector<std::string>& extensions) {
   if (!SafeRelative(path)) return std::nullopt;
+  // Authored data overrides the installed setup files, whole set by whole set.
+  if (path.starts_with("Setup/")) {
+    if (std::optional<std::string> set = AuthoredSetFolder()) {
+      for (const auto& ext : extensions) {
+        fs::path full = fs::path(*set) / (std::string(path) + ext);
+        std::error_code ec;
+        if (fs::is_regular_file(full, ec)) return full.string();
+      }
+    }
+  }
   for (const auto& ext : extensions) {
     fs::path full = fs::path(Root()) / (std::string(path) + ext);
     std::error_code ec;

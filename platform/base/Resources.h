@@ -21,6 +21,15 @@ class Resources {
   static std::optional<std::string> Find(std::string_view path, const std::vector<std::string>& extensions = {"", ".json", ".txt"});
   // Names of the files in a resource folder (no extension), in name order.
   static std::vector<std::string> ListFolder(std::string_view folder, std::string_view extension = "");
+
+  // The authored-data root (developer tools write there, never into the resources). Its committed
+  // set is named by the pointer file "current"; "Setup/..." paths are looked up in that set first.
+  // Empty: no overlay.
+  static std::string AuthoredRoot();
+  static void SetAuthoredRoot(std::string root);
+  // The folder of the committed set, or nothing while none is committed.
+  static std::optional<std::string> AuthoredSetFolder();
+  static constexpr const char* kAuthoredPointer = "current";
 };
 
 }  // namespace platform
