@@ -163,6 +163,8 @@ TEST_F(AuthoredFilesTest, AWriterKilledAtRandomMomentsLeavesTheOldSetOrTheNewOne
   int32_t commits = 0;
   for (int round = 0; round < 200; ++round) {
     const int32_t first = visible + 1;
+    // Before any set is committed nothing is known to be a leftover, so nothing is cleared yet.
+    const bool committedBefore = visible >= 0;
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const pid_t child = ::fork();
@@ -196,7 +198,7 @@ TEST_F(AuthoredFilesTest, AWriterKilledAtRandomMomentsLeavesTheOldSetOrTheNewOne
     if (reported >= 0) commits += reported - first + 1;
     visible = seen[0] < 0 ? visible : seen[0];
     // Stopped writers' leftovers do not pile up: the current set, its backup and one unfinished.
-    if (fs::exists(_base / "authoring/sets")) {
+    if (committedBefore && fs::exists(_base / "authoring/sets")) {
       EXPECT_LE(std::distance(fs::directory_iterator(_base / "authoring/sets"), fs::directory_iterator()), 3);
     }
   }

@@ -203,6 +203,7 @@ void Rigidbody2D::EnsureBody() {
       c->Remove();
       c->Create();
     }
+  KeepMass();
 }
 
 void Rigidbody2D::Initialise() { EnsureBody(); }
@@ -228,6 +229,17 @@ void Rigidbody2D::OnDestroyed() {
 void Rigidbody2D::SetBodyType(BodyType type) {
   bodyType = type;
   if (_body) _body->SetType(ToB2(type));
+  KeepMass();
+}
+
+// A dynamic body without shapes still has its mass, so it falls and turns like any other.
+void Rigidbody2D::KeepMass() {
+  if (!_body || _body->GetType() != b2_dynamicBody || _body->GetFixtureList()) return;
+  b2MassData md;
+  md.mass = mass > 0 ? mass : 1;
+  md.center.SetZero();
+  md.I = md.mass / 6;  // a unit square's
+  _body->SetMassData(&md);
 }
 void Rigidbody2D::SetSimulated(bool on) {
   _simulated = on;
@@ -346,6 +358,7 @@ void Collider2D::Remove() {
   if (_fixture) {
     _fixture->GetBody()->DestroyFixture(_fixture);
     _fixture = nullptr;
+    if (_rigidbody) _rigidbody->KeepMass();
   }
   if (_ownBody) {
     PhysicsWorld::Get().Forget(_ownBody);

@@ -84,6 +84,7 @@ class Rigidbody2D : public Component {
   friend class Collider2D;
   friend class PhysicsWorld;
   void EnsureBody();
+  void KeepMass();
   b2Body* _body = nullptr;
   bool _simulated = true;
 };

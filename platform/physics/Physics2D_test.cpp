@@ -93,4 +93,27 @@ TEST_F(PhysicsTest, FallingBodyLandsAndTriggersEnterAndExitOnce) {
   EXPECT_NEAR(ball->Position().y, 0.0f, 0.05f);
 }
 
+TEST_F(PhysicsTest, ABodyWithoutShapesFallsAndTurnsWhetherItNeverHadOneOrLostIt) {
+  struct Row {
+    const char* what;
+    bool collider;
+  };
+  for (const Row row : {Row{"never had a shape", false}, Row{"its shape switched off", true}}) {
+    SceneObject* o = SceneObject::Create(row.what);
+    o->SetLocalPosition({0, 5});
+    if (row.collider) o->AddComponent<BoxCollider2D>();
+    auto* body = o->AddComponent<Rigidbody2D>();
+    body->SetBodyType(BodyType::Static);
+    app->Step();
+    if (row.collider) o->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    body->SetBodyType(BodyType::Dynamic);
+    body->AddTorque(400);
+    for (int i = 0; i < 20; ++i) app->Step();
+    EXPECT_LT(o->Position().y, 4.9f) << row.what;
+    EXPECT_NE(body->AngularVelocity(), 0.f) << row.what;
+    SceneObject::Destroy(o);
+    app->Step();
+  }
+}
+
 }  // namespace

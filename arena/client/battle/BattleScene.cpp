@@ -6,6 +6,8 @@
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/battle/BattleHud.h"
 #include "arena/client/battle/BattleView.h"
+#include "arena/client/battle/Movable.h"
+#include "arena/client/battle/Shaddow.h"
 #include "arena/client/battle/Unit.h"
 #include "arena/client/battle/UnitEffectManager.h"
 #include "arena/client/battle/VisualBattleManager.h"
@@ -15,6 +17,8 @@
 #include "arena/rules/UnitInfo.h"
 #include "platform/anim/Animator.h"
 #include "platform/binding/CommandBinder.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/binding/MediationBinder.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Canvas.h"
@@ -107,6 +111,18 @@ void RegisterBattleUnitTemplates() {
                                     // The body first: the unit finds its state machine there.
                                     SceneObject* body = SceneObject::Create("Movable", &figure);
                                     body->AddComponent<platform::Animator>()->SetController("Units/" + name + ".json");
+                                    body->AddComponent<Movable>();
+                                    // The animated body with its box, and the hold point a grabbed unit hangs on.
+                                    SceneObject* animated = SceneObject::Create("Animatable", body);
+                                    animated->AddComponent<Animatable>();
+                                    animated->AddComponent<platform::BoxCollider2D>()->size = {1.f, 1.6f};
+                                    SceneObject* hold = SceneObject::Create("Grabbable", animated);
+                                    hold->SetLocalPosition({0.6f, 0.9f, 0});
+                                    hold->AddComponent<Grabbable>();
+                                    SceneObject::Create("Ground", &figure)->AddComponent<UnitGround>();
+                                    SceneObject* shadow = SceneObject::Create("Shadow", &figure);
+                                    shadow->AddComponent<Shaddow>();
+                                    SceneObject::Create("ShadowSprite", shadow)->AddComponent<platform::SpriteRenderer>();
                                     Unit* unit = kind == ::UnitNameType::Player ? figure.AddComponent<battle::Player>()
                                                  : UnitInfo::IsBoss(kind)       ? figure.AddComponent<BossUnit>()
                                                                                 : figure.AddComponent<Unit>();

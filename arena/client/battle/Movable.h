@@ -11,21 +11,45 @@
 #include "platform/core/SceneObject.h"
 
 namespace platform {
+class BoxCollider2D;
+class Rigidbody2D;
+class SpriteRenderer;
 class TrailRenderer;
-}
+}  // namespace platform
+
+class Shaddow;
 
 class Animatable : public platform::Component {
  public:
   Unit* unit = nullptr;
-  void Init(Unit* owner) { unit = owner; }
+  // The body's box: off while the body flies after a throw.
+  platform::BoxCollider2D* BodyBox = nullptr;
+  void Init(Unit* owner);
   platform::Vector3 Position() const { return Object()->Position(); }
   void SetPosition(platform::Vector3 p) { Object()->SetPosition(p); }
 };
 
+// The hold point on the animated body: a grabbed unit's body hangs here until it is thrown.
 class Grabbable : public platform::Component {
  public:
-  // Hides the hold point until it holds someone.
-  void Init() { Object()->SetActive(false); }
+  platform::SpriteRenderer* SpriteDrawer = nullptr;
+  // The unit last grabbed, kept after the release so its sounds can still be played.
+  platform::Ref<::Unit> unit;
+  platform::Ref<platform::SceneObject> UnitAnimatable;
+  platform::Ref<platform::SceneObject> AnimatableParent;
+  platform::Vector3 LocalPosition{};
+  platform::Vector2 LocalScale{1, 1};
+  float LocalRotation = 0;
+  platform::Ref<platform::Animator> UnitAnimator;
+
+  // Hides the hold point (and its marker sprite) until it holds someone.
+  void Init();
+  void GrabUnit(::Unit* target, ::Unit* grabbingUnit);
+  void ReleaseUnit();
+  bool IsHolding() const { return _holding; }
+
+ private:
+  bool _holding = false;
 };
 
 class Movable : public platform::Component, public platform::AnimationEventReceiver {
@@ -36,7 +60,10 @@ class Movable : public platform::Component, public platform::AnimationEventRecei
   Unit* unit = nullptr;
   ::Animatable* Animatable = nullptr;
   ::Grabbable* Grabbable = nullptr;
+  // On the animated body: static until a throw lets the body fall.
+  platform::Rigidbody2D* PhysicsBody = nullptr;
   float gravity_scale = 0.8f;
+  static constexpr float THROW_TORQUE = 400.f;
   DirectionType CurrentDirection = DirectionType::Right;
   platform::TrailRenderer* TrailRenderer = nullptr;
   bool hasTrail = false;
@@ -52,8 +79,8 @@ class Movable : public platform::Component, public platform::AnimationEventRecei
   // Turns a creature towards the x it moves to (fighters and bosses never turn).
   void AdjustRunningFacingDirection(float targetX);
   void SetDirection(DirectionType direction) { LookInDirection(direction); }
-  // The fall test of a thrown body, run by the target box each frame; bodies are not thrown yet.
-  void UpdateMovable(float /*seconds*/) {}
+  // The fall test of a thrown body, run by the target box each frame: it lands on its shadow's line.
+  void UpdateMovable(float seconds);
   void ResetAnimatablePosition();
   void SetAsNewPosition();
   void SetTrail(platform::TrailRenderer* trail);
@@ -82,6 +109,31 @@ class Movable : public platform::Component, public platform::AnimationEventRecei
   void EndSlowMotion();
   void SpeedUpTime();
 
+  // Grab and throw: the acting unit takes hold of its target, throws it, and the body lands.
+  void GrabTarget();
+  void ReleaseTarget();
+  void DropUnit();
+  void HitTheGround();
+  void MakeTargetScream();
+  void MakeTargetOnHitSound();
+  void PlaySoundOnTarget(SoundType type);
+  void PlaySound(SoundType type);
+  void CreateSplashAtGrabable(SplashEffectName name);
+  void CreateDust();
+  void CreateDustx2();
+  void AddParticlesForATime(float seconds);
+  void DimScreen();
+  void UnDimScreen();
+  void FlickerNormal();
+  void ShakeCameraUp();
+  void ShakeCamera_Down();
+  void ShakeCamera_Left();
+  void ShakeCamera_Right();
+  void ShakeCamera_Horizontal();
+  void ShakeCamera_Vertical();
+  void ZoomJumpToOrigin();
+  void OnUIUpdate();
+
  protected:
   void Initialise() override;
 
@@ -89,4 +141,7 @@ class Movable : public platform::Component, public platform::AnimationEventRecei
   void LookInDirection(DirectionType direction);
   int32_t Team() const;
   int32_t UnitKind() const;
+  bool IsActingUnit() const;
+  Shaddow* UnitShaddow() const;
+  void SetBodyBox(bool on);
 };

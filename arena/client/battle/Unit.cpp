@@ -5,6 +5,8 @@
 
 #include "arena/client/battle/BattleDialogManager.h"
 #include "arena/client/battle/BattleMediator.h"
+#include "arena/client/battle/Movable.h"
+#include "arena/client/battle/Shaddow.h"
 #include "arena/client/battle/UnitSoundManager.h"
 #include "arena/client/battle/UnitStateHooks.h"
 #include "arena/client/battle/VisualBattleManager.h"
@@ -26,6 +28,8 @@ using platform::Vector3;
 
 namespace {
 const char* const kMovable = "Movable";
+// The shadow's rectangle height: how fast a shadow shrinks as its body rises.
+constexpr float kShadowRectHeight = 0.25f;
 // How long a teleport takes before the unit shows at its stop.
 constexpr float kTeleportSeconds = 0.3f;
 constexpr float kArriveDistance = 0.02f;
@@ -115,6 +119,11 @@ void Unit::InitUnit(const std::string& characterId, const BattleCharacterDefault
   UnitAnimationRelay* relay = body->GetComponent<UnitAnimationRelay>();
   if (!relay) relay = body->AddComponent<UnitAnimationRelay>();
   relay->Owner = platform::Ref<Unit>(this);
+  // The body's pieces, in the order they depend on each other: body root, ground, shadow.
+  if (Movable* movable = body->GetComponent<Movable>()) movable->Init(this);
+  UnitGround* ground = Object()->GetComponentInChildren<UnitGround>(true);
+  if (ground) ground->Init(this);
+  if (Shaddow* shadow = Object()->GetComponentInChildren<Shaddow>(true)) shadow->Init(this, ground, kShadowRectHeight);
   InitialAnimatorSpeed = animator->speed;
   LoadHooks();
   SetState(UnitState::Waiting);
@@ -1201,6 +1210,9 @@ void Unit::Tick() {
     _moving = true;
   }
   _clock += dt;
+  // A thrown body lands on its shadow's line.
+  if (IsFreefalling)
+    if (Movable* movable = Object()->GetComponentInChildren<Movable>(true)) movable->UpdateMovable(dt);
   for (size_t i = 0; i < _delayed.size();) {
     if (_delayed[i].at > _clock) {
       ++i;

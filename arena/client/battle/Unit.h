@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/Missile.h"
+#include "arena/client/battle/CameraShackable.h"
 #include "arena/client/battle/UnitSoundManager.h"
 #include "arena/rules/EffectEnums.h"
 #include "foundation/GameSounds.h"
@@ -62,6 +63,9 @@ class Unit : public platform::Component, public IBattleUnit {
     static inline platform::Event<Unit&> FollowUnit;
     static inline platform::Event<> ReturnToOrigin;
     static inline platform::Event<Unit&, DirectionType> ShakeCamera;
+    // The camera shakes one of its motions; jumps straight back to its origin.
+    static inline platform::Event<CameraShackable::CameraShakingMotions> SetShaking;
+    static inline platform::Event<> JumpToOrigin;
     // The face a body shows: its default one (seconds 0) or a quick one for seconds.
     static inline platform::Event<Unit&, FacialExpression, float> OnExpression;
     // A unit said its sub-event is over (the mediator hears it too).
@@ -182,6 +186,9 @@ class Unit : public platform::Component, public IBattleUnit {
   void SetIsGrabbed(bool on);
   void IsGrabbedBy(Unit* grabber);
   void OnHitTheGround();
+  // Dust at the feet: one puff towards a direction, or one to each side.
+  void CreateDustx2();
+  void CreateDust(DirectionType direction);
   void SetExpression(FacialExpression face);
   void SetQuickExpression(FacialExpression face, float seconds);
   FacialExpression Expression() const { return _face; }
@@ -255,8 +262,6 @@ class Unit : public platform::Component, public IBattleUnit {
   ActionSubEvent CheckMovingAnimation(ActionSubEvent subEvent) const;
   void StartMove(ActionSubEvent subEvent);
   void Splash(SplashEffectName name, DirectionType direction);
-  void CreateDustx2();
-  void CreateDust(DirectionType direction);
   void PlayOneShot(const std::string& sound);
   void OnChargingUpdated();
   void OnGrabbedStatusChanged();
