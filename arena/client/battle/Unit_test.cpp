@@ -125,6 +125,43 @@ TEST_F(UnitTest, DefendAndChargeLongHoldTheirStateAndTheChargeSurvivesAHit) {
   EXPECT_FALSE(me.IsCharging());
 }
 
+TEST_F(UnitTest, AHitOnAUnitInTheMiddleOfAnAnimationPlaysNoHitAndKeepsItsCharge) {
+  Field();
+  app->Step(2);
+  Unit& me = Get("me1");
+  Play(me, S::ChargeLong, A::Nothing);
+  me.SetIsAnimating(true);
+  me.Animator()->ResetTrigger("OnHit");
+  Play(me, S::TakeDamage, A::Nothing, {}, 0);
+  EXPECT_FALSE(me.Animator()->GetBool("OnHit")) << "an animating unit is not interrupted by its hit";
+  EXPECT_TRUE(me.IsCharging());
+  EXPECT_TRUE(me.HasChargingAura());
+  me.SetIsAnimating(false);
+  Play(me, S::TakeDamage, A::Nothing, {}, 0);
+  EXPECT_TRUE(me.Animator()->GetBool("OnHit")) << "once it stands, a hit plays";
+}
+
+TEST_F(UnitTest, AFighterThatFleesSaysSoOnlyInAnOnlineGame) {
+  Field();
+  app->Step(2);
+  struct Row {
+    const char* unit;
+    bool online;
+    bool told;
+  };
+  for (const Row row : {Row{"me2", false, false}, Row{"me1", true, true}}) {
+    Unit::Seams::IsOnlineGame.Set(&seams, [online = row.online] { return online; });
+    BattleTextField* line = BattleTextField::Instance();
+    ASSERT_TRUE(line);
+    const size_t before = line->TextHistory.size();
+    Unit& fleeing = Get(row.unit);
+    fleeing.IsPlayer = true;
+    Play(fleeing, S::RunAwayFromScreen, A::Nothing, {}, 0);
+    EXPECT_TRUE(fleeing.IsDestroyed) << row.unit;
+    EXPECT_EQ(line->TextHistory.size() > before, row.told) << (row.online ? "online" : "offline");
+  }
+}
+
 TEST_F(UnitTest, AnOrderWhileAnimatingIsHeldAndASecondReplacesIt) {
   Field();
   app->Step(2);
