@@ -60,6 +60,17 @@ void CharacterBodyManager::UpdateAppearance(const ::CharacterAppearanceData* app
     CharacterAppearanceData = *appearance;
     UpdateCreationData(&CharacterAppearanceData->CreationData, isOnInitialize);
     UpdateEquipmentData(&CharacterAppearanceData->EquipmentData, isOnInitialize);
+    if (_locked) {
+      // The lock hid the layers no look dresses (boots, gloves); the snapshot still holds them.
+      for (size_t i = 0; i < BodyParts.size() && i < SavedBodyParts.size(); ++i) {
+        const P type = BodyParts[i]->type;
+        if (type != P::Boots && type != P::Gloves) continue;
+        BodyParts[i]->SetColor(SavedBodyParts[i].Color, false);
+        BodyParts[i]->SetSprites(SavedBodyParts[i].Sprites, true);
+        BodyParts[i]->Show(SavedBodyParts[i].IsActive);
+      }
+      _locked = false;
+    }
     if (LockIcon) LockIcon->SetActive(false);
   } else {
     CharacterAppearanceData.reset();
@@ -179,6 +190,7 @@ void CharacterBodyManager::SaveInitialValues() {
 
 void CharacterBodyManager::SetLocked(bool showLockIcon) {
   Init(0, nullptr);
+  _locked = true;
   for (CharacterBodyPart* part : BodyParts) {
     if (part->type == P::Body || part->type == P::Eyes) {
       part->SetColor(Color::Black(), false);

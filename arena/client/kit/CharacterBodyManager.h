@@ -88,5 +88,6 @@ class CharacterBodyManager : public platform::Component {
   void ApplyTransformation(::EffectName effect, std::vector<AlteredBodyPart>& changes) const;
 
   bool _initialised = false;
+  bool _locked = false;
   bool _primaryCollected = false, _secondaryCollected = false;
 };

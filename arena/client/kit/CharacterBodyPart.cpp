@@ -12,8 +12,9 @@ void CharacterBodyPart::Init(float offset) {
   Offset = offset;
   LayerRenderer = Object()->GetComponent<platform::SpriteRenderer>();
   if (LayerRenderer) {
-    Sprites = {LayerRenderer->GetSprite()};
+    // A renderer without a sprite is an empty layer.
     InitialActive = LayerRenderer->GetSprite() != nullptr;
+    Sprites = InitialActive ? Frames{LayerRenderer->GetSprite()} : Frames{};
   }
 }
 
