@@ -41,8 +41,8 @@ for n in range(25):
 # The shared hub widgets and scenery (Sprites/Arena/Hub/Widgets/...).
 W = "Sprites/Arena/Hub/Widgets/"
 for name, shape, fill, initials in [("Lock", "square", "grey", "L"), ("Gold", "round", "yellow", "G"),
-                                    ("Gem", "diamond", "teal", "Gm"), ("Money", "square", "green", "$"),
-                                    ("Sparkle", "star", "yellow", None), ("Gear", "star", "grey", None),
+                                    ("Gem", "diamond", "teal", "Gm"), ("Money", "square", "green", "RM"),
+                                    ("Sparkle", "star", "yellow", ""), ("Gear", "star", "grey", ""),
                                     ("Decoration", "round", "brown", "D")]:
     put(artlib.icon(name, 96, shape, fill, initials), W + name)
 

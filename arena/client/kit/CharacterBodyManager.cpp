@@ -9,6 +9,7 @@
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/rules/GameColors.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/ColorText.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
@@ -305,8 +306,7 @@ void CharacterBodyManager::UpdateUnitTransformations(const std::vector<::EffectN
       part->SetSprites(saved.Sprites, true);
     }
     if (part->IsShown() != visible) {
-      platform::Log::Debug(std::string("Setting: ") + std::string(EnumToString(part->type)) + " TO: " +
-                           (visible ? "True" : "False"));
+      platform::Log::Debug(FormatText("Setting: {0} TO: {1}", {EnumToString(part->type), visible ? "True" : "False"}));
       part->Show(visible);
     }
   }

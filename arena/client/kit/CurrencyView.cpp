@@ -35,6 +35,7 @@ void CurrencyView::UpdateCurrency() {
 void CurrencyView::SetValue(int32_t amount) {
   if (value != -1) UpdateAnimator(static_cast<int64_t>(amount) - value);
   value = amount;
+  // "{0:n0}": whole number with thousands separators.
   if (currencyValueText) currencyValueText->SetText(platform::FormatThousands(amount));
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/records/GameMath.h"
 #include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Graphic.h"
@@ -18,9 +19,9 @@ void ItemHealthBar::Init() {
 float ItemHealthBar::HP() const { return HealthBarImg ? HealthBarImg->FillAmount() : 1.f; }
 
 int32_t ItemHealthBar::Percent(float ratio) {
-  // The default rounding mode rounds halves to even.
+  // The product in single precision: 0.135 x 100 lies just above 13.5.
   const float hundredths = ratio * 100.f;
-  return static_cast<int32_t>(std::nearbyint(hundredths));
+  return GameMath::RoundHalfEven(hundredths);
 }
 
 void ItemHealthBar::SetHP(float ratio) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
@@ -41,7 +42,8 @@ void PageNavigatorSlot::SetAsJumpToLast() {
 
 void PageNavigatorSlot::SetSelected(bool value) {
   if (Image) Image->SetEnabled(value);
-  platform::Log::Debug("Setting selected slot " + std::to_string(SlotID) + " to Image: " + (value ? "True" : "False"));
+  platform::Log::Debug(
+      FormatText("Setting selected slot {0} to Image: {1}", {std::to_string(SlotID), value ? "True" : "False"}));
 }
 
 void PageNavigatorSlot::OnSelect() {

@@ -268,7 +268,7 @@ void BuildWidgets(SceneObject& root) {
   for (Kind kind : {Kind::Sell, Kind::Drop, Kind::CreateNew, Kind::Spell, Kind::Burn}) {
     Image* effect = Picture(pool, std::string("Effect") + ToString(kind), "Sparkle", {200, 200}, {0, 0});
     effect->Object()->AddComponent<UIAnimationEffect>()->_animationEffectType = kind;
-    Text(effect->Object(), "Amount", 56, {260, 70}, {0, 0}, {1, 0.86f, 0.35f, 1});
+    Text(effect->Object(), "Amount", 56, {260, 70}, {0, 140}, {1, 0.86f, 0.35f, 1});
   }
 }
 
@@ -292,7 +292,7 @@ void BuildScenery(SceneObject& root) {
   Place(list->Object(), {400, 0});
   list->SetAxes(false, true);
   if (RectTransform* content = list->Content()) {
-    content->SetSizeDelta({560, 1600});
+    content->SetSizeDelta({0, 1600});
     for (int i = 0; i < 10; ++i) {
       Image* row = DefaultControls::CreateImage(content->Object(), "Row" + std::to_string(i), {540, 140},
                                                 {0.2f + 0.03f * static_cast<float>(i % 3), 0.22f, 0.3f, 1});

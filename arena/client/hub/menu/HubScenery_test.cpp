@@ -43,6 +43,8 @@ TEST(MainCanvasTest, LanguageChangeRefreshesEveryTextUpdaterUnderTheCanvas) {
 #include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
+#include "platform/fakes/FakeDevice.h"
+#include "platform/ui/Label.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/EventSystem.h"
 
@@ -235,6 +237,32 @@ TEST_F(TemplateLoaderTest, ADeveloperLoaderLoadsOnlyInADeveloperRun) {
   _store->SetUserDefaultData(nullptr);
   other->Object()->SetActive(true);
   EXPECT_FALSE(other->LoadedObject);
+}
+
+TEST(HubSceneryTest, ASubmittedFieldKeepsItsFocusOnADesktopOnly) {
+  struct Case {
+    platform::PlatformKind platform;
+    const char* text;
+    bool keepsFocus;
+  };
+  const Case cases[] = {{platform::PlatformKind::Desktop, "hello", true},
+                        {platform::PlatformKind::Desktop, "", false},
+                        {platform::PlatformKind::Android, "hello", false}};
+  for (const Case& c : cases) {
+    platform::testing::HeadlessApp app;
+    platform::testing::FakeDevice device;
+    device.platform = c.platform;
+    FocusInputField* field = nullptr;
+    app.BuildScene([&](platform::Scene&) {
+      SceneObject* o = SceneObject::Create("Chat");
+      field = o->AddComponent<FocusInputField>();
+      field->SetTextComponent(SceneObject::Create("Text", o)->AddComponent<platform::Label>());
+    });
+    platform::EventSystem::SetSelected(nullptr);
+    field->SetText(c.text);
+    field->onSubmit.Invoke(c.text);
+    EXPECT_EQ(platform::EventSystem::Selected() == field->Object(), c.keepsFocus) << c.text;
+  }
 }
 
 }  // namespace
