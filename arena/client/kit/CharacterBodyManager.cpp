@@ -49,6 +49,7 @@ void CharacterBodyManager::Init(float offset, const ::CharacterAppearanceData* a
   _initialised = true;
   SavedBodyParts.clear();
   BodyParts = Object()->GetComponentsInChildren<CharacterBodyPart>(true);
+  if (BodyParts.empty()) platform::Log::Warning("Fighter '" + Object()->Name() + "' has no body layers; it draws nothing");
   CharacterFacialExpressionManager = Object()->GetComponent<::CharacterFacialExpressionManager>();
   if (CharacterFacialExpressionManager) CharacterFacialExpressionManager->Init();
   for (CharacterBodyPart* part : BodyParts) part->Init(offset);

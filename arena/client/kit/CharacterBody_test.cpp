@@ -379,6 +379,20 @@ TEST_F(BodyTest, AFighterWithoutAFaceIgnoresExpressions) {
   EXPECT_FALSE(body->CharacterImageAnimator());
   body->SetLocked(true);  // no lock icon in this template
   _app.Step();
+
+  // A template without any layer: every call is harmless, and the fault is said once.
+  platform::LogCapture log;
+  CharacterBodyManager* empty = nullptr;
+  _app.BuildScene([&](platform::Scene&) { empty = SceneObject::Create("NoLayers")->AddComponent<CharacterBodyManager>(); });
+  CharacterAppearanceData look = Look(1, 99, -7, 40, INT_MIN, 1000000);
+  look.EquipmentData = {"622", "no-such-item", "830", "800", {1, 2}, {3}};
+  empty->UpdateAppearance(&look, true);
+  empty->UpdateUnitTransformations({E::DemonForm, E::Power, E::Spectral});
+  empty->SetLocked(true);
+  empty->UpdateUnitTransformations({});
+  _app.Step();
+  EXPECT_TRUE(log.Contains("has no body layers"));
+  EXPECT_TRUE(empty->SavedBodyParts.empty());
 }
 
 // A fighter on a screen: image layers, spot lights and the consumed item.
