@@ -277,9 +277,14 @@ void BuildWidgets(SceneObject& root) {
 void BuildScenery(SceneObject& root) {
   RectTransform::Get(&root)->Stretch();
   // The backdrops: the lobby's first, the chapter page's second (hidden until the chapter page).
+  // Both fill the screen, whatever its width.
   Image* switcher = DefaultControls::CreateImage(&root, "LobbyBackgrounds", {1920, 1080}, {0, 0, 0, 0});
-  Picture(switcher->Object(), "LobbyBackground", "LobbyBackdrop", {1920, 1080}, {0, 0});
-  Picture(switcher->Object(), "ChapterSelectBackground", "ChapterBackdrop", {1920, 1080}, {0, 0})->Object()->SetActive(false);
+  RectTransform::Get(switcher->Object())->Stretch();
+  Image* lobby = Picture(switcher->Object(), "LobbyBackground", "LobbyBackdrop", {1920, 1080}, {0, 0});
+  RectTransform::Get(lobby->Object())->Stretch();
+  Image* chapter = Picture(switcher->Object(), "ChapterSelectBackground", "ChapterBackdrop", {1920, 1080}, {0, 0});
+  RectTransform::Get(chapter->Object())->Stretch();
+  chapter->Object()->SetActive(false);
   switcher->Object()->AddComponent<LobbyBackgroundsManager>();
   // A tappable decoration.
   Image* decoration = Picture(&root, "Decoration", "Decoration", {160, 160}, {-700, -300});
