@@ -173,7 +173,12 @@ TEST(SlotEffectsTest, EffectsAreBorrowedPlayedAndGivenBack) {
   // Two sells at once with one Sell effect: the second caller gets nothing.
   UIAnimationEffect* sell = manager->GetEffect(Kind::Sell);
   ASSERT_TRUE(sell);
-  sell->Play(slot, 250);
+  {
+    // Effects play many times a minute: their line is a developer's only.
+    LogCapture log;
+    sell->Play(slot, 250);
+    EXPECT_FALSE(log.Contains("Playing: "));
+  }
   EXPECT_FALSE(manager->GetEffect(Kind::Sell));
   EXPECT_EQ(sell->Object()->Parent(), slot);
   EXPECT_FLOAT_EQ(sell->Object()->Position().x, 300);
