@@ -57,11 +57,47 @@ def controller(kind):
     return {"parameters": params, "defaultState": "Idle", "states": anim_states, "transitions": transitions}
 
 
+def triggered(states, params, triggers, idle="Idle", bools=()):
+    """An idle state and one short state per trigger that returns to idle; a bool holds a pose."""
+    anim_states = [{"name": idle, "length": 1, "loop": True}]
+    transitions = []
+    for trigger, length in triggers:
+        anim_states.append({"name": trigger, "length": length, "loop": False})
+        transitions.append({"from": "Any", "to": trigger, "conditions": [{"parameter": trigger, "mode": "If"}]})
+        transitions.append({"from": trigger, "to": idle, "exitTime": 1})
+    for name, state in bools:
+        anim_states.append({"name": state, "length": 1, "loop": True})
+        transitions.append({"from": idle, "to": state, "conditions": [{"parameter": name, "mode": "If"}]})
+        transitions.append({"from": state, "to": idle, "conditions": [{"parameter": name, "mode": "IfNot"}]})
+    anim_states += states
+    return {"parameters": params, "defaultState": idle, "states": anim_states, "transitions": transitions}
+
+
+# The hub's widgets and fighter pictures: resources/Animators/<name>.json.
+HUB = {
+    # A fighter drawn on a screen: idle jumps, the equip hop and a fixed pose.
+    "ArenaFighterImage": triggered(
+        [], [{"name": "IsFixed", "type": "Bool"}, {"name": "Jump", "type": "Trigger"},
+             {"name": "Equip", "type": "Trigger"}],
+        [("Jump", 0.4), ("Equip", 0.6)], bools=[("IsFixed", "Fixed")]),
+    # The consumed item over a fighter: food and other items rise differently.
+    "ArenaConsumedItem": triggered([], [{"name": "IsFood", "type": "Bool"}], [], bools=[("IsFood", "Food")]),
+    # A currency's "+n" / "-n" pops once per change.
+    "ArenaCurrencyDelta": triggered([], [{"name": "Update", "type": "Trigger"}], [("Update", 1.0)]),
+    # A tapped decoration of the hub shakes.
+    "ArenaBackgroundDecoration": triggered([], [{"name": "OnHit", "type": "Trigger"}], [("OnHit", 0.5)]),
+}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for kind in KINDS:
         with open(os.path.join(OUT, kind + ".json"), "w") as f:
             json.dump(controller(kind), f, indent=1)
+            f.write("\n")
+    for name, data in HUB.items():
+        with open(os.path.join(ROOT, "resources", "Animators", name + ".json"), "w") as f:
+            json.dump(data, f, indent=1)
             f.write("\n")
 
 

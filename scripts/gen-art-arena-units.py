@@ -67,22 +67,29 @@ def label(c, text, fill="white", y=None, scale=1):
 
 
 # --- the fighter figure ---------------------------------------------------------------------------
-SKINS = [1.0, 0.85, 0.7, 0.55]
+SKINS = [1.0, 0.93, 0.86, 0.79, 0.72, 0.65, 0.58, 0.51, 0.44]
 
 
 def body_cell(sex, skin, frame):
     c = artlib.Canvas(CELL, CELL)
     tone = artlib.shade(artlib.PALETTE["skin"], SKINS[skin])
     rim = artlib.shade(tone, 0.6)
-    if frame == 0:  # torso and head
-        c.rect(22, 28, 42, 54, rim)
-        c.rect(24, 30, 40, 52, tone)
-        c.circle(32, 18, 11, rim)
-        c.circle(32, 18, 9, tone)
-    else:  # the arm in front (1) and behind (2)
-        x = 44 if frame == 1 else 14
-        c.rect(x, 30, x + 7, 50, rim)
-        c.rect(x + 1, 31, x + 6, 49, tone if frame == 1 else artlib.shade(tone, 0.85))
+    # One figure per frame; the frames are the faces the expressions pick: at rest, eyes shut and
+    # shouting.
+    c.rect(22, 28, 42, 54, rim)
+    c.rect(24, 30, 40, 52, tone)
+    c.circle(32, 18, 11, rim)
+    c.circle(32, 18, 9, tone)
+    if sex == "female":
+        c.rect(28, 30, 36, 33, artlib.shade(tone, 0.8))
+    if frame == 0:
+        c.rect(29, 23, 35, 24, rim)
+    elif frame == 1:
+        c.rect(25, 18, 29, 19, rim)
+        c.rect(35, 18, 39, 19, rim)
+        c.rect(30, 23, 34, 24, rim)
+    else:
+        c.ellipse(32, 24, 3, 2.5, "ink")
     return c
 
 
@@ -90,26 +97,36 @@ for sex in ("male", "female"):
     cells = [(f"{sex}_body_{s}_{f}", body_cell(sex, s, f)) for s in range(len(SKINS)) for f in range(3)]
     put_sheet(f"Sprites/Characters/Rev1/Varrin_Body_Parts/{sex}_body", cells, columns=6)
 
-HAIR_STYLES = 6
+HAIR_STYLES = {"male": 15, "female": 10}
 
 
 def hair_cell(sex, style, back):
     c = artlib.Canvas(CELL, CELL)
-    fill = artlib.hue_of(f"{sex}hair{style}")
-    rim = artlib.shade(fill, 0.55)
+    # Light grey: the hair colour of the look tints it.
+    fill = artlib.shade((235, 235, 235, 255), 1.0 - (style % 4) * 0.04)
+    rim = artlib.shade(fill, 0.6)
     if back:
         c.ellipse(32, 20, 14, 12 + (4 if sex == "female" else 0), artlib.shade(fill, 0.7))
     else:
         c.ellipse(32, 11, 12, 5 + style % 3, rim)
         c.ellipse(32, 11, 10, 3 + style % 3, fill)
+        if style % 5 == 1:  # a crest
+            c.rect(30, 0, 34, 8, fill)
+        elif style % 5 == 2:  # a fringe
+            c.rect(22, 8, 42, 12, fill)
+        elif style % 5 == 3:  # side locks
+            c.rect(20, 10, 23, 22, fill)
+            c.rect(41, 10, 44, 22, fill)
+        elif style % 5 == 4:  # a top knot
+            c.circle(32, 3, 4, fill)
         if sex == "female":
-            c.rect(19, 12, 23, 30 + style * 2, fill)
-            c.rect(41, 12, 45, 30 + style * 2, fill)
+            c.rect(19, 12, 23, 26 + style * 2, fill)
+            c.rect(41, 12, 45, 26 + style * 2, fill)
     return c
 
 
 for sex in ("male", "female"):
-    cells = [(f"{sex}_hair_{s}_{'back' if b else 'front'}", hair_cell(sex, s, b)) for s in range(HAIR_STYLES)
+    cells = [(f"{sex}_hair_{s}_{'back' if b else 'front'}", hair_cell(sex, s, b)) for s in range(HAIR_STYLES[sex])
              for b in (0, 1)]
     put_sheet(f"Sprites/Characters/Rev1/Varrin_Body_Parts/{sex}_hair_body", cells, columns=6)
 
@@ -130,18 +147,24 @@ for kind in ("brows", "eyes"):
     put_sheet(f"Sprites/Characters/Rev1/Varrin_Body_Parts/{kind}_body",
               [(f"{kind}_{s}", face_cell(kind, s)) for s in ("male", "female")], columns=2)
 
-BEARDS = 5
+BEARDS = 12
 
 
 def beard_cell(style):
     c = artlib.Canvas(CELL, CELL)
-    fill = artlib.hue_of(f"beard{style}")
-    c.ellipse(32, 26, 8 + style, 3 + style * 2, fill)
+    # Light grey like the hair, which shares its colour.
+    fill = (225, 225, 225, 255)
+    if style == 0:
+        return c  # clean-shaven
+    c.ellipse(32, 26, 6 + style % 6, 2 + (style % 6) * 1.5, artlib.shade(fill, 0.6))
+    c.ellipse(32, 26, 5 + style % 6, 1 + (style % 6) * 1.5, fill)
+    if style >= 6:  # a moustache over it
+        c.rect(26, 22, 38, 24, fill)
     return c
 
 
 put_sheet("Sprites/Characters/Rev1/Varrin_Body_Parts/beard_body",
-          [(f"beard_{s}", beard_cell(s)) for s in range(BEARDS)], columns=5)
+          [(f"beard_{s}", beard_cell(s)) for s in range(BEARDS)], columns=6)
 
 
 # --- equipment worn on the figure -----------------------------------------------------------------

@@ -67,6 +67,11 @@ def all_names():
     for f in sorted(os.listdir(fight)) if os.path.isdir(fight) else []:
         if f.endswith((".cpp", ".h")) and not f.endswith("_test.cpp"):
             names += [("Sounds", n) for n in re.findall(r'"Audio/Sounds/([a-z0-9_]+)"', read("zorv/fight/" + f))]
+    # The arena hub's scenery clips (a scroll list's gears), named by their paths.
+    menu = os.path.join(ROOT, "arena", "client", "hub", "menu")
+    for f in sorted(os.listdir(menu)) if os.path.isdir(menu) else []:
+        if f.endswith(".cpp") and not f.endswith("_test.cpp"):
+            names += [("Sounds", n) for n in re.findall(r'"Audio/Sounds/([a-z0-9_]+)"', read("arena/client/hub/menu/" + f))]
     seen, out = set(), []
     for entry in names:
         if entry not in seen:

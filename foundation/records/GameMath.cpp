@@ -68,3 +68,8 @@ int32_t GameMath::GetIndexOfHighestValue(std::span<const int32_t> array) {
 int32_t GameMath::GetRandomValueBasedOnWeight(std::span<const int32_t> probabilities) {
   return GameSpecs::PickWeighted(probabilities.size(), [&](size_t k) { return probabilities[k]; });
 }
+
+int32_t GameMath::RoundHalfEven(float value) {
+  // Widened first; nearbyint keeps the default rounding mode, which sends halves to even.
+  return platform::SaturateCast<int32_t>(std::nearbyint(static_cast<double>(value)));
+}

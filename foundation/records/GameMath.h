@@ -61,6 +61,9 @@ class GameMath {
   static bool IsCurrentValueGreaterThanOtherValues(int32_t currentValue, std::span<const int32_t> otherValues);
   // Index of the largest value, the first on ties; -1 for an empty array.
   static int32_t GetIndexOfHighestValue(std::span<const int32_t> array);
+  // To the nearest whole number, halves to even (the games' number formats round so); saturated.
+  static int32_t RoundHalfEven(float value);
+
   // Weighted index pick; -1 when no weight is positive.
   static int32_t GetRandomValueBasedOnWeight(std::span<const int32_t> probabilities);
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/GameStringPool.h"
+#include "foundation/records/GameMath.h"
 #include "foundation/records/StringValueType.h"
 #include "foundation/records/VarrinNameGenerator.h"
 #include "platform/base/Log.h"
@@ -18,10 +19,7 @@
 
 using platform::Log;
 
-int32_t ZorvBoxingManager::RoundHalfEven(float value) {
-  // Widened first; nearbyint keeps the default rounding mode, which sends halves to even.
-  return platform::SaturateCast<int32_t>(std::nearbyint(static_cast<double>(value)));
-}
+int32_t ZorvBoxingManager::RoundHalfEven(float value) { return GameMath::RoundHalfEven(value); }
 
 int32_t ZorvBoxingManager::Truncate(float value) { return platform::SaturateCast<int32_t>(std::trunc(value)); }
 

@@ -22,15 +22,7 @@ constexpr Color PermanentTint{0.22f, 0.2f, 0.3f, 1};
 constexpr Color DefaultTint{0.2f, 0.21f, 0.28f, 1};
 }  // namespace
 
-std::string ZorvThousands(int64_t value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  std::string out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return value < 0 ? "-" + out : out;
-}
+std::string ZorvThousands(int64_t value) { return platform::FormatThousands(value); }
 
 SpritePtr ZorvItemPicture(const ZorvItemData& item) {
   const std::string path = item.GetSprite();

@@ -123,14 +123,14 @@ TEST_F(BodiesTest, AFighterIsDressedFromItsLookAndEquipment) {
   b.sprites->SetDefendAnimation(true);
   EXPECT_FLOAT_EQ(body->GetPart(P::Shield)->Object()->LocalPosition().x, 0.05f);
 
-  // A closed helm hides the hair; a woman has no beard; an unknown item leaves its layer empty.
+  // A closed helm hides the hair; a woman has no beard; an unknown item leaves its layer as it was.
   platform::LogCapture log;
   b.sprites->UpdateInitialCharacterAppearanceData(Fighter(1, "no-such-item", "830"));
   EXPECT_EQ(Shown(body, P::Hair), "");
   EXPECT_EQ(Shown(body, P::Beard), "");
   EXPECT_EQ(Shown(body, P::Body), "female_body_1_0");
-  EXPECT_EQ(Shown(body, P::Sword), "");
-  EXPECT_NE(log.Text().find("unknown item \"no-such-item\""), std::string::npos);
+  EXPECT_EQ(Shown(body, P::Sword), "eq_axe_10");
+  EXPECT_NE(log.Text().find("Item ID not found: no-such-item"), std::string::npos);
   // A robe and a hood let the hair show.
   CharacterAppearanceData mage = Fighter(1, "680", "850");
   mage.EquipmentData.ArmorId = "820";

@@ -60,11 +60,11 @@ void Fighter(SceneObject* parent, const std::string& name, Vector2 feet, const C
     const float size = type == P::Shield ? FIGURE * 0.45f : FIGURE;
     Image* layer = CreateImage(root->Object(), std::string(EnumToString(type)), {size, size});
     layer->SetRaycastTarget(false);
-    layer->Object()->AddComponent<CharacterBodyPart>()->type = type;
+    layer->Object()->AddComponent<CharacterImageBodyPart>()->type = type;
     if (type == P::Sword) RectTransform::Get(layer->Object())->SetAnchoredPosition({60, 0});
     if (type == P::Shield) RectTransform::Get(layer->Object())->SetAnchoredPosition({-45, -20});
   }
-  root->Object()->AddComponent<CharacterBodyManager>()->Init(0, look);
+  root->Object()->AddComponent<CharacterBodyManager>()->Init(0, &look);
 }
 
 void BuildBattleField(SceneObject& root) {

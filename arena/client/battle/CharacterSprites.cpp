@@ -31,15 +31,11 @@ void CharacterSprites::Init(::Unit* unit, const ::CharacterAppearanceData& appea
   if (!CharacterBodyManager && SizableTransform != Object()) {
     // A creature template without a layered body: its first drawn child becomes the body.
     CharacterBodyManager = SizableTransform->AddComponent<::CharacterBodyManager>();
-    if (auto* drawn = SizableTransform->GetComponentInChildren<platform::SpriteRenderer>(true)) {
-      auto* body = drawn->Object()->AddComponent<CharacterBodyPart>();
-      body->type = CharacterBodyPartType::Body;
-      body->Sprites = {drawn->GetSprite()};
-    }
-    CharacterBodyManager->BodyParts = SizableTransform->GetComponentsInChildren<CharacterBodyPart>(true);
-    for (CharacterBodyPart* part : CharacterBodyManager->BodyParts) part->AnimationOffset = offset;
+    if (auto* drawn = SizableTransform->GetComponentInChildren<platform::SpriteRenderer>(true))
+      drawn->Object()->AddComponent<CharacterBodyPart>()->type = CharacterBodyPartType::Body;
+    CharacterBodyManager->Init(offset, nullptr);
   } else if (CharacterBodyManager) {
-    CharacterBodyManager->Init(offset, appearance);
+    CharacterBodyManager->Init(offset, &appearance);
   }
   AdjustHair();
 }
@@ -75,11 +71,11 @@ void CharacterSprites::AdjustHair() {
 }
 
 void CharacterSprites::UpdateCharacterAppearanceData(const ::CharacterAppearanceData& data) {
-  if (CharacterBodyManager) CharacterBodyManager->UpdateAppearance(data, false);
+  if (CharacterBodyManager) CharacterBodyManager->UpdateAppearance(&data, false);
 }
 
 void CharacterSprites::UpdateInitialCharacterAppearanceData(const ::CharacterAppearanceData& data) {
-  if (CharacterBodyManager) CharacterBodyManager->UpdateAppearance(data, true);
+  if (CharacterBodyManager) CharacterBodyManager->UpdateAppearance(&data, true);
 }
 
 UnitTransformation CharacterSprites::Transform(const std::vector<EffectName>& effects, bool smallUnit) {
@@ -130,5 +126,6 @@ void CharacterSprites::SetDefendAnimation(bool defending) {
 }
 
 const ::CharacterAppearanceData* CharacterSprites::CharacterAppearanceData() const {
-  return CharacterBodyManager ? &CharacterBodyManager->CharacterAppearanceData : nullptr;
+  return CharacterBodyManager && CharacterBodyManager->CharacterAppearanceData ? &*CharacterBodyManager->CharacterAppearanceData
+                                                                         : nullptr;
 }

@@ -103,11 +103,11 @@ TEST_F(SpritePoolTest, BodySpritesBySexPartAndIndex) {
   const Case cases[] = {
       {P::Body, 0, 2, {"male_body_2_0", "male_body_2_1", "male_body_2_2"}},
       {P::Body, 1, 0, {"female_body_0_0", "female_body_0_1", "female_body_0_2"}},
-      {P::Body, 0, 4, {}},  // past the last skin
+      {P::Body, 0, 9, {}},  // past the last skin
       {P::Body, 0, -1, {}},
       {P::Hair, 0, 1, {"male_hair_1_front"}},
       {P::Hair, 1, 5, {"female_hair_5_front"}},
-      {P::Hair, 1, 6, {}},
+      {P::Hair, 1, 10, {}},  // past a woman's last hair
       {P::Brows, 1, 9, {"brows_female"}},
       {P::Eyes, 0, 0, {"eyes_male"}},
       {P::Beard, 0, 3, {"beard_3"}},

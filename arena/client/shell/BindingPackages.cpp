@@ -1,6 +1,8 @@
 #include "arena/client/shell/BindingPackages.h"
 
 #include "arena/client/battle/BattleScene.h"
+#include "arena/client/hub/menu/HubSceneryParts.h"
+#include "arena/client/kit/CurrencyView.h"
 #include "arena/client/kit/ItemSignals.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/shell/CharacterCommands.h"
@@ -83,6 +85,8 @@ void LobbyPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Mediat
   commands.Bind<StartLobbySignal, StartLobbyCommand>();
   BindItemRequests(commands);
   mediations.Bind<LobbyView, LobbyMediator>();
+  mediations.Bind<CurrencyView, CurrencyMediator>();
+  mediations.Bind<PlayerStatsView, PlayerStatsMediator>();
   BindShellRequests(commands);
   commands.Bind<QuitGameSignal, QuitGameCommand>();
   commands.Bind<PromptExitToLoginSignal, PromptExitToLoginCommand>();

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the hub menu room's templates (fighters, shared widgets, scenery) with ArenaScreens.
+void RegisterHubMenuScreens();
