@@ -109,6 +109,10 @@ void MenuManagerMediator::InstallHooks() {
   MenuShell::CurrentMenu.Set(this, [this] { return CurrentMenu(); });
   MenuShell::SetCurrencyVisibility.Set(this, [this](bool value) { SetCurrencyVisibility(value); });
   MenuShell::EscPressed.Set(this, [this] { EscPressed(); });
+  MenuShell::SetTopLeftButtons.Set(this, [this](bool value) {
+    if (View()) View()->SetTopLeftButtons(value);
+  });
+  MenuShell::TryShowCinematic.Set(this, [this](int32_t id, bool autoSkip) { return TryShowCinematic(id, autoSkip); });
   // The open windows live with the menus and take the back key before them.
   if (MenuManagerView* view = View(); view && !WindowStack::Instance()) view->Object()->AddComponent<WindowStack>();
   MenuShell::WindowsTakeBackKey.Set(this, [] {
