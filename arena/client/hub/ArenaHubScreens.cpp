@@ -4,6 +4,7 @@
 #include <string>
 
 #include "arena/client/hub/HubWindows.h"
+#include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/NotificationManager.h"
@@ -216,4 +217,5 @@ void RegisterArenaHubScreens() {
   ArenaScreens::Add({"hub", "hub-stamina", "Prefabs/Hub/StaminaAlert"});
   ArenaScreens::Add({"hub", "hub-quick-item", "Prefabs/Hub/Tour/QuickItem"});
   ArenaScreens::Add({"hub", "hub-notice", "Prefabs/Hub/Tour/Notice"});
+  RegisterHubMenuScreens();
 }

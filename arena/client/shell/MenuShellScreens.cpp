@@ -5,6 +5,7 @@
 #include "arena/client/accounts/login/LoginCommand.h"
 #include "arena/client/accounts/login/LoginManagerView.h"
 #include "arena/client/accounts/login/LoginScreens.h"
+#include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/BlurBackground.h"
 #include "arena/client/kit/Menu.h"
@@ -90,13 +91,14 @@ void BuildStandInMenu(SceneObject* parent, Menu::TypeOfMenu code) {
 
 // The menus built so far; the others are stand-ins.
 bool IsBuilt(Menu::TypeOfMenu code) {
-  return code == Menu::TypeOfMenu::TouchScreen || code == Menu::TypeOfMenu::Login;
+  return code == Menu::TypeOfMenu::TouchScreen || code == Menu::TypeOfMenu::Login || code == Menu::TypeOfMenu::Lobby;
 }
 
 void BuildMenu(SceneObject* manager, Menu::TypeOfMenu code) {
   switch (code) {
     case Menu::TypeOfMenu::TouchScreen: BuildTouchScreenMenu(*manager); break;
     case Menu::TypeOfMenu::Login: BuildLoginMenu(*manager); break;
+    case Menu::TypeOfMenu::Lobby: BuildLobbyMenu(*manager); break;
     default: BuildStandInMenu(manager, code); break;
   }
 }
