@@ -180,7 +180,7 @@ SceneObject* BuildTouchScreenMenu(SceneObject& parent) {
   Caption(o, "GameName", "LOGIN_GAME_NAME", 160, {1600, 240}, {0, 220});
   Caption(o, "Tagline", "LOGIN_TAGLINE", 48, {1500, 80}, {0, 60});
   SceneObject* mask = DefaultControls::CreatePanel(o, "BgMask", {0, 0, 0, 0.6f})->Object();
-  Button* enter = MakeButton(o, "EnterButton", {560, 150}, {0, -200}, kGreen);
+  Button* enter = MakeButton(o, "EnterButton", {820, 150}, {0, -200}, kGreen);
   auto* view = o->AddComponent<TouchScreenView>();
   view->_bgMask = mask;
   view->_enterBtn = enter;

@@ -77,10 +77,10 @@ ButtonManager* DestinationButton(SceneObject* parent, hub::Menu* menu, const Des
   auto* button = o->AddComponent<Button>();
   button->SetTargetGraphic(image);
   if (d.action) button->onClick.Add(menu, [menu, action = d.action] { (menu->*action)(); });
-  Label* name = DefaultControls::CreateLabel(o, "Name", "", 38, {330, 60});
+  Label* name = DefaultControls::CreateLabel(o, "Name", "", 36, {340, 100});
   name->SetAlignment(TextAnchor::MiddleCenter);
   name->SetColor(kText);
-  Place(name->Object(), {0, -140});
+  Place(name->Object(), {0, -160});
   if (d.type == Type::Rate) {
     name->SetText(kit::MenuText("HUBMENU_RATE", kTexts));
     auto* follow = name->Object()->AddComponent<kit::MenuTextLabel>();
