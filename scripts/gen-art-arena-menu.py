@@ -24,7 +24,7 @@ DESTINATIONS = [("Adventure", "shield", "orange", "A"), ("Character", "round", "
                 ("Blacksmiths", "square", "brown", "F"), ("Library", "square", "purple", "L"),
                 ("World_Arena", "round", "teal", "W"), ("Online_Arena", "diamond", "green", "O"),
                 ("Survival", "shield", "red", "S"), ("Sleep", "round", "grey", "Z"),
-                ("Shop", "diamond", "yellow", "$"), ("Rate", "star", "yellow", "5")]
+                ("Shop", "diamond", "yellow", "SH"), ("Rate", "star", "yellow", "5")]
 for name, shape, fill, initials in DESTINATIONS:
     put(artlib.icon(name, 160, shape, fill, initials), "Sprites/Arena/Menu/" + name)
     put(artlib.icon(name, 160, shape, "grey", initials), "Sprites/Arena/Menu/" + name + "Locked")

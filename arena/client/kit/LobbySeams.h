@@ -14,10 +14,10 @@ struct BackendLoginResult;
 
 struct LobbySeams {
   // The hub camera's resting places and the destinations it travels to.
-  enum class CameraTarget { Sky, MainBase };
+  enum class BackgroundTarget { Sky, MainBase };
   enum class Destination { Character, Forge, Spells, Shop, Leaderboards, Online, World, Survival };
 
-  static inline platform::Provider<void(CameraTarget)> MoveCamera;
+  static inline platform::Provider<void(BackgroundTarget)> MoveCamera;
   // The camera travels there and runs onArrived; false when there is no hub camera.
   static inline platform::Provider<bool(Destination, std::function<void()> /*onArrived*/)> CameraGoTo;
   // The roaming world's camera on or off.
@@ -42,4 +42,10 @@ struct LobbySeams {
   static inline platform::Provider<void(const platform::BackendLoginResult&)> SignedIn;
   // The title's tap reaches the login router (installed by the login menu).
   static inline platform::Provider<void()> TapToPlay;
+  // Straight into the lobby, offline (the client manager's offline sign-in).
+  static inline platform::Provider<void()> WorkOffline;
+  // The game's quit question (the hub) or the way back to the hub (the authoring tool).
+  static inline platform::Provider<void()> QuitGame;
+  // The authoring tool is open.
+  static inline platform::Provider<bool()> AuthoringOpen;
 };

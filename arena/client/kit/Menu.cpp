@@ -52,8 +52,8 @@ void Menu::OnShown() {
     switch (_menuType) {
       case TypeOfMenu::TouchScreen:
       case TypeOfMenu::Login:
-      case TypeOfMenu::CharacterSelection: LobbySeams::MoveCamera(LobbySeams::CameraTarget::Sky); break;
-      case TypeOfMenu::Lobby: LobbySeams::MoveCamera(LobbySeams::CameraTarget::MainBase); break;
+      case TypeOfMenu::CharacterSelection: LobbySeams::MoveCamera(LobbySeams::BackgroundTarget::Sky); break;
+      case TypeOfMenu::Lobby: LobbySeams::MoveCamera(LobbySeams::BackgroundTarget::MainBase); break;
       default: break;
     }
   } catch (const std::exception& e) {

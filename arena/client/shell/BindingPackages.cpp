@@ -1,5 +1,6 @@
 #include "arena/client/shell/BindingPackages.h"
 
+#include "arena/client/accounts/login/LoginView.h"
 #include "arena/client/battle/BattleScene.h"
 #include "arena/client/kit/ItemSignals.h"
 #include "arena/client/kit/RequestSignals.h"
@@ -90,8 +91,10 @@ void LobbyPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Mediat
   commands.Bind<QuitGameToLobbySignal, QuitGameToLobbyCommand>();
 }
 
-void AssetMakerPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder&) {
+void AssetMakerPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder& mediations) {
   commands.Bind<StartAssetMakerSignal, StartAssetMakerCommand>();
+  mediations.Bind<LoginView, LoginMediator>();
+  commands.Bind<LoginSignal, LoginCommand>();
   BindItemRequests(commands);
   commands.Bind<QuitGameSignal, QuitGameCommand>();
   commands.Bind<PromptExitToLoginSignal, PromptExitToLoginCommand>();

@@ -53,6 +53,7 @@ void ClientManager::Initialise() {
     else
       EnterLobbyOffline();
   });
+  LobbySeams::WorkOffline.Set(this, [this] { EnterLobbyOffline(); });
   // Every sign-in of the login screens ends here.
   LobbySeams::SignedIn.Set(this, [](const platform::BackendLoginResult& result) { OfflineSignIn::OnLogin(result); });
   // The foundation's quitter and frame-rate probe.

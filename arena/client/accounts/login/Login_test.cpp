@@ -11,6 +11,7 @@
 
 #include "arena/client/accounts/login/LoginManagerView.h"
 #include "arena/client/accounts/login/LoginScreens.h"
+#include "arena/client/accounts/login/LoginView.h"
 #include "arena/client/accounts/login/SignInViewManager.h"
 #include "arena/client/accounts/login/TouchScreenView.h"
 #include "arena/client/kit/LobbySeams.h"
@@ -363,4 +364,40 @@ TEST_F(LoginTest, AnAnswerAfterTheMenuIsGoneIsIgnored) {
   EXPECT_TRUE(signedIn.empty());
 }
 
+
+// The authoring tool's older login view goes straight to the tool's lobby, and it sends the last
+// login only the first time it shows in a process.
+TEST_F(LoginTest, TheOlderLoginViewWorksOfflineAtOnceAndMasksItsPassword) {
+  int offline = 0;
+  LobbySeams::WorkOffline.Set(&owner, [&offline] { ++offline; });
+  InputField* password = nullptr;
+  {
+    BuildScope scope;  // the fields are set before the view starts, as a scene sets them
+    SceneObject* root = SceneObject::Create("LoginView");
+    SceneObject* fields = SceneObject::Create("Fields", root);
+    password = DefaultControls::CreateInputField(fields, "Password", "");
+    auto* view = root->AddComponent<LoginView>();
+    view->_passwordField = password;
+    view->_workOfflineBtn = DefaultControls::CreateButton(fields, "WorkOffline", "");
+  }
+  app.Step(2);
+  EXPECT_EQ(offline, 1) << "pressed on its first frame";
+  EXPECT_EQ(password->GetContentType(), InputField::ContentType::Password);
+  LoginView::SetAutoLogin(true);
+  EXPECT_TRUE(LoginView::AutoLogin());
+  EXPECT_FALSE(LoginView::AutoLogin()) << "once a process";
+}
+
+// A sign-in button whose kind was the last login signs in again by itself; one for another
+// platform hides.
+TEST_F(LoginTest, ASignInButtonOfTheLastLoginsKindSignsInByItself) {
+  Settings().SetLastSavedLoginMessage(LoginMessage{"", "", static_cast<int32_t>(LoginType::Facebook)});
+  auto* facebook = DefaultControls::CreateButton(nullptr, "Facebook", "")->Object()->AddComponent<FacebookSignInButton>();
+  auto* google = DefaultControls::CreateButton(nullptr, "Google", "")->Object()->AddComponent<GoogleSignInButton>();
+  app.Step(2);
+  EXPECT_TRUE(facebook->Object()->ActiveSelf());
+  EXPECT_FALSE(google->Object()->ActiveSelf()) << "not on this platform";
+  EXPECT_FALSE(popUps->IsLoading()) << "a way this build does not offer leaves nothing waiting";
+  EXPECT_FALSE(current->Object()->ActiveSelf()) << "the menu under it was hidden";
+}
 }  // namespace

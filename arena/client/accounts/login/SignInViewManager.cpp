@@ -2,12 +2,15 @@
 
 #include "arena/client/accounts/login/CreateAccountRules.h"
 #include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "foundation/Option.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/render/RichText.h"
 #include "platform/services/Device.h"
 #include "platform/services/GameServices.h"
+#include "platform/ui/Selectable.h"
 
 using platform::Log;
 
@@ -213,3 +216,53 @@ void SignInViewManager::SignOut() {
 }
 
 void SignInViewManager::SignInFacebook() { CloseLoading(); }
+
+// --- the sign-in buttons ------------------------------------------------------------------------
+
+void SignInButton::OnFirstFrame() {
+  Init();
+  CheckLastLogin();
+}
+
+void SignInButton::Init() {
+  if (isInit) return;
+  isInit = true;
+  CheckIfVisible();
+  if (IsVisible)
+    InitButton();
+  else
+    Object()->SetActive(false);
+}
+
+void SignInButton::InitButton() {
+  if (auto* button = Object()->GetComponentInChildren<platform::Button>(true))
+    button->onClick.Add(this, [this] { OnPressed(); });
+}
+
+void SignInButton::CheckLastLogin() {
+  Option* option = Option::Instance();
+  std::optional<LoginMessage> last = option ? option->LastSavedLoginMessage() : std::nullopt;
+  if (!last || last->LoginType != static_cast<int32_t>(LoginType)) return;
+  if (kit::Menu* current = MenuShell::CurrentMenu()) current->Object()->SetActive(false);
+  if (PopUpSubHandler* popUps = PopUpSubHandler::Instance())
+    popUps->ShowLoadingPopUp(StringValueType::ENTERING_LOBBY, StringValueType::SERVER_TIMEOUT, 8.f, false);
+  OnPressed();
+}
+
+void AppleSignInButton::CheckIfVisible() {
+  LoginType = ::LoginType::IOS;
+  IsVisible = platform::Device::Instance().Platform() == platform::PlatformKind::IPhone;
+}
+void AppleSignInButton::OnPressed() {
+  if (SignInViewManager* manager = SignInViewManager::Instance()) manager->SignIn();
+}
+
+void GoogleSignInButton::CheckIfVisible() {
+  LoginType = ::LoginType::Google;
+  IsVisible = platform::Device::Instance().Platform() == platform::PlatformKind::Android;
+}
+void GoogleSignInButton::OnPressed() {
+  if (SignInViewManager* manager = SignInViewManager::Instance()) manager->SignIn();
+}
+
+void FacebookSignInButton::OnPressed() { CloseLoading(); }

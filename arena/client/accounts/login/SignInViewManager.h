@@ -106,3 +106,41 @@ class SignInViewManager : public platform::Component {
  private:
   static inline platform::SingleInstance<SignInViewManager> s_instance;
 };
+
+// A sign-in button: shown only where its way exists, and on its first frame it signs in again by
+// itself when the last login was of its kind.
+class SignInButton : public platform::Component {
+ public:
+  ::LoginType LoginType = ::LoginType::Normal;
+  bool IsVisible = false;
+  bool isInit = false;
+
+  void Init();
+  void InitButton();
+  virtual void OnPressed() = 0;
+  virtual void CheckIfVisible() = 0;
+  virtual void CheckLastLogin();
+
+ protected:
+  void OnFirstFrame() override;
+};
+
+class AppleSignInButton : public SignInButton {
+ public:
+  void OnPressed() override;
+  void CheckIfVisible() override;
+};
+class GoogleSignInButton : public SignInButton {
+ public:
+  void OnPressed() override;
+  void CheckIfVisible() override;
+};
+// Social sign-in is not offered by this build: a press closes the loading pop-up.
+class FacebookSignInButton : public SignInButton {
+ public:
+  void OnPressed() override;
+  void CheckIfVisible() override {
+    LoginType = ::LoginType::Facebook;
+    IsVisible = true;
+  }
+};

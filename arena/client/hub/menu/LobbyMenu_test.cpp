@@ -77,8 +77,8 @@ class LobbyMenuTest : public ::testing::Test {
       calls.push_back("tutorial " + std::to_string(id));
       return true;
     });
-    LobbySeams::MoveCamera.Set(&owner, [this](LobbySeams::CameraTarget t) {
-      calls.push_back(t == LobbySeams::CameraTarget::Sky ? "camera sky" : "camera base");
+    LobbySeams::MoveCamera.Set(&owner, [this](LobbySeams::BackgroundTarget t) {
+      calls.push_back(t == LobbySeams::BackgroundTarget::Sky ? "camera sky" : "camera base");
     });
     LobbySeams::CameraGoTo.Set(&owner, [this](LobbySeams::Destination d, std::function<void()> arrive) {
       calls.push_back("camera to " + std::to_string(static_cast<int>(d)));

@@ -36,7 +36,7 @@ void Menu::OnSubMenuChanged() {
   if (SubMenu* current = CurrentSubMenu()) {
     switch (current->_SubMenuType) {
       case Kind::LandingLobby:
-        LobbySeams::MoveCamera(LobbySeams::CameraTarget::MainBase);
+        LobbySeams::MoveCamera(LobbySeams::BackgroundTarget::MainBase);
         SoundPlayer::OnEntered_Lobby();
         if (SoundPlayer* sound = SoundPlayer::Instance()) sound->PlayOneShot("door", 1);
         OnEnterLobby();
