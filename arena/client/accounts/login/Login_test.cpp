@@ -18,6 +18,7 @@
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
+#include "foundation/BackendManager.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/core/Updater.h"
@@ -399,5 +400,22 @@ TEST_F(LoginTest, ASignInButtonOfTheLastLoginsKindSignsInByItself) {
   EXPECT_FALSE(google->Object()->ActiveSelf()) << "not on this platform";
   EXPECT_FALSE(popUps->IsLoading()) << "a way this build does not offer leaves nothing waiting";
   EXPECT_FALSE(current->Object()->ActiveSelf()) << "the menu under it was hidden";
+}
+
+// The developer's backend panel signs in by the device or the platform's account and says how it
+// went; the platform's one-time code never shows.
+TEST_F(LoginTest, TheDeveloperPanelSignsInAndReportsWithoutItsCode) {
+  BackendManager* panel = BackendManager::CreatePanel();
+  ASSERT_NE(panel, nullptr);
+  LogCapture log;
+  BackendManager::SignIn_Android();
+  app.Step(10);
+  EXPECT_EQ(backend->CallCount("LoginWithDeviceId"), 1);
+  EXPECT_NE(panel->_debugTmp->Text().find("Got a result!"), std::string::npos) << panel->_debugTmp->Text();
+  BackendManager::SignIn_Google();
+  app.Step(10);
+  EXPECT_EQ(backend->CallCount("LoginWithPlatformAccount"), 1);
+  EXPECT_TRUE(signedIn.empty()) << "the panel signs in at the backend only";
+  EXPECT_EQ(panel->_debugTmp->Text().find("sign-in unavailable"), std::string::npos);
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
+#include "foundation/BackendManager.h"
 #include "foundation/Option.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
@@ -157,6 +158,15 @@ void GameCenterSignInView::SignIn() { CloseLoading(); }
 
 void SignInViewManager::Initialise() {
   s_instance.Claim(this);
+  // The developer's backend panel signs in through its own managers.
+  BackendManager::StartGoogleSignIn.Set(this, [this] {
+    _panelSignIn = std::make_unique<GoogleSignInManager>();
+    _panelSignIn->SignIn();
+  });
+  BackendManager::StartAndroidSignIn.Set(this, [this] {
+    _panelSignIn = std::make_unique<AndroidSignInManager>();
+    _panelSignIn->SignIn();
+  });
   NormalSignInView_ = Object()->AddComponent<NormalSignInView>();
   NormalSignInView_->Init();
   SignInView* platformView = nullptr;

@@ -4,8 +4,10 @@
 // way that succeeds ends in SignInView::OnLoginResult, which remembers the login (its kind, and the
 // backend's session ticket in the encrypted store; never a password) and hands the result to the
 // shell, which enters the lobby. Answers that arrive after a view is gone are dropped.
+#include <memory>
 #include <string>
 
+#include "arena/client/accounts/login/SignInManager.h"
 #include "foundation/records/LoginMessage.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -104,6 +106,8 @@ class SignInViewManager : public platform::Component {
   void OnDestroyed() override { s_instance.Release(this); }
 
  private:
+  // The developer panel's sign-in in progress (a new press replaces it).
+  std::unique_ptr<SignInManager> _panelSignIn;
   static inline platform::SingleInstance<SignInViewManager> s_instance;
 };
 
