@@ -34,6 +34,8 @@ struct LobbySeams {
   static inline platform::Provider<bool()> InventoryExists;
   static inline platform::Provider<bool()> InventoryShown;
   static inline platform::Provider<bool()> InventoryHasLootOrChest;
+  // The story's chapter page opens (the world's); false when there is none.
+  static inline platform::Provider<bool()> OpenChapterPage;
   // The shop refreshes its items.
   static inline platform::Provider<void()> UpdateShopItems;
 

@@ -6,6 +6,7 @@
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/ArenaScreens.h"
+#include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/StringValueLabel.h"
@@ -167,9 +168,11 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
     DestinationButton(landing, menu, row1[i], {-720.f + 360.f * static_cast<float>(i), 140});
     DestinationButton(landing, menu, row2[i], {-720.f + 360.f * static_cast<float>(i), -250});
   }
-  // The adventure opens the story's chapter page.
+  // The adventure opens the story's chapter page; until the world places one, the lobby's own page.
   if (SceneObject* adventure = landing->FindChild("Button Adventure"))
-    adventure->GetComponent<Button>()->onClick.Add(menu, [menu] { menu->GoToSubMenu(Kind::ArenaSelection); });
+    adventure->GetComponent<Button>()->onClick.Add(menu, [menu] {
+      if (!LobbySeams::OpenChapterPage()) menu->GoToSubMenu(Kind::ArenaSelection);
+    });
   Button* newGame = TopButton(landing, "NewGame", "HUBMENU_NEW_GAME", {1, 1}, {-200, -90});
   newGame->onClick.Add(menu, [menu] { menu->StartNewGame(); });
 
