@@ -418,4 +418,22 @@ TEST_F(LoginTest, TheDeveloperPanelSignsInAndReportsWithoutItsCode) {
   EXPECT_TRUE(signedIn.empty()) << "the panel signs in at the backend only";
   EXPECT_EQ(panel->_debugTmp->Text().find("sign-in unavailable"), std::string::npos);
 }
+
+// A guest account made by this device's first sign-in is bound to the device before it is used;
+// later sign-ins find it.
+TEST_F(LoginTest, TheDevicesFirstSignInLinksItsNewAccountOnce) {
+  SignInViewManager* signIns = SignInViewManager::Instance();
+  ASSERT_NE(signIns, nullptr);
+  signIns->QuickPlay();
+  app.Step(20);
+  ASSERT_EQ(signedIn.size(), 1u);
+  const int links = backend->CallCount("LinkDeviceId");
+  backend->ForgetSession();
+  signIns->QuickPlay();
+  app.Step(20);
+  ASSERT_EQ(signedIn.size(), 2u);
+  EXPECT_EQ(signedIn[1], signedIn[0]) << "the same guest";
+  EXPECT_EQ(backend->CallCount("LinkDeviceId"), links) << "linked at most once, when it was new";
+  EXPECT_EQ(Settings().LastSavedLoginMessage()->LoginType, static_cast<int32_t>(LoginType::Device));
+}
 }  // namespace

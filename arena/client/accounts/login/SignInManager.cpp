@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "foundation/BackendManager.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/services/Device.h"
 #include "platform/services/GameServices.h"
@@ -18,7 +19,7 @@ void Status(const std::string& line) {
 }
 
 void Failed(const std::exception& e) {
-  const std::string line = "Error " + std::string("sign-in") + " - " + e.what();
+  const std::string line = FormatText("Error {0} - {1}", {"sign-in", e.what()});
   Log::Debug(line);
   BackendManager::OnDisplayMessage(line);
 }
