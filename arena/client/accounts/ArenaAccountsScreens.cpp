@@ -1,6 +1,7 @@
 #include "arena/client/accounts/ArenaAccountsScreens.h"
 
+#include "arena/client/accounts/login/LoginScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 
 // Each screen of this feature joins here as it is built.
-void RegisterArenaAccountsScreens() {}
+void RegisterArenaAccountsScreens() { RegisterAccountsLoginScreens(); }

@@ -39,7 +39,8 @@ class CharacterInstance;
 
 // The hub buttons that carry a lock state and a notification badge, and their states.
 #define BUTTON_MANAGER_TYPE_MEMBERS(X) \
-  X(Null, 0) X(Character, 1) X(Blacksmiths, 2) X(Library, 3) X(World_Arena, 4) X(Rate, 5) X(Survival, 8) X(Online_Arena, 9)
+  X(Adventure, 0) X(Character, 1) X(Blacksmiths, 2) X(Library, 3) X(World_Arena, 4) X(Rate, 5) X(Chest, 6)      \
+      X(Loot, 7) X(Survival, 8) X(Online_Arena, 9) X(Sleep, 10) X(Shop, 11) X(RoadWorld, 12) X(ReturnToBase, 13)
 NAMED_ENUM(ButtonManagerType, int32_t, BUTTON_MANAGER_TYPE_MEMBERS)
 #undef BUTTON_MANAGER_TYPE_MEMBERS
 #define BUTTON_MANAGER_STATE_MEMBERS(X) X(Unlocked, 0) X(Locked, 1) X(Hidden, 2)

@@ -5,6 +5,7 @@
 
 #include "arena/client/hub/HubWindows.h"
 #include "arena/client/hub/menu/HubMenuScreens.h"
+#include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/NotificationManager.h"
@@ -218,4 +219,5 @@ void RegisterArenaHubScreens() {
   ArenaScreens::Add({"hub", "hub-quick-item", "Prefabs/Hub/Tour/QuickItem"});
   ArenaScreens::Add({"hub", "hub-notice", "Prefabs/Hub/Tour/Notice"});
   RegisterHubMenuScreens();
+  RegisterHubLobbyScreens();
 }

@@ -1,5 +1,9 @@
 #include "arena/client/kit/Menu.h"
 
+#include <exception>
+#include <string>
+
+#include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/SubMenu.h"
 #include "platform/anim/Animator.h"
@@ -43,11 +47,39 @@ void Menu::SetIsOpen(bool value) {
   if (!value) Object()->SetActive(false);
 }
 
+void Menu::OnShown() {
+  try {
+    switch (_menuType) {
+      case TypeOfMenu::TouchScreen:
+      case TypeOfMenu::Login:
+      case TypeOfMenu::CharacterSelection: LobbySeams::MoveCamera(LobbySeams::BackgroundTarget::Sky); break;
+      case TypeOfMenu::Lobby: LobbySeams::MoveCamera(LobbySeams::BackgroundTarget::MainBase); break;
+      default: break;
+    }
+  } catch (const std::exception& e) {
+    platform::Log::Debug(std::string("Exception caught: ") + e.what());
+  }
+}
+
 void Menu::OnSubMenuChanged() {
   SubMenu* current = CurrentSubMenu();
+  if (current) {
+    platform::Log::Debug(std::string("Current Sub menu : ") + std::string(EnumToString(current->_SubMenuType)));
+    SubMenuShown.Invoke(*this, *current);
+  }
   MenuShell::SetCurrencyVisibility(current ? current->_displaysCurrency : _displaysCurrency);
-  if (current) SubMenuShown.Invoke(*this, *current);
 }
+
+void Menu::GoToSubMenuOfKind(int32_t kind) {
+  if (!Object()->ActiveSelf()) Object()->SetActive(true);
+  for (const platform::Ref<SubMenu>& sub : _subMenuList)
+    if (sub && static_cast<int32_t>(sub->_SubMenuType) == kind) {
+      GoToSubMenu(sub.Get());
+      return;
+    }
+}
+
+void Menu::CloseMenu() { Object()->SetActive(false); }
 
 void Menu::GoToSubMenu(int position) {
   if (position < 0 || static_cast<size_t>(position) >= _subMenuList.size()) return;
@@ -56,7 +88,9 @@ void Menu::GoToSubMenu(int position) {
 
 void Menu::GoToSubMenu(SubMenu* subMenu) {
   if (!subMenu) return;
+  platform::Log::Debug("Going to subMenu: " + subMenu->Object()->Name());
   if (subMenu == CurrentSubMenu()) {
+    platform::Log::Debug("CurrentSubMenu same...");
     subMenu->Object()->SetActive(true);
     return;
   }
@@ -66,7 +100,10 @@ void Menu::GoToSubMenu(SubMenu* subMenu) {
   OnSubMenuChanged();
 }
 
-void Menu::GoToMenu(Menu* menu) { MenuShell::GoToMenu(menu); }
+void Menu::GoToMenu(Menu* menu) {
+  if (menu) platform::Log::Debug("Go to menu: " + menu->Object()->Name());
+  MenuShell::GoToMenu(menu);
+}
 
 void Menu::GoToPreviousMenu() { MenuShell::GoToPreviousMenu(); }
 

@@ -2,6 +2,7 @@
 // A full-screen menu of the arena client (login, fighter selection, the lobby, ...): a code, its
 // pages (sub-menus), one of which shows at a time, and an open flag the menu shell sets. Switching
 // between menus is the shell's; a menu reaches it through MenuShell.
+#include <type_traits>
 #include <vector>
 
 #include "platform/base/Event.h"
@@ -48,11 +49,28 @@ class Menu : public platform::Component {
   bool IsOpen() const { return _isOpen; }
   void SetIsOpen(bool value);
 
-  void OnSubMenuChanged();
+  // The effects of the page that became current: the currency bar follows the page (or the menu
+  // without one); a feature's menu adds the effects of the page's kind.
+  virtual void OnSubMenuChanged();
+  // Out of range: nothing.
   void GoToSubMenu(int position);
   void GoToSubMenu(SubMenu* subMenu);
+  // By a page's kind (SubMenu::SubMenuType): shows the menu's object, then the first page of that
+  // kind (none of that kind: nothing more).
+  template <class Kind>
+    requires std::is_enum_v<Kind>
+  void GoToSubMenu(Kind kind) {
+    GoToSubMenuOfKind(static_cast<int32_t>(kind));
+  }
+  void GoToSubMenuOfKind(int32_t kind);
+  void CloseMenu();
   void GoToMenu(Menu* menu);
   void GoToPreviousMenu();
+
+ protected:
+  // The hub camera looks at the sky behind the title, the login and the fighter selection, and at
+  // the main base behind the lobby.
+  void OnShown() override;
 
  private:
   platform::Ref<platform::Animator> _animator;

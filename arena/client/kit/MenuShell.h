@@ -16,6 +16,10 @@ struct MenuShell {
   static inline platform::Provider<void()> GoToPreviousMenu;
   static inline platform::Provider<kit::Menu*()> CurrentMenu;
   static inline platform::Provider<void(bool)> SetCurrencyVisibility;
+  // The top bar of notification buttons shown or hidden.
+  static inline platform::Provider<void(bool)> SetTopLeftButtons;
+  // A story cinematic over the menus (the menu manager's TryShowCinematic); false when it did not start.
+  static inline platform::Provider<bool(int32_t /*cinematicName*/, bool /*autoSkip*/)> TryShowCinematic;
   // The whole back key, as Escape and the screens that offer a back button press it.
   static inline platform::Provider<void()> EscPressed;
 

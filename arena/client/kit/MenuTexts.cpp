@@ -1,5 +1,6 @@
 #include "arena/client/kit/MenuTexts.h"
 
+#include <map>
 #include <optional>
 
 #include "foundation/GameStringPool.h"
@@ -14,19 +15,25 @@ namespace kit {
 namespace {
 constexpr const char* kPath = "Setup/MenuTexts";
 
-const GameStrings* Texts() {
-  static const std::optional<GameStrings> texts = [] {
-    std::optional<GameStrings> read;
-    if (auto text = platform::Resources::LoadText(kPath)) read = RecordSerializer::Deserialize<GameStrings>(*text);
-    if (!read) platform::Log::Error(std::string("The menu texts could not be read: ") + kPath);
-    return read;
-  }();
-  return texts ? &*texts : nullptr;
+std::optional<GameStrings> Read(const std::string& path) {
+  std::optional<GameStrings> read;
+  if (auto text = platform::Resources::LoadText(path)) read = RecordSerializer::Deserialize<GameStrings>(*text);
+  if (!read) platform::Log::Error("The menu texts could not be read: " + path);
+  return read;
+}
+
+const GameStrings* Texts(const std::string& path) {
+  static std::map<std::string, std::optional<GameStrings>> files;
+  auto it = files.find(path);
+  if (it == files.end()) it = files.emplace(path, Read(path)).first;
+  return it->second ? &*it->second : nullptr;
 }
 }  // namespace
 
-std::string MenuText(const std::string& key) {
-  const GameStrings* texts = Texts();
+std::string MenuText(const std::string& key) { return MenuText(key, kPath); }
+
+std::string MenuText(const std::string& key, const std::string& path) {
+  const GameStrings* texts = Texts(path);
   const GameStringSet* set = texts ? texts->GameStringSets.Find(key) : nullptr;
   if (!set) {
     platform::Log::Warning("No menu text for " + key);
@@ -43,7 +50,7 @@ void MenuTextLabel::Initialise() {
 }
 
 void MenuTextLabel::Refresh() {
-  if (auto* label = GetComponent<platform::Label>()) label->SetText(MenuText(key));
+  if (auto* label = GetComponent<platform::Label>()) label->SetText(path.empty() ? MenuText(key) : MenuText(key, path));
 }
 
 }  // namespace kit

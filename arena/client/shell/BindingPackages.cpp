@@ -1,5 +1,6 @@
 #include "arena/client/shell/BindingPackages.h"
 
+#include "arena/client/accounts/login/LoginView.h"
 #include "arena/client/battle/BattleScene.h"
 #include "arena/client/hub/menu/HubSceneryParts.h"
 #include "arena/client/kit/CurrencyView.h"
@@ -96,8 +97,10 @@ void LobbyPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Mediat
   BindBattleScene(commands, mediations);
 }
 
-void AssetMakerPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder&) {
+void AssetMakerPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder& mediations) {
   commands.Bind<StartAssetMakerSignal, StartAssetMakerCommand>();
+  mediations.Bind<LoginView, LoginMediator>();
+  commands.Bind<LoginSignal, LoginCommand>();
   BindItemRequests(commands);
   commands.Bind<QuitGameSignal, QuitGameCommand>();
   commands.Bind<PromptExitToLoginSignal, PromptExitToLoginCommand>();

@@ -6,6 +6,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/ItemRequestSeams.h"
+#include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/TopIconManager.h"
@@ -44,7 +45,17 @@ void ClientManager::Initialise() {
   // The stat reset leaves to the touch screen and taps to play again with its fighter kept.
   ItemRequestSeams::CacheCharacterId.Add(this, [](const std::string& id) { CachedCharacterId = id; });
   ItemRequestSeams::OnExitToLogin.Add(this, [this] { OnExitToLogin(); });
-  ItemRequestSeams::OnTapToPlay.Add(this, [this] { EnterLobbyOffline(); });
+  // The stat reset signs in again as the title's tap does: through the login menu's router, or
+  // offline at once where no login menu is placed.
+  ItemRequestSeams::OnTapToPlay.Add(this, [this] {
+    if (LobbySeams::TapToPlay)
+      LobbySeams::TapToPlay();
+    else
+      EnterLobbyOffline();
+  });
+  LobbySeams::WorkOffline.Set(this, [this] { EnterLobbyOffline(); });
+  // Every sign-in of the login screens ends here.
+  LobbySeams::SignedIn.Set(this, [](const platform::BackendLoginResult& result) { OfflineSignIn::OnLogin(result); });
   // The foundation's quitter and frame-rate probe.
   ShellSeams::QuitApplication.Set(this, [] { ApplicationQuitter::Quit(); });
   ShellSeams::StartPerformanceAdjuster.Set(this, [](float sampleSeconds) {

@@ -6,6 +6,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/SelectableObject.h"
+#include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ShellSeams.h"
@@ -109,6 +110,14 @@ void MenuManagerMediator::InstallHooks() {
   MenuShell::CurrentMenu.Set(this, [this] { return CurrentMenu(); });
   MenuShell::SetCurrencyVisibility.Set(this, [this](bool value) { SetCurrencyVisibility(value); });
   MenuShell::EscPressed.Set(this, [this] { EscPressed(); });
+  MenuShell::SetTopLeftButtons.Set(this, [this](bool value) {
+    if (View()) View()->SetTopLeftButtons(value);
+  });
+  LobbySeams::QuitGame.Set(this, [this] {
+    if (View()) View()->DispatchQuitGame();
+  });
+  LobbySeams::AuthoringOpen.Set(this, [] { return AuthoringOpen(); });
+  MenuShell::TryShowCinematic.Set(this, [this](int32_t id, bool autoSkip) { return TryShowCinematic(id, autoSkip); });
   // The open windows live with the menus and take the back key before them.
   if (MenuManagerView* view = View(); view && !WindowStack::Instance()) view->Object()->AddComponent<WindowStack>();
   MenuShell::WindowsTakeBackKey.Set(this, [] {

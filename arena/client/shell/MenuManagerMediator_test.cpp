@@ -341,8 +341,8 @@ TEST_F(MenuShellTest, ACinematicPlaysOverTheMenusFromTheViewersTemplateAndTheMen
   MenuShellHooks::PlayCinematic.Clear();
 }
 
-// The stand-in shell opens the title; every menu of it is reached by a tap and left by its back button.
-TEST(MenuShellScreens, EveryStandInMenuOpensFromTheTitleAndItsBackButtonReturns) {
+// The shell opens the title; every stand-in menu reached from it is left by its back button.
+TEST(MenuShellScreens, EveryStandInMenuIsLeftByItsBackButton) {
   platform::testing::HeadlessApp app({.width = 1920, .height = 1080});
   RegisterArenaMenuShellScreens();
   app.BuildScene([](Scene&) {
@@ -358,16 +358,17 @@ TEST(MenuShellScreens, EveryStandInMenuOpensFromTheTitleAndItsBackButtonReturns)
     Rect r = RectTransform::Get(o)->ScreenRect();
     return Vector2{r.x + r.width / 2, r.y + r.height / 2};
   };
+  int standIns = 0;
   for (int32_t v = static_cast<int32_t>(Code::Login); v <= static_cast<int32_t>(Code::GameSlotSelect); ++v) {
     const auto code = static_cast<Code>(v);
     SCOPED_TRACE(EnumToString(code));
-    SceneObject* open = shell.CurrentMenu()->Object()->FindChild(std::string("Menus/Open ") + EnumToString(code));
-    ASSERT_NE(open, nullptr);
-    app.Tap(centre(open));
+    shell.GoToMenu(Code::TouchScreen);
+    shell.GoToMenu(code);
     app.Step();
     ASSERT_EQ(shell.CurrentMenuType(), code);
     SceneObject* back = shell.CurrentMenu()->Object()->FindChild("BackButton");
-    ASSERT_NE(back, nullptr);
+    if (!back) continue;  // a built menu, with its own way back
+    ++standIns;
     app.Tap(centre(back));
     app.Step();
     // Lobby steps back to fighter selection and that one asks to leave; the rest return to the title.
@@ -376,6 +377,7 @@ TEST(MenuShellScreens, EveryStandInMenuOpensFromTheTitleAndItsBackButtonReturns)
     }
     EXPECT_EQ(shell.CurrentMenuType(), Code::TouchScreen);
   }
+  EXPECT_GT(standIns, 0);
 }
 
 TEST(MenuListener, HidesItsMenusAndCollectsEveryKeyboardControlBelowIt) {

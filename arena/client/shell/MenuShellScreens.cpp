@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "arena/client/accounts/login/LoginCommand.h"
+#include "arena/client/accounts/login/LoginManagerView.h"
+#include "arena/client/accounts/login/LoginScreens.h"
+#include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/BlurBackground.h"
-#include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/MenuTexts.h"
@@ -81,29 +84,22 @@ void BuildStandInMenu(SceneObject* parent, Menu::TypeOfMenu code) {
   br->SetAnchors({0, 1}, {0, 1});
   br->SetAnchoredPosition({200, -90});
   backButton->onClick.Add(menu, [menu] { menu->GoToPreviousMenu(); });
-  if (code != Menu::TypeOfMenu::TouchScreen) {
-    Label* note = AddText(o, "StandIn", "MENU_STAND_IN", 44, {1200, 80});
-    RectTransform::Get(note->Object())->SetAnchoredPosition({0, 260});
-    note->SetColor({0.75f, 0.78f, 0.85f, 1});
-    return;
-  }
-  // The title: play (offline sign-in, then the lobby's entry menu), and a way into every menu.
-  Button* play = AddButton(o, "PlayButton", "MENU_PLAY_OFFLINE", {420, 120});
-  RectTransform::Get(play->Object())->SetAnchoredPosition({0, 240});
-  play->onClick.Add(menu, [] { ItemRequestSeams::OnTapToPlay.Invoke(); });
-  SceneObject* grid = SceneObject::Create("Menus", o);
-  auto* rt = RectTransform::Get(grid);
-  rt->SetSizeDelta({1600, 620});
-  rt->SetAnchoredPosition({0, -150});
-  auto* layout = grid->AddComponent<GridLayoutGroup>();
-  layout->SetCellSize({370, 110});
-  layout->SetSpacing({40, 36});
-  layout->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 4);
-  layout->SetChildAlignment(TextAnchor::UpperCenter);
-  for (int32_t v = static_cast<int32_t>(Menu::TypeOfMenu::Login); v <= static_cast<int32_t>(Menu::TypeOfMenu::GameSlotSelect); ++v) {
-    const auto target = static_cast<Menu::TypeOfMenu>(v);
-    Button* b = AddButton(grid, std::string("Open ") + EnumToString(target), KeyOf(target), {370, 110});
-    b->onClick.Add(menu, [target] { MenuShell::GoToMenuOfType(target); });
+  Label* note = AddText(o, "StandIn", "MENU_STAND_IN", 44, {1200, 80});
+  RectTransform::Get(note->Object())->SetAnchoredPosition({0, 260});
+  note->SetColor({0.75f, 0.78f, 0.85f, 1});
+}
+
+// The menus built so far; the others are stand-ins.
+bool IsBuilt(Menu::TypeOfMenu code) {
+  return code == Menu::TypeOfMenu::TouchScreen || code == Menu::TypeOfMenu::Login || code == Menu::TypeOfMenu::Lobby;
+}
+
+void BuildMenu(SceneObject* manager, Menu::TypeOfMenu code) {
+  switch (code) {
+    case Menu::TypeOfMenu::TouchScreen: BuildTouchScreenMenu(*manager); break;
+    case Menu::TypeOfMenu::Login: BuildLoginMenu(*manager); break;
+    case Menu::TypeOfMenu::Lobby: BuildLobbyMenu(*manager); break;
+    default: BuildStandInMenu(manager, code); break;
   }
 }
 
@@ -125,6 +121,8 @@ void MenuShellPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Me
   commands.Bind<QuitGameSignal, QuitGameCommand>();
   commands.Bind<PromptExitToLoginSignal, PromptExitToLoginCommand>();
   mediation.Bind<MenuManagerView, MenuManagerMediator>();
+  mediation.Bind<LoginManagerView, LoginManagerMediator>();
+  commands.Bind<LoginSignal, LoginCommand>();
   mediation.Bind<BlurBackground, BackgroundBlurrMediator>();
 }
 
@@ -138,7 +136,7 @@ SceneObject* BuildMenuShell(SceneObject& parent) {
   RectTransform::Get(manager)->Stretch();
   manager->AddComponent<MenuManagerView>();
   for (int32_t v = static_cast<int32_t>(Menu::TypeOfMenu::TouchScreen); v <= static_cast<int32_t>(Menu::TypeOfMenu::GameSlotSelect); ++v)
-    BuildStandInMenu(manager, static_cast<Menu::TypeOfMenu>(v));
+    BuildMenu(manager, static_cast<Menu::TypeOfMenu>(v));
   return manager;
 }
 
@@ -148,6 +146,7 @@ void RegisterArenaMenuShellScreens() {
   ArenaScreens::Add({"shell", "shell-menus", "Prefabs/Menus/MenuShell"});
   for (int32_t v = static_cast<int32_t>(Menu::TypeOfMenu::Login); v <= static_cast<int32_t>(Menu::TypeOfMenu::GameSlotSelect); ++v) {
     const auto code = static_cast<Menu::TypeOfMenu>(v);
+    if (IsBuilt(code)) continue;
     std::string path = std::string("Prefabs/Menus/StandIn/") + EnumToString(code);
     Templates::Register(path, [code](SceneObject& root) { BuildShellRoot(root, code); });
     std::string name = EnumToString(code);

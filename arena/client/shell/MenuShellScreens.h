@@ -1,7 +1,7 @@
 #pragma once
-// The menu shell as a scene holds it: the menu manager and one stand-in menu per menu code (its name,
-// a back button and its music) until the features fill the real menus; the title stand-in lists
-// every menu. "Prefabs/Menus/MenuShell" carries a context of its own with the shell's bindings.
+// The menu shell as a scene holds it: the menu manager with the features' menus (the title, the
+// login menu) and one stand-in menu (its name, a back button and its music) per menu code not built
+// yet. "Prefabs/Menus/MenuShell" carries a context of its own with the shell's bindings.
 #include "platform/binding/BindingPackage.h"
 #include "platform/binding/ContextView.h"
 #include "platform/core/SceneObject.h"
@@ -19,6 +19,6 @@ class MenuShellContextView : public platform::ContextView {
   void Initialise() override;
 };
 
-// The menu manager with every stand-in menu, under `parent`.
+// The menu manager with a menu for every code, under `parent`.
 platform::SceneObject* BuildMenuShell(platform::SceneObject& parent);
 void RegisterArenaMenuShellScreens();

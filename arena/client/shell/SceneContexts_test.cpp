@@ -295,6 +295,7 @@ TEST_F(SceneContextsTest, ThePackagesBindTheirRows) {
     hubRows.push_back(row);
   EXPECT_EQ(rows(hub), hubRows);
   std::vector<std::string> makerRows = with("StartAssetMakerSignal -> StartAssetMakerCommand", items);
+  makerRows.insert(makerRows.begin() + 1, "LoginSignal -> LoginCommand");  // the tool's older login view
   makerRows.push_back("QuitGameSignal -> QuitGameCommand");
   makerRows.push_back("PromptExitToLoginSignal -> PromptExitToLoginCommand");
   EXPECT_EQ(rows(maker), makerRows);

@@ -1,0 +1,79 @@
+#include "arena/client/accounts/login/LoginView.h"
+
+#include <exception>
+
+#include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/MenuShell.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
+#include "foundation/records/GameSpecs.h"
+#include "foundation/records/StringValueType.h"
+#include "platform/base/BuildSettings.h"
+#include "platform/base/Log.h"
+
+using platform::Log;
+
+void LoginView::Initialise() {
+  if (legalNoticeCaption) legalNoticeCaption->SetText(platform::BuildSettings::Get().Text("Application.LegalNotice"));
+  for (auto* field : {&_userNameField, &_passwordField})
+    if (*field) (*field)->SetCharacterLimit(GameSpecs::PASSWORD_MAX_LIMIT);
+  if (_passwordField) {
+    _passwordField->SetContentType(platform::InputField::ContentType::Password);
+    _passwordField->SetText({});
+  }
+  if (_rememberMeToggle) {
+    _rememberMeToggle->SetIsOn(false);
+    _rememberMeToggle->onValueChanged.Add(this, [this](bool value) { OnRememberValueChanged(value); });
+  }
+  if (_loginButton) _loginButton->onClick.Add(this, [this] { Login(); });
+  if (_workOfflineBtn) _workOfflineBtn->onClick.Add(this, [this] { WorkOffline(); });
+}
+
+void LoginView::OnShown() {
+  if (LobbySeams::AuthoringOpen()) return;
+  try {
+    if (emailCaption) emailCaption->SetText(GameStringPool::GetString(StringValueType::EMAIL) + ":");
+    if (passwordCaption) passwordCaption->SetText(GameStringPool::GetString(StringValueType::PASSWORD) + ":");
+    if (!AutoLogin()) return;
+    std::optional<LoginMessage> last = Option::Instance() ? Option::Instance()->LastSavedLoginMessage() : std::nullopt;
+    if (auto* signal = Get<LoginSignal>())
+      signal->Dispatch(last ? std::make_shared<LoginMessage>(*last) : nullptr);
+  } catch (const std::exception& e) {
+    Log::Debug(std::string("Login view: ") + e.what());
+  }
+}
+
+void LoginView::OnFirstFrame() {
+  View::OnFirstFrame();
+  if (_workOfflineBtn) _workOfflineBtn->onClick.Invoke();
+}
+
+void LoginView::Login() {
+  Log::Debug("button pressed");
+  Log::Debug("Trying to login from: " + Object()->Name());
+}
+
+void LoginView::WorkOffline() { LobbySeams::WorkOffline(); }
+
+void LoginView::Quit() { LobbySeams::QuitGame(); }
+
+void LoginView::GoRegisterationMenu() { MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Register); }
+
+void LoginView::SetUpNewUser(const std::string& username, const std::string& password) {
+  if (_userNameField) _userNameField->SetText(username);
+  if (_passwordField) _passwordField->SetText(password);
+}
+
+void LoginView::ErasePassword() {
+  if (_passwordField) _passwordField->SetText({});
+}
+
+void LoginMediator::OnRegister() {
+  s_instance.Claim(this);
+  Log::Debug("Register Login mediator");
+}
+
+void LoginMediator::OnRemove() {
+  s_instance.Release(this);
+  Log::Debug("Removing LOGIN MEDIATOR");
+}

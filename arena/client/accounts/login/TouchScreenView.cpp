@@ -1,0 +1,42 @@
+#include "arena/client/accounts/login/TouchScreenView.h"
+
+#include "arena/client/accounts/login/LoginManagerView.h"
+#include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/PopUpSubHandler.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/core/Updater.h"
+#include "foundation/records/StringValueType.h"
+#include "platform/base/Log.h"
+#include "platform/ui/Label.h"
+
+void TouchScreenView::Initialise() {
+  if (_enterBtn) _enterBtn->onClick.Add(this, [this] { OnEnterPressed(); });
+}
+
+void TouchScreenView::OnShown() {
+  if (_bgMask) _bgMask->SetActive(false);
+  if (!_enterBtn) return;
+  if (auto* label = _enterBtn->Object()->GetComponentInChildren<platform::Label>(true))
+    label->SetText(GameStringPool::GetString(StringValueType::TAP_PLAY));
+}
+
+void TouchScreenView::OnEnterPressed() {
+  if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowLoadingPopUp(kLoadingSeconds, false);
+  platform::Log::Debug(" tAP PRESSED");
+  MenuShell::SetTopLeftButtons(false);
+  Updater::InvokeAtEndOfFrame([this] { InvokePress(); }, this);
+}
+
+void TouchScreenView::InvokePress() {
+  if (LoginManagerMediator* mediator = LoginManagerMediator::Instance()) {
+    mediator->OnTapToPlay();
+    return;
+  }
+  if (LobbySeams::TapToPlay) {
+    LobbySeams::TapToPlay();
+    return;
+  }
+  platform::Log::Warning("The title's tap found no login menu");
+  if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->HideLoadingPopUp();
+}

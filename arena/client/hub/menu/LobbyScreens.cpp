@@ -1,0 +1,202 @@
+#include "arena/client/hub/menu/LobbyScreens.h"
+
+#include <string>
+
+#include "arena/client/hub/HubWindows.h"
+#include "arena/client/hub/menu/ButtonManager.h"
+#include "arena/client/hub/menu/Menu.h"
+#include "arena/client/kit/ArenaScreens.h"
+#include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/MenuTexts.h"
+#include "arena/client/kit/StringValueLabel.h"
+#include "arena/client/kit/SubMenu.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+using namespace platform;
+using Type = ButtonManagerType;
+using State = ButtonManagerState;
+using Kind = SubMenu::SubMenuType;
+
+namespace {
+
+constexpr const char* kTexts = "Setup/HubMenuTexts";
+constexpr Color kBack{0.1f, 0.12f, 0.16f, 1};
+constexpr Color kGround{0.18f, 0.26f, 0.2f, 1};
+constexpr Color kText{0.96f, 0.97f, 1, 1};
+constexpr Color kGrey{0.36f, 0.38f, 0.45f, 1};
+
+void Place(SceneObject* o, Vector2 at) { RectTransform::Get(o)->SetAnchoredPosition(at); }
+
+Label* Caption(SceneObject* parent, const std::string& name, const std::string& key, float size, Vector2 box, Vector2 at) {
+  Label* label = DefaultControls::CreateLabel(parent, name, kit::MenuText(key, kTexts), size, box);
+  label->SetAlignment(TextAnchor::MiddleCenter);
+  label->SetColor(kText);
+  auto* follow = label->Object()->AddComponent<kit::MenuTextLabel>();
+  follow->key = key;
+  follow->path = kTexts;
+  Place(label->Object(), at);
+  return label;
+}
+
+Button* TopButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 anchor, Vector2 at) {
+  Button* button = DefaultControls::CreateButton(parent, name, "", {320, 100});
+  button->TargetGraphic()->SetColor(kGrey);
+  Label* label = button->Object()->GetComponentInChildren<Label>(true);
+  label->SetFontSize(36);
+  label->SetColor(kText);
+  label->SetText(kit::MenuText(key, kTexts));
+  auto* follow = label->Object()->AddComponent<kit::MenuTextLabel>();
+  follow->key = key;
+  follow->path = kTexts;
+  RectTransform::Get(button->Object())->SetAnchors(anchor, anchor);
+  Place(button->Object(), at);
+  return button;
+}
+
+struct Destination {
+  Type type;
+  const char* art;
+  State state;
+  StringValueType caption;  // the shared table's name of the place; Rate has its own text
+  void (hub::Menu::*action)();
+};
+
+// One destination button: its picture, name, lock and badge.
+ButtonManager* DestinationButton(SceneObject* parent, hub::Menu* menu, const Destination& d, Vector2 at) {
+  const std::string art = std::string("Sprites/Arena/Menu/") + d.art;
+  Image* image = DefaultControls::CreateImage(parent, std::string("Button ") + d.art, {210, 210});
+  image->SetSprite(Sprite::Load(art));
+  image->SetRaycastTarget(true);
+  Place(image->Object(), at);
+  SceneObject* o = image->Object();
+  auto* button = o->AddComponent<Button>();
+  button->SetTargetGraphic(image);
+  if (d.action) button->onClick.Add(menu, [menu, action = d.action] { (menu->*action)(); });
+  Label* name = DefaultControls::CreateLabel(o, "Name", "", 36, {340, 100});
+  name->SetAlignment(TextAnchor::MiddleCenter);
+  name->SetColor(kText);
+  Place(name->Object(), {0, -160});
+  if (d.type == Type::Rate) {
+    name->SetText(kit::MenuText("HUBMENU_RATE", kTexts));
+    auto* follow = name->Object()->AddComponent<kit::MenuTextLabel>();
+    follow->key = "HUBMENU_RATE";
+    follow->path = kTexts;
+  } else {
+    name->Object()->AddComponent<kit::StringValueLabel>()->key = d.caption;
+  }
+  Image* lock = DefaultControls::CreateImage(o, "Lock", {96, 96});
+  lock->SetSprite(Sprite::Load("Sprites/Arena/Menu/Lock"));
+  Image* badge = DefaultControls::CreateImage(o, "Badge", {64, 64});
+  badge->SetSprite(Sprite::Load("Sprites/Arena/Menu/Badge"));
+  Place(badge->Object(), {90, 90});
+  badge->Object()->AddComponent<ButtonNotification>();
+  auto* manager = o->AddComponent<ButtonManager>();
+  manager->_buttonManagerType = d.type;
+  manager->_defaultState = d.state;
+  manager->_unlockedBtnSprite = Sprite::Load(art);
+  manager->_lockedBtnSprite = Sprite::Load(art + "Locked");
+  manager->_lockIcon = lock->Object();
+  return manager;
+}
+
+SceneObject* Page(SceneObject* menuObject, const std::string& name, Kind kind) {
+  SceneObject* o = SceneObject::Create(name, menuObject);
+  RectTransform::Get(o)->Stretch();
+  o->AddComponent<SubMenu>()->_SubMenuType = kind;
+  return o;
+}
+
+// A page whose screen comes later: its name, a note and the way back to the lobby.
+void StandInPage(SceneObject* menuObject, const std::string& name, Kind kind, const std::string& titleKey) {
+  SceneObject* page = Page(menuObject, name, kind);
+  DefaultControls::CreatePanel(page, "Background", kBack)->SetRaycastTarget(true);
+  Caption(page, "Title", titleKey, 88, {1500, 140}, {0, 380});
+  Caption(page, "Note", "HUBMENU_PAGE_NOTE", 44, {1500, 80}, {0, 240})->SetColor({0.75f, 0.78f, 0.85f, 1});
+  Button* back = TopButton(page, "BackButton", "HUBMENU_BACK", {0, 1}, {200, -90});
+  back->onClick.Add(page->GetComponent<SubMenu>(), [] { MenuShell::GoToPreviousMenu(); });
+}
+
+// The tour's lobby: open on its landing page, with badges up and the locks as a new player has them.
+class LobbyPreview : public Component {
+ protected:
+  void OnFirstFrame() override {
+    auto* menu = Object()->GetComponentInChildren<hub::Menu>(true);
+    if (!menu) return;
+    menu->Init();
+    menu->SetIsOpen(true);
+    if (ButtonNotificationManager* badges = ButtonNotificationManager::Instance())
+      for (Type type : {Type::Character, Type::Blacksmiths, Type::Online_Arena}) badges->AddNotification(type);
+  }
+};
+
+}  // namespace
+
+SceneObject* BuildLobbyMenu(SceneObject& parent) {
+  SceneObject* o = SceneObject::Create("Menu Lobby", &parent);
+  RectTransform::Get(o)->Stretch();
+  auto* menu = o->AddComponent<hub::Menu>();
+  menu->_menuType = kit::Menu::TypeOfMenu::Lobby;
+  menu->_showsToLeftButtons = true;
+
+  SceneObject* landing = Page(o, "LandingLobby", Kind::LandingLobby);
+  DefaultControls::CreatePanel(landing, "Background", kBack)->SetRaycastTarget(true);
+  Image* ground = DefaultControls::CreateImage(landing, "Ground", {1920, 420}, kGround);
+  Place(ground->Object(), {0, -330});
+  Caption(landing, "Title", "HUBMENU_TITLE", 88, {1200, 140}, {0, 410});
+  using M = hub::Menu;
+  const Destination row1[] = {
+      {Type::Adventure, "Adventure", State::Unlocked, StringValueType::ADVENTURE, nullptr},
+      {Type::Character, "Character", State::Unlocked, StringValueType::CHARACTER, &M::GoToCharacter},
+      {Type::Blacksmiths, "Blacksmiths", State::Locked, StringValueType::FORGE, &M::GoToForge},
+      {Type::Library, "Library", State::Locked, StringValueType::LIBRARY, &M::GoToSpells},
+      {Type::Shop, "Shop", State::Unlocked, StringValueType::SHOP, &M::GoToShop},
+  };
+  const Destination row2[] = {
+      {Type::World_Arena, "World_Arena", State::Locked, StringValueType::WORLD_ARENA, &M::GoToWorldArena},
+      {Type::Online_Arena, "Online_Arena", State::Locked, StringValueType::ONLINE_ARENA, &M::GoToOnline},
+      {Type::Survival, "Survival", State::Locked, StringValueType::SURVIVAL_ARENA, &M::GoToSurvival},
+      {Type::Sleep, "Sleep", State::Unlocked, StringValueType::SLEEP, nullptr},
+      {Type::Rate, "Rate", State::Unlocked, StringValueType::OK, nullptr},
+  };
+  for (int i = 0; i < 5; ++i) {
+    DestinationButton(landing, menu, row1[i], {-720.f + 360.f * static_cast<float>(i), 140});
+    DestinationButton(landing, menu, row2[i], {-720.f + 360.f * static_cast<float>(i), -250});
+  }
+  // The adventure opens the story's chapter page; until the world places one, the lobby's own page.
+  if (SceneObject* adventure = landing->FindChild("Button Adventure"))
+    adventure->GetComponent<Button>()->onClick.Add(menu, [menu] {
+      if (!LobbySeams::OpenChapterPage()) menu->GoToSubMenu(Kind::ArenaSelection);
+    });
+  Button* newGame = TopButton(landing, "NewGame", "HUBMENU_NEW_GAME", {1, 1}, {-200, -90});
+  newGame->onClick.Add(menu, [menu] { menu->StartNewGame(); });
+
+  StandInPage(o, "Character", Kind::Character, "HUBMENU_PAGE_CHARACTER");
+  StandInPage(o, "Shop", Kind::Shop, "HUBMENU_PAGE_SHOP");
+  StandInPage(o, "Chapters", Kind::ArenaSelection, "HUBMENU_PAGE_CHAPTERS");
+
+  // The lobby's small windows, over its pages.
+  SceneObject* windows = SceneObject::Create("Windows", o);
+  RectTransform::Get(windows)->Stretch();
+  Templates::Instantiate("Prefabs/Hub/DayCounter", windows);
+  Templates::Instantiate("Prefabs/Hub/NewVarrinWindow", windows);
+  SceneObject* rate = Templates::Instantiate("Prefabs/Hub/RateWindow", windows);
+  auto* badges = o->AddComponent<ButtonNotificationManager>();
+  badges->_rateWindow = rate;
+  return o;
+}
+
+void RegisterHubLobbyScreens() {
+  Templates::Register("Prefabs/Menus/Lobby", [](SceneObject& root) { BuildLobbyMenu(root); });
+  Templates::Register("Prefabs/Hub/Tour/Lobby", [](SceneObject& root) {
+    RectTransform::Get(&root)->Stretch();
+    BuildLobbyMenu(root);
+    root.AddComponent<LobbyPreview>();
+  });
+  ArenaScreens::Add({"hub", "hub-lobby", "Prefabs/Hub/Tour/Lobby"});
+}

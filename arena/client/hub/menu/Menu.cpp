@@ -1,0 +1,171 @@
+#include "arena/client/hub/menu/Menu.h"
+
+#include "arena/client/data/PlayerData.h"
+#include "arena/client/hub/HubWindows.h"
+#include "arena/client/hub/menu/ButtonManager.h"
+#include "arena/client/kit/BattleSeams.h"
+#include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/SubMenu.h"
+#include "arena/server/facade/LocalServerManager.h"
+#include "foundation/SoundPlayer.h"
+#include "foundation/core/Updater.h"
+#include "foundation/records/StringValueType.h"
+#include "platform/base/Log.h"
+
+using platform::Log;
+using Kind = SubMenu::SubMenuType;
+using Destination = LobbySeams::Destination;
+
+namespace hub {
+
+namespace {
+
+void ClearBadge(ButtonManagerType type) {
+  if (ButtonNotificationManager* badges = ButtonNotificationManager::Instance()) badges->RemoveNotification(type);
+}
+
+// The current menu's page of that kind (the lobby is current while its destinations open).
+void OpenPage(Kind kind) {
+  if (kit::Menu* current = MenuShell::CurrentMenu()) current->GoToSubMenu(kind);
+}
+
+}  // namespace
+
+void Menu::OnSubMenuChanged() {
+  if (SubMenu* current = CurrentSubMenu()) {
+    switch (current->_SubMenuType) {
+      case Kind::LandingLobby:
+        LobbySeams::MoveCamera(LobbySeams::BackgroundTarget::MainBase);
+        SoundPlayer::OnEntered_Lobby();
+        if (SoundPlayer* sound = SoundPlayer::Instance()) sound->PlayOneShot("door", 1);
+        OnEnterLobby();
+        break;
+      case Kind::Shop: SoundPlayer::OnEntered_Shop(); break;
+      case Kind::Character:
+        SoundPlayer::OnEntered_CharacterMenu();
+        ClearBadge(ButtonManagerType::Character);
+        break;
+      case Kind::GameSelection:
+        SoundPlayer::OnOnlineArena_Enter();
+        ClearBadge(ButtonManagerType::World_Arena);
+        break;
+      case Kind::ArenaSelection: SoundPlayer::OnEntered_WorldMap(); break;
+      default: break;
+    }
+  }
+  kit::Menu::OnSubMenuChanged();
+}
+
+void Menu::OnEnterLobby() {
+  platform::Ref<Menu> self(this);
+  DayCounter::UpdateDay([self] {
+    if (self) self->CheckForNextCinematic();
+  });
+  LobbySeams::UpdateShopItems();
+}
+
+void Menu::CheckForNextCinematic() {
+  PlayerData* store = PlayerData::Instance();
+  platform::Ref<Menu> self(this);
+  auto again = [self] {
+    if (self) self->CheckForNextCinematic();
+  };
+  // A recruit waits: offered once, before any cinematic.
+  if (store && store->UserDefaultData() && store->UserDefaultData()->HasNewVarrin) {
+    store->EditUserDefaultData([](::UserDefaultData& d) { d.HasNewVarrin = false; });
+    NewVarrinWindow::OnNewVarrin(again);
+    return;
+  }
+  Log::Debug("Checking Cinematic...");
+  if (!store || !store->GameProgress()) return;
+  if (!store->GameProgress()->CinematicIDs.empty()) {
+    const int32_t id = store->GameProgress()->CinematicIDs.front();
+    store->EditGameProgress([](PlayerGameProgress& p) {
+      if (!p.CinematicIDs.empty()) p.CinematicIDs.erase(p.CinematicIDs.begin());
+    });
+    if (id != 0) {
+      // The viewer calls back when it closes, so the queue drains one cinematic at a time.
+      if (MenuShell::TryShowCinematic(id, false)) MenuShellHooks::AddOnFinishMethod(again);
+      return;
+    }
+  }
+  if (!onLobbyEntered) {
+    onLobbyEntered = true;
+    if (LobbySeams::InventoryExists() && (LobbySeams::InventoryHasLootOrChest() || HasLevelUp()))
+      Updater::InvokeOnDelay([this] { EnterCharacterSubMenu(); }, kCharacterJumpSeconds, this);
+    Updater::InvokeOnDelay([this] { OnEnteredLobby_AfterCinematics(); }, kAfterCinematicsSeconds, this);
+    return;
+  }
+  if (ButtonNotificationManager* badges = ButtonNotificationManager::Instance()) badges->ShowRate();
+}
+
+bool Menu::HasLevelUp() const {
+  const PlayerData* store = PlayerData::Instance();
+  return store && store->Character() && store->Character()->CombinedData.Pts > 0;
+}
+
+void Menu::EnterCharacterSubMenu() {
+  LobbySeams::CameraGoTo(Destination::Character, [] {
+    OpenPage(Kind::Character);
+    OpenCharacterTab(LobbySeams::kCharacterTab);
+  });
+}
+
+void Menu::OpenCharacterTab(int32_t tab) { LobbySeams::SelectCharacterTab(tab); }
+
+void Menu::GoTo(Destination where, std::function<void()> open) {
+  CloseMenu();
+  if (!LobbySeams::CameraGoTo(where, open)) open();
+}
+
+void Menu::GoToCharacter() {
+  GoTo(Destination::Character, [] {
+    OpenPage(Kind::Character);
+    OpenCharacterTab(LobbySeams::kCharacterTab);
+  });
+}
+void Menu::GoToForge() {
+  GoTo(Destination::Forge, [] {
+    OpenPage(Kind::Character);
+    OpenCharacterTab(LobbySeams::kBlacksmithTab);
+  });
+}
+void Menu::GoToSpells() {
+  GoTo(Destination::Spells, [] {
+    OpenPage(Kind::Character);
+    OpenCharacterTab(LobbySeams::kSpellsTab);
+  });
+}
+void Menu::GoToShop() {
+  GoTo(Destination::Shop, [] { OpenPage(Kind::Shop); });
+}
+void Menu::GoToLeaders() {
+  GoTo(Destination::Leaderboards, [] { MenuShell::GoToMenuOfType(TypeOfMenu::Leaderboards); });
+}
+void Menu::GoToOnline() {
+  GoTo(Destination::Online, [] { MenuShell::GoToMenuOfType(TypeOfMenu::OnlineArena); });
+}
+void Menu::GoToWorldArena() {
+  GoTo(Destination::World, [] { MenuShell::GoToMenuOfType(TypeOfMenu::WorldArena); });
+}
+void Menu::GoToSurvival() {
+  GoTo(Destination::Survival, [] { MenuShell::GoToMenuOfType(TypeOfMenu::SurvivalMode); });
+}
+
+void Menu::StartNewGame() {
+  PopUpSubHandler* popUps = PopUpSubHandler::Instance();
+  if (!popUps) return;
+  popUps->ShowPopUp(WarningCategory::Warning, StringValueType::NEW_GAME_CONFIRM, StringValueType::YES,
+                    [this] { ResetGame(); }, StringValueType::CANCEL, [] {
+                      if (PopUpSubHandler* p = PopUpSubHandler::Instance()) p->ClosePopUpWindow();
+                    });
+}
+
+void Menu::ResetGame() {
+  arena::server::LocalServerManager::ExitGameOnGameOver();
+  BattleSeams::TryDisconnectAndQuit(false);
+  LobbySeams::TapToPlay();
+}
+
+}  // namespace hub
