@@ -50,10 +50,10 @@ void BuildItemSlot(SceneObject& root) {
   slot->ItemImage = Picture(frame, "Item", "", {118, 118}, {0, 6});
   slot->_itemImageObject = slot->ItemImage->Object();
   SceneObject* marks = SceneObject::Create("Marks", frame);
-  RectTransform::Get(marks)->SetSizeDelta({130, 28});
-  Place(marks, {0, 56});
+  RectTransform::Get(marks)->SetSizeDelta({96, 28});
+  Place(marks, {-18, 54});
   slot->_marksParent = marks;
-  slot->StatusIcon = Picture(frame, "Status", "", {46, 46}, {48, -22});
+  slot->StatusIcon = Picture(frame, "Status", "", {40, 40}, {50, 50});
 
   Image* levelBackground = Picture(&root, "LevelBG", "", {140, 34}, {0, -55});
   levelBackground->SetColor({0, 0, 0, 1});
@@ -81,9 +81,9 @@ void BuildItemSlot(SceneObject& root) {
 
 // Four marks in a row; the shown ones lead.
 void BuildEnchantments(SceneObject& root) {
-  RectTransform::Get(&root)->SetSizeDelta({130, 28});
+  RectTransform::Get(&root)->SetSizeDelta({96, 28});
   auto* row = root.AddComponent<HorizontalLayoutGroup>();
-  row->SetSpacing(4);
+  row->SetSpacing(3);
   row->SetChildAlignment(TextAnchor::MiddleLeft);
   row->SetChildControlSize(false, false);
   row->SetChildForceExpand(false, false);
@@ -96,7 +96,7 @@ void BuildEnchantments(SceneObject& root) {
                {"Mark_Dark", EffectName::WE_Dark},
                {"Mark_Green", EffectName::WE_Green}};
   for (const auto& mark : marks) {
-    Image* image = Picture(&root, mark.name, std::string("Sprites/Arena/Items/") + mark.name, {28, 28}, {0, 0});
+    Image* image = Picture(&root, mark.name, std::string("Sprites/Arena/Items/") + mark.name, {21, 21}, {0, 0});
     image->Object()->AddComponent<EnchantmentImage>()->EffectName = mark.effect;
   }
 }
@@ -126,6 +126,7 @@ class ItemSlotGridPreview : public Component {
       item->SetSlotId(slot);
       item->SetLocation(static_cast<int32_t>(ItemLocation::Inventory));
       item->SetQuantity(quantity);
+      item->SetItemHP(100);
       return item;
     };
     std::vector<std::shared_ptr<InventoryItem>> items;

@@ -183,6 +183,7 @@ std::shared_ptr<InventoryItem> Owned(std::shared_ptr<InventoryItem> item, int32_
   if (!item) return item;
   item->SetLocation(static_cast<int32_t>(ItemLocation::Inventory));
   item->SetQuantity(1);
+  item->SetItemHP(100);
   if (level > 0) item->UpdateItemLevel(level, false);
   return item;
 }

@@ -16,6 +16,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 
 using namespace platform;
 
@@ -51,6 +52,19 @@ void DescriptionView::InitButtons() {
     if (!button) break;
     copy->SetActive(false);
     ItemButtonList.emplace_back(button);
+  }
+}
+
+void DescriptionView::SetDescriptionText(const std::string& text) {
+  if (!_itemDescription) return;
+  RectTransform* box = RectTransform::Get(_itemDescription->Object());
+  if (_descriptionBox.x <= 0) _descriptionBox = box->SizeDelta();
+  _itemDescription->SetText(text);
+  // A long spell or item text keeps every line legible inside the window rather than running out.
+  for (float scale : {1.f, 0.9f, 0.8f, 0.72f, 0.65f, 0.58f, 0.52f}) {
+    box->SetSizeDelta({_descriptionBox.x / scale, _descriptionBox.y / scale});
+    _itemDescription->Object()->SetLocalScale({scale, scale});
+    if (_itemDescription->PreferredSize().y <= _descriptionBox.y / scale) break;
   }
 }
 
@@ -90,7 +104,7 @@ void DescriptionView::ShowItemDescription(std::shared_ptr<::InventoryItem> item,
   if (_itemImage)
     _itemImage->SetSprite(SpritePool::GetItemSprite(InventoryItem ? InventoryItem->SpriteId().value_or("") : ""));
   SetCurrency();
-  if (_itemDescription) _itemDescription->SetText(GetItemDescription());
+  SetDescriptionText(GetItemDescription());
   SetIsOpen(true);
   PlayClick();
 }
@@ -104,7 +118,7 @@ void DescriptionView::ShowSpellDescription(const ::SpellDataExpanded& spell, ::D
         spell.CatalogItemExpanded ? spell.CatalogItemExpanded->SpriteId() : std::nullopt;
     _itemImage->SetSprite(SpritePool::GetSpellSprite(sprite.value_or("")));
   }
-  if (_itemDescription) _itemDescription->SetText(GetItemDescription());
+  SetDescriptionText(GetItemDescription());
   SetIsOpen(true);
   PlayClick();
 }

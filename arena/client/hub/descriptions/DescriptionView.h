@@ -82,8 +82,11 @@ class DescriptionView : public WindowView, public ItemButtonOwner {
   void NoSignal() const;
   void Unimplemented() const;
   void PlayClick() const;
+  // Sets the description and shrinks it as a whole when it would run out of its box.
+  void SetDescriptionText(const std::string& text);
 
  private:
+  platform::Vector2 _descriptionBox{0, 0};
   void InitButtons();
 };
 
