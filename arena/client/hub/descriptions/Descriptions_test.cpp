@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -17,6 +18,10 @@
 #include "arena/client/hub/descriptions/SpellDescriptionView.h"
 #include "arena/client/kit/DescriptionSeams.h"
 #include "arena/client/kit/ItemSignals.h"
+#include "arena/client/kit/ItemSlot.h"
+#include "arena/client/kit/ItemSlotPanel.h"
+#include "arena/rules/GameColors.h"
+#include "arena/rules/ItemInfo.h"
 #include "arena/client/kit/ItemSlotScreens.h"
 #include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/PopUpSubHandler.h"
@@ -71,6 +76,11 @@ class UnequipCommand : public platform::Command {
   void SetPayload(const std::shared_ptr<InventoryItem>&) { g_sent.push_back("unequip"); }
   void Execute() override {}
 };
+class UseCommand : public platform::Command {
+ public:
+  void SetPayload(const std::shared_ptr<InventoryItem>& item) { g_sent.push_back("use " + item->ItemId()); }
+  void Execute() override {}
+};
 class LearnCommand : public platform::Command {
  public:
   void SetPayload(const SpellData& spell) { g_sent.push_back("learn " + spell.ItemId); }
@@ -97,6 +107,7 @@ class DescriptionPackage : public platform::BindingPackage {
     commands.Bind<EquipItemSignal, EquipCommand>();
     commands.Bind<UnequipItemSignal, UnequipCommand>();
     commands.Bind<LearnSpellSignal, LearnCommand>();
+    commands.Bind<UseItemSignal, UseCommand>();
   }
 };
 
@@ -295,6 +306,175 @@ TEST_F(DescriptionsTest, ASpellOverAnItemClosesAloneAndAnUnknownIdOpensNothing) 
   mediator->ShowItemDescription(std::string("no-such-item"), D::ItemEquip);
   mediator->ShowItemDescription(std::string(), D::ItemEquip);
   EXPECT_FALSE(item->Object()->ActiveSelf());
+}
+
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(DescriptionsTest, TheItemTextTellsTheItemsState) {
+  auto broken = OfType(ItemType::Weapon);
+  broken->SetItemHP(0);
+  mediator->ShowItemDescription(broken, D::ItemEquip);
+  EXPECT_TRUE(Has(Text(), "<align=center><color=red>" + GameStringPool::GetString(StringValueType::BROKEN)));
+  EXPECT_FALSE(Has(Text(), broken->Description().value_or("?"))) << "the broken line ends the text";
+  EXPECT_TRUE(Has(item->_goldText->Text(), "#ff0000ff"));
+  EXPECT_EQ(item->_itemImage->GetColor().r, 0.5f);
+  EXPECT_TRUE(item->_statusImage->Object()->ActiveSelf());
+
+  auto locked = OfType(ItemType::Shield);
+  locked->SetStatus(static_cast<int32_t>(ItemStatus::RewardLocked));
+  mediator->ShowItemDescription(locked, D::ItemUnlock);
+  EXPECT_TRUE(Has(Text(), "<color=#ff0000ff>" + GameStringPool::GetString(StringValueType::LOCKED)));
+  EXPECT_EQ(item->_statusImage->Sprite(), item->_locked);
+  EXPECT_EQ(Pool(), (std::vector<std::string>{"Unlock", "Sell", "-", "-"}));
+
+  auto potion = OfType(ItemType::Potion);
+  potion->SetStatus(static_cast<int32_t>(ItemStatus::Unknown));
+  mediator->ShowItemDescription(potion, D::ItemUse);
+  EXPECT_TRUE(Has(Text(), "<color=" + GameColors::GetRarityColor(RarityType::CommonOrDefault) + "><size=64>"));
+  EXPECT_TRUE(Has(Text(), GameStringPool::GetString(StringValueType::UNIDENTIFIED)));
+  EXPECT_EQ(item->_goldText->Text(), "?");
+
+  auto sword = OfType(ItemType::Weapon);
+  const int32_t miss = ItemInfo::GetNativeMissChance(sword->ItemType(), sword->ItemSubType());
+  ASSERT_NE(miss, 0);
+  mediator->ShowItemDescription(sword, D::ItemEquip);
+  EXPECT_TRUE(Has(Text(), "<color=#808080ff>(" + std::to_string(miss) + "% " + GameStringPool::GetStatName(62) + ")"));
+  auto ring = OfType(ItemType::Ring);
+  mediator->ShowItemDescription(ring, D::ItemEquip);
+  EXPECT_FALSE(Has(Text(), "% " + GameStringPool::GetStatName(62)));
+
+  // A purchasable good shows only its name and its white description.
+  auto toggle = Make("373", 0);
+  mediator->ShowItemDescription(toggle, D::ItemBuy);
+  EXPECT_EQ(Text().rfind("<align=center>", 0), 0u);
+  EXPECT_TRUE(Has(Text(), "<color=#ffffffff><size=42>\n"));
+  EXPECT_FALSE(Has(Text(), "\"")) << "no quoted description";
+}
+
+TEST_F(DescriptionsTest, AShieldShowsThePenaltyOfAClassThatCarriesOneAndAFreeItemShowsNoPrice) {
+  auto& player = *LocalServerManager::PlayerInstance();
+  auto* mage = player.CharacterManager->AddNewCharacter("Mira", ClassType::Mage, CharacterCreationData{}, nullptr);
+  ASSERT_TRUE(mage);
+  player.CharacterManager->SelectCharacter(mage->CharacterId());
+  const PlayerCombinedPayLoad payLoad = player.CreatePayLoad();
+  store->UpdatePlayerData(&payLoad);
+  for (const auto& character : *store->CharacterList())
+    if (character.CombinedData.CharacterId == mage->CharacterId()) store->SetCharacter(&character);
+  mediator->ShowItemDescription(OfType(ItemType::Shield), D::ItemEquip);
+  EXPECT_TRUE(Has(Text(), "(-30% " + GameStringPool::GetStatName(48) + ")"));
+  EXPECT_TRUE(Has(Text(), "<size=64>" + GameStringPool::GetAType(ItemType::Shield)));
+
+  auto entry = std::make_shared<CatalogItemExpanded>(*LobbyContent::GetCatalogItem("1"));
+  auto copy = std::make_shared<CatalogItem>(*entry->CatalogItem());
+  copy->VirtualCurrencyPrices.emplace();
+  entry->SetCatalogItem(copy);
+  auto free = std::make_shared<InventoryItem>(entry);
+  free->SetQuantity(1);
+  ASSERT_EQ(free->SellPrice(), 0);
+  mediator->ShowItemDescription(free, D::ItemSell);
+  EXPECT_FALSE(item->_priceTitleText->Object()->ActiveSelf());
+  EXPECT_FALSE(item->_goldPrice->ActiveSelf());
+}
+
+TEST_F(DescriptionsTest, OpeningASecondChestAsksFirst) {
+  bool chestOpen = true;
+  DescriptionSeams::InventoryHasChest.Set(item, [&] { return chestOpen; });
+  auto chest = OfType(ItemType::Chest);
+  mediator->ShowItemDescription(chest, D::ItemOpen);
+  item->ItemButtonList[0]->OnClick();
+  app.Step(30);
+  EXPECT_TRUE(g_sent.empty());
+  EXPECT_EQ(popUps->GetPopUpWindow()->WindowMessage()->Text(),
+            GameStringPool::GetString(StringValueType::ITEMS_ALREADY_IN_CHEST));
+  popUps->GetPopUpWindow()->NoButtonClicked();
+  EXPECT_TRUE(g_sent.empty()) << "cancel sends nothing";
+  app.Step(30);
+  item->ItemButtonList[0]->OnClick();
+  app.Step(30);
+  popUps->GetPopUpWindow()->YesButtonClicked();
+  EXPECT_EQ(g_sent, (std::vector<std::string>{"use " + chest->ItemId()}));
+  chestOpen = false;
+  item->ItemButtonList[0]->OnClick();
+  EXPECT_EQ(g_sent.size(), 2u) << "no chest open: sent at once";
+  DescriptionSeams::InventoryHasChest.Clear();
+}
+
+// By input: a tap on an inventory slot opens its window once with one click, and Equip sends.
+TEST_F(DescriptionsTest, ATapOnASlotOpensItsWindowOnceAndEquipSends) {
+  SceneObject* panelObject = SceneObject::Create("Inventory", item->Object()->Parent()->Parent());
+  auto* panel = panelObject->AddComponent<ItemSlotPanel>();
+  panel->Init(1);
+  auto sword = OfType(ItemType::Weapon);
+  sword->SetSlotId(0);
+  panel->AddItem(sword);
+  app.StepSeconds(1.2f);  // one-shots stay silent for a second after the start
+  platform::Audio::ClearPlayed();
+  const platform::Vector2 at = platform::RectTransform::Get(panel->ItemSlotArray[0]->Object())->ScreenRect().Center();
+  app.Press(at);
+  app.Step(3);
+  app.Release(at);
+  app.Step(2);
+  EXPECT_TRUE(item->Object()->ActiveSelf());
+  int clicks = 0;
+  std::string heard;
+  for (const auto& played : platform::Audio::Played()) {
+    heard += played.clip + " ";
+    clicks += played.clip.ends_with("click");
+  }
+  EXPECT_EQ(clicks, 1) << heard;
+  EXPECT_EQ(Pool(), (std::vector<std::string>{"Equip", "Sell", "-", "-"}));
+  app.Step(30);
+  app.Tap(platform::RectTransform::Get(item->ItemButtonList[0]->Object())->ScreenRect().Center());
+  app.Step(2);
+  EXPECT_EQ(g_sent, (std::vector<std::string>{"equip 3"}));
+}
+
+SpellDataExpanded SpellWith(const std::function<void(CustomCatalogSpellData&)>& edit) {
+  auto entry = std::make_shared<CatalogItemExpanded>(*LobbyContent::GetCatalogItem("5536"));
+  edit(*entry->CustomCatalogSpellData);
+  SpellDataExpanded spell;
+  spell.CatalogItemExpanded = entry;
+  spell.SpellData.ItemId = "5536";
+  return spell;
+}
+
+TEST_F(DescriptionsTest, TheSpellTextFollowsItsKindCooldownEffectsAndCosts) {
+  const std::string spacer = "<size=1>\n</size>";
+  mediator->ShowSpellDescription(SpellWith([](CustomCatalogSpellData& s) { s.type = 3; }), D::SpellSpellBook);
+  const std::string aura = spell->_itemDescription->Text();
+  EXPECT_TRUE(Has(aura, spacer + "<color=#808080ff>\n<size=42>" + GameStringPool::GetString(StringValueType::AURA)));
+  EXPECT_TRUE(spell->_SpellCostText->Object()->Parent()->ActiveSelf()) << "the totem costs mana";
+
+  mediator->ShowSpellDescription(SpellWith([](CustomCatalogSpellData& s) {
+                                   s.type = 0;
+                                   s.cooldown = -1;
+                                   s.mp_cost = 0;
+                                 }),
+                                 D::SpellEquiped);
+  EXPECT_TRUE(Has(spell->_itemDescription->Text(), spacer + "-<color=#808080ff><size=42>\n"));
+  EXPECT_FALSE(spell->_SpellCostText->Object()->Parent()->ActiveSelf()) << "no cost, no cost field";
+  EXPECT_EQ(SpellDescriptionView::CreateCost(0, 0, 0), "");
+  EXPECT_EQ(SpellDescriptionView::CreateCost(5, 0, 20),
+            "<color=#ff0000ff>" + GameStringPool::GetString(StringValueType::HP) + ": 5</color>\n<color=#0091e4ff>" +
+                GameStringPool::GetString(StringValueType::MP) + ": 20</color>");
+
+  const std::vector<ItemEffect> effects =
+      SpellDescriptionView::CheckForTotem({{1004, 40}, {1500, 30}, {1004, 60}});
+  std::vector<int32_t> numbers;
+  for (const ItemEffect& e : effects) numbers.push_back(e.N);
+  EXPECT_EQ(numbers, (std::vector<int32_t>{1500, 1005, 1006, 1008, 1007}));
+  EXPECT_EQ(effects.back().C, 100);
+
+  // An enchantment lasts no turns and stacks once: no duration-and-stack line.
+  EXPECT_FALSE(Has(SpellDescriptionView::GetEffectsString({{1500, 100}}), "\t" + GameStringPool::GetString(StringValueType::STACKS)));
+  EXPECT_FALSE(Has(SpellDescriptionView::GetEffectsString({{1500, 100}}), "\n\t\n"));
+
+  // A multiplier of 1 and no base leave the stat's name alone in the brackets.
+  const std::string scaled = SpellDescriptionView::CreateDamageDealt(0, 0, 1, 0);
+  EXPECT_TRUE(Has(scaled, "<color=#808080ff>(" + GameStringPool::GetStatName(0) + ")</color>")) << scaled;
+  EXPECT_TRUE(Has(SpellDescriptionView::CreateDamageDealt(0, 4, 2.5f, 0), "(4 + " + GameStringPool::GetStatName(0) + " x 2.5)"));
+  EXPECT_EQ(SpellDescriptionView::CreateDamageDealt(0, 0, 0, 0), "");
 }
 
 TEST(StatsDescription, OneLinePerStatWithSignsAndPercentages) {
