@@ -5,6 +5,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/rules/ItemInfo.h"
 #include "foundation/records/GameSpecs.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Graphic.h"
@@ -39,7 +40,7 @@ bool ShowsAll(InventoryTabType tab) {
 }  // namespace
 
 ItemSlot* ItemSlotPanel::CreateSlot(uint8_t slotId) {
-  SceneObject* object = Templates::Instantiate(ItemSlot::TEMPLATE, Object());
+  SceneObject* object = Templates::Instantiate(ItemSlotPrefab, Object());
   ItemSlot* slot = object ? object->GetComponent<ItemSlot>() : nullptr;
   if (!slot) {
     Log::Warning(std::string("The item slot template is missing: ") + ItemSlot::TEMPLATE);
@@ -117,8 +118,8 @@ void ItemSlotPanel::AddItem(std::shared_ptr<InventoryItem> item) {
   const int32_t slotId = item->SlotId();
   if (_orderedSlots) {
     if (slotId < 0 || slotId >= _childCount || slotId >= static_cast<int32_t>(ItemSlotArray.size())) {
-      Log::Debug("Location:  " + std::to_string(static_cast<int32_t>(_itemLocation)) + " - Slot id " +
-                 std::to_string(slotId) + " - childCount = " + std::to_string(_childCount));
+      Log::Debug(FormatText("Location:  {0} - Slot id {1} - childCount = {2}",
+                            {EnumToString(_itemLocation), std::to_string(slotId), std::to_string(_childCount)}));
     } else {
       if (_itemLocation == ItemLocation::Inventory && slotId < static_cast<int32_t>(InventoryItems.size()))
         InventoryItems[slotId] = item;

@@ -15,6 +15,8 @@ enum class InventoryTabType : int32_t { Null = -1, All = 0, Weapon = 1, Armor = 
 
 class ItemSlotPanel : public platform::Component {
  public:
+  // The slot template every panel makes its slots from.
+  static constexpr const char* ItemSlotPrefab = ItemSlot::TEMPLATE;
   // Layout.
   ItemLocation _itemLocation = ItemLocation::Inventory;
   uint8_t _ringSlotId = 0;
@@ -49,4 +51,11 @@ class ItemSlotPanel : public platform::Component {
 
  private:
   ItemSlot* CreateSlot(uint8_t slotId);
+};
+
+// The layout's list of an equipment screen's panels; nothing reads it.
+class ItemManager : public platform::Component {
+ public:
+  std::vector<platform::Ref<ItemSlotPanel>> panels;
+  platform::Ref<platform::SceneObject> leftSide, rightSide;
 };

@@ -59,6 +59,7 @@ void BuildItemSlot(SceneObject& root) {
   levelBackground->SetColor({0, 0, 0, 1});
   Label* level = DefaultControls::CreateLabel(levelBackground->Object(), "Level", "", 24, {136, 32});
   level->SetAlignment(TextAnchor::MiddleCenter);
+  level->SetAutoSize(true, 12, 24);
   level->SetRaycastTarget(false);
   slot->_levelText = level;
   Label* quantity = DefaultControls::CreateLabel(&root, "Quantity", "", 30, {70, 36});

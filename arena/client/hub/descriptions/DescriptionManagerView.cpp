@@ -48,6 +48,7 @@ void DescriptionManagerView::Init() {
   ButtonDictionary = BuildButtonDictionary();
   if (ItemDescriptionView) ItemDescriptionView->Init(this);
   if (SpellDescriptionView) SpellDescriptionView->Init(this);
+  if (CharacterDescription) CharacterDescription();
 }
 
 const std::vector<DescriptionButtonType>* DescriptionManagerView::Buttons(DescriptionType type) const {

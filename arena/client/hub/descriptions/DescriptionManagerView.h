@@ -21,6 +21,10 @@ class DescriptionManagerView : public platform::View {
   platform::SpritePtr _coinSprite, _gemSprite, _moneySprite;
   // The quantity selector of the loot and sale screens (kinds 0 sell, 1 grab), set by its owner.
   std::function<void(std::shared_ptr<InventoryItem>, int32_t)> ItemQuantitySelector;
+  // The class description of the class screens, set by its owner: initialised with the windows.
+  std::function<void()> CharacterDescription;
+  // Nothing fills or reads it.
+  std::vector<std::shared_ptr<DescriptionView>> DescriptionList;
 
   void Init();
   void ShowItemDescription(std::shared_ptr<InventoryItem> item, DescriptionType type);

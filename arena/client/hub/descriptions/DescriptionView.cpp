@@ -61,7 +61,7 @@ void DescriptionView::SetDescriptionText(const std::string& text) {
   if (_descriptionBox.x <= 0) _descriptionBox = box->SizeDelta();
   _itemDescription->SetText(text);
   // A long spell or item text keeps every line legible inside the window rather than running out.
-  for (float scale : {1.f, 0.9f, 0.8f, 0.72f, 0.65f, 0.58f, 0.52f}) {
+  for (float scale : {1.f, 0.9f, 0.8f, 0.72f, 0.65f, 0.58f, 0.52f, 0.47f, 0.43f}) {
     box->SetSizeDelta({_descriptionBox.x / scale, _descriptionBox.y / scale});
     _itemDescription->Object()->SetLocalScale({scale, scale});
     if (_itemDescription->PreferredSize().y <= _descriptionBox.y / scale) break;
@@ -214,7 +214,6 @@ std::string DescriptionView::GetStatsDescription(::Stats& stats, bool hasTabs) {
   if (!stats.StatValues) stats.StatValues.emplace();
   try {
     std::vector<std::string> lines;
-    const std::string tab = hasTabs ? "\t" : "";
     for (const auto& [key, value] : *stats.StatValues) {
       if (key == "3") continue;
       size_t used = 0;
@@ -230,12 +229,13 @@ std::string DescriptionView::GetStatsDescription(::Stats& stats, bool hasTabs) {
       const std::string adderSign = rounded >= 0 ? "+" : "";
       const std::string multiplierSign = multiplier >= 0 ? "+" : "";
       const std::string name = GameStringPool::GetStatName(parsed);
+      const char* percentLine = hasTabs ? "\t{2}{0:0.#}% {1}" : "{2}{0:0.#}% {1}";
+      const char* plainLine = hasTabs ? "\t{2}{0} {1}" : "{2}{0} {1}";
       if (StatNameInfo::IsPercent(parsed)) {
-        lines.push_back(tab + FormatText("{2}{0}% {1}", {OneDecimal(rounded), name, adderSign}));
+        lines.push_back(FormatText(percentLine, {OneDecimal(rounded), name, adderSign}));
       } else {
-        if (rounded != 0) lines.push_back(tab + FormatText("{2}{0} {1}", {OneDecimal(rounded), name, adderSign}));
-        if (multiplier != 0)
-          lines.push_back(tab + FormatText("{2}{0}% {1}", {OneDecimal(multiplier), name, multiplierSign}));
+        if (rounded != 0) lines.push_back(FormatText(plainLine, {OneDecimal(rounded), name, adderSign}));
+        if (multiplier != 0) lines.push_back(FormatText(percentLine, {OneDecimal(multiplier), name, multiplierSign}));
       }
     }
     std::string text;

@@ -29,7 +29,7 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n")
 std::string DamageSentence(uint8_t damageType, double amount) {
   const auto key = static_cast<StringValueType>(SpellDamageInfo::GetDamageName(static_cast<SpellDamageType>(damageType)));
   return FormatText(GameStringPool::GetString(key),
-                    {FormatText("<color={1}>{0}</color>", {OneDecimal(amount), "#c851d6"})});
+                    {FormatText("<color={1}>{0:0.#}</color>", {OneDecimal(amount), "#c851d6"})});
 }
 
 LanguageType CurrentLanguage() { return Option::Instance() ? Option::Instance()->Language() : LanguageType::English; }
@@ -72,7 +72,7 @@ std::string SpellDescriptionView::CreateDamageDealt(uint8_t damageType, float da
       }
       const std::string base = damage != 0 ? OneDecimal(damage) + " + " : "";
       const std::string times = std::fabs(multiplier - 1.f) < 1e-4f ? "" : " x " + OneDecimal(multiplier);
-      text = FormatText("<color={5}>{4}</color> <color={0}>({1}{2}{3})</color>",
+      text = FormatText("<color={5}>{4}</color> <color={0}>({1}{2}{3:0.#})</color>",
                         {"#808080ff", base, GameStringPool::GetStatName(stat), times, DamageSentence(damageType, amount),
                          "#c851d6"});
     }
