@@ -158,6 +158,13 @@ TEST_F(ItemSlotTest, AnAnnotationPlaysOnceAndAnUnlockOpensTheDescription) {
   EXPECT_EQ(effects.back(), "0:45");
   EXPECT_TRUE(Slot(1)->IsEmpty);
 
+  auto odd = Make(ItemType::Food, 1, 2);
+  odd->SetAnnotation(Annotation{200, 0});
+  const size_t before = effects.size();
+  panel->AddItem(odd);
+  EXPECT_EQ(effects.size(), before) << "an unknown annotation plays nothing";
+  EXPECT_FALSE(odd->Annotation());
+
   auto unlocked = Make(ItemType::Chest, 1, 1);
   unlocked->SetAnnotation(Annotation{static_cast<uint8_t>(ItemDropType::ItemUnlocked), 0});
   panel->AddItem(unlocked);

@@ -1,6 +1,7 @@
 #include "arena/client/shell/BindingPackages.h"
 
 #include "arena/client/battle/BattleScene.h"
+#include "arena/client/hub/descriptions/DescriptionManagerView.h"
 #include "arena/client/kit/ItemSignals.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/shell/CharacterCommands.h"
@@ -83,6 +84,7 @@ void LobbyPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Mediat
   commands.Bind<StartLobbySignal, StartLobbyCommand>();
   BindItemRequests(commands);
   mediations.Bind<LobbyView, LobbyMediator>();
+  mediations.Bind<DescriptionManagerView, DescriptionManagerMediator>();
   BindShellRequests(commands);
   commands.Bind<QuitGameSignal, QuitGameCommand>();
   commands.Bind<PromptExitToLoginSignal, PromptExitToLoginCommand>();

@@ -139,6 +139,9 @@ void BuildDescriptions(SceneObject& root) {
   Place(costs->Object(), {-750 + 150, 500 - 360});
   spell->_SpellCostText = Text(costs->Object(), "Cost", 38, {240, 160}, {0, 0}, TextAnchor::MiddleCenter);
   manager->SpellDescriptionView = spell;
+  // Closed until a screen opens one.
+  item->Object()->SetActive(false);
+  spell->Object()->SetActive(false);
 }
 
 void EnsureContent() {

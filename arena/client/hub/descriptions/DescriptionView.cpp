@@ -85,6 +85,11 @@ void DescriptionView::PlayClick() const {
 void DescriptionView::ShowItemDescription(std::shared_ptr<::InventoryItem> item, ::DescriptionType type) {
   InventoryItem = std::move(item);
   DescriptionType = type;
+  if (InventoryItem && !InventoryItem->CatalogItemExpanded()) {
+    // Nothing can be done with an item the catalogue does not know.
+    Log::Warning("An item of an unknown catalogue id is shown without actions: " + InventoryItem->ItemId());
+    DescriptionType = ::DescriptionType::Nothing;
+  }
   std::vector<DescriptionButtonType> exceptions;
   bool hasExceptions = false;
   const PlayerData* store = PlayerData::Instance();

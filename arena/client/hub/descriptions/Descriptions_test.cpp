@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/data/SpritePool.h"
 #include "arena/client/hub/descriptions/DescriptionScreens.h"
 #include "arena/client/hub/descriptions/ItemDescriptionView.h"
 #include "arena/client/hub/descriptions/SpellDescriptionView.h"
@@ -56,6 +57,8 @@ using B = DescriptionButtonType;
 using D = DescriptionType;
 
 std::vector<std::string> g_sent;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class SellCommand : public platform::Command {
  public:
@@ -303,13 +306,22 @@ TEST_F(DescriptionsTest, ASpellOverAnItemClosesAloneAndAnUnknownIdOpensNothing) 
   EXPECT_TRUE(item->Object()->ActiveSelf()) << "only the window shown last closes";
   item->SetIsOpen(false);
 
+  auto record = std::make_shared<InventoryData>();
+  record->ItemInstanceData.ItemId = "999999";
+  record->ItemInstanceData.Qty = 1;
+  auto unknown = std::make_shared<InventoryItem>("unknown", record);
+  mediator->ShowItemDescription(unknown, D::ItemEquip);
+  EXPECT_EQ(Pool(), (std::vector<std::string>{"-", "-", "-", "-"}));
+  EXPECT_EQ(item->_itemImage->Sprite(), SpritePool::QuestionMark());
+  EXPECT_TRUE(Has(Text(), ">?</size>"));
+  item->SetIsOpen(false);
+
   mediator->ShowItemDescription(std::string("no-such-item"), D::ItemEquip);
   mediator->ShowItemDescription(std::string(), D::ItemEquip);
   EXPECT_FALSE(item->Object()->ActiveSelf());
 }
 
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST_F(DescriptionsTest, TheItemTextTellsTheItemsState) {
   auto broken = OfType(ItemType::Weapon);
