@@ -36,7 +36,7 @@ for name, shape, fill, initials in [("Broken", "diamond", "red", "X"), ("Locked"
                                     ("Mark_Red", "round", "red", "F"), ("Mark_Blue", "round", "blue", "S"),
                                     ("Mark_Dark", "round", "purple", "D"), ("Mark_Green", "round", "green", "P"),
                                     ("Coin", "round", "yellow", "G"), ("Gem", "diamond", "purple", ""),
-                                    ("Money", "square", "green", "$")]:
+                                    ("Money", "square", "green", "M")]:
     put(artlib.icon(name, 96, shape, fill, initials), "Sprites/Arena/Items/" + name)
 
 if CHECK and stale:

@@ -28,7 +28,8 @@ constexpr int32_t kEffectSell = 0;
 constexpr int32_t kEffectDrop = 1;
 constexpr int32_t kEffectBurn = 4;
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
-constexpr Color kGreen{0, 1, 0, 1};
+// The battle label is written in green, so its background is a darker green it can be read on.
+constexpr Color kGreen{0, 0.35f, 0, 1};
 
 std::string Coloured(const std::string& text, const char* colour) {
   return FormatText("<color={1}>{0}</color>", {text, colour});
@@ -217,6 +218,7 @@ void ItemSlot::SetLevel(int32_t value) {
       Log::Debug(std::string("Level display failed: ") + e.what());
     }
   }
+  _shownLevel = shown;
   if (!_levelText) return;
   if (shown != 0) {
     _levelText->SetText("Lv: " + std::to_string(shown));
@@ -242,7 +244,7 @@ void ItemSlot::OnItemSet() {
     CheckIfLocked();
   }
   if (ItemLvlBG && _levelText)
-    ItemLvlBG->Object()->SetActive(!_levelText->Text().empty() || _level != 0);
+    ItemLvlBG->Object()->SetActive(!_levelText->Text().empty() || _shownLevel != 0);
   CheckStatus();
   if (IsEmpty && IsEquipmentLocation() && _itemImageObject) _itemImageObject->SetActive(true);
 }

@@ -165,6 +165,8 @@ class ItemSlot : public platform::Component,
 
   int32_t _quantity = 0;
   int32_t _level = 0;
+  // The level as the label shows it: 0 for kinds that show none, whose background then stays hidden.
+  int32_t _shownLevel = 0;
   bool _scaleLooked = false;
   std::pair<float, float> _screenScale{1, 1};
 };

@@ -110,6 +110,7 @@ TEST_F(ItemSlotTest, LabelsStatusAndTintFollowTheItemsState) {
     panel->AddItem(item);
     ItemSlot* slot = Slot(0);
     EXPECT_EQ(slot->_levelText->Text(), c.level);
+    EXPECT_EQ(slot->ItemLvlBG->Object()->ActiveSelf(), !c.level.empty()) << "no empty label bar";
     EXPECT_EQ(slot->StatusIcon->Object()->ActiveSelf(), c.status);
     EXPECT_EQ(slot->ItemImage->GetColor().r, c.broken ? 0.5f : 1.f);
   }

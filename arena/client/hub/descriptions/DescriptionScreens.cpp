@@ -109,17 +109,17 @@ void BuildDescriptions(SceneObject& root) {
   manager->_gemSprite = Sprite::Load("Sprites/Arena/Items/Gem");
   manager->_moneySprite = Sprite::Load("Sprites/Arena/Items/Money");
 
-  auto* item = BuildWindow<ItemDescriptionView>(&root, "ItemDescription", {1500, 1000});
+  auto* item = BuildWindow<ItemDescriptionView>(&root, "ItemDescription", {1500, 930});
   SceneObject* frame = item->Object()->FindChild("Frame");
-  item->_statusImage = Picture(frame, "Status", "", {64, 64}, {-750 + 235, 500 - 65});
+  item->_statusImage = Picture(frame, "Status", "", {64, 64}, {-750 + 235, 465 - 65});
   item->_broken = Sprite::Load("Sprites/Arena/Items/Broken");
   item->_locked = Sprite::Load("Sprites/Arena/Items/Locked");
   SceneObject* marks = SceneObject::Create("Marks", frame);
   RectTransform::Get(marks)->SetSizeDelta({130, 28});
-  Place(marks, {-750 + 150, 500 - 285});
+  Place(marks, {-750 + 150, 465 - 285});
   item->_enchantment_parent = marks;
   // The sale price under the picture, or the three buy prices.
-  item->_priceTitleText = Text(frame, "PriceTitle", 38, {260, 50}, {-750 + 150, 500 - 340}, TextAnchor::MiddleCenter);
+  item->_priceTitleText = Text(frame, "PriceTitle", 38, {260, 50}, {-750 + 150, 465 - 340}, TextAnchor::MiddleCenter);
   auto price = [&](const char* name, const char* icon, float y, Ref<Label>& text) {
     SceneObject* holder = SceneObject::Create(name, frame);
     RectTransform::Get(holder)->SetSizeDelta({260, 56});
@@ -128,15 +128,15 @@ void BuildDescriptions(SceneObject& root) {
     text = Text(holder, "Amount", 38, {200, 56}, {30, 0}, TextAnchor::MiddleLeft);
     return holder;
   };
-  item->_goldPrice = price("Gold", "Sprites/Arena/Items/Coin", 500 - 400, item->_goldText);
-  item->_gemPrice = price("Gem", "Sprites/Arena/Items/Gem", 500 - 460, item->_gemText);
-  item->_moneyPrice = price("Money", "Sprites/Arena/Items/Money", 500 - 520, item->_moneyText);
+  item->_goldPrice = price("Gold", "Sprites/Arena/Items/Coin", 465 - 400, item->_goldText);
+  item->_gemPrice = price("Gem", "Sprites/Arena/Items/Gem", 465 - 460, item->_gemText);
+  item->_moneyPrice = price("Money", "Sprites/Arena/Items/Money", 465 - 520, item->_moneyText);
   manager->ItemDescriptionView = item;
 
-  auto* spell = BuildWindow<SpellDescriptionView>(&root, "SpellDescription", {1500, 1000});
+  auto* spell = BuildWindow<SpellDescriptionView>(&root, "SpellDescription", {1500, 930});
   SceneObject* spellFrame = spell->Object()->FindChild("Frame");
   Image* costs = DefaultControls::CreateImage(spellFrame, "Costs", {260, 170}, {0.07f, 0.08f, 0.12f, 1});
-  Place(costs->Object(), {-750 + 150, 500 - 360});
+  Place(costs->Object(), {-750 + 150, 465 - 360});
   spell->_SpellCostText = Text(costs->Object(), "Cost", 38, {240, 160}, {0, 0}, TextAnchor::MiddleCenter);
   manager->SpellDescriptionView = spell;
   // Closed until a screen opens one.
