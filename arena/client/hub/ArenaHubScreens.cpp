@@ -6,6 +6,7 @@
 #include "arena/client/hub/HubWindows.h"
 #include "arena/client/hub/menu/HubMenuScreens.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
+#include "arena/client/hub/descriptions/DescriptionScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/NotificationManager.h"
@@ -186,6 +187,7 @@ class NoticePreview : public Component {
 }  // namespace
 
 void RegisterArenaHubScreens() {
+  RegisterHubDescriptionScreens();
   Templates::Register("Prefabs/Hub/NotificationBanner", BuildNoticeBanner);
   Templates::Register("Prefabs/Hub/Tour/Notice", [](SceneObject& root) {
     RectTransform::Get(&root)->Stretch();

@@ -18,6 +18,7 @@
 #include "arena/server/facade/LocalServerManager.h"
 #include "foundation/SceneLoaderView.h"
 #include "foundation/core/Updater.h"
+#include "platform/scene/Templates.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
 
@@ -57,6 +58,9 @@ SceneObject* BuildArenaSceneRoot(SceneCode code) {
       root->AddComponent<LobbyPackage>();
       if (code == SceneCode::Main) SceneObject::Create("Lobby", root)->AddComponent<LobbyView>();
       if (code == SceneCode::Battle) BuildBattleScene(*root);
+      // The item and spell windows over the hub's menus and the battle's item bar.
+      platform::Templates::Instantiate(
+          "Prefabs/Hub/Descriptions", platform::DefaultControls::CreateCanvas("DescriptionCanvas", 600, root)->Object());
       break;
     case SceneCode::AssetMaker:
       root->AddComponent<AssetMakerContextView>();

@@ -4,6 +4,7 @@
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/battle/ArenaBattleScreens.h"
 #include "arena/client/hub/ArenaHubScreens.h"
+#include "arena/client/kit/ItemSlotScreens.h"
 #include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/SplashEffects.h"
 #include "arena/client/kit/TabScreens.h"
@@ -18,6 +19,7 @@ void RegisterArenaScreens() {
   RegisterArenaWorldScreens();
   RegisterArenaAuthoringScreens();
   RegisterArenaTabScreens();
+  RegisterArenaItemSlotScreens();
   kit::RegisterArenaEffectPrefabs();
   kit::RegisterArenaEffectScreens();
   RegisterArenaMenuShellScreens();

@@ -4,6 +4,7 @@
 #include "arena/client/battle/BattleScene.h"
 #include "arena/client/hub/menu/HubSceneryParts.h"
 #include "arena/client/kit/CurrencyView.h"
+#include "arena/client/hub/descriptions/DescriptionManagerView.h"
 #include "arena/client/kit/ItemSignals.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/shell/CharacterCommands.h"
@@ -88,6 +89,7 @@ void LobbyPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Mediat
   mediations.Bind<LobbyView, LobbyMediator>();
   mediations.Bind<CurrencyView, CurrencyMediator>();
   mediations.Bind<PlayerStatsView, PlayerStatsMediator>();
+  mediations.Bind<DescriptionManagerView, DescriptionManagerMediator>();
   BindShellRequests(commands);
   commands.Bind<QuitGameSignal, QuitGameCommand>();
   commands.Bind<PromptExitToLoginSignal, PromptExitToLoginCommand>();

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the item slot and marks templates and the slot grid of the screen tour.
+void RegisterArenaItemSlotScreens();
