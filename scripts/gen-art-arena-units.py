@@ -388,6 +388,10 @@ for name, fill in (("SelectorBlue", "blue"), ("SelectorRed", "red"), ("SelectorG
     ring.ellipse(64, 24, 54, 16, fill)
     ring.ellipse(64, 24, 44, 11, "clear")
     put(ring, "Sprites/Arena/Battle/" + name)
+# The shadow under every unit's feet.
+shadow = artlib.Canvas(128, 48)
+shadow.ellipse(64, 24, 60, 20, artlib.shade(artlib.PALETTE["ink"], 0.8))
+put(shadow, "Sprites/Arena/Battle/Shadow")
 dot = artlib.Canvas(16, 16)
 dot.circle(8, 8, 7, "ink")
 dot.circle(8, 8, 5, "white")

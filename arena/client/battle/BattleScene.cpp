@@ -1,11 +1,16 @@
 #include "arena/client/battle/BattleScene.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "arena/client/battle/BattleCommands.h"
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/battle/BattleHud.h"
 #include "arena/client/battle/BattleView.h"
+#include "arena/client/battle/CharacterSprites.h"
+#include "arena/client/data/SpritePool.h"
+#include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/battle/Movable.h"
 #include "arena/client/battle/Shaddow.h"
 #include "arena/client/battle/Unit.h"
@@ -102,6 +107,44 @@ void BuildBattleHud(SceneObject& canvas) {
   WaitingScreen::Create(&canvas)->Object()->SetActive(false);
 }
 
+namespace {
+
+constexpr const char* kShadowSprite = "Sprites/Arena/Battle/Shadow";
+
+// What a unit looks like: fighters wear the layered body their look dresses; creatures show their
+// portrait (the question mark when the catalogue has none).
+void BuildDrawnBody(SceneObject& animated, ::UnitNameType kind, const std::string& name) {
+  SceneObject* drawn = SceneObject::Create("Sprites", &animated);
+  drawn->AddComponent<CharacterSprites>();
+  SceneObject* sizable = SceneObject::Create("Sizable", drawn);
+  const bool fighter = static_cast<int32_t>(kind) <= static_cast<int32_t>(::UnitNameType::PlayerAI);
+  // The sheets are drawn small: a fighter stands about two world units tall on the field.
+  drawn->SetLocalScale(fighter ? platform::Vector2{3.5f, 3.5f} : platform::Vector2{2.2f, 2.2f});
+  // Feet on the shadow's line.
+  drawn->SetLocalPosition({0, fighter ? 0.95f : 0.f, 0});
+  if (fighter) {
+    sizable->AddComponent<CharacterBodyManager>();
+    using P = CharacterBodyPartType;
+    // Back to front: the body, what it wears, the face, the hair and helmet, then what it holds.
+    const P drawOrder[] = {P::Body, P::Armor, P::Boots, P::Gloves, P::Eyes, P::Brows,
+                           P::Beard, P::Hair,  P::Helmet, P::Sword, P::Shield};
+    int32_t order = 0;
+    for (P type : drawOrder) {
+      SceneObject* layer = SceneObject::Create(std::string(EnumToString(type)), sizable);
+      layer->AddComponent<platform::SpriteRenderer>()->SetSortingOrder(order++);
+      layer->AddComponent<CharacterBodyPart>()->type = type;
+    }
+    return;
+  }
+  std::string portrait = "unit_" + name;
+  std::transform(portrait.begin(), portrait.end(), portrait.begin(), [](unsigned char c) { return std::tolower(c); });
+  SceneObject* picture = SceneObject::Create("Picture", sizable);
+  picture->SetLocalPosition({0, 0.35f, 0});
+  picture->AddComponent<platform::SpriteRenderer>()->SetSprite(SpritePool::GetUnitPortrait(portrait));
+}
+
+}  // namespace
+
 void RegisterBattleUnitTemplates() {
   for (const auto& entry : EnumEntries(::UnitNameType{})) {
     if (entry.value == ::UnitNameType::EnumLength) continue;
@@ -116,17 +159,23 @@ void RegisterBattleUnitTemplates() {
                                     SceneObject* animated = SceneObject::Create("Animatable", body);
                                     animated->AddComponent<Animatable>();
                                     animated->AddComponent<platform::BoxCollider2D>()->size = {1.f, 1.6f};
+                                    BuildDrawnBody(*animated, kind, name);
                                     SceneObject* hold = SceneObject::Create("Grabbable", animated);
                                     hold->SetLocalPosition({0.6f, 0.9f, 0});
                                     hold->AddComponent<Grabbable>();
                                     SceneObject::Create("Ground", &figure)->AddComponent<UnitGround>();
                                     SceneObject* shadow = SceneObject::Create("Shadow", &figure);
                                     shadow->AddComponent<Shaddow>();
-                                    SceneObject::Create("ShadowSprite", shadow)->AddComponent<platform::SpriteRenderer>();
+                                    auto* shade = SceneObject::Create("ShadowSprite", shadow)->AddComponent<platform::SpriteRenderer>();
+                                    shade->SetSprite(platform::Sprite::Load(kShadowSprite));
+                                    shade->Object()->SetLocalScale({1.2f, 0.35f});
                                     Unit* unit = kind == ::UnitNameType::Player ? figure.AddComponent<battle::Player>()
                                                  : UnitInfo::IsBoss(kind)       ? figure.AddComponent<BossUnit>()
                                                                                 : figure.AddComponent<Unit>();
                                     unit->UnitType = kind;
+                                    // Creatures are drawn facing the fighters' side.
+                                    if (static_cast<int32_t>(kind) > static_cast<int32_t>(::UnitNameType::PlayerAI))
+                                      unit->_defaultFacingDirection = DirectionType::Left;
                                     SceneObject* effects = SceneObject::Create("UnitEffectManager", &figure);
                                     effects->AddComponent<UnitEffectManager>();
                                     SceneObject::Create("GroundEffects", effects)->AddComponent<GroundEffects>();

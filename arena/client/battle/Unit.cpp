@@ -5,6 +5,7 @@
 
 #include "arena/client/battle/BattleDialogManager.h"
 #include "arena/client/battle/BattleMediator.h"
+#include "arena/client/battle/CharacterSprites.h"
 #include "arena/client/battle/Movable.h"
 #include "arena/client/battle/Shaddow.h"
 #include "arena/client/battle/UnitSoundManager.h"
@@ -123,7 +124,11 @@ void Unit::InitUnit(const std::string& characterId, const BattleCharacterDefault
   if (Movable* movable = body->GetComponent<Movable>()) movable->Init(this);
   UnitGround* ground = Object()->GetComponentInChildren<UnitGround>(true);
   if (ground) ground->Init(this);
-  if (Shaddow* shadow = Object()->GetComponentInChildren<Shaddow>(true)) shadow->Init(this, ground, kShadowRectHeight);
+  Shaddow* shadow = Object()->GetComponentInChildren<Shaddow>(true);
+  if (shadow) shadow->Init(this, ground, kShadowRectHeight);
+  // The drawn body: a fighter dressed by its look, a creature by its picture.
+  if (CharacterSprites* sprites = body->GetComponentInChildren<CharacterSprites>(true))
+    sprites->Init(this, data.AppearanceData, shadow, Offset);
   InitialAnimatorSpeed = animator->speed;
   LoadHooks();
   SetState(UnitState::Waiting);

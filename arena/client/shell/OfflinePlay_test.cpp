@@ -1,6 +1,8 @@
 // Offline play through the arena's real scenes: the touch screen's tap signs in on the local
 // backend, the store fills from the offline server's player and the lobby entry picks the menu by
 // the player's fighters and the scene the player comes from.
+#include <cstdlib>
+
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/shell/ShellFixture.h"
 
@@ -94,5 +96,7 @@ TEST_F(OfflinePlayTest, ANewFighterOpensTheFirstStageAndItsBattleHasEnemies) {
   ASSERT_TRUE(app.StepUntil([] { return SceneLoaderMediator::CurrentScene() == SceneCode::Battle; }, 300));
   EXPECT_TRUE(app.StepUntil([] { return VisualBattleManager::Instance() && VisualBattleManager::Instance()->Units.Count() > 1; }, 600))
       << "the first stage's battle shows the fighter and the first wave";
+  app.StepSeconds(9);
+  if (const char* out = std::getenv("ZORV_TEST_OUTPUT")) app.Screenshot(std::string(out) + "/arena-first-stage-battle.png");
 }
 }  // namespace

@@ -31,6 +31,7 @@
 #include "platform/binding/Context.h"
 #include "platform/binding/ContextView.h"
 #include "platform/fakes/FakeGameBackend.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/testing/HeadlessApp.h"
 
@@ -75,6 +76,9 @@ class OfflinePlayTest : public ::testing::Test {
     RegisterArenaScreens();
     RegisterBattleUnitTemplates();
     platform::SceneManager::Register(0, "ManagerScene", [](platform::Scene&) {
+      platform::SceneObject* eye = platform::SceneObject::Create("Main Camera");
+      eye->SetLocalPosition({0, 0, -10});
+      eye->AddComponent<platform::Camera>();
       BuildArenaManagerScene([](platform::SceneObject* root) {
         platform::SceneObject* settings = platform::SceneObject::Create("Settings", root);
         settings->AddComponent<Option>();
