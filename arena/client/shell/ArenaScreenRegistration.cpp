@@ -4,6 +4,7 @@
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/battle/ArenaBattleScreens.h"
 #include "arena/client/hub/ArenaHubScreens.h"
+#include "arena/client/kit/CinematicPrefabs.h"
 #include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/SplashEffects.h"
 #include "arena/client/kit/TabScreens.h"
@@ -21,4 +22,5 @@ void RegisterArenaScreens() {
   kit::RegisterArenaEffectPrefabs();
   kit::RegisterArenaEffectScreens();
   RegisterArenaMenuShellScreens();
+  RegisterArenaCinematicScreens();
 }
