@@ -45,7 +45,7 @@ void CinematicTextDisplay::SetTargetValue(const std::string& raw) {
 void CinematicTextDisplay::SetIsBlinkOn(bool on) {
   if (isblinkOn == on) return;
   isblinkOn = on;
-  ShowWithCursor();
+  OnBlinkChanaged();
 }
 
 void CinematicTextDisplay::SetIsActive(bool active) {
@@ -94,7 +94,7 @@ void CinematicTextDisplay::Tick() {
     Typewriter::Step step = _typer.Tick(dt);
     if (step.taken) {
       Timer = 0;
-      TypeStep(step);
+      OnCharactersDisplayedChanged(step);
     }
     return;
   }
@@ -105,7 +105,7 @@ void CinematicTextDisplay::Tick() {
   SetIsBlinkOn(!isblinkOn);
 }
 
-void CinematicTextDisplay::TypeStep(const Typewriter::Step& step) {
+void CinematicTextDisplay::OnCharactersDisplayedChanged(const Typewriter::Step& step) {
   CurrentTextValue = _typer.Shown();
   if (step.click) {
     ++_clicks;
@@ -128,7 +128,7 @@ void CinematicTextDisplay::OnLineCompleted() {
 }
 
 void CinematicTextDisplay::FinishTyping() {
-  while (IsAnimating && !isEmpty && !_typer.Complete()) TypeStep(_typer.Advance());
+  while (IsAnimating && !isEmpty && !_typer.Complete()) OnCharactersDisplayedChanged(_typer.Advance());
 }
 
 void CinematicTextDisplay::OnHidden() {}

@@ -45,6 +45,8 @@ class CinematicTextDisplay : public platform::Component {
   virtual void ShowText(const std::string& line);
   // Shows the rest of the line at once (the screen tour's still pictures).
   void FinishTyping();
+  // Kept for the displays' callers; the speed is the display's own.
+  void AdjustSpeed(const std::string&) {}
   void SetIsActive(bool active);
 
  protected:
@@ -57,7 +59,8 @@ class CinematicTextDisplay : public platform::Component {
   bool isblinkOn = false;
 
  private:
-  void TypeStep(const Typewriter::Step& step);
+  void OnCharactersDisplayedChanged(const Typewriter::Step& step);
+  void OnBlinkChanaged() { ShowWithCursor(); }
   Typewriter _typer;
   int32_t _clicks = 0;
 };

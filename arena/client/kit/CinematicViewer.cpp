@@ -67,10 +67,6 @@ void CinematicViewer::Initialise() {
     return TryPlayCutscene(id, autoSkip);
   });
   MenuShellHooks::AddOnFinishMethod.Set(this, [this](std::function<void()> method) { AddOnFinishMethod(std::move(method)); });
-  ShellSeams::TryPlayCutscene.Set(this, [this](int32_t id, bool autoSkip) {
-    Init();
-    return TryPlayCutscene(id, autoSkip);
-  });
   ShellSeams::ForceCloseCinematic.Set(this, [this] { ForceClose(); });
   MenuShell::KeysBlocked.Set(this, [this] { return Object()->ActiveSelf(); });
   Init();
