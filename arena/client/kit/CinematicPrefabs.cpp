@@ -71,7 +71,7 @@ Display* AddDisplay(SceneObject* parent, const std::string& name, Vector2 at, Ve
   Image* box = DefaultControls::CreateImage(root, "Box", size);
   box->SetSprite(Art(sprite));
   box->SetRaycastTarget(false);
-  Label* text = BoxText(box->Object(), {size.x - 80, size.y - 50}, 44, TextAnchor::MiddleLeft);
+  Label* text = BoxText(box->Object(), {size.x - 200, size.y - 100}, 44, TextAnchor::MiddleLeft);
   text->SetColor(textColour);
   return root->AddComponent<Display>();
 }
@@ -230,8 +230,18 @@ class TourCinematic : public Component {
   }
   void Tick() override {
     if (!_viewer) return;
-    for (auto* display : _viewer->Object()->GetComponentsInChildren<CinematicTextDisplay>(false))
-      if (!dynamic_cast<CinematicRollingNarrationViewer*>(display)) display->FinishTyping();
+    for (auto* display : _viewer->Object()->GetComponentsInChildren<CinematicTextDisplay>(false)) {
+      auto* rolling = dynamic_cast<CinematicRollingNarrationViewer*>(display);
+      if (!rolling) {
+        display->FinishTyping();
+      } else if (rolling->IsPositioned && rolling->IsAnimating && rolling->Content && rolling->ParentRect) {
+        // The panel's rise, done: it stands in the middle of its viewport.
+        const auto corners = rolling->ParentRect->GetWorldCorners();
+        Vector3 at = rolling->Content->Position();
+        at.y = corners[1].y - (corners[1].y - corners[0].y) / 2;
+        rolling->Content->SetPosition(at);
+      }
+    }
   }
 
  private:
