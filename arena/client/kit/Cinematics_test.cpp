@@ -473,3 +473,36 @@ TEST(IntroAudio, APieceOfMusicPlaysOnlyWithMusicOn) {
   audio->StopMusic();
   EXPECT_EQ(audio->_MusicSource->clip, nullptr);
 }
+
+TEST_F(Cinematics, EveryShippedCinematicPlaysToItsCloseByTapsInEveryLanguage) {
+  LobbyContent::BattleCinematicData.reset();
+  LobbyContent::LoadInternalData();
+  ASSERT_TRUE(LobbyContent::BattleCinematicData.has_value());
+  std::vector<int32_t> ids;
+  for (const auto& [key, record] : LobbyContent::BattleCinematicData->Data) ids.push_back(std::stoi(key));
+  ASSERT_GT(ids.size(), 50u);
+  for (LanguageType language : {LanguageType::English, LanguageType::Portuguese, LanguageType::Russian, LanguageType::Spanish}) {
+    option->SetLanguage(language);
+    for (int32_t id : ids) {
+      calls.clear();
+      ASSERT_TRUE(viewer->TryPlayCutscene(id, false)) << id;
+      int lines = 0;
+      for (int frame = 0; frame < 4000 && viewer->isPlaying; ++frame) {
+        if (!SkipShown()) {
+          app->Step();
+          continue;
+        }
+        // Every line shown is in the player's language: the shipped data has all four.
+        const Dialog* own = viewer->CurrentSpeaker.Dialogs.Find(Option::CurrentLanguage());
+        ASSERT_NE(own, nullptr) << id << " has no lines in " << Option::CurrentLanguage();
+        EXPECT_EQ(viewer->CurrentDialog, own->Lines) << id;
+        ++lines;
+        app->Tap({960, 540});
+      }
+      EXPECT_FALSE(viewer->isPlaying) << id << " in " << EnumToString(language);
+      EXPECT_GT(lines, 0) << id;
+      EXPECT_EQ(calls, (std::vector<std::string>{"menus", "next", "battle"})) << id;
+      ASSERT_TRUE(app->StepUntil([&] { return !viewer->Object()->ActiveSelf(); }, 600)) << id;
+    }
+  }
+}
