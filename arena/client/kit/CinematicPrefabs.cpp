@@ -53,6 +53,14 @@ Image* FullImage(SceneObject* parent, const std::string& name, Color color, Spri
   return image;
 }
 
+// Pinned to a corner of its parent.
+void Corner(SceneObject* o, Vector2 corner, Vector2 offset) {
+  RectTransform* rt = RectTransform::Get(o);
+  rt->SetAnchors(corner, corner);
+  rt->SetPivot(corner);
+  rt->SetAnchoredPosition(offset);
+}
+
 Label* BoxText(SceneObject* box, Vector2 size, float fontSize, TextAnchor anchor) {
   Label* label = DefaultControls::CreateLabel(box, "Text", "", fontSize, size);
   label->SetAlignment(anchor);
@@ -66,8 +74,11 @@ template <class Display>
 Display* AddDisplay(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size, const char* sprite,
                     Color textColour) {
   SceneObject* root = SceneObject::Create(name, parent);
-  RectTransform::Get(root)->SetSizeDelta(size);
-  RectTransform::Get(root)->SetAnchoredPosition(at);
+  // Held to the bottom edge, so wider screens (a shorter canvas) keep it in view.
+  RectTransform* rt = RectTransform::Get(root);
+  rt->SetAnchors({0.5f, 0}, {0.5f, 0});
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition({at.x, at.y + size.y / 2});
   Image* box = DefaultControls::CreateImage(root, "Box", size);
   box->SetSprite(Art(sprite));
   box->SetRaycastTarget(false);
@@ -106,15 +117,15 @@ void BuildViewer(SceneObject& root) {
   // The bubbles first: the viewer takes the first two displays as its left and right bubble. A
   // portrait on the right speaks into the left bubble, towards the middle, and the other way round.
   const Color ink{0.1f, 0.1f, 0.15f, 1};
-  AddDisplay<CinematicTextDisplay>(&root, "LeftTextBubble", {-250, -330}, {1100, 300}, "TextBubble", ink);
-  AddDisplay<CinematicTextDisplay>(&root, "RightTextBubble", {250, -330}, {1100, 300}, "TextBubble", ink);
-  AddDisplay<CinematicNarrationViewer>(&root, "CinematicNarrationViewer", {0, -340}, {1600, 280}, "NarrationBox",
+  AddDisplay<CinematicTextDisplay>(&root, "LeftTextBubble", {-250, 40}, {1100, 300}, "TextBubble", ink);
+  AddDisplay<CinematicTextDisplay>(&root, "RightTextBubble", {250, 40}, {1100, 300}, "TextBubble", ink);
+  AddDisplay<CinematicNarrationViewer>(&root, "CinematicNarrationViewer", {0, 50}, {1600, 280}, "NarrationBox",
                                        Color{0.98f, 0.95f, 0.86f, 1});
   AddRolling(&root);
   Button* skip = DefaultControls::CreateButton(&root, "SkipButton", "\xE2\x96\xB6", {140, 110});
-  RectTransform::Get(skip->Object())->SetAnchoredPosition({860, -470});
+  Corner(skip->Object(), {1, 0}, {-30, 30});
   Button* close = DefaultControls::CreateButton(&root, "InstaClose", "\xE2\x96\xB6\xE2\x96\xB6", {160, 90});
-  RectTransform::Get(close->Object())->SetAnchoredPosition({850, 480});
+  Corner(close->Object(), {1, 1}, {-30, -30});
   auto* viewer = root.AddComponent<CinematicViewer>();
   viewer->_btn_Skip = skip;
   viewer->_instaClose = close;
@@ -128,8 +139,9 @@ void BuildViewer(SceneObject& root) {
 
 void BuildPortrait(SceneObject& root, int32_t id) {
   RectTransform* rt = root.GetComponent<RectTransform>() ? RectTransform::Get(&root) : root.AddComponent<RectTransform>();
+  rt->SetAnchors({0.5f, 0}, {0.5f, 0});
   rt->SetSizeDelta({600, 800});
-  rt->SetAnchoredPosition({0, 40});
+  rt->SetAnchoredPosition({0, 120 + 400});
   auto* animator = root.AddComponent<Animator>();
   animator->SetController("CinematicPortrait");
   Image* picture = DefaultControls::CreateImage(&root, "Picture", {600, 800});

@@ -68,7 +68,6 @@ void CinematicViewer::Initialise() {
   });
   MenuShellHooks::AddOnFinishMethod.Set(this, [this](std::function<void()> method) { AddOnFinishMethod(std::move(method)); });
   ShellSeams::ForceCloseCinematic.Set(this, [this] { ForceClose(); });
-  MenuShell::KeysBlocked.Set(this, [this] { return Object()->ActiveSelf(); });
   Init();
 }
 
@@ -195,6 +194,8 @@ bool CinematicViewer::PlayCinematic(const ::CinematicData& record, bool autoSkip
   IsAnimating = false;
   IsSkipDisabled = false;
   _closingSince = -1;
+  // The button comes back when the viewer hides; a tap while the next one opens must not advance it.
+  SetSkipButton(false);
   Log::Debug("Playing Cinematic: " + record.CinematicNameId);
   if (Object()->ActiveSelf()) {
     if (_animator) {

@@ -506,3 +506,17 @@ TEST_F(Cinematics, EveryShippedCinematicPlaysToItsCloseByTapsInEveryLanguage) {
     }
   }
 }
+
+TEST_F(Cinematics, ATapWhileTheNextCinematicOpensDoesNotAdvanceIt) {
+  Ship(1, Cinematic({Speaker(0, 0, {"one"})}));
+  Ship(2, Cinematic({Speaker(1, 1, {"two"})}));
+  ASSERT_TRUE(viewer->TryPlayCutscene(1, false));
+  ASSERT_TRUE(PlayThrough());
+  ASSERT_TRUE(viewer->TryPlayCutscene(2, false));
+  app->Tap({960, 540});  // at once, while the overlay opens
+  CinematicTextDisplay* shown = NextLine();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(viewer->isPlaying);
+  EXPECT_EQ(viewer->Index(), 0);
+  EXPECT_EQ(viewer->DialogIndex(), 0);
+}

@@ -116,7 +116,10 @@ void MenuManagerMediator::InstallHooks() {
     WindowStack* stack = WindowStack::Instance();
     return stack && stack->TakeBackKey();
   });
-  MenuShell::KeysBlocked.Set(this, [] { return WindowStack::KeysBlocked(); });
+  MenuShell::KeysBlocked.Set(this, [] {
+    const CinematicViewer* viewer = CinematicViewer::Instance();
+    return WindowStack::KeysBlocked() || (viewer && viewer->Object()->ActiveSelf());
+  });
   WindowStack::CurrentMenuObject.Set(this, [this]() -> platform::SceneObject* {
     Menu* menu = CurrentMenu();
     return menu ? menu->Object() : nullptr;

@@ -4,6 +4,7 @@
 
 #include "arena/client/kit/CinematicPrefabs.h"
 #include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/kit/MenuShell.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/MenuManagerView.h"
 #include "arena/client/shell/MenuShellScreens.h"
@@ -39,6 +40,7 @@ TEST_F(OfflinePlayTest, AHubCinematicPlaysOverTheMenusAndIsSavedAsWatchedOnce) {
     CinematicViewer* viewer = CinematicViewer::Instance();
     ASSERT_NE(viewer, nullptr);
     EXPECT_FALSE(menus->View()->Object()->ActiveSelf()) << "the menus step aside";
+    EXPECT_TRUE(MenuShell::KeysBlocked()) << "the back key waits while it plays";
     for (int frame = 0; frame < 1200 && viewer->isPlaying; ++frame) {
       if (viewer->_btn_Skip && viewer->_btn_Skip->Object()->ActiveInHierarchy()) app.Tap({960, 540});
       else app.Step();
@@ -47,6 +49,7 @@ TEST_F(OfflinePlayTest, AHubCinematicPlaysOverTheMenusAndIsSavedAsWatchedOnce) {
     EXPECT_TRUE(menus->View()->Object()->ActiveSelf()) << "the menus are back";
     app.StepUntil([&] { return !viewer->Object()->ActiveSelf(); }, 300);
     EXPECT_EQ(std::count(watched.begin(), watched.end(), kTutorial), 1) << "play " << play;
+    EXPECT_FALSE(MenuShell::KeysBlocked());
   }
 }
 
