@@ -150,7 +150,8 @@ bool CinematicViewer::TryPlayCutscenes(const std::vector<int32_t>& cinematicName
   while (!isPlaying && !CinematicList.empty()) {
     const int32_t head = CinematicList.front();
     if (!TryPlayNextCutscene()) continue;
-    return std::find(cinematicNames.begin(), cinematicNames.end(), head) != cinematicNames.end();
+    _startAnswered = std::find(cinematicNames.begin(), cinematicNames.end(), head) != cinematicNames.end();
+    return _startAnswered;
   }
   return false;
 }
@@ -189,6 +190,7 @@ bool CinematicViewer::PlayCinematic(const ::CinematicData& record, bool autoSkip
   index = 0;
   AutoSkip = autoSkip;
   isPlaying = true;
+  _startAnswered = true;
   CinematicData = record;
   // A countdown or a disabled skip of a cinematic closed early does not carry over.
   IsAnimating = false;
@@ -468,7 +470,9 @@ void CinematicViewer::OnCinematicCompleted() {
     OnFinishMethod = nullptr;
     method();
   }
-  BattleSubEventCompleted.Invoke();
+  // A battle goes on once for the cinematic it waited on; one that was only queued released it at
+  // once when it was asked for.
+  if (_startAnswered) BattleSubEventCompleted.Invoke();
 }
 
 void CinematicViewer::Close() {
@@ -494,7 +498,8 @@ void CinematicViewer::Hide() {
   SoundPlayer::SetPauseBackgroundSounds(false);
   ClearAll();
   // What was asked for while this one played starts now, oldest first.
-  while (!isPlaying && !CinematicList.empty()) TryPlayNextCutscene();
+  while (!isPlaying && !CinematicList.empty())
+    if (TryPlayNextCutscene()) _startAnswered = false;
 }
 
 void CinematicViewer::ClearAll() {

@@ -144,6 +144,8 @@ class CinematicViewer : public platform::Component, public platform::AnimationEv
   platform::Ref<platform::Component> _currentAnimator;
   platform::Ref<platform::Animator> _animator;
   bool _specialBackdrop = false;
+  // Whoever asked for the one playing was told it started (a battle waits on it).
+  bool _startAnswered = false;
   float _waitingSince = -1;  // game time an animation event has been awaited since
   float _closingSince = -1;
   static inline platform::SingleInstance<CinematicViewer> s_instance;

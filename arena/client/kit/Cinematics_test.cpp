@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,8 @@ TEST_F(Cinematics, ARequestMadeDuringACinematicWaitsAndStartsWhenTheViewerGoesId
   ASSERT_TRUE(app->StepUntil([&] { return viewer->isPlaying && viewer->CinematicID == 2; }, 600));
   EXPECT_TRUE(viewer->CinematicList.empty());
   EXPECT_TRUE(PlayThrough());
+  // The battle was released once, for the one it waited on: the queued one's false answer let it go on.
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "battle"), 1);
   // Idle with nothing waiting: the requested one plays; unknown ids are dropped and answer false.
   EXPECT_FALSE(viewer->TryPlayCutscene(77, false));
   EXPECT_TRUE(viewer->CinematicList.empty());
