@@ -82,7 +82,8 @@ Display* AddDisplay(SceneObject* parent, const std::string& name, Vector2 at, Ve
   Image* box = DefaultControls::CreateImage(root, "Box", size);
   box->SetSprite(Art(sprite));
   box->SetRaycastTarget(false);
-  Label* text = BoxText(box->Object(), {size.x - 200, size.y - 100}, 44, TextAnchor::MiddleLeft);
+  // Inside the frame, which is an eighth of the box sprite's width on each side once stretched.
+  Label* text = BoxText(box->Object(), {size.x * (1 - 16.f / 96) - 60, size.y - 100}, 44, TextAnchor::MiddleLeft);
   text->SetColor(textColour);
   return root->AddComponent<Display>();
 }
