@@ -72,6 +72,9 @@ def all_names():
     for f in sorted(os.listdir(menu)) if os.path.isdir(menu) else []:
         if f.endswith(".cpp") and not f.endswith("_test.cpp"):
             names += [("Sounds", n) for n in re.findall(r'"Audio/Sounds/([a-z0-9_]+)"', read("arena/client/hub/menu/" + f))]
+    # The arena intro's music pieces and the clips its scene holds.
+    names += [("Music", "intro_part_%d" % n) for n in range(4)]
+    names += [("Cinematics", "earthquake"), ("Cinematics", "boss_laugh")]
     seen, out = set(), []
     for entry in names:
         if entry not in seen:
@@ -444,7 +447,7 @@ def write_wav(path, samples):
 
 def render(folder, name):
     rng = rng_for(folder + "/" + name)
-    if folder == "InGame":
+    if folder in ("InGame", "Music"):
         return seamless(music(name, rng, 3.2))
     if folder == "Loops":
         return seamless(ambience(name, rng, 3.0))

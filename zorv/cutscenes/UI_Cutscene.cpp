@@ -102,6 +102,8 @@ void ZorvDialog::Initialise() { Prepare(); }
 void ZorvDialog::Prepare() {
   if (_prepared) return;
   _prepared = true;
+  _typer.charsPerStep = 3;
+  _typer.clickEvery = 1;
   if (!_text) _text = Object()->GetComponentInChildren<Label>(true);
   if (_text) _text->SetText("");
   Dialog = DefaultLines();
@@ -132,10 +134,7 @@ bool ZorvDialog::UpdateDialog() {
   Prepare();
   Log::Debug("Update Dialog....");
   dialogIndex += 1;
-  if (_typeWriter) {
-    StopRoutine(_typeWriter);
-    _typeWriter = {};
-  }
+  _typing = false;
   if (_text) _text->SetText(" ");
   if (dialogIndex < 0 || dialogIndex >= static_cast<int32_t>(Dialog.size())) return false;
   textToType = Dialog[static_cast<size_t>(dialogIndex)];
@@ -147,37 +146,28 @@ bool ZorvDialog::UpdateDialog() {
     return true;
   }
   Log::Debug("On new Dialog: " + textToType);
-  if (Object()->ActiveInHierarchy()) _typeWriter = StartRoutine(TypeText(this, textToType));
+  if (Object()->ActiveInHierarchy() && !textToType.empty()) {
+    _typer.stepSeconds = _speed;
+    _typer.Start(textToType);
+    _typer.Advance();
+    _typing = !_typer.Complete();
+    ShowTyped();
+  }
   return true;
 }
 
-namespace {
-// Bytes of the UTF-8 character that starts with this byte.
-size_t CharLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
+void ZorvDialog::Tick() {
+  if (!_typing) return;
+  Typewriter::Step step = _typer.Tick(Time::DeltaTime());
+  if (!step.taken) return;
+  ZorvSounds::PlayClick();
+  _clicks += 1;
+  _typing = !step.complete;
+  ShowTyped();
 }
-}  // namespace
 
-Routine ZorvDialog::TypeText(ZorvDialog* self, std::string line) {
-  if (line.empty()) co_return;
-  std::string shown;
-  int sincePause = 0;
-  for (size_t i = 0; i < line.size();) {
-    const size_t n = std::min(CharLength(static_cast<unsigned char>(line[i])), line.size() - i);
-    shown.append(line, i, n);
-    i += n;
-    if (self->_text) self->_text->SetText(shown);
-    if (++sincePause == 3) {
-      sincePause = 0;
-      co_await WaitSeconds(self->_speed);
-      ZorvSounds::PlayClick();
-      self->_clicks += 1;
-    }
-  }
+void ZorvDialog::ShowTyped() {
+  if (_text) _text->SetText(_typer.Shown());
 }
 
 // Text roll ---------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/Typewriter.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Event.h"
 #include "platform/base/Ref.h"
@@ -69,17 +70,21 @@ class ZorvDialog : public platform::Component {
   void ShowDialog();
   bool UpdateDialog();
   bool OnSkip() { return UpdateDialog(); }
-  platform::RoutineHandle TypeWriter() const { return _typeWriter; }
+  bool IsTyping() const { return _typing; }
   // Number of clicks the typing has played (tests read it).
   int32_t Clicks() const { return _clicks; }
   void Prepare();
 
  protected:
   void Initialise() override;
+  void Tick() override;
+  void OnHidden() override { _typing = false; }
 
  private:
-  static platform::Routine TypeText(ZorvDialog* self, std::string line);
-  platform::RoutineHandle _typeWriter;
+  void ShowTyped();
+  // Three characters a step; the first group shows at once, each later one after its pause and click.
+  Typewriter _typer;
+  bool _typing = false;
   bool _prepared = false;
   int32_t _clicks = 0;
 };

@@ -7,6 +7,7 @@
 #include "arena/client/battle/Unit.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/kit/BattleSeams.h"
+#include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/server/battle/BattleInstance.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -50,6 +51,10 @@ void BattleMediator::OnRegister() {
     }
     OnActionSubEventCompleted(unit);
   });
+  // A cinematic over the battle pauses its status slots; its end lets the pending event go on.
+  CinematicViewer::BattleCinematicStart.Add(this, [this] { OnCinematicStart(); });
+  CinematicViewer::BattleCinematicFinish.Add(this, [this] { OnCinematicFinish(); });
+  CinematicViewer::BattleSubEventCompleted.Add(this, [this] { OnActionSubEventCompleted(nullptr); });
 }
 
 void BattleMediator::OnFirstFrame() {
@@ -61,6 +66,9 @@ void BattleMediator::StopListening() {
   arena::server::BattleInstance::OnBattleUpdate.RemoveAll(this);
   arena::server::BattleInstance::OnBattleSpecificationUpdate.RemoveAll(this);
   Missile::OnActionSubEventCompleted.RemoveAll(this);
+  for (auto* e : {&CinematicViewer::BattleCinematicStart, &CinematicViewer::BattleCinematicFinish,
+                  &CinematicViewer::BattleSubEventCompleted})
+    e->RemoveAll(this);
 }
 
 void BattleMediator::OnRemove() {

@@ -5,6 +5,7 @@
 #include "arena/client/battle/ArenaBattleScreens.h"
 #include "arena/client/hub/ArenaHubScreens.h"
 #include "arena/client/kit/ItemSlotScreens.h"
+#include "arena/client/kit/CinematicPrefabs.h"
 #include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/SplashEffects.h"
 #include "arena/client/kit/TabScreens.h"
@@ -23,4 +24,5 @@ void RegisterArenaScreens() {
   kit::RegisterArenaEffectPrefabs();
   kit::RegisterArenaEffectScreens();
   RegisterArenaMenuShellScreens();
+  RegisterArenaCinematicScreens();
 }

@@ -5,6 +5,7 @@
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/BattleSeams.h"
+#include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/SelectableObject.h"
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/MenuShell.h"
@@ -124,7 +125,10 @@ void MenuManagerMediator::InstallHooks() {
     WindowStack* stack = WindowStack::Instance();
     return stack && stack->TakeBackKey();
   });
-  MenuShell::KeysBlocked.Set(this, [] { return WindowStack::KeysBlocked(); });
+  MenuShell::KeysBlocked.Set(this, [] {
+    const CinematicViewer* viewer = CinematicViewer::Instance();
+    return WindowStack::KeysBlocked() || (viewer && viewer->Object()->ActiveSelf());
+  });
   WindowStack::CurrentMenuObject.Set(this, [this]() -> platform::SceneObject* {
     Menu* menu = CurrentMenu();
     return menu ? menu->Object() : nullptr;
@@ -148,9 +152,16 @@ void MenuManagerMediator::InstallHooks() {
     battle->OnEscapePressed();
     return true;
   });
-  BattleSeams::TryShowCinematic.Set(this, [](int32_t cinematicId, bool fromMenu) {
-    if (!MenuShellHooks::PlayCinematic) return false;
-    return MenuShellHooks::PlayCinematic(cinematicId, fromMenu);
+  // The menus come back when a cinematic closes.
+  CinematicViewer::RevealMenus.Add(this, [this] {
+    if (View()) View()->RevealMenus();
+  });
+  // The battle's and the commands' cinematics come through the viewer made next to the menus.
+  BattleSeams::TryShowCinematic.Set(this, [this](int32_t cinematicId, bool autoSkip) {
+    return TryShowCinematic(cinematicId, autoSkip);
+  });
+  ShellSeams::TryPlayCutscene.Set(this, [this](int32_t cinematicId, bool autoSkip) {
+    return TryShowCinematic(cinematicId, autoSkip);
   });
   SoundPlayer::CurrentMenuType.Set(this, [this]() -> std::optional<int32_t> {
     if (!CurrentMenu()) return std::nullopt;
