@@ -151,7 +151,12 @@ void EnemyController::Init() {
 }
 
 void EnemyController::InitializePosition() {
-  // Placed by code, not by a scene: the position holds at once.
+  // Placed by code, not by a scene: the position holds at once, and a walk under way ends.
+  if (pathFinder) {
+    pathFinder->path.clear();
+    pathFinder->CurrentNode = nullptr;
+  }
+  Stop();
   initialPosition = Object()->Position();
   SetLatestPosition(initialPosition);
 }

@@ -38,7 +38,8 @@ SingleInstance<TileWorldView> s_shown;
 
 // Drawing order on the world's stage: tile maps under the objects (10000 to 20000), fog over them.
 constexpr int kGroundOrder = 0, kWaterOrder = 1, kTreesOrder = 2, kFlagOrder = 25000, kFogOrder = 30000;
-constexpr float kViewSize = 6.5f, kMinimapSize = 15.f;
+// Whole pixels per unit at 1080 and 720 rows (90, 60; the minimap 10), so tiles meet without seams.
+constexpr float kViewSize = 6.f, kMinimapSize = 16.f;
 
 const GameStrings* Texts() {
   static const std::optional<GameStrings> texts = [] {
@@ -54,6 +55,7 @@ class WorldTextLabel : public Component {
  public:
   std::string key;
   void Refresh() {
+    if (key.empty()) return;  // not keyed yet: the label keeps the text it was made with
     if (auto* label = GetComponent<Label>()) label->SetText(WorldText(key));
   }
 
@@ -146,17 +148,21 @@ void TileWorldView::Initialise() {
   RawImage* minimap = DefaultControls::CreateRawImage(frame->Object(), "Minimap", {320, 320});
   minimap->SetRenderTexture(Minimap);
   minimap->SetRaycastTarget(false);
+  RectTransform* mrt = RectTransform::Get(minimap->Object());
+  mrt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  mrt->SetPivot({0.5f, 0.5f});
+  mrt->SetAnchoredPosition({0, 0});
 
-  Image* plate = DefaultControls::CreateImage(Object(), "TitlePlate", {760, 150}, {0.08f, 0.09f, 0.12f, 0.78f});
+  Image* plate = DefaultControls::CreateImage(Object(), "TitlePlate", {860, 180}, {0.08f, 0.09f, 0.12f, 0.78f});
   RectTransform* prt = RectTransform::Get(plate->Object());
   prt->SetAnchors({0, 1}, {0, 1});
   prt->SetPivot({0, 1});
   prt->SetAnchoredPosition({30, -30});
   plate->SetRaycastTarget(false);
-  AddText(plate->Object(), "Title", "WORLD_TITLE", 48, {720, 64}, {20, -12}, TextAnchor::MiddleLeft);
-  AddText(plate->Object(), "Hint", "WORLD_HINT", 28, {720, 60}, {20, -80}, TextAnchor::MiddleLeft);
+  AddText(plate->Object(), "Title", "WORLD_TITLE", 48, {820, 64}, {20, -12}, TextAnchor::MiddleLeft);
+  AddText(plate->Object(), "Hint", "WORLD_HINT", 28, {820, 90}, {20, -80}, TextAnchor::UpperLeft);
 
-  Button* back = DefaultControls::CreateButton(Object(), "Back", WorldText("WORLD_BACK"), {340, 96});
+  Button* back = DefaultControls::CreateButton(Object(), "Back", WorldText("WORLD_BACK"), {420, 96});
   RectTransform* brt = RectTransform::Get(back->Object());
   brt->SetAnchors({0, 0}, {0, 0});
   brt->SetPivot({0, 0});

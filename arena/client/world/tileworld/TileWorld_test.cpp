@@ -299,3 +299,38 @@ TEST(WorldGridTest, SetVisibleBeforeAnyGridDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Played by taps alone at 1920x1080: the start, a walk under the fog with the flag out, a chest
+// opened, and an enemy met at the fog's edge, each written as a picture to look at.
+TEST_F(TileWorldTest, APlayedWalkIsPictured) {
+  const std::string dir = platform::testing::OutputDir();
+  ASSERT_TRUE(app.Screenshot(dir + "/world-start.png"));
+  WorldChest* chest = ReachableChest();
+  ASSERT_NE(chest, nullptr);
+  std::vector<TileNode*> path = MapGenerator::MakePath(Walker().LatestPosition().XY(), chest->Center());
+  ASSERT_GE(path.size(), 2u);
+  ASSERT_TRUE(WalkTo(path[1]));
+  ASSERT_TRUE(TapWorld(chest->Center()));
+  app.Step(20);
+  ASSERT_TRUE(app.Screenshot(dir + "/world-walk-flag.png"));
+  ASSERT_TRUE(app.StepUntil([&] { return !lootLevels.empty(); }, 600));
+  app.Step(10);
+  ASSERT_TRUE(app.Screenshot(dir + "/world-chest-open.png"));
+  // An enemy brought to the edge of the walker's view.
+  EnemyController* enemy = Grid().Enemies.front().Get();
+  const Vector2 at = Walker().LatestPosition().XY();
+  for (const TileNode* t : Grid().MapGenerator->NodeList)
+    if (t->IsGround() && t->GetTileVisibility() == TileVisibility::Revealed && Vector2::Distance(t->Center, at) > 4.5f &&
+        Vector2::Distance(t->Center, at) < 6.f) {
+      enemy->Object()->SetPosition({t->Center.x, t->Center.y, 0});
+      enemy->InitializePosition();
+      break;
+    }
+  app.Step(2);
+  EXPECT_TRUE(enemy->Player->Enabled());
+  ASSERT_TRUE(app.Screenshot(dir + "/world-enemy-fog-edge.png"));
+}
+
+}  // namespace
