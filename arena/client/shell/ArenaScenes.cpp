@@ -14,10 +14,12 @@
 #include "arena/client/shell/LobbyMediator.h"
 #include "arena/client/shell/SceneFlowCommands.h"
 #include "arena/client/shell/RequestReplies.h"
+#include "arena/client/world/tileworld/TileWorldView.h"
 #include "foundation/SceneLoaderView.h"
 #include "foundation/core/Updater.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
+#include "platform/scene/Templates.h"
 
 using platform::SceneObject;
 
@@ -50,7 +52,12 @@ SceneObject* BuildArenaSceneRoot(SceneCode code) {
     case SceneCode::Battle:
       root->AddComponent<LobbyContextView>();
       root->AddComponent<LobbyPackage>();
-      if (code == SceneCode::Main) SceneObject::Create("Lobby", root)->AddComponent<LobbyView>();
+      if (code == SceneCode::Main) {
+        SceneObject::Create("Lobby", root)->AddComponent<LobbyView>();
+        // The hub holds the tile world hidden; the road's button shows it (WorldSeams::EnterTileWorld).
+        platform::Canvas* world = platform::DefaultControls::CreateCanvas("TileWorldCanvas", PopUpSubHandler::kOwnCanvasOrder - 2, root);
+        if (SceneObject* view = platform::Templates::Instantiate(world::TileWorldView::TEMPLATE, world->Object())) view->SetActive(false);
+      }
       break;
     case SceneCode::AssetMaker:
       root->AddComponent<AssetMakerContextView>();
