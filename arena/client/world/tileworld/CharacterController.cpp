@@ -182,7 +182,7 @@ bool EnemyController::CanSee(const CharacterController& target) const {
 }
 
 void EnemyController::Scan() {
-  if ((scanTimer += Time::DeltaTime()) < kScanPeriod) return;
+  if ((scanTimer += Time::DeltaTime()) < scan_timer) return;
   scanTimer = 0;
   CharacterController* main = MainCharacter();
   if (!main) return;
@@ -238,6 +238,13 @@ void WorldTapController::OnPointerDown(PointerEventData& data) {
   if (!walker || !camera) return;
   const Vector3 p = camera->ScreenToWorldPoint({data.position.x, data.position.y, 100});
   walker->OnMouseClicked(p.x, p.y);
+}
+
+void WorldPointListener::OnPointerClick(PointerEventData& data) {
+  Camera* camera = WorldCameraController::Camera();
+  if (!camera) return;
+  const Vector3 p = camera->ScreenToWorldPoint({data.position.x, data.position.y, 100});
+  WorldCameraManager::OnPressedScreen(p.x, p.y);
 }
 
 void ShaddowTracker::LateTick() {

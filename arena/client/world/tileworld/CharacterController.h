@@ -73,7 +73,7 @@ class CharacterController : public platform::Component {
 
 class EnemyController : public CharacterController {
  public:
-  static constexpr float kScanPeriod = 1.0f;
+  static constexpr float scan_timer = 1.0f;  // the scan period
   static constexpr float kScanRange = 20.f;
   static constexpr float kSight = 8.f;
   static constexpr float kWander = 3.f;
@@ -114,6 +114,12 @@ class WorldTapController : public platform::Component, public platform::IPointer
 
  protected:
   void OnFirstFrame() override;
+};
+
+// A full-screen pointer target whose clicks go to the world camera manager's walker.
+class WorldPointListener : public platform::Component, public platform::IPointerClickHandler {
+ public:
+  void OnPointerClick(platform::PointerEventData& data) override;
 };
 
 // Keeps a shadow under a moving object.

@@ -21,6 +21,11 @@ class FogOfWar : public platform::Component {
   bool FogIsOn = true;
   std::shared_ptr<platform::TileBase> _fogTile;
   std::shared_ptr<platform::TileBase> FogTile() const { return _fogTile; }
+  // Tiles for drawing the fog's bookkeeping while debugging.
+  std::shared_ptr<platform::TileBase> _debugBlue, _debugRed, _debugGreen;
+  std::shared_ptr<platform::TileBase> DebugBlue() const { return _debugBlue; }
+  std::shared_ptr<platform::TileBase> DebugRed() const { return _debugRed; }
+  std::shared_ptr<platform::TileBase> DebugGreen() const { return _debugGreen; }
   platform::Ref<platform::Tilemap> Fog, Darkness;
   static inline std::unique_ptr<::FogMap> FogMap;
   static inline CellPoint LastPosition;
