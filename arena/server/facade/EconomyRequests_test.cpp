@@ -1147,6 +1147,11 @@ TEST_F(EconomyTest, WorldChestsGiveTheirLootTwelveTimesPerEntry) {
     EXPECT_GT(now, held);
     EXPECT_EQ(loot->items.Count(), now - held);
     held = now;
+    // Saved with the chest: a restart on this device finds the items.
+    std::optional<PlayerSave::SaveMap> saved = PlayerSave::ReadDeviceCopy(Player().BackendPlayerId());
+    ASSERT_TRUE(saved.has_value());
+    const std::string& inventoryRecord = (*saved)["PlayerInventoryData"];
+    for (const auto& [id, entry] : loot->items) EXPECT_NE(inventoryRecord.find(id), std::string::npos) << id;
   }
   EXPECT_FALSE(LocalServerManager::OpenWorldChest(1).has_value());
   EXPECT_EQ(Inv().PlayerInventoryData().Inventory.Count(), held);
