@@ -18,6 +18,7 @@
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/data/LobbyData.h"
 #include "arena/client/kit/FloatingTexts.h"
+#include "arena/client/kit/LfPrefabs.h"
 #include "arena/client/kit/SplashEffects.h"
 #include "arena/rules/UnitInfo.h"
 #include "platform/anim/Animator.h"
@@ -149,8 +150,7 @@ void RegisterBattleUnitTemplates() {
   for (const auto& entry : EnumEntries(::UnitNameType{})) {
     if (entry.value == ::UnitNameType::EnumLength) continue;
     const ::UnitNameType kind = entry.value;
-    platform::Templates::Register(std::string(LobbyData::UNIT_TEMPLATE_FOLDER) + "/" + std::string(entry.name),
-                                  [kind, name = std::string(entry.name)](SceneObject& figure) {
+    auto build = [kind, name = std::string(entry.name)](SceneObject& figure) {
                                     // The body first: the unit finds its state machine there.
                                     SceneObject* body = SceneObject::Create("Movable", &figure);
                                     body->AddComponent<platform::Animator>()->SetController("Units/" + name + ".json");
@@ -180,6 +180,9 @@ void RegisterBattleUnitTemplates() {
                                     effects->AddComponent<UnitEffectManager>();
                                     SceneObject::Create("GroundEffects", effects)->AddComponent<GroundEffects>();
                                     SceneObject::Create("OnUnitEffects", effects)->AddComponent<OnUnitEffects>();
-                                  });
+                                  };
+    platform::Templates::Register(std::string(LobbyData::UNIT_TEMPLATE_FOLDER) + "/" + std::string(entry.name), build);
+    // The player's figure is also found by its own name, as LfPrefabs looks it up.
+    if (kind == ::UnitNameType::Player) platform::Templates::Register(LfPrefabs::PLAYER_PREFAB, build);
   }
 }

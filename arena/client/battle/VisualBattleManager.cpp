@@ -7,6 +7,7 @@
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/data/LobbyData.h"
 #include "arena/client/kit/BattleSeams.h"
+#include "arena/client/kit/LfPrefabs.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
@@ -92,7 +93,9 @@ SceneObject* UnitPositionManager::GetUnitPosition(int32_t teamId, int32_t unitPo
 // --- Figures ---------------------------------------------------------------------------------
 
 SceneObject* UnitHolder::CreateUnit(int32_t unitName) {
-  std::optional<std::string> path = FindUnitTemplate(unitName);
+  // The player's own template first (the world's walker uses it too), then every unit kind's.
+  std::optional<std::string> path = LfPrefabs::GetUnitPrefab(static_cast<::UnitNameType>(unitName));
+  if (!path) path = FindUnitTemplate(unitName);
   if (!path) {
     Log::Error("NULL Unit Prefab!!! for Unit: " + std::to_string(unitName));
     return nullptr;

@@ -15,7 +15,11 @@
 #include "arena/client/shell/LobbyMediator.h"
 #include "arena/client/shell/SceneFlowCommands.h"
 #include "arena/client/shell/RequestReplies.h"
+#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/shell/PlayerStore.h"
+#include "arena/client/world/tileworld/TileWorldView.h"
 #include "arena/server/facade/LocalServerManager.h"
+#include "foundation/records/TextFormat.h"
 #include "foundation/SceneLoaderView.h"
 #include "foundation/core/Updater.h"
 #include "platform/scene/Templates.h"
@@ -49,6 +53,27 @@ SceneObject* BuildArenaManagerScene(const std::function<void(SceneObject* root)>
   return root;
 }
 
+namespace {
+
+// A world chest's loot through the offline server: into the client's store, named in a pop-up.
+bool OpenWorldChestRoad(int32_t level) {
+  const std::optional<arena::server::LocalServerManager::WorldChestLoot> loot =
+      arena::server::LocalServerManager::OpenWorldChest(level);
+  if (loot) PlayerStore::UpdateInventoryItems(&loot->items);
+  std::vector<std::string> names;
+  if (loot)
+    for (const std::string& id : loot->itemIds) names.push_back(InventoryItem::GetItemName(id));
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  if (PopUpSubHandler* popUps = PopUpSubHandler::Instance())
+    popUps->ShowPopUp(loot ? WarningCategory::Success : WarningCategory::Warning,
+                      loot ? FormatText(world::WorldText("WORLD_LOOT"), {list}) : world::WorldText("WORLD_LOOT_NONE"),
+                      world::WorldText("WORLD_OK"), nullptr);
+  return loot.has_value();
+}
+
+}  // namespace
+
 SceneObject* BuildArenaSceneRoot(SceneCode code) {
   SceneObject* root = SceneObject::Create(std::string(EnumToString(code)) + "Context");
   switch (code) {
@@ -56,7 +81,22 @@ SceneObject* BuildArenaSceneRoot(SceneCode code) {
     case SceneCode::Battle:
       root->AddComponent<LobbyContextView>();
       root->AddComponent<LobbyPackage>();
-      if (code == SceneCode::Main) SceneObject::Create("Lobby", root)->AddComponent<LobbyView>();
+      if (code == SceneCode::Main) {
+        SceneObject::Create("Lobby", root)->AddComponent<LobbyView>();
+        // The hub holds the tile world hidden; the road's button shows it (WorldSeams::EnterTileWorld).
+        platform::Canvas* world = platform::DefaultControls::CreateCanvas("TileWorldCanvas", PopUpSubHandler::kOwnCanvasOrder - 2, root);
+        if (SceneObject* view = platform::Templates::Instantiate(world::TileWorldView::TEMPLATE, world->Object())) {
+          view->SetActive(false);
+          // The view readies itself on its first showing and then answers the way in on its own.
+          WorldSeams::EnterTileWorld.Set(world, [held = platform::Ref<SceneObject>(view)] {
+            SceneObject* shown = held.Get();
+            if (shown) shown->SetActive(true);
+            return shown != nullptr;
+          });
+        }
+        WorldSeams::EnteredTileWorld.Add(world, [] { arena::server::LocalServerManager::EnterWorld(); });
+        WorldSeams::OpenWorldChest.Set(world, [](int32_t level) { return OpenWorldChestRoad(level); });
+      }
       if (code == SceneCode::Battle) BuildBattleScene(*root);
       // The item and spell windows over the hub's menus and the battle's item bar.
       platform::Templates::Instantiate(

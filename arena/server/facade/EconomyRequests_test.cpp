@@ -1134,3 +1134,37 @@ TEST_F(EconomyTest, NoSequenceOfRequestsCreatesGoldGemsOrItems) {
 
 }  // namespace
 }  // namespace arena::server
+
+namespace arena::server {
+namespace {
+
+// The tile world's chests: each opened chest's loot lands in the player's items and comes back for
+// the client; the 13th of one entry is refused until the next entry.
+TEST_F(EconomyTest, WorldChestsGiveTheirLootTwelveTimesPerEntry) {
+  LocalServerManager::EnterWorld();
+  size_t held = Inv().PlayerInventoryData().Inventory.Count();
+  for (int32_t chest = 0; chest < LocalServerManager::kWorldChestsPerEntry; ++chest) {
+    SCOPED_TRACE(chest);
+    std::optional<LocalServerManager::WorldChestLoot> loot = LocalServerManager::OpenWorldChest(chest % 6);
+    ASSERT_TRUE(loot.has_value());
+    ASSERT_FALSE(loot->itemIds.empty());
+    const size_t now = Inv().PlayerInventoryData().Inventory.Count();
+    EXPECT_GT(now, held);
+    EXPECT_EQ(loot->items.Count(), now - held);
+    held = now;
+    // Saved with the chest: a restart on this device finds the items.
+    std::optional<PlayerSave::SaveMap> saved = PlayerSave::ReadDeviceCopy(Player().BackendPlayerId());
+    ASSERT_TRUE(saved.has_value());
+    const std::string& inventoryRecord = (*saved)["PlayerInventoryData"];
+    for (const auto& [id, entry] : loot->items) EXPECT_NE(inventoryRecord.find(id), std::string::npos) << id;
+  }
+  EXPECT_FALSE(LocalServerManager::OpenWorldChest(1).has_value());
+  EXPECT_EQ(Inv().PlayerInventoryData().Inventory.Count(), held);
+  LocalServerManager::EnterWorld();
+  EXPECT_TRUE(LocalServerManager::OpenWorldChest(99).has_value());  // held to level 4
+  LocalServerManager::Reset();
+  EXPECT_FALSE(LocalServerManager::OpenWorldChest(1).has_value());  // no player signed in
+}
+
+}  // namespace
+}  // namespace arena::server

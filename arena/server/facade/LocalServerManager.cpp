@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "arena/data/LobbyContent.h"
+#include "arena/rules/DropGenerator.h"
 #include "arena/rules/GameInfo.h"
 #include "arena/server/facade/BattleServer.h"
 #include "arena/server/facade/ServerReplies.h"
@@ -360,6 +361,43 @@ void LocalServerManager::GrabLoot(const SlotData& slotData) {
         ServerReplies::Instance().GrabLootItem(ClientItems(Stamped(inventory.GetResultItems(), ItemDropType::ItemDropOnEmpty)));
       },
       [] { ServerReplies::Instance().GrabLootItem({}); });
+}
+
+namespace {
+// Chests opened since the player last entered the tile world (not saved: a restart is a new entry).
+int32_t g_worldChestsOpened = 0;
+}  // namespace
+
+void LocalServerManager::EnterWorld() { g_worldChestsOpened = 0; }
+
+std::optional<LocalServerManager::WorldChestLoot> LocalServerManager::OpenWorldChest(int32_t level) {
+  std::optional<WorldChestLoot> loot;
+  Guard("OpenWorldChest", [&] {
+    if (g_worldChestsOpened >= kWorldChestsPerEntry) {
+      LogError("A world chest past " + std::to_string(kWorldChestsPerEntry) + " in one entry is refused");
+      return;
+    }
+    server::PlayerInstance& player = Player();
+    InventoryManager& inventory = *player.InventoryManager;
+    std::vector<std::string> before;
+    for (const auto& [id, entry] : inventory.PlayerInventoryData().Inventory) before.push_back(id);
+    WorldChestLoot drawn;
+    drawn.itemIds = DropGenerator::GetChestDrop(std::clamp(level, 1, 4));
+    for (const std::string& id : drawn.itemIds) {
+      if (inventory.AddItemToInventoryQuick(id, 1, false)) continue;
+      if (!inventory.AddItemToLocation(id, static_cast<int32_t>(ItemLocation::Loot), nullptr))
+        LogError("Inventory and loot tray are full; world chest item " + id + " is lost");
+    }
+    std::vector<InventoryManager::ItemPtr> added;
+    for (const auto& [id, entry] : inventory.PlayerInventoryData().Inventory)
+      if (std::find(before.begin(), before.end(), id) == before.end())
+        if (InventoryManager::ItemPtr item = inventory.FindItem(id)) added.push_back(item);
+    drawn.items = ClientItems(Stamped(added, ItemDropType::ItemDropOnEmpty));
+    ++g_worldChestsOpened;
+    player.SavePlayerData();
+    loot = std::move(drawn);
+  });
+  return loot;
 }
 
 void LocalServerManager::UnlockItem(const InventoryItem& inventoryItem) {

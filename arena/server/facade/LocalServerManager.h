@@ -58,6 +58,16 @@ class LocalServerManager : public platform::Component {
   static void EquipItem(const InventoryItem& inventoryItem, DescriptionType descriptionType);
   static void UnequipItem(const InventoryItem& inventoryItem);
   static void GrabLoot(const SlotData& slotData);
+  // The tile world's chests: an entry into the world allows 12 again. A chest's loot (its level held
+  // to 1..4) goes to free inventory slots, then to the loot tray, and the player is saved; none when
+  // refused (past 12 this entry, or no player). The changed items come back for the client's store.
+  static constexpr int32_t kWorldChestsPerEntry = 12;
+  struct WorldChestLoot {
+    std::vector<std::string> itemIds;
+    platform::Dictionary<std::string, InventoryData> items;
+  };
+  static void EnterWorld();
+  static std::optional<WorldChestLoot> OpenWorldChest(int32_t level);
   static void GrabLootAll(const SlotData& slotData) { GrabLoot(slotData); }
   static void UnlockItem(const InventoryItem& inventoryItem);
   static void SellItem(const SlotData& slotData);

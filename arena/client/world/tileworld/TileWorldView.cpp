@@ -1,0 +1,326 @@
+#include "arena/client/world/tileworld/TileWorldView.h"
+
+#include <optional>
+
+#include "arena/client/kit/ArenaScreens.h"
+#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/world/tileworld/CharacterController.h"
+#include "arena/client/world/tileworld/FogOfWar.h"
+#include "arena/client/world/tileworld/WorldCameraController.h"
+#include "arena/client/world/tileworld/WorldGrid.h"
+#include "arena/client/world/tileworld/WorldObjects.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
+#include "foundation/records/UnitNameType.h"
+#include "platform/application/Application.h"
+#include "platform/base/BuildSettings.h"
+#include "platform/base/CurrentInstance.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/base/RecordSerializer.h"
+#include "platform/base/Resources.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+using namespace platform;
+
+namespace world {
+
+namespace {
+
+constexpr const char* kTexts = "Setup/WorldTexts";
+SingleInstance<TileWorldView> s_shown;
+
+// Drawing order on the world's stage: tile maps under the objects (10000 to 20000), fog over them.
+constexpr int kGroundOrder = 0, kWaterOrder = 1, kTreesOrder = 2, kFlagOrder = 25000, kFogOrder = 30000;
+// Whole pixels per unit at 1080 and 720 rows (90, 60; the minimap 10), so tiles meet without seams.
+constexpr float kViewSize = 6.f, kMinimapSize = 16.f;
+
+const GameStrings* Texts() {
+  static const std::optional<GameStrings> texts = [] {
+    std::optional<GameStrings> read;
+    if (auto text = Resources::LoadText(kTexts)) read = RecordSerializer::Deserialize<GameStrings>(*text);
+    if (!read) Log::Error(std::string("The world's texts could not be read: ") + kTexts);
+    return read;
+  }();
+  return texts ? &*texts : nullptr;
+}
+
+class WorldTextLabel : public Component {
+ public:
+  std::string key;
+  void Refresh() {
+    if (key.empty()) return;  // not keyed yet: the label keeps the text it was made with
+    if (auto* label = GetComponent<Label>()) label->SetText(WorldText(key));
+  }
+
+ protected:
+  void Initialise() override { Option::LanguageChanged.Add(this, [this] { Refresh(); }); }
+  void OnShown() override { Refresh(); }
+};
+
+Label* AddText(SceneObject* parent, const std::string& name, const std::string& key, float size, Vector2 box, Vector2 at,
+               TextAnchor align) {
+  Label* label = DefaultControls::CreateLabel(parent, name, WorldText(key), size, box);
+  label->SetAlignment(align);
+  label->SetRaycastTarget(false);
+  label->Object()->AddComponent<WorldTextLabel>()->key = key;
+  RectTransform* rt = RectTransform::Get(label->Object());
+  rt->SetAnchors({0, 1}, {0, 1});
+  rt->SetPivot({0, 1});
+  rt->SetAnchoredPosition(at);
+  return label;
+}
+
+SceneObject* Figure(SceneObject* parent, const std::string& name, const std::string& picture, Vector2 at, int order) {
+  SceneObject* o = SceneObject::Create(name, parent);
+  o->SetLocalPosition({at.x, at.y, 0});
+  auto* r = o->AddComponent<SpriteRenderer>();
+  r->SetSprite(Sprite::Load(picture));
+  r->SetSortingOrder(order);
+  return o;
+}
+
+Tilemap* MakeMap(SceneObject* parent, const std::string& name, int order) {
+  SceneObject* o = SceneObject::Create(name, parent);
+  auto* map = o->AddComponent<Tilemap>();
+  map->SetSortingOrder(order);
+  return map;
+}
+
+void BuildChest(SceneObject& root) {
+  SceneObject* look = SceneObject::Create("Sprite", &root);
+  look->SetLocalPosition({0, 0.1f, 0});
+  look->AddComponent<SpriteRenderer>();
+  root.AddComponent<Animator>()->SetController("WorldChest");
+  root.AddComponent<WorldChest>();
+}
+
+void BuildView(SceneObject& root) {
+  RectTransform::Get(&root)->Stretch();
+  root.AddComponent<TileWorldView>();
+}
+
+std::vector<int32_t> Creatures() {
+  std::vector<int32_t> kinds = WorldSeams::ChapterCreatures();
+  if (kinds.empty())
+    for (UnitNameType k : {UnitNameType::Rat, UnitNameType::Bat, UnitNameType::Demonling, UnitNameType::DemonBird})
+      kinds.push_back(static_cast<int32_t>(k));
+  return kinds;
+}
+
+}  // namespace
+
+std::string WorldText(const std::string& key) {
+  const GameStrings* texts = Texts();
+  const GameStringSet* set = texts ? texts->GameStringSets.Find(key) : nullptr;
+  if (!set) {
+    Log::Warning("No world text for " + key);
+    return {};
+  }
+  if (const std::string* text = set->Strings.Find(Option::CurrentLanguage()); text && !text->empty()) return *text;
+  const std::string* english = set->Strings.Find("ENG");
+  return english ? *english : std::string();
+}
+
+TileWorldView* TileWorldView::Shown() { return s_shown.Get(); }
+
+void TileWorldView::Initialise() {
+  Picture = std::make_shared<RenderTexture>(1920, 1080);
+  Minimap = std::make_shared<RenderTexture>(320, 320);
+  // The picture of the world takes the taps.
+  RawImage* picture = DefaultControls::CreateRawImage(Object(), "WorldPicture", {1920, 1080});
+  picture->SetRenderTexture(Picture);
+  RectTransform::Get(picture->Object())->Stretch();
+  auto* tap = picture->Object()->AddComponent<WorldTapController>();
+
+  Image* frame = DefaultControls::CreateImage(Object(), "MinimapFrame", {340, 340}, {0.08f, 0.09f, 0.12f, 0.9f});
+  RectTransform* frt = RectTransform::Get(frame->Object());
+  frt->SetAnchors({1, 1}, {1, 1});
+  frt->SetPivot({1, 1});
+  frt->SetAnchoredPosition({-30, -30});
+  frame->SetRaycastTarget(false);
+  RawImage* minimap = DefaultControls::CreateRawImage(frame->Object(), "Minimap", {320, 320});
+  minimap->SetRenderTexture(Minimap);
+  minimap->SetRaycastTarget(false);
+  RectTransform* mrt = RectTransform::Get(minimap->Object());
+  mrt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  mrt->SetPivot({0.5f, 0.5f});
+  mrt->SetAnchoredPosition({0, 0});
+
+  Image* plate = DefaultControls::CreateImage(Object(), "TitlePlate", {860, 180}, {0.08f, 0.09f, 0.12f, 0.78f});
+  RectTransform* prt = RectTransform::Get(plate->Object());
+  prt->SetAnchors({0, 1}, {0, 1});
+  prt->SetPivot({0, 1});
+  prt->SetAnchoredPosition({30, -30});
+  plate->SetRaycastTarget(false);
+  AddText(plate->Object(), "Title", "WORLD_TITLE", 48, {820, 64}, {20, -12}, TextAnchor::MiddleLeft);
+  AddText(plate->Object(), "Hint", "WORLD_HINT", 28, {820, 90}, {20, -80}, TextAnchor::UpperLeft);
+
+  Button* back = DefaultControls::CreateButton(Object(), "Back", WorldText("WORLD_BACK"), {420, 96});
+  RectTransform* brt = RectTransform::Get(back->Object());
+  brt->SetAnchors({0, 0}, {0, 0});
+  brt->SetPivot({0, 0});
+  brt->SetAnchoredPosition({30, 30});
+  if (SceneObject* text = back->Object()->FindChild("Text")) text->AddComponent<WorldTextLabel>()->key = "WORLD_BACK";
+  back->onClick.Add(this, [this] { Leave(); });
+
+  BuildStage();
+  tap->m_CharacterController = Walker.Get();
+  if (WorldGrid* grid = Grid.Get()) grid->_tapArea = picture->Object();
+
+  WorldSeams::EnterTileWorld.Set(this, [this] {
+    Object()->SetActive(true);
+    Enter();
+    return true;
+  });
+  WorldSeams::LeaveTileWorld.Set(this, [this] { Leave(); });
+}
+
+void TileWorldView::BuildStage() {
+  SceneObject* stage = SceneObject::Create("TileWorldStage");
+  Stage = stage;
+  auto* manager = stage->AddComponent<WorldCameraManager>();
+  Manager = manager;
+
+  SceneObject* gridObject = SceneObject::Create("WorldGrid", stage);
+  gridObject->SetActive(false);  // shown once the road leads into the world
+  auto* grid = gridObject->AddComponent<WorldGrid>();
+  Grid = grid;
+  grid->world_0 = WorldTilePreset::World0();
+  const struct {
+    const char* name;
+    TileMapLayer layer;
+    int order;
+  } maps[] = {{"Ground", TileMapLayer::Ground, kGroundOrder}, {"Water", TileMapLayer::Water, kWaterOrder},
+              {"Trees", TileMapLayer::Wall, kTreesOrder}};
+  for (const auto& m : maps) {
+    Tilemap* map = MakeMap(gridObject, m.name, m.order);
+    auto* layer = map->Object()->AddComponent<WorldTilemap>();
+    layer->_layer = m.layer;
+    layer->Tilemap = map;
+  }
+
+  SceneObject* poolObject = SceneObject::Create("WorldObjectPool", gridObject);
+  poolObject->AddComponent<WorldObjectPool>();
+  for (int i = 0; i < kChests; ++i) {
+    SceneObject* chest = Templates::Instantiate(CHEST_TEMPLATE, poolObject);
+    if (!chest) break;
+    chest->SetName("Chest " + std::to_string(i));
+    if (auto* c = chest->GetComponent<WorldChest>()) c->SetLevel(static_cast<WorldChest::ChestLevel>(Random::Range(0, 7)));
+    chest->SetActive(false);
+  }
+
+  SceneObject* flagObject = SceneObject::Create("WorldFlag", gridObject);
+  flagObject->AddComponent<Animator>()->SetController("WorldFlag");
+  auto* flag = flagObject->AddComponent<WorldFlag>();
+  flag->_top = Figure(flagObject, "Top", "Sprites/Arena/World/Flag", {0.15f, 0.55f}, kFlagOrder + 1);
+  flag->_bottom = Figure(flagObject, "Bottom", "Sprites/Arena/World/FlagMark", {0, 0}, kFlagOrder);
+  flagObject->SetActive(false);
+
+  // The player's walker, its shadow under it.
+  SceneObject* walkerObject = SceneObject::Create("Walker", gridObject);
+  auto* walker = walkerObject->AddComponent<CharacterController>();
+  Walker = walker;
+  SceneObject* shadow = Figure(gridObject, "WalkerShadow", "Sprites/Arena/World/Shadow", {0, 0}, 9999);
+  shadow->AddComponent<ShaddowTracker>()->_parentTracked = walkerObject;
+  walker->Player = Figure(walkerObject, "Figure", "Sprites/Arena/World/Walker", {0, 0.3f}, 15000)->GetComponent<SpriteRenderer>();
+  manager->_character = walkerObject;
+
+  auto fogTile = std::make_shared<Tile>(Sprite::Load("TileSprites/Fog"));
+  fogTile->name = "Fog";
+  Tilemap* fogMap = MakeMap(gridObject, "Fog", kFogOrder);
+  fogMap->SetColor({0.05f, 0.06f, 0.1f, 0.55f});
+  auto* fog = fogMap->Object()->AddComponent<FogOfWar>();
+  fog->_fogTile = fogTile;
+  fog->Fog = fogMap;
+  Tilemap* darkness = MakeMap(fogMap->Object(), "Darkness", kFogOrder + 1);
+  darkness->SetColor({0.02f, 0.02f, 0.04f, 1});
+  fog->Darkness = darkness;
+
+  grid->MakeEnemy = [gridObject](int32_t kind, Vector2 at) -> EnemyController* {
+    const std::string name(EnumToString(static_cast<UnitNameType>(kind)));
+    SceneObject* o = SceneObject::Create("Enemy " + name, gridObject);
+    o->SetPosition({at.x, at.y, 0});
+    auto* enemy = o->AddComponent<EnemyController>();
+    enemy->UnitKind = kind;
+    enemy->Player = Figure(o, "Figure", "Sprites/Arena/World/Creatures/" + name, {0, 0.3f}, 14000)->GetComponent<SpriteRenderer>();
+    enemy->Init();
+    return enemy;
+  };
+
+  // Cameras: the follow camera draws the world picture, its child the minimap.
+  SceneObject* eye = SceneObject::Create("WorldCamera", stage);
+  eye->SetPosition({20, 20, -100});
+  auto* camera = eye->AddComponent<Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(kViewSize);
+  camera->SetBackgroundColor({0.05f, 0.06f, 0.1f, 1});
+  camera->SetTargetTexture(Picture);
+  camera->SetFarClip(1000);
+  eye->SetActive(false);
+  auto* follow = eye->AddComponent<WorldCameraController>();
+  follow->_followedTransform = walkerObject;
+  manager->_worldCamera = camera;
+  SceneObject* mini = SceneObject::Create("MinimapCamera", eye);
+  auto* miniCamera = mini->AddComponent<Camera>();
+  miniCamera->SetOrthographic(true);
+  miniCamera->SetOrthographicSize(kMinimapSize);
+  miniCamera->SetBackgroundColor({0.02f, 0.02f, 0.04f, 1});
+  miniCamera->SetTargetTexture(Minimap);
+  miniCamera->SetFarClip(1000);
+  mini->AddComponent<WorldMinimapCamera>();
+
+  manager->OnWorldReady = [this] {
+    WorldGrid* g = Grid.Get();
+    CharacterController* w = Walker.Get();
+    if (!g || !w) return;
+    g->PlaceWalker(*w);
+    const int count = static_cast<int>(BuildSettings::Get().Int("World.EnemyCount", 4));
+    g->PlaceEnemies(count, w->Object()->Position().XY(), Creatures());
+  };
+}
+
+void TileWorldView::OnFirstFrame() {
+  if (Picture) Picture->Resize(std::max(1, Screen::Width()), std::max(1, Screen::Height()));
+  Enter();
+}
+
+void TileWorldView::OnShown() {
+  if (_entered) Enter();
+}
+
+void TileWorldView::Enter() {
+  s_shown.Claim(this);
+  if (WorldCameraManager* manager = Manager.Get()) manager->SwitchToWorld();
+  if (!_entered) {
+    _entered = true;
+    WorldSeams::EnteredTileWorld.Invoke();
+  }
+}
+
+void TileWorldView::Leave() {
+  if (WorldCameraManager* manager = Manager.Get()) manager->SwitchToTown();
+  _entered = false;
+  s_shown.Release(this);
+  WorldSeams::LeftTileWorld.Invoke();
+  Object()->SetActive(false);
+}
+
+void TileWorldView::OnDestroyed() {
+  s_shown.Release(this);
+  if (SceneObject* stage = Stage.Get()) SceneObject::Destroy(stage);
+}
+
+void RegisterWorldTileWorldScreens() {
+  Templates::Register(TileWorldView::CHEST_TEMPLATE, BuildChest);
+  Templates::Register(TileWorldView::TEMPLATE, BuildView);
+  ArenaScreens::Add({"world", "world-tileworld", TileWorldView::TEMPLATE});
+}
+
+}  // namespace world
