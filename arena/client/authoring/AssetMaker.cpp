@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "foundation/GameStringPool.h"
@@ -12,6 +13,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -131,10 +133,20 @@ void AssetMakerMediator::OnRegister() {
     OnEnterLobby();
     return true;
   });
+  // The menu shell's back key asks the tool first.
+  MenuShellHooks::AuthoringOpen.Set(this, [] { return true; });
+  MenuShellHooks::AuthoringTakesBackKey.Set(this, [this] { return TryPressBackButton(); });
+}
+
+void AssetMakerMediator::Tick() {
+  // Without the menu shell in the tool's scene the back key comes here directly.
+  if (!MenuShell::EscPressed && platform::Input::GetKeyDown(platform::KeyCode::Escape)) TryPressBackButton();
 }
 
 void AssetMakerMediator::OnRemove() {
   ShellSeams::AssetMakerEnterLobby.Clear(this);
+  MenuShellHooks::AuthoringOpen.Clear(this);
+  MenuShellHooks::AuthoringTakesBackKey.Clear(this);
   s_instance.Release(this);
 }
 

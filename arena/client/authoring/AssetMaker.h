@@ -103,6 +103,7 @@ class AssetMakerMediator : public platform::MediatorOf<AssetMakerView> {
  protected:
   void OnRegister() override;
   void OnRemove() override;
+  void Tick() override;
 
  private:
   void Show(const AuthoringOutcome& outcome);

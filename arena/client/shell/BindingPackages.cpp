@@ -1,5 +1,6 @@
 #include "arena/client/shell/BindingPackages.h"
 
+#include "arena/client/authoring/AssetMaker.h"
 #include "arena/client/battle/BattleScene.h"
 #include "arena/client/kit/ItemSignals.h"
 #include "arena/client/kit/RequestSignals.h"
@@ -90,8 +91,11 @@ void LobbyPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Mediat
   commands.Bind<QuitGameToLobbySignal, QuitGameToLobbyCommand>();
 }
 
-void AssetMakerPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder&) {
+void AssetMakerPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder& mediations) {
   commands.Bind<StartAssetMakerSignal, StartAssetMakerCommand>();
+  commands.Bind<EnterAssetMakerLobbySignal, EnterAssetMakerLobbyCommand>();
+  commands.Bind<ReturnToMainSignal, ReturnToMainCommand>();
+  mediations.Bind<AssetMakerView, AssetMakerMediator>();
   BindItemRequests(commands);
   commands.Bind<QuitGameSignal, QuitGameCommand>();
   commands.Bind<PromptExitToLoginSignal, PromptExitToLoginCommand>();
