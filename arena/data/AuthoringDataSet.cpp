@@ -155,7 +155,11 @@ bool AuthoringDataSet::LoadInternalData() {
     if (!entry) return;
     std::string why;
     if (!apply(*entry, why)) {
-      Log::Debug(std::string("ERROR LOADING") + (std::string(key) == "GameUnitsData" ? " -> " + why : std::string()));
+      if (std::string(key) == "GameUnitsData") {
+        Log::Debug("ERROR LOADING -> " + why);
+      } else {
+        Log::Debug("ERROR LOADING");
+      }
       Log::Warning(std::string("authoring: the title data's ") + key + " does not read and is kept as it is: " + why);
       _undecoded.push_back(key);
       fallback();
@@ -326,6 +330,15 @@ AuthoringOutcome AuthoringDataSet::Save(const std::vector<AuthoredFile>& extraFi
     return outcome;
   }
   std::vector<AuthoredFile> files{{CATALOG_FILE, std::move(*catalog)}, {TITLE_DATA_FILE, std::move(*title)}};
+  // The equipment pictures join the set when their tool is open and ready.
+  std::optional<EquipmentItemSpriteData> sprites = EquipmentSprites ? EquipmentSprites() : std::nullopt;
+  std::optional<std::string> spriteText = sprites ? RecordSerializer::Serialize(*sprites) : std::nullopt;
+  if (spriteText) {
+    Log::Debug("<color=lime>SAVING EQUIPMENT TO SPRITE</color>");
+    files.push_back({EQUIPMENT_SPRITE_FILE, std::move(*spriteText)});
+  } else {
+    Log::Debug("<color=red>WTF not initialized</color>");
+  }
   for (const AuthoredFile& f : extraFiles) files.push_back(f);
   AuthoredResult saved = AuthoredFiles::Commit(files);
   if (!saved) {

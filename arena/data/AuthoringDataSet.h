@@ -17,6 +17,7 @@
 #include "foundation/records/TitleRecords.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Dictionary.h"
+#include "platform/base/Event.h"
 
 // A catalogue item with its custom data decoded by its item class; a text that does not decode
 // leaves no record.
@@ -79,6 +80,9 @@ class AuthoringDataSet {
   AuthoringOutcome Generate_Creature_Stats();
   // The fighter-name action after its confirmation: makes the generator, then saves.
   AuthoringOutcome GenerateNewVarrinNames();
+
+  // The equipment sprite tool's data, when that tool exists and is initialised (it installs this).
+  static inline platform::Provider<std::optional<EquipmentItemSpriteData>()> EquipmentSprites;
 
   static ServerNotifications CreateServerNotifications();
   // The 27th of the current local month at 17:00 local time, in universal time.

@@ -61,13 +61,26 @@ bool LooksLikeFormula(std::string_view cell) {
 }
 
 // Sets or adds the language's text of a name or description map, with the log the tool prints.
+struct TextLogs {
+  const char* foundName;
+  const char* addedName;
+  const char* foundDesc;
+  const char* addedDesc;
+};
+constexpr TextLogs kItemLogs{"Code found for item NAME: {0} value: {1}", "ADDING item NAME: {0} value: {1}",
+                             "Code found for item DESC: {0} value: {1}", "ADDING item DESC: {0} value: {1}"};
+constexpr TextLogs kEffectLogs{"Code found for effect NAME: {0} value: {1}", "ADDING effect NAME: {0} value: {1}",
+                               "Code found for effect DESC: {0} value: {1}", "ADDING effect DESC: {0} value: {1}"};
+constexpr TextLogs kTrophyLogs{"Code found for trophy NAME: {0} value: {1}", "ADDING trophy NAME: {0} value: {1}",
+                               "Code found for trophy DESC: {0} value: {1}", "ADDING trophy DESC: {0} value: {1}"};
+constexpr TextLogs kUnitLogs{"Code found for unit NAME: {0} value: {1}", "ADDING unit NAME: {0} value: {1}",
+                             "Code found for unit DESC: {0} value: {1}", "ADDING unit DESC: {0} value: {1}"};
+
 void SetText(platform::Dictionary<std::string, std::string>& map, const std::string& code, const std::string& value,
-             const char* what, const char* part) {
-  if (map.ContainsKey(code)) {
-    Log::Debug(fmt::format("Code found for {} {}: {} value: {}", what, part, code, value));
-  } else {
-    Log::Debug(fmt::format("ADDING {} {}: {} value: {}", what, part, code, value));
-  }
+             const TextLogs& logs, bool description) {
+  const bool found = map.ContainsKey(code);
+  const char* format = description ? (found ? logs.foundDesc : logs.addedDesc) : (found ? logs.foundName : logs.addedName);
+  Log::Debug(fmt::format(fmt::runtime(format), code, value));
   map[code] = value;
 }
 
@@ -448,7 +461,7 @@ void LocalisationManager::PopulateResult(StringType stringType, const std::vecto
       Log::Debug("\t\t\tLooking for itemId: " + id);
       if (_data && _data->TitleCatalogItems)
         if (TitleCatalogItem* item = _data->TitleCatalogItems->Find(id))
-          SetText(description ? item->Descriptions : item->DisplayNames, code, value, "item", part);
+          SetText(description ? item->Descriptions : item->DisplayNames, code, value, kItemLogs, description);
       break;
     }
     case StringType::EFFECT: {
@@ -456,7 +469,7 @@ void LocalisationManager::PopulateResult(StringType stringType, const std::vecto
       const std::string id = joined(1);
       if (_data && _data->TitleEffects)
         if (EffectData* effect = _data->TitleEffects->Find(id))
-          SetText(description ? effect->Descriptions : effect->DisplayNames, code, value, "effect", part);
+          SetText(description ? effect->Descriptions : effect->DisplayNames, code, value, kEffectLogs, description);
       Log::Debug(fmt::format("<color=purple>Adding effect: {0} - ef id: {1}, value: {2}</color>", part, id, value));
       break;
     }
@@ -465,7 +478,7 @@ void LocalisationManager::PopulateResult(StringType stringType, const std::vecto
       const std::string id = joined(1);
       if (_data && _data->TrophiesData)
         if (TrophyData* trophy = _data->TrophiesData->Find(id))
-          SetText(description ? trophy->Descriptions : trophy->DisplayNames, code, value, "trophy", part);
+          SetText(description ? trophy->Descriptions : trophy->DisplayNames, code, value, kTrophyLogs, description);
       Log::Debug(fmt::format("<color=aqua>Adding Trophy: {0} - ef id: {1}, value: {2}</color>", part, id, value));
       break;
     }
@@ -474,7 +487,7 @@ void LocalisationManager::PopulateResult(StringType stringType, const std::vecto
       const std::string id = joined(1);
       if (_data && _data->GameUnitDatas)
         if (GameUnitData* unit = _data->GameUnitDatas->Find(id))
-          SetText(description ? unit->Descriptions : unit->DisplayNames, code, value, "unit", part);
+          SetText(description ? unit->Descriptions : unit->DisplayNames, code, value, kUnitLogs, description);
       Log::Debug(fmt::format("<color=lime>Adding Unit: {0} - unitId: {1}, value: {2}</color>", part, id, value));
       break;
     }

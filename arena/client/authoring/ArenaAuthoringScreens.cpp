@@ -140,8 +140,8 @@ void BuildAssetMaker(SceneObject& root) {
   InputField* console = DefaultControls::CreateInputField(shellObject, "Console", "/help", {900, 60});
   Place(console->Object(), {-470, -440});
   view->_console = Ref<InputField>(console);
-  Label* output = DefaultControls::CreateLabel(shellObject, "Output", "", 24, {900, 560});
-  Place(output->Object(), {-470, 40});
+  Label* output = DefaultControls::CreateLabel(shellObject, "Output", "", 24, {900, 520});
+  Place(output->Object(), {-470, 60});
   output->SetAlignment(TextAnchor::UpperLeft);
   output->SetRichText(true);
   output->SetWordWrap(true);
@@ -179,6 +179,10 @@ void BuildAssetMaker(SceneObject& root) {
       if (AssetMakerMediator* mediator = AssetMakerMediator::Instance()) (mediator->*run)();
     });
   }
+  Button* rebuild = AddButton(shellObject, "RebuildEnglish", "Rebuild English", {-800, -250}, {210, 60});
+  rebuild->onClick.Add(view, [] {
+    if (AssetMakerMediator* mediator = AssetMakerMediator::Instance()) mediator->TryCreateStringData();
+  });
   Button* back = AddButton(shellObject, "ReturnToMain", "Back to the game", {780, 500}, {280, 60});
   back->Object()->AddComponent<AssetMakerBackButton>();
   back->onClick.Add(view, [] { ReturnToMainCommand().Execute(); });

@@ -9,6 +9,9 @@
 #include "arena/client/kit/ShellSeams.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
+#include "foundation/StringCreator.h"
+#include "foundation/records/StringValueType.h"
+#include "platform/base/RecordSerializer.h"
 #include "foundation/SceneLoaderView.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
@@ -254,6 +257,35 @@ void AssetMakerMediator::ImportTexts() {
   AuthoringOutcome imported = texts.Populate_From_CSV();
   Show(imported);
   if (imported.ok) GameStringPool::ResetStrings();  // the game's texts come from the new set
+}
+
+void AssetMakerMediator::TryCreateStringData() {
+  PopUpSubHandler* popUps = PopUpSubHandler::Instance();
+  if (!popUps) return;
+  popUps->ShowPopUp(
+      WarningCategory::Warning, "Are you sure you wish to DELETE and CREATE new dataStrings?",
+      GameStringPool::GetString(StringValueType::YES),
+      [] {
+        if (AssetMakerMediator* mediator = Instance()) mediator->CreateNewStrings();
+      },
+      GameStringPool::GetString(StringValueType::CANCEL),
+      [] {
+        if (PopUpSubHandler* handler = PopUpSubHandler::Instance()) handler->ClosePopUpWindow();
+      });
+}
+
+void AssetMakerMediator::CreateNewStrings() {
+  LocalisationManager texts(Data());
+  texts.Start();
+  authoring::StringCreator::CreateNewStrings(*texts.GameStrings);
+  // The same table in the game's record: both have the shape of the string table's file.
+  std::optional<std::string> text = texts.StringTableText();
+  std::optional<GameStrings> table = text ? RecordSerializer::Deserialize<GameStrings>(std::string_view(*text)) : std::nullopt;
+  const bool written = table && StringCreator::UpdateStringFile(*table);
+  if (AssetMakerView* view = GetView())
+    view->UpdateOutput(written ? "Rebuilt the English texts of the string table."
+                               : "<color=red>The string table could not be written</color>");
+  if (written) GameStringPool::ResetStrings();
 }
 
 // ---- Back button, quick menus, note ----

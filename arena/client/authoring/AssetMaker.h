@@ -94,6 +94,9 @@ class AssetMakerMediator : public platform::MediatorOf<AssetMakerView> {
   // Text export and import of the data set and the string table.
   void ExportTexts();
   void ImportTexts();
+  // Rebuilds the English column of the string table from the built-in texts, after a question.
+  void TryCreateStringData();
+  void CreateNewStrings();
 
   // The menus of the tool (2 sign-in, 6 lobby): its own quick menus, else the shell's menu manager.
   static void GoToMenu(int32_t menuCode);
