@@ -234,4 +234,30 @@ TEST(LocalisationEnglishColumn, TheRebuildWritesTheRealKeysAndKeepsOtherLanguage
   EXPECT_EQ(table["ERROR_PASSWORD_TOO_SHORT"].Strings["ENG"], "Minimum Limit: 6");
 }
 
+
+// The shipped translated files are the shipped set's own translations: importing them changes no
+// text of the set or of the string table.
+TEST(LocalisationShipped, ImportingTheShippedTranslationsGivesBackTheShippedTexts) {
+  const fs::path root = fs::temp_directory_path() / ("localisation-import-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  AuthoringDataSet set;
+  ASSERT_TRUE(set.LoadLocalData().ok);
+  const AuthoringDataSet shipped = set;
+  LocalisationManager manager(&set);
+  manager.Start();
+  ASSERT_TRUE(manager._russian && manager._portuguese && manager._spanish);
+  const auto strings = *manager.GameStrings;
+  platform::Resources::SetAuthoredRoot(root.string());
+  ASSERT_TRUE(manager.Populate_From_CSV().ok);
+  EXPECT_EQ(*manager.GameStrings, strings);
+  EXPECT_EQ(set.TitleCatalogItems, shipped.TitleCatalogItems);
+  EXPECT_EQ(set.TitleEffects, shipped.TitleEffects);
+  EXPECT_EQ(set.TrophiesData, shipped.TrophiesData);
+  EXPECT_EQ(set.GameUnitDatas, shipped.GameUnitDatas);
+  EXPECT_EQ(set.BattleQuoteData, shipped.BattleQuoteData);
+  EXPECT_EQ(set.BattleCinematicData, shipped.BattleCinematicData);
+  platform::Resources::SetAuthoredRoot("");
+  fs::remove_all(root);
+}
+
 }  // namespace
