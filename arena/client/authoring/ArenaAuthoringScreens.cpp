@@ -76,23 +76,24 @@ void BuildSlot(SceneObject& root) {
 // A browser of one kind of entry: toggles above, the slots in a scrolling list below.
 CatalogDisplayView* BuildBrowser(SceneObject* parent, const std::string& name, CatalogDisplayView::CreationType type,
                                  AssetMakerData* data) {
-  const Vector2 size{900, 960};
-  SceneObject* root = Box(parent, name, {480, -40}, size);
+  // Everything stays within 864 of height, what a wide phone screen shows of the layout.
+  const Vector2 size{900, 860};
+  SceneObject* root = Box(parent, name, {480, -10}, size);
   root->AddComponent<Image>()->SetColor({0.08f, 0.09f, 0.12f, 0.95f});
   auto* view = root->AddComponent<CatalogDisplayView>();
   view->Type = type;
   view->AssetMakerData = Ref<AssetMakerData>(data);
-  SceneObject* toggles = Box(root, "Toggles", {0, 415}, {880, 120});
+  SceneObject* toggles = Box(root, "Toggles", {0, 365}, {880, 120});
   auto* grid = toggles->AddComponent<GridLayoutGroup>();
   grid->SetCellSize({166, 52});
   grid->SetSpacing({7, 6});
   CatalogDisplayView::MakeToggle(toggles, "All");
   view->_toggleParent = Ref<SceneObject>(toggles);
   InputField* search = DefaultControls::CreateInputField(root, "Search", "Search", {880, 56});
-  Place(search->Object(), {0, 322});
+  Place(search->Object(), {0, 272});
   search->onEndEdit.Add(view, [view, search](const std::string&) { view->UpdateSearch(search); });
-  ScrollRect* scroll = DefaultControls::CreateScrollView(root, "Viewport", {880, 760});
-  Place(scroll->Object(), {0, -95});
+  ScrollRect* scroll = DefaultControls::CreateScrollView(root, "Viewport", {880, 660});
+  Place(scroll->Object(), {0, -90});
   view->_viewPort = Ref<SceneObject>(scroll->Object());
   RectTransform* content = scroll->Content();
   auto* slots = content->Object()->AddComponent<GridLayoutGroup>();
@@ -133,15 +134,17 @@ void BuildAssetMaker(SceneObject& root) {
   auto* view = shellObject->AddComponent<AssetMakerView>();
   view->AssetMakerData = Ref<AssetMakerData>(data);
   Label* heading = DefaultControls::CreateLabel(shellObject, "Title", "Asset Maker", 48, {600, 70});
-  Place(heading->Object(), {-620, 490});
-  InputField* location = DefaultControls::CreateInputField(shellObject, "CatalogLocation", "Catalog location", {900, 56});
-  Place(location->Object(), {-470, 420});
+  Place(heading->Object(), {-770, 390});
+  heading->SetAutoSize(true, 20, 40);
+  RectTransform::Get(heading->Object())->SetSizeDelta({300, 60});
+  InputField* location = DefaultControls::CreateInputField(shellObject, "CatalogLocation", "Catalog location", {580, 56});
+  Place(location->Object(), {-310, 390});
   view->_catalogLocation = Ref<InputField>(location);
   InputField* console = DefaultControls::CreateInputField(shellObject, "Console", "/help", {900, 60});
-  Place(console->Object(), {-470, -440});
+  Place(console->Object(), {-470, -395});
   view->_console = Ref<InputField>(console);
-  Label* output = DefaultControls::CreateLabel(shellObject, "Output", "", 24, {900, 520});
-  Place(output->Object(), {-470, 60});
+  Label* output = DefaultControls::CreateLabel(shellObject, "Output", "", 24, {900, 440});
+  Place(output->Object(), {-470, 50});
   output->SetAlignment(TextAnchor::UpperLeft);
   output->SetRichText(true);
   output->SetWordWrap(true);
@@ -154,7 +157,7 @@ void BuildAssetMaker(SceneObject& root) {
                                     BuildBrowser(shellObject, "ClassCatalog", Type::Character, data)};
   const char* catalogs[] = {"Items", "Spells", "Classes", "Effects"};
   for (int i = 0; i < 4; ++i) {
-    Button* b = AddButton(shellObject, std::string(catalogs[i]) + "Catalog", catalogs[i], {-800.0f + 220 * i, 350}, {210, 60});
+    Button* b = AddButton(shellObject, std::string(catalogs[i]) + "Catalog", catalogs[i], {-800.0f + 220 * i, 310}, {210, 60});
     view->_catalogButtons.emplace_back(b->Object());
     if (i == 3) continue;  // effects are browsed in the effect editor
     std::vector<Ref<SceneObject>> all;
@@ -174,16 +177,16 @@ void BuildAssetMaker(SceneObject& root) {
                             {"ImportTexts", "Import texts", &AssetMakerMediator::ImportTexts},
                             {"LoadLocal", "Load local", &AssetMakerMediator::LoadLocalData}};
   for (int i = 0; i < 4; ++i) {
-    Button* b = AddButton(shellObject, actions[i].name, actions[i].text, {-800.0f + 220 * i, -320}, {210, 60});
+    Button* b = AddButton(shellObject, actions[i].name, actions[i].text, {-800.0f + 220 * i, -305}, {210, 60});
     b->onClick.Add(view, [run = actions[i].run] {
       if (AssetMakerMediator* mediator = AssetMakerMediator::Instance()) (mediator->*run)();
     });
   }
-  Button* rebuild = AddButton(shellObject, "RebuildEnglish", "Rebuild English", {-800, -250}, {210, 60});
+  Button* rebuild = AddButton(shellObject, "RebuildEnglish", "Rebuild English", {-800, -230}, {210, 60});
   rebuild->onClick.Add(view, [] {
     if (AssetMakerMediator* mediator = AssetMakerMediator::Instance()) mediator->TryCreateStringData();
   });
-  Button* back = AddButton(shellObject, "ReturnToMain", "Back to the game", {780, 500}, {280, 60});
+  Button* back = AddButton(shellObject, "ReturnToMain", "Back to the game", {-580, -230}, {210, 60});
   back->Object()->AddComponent<AssetMakerBackButton>();
   back->onClick.Add(view, [] { ReturnToMainCommand().Execute(); });
   view->Create();
@@ -247,7 +250,7 @@ void RegisterArenaAuthoringScreens() {
         if (b->Object()->Name() == "ItemsCatalog") b->onClick.Invoke();
       CatalogDisplayView* items = t->GetComponentInChildren<CatalogDisplayView>(true);
       if (!items || !items->SearchField) return;
-      items->SearchField->SetTextWithoutNotify("book");
+      items->SearchField->SetTextWithoutNotify("recipe");
       items->UpdateSearch(items->SearchField.Get());
     });
   });

@@ -12,6 +12,9 @@
 #include "arena/client/shell/ShellFixture.h"
 #include "platform/base/Resources.h"
 #include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
 
 namespace fs = std::filesystem;
 
@@ -36,6 +39,18 @@ class AuthoringToolTest : public OfflinePlayTest {
   fs::path _root;
 };
 
+// Presses the shown button with that text, wherever it is; false when there is none.
+bool Press(const std::string& text) {
+  for (int i = 0; i < platform::SceneManager::SceneCount(); ++i)
+    for (platform::SceneObject* root : platform::SceneManager::GetSceneAt(i)->RootObjects())
+      for (platform::Button* b : root->GetComponentsInChildren<platform::Button>(false))
+        if (auto* label = b->Object()->GetComponentInChildren<platform::Label>(false); label && label->Text() == text) {
+          b->onClick.Invoke();
+          return true;
+        }
+  return false;
+}
+
 TEST_F(AuthoringToolTest, ADeveloperRunOpensTheToolWhichSignsInOfflineAndLeavesByTheBackKey) {
   SwitchTo(SceneCode::AssetMaker);
   AssetMakerMediator* mediator = AssetMakerMediator::Instance();
@@ -51,6 +66,13 @@ TEST_F(AuthoringToolTest, ADeveloperRunOpensTheToolWhichSignsInOfflineAndLeavesB
   EXPECT_TRUE(menus->MenuNamed("Lobby")->Object()->ActiveSelf());
   ASSERT_TRUE(mediator->Data());
   EXPECT_TRUE(mediator->Data()->IsLoaded());
+
+  // "create names" asks first; Cancel saves nothing.
+  mediator->GenerateVarrinNames();
+  app.Step(40);
+  ASSERT_TRUE(Press("Cancel"));
+  app.Step(40);
+  EXPECT_FALSE(AuthoredFiles::CurrentSet());
 
   // Escape presses the tool's registered back button, which returns to the game.
   ASSERT_TRUE(mediator->CurrentBackButton);
