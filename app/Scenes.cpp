@@ -158,6 +158,7 @@ void RegisterArena() {
     std::string name = EnumToString(code);
     SceneManager::Register(static_cast<int32_t>(code), name, [code, name](Scene&) {
       BuildArenaSceneRoot(code);
+      if (code == SceneCode::AssetMaker) return;  // the authoring tool draws its scene
       Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
       // The hub holds the menus (stand-ins until the features fill them).
       if (code == SceneCode::Main && Templates::Instantiate("Prefabs/Menus/MenuShell", canvas->Object())) return;

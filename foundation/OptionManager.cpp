@@ -167,7 +167,7 @@ void OptionManager::Initialize() {
     if (_cameraRow.toggle) _cameraRow.toggle->SetIsOn(option->CameraMotion());
   }
 
-  if (_assetMakerButton) _assetMakerButton->SetActive(false);
+  if (_assetMakerButton) _assetMakerButton->SetActive(platform::Log::IsDebugBuild());
   if (_resetStringDataButton) _resetStringDataButton->SetActive(false);
 }
 
@@ -368,6 +368,10 @@ void OptionManager::OnBugReportPressed() {
 
 void OptionManager::GoToAssetMaker() {
   Click();
+  if (!platform::Log::IsDebugBuild()) {
+    platform::Log::Warning("the authoring tool opens only in a developer run (--debug); not loaded");
+    return;
+  }
   if (services.LoadScene) services.LoadScene("AssetMaker");
 }
 

@@ -167,3 +167,24 @@ TEST_F(OptionManagerTest, BugReportMailEscapesSpacesAsPercentTwenty) {
 }
 
 }  // namespace
+
+namespace {
+
+// The authoring tool writes data files: only a developer run offers it and opens it.
+TEST_F(OptionManagerTest, TheAuthoringToolIsOfferedAndOpenedOnlyInADeveloperRun) {
+  std::vector<std::string> loads;
+  OptionManager::services.LoadScene.Set(platform::testing::TestOwner(), [&](const std::string& s) { loads.push_back(s); });
+  platform::LogCapture log;
+  screen->GoToAssetMaker();
+  EXPECT_TRUE(loads.empty());
+  EXPECT_TRUE(log.Contains("opens only in a developer run"));
+  platform::Log::SetDebugBuild(true);
+  OptionManager* developer = OptionManager::CreateScreen(nullptr);
+  app->Step(2);
+  EXPECT_TRUE(developer->_assetMakerButton->ActiveSelf());
+  screen->GoToAssetMaker();
+  platform::Log::SetDebugBuild(false);
+  EXPECT_EQ(loads, (std::vector<std::string>{"AssetMaker"}));
+}
+
+}  // namespace

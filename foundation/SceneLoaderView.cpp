@@ -133,6 +133,11 @@ void SceneLoaderMediator::OnDestroyed() {
 
 void SceneLoaderMediator::LoadScene(SceneCode sceneCode) {
   if (!Instance() || !Instance()->GetView()) return;
+  // The authoring tool writes data files: a developer run only.
+  if (sceneCode == SceneCode::AssetMaker && !Log::IsDebugBuild()) {
+    Log::Warning("the authoring tool opens only in a developer run (--debug); not loaded");
+    return;
+  }
   Time::SetTimeScale(1);
   PrivousScene = CurrentScene();
   Instance()->GetView()->LoadScene(sceneCode);

@@ -177,11 +177,14 @@ TEST_F(AuthoredFilesTest, AWriterKilledAtRandomMomentsLeavesTheOldSetOrTheNewOne
       }
     }
     ::close(fds[1]);
+    // Some rounds let the writer finish a few commits first, so it commits however loaded the
+    // machine is; the random wait then lands the kill anywhere in a commit.
+    int32_t reported = -1, g;
+    for (int k = 0; k < round % 3 && ::read(fds[0], &g, sizeof g) == sizeof g; ++k) reported = g;
     ::usleep(std::uniform_int_distribution<useconds_t>(0, 25000)(random));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    int32_t reported = -1, g;
     while (::read(fds[0], &g, sizeof g) == sizeof g) reported = g;
     ::close(fds[0]);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << " status " << status;

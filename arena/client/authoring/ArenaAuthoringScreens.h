@@ -1,3 +1,21 @@
 #pragma once
 // Registers the templates of the authoring screens and lists them with ArenaScreens.
+#include "platform/binding/BindingPackage.h"
+#include "platform/binding/ContextView.h"
+
 void RegisterArenaAuthoringScreens();
+
+// The tool's template: "Prefabs/AssetMaker/AssetMaker" (its views register with the scene's context).
+inline constexpr const char* kAssetMakerTemplate = "Prefabs/AssetMaker/AssetMaker";
+
+// A context of its own for the tool outside its scene (the screen tour, tests): binds the shell's
+// view to its mediator.
+class AuthoringContextView : public platform::ContextView {
+ protected:
+  void Initialise() override;
+};
+class AuthoringPackage : public platform::BindingPackage {
+ protected:
+  void MapBindings(platform::CommandBinder& commands, platform::InjectionBinder& injections,
+                   platform::MediationBinder& mediations) override;
+};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/battle/BattleScene.h"
 #include "arena/client/data/LobbyData.h"
 #include "arena/client/data/PlayerData.h"
@@ -10,6 +11,7 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/SequentialObjectManager.h"
 #include "arena/client/shell/BindingPackages.h"
+#include "platform/scene/Templates.h"
 #include "arena/client/shell/ClientManager.h"
 #include "arena/client/shell/GlobalListener.h"
 #include "arena/client/shell/LobbyMediator.h"
@@ -102,10 +104,13 @@ SceneObject* BuildArenaSceneRoot(SceneCode code) {
       platform::Templates::Instantiate(
           "Prefabs/Hub/Descriptions", platform::DefaultControls::CreateCanvas("DescriptionCanvas", 600, root)->Object());
       break;
-    case SceneCode::AssetMaker:
+    case SceneCode::AssetMaker: {
       root->AddComponent<AssetMakerContextView>();
       root->AddComponent<AssetMakerPackage>();
+      platform::Canvas* canvas = platform::DefaultControls::CreateCanvas("AssetMakerCanvas", 0, root);
+      platform::Templates::Instantiate(kAssetMakerTemplate, canvas->Object());
       break;
+    }
     default: break;
   }
   return root;

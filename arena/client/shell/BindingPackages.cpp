@@ -1,6 +1,7 @@
 #include "arena/client/shell/BindingPackages.h"
 
 #include "arena/client/accounts/login/LoginView.h"
+#include "arena/client/authoring/AssetMaker.h"
 #include "arena/client/battle/BattleScene.h"
 #include "arena/client/hub/menu/HubSceneryParts.h"
 #include "arena/client/kit/CurrencyView.h"
@@ -103,6 +104,9 @@ void AssetMakerPackage::MapBindings(CommandBinder& commands, InjectionBinder&, M
   commands.Bind<StartAssetMakerSignal, StartAssetMakerCommand>();
   mediations.Bind<LoginView, LoginMediator>();
   commands.Bind<LoginSignal, LoginCommand>();
+  commands.Bind<EnterAssetMakerLobbySignal, EnterAssetMakerLobbyCommand>();
+  commands.Bind<ReturnToMainSignal, ReturnToMainCommand>();
+  mediations.Bind<AssetMakerView, AssetMakerMediator>();
   BindItemRequests(commands);
   commands.Bind<QuitGameSignal, QuitGameCommand>();
   commands.Bind<PromptExitToLoginSignal, PromptExitToLoginCommand>();

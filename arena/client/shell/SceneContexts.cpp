@@ -1,5 +1,7 @@
 #include "arena/client/shell/SceneContexts.h"
 
+#include "arena/client/authoring/AssetMaker.h"
+
 #include "arena/client/kit/SceneContextSeams.h"
 #include "arena/client/shell/SceneFlowCommands.h"
 #include "foundation/SceneLoaderView.h"
@@ -14,7 +16,10 @@ void StartLobbyCommand::Execute() {
   RunStartLobby();
 }
 void StartLogoCommand::Execute() { Log::Debug("Start of the logo screen"); }
-void StartAssetMakerCommand::Execute() { Log::Debug("Start of the authoring tool"); }
+void StartAssetMakerCommand::Execute() {
+  Log::Debug("EXECUTE AssetMaker START Instance->");
+  AssetMakerMediator::GoToMenu(2);  // the sign-in menu
+}
 
 LobbyContext::LobbyContext(LobbyContextView& root) : SignalContext(root), MainCtx(&root) {}
 LobbyContext::LobbyContext(BattleContextView& root) : SignalContext(root), MainCtx(&root) {}

@@ -295,7 +295,10 @@ TEST_F(SceneContextsTest, ThePackagesBindTheirRows) {
     hubRows.push_back(row);
   EXPECT_EQ(rows(hub), hubRows);
   std::vector<std::string> makerRows = with("StartAssetMakerSignal -> StartAssetMakerCommand", items);
-  makerRows.insert(makerRows.begin() + 1, "LoginSignal -> LoginCommand");  // the tool's older login view
+  // The tool's older login view, then its own way into its lobby and back to the game.
+  makerRows.insert(makerRows.begin() + 1, {"LoginSignal -> LoginCommand",
+                                           "EnterAssetMakerLobbySignal -> EnterAssetMakerLobbyCommand",
+                                           "ReturnToMainSignal -> ReturnToMainCommand"});
   makerRows.push_back("QuitGameSignal -> QuitGameCommand");
   makerRows.push_back("PromptExitToLoginSignal -> PromptExitToLoginCommand");
   EXPECT_EQ(rows(maker), makerRows);

@@ -42,6 +42,11 @@ void LoginWithDevice() {
 }  // namespace
 
 void EnterLobbyCommand::Execute() {
+  // The authoring tool needs no server and no player: its sign-in ends at its own lobby.
+  if (ShellSeams::AssetMakerEnterLobby) {
+    if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->HideLoadingPopUp();
+    if (ShellSeams::AssetMakerEnterLobby()) return;
+  }
   if (!LocalServerManager::PlayerInstance()) {
     OfflineSignIn::Start();
     return;
