@@ -179,6 +179,7 @@ class ObjectSerializer {
     return xml_detail::Save(doc);
   }
   template <class T>
+    requires IsRecord<T>
   static std::string XMLSerialize(const T& object) {
     return XMLSerialize(&object);
   }
