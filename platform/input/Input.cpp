@@ -85,6 +85,10 @@ KeyCode FromSdl(SDL_Keycode k) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return KeyCode::Return;
     case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return KeyCode::Minus;
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS: return KeyCode::Equals;
     case SDLK_BACKSPACE: return KeyCode::Backspace;
     case SDLK_TAB: return KeyCode::Tab;
     case SDLK_DELETE: return KeyCode::Delete;
@@ -225,6 +229,8 @@ KeyCode KeyFromName(const std::string& name) {
   if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
     return static_cast<KeyCode>(K(KeyCode::Alpha0) + static_cast<size_t>(name[0] - '0'));
   if (name == "Back") return KeyCode::Escape;
+  if (name == "Minus") return KeyCode::Minus;
+  if (name == "Equals") return KeyCode::Equals;
   return KeyCode::None;
 }
 
