@@ -186,12 +186,12 @@ Routine CoroutineTest() {
 
 void ThreadTest::TestCoroutines() {
   StartRoutine(CoroutineTest());
-  if (_thread.joinable()) return;
+  if (pathfindingThread.joinable()) return;
   {
     std::lock_guard lock(_mutex);
     _stop = false;
   }
-  _thread = std::thread([this] { FindPath(); });
+  pathfindingThread = std::thread([this] { FindPath(); });
 }
 
 void ThreadTest::FindPath() {
@@ -203,13 +203,13 @@ void ThreadTest::FindPath() {
 }
 
 void ThreadTest::StopThread() {
-  if (!_thread.joinable()) return;
+  if (!pathfindingThread.joinable()) return;
   {
     std::lock_guard lock(_mutex);
     _stop = true;
   }
   _wake.notify_all();
-  _thread.join();
+  pathfindingThread.join();
 }
 
 float TestTimer::TimePlayed() { return Preferences::Shared().GetFloat(TEST_TIME, 0); }
@@ -248,6 +248,7 @@ Label* Caption(SceneObject* parent, const std::string& text, Vector2 at, float s
 
 void BuildCanvasTuner(SceneObject& root) {
   RectTransform::Get(&root)->Stretch();
+  DefaultControls::CreatePanel(&root, "Backdrop", {0.06f, 0.07f, 0.1f, 1});
   Image* panel = DefaultControls::CreateImage(&root, "CanvasDebugger", {900, 520}, {0.1f, 0.11f, 0.15f, 0.96f});
   Caption(panel->Object(), ToolText("TOOL_CANVAS_TITLE"), {0, 200}, 48);
   auto* tuner = panel->Object()->AddComponent<CanvasDebugger>();
@@ -265,6 +266,7 @@ void BuildCanvasTuner(SceneObject& root) {
 
 void BuildAdTest(SceneObject& root) {
   RectTransform::Get(&root)->Stretch();
+  DefaultControls::CreatePanel(&root, "Backdrop", {0.06f, 0.07f, 0.1f, 1});
   Image* panel = DefaultControls::CreateImage(&root, "AdTester", {1100, 760}, {0.1f, 0.11f, 0.15f, 0.96f});
   // First child: the seven action buttons.
   SceneObject* actions = SceneObject::Create("Actions", panel->Object());

@@ -99,7 +99,7 @@ class ThreadTest : public platform::Component {
   void TestCoroutines();
   void SetPathfindingPoints(platform::Vector3 start, platform::Vector3 end) { startPoint = start, endPoint = end; }
   const std::vector<platform::Vector3>& GetCalculatedPath() const { return calculatedPath; }
-  bool ThreadRunning() const { return _thread.joinable(); }
+  bool ThreadRunning() const { return pathfindingThread.joinable(); }
   int32_t ThreadLines() const { return _threadLines.load(); }
   // Asks the worker to stop and waits for it.
   void StopThread();
@@ -110,7 +110,7 @@ class ThreadTest : public platform::Component {
 
  private:
   void FindPath();
-  std::thread _thread;
+  std::thread pathfindingThread;
   std::mutex _mutex;
   std::condition_variable _wake;
   bool _stop = false;

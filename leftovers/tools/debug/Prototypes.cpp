@@ -50,6 +50,7 @@ void Carbineshoot::Tick() {
     Reload();
     PlaySound(Loading);
   }
+  // "Fire1" is the primary button.
   if (Input::GetMouseButtonDown(0)) Play("carbineShoot");
   else if (Input::GetMouseButtonUp(0)) Play("carbineIdle");
   if (bulletsLeft > 0) {
@@ -92,7 +93,7 @@ void Carbineshoot::Shoot() {
   if (bulletsLeft <= 0) return;
   readyToShoot = false;
   std::optional<Vector3> hit = CastViewRay ? CastViewRay({0.5f, 0.5f}) : std::nullopt;
-  const Vector3 target = hit ? *hit : fpsCamPosition + Normalised(fpsCamForward) * 75.0f;
+  const Vector3 target = hit ? *hit : fpsCam.position + Normalised(fpsCam.forward) * 75.0f;
   Vector3 direction = target - attackPoint;
   direction.x += Random::Range(-spread, spread);
   direction.y += Random::Range(-spread, spread);
@@ -101,7 +102,7 @@ void Carbineshoot::Shoot() {
   bullet.body.position = attackPoint;
   bullet.facing = facing;
   bullet.body.AddImpulse(facing * shootForce);
-  bullet.body.AddImpulse(fpsCamUp * upwardForce);
+  bullet.body.AddImpulse(fpsCam.up * upwardForce);
   bullets.push_back(bullet);
   if (muzzleFlash) ++muzzleFlashes;
   --bulletsLeft;

@@ -63,7 +63,10 @@ class Carbineshoot : public platform::Component {
   float timeBetweenShooting = 0.1f, timeBetweenShots = 0.05f, reloadTime = 1.5f, spread = 0.02f;
   float shootForce = 60, upwardForce = 0, recoilForce = 2;
   // The view the shots leave from, and where the muzzle is.
-  platform::Vector3 fpsCamPosition{}, fpsCamForward{0, 0, 1}, fpsCamUp{0, 1, 0}, attackPoint{};
+  struct View {
+    platform::Vector3 position{}, forward{0, 0, 1}, up{0, 1, 0};
+  } fpsCam;
+  platform::Vector3 attackPoint{};
   ViewRay CastViewRay;
   Body3D playerRb;
   platform::Ref<platform::Animator> animator;

@@ -15,7 +15,7 @@ namespace leftovers::debug {
 
 void Outline::Show(bool on) {
   SetEnabled(on);
-  if (Image* frame = Frame.Get()) frame->SetEnabled(on);
+  if (Image* frame = Frame.Get()) frame->Object()->SetActive(on);
 }
 
 namespace {
@@ -118,7 +118,7 @@ Letter* MakeTile(SceneObject* parent, Vector2 at) {
   Image* letterFrame = DefaultControls::CreateImage(letter, "Outline", {130, 120}, {0.3f, 0.2f, 0.1f, 1});
   Image* letterInner = DefaultControls::CreateImage(letterFrame->Object(), "Inner", {118, 108}, {0.93f, 0.86f, 0.68f, 1});
   (void)letterInner;
-  Label* text = DefaultControls::CreateLabel(letter, "Text", "", 96, {150, 130});
+  Label* text = DefaultControls::CreateLabel(letter, "Text", "", 80, {150, 130});
   text->SetAlignment(TextAnchor::MiddleCenter);
   text->SetColor({0.15f, 0.1f, 0.05f, 1});
   text->SetBold(true);
@@ -141,7 +141,7 @@ class WordTilesShowcase : public Component {
  protected:
   void OnFirstFrame() override {
     const char32_t letters[] = {U'w', U'o', U'r', U'd', U'ж'};
-    const int32_t points[][2] = {{4, 0}, {1, 2}, {1, -1}, {2, -2}, {8, 3}};
+    const int32_t points[][2] = {{4, 0}, {1, 2}, {3, -1}, {2, -2}, {8, 3}};
     for (size_t i = 0; i < tiles.size() && i < std::size(letters); ++i) {
       if (Letter* tile = tiles[i].Get()) {
         tile->SetLetterChar(letters[i]);
@@ -156,7 +156,7 @@ class WordTilesShowcase : public Component {
 
 void BuildWordTiles(SceneObject& root) {
   RectTransform::Get(&root)->Stretch();
-  DefaultControls::CreatePanel(&root, "Backdrop", {0.08f, 0.12f, 0.1f, 0.96f});
+  DefaultControls::CreatePanel(&root, "Backdrop", {0.08f, 0.12f, 0.1f, 1});
   Label* title = DefaultControls::CreateLabel(&root, "Title", ToolText("TOOL_LETTERS_TITLE"), 52, {900, 80});
   title->SetAlignment(TextAnchor::MiddleCenter);
   RectTransform::Get(title->Object())->SetAnchoredPosition({0, 300});

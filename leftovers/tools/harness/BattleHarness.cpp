@@ -1,6 +1,8 @@
 #include "leftovers/tools/harness/BattleHarness.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "arena/client/battle/BattleHud.h"
 #include "arena/client/battle/Selector.h"
@@ -14,7 +16,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 
 using namespace platform;
@@ -84,6 +85,13 @@ void MovementButton::Select() {
 
 namespace {
 
+// The buttons after the hidden template holder, each page's shown.
+std::vector<SceneObject*> PagedButtons(SceneObject* grid) {
+  std::vector<SceneObject*> children = grid->Children();
+  if (!children.empty() && children.front()->Name() == "TemplateHolder") children.erase(children.begin());
+  return children;
+}
+
 constexpr Vector2 kActionCell{230, 44};
 constexpr Vector2 kEffectCell{300, 44};
 
@@ -107,6 +115,30 @@ SceneObject* CopyEffectButton(SceneObject* parent) {
 }
 
 }  // namespace
+
+int32_t ButtonPager::PageCount() const {
+  const int32_t count = static_cast<int32_t>(PagedButtons(Object()).size());
+  return PerPage > 0 ? std::max<int32_t>(1, (count + PerPage - 1) / PerPage) : 1;
+}
+
+void ButtonPager::Turn(int32_t by) {
+  const int32_t pages = PageCount();
+  Page = ((Page + by) % pages + pages) % pages;
+  Apply();
+}
+
+void ButtonPager::LateTick() {
+  if (PagedButtons(Object()).size() != _applied || Page != _appliedPage) Apply();
+}
+
+void ButtonPager::Apply() {
+  const std::vector<SceneObject*> buttons = PagedButtons(Object());
+  for (size_t i = 0; i < buttons.size(); ++i)
+    buttons[i]->SetActive(PerPage > 0 && static_cast<int32_t>(i) / PerPage == Page);
+  _applied = buttons.size();
+  _appliedPage = Page;
+  if (Label* text = PageText.Get()) text->SetText(std::to_string(Page + 1) + " / " + std::to_string(PageCount()));
+}
 
 void MovementButtonPanel::Initialise() {
   if (MovementButton* first = Object()->GetComponentInChildren<MovementButton>(true)) ButtonPrefab = first->Object();
@@ -151,32 +183,45 @@ void TrailTapArea::OnPointerEnter() {
 
 namespace {
 
-Label* Caption(SceneObject* parent, const std::string& key, Vector2 at, float size = 40) {
-  Label* label = DefaultControls::CreateLabel(parent, key, ToolText(key), size, {700, 60});
+Label* Caption(SceneObject* parent, const std::string& key, Vector2 at, float size = 40, float width = 600) {
+  Label* label = DefaultControls::CreateLabel(parent, key, ToolText(key), size, {width, size * 1.6f});
   label->SetAlignment(TextAnchor::MiddleCenter);
+  label->SetWordWrap(false);
   RectTransform::Get(label->Object())->SetAnchoredPosition(at);
   return label;
 }
 
-// A scrolling grid whose content holds a hidden holder with the button template first.
-SceneObject* Grid(SceneObject* parent, const char* name, Vector2 at, Vector2 size, Vector2 cell, int columns,
-                  int count) {
-  ScrollRect* scroll = DefaultControls::CreateScrollView(parent, name, size);
-  RectTransform::Get(scroll->Object())->SetAnchoredPosition(at);
-  RectTransform* content = scroll->Content();
-  auto* grid = content->Object()->AddComponent<GridLayoutGroup>();
+// A grid of one page of buttons, with the pager's arrows and page number under it.
+SceneObject* Grid(SceneObject* parent, const char* name, Vector2 at, Vector2 size, Vector2 cell, int columns) {
+  Image* frame = DefaultControls::CreateImage(parent, std::string(name) + "Frame", size, {0.12f, 0.13f, 0.17f, 1});
+  RectTransform::Get(frame->Object())->SetAnchoredPosition(at);
+  SceneObject* content = SceneObject::Create(name, frame->Object());
+  RectTransform* rt = RectTransform::Get(content);
+  rt->SetSizeDelta({size.x - 12, size.y - 12});
+  auto* grid = content->AddComponent<GridLayoutGroup>();
   grid->SetCellSize(cell);
   grid->SetSpacing({6, 6});
   grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, columns);
-  const int rows = (count + columns - 1) / columns;
-  content->SetSizeDelta({0, rows * (cell.y + 6) + 12});
-  return content->Object();
+  auto* pager = content->AddComponent<ButtonPager>();
+  const int rows = static_cast<int>((size.y - 12) / (cell.y + 6));
+  pager->PerPage = rows * columns;
+  Button* previous = DefaultControls::CreateButton(frame->Object(), "Previous", "<", {120, 60});
+  RectTransform::Get(previous->Object())->SetAnchoredPosition({-size.x / 2 + 60, -size.y / 2 - 40});
+  previous->onClick.Add(pager, [pager] { pager->Turn(-1); });
+  Button* next = DefaultControls::CreateButton(frame->Object(), "Next", ">", {120, 60});
+  RectTransform::Get(next->Object())->SetAnchoredPosition({size.x / 2 - 60, -size.y / 2 - 40});
+  next->onClick.Add(pager, [pager] { pager->Turn(1); });
+  Label* page = DefaultControls::CreateLabel(frame->Object(), "Page", "", 30, {300, 60});
+  page->SetAlignment(TextAnchor::MiddleCenter);
+  RectTransform::Get(page->Object())->SetAnchoredPosition({0, -size.y / 2 - 40});
+  pager->PageText = page;
+  return content;
 }
 
 void BuildHarness(SceneObject& root) {
   RectTransform::Get(&root)->Stretch();
-  DefaultControls::CreatePanel(&root, "Backdrop", {0.07f, 0.08f, 0.11f, 0.97f});
-  Caption(&root, "TOOL_HARNESS_TITLE", {0, 490}, 52);
+  DefaultControls::CreatePanel(&root, "Backdrop", {0.07f, 0.08f, 0.11f, 1});
+  Caption(&root, "TOOL_HARNESS_TITLE", {0, 435}, 52, 1200);
 
   SceneObject* server = SceneObject::Create("DummyBattleServer", &root);
   server->AddComponent<DummyBattleServer>();
@@ -185,33 +230,33 @@ void BuildHarness(SceneObject& root) {
   server->AddComponent<BattleResponseSubHandler>();
 
   // The field: the test unit under its controller, and the dummy target.
-  Image* field = DefaultControls::CreateImage(&root, "Field", {560, 820}, {0.16f, 0.2f, 0.16f, 1});
-  RectTransform::Get(field->Object())->SetAnchoredPosition({-640, -50});
+  Image* field = DefaultControls::CreateImage(&root, "Field", {440, 720}, {0.16f, 0.2f, 0.16f, 1});
+  RectTransform::Get(field->Object())->SetAnchoredPosition({-710, -30});
   field->Object()->AddComponent<TrailTapArea>();
-  Image* unit = DefaultControls::CreateImage(field->Object(), "UnitController", {200, 260}, {0.25f, 0.45f, 0.85f, 1});
-  RectTransform::Get(unit->Object())->SetAnchoredPosition({-130, 0});
-  unit->Object()->AddComponent<UnitController>();
-  SceneObject* player = SceneObject::Create("Player", unit->Object());
-  player->AddComponent<battle::Player>();
-  Caption(unit->Object(), "TOOL_HARNESS_UNIT", {0, -170}, 30);
-  Image* target = DefaultControls::CreateImage(field->Object(), "DummyTarget", {200, 260}, {0.8f, 0.3f, 0.25f, 1});
-  RectTransform::Get(target->Object())->SetAnchoredPosition({140, 0});
-  target->Object()->AddComponent<DummyTarget>();
-  target->Object()->AddComponent<::Unit>();
-  Caption(target->Object(), "TOOL_HARNESS_TARGET", {0, -170}, 30);
+  // The units stand as plain objects (they place themselves); the boxes show where.
+  Image* unit = DefaultControls::CreateImage(field->Object(), "TestUnitBox", {180, 230}, {0.25f, 0.45f, 0.85f, 1});
+  RectTransform::Get(unit->Object())->SetAnchoredPosition({0, 190});
+  Caption(field->Object(), "TOOL_HARNESS_UNIT", {0, 50}, 30)->Object()->GetComponent<RectTransform>()->SetSizeDelta({420, 48});
+  SceneObject* controller = SceneObject::Create("UnitController", &root);
+  controller->AddComponent<UnitController>();
+  SceneObject::Create("Player", controller)->AddComponent<battle::Player>();
+  Image* target = DefaultControls::CreateImage(field->Object(), "DummyTargetBox", {180, 230}, {0.8f, 0.3f, 0.25f, 1});
+  RectTransform::Get(target->Object())->SetAnchoredPosition({0, -170});
+  Caption(field->Object(), "TOOL_HARNESS_TARGET", {0, -315}, 30)->Object()->GetComponent<RectTransform>()->SetSizeDelta({420, 48});
+  SceneObject* dummy = SceneObject::Create("DummyTarget", &root);
+  dummy->AddComponent<DummyTarget>();
+  dummy->AddComponent<::Unit>();
 
   // The panels: a hidden holder with the template first, then the copies.
-  Caption(&root, "TOOL_HARNESS_ACTIONS", {-30, 420}, 36);
-  const int32_t actions = static_cast<int32_t>(ActionEventName::Size);
-  SceneObject* actionGrid = Grid(&root, "MovementButtonPanel", {-30, -70}, {720, 900}, kActionCell, 3, actions);
+  Caption(&root, "TOOL_HARNESS_ACTIONS", {-110, 365}, 36);
+  SceneObject* actionGrid = Grid(&root, "MovementButtonPanel", {-110, -30}, {720, 720}, kActionCell, 3);
   SceneObject* actionHolder = SceneObject::Create("TemplateHolder", actionGrid);
   actionHolder->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
   CopyButton(actionHolder, kActionCell)->AddComponent<MovementButton>();
   actionGrid->AddComponent<MovementButtonPanel>();
 
-  Caption(&root, "TOOL_HARNESS_EFFECTS", {600, 420}, 36);
-  const int32_t effects = static_cast<int32_t>(::EffectName::Size);
-  SceneObject* effectGrid = Grid(&root, "EffectPanel", {600, -70}, {640, 900}, kEffectCell, 2, effects);
+  Caption(&root, "TOOL_HARNESS_EFFECTS", {595, 365}, 36);
+  SceneObject* effectGrid = Grid(&root, "EffectPanel", {595, -30}, {640, 720}, kEffectCell, 2);
   SceneObject* effectHolder = SceneObject::Create("TemplateHolder", effectGrid);
   effectHolder->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
   CopyEffectButton(effectHolder)->AddComponent<EffectButton>();

@@ -11,6 +11,7 @@
 #include "platform/base/CurrentInstance.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/ui/Label.h"
 
 namespace leftovers::harness {
@@ -25,6 +26,7 @@ class UnitController : public platform::Component {
   platform::Ref<::Unit> Target;
   Selector::SelectorType SelectionType = Selector::SelectorType::None;
   Selector::SelectorType selectionType = Selector::SelectorType::None;
+  platform::Ref<platform::LineRenderer> TrajectoryLine;  // nothing draws it
   int32_t SelectorCalls = 0;  // how often the selector was told (the harness's own read-out)
 
   void RefreshTarget();
@@ -107,6 +109,24 @@ class EffectPanel : public platform::Component {
 
  protected:
   void OnFirstFrame() override;
+};
+
+// Shows one page of a panel's buttons at a time (the panel holds them all), with a way to turn pages.
+class ButtonPager : public platform::Component {
+ public:
+  int32_t PerPage = 48;
+  int32_t Page = 0;
+  platform::Ref<platform::Label> PageText;
+  int32_t PageCount() const;
+  void Turn(int32_t by);
+
+ protected:
+  void LateTick() override;
+
+ private:
+  void Apply();
+  size_t _applied = static_cast<size_t>(-1);
+  int32_t _appliedPage = -1;
 };
 
 // A pointer receiver over the battle field that does nothing with what it hears.

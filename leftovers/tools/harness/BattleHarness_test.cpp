@@ -30,7 +30,7 @@ class HarnessTest : public ::testing::Test {
 
   template <class T>
   T* Button(const std::string& caption) {
-    for (T* b : root->GetComponentsInChildren<T>())
+    for (T* b : root->GetComponentsInChildren<T>(true))
       if (Label* text = b->Object()->template GetComponentInChildren<Label>(true); text && text->Text() == caption) return b;
     return nullptr;
   }
@@ -44,10 +44,17 @@ class HarnessTest : public ::testing::Test {
 };
 
 TEST_F(HarnessTest, PanelsHoldAButtonPerActionAndEffectNamedOrNumbered) {
-  EXPECT_EQ(root->GetComponentsInChildren<MovementButton>().size(), 2201u);
-  EXPECT_EQ(root->GetComponentsInChildren<EffectButton>().size(), 1754u);
-  // The templates' holders are hidden.
+  // Every button is made at once (beside the hidden template); a page of them is shown.
   EXPECT_EQ(root->GetComponentsInChildren<MovementButton>(true).size(), 2202u);
+  EXPECT_EQ(root->GetComponentsInChildren<EffectButton>(true).size(), 1755u);
+  ButtonPager* actionPages = root->FindChild("MovementButtonPanelFrame/MovementButtonPanel")->GetComponent<ButtonPager>();
+  ASSERT_NE(actionPages, nullptr);
+  EXPECT_EQ(root->GetComponentsInChildren<MovementButton>().size(), static_cast<size_t>(actionPages->PerPage));
+  EXPECT_EQ(actionPages->PageCount(), (2201 + actionPages->PerPage - 1) / actionPages->PerPage);
+  actionPages->Turn(-1);
+  app.Step();
+  EXPECT_EQ(actionPages->Page, actionPages->PageCount() - 1) << "turning back from the first page wraps";
+  EXPECT_EQ(root->GetComponentsInChildren<MovementButton>().back()->ActionName, static_cast<ActionEventName>(2200));
   MovementButton* unnamed = Button<MovementButton>("57");
   ASSERT_NE(unnamed, nullptr);
   EXPECT_EQ(unnamed->ActionName, static_cast<ActionEventName>(57));

@@ -17,9 +17,9 @@ void Counters::Reset() {
 
 namespace {
 
-constexpr const char* kParagraph =
-    "Lorem ipsum dolor sit a consectetuer fusce sagittis. Donec eros nulla fusce. Scelerisque wisi. Semper "
-    "dignissim sit pede ornare venenatis ut lacus in gravida semper eleifend ad curabitur eros at sagittis.";
+// clang-format off
+constexpr const char* kParagraph = "Lorem ipsum dolor sit a consectetuer fusce sagittis. Donec eros nulla fusce. Scelerisque wisi. Semper dignissim sit pede ornare venenatis ut lacus in gravida semper eleifend ad curabitur eros at sagittis.";
+// clang-format on
 
 DateTime YearStart(int year) { return platform::MakeDateTime(year, 1, 1); }
 
