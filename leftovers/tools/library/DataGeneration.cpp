@@ -169,6 +169,20 @@ bool DataGeneration::Run() {
   CreateAdults(AdultCount);
   CreateItems(ItemCount);
   CreateLoansAndReservations(LoanAttempts);
+  if (WriteSet) {
+    std::vector<std::pair<std::string, std::string>> set;
+    for (const auto& [name, text] : Files()) {
+      bool seen = false;
+      for (const auto& written : set) seen = seen || written.first == "Results/" + name;
+      if (!seen) set.emplace_back("Results/" + name, text);
+    }
+    if (!WriteSet(set)) {
+      Log::Error("Library data: the result files cannot be written");
+      return false;
+    }
+    if (Log::IsDebugBuild()) Log::Debug("Done! " + TimeOfDay());
+    return true;
+  }
   for (const auto& [name, text] : Files()) {
     if (!WriteFile || !WriteFile("Results/" + name, text)) {
       Log::Error("Library data: Results/" + name + " cannot be written; the run stops there");

@@ -21,8 +21,13 @@ class DataGeneration {
   // Writes one result file by name ("Results/Adults.csv"); false when it could not be written.
   using FileWriter = std::function<bool(const std::string& relativePath, const std::string& text)>;
 
+  // Writes the whole set at once ("Results/Adults.csv" and the rest, each name once); when set it
+  // is used instead of WriteFile (the authored-data writer commits sets, not single files).
+  using SetWriter = std::function<bool(const std::vector<std::pair<std::string, std::string>>& files)>;
+
   ListReader ReadList;
   FileWriter WriteFile;
+  SetWriter WriteSet;
   uint64_t Seed = 1;
   int32_t AdultCount = 2000, ItemCount = 2000, LoanAttempts = 80000;
 

@@ -270,6 +270,23 @@ TEST_F(LibraryData, AFailedWriteStopsWithTheFilesBeforeIt) {
   EXPECT_EQ(written.back().first, "Results/Members.csv");
 }
 
+TEST_F(LibraryData, ASetWriterGetsEachTableOnce) {
+  DataGeneration g = Make(Lists());
+  std::vector<std::pair<std::string, std::string>> set;
+  g.WriteSet = [&](const std::vector<std::pair<std::string, std::string>>& files) {
+    set = files;
+    return true;
+  };
+  ASSERT_TRUE(g.Run());
+  EXPECT_TRUE(written.empty());
+  ASSERT_EQ(set.size(), 11u);
+  EXPECT_EQ(set.front().first, "Results/Adults.csv");
+  EXPECT_EQ(set.back().first, "Results/Reservations.csv");
+  g.WriteSet = [](const auto&) { return false; };
+  Counters::Reset();
+  EXPECT_FALSE(g.Run());
+}
+
 TEST(LibraryRecords, CopiesLendTheFirstLoanableOne) {
   Counters::Reset();
   Context ctx;
