@@ -177,7 +177,7 @@ void EffectPanel::OnFirstFrame() {
 
 void TrailTapArea::UpadateCursorPosition() { (void)platform::Input::MousePosition(); }
 
-void TrailTapArea::OnPointerEnter() {
+void TrailTapArea::OnPointerEnter(PointerEventData&) {
   if (BattleTextField* field = BattleTextField::Instance()) (void)field->IsEmpty();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
 
 namespace leftovers::harness {
@@ -130,13 +131,23 @@ class ButtonPager : public platform::Component {
 };
 
 // A pointer receiver over the battle field that does nothing with what it hears.
-class TrailTapArea : public platform::Component {
- protected:
-  void OnFirstFrame() override { UpadateCursorPosition(); }
-
+class TrailTapArea : public platform::Component,
+                     public platform::IBeginDragHandler,
+                     public platform::IDragHandler,
+                     public platform::IPointerDownHandler,
+                     public platform::IPointerUpHandler,
+                     public platform::IPointerEnterHandler {
  public:
   void UpadateCursorPosition();
-  void OnPointerEnter();
+  void OnBeginDrag(platform::PointerEventData&) override {}
+  void OnDrag(platform::PointerEventData&) override {}
+  void OnPointerDown(platform::PointerEventData&) override {}
+  void OnPointerUp(platform::PointerEventData&) override {}
+  // Asks the battle text field whether it is empty, and lets the answer go.
+  void OnPointerEnter(platform::PointerEventData&) override;
+
+ protected:
+  void OnFirstFrame() override { UpadateCursorPosition(); }
 };
 
 class LocalBattleAI : public platform::Component {};
