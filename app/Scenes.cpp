@@ -4,6 +4,7 @@
 #include "arena/client/battle/BattleScene.h"
 #include "arena/client/shell/ArenaScenes.h"
 #include "arena/client/shell/ArenaScreenRegistration.h"
+#include "leftovers/tools/DeveloperTools.h"
 #include "foundation/AdManager.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
@@ -149,10 +150,12 @@ void RegisterZorv() {
 
 void RegisterArena() {
   RegisterArenaScreens();
+  leftovers::RegisterDeveloperToolScreens();
   RegisterBattleUnitTemplates();
   SceneManager::Register(0, "ManagerScene", [](Scene&) {
     AddCamera("Main Camera");
     BuildArenaManagerScene([](SceneObject* root) { AddSettingsAndTexts(root); });
+    leftovers::AddDeveloperToolKey();  // F12, developer runs only
   });
   for (SceneCode code : {SceneCode::Main, SceneCode::Battle, SceneCode::MiniGame, SceneCode::AssetMaker}) {
     std::string name = EnumToString(code);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -85,6 +86,10 @@ KeyCode FromSdl(SDL_Keycode k) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return KeyCode::Return;
     case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return KeyCode::Minus;
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS: return KeyCode::Equals;
     case SDLK_BACKSPACE: return KeyCode::Backspace;
     case SDLK_TAB: return KeyCode::Tab;
     case SDLK_DELETE: return KeyCode::Delete;
@@ -225,6 +230,12 @@ KeyCode KeyFromName(const std::string& name) {
   if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
     return static_cast<KeyCode>(K(KeyCode::Alpha0) + static_cast<size_t>(name[0] - '0'));
   if (name == "Back") return KeyCode::Escape;
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F' && std::isdigit(static_cast<unsigned char>(name[1]))) {
+    const int n = std::atoi(name.c_str() + 1);
+    if (n >= 1 && n <= 12) return static_cast<KeyCode>(K(KeyCode::F1) + static_cast<size_t>(n - 1));
+  }
+  if (name == "Minus") return KeyCode::Minus;
+  if (name == "Equals") return KeyCode::Equals;
   return KeyCode::None;
 }
 

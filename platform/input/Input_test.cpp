@@ -64,6 +64,8 @@ TEST(InputScript, ParsesTapsDragsKeysAndReportsBadLines) {
       {"1 jump 3", "line 1: unknown action 'jump'"},
       {"1 tap 3", "line 1: tap needs x y"},
       {"1 key Nope", "line 1: unknown key 'Nope'"},
+      {"1 key F13", "line 1: unknown key 'F13'"},
+      {"1 key F0", "line 1: unknown key 'F0'"},
       {"1", "line 1: missing action"},
       {"# heading\n\nsoon tap 1 2", "line 3: the time 'soon' is not a number"},
       {"1.5s tap 1 2", "the time '1.5s'"},
@@ -79,6 +81,11 @@ TEST(InputScript, ParsesTapsDragsKeysAndReportsBadLines) {
     EXPECT_NE(error.find(c.says), std::string::npos) << c.text << " gave: " << error;
   }
   EXPECT_TRUE(InputScript::Parse("1 tap 1 2  # trailing comment\n2 text two words\n", s, error)) << error;
+  // The function keys and the zoom keys of the developer tools.
+  for (const char* key : {"F1", "F12", "Minus", "Equals"}) {
+    InputScript t;
+    EXPECT_TRUE(InputScript::Parse(std::string("1 key ") + key, t, error)) << key << ": " << error;
+  }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void Canvas::FitToScreen(int width, int height) {
   float w = static_cast<float>(std::max(width, 1)), h = static_cast<float>(std::max(height, 1));
   float rw = std::max(_reference.x, 1.f), rh = std::max(_reference.y, 1.f);
   float logW = std::log2(w / rw), logH = std::log2(h / rh);
-  _scale = std::exp2(logW + (logH - logW) * _match);
+  _scale = _fixedScale > 0 ? _fixedScale : std::exp2(logW + (logH - logW) * _match);
   auto* rt = RectTransform::Get(Object());
   rt->SetAnchors({0, 0}, {0, 0});
   rt->SetPivot({0.5f, 0.5f});

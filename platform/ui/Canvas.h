@@ -48,6 +48,9 @@ class Canvas : public Component {
 
   // Screen pixels per reference pixel (root canvases; nested ones report their root's).
   float ScaleFactor() const;
+  // Holds a root canvas at this scale instead of fitting the reference resolution (tools that tune
+  // it by hand); at least 0.001.
+  void SetScaleFactor(float scale) { _fixedScale = scale > 1e-3f ? scale : 1e-3f; }
   bool IsRootCanvas() const;
   Canvas* RootCanvas();
 
@@ -68,6 +71,7 @@ class Canvas : public Component {
   Vector2 _reference{1920, 1080};
   float _match = 0.5f;
   float _scale = 1;
+  float _fixedScale = 0;  // 0: fit the screen
   RenderMode _mode = RenderMode::ScreenSpaceOverlay;
   float _pixelsPerUnit = 100;
   Ref<Camera> _camera;

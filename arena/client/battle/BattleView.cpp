@@ -8,10 +8,12 @@
 #include "arena/client/battle/StringValueReader.h"
 #include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/data/transfer/ObjectSerializer.h"
 #include "arena/server/facade/BattleServer.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/core/Updater.h"
+#include "foundation/records/ActionEventName.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 
@@ -201,4 +203,10 @@ bool BattleView::TryOnEndGameEscape() {
 
 void BattleView::StartBattle() {
   if (BattleTextField) BattleTextField->UpdateText(GameStringPool::GetString(StringValueType::GAME_STARTS));
+}
+
+void BattleView::SendActionEventRequest(const transfer::PlayerActionEventObject& action) {
+  if (Log::IsDebugBuild())
+    Log::Debug("Sending Action Request... => " + EnumToString(static_cast<ActionEventName>(action.actionName)));
+  (void)transfer::ObjectSerializer::XMLSerialize(&action);
 }

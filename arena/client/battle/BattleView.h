@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/data/transfer/TransferObjects.h"
 #include "foundation/records/LobbyRecords.h"
 #include "platform/base/Ref.h"
 #include "platform/binding/View.h"
@@ -65,6 +66,9 @@ class BattleView : public platform::View {
   void OnEscapePressed();
   void RequestQuitBattle();
   void SendRequestLeaveBattle();
+  // The older action request: the action is written in the transfer format and the text dropped;
+  // nothing is sent.
+  void SendActionEventRequest(const transfer::PlayerActionEventObject& action);
   void ShowEndGameScreen(const EndGameData& data);
   bool TryOnEndGameEscape();
   void StartBattle();

@@ -114,5 +114,21 @@ TEST_F(BattleViewTest, TheEndScreenTakesTheBackKeyAndNeedsASignedInPlayer) {
   EXPECT_FALSE(View().ShownEndGameData);
 }
 
+// The action request only writes its transfer text; the name shows in a developer run's log.
+TEST_F(BattleViewTest, TheActionRequestLogsTheActionAndSendsNothing) {
+  transfer::PlayerActionEventObject action;
+  action.actionName = 250;
+  action.targetPlayerIds = std::vector<int32_t>{1};
+  const bool was = platform::Log::IsDebugBuild();
+  for (bool developer : {true, false}) {
+    platform::Log::SetDebugBuild(developer);
+    platform::LogCapture log;
+    View().SendActionEventRequest(action);
+    EXPECT_EQ(log.Contains("Sending Action Request... => Attack"), developer);
+    EXPECT_EQ(room->ended, 0);
+  }
+  platform::Log::SetDebugBuild(was);
+}
+
 }  // namespace
 }  // namespace battle_test

@@ -1,0 +1,102 @@
+#include "leftovers/tools/DeveloperTools.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "leftovers/tools/harness/BattleHarness.h"
+#include "leftovers/tools/library/LibraryRecords.h"
+#include "platform/base/Log.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Templates.h"
+#include "platform/store/DataDirectory.h"
+#include "platform/testing/HeadlessApp.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
+
+using namespace platform;
+
+namespace leftovers {
+namespace {
+
+std::vector<DeveloperToolList*> DeveloperToolKeyLists() {
+  SceneObject* keeper = SceneObject::Find("DeveloperTools");
+  return keeper ? keeper->GetComponentsInChildren<DeveloperToolList>() : std::vector<DeveloperToolList*>{};
+}
+
+class DeveloperRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterDeveloperToolScreens();
+    was = Log::IsDebugBuild();
+  }
+  void TearDown() override {
+    Log::SetDebugBuild(was);
+    library::Counters::Reset();
+  }
+  Button* ButtonWith(SceneObject* root, const std::string& caption) {
+    for (Button* b : root->GetComponentsInChildren<Button>())
+      if (Label* text = b->Object()->GetComponentInChildren<Label>(true); text && text->Text() == caption) return b;
+    return nullptr;
+  }
+  platform::testing::HeadlessApp app{[] {
+    platform::testing::HeadlessOptions o;
+    o.drawEveryFrame = false;
+    return o;
+  }()};
+  bool was = false;
+};
+
+TEST_F(DeveloperRun, OutsideADeveloperRunNoToolOpens) {
+  Log::SetDebugBuild(false);
+  app.BuildScene([](Scene&) { AddDeveloperToolKey(); });
+  app.Step();
+  EXPECT_EQ(SceneObject::Find("DeveloperTools"), nullptr);
+  Input::InjectKeyDown(KeyCode::F12);
+  app.Step();
+  Input::InjectKeyUp(KeyCode::F12);
+  app.Step();
+  EXPECT_TRUE(DeveloperToolKeyLists().empty());
+  // The list itself refuses to open a tool.
+  Ref<DeveloperToolList> list;
+  app.BuildScene([&](Scene&) { list = Templates::Instantiate(DeveloperListTemplate)->GetComponent<DeveloperToolList>(); });
+  app.Step();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->Open(harness::HarnessTemplate), nullptr);
+}
+
+TEST_F(DeveloperRun, F12OpensTheListWhoseButtonsOpenEachToolAndGoBack) {
+  Log::SetDebugBuild(true);
+  app.BuildScene([](Scene&) { AddDeveloperToolKey(); });
+  app.Step();
+  app.Key(KeyCode::F12);
+  std::vector<DeveloperToolList*> lists = DeveloperToolKeyLists();
+  ASSERT_EQ(lists.size(), 1u);
+  SceneObject* list = lists[0]->Object();
+  ASSERT_NE(ButtonWith(list, "Word tiles"), nullptr);
+  ButtonWith(list, "Battle test harness")->onClick.Invoke();
+  app.Step(2);
+  EXPECT_NE(harness::DummyBattleServer::Instance(), nullptr);
+  ButtonWith(list, "Back")->onClick.Invoke();
+  app.Step(2);
+  EXPECT_EQ(harness::DummyBattleServer::Instance(), nullptr);
+  EXPECT_NE(lists[0]->TimeTested->Text().find("000"), std::string::npos);
+
+  ButtonWith(list, "Generate library data")->onClick.Invoke();
+  app.Step(3);
+  EXPECT_EQ(lists[0]->Status->Text(), "Library data written");
+  const std::filesystem::path results = std::filesystem::path(DataDirectory()) / "Developer/LibraryData/Results";
+  EXPECT_TRUE(std::filesystem::exists(results / "Adults.csv"));
+  EXPECT_TRUE(std::filesystem::exists(results / "Reservations.csv"));
+  std::ifstream members(results / "Members.csv");
+  std::string header;
+  std::getline(members, header);
+  EXPECT_EQ(header, "MemberID,FN,MN,LN,DOB,RegisteredDate, Photo");
+
+  app.Key(KeyCode::F12);
+  EXPECT_TRUE(DeveloperToolKeyLists().empty());
+}
+
+}  // namespace
+}  // namespace leftovers
