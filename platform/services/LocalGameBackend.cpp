@@ -1,5 +1,7 @@
 #include "platform/services/LocalGameBackend.h"
 
+#include "platform/services/AccountRules.h"
+
 #include <sodium.h>
 
 #include <algorithm>
@@ -67,24 +69,8 @@ std::string HashTicket(const std::string& ticket) {
   return HexText(out, sizeof out);
 }
 
-bool IsValidEmail(const std::string& email) {
-  if (email.empty() || email.size() > 254) return false;
-  size_t at = email.find('@');
-  if (at == std::string::npos || at == 0 || email.find('@', at + 1) != std::string::npos) return false;
-  std::string domain = email.substr(at + 1);
-  size_t dot = domain.find('.');
-  if (dot == std::string::npos || dot == 0 || domain.back() == '.') return false;
-  for (unsigned char c : email)
-    if (c <= ' ' || c == 127) return false;
-  return true;
-}
-
-size_t CharacterCount(const std::string& text) {
-  size_t n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
+using account_rules::CharacterCount;
+using account_rules::IsValidEmail;
 
 // Any script is welcome; control characters and surrounding blanks are not.
 bool IsValidUsername(const std::string& name) {

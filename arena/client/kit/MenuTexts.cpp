@@ -8,7 +8,9 @@
 #include "platform/base/Log.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Resources.h"
+#include "platform/ui/DefaultControls.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 
 namespace kit {
 
@@ -51,6 +53,19 @@ void MenuTextLabel::Initialise() {
 
 void MenuTextLabel::Refresh() {
   if (auto* label = GetComponent<platform::Label>()) label->SetText(path.empty() ? MenuText(key) : MenuText(key, path));
+}
+
+platform::Label* CreateMenuCaption(platform::SceneObject* parent, const std::string& name, const std::string& key,
+                                   const std::string& path, float size, platform::Vector2 box, platform::Vector2 at,
+                                   platform::Color colour) {
+  platform::Label* label = platform::DefaultControls::CreateLabel(parent, name, MenuText(key, path), size, box);
+  label->SetAlignment(platform::TextAnchor::MiddleCenter);
+  label->SetColor(colour);
+  auto* follow = label->Object()->AddComponent<MenuTextLabel>();
+  follow->key = key;
+  follow->path = path;
+  platform::RectTransform::Get(label->Object())->SetAnchoredPosition(at);
+  return label;
 }
 
 }  // namespace kit

@@ -3,7 +3,12 @@
 // "Setup/MenuTexts", and a label that shows one and follows language changes.
 #include <string>
 
+#include "platform/base/Math.h"
 #include "platform/core/SceneObject.h"
+
+namespace platform {
+class Label;
+}
 
 namespace kit {
 
@@ -22,5 +27,10 @@ class MenuTextLabel : public platform::Component {
   void Initialise() override;
   void OnShown() override { Refresh(); }
 };
+
+// A centred label of a texts file's `key` in `colour`, placed at `at`, that follows language changes.
+platform::Label* CreateMenuCaption(platform::SceneObject* parent, const std::string& name, const std::string& key,
+                                   const std::string& path, float size, platform::Vector2 box, platform::Vector2 at,
+                                   platform::Color colour);
 
 }  // namespace kit

@@ -4,10 +4,12 @@
 // answer is the text the player is shown, empty when nothing is wrong.
 #include <string>
 
+#include "platform/services/AccountRules.h"
+
 namespace CreateAccountRules {
 
-bool IsValidEmail(const std::string& email);
-size_t CharacterCount(const std::string& text);
+using platform::account_rules::CharacterCount;
+using platform::account_rules::IsValidEmail;
 // `name` is an e-mail address when it holds an '@', else a user name.
 std::string Problem(const std::string& name, const std::string& password);
 // The texts of the login screens that the shared string table lacks ("Setup/LoginTexts").

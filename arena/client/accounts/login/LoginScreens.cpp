@@ -36,14 +36,7 @@ void Place(SceneObject* o, Vector2 at) { RectTransform::Get(o)->SetAnchoredPosit
 
 // A label of the login texts file (`key`) or of the shared string table (`shared`).
 Label* Caption(SceneObject* parent, const std::string& name, const std::string& key, float size, Vector2 box, Vector2 at) {
-  Label* label = DefaultControls::CreateLabel(parent, name, kit::MenuText(key, kTexts), size, box);
-  label->SetAlignment(TextAnchor::MiddleCenter);
-  label->SetColor(kText);
-  auto* follow = label->Object()->AddComponent<kit::MenuTextLabel>();
-  follow->key = key;
-  follow->path = kTexts;
-  Place(label->Object(), at);
-  return label;
+  return kit::CreateMenuCaption(parent, name, key, kTexts, size, box, at, kText);
 }
 
 Button* MakeButton(SceneObject* parent, const std::string& name, Vector2 size, Vector2 at, Color colour) {

@@ -34,14 +34,7 @@ constexpr Color kGrey{0.36f, 0.38f, 0.45f, 1};
 void Place(SceneObject* o, Vector2 at) { RectTransform::Get(o)->SetAnchoredPosition(at); }
 
 Label* Caption(SceneObject* parent, const std::string& name, const std::string& key, float size, Vector2 box, Vector2 at) {
-  Label* label = DefaultControls::CreateLabel(parent, name, kit::MenuText(key, kTexts), size, box);
-  label->SetAlignment(TextAnchor::MiddleCenter);
-  label->SetColor(kText);
-  auto* follow = label->Object()->AddComponent<kit::MenuTextLabel>();
-  follow->key = key;
-  follow->path = kTexts;
-  Place(label->Object(), at);
-  return label;
+  return kit::CreateMenuCaption(parent, name, key, kTexts, size, box, at, kText);
 }
 
 Button* TopButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 anchor, Vector2 at) {
