@@ -1,0 +1,43 @@
+#pragma once
+// What the other features ask of the arena world (the hub camera, the battle backdrop) and what the
+// world's camera and chapter page ask of them. Each answer is installed by its owner while it exists;
+// unset, a call does nothing (or answers none/false).
+#include <cstdint>
+
+#include "platform/base/Event.h"
+
+namespace platform {
+class SceneObject;
+}
+class SubMenu;
+
+struct WorldSeams {
+  // The hub camera (its mediator installs these while registered). Places are BackgroundTarget numbers.
+  static inline platform::Provider<void(int32_t /*target*/)> CameraMoveTo;
+  static inline platform::Provider<void(int32_t /*target*/)> CameraJumpTo;
+  static inline platform::Provider<void()> CameraMoveToMainBase;
+  static inline platform::Provider<void()> GoToCharacter, GoToForge, GoToSpells, GoToShop, GoToLeaderboards,
+      GoToOnline, GoToWorld, GoToSurvival;
+  // The road to the tile world (true) and back to the base (false).
+  static inline platform::Provider<void(bool)> SwitchToWorldCamera;
+
+  // The battle backdrop of a map type, made under `parent`; none when there is no backdrop at all.
+  static inline platform::Provider<platform::SceneObject*(platform::SceneObject* /*parent*/, int32_t /*mapType*/)>
+      CreateBattleBackground;
+
+  // Asked by the world: the lobby mediator joins a stage of an arena / replays the story.
+  static inline platform::Provider<void(int32_t /*arenaId*/, int32_t /*stageId*/)> JoinArenaStage;
+  static inline platform::Provider<void()> ReplayStory;
+  // The character page selects its tab (1 character, 2 blacksmith, 3 spells) without a click sound.
+  static inline platform::Provider<void(SubMenu* /*page*/, int32_t /*tab*/)> SelectCharacterTab;
+  // True while a cutscene plays over the hub (taps on the hub wait).
+  static inline platform::Provider<bool()> CutsceneShowing;
+};
+
+// What a tap on the hub's world presses, in this order. Each answers true when the tapped object
+// carried its kind (and was pressed). A passer-by lets the search go on; a daily chest, a fighter, a
+// story character and a chicken end it; a flyer and a decoration are both pressed.
+struct HubTaps {
+  static inline platform::Provider<bool(platform::SceneObject*)> Passer, DailyChest, Animatable, StoryCharacter,
+      Chicken, Flyer, Decoration;
+};
