@@ -29,11 +29,15 @@ constexpr float kPixelsPerUnit = 100;
 
 void Place(SceneObject* o, Vector2 at) { RectTransform::Get(o)->SetAnchoredPosition(at); }
 
-void BuildArenaButton(SceneObject* row, int id, float x) {
+void BuildArenaButton(SceneObject* row, SceneObject* anchors, int id, float x) {
   SceneObject* o = SceneObject::Create("Arena " + std::to_string(id), row);
+  // Where the camera stands for this arena, in the map's own units.
+  SceneObject* anchor = SceneObject::Create("Arena " + std::to_string(id) + " stop", anchors);
+  anchor->SetLocalPosition({x, 0.6f, 0});
   RectTransform::Get(o)->SetSizeDelta({420, 320});
   Place(o, {x * kPixelsPerUnit, 0});
   auto* button = o->AddComponent<ArenaButton>();
+  button->ButtonTransform = anchor;
   o->AddComponent<Animator>();
   // Children in the order the button reads them: light, title (with its text), picture.
   Image* light = DefaultControls::CreateImage(o, "Light", {520, 420});
@@ -112,9 +116,10 @@ SceneObject* BuildChapterMap(SceneObject& parent) {
   canvas->Object()->SetLocalPosition({0, 0.6f, kLayerZ - 1});
   RectTransform::Get(canvas->Object())->SetSizeDelta({0, 0});
   SceneObject* rows[2] = {SceneObject::Create("Row 1", canvas->Object()), SceneObject::Create("Row 2", canvas->Object())};
+  SceneObject* anchors = SceneObject::Create("Stops", chapter);
   for (int id = 0; id < kArenaCount; ++id) {
     const int column = id < kFirstRowCount ? id : id - kFirstRowCount;
-    BuildArenaButton(rows[id < kFirstRowCount ? 0 : 1], id, kArenaSpacing * static_cast<float>(column));
+    BuildArenaButton(rows[id < kFirstRowCount ? 0 : 1], anchors, id, kArenaSpacing * static_cast<float>(column));
   }
   rows[1]->SetActive(false);
   chapter->SetActive(false);
@@ -169,6 +174,8 @@ ChapterSelectionManager* BuildChapterSelection(SceneObject& parent, SceneObject*
   manager->_nodeMap = nodeMap;
   manager->_nodeMapUI = nodeMapUI;
   manager->_arenaButtonParent = arenas;
+  // Set up before it hides: the hub's progress reaches it while it is closed.
+  manager->Init();
   root->SetActive(false);
   return manager;
 }

@@ -101,10 +101,7 @@ void ChapterSelectionManager::OnPageUpdated() {
     Show(_nodeMap.Get(), true);
     Show(_nodeMapUI.Get(), true);
     // The chosen arena's stages, not always the first arena's.
-    if (NodeMap) {
-      const std::optional<ArenaProgress> arena = PlayerData::GetArenaProgress(ArenaIndex());
-      NodeMap->LoadNodeMap(arena ? &*arena : nullptr);
-    }
+    LoadStages(_stageArena);
     for (const Ref<ArenaButton>& button : ArenaButtons)
       if (button) button->SetVisibility(false);
   } else {
@@ -116,6 +113,12 @@ void ChapterSelectionManager::OnPageUpdated() {
     for (const Ref<ArenaButton>& button : ArenaButtons)
       if (button) button->SetVisibility(true);
   }
+}
+
+void ChapterSelectionManager::LoadStages(int32_t arenaId) {
+  if (!NodeMap) return;
+  const std::optional<ArenaProgress> arena = PlayerData::GetArenaProgress(arenaId);
+  NodeMap->LoadNodeMap(arena ? &*arena : nullptr);
 }
 
 void ChapterSelectionManager::Show() {
@@ -144,8 +147,14 @@ void ChapterSelectionManager::OnArenaPressed(int32_t arenaID) {
   Log::Debug("Entering Arena #: " + std::to_string(arenaID));
   PlaySound("crowd_victory", 0.15f);
   PlaySound("door");
+  _stageArena = arenaID;
   SetCurrentPageIndex(1);
   MoveToArena(arenaID);
+  // The camera keeps the index on the map: the stages follow the arena it stands at.
+  if (CameraMediator::Instance() && ArenaIndex() != _stageArena) {
+    _stageArena = ArenaIndex();
+    LoadStages(_stageArena);
+  }
   if (CameraMediator* camera = CameraMediator::Instance()) camera->ZoomOnArena(1);
 }
 
@@ -231,10 +240,9 @@ void ChapterSelectionManager::HideLockedArenasButtons() {
 
 void ChapterSelectionManager::HideRoamingButton(float seconds) {
   if (transition_time_seconds == 0 || !_roamBtn) return;
-  // The road to the world comes back as it was once the glide is over.
-  const bool wasShown = _roamBtn->Object()->ActiveSelf();
+  // The road to the world comes back once the glide is over.
   Show(_roamBtn.Get(), false);
-  Updater::InvokeOnDelay([this, wasShown] { Show(_roamBtn.Get(), wasShown); }, seconds, this);
+  Updater::InvokeOnDelay([this] { Show(_roamBtn.Get(), true); }, seconds, this);
 }
 
 void ChapterSelectionManager::OnReplay() {

@@ -63,8 +63,10 @@ class ChapterSelectionManager : public platform::Component, public IPageContaine
 
  private:
   void OnPageUpdated();
+  void LoadStages(int32_t arenaId);
   static void Show(platform::SceneObject* o, bool on);
   static void Show(platform::Button* button, bool on);
   int32_t _currentPage = 0;
+  int32_t _stageArena = 0;  // the arena whose stages the stage page shows
   static inline platform::SingleInstance<ChapterSelectionManager> s_instance;
 };
