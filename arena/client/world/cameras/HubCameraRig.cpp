@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/client/world/CameraRatioObjects.h"
 #include "arena/client/world/cameras/BackgroundParallax.h"
 #include "arena/client/world/cameras/BlackScreen.h"
 #include "arena/client/world/cameras/CameraMediator.h"
@@ -61,6 +62,8 @@ SceneObject* BuildLobbyBackdrop(SceneObject& parent) {
 }
 
 CameraView* BuildHubCamera(SceneObject& parent) {
+  // The places are looked up from the hub's first frame on.
+  if (!CameraRatioObjects::Loaded) CameraRatioObjects::LoadCameraRatios();
   SceneObject* eye = SceneObject::Create("HubCamera", &parent);
   eye->SetTag("MainCamera");
   auto* camera = eye->AddComponent<Camera>();
@@ -74,6 +77,7 @@ CameraView* BuildHubCamera(SceneObject& parent) {
   BuildChapterSelection(parent, chapter->FindChild("Arenas"));
 
   Canvas* fader = DefaultControls::CreateCanvas("BlackScreen", 800, &parent);
+  RectTransform::Get(fader->Object())->Stretch();
   fader->Object()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
   Image* image = DefaultControls::CreatePanel(fader->Object(), "Image", {0, 0, 0, 1});
   image->SetRaycastTarget(false);

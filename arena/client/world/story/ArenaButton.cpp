@@ -3,6 +3,7 @@
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/world/story/ChapterSelectionManager.h"
 #include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/ColorText.h"
@@ -30,6 +31,9 @@ void ArenaButton::Init(int32_t id) {
     }
   if (TitleAnimator) TitleAnimator->Object()->SetActive(false);
   if (!ButtonTransform) ButtonTransform = o;
+  Option::LanguageChanged.Add(this, [this] {
+    if (ArenaTitleText) ArenaTitleText->SetText(GameStringPool::GetString("NAME_ARENA_" + std::to_string(ArenaID)));
+  });
   if (Button* button = o->GetComponentInChildren<Button>(true)) button->onClick.Add(this, [this] { OnArenaPressed(); });
 }
 
@@ -95,8 +99,11 @@ void ArenaButton::OnFocus(bool focused) {
   if (focused) {
     if (!TitleAnimator->Object()->ActiveSelf()) TitleAnimator->Object()->SetActive(true);
     TitleAnimator->SetTrigger("Appear");
-  } else {
+  } else if (TitleAnimator->HasParameter("Disappear")) {
     TitleAnimator->SetTrigger("Disappear");
+  } else {
+    // Without its animation the title simply goes.
+    TitleAnimator->Object()->SetActive(false);
   }
 }
 

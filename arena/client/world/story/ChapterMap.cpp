@@ -42,14 +42,11 @@ void BuildArenaButton(SceneObject* row, SceneObject* anchors, int id, float x) {
   // Children in the order the button reads them: light, title (with its text), picture.
   Image* light = DefaultControls::CreateImage(o, "Light", {520, 420});
   light->SetSprite(Sprite::Load("Sprites/Arena/World/ArenaLight"));
-  SceneObject* title = SceneObject::Create("Title", o);
-  RectTransform::Get(title)->SetSizeDelta({640, 110});
-  Place(title, {0, 230});
-  Image* plate = DefaultControls::CreateImage(title, "Plate", {640, 110}, {0.09f, 0.1f, 0.14f, 0.85f});
+  Image* plate = DefaultControls::CreateImage(o, "Title", {640, 110}, {0.09f, 0.1f, 0.14f, 0.85f});
   plate->SetRaycastTarget(false);
-  plate->Object()->SetSiblingIndex(1);
+  SceneObject* title = plate->Object();
+  Place(title, {0, 230});
   Label* text = DefaultControls::CreateLabel(title, "Text", "", 56, {620, 100});
-  text->Object()->SetSiblingIndex(0);
   text->SetAlignment(TextAnchor::MiddleCenter);
   text->SetColor(kText);
   Image* picture = DefaultControls::CreateImage(o, "Picture", {400, 300});
@@ -61,6 +58,7 @@ void BuildArenaButton(SceneObject* row, SceneObject* anchors, int id, float x) {
   Image* lock = DefaultControls::CreateImage(o, "Lock", {140, 140});
   lock->SetSprite(Sprite::Load("Sprites/Arena/World/ArenaLock"));
   lock->SetRaycastTarget(false);
+  Place(lock->Object(), {-150, 100});
   button->_locked = lock->Object();
   Image* medal = DefaultControls::CreateImage(o, "Medal", {120, 120});
   medal->SetSprite(Sprite::Load("Sprites/Arena/Medals/Medal0"));
@@ -129,6 +127,7 @@ SceneObject* BuildChapterMap(SceneObject& parent) {
 ChapterSelectionManager* BuildChapterSelection(SceneObject& parent, SceneObject* arenas) {
   Canvas* canvas = DefaultControls::CreateCanvas("ChapterSelection", 20, &parent);
   SceneObject* root = canvas->Object();
+  RectTransform::Get(root)->Stretch();
   // First child: the arena page; second: the stage page.
   SceneObject* arenaPage = SceneObject::Create("ArenaSelectUI", root);
   RectTransform::Get(arenaPage)->Stretch();
@@ -147,11 +146,13 @@ ChapterSelectionManager* BuildChapterSelection(SceneObject& parent, SceneObject*
   back->onClick.Add(manager, [root] { root->SetActive(false); });
   roam->onClick.Add(manager, [root] { root->SetActive(false); });
 
-  Label* title = DefaultControls::CreateLabel(stagePage, "Title", "", 60, {1200, 100});
+  Image* titlePlate = DefaultControls::CreateImage(stagePage, "TitlePlate", {1000, 120}, {0.09f, 0.1f, 0.14f, 0.85f});
+  titlePlate->SetRaycastTarget(false);
+  Place(titlePlate->Object(), {0, 400});
+  Label* title = DefaultControls::CreateLabel(titlePlate->Object(), "Title", "", 60, {960, 100});
   title->Object()->AddComponent<WorldTextLabel>()->key = "CHAPTER_STAGES";
   title->SetAlignment(TextAnchor::MiddleCenter);
   title->SetColor(kText);
-  Place(title->Object(), {0, 400});
   SceneObject* panelObject = SceneObject::Create("ArenaPanel", stagePage);
   RectTransform::Get(panelObject)->SetSizeDelta({1200, 200});
   panelObject->AddComponent<ArenaPanel>();
