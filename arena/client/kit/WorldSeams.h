@@ -21,6 +21,9 @@ struct WorldSeams {
   // The road to the tile world (true) and back to the base (false).
   static inline platform::Provider<void(bool)> SwitchToWorldCamera;
 
+  // The chapter page of the story mode opens (true) or closes.
+  static inline platform::Provider<void(bool)> ShowChapterSelection;
+
   // The battle backdrop of a map type, made under `parent`; none when there is no backdrop at all.
   static inline platform::Provider<platform::SceneObject*(platform::SceneObject* /*parent*/, int32_t /*mapType*/)>
       CreateBattleBackground;

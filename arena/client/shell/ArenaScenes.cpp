@@ -18,6 +18,7 @@
 #include "foundation/core/Updater.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
+#include "platform/scene/Templates.h"
 
 using platform::SceneObject;
 
@@ -50,7 +51,11 @@ SceneObject* BuildArenaSceneRoot(SceneCode code) {
     case SceneCode::Battle:
       root->AddComponent<LobbyContextView>();
       root->AddComponent<LobbyPackage>();
-      if (code == SceneCode::Main) SceneObject::Create("Lobby", root)->AddComponent<LobbyView>();
+      if (code == SceneCode::Main) {
+        SceneObject::Create("Lobby", root)->AddComponent<LobbyView>();
+        // The hub's camera, backdrops and chapter page.
+        platform::Templates::Instantiate("Prefabs/World/HubCamera", root);
+      }
       break;
     case SceneCode::AssetMaker:
       root->AddComponent<AssetMakerContextView>();

@@ -11,6 +11,7 @@
 #include "arena/client/shell/SceneFlowCommands.h"
 #include "arena/client/shell/ShopCommands.h"
 #include "arena/client/shell/SpellCraftCommands.h"
+#include "arena/client/world/cameras/CameraMediator.h"
 #include "foundation/SceneLoaderView.h"
 
 using namespace platform;
@@ -83,6 +84,7 @@ void LobbyPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Mediat
   commands.Bind<StartLobbySignal, StartLobbyCommand>();
   BindItemRequests(commands);
   mediations.Bind<LobbyView, LobbyMediator>();
+  mediations.Bind<CameraView, CameraMediator>();
   BindShellRequests(commands);
   commands.Bind<QuitGameSignal, QuitGameCommand>();
   commands.Bind<PromptExitToLoginSignal, PromptExitToLoginCommand>();
@@ -90,7 +92,8 @@ void LobbyPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Mediat
   commands.Bind<QuitGameToLobbySignal, QuitGameToLobbyCommand>();
 }
 
-void AssetMakerPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder&) {
+void AssetMakerPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder& mediations) {
+  mediations.Bind<CameraView, EmptyCameraMediator>();
   commands.Bind<StartAssetMakerSignal, StartAssetMakerCommand>();
   BindItemRequests(commands);
   commands.Bind<QuitGameSignal, QuitGameCommand>();

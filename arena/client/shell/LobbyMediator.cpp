@@ -5,6 +5,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/WorldSeams.h"
 #include "arena/client/shell/ClientManager.h"
 #include "arena/client/shell/SceneFlowCommands.h"
 #include "arena/data/LobbyContent.h"
@@ -24,6 +25,8 @@ void LobbyView::QuitLobby() {
 
 void LobbyMediator::OnRegister() {
   s_instance.Claim(this);
+  WorldSeams::JoinArenaStage.Set(this, [this](int32_t arena, int32_t stage) { RequestJoinArenaStage(arena, stage); });
+  WorldSeams::ReplayStory.Set(this, [this] { RequestReplayStory(); });
   if (LobbyView* view = GetView()) view->Init();
 }
 

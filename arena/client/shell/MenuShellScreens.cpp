@@ -9,9 +9,11 @@
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/PopUpScreens.h"
+#include "arena/client/kit/WorldSeams.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/MenuManagerView.h"
 #include "arena/client/shell/SceneFlowCommands.h"
+#include "arena/client/world/WorldTexts.h"
 #include "platform/binding/Context.h"
 #include "platform/binding/MediationBinder.h"
 #include "platform/scene/Templates.h"
@@ -81,6 +83,20 @@ void BuildStandInMenu(SceneObject* parent, Menu::TypeOfMenu code) {
   br->SetAnchors({0, 1}, {0, 1});
   br->SetAnchoredPosition({200, -90});
   backButton->onClick.Add(menu, [menu] { menu->GoToPreviousMenu(); });
+  if (code == Menu::TypeOfMenu::Lobby) {
+    // The story mode's chapter page opens over the hub's backdrop.
+    Button* adventure = DefaultControls::CreateButton(o, "AdventureButton", "", {420, 120});
+    adventure->TargetGraphic()->SetColor({0.26f, 0.34f, 0.52f, 1});
+    RectTransform::Get(adventure->Object())->SetAnchoredPosition({0, 60});
+    if (SceneObject* caption = adventure->Object()->FindChild("Text")) {
+      caption->GetComponent<Label>()->SetFontSize(34);
+      caption->AddComponent<WorldTextLabel>()->key = "CHAPTER_OPEN";
+    }
+    adventure->onClick.Add(menu, [o] {
+      o->SetActive(false);
+      WorldSeams::ShowChapterSelection(true);
+    });
+  }
   if (code != Menu::TypeOfMenu::TouchScreen) {
     Label* note = AddText(o, "StandIn", "MENU_STAND_IN", 44, {1200, 80});
     RectTransform::Get(note->Object())->SetAnchoredPosition({0, 260});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/client/kit/MenuShell.h"
 #include "arena/client/world/WorldTexts.h"
 #include "arena/client/world/cameras/BackgroundParallax.h"
 #include "arena/client/world/cameras/HubCameraRig.h"
@@ -143,7 +144,11 @@ ChapterSelectionManager* BuildChapterSelection(SceneObject& parent, SceneObject*
   Button* replay = PageButton(arenaPage, "Replay", "CHAPTER_REPLAY", {360, 110}, {0, 0}, {230, 90});
   replay->Object()->SetActive(false);
   Button* back = PageButton(root, "Back", "CHAPTER_BACK", {300, 110}, {0, 1}, {200, -90});
-  back->onClick.Add(manager, [root] { root->SetActive(false); });
+  // Back to the lobby, which shows itself again.
+  back->onClick.Add(manager, [root] {
+    root->SetActive(false);
+    MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
+  });
   roam->onClick.Add(manager, [root] { root->SetActive(false); });
 
   Image* titlePlate = DefaultControls::CreateImage(stagePage, "TitlePlate", {1000, 120}, {0.09f, 0.1f, 0.14f, 0.85f});

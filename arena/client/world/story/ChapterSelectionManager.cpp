@@ -70,6 +70,7 @@ void ChapterSelectionManager::Init() {
   StageSelectUI = Object()->GetChild(1);
   Show(_topBtnObj.Get(), false);
   PlayerData::ChapterProgressChanged.Add(this, [this](const PlayerGameProgress&) { OnGameProgressUpdate(); });
+  WorldSeams::ShowChapterSelection.Set(this, [this](bool on) { Object()->SetActive(on); });
   isInit = true;
 }
 
