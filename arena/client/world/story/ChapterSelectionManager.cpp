@@ -72,6 +72,8 @@ void ChapterSelectionManager::Init() {
   PlayerData::ChapterProgressChanged.Add(this, [this](const PlayerGameProgress&) { OnGameProgressUpdate(); });
   WorldSeams::ShowChapterSelection.Set(this, [this](bool on) { Object()->SetActive(on); });
   isInit = true;
+  // A hub built again (back from a battle) finds the progress already in the store.
+  OnGameProgressUpdate();
 }
 
 void ChapterSelectionManager::OnShown() {
