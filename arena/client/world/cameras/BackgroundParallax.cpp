@@ -23,7 +23,12 @@ void BackgroundParallax::Init(Vector3 cameraPosition) {
 void BackgroundParallax::ResetInitialPosition() {
   Log::Debug("ResetInitialPosition() for " + Object()->Name());
   for (size_t i = 0; i < _transforms.size() && i < InitialPositions.size(); ++i)
-    if (SceneObject* layer = _transforms[i].Get()) layer->SetPosition(InitialPositions[i]);
+    if (SceneObject* layer = _transforms[i].Get()) {
+      const Vector3 p = InitialPositions[i];
+      Log::Debug("ResetInitialPosition() Setting " + layer->Name() + " to position: " + std::to_string(p.x) + ", " +
+                 std::to_string(p.y) + ", " + std::to_string(p.z));
+      layer->SetPosition(p);
+    }
 }
 
 void BackgroundParallax::UpdateParallaxPosition(Vector2 delta) {

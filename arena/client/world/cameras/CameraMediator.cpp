@@ -37,6 +37,19 @@ void OpenPage(SubMenu::SubMenuType type, int32_t tab) {
   if (tab > 0) WorldSeams::SelectCharacterTab(page, tab);
 }
 
+// What each menu place opens once the camera is there (at once: these places do not move it).
+void SwitchToCharacter() {
+  Log::Debug("Switching to Character");
+  OpenPage(SubMenu::SubMenuType::Character, 1);
+}
+void SwitchToForge() { OpenPage(SubMenu::SubMenuType::Character, 2); }
+void SwitchToSpells() { OpenPage(SubMenu::SubMenuType::Character, 3); }
+void SwitchToShop() { OpenPage(SubMenu::SubMenuType::Shop, 0); }
+void SwitchToLeaders() { MenuShell::GoToMenuOfType(Menu::TypeOfMenu::Leaderboards); }
+void SwitchToOnline() { MenuShell::GoToMenuOfType(Menu::TypeOfMenu::OnlineArena); }
+void SwitchToWorld() { MenuShell::GoToMenuOfType(Menu::TypeOfMenu::WorldArena); }
+void SwitchToSurvival() { MenuShell::GoToMenuOfType(Menu::TypeOfMenu::SurvivalMode); }
+
 }  // namespace
 
 void CameraMediator::OnRegister() {
@@ -94,25 +107,22 @@ void CameraMediator::OpenAtOnce(const char* line, CameraView::OnStopMethod callb
 
 void CameraMediator::GoToCharacter() {
   Log::Debug("GOING to Go To Character");
-  OpenAtOnce("Going to character...", [] {
-    Log::Debug("Switching to Character");
-    OpenPage(SubMenu::SubMenuType::Character, 1);
-  });
+  OpenAtOnce("Going to character...", SwitchToCharacter);
 }
 void CameraMediator::GoToForge() {
-  OpenAtOnce("Going to forge...", [] { OpenPage(SubMenu::SubMenuType::Character, 2); });
+  OpenAtOnce("Going to forge...", SwitchToForge);
 }
 void CameraMediator::GoToSpells() {
-  OpenAtOnce("Going to spells...", [] { OpenPage(SubMenu::SubMenuType::Character, 3); });
+  OpenAtOnce("Going to spells...", SwitchToSpells);
 }
 void CameraMediator::GoToShop() {
-  OpenAtOnce("Going to shop...", [] { OpenPage(SubMenu::SubMenuType::Shop, 0); });
+  OpenAtOnce("Going to shop...", SwitchToShop);
 }
 void CameraMediator::GoToLeaderboards() {
-  OpenAtOnce("Going to GoToLeaderboards...", [] { MenuShell::GoToMenuOfType(Menu::TypeOfMenu::Leaderboards); });
+  OpenAtOnce("Going to GoToLeaderboards...", SwitchToLeaders);
 }
 void CameraMediator::GoToOnline() {
-  OpenAtOnce(nullptr, [] { MenuShell::GoToMenuOfType(Menu::TypeOfMenu::OnlineArena); });
+  OpenAtOnce(nullptr, SwitchToOnline);
 }
 
 void CameraMediator::GlideThenOpen(CameraView::OnStopMethod callback) {
@@ -126,10 +136,10 @@ void CameraMediator::GlideThenOpen(CameraView::OnStopMethod callback) {
 }
 
 void CameraMediator::GoToWorld() {
-  GlideThenOpen([] { MenuShell::GoToMenuOfType(Menu::TypeOfMenu::WorldArena); });
+  GlideThenOpen(SwitchToWorld);
 }
 void CameraMediator::GoToSurvival() {
-  GlideThenOpen([] { MenuShell::GoToMenuOfType(Menu::TypeOfMenu::SurvivalMode); });
+  GlideThenOpen(SwitchToSurvival);
 }
 
 void CameraMediator::MoveToMainBase() {

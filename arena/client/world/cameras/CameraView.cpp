@@ -123,16 +123,20 @@ void CameraView::JumpTo(BackgroundTarget target, bool updateMusic) {
 }
 
 void CameraView::JumpToPosition(float x, float y, bool pinToBounds, bool ignoreLast) {
-  Log::Debug("Jumping to: " + std::to_string(x) + ", " + std::to_string(y));
-  if (IsOnChapterSelction && ArenaCameraOriginalSize > 0) SetSize(ArenaCameraOriginalSize);
-  current_position = {x, y, 0};
-  if (pinToBounds) current_position = PinToBounds(current_position);
-  PlaceCamera(current_position);
-  if (!ignoreLast)
-    if (::BackgroundParallax* active = BackgroundParallax.Get())
-      active->UpdateParallaxPosition({LastPosition.x - current_position.x, LastPosition.y - current_position.y});
-  LastPosition = {current_position.x, current_position.y};
-  state = CameraState::nothing;
+  try {
+    Log::Debug("Jumping to: " + std::to_string(x) + ", " + std::to_string(y));
+    if (IsOnChapterSelction && ArenaCameraOriginalSize > 0) SetSize(ArenaCameraOriginalSize);
+    current_position = {x, y, 0};
+    if (pinToBounds) current_position = PinToBounds(current_position);
+    PlaceCamera(current_position);
+    if (!ignoreLast)
+      if (::BackgroundParallax* active = BackgroundParallax.Get())
+        active->UpdateParallaxPosition({LastPosition.x - current_position.x, LastPosition.y - current_position.y});
+    LastPosition = {current_position.x, current_position.y};
+    state = CameraState::nothing;
+  } catch (const std::exception&) {
+    Log::Debug("<color=red>Camera Error</color>");
+  }
 }
 
 bool CameraView::MoveTo(BackgroundTarget target) {

@@ -369,3 +369,50 @@ TEST_F(HubCameraFixture, TheAuthoringToolsCameraStaysWhereItIs) {
 }
 
 }  // namespace
+
+#include "arena/client/world/cameras/BackdropDetails.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace {
+
+TEST(BackdropDetailsTest, ArenaPicturesAlternateAndFollowersMoveByTheirLayersShare) {
+  platform::testing::HeadlessApp app;
+  BackgroundAnimator* animator = nullptr;
+  Parallax* parallax = nullptr;
+  SceneObject *target = nullptr, *front = nullptr, *back = nullptr;
+  std::vector<SceneObject*> arenas;
+  app.BuildScene([&](Scene&) {
+    SceneObject* o = SceneObject::Create("Arenas");
+    animator = o->AddComponent<BackgroundAnimator>();
+    animator->_bg = o->AddComponent<SpriteRenderer>();
+    for (int i = 0; i < 6; ++i) animator->bg_sprites.push_back(Sprite::Create(nullptr, {0, 0, 1, 1}, {0.5f, 0.5f}, 100, std::to_string(i)));
+    SceneObject* canvas = SceneObject::Create("Pictures", o);
+    for (int i = 0; i < 3; ++i) arenas.push_back(SceneObject::Create("Arena " + std::to_string(i), canvas));
+    animator->_canvas = canvas;
+    target = SceneObject::Create("Target");
+    SceneObject* p = SceneObject::Create("Follower");
+    parallax = p->AddComponent<Parallax>();
+    front = SceneObject::Create("Front", p);
+    back = SceneObject::Create("Back", p);
+    parallax->targetTransform = target;
+    parallax->parallaxLayers = {front, back};
+    parallax->layerSensitivity = {1, 1};
+  });
+  arenas[0]->SetActive(false);
+  app.Step();
+  std::vector<std::string> shown;
+  for (int i = 0; i < 4; ++i) {
+    shown.push_back(animator->_bg->GetSprite()->Name());
+    app.StepSeconds(0.5f);
+  }
+  EXPECT_NE(shown[0], shown[1]);
+  EXPECT_EQ(shown[0], shown[2]);
+  for (const std::string& name : shown) EXPECT_TRUE(name == "2" || name == "3") << "the first arena shown is the second";
+
+  target->SetPosition({4, 2, 0});
+  app.Step();
+  EXPECT_EQ(front->Position(), (Vector3{4, 2, 0}));
+  EXPECT_EQ(back->Position(), (Vector3{2, 1, 0})) << "the second of two layers moves half as far";
+}
+
+}  // namespace

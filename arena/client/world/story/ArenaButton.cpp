@@ -118,3 +118,9 @@ void ArenaButton::OnArenaPressed() {
 }
 
 Vector3 ArenaButton::Position() const { return ButtonTransform ? ButtonTransform->Position() : Object()->Position(); }
+
+void ArenaButtonStateCheck::OnStateEnter(Animator& animator, const AnimatorStateInfo&) {
+  if (!_button) return;
+  const ArenaLockType state = _button->State();
+  animator.SetBool("Locked", state != ArenaLockType::Unlocked && state != ArenaLockType::Completed);
+}

@@ -7,10 +7,10 @@
 #include "arena/client/world/story/ArenaLockType.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/anim/Animator.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
-class Animator;
 class Image;
 class Label;
 }  // namespace platform
@@ -46,4 +46,14 @@ class ArenaButton : public platform::Component {
 
  private:
   ArenaLockType _state = ArenaLockType::Locked;
+};
+
+// On the arena button's animator states: on entering one, the animator's "Locked" follows the button.
+class ArenaButtonStateCheck : public platform::StateBehaviour {
+ public:
+  explicit ArenaButtonStateCheck(const ArenaButton* button) : _button(button) {}
+  void OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo&) override;
+
+ private:
+  platform::Ref<const ArenaButton> _button;
 };

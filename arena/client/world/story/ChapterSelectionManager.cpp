@@ -93,12 +93,12 @@ void ChapterSelectionManager::OnHidden() {
 }
 
 void ChapterSelectionManager::SetCurrentPageIndex(int32_t value) {
-  _currentPage = value;
+  currentPage = value;
   OnPageUpdated();
 }
 
 void ChapterSelectionManager::OnPageUpdated() {
-  if (_currentPage != 0) {
+  if (currentPage != 0) {
     Show(ArenaSelectUI.Get(), false);
     Show(StageSelectUI.Get(), true);
     Show(_nodeMap.Get(), true);

@@ -38,7 +38,7 @@ class ChapterSelectionManager : public platform::Component, public IPageContaine
   bool IsDisabled = false;
   bool isInit = false;
 
-  int32_t CurrentPageIndex() const override { return _currentPage; }
+  int32_t CurrentPageIndex() const override { return currentPage; }
   void SetCurrentPageIndex(int32_t value) override;
 
   void Init();
@@ -66,7 +66,7 @@ class ChapterSelectionManager : public platform::Component, public IPageContaine
   void LoadStages(int32_t arenaId);
   static void Show(platform::SceneObject* o, bool on);
   static void Show(platform::Button* button, bool on);
-  int32_t _currentPage = 0;
+  int32_t currentPage = 0;
   int32_t _stageArena = 0;  // the arena whose stages the stage page shows
   static inline platform::SingleInstance<ChapterSelectionManager> s_instance;
 };
