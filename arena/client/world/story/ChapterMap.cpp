@@ -43,13 +43,9 @@ void BuildArenaButton(SceneObject* row, SceneObject* anchors, int id, float x) {
   // Children in the order the button reads them: light, title (with its text), picture.
   Image* light = DefaultControls::CreateImage(o, "Light", {520, 420});
   light->SetSprite(Sprite::Load("Sprites/Arena/World/ArenaLight"));
-  Image* plate = DefaultControls::CreateImage(o, "Title", {640, 110}, {0.09f, 0.1f, 0.14f, 0.85f});
-  plate->SetRaycastTarget(false);
-  SceneObject* title = plate->Object();
-  Place(title, {0, 230});
-  Label* text = DefaultControls::CreateLabel(title, "Text", "", 56, {620, 100});
-  text->SetAlignment(TextAnchor::MiddleCenter);
-  text->SetColor(kText);
+  // The title is shown on the chapter page (see BuildChapterSelection); its place here keeps the
+  // children's order.
+  SceneObject::Create("Title", o);
   Image* picture = DefaultControls::CreateImage(o, "Picture", {400, 300});
   const SpritePtr own = Sprite::Load("Sprites/Arena/World/Arena" + std::to_string(id));
   picture->SetSprite(own);
@@ -180,6 +176,21 @@ ChapterSelectionManager* BuildChapterSelection(SceneObject& parent, SceneObject*
   manager->_nodeMap = nodeMap;
   manager->_nodeMapUI = nodeMapUI;
   manager->_arenaButtonParent = arenas;
+  // Each arena's name, over the map at the top of the arena page while the camera stands there.
+  if (arenas)
+    for (ArenaButton* button : arenas->GetComponentsInChildren<ArenaButton>(true)) {
+      Image* plate = DefaultControls::CreateImage(arenaPage, button->Object()->Name() + " title", {720, 120},
+                                                  {0.09f, 0.1f, 0.14f, 0.85f});
+      plate->SetRaycastTarget(false);
+      RectTransform* rt = RectTransform::Get(plate->Object());
+      rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+      rt->SetAnchoredPosition({0, -230});
+      Label* name = DefaultControls::CreateLabel(plate->Object(), "Text", "", 60, {700, 110});
+      name->SetAlignment(TextAnchor::MiddleCenter);
+      name->SetColor(kText);
+      button->TitleAnimator = plate->Object()->AddComponent<Animator>();
+      button->ArenaTitleText = name;
+    }
   // Set up before it hides: the hub's progress reaches it while it is closed.
   manager->Init();
   root->SetActive(false);
