@@ -179,13 +179,13 @@ ChapterSelectionManager* BuildChapterSelection(SceneObject& parent, SceneObject*
   // Each arena's name, over the map at the top of the arena page while the camera stands there.
   if (arenas)
     for (ArenaButton* button : arenas->GetComponentsInChildren<ArenaButton>(true)) {
-      Image* plate = DefaultControls::CreateImage(arenaPage, button->Object()->Name() + " title", {720, 120},
+      Image* plate = DefaultControls::CreateImage(arenaPage, button->Object()->Name() + " title", {1040, 120},
                                                   {0.09f, 0.1f, 0.14f, 0.85f});
       plate->SetRaycastTarget(false);
       RectTransform* rt = RectTransform::Get(plate->Object());
       rt->SetAnchors({0.5f, 1}, {0.5f, 1});
       rt->SetAnchoredPosition({0, -230});
-      Label* name = DefaultControls::CreateLabel(plate->Object(), "Text", "", 60, {700, 110});
+      Label* name = DefaultControls::CreateLabel(plate->Object(), "Text", "", 56, {1000, 110});
       name->SetAlignment(TextAnchor::MiddleCenter);
       name->SetColor(kText);
       button->TitleAnimator = plate->Object()->AddComponent<Animator>();
