@@ -1,5 +1,6 @@
 #include "arena/client/world/ArenaWorldScreens.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "arena/client/world/story/StageNodeMap.h"
 #include "arena/server/player/MapManager.h"
 #include "foundation/Option.h"
+#include "platform/application/Application.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
@@ -77,15 +80,19 @@ class HubCameraPreview : public Component {
   bool _done = false;
 };
 
-// A tour shows its stops inside an interface canvas; the world's objects stand outside it, at the
-// world's origin, and go with the stop.
+// A tour shows its stops inside an interface canvas, over the game's own menus: the world's objects
+// stand outside it, at the world's origin, and its camera draws them into a picture on the stop.
 class DetachedWorld : public Component {
  public:
   Ref<SceneObject> world;
+  std::shared_ptr<RenderTexture> picture;
 
  protected:
   void Initialise() override {
     if (world) world->SetParent(nullptr, false);
+  }
+  void OnFirstFrame() override {
+    if (picture) picture->Resize(std::max(1, Screen::Width()), std::max(1, Screen::Height()));
   }
   void OnDestroyed() override {
     if (world) SceneObject::Destroy(world.Get());
@@ -94,11 +101,19 @@ class DetachedWorld : public Component {
 
 SceneObject* BuildTourHub(SceneObject& root) {
   RectTransform::Get(&root)->Stretch();
+  auto picture = std::make_shared<RenderTexture>(1920, 1080);
+  RawImage* shown = DefaultControls::CreateRawImage(&root, "HubPicture", {1920, 1080});
+  RectTransform::Get(shown->Object())->Stretch();
+  shown->SetRenderTexture(picture);
+  shown->SetRaycastTarget(false);
   SceneObject* world = SceneObject::Create("World", &root);
   world->AddComponent<HubCameraContextView>();
   world->AddComponent<HubCameraPackage>();
-  BuildHubCamera(*world);
-  root.AddComponent<DetachedWorld>()->world = world;
+  CameraView* view = BuildHubCamera(*world, &root);
+  view->Object()->GetComponent<Camera>()->SetTargetTexture(picture);
+  auto* detached = root.AddComponent<DetachedWorld>();
+  detached->world = world;
+  detached->picture = picture;
   return world;
 }
 
@@ -137,8 +152,8 @@ void BuildRecorderRow(SceneObject& root) {
 }
 
 void BuildRecorder(SceneObject& root) {
-  SceneObject* world = BuildTourHub(root);
-  Canvas* canvas = DefaultControls::CreateCanvas("RecorderCanvas", 30, world);
+  BuildTourHub(root);
+  Canvas* canvas = DefaultControls::CreateCanvas("RecorderCanvas", 30, &root);
   RectTransform::Get(canvas->Object())->Stretch();
   Image* panel = DefaultControls::CreateImage(canvas->Object(), "Recorder", {800, 900}, {0.08f, 0.09f, 0.13f, 0.88f});
   RectTransform* rt = RectTransform::Get(panel->Object());

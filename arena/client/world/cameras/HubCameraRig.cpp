@@ -61,7 +61,8 @@ SceneObject* BuildLobbyBackdrop(SceneObject& parent) {
   return lobby;
 }
 
-CameraView* BuildHubCamera(SceneObject& parent) {
+CameraView* BuildHubCamera(SceneObject& parent, SceneObject* interfaceParent) {
+  SceneObject& screens = interfaceParent ? *interfaceParent : parent;
   // The places are looked up from the hub's first frame on.
   if (!CameraRatioObjects::Loaded) CameraRatioObjects::LoadCameraRatios();
   SceneObject* eye = SceneObject::Create("HubCamera", &parent);
@@ -74,9 +75,9 @@ CameraView* BuildHubCamera(SceneObject& parent) {
   view->_backgroundParent = backdrops;
   BuildLobbyBackdrop(*backdrops);
   SceneObject* chapter = BuildChapterMap(*backdrops);
-  BuildChapterSelection(parent, chapter->FindChild("Arenas"));
+  BuildChapterSelection(screens, chapter->FindChild("Arenas"));
 
-  Canvas* fader = DefaultControls::CreateCanvas("BlackScreen", 800, &parent);
+  Canvas* fader = DefaultControls::CreateCanvas("BlackScreen", 800, &screens);
   RectTransform::Get(fader->Object())->Stretch();
   fader->Object()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
   Image* image = DefaultControls::CreatePanel(fader->Object(), "Image", {0, 0, 0, 1});

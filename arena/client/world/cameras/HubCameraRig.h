@@ -28,7 +28,8 @@ class HubCameraContextView : public platform::ContextView {
   void Initialise() override;
 };
 
-// Builds the camera, the backdrops and the fader under `parent`; the view is returned.
-CameraView* BuildHubCamera(platform::SceneObject& parent);
+// Builds the camera and the backdrops under `parent`, the chapter page and the fader under
+// `interfaceParent` (`parent` when none); the view is returned.
+CameraView* BuildHubCamera(platform::SceneObject& parent, platform::SceneObject* interfaceParent = nullptr);
 // The lobby backdrop under `parent`.
 platform::SceneObject* BuildLobbyBackdrop(platform::SceneObject& parent);
