@@ -161,7 +161,7 @@ ChapterSelectionManager* BuildChapterSelection(SceneObject& parent, SceneObject*
   slot->AddComponent<ArenaStageSlot>();
   SceneObject* nodeMap = SceneObject::Create("NodeMap", root);
   RectTransform::Get(nodeMap)->SetSizeDelta({1600, 300});
-  Place(nodeMap, {0, -330});
+  Place(nodeMap, {0, -290});
   Image* road = DefaultControls::CreateImage(nodeMap, "Road", {1700, 380}, {0.08f, 0.09f, 0.13f, 0.8f});
   road->SetRaycastTarget(false);
   nodeMap->AddComponent<StageNodeMap>();

@@ -45,7 +45,7 @@ void StageNodeMap::LoadNodeMap(const ArenaProgress* arena) {
     const auto lock = static_cast<StageLockType>(stage.StageLockType);
     button->TargetGraphic()->SetColor(lock == StageLockType::Unlocked ? kOpen : lock == StageLockType::Completed ? kDone : kLocked);
     // The path zigzags so the stages read as a road.
-    RectTransform::Get(button->Object())->SetAnchoredPosition({left + kStep * static_cast<float>(i), i % 2 ? 70.f : -70.f});
+    RectTransform::Get(button->Object())->SetAnchoredPosition({left + kStep * static_cast<float>(i), i % 2 ? 60.f : -60.f});
     if (Label* caption = button->Object()->GetComponentInChildren<Label>(true)) {
       caption->SetText(std::to_string(stage.StageID + 1));
       caption->SetFontSize(64);
