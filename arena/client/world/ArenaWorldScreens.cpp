@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/WorldSeams.h"
@@ -84,6 +85,7 @@ class HubCameraPreview : public Component {
 // stand outside it, at the world's origin, and its camera draws them into a picture on the stop.
 class DetachedWorld : public Component {
  public:
+  static constexpr int32_t kTourLayer = 29;
   Ref<SceneObject> world;
   std::shared_ptr<RenderTexture> picture;
 
@@ -93,6 +95,16 @@ class DetachedWorld : public Component {
   }
   void OnFirstFrame() override {
     if (picture) picture->Resize(std::max(1, Screen::Width()), std::max(1, Screen::Height()));
+    // The scene's own hub stands at the same place: the stop's camera sees only the stop's world.
+    if (!world) return;
+    std::vector<SceneObject*> pending{world.Get()};
+    while (!pending.empty()) {
+      SceneObject* o = pending.back();
+      pending.pop_back();
+      o->SetLayer(kTourLayer);
+      for (SceneObject* child : o->Children()) pending.push_back(child);
+    }
+    if (auto* camera = world->GetComponentInChildren<Camera>(true)) camera->SetCullingMask(1u << kTourLayer);
   }
   void OnDestroyed() override {
     if (world) SceneObject::Destroy(world.Get());
