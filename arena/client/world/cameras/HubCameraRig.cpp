@@ -75,6 +75,9 @@ CameraView* BuildHubCamera(SceneObject& parent, SceneObject* interfaceParent) {
   view->_backgroundParent = backdrops;
   BuildLobbyBackdrop(*backdrops);
   SceneObject* chapter = BuildChapterMap(*backdrops);
+  // The arena buttons are seen through this camera, whichever camera the scene calls main.
+  if (SceneObject* arenas = chapter->FindChild("Arenas"))
+    if (auto* canvas = arenas->GetComponent<Canvas>()) canvas->SetWorldCamera(camera);
   BuildChapterSelection(screens, chapter->FindChild("Arenas"));
 
   Canvas* fader = DefaultControls::CreateCanvas("BlackScreen", 800, &screens);
