@@ -27,6 +27,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
+#include "platform/scene/Templates.h"
 
 using platform::SceneObject;
 
@@ -98,6 +99,8 @@ SceneObject* BuildArenaSceneRoot(SceneCode code) {
         }
         WorldSeams::EnteredTileWorld.Add(world, [] { arena::server::LocalServerManager::EnterWorld(); });
         WorldSeams::OpenWorldChest.Set(world, [](int32_t level) { return OpenWorldChestRoad(level); });
+        // The hub's camera, backdrops and chapter page.
+        platform::Templates::Instantiate("Prefabs/World/HubCamera", root);
       }
       if (code == SceneCode::Battle) BuildBattleScene(*root);
       // The item and spell windows over the hub's menus and the battle's item bar.

@@ -16,6 +16,7 @@
 #include "arena/client/shell/SceneFlowCommands.h"
 #include "arena/client/shell/ShopCommands.h"
 #include "arena/client/shell/SpellCraftCommands.h"
+#include "arena/client/world/cameras/CameraMediator.h"
 #include "foundation/SceneLoaderView.h"
 
 using namespace platform;
@@ -91,6 +92,7 @@ void LobbyPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Mediat
   mediations.Bind<CurrencyView, CurrencyMediator>();
   mediations.Bind<PlayerStatsView, PlayerStatsMediator>();
   mediations.Bind<DescriptionManagerView, DescriptionManagerMediator>();
+  mediations.Bind<CameraView, CameraMediator>();
   BindShellRequests(commands);
   commands.Bind<QuitGameSignal, QuitGameCommand>();
   commands.Bind<PromptExitToLoginSignal, PromptExitToLoginCommand>();
@@ -101,6 +103,7 @@ void LobbyPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Mediat
 }
 
 void AssetMakerPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder& mediations) {
+  mediations.Bind<CameraView, EmptyCameraMediator>();
   commands.Bind<StartAssetMakerSignal, StartAssetMakerCommand>();
   mediations.Bind<LoginView, LoginMediator>();
   commands.Bind<LoginSignal, LoginCommand>();

@@ -1,0 +1,76 @@
+#pragma once
+// Small animated details of the backdrops: a general parallax follower, random pictures, spinners,
+// the alternating arena pictures, and the named places' markers.
+#include <cstdint>
+#include <vector>
+
+#include "arena/client/world/cameras/BackgroundTarget.h"
+#include "platform/base/Math.h"
+#include "platform/base/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+class SpriteRenderer;
+}
+
+// Layers that follow a target: layer i of n moves by the target's movement × (1 − i / n) × its sensitivity.
+class Parallax : public platform::Component {
+ public:
+  platform::Ref<platform::SceneObject> targetTransform;
+  std::vector<platform::Ref<platform::SceneObject>> parallaxLayers;
+  std::vector<float> layerSensitivity;
+  std::vector<platform::Vector3> initialPositions;
+  platform::Vector3 previousTargetPosition;
+
+ protected:
+  void OnFirstFrame() override;
+  void LateTick() override;
+};
+
+// Shows one of its pictures, chosen at random when it starts.
+class SpriteRendererRandomizer : public platform::Component {
+ public:
+  std::vector<platform::SpritePtr> _randomSprites;
+
+ protected:
+  void OnFirstFrame() override;
+};
+
+class TransformSpinner : public platform::Component {
+ public:
+  float rotationSpeed = 90;  // degrees a second
+
+ protected:
+  void Tick() override;
+};
+
+// Each arena's two pictures alternate every half second, for the first arena picture shown.
+class BackgroundAnimator : public platform::Component {
+ public:
+  platform::Ref<platform::SpriteRenderer> _bg;
+  std::vector<platform::SpritePtr> bg_sprites;
+  platform::Ref<platform::SceneObject> _canvas;
+  std::vector<platform::Ref<platform::SceneObject>> Arenas;
+  int32_t previousSpriteIndex = -1;
+
+ protected:
+  void OnFirstFrame() override;
+  void OnShown() override { previousSpriteIndex = -1; }
+  void Tick() override;
+};
+
+// A named place marked in the scene.
+class Target : public platform::Component {
+ public:
+  BackgroundTarget backgroundTarget = BackgroundTarget::Sky;
+};
+
+// Collects the place markers among its children when it starts.
+class TargetManager : public platform::Component {
+ public:
+  std::vector<platform::Ref<Target>> Targets;
+
+ protected:
+  void OnFirstFrame() override;
+};

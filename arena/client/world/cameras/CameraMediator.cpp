@@ -1,0 +1,209 @@
+#include "arena/client/world/cameras/CameraMediator.h"
+
+#include <string>
+
+#include "arena/client/kit/Menu.h"
+#include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/SceneContextSeams.h"
+#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/SubMenu.h"
+#include "arena/client/kit/WorldSeams.h"
+#include "platform/base/Log.h"
+#include "platform/render/Camera.h"
+
+using kit::Menu;
+using platform::Log;
+
+namespace {
+
+SubMenu* PageOfType(SubMenu::SubMenuType type) {
+  Menu* menu = MenuShell::CurrentMenu();
+  if (!menu) return nullptr;
+  for (const auto& page : menu->SubMenuList())
+    if (page && page->_SubMenuType == type) return page.Get();
+  return nullptr;
+}
+
+void OpenPage(SubMenu::SubMenuType type, int32_t tab) {
+  SubMenu* page = PageOfType(type);
+  if (!page) {
+    Log::Debug("The current menu has no page " + EnumToString(type));
+    return;
+  }
+  if (Menu* menu = page->ParentMenu()) {
+    if (!menu->Object()->ActiveSelf()) menu->Object()->SetActive(true);
+    menu->GoToSubMenu(page);
+  }
+  if (tab > 0) WorldSeams::SelectCharacterTab(page, tab);
+}
+
+// What each menu place opens once the camera is there (at once: these places do not move it).
+void SwitchToCharacter() {
+  Log::Debug("Switching to Character");
+  OpenPage(SubMenu::SubMenuType::Character, 1);
+}
+void SwitchToForge() { OpenPage(SubMenu::SubMenuType::Character, 2); }
+void SwitchToSpells() { OpenPage(SubMenu::SubMenuType::Character, 3); }
+void SwitchToShop() { OpenPage(SubMenu::SubMenuType::Shop, 0); }
+void SwitchToLeaders() { MenuShell::GoToMenuOfType(Menu::TypeOfMenu::Leaderboards); }
+void SwitchToOnline() { MenuShell::GoToMenuOfType(Menu::TypeOfMenu::OnlineArena); }
+void SwitchToWorld() { MenuShell::GoToMenuOfType(Menu::TypeOfMenu::WorldArena); }
+void SwitchToSurvival() { MenuShell::GoToMenuOfType(Menu::TypeOfMenu::SurvivalMode); }
+
+}  // namespace
+
+void CameraMediator::OnRegister() {
+  s_instance.Claim(this);
+  if (CameraView* view = GetView()) view->Init();
+  InstallSeams();
+  Log::Debug("<color=lime>Register camera mediator</color>");
+}
+
+void CameraMediator::OnDestroyed() {
+  Log::Debug("Destroying Camera Mediator " + Object()->Name());
+  s_instance.Release(this);
+  MediatorOf::OnDestroyed();
+}
+
+void CameraMediator::InstallSeams() {
+  WorldSeams::CameraMoveTo.Set(this, [this](int32_t t) { MoveTo(static_cast<BackgroundTarget>(t)); });
+  WorldSeams::CameraJumpTo.Set(this, [this](int32_t t) { JumpTo(static_cast<BackgroundTarget>(t)); });
+  WorldSeams::CameraMoveToMainBase.Set(this, [this] { MoveToMainBase(); });
+  WorldSeams::GoToCharacter.Set(this, [this] { GoToCharacter(); });
+  WorldSeams::GoToForge.Set(this, [this] { GoToForge(); });
+  WorldSeams::GoToSpells.Set(this, [this] { GoToSpells(); });
+  WorldSeams::GoToShop.Set(this, [this] { GoToShop(); });
+  WorldSeams::GoToLeaderboards.Set(this, [this] { GoToLeaderboards(); });
+  WorldSeams::GoToOnline.Set(this, [this] { GoToOnline(); });
+  WorldSeams::GoToWorld.Set(this, [this] { GoToWorld(); });
+  WorldSeams::GoToSurvival.Set(this, [this] { GoToSurvival(); });
+  WorldSeams::SwitchToWorldCamera.Set(this, [](bool on) { SwitchToWorldCamera(on); });
+  ShellSeams::CameraReturnToSky.Set(this, [this] { ReturnToSky(); });
+  MenuShellHooks::MoveCameraToSky.Set(this, [this] { MoveTo(BackgroundTarget::Sky); });
+  SceneContextSeams::ClearCameraInstance.Add(this, [this] { ClearInstance(); });
+}
+
+void CameraMediator::JumpTo(BackgroundTarget target) {
+  if (CameraView* view = GetView()) view->JumpTo(target, true);
+}
+
+void CameraMediator::MoveTo(BackgroundTarget target) {
+  Log::Debug("Moving CameraMediator to: " + EnumToString(target));
+  if (CameraView* view = GetView()) view->MoveTo(target);
+}
+
+BackgroundTarget CameraMediator::CurrentBackgroundTarget() const {
+  CameraView* view = GetView();
+  return view ? view->CurrentBackgroundTarget() : BackgroundTarget::Sky;
+}
+
+void CameraMediator::OpenAtOnce(const char* line, CameraView::OnStopMethod callback) {
+  if (line) Log::Info(line);
+  CameraView* view = GetView();
+  if (!view) return callback();
+  view->OnStopMthd = std::move(callback);
+  view->OnReached();
+}
+
+void CameraMediator::GoToCharacter() {
+  Log::Debug("GOING to Go To Character");
+  OpenAtOnce("Going to character...", SwitchToCharacter);
+}
+void CameraMediator::GoToForge() {
+  OpenAtOnce("Going to forge...", SwitchToForge);
+}
+void CameraMediator::GoToSpells() {
+  OpenAtOnce("Going to spells...", SwitchToSpells);
+}
+void CameraMediator::GoToShop() {
+  OpenAtOnce("Going to shop...", SwitchToShop);
+}
+void CameraMediator::GoToLeaderboards() {
+  OpenAtOnce("Going to GoToLeaderboards...", SwitchToLeaders);
+}
+void CameraMediator::GoToOnline() {
+  OpenAtOnce(nullptr, SwitchToOnline);
+}
+
+void CameraMediator::GlideThenOpen(CameraView::OnStopMethod callback) {
+  CameraView* view = GetView();
+  if (!view) return callback();
+  view->OnStopMthd = std::move(callback);
+  if (view->CurrentBackgroundTarget() == BackgroundTarget::RoamWorld) return view->OnReached();
+  view->MoveTo(BackgroundTarget::Online);
+  view->SetCurrentSpeed(view->shop_speed);
+  view->InitDim_Black(-1);
+}
+
+void CameraMediator::GoToWorld() {
+  GlideThenOpen(SwitchToWorld);
+}
+void CameraMediator::GoToSurvival() {
+  GlideThenOpen(SwitchToSurvival);
+}
+
+void CameraMediator::MoveToMainBase() {
+  if (CameraView* view = GetView()) view->MoveTo(BackgroundTarget::MainBase);
+}
+void CameraMediator::ReturnToLobby() {
+  if (CameraView* view = GetView()) view->GoToLobbyScreen(BackgroundTarget::MainBase);
+}
+void CameraMediator::ReturnToSky() {
+  if (CameraView* view = GetView()) view->GoToLobbyScreen(BackgroundTarget::Sky);
+}
+
+void CameraMediator::OpenArenaMap() {
+  CameraView* view = GetView();
+  if (!view) return;
+  view->OnStopMthd = [view] { view->SwitchToArenaSelection(); };
+  view->OnReached();
+}
+
+bool CameraMediator::IsArenaButtonVisible(int32_t id) const {
+  CameraView* view = GetView();
+  return view && view->IsArenaButtonVisible(id);
+}
+bool CameraMediator::MoveToNextArena() {
+  CameraView* view = GetView();
+  return view && view->MoveToNextArena();
+}
+bool CameraMediator::MoveToPreviousArena() {
+  CameraView* view = GetView();
+  return view && view->MoveToPreviousArena();
+}
+int CameraMediator::MoveToArenaIndex(int32_t index) {
+  CameraView* view = GetView();
+  return view ? view->MoveToArena(index) : 1;
+}
+int CameraMediator::JumpToArena(int32_t index) {
+  CameraView* view = GetView();
+  return view ? view->JumpToArena(index) : 1;
+}
+
+void CameraMediator::SwitchToWorldCamera(bool on) {
+  Log::Info(std::string("SwitchToWorldCamera ") + (on ? "True" : "False"));
+  CameraMediator* self = Instance();
+  WorldGridVisible(on);
+  ShellSeams::SetBackgroundsVisible(!on);
+  if (!self) return;
+  CameraView* view = self->GetView();
+  if (!view) return;
+  BackgroundTarget target;
+  if (on) {
+    self->cachedCamSize = view->Camera ? view->Camera->OrthographicSize() : 0;
+    if (view->Camera) view->Camera->SetOrthographicSize(kWorldCameraSize);
+    target = BackgroundTarget::RoamWorld;
+  } else {
+    if (view->Camera) view->Camera->SetOrthographicSize(self->cachedCamSize);
+    target = BackgroundTarget::MainBase;
+  }
+  view->MoveTo(target);
+  view->SetEnabled(!on);
+  self->SetEnabled(!on);
+  WorldCameraControllerEnabled(on);
+}
+
+void CameraMediator::ClearInstance() {
+  Log::Debug("Clearing Instance of:" + Object()->Name());
+  s_instance.Release(this);
+}

@@ -1,0 +1,418 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arena/client/kit/Menu.h"
+#include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/SubMenu.h"
+#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/world/cameras/CameraRatioFinder.h"
+#include "arena/client/world/cameras/HubCameraFixture.h"
+#include "arena/client/world/story/ArenaButton.h"
+#include "platform/base/Time.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+
+using namespace platform;
+
+namespace {
+
+CameraRatioObject Shape(float ratio, std::vector<BackgroundTarget> places) {
+  CameraRatioObject entry{ratio, {}};
+  for (BackgroundTarget t : places) entry.CameraPositions.push_back({static_cast<uint8_t>(t), ratio, 0, 1});
+  return entry;
+}
+
+// The answer's x names the shape it came from.
+TEST(CameraRatioFinderTest, APlaceComesFromTheScreensShapeOrElseTheNearestShapeThatHasIt) {
+  using T = BackgroundTarget;
+  struct Case {
+    const char* what;
+    std::vector<CameraRatioObject> shapes;
+    float aspect;
+    T target;
+    std::optional<float> from;
+  };
+  const std::vector<Case> cases{
+      {"hundredths match", {Shape(1.7777f, {T::Sky}), Shape(2.0f, {T::Sky})}, 1.7786f, T::Sky, 1.7777f},
+      {"the exact shape lacks the place", {Shape(2.0f, {T::Sky}), Shape(2.1f, {T::Sky, T::Shop})}, 2.0f, T::Shop, 2.1f},
+      {"a tie goes to the first listed", {Shape(1.5f, {T::Shop}), Shape(2.0f, {T::Shop})}, 1.75f, T::Shop, 1.5f},
+      {"the tie in the other order", {Shape(2.0f, {T::Shop}), Shape(1.5f, {T::Shop})}, 1.75f, T::Shop, 2.0f},
+      {"nearest wins", {Shape(1.33f, {T::Online}), Shape(2.22f, {T::Online})}, 2.0f, T::Online, 2.22f},
+      {"no shape has the place", {Shape(1.7777f, {T::Sky})}, 1.7777f, T::Shop, std::nullopt},
+      {"empty table", {}, 1.7777f, T::Sky, std::nullopt},
+      {"a screen without height", {Shape(1.7777f, {T::Sky})}, std::numeric_limits<float>::infinity(), T::Sky,
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    CameraRatioObjects table{c.shapes};
+    const CameraPosition* p = CameraRatioFinder::GetCoordinates(&table, c.target, c.aspect);
+    if (!c.from) {
+      EXPECT_EQ(p, nullptr) << c.what;
+      continue;
+    }
+    ASSERT_NE(p, nullptr) << c.what;
+    EXPECT_FLOAT_EQ(p->x, *c.from) << c.what;
+  }
+  EXPECT_EQ(CameraRatioFinder::GetCoordinates(nullptr, T::Sky, 1.7f), nullptr);
+}
+
+TEST(CameraRatioFinderTest, ADamagedTableKeepsOnlyUsableShapesAndPlaces) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  CameraRatioObjects table{{{nan, {{0, 1, 1, 1}}},
+                            {0, {{0, 1, 1, 1}}},
+                            {1.5f,
+                             {{0, 1, 1, 4},      // kept
+                              {1, nan, 1, 4},    // no position
+                              {6, 1, 1, 0},      // no size
+                              {7, 1, 1, -2},     // no size
+                              {50, 1, 1, 4},     // no such place
+                              {101, 1, 1, 4}}}}};  // Size is no place
+  table.DropUnusable();
+  ASSERT_EQ(table.Ratios.size(), 1u);
+  ASSERT_EQ(table.Ratios[0].CameraPositions.size(), 1u);
+  EXPECT_EQ(table.Ratios[0].CameraPositions[0].background_target, 0);
+}
+
+TEST(CameraRatioFinderTest, TheShippedTableFramesEveryPlaceAtEveryShape) {
+  CameraRatioObjects::LoadCameraRatios();
+  ASSERT_TRUE(CameraRatioObjects::Loaded);
+  ASSERT_FALSE(CameraRatioObjects::Loaded->Ratios.empty());
+  for (const CameraRatioObject& shape : CameraRatioObjects::Loaded->Ratios)
+    for (int t : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 100})
+      EXPECT_NE(CameraRatioFinder::GetCoordinates(CameraRatioObjects::Loaded.get(), static_cast<BackgroundTarget>(t), shape.ratio),
+                nullptr)
+          << "place " << t << " at " << shape.ratio;
+  CameraRatioObjects::Loaded.reset();
+}
+
+// A chapter backdrop with n arena buttons, some hidden.
+struct ChapterBackdrop {
+  explicit ChapterBackdrop(int n, std::vector<int> hidden = {}) {
+    app.BuildScene([&](Scene&) {
+      SceneObject::Create("Option")->AddComponent<Option>();
+      SceneObject* o = SceneObject::Create("Chapter");
+      backdrop = o->AddComponent<BackgroundParallax>();
+      backdrop->Type = BackgroundParallax::LobbyBackgroundType::ChapterSelect;
+      for (int i = 0; i < n; ++i) {
+        SceneObject* b = SceneObject::Create("Arena " + std::to_string(i), o);
+        b->SetLocalPosition({10.f * static_cast<float>(i), 1, 0});
+        b->AddComponent<ArenaButton>()->ArenaID = i;
+      }
+    });
+    backdrop->Init({});
+    for (int h : hidden) backdrop->ArenaButtons[h]->SetState(ArenaLockType::Hidden);
+  }
+  platform::testing::HeadlessApp app;
+  BackgroundParallax* backdrop = nullptr;
+};
+
+TEST(BackgroundParallaxTest, MovesAmongTheArenaButtonsStayOnTheMapAndSayWhatLiesBeyond) {
+  struct Case {
+    const char* what;
+    int buttons;
+    std::vector<int> hidden;
+    int from;
+    char move;  // n next, p previous, a arena
+    int index;  // for a
+    int answer;
+    int lands;
+  };
+  const std::vector<Case> cases{
+      {"next to the last", 10, {}, 8, 'n', 0, false, 9},
+      {"next past the last", 10, {}, 9, 'n', 0, false, 9},
+      {"next with one beyond", 10, {}, 3, 'n', 0, true, 4},
+      {"next before a hidden one", 10, {6}, 4, 'n', 0, false, 5},
+      {"previous to the first", 10, {}, 1, 'p', 0, false, 0},
+      {"previous after a hidden one", 10, {2}, 4, 'p', 0, false, 3},
+      {"the first", 10, {}, 4, 'a', 0, BackgroundParallax::kAtFirst, 0},
+      {"past the last", 10, {}, 4, 'a', 12, BackgroundParallax::kAtLast, 9},
+      {"far below", 10, {}, 4, 'a', -5, BackgroundParallax::kAtFirst, 0},
+      {"far above", 10, {}, 4, 'a', 1000, BackgroundParallax::kAtLast, 9},
+      {"between", 10, {}, 0, 'a', 5, BackgroundParallax::kBetween, 5},
+      {"after a hidden one", 10, {4}, 0, 'a', 5, BackgroundParallax::kAtFirst, 5},
+      {"before a hidden one", 10, {6}, 0, 'a', 5, BackgroundParallax::kAtLast, 5},
+      {"no buttons: next", 0, {}, 0, 'n', 0, false, 0},
+      {"no buttons: previous", 0, {}, 0, 'p', 0, false, 0},
+      {"no buttons: arena", 0, {}, 0, 'a', 3, BackgroundParallax::kNotInChapterSelect, 3},
+  };
+  for (const Case& c : cases) {
+    ChapterBackdrop chapter(c.buttons, c.hidden);
+    BackgroundParallax& b = *chapter.backdrop;
+    b.ArenaIndex = c.from;
+    Vector3 at{-1, -1, -1};
+    const int answer = c.move == 'n' ? b.MoveToNextArena(at) : c.move == 'p' ? b.MoveToPreviousArena(at) : b.MoveToArena(c.index, at);
+    EXPECT_EQ(answer, c.answer) << c.what;
+    if (c.buttons == 0) {
+      EXPECT_EQ(at, Vector3{}) << c.what;
+      continue;
+    }
+    EXPECT_EQ(b.ArenaIndex, c.lands) << c.what;
+    EXPECT_FLOAT_EQ(at.x, 10.f * static_cast<float>(c.lands)) << c.what;
+    EXPECT_EQ(Option::Instance()->CurrentArenaIndex(), c.lands) << c.what;
+  }
+}
+
+TEST(BackgroundParallaxTest, LayersMoveByTheirShareAndALobbyHasNoArenas) {
+  platform::testing::HeadlessApp app;
+  BackgroundParallax* lobby = nullptr;
+  SceneObject *near = nullptr, *far = nullptr;
+  app.BuildScene([&](Scene&) {
+    SceneObject* o = SceneObject::Create("Lobby");
+    lobby = o->AddComponent<BackgroundParallax>();
+    near = SceneObject::Create("Near", o);
+    far = SceneObject::Create("Far", o);
+    far->SetLocalPosition({0, 0, 5});
+    lobby->_transforms = {near, nullptr, far};
+    lobby->_amplitude = {0.5f, 1, -1};
+  });
+  lobby->Init({3, 4, 0});
+  EXPECT_EQ(lobby->InitialCameraPosition, (Vector3{3, 4, 0}));
+  lobby->UpdateParallaxPosition({2, -4});
+  EXPECT_EQ(near->Position(), (Vector3{1, -2, 0}));
+  EXPECT_EQ(far->Position(), (Vector3{-2, 4, 5}));
+  lobby->ResetInitialPosition();
+  EXPECT_EQ(far->Position(), (Vector3{0, 0, 5}));
+  EXPECT_FALSE(lobby->Bounds_MinX_MaxX_MinY().has_value()) << "no bounds picture: nothing holds the camera";
+  Vector3 at;
+  EXPECT_EQ(lobby->MoveToArena(2, at), BackgroundParallax::kNotInChapterSelect);
+  EXPECT_FALSE(lobby->MoveToNextArena(at));
+}
+
+TEST_F(HubCameraFixture, SetUpShowsTheLobbyAtTheSkyAndJumpsStandAtOnce) {
+  Build();
+  ASSERT_NE(Mediator(), nullptr);
+  EXPECT_EQ(view->CurrentBackgroundTarget(), BackgroundTarget::Sky);
+  EXPECT_EQ(At().x, 0);
+  EXPECT_FLOAT_EQ(Cam()->OrthographicSize(), 4);
+  EXPECT_TRUE(view->LobbyBackground->Object()->ActiveSelf());
+  EXPECT_FALSE(view->ChapterBackground->Object()->ActiveSelf());
+  Mediator()->JumpTo(BackgroundTarget::Shop);
+  EXPECT_FLOAT_EQ(At().x, 12);
+  EXPECT_EQ(view->State(), CameraView::CameraState::nothing);
+}
+
+TEST_F(HubCameraFixture, AGlideArrivesZoomingAndAPlaceWithoutPositionStillRunsItsCallback) {
+  Build();
+  Mediator()->MoveTo(BackgroundTarget::Online);
+  EXPECT_EQ(view->State(), CameraView::CameraState::moving);
+  ASSERT_TRUE(app.StepUntil([&] { return view->State() == CameraView::CameraState::nothing; }, 1200));
+  // The slow lobby glide eases in and rests once a frame moves it less than 1e-4.
+  EXPECT_NEAR(At().x, 16, 0.01);
+  EXPECT_FLOAT_EQ(Cam()->OrthographicSize(), 4);
+
+  CameraRatioObjects::Loaded->Ratios[0].CameraPositions.pop_back();  // RoamWorld goes
+  bool arrived = false;
+  view->OnStopMthd = [&] { arrived = true; };
+  EXPECT_FALSE(view->MoveTo(BackgroundTarget::RoamWorld));
+  EXPECT_EQ(At().x, 0);
+  EXPECT_EQ(At().y, 0);
+  EXPECT_FALSE(arrived) << "at the end of the frame, not at once";
+  app.Step();
+  EXPECT_TRUE(arrived);
+}
+
+TEST_F(HubCameraFixture, GoingToTheWorldGlidesUnderAFadeAndOpensItsMenuOnArrival) {
+  Build();
+  Lifetimed owner;
+  std::vector<kit::Menu::TypeOfMenu> opened;
+  MenuShell::GoToMenuOfType.Set(&owner, [&](kit::Menu::TypeOfMenu m) { opened.push_back(m); });
+  Mediator()->JumpTo(BackgroundTarget::MainBase);
+  Mediator()->GoToWorld();
+  EXPECT_FLOAT_EQ(view->CurrentSpeed(), 4);
+  EXPECT_FLOAT_EQ(view->timeToAlpha, 0.4f);
+  const float total = view->totalTimeToTravel;
+  EXPECT_FLOAT_EQ(total, 14.f / 4 * 2);
+  BlackScreen* black = BlackScreen::Instance();
+  ASSERT_NE(black, nullptr);
+  const float dt = Time::DeltaTime();
+  app.StepSeconds(0.3f);
+  EXPECT_FLOAT_EQ(black->CanvasGroup->Alpha(), 0) << "no shade before 0.4 s";
+  EXPECT_TRUE(black->Image->Object()->ActiveSelf());
+  app.StepSeconds(0.3f);
+  EXPECT_NEAR(black->CanvasGroup->Alpha(), (view->timeTraveled - 0.4f) / total, dt / total + 1e-4f);
+  EXPECT_TRUE(black->Image->Object()->ActiveSelf()) << "the shade stays while the camera drives it";
+  EXPECT_TRUE(opened.empty());
+  ASSERT_TRUE(app.StepUntil([&] { return !opened.empty(); }, 2400));
+  EXPECT_EQ(opened, std::vector{kit::Menu::TypeOfMenu::WorldArena});
+  EXPECT_FLOAT_EQ(black->alpha, 1);
+  EXPECT_FALSE(view->Dim);
+
+  opened.clear();
+  view->currentBackgroundTarget = BackgroundTarget::RoamWorld;
+  Mediator()->GoToSurvival();
+  EXPECT_EQ(opened, std::vector{kit::Menu::TypeOfMenu::SurvivalMode}) << "from the world the menu opens at once";
+}
+
+TEST_F(HubCameraFixture, ThePagesOfTheMenuOpenInTheSameFrameWithoutAMove) {
+  Build();
+  Lifetimed owner;
+  kit::Menu* menu = nullptr;
+  SubMenu* shop = nullptr;
+  SubMenu* character = nullptr;
+  app.BuildScene([&](Scene&) {
+    SceneObject* o = SceneObject::Create("Lobby");
+    menu = o->AddComponent<kit::Menu>();
+    SceneObject::Create("Landing", o)->AddComponent<SubMenu>()->_SubMenuType = SubMenu::SubMenuType::LandingLobby;
+    shop = SceneObject::Create("Shop", o)->AddComponent<SubMenu>();
+    shop->_SubMenuType = SubMenu::SubMenuType::Shop;
+    character = SceneObject::Create("Character", o)->AddComponent<SubMenu>();
+    character->_SubMenuType = SubMenu::SubMenuType::Character;
+  }, "Menus");
+  menu->Init();
+  MenuShell::CurrentMenu.Set(&owner, [&] { return menu; });
+  std::vector<int> tabs;
+  WorldSeams::SelectCharacterTab.Set(&owner, [&](SubMenu* page, int tab) {
+    EXPECT_EQ(page, character);
+    tabs.push_back(tab);
+  });
+  const Vector3 before = At();
+  Mediator()->GoToShop();
+  EXPECT_EQ(menu->CurrentSubMenu(), shop);
+  Mediator()->GoToForge();
+  EXPECT_EQ(menu->CurrentSubMenu(), character);
+  Mediator()->GoToSpells();
+  Mediator()->GoToCharacter();
+  EXPECT_EQ(tabs, (std::vector{2, 3, 1}));
+  EXPECT_EQ(At(), before);
+  EXPECT_EQ(view->State(), CameraView::CameraState::nothing);
+}
+
+TEST_F(HubCameraFixture, ANewScreenShapeMidGlideJumpsToThePlaceForThatShape) {
+  Build();
+  CameraRatioObject wide{2.0f, {}};
+  wide.CameraPositions.push_back({static_cast<uint8_t>(BackgroundTarget::Shop), -5, 1, 3});
+  CameraRatioObjects::Loaded->Ratios.push_back(wide);
+  Mediator()->MoveTo(BackgroundTarget::Shop);
+  app.Step(5);
+  ASSERT_EQ(view->State(), CameraView::CameraState::moving);
+  Cam()->SetTargetTexture(std::make_shared<RenderTexture>(2000, 1000));
+  app.Step();
+  EXPECT_FLOAT_EQ(At().x, -5);
+  EXPECT_FLOAT_EQ(Cam()->OrthographicSize(), 3);
+  EXPECT_EQ(view->State(), CameraView::CameraState::nothing);
+}
+
+TEST_F(HubCameraFixture, AGlideIntoABoundStopsAtTheEdge) {
+  Build();
+  const Vector3 bounds = *view->LobbyBackground->Bounds_MinX_MaxX_MinY();
+  view->MoveToPosition(bounds.x - 50, 0.5f);
+  ASSERT_TRUE(app.StepUntil([&] { return view->State() == CameraView::CameraState::nothing; }, 1200));
+  const float half = Cam()->OrthographicSize() * Cam()->PixelWidth() / Cam()->PixelHeight();
+  EXPECT_NEAR(At().x - half, bounds.x, 1e-3);
+}
+
+TEST_F(HubCameraFixture, OnlyTapsOnTheGroundBandPressTheHubsFigures) {
+  Build();
+  Lifetimed owner;
+  std::vector<std::string> pressed;
+  for (float y : {-0.6f, -1.1f}) {
+    app.BuildScene([&](Scene&) {
+      SceneObject* chicken = SceneObject::Create("Chicken " + std::to_string(y));
+      chicken->SetPosition({0, y, 0});
+      chicken->AddComponent<BoxCollider2D>()->size = {0.3f, 0.3f};
+    }, "Chicken " + std::to_string(y));
+  }
+  HubTaps::Chicken.Set(&owner, [&](SceneObject* o) {
+    pressed.push_back(o->Name());
+    return true;
+  });
+  HubTaps::Decoration.Set(&owner, [&](SceneObject* o) {
+    pressed.push_back("decoration " + o->Name());
+    return true;
+  });
+  app.Step(2);
+  for (float y : {-0.6f, -1.1f}) {
+    const Vector3 screen = Cam()->WorldToScreenPoint({0, y, 0});
+    view->HandleTap({screen.x, screen.y});
+  }
+  EXPECT_EQ(pressed, std::vector<std::string>{"Chicken " + std::to_string(-1.1f)});
+}
+
+TEST_F(HubCameraFixture, TheWorldCameraTakesTheHubAtSizeEightAndGivesItBack) {
+  Build();
+  Lifetimed owner;
+  std::vector<bool> grid, controller;
+  CameraMediator::WorldGridVisible.Set(&owner, [&](bool on) { grid.push_back(on); });
+  CameraMediator::WorldCameraControllerEnabled.Set(&owner, [&](bool on) { controller.push_back(on); });
+  Mediator()->JumpTo(BackgroundTarget::Character);
+  Cam()->SetOrthographicSize(3.5f);
+  CameraMediator::SwitchToWorldCamera(true);
+  EXPECT_FLOAT_EQ(Cam()->OrthographicSize(), 8);
+  EXPECT_EQ(view->CurrentBackgroundTarget(), BackgroundTarget::RoamWorld);
+  EXPECT_FALSE(view->Enabled());
+  app.Step(10);
+  EXPECT_FLOAT_EQ(Cam()->OrthographicSize(), 8) << "the hub camera rests while the world has it";
+  CameraMediator::SwitchToWorldCamera(false);
+  EXPECT_FLOAT_EQ(Cam()->OrthographicSize(), 3.5f);
+  EXPECT_EQ(view->CurrentBackgroundTarget(), BackgroundTarget::MainBase);
+  EXPECT_EQ(view->State(), CameraView::CameraState::moving);
+  EXPECT_EQ(view->TargetPosition, (Vector2{2, 0.5f}));
+  EXPECT_TRUE(view->Enabled());
+  EXPECT_EQ(grid, (std::vector{true, false}));
+  EXPECT_EQ(controller, (std::vector{true, false}));
+}
+
+TEST_F(HubCameraFixture, TheAuthoringToolsCameraStaysWhereItIs) {
+  Build(true);
+  ASSERT_NE(dynamic_cast<EmptyCameraMediator*>(Mediator()), nullptr);
+  const Vector3 before = At();
+  Mediator()->MoveTo(BackgroundTarget::Shop);
+  Mediator()->JumpTo(BackgroundTarget::Online);
+  app.Step(30);
+  EXPECT_EQ(At(), before);
+}
+
+}  // namespace
+
+#include "arena/client/world/cameras/BackdropDetails.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace {
+
+TEST(BackdropDetailsTest, ArenaPicturesAlternateAndFollowersMoveByTheirLayersShare) {
+  platform::testing::HeadlessApp app;
+  BackgroundAnimator* animator = nullptr;
+  Parallax* parallax = nullptr;
+  SceneObject *target = nullptr, *front = nullptr, *back = nullptr;
+  std::vector<SceneObject*> arenas;
+  app.BuildScene([&](Scene&) {
+    SceneObject* o = SceneObject::Create("Arenas");
+    animator = o->AddComponent<BackgroundAnimator>();
+    animator->_bg = o->AddComponent<SpriteRenderer>();
+    for (int i = 0; i < 6; ++i) animator->bg_sprites.push_back(Sprite::Create(nullptr, {0, 0, 1, 1}, {0.5f, 0.5f}, 100, std::to_string(i)));
+    SceneObject* canvas = SceneObject::Create("Pictures", o);
+    for (int i = 0; i < 3; ++i) arenas.push_back(SceneObject::Create("Arena " + std::to_string(i), canvas));
+    animator->_canvas = canvas;
+    target = SceneObject::Create("Target");
+    SceneObject* p = SceneObject::Create("Follower");
+    parallax = p->AddComponent<Parallax>();
+    front = SceneObject::Create("Front", p);
+    back = SceneObject::Create("Back", p);
+    parallax->targetTransform = target;
+    parallax->parallaxLayers = {front, back};
+    parallax->layerSensitivity = {1, 1};
+  });
+  arenas[0]->SetActive(false);
+  app.Step();
+  std::vector<std::string> shown;
+  for (int i = 0; i < 4; ++i) {
+    shown.push_back(animator->_bg->GetSprite()->Name());
+    app.StepSeconds(0.5f);
+  }
+  EXPECT_NE(shown[0], shown[1]);
+  EXPECT_EQ(shown[0], shown[2]);
+  for (const std::string& name : shown) EXPECT_TRUE(name == "2" || name == "3") << "the first arena shown is the second";
+
+  target->SetPosition({4, 2, 0});
+  app.Step();
+  EXPECT_EQ(front->Position(), (Vector3{4, 2, 0}));
+  EXPECT_EQ(back->Position(), (Vector3{2, 1, 0})) << "the second of two layers moves half as far";
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "arena/client/world/cameras/HubCameraRig.h"
+
+#include <string>
+
+#include "arena/client/world/CameraRatioObjects.h"
+#include "arena/client/world/cameras/BackgroundParallax.h"
+#include "arena/client/world/cameras/BlackScreen.h"
+#include "arena/client/world/cameras/CameraMediator.h"
+#include "arena/client/world/cameras/CameraView.h"
+#include "arena/client/world/story/ChapterMap.h"
+#include "platform/binding/Context.h"
+#include "platform/binding/MediationBinder.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace platform;
+
+void HubCameraPackage::MapBindings(CommandBinder&, InjectionBinder&, MediationBinder& mediation) {
+  if (still)
+    mediation.Bind<CameraView, EmptyCameraMediator>();
+  else
+    mediation.Bind<CameraView, CameraMediator>();
+}
+
+void HubCameraContextView::Initialise() {
+  CreateContext<Context>(*this);
+  StartContext();
+}
+
+namespace {
+
+SceneObject* Layer(SceneObject* parent, const std::string& name, const char* sprite, Vector3 at, float scale, int order) {
+  SceneObject* o = SceneObject::Create(name, parent);
+  o->SetLocalPosition(at);
+  o->SetLocalScale({scale, scale});
+  auto* r = o->AddComponent<SpriteRenderer>(Sprite::Load(sprite));
+  r->SetSortingOrder(order);
+  return o;
+}
+
+}  // namespace
+
+SceneObject* BuildLobbyBackdrop(SceneObject& parent) {
+  using hub_camera::kLayerZ;
+  SceneObject* lobby = SceneObject::Create("LobbyBackground", &parent);
+  auto* parallax = lobby->AddComponent<BackgroundParallax>();
+  parallax->Type = BackgroundParallax::LobbyBackgroundType::Lobby;
+  // Far layers lag behind the camera, the base stands still in the world.
+  parallax->_transforms = {Layer(lobby, "Sky", "Sprites/Arena/World/LobbySky", {0, 6, kLayerZ + 3}, 17, -30),
+                           Layer(lobby, "Mountains", "Sprites/Arena/World/LobbyMountains", {0, 1.8f, kLayerZ + 2}, 10, -20),
+                           Layer(lobby, "Base", "Sprites/Arena/World/LobbyBase", {0, 0.2f, kLayerZ}, 5, -10)};
+  parallax->_amplitude = {-0.8f, -0.45f, 0};
+  SceneObject* bounds = Layer(lobby, "Bounds", "Sprites/Arena/World/Bounds", {0, 8.5f, kLayerZ}, 1, -40);
+  bounds->SetLocalScale({48.f / 0.04f, 30.f / 0.04f});
+  parallax->_bounds = bounds->GetComponent<SpriteRenderer>();
+  return lobby;
+}
+
+CameraView* BuildHubCamera(SceneObject& parent, SceneObject* interfaceParent) {
+  SceneObject& screens = interfaceParent ? *interfaceParent : parent;
+  // The places are looked up from the hub's first frame on.
+  if (!CameraRatioObjects::Loaded) CameraRatioObjects::LoadCameraRatios();
+  SceneObject* eye = SceneObject::Create("HubCamera", &parent);
+  eye->SetTag("MainCamera");
+  auto* camera = eye->AddComponent<Camera>();
+  camera->SetDepth(1);
+  camera->SetBackgroundColor({0.28f, 0.44f, 0.78f, 1});
+  auto* view = eye->AddComponent<CameraView>();
+  SceneObject* backdrops = SceneObject::Create("Backgrounds", &parent);
+  view->_backgroundParent = backdrops;
+  BuildLobbyBackdrop(*backdrops);
+  SceneObject* chapter = BuildChapterMap(*backdrops);
+  // The arena buttons are seen through this camera, whichever camera the scene calls main.
+  if (SceneObject* arenas = chapter->FindChild("Arenas"))
+    if (auto* canvas = arenas->GetComponent<Canvas>()) canvas->SetWorldCamera(camera);
+  BuildChapterSelection(screens, chapter->FindChild("Arenas"));
+
+  Canvas* fader = DefaultControls::CreateCanvas("BlackScreen", 800, &screens);
+  RectTransform::Get(fader->Object())->Stretch();
+  fader->Object()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+  Image* image = DefaultControls::CreatePanel(fader->Object(), "Image", {0, 0, 0, 1});
+  image->SetRaycastTarget(false);
+  fader->Object()->AddComponent<BlackScreen>();
+  return view;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The stage page's map of one arena: a node per stage, coloured by its lock; a tap on an open stage
+// joins it, on a locked one says no.
+#include <cstdint>
+#include <vector>
+
+#include "foundation/records/PlayerRecords.h"
+#include "platform/base/Ref.h"
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+class Button;
+}
+
+class StageNodeMap : public platform::Component {
+ public:
+  struct Node {
+    int32_t stageId = 0;
+    int32_t lockType = 0;  // StageLockType
+    platform::Ref<platform::Button> button;
+  };
+
+  // None clears the map.
+  void LoadNodeMap(const ArenaProgress* arena);
+  void Clear();
+  const std::vector<Node>& Nodes() const { return _nodes; }
+  int32_t ArenaId() const { return _arenaId; }
+  void OnNodePressed(int32_t stageId);
+
+ private:
+  std::vector<Node> _nodes;
+  int32_t _arenaId = -1;
+};
