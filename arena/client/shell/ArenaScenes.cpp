@@ -19,8 +19,10 @@
 #include "arena/client/shell/RequestReplies.h"
 #include "arena/client/kit/WorldSeams.h"
 #include "arena/client/shell/PlayerStore.h"
+#include "arena/client/world/cameras/CameraResolutionRecorder.h"
 #include "arena/client/world/tileworld/TileWorldView.h"
 #include "arena/server/facade/LocalServerManager.h"
+#include "foundation/records/AuthoredFiles.h"
 #include "foundation/records/TextFormat.h"
 #include "foundation/SceneLoaderView.h"
 #include "foundation/core/Updater.h"
@@ -48,7 +50,13 @@ SceneObject* BuildArenaManagerScene(const std::function<void(SceneObject* root)>
   SceneObject::Create("SceneLoader", root)->AddComponent<SceneLoaderView>();
   // The offline server lives as long as the client: it installs the battle rooms stages open.
   SceneObject::Create("LocalServer", root)->AddComponent<arena::server::LocalServerManager>();
-  SceneObject::Create("ClientManager", root)->AddComponent<ClientManager>();
+  auto* client = SceneObject::Create("ClientManager", root)->AddComponent<ClientManager>();
+  // The developer's camera recorder saves its table into the authored-data set.
+  CameraResolutionRecorder::WriteSetupFile.Set(client, [](const std::string& path, const std::string& text, std::string& error) {
+    const AuthoredResult result = AuthoredFiles::Commit({{path, text}});
+    if (!result) error = result.error;
+    return result.ok;
+  });
   SceneObject::Create("GlobalView", root)->AddComponent<GlobalView>();
   // The loading screen covers a scene switch, under the pop-ups' own canvas.
   platform::Canvas* loading = platform::DefaultControls::CreateCanvas("LoadingCanvas", PopUpSubHandler::kOwnCanvasOrder - 1, root);
