@@ -60,7 +60,7 @@ void EnsureContent() {
 
 // --- fighters ------------------------------------------------------------------------------------
 
-struct FigureSpec {
+struct ShownFigure {
   CharacterAppearanceData look;
   std::vector<EffectName> effects;
   int locked = 0;  // 1 silhouette, 2 silhouette with its icon
@@ -75,27 +75,27 @@ CharacterAppearanceData LookOf(int sex, int skin, int hair, int beard, int hairC
 // Applies each figure's look on its first frame, as a screen showing fighters does.
 class FiguresPreview : public Component {
  public:
-  std::vector<std::pair<CharacterBodyManager*, FigureSpec>> figures;
+  std::vector<std::pair<CharacterBodyManager*, ShownFigure>> figures;
 
  protected:
   void OnFirstFrame() override {
     EnsureContent();
-    for (auto& [body, spec] : figures) {
-      body->Init(0, &spec.look);
-      if (!spec.effects.empty()) body->UpdateUnitTransformations(spec.effects);
-      if (spec.locked) body->SetLocked(spec.locked == 2);
+    for (auto& [body, wanted] : figures) {
+      body->Init(0, &wanted.look);
+      if (!wanted.effects.empty()) body->UpdateUnitTransformations(wanted.effects);
+      if (wanted.locked) body->SetLocked(wanted.locked == 2);
       if (CharacterImageAnimator* animator = body->CharacterImageAnimator()) animator->RefreshColors();
     }
   }
 };
 
 void Row(SceneObject* root, FiguresPreview* preview, const std::string& name, float y, float size,
-         const std::vector<FigureSpec>& specs) {
-  const float step = 1920.f / static_cast<float>(specs.size());
-  for (size_t i = 0; i < specs.size(); ++i) {
+         const std::vector<ShownFigure>& wantedFigures) {
+  const float step = 1920.f / static_cast<float>(wantedFigures.size());
+  for (size_t i = 0; i < wantedFigures.size(); ++i) {
     CharacterBodyManager* body = CreateCharacterImageFigure(root, name + std::to_string(i), size);
     Place(body->Object(), {-960 + step * (static_cast<float>(i) + 0.5f), y});
-    preview->figures.emplace_back(body, specs[i]);
+    preview->figures.emplace_back(body, wantedFigures[i]);
   }
 }
 
@@ -104,18 +104,18 @@ void BuildFighterLooks(SceneObject& root) {
   DefaultControls::CreatePanel(&root, "Backdrop", kPanel);
   auto* preview = root.AddComponent<FiguresPreview>();
   // Every hair of each sex, the skins, beards, hair and eye colours going round with it.
-  std::vector<FigureSpec> men, women;
+  std::vector<ShownFigure> men, women;
   for (int i = 0; i < 15; ++i) {
-    FigureSpec spec{LookOf(0, i % 9, i, i % 12, i % 12, i % 7), {}, 0};
-    if (i % 3 == 1) spec.look.EquipmentData.SwordId = "622";
-    if (i % 4 == 2) spec.look.EquipmentData.ArmorId = "800";
-    men.push_back(spec);
+    ShownFigure wanted{LookOf(0, i % 9, i, i % 12, i % 12, i % 7), {}, 0};
+    if (i % 3 == 1) wanted.look.EquipmentData.SwordId = "622";
+    if (i % 4 == 2) wanted.look.EquipmentData.ArmorId = "800";
+    men.push_back(wanted);
   }
   for (int i = 0; i < 10; ++i) {
-    FigureSpec spec{LookOf(1, (i + 4) % 9, i, 0, (i * 5) % 12, (i + 3) % 7), {}, 0};
-    if (i % 3 == 2) spec.look.EquipmentData.ShieldId = "960";
-    if (i % 4 == 3) spec.look.EquipmentData.HelmetId = "850";
-    women.push_back(spec);
+    ShownFigure wanted{LookOf(1, (i + 4) % 9, i, 0, (i * 5) % 12, (i + 3) % 7), {}, 0};
+    if (i % 3 == 2) wanted.look.EquipmentData.ShieldId = "960";
+    if (i % 4 == 3) wanted.look.EquipmentData.HelmetId = "850";
+    women.push_back(wanted);
   }
   Row(&root, preview, "Man", 230, 122, men);
   Row(&root, preview, "Woman", -230, 170, women);
@@ -133,7 +133,7 @@ void BuildFighterChanges(SceneObject& root) {
   const std::vector<std::vector<EffectName>> changes = {
       {E::Berserk}, {E::Power}, {E::Freeze}, {E::Rogue}, {E::Illusion}, {E::DemonForm}, {E::Etheral}, {E::Spectral},
       {E::Berserk, E::Power}};
-  std::vector<FigureSpec> top, bottom;
+  std::vector<ShownFigure> top, bottom;
   for (const auto& effects : changes) {
     top.push_back({man, effects, 0});
     bottom.push_back({woman, effects, 0});
