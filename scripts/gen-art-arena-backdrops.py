@@ -31,9 +31,14 @@ def c(name):
 sky = artlib.Canvas(320, 180, "blue")
 for i, factor in enumerate([0.55, 0.65, 0.75, 0.85, 0.95, 1.05, 1.15]):
     sky.rect(0, i * 26, 320, (i + 1) * 26, artlib.shade(c("blue"), factor))
-for x, y in [(40, 30), (150, 55), (250, 25), (90, 110), (210, 120)]:
-    sky.ellipse(x, y, 26, 9, "white")
 put(sky, "LobbySky")
+
+# Clouds on their own, scrolled across the sky: none crosses an edge, so the picture wraps cleanly.
+clouds = artlib.Canvas(320, 180)
+for x, y, w in [(40, 30, 26), (150, 55, 30), (250, 25, 22), (90, 110, 24), (210, 120, 28), (290, 80, 18)]:
+    clouds.ellipse(x, y, w, 9, "white")
+    clouds.ellipse(x - w // 2, y + 3, w // 2, 6, "white")
+put(clouds, "LobbyClouds")
 
 mountains = artlib.Canvas(480, 120)
 for i in range(8):

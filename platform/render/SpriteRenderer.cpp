@@ -1,6 +1,7 @@
 #include "platform/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/RenderView.h"
 
@@ -32,10 +33,59 @@ Rect SpriteRenderer::Bounds() const {
   return {minX, minY, maxX - minX, maxY - minY};
 }
 
+namespace {
+
+// The source pixels [from, from + length) of one axis shown over the quad's fraction [f0, f1).
+struct Piece {
+  int from, length;
+  float f0, f1;
+};
+
+// An offset splits an axis of `size` pixels in two: the part from the offset on, then the start.
+int SplitAxis(float offset, int size, Piece out[2]) {
+  float turn = offset - std::floor(offset);
+  int shift = std::clamp(static_cast<int>(std::lround(turn * static_cast<float>(size))), 0, size);
+  if (shift == 0 || shift == size || size <= 0) {
+    out[0] = {0, size, 0, 1};
+    return 1;
+  }
+  const float split = static_cast<float>(size - shift) / static_cast<float>(size);
+  out[0] = {shift, size - shift, 0, split};
+  out[1] = {0, shift, split, 1};
+  return 2;
+}
+
+Vector3 Lerp3(Vector3 a, Vector3 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t}; }
+
+}  // namespace
+
 void SpriteRenderer::Draw(RenderView& view) {
   Vector3 corners[4];
   if (!WorldCorners(corners) || !_sprite->GetTexture()) return;
-  view.DrawQuad(*_sprite->GetTexture(), _sprite->Rect(), corners, _color, _material, _flipX, _flipY);
+  if (_textureOffset.x == 0 && _textureOffset.y == 0) {
+    view.DrawQuad(*_sprite->GetTexture(), _sprite->Rect(), corners, _color, _material, _flipX, _flipY);
+    return;
+  }
+  const IntRect& rect = _sprite->Rect();
+  // Texture rows run top down while the offset's y runs up, as the quad's corners do.
+  Piece xs[2], ys[2];
+  const int nx = SplitAxis(_textureOffset.x, rect.width, xs);
+  const int ny = SplitAxis(-_textureOffset.y, rect.height, ys);
+  for (int i = 0; i < nx; ++i)
+    for (int j = 0; j < ny; ++j) {
+      const Piece& px = xs[i];
+      const Piece& py = ys[j];
+      const IntRect src{rect.x + px.from, rect.y + py.from, px.length, py.length};
+      // Quad fractions: x from the left, y from the top; a flip mirrors where a piece lands.
+      float x0 = px.f0, x1 = px.f1, y0 = py.f0, y1 = py.f1;
+      if (_flipX) x0 = 1 - px.f1, x1 = 1 - px.f0;
+      if (_flipY) y0 = 1 - py.f1, y1 = 1 - py.f0;
+      auto at = [&](float fx, float fy) {  // fy from the top
+        return Lerp3(Lerp3(corners[3], corners[2], fx), Lerp3(corners[0], corners[1], fx), fy);
+      };
+      const Vector3 piece[4] = {at(x0, y1), at(x1, y1), at(x1, y0), at(x0, y0)};
+      view.DrawQuad(*_sprite->GetTexture(), src, piece, _color, _material, _flipX, _flipY);
+    }
 }
 
 }  // namespace platform

@@ -20,6 +20,11 @@ class SpriteRenderer : public Renderer {
   void SetFlipX(bool on) { _flipX = on; }
   bool FlipY() const { return _flipY; }
   void SetFlipY(bool on) { _flipY = on; }
+  // Shifts the picture inside its quad by a fraction of its size, wrapping around (a scrolling
+  // sky or river): an offset of 0.25 shows the picture from a quarter of its width on, then its
+  // first quarter. Whole turns change nothing.
+  Vector2 TextureOffset() const { return _textureOffset; }
+  void SetTextureOffset(Vector2 offset) { _textureOffset = offset; }
 
   // World-space corners (bottom-left, bottom-right, top-right, top-left); false without a sprite.
   bool WorldCorners(Vector3 out[4]) const;
@@ -33,6 +38,7 @@ class SpriteRenderer : public Renderer {
   Color _color = Color::White();
   bool _flipX = false;
   bool _flipY = false;
+  Vector2 _textureOffset;
 };
 
 }  // namespace platform

@@ -301,5 +301,41 @@ TEST_F(SpriteDrawing, OverlayPassesRunAfterTheWorldInOrder) {
   EXPECT_EQ(order, "ab");
 }
 
+// An offset slides the picture inside its quad and wraps: what leaves one side comes in at the other.
+TEST_F(SpriteDrawing, TextureOffsetWrapsThePictureAround) {
+  struct Case {
+    const char* name;
+    float offset;
+    bool flip;
+    // Red or green at a quarter-unit step across the unit-wide sprite (x = -0.375 .. 0.375).
+    const char* colours;
+  } cases[] = {
+      {"no offset", 0, false, "RRGG"},
+      {"half a turn swaps the halves", 0.5f, false, "GGRR"},
+      {"a quarter turn", 0.25f, false, "RGGR"},
+      {"whole turns change nothing", 2, false, "RRGG"},
+      {"a negative offset runs the other way", -0.25f, false, "GRRG"},
+      {"a flipped picture slides mirrored", 0.25f, true, "RGGR"},
+      {"a flipped picture, half a turn", 0.5f, true, "RRGG"},
+  };
+  for (const Case& c : cases) {
+    World::Get().Reset();
+    scene = World::Get().CreateScene("Test", 0);
+    MakeCamera();
+    // 100 px at 100 px per unit: one unit, 18 screen pixels wide.
+    SpriteRenderer* sprite = MakeSprite("Scrolled", FlatSprite(kRed, kGreen), {0, 0, 0});
+    sprite->Object()->SetLocalScale({4, 4});
+    sprite->SetTextureOffset({c.offset, 0});
+    sprite->SetFlipX(c.flip);
+    app->Step();
+    std::string seen;
+    for (float wx : {-1.5f, -0.5f, 0.5f, 1.5f}) {
+      const uint32_t p = PixelAt(static_cast<int>(160 + wx * 18), 90);
+      seen += Red(p) > 200 ? 'R' : Green(p) > 200 ? 'G' : '?';
+    }
+    EXPECT_EQ(seen, c.colours) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -142,6 +142,9 @@ NodeMapLegendSlot* BuildLegendSlot(SceneObject* parent, size_t index) {
   RectTransform::Get(icon->Object())->SetAnchoredPosition({-180, 0});
   Label* text = DefaultControls::CreateLabel(row->Object(), "Text", "", 30, {340, 50});
   text->SetAlignment(TextAnchor::MiddleLeft);
+  // Longer names in some languages shrink to stay inside the legend.
+  text->SetWordWrap(false);
+  text->SetAutoSize(true, 16, 30);
   RectTransform::Get(text->Object())->SetAnchoredPosition({30, 0});
   slot->_icon = icon;
   slot->_text = text;

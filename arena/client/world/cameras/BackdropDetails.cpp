@@ -42,6 +42,16 @@ void SpriteRendererRandomizer::OnFirstFrame() {
     }
 }
 
+void ScrollBackground::Tick() {
+  time += Time::DeltaTime();
+  for (size_t i = 0; i < _renderer.size(); ++i)
+    if (SpriteRenderer* r = _renderer[i].Get()) {
+      // The offset is kept within one turn so a long session keeps its precision.
+      const float turn = time * (i < _speed.size() ? _speed[i] : 0);
+      r->SetTextureOffset({turn - std::floor(turn), 0});
+    }
+}
+
 void TransformSpinner::Tick() { Object()->SetRotation(Object()->Rotation() + rotationSpeed * Time::DeltaTime()); }
 
 void BackgroundAnimator::OnFirstFrame() {

@@ -37,6 +37,18 @@ class SpriteRendererRandomizer : public platform::Component {
   void OnFirstFrame() override;
 };
 
+// Pictures that scroll sideways without end: every frame each renderer's picture slides by its own
+// speed (a fraction of its width a second), wrapping around.
+class ScrollBackground : public platform::Component {
+ public:
+  std::vector<platform::Ref<platform::SpriteRenderer>> _renderer;
+  std::vector<float> _speed;
+  float time = 0;
+
+ protected:
+  void Tick() override;
+};
+
 class TransformSpinner : public platform::Component {
  public:
   float rotationSpeed = 90;  // degrees a second

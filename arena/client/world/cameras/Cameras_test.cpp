@@ -415,4 +415,23 @@ TEST(BackdropDetailsTest, ArenaPicturesAlternateAndFollowersMoveByTheirLayersSha
   EXPECT_EQ(back->Position(), (Vector3{2, 1, 0})) << "the second of two layers moves half as far";
 }
 
+TEST(BackdropDetailsTest, ScrollingPicturesSlideByTheirOwnSpeedAndWrap) {
+  platform::testing::HeadlessApp app;
+  ScrollBackground* scroll = nullptr;
+  SpriteRenderer *slow = nullptr, *fast = nullptr;
+  app.BuildScene([&](Scene&) {
+    SceneObject* o = SceneObject::Create("Clouds");
+    scroll = o->AddComponent<ScrollBackground>();
+    slow = SceneObject::Create("Slow", o)->AddComponent<SpriteRenderer>();
+    fast = SceneObject::Create("Fast", o)->AddComponent<SpriteRenderer>();
+    scroll->_renderer = {slow, fast, nullptr};  // a renderer gone is passed over
+    scroll->_speed = {0.1f, 0.75f};
+  });
+  app.StepSeconds(2);
+  EXPECT_NEAR(scroll->time, 2, 0.05f);
+  EXPECT_NEAR(slow->TextureOffset().x, 0.1f * scroll->time, 1e-4f);
+  EXPECT_NEAR(fast->TextureOffset().x, 0.75f * scroll->time - 1, 1e-4f) << "past a whole turn it starts again";
+  EXPECT_EQ(fast->TextureOffset().y, 0);
+}
+
 }  // namespace

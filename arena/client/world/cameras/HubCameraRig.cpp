@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arena/client/world/CameraRatioObjects.h"
+#include "arena/client/world/cameras/BackdropDetails.h"
 #include "arena/client/world/cameras/BackgroundParallax.h"
 #include "arena/client/world/cameras/BlackScreen.h"
 #include "arena/client/world/cameras/CameraMediator.h"
@@ -55,6 +56,11 @@ SceneObject* BuildLobbyBackdrop(SceneObject& parent) {
                            Layer(lobby, "Mountains", "Sprites/Arena/World/LobbyMountains", {0, 1.8f, kLayerZ + 2}, 10, -20),
                            Layer(lobby, "Base", "Sprites/Arena/World/LobbyBase", {0, 0.2f, kLayerZ}, 5, -10)};
   parallax->_amplitude = {-0.8f, -0.45f, 0};
+  // Clouds drift across the sky, which carries them along its parallax.
+  SceneObject* clouds = Layer(parallax->_transforms[0].Get(), "Clouds", "Sprites/Arena/World/LobbyClouds", {0, 0, 0}, 1, -29);
+  auto* drift = clouds->AddComponent<ScrollBackground>();
+  drift->_renderer = {clouds->GetComponent<SpriteRenderer>()};
+  drift->_speed = {0.01f};
   SceneObject* bounds = Layer(lobby, "Bounds", "Sprites/Arena/World/Bounds", {0, 8.5f, kLayerZ}, 1, -40);
   bounds->SetLocalScale({48.f / 0.04f, 30.f / 0.04f});
   parallax->_bounds = bounds->GetComponent<SpriteRenderer>();
