@@ -1,6 +1,7 @@
 #include "leftovers/tools/DeveloperTools.h"
 
 #include "arena/client/kit/ArenaScreens.h"
+#include "arena/client/world/cameras/CameraResolutionRecorder.h"
 #include "leftovers/tools/ToolTexts.h"
 #include "leftovers/tools/debug/DebugPanels.h"
 #include "leftovers/tools/debug/WordTiles.h"
@@ -55,14 +56,15 @@ void BuildList(SceneObject& root) {
       {"TOOL_CANVAS_TITLE", [](DeveloperToolList& l) { l.Open(debug::CanvasTunerTemplate); }},
       {"TOOL_ADS_TITLE", [](DeveloperToolList& l) { l.Open(debug::AdTestTemplate); }},
       {"TOOL_LETTERS_TITLE", [](DeveloperToolList& l) { l.Open(debug::WordTilesTemplate); }},
+      {"TOOL_LIST_RECORDER", [](DeveloperToolList& l) { l.Open(CameraResolutionRecorder::ScreenTemplate, true); }},
       {"TOOL_LIST_CAMERA", [](DeveloperToolList& l) { l.StartFreeCamera(); }},
       {"TOOL_LIST_THREADS", [](DeveloperToolList& l) { l.StartThreadTest(); }},
       {"TOOL_LIST_LIBRARY", [](DeveloperToolList& l) { l.GenerateLibraryData(); }},
   };
-  float y = 300;
+  float y = 320;
   for (const Entry& entry : entries) {
     ListButton(&root, ToolText(entry.key), {0, y})->onClick.Add(list, [list, action = entry.action] { action(*list); });
-    y -= 100;
+    y -= 90;
   }
   list->TimeTested = Line(&root, "", {0, y - 10}, 34);
   list->Status = Line(&root, "", {0, y - 70}, 32);
@@ -70,12 +72,18 @@ void BuildList(SceneObject& root) {
 
 }  // namespace
 
-SceneObject* DeveloperToolList::Open(const std::string& templatePath) {
+SceneObject* DeveloperToolList::Open(const std::string& templatePath, bool seeThrough) {
   if (!Log::IsDebugBuild()) {
     Log::Warning("The developer tools open only in a developer run (--debug)");
     return nullptr;
   }
   CloseTool();
+  if (seeThrough)
+    for (size_t i = 0; i < Object()->ChildCount(); ++i)
+      if (SceneObject* child = Object()->GetChild(i); child->ActiveSelf()) {
+        child->SetActive(false);
+        _hiddenForTool.emplace_back(child);
+      }
   SceneObject* holder = SceneObject::Create("OpenTool", Object());
   RectTransform::Get(holder)->Stretch();
   SceneObject* tool = Templates::Instantiate(templatePath, holder);
@@ -91,6 +99,9 @@ SceneObject* DeveloperToolList::Open(const std::string& templatePath) {
 void DeveloperToolList::CloseTool() {
   if (SceneObject* open = OpenTool.Get()) SceneObject::Destroy(open);
   OpenTool = nullptr;
+  for (const platform::Ref<SceneObject>& hidden : _hiddenForTool)
+    if (SceneObject* o = hidden.Get()) o->SetActive(true);
+  _hiddenForTool.clear();
 }
 
 void DeveloperToolList::GenerateLibraryData() {

@@ -29,8 +29,9 @@ class DeveloperToolList : public platform::Component {
   platform::Ref<platform::SceneObject> OpenTool;
   platform::Ref<platform::Label> Status, TimeTested;
 
-  // Shows a tool's template over the list, with a way back; none outside a developer run.
-  platform::SceneObject* Open(const std::string& templatePath);
+  // Shows a tool's template over the list, with a way back; none outside a developer run. A tool
+  // that must see the game behind it (`seeThrough`) hides the list until it closes.
+  platform::SceneObject* Open(const std::string& templatePath, bool seeThrough = false);
   void CloseTool();
   void GenerateLibraryData();
   void StartFreeCamera();
@@ -42,6 +43,7 @@ class DeveloperToolList : public platform::Component {
 
  private:
   platform::Ref<library::DataGenerationComponent> _library;
+  std::vector<platform::Ref<platform::SceneObject>> _hiddenForTool;
 };
 
 class DeveloperToolKey : public platform::Component {

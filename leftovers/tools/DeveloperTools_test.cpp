@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "arena/client/world/ArenaWorldScreens.h"
+#include "arena/client/world/cameras/CameraResolutionRecorder.h"
 #include "leftovers/tools/harness/BattleHarness.h"
 #include "leftovers/tools/library/LibraryRecords.h"
 #include "platform/base/Log.h"
@@ -82,6 +84,23 @@ TEST_F(DeveloperRun, F12OpensTheListWhoseButtonsOpenEachToolAndGoBack) {
   app.Step(2);
   EXPECT_EQ(harness::DummyBattleServer::Instance(), nullptr);
   EXPECT_NE(lists[0]->TimeTested->Text().find("000"), std::string::npos);
+
+  // The camera recorder needs the hub in view: the list and the menus step aside until it closes.
+  RegisterArenaWorldScreens();
+  Lifetimed menus;
+  std::vector<bool> menusShown;
+  CameraResolutionRecorder::SetMenusVisible.Set(&menus, [&](bool on) { menusShown.push_back(on); });
+  ButtonWith(list, "Camera places recorder")->onClick.Invoke();
+  app.Step(2);
+  ASSERT_NE(CameraResolutionRecorder::Instance(), nullptr);
+  EXPECT_FALSE(list->FindChild("Backdrop")->ActiveSelf()) << "the list no longer covers the hub";
+  EXPECT_EQ(menusShown, (std::vector<bool>{false}));
+  ButtonWith(list, "Back")->onClick.Invoke();
+  app.Step(2);
+  EXPECT_EQ(CameraResolutionRecorder::Instance(), nullptr);
+  EXPECT_TRUE(list->FindChild("Backdrop")->ActiveSelf());
+  EXPECT_NE(ButtonWith(list, "Word tiles"), nullptr) << "the list's buttons are back";
+  EXPECT_EQ(menusShown, (std::vector<bool>{false, true}));
 
   ButtonWith(list, "Generate library data")->onClick.Invoke();
   app.Step(3);

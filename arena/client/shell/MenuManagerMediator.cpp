@@ -6,6 +6,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/world/cameras/CameraResolutionRecorder.h"
 #include "arena/client/kit/SelectableObject.h"
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/MenuShell.h"
@@ -155,6 +156,10 @@ void MenuManagerMediator::InstallHooks() {
   // The menus come back when a cinematic closes.
   CinematicViewer::RevealMenus.Add(this, [this] {
     if (View()) View()->RevealMenus();
+  });
+  // The developer's camera recorder needs the hub in view while it is open.
+  CameraResolutionRecorder::SetMenusVisible.Set(this, [this](bool visible) {
+    if (View()) View()->Object()->SetActive(visible);
   });
   // The battle's and the commands' cinematics come through the viewer made next to the menus.
   BattleSeams::TryShowCinematic.Set(this, [this](int32_t cinematicId, bool autoSkip) {

@@ -164,8 +164,8 @@ void BuildRecorderRow(SceneObject& root) {
   slot->_btn_GoTo = RecorderButton(&root, "GoTo", "Go To");
 }
 
-void BuildRecorder(SceneObject& root) {
-  BuildTourHub(root);
+// The recorder's panel on its own canvas, over whatever camera shows the hub.
+void BuildRecorderPanel(SceneObject& root) {
   Canvas* canvas = DefaultControls::CreateCanvas("RecorderCanvas", 30, &root);
   RectTransform::Get(canvas->Object())->Stretch();
   Image* panel = DefaultControls::CreateImage(canvas->Object(), "Recorder", {800, 900}, {0.08f, 0.09f, 0.13f, 0.88f});
@@ -188,6 +188,11 @@ void BuildRecorder(SceneObject& root) {
   auto* recorder = recorderObject->AddComponent<CameraResolutionRecorder>();
   recorder->_rows = rows;
   recorder->_label = status;
+}
+
+void BuildRecorder(SceneObject& root) {
+  BuildTourHub(root);
+  BuildRecorderPanel(root);
 }
 
 // The battle backdrop of one map type: sky, mountains and crowd behind, a foreground strip in front.
@@ -232,6 +237,7 @@ void RegisterArenaWorldScreens() {
   world::RegisterWorldTileWorldScreens();
   Templates::Register("Prefabs/World/HubCamera", [](SceneObject& root) { BuildHubCamera(root); });
   Templates::Register(CameraResolutionRecorder::RowTemplate, BuildRecorderRow);
+  Templates::Register(CameraResolutionRecorder::ScreenTemplate, BuildRecorderPanel);
   RegisterBattleBackdrops();
   static BattleBackdropMaker maker;
   WorldSeams::CreateBattleBackground.Set(&maker, [](SceneObject* parent, int32_t mapType) -> SceneObject* {

@@ -60,6 +60,8 @@ class CameraResolutionRecorder : public platform::Component {
 
   // The row template: a CameraResolutionSlot with its children "Title", "Save" and "GoTo".
   static constexpr const char* RowTemplate = "Prefabs/World/CameraRecorderRow";
+  // The recorder's panel, opened over the hub from the developer list.
+  static constexpr const char* ScreenTemplate = "Prefabs/World/CameraRecorder";
 
   bool _isBattle = false;
   platform::Ref<platform::SceneObject> _rows;  // where the rows go (the recorder's own object when unset)
@@ -79,6 +81,8 @@ class CameraResolutionRecorder : public platform::Component {
  protected:
   void Initialise() override;
   void OnShown() override { SetMenusVisible(false); }
+  // The menus come back when the recorder goes.
+  void OnHidden() override { SetMenusVisible(true); }
   void OnDestroyed() override { s_instance.Release(this); }
 
  private:
