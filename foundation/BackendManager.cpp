@@ -111,11 +111,11 @@ BackendManager* BackendManager::CreatePanel(SceneObject* parent) {
   Image* panel = DefaultControls::CreatePanel(canvas->Object(), "BackendPanel");
   SceneObject* root = panel->Object();
   Button* signIn = DefaultControls::CreateButton(root, "SignInButton", "Sign in (game services)", {520, 90});
-  Place(signIn->Object(), {-560, 420});
+  Place(signIn->Object(), {-560, 380});
   Button* device = DefaultControls::CreateButton(root, "AndroidSignIn", "Sign in (device)", {520, 90});
-  Place(device->Object(), {0, 420});
+  Place(device->Object(), {0, 380});
   Button* save = DefaultControls::CreateButton(root, "SaveTest", "Save run to backend", {520, 90});
-  Place(save->Object(), {560, 420});
+  Place(save->Object(), {560, 380});
   Label* status = DefaultControls::CreateLabel(root, "Status", "", 30, {1700, 760});
   status->SetRichText(true);
   Place(status->Object(), {0, -60});

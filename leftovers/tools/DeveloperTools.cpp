@@ -2,6 +2,7 @@
 
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/world/cameras/CameraResolutionRecorder.h"
+#include "foundation/BackendManager.h"
 #include "leftovers/tools/ToolTexts.h"
 #include "leftovers/tools/debug/DebugPanels.h"
 #include "leftovers/tools/debug/WordTiles.h"
@@ -26,8 +27,10 @@ namespace leftovers {
 
 namespace {
 
+constexpr const char* BackendPanelTemplate = "Prefabs/Developer/BackendPanel";
+
 Button* ListButton(SceneObject* parent, const std::string& caption, Vector2 at) {
-  Button* button = DefaultControls::CreateButton(parent, caption, caption, {620, 84});
+  Button* button = DefaultControls::CreateButton(parent, caption, caption, {620, 74});
   RectTransform::Get(button->Object())->SetAnchoredPosition(at);
   if (Label* text = button->Object()->GetComponentInChildren<Label>(true)) text->SetAutoSize(true, 14, 36);
   return button;
@@ -56,15 +59,16 @@ void BuildList(SceneObject& root) {
       {"TOOL_CANVAS_TITLE", [](DeveloperToolList& l) { l.Open(debug::CanvasTunerTemplate); }},
       {"TOOL_ADS_TITLE", [](DeveloperToolList& l) { l.Open(debug::AdTestTemplate); }},
       {"TOOL_LETTERS_TITLE", [](DeveloperToolList& l) { l.Open(debug::WordTilesTemplate); }},
+      {"TOOL_LIST_BACKEND", [](DeveloperToolList& l) { l.Open(BackendPanelTemplate); }},
       {"TOOL_LIST_RECORDER", [](DeveloperToolList& l) { l.Open(CameraResolutionRecorder::ScreenTemplate, true); }},
       {"TOOL_LIST_CAMERA", [](DeveloperToolList& l) { l.StartFreeCamera(); }},
       {"TOOL_LIST_THREADS", [](DeveloperToolList& l) { l.StartThreadTest(); }},
       {"TOOL_LIST_LIBRARY", [](DeveloperToolList& l) { l.GenerateLibraryData(); }},
   };
-  float y = 320;
+  float y = 330;
   for (const Entry& entry : entries) {
     ListButton(&root, ToolText(entry.key), {0, y})->onClick.Add(list, [list, action = entry.action] { action(*list); });
-    y -= 90;
+    y -= 82;
   }
   list->TimeTested = Line(&root, "", {0, y - 10}, 34);
   list->Status = Line(&root, "", {0, y - 70}, 32);
@@ -168,6 +172,7 @@ void RegisterDeveloperToolScreens() {
   debug::RegisterDebugPanelScreens();
   debug::RegisterWordTileScreens();
   Templates::Register(DeveloperListTemplate, BuildList);
+  Templates::Register(BackendPanelTemplate, [](SceneObject& root) { BackendManager::CreatePanel(&root); });
   ArenaScreens::Add({"developer", "developer-tool-list", DeveloperListTemplate});
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "arena/client/world/ArenaWorldScreens.h"
+#include "foundation/BackendManager.h"
 #include "arena/client/world/cameras/CameraResolutionRecorder.h"
 #include "leftovers/tools/harness/BattleHarness.h"
 #include "leftovers/tools/library/LibraryRecords.h"
@@ -84,6 +85,13 @@ TEST_F(DeveloperRun, F12OpensTheListWhoseButtonsOpenEachToolAndGoBack) {
   app.Step(2);
   EXPECT_EQ(harness::DummyBattleServer::Instance(), nullptr);
   EXPECT_NE(lists[0]->TimeTested->Text().find("000"), std::string::npos);
+
+  // The local backend's sign-in panel opens as a tool.
+  ButtonWith(list, "Backend sign-in panel")->onClick.Invoke();
+  app.Step(2);
+  EXPECT_NE(BackendManager::DebugTmp(), nullptr);
+  ButtonWith(list, "Back")->onClick.Invoke();
+  app.Step(2);
 
   // The camera recorder needs the hub in view: the list and the menus step aside until it closes.
   RegisterArenaWorldScreens();
