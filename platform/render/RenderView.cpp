@@ -510,7 +510,7 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
                 return;
             }
             if (SDL_Texture* v = owner->Variant(_sdl, r, iw, ih, c)) {
-              SDL_SetTextureBlendMode(v, blend);
+              if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(v, blend);  // else as the copy chose
               SDL_RenderCopy(_sdl, v, nullptr, &dst);
               return;
             }
@@ -523,7 +523,7 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
             if (!SDL_IntersectRect(&screen, &dst, &seen)) return;
             IntRect part{seen.x - dst.x, seen.y - dst.y, seen.w, seen.h};
             if (SDL_Texture* v = owner->Variant(_sdl, r, iw, ih, c, part)) {
-              SDL_SetTextureBlendMode(v, blend);
+              if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(v, blend);  // else as the copy chose
               SDL_RenderCopy(_sdl, v, nullptr, &seen);
               return;
             }

@@ -169,6 +169,7 @@ struct Texture::VariantEntry {
   IntRect part;
   uint32_t color = 0;
   SDL_Surface* surface = nullptr;
+  bool opaque = false;  // every pixel fully covering: drawn as a plain copy
   DeviceTexture device;
   uint64_t lastUsed = 0;
   uint64_t frame = 0;  // frame drawn when last used
@@ -178,7 +179,7 @@ struct Texture::VariantEntry {
 };
 
 namespace {
-constexpr size_t kMaxVariants = 8;    // per texture
+constexpr size_t kMaxVariants = 64;   // per texture: a tile sheet shows many of its pictures at once
 constexpr int kMaxNewPerFrame = 48;   // beyond this (animated sizes or fades) draw directly
 uint64_t g_variantFrame = 0;
 int g_variantsThisFrame = 0;
@@ -283,7 +284,11 @@ SDL_Texture* Texture::Variant(SDL_Renderer* renderer, const IntRect& src, int wi
 SDL_Texture* Texture::Variant(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color,
                               const IntRect& part) {
   VariantEntry* v = FindVariant(src, width, height, color, part);
-  return v ? v->device.Get(renderer, v->surface) : nullptr;
+  if (!v) return nullptr;
+  SDL_Texture* t = v->device.Get(renderer, v->surface);
+  // A copy that covers every pixel blends as a plain copy, which software renderers do far faster.
+  if (t) SDL_SetTextureBlendMode(t, v->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return t;
 }
 
 SDL_Surface* Texture::VariantSurface(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part) {
@@ -355,6 +360,15 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
   }
   MakeRoomForVariant(BytesOf(out));
   auto entry = std::make_unique<VariantEntry>();
+  entry->opaque = true;
+  for (int y = 0; y < out->h && entry->opaque; ++y) {
+    const auto* row = static_cast<const uint32_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * (out->pitch / 4);
+    for (int x = 0; x < out->w; ++x)
+      if ((row[x] >> 24) != 0xffu) {
+        entry->opaque = false;
+        break;
+      }
+  }
   entry->src = src;
   entry->width = width;
   entry->height = height;

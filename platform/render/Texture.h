@@ -59,7 +59,8 @@ class Texture {
   // A white copy with the same alpha, for the tinted material.
   SDL_Texture* Silhouette(SDL_Renderer* renderer);
   // A copy of `src` scaled to width × height and multiplied by `color` (RGBA bytes), kept for later
-  // frames; null when too many copies were made this frame (the caller then draws directly).
+  // frames; null when too many copies were made this frame (the caller then draws directly). Its
+  // blend mode is set: a plain copy when every pixel of it is opaque, else blended.
   SDL_Texture* Variant(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color);
   // Only the `part` (in the scaled copy's pixels) of that copy, sampled as the software renderer's
   // nearest scaling samples the whole: for a picture scaled far beyond the screen, of which only the

@@ -96,6 +96,36 @@ static bool EmitDirect(const UiDrawContext& ctx, const std::vector<LocalVertex>&
   return soft::DrawPicture(ctx.renderer, target, *owner, part, dst, false, false, c, blend);
 }
 
+// An upright, unflipped quad of a renderer texture (a camera's picture shown full screen) as one
+// copy: the software renderer's triangles would sample every pixel one by one. False when the
+// case is not one handled here.
+static bool EmitCopy(const UiDrawContext& ctx, const std::vector<LocalVertex>& fan, const SDL_Vertex* v, SDL_Texture* texture,
+                     int texW, int texH, SDL_Color c) {
+  if (!texture || fan.size() != 4 || texW <= 0 || texH <= 0 || !soft::Target(ctx.renderer)) return false;
+  constexpr float kEps = 1e-3f;
+  if (std::fabs(v[0].position.y - v[1].position.y) > kEps || std::fabs(v[2].position.y - v[3].position.y) > kEps ||
+      std::fabs(v[0].position.x - v[3].position.x) > kEps || std::fabs(v[1].position.x - v[2].position.x) > kEps ||
+      !(v[1].position.x > v[0].position.x) || !(v[0].position.y > v[3].position.y))
+    return false;
+  // Texture coordinates of the top-left and bottom-right corners, in pixels; a flip goes the usual way.
+  const float u0 = v[3].tex_coord.x * static_cast<float>(texW), t0 = v[3].tex_coord.y * static_cast<float>(texH);
+  const float u1 = v[1].tex_coord.x * static_cast<float>(texW), t1 = v[1].tex_coord.y * static_cast<float>(texH);
+  if (!(u1 > u0) || !(t1 > t0)) return false;
+  const SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(t0)),
+                     static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(t1 - t0))};
+  if (src.w < 1 || src.h < 1) return false;
+  const SDL_FRect dst{v[3].position.x, v[3].position.y, v[1].position.x - v[3].position.x, v[1].position.y - v[3].position.y};
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  const bool drawn = SDL_RenderCopyF(ctx.renderer, texture, &src, &dst) == 0;
+  SDL_SetTextureColorMod(texture, r, g, b);
+  SDL_SetTextureAlphaMod(texture, a);
+  return drawn;
+}
+
 // Maps local points through the object's transform into renderer coordinates (y down). With an
 // `owner` and no `texture`, the renderer's copy of the owner is made only if the renderer draws it.
 static void Emit(const SceneObject* object, const UiDrawContext& ctx, const std::vector<LocalVertex>& fan, SDL_Texture* texture,
@@ -120,6 +150,7 @@ static void Emit(const SceneObject* object, const UiDrawContext& ctx, const std:
     v.push_back(sv);
   }
   if (EmitDirect(ctx, fan, v.data(), owner, texture, source, c)) return;
+  if (!owner && EmitCopy(ctx, fan, v.data(), texture, texW, texH, c)) return;
   const bool made = !texture && owner;
   if (made) {
     texture = owner->Handle(ctx.renderer);
