@@ -170,9 +170,14 @@ class RenderTexture {
     _height = height;
   }
   SDL_Texture* Handle(SDL_Renderer* renderer) { return _device.Target(renderer, _width, _height); }
+  // Set by the camera drawing into it: cleared with an opaque colour, every pixel stays opaque, so
+  // showing it needs no blending.
+  bool Opaque() const { return _opaque; }
+  void SetOpaque(bool opaque) { _opaque = opaque; }
 
  private:
   int _width, _height;
+  bool _opaque = false;
   DeviceTexture _device;
 };
 

@@ -70,6 +70,8 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
   if (w <= 0 || h <= 0) return;
   SDL_SetRenderTarget(sdl, target);
   SDL_RenderSetViewport(sdl, &viewport);
+  if (auto& rt = camera.TargetTexture())
+    rt->SetOpaque(camera.ClearMode() == CameraClear::SolidColor && camera.BackgroundColor().a >= 1);
   if (camera.ClearMode() == CameraClear::SolidColor) {
     Color bg = camera.BackgroundColor();
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);

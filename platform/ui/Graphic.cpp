@@ -314,8 +314,10 @@ void RawImage::Draw(UiDrawContext& ctx) {
   }
   // No picture yet: nothing, rather than a flat white block over the screen.
   if (!tex) return;
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  const bool opaque = !_texture && _renderTexture && _renderTexture->Opaque() && color.a >= 1;
+  SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   DrawQuad(ctx, r, _uv, tex, IntRect{0, 0, tw, th}, tw, th, color);
+  if (opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace platform
