@@ -170,6 +170,9 @@ void Tilemap::Bounds(Vector3Int& min, Vector3Int& max) const {
 void Tilemap::DrawCell(RenderView& view, const Cell& c, Vector2 cs) {
   const TileData& d = c.shown;
   if (!d.sprite || !d.sprite->GetTexture()) return;
+  if (const Tilemap* above = _coveredBy.Get(); above && above->Enabled() && above->Object() && above->Object()->ActiveInHierarchy() &&
+                                              above->_cells.contains(Key(c.pos)))
+    return;
   float x0 = static_cast<float>(c.pos.x) * cs.x, y0 = static_cast<float>(c.pos.y) * cs.y;
   Vector3 corners[4] = {Object()->TransformPoint({x0, y0, 0}), Object()->TransformPoint({x0 + cs.x, y0, 0}),
                         Object()->TransformPoint({x0 + cs.x, y0 + cs.y, 0}), Object()->TransformPoint({x0, y0 + cs.y, 0})};

@@ -116,6 +116,10 @@ class Tilemap : public Renderer {
   // Cells in use, smallest and largest (both zero when empty).
   void Bounds(Vector3Int& min, Vector3Int& max) const;
 
+  // An opaque map drawn over this one on the same grid (the darkness over unexplored ground): the
+  // cells where it has a tile are hidden anyway and are not drawn.
+  void SetCoveredBy(Tilemap* above) { _coveredBy = above; }
+
   void Draw(RenderView& view) override;
 
  private:
@@ -133,6 +137,7 @@ class Tilemap : public Renderer {
 
   std::unordered_map<uint64_t, Cell> _cells;
   Color _color = Color::White();
+  Ref<Tilemap> _coveredBy;
 };
 
 }  // namespace platform

@@ -151,5 +151,25 @@ TEST_F(Tilemaps, TheRenderSystemDrawsVisibleCellsWithTheMapTint) {
   EXPECT_EQ(Blue(top), 255);
 }
 
+// Cells under a covering map's tiles are left out; the rest, and all of them once the cover is
+// hidden, are drawn. The cover here is see-through only so the test can tell what lies under it.
+TEST_F(Tilemaps, CellsUnderACoveringMapAreNotDrawn) {
+  MakeCamera({0, 0, 0, 1});
+  Tilemap* under = MakeMap();
+  Tilemap* cover = SceneObject::Create("Cover", under->Object()->Parent())->AddComponent<Tilemap>();
+  cover->SetSortingOrder(1);
+  under->SetTile({0, 0}, std::make_shared<Tile>(FlatSprite({1, 0, 0, 1}, {1, 0, 0, 1}, 100, "red")));
+  under->SetTile({1, 0}, std::make_shared<Tile>(FlatSprite({1, 0, 0, 1}, {1, 0, 0, 1}, 100, "red")));
+  cover->SetTile({0, 0}, std::make_shared<Tile>(FlatSprite({0, 1, 0, 0.5f}, {0, 1, 0, 0.5f}, 100, "green")));
+  under->SetCoveredBy(cover);
+  app->Step();
+  EXPECT_EQ(Red(PixelAt(160 + 9, 90 - 9)), 0) << "the covered cell is not drawn";
+  EXPECT_GT(Green(PixelAt(160 + 9, 90 - 9)), 100) << "the cover is";
+  EXPECT_EQ(Red(PixelAt(160 + 27, 90 - 9)), 255) << "a cell the cover leaves open is drawn";
+  cover->Object()->SetActive(false);
+  app->Step();
+  EXPECT_EQ(Red(PixelAt(160 + 9, 90 - 9)), 255) << "a hidden cover hides nothing";
+}
+
 }  // namespace
 }  // namespace platform

@@ -242,6 +242,11 @@ void TileWorldView::BuildStage() {
   Tilemap* darkness = MakeMap(fogMap->Object(), "Darkness", kFogOrder + 1);
   darkness->SetColor({0.02f, 0.02f, 0.04f, 1});
   fog->Darkness = darkness;
+  // What the darkness hides need not be drawn.
+  fogMap->SetCoveredBy(darkness);
+  for (const auto& m : maps)
+    if (SceneObject* layer = gridObject->FindChild(m.name))
+      if (auto* map = layer->GetComponent<Tilemap>()) map->SetCoveredBy(darkness);
 
   grid->MakeEnemy = [gridObject](int32_t kind, Vector2 at) -> EnemyController* {
     const std::string name(EnumToString(static_cast<UnitNameType>(kind)));
