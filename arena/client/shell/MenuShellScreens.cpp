@@ -8,6 +8,7 @@
 #include "arena/client/hub/characters/CharacterCreationView.h"
 #include "arena/client/hub/characters/CharacterScreens.h"
 #include "arena/client/hub/characters/CharacterSelectionView.h"
+#include "arena/client/hub/characters/CharacterStatsView.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/BlurBackground.h"
@@ -137,6 +138,8 @@ void MenuShellPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Me
   // The fighter menus and their requests.
   mediation.Bind<CharacterCreationView, CharacterCreationMediator>();
   mediation.Bind<CharacterSelectionView, CharacterSelectionMediator>();
+  mediation.Bind<CharacterStatsView, CharacterStatsMediator>();
+  commands.Bind<CharacterStatsAllocationSignal, CharacterStatsAllocationCommand>();
   commands.Bind<CreateCharacterSignal, CreateCharacterCommand>();
   commands.Bind<SelectCharacterSignal, SelectCharacterCommand>();
   commands.Bind<CharacterDeleteSignal, CharacterDeleteCommand>();

@@ -107,7 +107,6 @@ void CharacterAppearanceSelector::Init(CharacterSpecType type, CharacterAppearan
 
 void CharacterAppearanceSelector::Toggle(int32_t direction) {
   _value += direction == 1 ? 1 : -1;
-  PlaySound("click");
   Check();
 }
 
@@ -117,6 +116,7 @@ void CharacterAppearanceSelector::GoRandom() {
 }
 
 void CharacterAppearanceSelector::Check() {
+  PlaySound("click");
   if (_value >= MaxLimit) _value = 0;
   if (_value < 0) _value = MaxLimit - 1;
   if (_creator) _creator->OnValueChanged(this);

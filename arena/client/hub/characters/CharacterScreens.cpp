@@ -3,10 +3,13 @@
 #include <string>
 
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/hub/characters/AttributeAllocator.h"
 #include "arena/client/hub/characters/CharacterCreationView.h"
+#include "arena/client/hub/characters/CharacterStatsView.h"
 #include "arena/client/hub/characters/CharacterSelectionView.h"
 #include "arena/client/hub/characters/ClassSlot.h"
 #include "arena/client/kit/ArenaScreens.h"
+#include "arena/client/kit/ButtonToggle.h"
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/CharacterImageFigure.h"
 #include "arena/client/kit/Menu.h"
@@ -177,6 +180,105 @@ CharacterDescription* BuildDescription(SceneObject* parent) {
 
 }  // namespace
 
+namespace {
+
+// One stat line: the caption (or, for value lines, current over maximum) and the amount.
+TextSlotSpecifier* StatLine(SceneObject* parent, const std::string& name, Vector2 size, bool bar) {
+  SceneObject* o = Holder(parent, name, size, {0, 0});
+  auto* line = o->AddComponent<TextSlotSpecifier>();
+  if (bar) {
+    Image* back = DefaultControls::CreateImage(o, "BarBack", size, {0.08f, 0.09f, 0.12f, 1});
+    (void)back;
+    Image* fill = DefaultControls::CreateImage(o, "Bar", size, {0.25f, 0.5f, 0.3f, 1});
+    fill->SetType(ImageType::Filled);
+    line->_ExpBar_Optional = fill;
+  }
+  Label* title = DefaultControls::CreateLabel(o, "Title", "", 32, {size.x * 0.68f, size.y});
+  title->SetAlignment(bar ? TextAnchor::MiddleCenter : TextAnchor::MiddleLeft);
+  Place(title->Object(), {bar ? 0.f : -size.x * 0.16f, 0});
+  if (!bar) {
+    Label* amount = DefaultControls::CreateLabel(o, "Amount", "", 32, {size.x * 0.32f, size.y});
+    amount->SetAlignment(TextAnchor::MiddleRight);
+    amount->SetColor(kText);
+    Place(amount->Object(), {size.x * 0.34f, 0});
+  }
+  return line;
+}
+
+AttributeAllocator* BuildAllocator(SceneObject* parent) {
+  Image* panel = DefaultControls::CreateImage(parent, "AttributeAllocator", {560, 560}, kPanel);
+  Place(panel->Object(), {650, -230});
+  auto* allocator = panel->Object()->AddComponent<AttributeAllocator>();
+  Caption(panel->Object(), "PointsCaption", "CHARS_POINTS", 36, {520, 60}, {0, 230});
+  allocator->_Points = Text(panel->Object(), "Points", 64, {200, 80}, {0, 160});
+  const StatName rows[] = {StatName::Strength, StatName::Agility, StatName::Intellect};
+  for (int i = 0; i < 3; ++i) {
+    SceneObject* row = Holder(panel->Object(), std::string("Row ") + std::string(EnumToString(rows[i])), {520, 96},
+                              {0, 60.f - 105.f * static_cast<float>(i)});
+    auto* slot = row->AddComponent<AttributeAllocatorSlot>();
+    slot->_StatName = rows[i];
+    slot->_DisplayName = Text(row, "Name", 34, {240, 90}, {-110, 0});
+    slot->_DisplayValue = Text(row, "Value", 40, {100, 90}, {65, 0});
+    slot->_DownBtn = Action(row, "Minus", "CHARS_MINUS", {86, 86}, {160, 0}, kRed);
+    slot->_UpBtn = Action(row, "Plus", "CHARS_PLUS", {86, 86}, {250, 0}, kGreen);
+    for (Button* b : {slot->_DownBtn.Get(), slot->_UpBtn.Get()}) b->Object()->AddComponent<ButtonToggle>();
+  }
+  allocator->_ConfirmBtn = Action(panel->Object(), "Confirm", "CHARS_CONFIRM", {360, 100}, {0, -220}, kGreen);
+  panel->Object()->SetActive(false);
+  return allocator;
+}
+
+StatWindow* Tab(SceneObject* parent, StatWindowToggler* toggler, const std::string& name, const std::string& key, float x) {
+  SceneObject* o = Holder(parent, name, {1920, 700}, {0, 0});
+  auto* window = o->AddComponent<StatWindow>();
+  Button* button = Action(o, "Tab", key, {380, 80}, {x, 120}, kBlue);
+  window->_buttonObject = button->Object();
+  button->onClick.Add(toggler, [toggler, b = button->Object()] { toggler->Select(b); });
+  window->_content = Holder(o, "Content", {1920, 600}, {0, -200});
+  return window;
+}
+
+// The character sheet of the lobby's character page.
+void BuildCharacterStats(SceneObject& root) {
+  RectTransform::Get(&root)->Stretch();
+  auto* view = root.AddComponent<CharacterStatsView>();
+  view->_characterNameText = Text(&root, "Name", 48, {1200, 120}, {0, 240});
+  Image* classImage = DefaultControls::CreateImage(&root, "ClassImage", {110, 110});
+  Place(classImage->Object(), {-680, 240});
+  view->_classImages.emplace_back(classImage);
+  SceneObject* tabs = Holder(&root, "Tabs", {1920, 700}, {0, 0});
+  auto* toggler = tabs->AddComponent<StatWindowToggler>();
+  StatWindow* attributes = Tab(tabs, toggler, "Attributes", "CHARS_ATTRIBUTES", -500);
+  for (size_t i = 0; i < CharacterStatsView::AttributeWindowOrder().size(); ++i) {
+    const bool bar = i == 0 || i == 2 || i == 3 || i == 4;
+    TextSlotSpecifier* line = StatLine(attributes->_content.Get(), "Line" + std::to_string(i), {720, 58}, bar);
+    Place(line->Object(), {-380, 230.f - 66.f * static_cast<float>(i)});
+  }
+  StatWindow* stats = Tab(tabs, toggler, "Stats", "CHARS_STATS", -60);
+  for (size_t i = 0; i < CharacterStatsView::StatsWindowOrder().size(); ++i) {
+    TextSlotSpecifier* line = StatLine(stats->_content.Get(), "Line" + std::to_string(i), {600, 40}, false);
+    Place(line->Object(), {-600.f + 640.f * static_cast<float>(i / 15), 260.f - 40.f * static_cast<float>(i % 15)});
+  }
+  BuildAllocator(&root);
+  // The second-tier choice, over the sheet.
+  SceneObject* next = SceneObject::Create("NextClassSelection", &root);
+  RectTransform::Get(next)->Stretch();
+  DefaultControls::CreatePanel(next, "Shade", kShade)->SetRaycastTarget(true);
+  Caption(next, "Title", "CHARS_NEXT_CLASS", 64, {1400, 110}, {0, 300});
+  auto* manager = next->AddComponent<NextClassSelectionManager>();
+  manager->ClassSlotTemplate = kClassSlotTemplate;
+  SceneObject* content = Holder(next, "Content", {1200, 660}, {0, -80});
+  Row(content, false, 60);
+  manager->Content = content;
+  SceneObject* hidden = Holder(content, "Template", {10, 10}, {0, 0});
+  Templates::Instantiate(kClassSlotTemplate, hidden);
+  view->_nextClassSelectionManager = manager;
+  // A class description of its own for the second-tier slots.
+  BuildDescription(&root);
+}
+
+}  // namespace
+
 SceneObject* BuildCharacterCreationMenu(SceneObject& parent) {
   SceneObject* o = SceneObject::Create("Menu CharacterCreation", &parent);
   RectTransform::Get(o)->Stretch();
@@ -325,11 +427,74 @@ class SelectionPreview : public Component {
 
 }  // namespace
 
+namespace {
+
+// The tour's sheet: a level-10 Warrior with points to spend; the stats tab, the allocator half spent
+// or the second-tier choice.
+class StatsPreview : public Component {
+ public:
+  int kind = 0;
+
+ protected:
+  void OnFirstFrame() override {
+    auto* view = Object()->GetComponentInChildren<CharacterStatsView>(true);
+    if (!view) return;
+    view->Init();
+    CharacterDataExpanded fighter;
+    CharacterCombinedData& c = fighter.CombinedData;
+    c.CharacterName = "Brann";
+    c.ClassId = static_cast<int32_t>(ClassType::Warrior);
+    c.Lvl = 10;
+    c.Exp = 340;
+    c.ExpReq = 500;
+    c.HPRatio = 0.5f;
+    c.Pts = 3;
+    c.TotalStats.StatValues.emplace();
+    const std::pair<StatName, StatFloat> values[] = {
+        {StatName::Strength, {12, 14}}, {StatName::Agility, {8, 8}},       {StatName::Intellect, {5, 6}},
+        {StatName::HP_Max, {120, 125}}, {StatName::MP_Max, {40, 40}},      {StatName::SP_Max, {60, 62}},
+        {StatName::Damage, {18, 22.5f}}, {StatName::Miss_Chance, {5, 7}},  {StatName::Bonus_Critical_Dmg, {20, 30}},
+        {StatName::Armor, {10, 16}},     {StatName::Critical_Chance, {3, 3}}};
+    for (const auto& [stat, value] : values) c.TotalStats.StatValues->Set(std::to_string(static_cast<int32_t>(stat)), value);
+    view->UpdateCharacterStats(&c, false);
+    view->RefreshNameText(&fighter);
+    if (kind == 1)
+      if (auto* toggler = Object()->GetComponentInChildren<StatWindowToggler>(true); toggler && view->StatsWnd)
+        toggler->Select(view->StatsWnd->ButtonObject());
+    if (kind == 2 && view->AttributeAllocator) {
+      view->AttributeAllocator->Object()->SetActive(true);
+      view->AttributeAllocator->OnCharacterUpdated(&fighter, false);
+      if (!view->AttributeAllocator->Slots.empty()) {
+        view->AttributeAllocator->Slots.front()->OnUpClicked();
+        view->AttributeAllocator->Slots.front()->OnUpClicked();
+      }
+    }
+    if (kind == 3 && view->_nextClassSelectionManager) view->_nextClassSelectionManager->CreatesSecondTierClassSlots(ClassType::Warrior);
+  }
+};
+
+}  // namespace
+
 void RegisterHubCharactersScreens() {
   Templates::Register(kClassSlotTemplate, BuildClassSlot);
   Templates::Register(kSelectorTemplate, BuildSelector);
   Templates::Register("Prefabs/Menus/CharacterCreation", [](SceneObject& root) { BuildCharacterCreationMenu(root); });
   Templates::Register("Prefabs/Menus/CharacterSelection", [](SceneObject& root) { BuildCharacterSelectionMenu(root); });
+  Templates::Register("Prefabs/Hub/CharacterStats", BuildCharacterStats);
+  const struct {
+    const char* name;
+    int kind;
+  } sheets[] = {{"hub-character-stats", 0}, {"hub-character-stats-list", 1}, {"hub-attribute-allocator", 2}, {"hub-second-tier", 3}};
+  for (const auto& c : sheets) {
+    const std::string path = std::string("Prefabs/Hub/Tour/") + c.name;
+    Templates::Register(path, [kind = c.kind](SceneObject& root) {
+      RectTransform::Get(&root)->Stretch();
+      DefaultControls::CreatePanel(&root, "Background", kBack);
+      BuildCharacterStats(*SceneObject::Create("CharacterStats", &root));
+      root.AddComponent<StatsPreview>()->kind = kind;
+    });
+    ArenaScreens::Add({"hub", c.name, path});
+  }
   const struct {
     const char* name;
     int page;

@@ -14,6 +14,7 @@
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/rules/ItemInfo.h"
 #include "foundation/SoundPlayer.h"
+#include "foundation/records/StringValueType.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/GameSpecs.h"
 #include "foundation/records/TextFormat.h"

@@ -10,6 +10,7 @@
 #include "arena/rules/ClassInfo.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
+#include "foundation/records/StringValueType.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/TextFormat.h"
 #include "platform/anim/Animator.h"
@@ -82,8 +83,16 @@ void ClassSlot::SetSlotId(int32_t id) {
   rect->SetAnchoredPosition(at);
 }
 
+// The description window of the screen the slot is on (the creation menu and the character sheet
+// each hold one); the registered one otherwise.
+static CharacterDescription* DescriptionNear(SceneObject* from) {
+  for (SceneObject* o = from; o; o = o->Parent())
+    if (auto* description = o->GetComponentInChildren<CharacterDescription>(true)) return description;
+  return CharacterDescription::Instance();
+}
+
 void ClassSlot::OnClick() {
-  if (CharacterDescription* description = CharacterDescription::Instance(); description && CatalogItemExpanded)
+  if (CharacterDescription* description = DescriptionNear(Object()); description && CatalogItemExpanded)
     description->ShowDescription(CatalogItemExpanded, Type);
 }
 
@@ -102,7 +111,7 @@ void ClassImageSlot::SetItem(CatalogItemExpanded::Ptr entry, bool pressable) {
 
 void ClassImageSlot::OnClick() {
   if (!IsPressable || !CatalogItemExpanded) return;
-  if (CharacterDescription* description = CharacterDescription::Instance())
+  if (CharacterDescription* description = DescriptionNear(Object()))
     description->ShowDescription(CatalogItemExpanded, CharacterDescriptionType::Null);
 }
 
@@ -162,6 +171,7 @@ void CharacterDescription::ShowDescription(CatalogItemExpanded::Ptr entry, Chara
   CatalogItemExpanded = entry;
   ClassType = ClassOf(*entry);
   Init();
+  s_instance.Claim(this);
   if (Animator* animator = GetComponent<Animator>()) animator->SetTrigger("Animate");
   if (type != CharacterDescriptionType::Null) Type = type;
   if (DescriptionHistory.empty() || DescriptionHistory.back() != ClassType) DescriptionHistory.push_back(ClassType);
