@@ -93,16 +93,21 @@ void AttributeAllocator::Init() {
   }
   _priority = kPriority;
   isMuted = false;
-  ShellSeams::HideAllocatorButton.Set(this, [this] {
-    if (SceneObject* button = AllocatorButton()) button->SetActive(false);
-  });
+  ShellSeams::HideAllocatorButton.Set(this, [this] { HideButton(); });
 }
 
 SceneObject* AttributeAllocator::AllocatorButton() const {
   return AllocatorButtonProvider ? AllocatorButtonProvider() : nullptr;
 }
 
-void AttributeAllocator::SetIsOn(bool value) { isOn = value; }
+void AttributeAllocator::HideButton() {
+  if (SceneObject* button = AllocatorButton()) button->SetActive(false);
+}
+
+void AttributeAllocator::SetIsOn(bool value) {
+  isOn = value;
+  if (CharacterSubMenuManager) CharacterSubMenuManager();
+}
 
 void AttributeAllocator::OnCharacterUpdated(const ::CharacterDataExpanded* fighter, bool canActivate) {
   if (fighter)
@@ -288,12 +293,12 @@ void AttributeAllocator::TryShowLevelUpTutorial() {
 }
 
 void AttributeAllocator::OnShown() {
-  isOn = true;
+  SetIsOn(true);
   Updater::InvokeOnDelay([this] { TryShowLevelUpTutorial(); }, 0.5f, this);
 }
 
 void AttributeAllocator::OnHidden() {
   Unregister();
-  isOn = false;
+  SetIsOn(false);
   RevertChanges();
 }

@@ -61,6 +61,15 @@ class AttributeAllocator : public platform::Component, public ISequentialObject 
   // The inventory's button that opens the panel; installed by the inventory, none without one.
   static inline platform::Provider<platform::SceneObject*()> AllocatorButtonProvider;
 
+  // The character screen's tab manager, told of each change of IsOn (its
+  // OnAttributeAllocatorStateChanged); set by that manager, none until then.
+  std::function<void()> CharacterSubMenuManager;
+  void SetCharacterSubMenuManager(std::function<void()> manager) {
+    if (manager) CharacterSubMenuManager = std::move(manager);
+  }
+  // Hides the inventory's allocator button (the allocation request does so after sending).
+  void HideButton();
+
   void Init();
   void OnCharacterUpdated(const ::CharacterDataExpanded* fighter, bool canActivate);
   void UpdateStat(int32_t delta, AttributeAllocatorSlot* slot);

@@ -17,6 +17,8 @@
 #include "arena/rules/FighterName.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
+#include "foundation/records/TextFormat.h"
+#include "platform/render/RichText.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Templates.h"
@@ -407,7 +409,8 @@ void CharacterCreationMediator::GoToClassSelect() {
 
 void CharacterCreationMediator::RequestCreateCharacter(::ClassType classType, const std::string& name,
                                                        const CharacterCreationData& creationData) {
-  Log::Debug("Creating Request to create Character: " + std::string(EnumToString(classType)) + " Name: " + name);
+  Log::Debug(FormatText("Creating Request to create Character: {0} Name: {1}",
+                        {EnumToString(classType), platform::RichText::Escape(name)}));
   characterJustCreated = true;
   if (PlayerData* store = PlayerData::Instance())
     store->EditUserDefaultData([&](::UserDefaultData& data) {

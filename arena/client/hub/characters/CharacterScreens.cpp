@@ -175,6 +175,7 @@ CharacterDescription* BuildDescription(SceneObject* parent) {
                                       StringValueType::UNLOCK);
   Button* back = Action(frame->Object(), "Back", "CHARS_BACK", {300, 110}, {-520, -350}, {0.36f, 0.38f, 0.45f, 1});
   back->onClick.Add(description, [description] { description->GoToPreviousDescription(); });
+  o->SetActive(false);
   return description;
 }
 
@@ -309,7 +310,7 @@ SceneObject* BuildCharacterCreationMenu(SceneObject& parent) {
   Place(stage->Object(), {-480, -40});
   CharacterBodyManager* figure = CreateCharacterImageFigure(stage->Object(), "Preview", 600);
   creator->CharacterImageBodyManager = figure;
-  SceneObject* selectors = Holder(looks->Object(), "Selectors", {640, 640}, {380, 60});
+  SceneObject* selectors = Holder(looks->Object(), "Selectors", {640, 640}, {380, 30});
   Row(selectors, true, 12);
   creator->_selectorContainer = selectors;
   SceneObject* selectorTemplates = Holder(looks->Object(), "SelectorTemplate", {10, 10}, {0, 0});
@@ -318,9 +319,9 @@ SceneObject* BuildCharacterCreationMenu(SceneObject& parent) {
   InputField* name = DefaultControls::CreateInputField(looks->Object(), "Name", "", {620, 96});
   name->SetCharacterLimit(FighterName::kMaxLength);
   if (auto* hint = dynamic_cast<Label*>(name->Placeholder())) hint->Object()->AddComponent<kit::StringValueLabel>()->key = StringValueType::NAME;
-  Place(name->Object(), {380, -330});
+  Place(name->Object(), {380, -345});
   creator->_nameField = name;
-  creator->_createBtn = Action(looks->Object(), "Create", "", {360, 110}, {380, -450}, kGreen, StringValueType::CREATE);
+  creator->_createBtn = Action(looks->Object(), "Create", "", {360, 110}, {380, -462}, kGreen, StringValueType::CREATE);
   BackButton(looks->Object())->onClick.Add(view, [view] { view->GoToClassSelectSubMenu(); });
 
   BuildDescription(root);

@@ -74,7 +74,8 @@ void CharacterSlot::ShowFighterFace() {
 
 void CharacterSlot::SetCharacterSlot(const CharacterDataExpanded& character) {
   Character = character;
-  Log::Debug("Setting character to <color=lime>" + RichText::Escape(character.CombinedData.CharacterName) + "</color>");
+  Log::Debug(FormatText("Setting character to <color=lime>{0}, name: {1}</color>",
+                        {std::to_string(character.AppearanceData.CreationData.Id), RichText::Escape(character.CombinedData.CharacterName)}));
   if (CharacterBodyManager) CharacterBodyManager->UpdateAppearance(&Character->AppearanceData, true);
   ShowFighterFace();
   const std::string className = ClassNameOf(character.CombinedData.ClassId);

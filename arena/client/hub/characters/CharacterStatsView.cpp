@@ -336,7 +336,7 @@ void CharacterStatsView::EstimateStats(const ::Stats* copyOfStats) {
       if (wanted && wanted->M - total.A != 0) {
         if (!deltas.StatValues->ContainsKey(key)) deltas.StatValues->Set(key, StatFloat{});
         deltas.StatValues->Find(key)->A += wanted->M - total.A;
-        Log::Debug("Added " + key + " value: " + OneDecimal(wanted->M - total.A));
+        Log::Debug(FormatText("Added {0} value: {1}", {key, OneDecimal(wanted->M - total.A)}));
       }
     }
   const ::Stats derived = StatBuilder::CalculateStatsTotal(deltas, classType);

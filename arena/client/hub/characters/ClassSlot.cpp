@@ -121,8 +121,11 @@ void ClassImageSlotPanel::SetClass(ClassType classType) {
     for (ClassImageSlot* slot : Object()->GetComponentsInChildren<ClassImageSlot>(true)) ClassImageSlots.emplace_back(slot);
   }
   Log::Debug("Setting class " + std::string(EnumToString(classType)));
-  for (const auto& slot : ClassImageSlots)
-    if (slot) slot->Object()->SetActive(false);
+  for (const auto& slot : ClassImageSlots) {
+    if (!slot) continue;
+    Log::Debug("Setting slot to: False");
+    slot->Object()->SetActive(false);
+  }
   for (ClassType second : ClassInfo::Get_Second_Tier(classType)) {
     CatalogItemExpanded::Ptr entry = FindClassEntry(second);
     if (!entry) {
