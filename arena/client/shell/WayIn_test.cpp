@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "arena/client/hub/HubWindows.h"
+#include "arena/client/hub/characters/CharacterCreationView.h"
 #include "arena/client/hub/characters/ClassSlot.h"
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/RequestSignals.h"
+#include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/SubMenu.h"
 #include "arena/client/shell/ArenaScreenRegistration.h"
 #include "arena/client/shell/CharacterCommands.h"
@@ -119,6 +121,9 @@ TEST_F(WayInTest, FromTheTitleThroughANewAccountToTheLobbyAndBackInByTheTicket) 
   EXPECT_EQ(PlayerData::Instance()->Character()->CombinedData.CharacterName, "Rookie");
   EXPECT_EQ(PlayerData::Instance()->Character()->CombinedData.ClassId, static_cast<int32_t>(ClassType::Warrior));
   EXPECT_EQ(PlayerData::Instance()->UserDefaultData()->LastCharacterName, "Rookie");
+  EXPECT_FALSE(CharacterCreationMediator::IsCharacterJustCreated()) << "read once, by the selection";
+  const CharacterCreationData look = PlayerData::Instance()->Character()->AppearanceData.CreationData;
+  EXPECT_EQ(PlayerData::Instance()->UserDefaultData()->LastCharacterAppearance.Hair, look.Hair);
   auto* lobby = dynamic_cast<hub::Menu*>(Menus().CurrentMenu());
   ASSERT_NE(lobby, nullptr) << "the real lobby menu";
   EXPECT_EQ(lobby->CurrentSubMenu()->_SubMenuType, SubMenu::SubMenuType::LandingLobby);
@@ -134,6 +139,37 @@ TEST_F(WayInTest, FromTheTitleThroughANewAccountToTheLobbyAndBackInByTheTicket) 
   if (NewVarrinWindow* recruit = NewVarrinWindow::instance(); recruit && recruit->Object()->GetChild(0)->ActiveSelf())
     recruit->OnNo();
   app.Step(2);
+  // The character page: the new fighter's three points, spent on strength and confirmed.
+  TapAt("LandingLobby/Button Character");
+  EXPECT_EQ(lobby->CurrentSubMenu()->_SubMenuType, SubMenu::SubMenuType::Character);
+  const std::string allocator = "Character/CharacterStats/Tabs/Attributes/Content/AttributeAllocator";
+  ASSERT_TRUE(app.StepUntil([&] { return Find(allocator) && Find(allocator)->ActiveInHierarchy(); }, 60))
+      << "the allocator comes up in its turn";
+  auto strengthOf = [] {
+    const auto& stats = PlayerData::Instance()->Character()->CombinedData.TotalStats;
+    const StatFloat* entry = stats.StatValues ? stats.StatValues->Find("0") : nullptr;
+    return entry ? entry->A : 0.f;
+  };
+  const float strength = strengthOf();
+  for (int i = 0; i < 3; ++i) TapAt(allocator + "/Row Strength/Plus");
+  TapAt(allocator + "/Confirm");
+  ASSERT_TRUE(app.StepUntil([] { return PlayerData::Instance()->Character()->CombinedData.Pts == 0; }, 120));
+  EXPECT_FLOAT_EQ(strengthOf(), strength + 3);
+  ASSERT_TRUE(WaitFor(Code::Lobby));
+  app.StepSeconds(2.5f);
+  // The first points spent and the first look at the panel each asked for their tutorial once.
+  EXPECT_TRUE(PlayerData::Instance()->GameProgress()->TutSeen_Char);
+  EXPECT_TRUE(PlayerData::Instance()->GameProgress()->TutSeen_LvlUp);
+  // Both tutorials play in turn; each is closed.
+  for (int i = 0; i < 40; ++i) {
+    ShellSeams::ForceCloseCinematic();
+    app.Step(3);
+  }
+  if (NewVarrinWindow* recruit = NewVarrinWindow::instance(); recruit && recruit->Object()->GetChild(0)->ActiveSelf())
+    recruit->OnNo();
+  app.Step(3);
+  lobby->GoToSubMenu(SubMenu::SubMenuType::LandingLobby);
+  app.Step(2);
   // The shop by a tap on its button.
   TapAt("LandingLobby/Button Shop");
   EXPECT_EQ(lobby->CurrentSubMenu()->_SubMenuType, SubMenu::SubMenuType::Shop);
@@ -144,8 +180,14 @@ TEST_F(WayInTest, FromTheTitleThroughANewAccountToTheLobbyAndBackInByTheTicket) 
   const int tickets = backend->CallCount("LoginWithSessionTicket");
   TapAt("EnterButton");
   // The fighter selection picks the last fighter by itself.
-  ASSERT_TRUE(WaitFor(Code::Lobby));
+  ASSERT_TRUE(WaitFor(Code::Lobby)) << EnumToString(Current());
   EXPECT_EQ(backend->CallCount("LoginWithSessionTicket"), tickets + 1);
+  // The same fighter, looks and stats as before.
+  ASSERT_NE(PlayerData::Instance()->Character(), nullptr);
+  EXPECT_EQ(PlayerData::Instance()->Character()->CombinedData.CharacterName, "Rookie");
+  EXPECT_EQ(PlayerData::Instance()->Character()->AppearanceData.CreationData, look);
+  EXPECT_EQ(PlayerData::Instance()->Character()->CombinedData.Pts, 0);
+  EXPECT_FLOAT_EQ(strengthOf(), strength + 3);
   EXPECT_EQ(backend->CallCount("LoginWithEmail"), 1) << "the password was asked for once";
 }
 

@@ -208,7 +208,7 @@ TextSlotSpecifier* StatLine(SceneObject* parent, const std::string& name, Vector
 
 AttributeAllocator* BuildAllocator(SceneObject* parent) {
   Image* panel = DefaultControls::CreateImage(parent, "AttributeAllocator", {560, 560}, kPanel);
-  Place(panel->Object(), {650, -230});
+  Place(panel->Object(), {650, -30});
   auto* allocator = panel->Object()->AddComponent<AttributeAllocator>();
   Caption(panel->Object(), "PointsCaption", "CHARS_POINTS", 36, {520, 60}, {0, 230});
   allocator->_Points = Text(panel->Object(), "Points", 64, {200, 80}, {0, 160});
@@ -232,7 +232,9 @@ AttributeAllocator* BuildAllocator(SceneObject* parent) {
 StatWindow* Tab(SceneObject* parent, StatWindowToggler* toggler, const std::string& name, const std::string& key, float x) {
   SceneObject* o = Holder(parent, name, {1920, 700}, {0, 0});
   auto* window = o->AddComponent<StatWindow>();
-  Button* button = Action(o, "Tab", key, {380, 80}, {x, 120}, kBlue);
+  Button* button = Action(o, "Tab", key, {380, 80}, {x, 120}, Color::White());
+  // The tab's tint is white in front and grey behind: a dark caption reads on both.
+  if (Label* caption = button->Object()->GetComponentInChildren<Label>(true)) caption->SetColor({0.08f, 0.09f, 0.13f, 1});
   window->_buttonObject = button->Object();
   button->onClick.Add(toggler, [toggler, b = button->Object()] { toggler->Select(b); });
   window->_content = Holder(o, "Content", {1920, 600}, {0, -200});
@@ -245,6 +247,7 @@ void BuildCharacterStats(SceneObject& root) {
   auto* view = root.AddComponent<CharacterStatsView>();
   view->_characterNameText = Text(&root, "Name", 48, {1200, 120}, {0, 240});
   Image* classImage = DefaultControls::CreateImage(&root, "ClassImage", {110, 110});
+  classImage->SetSprite(Sprite::Load("Sprites/Arena/Hub/Class1"));
   Place(classImage->Object(), {-680, 240});
   view->_classImages.emplace_back(classImage);
   SceneObject* tabs = Holder(&root, "Tabs", {1920, 700}, {0, 0});
@@ -257,15 +260,16 @@ void BuildCharacterStats(SceneObject& root) {
   }
   StatWindow* stats = Tab(tabs, toggler, "Stats", "CHARS_STATS", -60);
   for (size_t i = 0; i < CharacterStatsView::StatsWindowOrder().size(); ++i) {
-    TextSlotSpecifier* line = StatLine(stats->_content.Get(), "Line" + std::to_string(i), {600, 40}, false);
-    Place(line->Object(), {-600.f + 640.f * static_cast<float>(i / 15), 260.f - 40.f * static_cast<float>(i % 15)});
+    TextSlotSpecifier* line = StatLine(stats->_content.Get(), "Line" + std::to_string(i), {880, 40}, false);
+    Place(line->Object(), {-470.f + 940.f * static_cast<float>(i / 15), 260.f - 40.f * static_cast<float>(i % 15)});
   }
-  BuildAllocator(&root);
+  // The allocator stands beside the attributes it raises.
+  BuildAllocator(attributes->_content.Get());
   // The second-tier choice, over the sheet.
   SceneObject* next = SceneObject::Create("NextClassSelection", &root);
   RectTransform::Get(next)->Stretch();
   DefaultControls::CreatePanel(next, "Shade", kShade)->SetRaycastTarget(true);
-  Caption(next, "Title", "CHARS_NEXT_CLASS", 64, {1400, 110}, {0, 300});
+  Caption(next, "Title", "CHARS_NEXT_CLASS", 64, {1400, 110}, {0, 380});
   auto* manager = next->AddComponent<NextClassSelectionManager>();
   manager->ClassSlotTemplate = kClassSlotTemplate;
   SceneObject* content = Holder(next, "Content", {1200, 660}, {0, -80});
