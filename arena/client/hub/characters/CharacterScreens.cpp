@@ -218,10 +218,10 @@ AttributeAllocator* BuildAllocator(SceneObject* parent) {
                               {0, 60.f - 105.f * static_cast<float>(i)});
     auto* slot = row->AddComponent<AttributeAllocatorSlot>();
     slot->_StatName = rows[i];
-    slot->_DisplayName = Text(row, "Name", 34, {240, 90}, {-110, 0});
-    slot->_DisplayValue = Text(row, "Value", 40, {100, 90}, {65, 0});
-    slot->_DownBtn = Action(row, "Minus", "CHARS_MINUS", {86, 86}, {160, 0}, kRed);
-    slot->_UpBtn = Action(row, "Plus", "CHARS_PLUS", {86, 86}, {250, 0}, kGreen);
+    slot->_DisplayName = Text(row, "Name", 34, {240, 90}, {-135, 0});
+    slot->_DisplayValue = Text(row, "Value", 40, {100, 90}, {40, 0});
+    slot->_DownBtn = Action(row, "Minus", "CHARS_MINUS", {86, 86}, {137, 0}, kRed);
+    slot->_UpBtn = Action(row, "Plus", "CHARS_PLUS", {86, 86}, {227, 0}, kGreen);
     for (Button* b : {slot->_DownBtn.Get(), slot->_UpBtn.Get()}) b->Object()->AddComponent<ButtonToggle>();
   }
   allocator->_ConfirmBtn = Action(panel->Object(), "Confirm", "CHARS_CONFIRM", {360, 100}, {0, -220}, kGreen);
