@@ -125,13 +125,13 @@ void BuildClassSlot(SceneObject& root) {
 }
 
 void BuildSelector(SceneObject& root) {
-  RectTransform::Get(&root)->SetSizeDelta({620, 96});
+  RectTransform::Get(&root)->SetSizeDelta({620, 84});
   Image* back = root.AddComponent<Image>();
   back->SetColor(kPanel);
   auto* selector = root.AddComponent<CharacterAppearanceSelector>();
-  selector->_leftBtn = Action(&root, "Left", "CHARS_LEFT", {110, 86}, {-250, 0}, kBlue);
-  selector->_rightBtn = Action(&root, "Right", "CHARS_RIGHT", {110, 86}, {250, 0}, kBlue);
-  selector->_label = Text(&root, "Label", 38, {380, 86}, {0, 0});
+  selector->_leftBtn = Action(&root, "Left", "CHARS_LEFT", {110, 76}, {-250, 0}, kBlue);
+  selector->_rightBtn = Action(&root, "Right", "CHARS_RIGHT", {110, 76}, {250, 0}, kBlue);
+  selector->_label = Text(&root, "Label", 38, {380, 76}, {0, 0});
   selector->_sexIcon = DefaultControls::CreateImage(&root, "SexIcon", {80, 80});
   selector->_maleSprite = Sprite::Load("Sprites/Arena/Hub/Characters/Male");
   selector->_femaleSprite = Sprite::Load("Sprites/Arena/Hub/Characters/Female");
@@ -149,14 +149,14 @@ CharacterDescription* BuildDescription(SceneObject* parent) {
   SceneObject* o = SceneObject::Create("CharacterDescription", parent);
   RectTransform::Get(o)->Stretch();
   DefaultControls::CreatePanel(o, "Shade", kShade)->SetRaycastTarget(true);
-  Image* frame = DefaultControls::CreateImage(o, "Frame", {1500, 900}, kPanel);
+  Image* frame = DefaultControls::CreateImage(o, "Frame", {1500, 800}, kPanel);
   auto* description = o->AddComponent<CharacterDescription>();
-  SceneObject* icon = Holder(frame->Object(), "ClassImage", {220, 220}, {-560, 250});
+  SceneObject* icon = Holder(frame->Object(), "ClassImage", {200, 200}, {-560, 230});
   auto* iconSlot = icon->AddComponent<ClassImageSlot>();
   iconSlot->_image = icon->AddComponent<Image>();
   description->_classImage = iconSlot;
-  description->_classTitle = Text(frame->Object(), "Title", 64, {900, 110}, {60, 330});
-  description->_classDescription = Text(frame->Object(), "Description", 34, {1000, 480}, {150, 20});
+  description->_classTitle = Text(frame->Object(), "Title", 64, {900, 110}, {60, 310});
+  description->_classDescription = Text(frame->Object(), "Description", 34, {1000, 440}, {150, 20});
   description->_classDescription->SetAlignment(TextAnchor::UpperLeft);
   // The second-tier classes: two pressable pictures under the class picture.
   SceneObject* panel = Holder(frame->Object(), "SecondTier", {360, 200}, {-560, -10});
@@ -170,10 +170,10 @@ CharacterDescription* BuildDescription(SceneObject* parent) {
     s->SetActive(false);
   }
   Caption(frame->Object(), "SecondTierCaption", "CHARS_SECOND_TIER", 30, {380, 50}, {-560, -130});
-  description->_selectButton = Action(frame->Object(), "Select", "CHARS_SELECT", {360, 110}, {420, -350}, kGreen);
-  description->_unlockButton = Action(frame->Object(), "Unlock", "", {360, 110}, {420, -350}, {0.7f, 0.5f, 0.12f, 1},
+  description->_selectButton = Action(frame->Object(), "Select", "CHARS_SELECT", {360, 100}, {420, -310}, kGreen);
+  description->_unlockButton = Action(frame->Object(), "Unlock", "", {360, 100}, {420, -310}, {0.7f, 0.5f, 0.12f, 1},
                                       StringValueType::UNLOCK);
-  Button* back = Action(frame->Object(), "Back", "CHARS_BACK", {300, 110}, {-520, -350}, {0.36f, 0.38f, 0.45f, 1});
+  Button* back = Action(frame->Object(), "Back", "CHARS_BACK", {300, 100}, {-520, -310}, {0.36f, 0.38f, 0.45f, 1});
   back->onClick.Add(description, [description] { description->GoToPreviousDescription(); });
   o->SetActive(false);
   return description;
@@ -207,15 +207,15 @@ TextSlotSpecifier* StatLine(SceneObject* parent, const std::string& name, Vector
 }
 
 AttributeAllocator* BuildAllocator(SceneObject* parent) {
-  Image* panel = DefaultControls::CreateImage(parent, "AttributeAllocator", {560, 560}, kPanel);
-  Place(panel->Object(), {650, -30});
+  Image* panel = DefaultControls::CreateImage(parent, "AttributeAllocator", {560, 520}, kPanel);
+  Place(panel->Object(), {650, -10});
   auto* allocator = panel->Object()->AddComponent<AttributeAllocator>();
-  Caption(panel->Object(), "PointsCaption", "CHARS_POINTS", 36, {520, 60}, {0, 230});
-  allocator->_Points = Text(panel->Object(), "Points", 64, {200, 80}, {0, 160});
+  Caption(panel->Object(), "PointsCaption", "CHARS_POINTS", 36, {520, 60}, {0, 215});
+  allocator->_Points = Text(panel->Object(), "Points", 64, {200, 80}, {0, 150});
   const StatName rows[] = {StatName::Strength, StatName::Agility, StatName::Intellect};
   for (int i = 0; i < 3; ++i) {
     SceneObject* row = Holder(panel->Object(), std::string("Row ") + std::string(EnumToString(rows[i])), {520, 96},
-                              {0, 60.f - 105.f * static_cast<float>(i)});
+                              {0, 55.f - 100.f * static_cast<float>(i)});
     auto* slot = row->AddComponent<AttributeAllocatorSlot>();
     slot->_StatName = rows[i];
     slot->_DisplayName = Text(row, "Name", 34, {240, 90}, {-135, 0});
@@ -224,7 +224,7 @@ AttributeAllocator* BuildAllocator(SceneObject* parent) {
     slot->_UpBtn = Action(row, "Plus", "CHARS_PLUS", {86, 86}, {227, 0}, kGreen);
     for (Button* b : {slot->_DownBtn.Get(), slot->_UpBtn.Get()}) b->Object()->AddComponent<ButtonToggle>();
   }
-  allocator->_ConfirmBtn = Action(panel->Object(), "Confirm", "CHARS_CONFIRM", {360, 100}, {0, -220}, kGreen);
+  allocator->_ConfirmBtn = Action(panel->Object(), "Confirm", "CHARS_CONFIRM", {360, 90}, {0, -205}, kGreen);
   panel->Object()->SetActive(false);
   return allocator;
 }
@@ -232,12 +232,12 @@ AttributeAllocator* BuildAllocator(SceneObject* parent) {
 StatWindow* Tab(SceneObject* parent, StatWindowToggler* toggler, const std::string& name, const std::string& key, float x) {
   SceneObject* o = Holder(parent, name, {1920, 700}, {0, 0});
   auto* window = o->AddComponent<StatWindow>();
-  Button* button = Action(o, "Tab", key, {380, 80}, {x, 120}, Color::White());
+  Button* button = Action(o, "Tab", key, {380, 76}, {x, 150}, Color::White());
   // The tab's tint is white in front and grey behind: a dark caption reads on both.
   if (Label* caption = button->Object()->GetComponentInChildren<Label>(true)) caption->SetColor({0.08f, 0.09f, 0.13f, 1});
   window->_buttonObject = button->Object();
   button->onClick.Add(toggler, [toggler, b = button->Object()] { toggler->Select(b); });
-  window->_content = Holder(o, "Content", {1920, 600}, {0, -200});
+  window->_content = Holder(o, "Content", {1920, 600}, {0, -130});
   return window;
 }
 
@@ -245,23 +245,23 @@ StatWindow* Tab(SceneObject* parent, StatWindowToggler* toggler, const std::stri
 void BuildCharacterStats(SceneObject& root) {
   RectTransform::Get(&root)->Stretch();
   auto* view = root.AddComponent<CharacterStatsView>();
-  view->_characterNameText = Text(&root, "Name", 48, {1200, 120}, {0, 240});
+  view->_characterNameText = Text(&root, "Name", 48, {1200, 110}, {0, 260});
   Image* classImage = DefaultControls::CreateImage(&root, "ClassImage", {110, 110});
   classImage->SetSprite(Sprite::Load("Sprites/Arena/Hub/Class1"));
-  Place(classImage->Object(), {-680, 240});
+  Place(classImage->Object(), {-680, 260});
   view->_classImages.emplace_back(classImage);
   SceneObject* tabs = Holder(&root, "Tabs", {1920, 700}, {0, 0});
   auto* toggler = tabs->AddComponent<StatWindowToggler>();
   StatWindow* attributes = Tab(tabs, toggler, "Attributes", "CHARS_ATTRIBUTES", -500);
   for (size_t i = 0; i < CharacterStatsView::AttributeWindowOrder().size(); ++i) {
     const bool bar = i == 0 || i == 2 || i == 3 || i == 4;
-    TextSlotSpecifier* line = StatLine(attributes->_content.Get(), "Line" + std::to_string(i), {720, 58}, bar);
-    Place(line->Object(), {-380, 230.f - 66.f * static_cast<float>(i)});
+    TextSlotSpecifier* line = StatLine(attributes->_content.Get(), "Line" + std::to_string(i), {720, 56}, bar);
+    Place(line->Object(), {-380, 200.f - 62.f * static_cast<float>(i)});
   }
   StatWindow* stats = Tab(tabs, toggler, "Stats", "CHARS_STATS", -60);
   for (size_t i = 0; i < CharacterStatsView::StatsWindowOrder().size(); ++i) {
-    TextSlotSpecifier* line = StatLine(stats->_content.Get(), "Line" + std::to_string(i), {880, 40}, false);
-    Place(line->Object(), {-470.f + 940.f * static_cast<float>(i / 15), 260.f - 40.f * static_cast<float>(i % 15)});
+    TextSlotSpecifier* line = StatLine(stats->_content.Get(), "Line" + std::to_string(i), {880, 38}, false);
+    Place(line->Object(), {-470.f + 940.f * static_cast<float>(i / 15), 200.f - 34.f * static_cast<float>(i % 15)});
   }
   // The allocator stands beside the attributes it raises.
   BuildAllocator(attributes->_content.Get());
@@ -269,7 +269,7 @@ void BuildCharacterStats(SceneObject& root) {
   SceneObject* next = SceneObject::Create("NextClassSelection", &root);
   RectTransform::Get(next)->Stretch();
   DefaultControls::CreatePanel(next, "Shade", kShade)->SetRaycastTarget(true);
-  Caption(next, "Title", "CHARS_NEXT_CLASS", 64, {1400, 110}, {0, 380});
+  Caption(next, "Title", "CHARS_NEXT_CLASS", 64, {1400, 110}, {0, 370});
   auto* manager = next->AddComponent<NextClassSelectionManager>();
   manager->ClassSlotTemplate = kClassSlotTemplate;
   SceneObject* content = Holder(next, "Content", {1200, 660}, {0, -80});
@@ -297,7 +297,7 @@ SceneObject* BuildCharacterCreationMenu(SceneObject& parent) {
 
   // The class selection.
   SubMenu* classes = Page(root, "ClassSelect");
-  Caption(classes->Object(), "Title", "CHARS_CHOOSE_CLASS", 76, {1400, 120}, {0, 420});
+  Caption(classes->Object(), "Title", "CHARS_CHOOSE_CLASS", 76, {1400, 120}, {0, 370});
   SceneObject* row = Holder(classes->Object(), "Classes", {1800, 700}, {0, -40});
   Row(row, false, 24);
   view->_slotContainer = row;
@@ -309,23 +309,23 @@ SceneObject* BuildCharacterCreationMenu(SceneObject& parent) {
   SubMenu* looks = Page(root, "Appearance");
   auto* creator = looks->Object()->AddComponent<CharacterAppearanceCreator>();
   creator->SelectorTemplate = kSelectorTemplate;
-  Caption(looks->Object(), "Title", "CHARS_LOOKS", 76, {1400, 120}, {0, 420});
-  Image* stage = DefaultControls::CreateImage(looks->Object(), "Stage", {640, 720}, kPanel);
-  Place(stage->Object(), {-480, -40});
-  CharacterBodyManager* figure = CreateCharacterImageFigure(stage->Object(), "Preview", 600);
+  Caption(looks->Object(), "Title", "CHARS_LOOKS", 76, {1400, 120}, {0, 370});
+  Image* stage = DefaultControls::CreateImage(looks->Object(), "Stage", {640, 600}, kPanel);
+  Place(stage->Object(), {-480, -20});
+  CharacterBodyManager* figure = CreateCharacterImageFigure(stage->Object(), "Preview", 560);
   creator->CharacterImageBodyManager = figure;
-  SceneObject* selectors = Holder(looks->Object(), "Selectors", {640, 640}, {380, 30});
-  Row(selectors, true, 12);
+  SceneObject* selectors = Holder(looks->Object(), "Selectors", {640, 560}, {380, 30});
+  Row(selectors, true, 10);
   creator->_selectorContainer = selectors;
   SceneObject* selectorTemplates = Holder(looks->Object(), "SelectorTemplate", {10, 10}, {0, 0});
   Templates::Instantiate(kSelectorTemplate, selectorTemplates);
-  creator->_randomBtn = Action(looks->Object(), "Random", "", {300, 96}, {-480, -450}, kBlue, StringValueType::RANDOM);
-  InputField* name = DefaultControls::CreateInputField(looks->Object(), "Name", "", {620, 96});
+  creator->_randomBtn = Action(looks->Object(), "Random", "", {300, 90}, {-480, -385}, kBlue, StringValueType::RANDOM);
+  InputField* name = DefaultControls::CreateInputField(looks->Object(), "Name", "", {620, 86});
   name->SetCharacterLimit(FighterName::kMaxLength);
   if (auto* hint = dynamic_cast<Label*>(name->Placeholder())) hint->Object()->AddComponent<kit::StringValueLabel>()->key = StringValueType::NAME;
-  Place(name->Object(), {380, -345});
+  Place(name->Object(), {380, -297});
   creator->_nameField = name;
-  creator->_createBtn = Action(looks->Object(), "Create", "", {360, 110}, {380, -462}, kGreen, StringValueType::CREATE);
+  creator->_createBtn = Action(looks->Object(), "Create", "", {360, 90}, {380, -390}, kGreen, StringValueType::CREATE);
   BackButton(looks->Object())->onClick.Add(view, [view] { view->GoToClassSelectSubMenu(); });
 
   BuildDescription(root);
@@ -338,43 +338,43 @@ SceneObject* BuildCharacterSelectionMenu(SceneObject& parent) {
   auto* menu = o->AddComponent<kit::Menu>();
   menu->_menuType = kit::Menu::TypeOfMenu::CharacterSelection;
   DefaultControls::CreatePanel(o, "Background", kBack)->SetRaycastTarget(true);
-  Caption(o, "Title", "CHARS_SELECTION_TITLE", 76, {1400, 120}, {0, 430});
+  Caption(o, "Title", "CHARS_SELECTION_TITLE", 76, {1400, 120}, {0, 370});
   BackButton(o)->onClick.Add(menu, [] { MenuShell::GoToPreviousMenu(); });
 
   SceneObject* root = SceneObject::Create("CharacterSelection", o);
   RectTransform::Get(root)->Stretch();
   auto* view = root->AddComponent<CharacterSelectionView>();
-  SceneObject* content = Holder(root, "Content", {1000, 820}, {0, -60});
-  SceneObject* slotObject = Holder(content, "Slot", {1000, 820}, {0, 0});
+  SceneObject* content = Holder(root, "Content", {1000, 720}, {0, -50});
+  SceneObject* slotObject = Holder(content, "Slot", {1000, 720}, {0, 0});
   auto* slot = slotObject->AddComponent<CharacterSlot>();
-  Image* inner = DefaultControls::CreateImage(slotObject, "InnerBG", {980, 800}, kPanel);
+  Image* inner = DefaultControls::CreateImage(slotObject, "InnerBG", {980, 700}, kPanel);
   slot->innerBG = inner->Object();
 
-  SceneObject* fighter = Holder(slotObject, "Character", {1000, 820}, {0, 0});
+  SceneObject* fighter = Holder(slotObject, "Character", {1000, 720}, {0, 0});
   slot->characterObject = fighter;
-  CharacterBodyManager* figure = CreateCharacterImageFigure(fighter, "Figure", 520);
-  Place(figure->Object(), {-200, 40});
+  CharacterBodyManager* figure = CreateCharacterImageFigure(fighter, "Figure", 480);
+  Place(figure->Object(), {-200, 30});
   slot->CharacterBodyManager = figure;
   // The figure is the look button: a clear box over it.
-  Image* look = DefaultControls::CreateImage(fighter, "View", {440, 560}, {0, 0, 0, 0});
+  Image* look = DefaultControls::CreateImage(fighter, "View", {420, 520}, {0, 0, 0, 0});
   look->SetRaycastTarget(true);
-  Place(look->Object(), {-200, 40});
+  Place(look->Object(), {-200, 30});
   slot->viewCharacterButton = look->Object()->AddComponent<Button>();
-  slot->titleText = Text(fighter, "Name", 56, {440, 90}, {250, 220});
-  slot->details = Text(fighter, "Details", 44, {440, 150}, {250, 90});
-  slot->editCharacterButton = Action(fighter, "Edit", "CHARS_EDIT", {300, 96}, {250, -60}, kBlue);
-  slot->deleteButton = Action(fighter, "Delete", "", {300, 96}, {250, -180}, kRed, StringValueType::DELETE);
+  slot->titleText = Text(fighter, "Name", 56, {440, 90}, {250, 200});
+  slot->details = Text(fighter, "Details", 44, {440, 150}, {250, 75});
+  slot->editCharacterButton = Action(fighter, "Edit", "CHARS_EDIT", {300, 90}, {250, -60}, kBlue);
+  slot->deleteButton = Action(fighter, "Delete", "", {300, 90}, {250, -170}, kRed, StringValueType::DELETE);
   // The dim overlay lets taps through to the figure beneath.
-  Image* dim = DefaultControls::CreateImage(fighter, "Dim", {980, 800}, {0, 0, 0, 0.45f});
+  Image* dim = DefaultControls::CreateImage(fighter, "Dim", {980, 700}, {0, 0, 0, 0.45f});
   dim->SetRaycastTarget(false);
   slot->dimObject = dim->Object();
-  Caption(dim->Object(), "Hint", "CHARS_TAP_FIGHTER", 38, {900, 70}, {0, -350});
-  slot->selectButton = Action(fighter, "Select", "CHARS_PLAY", {420, 120}, {250, -320}, kGreen);
+  Caption(dim->Object(), "Hint", "CHARS_TAP_FIGHTER", 38, {900, 70}, {0, -300});
+  slot->selectButton = Action(fighter, "Select", "CHARS_PLAY", {420, 110}, {250, -280}, kGreen);
 
-  SceneObject* addNew = Holder(slotObject, "AddNew", {1000, 820}, {0, 0});
+  SceneObject* addNew = Holder(slotObject, "AddNew", {1000, 720}, {0, 0});
   slot->addNewVarrinObject = addNew;
   slot->createVarrinButton = Action(addNew, "Create", "CHARS_NEW_FIGHTER", {560, 140}, {0, 0}, kGreen);
-  SceneObject* buy = Holder(slotObject, "BuyNew", {1000, 820}, {0, 0});
+  SceneObject* buy = Holder(slotObject, "BuyNew", {1000, 720}, {0, 0});
   slot->buyNewVarrinObject = buy;
   slot->buyVarrinButton = Action(buy, "Buy", "CHARS_BUY_SLOT", {560, 140}, {0, 0}, {0.7f, 0.5f, 0.12f, 1});
   (void)view;
