@@ -170,6 +170,14 @@ TEST_F(CharactersTest, TheSelectionSlotShowsItsFacesAndEscapesAName) {
   EXPECT_EQ(slot->titleText->Text(), platform::RichText::Escape("<color=red><size=200>X"));
   EXPECT_TRUE(slot->selectButton->Object()->ActiveSelf());
   EXPECT_FALSE(slot->deleteButton->Object()->ActiveSelf());
+  // A damaged roster of 50 with a class out of range shows its first fighter, class "N/A".
+  std::vector<CharacterDataExpanded> many(50, roster[1]);
+  many[0].CombinedData.ClassId = 999;
+  many[0].AppearanceData.CreationData.Id = -1;
+  store->SetCharacterList(&many);
+  view->OnCharactersReceived();
+  EXPECT_NE(slot->details->Text().find("N/A"), std::string::npos);
+  store->SetCharacterList(&roster);
   // A full roster refuses a new fighter.
   slot->AddNewCharacter();
   app.Step(2);
