@@ -34,11 +34,12 @@ class Window : public Component, public ISequentialObject {
   void SetPriority(int32_t value) override { priority = value; }
   bool IsRegistered() const override { return registered; }
   void SetIsRegistered(bool value) override { registered = value; }
-  void Register() override { SequentialObjectManager::RegisterWithManager(this); }
-  void Unregister() override { SequentialObjectManager::UnregisterFromManager(this); }
-  void ActivateSequence(bool value) override {
+  bool Register() override { return SequentialObjectManager::RegisterWithManager(this); }
+  bool Unregister() override { return SequentialObjectManager::UnregisterFromManager(this); }
+  bool ActivateSequence(bool value) override {
     shown = value;
     if (value) g_shown.push_back(Object()->Name());
+    return true;
   }
 };
 
@@ -64,7 +65,7 @@ TEST_F(KitTest, SequentialWindowsShowOneAtATimeByPriorityAfterATenthOfASecond) {
   Window* low = AddWindow("low", 1);
   Window* first = AddWindow("first five", 5);
   Window* second = AddWindow("second five", 5);
-  for (Window* w : {low, first, second}) w->Register();
+  for (Window* w : {low, first, second}) EXPECT_TRUE(w->Register());
   first->Register();  // twice: one entry, and still a refresh
   auto& list = SequentialObjectManager::Instance()->SequentialObjects;
   ASSERT_EQ(list.size(), 3u);
@@ -92,7 +93,7 @@ TEST_F(KitTest, SequentialWindowsShowOneAtATimeByPriorityAfterATenthOfASecond) {
   SceneObject::Destroy(SequentialObjectManager::Instance()->Object());
   app.Step();
   Window* late = AddWindow("late", 9);
-  late->Register();
+  EXPECT_FALSE(late->Register());
   EXPECT_FALSE(late->registered);
 }
 

@@ -117,9 +117,9 @@ TEST_F(SceneLoaderTest, SwitchResetsTimeScaleCancelsDelaysAndUnloadsThePreviousC
     void SetPriority(int32_t) override {}
     bool IsRegistered() const override { return true; }
     void SetIsRegistered(bool) override {}
-    void Register() override {}
-    void Unregister() override {}
-    void ActivateSequence(bool) override {}
+    bool Register() override { return true; }
+    bool Unregister() override { return true; }
+    bool ActivateSequence(bool) override { return true; }
   };
   SequentialObjectManager::Instance()->Register(SceneObject::Create("AWindow")->AddComponent<Window>());
   SceneLoaderMediator::LoadScene(SceneCode::Battle);

@@ -66,16 +66,22 @@ void SequentialObjectManager::Refresh() {
   }
 }
 
-void SequentialObjectManager::RegisterWithManager(ISequentialObject* window) {
-  if (SequentialObjectManager* manager = Instance())
-    manager->Register(window);
-  else
+bool SequentialObjectManager::RegisterWithManager(ISequentialObject* window) {
+  SequentialObjectManager* manager = Instance();
+  if (!manager) {
     platform::Log::Debug("SeqManager is nULL return");
+    return false;
+  }
+  manager->Register(window);
+  return true;
 }
 
-void SequentialObjectManager::UnregisterFromManager(ISequentialObject* window) {
-  if (SequentialObjectManager* manager = Instance())
-    manager->UnRegister(window);
-  else
+bool SequentialObjectManager::UnregisterFromManager(ISequentialObject* window) {
+  SequentialObjectManager* manager = Instance();
+  if (!manager) {
     platform::Log::Debug("SeqManager is nULL return");
+    return false;
+  }
+  manager->UnRegister(window);
+  return true;
 }

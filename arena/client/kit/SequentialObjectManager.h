@@ -16,10 +16,11 @@ class ISequentialObject {
   virtual void SetPriority(int32_t value) = 0;
   virtual bool IsRegistered() const = 0;
   virtual void SetIsRegistered(bool value) = 0;
-  virtual void Register() = 0;
-  virtual void Unregister() = 0;
+  // Both answer whether a manager was there to take the window.
+  virtual bool Register() = 0;
+  virtual bool Unregister() = 0;
   // Shows the window for true, hides it for false.
-  virtual void ActivateSequence(bool value) = 0;
+  virtual bool ActivateSequence(bool value) = 0;
 };
 
 class SequentialObjectManager : public platform::Component {
@@ -42,8 +43,9 @@ class SequentialObjectManager : public platform::Component {
   void Refresh();
 
   // What a window's own Register and Unregister do: through the manager when there is one.
-  static void RegisterWithManager(ISequentialObject* window);
-  static void UnregisterFromManager(ISequentialObject* window);
+  // False when there is none.
+  static bool RegisterWithManager(ISequentialObject* window);
+  static bool UnregisterFromManager(ISequentialObject* window);
 
  protected:
   void Initialise() override;

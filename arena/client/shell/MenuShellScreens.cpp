@@ -5,6 +5,10 @@
 #include "arena/client/accounts/login/LoginCommand.h"
 #include "arena/client/accounts/login/LoginManagerView.h"
 #include "arena/client/accounts/login/LoginScreens.h"
+#include "arena/client/hub/characters/CharacterCreationView.h"
+#include "arena/client/hub/characters/CharacterScreens.h"
+#include "arena/client/hub/characters/CharacterSelectionView.h"
+#include "arena/client/hub/characters/CharacterStatsView.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/BlurBackground.h"
@@ -12,7 +16,9 @@
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/PopUpScreens.h"
+#include "arena/client/kit/RequestSignals.h"
 #include "arena/client/kit/WorldSeams.h"
+#include "arena/client/shell/CharacterCommands.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/MenuManagerView.h"
 #include "arena/client/shell/SceneFlowCommands.h"
@@ -93,7 +99,8 @@ void BuildStandInMenu(SceneObject* parent, Menu::TypeOfMenu code) {
 
 // The menus built so far; the others are stand-ins.
 bool IsBuilt(Menu::TypeOfMenu code) {
-  return code == Menu::TypeOfMenu::TouchScreen || code == Menu::TypeOfMenu::Login || code == Menu::TypeOfMenu::Lobby;
+  return code == Menu::TypeOfMenu::TouchScreen || code == Menu::TypeOfMenu::Login || code == Menu::TypeOfMenu::Lobby ||
+         code == Menu::TypeOfMenu::CharacterCreation || code == Menu::TypeOfMenu::CharacterSelection;
 }
 
 void BuildMenu(SceneObject* manager, Menu::TypeOfMenu code) {
@@ -101,6 +108,8 @@ void BuildMenu(SceneObject* manager, Menu::TypeOfMenu code) {
     case Menu::TypeOfMenu::TouchScreen: BuildTouchScreenMenu(*manager); break;
     case Menu::TypeOfMenu::Login: BuildLoginMenu(*manager); break;
     case Menu::TypeOfMenu::Lobby: BuildLobbyMenu(*manager); break;
+    case Menu::TypeOfMenu::CharacterCreation: BuildCharacterCreationMenu(*manager); break;
+    case Menu::TypeOfMenu::CharacterSelection: BuildCharacterSelectionMenu(*manager); break;
     default: BuildStandInMenu(manager, code); break;
   }
 }
@@ -126,6 +135,15 @@ void MenuShellPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Me
   mediation.Bind<LoginManagerView, LoginManagerMediator>();
   commands.Bind<LoginSignal, LoginCommand>();
   mediation.Bind<BlurBackground, BackgroundBlurrMediator>();
+  // The fighter menus and their requests.
+  mediation.Bind<CharacterCreationView, CharacterCreationMediator>();
+  mediation.Bind<CharacterSelectionView, CharacterSelectionMediator>();
+  mediation.Bind<CharacterStatsView, CharacterStatsMediator>();
+  commands.Bind<CharacterStatsAllocationSignal, CharacterStatsAllocationCommand>();
+  commands.Bind<CreateCharacterSignal, CreateCharacterCommand>();
+  commands.Bind<SelectCharacterSignal, SelectCharacterCommand>();
+  commands.Bind<CharacterDeleteSignal, CharacterDeleteCommand>();
+  commands.Bind<CharacterSelectSecondTierSignal, CharacterSelectSecondTierCommand>();
 }
 
 void MenuShellContextView::Initialise() {

@@ -1,12 +1,15 @@
 // The way into the arena by input, through the real scenes and menus: the title's Play, the login
-// menu's new account, fighter creation and selection, the lobby; then back at the title a tap signs
+// menu's new account, fighter creation by taps and its selection, the lobby; then back at the title a tap signs
 // in again by the remembered ticket alone.
 #include <gtest/gtest.h>
 
 #include "arena/client/hub/HubWindows.h"
+#include "arena/client/hub/characters/CharacterCreationView.h"
+#include "arena/client/hub/characters/ClassSlot.h"
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/RequestSignals.h"
+#include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/SubMenu.h"
 #include "arena/client/shell/ArenaScreenRegistration.h"
 #include "arena/client/shell/CharacterCommands.h"
@@ -60,13 +63,16 @@ class WayInTest : public ::testing::Test {
   static MenuManagerMediator& Menus() { return *MenuManagerMediator::Instance(); }
   static Code Current() { return Menus().CurrentMenuType(); }
   static SceneObject* Find(const std::string& path) { return Menus().CurrentMenu()->Object()->FindChild(path); }
-  void TapAt(const std::string& path) {
-    SceneObject* o = Find(path);
-    ASSERT_NE(o, nullptr) << path;
-    ASSERT_TRUE(o->ActiveInHierarchy()) << path;
+  void TapOn(SceneObject* o) {
+    ASSERT_TRUE(o->ActiveInHierarchy()) << o->Name();
     const Rect r = RectTransform::Get(o)->ScreenRect();
     app.Tap({r.x + r.width / 2, r.y + r.height / 2});
     app.Step(2);
+  }
+  void TapAt(const std::string& path) {
+    SceneObject* o = Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    TapOn(o);
   }
   void TypeInto(const std::string& path, const std::string& text) {
     TapAt(path);
@@ -98,17 +104,26 @@ TEST_F(WayInTest, FromTheTitleThroughANewAccountToTheLobbyAndBackInByTheTicket) 
   ASSERT_NE(LocalServerManager::PlayerInstance(), nullptr);
   EXPECT_EQ(backend->CallCount("RegisterUser"), 1);
 
-  // Fighter creation and selection are not screens yet: their requests stand in for them.
-  auto message = std::make_shared<CharacterMessage>();
-  CharacterDataExpanded fighter;
-  fighter.CombinedData.CharacterName = "Rookie";
-  fighter.CombinedData.ClassId = static_cast<int32_t>(ClassType::Warrior);
-  message->Characters.Characters.push_back(fighter);
-  Root("MainContext")->GetComponent<ContextView>()->GetContext()->GetInjectionBinder().Get<CreateCharacterSignal>()->Dispatch(message);
-  ASSERT_TRUE(WaitFor(Code::CharacterSelection));
-  LobbyMediator::Instance()->SelectCharacter(
-      LocalServerManager::PlayerInstance()->CharacterManager->Characters().front()->CharacterId());
+  // A fighter by taps: the Warrior's slot, its description's select, a look, a name, create.
+  app.Step(3);
+  ClassSlot* warrior = nullptr;
+  for (ClassSlot* slot : Menus().CurrentMenu()->Object()->GetComponentsInChildren<ClassSlot>())
+    if (slot->CatalogItemExpanded && ClassOf(*slot->CatalogItemExpanded) == ClassType::Warrior) warrior = slot;
+  ASSERT_NE(warrior, nullptr) << "the class row is built";
+  TapOn(warrior->Object());
+  TapAt("CharacterCreation/CharacterDescription/Frame/Select");
+  TapAt("CharacterCreation/Appearance/Selectors/Selector Hair/Right");
+  TypeInto("CharacterCreation/Appearance/Name", "Rookie");
+  TapAt("CharacterCreation/Appearance/Create");
+  // The new fighter is selected at once: the selection passes on to the lobby.
   ASSERT_TRUE(WaitFor(Code::Lobby));
+  ASSERT_NE(PlayerData::Instance()->Character(), nullptr);
+  EXPECT_EQ(PlayerData::Instance()->Character()->CombinedData.CharacterName, "Rookie");
+  EXPECT_EQ(PlayerData::Instance()->Character()->CombinedData.ClassId, static_cast<int32_t>(ClassType::Warrior));
+  EXPECT_EQ(PlayerData::Instance()->UserDefaultData()->LastCharacterName, "Rookie");
+  EXPECT_FALSE(CharacterCreationMediator::IsCharacterJustCreated()) << "read once, by the selection";
+  const CharacterCreationData look = PlayerData::Instance()->Character()->AppearanceData.CreationData;
+  EXPECT_EQ(PlayerData::Instance()->UserDefaultData()->LastCharacterAppearance.Hair, look.Hair);
   auto* lobby = dynamic_cast<hub::Menu*>(Menus().CurrentMenu());
   ASSERT_NE(lobby, nullptr) << "the real lobby menu";
   EXPECT_EQ(lobby->CurrentSubMenu()->_SubMenuType, SubMenu::SubMenuType::LandingLobby);
@@ -124,6 +139,37 @@ TEST_F(WayInTest, FromTheTitleThroughANewAccountToTheLobbyAndBackInByTheTicket) 
   if (NewVarrinWindow* recruit = NewVarrinWindow::instance(); recruit && recruit->Object()->GetChild(0)->ActiveSelf())
     recruit->OnNo();
   app.Step(2);
+  // The character page: the new fighter's three points, spent on strength and confirmed.
+  TapAt("LandingLobby/Button Character");
+  EXPECT_EQ(lobby->CurrentSubMenu()->_SubMenuType, SubMenu::SubMenuType::Character);
+  const std::string allocator = "Character/CharacterStats/Tabs/Attributes/Content/AttributeAllocator";
+  ASSERT_TRUE(app.StepUntil([&] { return Find(allocator) && Find(allocator)->ActiveInHierarchy(); }, 60))
+      << "the allocator comes up in its turn";
+  auto strengthOf = [] {
+    const auto& stats = PlayerData::Instance()->Character()->CombinedData.TotalStats;
+    const StatFloat* entry = stats.StatValues ? stats.StatValues->Find("0") : nullptr;
+    return entry ? entry->A : 0.f;
+  };
+  const float strength = strengthOf();
+  for (int i = 0; i < 3; ++i) TapAt(allocator + "/Row Strength/Plus");
+  TapAt(allocator + "/Confirm");
+  ASSERT_TRUE(app.StepUntil([] { return PlayerData::Instance()->Character()->CombinedData.Pts == 0; }, 120));
+  EXPECT_FLOAT_EQ(strengthOf(), strength + 3);
+  ASSERT_TRUE(WaitFor(Code::Lobby));
+  app.StepSeconds(2.5f);
+  // The first points spent and the first look at the panel each asked for their tutorial once.
+  EXPECT_TRUE(PlayerData::Instance()->GameProgress()->TutSeen_Char);
+  EXPECT_TRUE(PlayerData::Instance()->GameProgress()->TutSeen_LvlUp);
+  // Both tutorials play in turn; each is closed.
+  for (int i = 0; i < 40; ++i) {
+    ShellSeams::ForceCloseCinematic();
+    app.Step(3);
+  }
+  if (NewVarrinWindow* recruit = NewVarrinWindow::instance(); recruit && recruit->Object()->GetChild(0)->ActiveSelf())
+    recruit->OnNo();
+  app.Step(3);
+  lobby->GoToSubMenu(SubMenu::SubMenuType::LandingLobby);
+  app.Step(2);
   // The shop by a tap on its button.
   TapAt("LandingLobby/Button Shop");
   EXPECT_EQ(lobby->CurrentSubMenu()->_SubMenuType, SubMenu::SubMenuType::Shop);
@@ -133,9 +179,15 @@ TEST_F(WayInTest, FromTheTitleThroughANewAccountToTheLobbyAndBackInByTheTicket) 
   ASSERT_TRUE(WaitFor(Code::TouchScreen));
   const int tickets = backend->CallCount("LoginWithSessionTicket");
   TapAt("EnterButton");
-  // The fighter selection's own choice of the last fighter is not built yet: it waits there.
-  ASSERT_TRUE(app.StepUntil([] { return Current() == Code::Lobby || Current() == Code::CharacterSelection; }, 300));
+  // The fighter selection picks the last fighter by itself.
+  ASSERT_TRUE(WaitFor(Code::Lobby)) << EnumToString(Current());
   EXPECT_EQ(backend->CallCount("LoginWithSessionTicket"), tickets + 1);
+  // The same fighter, looks and stats as before.
+  ASSERT_NE(PlayerData::Instance()->Character(), nullptr);
+  EXPECT_EQ(PlayerData::Instance()->Character()->CombinedData.CharacterName, "Rookie");
+  EXPECT_EQ(PlayerData::Instance()->Character()->AppearanceData.CreationData, look);
+  EXPECT_EQ(PlayerData::Instance()->Character()->CombinedData.Pts, 0);
+  EXPECT_FLOAT_EQ(strengthOf(), strength + 3);
   EXPECT_EQ(backend->CallCount("LoginWithEmail"), 1) << "the password was asked for once";
 }
 

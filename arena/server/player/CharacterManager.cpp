@@ -5,7 +5,9 @@
 
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/rules/ClassInfo.h"
+#include "arena/rules/FighterName.h"
 #include "arena/rules/ItemEnums.h"
+#include "arena/rules/ItemInfo.h"
 #include "arena/server/player/ClientReplies.h"
 #include "arena/server/player/CurrencyManager.h"
 #include "arena/server/player/FighterGeneration.h"
@@ -19,34 +21,6 @@ namespace arena::server {
 
 namespace {
 constexpr const char* kNotFound = "Character ID not found.";
-
-// A fighter's name from the client: 2 to 20 characters, each a letter (Latin with its accents, or
-// Cyrillic), a digit, a space or one of - _ ' . ; no markup can ride along into rich text.
-bool IsAllowedName(const std::string& name) {
-  int32_t count = 0;
-  for (size_t i = 0; i < name.size();) {
-    const auto byte = static_cast<unsigned char>(name[i]);
-    uint32_t code = 0;
-    size_t length = 1;
-    if (byte < 0x80) {
-      code = byte;
-    } else if ((byte & 0xE0) == 0xC0 && i + 1 < name.size() && (static_cast<unsigned char>(name[i + 1]) & 0xC0) == 0x80) {
-      code = ((byte & 0x1Fu) << 6) | (static_cast<unsigned char>(name[i + 1]) & 0x3Fu);
-      length = 2;
-      if (code < 0x80) return false;  // an overlong form
-    } else {
-      return false;
-    }
-    const bool ascii = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9') ||
-                       code == ' ' || code == '-' || code == '_' || code == '\'' || code == '.';
-    const bool latin = code >= 0xC0 && code <= 0x17F && code != 0xD7 && code != 0xF7;
-    const bool cyrillic = code >= 0x400 && code <= 0x4FF;
-    if (!ascii && !latin && !cyrillic) return false;
-    i += length;
-    ++count;
-  }
-  return count >= 2 && count <= 20;
-}
 
 // Look values from the client, each brought into the range the body model draws.
 CharacterCreationData ClampedLook(CharacterCreationData look) {
@@ -101,8 +75,11 @@ CharacterInstance* CharacterManager::FindCharacterById(const std::string& id) co
 }
 
 bool CharacterManager::CreateCharacter(const ::CharacterDataExpanded& request) {
-  if (static_cast<int32_t>(_characters.size()) >= GameSpecs::CHARACTER_LIMIT) {
-    ClientReplies::Instance().ShowErrorPopUp("Max Character limit reached: " + std::to_string(GameSpecs::CHARACTER_LIMIT));
+  // Each bought extra slot raises the roster's room; the client's own check cannot be relied on.
+  const int32_t extra = _owner->InventoryManager ? _owner->InventoryManager->PurchaseCount(std::string(ItemInfo::CHARACTER_EXTRA)) : 0;
+  const int32_t limit = GameSpecs::CHARACTER_LIMIT + std::max(0, extra);
+  if (static_cast<int32_t>(_characters.size()) >= limit) {
+    ClientReplies::Instance().ShowErrorPopUp("Max Character limit reached: " + std::to_string(limit));
     return false;
   }
   // The class comes from the client: only a first-tier class, and a locked one only with its
@@ -117,7 +94,7 @@ bool CharacterManager::CreateCharacter(const ::CharacterDataExpanded& request) {
     platform::Log::Warning("Refused a fighter of class " + std::to_string(classId));
     return false;
   }
-  if (!IsAllowedName(request.CombinedData.CharacterName)) {
+  if (!FighterName::IsAllowed(request.CombinedData.CharacterName)) {
     platform::Log::Warning("Refused a fighter name of " + std::to_string(request.CombinedData.CharacterName.size()) +
                            " bytes outside the allowed length or characters");
     return false;

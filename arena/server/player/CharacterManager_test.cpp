@@ -58,11 +58,17 @@ TEST(CharacterManagerTest, CreationStopsAtThreeFightersButRecruitsAreNotLimitedH
   EXPECT_FALSE(f.roster().CreateCharacter(CreationRequest("Dag", ClassType::Mage)));
   EXPECT_EQ(f.client.errors, (std::vector<std::string>{"Max Character limit reached: 3"}));
   EXPECT_EQ(f.SavedForm(), before);
+  // A bought extra slot makes room for one more, and no more.
+  ItemInstance slot;
+  slot.ItemId = "408";
+  f.inventory().AddPurchasableItem(slot);
+  EXPECT_TRUE(f.roster().CreateCharacter(CreationRequest("Dag", ClassType::Mage)));
+  EXPECT_FALSE(f.roster().CreateCharacter(CreationRequest("Eir", ClassType::Mage)));
 
   CharacterAppearanceData look;
   f.roster().GenerateNewCharacter(look);
   f.roster().AddNewCharacter("", ClassType::Warrior, {}, f.roster().OfferedRecruit());
-  EXPECT_EQ(f.roster().Characters().size(), 4u);
+  EXPECT_EQ(f.roster().Characters().size(), 5u);
 }
 
 TEST(CharacterManagerTest, OnlyTheRecruitTheRosterOfferedIsAddedAndOnlyOnce) {
@@ -115,12 +121,12 @@ TEST(CharacterManagerTest, CreationClampsTheLookAndRefusesNamesOutsideTheRules) 
     EXPECT_EQ(f.roster().Characters().back()->CharacterData->CreationData, l.stored);
   }
 
-  for (const char* name : {"Al", "Brann o'Neil-2", "João", "Пётр Великий", "ABCDEFGHIJKLMNOPQRST"}) {
+  for (const char* name : {"Al", "Brann Neil-2", "João", "Пётр Великий", "ABCDEFGHIJKLMNOPQRST", "7 Ñu"}) {
     SCOPED_TRACE(name);
     PlayerFixture f;
     EXPECT_TRUE(f.roster().CreateCharacter(CreationRequest(name, ClassType::Warrior)));
   }
-  for (const char* name : {"", "A", "ABCDEFGHIJKLMNOPQRSTU", "<color=red>Al</color>", "Al{0}", "Al\nBo", "Al\xff", "Al\xc0\x80",
+  for (const char* name : {"", "A", "123", "ABCDEFGHIJKLMNOPQRSTU", "<color=red><size=200>X", "Al_Bo", "O'Neil", "Al{0}", "Al\nBo", "Al\xff", "Al\xc0\x80",
                            "Al\xe2\x80\xae"}) {
     SCOPED_TRACE(name);
     PlayerFixture f;

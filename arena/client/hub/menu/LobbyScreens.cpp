@@ -170,6 +170,13 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
   newGame->onClick.Add(menu, [menu] { menu->StartNewGame(); });
 
   StandInPage(o, "Character", Kind::Character, "HUBMENU_PAGE_CHARACTER");
+  // The fighter's sheet on the character page, under the page's title and back button.
+  if (SceneObject* character = o->FindChild("Character")) {
+    if (SceneObject* sheet = Templates::Instantiate("Prefabs/Hub/CharacterStats", character)) {
+      sheet->SetSiblingIndex(1);
+      if (SceneObject* note = character->FindChild("Note")) note->SetActive(false);
+    }
+  }
   StandInPage(o, "Shop", Kind::Shop, "HUBMENU_PAGE_SHOP");
   StandInPage(o, "Chapters", Kind::ArenaSelection, "HUBMENU_PAGE_CHAPTERS");
 

@@ -1,0 +1,319 @@
+// The fighter screens against a player signed in on the offline server with the shipped content:
+// the name check, the look builder, the selection slot, the stat lines and the attribute allocator.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "arena/client/data/PlayerData.h"
+#include "arena/client/hub/characters/AttributeAllocator.h"
+#include "arena/client/hub/characters/CharacterCreationView.h"
+#include "arena/client/hub/characters/CharacterScreens.h"
+#include "arena/client/hub/characters/CharacterSelectionView.h"
+#include "arena/client/hub/characters/CharacterStatsView.h"
+#include "arena/client/hub/characters/ClassSlot.h"
+#include "arena/client/kit/PopUpScreens.h"
+#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/PopUpWindow.h"
+#include "arena/data/LobbyContent.h"
+#include "arena/rules/StatBuilder.h"
+#include "arena/server/facade/LocalServerManager.h"
+#include "arena/server/player/CharacterManager.h"
+#include "foundation/Option.h"
+#include "foundation/SoundPlayer.h"
+#include "foundation/core/Updater.h"
+#include "foundation/records/StringValueType.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/RichText.h"
+#include "platform/scene/Templates.h"
+#include "platform/testing/HeadlessApp.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
+
+namespace {
+
+using arena::server::LocalServerManager;
+using arena::server::PlayerInstance;
+using platform::SceneObject;
+
+class CharactersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LobbyContent::Clear();
+    LobbyContent::LoadInternalData();
+    LobbyContent::LoadInternalCatalog();
+    platform::BackendLoginResult login;
+    LocalServerManager::InitPlayerInstance(&login);
+    PlayerInstance& player = *LocalServerManager::PlayerInstance();
+    if (player.CharacterManager->Characters().empty())
+      player.CharacterManager->AddNewCharacter("bob", ClassType::Warrior, CharacterCreationData{}, nullptr);
+    player.CharacterManager->SelectCharacter(player.CharacterManager->Characters().front()->CharacterId());
+    RegisterHubCharactersScreens();
+    app.BuildScene([&](platform::Scene&) {
+      option = SceneObject::Create("Settings")->AddComponent<Option>();
+      SceneObject::Create("Updater")->AddComponent<Updater>();
+      SoundPlayer::Create();
+      store = SceneObject::Create("Store")->AddComponent<PlayerData>();
+      canvas = platform::DefaultControls::CreateCanvas("Canvas")->Object();
+      PopUpScreens::CreatePopUps(canvas);
+    });
+    option->SetHasSound(true);
+    option->SetSoundVolume(1);
+    app.Step();
+    const PlayerCombinedPayLoad payLoad = player.CreatePayLoad();
+    store->UpdatePlayerData(&payLoad);
+    store->SetCharacter(&store->CharacterList()->front());
+  }
+  void TearDown() override {
+    LocalServerManager::Reset();
+    LobbyContent::Clear();
+  }
+  platform::testing::HeadlessApp app;
+  Option* option = nullptr;
+  PlayerData* store = nullptr;
+  SceneObject* canvas = nullptr;
+};
+
+TEST_F(CharactersTest, NamesAreCheckedOnTheScreenInTheirOrder) {
+  std::vector<CharacterDataExpanded> roster(1);
+  roster[0].CombinedData.CharacterName = "bob";
+  using K = StringValueType;
+  const struct {
+    const char* name;
+    std::optional<K> error;
+  } cases[] = {
+      {"", K::ERROR_CHARACTER_EMPTY},        {"Bob", K::ERROR_CHARACTER_EXISTS},
+      {"a", K::ERROR_CHARACTER_NAME_SHORT},  {"123", K::ERROR_CHARACTER_NAME_SHORT},
+      {" -7 ", K::ERROR_CHARACTER_NAME_SHORT}, {"<color=red><size=200>X", K::ERROR_CHARACTER_NAME_SHORT},
+      {"Al\x01", K::ERROR_CHARACTER_NAME_SHORT}, {"Al", std::nullopt},
+      {"Пётр", std::nullopt},                {"João-2", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CharacterAppearanceCreator::NameError(c.name, &roster), c.error);
+  }
+}
+
+TEST_F(CharactersTest, TheLookBuilderWrapsItsSelectorsFollowsTheSexAndClampsASavedLook) {
+  SceneObject* menu = platform::Templates::Instantiate("Prefabs/Menus/CharacterCreation", canvas);
+  app.Step();
+  auto* creator = menu->GetComponentInChildren<CharacterAppearanceCreator>(true);
+  ASSERT_NE(creator, nullptr);
+  creator->Init();
+  ASSERT_EQ(creator->Slots.size(), 6u);
+  creator->OnRandomCharacter();
+  for (const auto& s : creator->Slots) EXPECT_LT(s->Value(), s->MaxLimit) << EnumToString(s->Type);
+
+  auto* sex = creator->Selector(CharacterSpecType::Sex);
+  auto* hair = creator->Selector(CharacterSpecType::Hair);
+  auto* beard = creator->Selector(CharacterSpecType::Beard);
+  sex->SetValue(0);
+  EXPECT_EQ(hair->MaxLimit, 16);
+  hair->SetValue(15);
+  hair->GoRight();
+  EXPECT_EQ(hair->Value(), 0);
+  hair->GoLeft();
+  EXPECT_EQ(hair->Value(), 15);
+  EXPECT_TRUE(beard->_leftBtn->Object()->ActiveSelf());
+  sex->GoRight();  // a woman
+  EXPECT_EQ(hair->MaxLimit, 11);
+  EXPECT_FALSE(beard->_leftBtn->Object()->ActiveSelf());
+  EXPECT_FALSE(beard->_rightBtn->Object()->ActiveSelf());
+  sex->GoRight();  // a man again
+  EXPECT_TRUE(beard->_rightBtn->Object()->ActiveSelf());
+
+  // A damaged save's look opens inside every selector's range.
+  CharacterCreationData saved;
+  saved.Sex = 7;
+  saved.Hair = 40;
+  saved.Beard = -3;
+  saved.Skin = 99;
+  creator->InitDefaults(saved);
+  const CharacterCreationData shown = creator->GetCreationData();
+  EXPECT_EQ(shown.Sex, 1);
+  EXPECT_EQ(shown.Hair, 10);
+  EXPECT_EQ(shown.Beard, 0);
+  EXPECT_EQ(shown.Skin, 8);
+}
+
+TEST_F(CharactersTest, TheSelectionSlotShowsItsFacesAndEscapesAName) {
+  SceneObject* menu = platform::Templates::Instantiate("Prefabs/Menus/CharacterSelection", canvas);
+  app.Step();
+  auto* view = menu->GetComponentInChildren<CharacterSelectionView>(true);
+  ASSERT_NE(view, nullptr);
+  view->Init();
+  CharacterSlot* slot = view->Slots.front().Get();
+  // No fighters: the dimmed, unlocked empty face.
+  std::vector<CharacterDataExpanded> none;
+  store->SetCharacterList(&none);
+  view->OnCatalogUpdated();
+  view->OnCharactersReceived();
+  EXPECT_TRUE(slot->dimObject->ActiveSelf());
+  EXPECT_FALSE(slot->selectButton->Object()->ActiveSelf());
+  EXPECT_TRUE(slot->addNewVarrinObject->ActiveSelf());
+  EXPECT_FALSE(slot->characterObject->ActiveSelf());
+
+  // A fighter named with markup in a damaged save shows its name as written; the lowest creation id comes first.
+  std::vector<CharacterDataExpanded> roster(3);
+  const char* names[] = {"Later", "<color=red><size=200>X", "Last"};
+  const int32_t ids[] = {4, 1, 9};
+  for (int i = 0; i < 3; ++i) {
+    roster[i].CombinedData.CharacterName = names[i];
+    roster[i].AppearanceData.CreationData.Id = ids[i];
+  }
+  store->SetCharacterList(&roster);
+  view->OnCharactersReceived();
+  EXPECT_EQ(slot->titleText->Text(), platform::RichText::Escape("<color=red><size=200>X"));
+  EXPECT_TRUE(slot->selectButton->Object()->ActiveSelf());
+  EXPECT_FALSE(slot->deleteButton->Object()->ActiveSelf());
+  // A damaged roster of 50 with a class out of range shows its first fighter, class "N/A".
+  std::vector<CharacterDataExpanded> many(50, roster[1]);
+  many[0].CombinedData.ClassId = 999;
+  many[0].AppearanceData.CreationData.Id = -1;
+  store->SetCharacterList(&many);
+  view->OnCharactersReceived();
+  EXPECT_NE(slot->details->Text().find("N/A"), std::string::npos);
+  store->SetCharacterList(&roster);
+  // A full roster refuses a new fighter.
+  slot->AddNewCharacter();
+  app.Step(2);
+  PopUpWindow* popUp = PopUpSubHandler::Instance()->GetPopUpWindow();
+  ASSERT_TRUE(popUp->Object()->ActiveInHierarchy());
+  EXPECT_NE(popUp->_window_message->Text().find("Character Limit reached error"), std::string::npos);
+}
+
+TEST_F(CharactersTest, StatLinesShowTheBaseAndTheColouredChange) {
+  auto stats = [](StatName stat, float a, float m) {
+    ::Stats s;
+    s.StatValues.emplace();
+    s.StatValues->Set(StatBuilder::Key(stat), StatFloat{a, m});
+    return s;
+  };
+  const ::Stats empty = [] {
+    ::Stats s;
+    s.StatValues.emplace();
+    return s;
+  }();
+  const struct {
+    StatName stat;
+    ::Stats values;
+    const char* shown;
+  } cases[] = {
+      {StatName::Damage, stats(StatName::Damage, 12, 12), "12"},
+      {StatName::Evasion_Chance, stats(StatName::Evasion_Chance, 12, 12), "12 %"},
+      {StatName::Miss_Chance, stats(StatName::Miss_Chance, 5, 7), "5<color=#ff0000ff> + 2 %</color>"},
+      {StatName::Evasion_Chance, stats(StatName::Evasion_Chance, 5, 7), "5<color=#00ff00ff> + 2 %</color>"},
+      {StatName::Bonus_Critical_Dmg, stats(StatName::Bonus_Critical_Dmg, 20, 30), "120<color=#00ff00ff> + 10 %</color>"},
+      {StatName::Bonus_Critical_Dmg, empty, "100 %"},
+      {StatName::Armor, stats(StatName::Armor, 10, 7.5f), "10<color=#ff0000ff> - 2.5</color>"},
+      {StatName::Armor, stats(StatName::Armor, std::nanf(""), 3), "0<color=#00ff00ff> + 3</color>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(TextSlotSpecifier::AmountText(c.stat, &c.values), c.shown);
+  }
+
+  SceneObject* sheet = platform::Templates::Instantiate("Prefabs/Hub/CharacterStats", canvas);
+  app.Step();
+  auto* view = sheet->GetComponentInChildren<CharacterStatsView>(true);
+  view->Init();
+  ASSERT_EQ(view->TextSlots.size(), 38u);
+  CharacterCombinedData summary;
+  summary.TotalStats = stats(StatName::HP_Max, 125, 125);
+  summary.HPRatio = 0.5f;
+  summary.Exp = 7;
+  summary.ExpReq = 0;
+  view->UpdateCharacterStats(&summary, false);
+  for (const auto& line : view->TextSlots) {
+    if (line->statName == StatName::HP_Current) {
+      EXPECT_EQ(line->TitleTxt->Text(), "<color=white>62/125</color>");
+    }
+    if (line->statName == StatName::Experience_Required) {
+      EXPECT_FLOAT_EQ(line->_ExpBar_Optional->FillAmount(), 1.f);
+    }
+  }
+  EXPECT_FLOAT_EQ(view->GetStatValue(StatName::HP_Max), 125);
+}
+
+TEST_F(CharactersTest, TheAllocatorSpendsThreePointsDebouncesItsEstimateAndLeavesTheStoreToTheReply) {
+  SceneObject* sheet = platform::Templates::Instantiate("Prefabs/Hub/CharacterStats", canvas);
+  app.Step();
+  auto* view = sheet->GetComponentInChildren<CharacterStatsView>(true);
+  view->Init();
+  AttributeAllocator* allocator = view->AttributeAllocator.Get();
+  ASSERT_NE(allocator, nullptr);
+  ASSERT_EQ(allocator->Slots.size(), 3u);
+  const CharacterDataExpanded before = *store->Character();
+  ASSERT_EQ(before.CombinedData.Pts, 3) << "a new fighter's points";
+  allocator->Object()->SetActive(true);
+  allocator->OnCharacterUpdated(store->Character(), false);
+  AttributeAllocatorSlot* strength = allocator->Slots[0].Get();
+  AttributeAllocatorSlot* agility = allocator->Slots[1].Get();
+  for (int i = 0; i < 3; ++i) strength->OnUpClicked();
+  EXPECT_FALSE(strength->_UpBtn->Interactable());
+  EXPECT_FALSE(agility->_UpBtn->Interactable());
+  EXPECT_TRUE(allocator->_ConfirmBtn->Object()->ActiveSelf());
+  EXPECT_NE(strength->_DisplayValue->Text().find("<color=lime>"), std::string::npos);
+  strength->OnDownClicked();
+  EXPECT_FALSE(allocator->_ConfirmBtn->Object()->ActiveSelf());
+  // Plus then minus leaves an entry of 0 that is sent.
+  agility->OnUpClicked();
+  agility->OnDownClicked();
+  strength->OnUpClicked();
+  const std::optional<CharacterDataExpanded> request = allocator->BuildAllocation();
+  ASSERT_TRUE(request);
+  const auto& placed = *request->CombinedData.TotalStats.StatValues;
+  EXPECT_FLOAT_EQ(placed.Find(StatBuilder::Key(StatName::Strength))->A, 3);
+  ASSERT_NE(placed.Find(StatBuilder::Key(StatName::Agility)), nullptr);
+  EXPECT_FLOAT_EQ(placed.Find(StatBuilder::Key(StatName::Agility))->A, 0);
+  EXPECT_EQ(request->CombinedData.CharacterId, before.CombinedData.CharacterId);
+
+  // Quick presses wait for one estimate, 0.2 s after the first.
+  strength->OnDownClicked();
+  for (int i = 0; i < 4; ++i) (i % 2 ? strength->OnDownClicked() : strength->OnUpClicked());
+  app.StepSeconds(0.1f);
+  EXPECT_TRUE(allocator->EstimateStatsFunction);
+  app.StepSeconds(0.15f);
+  EXPECT_FALSE(allocator->EstimateStatsFunction);
+
+  // Confirming sends a copy: the store keeps its fighter until the reply comes.
+  strength->OnUpClicked();
+  allocator->OnConfirm();
+  EXPECT_EQ(*store->Character(), before);
+  // Hiding with points pending restores them all.
+  allocator->OnCharacterUpdated(store->Character(), false);
+  strength->OnUpClicked();
+  allocator->Object()->SetActive(false);
+  app.Step();
+  EXPECT_EQ(allocator->allocationPoints, 3);
+  EXPECT_TRUE(allocator->Stats.empty());
+}
+
+TEST_F(CharactersTest, ForgedAllocationsThroughTheRequestPathLeaveTheFighterAsItWas) {
+  PlayerInstance& player = *LocalServerManager::PlayerInstance();
+  const std::string id = player.CharacterManager->Characters().front()->CharacterId();
+  auto pointsOf = [&] { return player.CharacterManager->Characters().front()->CharacterData->StatPoints; };
+  const int32_t points = pointsOf();
+  const struct {
+    const char* what;
+    int32_t stat;
+    float a;
+  } forged[] = {{"negative", 0, -1}, {"a fraction", 0, 0.5f}, {"key 7", 7, 3}};
+  for (const auto& f : forged) {
+    SCOPED_TRACE(f.what);
+    CharacterCombinedData request;
+    request.CharacterId = id;
+    request.TotalStats.StatValues.emplace();
+    request.TotalStats.StatValues->Set(std::to_string(f.stat), StatFloat{f.a, 0});
+    if (f.stat == 0 && f.a < 0) request.TotalStats.StatValues->Set("1", StatFloat{4, 0});  // the sum still matches
+    if (f.a == 0.5f) request.TotalStats.StatValues->Set("1", StatFloat{2.5f, 0});
+    LocalServerManager::AllocateCharacterStats(id, request);
+    EXPECT_EQ(pointsOf(), points);
+  }
+}
+
+}  // namespace
