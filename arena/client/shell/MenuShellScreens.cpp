@@ -5,6 +5,7 @@
 #include "arena/client/accounts/login/LoginCommand.h"
 #include "arena/client/accounts/login/LoginManagerView.h"
 #include "arena/client/accounts/login/LoginScreens.h"
+#include "arena/client/hub/descriptions/ShopView.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/BlurBackground.h"
@@ -126,6 +127,7 @@ void MenuShellPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Me
   mediation.Bind<LoginManagerView, LoginManagerMediator>();
   commands.Bind<LoginSignal, LoginCommand>();
   mediation.Bind<BlurBackground, BackgroundBlurrMediator>();
+  mediation.Bind<ShopView, ShopMediator>();
 }
 
 void MenuShellContextView::Initialise() {
