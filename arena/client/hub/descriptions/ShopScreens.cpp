@@ -106,7 +106,7 @@ void BuildSlot(SceneObject& root) {
   slot->_itemTitle->SetAutoSize(true, 18, 32);
   slot->_itemDescription = Text(&root, "Description", 26, {290, 80}, {70, -20}, TextAnchor::UpperLeft);
   slot->_itemDescription->SetAutoSize(true, 16, 26);
-  slot->_qty = Text(&root, "Qty", 30, {80, 40}, {-105, -35}, TextAnchor::MiddleRight);
+  slot->_qty = Text(&root, "Qty", 30, {60, 40}, {-120, -35}, TextAnchor::MiddleRight);
   slot->_goldPriceBadge = Badge(&root, "GoldPrice", "Sprites/Arena/Items/Coin", {0.35f, 0.3f, 0.12f, 1}, {-150, -80});
   slot->_gemPriceBadge = Badge(&root, "GemPrice", "Sprites/Arena/Items/Gem", {0.2f, 0.22f, 0.42f, 1}, {0, -80});
   slot->_moneyPriceBadge = Badge(&root, "MoneyPrice", "Sprites/Arena/Items/Money", {0.15f, 0.35f, 0.2f, 1}, {150, -80});
@@ -191,6 +191,7 @@ SceneObject* BuildShop(SceneObject* page) {
   large->SetPreserveAspect(true);
   large->SetRaycastTarget(false);
   preview->AddComponent<LargeIconDisplay>()->image = large;
+  frame->Object()->SetActive(false);  // nothing rests under the pointer yet
 
   // The template holder the view hides: one slot as the template builds it.
   SceneObject* holder = SceneObject::Create("Template", o);
@@ -246,7 +247,8 @@ class ShopPreview : public Component {
     if (!view) return;
     view->Init();
     view->UpdateCatalog(true);
-    view->OnTabSelected(ShopTabManager::ShopTabType::All, true);
+    if (auto* tabs = view->Object()->GetComponent<ShopTabManager>(); tabs && !tabs->tabs.empty())
+      tabs->ClickTab(*tabs->tabs.front());
     if (hover)
       if (auto* display = LargeIconDisplay::Instance())
         if (!view->ShopItemSlots.Values().empty())
