@@ -1,6 +1,7 @@
 #include "arena/client/shell/GlobalListener.h"
 
 #include "arena/client/kit/ItemSignals.h"
+#include "arena/client/kit/PurchaseSeams.h"
 #include "arena/client/kit/RequestCodes.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/shell/ItemCommands.h"
@@ -22,6 +23,11 @@ void GlobalListener::Send(const A&... values) {
 
 void GlobalListener::OnRegister() {
   s_instance.Claim(this);
+  PurchaseSeams::RedeemPurchase.Set(this, [this](const std::string& itemId, const std::string& transactionId) {
+    const Redeem result = RedeemPurchase(CatalogItem{itemId, "", "", "", {}}, transactionId);
+    return result == Redeem::Granted ? PurchaseSeams::kGranted
+                                     : result == Redeem::AlreadyGranted ? PurchaseSeams::kAlreadyGranted : PurchaseSeams::kPending;
+  });
   Log::Debug("Global listener registered: " + (GetView() ? GetView()->Object()->Name() : std::string()));
 }
 

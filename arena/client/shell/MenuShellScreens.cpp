@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "arena/client/accounts/login/GemWindowManager.h"
+#include "arena/client/accounts/login/IAPManager.h"
 #include "arena/client/accounts/login/LoginCommand.h"
 #include "arena/client/accounts/login/LoginManagerView.h"
 #include "arena/client/accounts/login/LoginScreens.h"
@@ -111,6 +113,9 @@ SceneObject* BuildShellRoot(SceneObject& root, Menu::TypeOfMenu first) {
   root.AddComponent<MenuShellContextView>();
   root.AddComponent<MenuShellPackage>();
   SceneObject* shell = BuildMenuShell(root);
+  // The gem store: the purchase service's listener and the menus' gem window.
+  root.AddComponent<IAPManager>();
+  shell->GetComponent<MenuManagerView>()->_gemWindow = BuildGemWindow(&root);
   // The backdrop the open windows share; it moves behind the top window.
   PopUpScreens::CreateBlurBackground(&root);
   root.AddComponent<OpenFirstMenu>()->code = first;
