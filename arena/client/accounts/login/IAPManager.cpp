@@ -95,12 +95,17 @@ void IAPManager::BuyProductID(const std::string& productId) {
 PurchaseProcessingResult IAPManager::ProcessPurchase(const platform::Product& product) {
   // Not ready for the grant: the store delivers it again at a later start.
   if (!IsInitialized()) return PurchaseProcessingResult::Pending;
+  if (product.Definition.Id.empty()) {
+    Log::Debug("Attempted to process purchase with unknown product. Ignoring");
+    ShowError("Attempted to process purchase with unknown product. Ignoring");
+    return PurchaseProcessingResult::Complete;
+  }
   if (!product.HasReceipt()) {
     Log::Debug("Attempted to process purchase with no receipt: ignoring");
     ShowError("Attempted to process purchase with no receipt: ignoring");
     return PurchaseProcessingResult::Complete;
   }
-  Log::Debug("Processing transaction");
+  Log::Debug("Processing transaction: " + product.TransactionId);
   return OnPurchaseApproved(product) ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
 }
 
