@@ -5,6 +5,7 @@
 
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
+#include "foundation/records/PurchaseLedger.h"
 #include "foundation/records/StringValueType.h"
 #include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
@@ -197,9 +198,9 @@ PurchaseProcessingResult PurchaseManager::ProcessPurchase(const Product& product
 void PurchaseManager::Credit(size_t pack, const Product& product) {
   ZorvGameData& run = *ZorvGameManager::GameData;
   if (!run.PurchasesCredited) run.PurchasesCredited.emplace();
-  std::vector<std::string>& credited = *run.PurchasesCredited;
+  PurchaseLedger ledger(*run.PurchasesCredited, MaxCreditedKept);
   const std::string& transaction = product.TransactionId;
-  if (!transaction.empty() && std::find(credited.begin(), credited.end(), transaction) != credited.end()) {
+  if (ledger.WasCredited(transaction)) {
     // Paid and saved before the store heard back: only the store's record was missing.
     Log::Info("Gold pack already paid into the run, confirmed again: " + _ids[pack]);
     return;
@@ -207,10 +208,7 @@ void PurchaseManager::Credit(size_t pack, const Product& product) {
   Log::Info("Gold pack delivered: " + _ids[pack]);
   const int32_t gold = Gold[pack];
   ZorvGameManager::AddGold(gold);
-  if (!transaction.empty()) {
-    credited.push_back(transaction);
-    if (credited.size() > MaxCreditedKept) credited.erase(credited.begin());
-  }
+  ledger.MarkCredited(transaction);
   // Saved with the gold before the store forgets the purchase: a cut here delivers it again, and
   // the transaction in the save keeps it from being paid twice.
   ZorvGameManager::SaveGame();

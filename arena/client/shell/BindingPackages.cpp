@@ -92,6 +92,8 @@ void LobbyPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Mediat
   mediations.Bind<CurrencyView, CurrencyMediator>();
   mediations.Bind<PlayerStatsView, PlayerStatsMediator>();
   mediations.Bind<DescriptionManagerView, DescriptionManagerMediator>();
+  // The item window's buy button dispatches in the hub's context.
+  commands.Bind<BuyItemRequestSignal, BuyItemRequestCommand>();
   mediations.Bind<CameraView, CameraMediator>();
   BindShellRequests(commands);
   commands.Bind<QuitGameSignal, QuitGameCommand>();

@@ -1,8 +1,7 @@
 #include "arena/client/shell/GlobalListener.h"
 
-#include <sstream>
-
 #include "arena/client/kit/ItemSignals.h"
+#include "arena/client/kit/PurchaseSeams.h"
 #include "arena/client/kit/RequestCodes.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/shell/ItemCommands.h"
@@ -11,28 +10,8 @@
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "platform/base/Log.h"
-#include "platform/store/Preferences.h"
 
 using platform::Log;
-
-namespace {
-
-// The store transactions already credited, one id a line.
-constexpr const char* kGrantedTransactions = "ARENA_GRANTED_TRANSACTIONS";
-
-bool WasGranted(const std::string& transactionId) {
-  std::istringstream lines(platform::Preferences::Shared().GetText(kGrantedTransactions));
-  for (std::string line; std::getline(lines, line);)
-    if (line == transactionId) return true;
-  return false;
-}
-
-void MarkGranted(const std::string& transactionId) {
-  platform::Preferences& prefs = platform::Preferences::Shared();
-  prefs.SetText(kGrantedTransactions, prefs.GetText(kGrantedTransactions) + transactionId + "\n");
-}
-
-}  // namespace
 
 template <class S, class... A>
 void GlobalListener::Send(const A&... values) {
@@ -44,6 +23,11 @@ void GlobalListener::Send(const A&... values) {
 
 void GlobalListener::OnRegister() {
   s_instance.Claim(this);
+  PurchaseSeams::RedeemPurchase.Set(this, [this](const std::string& itemId, const std::string& transactionId) {
+    const Redeem result = RedeemPurchase(CatalogItem{itemId, "", "", "", {}}, transactionId);
+    return result == Redeem::Granted ? PurchaseSeams::kGranted
+                                     : result == Redeem::AlreadyGranted ? PurchaseSeams::kAlreadyGranted : PurchaseSeams::kPending;
+  });
   Log::Debug("Global listener registered: " + (GetView() ? GetView()->Object()->Name() : std::string()));
 }
 
@@ -68,8 +52,9 @@ GlobalListener::Redeem GlobalListener::RedeemPurchase(const CatalogItem& item, c
     Log::Warning("A store purchase of " + item.ItemId + " without a transaction id stays pending");
     return Redeem::Pending;
   }
-  if (WasGranted(transactionId)) {
-    Log::Info("Store transaction " + transactionId + " was credited before");
+  // The ledger is the player's save: a grant and its transaction id are saved together.
+  if (arena::server::LocalServerManager::IsPurchaseCredited(transactionId)) {
+    Log::Info("A store transaction of " + item.ItemId + " was credited before");
     return Redeem::AlreadyGranted;
   }
   CatalogItemExpanded::Ptr entry = LobbyContent::GetCatalogItem(item.ItemId);
@@ -78,13 +63,14 @@ GlobalListener::Redeem GlobalListener::RedeemPurchase(const CatalogItem& item, c
     return Redeem::Pending;
   }
   BuyItemRequestCommand::LastGranted.clear();
+  BuyItemRequestCommand::TransactionId = transactionId;
   Send<BuyItemRequestSignal>(LobbyMessageType::Buy_Item_Real, std::make_shared<InventoryItem>(entry));
-  // The reply came (the purchase is placed and saved on the device) only when it names the item.
+  BuyItemRequestCommand::TransactionId.clear();
+  // The server answers only once the grant is saved on the device, naming the item.
   if (BuyItemRequestCommand::LastGranted != item.ItemId) {
-    Log::Warning("Store transaction " + transactionId + " was not credited; it stays pending");
+    Log::Warning("A store transaction was not credited; it stays pending");
     return Redeem::Pending;
   }
-  MarkGranted(transactionId);
   return Redeem::Granted;
 }
 

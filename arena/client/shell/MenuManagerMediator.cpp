@@ -4,6 +4,7 @@
 
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/PurchaseSeams.h"
 #include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/world/cameras/CameraResolutionRecorder.h"
@@ -138,6 +139,7 @@ void MenuManagerMediator::InstallHooks() {
     return object && (object->GetComponent<Menu>() || object->GetComponent<SubMenu>());
   });
   PopUpSubHandler::OpenGemWindow.Set(this, [this] { OpenGemWindow(); });
+  PurchaseSeams::PromptRegisterDevice.Set(this, [this](StringValueType msg) { PromptRegisterDevice(msg); });
   ShellSeams::GoToMenu.Set(this, [this](int32_t code) { GoToMenu(static_cast<TypeOfMenu>(code)); });
   ShellSeams::EnterLobbyMenu.Set(this, [] { EnterLobbyMenu(); });
   // The lobby's entry menu follows the player store's fighters.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "arena/client/accounts/login/GemWindowManager.h"
+#include "arena/client/accounts/login/IAPManager.h"
 #include "arena/client/accounts/login/LoginCommand.h"
 #include "arena/client/accounts/login/LoginManagerView.h"
 #include "arena/client/accounts/login/LoginScreens.h"
@@ -9,6 +11,7 @@
 #include "arena/client/hub/characters/CharacterScreens.h"
 #include "arena/client/hub/characters/CharacterSelectionView.h"
 #include "arena/client/hub/characters/CharacterStatsView.h"
+#include "arena/client/hub/descriptions/ShopView.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/BlurBackground.h"
@@ -119,6 +122,9 @@ SceneObject* BuildShellRoot(SceneObject& root, Menu::TypeOfMenu first) {
   root.AddComponent<MenuShellContextView>();
   root.AddComponent<MenuShellPackage>();
   SceneObject* shell = BuildMenuShell(root);
+  // The gem store: the purchase service's listener and the menus' gem window.
+  root.AddComponent<IAPManager>();
+  shell->GetComponent<MenuManagerView>()->_gemWindow = BuildGemWindow(&root);
   // The backdrop the open windows share; it moves behind the top window.
   PopUpScreens::CreateBlurBackground(&root);
   root.AddComponent<OpenFirstMenu>()->code = first;
@@ -144,6 +150,7 @@ void MenuShellPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Me
   commands.Bind<SelectCharacterSignal, SelectCharacterCommand>();
   commands.Bind<CharacterDeleteSignal, CharacterDeleteCommand>();
   commands.Bind<CharacterSelectSecondTierSignal, CharacterSelectSecondTierCommand>();
+  mediation.Bind<ShopView, ShopMediator>();
 }
 
 void MenuShellContextView::Initialise() {

@@ -270,6 +270,8 @@ TEST_F(SceneContextsTest, ThePackagesBindTheirRows) {
                                "OnServerNotificationSignal -> OnServerNotificationCommand"}));
   // The shell's spell, forge, fighter, arena and story requests and its scene flow.
   std::vector<std::string> hubRows = with("StartLobbySignal -> StartLobbyCommand", items);
+  // The item window's buy button, in the hub's own context.
+  hubRows.push_back("BuyItemRequestSignal -> BuyItemRequestCommand");
   for (const char* row :
        {"SelectSpellSignal -> SelectSpellCommand", "SwapSpellSignal -> SwapSpellCommand",
         "LearnSpellSignal -> LearnSpellCommand", "UnlearnSpellSignal -> UnlearnSpellCommand",

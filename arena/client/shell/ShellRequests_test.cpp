@@ -190,25 +190,29 @@ TEST_F(ShellRequestsTest, TheListenerSendsEachShopCodeAndRedeemsAProductOncePerT
   }
   EXPECT_FALSE(Holds(sword->Id)) << "the sale's reply took the item away";
 
-  // The offline server does not credit store products itself, so a redeem stays pending; a
-  // transaction recorded as credited before is confirmed without crediting again.
-  platform::Preferences::Shared().SetText("ARENA_GRANTED_TRANSACTIONS", "T-0\n");
+  // A gem pack paid in the store is credited once per transaction, in the same save as its id;
+  // other products and transactions without an id stay pending.
+  Player()->CurrencyManager->SetNewBalance("GM", 0);
   struct Redeem {
     const char* edge;
     std::string product;
     std::string transaction;
     GlobalListener::Redeem result;
+    int32_t gems;
   };
-  for (const Redeem& r : {Redeem{"a transaction credited before", "402", "T-0", GlobalListener::Redeem::AlreadyGranted},
-                          Redeem{"a product the server does not credit", "402", "T-2", GlobalListener::Redeem::Pending},
-                          Redeem{"the same transaction again", "402", "T-2", GlobalListener::Redeem::Pending},
-                          Redeem{"an unknown product", "no-such-product", "T-3", GlobalListener::Redeem::Pending},
-                          Redeem{"no transaction id", "402", "", GlobalListener::Redeem::Pending}}) {
+  for (const Redeem& r : {Redeem{"a gem pack", "438", "T-1", GlobalListener::Redeem::Granted, 100},
+                          Redeem{"the same transaction again", "438", "T-1", GlobalListener::Redeem::AlreadyGranted, 100},
+                          Redeem{"a product the server does not credit", "402", "T-2", GlobalListener::Redeem::Pending, 100},
+                          Redeem{"an unknown product", "no-such-product", "T-3", GlobalListener::Redeem::Pending, 100},
+                          Redeem{"no transaction id", "438", "", GlobalListener::Redeem::Pending, 100},
+                          Redeem{"a bigger pack", "439", "T-4", GlobalListener::Redeem::Granted, 350}}) {
     const int32_t before = Player()->InventoryManager->PurchaseCount("402");
     LogCapture log;
     EXPECT_EQ(Listener().RedeemPurchase(CatalogItem{r.product, "", "", "", {}}, r.transaction), r.result) << r.edge;
     EXPECT_EQ(Player()->InventoryManager->PurchaseCount("402"), before) << r.edge;
-    if (r.result == GlobalListener::Redeem::AlreadyGranted || r.product != "402" || r.transaction.empty())
+    EXPECT_EQ(*Player()->CurrencyManager->GetCurrency().Find("GM"), r.gems) << r.edge;
+    EXPECT_FALSE(!r.transaction.empty() && log.Contains(r.transaction)) << r.edge << ": no transaction id is logged";
+    if (r.result == GlobalListener::Redeem::AlreadyGranted || r.product == "no-such-product" || r.transaction.empty())
       EXPECT_FALSE(log.Contains("with code 3052")) << r.edge << ": nothing is asked of the server";
   }
 }

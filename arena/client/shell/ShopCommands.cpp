@@ -48,7 +48,7 @@ void BuyItemRequestCommand::SendMessage() {
     return;
   }
   Log::Debug("Buy " + Item->ItemId() + " with code " + std::to_string(Code) + ", id " + Item->Id);
-  LocalServerManager::BuyItem(*Item, Code);
+  LocalServerManager::BuyItem(*Item, Code, Code == LobbyMessageType::Buy_Item_Real ? TransactionId : std::string());
   Release();
 }
 

@@ -43,6 +43,8 @@ class BuyItemRequestCommand : public CallbackCommand {
   static inline std::shared_ptr<InventoryItem> currentItem;
   // The item id of the latest purchase reply (empty until one came).
   static inline std::string LastGranted;
+  // The store transaction a 3052 request redeems, set by the global listener around its dispatch.
+  static inline std::string TransactionId;
 };
 
 class SellItemRequestCommand : public CallbackCommand {

@@ -8,6 +8,7 @@
 #include "arena/client/hub/characters/ClassSlot.h"
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/hub/menu/Menu.h"
+#include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/SubMenu.h"
@@ -173,6 +174,10 @@ TEST_F(WayInTest, FromTheTitleThroughANewAccountToTheLobbyAndBackInByTheTicket) 
   // The shop by a tap on its button.
   TapAt("LandingLobby/Button Shop");
   EXPECT_EQ(lobby->CurrentSubMenu()->_SubMenuType, SubMenu::SubMenuType::Shop);
+  // Its first visit plays the shop's tutorial; the player taps through it.
+  for (int frame = 0; frame < 1200 && CinematicViewer::Instance() && CinematicViewer::Instance()->isPlaying; ++frame)
+    app.Tap({960, 540});
+  app.StepUntil([] { return !CinematicViewer::Instance() || !CinematicViewer::Instance()->Object()->ActiveSelf(); }, 300);
 
   // Signed out to the title; a tap there signs in again without a form.
   ClientManager::Instance()->TryDisconnectAndQuit(false);

@@ -1168,3 +1168,43 @@ TEST_F(EconomyTest, WorldChestsGiveTheirLootTwelveTimesPerEntry) {
 
 }  // namespace
 }  // namespace arena::server
+
+namespace arena::server {
+namespace {
+
+// A gem pack paid in the platform store: credited once per transaction, saved with the id, and
+// answered only after the save; a start cut off before the save credits it at the next start.
+TEST_F(EconomyTest, AStorePackIsCreditedOncePerTransactionAndOnlyASavedGrantCounts) {
+  SetBalances(0, 0);
+  const InventoryItem pack(LobbyContent::GetCatalogItem("438"));
+  const std::string id = Player().BackendPlayerId();
+  LocalServerManager::BuyItem(pack, 3052, "");
+  LocalServerManager::BuyItem(*Give("12", kGrid, 3), 3052, "T-0");
+  EXPECT_EQ(Gems(), 0) << "no transaction id, or no store product: nothing";
+  EXPECT_TRUE(client.bought.empty());
+
+  LocalServerManager::BuyItem(pack, 3052, "T-1");
+  EXPECT_EQ(Gems(), 100);
+  EXPECT_EQ(client.bought, std::vector<std::string>{"438"});
+  EXPECT_TRUE(LocalServerManager::IsPurchaseCredited("T-1"));
+  EXPECT_EQ(Stored<CreditedPurchases>("CreditedPurchases").TransactionIds, std::vector<std::string>{"T-1"});
+  EXPECT_EQ(Stored<UserDefaultData>("UserDefaultData").Gem, 100) << "the gems are in the same save";
+  LocalServerManager::BuyItem(pack, 3052, "T-1");
+  EXPECT_EQ(Gems(), 100) << "a redelivery pays nothing";
+  EXPECT_EQ(client.bought.size(), 2u) << "and is answered, so the store may forget it";
+
+  // Credited in memory, cut off before the save: the saved ledger does not hold it.
+  ASSERT_TRUE(LocalServer::PurchaseManager(&Player()).RedeemProduct("439", "T-2"));
+  EXPECT_FALSE(LocalServerManager::IsPurchaseCredited("T-2"));
+  LocalServerManager::Reset();
+  LocalServerManager::InitPlayerInstance(nullptr);
+  ASSERT_EQ(Player().BackendPlayerId(), id);
+  EXPECT_EQ(Gems(), 100) << "the next start has the saved balance";
+  LocalServerManager::BuyItem(InventoryItem(LobbyContent::GetCatalogItem("439")), 3052, "T-2");
+  LocalServerManager::BuyItem(InventoryItem(LobbyContent::GetCatalogItem("439")), 3052, "T-2");
+  EXPECT_EQ(Gems(), 350) << "delivered again, credited once";
+  EXPECT_TRUE(LocalServerManager::IsPurchaseCredited("T-1"));
+}
+
+}  // namespace
+}  // namespace arena::server

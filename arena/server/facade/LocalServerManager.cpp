@@ -412,9 +412,19 @@ void LocalServerManager::UnlockItem(const InventoryItem& inventoryItem) {
   });
 }
 
-void LocalServerManager::BuyItem(const InventoryItem& item, int32_t currencyCode) {
+void LocalServerManager::BuyItem(const InventoryItem& item, int32_t currencyCode, const std::string& transactionId) {
   Guard("BuyItem", [&] {
     server::PlayerInstance& player = Player();
+    if (currencyCode == LocalServer::PurchaseManager::kBuyWithMoney) {
+      if (!LocalServer::PurchaseManager(&player).RedeemProduct(item.ItemId(), transactionId)) return;
+      // Answered only once saved: the answer lets the store forget the purchase.
+      if (!player.SavePlayerDataLocally()) {
+        LogError("The store purchase could not be saved; it stays pending");
+        return;
+      }
+      ClientReplies::Instance().BuyItemRequest(item.ItemId(), PlayerCombinedPayLoad{}, nullptr);
+      return;
+    }
     const ItemCatalog* catalog = ItemCatalog::Instance();
     CatalogEntryPtr entry = catalog ? catalog->Get(item.ItemId()) : nullptr;
     // A special purchase is bought from its catalogue entry; anything else only out of the
@@ -432,6 +442,11 @@ void LocalServerManager::BuyItem(const InventoryItem& item, int32_t currencyCode
     }
     if (LocalServer::PurchaseManager(&player).BuyItem(bought, currencyCode)) player.SavePlayerDataLocally();
   });
+}
+
+bool LocalServerManager::IsPurchaseCredited(const std::string& transactionId) {
+  server::PlayerInstance* player = PlayerInstance();
+  return player && PurchaseLedger(player->SavedCreditedPurchases.TransactionIds).WasCredited(transactionId);
 }
 
 // --- Spells ----------------------------------------------------------------------------------

@@ -71,7 +71,11 @@ class LocalServerManager : public platform::Component {
   static void GrabLootAll(const SlotData& slotData) { GrabLoot(slotData); }
   static void UnlockItem(const InventoryItem& inventoryItem);
   static void SellItem(const SlotData& slotData);
-  static void BuyItem(const InventoryItem& item, int32_t currencyCode);
+  // 3052 needs the store's transaction id: the product is credited once per id, saved, and only
+  // then answered.
+  static void BuyItem(const InventoryItem& item, int32_t currencyCode, const std::string& transactionId = {});
+  // The transaction is credited in the player's last save on the device.
+  static bool IsPurchaseCredited(const std::string& transactionId);
   static void DiscardItem();
 
   // Crafting (forge panels 21 to 23).

@@ -33,6 +33,7 @@ PlayerInstance* g_instance = nullptr;
 // The special purchases (upgrades, unlocks): the backend's inventory lists them only with an
 // account, so the save keeps them too.
 constexpr const char* kPurchasesKey = "PlayerPurchaseData";
+constexpr const char* kCreditedKey = "CreditedPurchases";
 
 // The backend's permission for the player's save entries.
 constexpr platform::BackendPermission kUserDataPermission = platform::BackendPermission::Private;
@@ -140,6 +141,9 @@ void PlayerInstance::InitializePlayerInstance(const platform::BackendCombinedInf
   std::optional<::PlayerGameProgress> progress = ReadSavedRecord<::PlayerGameProgress>(userData, "PlayerGameProgress", id);
   std::optional<std::vector<ItemInstance>> savedPurchases =
       ReadSavedRecord<std::vector<ItemInstance>>(userData, kPurchasesKey, id);
+  // Kept through a game over: a transaction stays paid.
+  CreditedPurchases = ReadSavedRecord<::CreditedPurchases>(userData, kCreditedKey, id).value_or(::CreditedPurchases{});
+  SavedCreditedPurchases = CreditedPurchases;
   bool progressTaken = false;
   if (progress) {
     PlayerProgressManager->Init(&*progress);
@@ -559,6 +563,7 @@ std::optional<PlayerInstance::SaveMap> PlayerInstance::GetPlayerData() {
   add("PlayerGameProgress", PlayerProgressManager->PlayerGameProgress);
   add("PlayerStatsData", PlayerStatsData);
   add(kPurchasesKey, InventoryManager->GemPurchases());
+  add(kCreditedKey, CreditedPurchases);
   if (!complete) return std::nullopt;
   return map;
 }
@@ -570,6 +575,7 @@ bool PlayerInstance::SavePlayerDataLocally(const OnDataSaved& /*onDataSaved*/) {
     platform::Log::Error("The device copy of the save could not be written");
     return false;
   }
+  SavedCreditedPurchases = CreditedPurchases;
   return true;
 }
 
@@ -577,6 +583,7 @@ bool PlayerInstance::SavePlayerData(OnDataSaved onDataSaved) {
   std::optional<SaveMap> map = GetPlayerData();
   const bool written = map && PlayerSave::WriteDeviceCopy(BackendPlayerId(), *map);
   if (!written) platform::Log::Error("Save failed; the previous save is kept");
+  if (written) SavedCreditedPurchases = CreditedPurchases;
   if (!written || BackendPlayerId().empty()) {
     // The caller goes on either way (the end of a battle waits for this).
     if (onDataSaved) onDataSaved();

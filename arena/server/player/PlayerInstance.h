@@ -20,6 +20,7 @@
 #include "foundation/records/BackendRecords.h"
 #include "foundation/records/LobbyRecords.h"
 #include "foundation/records/PlayerRecords.h"
+#include "foundation/records/PurchaseLedger.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Event.h"
 #include "platform/base/Ref.h"
@@ -74,6 +75,10 @@ class PlayerInstance : public MedalHolder, public platform::Lifetimed {
   ::UserDefaultData UserDefaultData;
   ::PlayerSpellData PlayerSpellData;
   ::UserAccountInfo UserAccountInfo;
+  // The store transactions credited; and the list as the last save on the device holds it (only
+  // those may be confirmed to the store).
+  ::CreditedPurchases CreditedPurchases;
+  ::CreditedPurchases SavedCreditedPurchases;
 
   std::unique_ptr<server::PlayerProgressManager> PlayerProgressManager;
   std::unique_ptr<server::CurrencyManager> CurrencyManager;

@@ -7,6 +7,7 @@
 #include "arena/server/player/CurrencyManager.h"
 #include "arena/server/player/InventoryManager.h"
 #include "arena/server/player/PlayerInstance.h"
+#include "arena/rules/ItemInfo.h"
 #include "foundation/records/GameSpecs.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Guid.h"
@@ -94,6 +95,27 @@ bool PurchaseManager::BuyItem(std::shared_ptr<InventoryItem> item, int32_t reque
     return false;
   }
   UpdateCurrency();
+  return true;
+}
+
+bool PurchaseManager::RedeemProduct(const std::string& itemId, const std::string& transactionId) {
+  ItemId = itemId;
+  const auto [amount, currency] = ItemInfo::CheckCurrencyItem(itemId);
+  if (amount == 0) {
+    platform::Log::Warning("Store product " + itemId + " is no currency pack; it stays pending");
+    return false;
+  }
+  if (transactionId.empty()) {
+    platform::Log::Warning("A store purchase without a transaction id stays pending");
+    return false;
+  }
+  PurchaseLedger ledger(PlayerInstance->CreditedPurchases.TransactionIds);
+  if (ledger.WasCredited(transactionId)) {
+    platform::Log::Info("Store transaction credited before; only the save is renewed");
+    return true;
+  }
+  PlayerInstance->CurrencyManager->AddCurrency(currency, amount);
+  ledger.MarkCredited(transactionId);
   return true;
 }
 

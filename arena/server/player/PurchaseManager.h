@@ -19,6 +19,7 @@ class PurchaseManager {
  public:
   static constexpr int32_t kBuyWithGold = 3050;
   static constexpr int32_t kBuyWithGems = 3051;
+  static constexpr int32_t kBuyWithMoney = 3052;
 
   explicit PurchaseManager(server::PlayerInstance* buyer) : PlayerInstance(buyer) {}
 
@@ -26,6 +27,10 @@ class PurchaseManager {
   // (one pop-up shown, nothing changed).
   bool BuyItem(std::shared_ptr<InventoryItem> item, int32_t requestCode);
   bool IsPurchaseValid(const CatalogItemExpanded& entry) const;
+  // A product paid in the platform store (a gem pack): credits its currency unless that
+  // transaction was credited before. False for an id that is no store product or an empty
+  // transaction; the caller saves, then replies.
+  bool RedeemProduct(const std::string& itemId, const std::string& transactionId);
   void GetTargetSlotAndLocation();
   void UpdateCurrency();
   void AddAndSendItem();

@@ -7,6 +7,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/descriptions/DescriptionManagerView.h"
 #include "arena/client/hub/descriptions/ItemDescriptionView.h"
+#include "arena/client/hub/descriptions/ShopScreens.h"
 #include "arena/client/hub/descriptions/SpellDescriptionView.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/ItemButton.h"
@@ -196,6 +197,7 @@ std::shared_ptr<InventoryItem> Owned(std::shared_ptr<InventoryItem> item, int32_
 void RegisterHubDescriptionScreens() {
   Templates::Register(kButton, BuildItemButton);
   Templates::Register(kManager, BuildDescriptions);
+  RegisterHubShopScreens();
   RegisterStop("item-weapon", [](DescriptionManagerView& view) {
     auto sword = Owned(FirstItem(ItemType::Weapon), 4);
     if (sword) sword->AddEnchantment(static_cast<int32_t>(EffectName::WE_Red));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arena/client/hub/HubWindows.h"
+#include "arena/client/hub/descriptions/ShopScreens.h"
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/ArenaScreens.h"
@@ -177,7 +178,7 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
       if (SceneObject* note = character->FindChild("Note")) note->SetActive(false);
     }
   }
-  StandInPage(o, "Shop", Kind::Shop, "HUBMENU_PAGE_SHOP");
+  BuildShopPage(*o);
   StandInPage(o, "Chapters", Kind::ArenaSelection, "HUBMENU_PAGE_CHAPTERS");
 
   // The lobby's small windows, over its pages.

@@ -1,4 +1,4 @@
-#include "arena/client/accounts/TermsWindow.h"
+#include "arena/client/accounts/login/TermsWindow.h"
 
 #include <gtest/gtest.h>
 

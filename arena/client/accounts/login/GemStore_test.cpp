@@ -1,0 +1,163 @@
+// The gem store against the test purchase service: one initialisation at a time, a delivery kept
+// pending until its grant is saved, each transaction credited once; and the gem window's packs.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "arena/client/accounts/login/GemWindowManager.h"
+#include "arena/client/accounts/login/IAPManager.h"
+#include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/DescriptionSeams.h"
+#include "arena/client/kit/PopUpScreens.h"
+#include "arena/client/kit/PurchaseSeams.h"
+#include "arena/data/LobbyContent.h"
+#include "foundation/Option.h"
+#include "foundation/SoundPlayer.h"
+#include "foundation/core/Updater.h"
+#include "platform/fakes/FakePurchases.h"
+#include "platform/testing/HeadlessApp.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
+
+namespace {
+
+using platform::SceneObject;
+
+class GemStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    IAPManager::ResetForTests();
+    LobbyContent::Clear();
+    LobbyContent::LoadInternalData();
+    LobbyContent::LoadInternalCatalog();
+    purchases = platform::testing::FakePurchases::Install();
+    app.BuildScene([&](platform::Scene&) {
+      SceneObject::Create("Settings")->AddComponent<Option>();
+      SceneObject::Create("Updater")->AddComponent<Updater>();
+      SoundPlayer::Create();
+      store = SceneObject::Create("Store")->AddComponent<PlayerData>();
+      platform::Canvas* canvas = platform::DefaultControls::CreateCanvas("Canvas");
+      PopUpScreens::CreatePopUps(canvas->Object());
+      window = BuildGemWindow(canvas->Object());
+      iap = SceneObject::Create("IAP")->AddComponent<IAPManager>();
+    });
+    // The offline server's ledger as the shell answers for it: "saved" decides whether a grant
+    // reaches the device.
+    PurchaseSeams::RedeemPurchase.Set(store, [this](const std::string& itemId, const std::string& transaction) {
+      if (transaction.empty()) return PurchaseSeams::kPending;
+      if (saved.count(transaction)) return PurchaseSeams::kAlreadyGranted;
+      if (!saveWorks) return PurchaseSeams::kPending;
+      saved[transaction] = itemId;
+      ++grants;
+      return PurchaseSeams::kGranted;
+    });
+  }
+  void TearDown() override {
+    platform::Purchases::SetInstance(nullptr);
+    IAPManager::ResetForTests();
+    LobbyContent::Clear();
+  }
+
+  platform::testing::HeadlessApp app;
+  std::shared_ptr<platform::testing::FakePurchases> purchases;
+  PlayerData* store = nullptr;
+  IAPManager* iap = nullptr;
+  SceneObject* window = nullptr;
+  std::map<std::string, std::string> saved;
+  bool saveWorks = true;
+  int grants = 0;
+};
+
+TEST_F(GemStoreTest, OneInitialisationAtATimeAndTheProductsOnlyAfterIt) {
+  EXPECT_FALSE(IAPManager::Purchases()) << "none before the service is up";
+  iap->StartPurchaseService();
+  iap->StartPurchaseService();
+  app.Step(3);
+  EXPECT_EQ(purchases->InitializeCalls, 1) << "a start during the initialisation makes none";
+  ASSERT_TRUE(IAPManager::IsInitialized());
+  ASSERT_TRUE(IAPManager::Purchases());
+  EXPECT_EQ(IAPManager::Purchases()->size(), 4u);
+  iap->StartPurchaseService();
+  EXPECT_EQ(purchases->InitializeCalls, 1);
+}
+
+TEST_F(GemStoreTest, ADeliveryStaysPendingUntilItsGrantIsSavedAndIsCreditedOnce) {
+  app.Step(3);  // the manager's first frame starts the service
+  ASSERT_TRUE(IAPManager::IsInitialized());
+  iap->BuyProductID("438");
+  saveWorks = false;  // cut off before the grant's save
+  app.Step(3);
+  EXPECT_EQ(grants, 0);
+  EXPECT_TRUE(purchases->Confirmed.empty()) << "not confirmed: the store keeps it";
+  ASSERT_EQ(purchases->PendingTransactions.size(), 1u);
+
+  saveWorks = true;
+  purchases->Restart();  // the next start delivers it again
+  app.Step(3);
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(purchases->Confirmed.size(), 1u);
+  purchases->Restart();
+  app.Step(3);
+  EXPECT_EQ(grants, 1) << "nothing is delivered twice";
+
+  // The same transaction delivered again is confirmed and pays nothing; a delivery without a
+  // receipt grants nothing.
+  platform::Product again;
+  again.Definition.Id = "438";
+  again.Receipt = "receipt";
+  again.TransactionId = saved.begin()->first;
+  EXPECT_EQ(iap->ProcessPurchase(again), platform::PurchaseProcessingResult::Complete);
+  again.Receipt.clear();
+  again.TransactionId = "T-new";
+  EXPECT_EQ(iap->ProcessPurchase(again), platform::PurchaseProcessingResult::Complete);
+  EXPECT_EQ(grants, 1);
+}
+
+TEST_F(GemStoreTest, ADeliveryBeforeTheServiceIsUpOrOfAnUnknownProductWaits) {
+  platform::Product product;
+  product.Definition.Id = "438";
+  product.Receipt = "receipt";
+  product.TransactionId = "T-1";
+  EXPECT_EQ(iap->ProcessPurchase(product), platform::PurchaseProcessingResult::Pending) << "not initialised";
+  app.Step(3);
+  product.Definition.Id = "no-such-pack";
+  EXPECT_EQ(iap->ProcessPurchase(product), platform::PurchaseProcessingResult::Pending) << "ERROR 808";
+  EXPECT_EQ(grants, 0);
+}
+
+TEST_F(GemStoreTest, TheWindowsPacksShowTheirIconsAndPopUpOneAfterAnother) {
+  window->SetActive(true);
+  app.Step();
+  std::vector<GemSlot*> slots = window->GetComponentsInChildren<GemSlot>(true);
+  ASSERT_EQ(slots.size(), 4u);
+  auto icons = [](GemSlot* slot) {
+    std::string on;
+    for (auto& gem : slot->_gems) on += gem->ActiveSelf() ? "1" : "0";
+    return on;
+  };
+  EXPECT_EQ(icons(slots[1]), "0110");
+  EXPECT_EQ(icons(slots[2]), "1110");
+  EXPECT_EQ(slots[0]->CatalogItemExpanded->ItemId(), "438");
+  EXPECT_EQ(slots[3]->CatalogItemExpanded->ItemId(), "441");
+  auto shown = [&] {
+    int n = 0;
+    for (GemSlot* slot : slots) n += slot->Object()->GetChild(0)->ActiveSelf() ? 1 : 0;
+    return n;
+  };
+  app.StepSeconds(0.05f);
+  EXPECT_EQ(shown(), 1);
+  app.StepSeconds(0.3f);
+  EXPECT_EQ(shown(), 4);
+  // A press opens the pack's item window to buy it.
+  std::string opened;
+  DescriptionSeams::ShowCatalogItemDescription.Set(store, [&](const std::string& id, DescriptionType type) {
+    opened = id + (type == DescriptionType::ItemBuy ? " buy" : "");
+  });
+  slots[1]->OnSlotPressed();
+  EXPECT_EQ(opened, "439 buy");
+}
+
+}  // namespace

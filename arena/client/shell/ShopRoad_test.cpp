@@ -1,0 +1,163 @@
+// The shop by input, through the real scenes and menus: offline into the lobby, the shop's button,
+// a good's slot, the item window's gold button; the offline server sells it and the saved records
+// follow.
+#include <gtest/gtest.h>
+
+#include "arena/client/hub/HubWindows.h"
+#include "arena/client/hub/descriptions/DescriptionManagerView.h"
+#include "arena/client/hub/descriptions/ShopView.h"
+#include "arena/client/hub/menu/Menu.h"
+#include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/kit/ItemButton.h"
+#include "arena/client/kit/SubMenu.h"
+#include "arena/client/shell/MenuManagerMediator.h"
+#include "arena/client/shell/ShellFixture.h"
+#include "arena/server/player/CurrencyManager.h"
+#include "arena/server/player/InventoryManager.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace platform;
+using namespace shell_testing;
+using Code = kit::Menu::TypeOfMenu;
+
+namespace {
+
+class ShopRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetDebugBuild(true);
+    LocalServerManager::Reset();
+    arena::server::PlayerSave::WriteDeviceCopy({}, {});
+    backend = platform::testing::FakeGameBackend::Install();
+    RegisterArenaScreens();
+    SceneManager::Register(0, "ManagerScene", [](Scene&) {
+      BuildArenaManagerScene([](SceneObject* root) {
+        SceneObject* settings = SceneObject::Create("Settings", root);
+        settings->AddComponent<Option>();
+        settings->AddComponent<GameStringPool>();
+        SoundPlayer::Create(settings);
+      });
+    });
+    SceneManager::Register(1, "Main", [](Scene&) {
+      BuildArenaSceneRoot(SceneCode::Main);
+      Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+      Templates::Instantiate("Prefabs/Menus/MenuShell", canvas->Object());
+    });
+    SceneManager::LoadScene(0);
+    ASSERT_TRUE(app.StepUntil([] { return MenuManagerMediator::Instance() && Menus().CurrentMenu(); }, 400));
+    app.Step(3);
+  }
+  void TearDown() override {
+    LocalServerManager::Reset();
+    GameBackend::SetInstance(nullptr);
+    Log::SetDebugBuild(false);
+  }
+
+  static MenuManagerMediator& Menus() { return *MenuManagerMediator::Instance(); }
+  static Code Current() { return Menus().CurrentMenuType(); }
+  void TapOn(SceneObject* o) {
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(o->ActiveInHierarchy()) << o->Name();
+    app.Tap(RectTransform::Get(o)->ScreenRect().Center());
+    app.Step(2);
+  }
+  bool WaitFor(Code code) {
+    return app.StepUntil([code] { return Current() == code; }, 300);
+  }
+  static arena::server::PlayerInstance& Player() { return *LocalServerManager::PlayerInstance(); }
+  static int32_t Gold() {
+    const int32_t* gold = Player().CurrencyManager->GetCurrency().Find(std::string(CurrencyInfo::Gold));
+    return gold ? *gold : -1;
+  }
+
+  platform::testing::HeadlessApp app{{.width = 1920, .height = 1080, .drawEveryFrame = false}};
+  std::shared_ptr<platform::testing::FakeGameBackend> backend;
+};
+
+TEST_F(ShopRoadTest, AGoodIsBoughtWithGoldByTapsAndTheSavedRecordsFollow) {
+  ClientManager::Instance()->EnterLobbyOffline();
+  ASSERT_TRUE(app.StepUntil([] { return LocalServerManager::PlayerInstance() != nullptr; }, 300));
+  ASSERT_TRUE(WaitFor(Code::CharacterCreation));
+  auto message = std::make_shared<CharacterMessage>();
+  CharacterDataExpanded fighter;
+  fighter.CombinedData.CharacterName = "Rookie";
+  fighter.CombinedData.ClassId = static_cast<int32_t>(ClassType::Warrior);
+  message->Characters.Characters.push_back(fighter);
+  Root("MainContext")->GetComponent<ContextView>()->GetContext()->GetInjectionBinder().Get<CreateCharacterSignal>()->Dispatch(message);
+  ASSERT_TRUE(WaitFor(Code::CharacterSelection));
+  LobbyMediator::Instance()->SelectCharacter(Player().CharacterManager->Characters().front()->CharacterId());
+  ASSERT_TRUE(WaitFor(Code::Lobby));
+  auto* lobby = dynamic_cast<hub::Menu*>(Menus().CurrentMenu());
+  ASSERT_NE(lobby, nullptr);
+  app.StepSeconds(2.5f);
+  if (NewVarrinWindow* recruit = NewVarrinWindow::instance(); recruit && recruit->Object()->GetChild(0)->ActiveSelf())
+    recruit->OnNo();
+  if (PopUpSubHandler::Instance()->GetPopUpWindow()->Object()->ActiveInHierarchy()) PopUpSubHandler::Instance()->ClosePopUpWindow();
+  app.Step(2);
+
+  TapOn(lobby->Object()->FindChild("LandingLobby/Button Shop"));
+  ASSERT_EQ(lobby->CurrentSubMenu()->_SubMenuType, SubMenu::SubMenuType::Shop);
+  // The shop's tutorial plays on the first visit; the player taps through it.
+  CinematicViewer* viewer = CinematicViewer::Instance();
+  ASSERT_TRUE(viewer && viewer->isPlaying) << "the first visit plays the shop's tutorial";
+  for (int frame = 0; frame < 1200 && viewer->isPlaying; ++frame) {
+    if (viewer->_btn_Skip && viewer->_btn_Skip->Object()->ActiveInHierarchy())
+      app.Tap({960, 540});
+    else
+      app.Step();
+  }
+  ASSERT_TRUE(app.StepUntil([&] { return Menus().View()->Object()->ActiveSelf() && !viewer->Object()->ActiveSelf(); }, 300));
+  app.Step(3);
+  ShopView* shop = ShopMediator::Instance() ? ShopMediator::Instance()->View() : nullptr;
+  ASSERT_NE(shop, nullptr);
+  ASSERT_GT(shop->ShopItemSlots.Count(), 0u) << "a new player's shop is stocked";
+  // The cheapest good comes first.
+  ShopItemSlot* first = nullptr;
+  for (size_t i = 0; i < shop->_content->ChildCount() && !first; ++i)
+    if (SceneObject* child = shop->_content->GetChild(i); child->ActiveSelf()) first = child->GetComponent<ShopItemSlot>();
+  ASSERT_NE(first, nullptr);
+  const std::string id = first->Id;
+  const int32_t price = first->InventoryItem->GoldCost();
+  // A new player has no gold yet: a battle's winnings, say.
+  Player().CurrencyManager->AddCurrency(::CurrencyType::Gold, price + 500);
+  const int32_t gold = Gold();
+  const int32_t quantity = first->InventoryItem->Quantity();
+
+  TapOn(first->Object());
+  auto* descriptions = DescriptionManagerMediator::Instance()->GetView();
+  ASSERT_TRUE(descriptions->CurrentDescriptionView);
+  ItemButton* buy = nullptr;
+  for (auto& button : descriptions->CurrentDescriptionView->ItemButtonList)
+    if (button->Object()->ActiveInHierarchy() && button->ButtonType() == DescriptionButtonType::Buy_Gold) buy = button.Get();
+  ASSERT_NE(buy, nullptr);
+  TapOn(buy->Object());
+  app.StepSeconds(0.5f);
+
+  EXPECT_EQ(Gold(), gold - price);
+  EXPECT_EQ(PlayerData::Instance()->Currencies()->Find(std::string(CurrencyInfo::Gold)) ?
+                *PlayerData::Instance()->Currencies()->Find(std::string(CurrencyInfo::Gold)) : -1,
+            gold - price)
+      << "the store shows the new balance";
+  bool inBags = false;
+  for (const auto& item : Player().InventoryManager->Inventory())
+    if (item->Location() == static_cast<int32_t>(ItemLocation::Inventory) && item->ItemId() == first->ItemId) inBags = true;
+  EXPECT_TRUE(inBags);
+  // A stack stays offered for the next unit; the last unit closes the window and its slot goes.
+  if (quantity == 1) {
+    EXPECT_FALSE(descriptions->CurrentDescriptionView->Object()->ActiveInHierarchy()) << "the window closed";
+    EXPECT_FALSE(shop->ShopItemSlots.ContainsKey(id)) << "the sold-out slot went";
+  }
+  // The device's copy holds the spent gold.
+  auto saved = arena::server::PlayerSave::ReadDeviceCopy(Player().BackendPlayerId());
+  ASSERT_TRUE(saved);
+  auto account = saved->find("UserDefaultData");
+  ASSERT_NE(account, saved->end());
+  auto data = RecordSerializer::Deserialize<UserDefaultData>(account->second);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->Gold, gold - price);
+}
+
+}  // namespace
