@@ -5,6 +5,8 @@
 #include "arena/client/accounts/login/LoginCommand.h"
 #include "arena/client/accounts/login/LoginManagerView.h"
 #include "arena/client/accounts/login/LoginScreens.h"
+#include "arena/client/accounts/online/OnlineLobbyRequests.h"
+#include "arena/client/accounts/online/OnlineScreens.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/BlurBackground.h"
@@ -93,7 +95,8 @@ void BuildStandInMenu(SceneObject* parent, Menu::TypeOfMenu code) {
 
 // The menus built so far; the others are stand-ins.
 bool IsBuilt(Menu::TypeOfMenu code) {
-  return code == Menu::TypeOfMenu::TouchScreen || code == Menu::TypeOfMenu::Login || code == Menu::TypeOfMenu::Lobby;
+  return code == Menu::TypeOfMenu::TouchScreen || code == Menu::TypeOfMenu::Login || code == Menu::TypeOfMenu::Lobby ||
+         code == Menu::TypeOfMenu::WorldArena || code == Menu::TypeOfMenu::SurvivalMode;
 }
 
 void BuildMenu(SceneObject* manager, Menu::TypeOfMenu code) {
@@ -101,6 +104,8 @@ void BuildMenu(SceneObject* manager, Menu::TypeOfMenu code) {
     case Menu::TypeOfMenu::TouchScreen: BuildTouchScreenMenu(*manager); break;
     case Menu::TypeOfMenu::Login: BuildLoginMenu(*manager); break;
     case Menu::TypeOfMenu::Lobby: BuildLobbyMenu(*manager); break;
+    case Menu::TypeOfMenu::WorldArena: BuildWorldArenaMenu(*manager); break;
+    case Menu::TypeOfMenu::SurvivalMode: BuildSurvivalMenu(*manager); break;
     default: BuildStandInMenu(manager, code); break;
   }
 }
@@ -126,6 +131,7 @@ void MenuShellPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Me
   mediation.Bind<LoginManagerView, LoginManagerMediator>();
   commands.Bind<LoginSignal, LoginCommand>();
   mediation.Bind<BlurBackground, BackgroundBlurrMediator>();
+  BindOnlineLobbyRequests(commands, mediation);
 }
 
 void MenuShellContextView::Initialise() {
