@@ -1,6 +1,7 @@
 #include "arena/client/accounts/online/OnlineLobbyRequests.h"
 
 #include "arena/client/accounts/online/GameSelectMediator.h"
+#include "arena/client/accounts/online/OnlineTransferRecords.h"
 #include "arena/client/accounts/online/OnlineTexts.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/OnlineSeams.h"
@@ -161,7 +162,9 @@ void RequestCustomGamesCommand::ReadMessage() {
   auto* reply = As<GamesMessage>(NetMsg);
   if (!reply) return ShowError(kUnknownMessage);
   if (reply->Code != 0) return;
-  if (GameSelectMediator* m = SelectMediator()) m->OnCustomGamesReceived(reply->Games);
+  if (GameSelectMediator* m = SelectMediator()) return m->OnCustomGamesReceived(reply->Games);
+  Log::Debug("The games list has no screen to go to");
+  ShowError("Error caught in games message!");
 }
 
 void MatchMakeCommand::Execute() {

@@ -140,8 +140,15 @@ class WorldArenaPreview : public Component {
  public:
   bool full = false;
   bool searching = false;
+  Ref<WorldArenaManager> previous;
 
  protected:
+  void OnDestroyed() override {
+    if (WorldArenaManager* game = previous.Get()) {
+      WorldArenaManager::ReleaseInstance();
+      game->Reclaim();
+    }
+  }
   void OnFirstFrame() override {
     if (auto* menu = Object()->GetComponentInChildren<Menu>(true)) {
       menu->Init();
@@ -240,6 +247,7 @@ SceneObject* BuildSurvivalMenu(SceneObject& parent) {
   Caption(o, "Note", "ONLINE_SURVIVAL_NOTE", 38, {1400, 60}, {0, 380});
   ScrollRect* scroll = DefaultControls::CreateScrollView(o, "Stages", {1800, 560});
   scroll->SetAxes(true, false);
+  if (auto* frame = scroll->GetComponent<Image>()) frame->SetColor({0, 0, 0, 0.25f});
   Place(scroll->Object(), {0, -40});
   RectTransform* content = scroll->Content();
   content->SetAnchors({0, 0}, {0, 1});
@@ -293,8 +301,11 @@ void RegisterAccountsOnlineScreens() {
     const bool full = w.full, searching = w.searching;
     TourScreen(std::string("Prefabs/Tour/Accounts/WorldArena-") + w.name, std::string("accounts-world-arena-") + w.name,
                [full, searching](SceneObject& root) {
+                 Ref<WorldArenaManager> previous(WorldArenaManager::Instance());
+                 WorldArenaManager::ReleaseInstance();
                  BuildWorldArenaMenu(root);
                  auto* preview = root.AddComponent<WorldArenaPreview>();
+                 preview->previous = previous;
                  preview->full = full;
                  preview->searching = searching;
                });

@@ -54,6 +54,10 @@ class WorldArenaManager : public platform::Component {
   void OnReturn();
   // The arena a play press asks for (Size when there is none for the kind).
   static ArenaName ArenaFor(::TypeOfGame kind, ::NumberOfPlayersType size);
+  // The screen tour shows its own screen beside the game's: it takes the registration for a while
+  // and hands it back.
+  static void ReleaseInstance() { _instance.Release(_instance.Get()); }
+  void Reclaim() { _instance.Claim(this); }
   // The last arena asked for, for the tests and the log.
   ArenaName LastArena() const { return _lastArena; }
 
