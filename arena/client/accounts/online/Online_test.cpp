@@ -14,6 +14,9 @@
 #include "arena/client/accounts/online/OnlineScreens.h"
 #include "arena/client/accounts/online/SurvivalManager.h"
 #include "arena/client/accounts/online/WorldArenaManager.h"
+#include "arena/client/accounts/online/WorldPlayerFinder.h"
+#include "arena/server/player/CharacterInstance.h"
+#include "platform/base/RecordSerializer.h"
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/OnlineSeams.h"
@@ -388,6 +391,104 @@ TEST_F(OnlineTest, ABusyBackendIsTriedThreeTimesMoreTwoSecondsApart) {
   root->GetComponent<ContextView>()->GetContext()->GetInjectionBinder().Get<OnMatchMakeToGameServerSignal>()->Dispatch(portless);
   app.Step(3);
   EXPECT_EQ(backend->CallCount("Matchmake"), 4);
+}
+
+// Players of the local backend with a single-player score and public fighters; the last signs in.
+class FinderTest : public OnlineTest {
+ protected:
+  std::string SignIn(const std::string& device) {
+    std::string id;
+    BackendDeviceLogin login{device, "test", true, {}};
+    GameBackend::Instance().LoginWithDeviceId(login, {&owner, [&](const BackendLoginResult& r) { id = r.PlayerId; }},
+                                              {&owner, [](const BackendError&) {}});
+    EXPECT_TRUE(app.StepUntil([&] { return !id.empty(); }, 60));
+    return id;
+  }
+  void Publish(const PlayerCharacterData& fighters, const PlayerInventoryData& items, int32_t score) {
+    bool done = false;
+    GameBackend::Instance().UpdateUserData(
+        {{"PlayerCharacterData", *RecordSerializer::Serialize(fighters)},
+         {"PlayerInventoryData", *RecordSerializer::Serialize(items)}},
+        BackendPermission::Public, {&owner, [&] { done = true; }}, {&owner, [](const BackendError&) {}});
+    ASSERT_TRUE(app.StepUntil([&] { return done; }, 60));
+    done = false;
+    GameBackend::Instance().UpdatePlayerStatistics({{"Single", score, {}}}, {&owner, [&] { done = true; }},
+                                                   {&owner, [](const BackendError&) {}});
+    ASSERT_TRUE(app.StepUntil([&] { return done; }, 60));
+  }
+  static InventoryData Item(const std::string& itemId, const std::string& fighter) {
+    InventoryData item;
+    item.ItemInstanceData.ItemId = itemId;
+    item.ItemLocationData.CId = fighter;
+    return item;
+  }
+  // `players` others, each with one fighter wearing a sword, and one item that is no plain id.
+  void Seed(int players) {
+    for (int i = 0; i < players; ++i) {
+      SignIn("device-" + std::to_string(i));
+      PlayerCharacterData fighters;
+      CharacterData fighter;
+      fighter.Name = "Other" + std::to_string(i);
+      fighter.CreationData.Skin = i == 0 ? 99 : 1;
+      fighter.CreationData.Eyes = -5;
+      fighters.CharacterData.Set("f" + std::to_string(i), fighter);
+      PlayerInventoryData items;
+      items.Inventory.Set("sword" + std::to_string(i), Item("622", "f" + std::to_string(i)));
+      items.Inventory.Set("odd" + std::to_string(i), Item("../../x", "f" + std::to_string(i)));
+      items.Inventory.Set("bag" + std::to_string(i), Item("622", ""));
+      Publish(fighters, items, 100 + i);
+    }
+    own = SignIn("device-own");
+    Publish({}, {}, 103);
+    OnlineSeams::BackendId.Set(&owner, [this] { return own; });
+  }
+  std::unique_ptr<WorldPlayerFinder> Finder(bool* cancelled, WorldPlayerFinder::Fighters* started) {
+    auto finder = std::make_unique<WorldPlayerFinder>();
+    finder->OnCancelSearch = [cancelled] { *cancelled = true; };
+    finder->StartBattle = [started](ArenaName, const WorldPlayerFinder::Fighters& f) {
+      *started = f;
+      return true;
+    };
+    return finder;
+  }
+  std::string own;
+};
+
+TEST_F(FinderTest, TheBiggestWorldArenaLoadsFiveOthersWithTheirWornItems) {
+  Seed(8);
+  bool cancelled = false;
+  WorldPlayerFinder::Fighters started;
+  auto finder = Finder(&cancelled, &started);
+  finder->EnterWorldArena(ArenaName::World_3);
+  app.StepSeconds(3);
+  ASSERT_EQ(started.size(), 5u);
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(finder->_loadedCharacters.size(), 5u);
+  for (const auto& fighter : started) EXPECT_NE(fighter, nullptr);
+  ASSERT_EQ(finder->_loadedInventory.size(), 5u) << "each one's sword, not the odd id nor the bag";
+  for (const auto& item : finder->_loadedInventory) EXPECT_EQ(item->ItemId(), "622");
+  for (const CharacterData& record : finder->_loadedCharacters) {
+    EXPECT_LE(record.CreationData.Skin, 8);
+    EXPECT_GE(record.CreationData.Eyes, 0);
+    EXPECT_NE(record.Name, "");
+  }
+}
+
+TEST_F(FinderTest, TheSmallestEndlessArenaAsksNoBackendAndTooFewPlayersCancel) {
+  bool cancelled = false;
+  WorldPlayerFinder::Fighters started{nullptr};
+  auto endless = Finder(&cancelled, &started);
+  const int calls = static_cast<int>(backend->Calls().size());
+  endless->EnterWorldArena(ArenaName::Endless_1);
+  EXPECT_EQ(static_cast<int>(backend->Calls().size()), calls);
+  EXPECT_TRUE(started.empty()) << "the arena starts with no other players";
+
+  Seed(1);
+  auto world = Finder(&cancelled, &started);
+  world->EnterWorldArena(ArenaName::World_2);
+  app.StepSeconds(1);
+  EXPECT_TRUE(cancelled) << "one other player for three places";
+  EXPECT_EQ(WorldPlayerFinder::PlayersFor(ArenaName::Chapter_0), -1);
 }
 
 }  // namespace
