@@ -175,6 +175,24 @@ class SurvivalPreview : public Component {
   }
 };
 
+// Shows only the stage slots that overlap the viewport and lie on the screen: the rest is masked
+// away or scrolled past anyway.
+class HorizontalCulling : public Component {
+ public:
+  Ref<RectTransform> viewport, content, screen;
+
+ protected:
+  void LateTick() override {
+    if (!viewport || !content || !screen) return;
+    const Rect view = viewport->ScreenRect(), all = screen->ScreenRect();
+    for (SceneObject* child : content->Object()->Children()) {
+      const Rect r = RectTransform::Get(child)->ScreenRect();
+      child->SetActive(r.x + r.width > view.x && r.x < view.x + view.width && r.x >= all.x &&
+                       r.x + r.width <= all.x + all.width);
+    }
+  }
+};
+
 void TourScreen(const std::string& path, const std::string& name, std::function<void(SceneObject&)> build) {
   Templates::Register(path, [build](SceneObject& root) {
     RectTransform::Get(&root)->Stretch();
@@ -247,6 +265,7 @@ SceneObject* BuildSurvivalMenu(SceneObject& parent) {
   Caption(o, "Note", "ONLINE_SURVIVAL_NOTE", 38, {1400, 60}, {0, 380});
   ScrollRect* scroll = DefaultControls::CreateScrollView(o, "Stages", {1800, 560});
   scroll->SetAxes(true, false);
+  scroll->SetMovement(ScrollRect::MovementType::Elastic);
   if (auto* frame = scroll->GetComponent<Image>()) frame->SetColor({0, 0, 0, 0.25f});
   Place(scroll->Object(), {0, -40});
   RectTransform* content = scroll->Content();
@@ -283,6 +302,10 @@ SceneObject* BuildSurvivalMenu(SceneObject& parent) {
     Place(medal->Object(), {100, 180});
     slot->AddComponent<SurvivalSlot>();
   }
+  auto* culling = scroll->Object()->AddComponent<HorizontalCulling>();
+  culling->viewport = scroll->Viewport();
+  culling->content = content;
+  culling->screen = RectTransform::Get(o);
   auto* screen = o->AddComponent<SurvivalManager>();
   screen->_bg = bg->Object();
   screen->_returnBtn = BackButton(o);
