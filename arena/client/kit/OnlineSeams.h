@@ -14,6 +14,8 @@ struct OnlineSeams {
   static inline platform::Provider<void(bool)> SetHostingGame;
   static inline platform::Provider<std::string()> BackendId;
   static inline platform::Provider<std::string()> GameServerAuthTicket;
+  // The signed-in player's user name.
+  static inline platform::Provider<std::string()> Username;
   static inline platform::Provider<std::string()> GameRegion;
   static inline platform::Provider<std::string()> LocalGameServerAddress;
   static inline platform::Provider<void(const std::string&)> SetSessionTicket;

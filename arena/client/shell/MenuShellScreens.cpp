@@ -96,7 +96,8 @@ void BuildStandInMenu(SceneObject* parent, Menu::TypeOfMenu code) {
 // The menus built so far; the others are stand-ins.
 bool IsBuilt(Menu::TypeOfMenu code) {
   return code == Menu::TypeOfMenu::TouchScreen || code == Menu::TypeOfMenu::Login || code == Menu::TypeOfMenu::Lobby ||
-         code == Menu::TypeOfMenu::WorldArena || code == Menu::TypeOfMenu::SurvivalMode;
+         code == Menu::TypeOfMenu::WorldArena || code == Menu::TypeOfMenu::SurvivalMode ||
+         code == Menu::TypeOfMenu::OnlineArena;
 }
 
 void BuildMenu(SceneObject* manager, Menu::TypeOfMenu code) {
@@ -106,6 +107,7 @@ void BuildMenu(SceneObject* manager, Menu::TypeOfMenu code) {
     case Menu::TypeOfMenu::Lobby: BuildLobbyMenu(*manager); break;
     case Menu::TypeOfMenu::WorldArena: BuildWorldArenaMenu(*manager); break;
     case Menu::TypeOfMenu::SurvivalMode: BuildSurvivalMenu(*manager); break;
+    case Menu::TypeOfMenu::OnlineArena: BuildOnlineArenaMenu(*manager); break;
     default: BuildStandInMenu(manager, code); break;
   }
 }

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "arena/client/accounts/online/CustomGamesPanel.h"
+#include "arena/client/accounts/online/GameLobbyManager.h"
 #include "arena/client/accounts/online/GameSelectMediator.h"
+#include "arena/client/accounts/online/OnlineArenaManager.h"
 #include "arena/client/accounts/online/GameTypeButton.h"
 #include "arena/client/accounts/online/GameTypeDisplay.h"
 #include "arena/client/accounts/online/OnlineTexts.h"
@@ -13,6 +16,10 @@
 #include "arena/client/kit/CharacterImageFigure.h"
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/StringValueLabel.h"
+#include "arena/client/kit/Tab.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
@@ -69,10 +76,18 @@ Button* BackButton(SceneObject* o) {
   return back;
 }
 
+// The choice buttons' picture: the chosen one is tinted white (its own colours), the others grey.
+void ChoiceLook(Button* button) {
+  if (auto* image = dynamic_cast<Image*>(button->TargetGraphic())) {
+    image->SetSprite(Sprite::Load("Sprites/Arena/Online/ChoiceButton"));
+    image->SetColor({0.5f, 0.5f, 0.5f, 1});
+  }
+}
+
 // A game kind's button: its caption first, a mark second (coloured with the caption).
 GameTypeButton* KindButton(SceneObject* parent, ::TypeOfGame kind, Vector2 at) {
   Button* button = DefaultControls::CreateButton(parent, std::string("GameType ") + EnumToString(kind), "", {400, 110});
-  button->TargetGraphic()->SetColor(kChoice);
+  ChoiceLook(button);
   Label* label = button->Object()->GetComponentInChildren<Label>(true);
   label->SetFontSize(40);
   RectTransform::Get(label->Object())->SetOffsetMin({60, 0});
@@ -86,7 +101,7 @@ GameTypeButton* KindButton(SceneObject* parent, ::TypeOfGame kind, Vector2 at) {
 
 PlayerNumberButton* SizeButton(SceneObject* parent, ::NumberOfPlayersType size, Vector2 at) {
   Button* button = DefaultControls::CreateButton(parent, std::string("Size ") + EnumToString(size), "", {150, 110});
-  button->TargetGraphic()->SetColor(kChoice);
+  ChoiceLook(button);
   button->Object()->GetComponentInChildren<Label>(true)->SetFontSize(48);
   Place(button->Object(), at);
   auto* b = button->Object()->AddComponent<PlayerNumberButton>();
@@ -124,9 +139,10 @@ GameTypeDisplay* BuildDisplay(SceneObject* o) {
   display->_tap_play_Text = line;
   display->_left_team = TeamRow(root, "LeftTeam", {-500, -30});
   display->_right_team = TeamRow(root, "RightTeam", {500, -30});
-  Image* monsters = DefaultControls::CreateImage(root, "MonsterTeam", {560, 260}, {0.32f, 0.14f, 0.16f, 1});
+  Image* monsters = DefaultControls::CreateImage(root, "MonsterTeam", {560, 260});
+  monsters->SetSprite(Sprite::Load("Sprites/Arena/Online/MonsterTeam"));
   Place(monsters->Object(), {500, -30});
-  Caption(monsters->Object(), "Caption", "ONLINE_MONSTERS", 52, {520, 90}, {0, 0});
+  Caption(monsters->Object(), "Caption", "ONLINE_MONSTERS", 44, {520, 70}, {0, -160});
   display->_right_monster_team = monsters->Object();
   Label* versus = DefaultControls::CreateLabel(root, "Versus", "VS", 80, {200, 120});
   versus->SetAlignment(TextAnchor::MiddleCenter);
@@ -205,8 +221,6 @@ void TourScreen(const std::string& path, const std::string& name, std::function<
 
 SceneObject* BuildWorldArenaMenu(SceneObject& parent) {
   SceneObject* o = MenuObject(parent, "Menu WorldArena", Menu::TypeOfMenu::WorldArena);
-  // The online lobby's mediator lives with the menus that use it.
-  SceneObject::Create("GameSelect", o)->AddComponent<GameSelectView>();
   Label* heading = DefaultControls::CreateLabel(o, "Title", "", 72, {1000, 110});
   heading->Object()->AddComponent<kit::StringValueLabel>()->key = StringValueType::WORLD_ARENA;
   heading->SetAlignment(TextAnchor::MiddleCenter);
@@ -290,15 +304,17 @@ SceneObject* BuildSurvivalMenu(SceneObject& parent) {
     // Children by position: the unit picture and the lock under the first, the medal under the second.
     SceneObject* first = frame->Object();
     first->SetSiblingIndex(0);
-    Image* unit = DefaultControls::CreateImage(first, "Unit", {220, 260}, Color::White());
+    Image* unit = DefaultControls::CreateImage(first, "Unit", {220, 220}, Color::White());
+    unit->SetSprite(Sprite::Load("Sprites/Arena/Online/StageUnit"));
     unit->Object()->SetSiblingIndex(0);
     Place(unit->Object(), {0, 40});
-    Image* lock = DefaultControls::CreateImage(first, "Lock", {120, 140}, {0.55f, 0.58f, 0.66f, 1});
-    DefaultControls::CreateImage(lock->Object(), "Keyhole", {30, 60}, {0.1f, 0.1f, 0.14f, 1});
+    Image* lock = DefaultControls::CreateImage(first, "Lock", {120, 120});
+    lock->SetSprite(Sprite::Load("Sprites/Arena/Online/Lock"));
     lock->Object()->SetSiblingIndex(1);
     Place(lock->Object(), {0, 40});
     SceneObject* medalHolder = SceneObject::Create("MedalHolder", slot);
-    Image* medal = DefaultControls::CreateImage(medalHolder, "Medal", {80, 80}, {1, 0.82f, 0.2f, 1});
+    Image* medal = DefaultControls::CreateImage(medalHolder, "Medal", {80, 80});
+    medal->SetSprite(Sprite::Load("Sprites/Arena/Online/Medal"));
     Place(medal->Object(), {100, 180});
     slot->AddComponent<SurvivalSlot>();
   }
@@ -313,7 +329,242 @@ SceneObject* BuildSurvivalMenu(SceneObject& parent) {
   return o;
 }
 
+
+namespace {
+
+// A tab of the online arena: a back and a front look under one button with a caption.
+kit::Tab* MakeTab(SceneObject* parent, const std::string& name, const std::string& key, Vector2 size, Vector2 at) {
+  Button* button = DefaultControls::CreateButton(parent, name, "", size);
+  if (SceneObject* text = button->Object()->FindChild("Text")) SceneObject::Destroy(text);
+  button->TargetGraphic()->SetColor({0, 0, 0, 0});
+  Image* back = DefaultControls::CreateImage(button->Object(), "Back", size - Vector2{0, 10}, {0.2f, 0.21f, 0.27f, 1});
+  Place(back->Object(), {0, -5});
+  Image* front = DefaultControls::CreateImage(button->Object(), "Front", size, {0.3f, 0.42f, 0.7f, 1});
+  Label* caption = Caption(button->Object(), "Caption", key, size.y * 0.36f, size - Vector2{20, 10}, {0, 0});
+  for (Graphic* g : std::vector<Graphic*>{back, front, caption}) g->SetRaycastTarget(false);
+  Place(button->Object(), at);
+  auto* tab = button->Object()->AddComponent<kit::Tab>();
+  tab->_tabBackgroundImageBack = back->Object();
+  tab->_tabBackgroundImageFront = front->Object();
+  tab->_tabText = caption;
+  tab->_playsDoorSound = false;
+  return tab;
+}
+
+InputField* Field(SceneObject* parent, const std::string& name, const std::string& hintKey, Vector2 size, Vector2 at) {
+  InputField* field = DefaultControls::CreateInputField(parent, name, OnlineText(hintKey), size);
+  Place(field->Object(), at);
+  return field;
+}
+
+Label* Text(SceneObject* parent, const std::string& name, float size, Vector2 box, Vector2 at, TextAnchor anchor) {
+  Label* label = DefaultControls::CreateLabel(parent, name, "", size, box);
+  label->SetAlignment(anchor);
+  label->SetColor(kText);
+  Place(label->Object(), at);
+  return label;
+}
+
+// One entry of the custom games list: the game's name and its team size.
+CustomGamesSlot* MakeGameSlot(SceneObject* list) {
+  Button* button = DefaultControls::CreateButton(list, "Game", "", {1000, 80});
+  if (SceneObject* text = button->Object()->FindChild("Text")) SceneObject::Destroy(text);
+  auto* slot = button->Object()->AddComponent<CustomGamesSlot>();
+  slot->_titleText = Text(button->Object(), "Title", 36, {760, 70}, {-100, 0}, TextAnchor::MiddleLeft);
+  slot->_titleText->SetRichText(true);
+  slot->_playerCount = Text(button->Object(), "Players", 36, {160, 70}, {400, 0}, TextAnchor::MiddleCenter);
+  return slot;
+}
+
+CustomGamesPanel* BuildCustomGames(SceneObject* parent) {
+  SceneObject* o = SceneObject::Create("CustomGames", parent);
+  RectTransform::Get(o)->Stretch();
+  auto* panel = o->AddComponent<CustomGamesPanel>();
+  SceneObject* holder = SceneObject::Create("Template", o);
+  MakeGameSlot(holder);
+  SceneObject* list = SceneObject::Create("Games", o);
+  RectTransform::Get(list)->SetSizeDelta({1000, 560});
+  Place(list, {-300, -30});
+  auto* layout = list->AddComponent<VerticalLayoutGroup>();
+  layout->SetSpacing(10);
+  layout->SetChildControlSize(false, false);
+  layout->SetChildForceExpand(false, false);
+  layout->SetChildAlignment(TextAnchor::UpperCenter);
+  panel->Content = list;
+  panel->MakeSlot = [](SceneObject* into) { return MakeGameSlot(into); };
+  panel->_noGamesFoundMsg = Caption(o, "NoGames", "ONLINE_NO_GAMES", 40, {1000, 80}, {-300, 150})->Object();
+  panel->_createGameBtn = TextButton(o, "CreateGame", "ONLINE_CREATE_GAME", {440, 110}, {600, 180}, kGreen);
+  panel->_findGameFieldText = Field(o, "GameName", "ONLINE_GAME_NAME_HINT", {440, 90}, {600, 20});
+  panel->_joinGameBtn = TextButton(o, "JoinGame", "ONLINE_JOIN_GAME", {440, 110}, {600, -110}, kChoice);
+  return panel;
+}
+
+NormalGamePanel* BuildNormalGames(SceneObject* parent) {
+  SceneObject* o = SceneObject::Create("NormalGames", parent);
+  RectTransform::Get(o)->Stretch();
+  auto* panel = o->AddComponent<NormalGamePanel>();
+  SceneObject* tabs = SceneObject::Create("Sizes", o);
+  RectTransform::Get(tabs)->SetSizeDelta({900, 130});
+  Place(tabs, {0, 120});
+  const char* keys[] = {"ONLINE_1V1", "ONLINE_2V2", "ONLINE_3V3"};
+  for (int i = 0; i < 3; ++i) MakeTab(tabs, keys[i], keys[i], {280, 120}, {-300.f + 300.f * static_cast<float>(i), 0});
+  panel->_tabParent = tabs;
+  panel->_startButton = TextButton(o, "Start", "ONLINE_START_SEARCH", {460, 130}, {0, -120}, kGreen);
+  panel->_lockedGO = Caption(o, "Locked", "ONLINE_NORMAL_LOCKED", 42, {1300, 140}, {0, 0})->Object();
+  return panel;
+}
+
+CreateGameManager* BuildCreatePage(SceneObject* parent) {
+  SceneObject* o = SceneObject::Create("CreateGame", parent);
+  RectTransform::Get(o)->Stretch();
+  auto* page = o->AddComponent<CreateGameManager>();
+  page->_headerTitleText = Caption(o, "Header", "ONLINE_CREATE_GAME", 60, {1000, 90}, {0, 330});
+  page->_gameTitleInputText = Field(o, "Title", "ONLINE_GAME_NAME_HINT", {800, 90}, {0, 210});
+  page->_mapImg = DefaultControls::CreateImage(o, "Map", {420, 240}, Color::White());
+  Place(page->_mapImg->Object(), {0, 20});
+  page->_mapNameText = Text(o, "MapName", 40, {700, 70}, {0, -140}, TextAnchor::MiddleCenter);
+  page->_mapLeftBtn = TextButton(o, "MapLeft", "ONLINE_LEFT", {120, 120}, {-330, 20}, kChoice);
+  page->_mapRightBtn = TextButton(o, "MapRight", "ONLINE_RIGHT", {120, 120}, {330, 20}, kChoice);
+  const char* keys[] = {"ONLINE_1V1", "ONLINE_2V2", "ONLINE_3V3"};
+  for (int i = 0; i < 3; ++i) MakeTab(o, keys[i], keys[i], {240, 100}, {-260.f + 260.f * static_cast<float>(i), -250});
+  Toggle* priv = DefaultControls::CreateToggle(o, "Private", OnlineText("ONLINE_PRIVATE"), {360, 70});
+  if (Label* l = priv->Object()->GetComponentInChildren<Label>(true)) {
+    l->SetColor(kText);
+    auto* follow = l->Object()->AddComponent<kit::MenuTextLabel>();
+    follow->key = "ONLINE_PRIVATE";
+    follow->path = kOnlineTexts;
+  }
+  Place(priv->Object(), {-600, -250});
+  page->_privateToggle = priv;
+  page->_createBtn = TextButton(o, "Create", "ONLINE_CREATE", {400, 120}, {0, -400}, kGreen);
+  return page;
+}
+
+GameLobbyManager* BuildLobby(SceneObject* parent) {
+  SceneObject* o = SceneObject::Create("GameLobby", parent);
+  RectTransform::Get(o)->Stretch();
+  auto* lobby = o->AddComponent<GameLobbyManager>();
+  lobby->_titleText = Text(o, "Title", 60, {1200, 90}, {0, 460}, TextAnchor::MiddleCenter);
+  lobby->_titleText->SetRichText(true);
+  lobby->_centerText = Text(o, "Center", 40, {600, 60}, {0, 380}, TextAnchor::MiddleCenter);
+  SceneObject* display = SceneObject::Create("Display", o);
+  RectTransform::Get(display)->SetSizeDelta({1500, 320});
+  Place(display, {0, 200});
+  auto* screen = display->AddComponent<LobbyDisplayScreen>();
+  screen->_bgImg = DefaultControls::CreateImage(display, "Backdrop", {1500, 320}, {0.18f, 0.2f, 0.3f, 1});
+  for (int i = 0; i < 6; ++i) {
+    CharacterBodyManager* body = CreateCharacterImageFigure(display, "Figure" + std::to_string(i), 230);
+    const float x = i < 3 ? -650.f + 200.f * static_cast<float>(i) : 250.f + 200.f * static_cast<float>(i - 3);
+    Place(body->Object(), {x, 0});
+  }
+  for (int i = 0; i < 12; ++i)
+    screen->_arenaSprites.push_back({0.15f + 0.03f * static_cast<float>(i % 4), 0.2f, 0.3f - 0.02f * static_cast<float>(i % 3), 1});
+  for (int i = 0; i < 6; ++i) {
+    const float x = i < 3 ? -560.f : 100.f;
+    const float y = -10.f - 100.f * static_cast<float>(i % 3);
+    Button* slotButton = DefaultControls::CreateButton(o, "Slot" + std::to_string(i), "", {560, 90});
+    slotButton->TargetGraphic()->SetColor(kPanel);
+    if (SceneObject* text = slotButton->Object()->FindChild("Text")) SceneObject::Destroy(text);
+    Place(slotButton->Object(), {x, y});
+    auto* slot = slotButton->Object()->AddComponent<PlayerLobbySlot>();
+    slot->_slotBtn = slotButton;
+    slot->_playerNameText = Text(slotButton->Object(), "Name", 34, {400, 80}, {-60, 0}, TextAnchor::MiddleLeft);
+    slot->_playerNameText->SetRichText(true);
+    slot->_kickBtn = TextButton(slotButton->Object(), "Kick", "ONLINE_KICK", {120, 70}, {210, 0}, {0.6f, 0.2f, 0.2f, 1});
+  }
+  SceneObject* chatBox = DefaultControls::CreateImage(o, "Chat", {700, 300}, {0.06f, 0.07f, 0.1f, 1})->Object();
+  Place(chatBox, {560, -110});
+  auto* chat = chatBox->AddComponent<GameLobbyChatManager>();
+  chat->_chatText = Text(chatBox, "Lines", 26, {660, 280}, {0, 0}, TextAnchor::LowerLeft);
+  chat->_chatText->SetRichText(true);
+  chat->_chatText->SetWordWrap(true);
+  chat->_chatInputText = Field(o, "ChatInput", "ONLINE_CHAT_HINT", {700, 80}, {560, -310});
+  lobby->_gameLobbyChatManager = chat;
+  lobby->_startBtn = TextButton(o, "Start", "ONLINE_START_GAME", {400, 110}, {-200, -420}, kGreen);
+  lobby->_quitLobby = TextButton(o, "Quit", "ONLINE_LEAVE_LOBBY", {400, 110}, {250, -420}, kGrey);
+  return lobby;
+}
+
+SearchGameWindow* BuildSearch(SceneObject* parent) {
+  Image* window = DefaultControls::CreateImage(parent, "Search", {1100, 520}, kPanel);
+  auto* search = window->Object()->AddComponent<SearchGameWindow>();
+  search->_searchingText = Text(window->Object(), "Searching", 64, {900, 100}, {0, 140}, TextAnchor::MiddleCenter);
+  search->_quoteText = Text(window->Object(), "Quote", 36, {1000, 160}, {0, -10}, TextAnchor::MiddleCenter);
+  search->_quoteText->SetWordWrap(true);
+  search->_cancelBtn = TextButton(window->Object(), "Cancel", "ONLINE_CANCEL", {360, 110}, {0, -180}, kGrey);
+  return search;
+}
+
+// The tour's online arena: open, on one tab or view.
+class OnlinePreview : public Component {
+ public:
+  int32_t view = 0;
+
+ protected:
+  void OnFirstFrame() override {
+    if (auto* menu = Object()->GetComponentInChildren<Menu>(true)) {
+      menu->Init();
+      menu->SetIsOpen(true);
+    }
+    auto* screen = Object()->GetComponentInChildren<OnlineArenaManager>(true);
+    if (!screen) return;
+    using S = OnlineArenaManager::OnlineArenaState;
+    switch (view) {
+      case 1: screen->SetTabState(OnlineArenaManager::GameTypeState::Normal); break;
+      case 2: screen->SetState(S::Create); break;
+      case 3: {
+        GameLobbyPreferenceData lobby;
+        lobby.Name = "<link=y>Den of the Bold</link>";
+        lobby.GameType = static_cast<int32_t>(GameType::Custom2);
+        lobby.ArenaID = 2;
+        lobby.Players = std::vector<GameLobbyPlayer>{{"p1", "Rookie", 0, 0, 1000, 3, {}}, {"p2", "<b>Tanya</b>", 1, 2, 1000, 5, {}}};
+        screen->OnJoinGame(lobby);
+        if (screen->_gameLobbyManager) {
+          screen->_gameLobbyManager->OnChatReceived({"", "Tanya joined the chat."});
+          screen->_gameLobbyManager->OnChatReceived({"Tanya", "<size=400>{0}"});
+          screen->_gameLobbyManager->OnChatReceived({"Rookie", "Ready when you are"});
+        }
+        break;
+      }
+      case 4: screen->SetState(S::Searching); break;
+      default: break;
+    }
+  }
+};
+
+}  // namespace
+
+SceneObject* BuildOnlineArenaMenu(SceneObject& parent) {
+  SceneObject* o = MenuObject(parent, "Menu OnlineArena", Menu::TypeOfMenu::OnlineArena);
+  // The online lobby's mediator lives with the screen that uses it.
+  SceneObject::Create("GameSelect", o)->AddComponent<GameSelectView>();
+  auto* screen = o->AddComponent<OnlineArenaManager>();
+  SceneObject* selection = SceneObject::Create("GameSelection", o);
+  RectTransform::Get(selection)->Stretch();
+  const char* tabs[] = {"ONLINE_TAB_CUSTOM", "ONLINE_TAB_NORMAL", "ONLINE_TAB_RANKED"};
+  for (int i = 0; i < 3; ++i)
+    screen->_gameTypeTabs.emplace_back(MakeTab(selection, tabs[i], tabs[i], {420, 110}, {-440.f + 440.f * static_cast<float>(i), 420}));
+  screen->_customGamesPanel = BuildCustomGames(selection);
+  screen->_normalGamePanel = BuildNormalGames(selection);
+  screen->_gameSelection = selection;
+  screen->_createGameManager = BuildCreatePage(o);
+  screen->_gameLobbyManager = BuildLobby(o);
+  screen->_searchGameWindow = BuildSearch(o);
+  screen->_returnBtn = BackButton(o);
+  screen->Init();
+  screen->SetState(OnlineArenaManager::OnlineArenaState::Empty);
+  return o;
+}
+
 void RegisterAccountsOnlineScreens() {
+  Templates::Register("Prefabs/Menus/OnlineArena", [](SceneObject& root) { BuildOnlineArenaMenu(root); });
+  const char* onlineViews[] = {"custom", "normal", "create", "lobby", "search"};
+  for (int32_t v = 0; v < 5; ++v)
+    TourScreen(std::string("Prefabs/Tour/Accounts/Online-") + onlineViews[v], std::string("accounts-online-") + onlineViews[v],
+               [v](SceneObject& root) {
+                 BuildOnlineArenaMenu(root);
+                 root.AddComponent<OnlinePreview>()->view = v;
+               });
   Templates::Register("Prefabs/Menus/WorldArena", [](SceneObject& root) { BuildWorldArenaMenu(root); });
   Templates::Register("Prefabs/Menus/SurvivalMode", [](SceneObject& root) { BuildSurvivalMenu(root); });
   const struct {

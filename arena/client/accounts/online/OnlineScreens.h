@@ -5,5 +5,6 @@
 
 platform::SceneObject* BuildWorldArenaMenu(platform::SceneObject& parent);
 platform::SceneObject* BuildSurvivalMenu(platform::SceneObject& parent);
+platform::SceneObject* BuildOnlineArenaMenu(platform::SceneObject& parent);
 
 void RegisterAccountsOnlineScreens();

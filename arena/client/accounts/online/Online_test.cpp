@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/accounts/online/CustomGamesPanel.h"
+#include "arena/client/accounts/online/GameLobbyManager.h"
 #include "arena/client/accounts/online/GameSelectMediator.h"
+#include "arena/client/accounts/online/OnlineArenaManager.h"
+#include "arena/client/kit/Tab.h"
+#include "platform/store/Preferences.h"
+#include "platform/ui/InputField.h"
 #include "arena/client/accounts/online/GameTypeButton.h"
 #include "arena/client/accounts/online/GameTypeDisplay.h"
 #include "arena/client/accounts/online/OnlineLobbyRequests.h"
@@ -113,8 +119,13 @@ class OnlineTest : public ::testing::Test {
     app.Step(2);
     return menu->GetComponent<WorldArenaManager>();
   }
+  OnlineArenaManager* OpenOnlineArena() {
+    SceneObject* menu = BuildOnlineArenaMenu(*Canvas());
+    app.Step(2);
+    return menu->GetComponent<OnlineArenaManager>();
+  }
   GameSelectMediator* Mediator() {
-    if (!GameSelectMediator::Instance()) OpenWorldArena();
+    if (!GameSelectMediator::Instance()) OpenOnlineArena();
     return GameSelectMediator::Instance();
   }
   GameTypeButton* KindButton(bool simple, TypeOfGame kind) {
@@ -328,7 +339,7 @@ TEST_F(OnlineTest, TheMediatorAnswersTheBackKeyAndRemembersTheLobbyUntilAnExitNo
 }
 
 TEST_F(OnlineTest, TheMediatorIsClearedWhenItsViewGoes) {
-  WorldArenaManager* screen = OpenWorldArena();
+  OnlineArenaManager* screen = OpenOnlineArena();
   ASSERT_NE(GameSelectMediator::Instance(), nullptr);
   SceneObject::Destroy(screen->Object());
   app.Step(2);
