@@ -33,6 +33,7 @@
 #include "foundation/Option.h"
 #include "foundation/core/Updater.h"
 #include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/binding/BindingPackage.h"
 #include "platform/binding/CommandBinder.h"
 #include "platform/binding/Context.h"
@@ -49,6 +50,25 @@ using Size = NumberOfPlayersType;
 
 namespace {
 
+std::optional<GameLobbyPreferenceData> g_created;
+std::vector<std::string> g_entered;
+
+// Records what the create and join requests carried.
+class CreateProbe : public LobbyCallbackCommand {
+ public:
+  void Execute() override {
+    if (Record) g_created = *Record;
+  }
+  void ReadMessage() override {}
+};
+class EnterProbe : public LobbyCallbackCommand {
+ public:
+  void Execute() override {
+    if (Record) g_entered.push_back(Record->GameLobbyId);
+  }
+  void ReadMessage() override {}
+};
+
 class OnlineContextView : public ContextView {
  protected:
   void Initialise() override {
@@ -61,6 +81,8 @@ class OnlinePackage : public BindingPackage {
   void MapBindings(CommandBinder& c, InjectionBinder&, MediationBinder& m) override {
     BindOnlineLobbyRequests(c, m);
     BindOnlineMainRequests(c);
+    c.Bind<CreateGameLobbySignal, CreateProbe>();
+    c.Bind<EnterCustomGameLobbySignal, EnterProbe>();
   }
 };
 
@@ -402,6 +424,171 @@ TEST_F(OnlineTest, ABusyBackendIsTriedThreeTimesMoreTwoSecondsApart) {
   root->GetComponent<ContextView>()->GetContext()->GetInjectionBinder().Get<OnMatchMakeToGameServerSignal>()->Dispatch(portless);
   app.Step(3);
   EXPECT_EQ(backend->CallCount("Matchmake"), 4);
+}
+
+
+TEST_F(OnlineTest, TheOnlineArenaStartsOnTheCustomTabAndTheNormalPanelKeepsItsSize) {
+  Preferences::Shared().SetInt(OnlineArenaManager::tab_state_pref, 1);
+  Preferences::Shared().SetInt(NormalGamePanel::previous_game_type, 2);
+  OnlineArenaManager* screen = OpenOnlineArena();
+  EXPECT_EQ(screen->TabState(), OnlineArenaManager::GameTypeState::Custom);
+  EXPECT_EQ(Preferences::Shared().GetInt(OnlineArenaManager::tab_state_pref, -1), 0);
+  EXPECT_TRUE(screen->_customGamesPanel->Object()->ActiveSelf());
+  NormalGamePanel* normal = screen->_normalGamePanel.Get();
+  EXPECT_EQ(normal->GameType(), GameType::Normal2v2);
+  EXPECT_TRUE(normal->Tabs[1]->IsInFront);
+  EXPECT_FALSE(normal->Tabs[0]->IsInFront);
+  // The ranked tab leaves the panels as they were.
+  screen->SetTabState(OnlineArenaManager::GameTypeState::Ranked);
+  EXPECT_TRUE(screen->_gameTypeTabs[2]->IsInFront);
+  EXPECT_TRUE(screen->_customGamesPanel->Object()->ActiveSelf());
+  EXPECT_FALSE(normal->Object()->ActiveSelf());
+}
+
+TEST_F(OnlineTest, TheSearchWindowStepsTwiceASecondOfGameTime) {
+  OnlineArenaManager* screen = OpenOnlineArena();
+  screen->SetState(OnlineArenaManager::OnlineArenaState::Searching);
+  app.Step();
+  SearchGameWindow* search = screen->_searchGameWindow.Get();
+  auto step = [&] { return search->_searchingText->Text(); };
+  std::vector<std::string> seen{step()};
+  for (int i = 0; i < 4; ++i) {
+    app.StepSeconds(0.5f);
+    seen.push_back(step());
+  }
+  EXPECT_EQ(seen[1].substr(seen[1].size() - 3) != seen[2].substr(seen[2].size() - 3), true);
+  EXPECT_EQ(seen[0], seen[4]) << "four entries, two a second";
+  Time::SetTimeScale(0.5f);
+  const std::string before = step();
+  app.StepSeconds(0.5f);
+  EXPECT_EQ(step(), before) << "half speed: one step a second";
+  Time::SetTimeScale(1);
+}
+
+TEST_F(OnlineTest, TheCreatePageWrapsItsMapsAndMakesTheRecord) {
+  OnlineArenaManager* screen = OpenOnlineArena();
+  CreateGameManager* page = screen->_createGameManager.Get();
+  EXPECT_EQ(page->MapId(), 11);
+  EXPECT_EQ(page->_mapNameText->Text(), "Random");
+  page->OnGoRight();
+  EXPECT_EQ(page->MapId(), 0);
+  page->OnGoLeft();
+  EXPECT_EQ(page->MapId(), 11);
+  EXPECT_FALSE(page->_createBtn->Object()->ActiveSelf());
+  page->_gameTitleInputText->SetText("Den");
+  page->OnTitleUpdated("Den");
+  EXPECT_TRUE(page->_createBtn->Object()->ActiveSelf());
+  page->OnPlayerTabPressed(*page->PlayerTabs[1]);
+  g_created.reset();
+  page->OnCreateGame();
+  ASSERT_TRUE(g_created);
+  EXPECT_EQ(g_created->GameType, 12);
+  EXPECT_GE(g_created->ArenaID, 0);
+  EXPECT_LE(g_created->ArenaID, 10);
+  EXPECT_EQ(g_created->GameLobbyId.size(), 36u);
+}
+
+TEST_F(OnlineTest, TheGamesListKeepsItsEntriesByIdAndAPressJoinsOnce) {
+  OnlineArenaManager* screen = OpenOnlineArena();
+  CustomGamesPanel* panel = screen->_customGamesPanel.Get();
+  auto games = [](std::vector<std::string> ids) {
+    GamesData data;
+    for (const std::string& id : ids) {
+      GameLobbyPreferenceData g;
+      g.GameLobbyId = id;
+      g.Name = "<link=y>" + id;
+      g.GameType = 11;
+      data.Games.push_back(g);
+    }
+    return data;
+  };
+  GamesData first = games({"a", "b"});
+  panel->OnGamesReceived(&first);
+  ASSERT_EQ(panel->GameSlots.size(), 2u);
+  CustomGamesSlot* a = panel->GameSlots[0].Get();
+  EXPECT_EQ(a->_titleText->Text(), "&lt;link=y&gt;a") << "a lobby's name shows as typed";
+  EXPECT_FALSE(panel->_noGamesFoundMsg->ActiveSelf());
+  GamesData second = games({"a", "c"});
+  panel->OnGamesReceived(&second);
+  app.Step();
+  ASSERT_EQ(panel->GameSlots.size(), 2u);
+  EXPECT_EQ(panel->GameSlots[0].Get(), a) << "the same entry object";
+  EXPECT_EQ(panel->GameSlots[1]->Id, "c");
+
+  g_entered.clear();
+  a->OnPressed();
+  a->OnPressed();
+  EXPECT_EQ(g_entered, (std::vector<std::string>{"a"}));
+
+  GamesData empty;
+  panel->OnGamesReceived(&empty);
+  app.Step();
+  EXPECT_TRUE(panel->GameSlots.empty());
+  EXPECT_TRUE(panel->_noGamesFoundMsg->ActiveSelf());
+  std::vector<std::string> many;
+  for (int i = 0; i < 1000; ++i) many.push_back(std::to_string(i % 400));
+  GamesData flood = games(many);
+  panel->OnGamesReceived(&flood);
+  EXPECT_LE(panel->GameSlots.size(), CustomGamesPanel::kMaxGames);
+}
+
+TEST_F(OnlineTest, TheLobbyPlacesItsPlayersAndOnlyTheHostKicksAndStarts) {
+  OnlineSeams::BackendId.Set(&owner, [] { return std::string("me"); });
+  OnlineSeams::Username.Set(&owner, [] { return std::string("Rookie"); });
+  OnlineArenaManager* screen = OpenOnlineArena();
+  GameLobbyManager* lobby = screen->_gameLobbyManager.Get();
+  GameLobbyPreferenceData record;
+  record.GameType = static_cast<int32_t>(GameType::Custom1);
+  record.HostBackendId = "me";
+  record.Players = std::vector<GameLobbyPlayer>{{"me", "Rookie", 0, 0, 0, 3, {}}, {"p2", "Tanya", 1, 1, 0, 4, {}}};
+  screen->OnJoinGame(record);
+  auto shown = [&] {
+    std::string s;
+    for (const auto& slot : lobby->Slots) s += slot->Object()->ActiveSelf() ? '1' : '0';
+    return s;
+  };
+  EXPECT_EQ(shown(), "100100");
+  EXPECT_EQ(lobby->Slots[3]->GameLobbyPlayer->Name, "Tanya");
+  EXPECT_EQ(lobby->Slots[3]->Id, -1) << "an occupied slot sends -1";
+  EXPECT_TRUE(lobby->Slots[3]->_kickBtn->Object()->ActiveSelf());
+  EXPECT_FALSE(lobby->Slots[0]->_kickBtn->Object()->ActiveSelf());
+  EXPECT_TRUE(lobby->_startBtn->Object()->ActiveSelf());
+  auto* display = lobby->LobbyDisplayScreen.Get();
+  EXPECT_TRUE(display->Characters[1]->Object()->ActiveSelf());
+  EXPECT_TRUE(display->Characters[4]->Object()->ActiveSelf());
+  EXPECT_FALSE(display->Characters[0]->Object()->ActiveSelf());
+  lobby->RequestStartCustomGame();
+  EXPECT_FALSE(lobby->_startBtn->Object()->ActiveSelf());
+
+  // A guest sees no kick button and no start; one team alone cannot start either.
+  record.HostBackendId = "p2";
+  screen->OnGameLobbyUpdated(record);
+  EXPECT_FALSE(lobby->Slots[3]->_kickBtn->Object()->ActiveSelf());
+  EXPECT_FALSE(lobby->_startBtn->Object()->ActiveSelf());
+  record.HostBackendId = "me";
+  (*record.Players)[1].TeamId = 0;
+  screen->OnGameLobbyUpdated(record);
+  EXPECT_FALSE(lobby->_startBtn->Object()->ActiveSelf());
+
+  // Fifty players or a team size there is none of change nothing beyond the slots there are.
+  record.Players = std::vector<GameLobbyPlayer>(50, GameLobbyPlayer{"x", "X", 7, 0, 0, 1, {}});
+  record.GameType = 99;
+  screen->OnGameLobbyUpdated(record);
+  EXPECT_EQ(shown(), "100100");
+}
+
+TEST_F(OnlineTest, TheChatKeepsTwentyEscapedLinesAndCutsALongOne) {
+  OnlineSeams::Username.Set(&owner, [] { return std::string("Rookie"); });
+  OnlineArenaManager* screen = OpenOnlineArena();
+  GameLobbyChatManager* chat = screen->_gameLobbyManager->_gameLobbyChatManager.Get();
+  chat->OnChatMsgReceived({"Tanya", "<size=400>{0}"});
+  EXPECT_EQ(chat->_chatText->Text(), "Tanya: &lt;size=400&gt;{0}\n");
+  for (int i = 1; i <= 20; ++i) chat->OnChatMsgReceived({"Tanya", "line " + std::to_string(i)});
+  ASSERT_EQ(chat->Chats.size(), 20u);
+  EXPECT_EQ(chat->Chats.front().PlayerMsg, "line 1");
+  chat->OnChatMsgReceived({"Rookie", std::string(100000, 'a')});
+  EXPECT_EQ(chat->Chats.back().PlayerMsg.size(), GameLobbyChatManager::kMaxLineLength);
+  EXPECT_NE(chat->_chatText->Text().find("<color=green>Rookie: "), std::string::npos);
 }
 
 // Players of the local backend with a single-player score and public fighters; the last signs in.
