@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arena/client/accounts/online/CustomGamesPanel.h"
+#include "arena/client/accounts/online/FriendSelector.h"
 #include "arena/client/accounts/online/GameLobbyManager.h"
 #include "arena/client/accounts/online/GameSelectMediator.h"
 #include "arena/client/accounts/online/OnlineArenaManager.h"
@@ -534,6 +535,35 @@ class OnlinePreview : public Component {
 
 }  // namespace
 
+SceneObject* BuildFriendSelector(SceneObject& parent) {
+  Image* window = DefaultControls::CreateImage(&parent, "FriendSelector", {760, 820}, kPanel);
+  auto* selector = window->Object()->AddComponent<FriendSelector>();
+  Caption(window->Object(), "Title", "ONLINE_FRIENDS", 52, {700, 80}, {0, 350});
+  SceneObject* list = SceneObject::Create("Friends", window->Object());
+  RectTransform::Get(list)->SetSizeDelta({680, 600});
+  Place(list, {0, -20});
+  auto* layout = list->AddComponent<VerticalLayoutGroup>();
+  layout->SetSpacing(8);
+  layout->SetChildControlSize(false, false);
+  layout->SetChildForceExpand(false, false);
+  layout->SetChildAlignment(TextAnchor::UpperCenter);
+  selector->_slotContent = list;
+  selector->_slotTemplate = [](SceneObject* into) {
+    Button* entry = DefaultControls::CreateButton(into, "Friend", "", {660, 80});
+    entry->TargetGraphic()->SetColor(kChoice);
+    if (SceneObject* text = entry->Object()->FindChild("Text")) SceneObject::Destroy(text);
+    auto* slot = entry->Object()->AddComponent<FriendSelectSlot>();
+    slot->_playerName = Text(entry->Object(), "Name", 36, {620, 70}, {0, 0}, TextAnchor::MiddleLeft);
+    slot->_playerName->SetRichText(true);
+    entry->onClick.Add(slot, [slot] { slot->SelectSlot(); });
+    return slot;
+  };
+  Button* close = TextButton(window->Object(), "Close", "ONLINE_CANCEL", {300, 90}, {0, -360}, kGrey);
+  close->onClick.Add(selector, [selector] { selector->Close(); });
+  selector->Initialize();
+  return window->Object();
+}
+
 SceneObject* BuildOnlineArenaMenu(SceneObject& parent) {
   SceneObject* o = MenuObject(parent, "Menu OnlineArena", Menu::TypeOfMenu::OnlineArena);
   // The online lobby's mediator lives with the screen that uses it.
@@ -558,6 +588,14 @@ SceneObject* BuildOnlineArenaMenu(SceneObject& parent) {
 
 void RegisterAccountsOnlineScreens() {
   Templates::Register("Prefabs/Menus/OnlineArena", [](SceneObject& root) { BuildOnlineArenaMenu(root); });
+  TourScreen("Prefabs/Tour/Accounts/Friends", "accounts-friends", [](SceneObject& root) {
+    DefaultControls::CreatePanel(&root, "Backdrop", kBack);
+    auto* selector = BuildFriendSelector(root)->GetComponent<FriendSelector>();
+    selector->OpenFriendSelector(InvitationType::Chat, ConversationObject{});
+    const FriendObject friends[] = {{1, 11, 1, "Tanya", 1}, {2, 12, 1, "<size=200>Big</size>", 1},
+                                    {3, 13, 2, "Blocked one", 2}, {4, 14, 0, "Asked to be friends", 0}};
+    for (const FriendObject& f : friends) selector->AddFriend(f);
+  });
   const char* onlineViews[] = {"custom", "normal", "create", "lobby", "search"};
   for (int32_t v = 0; v < 5; ++v)
     TourScreen(std::string("Prefabs/Tour/Accounts/Online-") + onlineViews[v], std::string("accounts-online-") + onlineViews[v],

@@ -6,5 +6,7 @@
 platform::SceneObject* BuildWorldArenaMenu(platform::SceneObject& parent);
 platform::SceneObject* BuildSurvivalMenu(platform::SceneObject& parent);
 platform::SceneObject* BuildOnlineArenaMenu(platform::SceneObject& parent);
+// The friend selector window, hidden until opened.
+platform::SceneObject* BuildFriendSelector(platform::SceneObject& parent);
 
 void RegisterAccountsOnlineScreens();

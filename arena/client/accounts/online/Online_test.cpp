@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arena/client/accounts/online/CustomGamesPanel.h"
+#include "arena/client/accounts/online/FriendSelector.h"
 #include "arena/client/accounts/online/GameLobbyManager.h"
 #include "arena/client/accounts/online/GameSelectMediator.h"
 #include "arena/client/accounts/online/OnlineArenaManager.h"
@@ -589,6 +590,32 @@ TEST_F(OnlineTest, TheChatKeepsTwentyEscapedLinesAndCutsALongOne) {
   chat->OnChatMsgReceived({"Rookie", std::string(100000, 'a')});
   EXPECT_EQ(chat->Chats.back().PlayerMsg.size(), GameLobbyChatManager::kMaxLineLength);
   EXPECT_NE(chat->_chatText->Text().find("<color=green>Rookie: "), std::string::npos);
+}
+
+TEST_F(OnlineTest, TheFriendSelectorListsByInvitationAndStatus) {
+  auto* selector = BuildFriendSelector(*Canvas())->GetComponent<FriendSelector>();
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (const auto& slot : selector->Slots) out.push_back(slot->FriendObject.friend_name);
+    return out;
+  };
+  const std::vector<FriendObject> friends{{1, 11, 1, "A", 1}, {2, 12, 2, "B", 2}, {3, 13, 0, "C", 0}, {4, 14, 1, "D", 99}};
+  EXPECT_FALSE(selector->OpenFriendSelectorGameInvite(nullptr));
+  GameLobbyObject lobby;
+  ASSERT_TRUE(selector->OpenFriendSelectorGameInvite(&lobby));
+  for (const FriendObject& f : friends) selector->AddFriend(f);
+  EXPECT_EQ(names(), (std::vector<std::string>{"A"}));
+  selector->OpenFriendSelector(InvitationType::Chat, ConversationObject{});
+  for (const FriendObject& f : friends) selector->AddFriend(f);
+  EXPECT_EQ(names(), (std::vector<std::string>{"A", "C", "D"}));
+  selector->UpdateFriend({1, 11, 1, "A", 2});
+  EXPECT_EQ(names(), (std::vector<std::string>{"C", "D"}));
+  selector->DeleteFriend(999);
+  EXPECT_EQ(names().size(), 2u);
+  selector->AddFriend({5, 15, 1, "<b>E</b>", 1});
+  EXPECT_EQ(selector->Slots.back()->_playerName->Text(), "&lt;b&gt;E&lt;/b&gt;");
+  selector->EscPressed();
+  EXPECT_FALSE(selector->Object()->ActiveSelf());
 }
 
 // Players of the local backend with a single-player score and public fighters; the last signs in.
