@@ -71,7 +71,7 @@ SceneObject* MenuObject(SceneObject& parent, const std::string& name, Menu::Type
 }
 
 Button* BackButton(SceneObject* o) {
-  Button* back = TextButton(o, "BackButton", "ONLINE_BACK", {320, 100}, {200, -90}, kGrey);
+  Button* back = TextButton(o, "ReturnButton", "ONLINE_BACK", {320, 100}, {200, -90}, kGrey);
   RectTransform::Get(back->Object())->SetAnchors({0, 1}, {0, 1});
   Place(back->Object(), {200, -90});
   return back;
@@ -173,10 +173,8 @@ class WorldArenaPreview : public Component {
     }
     WorldArenaManager* screen = WorldArenaManager::Instance();
     if (!screen) return;
-    if (full) {
-      screen->_buttonLayout->SetActive(true);
-      screen->_buttonLayoutSimple->SetActive(false);
-    }
+    if (full)
+      if (auto* more = screen->_buttonLayoutSimple->FindChild("MoreChoices")) more->GetComponent<Button>()->onClick.Invoke();
     if (searching) full ? screen->OnPlayPressed() : screen->OnPlayPressedSimple();
   }
 };
@@ -252,14 +250,20 @@ SceneObject* BuildWorldArenaMenu(SceneObject& parent) {
   screen->_onPlayBtn = TextButton(full, "Play", "ONLINE_PLAY", {420, 130}, {100, -470}, kGreen);
   Button* fewer = TextButton(full, "FewerChoices", "ONLINE_FEWER_CHOICES", {360, 90}, {720, -460}, kGrey);
 
-  // The team sizes are offered by the full layout; a tap switches between the two.
-  more->onClick.Add(screen, [full, simple] {
+  // The team sizes are offered by the full layout; a tap switches between the two, keeping the kind.
+  auto choose = [screen](const std::vector<Ref<GameTypeButton>>& buttons) {
+    for (const Ref<GameTypeButton>& b : buttons)
+      if (b && b->TypeOfGame() == screen->TypeOfGame) return WorldArenaManager::OnGameTypePressed(b.Get());
+  };
+  more->onClick.Add(screen, [full, simple, choose] {
     simple->SetActive(false);
     full->SetActive(true);
+    choose(WorldArenaManager::GameTypeButtons);
   });
-  fewer->onClick.Add(screen, [full, simple] {
+  fewer->onClick.Add(screen, [full, simple, choose] {
     full->SetActive(false);
     simple->SetActive(true);
+    choose(WorldArenaManager::GameTypeButtonsSimple);
   });
   screen->_buttonLayout = full;
   screen->_buttonLayoutSimple = simple;
@@ -461,25 +465,25 @@ GameLobbyManager* BuildLobby(SceneObject* parent) {
   for (int i = 0; i < 12; ++i)
     screen->_arenaSprites.push_back({0.15f + 0.03f * static_cast<float>(i % 4), 0.2f, 0.3f - 0.02f * static_cast<float>(i % 3), 1});
   for (int i = 0; i < 6; ++i) {
-    const float x = i < 3 ? -560.f : 100.f;
+    const float x = i < 3 ? -640.f : -100.f;
     const float y = -10.f - 100.f * static_cast<float>(i % 3);
-    Button* slotButton = DefaultControls::CreateButton(o, "Slot" + std::to_string(i), "", {560, 90});
+    Button* slotButton = DefaultControls::CreateButton(o, "Slot" + std::to_string(i), "", {520, 90});
     slotButton->TargetGraphic()->SetColor(kPanel);
     if (SceneObject* text = slotButton->Object()->FindChild("Text")) SceneObject::Destroy(text);
     Place(slotButton->Object(), {x, y});
     auto* slot = slotButton->Object()->AddComponent<PlayerLobbySlot>();
     slot->_slotBtn = slotButton;
-    slot->_playerNameText = Text(slotButton->Object(), "Name", 34, {400, 80}, {-60, 0}, TextAnchor::MiddleLeft);
+    slot->_playerNameText = Text(slotButton->Object(), "Name", 34, {360, 80}, {-70, 0}, TextAnchor::MiddleLeft);
     slot->_playerNameText->SetRichText(true);
-    slot->_kickBtn = TextButton(slotButton->Object(), "Kick", "ONLINE_KICK", {120, 70}, {210, 0}, {0.6f, 0.2f, 0.2f, 1});
+    slot->_kickBtn = TextButton(slotButton->Object(), "Kick", "ONLINE_KICK", {130, 70}, {185, 0}, {0.6f, 0.2f, 0.2f, 1});
   }
   SceneObject* chatBox = DefaultControls::CreateImage(o, "Chat", {700, 300}, {0.06f, 0.07f, 0.1f, 1})->Object();
-  Place(chatBox, {560, -110});
+  Place(chatBox, {580, -110});
   auto* chat = chatBox->AddComponent<GameLobbyChatManager>();
   chat->_chatText = Text(chatBox, "Lines", 26, {660, 280}, {0, 0}, TextAnchor::LowerLeft);
   chat->_chatText->SetRichText(true);
   chat->_chatText->SetWordWrap(true);
-  chat->_chatInputText = Field(o, "ChatInput", "ONLINE_CHAT_HINT", {700, 80}, {560, -310});
+  chat->_chatInputText = Field(o, "ChatInput", "ONLINE_CHAT_HINT", {700, 80}, {580, -310});
   lobby->_gameLobbyChatManager = chat;
   lobby->_startBtn = TextButton(o, "Start", "ONLINE_START_GAME", {400, 110}, {-200, -420}, kGreen);
   lobby->_quitLobby = TextButton(o, "Quit", "ONLINE_LEAVE_LOBBY", {400, 110}, {250, -420}, kGrey);
@@ -511,6 +515,19 @@ class OnlinePreview : public Component {
     if (!screen) return;
     using S = OnlineArenaManager::OnlineArenaState;
     switch (view) {
+      case 0: {
+        GamesData games;
+        const char* names[] = {"Friday brawl", "<i>Only mages</i>", "Trainer's hall"};
+        for (int i = 0; i < 3; ++i) {
+          GameLobbyPreferenceData g;
+          g.GameLobbyId = std::to_string(i);
+          g.Name = names[i];
+          g.GameType = 11 + i;
+          games.Games.push_back(g);
+        }
+        screen->OnCustomGamesReceived(games);
+        break;
+      }
       case 1: screen->SetTabState(OnlineArenaManager::GameTypeState::Normal); break;
       case 2: screen->SetState(S::Create); break;
       case 3: {
@@ -573,7 +590,7 @@ SceneObject* BuildOnlineArenaMenu(SceneObject& parent) {
   RectTransform::Get(selection)->Stretch();
   const char* tabs[] = {"ONLINE_TAB_CUSTOM", "ONLINE_TAB_NORMAL", "ONLINE_TAB_RANKED"};
   for (int i = 0; i < 3; ++i)
-    screen->_gameTypeTabs.emplace_back(MakeTab(selection, tabs[i], tabs[i], {420, 110}, {-440.f + 440.f * static_cast<float>(i), 420}));
+    screen->_gameTypeTabs.emplace_back(MakeTab(selection, tabs[i], tabs[i], {420, 110}, {-290.f + 440.f * static_cast<float>(i), 420}));
   screen->_customGamesPanel = BuildCustomGames(selection);
   screen->_normalGamePanel = BuildNormalGames(selection);
   screen->_gameSelection = selection;
