@@ -1,6 +1,7 @@
 #include "arena/client/accounts/online/GameLobbyManager.h"
 
 #include "arena/client/accounts/online/GameSelectMediator.h"
+#include "arena/client/data/SpritePool.h"
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/CharacterImageAnimator.h"
 #include "arena/client/kit/OnlineSeams.h"
@@ -239,3 +240,23 @@ void GameLobbyManager::RequestQuitLobby() {
   if (GameSelectMediator* m = SelectMediator())
     m->RequestExitGameLobby(GameLobbyPreferenceData ? &*GameLobbyPreferenceData : nullptr);
 }
+
+void GameLobbyPlayerSlot::ShowIcon(const char* icon) {
+  if (Label* text = _text.Get()) text->Object()->SetActive(false);
+  if (Image* image = _image.Get()) {
+    image->Object()->SetActive(true);
+    if (SpritePool* pool = SpritePool::Instance()) image->SetSprite(pool->GetIconSprite(icon));
+  }
+}
+
+void GameLobbyPlayerSlot::SetUserSlot(const std::string& name) {
+  if (name.empty()) return ShowIcon("UI_Icon_Varrin");
+  if (Label* text = _text.Get()) {
+    text->Object()->SetActive(true);
+    text->SetText(RichText::Escape(name));
+  }
+  if (Image* image = _image.Get()) image->Object()->SetActive(false);
+}
+
+void GameLobbyPlayerSlot::SetEnemyCreatureSlot() { ShowIcon("UI_Icon_Enemy"); }
+void GameLobbyPlayerSlot::SetEnemyBossSlot() { ShowIcon("UI_Icon_Enemy_Boss"); }

@@ -89,3 +89,14 @@ class GameLobbyManager : public platform::Component {
 
 // Leftovers of the lobby's layout: one without behaviour, one slot nothing uses.
 class GameLobbyDisplayManager : public platform::Component {};
+class GameLobbyPlayerSlot : public platform::Component {
+ public:
+  platform::Ref<platform::Label> _text;
+  platform::Ref<platform::Image> _image;
+  void SetUserSlot(const std::string& name);
+  void SetEnemyCreatureSlot();
+  void SetEnemyBossSlot();
+
+ private:
+  void ShowIcon(const char* icon);
+};

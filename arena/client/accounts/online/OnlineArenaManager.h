@@ -64,8 +64,15 @@ class SearchGameWindow : public platform::Component {
   bool _bound = false;
 };
 
+// A window of a hidden menu hides itself when it is deactivated.
+class IHiddenMenuChild {
+ public:
+  virtual ~IHiddenMenuChild() = default;
+  virtual void HideOnDeactivate() = 0;
+};
+
 // A match-making window with a searching animation; nothing opens it yet.
-class MatchMakingWindow : public platform::Component {
+class MatchMakingWindow : public platform::Component, public IHiddenMenuChild {
  public:
   platform::Ref<platform::Label> _title;
   platform::Ref<platform::Button> _cancelButton;
@@ -75,7 +82,7 @@ class MatchMakingWindow : public platform::Component {
 
   platform::Label* Title() const { return _title.Get(); }
   platform::SceneObject* BlurParent() const { return _blurParent.Get(); }
-  void HideOnDeactivate();
+  void HideOnDeactivate() override;
   void PlaySearchingAnimation();
   void EnterPressed() {}
   void TabPressed() {}
@@ -122,6 +129,12 @@ class OnlineArenaManager : public OnlineArenaScreen {
   void OnCreateGame() { SetState(OnlineArenaState::Create); }
   void OnReturn();
   const ::GameLobbyPreferenceData* GameLobbyPreferenceData() const;
+  // Operations a lobby server would answer; nothing here.
+  void OnJoinGame(const std::string& /*gameName*/) {}
+  void OnJoinGame(::GameType) {}
+  void CancelSearchingGame() {}
+  void KickPlayer(const std::string& /*playerId*/) {}
+  void ChangePositions(int32_t /*positionId*/) {}
 
   // The mediator's events.
   int32_t State() const override { return static_cast<int32_t>(state); }

@@ -16,6 +16,7 @@
 namespace platform {
 class Animator;
 class Button;
+class Image;
 }  // namespace platform
 class GameTypeButton;
 class GameTypeDisplay;
@@ -28,6 +29,7 @@ class WorldArenaManager : public platform::Component {
   platform::Ref<GameTypeDisplay> GameTypeDisplay_;
   platform::Ref<platform::SceneObject> _buttonLayout;
   platform::Ref<platform::SceneObject> _buttonLayoutSimple;
+  std::vector<platform::Ref<platform::Image>> _btnImgs;  // not used
   platform::Ref<platform::Button> _onPlayBtn, _onPlayBtn2;
   platform::Ref<platform::Button> _backBtn;
   platform::Ref<platform::Animator> _animator;

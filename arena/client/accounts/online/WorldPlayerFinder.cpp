@@ -10,6 +10,7 @@
 #include "arena/rules/TrophyInfo.h"
 #include "arena/server/player/CharacterInstance.h"
 #include "foundation/core/Updater.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/services/GameBackend.h"
@@ -173,7 +174,7 @@ void WorldPlayerFinder::AllLoaded() {
       std::vector<std::shared_ptr<InventoryItem>> worn;
       for (const auto& item : _loadedInventory)
         if (item->CharacterId() == record.ID) worn.push_back(item);
-      Log::Debug("Creating character: " + record.ID + " with inv: " + std::to_string(worn.size()));
+      Log::Debug(FormatText("Creating character: {0} with inv: {1}", {record.ID, std::to_string(worn.size())}));
       fighter->AddEquipmentToCharacter(std::move(worn));
       _fighters.push_back(std::move(fighter));
     }
