@@ -377,6 +377,7 @@ CustomGamesSlot* MakeGameSlot(SceneObject* list) {
   auto* slot = button->Object()->AddComponent<CustomGamesSlot>();
   slot->_titleText = Text(button->Object(), "Title", 36, {760, 70}, {-100, 0}, TextAnchor::MiddleLeft);
   slot->_titleText->SetRichText(true);
+  slot->_titleText->SetAutoSize(true, 18, 36);
   slot->_playerCount = Text(button->Object(), "Players", 36, {160, 70}, {400, 0}, TextAnchor::MiddleCenter);
   return slot;
 }
@@ -475,6 +476,8 @@ GameLobbyManager* BuildLobby(SceneObject* parent) {
     slot->_slotBtn = slotButton;
     slot->_playerNameText = Text(slotButton->Object(), "Name", 34, {360, 80}, {-70, 0}, TextAnchor::MiddleLeft);
     slot->_playerNameText->SetRichText(true);
+    slot->_playerNameText->SetWordWrap(false);
+    slot->_playerNameText->SetAutoSize(true, 18, 34);
     slot->_kickBtn = TextButton(slotButton->Object(), "Kick", "ONLINE_KICK", {130, 70}, {185, 0}, {0.6f, 0.2f, 0.2f, 1});
   }
   SceneObject* chatBox = DefaultControls::CreateImage(o, "Chat", {700, 300}, {0.06f, 0.07f, 0.1f, 1})->Object();
