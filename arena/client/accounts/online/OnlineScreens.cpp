@@ -398,7 +398,7 @@ CustomGamesPanel* BuildCustomGames(SceneObject* parent) {
   layout->SetChildAlignment(TextAnchor::UpperCenter);
   panel->Content = list;
   panel->MakeSlot = [](SceneObject* into) { return MakeGameSlot(into); };
-  panel->_noGamesFoundMsg = Caption(o, "NoGames", "ONLINE_NO_GAMES", 40, {1000, 80}, {-300, 150})->Object();
+  panel->_noGamesFoundMsg = Caption(o, "NoGames", "ONLINE_NO_GAMES", 40, {1000, 80}, {-300, -380})->Object();
   panel->_createGameBtn = TextButton(o, "CreateGame", "ONLINE_CREATE_GAME", {440, 110}, {600, 180}, kGreen);
   panel->_findGameFieldText = Field(o, "GameName", "ONLINE_GAME_NAME_HINT", {440, 90}, {600, 20});
   panel->_joinGameBtn = TextButton(o, "JoinGame", "ONLINE_JOIN_GAME", {440, 110}, {600, -110}, kChoice);
