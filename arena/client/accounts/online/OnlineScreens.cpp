@@ -358,6 +358,13 @@ kit::Tab* MakeTab(SceneObject* parent, const std::string& name, const std::strin
 
 InputField* Field(SceneObject* parent, const std::string& name, const std::string& hintKey, Vector2 size, Vector2 at) {
   InputField* field = DefaultControls::CreateInputField(parent, name, OnlineText(hintKey), size);
+  // A long hint in some languages shrinks to its box.
+  if (auto* hint = dynamic_cast<Label*>(field->Placeholder())) {
+    hint->SetAutoSize(true, 18, hint->FontSize());
+    auto* follow = hint->Object()->AddComponent<kit::MenuTextLabel>();
+    follow->key = hintKey;
+    follow->path = kOnlineTexts;
+  }
   Place(field->Object(), at);
   return field;
 }
