@@ -32,8 +32,9 @@ Vector2 ScrollRect::NormalizedPosition() const {
   Rect c = ContentBounds();
   Rect v = Viewport()->LocalRect();
   Vector2 out;
-  out.x = c.width > v.width ? math::Clamp01((v.x - c.x) / (c.width - v.width)) : 0.f;
-  out.y = c.height > v.height ? math::Clamp01((v.y - c.y) / (c.height - v.height)) : 1.f;
+  out.x = c.width > v.width ? (v.x - c.x) / (c.width - v.width) : 0.f;
+  out.y = c.height > v.height ? (v.y - c.y) / (c.height - v.height) : 1.f;
+  if (_movement != MovementType::Elastic) out = {math::Clamp01(out.x), math::Clamp01(out.y)};
   return out;
 }
 
@@ -78,6 +79,17 @@ Vector2 ScrollRect::ClampOffset(Vector2 anchored) const {
   return anchored + fix;
 }
 
+namespace {
+
+// How far content dragged `over` past an edge of a viewport of `size` goes: less and less, never a
+// whole viewport.
+float Rubber(float over, float size) {
+  if (size <= 0) return 0;
+  return (1 - 1 / (std::fabs(over) * 0.55f / size + 1)) * size * (over < 0 ? -1.f : 1.f);
+}
+
+}  // namespace
+
 void ScrollRect::MoveContent(Vector2 anchored) {
   RectTransform* content = _content.Get();
   if (!content) return;
@@ -113,6 +125,18 @@ void ScrollRect::LateTick() {
     if (std::fabs(moved.y) < 1e-3f) _velocity.y = 0;
     if (_velocity.Magnitude() < 1) _velocity = {};
   }
+  // Let go past an edge, elastic content springs back inside.
+  if (_movement == MovementType::Elastic && dt > 0) {
+    Vector2 a = _content->AnchoredPosition();
+    Vector2 c = ClampOffset(a);
+    if (std::fabs(c.x - a.x) > 0.01f || std::fabs(c.y - a.y) > 0.01f) {
+      _velocity = {};
+      const float k = std::min(1.f, dt * 3 / _elasticity);
+      Vector2 next = a + (c - a) * k;
+      if ((c - next).Magnitude() < 0.5f) next = c;
+      MoveContent(next);
+    }
+  }
   // Content that changed size stays inside its bounds.
   if (_movement == MovementType::Clamped) {
     Vector2 a = _content->AnchoredPosition();
@@ -137,6 +161,11 @@ void ScrollRect::OnDrag(PointerEventData& data) {
   Vector2 target = _contentStart;
   if (_horizontal) target.x += d.x;
   if (_vertical) target.y += d.y;
+  if (_movement == MovementType::Elastic) {
+    const Vector2 inside = ClampOffset(target);
+    const Rect v = Viewport()->LocalRect();
+    target = {inside.x + Rubber(target.x - inside.x, v.width), inside.y + Rubber(target.y - inside.y, v.height)};
+  }
   MoveContent(target);
 }
 

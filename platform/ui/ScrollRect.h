@@ -2,6 +2,8 @@
 // A scroll view: dragging (or the wheel) moves the content inside the viewport. Clamped movement keeps
 // the content covering the viewport; a content smaller than the viewport stays at its top-left.
 // Give the viewport a RectMask2D so that content outside it is neither drawn nor hit.
+#include <algorithm>
+
 #include "platform/base/Event.h"
 #include "platform/base/Ref.h"
 #include "platform/ui/EventSystem.h"
@@ -11,7 +13,9 @@ namespace platform {
 
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IScrollHandler {
  public:
-  enum class MovementType { Unrestricted, Clamped };
+  // Elastic: dragged past an edge the content follows the finger less and less, and once let go it
+  // springs back inside (the normalised position goes past 0..1 meanwhile).
+  enum class MovementType { Unrestricted, Elastic, Clamped };
 
   // The normalised position whenever it changes.
   Event<Vector2> onValueChanged;
@@ -37,6 +41,9 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   void SetDecelerationRate(float r) { _deceleration = math::Clamp01(r); }
   Vector2 Velocity() const { return _velocity; }
   void StopMovement() { _velocity = {}; }
+  // Seconds an elastic content takes to come most of the way back.
+  float Elasticity() const { return _elasticity; }
+  void SetElasticity(float seconds) { _elasticity = std::max(0.01f, seconds); }
 
   // 0..1 on each axis: x 0 = left edge shown, y 0 = bottom edge shown, y 1 = top edge shown.
   Vector2 NormalizedPosition() const;
@@ -77,6 +84,7 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   float _deceleration = 0.135f;
   Vector2 _velocity;  // local units per second
   Vector2 _lastDragPosition;
+  float _elasticity = 0.1f;
 };
 
 }  // namespace platform

@@ -251,6 +251,27 @@ TEST_F(Widgets, ScrollViewGlidesAfterAFlickAndStopsAtTheEnd) {
   EXPECT_NEAR(sv->Content()->AnchoredPosition().y, std::min(stopped + 60, 2700.f), 1);
 }
 
+TEST_F(Widgets, AnElasticScrollViewGoesPastItsEndWhileDraggedAndSpringsBack) {
+  ScrollRect* sv = DefaultControls::CreateScrollView(canvas->Object(), "List", {400, 300});
+  Place(sv, {500, 500}, {400, 300});
+  sv->SetAxes(false, true);
+  sv->SetInertia(false);
+  sv->SetMovement(ScrollRect::MovementType::Elastic);
+  sv->Content()->SetSizeDelta({0, 900});
+  Step();
+  Press({500, 400});
+  Move({500, 420});
+  Move({500, 1300});  // 900 pixels: 300 past the end
+  const float dragged = sv->Content()->AnchoredPosition().y;
+  EXPECT_GT(dragged, 600) << "past the end";
+  EXPECT_LT(dragged, 600 + 300) << "but less than the finger went";
+  EXPECT_LT(sv->VerticalNormalizedPosition(), 0);
+  Release({500, 1300});
+  Step(60);
+  EXPECT_NEAR(sv->Content()->AnchoredPosition().y, 600, 0.5f);
+  EXPECT_NEAR(sv->VerticalNormalizedPosition(), 0, 0.001f);
+}
+
 TEST_F(Widgets, ScrollViewContentOutsideTheViewportIsNotHit) {
   ScrollRect* sv = DefaultControls::CreateScrollView(canvas->Object(), "List", {400, 300});
   Place(sv, {500, 500}, {400, 300});

@@ -2,10 +2,12 @@
 
 #include "arena/client/accounts/login/GemWindowManager.h"
 #include "arena/client/accounts/login/LoginScreens.h"
+#include "arena/client/accounts/online/OnlineScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 
 // Each screen of this feature joins here as it is built.
 void RegisterArenaAccountsScreens() {
   RegisterAccountsLoginScreens();
   RegisterLoginGemScreens();
+  RegisterAccountsOnlineScreens();
 }

@@ -1,6 +1,7 @@
 #include "arena/client/shell/BindingPackages.h"
 
 #include "arena/client/accounts/login/LoginView.h"
+#include "arena/client/accounts/online/OnlineLobbyRequests.h"
 #include "arena/client/authoring/AssetMaker.h"
 #include "arena/client/battle/BattleScene.h"
 #include "arena/client/hub/menu/HubSceneryParts.h"
@@ -70,6 +71,7 @@ void MainPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Mediati
   commands.Bind<RewardItemReceivedSignal, RewardItemReceivedCommand>();
   commands.Bind<CurrencyUpdateSignal, CurrencyUpdateCommand>();
   mediations.Bind<GlobalView, GlobalListener>();
+  BindOnlineMainRequests(commands);
   commands.Bind<EnterLobbySignal, EnterLobbyCommand>();
   commands.Bind<QuitGameToLobbySignal, QuitGameToLobbyCommand>();
   commands.Bind<BuyItemRequestSignal, BuyItemRequestCommand>();
@@ -100,6 +102,7 @@ void LobbyPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Mediat
   commands.Bind<PromptExitToLoginSignal, PromptExitToLoginCommand>();
   commands.Bind<EnterCharacterSelectionSignal, EnterCharacterSelectionCommand>();
   commands.Bind<QuitGameToLobbySignal, QuitGameToLobbyCommand>();
+  BindOnlineLobbyRequests(commands, mediations);
   // The battle scene shares this package: its view's mediator and the battle requests.
   BindBattleScene(commands, mediations);
 }

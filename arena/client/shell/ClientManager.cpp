@@ -7,6 +7,7 @@
 #include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/OnlineSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/TopIconManager.h"
@@ -54,6 +55,22 @@ void ClientManager::Initialise() {
       EnterLobbyOffline();
   });
   LobbySeams::WorkOffline.Set(this, [this] { EnterLobbyOffline(); });
+  // What the online lobby's commands and screens ask of the signed-in client.
+  OnlineSeams::BackendId.Set(this, [] { return BackendId; });
+  OnlineSeams::Username.Set(this, [this] { return Username(); });
+  OnlineSeams::IsLocalNetwork.Set(this, [this] { return IsLocalNetwork; });
+  OnlineSeams::IsHostingGame.Set(this, [this] { return IsHostingGame; });
+  OnlineSeams::SetHostingGame.Set(this, [this](bool value) { IsHostingGame = value; });
+  OnlineSeams::GameServerAuthTicket.Set(this, [this] { return GameServerAuthTicket; });
+  OnlineSeams::SetSessionTicket.Set(this, [this](const std::string& ticket) { SessionTicket = ticket; });
+  OnlineSeams::SetBattleId.Set(this, [this](const std::string& id) { SetBattleId(id); });
+  OnlineSeams::EnterBattle.Set(this, [this](bool spectator) { EnterBattle(spectator); });
+  OnlineSeams::SetCachedMatchMake.Set(this, [this](std::function<void()> m) { SetCachedMatchMake(std::move(m)); });
+  OnlineSeams::SetCachedEnterBattle.Set(this, [this](std::function<void()> e) { SetCachedEnterBattle(std::move(e)); });
+  OnlineSeams::GameRegion.Set(this, [] {
+    return Option::Instance() ? std::string(EnumToString(Option::Instance()->Region())) : std::string();
+  });
+  OnlineSeams::HandleBackendError.Set(this, [](int32_t code, const std::string& m) { BackendErrorHandler::HandleBackendError(code, m); });
   // Every sign-in of the login screens ends here.
   LobbySeams::SignedIn.Set(this, [](const platform::BackendLoginResult& result) { OfflineSignIn::OnLogin(result); });
   // The foundation's quitter and frame-rate probe.

@@ -12,6 +12,8 @@
 #include "arena/client/hub/characters/CharacterSelectionView.h"
 #include "arena/client/hub/characters/CharacterStatsView.h"
 #include "arena/client/hub/descriptions/ShopView.h"
+#include "arena/client/accounts/online/OnlineLobbyRequests.h"
+#include "arena/client/accounts/online/OnlineScreens.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/BlurBackground.h"
@@ -103,7 +105,9 @@ void BuildStandInMenu(SceneObject* parent, Menu::TypeOfMenu code) {
 // The menus built so far; the others are stand-ins.
 bool IsBuilt(Menu::TypeOfMenu code) {
   return code == Menu::TypeOfMenu::TouchScreen || code == Menu::TypeOfMenu::Login || code == Menu::TypeOfMenu::Lobby ||
-         code == Menu::TypeOfMenu::CharacterCreation || code == Menu::TypeOfMenu::CharacterSelection;
+         code == Menu::TypeOfMenu::CharacterCreation || code == Menu::TypeOfMenu::CharacterSelection ||
+         code == Menu::TypeOfMenu::WorldArena || code == Menu::TypeOfMenu::SurvivalMode ||
+         code == Menu::TypeOfMenu::OnlineArena;
 }
 
 void BuildMenu(SceneObject* manager, Menu::TypeOfMenu code) {
@@ -113,6 +117,9 @@ void BuildMenu(SceneObject* manager, Menu::TypeOfMenu code) {
     case Menu::TypeOfMenu::Lobby: BuildLobbyMenu(*manager); break;
     case Menu::TypeOfMenu::CharacterCreation: BuildCharacterCreationMenu(*manager); break;
     case Menu::TypeOfMenu::CharacterSelection: BuildCharacterSelectionMenu(*manager); break;
+    case Menu::TypeOfMenu::WorldArena: BuildWorldArenaMenu(*manager); break;
+    case Menu::TypeOfMenu::SurvivalMode: BuildSurvivalMenu(*manager); break;
+    case Menu::TypeOfMenu::OnlineArena: BuildOnlineArenaMenu(*manager); break;
     default: BuildStandInMenu(manager, code); break;
   }
 }
@@ -151,6 +158,7 @@ void MenuShellPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Me
   commands.Bind<CharacterDeleteSignal, CharacterDeleteCommand>();
   commands.Bind<CharacterSelectSecondTierSignal, CharacterSelectSecondTierCommand>();
   mediation.Bind<ShopView, ShopMediator>();
+  BindOnlineLobbyRequests(commands, mediation);
 }
 
 void MenuShellContextView::Initialise() {

@@ -254,6 +254,11 @@ TEST_F(SceneContextsTest, ThePackagesBindTheirRows) {
                                "ToggleHelmetSignal -> ToggleHelmetCommand",
                                "RewardItemReceivedSignal -> RewardItemReceivedCommand",
                                "CurrencyUpdateSignal -> CurrencyUpdateCommand",
+                               // the online match-making and battle entry
+                               "MatchMakeSignal -> MatchMakeCommand",
+                               "OnMatchMakeToGameServerSignal -> OnMatchMakeToGameServerCommand",
+                               "OnEnterBattleSignal -> OnEnterBattleCommand",
+                               "RequestSpectateGameSignal -> RequestSpectateGameCommand",
                                // the shell's scene flow, shop, rewards and pushed data
                                "EnterLobbySignal -> EnterLobbyCommand",
                                "QuitGameToLobbySignal -> QuitGameToLobbyCommand",
@@ -287,6 +292,18 @@ TEST_F(SceneContextsTest, ThePackagesBindTheirRows) {
         "QuitGameSignal -> QuitGameCommand", "PromptExitToLoginSignal -> PromptExitToLoginCommand",
         "EnterCharacterSelectionSignal -> EnterCharacterSelectionCommand",
         "QuitGameToLobbySignal -> QuitGameToLobbyCommand",
+        // the online lobby's requests
+        "SendLobbyChatSignal -> SendLobbyChatCommand", "ReceiveLobbyChatSignal -> ReceiveLobbyChatCommand",
+        "CreateGameLobbySignal -> CreateGameLobbyCommand",
+        "RequestKickPlayerGameLobbySignal -> RequestKickPlayerGameLobbyCommand",
+        "GameLobbyUpdateSignal -> GameLobbyUpdateCommand", "RequestCustomGamesSignal -> RequestCustomGamesCommand",
+        "RequestGameLobbySlotChangeSignal -> RequestGameLobbySlotChangeCommand",
+        "RequestStartGameSignal -> RequestStartGameCommand",
+        "EnterCustomGameLobbySignal -> EnterCustomGameLobbyCommand", "ExitGameLobbySignal -> ExitGameLobbyCommand",
+        "RequestExitGameLobbySignal -> RequestExitGameLobbyCommand",
+        "JoinGameRequestSignal -> JoinGameRequestCommand",
+        "PlayerEnteredGameLobbySignal -> PlayerEnteredGameLobbyCommand",
+        "PlayerExitedGameLobbySignal -> PlayerExitedGameLobbyCommand",
         // the battle scene's requests, bound by the same package
         "PlayerReadyForBattleSignal -> PlayerReadyForBattleCommand",
         "SpectatorReadyForBattleSignal -> SpectatorReadyForBattleCommand",

@@ -1,0 +1,103 @@
+#include "arena/client/accounts/online/SurvivalManager.h"
+
+#include <algorithm>
+
+#include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/WorldSeams.h"
+#include "foundation/SoundPlayer.h"
+#include "foundation/records/GameType.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
+
+using namespace platform;
+
+namespace {
+
+Image* ImageOfChild(SceneObject* o, size_t first, size_t second) {
+  SceneObject* a = o->GetChild(first);
+  SceneObject* b = a ? a->GetChild(second) : nullptr;
+  return b ? b->GetComponent<Image>() : nullptr;
+}
+
+}  // namespace
+
+void SurvivalSlot::Init(int32_t id) {
+  Id = id;
+  if (!_bound) {
+    for (Button* button : Object()->GetComponentsInChildren<Button>(false)) {
+      button->onClick.Add(this, [this] { OnPressed(); });
+      break;
+    }
+    _bound = true;
+  }
+  UnitImg = ImageOfChild(Object(), 0, 0);
+  if (SceneObject* first = Object()->GetChild(0)) LockGO = first->GetChild(1);
+  MedalImg = ImageOfChild(Object(), 1, 0);
+  SetLocked(true);
+  if (Image* medal = MedalImg.Get()) medal->Object()->SetActive(false);
+}
+
+void SurvivalSlot::SetLocked(bool value) {
+  if (SceneObject* lock = LockGO.Get()) lock->SetActive(value);
+  if (Image* unit = UnitImg.Get()) unit->SetColor(value ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1});
+}
+
+void SurvivalSlot::SetData(const Gen_StageData& stage) {
+  StageData = stage;
+  StageLockType_ = static_cast<StageLockType>(stage.StageLockType);
+  Image* medal = MedalImg.Get();
+  Image* unit = UnitImg.Get();
+  switch (StageLockType_) {
+    case StageLockType::Locked:
+      if (medal) medal->Object()->SetActive(false);
+      if (unit) unit->Object()->SetActive(false);
+      SetLocked(true);
+      break;
+    case StageLockType::Unlocked:
+      if (medal) medal->Object()->SetActive(false);
+      SetLocked(false);
+      if (unit) unit->Object()->SetActive(true);
+      break;
+    case StageLockType::Completed:
+      if (medal) medal->Object()->SetActive(true);
+      SetLocked(false);
+      if (unit) {
+        unit->SetColor({0.2f, 0.2f, 0.2f, 1});
+        unit->Object()->SetActive(true);
+      }
+      break;
+    default: break;
+  }
+}
+
+void SurvivalSlot::OnPressed() {
+  if (!StageData) return;
+  if (StageLockType_ != StageLockType::Unlocked) {
+    if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOneShot("error_sound", 1);
+    return;
+  }
+  WorldSeams::JoinArenaStage(static_cast<int32_t>(ArenaName::Survival_0), StageData->StageID);
+}
+
+void SurvivalManager::Init() {
+  if (SceneObject* bg = _bg.Get()) InitialBGLocalPosition = RectTransform::Get(bg)->AnchoredPosition();
+  ScrollView = Object()->GetComponentInChildren<ScrollRect>(true);
+  SurvivalSlots.clear();
+  for (SurvivalSlot* slot : Object()->GetComponentsInChildren<SurvivalSlot>(true)) SurvivalSlots.emplace_back(slot);
+  if (Button* back = _returnBtn.Get()) back->onClick.Add(this, [this] { OnReturnPressed(); });
+  if (ScrollRect* scroll = ScrollView.Get())
+    scroll->onValueChanged.Add(this, [this](Vector2 p) { OnScrollViewValueChanged(p.x, p.y); });
+  for (size_t i = 0; i < SurvivalSlots.size(); ++i)
+    if (SurvivalSlot* slot = SurvivalSlots[i].Get()) slot->Init(static_cast<int32_t>(i));
+}
+
+float SurvivalManager::OffsetFor(float x) { return std::clamp(x * 100.f * 0.5f, -200.f, 200.f); }
+
+void SurvivalManager::OnScrollViewValueChanged(float x, float) {
+  if (SceneObject* bg = _bg.Get())
+    RectTransform::Get(bg)->SetAnchoredPosition({InitialBGLocalPosition.x + OffsetFor(x), InitialBGLocalPosition.y});
+}
+
+void SurvivalManager::OnReturnPressed() { MenuShell::GoToPreviousMenu(); }
