@@ -88,6 +88,8 @@ class BattleMediator : public platform::MediatorOf<BattleView> {
 
   // The player's action.
   bool SetActionEvent(CatalogItemExpanded::Ptr spell, int32_t itemSlotId, std::shared_ptr<InventoryItem> item);
+  // The item window's use button: the item bar starts the item's action from its slot.
+  void UseItem(const std::shared_ptr<InventoryItem>& item);
   CatalogItemExpanded::Ptr GetCatalogItemExpanded() const;
   std::vector<Unit*> GetDefaultTargets();
   void ClearTargets();

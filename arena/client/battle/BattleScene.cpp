@@ -7,6 +7,7 @@
 #include "arena/client/battle/BattleCommands.h"
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/battle/BattleHud.h"
+#include "arena/client/battle/BattleItemSlotPanel.h"
 #include "arena/client/battle/BattleView.h"
 #include "arena/client/battle/CharacterSprites.h"
 #include "arena/client/data/SpritePool.h"
@@ -86,12 +87,13 @@ void BuildBattleScene(SceneObject& root) {
   dim->Object()->AddComponent<platform::Animator>()->SetController("ArenaEffectDimmer");
   dim->Object()->AddComponent<kit::EffectDimmer>()->Init();
   canvas->AddComponent<BattleView>();
-  BattleAbilityPanel::Create(canvas, BattleView::ABILITY_PANEL);
-  for (const char* piece : {BattleView::BATTLE_INVENTORY, BattleView::TARGET_SELECTION, BattleView::QUIT_BUTTON}) {
+  BattleAbilityPanel::Create(canvas, BattleView::ABILITY_PANEL, BattleView::BATTLE_INVENTORY);
+  for (const char* piece : {BattleView::TARGET_SELECTION, BattleView::QUIT_BUTTON}) {
     SceneObject* panel = SceneObject::Create(piece, canvas);
     panel->SetActive(false);
   }
   BuildBattleHud(*canvas);
+  BattleItemWindow::Create(canvas);
 }
 
 void BuildBattleHud(SceneObject& canvas) {
