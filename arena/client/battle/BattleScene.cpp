@@ -8,6 +8,8 @@
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/battle/BattleHud.h"
 #include "arena/client/battle/BattleItemSlotPanel.h"
+#include "arena/client/battle/InGameStatus.h"
+#include "arena/client/battle/UnitFloatingUI.h"
 #include "arena/client/battle/BattleView.h"
 #include "arena/client/battle/CharacterSprites.h"
 #include "arena/client/data/SpritePool.h"
@@ -94,6 +96,7 @@ void BuildBattleScene(SceneObject& root) {
   }
   BuildBattleHud(*canvas);
   BattleItemWindow::Create(canvas);
+  InGameStatusSlotManager::Create(canvas)->Object()->AddComponent<InGameStatusUpdater>();
 }
 
 void BuildBattleHud(SceneObject& canvas) {
@@ -182,6 +185,7 @@ void RegisterBattleUnitTemplates() {
                                     effects->AddComponent<UnitEffectManager>();
                                     SceneObject::Create("GroundEffects", effects)->AddComponent<GroundEffects>();
                                     SceneObject::Create("OnUnitEffects", effects)->AddComponent<OnUnitEffects>();
+                                    UnitFloatingUI::Create(&figure);
                                   };
     platform::Templates::Register(std::string(LobbyData::UNIT_TEMPLATE_FOLDER) + "/" + std::string(entry.name), build);
     // The player's figure is also found by its own name, as LfPrefabs looks it up.

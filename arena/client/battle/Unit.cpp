@@ -7,7 +7,9 @@
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/battle/CharacterSprites.h"
 #include "arena/client/battle/Movable.h"
+#include "arena/client/battle/InGameStatus.h"
 #include "arena/client/battle/Shaddow.h"
+#include "arena/client/battle/UnitFloatingUI.h"
 #include "arena/client/battle/UnitSoundManager.h"
 #include "arena/client/battle/UnitStateHooks.h"
 #include "arena/client/battle/VisualBattleManager.h"
@@ -129,6 +131,14 @@ void Unit::InitUnit(const std::string& characterId, const BattleCharacterDefault
   // The drawn body: a fighter dressed by its look, a creature by its picture.
   if (CharacterSprites* sprites = body->GetComponentInChildren<CharacterSprites>(true))
     sprites->Init(this, data.AppearanceData, shadow, Offset);
+  StatusBars.clear();
+  if (UnitFloatingUI* floating = Object()->GetComponentInChildren<UnitFloatingUI>(true)) {
+    FloatingUI = platform::Ref<UnitFloatingUI>(floating);
+    floating->Init(this);
+  }
+  if (data.Type == static_cast<int32_t>(::UnitNameType::Player) && !isUI)
+    if (InGameStatusSlotManager* columns = InGameStatusSlotManager::Instance())
+      AddStatusBar(columns->FindInGameStatusForUnit(this));
   InitialAnimatorSpeed = animator->speed;
   LoadHooks();
   SetState(UnitState::Waiting);
@@ -197,6 +207,8 @@ void Unit::UpdateCharacterStats(const std::optional<BattleCharacterStats>& stats
   keep(clean.S, before.S, "S");
   keep(clean.SM, before.SM, "SM");
   Stats = clean;
+  for (platform::Ref<InGameStatus>& bar : StatusBars)
+    if (bar) bar->UpdateStatsData(clean);
   // Out of health is out of the battle for the side queries, before the death animation plays.
   if (clean.H <= 0 && clean.HM > 0) IsAlive = false;
   if (clean.E) Seams::OnAddEffects.Invoke(*this, *clean.E);
@@ -1072,6 +1084,8 @@ void Unit::OnTurnStart() {
   Z_TurnAdder = GameSpecs::UNIT_Z_ADJUST;
   if (Animator()) Animator()->SetTrigger("SmallJump");
   Mark = Selector::SelectorType::Actor;
+  for (platform::Ref<InGameStatus>& bar : StatusBars)
+    if (bar) bar->UpdateTurnCount();
 }
 
 void Unit::OnTurnEnds() {
@@ -1090,7 +1104,25 @@ void Unit::OnDeath() {
     OnSubEventCompleted();
   }
   Seams::OnClearAllEffects.Invoke(*this, false);
+  for (platform::Ref<InGameStatus>& bar : StatusBars)
+    if (bar) bar->KillInGameStatus();
   if (VisualBattleManager* manager = VisualBattleManager::Instance()) manager->BattleTimer.OnUnitDeath(this);
+}
+
+void Unit::AddStatusBar(InGameStatus* status) {
+  if (!status) return;
+  StatusBars.emplace_back(status);
+  status->InitInGameStatus(this);
+  if (Stats) status->UpdateStatsData(*Stats);
+}
+
+void Unit::SayText(const std::string& text) {
+  DialogLine = text;
+  if (FloatingUI) FloatingUI->UpdateDialog(text);
+}
+
+void Unit::OnSelect() {
+  if (VisualBattleManager* manager = VisualBattleManager::Instance()) manager->TryToSelectTarget(this);
 }
 
 void Unit::DelayedDeath() {
@@ -1119,6 +1151,11 @@ void Unit::Resurrect() {
   SetUnitVisibility(true);
   Splash(SplashEffectName::Ressurection_Expl, _direction);
   state = UnitState::Null;
+  for (platform::Ref<InGameStatus>& bar : StatusBars)
+    if (bar) {
+      bar->Resurrect(this);
+      bar->Refresh();
+    }
 }
 
 void Unit::SetUnitVisibility(bool visible) {

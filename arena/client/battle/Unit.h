@@ -42,6 +42,9 @@ NAMED_ENUM(UnitRange, int32_t, UNIT_RANGE_MEMBERS)
 #define DIRECTION_TYPE_MEMBERS(X) X(Random, 0) X(Left, 1) X(Right, 2) X(Top, 3) X(Center, 4) X(Bottom, 5)
 NAMED_ENUM(DirectionType, int32_t, DIRECTION_TYPE_MEMBERS)
 
+class InGameStatus;
+class UnitFloatingUI;
+
 class Unit : public platform::Component, public IBattleUnit {
  public:
   // Seams owned by the effects, pools, bodies and camera of the battle; each may be unset.
@@ -135,7 +138,7 @@ class Unit : public platform::Component, public IBattleUnit {
   virtual void UpdateCharacterStats(const std::optional<BattleCharacterStats>& stats);
   void UpdateBattleDamages(const std::vector<BattleDamageData>& damages) override;
   virtual void UpdateDialog(const std::optional<UnitBattleDialog>& dialog);
-  void SayText(const std::string& text) { DialogLine = text; }
+  void SayText(const std::string& text);
   bool HasEffect(EffectName effect) const;
   void DeleteAllEffects();
   void SetDefendAnimation(bool on) { IsDefending = on; }
@@ -229,7 +232,13 @@ class Unit : public platform::Component, public IBattleUnit {
   int32_t TurnStarts = 0;
   void Select(Selector::SelectorType type) { Mark = type; }
   void UnSelect() { Mark = Selector::SelectorType::None; }
-  virtual void OnSelect() {}
+  // A tap on the unit: in a battle, offered as the action's target.
+  virtual void OnSelect();
+
+  // Status displays: the one above the unit and, for fighters, one in the team's screen column.
+  std::vector<platform::Ref<InGameStatus>> StatusBars;
+  platform::Ref<UnitFloatingUI> FloatingUI;
+  void AddStatusBar(InGameStatus* status);
 
   // Death, removal, revival, celebration.
   void OnDeath();
