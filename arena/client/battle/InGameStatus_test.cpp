@@ -2,9 +2,12 @@
 // and the hiding that follows, effect icons beyond the six made up front, and names by kind.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "arena/client/battle/BattleTestSupport.h"
 #include "arena/client/battle/InGameStatus.h"
 #include "arena/client/battle/UnitFloatingUI.h"
+#include "platform/render/Camera.h"
 
 namespace battle_test {
 namespace {
@@ -38,6 +41,15 @@ TEST_F(StatusTest, EveryUnitFloatsItsDisplayAndFightersTakeTheirTeamsColumn) {
   app->StepSeconds(2);
   EXPECT_FLOAT_EQ(Over(U("me1"))._hpBar->MainFill(), 0.3f);
   EXPECT_FLOAT_EQ(column._hpBar->MainFill(), 0.3f);
+  if (const char* out = std::getenv("ZORV_TEST_OUTPUT")) {
+    // The battle camera is not part of this scene: a plain one over the field for the picture.
+    auto* camera = platform::SceneObject::Create("Camera")->AddComponent<platform::Camera>();
+    camera->Object()->SetPosition({0, 0.5f, -10});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(4);
+    app->Step();
+    app->Screenshot(std::string(out) + "/arena-battle-unit-status.png");
+  }
   Send(Snapshot(3, {{"rat1", Dead()}}));
   app->Step();
   InGameStatus& ratStatus = Over(rat);

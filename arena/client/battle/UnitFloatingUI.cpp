@@ -15,7 +15,9 @@ using namespace platform;
 
 namespace {
 // Where the display floats over the unit's feet, in world units.
-constexpr float kHeadHeight = 2.35f;
+constexpr float kHeadHeight = 2.6f;
+// The display's reference pixels are drawn larger than the canvas's own, to read at phone size.
+constexpr float kStatusScale = 3;
 }  // namespace
 
 UnitFloatingUI* UnitFloatingUI::Create(SceneObject* figure) {
@@ -32,6 +34,7 @@ UnitFloatingUI* UnitFloatingUI::Create(SceneObject* figure) {
   RectTransform::Get(tap->Object())->SetAnchoredPosition({0, 380});
   InGameStatus* status = InGameStatus::Create(root, "InGameStatus");
   RectTransform::Get(status->Object())->SetAnchoredPosition({0, kHeadHeight * PIXELS_PER_UNIT});
+  status->Object()->SetLocalScale({kStatusScale, kStatusScale});
   SceneObject* head = SceneObject::Create("SpeachBubbleParent", root);
   RectTransform::Get(head)->SetAnchoredPosition({0, (kHeadHeight - 0.35f) * PIXELS_PER_UNIT});
   auto* floating = root->AddComponent<UnitFloatingUI>();
