@@ -9,6 +9,7 @@
 #include "arena/client/battle/BattleHud.h"
 #include "arena/client/battle/BattleItemSlotPanel.h"
 #include "arena/client/battle/InGameStatus.h"
+#include "arena/client/battle/Selector.h"
 #include "arena/client/battle/UnitFloatingUI.h"
 #include "arena/client/battle/BattleView.h"
 #include "arena/client/battle/CharacterSprites.h"
@@ -152,6 +153,7 @@ void BuildDrawnBody(SceneObject& animated, ::UnitNameType kind, const std::strin
 }  // namespace
 
 void RegisterBattleUnitTemplates() {
+  battle::Selector::RegisterTemplate();
   for (const auto& entry : EnumEntries(::UnitNameType{})) {
     if (entry.value == ::UnitNameType::EnumLength) continue;
     const ::UnitNameType kind = entry.value;

@@ -6,6 +6,7 @@
 
 #include "arena/client/battle/BattleTestSupport.h"
 #include "arena/client/battle/InGameStatus.h"
+#include "arena/client/battle/Selector.h"
 #include "arena/client/battle/UnitFloatingUI.h"
 #include "platform/render/Camera.h"
 
@@ -61,6 +62,10 @@ TEST_F(StatusTest, EveryUnitFloatsItsDisplayAndFightersTakeTheirTeamsColumn) {
   ASSERT_TRUE(Mediator().SetActionEvent(Ability(SpellTarget::Any), 0, nullptr));
   U("rat2").FloatingUI->UnitButton->onClick.Invoke();
   EXPECT_EQ(U("rat2").Mark, Selector::SelectorType::Target);
+  ASSERT_TRUE(U("rat2").GroundSelector) << "every unit stands on its ground selector";
+  EXPECT_EQ(U("rat2").GroundSelector->Shown(), Selector::SelectorType::Target);
+  EXPECT_TRUE(U("rat2").GroundSelector->Object()->ActiveSelf());
+  if (const char* out = std::getenv("ZORV_TEST_OUTPUT")) app->Screenshot(std::string(out) + "/arena-battle-target-ring.png");
 }
 
 TEST_F(StatusTest, ASeventhEffectMakesASeventhIconThatGoesWhenItEnds) {

@@ -8,8 +8,10 @@
 #include "arena/client/battle/CharacterSprites.h"
 #include "arena/client/battle/Movable.h"
 #include "arena/client/battle/InGameStatus.h"
+#include "arena/client/battle/Selector.h"
 #include "arena/client/battle/Shaddow.h"
 #include "arena/client/battle/UnitFloatingUI.h"
+#include "platform/scene/Templates.h"
 #include "arena/client/battle/UnitSoundManager.h"
 #include "arena/client/battle/UnitStateHooks.h"
 #include "arena/client/battle/VisualBattleManager.h"
@@ -131,6 +133,14 @@ void Unit::InitUnit(const std::string& characterId, const BattleCharacterDefault
   // The drawn body: a fighter dressed by its look, a creature by its picture.
   if (CharacterSprites* sprites = body->GetComponentInChildren<CharacterSprites>(true))
     sprites->Init(this, data.AppearanceData, shadow, Offset);
+  // The ground selector: a fresh copy under the ground marker.
+  if (ground) {
+    for (platform::SceneObject* child : ground->Object()->Children()) platform::SceneObject::Destroy(child);
+    platform::SceneObject* ring = platform::Templates::Instantiate(battle::Selector::TEMPLATE, ground->Object());
+    battle::Selector* selector = ring ? ring->GetComponent<battle::Selector>() : nullptr;
+    GroundSelector = platform::Ref<battle::Selector>(selector);
+    if (selector) selector->Init(this);
+  }
   StatusBars.clear();
   if (UnitFloatingUI* floating = Object()->GetComponentInChildren<UnitFloatingUI>(true)) {
     FloatingUI = platform::Ref<UnitFloatingUI>(floating);
@@ -1083,7 +1093,7 @@ void Unit::OnTurnStart() {
   IsTurnLifted = true;
   Z_TurnAdder = GameSpecs::UNIT_Z_ADJUST;
   if (Animator()) Animator()->SetTrigger("SmallJump");
-  Mark = Selector::SelectorType::Actor;
+  Select(Selector::SelectorType::Actor);
   for (platform::Ref<InGameStatus>& bar : StatusBars)
     if (bar) bar->UpdateTurnCount();
 }
@@ -1092,7 +1102,7 @@ void Unit::OnTurnEnds() {
   CurrentBattleAction.reset();
   IsTurnLifted = false;
   Z_TurnAdder = 0;
-  Mark = Selector::SelectorType::None;
+  Select(Selector::SelectorType::None);
   _targets.clear();
 }
 
@@ -1107,6 +1117,11 @@ void Unit::OnDeath() {
   for (platform::Ref<InGameStatus>& bar : StatusBars)
     if (bar) bar->KillInGameStatus();
   if (VisualBattleManager* manager = VisualBattleManager::Instance()) manager->BattleTimer.OnUnitDeath(this);
+}
+
+void Unit::Select(Selector::SelectorType type) {
+  Mark = type;
+  if (GroundSelector) GroundSelector->Select(type);
 }
 
 void Unit::AddStatusBar(InGameStatus* status) {

@@ -44,6 +44,9 @@ NAMED_ENUM(DirectionType, int32_t, DIRECTION_TYPE_MEMBERS)
 
 class InGameStatus;
 class UnitFloatingUI;
+namespace battle {
+class Selector;
+}
 
 class Unit : public platform::Component, public IBattleUnit {
  public:
@@ -230,14 +233,16 @@ class Unit : public platform::Component, public IBattleUnit {
   void OnTurnStart();
   void OnTurnEnds();
   int32_t TurnStarts = 0;
-  void Select(Selector::SelectorType type) { Mark = type; }
-  void UnSelect() { Mark = Selector::SelectorType::None; }
+  void Select(Selector::SelectorType type);
+  void UnSelect() { Select(Selector::SelectorType::None); }
   // A tap on the unit: in a battle, offered as the action's target.
   virtual void OnSelect();
 
   // Status displays: the one above the unit and, for fighters, one in the team's screen column.
   std::vector<platform::Ref<InGameStatus>> StatusBars;
   platform::Ref<UnitFloatingUI> FloatingUI;
+  // The ring under the unit's feet, copied from the ground selector template.
+  platform::Ref<battle::Selector> GroundSelector;
   void AddStatusBar(InGameStatus* status);
 
   // Death, removal, revival, celebration.
