@@ -948,8 +948,7 @@ bool Unit::TryHandleMissileExplosion(ActionEventName action) {
     Unit* target = TargetUnit();
     if (MissileInfo::MissileExplosionSticksToTarget(action)) {
       // The arrow stays in its target; with the target gone there is nothing to show.
-      if (target)
-        Seams::OnSplash.Invoke(*target, MissileInfo::GetSplashName(missile->MissileType()), target->Position(), _direction);
+      if (target) Seams::OnStuckSplash.Invoke(*target, MissileInfo::GetSplashName(missile->MissileType()), missile->Object());
       LastMissile = {};
     } else {
       Seams::OnSplash.Invoke(*this, MissileInfo::GetSplashName(missile->MissileType()), missile->Object()->Position(),

@@ -56,6 +56,8 @@ class Unit : public platform::Component, public IBattleUnit {
     static inline platform::Provider<Missile*(Unit& caster, ::MissileType type)> CreateMissile;
     // A splash by name at a point, facing a direction; the pool or the effect holder shows it.
     static inline platform::Event<Unit&, SplashEffectName, platform::Vector3, DirectionType> OnSplash;
+    // A splash that stays in the unit (an arrow, a spear), turned like the missile that brought it.
+    static inline platform::Event<Unit&, SplashEffectName, platform::SceneObject* /*missile*/> OnStuckSplash;
     // The unit's effect holder: does the unit carry this effect now?
     static inline platform::Provider<bool(const Unit&, EffectName)> HasEffect;
     // The effect holder adds effects from a stats record; cleared at once (true) or faded (false).
