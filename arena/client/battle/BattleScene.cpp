@@ -15,6 +15,7 @@
 #include "arena/client/battle/CharacterSprites.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/client/kit/CharacterBodyManager.h"
+#include "arena/client/kit/CharacterFacialExpressionManager.h"
 #include "arena/client/battle/Movable.h"
 #include "arena/client/battle/Shaddow.h"
 #include "arena/client/battle/Unit.h"
@@ -130,6 +131,7 @@ void BuildDrawnBody(SceneObject& animated, ::UnitNameType kind, const std::strin
   // Feet on the shadow's line.
   drawn->SetLocalPosition({0, fighter ? 0.95f : 0.f, 0});
   if (fighter) {
+    sizable->AddComponent<CharacterFacialExpressionManager>();  // the body manager finds its face on Init
     sizable->AddComponent<CharacterBodyManager>();
     using P = CharacterBodyPartType;
     // Back to front: the body, what it wears, the face, the hair and helmet, then what it holds.

@@ -6,16 +6,17 @@
 #include "arena/client/battle/BattleDialogManager.h"
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/battle/CharacterSprites.h"
-#include "arena/client/battle/Movable.h"
 #include "arena/client/battle/InGameStatus.h"
+#include "arena/client/battle/Movable.h"
 #include "arena/client/battle/Selector.h"
 #include "arena/client/battle/Shaddow.h"
 #include "arena/client/battle/UnitFloatingUI.h"
-#include "platform/scene/Templates.h"
 #include "arena/client/battle/UnitSoundManager.h"
 #include "arena/client/battle/UnitStateHooks.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/kit/BattleSeams.h"
+#include "arena/client/kit/CharacterBodyManager.h"
+#include "arena/client/kit/CharacterFacialExpressionManager.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/ItemEnums.h"
 #include "arena/rules/MissileInfo.h"
@@ -28,6 +29,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
 #include "platform/render/RichText.h"
+#include "platform/scene/Templates.h"
 
 using platform::Vector3;
 
@@ -378,13 +380,22 @@ void Unit::SetTransitionState(bool on) {
   }
 }
 
+namespace {
+CharacterFacialExpressionManager::FacialExpression FaceOf(FacialExpression face) {
+  return static_cast<CharacterFacialExpressionManager::FacialExpression>(static_cast<int32_t>(face));
+}
+}  // namespace
+
 void Unit::SetExpression(FacialExpression face) {
   _face = face;
+  if (auto* body = Object()->GetComponentInChildren<CharacterBodyManager>(true)) body->SetDefaultExpression(FaceOf(face));
   Seams::OnExpression.Invoke(*this, face, 0.f);
 }
 
 void Unit::SetQuickExpression(FacialExpression face, float seconds) {
   _face = face;
+  if (auto* body = Object()->GetComponentInChildren<CharacterBodyManager>(true))
+    body->SetQuickExpression(FaceOf(face), seconds);
   Seams::OnExpression.Invoke(*this, face, seconds);
 }
 

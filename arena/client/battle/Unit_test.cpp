@@ -9,6 +9,7 @@
 #include "arena/client/battle/BattleTestSupport.h"
 #include "arena/client/battle/UnitEffectManager.h"
 #include "arena/client/battle/UnitStateHooks.h"
+#include "arena/client/kit/CharacterFacialExpressionManager.h"
 #include "arena/client/kit/SplashEffects.h"
 #include "foundation/GameSounds.h"
 
@@ -232,6 +233,20 @@ TEST_F(UnitTest, AMissileThatHitsExplodesAndOneThatMissesFliesPast) {
     EXPECT_EQ(hit.atOnce, 1) << special;
     EXPECT_EQ(static_cast<bool>(me.LastMissile), special != 0) << "a miss keeps its reference; a hit shows its explosion";
   }
+}
+
+TEST_F(UnitTest, AFightersFaceFollowsTheUnitsExpression) {
+  Field();
+  app->Step(2);
+  auto* face = Get("me1").Object()->GetComponentInChildren<CharacterFacialExpressionManager>(true);
+  ASSERT_NE(face, nullptr) << "fighters carry a face";
+  using Face = CharacterFacialExpressionManager::FacialExpression;
+  Get("me1").SetExpression(FacialExpression::Hurting);
+  EXPECT_EQ(face->CurrentExpression, Face::Hurting);
+  Get("me1").SetQuickExpression(FacialExpression::Screaming, 0.5f);
+  EXPECT_EQ(face->CurrentExpression, Face::Screaming);
+  app->StepSeconds(1);
+  EXPECT_EQ(face->CurrentExpression, Face::Hurting) << "a quick face falls back to the default";
 }
 
 TEST_F(UnitTest, AnArrowThatHitsStaysInItsTargetTurnedLikeItFlew) {
