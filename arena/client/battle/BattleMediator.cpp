@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "arena/client/battle/BattleCommands.h"
+#include "arena/client/battle/InGameStatus.h"
 #include "arena/client/battle/StringValueReader.h"
 #include "arena/client/battle/Unit.h"
 #include "arena/client/battle/VisualBattleManager.h"
@@ -396,6 +397,16 @@ bool BattleMediator::SetActionEvent(CatalogItemExpanded::Ptr spell, int32_t item
     return false;
   SetUIState(BattleUIState::TargetSelection);
   return true;
+}
+
+void BattleMediator::OnCinematicStart() {
+  _statusSlotsHidden = true;
+  if (InGameStatusSlotManager* columns = InGameStatusSlotManager::Instance()) columns->OnCinematicStart();
+}
+
+void BattleMediator::OnCinematicFinish() {
+  _statusSlotsHidden = false;
+  if (InGameStatusSlotManager* columns = InGameStatusSlotManager::Instance()) columns->OnCinematicFinish();
 }
 
 void BattleMediator::UseItem(const std::shared_ptr<InventoryItem>& item) {

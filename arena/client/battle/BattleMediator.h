@@ -76,8 +76,9 @@ class BattleMediator : public platform::MediatorOf<BattleView> {
   void AddToOurUnits(Unit* unit);
   void OnUpdateBattleMessage(const std::vector<StringValue>& values);
   void OnUnitDestroyed(Unit* unit);
-  void OnCinematicStart() { _statusSlotsHidden = true; }
-  void OnCinematicFinish() { _statusSlotsHidden = false; }
+  // The fighters' screen columns hide while a cinematic plays.
+  void OnCinematicStart();
+  void OnCinematicFinish();
   bool StatusSlotsHidden() const { return _statusSlotsHidden; }
   void MakeCrowdScream() {}
   void MakeCrowdBoo() {}

@@ -36,6 +36,10 @@ TEST_F(StatusTest, EveryUnitFloatsItsDisplayAndFightersTakeTheirTeamsColumn) {
   EXPECT_TRUE(column.Object()->ActiveInHierarchy());
   EXPECT_TRUE(column._mpBar->IsVisible());
   EXPECT_FLOAT_EQ(column.Object()->Parent()->LocalScale().x, 1.1f) << "our own fighters stand out";
+  Mediator().OnCinematicStart();
+  EXPECT_FALSE(column.Object()->ActiveInHierarchy()) << "a cinematic hides the columns";
+  Mediator().OnCinematicFinish();
+  EXPECT_TRUE(column.Object()->ActiveInHierarchy());
 
   // A hit reaches both displays; out of health shows the mark and the display goes 3 s later.
   Send(Snapshot(2, {{"me1", Hurt()}}));
