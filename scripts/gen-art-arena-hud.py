@@ -3,7 +3,7 @@
 
 One palette, clear shapes and initials: the timer dial and shield, the wave icons (fighters, creatures,
 boss) and their cross, the wave banner, the end-screen panel and reward icons, the game-over mark and
-the waiting picture.
+the waiting picture, and the item pouch's button.
 
 Usage: scripts/gen-art-arena-hud.py [--check]
 """
@@ -31,6 +31,7 @@ ICONS = [
     ("WaveBoss", 96, "star", "red", "B"),
     ("WaveBanner", 128, "square", "purple", " "),
     ("Ability", 128, "square", "purple", "A"),
+    ("Pouch", 128, "round", "orange", "I"),
     ("RewardGold", 96, "round", "yellow", "G"),
     ("RewardBonus", 96, "star", "orange", "+"),
     ("RewardGem", 96, "diamond", "teal", "Ge"),

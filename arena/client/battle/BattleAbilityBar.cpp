@@ -1,6 +1,11 @@
 #include "arena/client/battle/BattleAbilityBar.h"
 
+#include "arena/client/battle/BattleItemSlotPanel.h"
 #include "arena/client/battle/BattleMediator.h"
+#include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/DescriptionSeams.h"
+#include "arena/rules/GameInfo.h"
+#include "foundation/records/GameSpecs.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/EffectEnums.h"
 #include "foundation/SoundPlayer.h"
@@ -84,7 +89,7 @@ void BattleAbilitySlot::SelectAbility() {
 
 // --- Panel -----------------------------------------------------------------------------------
 
-BattleAbilityPanel* BattleAbilityPanel::Create(SceneObject* parent, const char* name) {
+BattleAbilityPanel* BattleAbilityPanel::Create(SceneObject* parent, const char* name, const char* pouchName) {
   SceneObject* root = SceneObject::Create(name, parent);
   RectTransform* box = RectTransform::Get(root);
   box->SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -94,6 +99,22 @@ BattleAbilityPanel* BattleAbilityPanel::Create(SceneObject* parent, const char* 
   RectTransform::Get(content)->SetSizeDelta({SLOT_COUNT * (kSlotSize + kGap), 2 * (kSlotSize + kGap)});
   auto* panel = root->AddComponent<BattleAbilityPanel>();
   panel->_content = Ref<SceneObject>(content);
+  // The inventory button at the bar's right end, inside a holder shown only where items are allowed.
+  SceneObject* holder = SceneObject::Create("InventoryButton", root);
+  RectTransform::Get(holder)->SetAnchoredPosition({SLOT_COUNT * (kSlotSize + kGap) / 2 + kSlotSize, 0});
+  Button* inventory = DefaultControls::CreateButton(holder, "Pouch", "", {kSlotSize, kSlotSize});
+  if (SceneObject* text = inventory->Object()->FindChild("Text")) SceneObject::Destroy(text);
+  static_cast<Image*>(inventory->TargetGraphic())->SetSprite(Sprite::Load("Sprites/Arena/Hud/Pouch"));
+  panel->_invBtn = Ref<Button>(inventory);
+  // The pouch sits over the bar's right end, on the canvas itself so the bar's layout leaves it be.
+  Image* pouch = DefaultControls::CreatePanel(parent, pouchName, {0.1f, 0.08f, 0.06f, 0.92f});
+  RectTransform* pouchBox = RectTransform::Get(pouch->Object());
+  pouchBox->SetAnchors({0.5f, 0}, {0.5f, 0});
+  pouchBox->SetSizeDelta({GameSpecs::BATTLE_EQUIPMENT_SIZE * (kSlotSize + kGap) + 40, kSlotSize + 60});
+  pouchBox->SetAnchoredPosition({420, 400});
+  BattleItemSlotPanel::Create(pouch->Object());
+  pouch->Object()->SetActive(false);
+  panel->_inventory = Ref<SceneObject>(pouch->Object());
   root->SetActive(false);
   return panel;
 }
@@ -118,34 +139,85 @@ void BattleAbilityPanel::Init() {
     button->Object()->SetActive(false);
     AbilitySlots.emplace_back(slot);
   }
+  LoadInventory();
+}
+
+void BattleAbilityPanel::LoadInventory() {
+  if (_inventory)
+    if (auto* items = _inventory->GetComponentInChildren<::BattleItemSlotPanel>(true)) {
+      BattleItemSlotPanel = Ref<::BattleItemSlotPanel>(items);
+      items->Init();
+    }
+  PlayerData* player = PlayerData::Instance();
+  const bool allowed = player && player->GamePrefData &&
+                       GameInfo::AllowsUseOfItems(static_cast<GameType>(player->GamePrefData->GameType));
+  if (!_invBtn) return;
+  if (allowed) _invBtn->onClick.Add(this, [this] { OpenBattleInventory(); });
+  _invBtn->Object()->SetActive(true);
+  if (SceneObject* holder = _invBtn->Object()->Parent(); holder && holder != Object()) holder->SetActive(allowed);
+}
+
+void BattleAbilityPanel::OpenBattleInventory() {
+  SetInventoryVisible(true);
+  if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlayOneShot("click", 1);
+}
+
+bool BattleAbilityPanel::OnEscapePressed() {
+  if (!InventoryVisible()) return false;
+  SetInventoryVisible(false);
+  return true;
+}
+
+void BattleAbilityPanel::SetInventoryVisible(bool value) {
+  if (!_inventory) return;
+  _inventory->SetActive(value);
+  if (!value) {
+    if (DescriptionSeams::CloseDescription) DescriptionSeams::CloseDescription();
+    if (BattleItemWindow* window = BattleItemWindow::Instance(); window && window->IsShown()) window->Close();
+  }
+}
+
+void BattleAbilityPanel::UseItem(const std::shared_ptr<InventoryItem>& item) {
+  if (BattleItemSlotPanel) BattleItemSlotPanel->UseItem(item);
 }
 
 void BattleAbilityPanel::UpdateSpells(const std::vector<::BattleSpellData>* spells) {
   Init();
   for (Ref<BattleAbilitySlot>& slot : AbilitySlots)
     if (slot) slot->Object()->SetActive(false);
-  if (!spells) return Layout(0);
+  std::vector<::BattleSpellData> items;
+  if (!spells) {
+    if (BattleItemSlotPanel) BattleItemSlotPanel->UpdateItems(&items);
+    return Layout(0);
+  }
   int32_t shown = 0;
+  bool full = false;
   for (size_t i = 0; i < spells->size(); ++i) {
     const ::BattleSpellData& entry = (*spells)[i];
-    if (i >= AbilitySlots.size()) {
-      // The first twelve stay shown; the bar is laid out for them all the same.
-      Log::Warning("The bar holds " + std::to_string(AbilitySlots.size()) + " abilities; " +
-                   std::to_string(spells->size() - i) + " more entries are left out");
-      break;
-    }
     CatalogItemExpanded::Ptr catalog = LobbyContent::GetCatalogItemExpanded(entry.ID);
     if (!catalog) {
       Log::Warning("An ability '" + entry.ID + "' the catalogue does not know is left off the bar");
       continue;
     }
-    if (!catalog->CustomCatalogSpellData) continue;  // an item: the pouch shows it
+    if (!catalog->CustomCatalogSpellData) {
+      // An item: the pouch shows it, wherever it stands in the list.
+      if (catalog->CustomCatalogItemData) items.push_back(entry);
+      continue;
+    }
+    if (i >= AbilitySlots.size()) {
+      // The first twelve stay shown; the bar is laid out for them and the pouch refilled all the same.
+      if (!full)
+        Log::Warning("The bar holds " + std::to_string(AbilitySlots.size()) + " abilities; later entries are left out");
+      full = true;
+      continue;
+    }
     BattleAbilitySlot* slot = AbilitySlots[i].Get();
     if (entry.C < 0) Log::Warning("A negative cooldown for '" + entry.ID + "' is shown as none");
     slot->Refresh(entry, this, catalog);
     slot->Object()->SetActive(true);
     ++shown;
   }
+  if (BattleItemSlotPanel) BattleItemSlotPanel->UpdateItems(&items);
   Layout(shown);
 }
 

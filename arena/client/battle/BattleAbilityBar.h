@@ -3,6 +3,7 @@
 // battle update, each tinted by its state (grey for passives, blue while cooling down or unaffordable)
 // and showing its cooldown; a tap on an available one starts its action through the mediator.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "platform/ui/Selectable.h"
 
 class BattleAbilityPanel;
+class BattleItemSlotPanel;
+class InventoryItem;
 
 class BattleAbilitySlot : public platform::Component {
  public:
@@ -43,19 +46,32 @@ class BattleAbilitySlot : public platform::Component {
 class BattleAbilityPanel : public platform::Component {
  public:
   static constexpr int32_t SLOT_COUNT = 12;
-  // Builds the bar along the bottom of the battle canvas, hidden.
-  static BattleAbilityPanel* Create(platform::SceneObject* parent, const char* name);
+  // Builds the bar along the bottom of the battle canvas, hidden, and beside it on the same canvas
+  // the pouch (named `pouchName`) with the item bar.
+  static BattleAbilityPanel* Create(platform::SceneObject* parent, const char* name, const char* pouchName);
 
   platform::Ref<platform::SceneObject> _content;
+  platform::Ref<platform::Button> _invBtn;
+  platform::Ref<platform::SceneObject> _inventory;
+  platform::Ref<::BattleItemSlotPanel> BattleItemSlotPanel;
   std::vector<platform::Ref<BattleAbilitySlot>> AbilitySlots;
   bool isInitialized = false;
   int32_t Lines = 1;
 
   void Init();
+  void LoadInventory();
   // The update's spell list (none when it is not a player's unit's turn). Entries whose id the
   // catalogue lacks leave their slot hidden; entries past the twelfth are left out with a log line.
   void UpdateSpells(const std::vector<::BattleSpellData>* spells);
   int32_t ShownCount() const;
+  // The item window's use button in the battle.
+  void UseItem(const std::shared_ptr<InventoryItem>& item);
+  // The inventory button.
+  void OpenBattleInventory();
+  // The back key closes an open pouch first.
+  bool OnEscapePressed();
+  void SetInventoryVisible(bool value);
+  bool InventoryVisible() const { return _inventory && _inventory->ActiveSelf(); }
 
  private:
   void Layout(int32_t shown);

@@ -1,13 +1,17 @@
 #include "arena/client/battle/BattleMediator.h"
 
+#include "arena/client/kit/DescriptionSeams.h"
+
 #include <algorithm>
 
 #include "arena/client/battle/BattleCommands.h"
+#include "arena/client/battle/InGameStatus.h"
 #include "arena/client/battle/StringValueReader.h"
 #include "arena/client/battle/Unit.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/kit/DescriptionSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/server/battle/BattleInstance.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -40,6 +44,7 @@ void BattleMediator::OnRegister() {
   SetUIState(BattleUIState::None);
   _battleState = State::Initializing;
   SoundPlayer::OnEntered_Battle();
+  DescriptionSeams::UseItemInBattle.Set(this, [this](std::shared_ptr<InventoryItem> item) { UseItem(item); });
   arena::server::BattleInstance::OnBattleUpdate.Add(this, [this](const BattleMessage& m) { LocalOnBattleUpdate(&m); });
   arena::server::BattleInstance::OnBattleSpecificationUpdate.Add(
       this, [this](const BattleSpecificationData& s) { HandleBattleDetailsUpdate(&s); });
@@ -66,6 +71,7 @@ void BattleMediator::StopListening() {
   arena::server::BattleInstance::OnBattleUpdate.RemoveAll(this);
   arena::server::BattleInstance::OnBattleSpecificationUpdate.RemoveAll(this);
   Missile::OnActionSubEventCompleted.RemoveAll(this);
+  DescriptionSeams::UseItemInBattle.Clear(this);
   for (auto* e : {&CinematicViewer::BattleCinematicStart, &CinematicViewer::BattleCinematicFinish,
                   &CinematicViewer::BattleSubEventCompleted})
     e->RemoveAll(this);
@@ -391,6 +397,21 @@ bool BattleMediator::SetActionEvent(CatalogItemExpanded::Ptr spell, int32_t item
     return false;
   SetUIState(BattleUIState::TargetSelection);
   return true;
+}
+
+void BattleMediator::OnCinematicStart() {
+  _statusSlotsHidden = true;
+  if (InGameStatusSlotManager* columns = InGameStatusSlotManager::Instance()) columns->OnCinematicStart();
+}
+
+void BattleMediator::OnCinematicFinish() {
+  _statusSlotsHidden = false;
+  if (InGameStatusSlotManager* columns = InGameStatusSlotManager::Instance()) columns->OnCinematicFinish();
+}
+
+void BattleMediator::UseItem(const std::shared_ptr<InventoryItem>& item) {
+  BattleView* view = View();
+  if (view && view->_abilityPanel) view->_abilityPanel->UseItem(item);
 }
 
 CatalogItemExpanded::Ptr BattleMediator::GetCatalogItemExpanded() const {

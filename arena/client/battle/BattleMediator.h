@@ -76,8 +76,9 @@ class BattleMediator : public platform::MediatorOf<BattleView> {
   void AddToOurUnits(Unit* unit);
   void OnUpdateBattleMessage(const std::vector<StringValue>& values);
   void OnUnitDestroyed(Unit* unit);
-  void OnCinematicStart() { _statusSlotsHidden = true; }
-  void OnCinematicFinish() { _statusSlotsHidden = false; }
+  // The fighters' screen columns hide while a cinematic plays.
+  void OnCinematicStart();
+  void OnCinematicFinish();
   bool StatusSlotsHidden() const { return _statusSlotsHidden; }
   void MakeCrowdScream() {}
   void MakeCrowdBoo() {}
@@ -88,6 +89,8 @@ class BattleMediator : public platform::MediatorOf<BattleView> {
 
   // The player's action.
   bool SetActionEvent(CatalogItemExpanded::Ptr spell, int32_t itemSlotId, std::shared_ptr<InventoryItem> item);
+  // The item window's use button: the item bar starts the item's action from its slot.
+  void UseItem(const std::shared_ptr<InventoryItem>& item);
   CatalogItemExpanded::Ptr GetCatalogItemExpanded() const;
   std::vector<Unit*> GetDefaultTargets();
   void ClearTargets();

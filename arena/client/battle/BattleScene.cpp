@@ -7,10 +7,15 @@
 #include "arena/client/battle/BattleCommands.h"
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/battle/BattleHud.h"
+#include "arena/client/battle/BattleItemSlotPanel.h"
+#include "arena/client/battle/InGameStatus.h"
+#include "arena/client/battle/Selector.h"
+#include "arena/client/battle/UnitFloatingUI.h"
 #include "arena/client/battle/BattleView.h"
 #include "arena/client/battle/CharacterSprites.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/client/kit/CharacterBodyManager.h"
+#include "arena/client/kit/CharacterFacialExpressionManager.h"
 #include "arena/client/battle/Movable.h"
 #include "arena/client/battle/Shaddow.h"
 #include "arena/client/battle/Unit.h"
@@ -86,12 +91,14 @@ void BuildBattleScene(SceneObject& root) {
   dim->Object()->AddComponent<platform::Animator>()->SetController("ArenaEffectDimmer");
   dim->Object()->AddComponent<kit::EffectDimmer>()->Init();
   canvas->AddComponent<BattleView>();
-  BattleAbilityPanel::Create(canvas, BattleView::ABILITY_PANEL);
-  for (const char* piece : {BattleView::BATTLE_INVENTORY, BattleView::TARGET_SELECTION, BattleView::QUIT_BUTTON}) {
+  BattleAbilityPanel::Create(canvas, BattleView::ABILITY_PANEL, BattleView::BATTLE_INVENTORY);
+  for (const char* piece : {BattleView::TARGET_SELECTION, BattleView::QUIT_BUTTON}) {
     SceneObject* panel = SceneObject::Create(piece, canvas);
     panel->SetActive(false);
   }
   BuildBattleHud(*canvas);
+  BattleItemWindow::Create(canvas);
+  InGameStatusSlotManager::Create(canvas)->Object()->AddComponent<InGameStatusUpdater>();
 }
 
 void BuildBattleHud(SceneObject& canvas) {
@@ -124,6 +131,7 @@ void BuildDrawnBody(SceneObject& animated, ::UnitNameType kind, const std::strin
   // Feet on the shadow's line.
   drawn->SetLocalPosition({0, fighter ? 0.95f : 0.f, 0});
   if (fighter) {
+    sizable->AddComponent<CharacterFacialExpressionManager>();  // the body manager finds its face on Init
     sizable->AddComponent<CharacterBodyManager>();
     using P = CharacterBodyPartType;
     // Back to front: the body, what it wears, the face, the hair and helmet, then what it holds.
@@ -147,6 +155,7 @@ void BuildDrawnBody(SceneObject& animated, ::UnitNameType kind, const std::strin
 }  // namespace
 
 void RegisterBattleUnitTemplates() {
+  battle::Selector::RegisterTemplate();
   for (const auto& entry : EnumEntries(::UnitNameType{})) {
     if (entry.value == ::UnitNameType::EnumLength) continue;
     const ::UnitNameType kind = entry.value;
@@ -180,6 +189,7 @@ void RegisterBattleUnitTemplates() {
                                     effects->AddComponent<UnitEffectManager>();
                                     SceneObject::Create("GroundEffects", effects)->AddComponent<GroundEffects>();
                                     SceneObject::Create("OnUnitEffects", effects)->AddComponent<OnUnitEffects>();
+                                    UnitFloatingUI::Create(&figure);
                                   };
     platform::Templates::Register(std::string(LobbyData::UNIT_TEMPLATE_FOLDER) + "/" + std::string(entry.name), build);
     // The player's figure is also found by its own name, as LfPrefabs looks it up.

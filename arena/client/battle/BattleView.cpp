@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "arena/client/battle/BattleCommands.h"
+#include "arena/client/battle/BattleItemSlotPanel.h"
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/battle/StringValueReader.h"
 #include "arena/client/kit/BattleSeams.h"
@@ -88,7 +89,8 @@ void BattleView::OnUIStateChanged() {
   const bool choosing = state != BattleMediator::BattleUIState::None;
   Show(BattleAbilityPanel, state == BattleMediator::BattleUIState::AbilitySelection);
   Show(TargetSelection, state == BattleMediator::BattleUIState::TargetSelection);
-  Show(BattleInventory, false);
+  if (_abilityPanel) _abilityPanel->SetInventoryVisible(false);
+  else Show(BattleInventory, false);
   Show(_quit_Button, choosing && mediator->IsMainCharacterTurn());
 }
 
@@ -133,6 +135,11 @@ void BattleView::HideWaitingScreen() {
 
 void BattleView::OnEscapePressed() {
   if (Shown(EndGameScreen) || Shown(GameOverScreen)) return;
+  if (BattleItemWindow* window = BattleItemWindow::Instance(); window && window->IsShown()) {
+    window->Close();
+    return;
+  }
+  if (_abilityPanel && _abilityPanel->OnEscapePressed()) return;
   if (Shown(TargetSelection)) {
     TargetSelection->Cancel();
     return;

@@ -4,6 +4,7 @@
 #include "arena/client/battle/Movable.h"
 #include "arena/client/battle/Trajectory.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Templates.h"
 
 void SelectorTarget::Init() { Renderer = Object()->GetComponentInChildren<platform::SpriteRenderer>(true); }
 
@@ -20,6 +21,29 @@ platform::SceneObject* BodyNode(::Unit* unit) {
   return movable ? movable->Object() : unit->Object();
 }
 }  // namespace
+
+void Selector::RegisterTemplate() {
+  platform::Templates::Register(TEMPLATE, [](platform::SceneObject& root) {
+    auto* selector = root.AddComponent<Selector>();
+    selector->Red = platform::Sprite::Load("Sprites/Arena/Battle/SelectorRed");
+    selector->Green = platform::Sprite::Load("Sprites/Arena/Battle/SelectorGreen");
+    selector->Blue = platform::Sprite::Load("Sprites/Arena/Battle/SelectorBlue");
+    // Under the feet, behind the body; the glow under the ring.
+    platform::SceneObject* glow = platform::SceneObject::Create("Glow", &root);
+    glow->SetLocalScale({1.6f, 0.7f});
+    glow->AddComponent<platform::SpriteRenderer>(platform::Sprite::Load("Sprites/Arena/Battle/TargetGlow"))->SetSortingOrder(-3);
+    platform::SceneObject* ring = platform::SceneObject::Create("Ring", &root);
+    ring->SetLocalScale({1.4f, 1.4f});
+    ring->AddComponent<platform::SpriteRenderer>(selector->Blue)->SetSortingOrder(-2);
+    ring->AddComponent<::SelectorTarget>();
+    platform::SceneObject* arrow = platform::SceneObject::Create("Arrow", &root);
+    arrow->SetLocalPosition({0, 3.5f, 0});
+    arrow->SetLocalScale({0.6f, 0.6f});
+    arrow->AddComponent<platform::SpriteRenderer>(platform::Sprite::Load("Sprites/Arena/Battle/TargetArrow"))->SetSortingOrder(20);
+    selector->_glow = glow;
+    selector->_arrow = arrow;
+  });
+}
 
 void Selector::Init(::Unit* unit) {
   Unit = unit;

@@ -22,6 +22,9 @@ namespace battle {
 class Selector : public platform::Component {
  public:
   using SelectorType = ::Selector::SelectorType;
+  static constexpr const char* TEMPLATE = "Prefabs/UI_Prefabs/GroundTargetSelector";
+  // The ring, arrow and glow every unit copies under its ground marker.
+  static void RegisterTemplate();
 
   ::SelectorTarget* SelectorTarget = nullptr;
   platform::SpritePtr Red, Green, Blue;

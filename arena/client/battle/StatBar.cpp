@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/Log.h"
+#include "platform/base/Saturate.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/RectTransform.h"
 
@@ -78,8 +79,8 @@ void StatBar::UpdateStatBar(float value, float totalValue) {
   }
   targetValue = totalValue == 0 ? 0.f : std::clamp(value / totalValue, 0.f, 1.f);
   if (_label)
-    _label->SetText(std::to_string(static_cast<int64_t>(value)) + "/" +
-                    std::to_string(static_cast<int64_t>(std::nearbyint(totalValue))));
+    _label->SetText(std::to_string(platform::SaturateCast<int64_t>(value)) + "/" +
+                    std::to_string(platform::SaturateCast<int64_t>(std::nearbyint(totalValue))));
   if (currentValue < targetValue) {
     direction = 1;
     if (_middleImage) {

@@ -6,12 +6,17 @@
 #include "arena/client/battle/BattleDialogManager.h"
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/battle/CharacterSprites.h"
+#include "arena/client/battle/InGameStatus.h"
 #include "arena/client/battle/Movable.h"
+#include "arena/client/battle/Selector.h"
 #include "arena/client/battle/Shaddow.h"
+#include "arena/client/battle/UnitFloatingUI.h"
 #include "arena/client/battle/UnitSoundManager.h"
 #include "arena/client/battle/UnitStateHooks.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/kit/BattleSeams.h"
+#include "arena/client/kit/CharacterBodyManager.h"
+#include "arena/client/kit/CharacterFacialExpressionManager.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/ItemEnums.h"
 #include "arena/rules/MissileInfo.h"
@@ -24,6 +29,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
 #include "platform/render/RichText.h"
+#include "platform/scene/Templates.h"
 
 using platform::Vector3;
 
@@ -129,6 +135,22 @@ void Unit::InitUnit(const std::string& characterId, const BattleCharacterDefault
   // The drawn body: a fighter dressed by its look, a creature by its picture.
   if (CharacterSprites* sprites = body->GetComponentInChildren<CharacterSprites>(true))
     sprites->Init(this, data.AppearanceData, shadow, Offset);
+  // The ground selector: a fresh copy under the ground marker.
+  if (ground) {
+    for (platform::SceneObject* child : ground->Object()->Children()) platform::SceneObject::Destroy(child);
+    platform::SceneObject* ring = platform::Templates::Instantiate(battle::Selector::TEMPLATE, ground->Object());
+    battle::Selector* selector = ring ? ring->GetComponent<battle::Selector>() : nullptr;
+    GroundSelector = platform::Ref<battle::Selector>(selector);
+    if (selector) selector->Init(this);
+  }
+  StatusBars.clear();
+  if (UnitFloatingUI* floating = Object()->GetComponentInChildren<UnitFloatingUI>(true)) {
+    FloatingUI = platform::Ref<UnitFloatingUI>(floating);
+    floating->Init(this);
+  }
+  if (data.Type == static_cast<int32_t>(::UnitNameType::Player) && !isUI)
+    if (InGameStatusSlotManager* columns = InGameStatusSlotManager::Instance())
+      AddStatusBar(columns->FindInGameStatusForUnit(this));
   InitialAnimatorSpeed = animator->speed;
   LoadHooks();
   SetState(UnitState::Waiting);
@@ -197,6 +219,8 @@ void Unit::UpdateCharacterStats(const std::optional<BattleCharacterStats>& stats
   keep(clean.S, before.S, "S");
   keep(clean.SM, before.SM, "SM");
   Stats = clean;
+  for (platform::Ref<InGameStatus>& bar : StatusBars)
+    if (bar) bar->UpdateStatsData(clean);
   // Out of health is out of the battle for the side queries, before the death animation plays.
   if (clean.H <= 0 && clean.HM > 0) IsAlive = false;
   if (clean.E) Seams::OnAddEffects.Invoke(*this, *clean.E);
@@ -356,13 +380,22 @@ void Unit::SetTransitionState(bool on) {
   }
 }
 
+namespace {
+CharacterFacialExpressionManager::FacialExpression FaceOf(FacialExpression face) {
+  return static_cast<CharacterFacialExpressionManager::FacialExpression>(static_cast<int32_t>(face));
+}
+}  // namespace
+
 void Unit::SetExpression(FacialExpression face) {
   _face = face;
+  if (auto* body = Object()->GetComponentInChildren<CharacterBodyManager>(true)) body->SetDefaultExpression(FaceOf(face));
   Seams::OnExpression.Invoke(*this, face, 0.f);
 }
 
 void Unit::SetQuickExpression(FacialExpression face, float seconds) {
   _face = face;
+  if (auto* body = Object()->GetComponentInChildren<CharacterBodyManager>(true))
+    body->SetQuickExpression(FaceOf(face), seconds);
   Seams::OnExpression.Invoke(*this, face, seconds);
 }
 
@@ -926,8 +959,7 @@ bool Unit::TryHandleMissileExplosion(ActionEventName action) {
     Unit* target = TargetUnit();
     if (MissileInfo::MissileExplosionSticksToTarget(action)) {
       // The arrow stays in its target; with the target gone there is nothing to show.
-      if (target)
-        Seams::OnSplash.Invoke(*target, MissileInfo::GetSplashName(missile->MissileType()), target->Position(), _direction);
+      if (target) Seams::OnStuckSplash.Invoke(*target, MissileInfo::GetSplashName(missile->MissileType()), missile->Object());
       LastMissile = {};
     } else {
       Seams::OnSplash.Invoke(*this, MissileInfo::GetSplashName(missile->MissileType()), missile->Object()->Position(),
@@ -1071,14 +1103,16 @@ void Unit::OnTurnStart() {
   IsTurnLifted = true;
   Z_TurnAdder = GameSpecs::UNIT_Z_ADJUST;
   if (Animator()) Animator()->SetTrigger("SmallJump");
-  Mark = Selector::SelectorType::Actor;
+  Select(Selector::SelectorType::Actor);
+  for (platform::Ref<InGameStatus>& bar : StatusBars)
+    if (bar) bar->UpdateTurnCount();
 }
 
 void Unit::OnTurnEnds() {
   CurrentBattleAction.reset();
   IsTurnLifted = false;
   Z_TurnAdder = 0;
-  Mark = Selector::SelectorType::None;
+  Select(Selector::SelectorType::None);
   _targets.clear();
 }
 
@@ -1090,7 +1124,30 @@ void Unit::OnDeath() {
     OnSubEventCompleted();
   }
   Seams::OnClearAllEffects.Invoke(*this, false);
+  for (platform::Ref<InGameStatus>& bar : StatusBars)
+    if (bar) bar->KillInGameStatus();
   if (VisualBattleManager* manager = VisualBattleManager::Instance()) manager->BattleTimer.OnUnitDeath(this);
+}
+
+void Unit::Select(Selector::SelectorType type) {
+  Mark = type;
+  if (GroundSelector) GroundSelector->Select(type);
+}
+
+void Unit::AddStatusBar(InGameStatus* status) {
+  if (!status) return;
+  StatusBars.emplace_back(status);
+  status->InitInGameStatus(this);
+  if (Stats) status->UpdateStatsData(*Stats);
+}
+
+void Unit::SayText(const std::string& text) {
+  DialogLine = text;
+  if (FloatingUI) FloatingUI->UpdateDialog(text);
+}
+
+void Unit::OnSelect() {
+  if (VisualBattleManager* manager = VisualBattleManager::Instance()) manager->TryToSelectTarget(this);
 }
 
 void Unit::DelayedDeath() {
@@ -1119,6 +1176,11 @@ void Unit::Resurrect() {
   SetUnitVisibility(true);
   Splash(SplashEffectName::Ressurection_Expl, _direction);
   state = UnitState::Null;
+  for (platform::Ref<InGameStatus>& bar : StatusBars)
+    if (bar) {
+      bar->Resurrect(this);
+      bar->Refresh();
+    }
 }
 
 void Unit::SetUnitVisibility(bool visible) {

@@ -42,6 +42,12 @@ NAMED_ENUM(UnitRange, int32_t, UNIT_RANGE_MEMBERS)
 #define DIRECTION_TYPE_MEMBERS(X) X(Random, 0) X(Left, 1) X(Right, 2) X(Top, 3) X(Center, 4) X(Bottom, 5)
 NAMED_ENUM(DirectionType, int32_t, DIRECTION_TYPE_MEMBERS)
 
+class InGameStatus;
+class UnitFloatingUI;
+namespace battle {
+class Selector;
+}
+
 class Unit : public platform::Component, public IBattleUnit {
  public:
   // Seams owned by the effects, pools, bodies and camera of the battle; each may be unset.
@@ -50,6 +56,8 @@ class Unit : public platform::Component, public IBattleUnit {
     static inline platform::Provider<Missile*(Unit& caster, ::MissileType type)> CreateMissile;
     // A splash by name at a point, facing a direction; the pool or the effect holder shows it.
     static inline platform::Event<Unit&, SplashEffectName, platform::Vector3, DirectionType> OnSplash;
+    // A splash that stays in the unit (an arrow, a spear), turned like the missile that brought it.
+    static inline platform::Event<Unit&, SplashEffectName, platform::SceneObject* /*missile*/> OnStuckSplash;
     // The unit's effect holder: does the unit carry this effect now?
     static inline platform::Provider<bool(const Unit&, EffectName)> HasEffect;
     // The effect holder adds effects from a stats record; cleared at once (true) or faded (false).
@@ -135,7 +143,7 @@ class Unit : public platform::Component, public IBattleUnit {
   virtual void UpdateCharacterStats(const std::optional<BattleCharacterStats>& stats);
   void UpdateBattleDamages(const std::vector<BattleDamageData>& damages) override;
   virtual void UpdateDialog(const std::optional<UnitBattleDialog>& dialog);
-  void SayText(const std::string& text) { DialogLine = text; }
+  void SayText(const std::string& text);
   bool HasEffect(EffectName effect) const;
   void DeleteAllEffects();
   void SetDefendAnimation(bool on) { IsDefending = on; }
@@ -227,9 +235,17 @@ class Unit : public platform::Component, public IBattleUnit {
   void OnTurnStart();
   void OnTurnEnds();
   int32_t TurnStarts = 0;
-  void Select(Selector::SelectorType type) { Mark = type; }
-  void UnSelect() { Mark = Selector::SelectorType::None; }
-  virtual void OnSelect() {}
+  void Select(Selector::SelectorType type);
+  void UnSelect() { Select(Selector::SelectorType::None); }
+  // A tap on the unit: in a battle, offered as the action's target.
+  virtual void OnSelect();
+
+  // Status displays: the one above the unit and, for fighters, one in the team's screen column.
+  std::vector<platform::Ref<InGameStatus>> StatusBars;
+  platform::Ref<UnitFloatingUI> FloatingUI;
+  // The ring under the unit's feet, copied from the ground selector template.
+  platform::Ref<battle::Selector> GroundSelector;
+  void AddStatusBar(InGameStatus* status);
 
   // Death, removal, revival, celebration.
   void OnDeath();

@@ -229,6 +229,14 @@ void UnitEffectManager::InstallUnitSeams(const Lifetimed* owner) {
       pool->CreateSplashEffect(at, nullptr, name, ToKit(direction), Start::InfrontUnit);
     (void)unit;
   });
+  S::OnStuckSplash.Add(owner, [holderOf](::Unit& unit, SplashEffectName name, SceneObject* missile) {
+    UnitEffectManager* holder = holderOf(unit);
+    SplashEffect* splash = holder ? holder->AddSplashEffect(name, true, false, Start::OnUnit) : nullptr;
+    if (!splash) return;
+    if (missile) splash->SetRotation(missile);
+    const Vector3 p = splash->Object()->LocalPosition();
+    splash->Object()->SetLocalPosition({0, 0, p.z});
+  });
   S::OnShowBattleText.Add(owner, [](::Unit& unit, const std::vector<BattleDamageData>& damages) {
     kit::FloatingTextManager* texts = kit::FloatingTextManager::Instance();
     if (!texts) return;

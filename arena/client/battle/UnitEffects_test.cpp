@@ -2,12 +2,15 @@
 // pool, closing splashes, the defend pose, and reports that make no sense.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "arena/client/battle/BattleTestSupport.h"
 #include "arena/client/battle/UnitEffectManager.h"
 #include "arena/client/kit/SplashEffects.h"
+#include "foundation/Option.h"
+#include "platform/render/Camera.h"
 
 namespace battle_test {
 namespace {
@@ -114,6 +117,34 @@ TEST_F(UnitEffectsTest, ADeadUnitKeepsWhatItShowsAndBadListsAreLogged) {
   EXPECT_TRUE(holder->HasEffect(E::Poison));
   UnitEffectManager fresh;
   EXPECT_FALSE(fresh.HasEffect(E::Poison)) << "never set up";
+}
+
+}  // namespace
+}  // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+// A hit on a unit with the blood setting on and off: the blood splash is made only when it is on,
+// and the pictures of both are written when the tests are asked for them.
+TEST_F(UnitEffectsTest, AHitBleedsOnlyWithTheBloodSettingOn) {
+  auto* option = platform::SceneObject::Create("Settings")->AddComponent<Option>();
+  auto* camera = platform::SceneObject::Create("Camera")->AddComponent<platform::Camera>();
+  camera->Object()->SetPosition({0, 0.5f, -10});
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(4);
+  app->StepSeconds(3);  // the waiting screen has gone
+  for (bool blood : {true, false}) {
+    SCOPED_TRACE(blood);
+    option->HasBlood = blood;
+    const int before = Shown(SplashEffectName::Large_Blood);
+    Visuals().GetUnit("rat1")->UpdateBattleDamages({{1, 0, -40, 0}});
+    app->Step(4);
+    EXPECT_EQ(Shown(SplashEffectName::Large_Blood), before + (blood ? 1 : 0));
+    if (const char* out = std::getenv("ZORV_TEST_OUTPUT"))
+      app->Screenshot(std::string(out) + (blood ? "/arena-battle-hit-blood.png" : "/arena-battle-hit-no-blood.png"));
+    app->StepSeconds(2);
+  }
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <limits>
 
 #include "arena/client/battle/BattleTestSupport.h"
+#include "arena/client/battle/UnitEffectManager.h"
 #include "arena/client/battle/UnitStateHooks.h"
+#include "arena/client/kit/CharacterFacialExpressionManager.h"
+#include "arena/client/kit/SplashEffects.h"
 #include "foundation/GameSounds.h"
 
 namespace battle_test {
@@ -230,6 +233,43 @@ TEST_F(UnitTest, AMissileThatHitsExplodesAndOneThatMissesFliesPast) {
     EXPECT_EQ(hit.atOnce, 1) << special;
     EXPECT_EQ(static_cast<bool>(me.LastMissile), special != 0) << "a miss keeps its reference; a hit shows its explosion";
   }
+}
+
+TEST_F(UnitTest, AFightersFaceFollowsTheUnitsExpression) {
+  Field();
+  app->Step(2);
+  auto* face = Get("me1").Object()->GetComponentInChildren<CharacterFacialExpressionManager>(true);
+  ASSERT_NE(face, nullptr) << "fighters carry a face";
+  using Face = CharacterFacialExpressionManager::FacialExpression;
+  Get("me1").SetExpression(FacialExpression::Hurting);
+  EXPECT_EQ(face->CurrentExpression, Face::Hurting);
+  Get("me1").SetQuickExpression(FacialExpression::Screaming, 0.5f);
+  EXPECT_EQ(face->CurrentExpression, Face::Screaming);
+  app->StepSeconds(1);
+  EXPECT_EQ(face->CurrentExpression, Face::Hurting) << "a quick face falls back to the default";
+}
+
+TEST_F(UnitTest, AnArrowThatHitsStaysInItsTargetTurnedLikeItFlew) {
+  kit::RegisterArenaEffectPrefabs();
+  platform::SceneObject::Create("Pool")->AddComponent<kit::ObjectPooler>()->Init();
+  Field();
+  app->Step(2);
+  Unit& me = Get("me1");
+  Play(me, S::Cast, A::Arrow, {"rat1"}, 150);
+  ASSERT_TRUE(me.LastMissile);
+  auto* onUnit = Get("rat1").Object()->GetComponentInChildren<OnUnitEffects>(true);
+  ASSERT_TRUE(onUnit);
+  const auto stuck = [&] {
+    int shown = 0;
+    for (kit::SplashEffect* splash : onUnit->Object()->GetComponentsInChildren<kit::SplashEffect>(false))
+      shown += splash->Object()->ActiveInHierarchy();
+    return shown;
+  };
+  const int before = stuck();
+  const Reports hit = Play(me, S::CollideWithTarget, A::Arrow, {"rat1"}, 2);
+  EXPECT_EQ(hit.atOnce, 1);
+  EXPECT_FALSE(me.LastMissile);
+  EXPECT_EQ(stuck(), before + 1) << "the arrow's splash rides on the target";
 }
 
 TEST_F(UnitTest, MissilesWithNobodyToHitEndTheirSubEventAndTheBattleGoesOn) {

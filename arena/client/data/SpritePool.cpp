@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "foundation/GameStringPool.h"
+#include "foundation/Missile.h"
 #include "platform/base/Log.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Resources.h"
@@ -99,6 +100,8 @@ void SpritePool::ResetCaches() {
 void SpritePool::Initialise() {
   s_instance.Claim(this);
   LoadSheets();
+  // Thrown potions fly as their own picture while the catalogue lives.
+  Missile::GetThrowableSprite.Set(this, [](ActionEventName action) { return GetThrowableSprite(action); });
 }
 
 void SpritePool::OnDestroyed() { s_instance.Release(this); }

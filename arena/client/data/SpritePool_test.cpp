@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/Missile.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 #include "platform/testing/HeadlessApp.h"
@@ -162,6 +163,8 @@ TEST_F(SpritePoolTest, ThrownPotionsMedalsAndMaps) {
       {ActionEventName::Throw_Potion_Poison, "potion_poison"}, {ActionEventName::Throw_Potion_Weak, "potion_weak"},
   };
   for (const auto& [action, name] : potions) EXPECT_EQ(NameOf(SpritePool::GetThrowableSprite(action)), name);
+  ASSERT_TRUE(Missile::GetThrowableSprite) << "missiles ask the catalogue for their picture";
+  EXPECT_EQ(NameOf(Missile::GetThrowableSprite(ActionEventName::Throw_Potion_Ice)), "potion_ice");
   EXPECT_FALSE(SpritePool::GetThrowableSprite(ActionEventName::Throw_Potion_Invinsibility));
   EXPECT_FALSE(SpritePool::GetThrowableSprite(ActionEventName::Nothing));
   // A short sheet shows its first potion for positions past its end.

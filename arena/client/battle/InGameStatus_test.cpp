@@ -1,0 +1,118 @@
+// The units' status displays: the one floating over each unit, the fighters' screen columns, death
+// and the hiding that follows, effect icons beyond the six made up front, and names by kind.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "arena/client/battle/BattleTestSupport.h"
+#include "arena/client/battle/InGameStatus.h"
+#include "arena/client/battle/Selector.h"
+#include "arena/client/battle/UnitFloatingUI.h"
+#include "platform/render/Camera.h"
+
+namespace battle_test {
+namespace {
+
+class StatusTest : public RoomFixture {
+ protected:
+  void SetUp() override {
+    RoomFixture::SetUp();
+    Field();
+  }
+  static Unit& U(const char* id) { return *Visuals().GetUnit(id); }
+  static InGameStatus& Over(Unit& unit) { return *unit.StatusBars.front(); }
+};
+
+TEST_F(StatusTest, EveryUnitFloatsItsDisplayAndFightersTakeTheirTeamsColumn) {
+  Unit& rat = U("rat1");
+  ASSERT_TRUE(rat.FloatingUI);
+  ASSERT_EQ(rat.StatusBars.size(), 1u) << "a creature has only the display over it";
+  EXPECT_FALSE(Over(rat)._mpBar->IsVisible()) << "mana and stamina are shown for fighters only";
+  app->StepSeconds(2.1f);
+  EXPECT_FLOAT_EQ(Over(rat)._hpBar->MainFill(), 1.f);
+  ASSERT_EQ(U("me1").StatusBars.size(), 2u);
+  InGameStatus& column = *U("me1").StatusBars[1];
+  EXPECT_TRUE(column.isOnScreen);
+  EXPECT_TRUE(column.Object()->ActiveInHierarchy());
+  EXPECT_TRUE(column._mpBar->IsVisible());
+  EXPECT_FLOAT_EQ(column.Object()->Parent()->LocalScale().x, 1.1f) << "our own fighters stand out";
+  Mediator().OnCinematicStart();
+  EXPECT_FALSE(column.Object()->ActiveInHierarchy()) << "a cinematic hides the columns";
+  Mediator().OnCinematicFinish();
+  EXPECT_TRUE(column.Object()->ActiveInHierarchy());
+
+  // A hit reaches both displays; out of health shows the mark and the display goes 3 s later.
+  Send(Snapshot(2, {{"me1", Hurt()}}));
+  app->StepSeconds(2);
+  EXPECT_FLOAT_EQ(Over(U("me1"))._hpBar->MainFill(), 0.3f);
+  EXPECT_FLOAT_EQ(column._hpBar->MainFill(), 0.3f);
+  if (const char* out = std::getenv("ZORV_TEST_OUTPUT")) {
+    // The battle camera is not part of this scene: a plain one over the field for the picture.
+    auto* camera = platform::SceneObject::Create("Camera")->AddComponent<platform::Camera>();
+    camera->Object()->SetPosition({0, 0.5f, -10});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(4);
+    app->Step();
+    app->Screenshot(std::string(out) + "/arena-battle-unit-status.png");
+  }
+  Send(Snapshot(3, {{"rat1", Dead()}}));
+  app->Step();
+  InGameStatus& ratStatus = Over(rat);
+  EXPECT_TRUE(ratStatus._deadX->ActiveSelf());
+  app->StepSeconds(3.2f);
+  EXPECT_FALSE(ratStatus.Object()->Parent()->ActiveSelf()) << "hidden once the unit has been dead for 3 s";
+
+  // A tap on a unit's floating button offers it as the target.
+  ASSERT_TRUE(Mediator().SetActionEvent(Ability(SpellTarget::Any), 0, nullptr));
+  U("rat2").FloatingUI->UnitButton->onClick.Invoke();
+  EXPECT_EQ(U("rat2").Mark, Selector::SelectorType::Target);
+  ASSERT_TRUE(U("rat2").GroundSelector) << "every unit stands on its ground selector";
+  EXPECT_EQ(U("rat2").GroundSelector->Shown(), Selector::SelectorType::Target);
+  EXPECT_TRUE(U("rat2").GroundSelector->Object()->ActiveSelf());
+  if (const char* out = std::getenv("ZORV_TEST_OUTPUT")) app->Screenshot(std::string(out) + "/arena-battle-target-ring.png");
+}
+
+TEST_F(StatusTest, ASeventhEffectMakesASeventhIconThatGoesWhenItEnds) {
+  ASSERT_TRUE(LobbyContent::TitleEffectCatalog);
+  std::vector<EffectName> effects;
+  for (const auto& [key, effect] : *LobbyContent::TitleEffectCatalog)
+    if (effects.size() < 7) effects.push_back(static_cast<EffectName>(effect.effectName));
+  ASSERT_EQ(effects.size(), 7u);
+  InGameStatus& status = Over(U("rat1"));
+  ASSERT_EQ(status.Icons.size(), static_cast<size_t>(InGameStatus::ICONS_MADE));
+  for (size_t i = 0; i < effects.size(); ++i) status.AddEffect(effects[i], i == 0 ? 1 : 3, i == 1 ? 2 : 1);
+  EXPECT_EQ(status.Icons.size(), 7u);
+  EXPECT_EQ(status.ShownIcons(), 7);
+  EXPECT_TRUE(status.Icons[0]->IsActive) << "one turn left: it flickers";
+  EXPECT_FALSE(status.Icons[2]->IsActive);
+  EXPECT_EQ(status.Icons[1]->StackTxt->Text(), "2");
+  status.DeleteEffect(effects[6]);
+  app->Step();
+  EXPECT_EQ(status.Icons.size(), 6u) << "the extra icon is destroyed";
+  EXPECT_EQ(status.ShownIcons(), 6);
+  status.AddEffect(static_cast<EffectName>(9999), 2, 1);
+  EXPECT_EQ(status.ShownIcons(), 6) << "an effect the catalogue lacks changes nothing";
+  status.DeleteAllEffects();
+  EXPECT_EQ(status.ShownIcons(), 0);
+}
+
+TEST_F(StatusTest, NamesCarryTheLevelButTheDarkChampionsDoesNot) {
+  struct Case {
+    UnitNameType kind;
+    bool level;
+  };
+  for (const Case c : {Case{UnitNameType::Rat, true}, Case{UnitNameType::Dark_Champion, false}}) {
+    SCOPED_TRACE(EnumName(c.kind));
+    BattleCharacterData joining = Joining(1, 3, false, c.kind);
+    const std::string id = "foe" + std::to_string(static_cast<int32_t>(c.kind));
+    Send(Snapshot(10 + static_cast<int32_t>(c.kind), {{id, joining}}));
+    app->Step();
+    Unit* unit = Visuals().GetUnit(id);
+    ASSERT_NE(unit, nullptr);
+    const std::string text = Over(*unit)._name->Text();
+    EXPECT_EQ(text.find("Lv: ") != std::string::npos, c.level) << text;
+  }
+}
+
+}  // namespace
+}  // namespace battle_test

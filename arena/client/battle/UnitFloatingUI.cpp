@@ -1,0 +1,92 @@
+#include "arena/client/battle/UnitFloatingUI.h"
+
+#include "arena/client/battle/InGameStatus.h"
+#include "arena/client/battle/Movable.h"
+#include "arena/client/battle/Unit.h"
+#include "arena/client/kit/SpeechBubble.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/SoundPlayer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace platform;
+
+namespace {
+// Where the display floats over the unit's feet, in world units.
+constexpr float kHeadHeight = 2.6f;
+// The display's reference pixels are drawn larger than the canvas's own, to read at phone size.
+constexpr float kStatusScale = 3;
+}  // namespace
+
+UnitFloatingUI* UnitFloatingUI::Create(SceneObject* figure) {
+  Canvas* canvas = DefaultControls::CreateCanvas("UnitFloatingUI", 5, figure);
+  canvas->SetRenderMode(RenderMode::WorldSpace);
+  canvas->SetReferencePixelsPerUnit(PIXELS_PER_UNIT);
+  SceneObject* root = canvas->Object();
+  root->SetLocalPosition({0, 0, 0});
+  RectTransform::Get(root)->SetSizeDelta({0, 0});
+  // The tap area over the body: seen by the pointer, not by the player.
+  Button* tap = DefaultControls::CreateButton(root, "UnitButton", "", {440, 760});
+  if (SceneObject* text = tap->Object()->FindChild("Text")) SceneObject::Destroy(text);
+  static_cast<Image*>(tap->TargetGraphic())->SetColor({1, 1, 1, 0});
+  RectTransform::Get(tap->Object())->SetAnchoredPosition({0, 380});
+  InGameStatus* status = InGameStatus::Create(root, "InGameStatus");
+  RectTransform::Get(status->Object())->SetAnchoredPosition({0, kHeadHeight * PIXELS_PER_UNIT});
+  status->Object()->SetLocalScale({kStatusScale, kStatusScale});
+  SceneObject* head = SceneObject::Create("SpeachBubbleParent", root);
+  RectTransform::Get(head)->SetAnchoredPosition({0, (kHeadHeight - 0.35f) * PIXELS_PER_UNIT});
+  auto* floating = root->AddComponent<UnitFloatingUI>();
+  floating->UnitButton = Ref<Button>(tap);
+  floating->SpeachBubbleParent = Ref<SceneObject>(head);
+  tap->onClick.Add(floating, [floating] { floating->OnUnitPressed(); });
+  return floating;
+}
+
+void UnitFloatingUI::Init(::Unit* unit) {
+  Unit = Ref<::Unit>(unit);
+  if (!unit) return;
+  if (auto* status = Object()->GetComponentInChildren<InGameStatus>(true)) unit->AddStatusBar(status);
+  if (auto* bubble = Object()->GetComponentInChildren<BattleSpeachBubble>(true)) {
+    SpeachBubble = Ref<BattleSpeachBubble>(bubble);
+    bubble->Init(nullptr);
+  }
+  if (auto* canvas = Object()->GetComponent<Canvas>()) canvas->SetReferencePixelsPerUnit(PIXELS_PER_UNIT);
+  InitialPosition = Object()->LocalPosition();
+  UnitInitialPosition = unit->Position();
+}
+
+void UnitFloatingUI::LateTick() {
+  ::Unit* unit = Unit.Get();
+  if (!unit) return;
+  Vector3 at = unit->Position();
+  if (unit->IsGrabbed() || unit->IsAnimating() || unit->IsFreefalling)
+    if (auto* body = unit->Object()->GetComponentInChildren<Animatable>(true)) {
+      const Vector3 b = body->Position();
+      at = {b.x, b.y, at.z};
+    }
+  const Vector3 own = Object()->Position();
+  Object()->SetPosition({at.x + InitialPosition.x, at.y + InitialPosition.y, own.z});
+}
+
+void UnitFloatingUI::OnUnitPressed() {
+  ::Unit* unit = Unit.Get();
+  if (!unit) return;
+  if (unit->IsUI) unit->PlayTakeDamageAnimation();
+  else unit->OnSelect();
+}
+
+void UnitFloatingUI::UpdateDialog(const std::string& dialog) {
+  if (dialog.empty()) return;
+  const std::string line = GameStringPool::ConvertNameString(dialog);
+  if (!SpeachBubble || !Unit) return;
+  if (Unit->SoundManager) Unit->SoundManager->PlaySpeachSound();
+  if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlayOneShot("bubble", 0.8f);
+  SpeachBubble->SetDirection(Unit->Direction() == DirectionType::Right ? kit::DirectionType::Right : kit::DirectionType::Left);
+  SpeachBubble->Show(line);
+}
+
+Vector3 UnitFloatingUI::HeadPosition() const {
+  return SpeachBubbleParent ? SpeachBubbleParent->Position() : Object()->Position();
+}
