@@ -1,7 +1,11 @@
 #include "arena/client/accounts/ArenaAccountsScreens.h"
 
 #include "arena/client/accounts/login/LoginScreens.h"
+#include "arena/client/accounts/rankings/RankingsScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 
 // Each screen of this feature joins here as it is built.
-void RegisterArenaAccountsScreens() { RegisterAccountsLoginScreens(); }
+void RegisterArenaAccountsScreens() {
+  RegisterAccountsLoginScreens();
+  RegisterAccountsRankingsScreens();
+}

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "arena/client/kit/ItemSignals.h"
+#include "arena/client/kit/RankingsSeams.h"
 #include "arena/client/kit/RequestCodes.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/shell/ItemCommands.h"
@@ -44,6 +45,8 @@ void GlobalListener::Send(const A&... values) {
 
 void GlobalListener::OnRegister() {
   s_instance.Claim(this);
+  RankingsSeams::SavePlayerData.Set(this, [this] { SavePlayerData(); });
+  RankingsSeams::RequestSpectateGame.Set(this, [this](const std::string& id) { OnRequestSpectateGame(id); });
   Log::Debug("Global listener registered: " + (GetView() ? GetView()->Object()->Name() : std::string()));
 }
 

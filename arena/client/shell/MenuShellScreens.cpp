@@ -5,6 +5,7 @@
 #include "arena/client/accounts/login/LoginCommand.h"
 #include "arena/client/accounts/login/LoginManagerView.h"
 #include "arena/client/accounts/login/LoginScreens.h"
+#include "arena/client/accounts/rankings/RankingsScreens.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/BlurBackground.h"
@@ -93,7 +94,9 @@ void BuildStandInMenu(SceneObject* parent, Menu::TypeOfMenu code) {
 
 // The menus built so far; the others are stand-ins.
 bool IsBuilt(Menu::TypeOfMenu code) {
-  return code == Menu::TypeOfMenu::TouchScreen || code == Menu::TypeOfMenu::Login || code == Menu::TypeOfMenu::Lobby;
+  return code == Menu::TypeOfMenu::TouchScreen || code == Menu::TypeOfMenu::Login || code == Menu::TypeOfMenu::Lobby ||
+         code == Menu::TypeOfMenu::Leaderboards || code == Menu::TypeOfMenu::TrophyRoom ||
+         code == Menu::TypeOfMenu::PlayerViewer;
 }
 
 void BuildMenu(SceneObject* manager, Menu::TypeOfMenu code) {
@@ -101,6 +104,9 @@ void BuildMenu(SceneObject* manager, Menu::TypeOfMenu code) {
     case Menu::TypeOfMenu::TouchScreen: BuildTouchScreenMenu(*manager); break;
     case Menu::TypeOfMenu::Login: BuildLoginMenu(*manager); break;
     case Menu::TypeOfMenu::Lobby: BuildLobbyMenu(*manager); break;
+    case Menu::TypeOfMenu::Leaderboards: BuildStatisticsMenu(*manager); break;
+    // Pages of the statistics menu, not menus of their own.
+    case Menu::TypeOfMenu::TrophyRoom: case Menu::TypeOfMenu::PlayerViewer: break;
     default: BuildStandInMenu(manager, code); break;
   }
 }

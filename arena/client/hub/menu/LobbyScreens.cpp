@@ -168,6 +168,13 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
     });
   Button* newGame = TopButton(landing, "NewGame", "HUBMENU_NEW_GAME", {1, 1}, {-200, -90});
   newGame->onClick.Add(menu, [menu] { menu->StartNewGame(); });
+  Button* leaders = TopButton(landing, "Leaders", "HUBMENU_NEW_GAME", {1, 1}, {-560, -90});
+  if (auto* caption = leaders->Object()->GetComponentInChildren<kit::MenuTextLabel>(true)) {
+    caption->key = "RANKINGS_LEADERS";
+    caption->path = "Setup/RankingsTexts";
+    caption->Object()->GetComponent<Label>()->SetText(kit::MenuText(caption->key, caption->path));
+  }
+  leaders->onClick.Add(menu, [menu] { menu->GoToLeaders(); });
 
   StandInPage(o, "Character", Kind::Character, "HUBMENU_PAGE_CHARACTER");
   StandInPage(o, "Shop", Kind::Shop, "HUBMENU_PAGE_SHOP");
