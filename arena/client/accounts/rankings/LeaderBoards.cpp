@@ -52,7 +52,8 @@ void LeaderBoardSlot::SetResult(const BackendLeaderboardEntry* entry) {
     return;
   }
   // The name is a player's: shown as written, never read as markup.
-  std::string title = FormatText("{0}\t{1}", {std::to_string(static_cast<int64_t>(entry->Position) + 1),
+  // A position below 0 (outside data) counts as the first.
+  std::string title = FormatText("{0}\t{1}", {std::to_string(std::max<int64_t>(0, entry->Position) + 1),
                                              RichText::Escape(entry->DisplayName)});
   std::string score = std::to_string(entry->StatValue);
   const std::optional<std::string> own = PlayerStatisticsManager::OwnDisplayName();
@@ -69,7 +70,7 @@ void LeaderBoardSlot::SetResult(const BackendLeaderboardEntry* entry) {
 void LeaderBoardSlot::OnPressed() {
   if (isDestroyed || !LeaderboardResult) return;
   PlayRankingsSound("click");
-  Log::Debug("Player  " + LeaderboardResult->DisplayName + " Clicked!");
+  Log::Debug(FormatText("Player  {0} Clicked!", {LeaderboardResult->DisplayName}));
   ShowRankingsLoading();
   if (PlayerStatisticsManager)
     PlayerStatisticsManager->RequestOpenPlayerViewerBy_BackendId(LeaderboardResult->PlayerId,

@@ -13,6 +13,8 @@
 #include "arena/client/accounts/rankings/ServerStatusManager.h"
 #include "arena/client/accounts/rankings/TrophyRoom.h"
 #include "arena/client/data/SpritePool.h"
+#include "arena/client/kit/ItemSlot.h"
+#include "arena/client/kit/ItemSlotPanel.h"
 #include "arena/client/kit/ItemSlotScreens.h"
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
@@ -196,6 +198,12 @@ TEST_F(RankingsTest, TopListPagesByTheArrowsAndHighlightsTheOwnName) {
   EXPECT_FALSE(Shown(Leaders()._btnLeft));
   EXPECT_FALSE(Shown(Leaders()._btnRight));
 
+  const LeaderboardEntries odd = {{"a", "A", 1, -1}, {"b", "B", 1, INT_MAX}};
+  Leaders().OnPlayerLeaderboardsFound(&odd);
+  ASSERT_EQ(ShownRows().size(), 2u);
+  EXPECT_EQ(ShownRows()[0]->_titleTxt->Text(), "1\tA") << ShownRows()[0]->LeaderboardResult->Position << " " << ShownRows()[0]->LeaderboardResult->DisplayName;
+  EXPECT_EQ(ShownRows()[1]->_titleTxt->Text(), "2147483648\tB");
+  EXPECT_EQ(Leaders().FirstIndex, 0);
   Leaders().FirstIndex = 5;
   Leaders().GoToLeft();
   app.Step(5);
@@ -521,4 +529,49 @@ TEST_F(MonitorTest, SummaryFilterSelectionAndSpectate) {
 TEST(Monitor, AReleaseRunMakesNoMonitor) {
   Log::SetDebugBuild(false);
   EXPECT_EQ(ServerStatusManager::Create(nullptr), nullptr);
+}
+
+TEST_F(RankingsTest, TheCarouselShowsOnlyEachFightersOwnEquipment) {
+  auto helmetOf = [](int n) {
+    for (const auto& entry : LobbyContent::Items())
+      if (entry && entry->ItemType() == ItemType::Helmet && n-- == 0) return entry->ItemId();
+    return std::string();
+  };
+  const std::string first = helmetOf(0), second = helmetOf(1);
+  ASSERT_FALSE(second.empty());
+  auto item = [](const std::string& fighter, ItemLocation at, const std::string& id) {
+    InventoryData d;
+    d.ItemLocationData.CId = fighter;
+    d.ItemLocationData.LId = static_cast<int32_t>(at);
+    d.ItemInstanceData.ItemId = id;
+    d.ItemInstanceData.Qty = 1;
+    return d;
+  };
+  PlayerInventoryData inventory;
+  inventory.Inventory.Add("a", item("c0", ItemLocation::Helmet, first));
+  inventory.Inventory.Add("b", item("c0", ItemLocation::Helmet, second));
+  inventory.Inventory.Add("c", item("c1", ItemLocation::Helmet, first));
+  inventory.Inventory.Add("d", item("c0", ItemLocation::Inventory, first));
+  PlayerCharacterData one;
+  CharacterData fighter;
+  fighter.Name = "Solo";
+  one.CharacterData.Add("c0", fighter);
+  PlayerGameProgress progress;
+  Screen().UpdateData(&progress, &one, &inventory, nullptr);
+  app.Step(2);
+  CharacterSpinner& spinner = *Viewer().PlayerNavigator->CharacterSpinner;
+  CharacterHolder& centre = *spinner.CharacterHolders[static_cast<size_t>(spinner.FindHolderById(1))];
+  ASSERT_TRUE(centre.CharacterData());
+  EXPECT_EQ(centre.Inventory().size(), 2u) << "both helmets, not the other fighter's nor the bag";
+  std::vector<const InventoryData*> helmets = {inventory.Inventory.Find("a"), inventory.Inventory.Find("b")};
+  EXPECT_EQ(centre.CreateEquipmentData(helmets).HelmetId, second) << "the later helmet";
+  for (int place : {0, 2})
+    EXPECT_FALSE(spinner.CharacterHolders[static_cast<size_t>(spinner.FindHolderById(place))]->CharacterData())
+        << "one fighter: the side places are locked";
+  size_t inHelmetPanel = 0;
+  for (auto& panel : Viewer().SlotPanels)
+    if (panel->Location() == ItemLocation::Helmet)
+      for (auto& slot : panel->ItemSlotArray)
+        if (slot && !slot->IsEmpty) ++inHelmetPanel;
+  EXPECT_GE(inHelmetPanel, 1u);
 }

@@ -338,8 +338,8 @@ void ServerStatusManager::UpdateInfo(const ServerStatusData& data) {
   const int32_t waiting = static_cast<int32_t>(
       std::count_if(data.Games.begin(), data.Games.end(), [](const ServerGameData& g) { return g.State == 11; }));
   std::string text = "Connections:\t\t" + std::to_string(users) + "\t\tGames:\t\t" + std::to_string(games) + "\n";
-  text += FormatText("Players in games:\t\t{0}\t\t(%{1})", {std::to_string(inGames), Percent(inGames, users)}) + "\n";
-  text += FormatText("Disconnected games:\t\t<color=red>{0}\t\t(%{1})</color>",
+  text += FormatText("Players in games:\t\t{0}\t\t(%{1:0.00})", {std::to_string(inGames), Percent(inGames, users)}) + "\n";
+  text += FormatText("Disconnected games:\t\t<color=red>{0}\t\t(%{1:0.00})</color>",
                      {std::to_string(waiting), Percent(waiting, games)}) +
           "\n";
   if (_infoText) _infoText->SetText(text);
