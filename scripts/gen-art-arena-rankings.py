@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The trophy icons of the arena's trophy room, one per trophy of the title data's table, drawn with
-the shared kit: a star in the trophy's colour with the initials of its English name.
+the shared kit: a star in the trophy's colour with the initials of its English name; and the face
+of the leaderboards' statistic buttons.
 
 Usage: scripts/gen-art-arena-rankings.py [--check]
 (--check writes nothing and fails when a picture is missing or stale.)
@@ -34,6 +35,13 @@ for key, trophy in sorted(table["Data"].items(), key=lambda kv: int(kv[0])):
     relative = "Sprites/Spells/" + sprite_id
     if not artlib.save(artlib.icon(sprite_id, 96, "star", None, initials(name)), relative, check=CHECK) and CHECK:
         stale.append(relative)
+
+# The statistic buttons' face: tinted lighter or darker by the page, so it is drawn mid-blue.
+face = artlib.Canvas(64, 64)
+face.rect(0, 0, 64, 64, artlib.shade(artlib.colour("blue"), 0.55))
+face.rect(3, 3, 61, 61, artlib.shade(artlib.colour("blue"), 0.8))
+if not artlib.save(face, "Sprites/Arena/Rankings/StatisticButton", check=CHECK) and CHECK:
+    stale.append("Sprites/Arena/Rankings/StatisticButton")
 
 if stale:
     print("stale or missing: " + ", ".join(stale))

@@ -5,6 +5,7 @@
 
 #include "arena/client/accounts/rankings/PlayerStatisticsManager.h"
 #include "arena/client/kit/CharacterBodyManager.h"
+#include "arena/client/kit/CharacterBodyPart.h"
 #include "arena/client/kit/CharacterImageAnimator.h"
 #include "arena/client/kit/ItemSlotPanel.h"
 #include "arena/client/kit/PopUpSubHandler.h"
@@ -79,15 +80,13 @@ void CharacterHolder::SetCharacter(const ::CharacterData* fighter) {
         items.push_back(&item);
     CharacterAppearanceData appearance{fighter->CreationData, CreateEquipmentData(items)};
     if (body) {
+      for (CharacterBodyPart* part : body->BodyParts)
+        if (part) part->SetColor({1, 1, 1, 1}, false);
       body->SetLocked(false);
       // The body model clamps every look index, so another player's record cannot point outside a sheet.
       body->UpdateAppearance(&appearance, true);
     }
-    if (animator) {
-      for (Image* image : animator->Images)
-        if (image) image->SetColor({1, 1, 1, 1});
-      animator->RefreshColors();
-    }
+    if (animator) animator->RefreshColors();
     return;
   }
   if (animator) animator->SetInventory({});

@@ -164,7 +164,11 @@ LeaderBoardManager* BuildLeaderboards(SceneObject* menu) {
   for (const auto& s : stats) {
     // Each button in a holder of its own: the coop one is hidden with its holder.
     SceneObject* holder = Holder(page, std::string("Holder") + s.name, {360, 96}, {-700, y});
-    manager->*s.field = MakeButton(holder, std::string("Btn") + s.name, "", {340, 90}, {0, 0}, kBlue, s.name);
+    Button* button = MakeButton(holder, std::string("Btn") + s.name, "", {340, 90}, {0, 0}, Color::White(), s.name);
+    // The page tints the face: darker when reset, full when highlighted.
+    if (auto* face = dynamic_cast<Image*>(button->TargetGraphic()))
+      face->SetSprite(Sprite::Load("Sprites/Arena/Rankings/StatisticButton"));
+    manager->*s.field = button;
     y -= 110;
   }
   Image* panel = DefaultControls::CreateImage(page, "Panel", {1160, 760}, kPanel);
@@ -195,9 +199,9 @@ PlayerViewer* BuildViewer(SceneObject* menu) {
   SceneObject* page = Page(menu, "PlayerViewer", Kind::PlayerViewer);
   auto* viewer = page->AddComponent<PlayerViewer>();
   // Score slots down the left side.
-  SceneObject* list = Holder(page, "ScoreList", {600, 860}, {-640, 10});
+  SceneObject* list = Holder(page, "ScoreList", {600, 820}, {-640, -30});
   auto* gears = list->AddComponent<PlayerScoreSlotManager>();
-  SceneObject* content = Holder(list, "Content", {600, 860}, {0, 0});
+  SceneObject* content = Holder(list, "Content", {600, 820}, {0, 0});
   auto* column = content->AddComponent<VerticalLayoutGroup>();
   column->SetSpacing(12);
   column->SetChildControlSize(false, false);
@@ -239,8 +243,8 @@ PlayerViewer* BuildViewer(SceneObject* menu) {
   viewer->_btn_Trophy = MakeButton(page, "Trophies", "RANKINGS_TROPHIES", {300, 90}, {-120, -450}, kGold);
   viewer->_btn_Leaders = MakeButton(page, "Leaders", "RANKINGS_LEADERS", {300, 90}, {200, -450}, kBlue);
   viewer->_btn_Friend = MakeButton(page, "Friend", "RANKINGS_FRIEND", {300, 90}, {720, -450}, kGrey);
-  viewer->_playerSearchField = DefaultControls::CreateInputField(page, "Search", "", {520, 90});
-  Place(viewer->_playerSearchField->Object(), {720, 440});
+  viewer->_playerSearchField = DefaultControls::CreateInputField(page, "Search", "", {480, 90});
+  Place(viewer->_playerSearchField->Object(), {680, 400});
   return viewer;
 }
 
@@ -267,7 +271,7 @@ accounts::TrophyRoom* BuildTrophyRoom(SceneObject* menu) {
 }
 
 LeaderboardTokenManager* BuildTokenStrip(SceneObject* o) {
-  SceneObject* strip = Holder(o, "TokenStrip", {200, 90}, {560, 470});
+  SceneObject* strip = Holder(o, "TokenStrip", {200, 90}, {-560, 470});
   auto* tokens = strip->AddComponent<LeaderboardTokenManager>();
   SceneObject* templateHolder = Holder(strip, "TemplateHolder", {84, 84}, {0, 0});
   Templates::Instantiate(LeaderboardTokenManager::TokenTemplate, templateHolder);
@@ -371,6 +375,7 @@ InventoryData Item(const std::string& fighter, ItemLocation location, const std:
   d.ItemLocationData.LId = static_cast<int32_t>(location);
   d.ItemInstanceData.ItemId = itemId;
   d.ItemInstanceData.Qty = 1;
+  d.ItemInstanceData.HP = 100;
   return d;
 }
 
