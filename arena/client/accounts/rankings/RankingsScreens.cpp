@@ -12,6 +12,7 @@
 #include "arena/client/kit/Content.h"
 #include "arena/client/kit/ItemSlotPanel.h"
 #include "arena/client/kit/Menu.h"
+#include "arena/client/kit/RankingsSeams.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/SubMenu.h"
@@ -341,7 +342,7 @@ SceneObject* BuildStatisticsMenu(SceneObject& parent) {
   BuildTrophyRoom(o);
   screen->_userDisplayName = Text(o, "DisplayName", 56, {900, 90}, {0, 470}, TextAnchor::MiddleCenter);
   BuildTokenStrip(o);
-  Button* back = MakeButton(o, "BackButton", "RANKINGS_BACK", {260, 90}, {160, -70}, kGrey);
+  Button* back = MakeButton(o, "ReturnButton", "RANKINGS_BACK", {260, 90}, {160, -70}, kGrey);
   RectTransform::Get(back->Object())->SetAnchors({0, 1}, {0, 1});
   Place(back->Object(), {160, -70});
   back->onClick.Add(screen, [] { MenuShell::EscPressed(); });
@@ -445,6 +446,38 @@ void StatisticsPreview::OnFirstFrame() {
   }
 }
 
+// The tour's monitor: a snapshot as the lobby server sends one, once the monitor is listening.
+class MonitorPreview : public Component {
+ protected:
+  void Tick() override {
+    if (++_frames < 2) return;
+    SetEnabled(false);
+    ServerStatusData data;
+    data.Users = {{"Arena9", "g2", "2026-05-04 18:30:00"}, {"Brann", "", "2026-05-04 18:10:00"},
+                  {"<size=400>{0}", "g1", "2026-05-04 18:20:00"}};
+    ServerGameData waiting, playing;
+    waiting.GameId = "g1";
+    waiting.GameType = 1;
+    waiting.State = 11;
+    waiting.StartTime = "2026-05-04 18:21:00";
+    waiting.Disconnected = {"<size=400>{0}"};
+    playing.GameId = "g2";
+    playing.GameType = 2;
+    playing.ArenaID = 1;
+    playing.StageID = 3;
+    playing.State = 7;
+    playing.StartTime = "2026-05-04 18:31:00";
+    playing.ConnectedPlayers = {"Arena9"};
+    data.Games = {waiting, playing};
+    RankingsSeams::ServerStatusReceived.Invoke(data);
+    if (ServerStatusManager* monitor = ServerStatusManager::Instance())
+      if (!monitor->GameManager->Rows().empty()) monitor->GameManager->Rows().back()->OnPressed();
+  }
+
+ private:
+  int _frames = 0;
+};
+
 }  // namespace
 
 void RegisterAccountsRankingsScreens() {
@@ -474,5 +507,10 @@ void RegisterAccountsRankingsScreens() {
     });
     ArenaScreens::Add({"accounts", std::string("accounts-rankings-") + s.name, path});
   }
-  ArenaScreens::Add({"accounts", "accounts-rankings-monitor", ServerStatusManager::TemplatePath});
+  Templates::Register("Prefabs/Tour/Rankings/monitor", [](SceneObject& root) {
+    RectTransform::Get(&root)->Stretch();
+    BuildMonitor(root);
+    root.AddComponent<MonitorPreview>();
+  });
+  ArenaScreens::Add({"accounts", "accounts-rankings-monitor", "Prefabs/Tour/Rankings/monitor"});
 }
