@@ -112,16 +112,16 @@ void BuildRow(SceneObject& root) {
 }
 
 void BuildScoreSlot(SceneObject& root) {
-  RectTransform::Get(&root)->SetSizeDelta({580, 158});
+  RectTransform::Get(&root)->SetSizeDelta({600, 158});
   auto* slot = root.AddComponent<PlayerScoreSlot>();
-  Button* background = DefaultControls::CreateButton(&root, "Button", "", {580, 158});
+  Button* background = DefaultControls::CreateButton(&root, "Button", "", {600, 158});
   background->TargetGraphic()->SetColor(kPanel);
-  slot->_left_Text = Text(&root, "Left", 26, {380, 150}, {-90, 0});
-  slot->_right_Text = Text(&root, "Right", 26, {170, 150}, {200, 10}, TextAnchor::MiddleCenter);
-  SceneObject* medalHolder = Holder(&root, "MedalHolder", {70, 70}, {250, -44});
+  slot->_left_Text = Text(&root, "Left", 26, {440, 150}, {-75, 0});
+  slot->_right_Text = Text(&root, "Right", 26, {150, 150}, {220, 10}, TextAnchor::MiddleCenter);
+  SceneObject* medalHolder = Holder(&root, "MedalHolder", {70, 70}, {262, -44});
   slot->_medal = Holder(medalHolder, "Medal", {70, 70}, {0, 0});
   DefaultControls::CreateImage(slot->_medal.Get(), "Image", {64, 64})->SetRaycastTarget(false);
-  SceneObject* medal2Holder = Holder(&root, "Medal2Holder", {70, 70}, {175, -44});
+  SceneObject* medal2Holder = Holder(&root, "Medal2Holder", {70, 70}, {190, -44});
   slot->_medal2 = Holder(medal2Holder, "Medal2", {70, 70}, {0, 0});
   DefaultControls::CreateImage(slot->_medal2.Get(), "Image", {64, 64})->SetRaycastTarget(false);
 }
@@ -200,7 +200,7 @@ PlayerViewer* BuildViewer(SceneObject* menu) {
   SceneObject* page = Page(menu, "PlayerViewer", Kind::PlayerViewer);
   auto* viewer = page->AddComponent<PlayerViewer>();
   // Score slots down the left side.
-  SceneObject* list = Holder(page, "ScoreList", {600, 820}, {-640, -30});
+  SceneObject* list = Holder(page, "ScoreList", {600, 820}, {-645, -30});
   auto* gears = list->AddComponent<PlayerScoreSlotManager>();
   SceneObject* content = Holder(list, "Content", {600, 820}, {0, 0});
   auto* column = content->AddComponent<VerticalLayoutGroup>();
@@ -215,7 +215,7 @@ PlayerViewer* BuildViewer(SceneObject* menu) {
     return copy ? copy->GetComponent<PlayerScoreSlot>() : nullptr;
   };
   // The carousel in the middle, its arrows either side.
-  SceneObject* navigatorObject = Holder(page, "Navigator", {860, 620}, {60, 0});
+  SceneObject* navigatorObject = Holder(page, "Navigator", {820, 620}, {80, 0});
   auto* navigator = navigatorObject->AddComponent<PlayerNavigator>();
   SceneObject* carousel = Holder(navigatorObject, "Carousel", {760, 560}, {0, 0});
   carousel->AddComponent<Animator>()->SetController("CharacterSpinner");
@@ -226,11 +226,11 @@ PlayerViewer* BuildViewer(SceneObject* menu) {
     holder->AddComponent<CharacterHolder>()->_OrderIndex = i;
     CreateCharacterImageFigure(holder, "Figure", 320);
   }
-  navigator->_leftBtn = MakeButton(navigatorObject, "SpinLeft", "", {110, 110}, {-400, -40}, kGrey, "<");
-  navigator->_rightBtn = MakeButton(navigatorObject, "SpinRight", "", {110, 110}, {400, -40}, kGrey, ">");
+  navigator->_leftBtn = MakeButton(navigatorObject, "SpinLeft", "", {100, 110}, {-360, -40}, kGrey, "<");
+  navigator->_rightBtn = MakeButton(navigatorObject, "SpinRight", "", {100, 110}, {360, -40}, kGrey, ">");
   viewer->_characterTitleTxt = Text(page, "CharacterTitle", 40, {760, 140}, {60, 330}, TextAnchor::MiddleCenter);
   // The equipment, one panel per location, on the right.
-  SceneObject* equipment = Holder(page, "Equipment", {480, 640}, {720, 20});
+  SceneObject* equipment = Holder(page, "Equipment", {450, 600}, {735, 20});
   viewer->_inventoryParentGO = equipment;
   const ItemLocation locations[] = {ItemLocation::Helmet,  ItemLocation::Necklace, ItemLocation::Shoulders,
                                     ItemLocation::Weapon,  ItemLocation::Armor,    ItemLocation::Shield,
@@ -238,7 +238,7 @@ PlayerViewer* BuildViewer(SceneObject* menu) {
                                     ItemLocation::Ring,    ItemLocation::Pants,    ItemLocation::Boots};
   for (int i = 0; i < 12; ++i) {
     SceneObject* panel = Holder(equipment, std::string("Panel ") + EnumToString(locations[i]), {150, 150},
-                                {-160.f + 160.f * static_cast<float>(i % 3), 240.f - 160.f * static_cast<float>(i / 3)});
+                                {-150.f + 150.f * static_cast<float>(i % 3), 225.f - 150.f * static_cast<float>(i / 3)});
     panel->AddComponent<ItemSlotPanel>()->SetLocation(locations[i]);
   }
   viewer->_btn_Trophy = MakeButton(page, "Trophies", "RANKINGS_TROPHIES", {300, 90}, {-120, -450}, kGold);
