@@ -112,11 +112,11 @@ void BuildRow(SceneObject& root) {
 }
 
 void BuildScoreSlot(SceneObject& root) {
-  RectTransform::Get(&root)->SetSizeDelta({600, 158});
+  RectTransform::Get(&root)->SetSizeDelta({600, 172});
   auto* slot = root.AddComponent<PlayerScoreSlot>();
-  Button* background = DefaultControls::CreateButton(&root, "Button", "", {600, 158});
+  Button* background = DefaultControls::CreateButton(&root, "Button", "", {600, 172});
   background->TargetGraphic()->SetColor(kPanel);
-  slot->_left_Text = Text(&root, "Left", 26, {440, 150}, {-75, 0});
+  slot->_left_Text = Text(&root, "Left", 26, {440, 168}, {-75, 0});
   slot->_right_Text = Text(&root, "Right", 26, {150, 150}, {220, 10}, TextAnchor::MiddleCenter);
   SceneObject* medalHolder = Holder(&root, "MedalHolder", {70, 70}, {262, -44});
   slot->_medal = Holder(medalHolder, "Medal", {70, 70}, {0, 0});
@@ -291,7 +291,7 @@ void BuildMonitor(SceneObject& root) {
   DefaultControls::CreatePanel(&root, "Background", {0.05f, 0.06f, 0.08f, 0.97f})->SetRaycastTarget(true);
   auto* monitor = root.AddComponent<ServerStatusManager>();
   kit::CreateMenuCaption(&root, "Title", "RANKINGS_MONITOR", kTexts, 56, {900, 80}, {0, 480}, kText);
-  monitor->_infoText = Text(&root, "Info", 28, {1700, 130}, {0, 370});
+  monitor->_infoText = Text(&root, "Info", 28, {1700, 160}, {0, 360});
   auto list = [&](const std::string& name, const std::string& caption, float x) -> SceneObject* {
     Image* box = DefaultControls::CreateImage(&root, name, {580, 620}, kPanel);
     Place(box->Object(), {x, -30});
