@@ -83,6 +83,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
       for (auto& e : s.value("events", nlohmann::json::array()))
         st.events.push_back(AnimationEvent{e.at("function").get<std::string>(), e.value("time", 0.f), WholeOf(e, "int", 0),
                                            e.value("float", 0.f), e.value("string", std::string())});
+      for (auto& k : s.value("curves", nlohmann::json::array())) {
+        AnimationCurve curve{k.value("path", std::string()), k.at("property").get<std::string>(), {}};
+        for (auto& key : k.at("keys")) curve.keys.emplace_back(key.at(0).get<float>(), key.at(1).get<float>());
+        if (curve.keys.empty()) return fail("curve " + curve.property + " of state " + st.name + " has no keys");
+        std::stable_sort(curve.keys.begin(), curve.keys.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        st.curves.push_back(std::move(curve));
+      }
       c->states.push_back(std::move(st));
     }
     for (auto& t : j.value("transitions", nlohmann::json::array())) {
@@ -269,11 +277,36 @@ void Animator::FireEvents(float from, float to) {
   }
 }
 
+float AnimationCurve::Evaluate(float time) const {
+  if (keys.empty()) return 0;
+  if (time <= keys.front().first) return keys.front().second;
+  for (size_t i = 1; i < keys.size(); ++i) {
+    const auto& [t1, v1] = keys[i];
+    if (time > t1) continue;
+    const auto& [t0, v0] = keys[i - 1];
+    return t1 > t0 ? v0 + (v1 - v0) * (time - t0) / (t1 - t0) : v1;
+  }
+  return keys.back().second;
+}
+
+void Animator::ApplyCurves() {
+  if (_state->curves.empty()) return;
+  const float t = _state->loop ? std::fmod(_time, _state->length) : std::min(_time, _state->length);
+  for (const AnimationCurve& curve : _state->curves) {
+    SceneObject* target = curve.path.empty() ? Object() : Object()->FindChild(curve.path);
+    if (!target) continue;
+    const float value = curve.Evaluate(t);
+    for (auto& c : target->Components())
+      if (auto* floats = dynamic_cast<AnimatedFloats*>(c.get())) floats->SetAnimatedFloat(curve.property, value);
+  }
+}
+
 void Animator::Advance(float dt) {
   if (!_state) return;
   const AnimatorState* state = _state;
   float from = _time;
   _time += dt * speed * state->speed;
+  ApplyCurves();
   if (dt > 0) FireEvents(from, _time);
   if (_state != state) return;  // an event handler changed the state
   AnimatorStateInfo info = CurrentState();

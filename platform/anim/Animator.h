@@ -13,6 +13,11 @@
 //                   {"from": "Any", "to": "Hurt", "conditions": [{"parameter": "Hp", "mode": "Less", "threshold": 1}]}]
 // }
 // Condition modes: If, IfNot, Greater, Less, Equals, NotEqual. "exitTime" is in normalised time.
+// A state's "curves" write a named float of a component while the state plays, linear between keys
+// (time in seconds, value), held before the first and after the last:
+//   "curves": [{"path": "Holder0", "property": "_dim", "keys": [[0, 0.5], [0.4, 1]]}]
+// "path" is a child path under the animator's object ("" the object itself); the float goes to the
+// object's components that mix in AnimatedFloats.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,12 +45,20 @@ struct AnimationEvent {
   Animator* animator = nullptr;
 };
 
+struct AnimationCurve {
+  std::string path;
+  std::string property;
+  std::vector<std::pair<float, float>> keys;  // by time
+  float Evaluate(float time) const;
+};
+
 struct AnimatorState {
   std::string name;
   float length = 1;  // seconds
   bool loop = false;
   float speed = 1;
   std::vector<AnimationEvent> events;
+  std::vector<AnimationCurve> curves;
 };
 
 struct AnimatorCondition {
@@ -119,6 +132,13 @@ class AnimationEventReceiver {
   std::unordered_map<std::string, std::function<void(const AnimationEvent&)>> _handlers;
 };
 
+// Mix into a component whose floats a clip's curves write; true when it has the property.
+class AnimatedFloats {
+ public:
+  virtual ~AnimatedFloats() = default;
+  virtual bool SetAnimatedFloat(std::string_view property, float value) = 0;
+};
+
 class Animator : public Component {
  public:
   float speed = 1;
@@ -153,6 +173,7 @@ class Animator : public Component {
   void Enter(const AnimatorState* state, float normalizedTime);
   bool Satisfied(const AnimatorTransition& t) const;
   void FireEvents(float from, float to);
+  void ApplyCurves();
   void Raise(const AnimationEvent& e);
 
   std::shared_ptr<const AnimatorController> _controller;

@@ -128,3 +128,35 @@ TEST_F(AnimatorTest, TweenEndsExactlyOnItsTargetAndDiesWithItsOwner) {
 }
 
 }  // namespace
+
+namespace {
+class Dimmed : public Component, public AnimatedFloats {
+ public:
+  float dim = -1;
+  bool SetAnimatedFloat(std::string_view property, float value) override {
+    if (property != "_dim") return false;
+    dim = value;
+    return true;
+  }
+};
+}  // namespace
+
+TEST_F(AnimatorTest, ACurveWritesItsNamedFloatOnTheChildAtItsPath) {
+  SceneObject* carousel = SceneObject::Create("carousel");
+  SceneObject* holder = SceneObject::Create("Holder0", carousel);
+  auto* dimmed = holder->AddComponent<Dimmed>();
+  auto* self = carousel->AddComponent<Dimmed>();
+  auto* spin = carousel->AddComponent<Animator>();
+  spin->SetController(AnimatorController::Parse(R"({"states": [{"name": "Spin", "length": 1, "curves": [
+      {"path": "Holder0", "property": "_dim", "keys": [[0.2, 1], [0, 0.5]]},
+      {"property": "_other", "keys": [[0, 3]]}]}]})", "Spin"));
+  // 0.1 s a frame: between the keys the value is linear, past the last key it holds.
+  app->Step();
+  EXPECT_NEAR(dimmed->dim, 0.75f, 1e-4f);
+  app->Step();
+  app->Step();
+  EXPECT_NEAR(dimmed->dim, 1, 1e-4f);
+  EXPECT_EQ(self->dim, -1) << "a property the component does not have is left alone";
+  EXPECT_FALSE(AnimatorController::Parse(R"({"states": [{"name": "S", "curves": [{"property": "_dim", "keys": []}]}]})",
+                                         "Empty"));
+}

@@ -150,7 +150,28 @@ TEST(Clock, StampsAreInvariantAndFakeClockHolds) {
   EXPECT_EQ(Clock::UtcNow(), t);
   EXPECT_EQ(Clock::LocalNow(), t + std::chrono::hours(3));
   EXPECT_EQ(Clock::TimeZoneBaseOffsetMinutes(), 180);
+  EXPECT_EQ(ToLocal(MakeDateTime(2024, 1, 2, 22, 0, 0)), MakeDateTime(2024, 1, 3, 1, 0, 0));
   Clock::ClearFake();
+}
+
+TEST(Clock, GeneralDateTimeAndShortTimeFollowTheLanguage) {
+  const struct {
+    const char* language;
+    DateTime t;
+    const char* general;
+    const char* shortTime;
+  } cases[] = {
+      {"ENG", MakeDateTime(2026, 12, 9, 19, 5, 9), "12/9/2026 7:05:09 PM", "7:05 PM"},
+      {"ENG", MakeDateTime(2026, 1, 2, 0, 30, 0), "1/2/2026 12:30:00 AM", "12:30 AM"},
+      {"POR", MakeDateTime(2026, 12, 9, 19, 5, 9), "09/12/2026 19:05:09", "19:05"},
+      {"RUS", MakeDateTime(2026, 12, 9, 7, 5, 9), "09.12.2026 07:05:09", "07:05"},
+      {"SPA", MakeDateTime(2026, 12, 9, 7, 5, 9), "09/12/2026 7:05:09", "7:05"},
+      {"XYZ", MakeDateTime(2026, 12, 9, 12, 0, 0), "12/9/2026 12:00:00 PM", "12:00 PM"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatGeneralDateTime(c.t, c.language), c.general) << c.language;
+    EXPECT_EQ(FormatShortTime(c.t, c.language), c.shortTime) << c.language;
+  }
 }
 
 TEST(MainLoop, PostedTasksRunOnALaterFrameNeverInsideTheCall) {

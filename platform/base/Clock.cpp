@@ -46,6 +46,38 @@ void Clock::Advance(std::chrono::microseconds by) { g_fakeUtc += by; }
 void Clock::ClearFake() { g_fake = false; }
 bool Clock::IsFake() { return g_fake; }
 
+DateTime ToLocal(DateTime utc) {
+  if (g_fake) return utc + std::chrono::minutes(g_fakeOffset);
+  std::time_t at = std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::seconds>(utc));
+  std::tm local{};
+  localtime_r(&at, &local);
+  return utc + std::chrono::seconds(local.tm_gmtoff);
+}
+
+namespace {
+std::string Clock12(const DateParts& p, bool seconds) {
+  const int hour = p.hour % 12 == 0 ? 12 : p.hour % 12;
+  const char* half = p.hour < 12 ? "AM" : "PM";
+  return seconds ? fmt::format("{}:{:02}:{:02} {}", hour, p.minute, p.second, half)
+                 : fmt::format("{}:{:02} {}", hour, p.minute, half);
+}
+}  // namespace
+
+std::string FormatGeneralDateTime(DateTime t, std::string_view language) {
+  const DateParts p = SplitDateTime(t);
+  if (language == "POR") return fmt::format("{:02}/{:02}/{} {:02}:{:02}:{:02}", p.day, p.month, p.year, p.hour, p.minute, p.second);
+  if (language == "RUS") return fmt::format("{:02}.{:02}.{} {:02}:{:02}:{:02}", p.day, p.month, p.year, p.hour, p.minute, p.second);
+  if (language == "SPA") return fmt::format("{:02}/{:02}/{} {}:{:02}:{:02}", p.day, p.month, p.year, p.hour, p.minute, p.second);
+  return fmt::format("{}/{}/{} {}", p.month, p.day, p.year, Clock12(p, true));
+}
+
+std::string FormatShortTime(DateTime t, std::string_view language) {
+  const DateParts p = SplitDateTime(t);
+  if (language == "POR" || language == "RUS") return fmt::format("{:02}:{:02}", p.hour, p.minute);
+  if (language == "SPA") return fmt::format("{}:{:02}", p.hour, p.minute);
+  return Clock12(p, false);
+}
+
 DateTime MakeDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
   using namespace std::chrono;
   sys_days d = year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},

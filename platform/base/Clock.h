@@ -40,4 +40,12 @@ std::string FormatStamp(DateTime t);
 // Reads "yyyy-MM-dd HH:mm:ss" (fraction digits after the seconds allowed); nothing when unreadable.
 std::optional<DateTime> ParseStamp(std::string_view text);
 
+// A universal reading as the device's local time at that moment.
+DateTime ToLocal(DateTime utc);
+// A reading written the way a device set to the language ("ENG", "POR", "RUS", "SPA"; any other as
+// "ENG") writes a general date and time ("12/29/2026 7:05:09 PM", "29.12.2026 19:05:09") and a
+// short time ("7:05 PM", "19:05").
+std::string FormatGeneralDateTime(DateTime t, std::string_view language);
+std::string FormatShortTime(DateTime t, std::string_view language);
+
 }  // namespace platform

@@ -3,10 +3,8 @@
 // player fighter takes this as its PlayerAction).
 #include <cstdint>
 
+#include "foundation/records/Direction.h"
 #include "platform/base/Record.h"
-
-#define DIRECTION_MEMBERS(X) X(Up, 0) X(Down, 1) X(Left, 2) X(Right, 3) X(Center, 4)
-NAMED_ENUM(Direction, int32_t, DIRECTION_MEMBERS)
 
 #define PLAYER_ACTION_MEMBERS(X)                                                                      \
   X(Miss, 0) X(BelowBelt, 1) X(Stomach_Punch, 2) X(Head_Punch, 3) X(Blocked_By_Opponent, 4)             \

@@ -3,6 +3,7 @@
 #include "arena/client/accounts/login/GemWindowManager.h"
 #include "arena/client/accounts/login/LoginScreens.h"
 #include "arena/client/accounts/online/OnlineScreens.h"
+#include "arena/client/accounts/rankings/RankingsScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 
 // Each screen of this feature joins here as it is built.
@@ -10,4 +11,5 @@ void RegisterArenaAccountsScreens() {
   RegisterAccountsLoginScreens();
   RegisterLoginGemScreens();
   RegisterAccountsOnlineScreens();
+  RegisterAccountsRankingsScreens();
 }

@@ -2,6 +2,7 @@
 
 #include "arena/client/kit/ItemSignals.h"
 #include "arena/client/kit/PurchaseSeams.h"
+#include "arena/client/kit/RankingsSeams.h"
 #include "arena/client/kit/RequestCodes.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/shell/ItemCommands.h"
@@ -28,6 +29,8 @@ void GlobalListener::OnRegister() {
     return result == Redeem::Granted ? PurchaseSeams::kGranted
                                      : result == Redeem::AlreadyGranted ? PurchaseSeams::kAlreadyGranted : PurchaseSeams::kPending;
   });
+  RankingsSeams::SavePlayerData.Set(this, [this] { SavePlayerData(); });
+  RankingsSeams::RequestSpectateGame.Set(this, [this](const std::string& id) { OnRequestSpectateGame(id); });
   Log::Debug("Global listener registered: " + (GetView() ? GetView()->Object()->Name() : std::string()));
 }
 

@@ -362,6 +362,8 @@ TEST(MenuShellScreens, EveryStandInMenuIsLeftByItsBackButton) {
   for (int32_t v = static_cast<int32_t>(Code::Login); v <= static_cast<int32_t>(Code::GameSlotSelect); ++v) {
     const auto code = static_cast<Code>(v);
     SCOPED_TRACE(EnumToString(code));
+    // Pages of the statistics menu, not menus of their own.
+    if (code == Code::TrophyRoom || code == Code::PlayerViewer) continue;
     shell.GoToMenu(Code::TouchScreen);
     shell.GoToMenu(code);
     app.Step();

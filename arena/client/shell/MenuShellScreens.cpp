@@ -14,6 +14,7 @@
 #include "arena/client/hub/descriptions/ShopView.h"
 #include "arena/client/accounts/online/OnlineLobbyRequests.h"
 #include "arena/client/accounts/online/OnlineScreens.h"
+#include "arena/client/accounts/rankings/RankingsScreens.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/BlurBackground.h"
@@ -107,7 +108,9 @@ bool IsBuilt(Menu::TypeOfMenu code) {
   return code == Menu::TypeOfMenu::TouchScreen || code == Menu::TypeOfMenu::Login || code == Menu::TypeOfMenu::Lobby ||
          code == Menu::TypeOfMenu::CharacterCreation || code == Menu::TypeOfMenu::CharacterSelection ||
          code == Menu::TypeOfMenu::WorldArena || code == Menu::TypeOfMenu::SurvivalMode ||
-         code == Menu::TypeOfMenu::OnlineArena;
+         code == Menu::TypeOfMenu::OnlineArena ||
+         code == Menu::TypeOfMenu::Leaderboards || code == Menu::TypeOfMenu::TrophyRoom ||
+         code == Menu::TypeOfMenu::PlayerViewer;
 }
 
 void BuildMenu(SceneObject* manager, Menu::TypeOfMenu code) {
@@ -120,6 +123,9 @@ void BuildMenu(SceneObject* manager, Menu::TypeOfMenu code) {
     case Menu::TypeOfMenu::WorldArena: BuildWorldArenaMenu(*manager); break;
     case Menu::TypeOfMenu::SurvivalMode: BuildSurvivalMenu(*manager); break;
     case Menu::TypeOfMenu::OnlineArena: BuildOnlineArenaMenu(*manager); break;
+    case Menu::TypeOfMenu::Leaderboards: BuildStatisticsMenu(*manager); break;
+    // Pages of the statistics menu, not menus of their own.
+    case Menu::TypeOfMenu::TrophyRoom: case Menu::TypeOfMenu::PlayerViewer: break;
     default: BuildStandInMenu(manager, code); break;
   }
 }

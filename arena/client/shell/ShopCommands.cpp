@@ -5,6 +5,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/RankingsSeams.h"
 #include "arena/client/kit/RequestCodes.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/kit/ShellSeams.h"
@@ -312,6 +313,7 @@ void ReceiveCatalogUpdateCommand::Execute() {
 
 void OnServerStatusDataCommand::Execute() {
   MessageRead<ServerDataMessage> read = ::ReadMessage<ServerDataMessage>(NetMsg);
+  if (read) RankingsSeams::ServerStatusReceived.Invoke(read->Data);
   if (!read || (ShellSeams::ServerStatusUpdate && !ShellSeams::ServerStatusUpdate()))
     ShowError("The server status could not be read");
   Release();

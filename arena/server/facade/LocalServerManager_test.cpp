@@ -320,6 +320,23 @@ TEST_F(LocalServerTest, ASaveLoadsBackEqualThroughTheDeviceStoreAndTheBackend) {
   LocalServerManager::InitPlayerInstance(nullptr);
   Pump();
   EXPECT_EQ(saved, 2);
+
+  // Another player reads the four profile records and nothing else of the save.
+  BackendLoginResult other;
+  backend->LoginWithDeviceId({"device-2", "model", true, platform::BackendInfoRequest{}},
+                             {&asker, [&](const BackendLoginResult& r) { other = r; }},
+                             {&asker, [](const platform::BackendError&) {}});
+  Pump();
+  ASSERT_NE(other.PlayerId, login.PlayerId);
+  std::vector<std::string> keys;
+  backend->GetUserData(login.PlayerId, {},
+                       {&asker, [&](const std::map<std::string, platform::BackendUserDataRecord>& data) {
+                          for (const auto& entry : data) keys.push_back(entry.first);
+                        }},
+                       {&asker, [](const platform::BackendError&) {}});
+  Pump();
+  EXPECT_EQ(keys, (std::vector<std::string>{"PlayerCharacterData", "PlayerGameProgress", "PlayerInventoryData",
+                                            "PlayerStatsData"}));
 }
 
 TEST_F(LocalServerTest, AnUnkeyedDeviceCopyMovesToTheFirstAccount) {

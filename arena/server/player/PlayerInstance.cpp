@@ -35,8 +35,15 @@ PlayerInstance* g_instance = nullptr;
 constexpr const char* kPurchasesKey = "PlayerPurchaseData";
 constexpr const char* kCreditedKey = "CreditedPurchases";
 
-// The backend's permission for the player's save entries.
-constexpr platform::BackendPermission kUserDataPermission = platform::BackendPermission::Private;
+// The profile other players may read (the statistics screen); every other save entry stays private.
+constexpr const char* kPublicKeys[] = {"PlayerGameProgress", "PlayerCharacterData", "PlayerInventoryData",
+                                       "PlayerStatsData"};
+
+bool IsPublicKey(const std::string& key) {
+  for (const char* k : kPublicKeys)
+    if (key == k) return true;
+  return false;
+}
 
 template <class T>
 std::optional<T> ReadRecord(const PlayerInstance::SaveMap& map, const char* key) {
@@ -592,19 +599,24 @@ bool PlayerInstance::SavePlayerData(OnDataSaved onDataSaved) {
   std::weak_ptr<bool> alive = _alive;
   auto done = std::make_shared<OnDataSaved>(std::move(onDataSaved));
   platform::GameBackend& backend = platform::GameBackend::Instance();
-  backend.UpdateUserData(
-      *map, kUserDataPermission,
-      {platform::Lifetime(alive), [alive, done] {
-        if (alive.expired()) return;
-        platform::Log::Debug("Player Data Saved!!!");
-        if (*done) (*done)();
-      }},
-      {platform::Lifetime(alive), [alive, done](const platform::BackendError& error) {
-        if (alive.expired()) return;
-        // The device copy holds the save; the next full save sends it again.
-        platform::Log::Error("Backend copy of the save not written: " + error.ErrorMessage);
-        if (*done) (*done)();
-      }});
+  std::map<std::string, std::string> shared, own;
+  for (auto& [key, value] : *map) (IsPublicKey(key) ? shared : own)[key] = value;
+  // Two writes; the caller hears once, after the second answer.
+  auto pending = std::make_shared<int>(2);
+  auto answered = [alive, done, pending] {
+    if (alive.expired() || --*pending > 0) return;
+    platform::Log::Debug("Player Data Saved!!!");
+    if (*done) (*done)();
+  };
+  auto failed = [answered](const platform::BackendError& error) {
+    // The device copy holds the save; the next full save sends it again.
+    platform::Log::Error("Backend copy of the save not written: " + error.ErrorMessage);
+    answered();
+  };
+  backend.UpdateUserData(own, platform::BackendPermission::Private, {platform::Lifetime(alive), answered},
+                         {platform::Lifetime(alive), failed});
+  backend.UpdateUserData(shared, platform::BackendPermission::Public, {platform::Lifetime(alive), answered},
+                         {platform::Lifetime(alive), failed});
   std::vector<platform::BackendStatisticUpdate> updates;
   for (const PlayerStatistic& s : GetStatistics()) updates.push_back({s.StatisticName, s.Value, s.Version});
   backend.UpdatePlayerStatistics(

@@ -169,6 +169,13 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
     });
   Button* newGame = TopButton(landing, "NewGame", "HUBMENU_NEW_GAME", {1, 1}, {-200, -90});
   newGame->onClick.Add(menu, [menu] { menu->StartNewGame(); });
+  Button* leaders = TopButton(landing, "Leaders", "HUBMENU_NEW_GAME", {1, 1}, {-560, -90});
+  if (auto* caption = leaders->Object()->GetComponentInChildren<kit::MenuTextLabel>(true)) {
+    caption->key = "RANKINGS_LEADERS";
+    caption->path = "Setup/RankingsTexts";
+    caption->Object()->GetComponent<Label>()->SetText(kit::MenuText(caption->key, caption->path));
+  }
+  leaders->onClick.Add(menu, [menu] { menu->GoToLeaders(); });
 
   StandInPage(o, "Character", Kind::Character, "HUBMENU_PAGE_CHARACTER");
   // The fighter's sheet on the character page, under the page's title and back button.

@@ -1,0 +1,413 @@
+#include "arena/client/accounts/rankings/ServerStatusManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "arena/client/kit/Content.h"
+#include "arena/client/kit/RankingsSeams.h"
+#include "foundation/Option.h"
+#include "foundation/core/Updater.h"
+#include "foundation/records/GameType.h"
+#include "foundation/records/TextFormat.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
+#include "platform/render/RichText.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
+
+using namespace platform;
+
+namespace {
+
+// The battle states the lobby server reports, by number.
+constexpr const char* kBattleStates[] = {"Null",        "Initializing", "Starting",  "OnAnimation",
+                                         "AwaitingResponse", "ActionInProgress", "Paused", "PlayerTurn",
+                                         "PlayerTurn_AutoResponse", "Finishing", "Finished",
+                                         "WaitingForDisconnectedPlayer", "Empty"};
+
+std::string BattleStateName(int32_t state) {
+  if (state >= 0 && state < static_cast<int32_t>(std::size(kBattleStates))) return kBattleStates[state];
+  return std::to_string(state);
+}
+
+std::string Language() { return Option::CurrentLanguage(); }
+
+std::string LocalTime(const std::string& stamp, bool shortTime) {
+  std::optional<DateTime> utc = ParseStamp(stamp);
+  if (!utc) return {};
+  return shortTime ? FormatShortTime(ToLocal(*utc), Language()) : FormatGeneralDateTime(ToLocal(*utc), Language());
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Trim(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+Label* FirstLabel(SceneObject* o) { return o->GetComponentInChildren<Label>(true); }
+
+void AddButton(Component* row, std::function<void()> onPress) {
+  auto* image = row->Object()->GetComponent<Image>();
+  if (!image) image = row->Object()->AddComponent<Image>();
+  image->SetRaycastTarget(true);
+  auto* button = row->Object()->AddComponent<Button>();
+  button->SetTargetGraphic(image);
+  button->onClick.Add(row, std::move(onPress));
+}
+
+}  // namespace
+
+// ---- rows ----
+
+void ServerStatusGameSlot::Init() {
+  if (isInitialized) return;
+  isInitialized = true;
+  AddButton(this, [this] { OnPressed(); });
+  RowText = FirstLabel(Object());
+}
+
+void ServerStatusGameSlot::SetData(const ServerGameData& game) {
+  Init();
+  Data = game;
+  IsSelected = false;
+  UpdateText();
+}
+
+void ServerStatusGameSlot::SetSelected(bool selected) {
+  IsSelected = selected;
+  UpdateText();
+}
+
+void ServerStatusGameSlot::UpdateText() {
+  const std::string line =
+      FormatText("{0}\tArn: {1}\tStg: {2} \t{3}",
+                 {EnumToString(static_cast<GameType>(Data.GameType)), std::to_string(Data.ArenaID),
+                  std::to_string(Data.StageID), LocalTime(Data.StartTime, true)});
+  const char* colour = "<color=green>{0}</color>";
+  if (IsSelected) colour = "<color=yellow>{0}</color>";
+  else if (Data.State == 0) colour = "<color=black>{0}</color>";
+  else if (Data.State == 3) colour = "<color=purple>{0}</color>";
+  else if (Data.State == 11) colour = "<color=red>{0}</color>";
+  if (RowText) RowText->SetText(FormatText(colour, {RichText::Escape(line)}));
+}
+
+void ServerStatusGameSlot::OnPressed() {
+  if (ServerStatusManager* monitor = ServerStatusManager::Instance()) monitor->OnSelectedSlot(this);
+}
+
+void ServerStatusGameSlot::Highlight() {
+  if (RowText) RowText->SetText(FormatText("<color=yellow><b>{0}</b></color>", {RowText->Text()}));
+}
+
+void ServerStatusPlayerSlot::Init() {
+  if (isInitialized) return;
+  isInitialized = true;
+  AddButton(this, [this] { OnPressed(); });
+  RowText = FirstLabel(Object());
+}
+
+void ServerStatusPlayerSlot::SetData(const ServerUserData& user) {
+  Init();
+  Data = user;
+  IsSelected = false;
+  UpdateText();
+}
+
+void ServerStatusPlayerSlot::SetSelected(bool selected) {
+  IsSelected = selected;
+  UpdateText();
+}
+
+void ServerStatusPlayerSlot::UpdateText() {
+  if (RowText)
+    RowText->SetText(FormatText(IsSelected ? "<color=green>{0}</color>" : "<color=white>{0}</color>",
+                                {RichText::Escape(Data.Username)}));
+}
+
+void ServerStatusPlayerSlot::OnPressed() {
+  if (ServerStatusManager* monitor = ServerStatusManager::Instance()) monitor->OnSelectedSlot(this);
+}
+
+// ---- lists ----
+
+namespace {
+template <class Slot>
+std::vector<Slot*> RowsIn(const Ref<SceneObject>& content) {
+  std::vector<Slot*> rows;
+  if (!content) return rows;
+  for (SceneObject* child : content->Children())
+    if (auto* row = child->GetComponent<Slot>()) rows.push_back(row);
+  return rows;
+}
+
+template <class Slot>
+void Clear(const Ref<SceneObject>& content) {
+  auto rows = RowsIn<Slot>(content);
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    (*it)->Object()->SetParent(nullptr, false);
+    SceneObject::Destroy((*it)->Object());
+  }
+}
+
+Ref<SceneObject> FindContent(SceneObject* list) {
+  auto* content = list->GetComponentInChildren<Content>(true);
+  return content ? content->Object() : nullptr;
+}
+}  // namespace
+
+void ServerStatusGameManager::Init() {
+  Content = FindContent(Object());
+  ClearAll();
+}
+void ServerStatusGameManager::ClearAll() { Clear<ServerStatusGameSlot>(Content); }
+std::vector<ServerStatusGameSlot*> ServerStatusGameManager::Rows() const { return RowsIn<ServerStatusGameSlot>(Content); }
+
+void ServerStatusGameManager::OnDataUpdate(const ServerStatusData& data) {
+  ClearAll();
+  for (const ServerGameData& game : data.Games) CreateSlot(game);
+}
+
+ServerStatusGameSlot* ServerStatusGameManager::CreateSlot(const ServerGameData& game) {
+  if (!Content) return nullptr;
+  SceneObject* row = Templates::Instantiate(RowTemplate, Content.Get());
+  if (!row) return nullptr;
+  auto* slot = row->AddComponent<ServerStatusGameSlot>();
+  slot->SetData(game);
+  return slot;
+}
+
+void ServerStatusGameManager::UnSelectAll() {
+  for (auto* row : Rows()) row->SetSelected(false);
+}
+
+void ServerStatusGameManager::TrySelectGame(const std::string& gameId) {
+  auto rows = Rows();
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+    if ((*it)->Data.GameId == gameId) {
+      (*it)->OnPressed();
+      return;
+    }
+}
+
+ServerStatusGameSlot* ServerStatusGameManager::CheckIfPlayerInGame(const ServerStatusPlayerSlot& user) {
+  if (user.Data.GameId.empty()) return nullptr;
+  auto rows = Rows();
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+    if ((*it)->Data.GameId == user.Data.GameId) {
+      (*it)->Highlight();
+      return *it;
+    }
+  return nullptr;
+}
+
+void ServerStatusPlayerManager::Init() {
+  Content = FindContent(Object());
+  ClearAll();
+}
+void ServerStatusPlayerManager::ClearAll() { Clear<ServerStatusPlayerSlot>(Content); }
+std::vector<ServerStatusPlayerSlot*> ServerStatusPlayerManager::Rows() const {
+  return RowsIn<ServerStatusPlayerSlot>(Content);
+}
+
+void ServerStatusPlayerManager::OnDataUpdate(const ServerStatusData& data) {
+  ClearAll();
+  for (const ServerUserData& user : data.Users) CreateSlot(user);
+}
+
+ServerStatusPlayerSlot* ServerStatusPlayerManager::CreateSlot(const ServerUserData& user) {
+  if (!Content) return nullptr;
+  SceneObject* row = Templates::Instantiate(ServerStatusGameManager::RowTemplate, Content.Get());
+  if (!row) return nullptr;
+  auto* slot = row->AddComponent<ServerStatusPlayerSlot>();
+  slot->SetData(user);
+  return slot;
+}
+
+void ServerStatusPlayerManager::UnSelectAll() {
+  for (auto* row : Rows()) row->SetSelected(false);
+}
+
+void ServerStatusPlayerManager::TrySelectPlayer(const std::string& username) {
+  auto rows = Rows();
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+    if ((*it)->Data.Username == username) {
+      (*it)->OnPressed();
+      return;
+    }
+}
+
+void ServerStatusPlayerManager::FindPlayer(const std::string& text) {
+  const std::string wanted = Lower(Trim(text));
+  for (auto* row : Rows()) {
+    const bool shown = text.empty() || (!row->Data.Username.empty() && Lower(row->Data.Username).find(wanted) != std::string::npos);
+    row->Object()->SetActive(shown);
+  }
+}
+
+// ---- the monitor ----
+
+ServerStatusManager* ServerStatusManager::Create(SceneObject* parent) {
+  if (!Log::IsDebugBuild()) {
+    Log::Info("server monitor left out: not a developer run");
+    return nullptr;
+  }
+  SceneObject* o = Templates::Instantiate(TemplatePath, parent);
+  return o ? o->GetComponent<ServerStatusManager>() : nullptr;
+}
+
+void ServerStatusManager::OnFirstFrame() {
+  Init();
+  OnRefresh();
+}
+
+void ServerStatusManager::Init() {
+  s_instance.Claim(this);
+  PlayerManager = Object()->GetComponentInChildren<ServerStatusPlayerManager>(true);
+  GameManager = Object()->GetComponentInChildren<ServerStatusGameManager>(true);
+  if (PlayerManager) PlayerManager->Init();
+  if (GameManager) GameManager->Init();
+  if (_spectateGame) {
+    _spectateGame->onClick.Clear();
+    _spectateGame->onClick.Add(this, [this] { OnSpectateGame(); });
+  }
+  if (_requestErrorLogBtn) {
+    _requestErrorLogBtn->onClick.Clear();
+    _requestErrorLogBtn->onClick.Add(this, [this] { OnErrorLogRequest(); });
+  }
+  if (_findPlayerField) _findPlayerField->onValueChanged.Add(this, [this](const std::string& t) { FindPlayer(t); });
+  RankingsSeams::ServerStatusReceived.Add(this, [this](const ServerStatusData& data) { OnDataUpdate(data); });
+}
+
+void ServerStatusManager::Tick() {
+  timer += Time::DeltaTime();
+  if (timer > RefreshSeconds) {
+    timer = 0;
+    OnRefresh();
+  }
+}
+
+void ServerStatusManager::OnDestroyed() { s_instance.Release(this); }
+
+void ServerStatusManager::OnRefresh() {
+  Log::Debug("Refreshing server status!");
+  if (_spectateGame) _spectateGame->Object()->SetActive(false);
+}
+
+void ServerStatusManager::OnDataUpdate(const ServerStatusData& data) {
+  Log::Debug("Updating Server Status Data");
+  if (data.UpdateType == 0) {
+    if (_displayText) _displayText->SetText("Data refreshed...");
+    UpdateInfo(data);
+    if (PlayerManager) PlayerManager->OnDataUpdate(data);
+    if (GameManager) GameManager->OnDataUpdate(data);
+    if (cachedGameSelectedID) {
+      const std::string id = *cachedGameSelectedID;
+      cachedGameSelectedID.reset();
+      if (GameManager) GameManager->TrySelectGame(id);
+    } else if (cachedUserSelectedID) {
+      const std::string name = *cachedUserSelectedID;
+      cachedUserSelectedID.reset();
+      if (PlayerManager) PlayerManager->TrySelectPlayer(name);
+    }
+  }
+  FindPlayer(playerName);
+}
+
+std::string ServerStatusManager::Percent(int32_t part, int32_t whole) {
+  // Nothing to divide by shows 0, not a number that is no number.
+  const float value = whole <= 0 ? 0.f : static_cast<float>(part) * 100.f / static_cast<float>(whole);
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
+  return buffer;
+}
+
+void ServerStatusManager::UpdateInfo(const ServerStatusData& data) {
+  const int32_t users = static_cast<int32_t>(data.Users.size());
+  const int32_t games = static_cast<int32_t>(data.Games.size());
+  const int32_t inGames = static_cast<int32_t>(
+      std::count_if(data.Users.begin(), data.Users.end(), [](const ServerUserData& u) { return !u.GameId.empty(); }));
+  const int32_t waiting = static_cast<int32_t>(
+      std::count_if(data.Games.begin(), data.Games.end(), [](const ServerGameData& g) { return g.State == 11; }));
+  std::string text = "Connections:\t\t" + std::to_string(users) + "\t\tGames:\t\t" + std::to_string(games) + "\n";
+  text += FormatText("Players in games:\t\t{0}\t\t(%{1:0.00})", {std::to_string(inGames), Percent(inGames, users)}) + "\n";
+  text += FormatText("Disconnected games:\t\t<color=red>{0}\t\t(%{1:0.00})</color>",
+                     {std::to_string(waiting), Percent(waiting, games)}) +
+          "\n";
+  if (_infoText) _infoText->SetText(text);
+}
+
+void ServerStatusManager::FindPlayer(const std::string& text) {
+  playerName = text;
+  if (PlayerManager) PlayerManager->FindPlayer(text);
+}
+
+void ServerStatusManager::OnSelectedSlot(ServerStatusGameSlot* slot) {
+  if (!slot) return;
+  cachedUserSelectedID.reset();
+  cachedPlayerGameID.reset();
+  if (GameManager) GameManager->UnSelectAll();
+  if (PlayerManager) PlayerManager->UnSelectAll();
+  slot->SetSelected(true);
+  const ServerGameData& g = slot->Data;
+  std::vector<std::string> lines = {
+      "GameID: " + RichText::Escape(g.GameId), "",
+      FormatText("GameType:\t{2}\tArena:\t{0}\tStage:\t{1}",
+                 {EnumToString(static_cast<ArenaName>(g.ArenaID)), std::to_string(g.StageID),
+                  EnumToString(static_cast<GameType>(g.GameType))}),
+      "", FormatText("GameState:\t{0}", {BattleStateName(g.State)}), "",
+      FormatText("Time:\t{0}", {LocalTime(g.StartTime, false)}), "", "Connected Players:"};
+  for (const std::string& name : g.ConnectedPlayers) lines.push_back("\t " + RichText::Escape(name));
+  if (!g.Disconnected.empty()) {
+    lines.push_back("");
+    lines.push_back("Disconnected Players:");
+    for (const std::string& name : g.Disconnected) lines.push_back("\t " + RichText::Escape(name));
+  }
+  std::string details;
+  for (const auto& line : lines) details += line + "\n";
+  cachedGameSelectedID = g.GameId;
+  if (_spectateGame) _spectateGame->Object()->SetActive(true);
+  if (_displayText) _displayText->SetText(FormatText("<color=yellow>{0}</color>", {details}));
+}
+
+void ServerStatusManager::OnSelectedSlot(ServerStatusPlayerSlot* slot) {
+  if (!slot) return;
+  cachedGameSelectedID.reset();
+  if (GameManager) GameManager->UnSelectAll();
+  if (PlayerManager) PlayerManager->UnSelectAll();
+  slot->SetSelected(true);
+  ServerStatusGameSlot* game = GameManager ? GameManager->CheckIfPlayerInGame(*slot) : nullptr;
+  if (game) cachedPlayerGameID = game->Data.GameId;
+  else cachedPlayerGameID.reset();
+  if (_spectateGame) _spectateGame->Object()->SetActive(game != nullptr);
+  cachedUserSelectedID = slot->Data.Username;
+  const ServerUserData& u = slot->Data;
+  std::string details = "User: " + RichText::Escape(u.Username) + "\n\n\tEntered: " + LocalTime(u.StartTime, false) + "\n\n";
+  if (!u.GameId.empty()) details += "In game: " + RichText::Escape(u.GameId) + "\n";
+  if (_displayText) _displayText->SetText(FormatText("<color=yellow>{0}</color>", {details}));
+}
+
+void ServerStatusManager::OnSpectateGame() {
+  const std::optional<std::string> id = cachedPlayerGameID ? cachedPlayerGameID : cachedGameSelectedID;
+  if (!id) return;
+  Log::Debug("Trying to spectate game: " + *id);
+  RankingsSeams::RequestSpectateGame(*id);
+}
+
+void ServerStatusManager::OnErrorLogRequest() {
+  if (_requestErrorLogBtn) _requestErrorLogBtn->Object()->SetActive(false);
+  Log::Debug("Requesting Error Log!");
+  Updater::InvokeOnDelay([this] { ShowErrorLogButton(); }, ErrorLogCooldown, this);
+}
+
+void ServerStatusManager::ShowErrorLogButton() {
+  if (_requestErrorLogBtn) _requestErrorLogBtn->Object()->SetActive(true);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// What the statistics screen and the server monitor ask of the shell, and what the shell hands
+// them. Each is installed by the shell's owner of the answer; unset, a call does nothing.
+#include <string>
+
+#include "foundation/records/LobbyRecords.h"
+#include "platform/base/Event.h"
+
+struct RankingsSeams {
+  // The player's records are saved (the save command then raises ItemRequestSeams::OnSavedPlayerStats).
+  static inline platform::Provider<void()> SavePlayerData;
+  // Asks the lobby server to let the player watch a running game.
+  static inline platform::Provider<void(const std::string& /*battleId*/)> RequestSpectateGame;
+  // A status snapshot of the lobby server arrived.
+  static inline platform::Event<const ServerStatusData&> ServerStatusReceived;
+};
