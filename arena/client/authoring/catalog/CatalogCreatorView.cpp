@@ -141,6 +141,8 @@ void CatalogCreatorView::Init() {
       const AuthoringCatalogItem* entry = self->FindInCatalog(item.ItemId);
       self->LoadItem(entry ? &entry->CatalogItem : &item);
     };
+    // The browser opened with its editor lists what the set holds now, its slots loading here.
+    CatalogDisplayView->UpdateCatalogList();
   }
   ClearItem();
 }

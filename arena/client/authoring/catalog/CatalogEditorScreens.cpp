@@ -254,7 +254,7 @@ FrameParts BuildFrame(const std::string& titleKey, CatalogCreatorView* view,
   SceneObject* root = view->Object();
   RectTransform::Get(root)->SetSizeDelta({920, 860});
   RectTransform::Get(root)->SetAnchoredPosition({-480, -10});
-  root->AddComponent<Image>()->SetColor(kPanel);
+  root->AddComponent<Image>()->SetColor({0.08f, 0.09f, 0.12f, 1});
   view->AssetMakerData = Ref<AssetMakerData>(data);
   Caption(root, titleKey, {-210, 395}, {460, 56}, 34);
   Image* picture = DefaultControls::CreateImage(root, "Picture", {128, 128});
@@ -265,15 +265,15 @@ FrameParts BuildFrame(const std::string& titleKey, CatalogCreatorView* view,
   Place(id->Object(), {-100, 340});
   id->SetAlignment(TextAnchor::MiddleLeft);
   view->_itemIdText = Ref<Label>(id);
-  Caption(root, "CATALOG_LANGUAGE", {-170, 290}, {140, 40}, 22);
+  Caption(root, "CATALOG_LANGUAGE", {-180, 290}, {130, 40}, 22);
   view->_languageDropDown = Ref<Dropdown>(List(root, "Language", Type::Language, {40, 290}, {220, 50}));
-  Caption(root, "CATALOG_NAME", {-170, 235}, {140, 40}, 22);
-  SceneObject* names = Box(root, "Names", {150, 235}, {600, 56});
-  Field(names, "English", CatalogText("CATALOG_NAME"), {0, 0}, {600, 56});
+  Caption(root, "CATALOG_NAME", {-180, 235}, {130, 40}, 22);
+  SceneObject* names = Box(root, "Names", {175, 235}, {560, 56});
+  Field(names, "English", CatalogText("CATALOG_NAME"), {0, 0}, {560, 56});
   view->_nameHolder = Ref<SceneObject>(names);
-  Caption(root, "CATALOG_DESCRIPTION", {-170, 165}, {140, 40}, 22);
-  SceneObject* descriptions = Box(root, "Descriptions", {150, 150}, {600, 110});
-  InputField* description = Field(descriptions, "English", CatalogText("CATALOG_DESCRIPTION"), {0, 0}, {600, 110});
+  Caption(root, "CATALOG_DESCRIPTION", {-180, 165}, {130, 40}, 22);
+  SceneObject* descriptions = Box(root, "Descriptions", {175, 150}, {560, 110});
+  InputField* description = Field(descriptions, "English", CatalogText("CATALOG_DESCRIPTION"), {0, 0}, {560, 110});
   description->SetLineType(InputField::LineType::MultiLine);
   if (Label* text = description->TextComponent()) text->SetWordWrap(true), text->SetAlignment(TextAnchor::UpperLeft);
   view->_descriptionHolder = Ref<SceneObject>(descriptions);
@@ -362,8 +362,8 @@ IngredientPanel* Ingredients(SceneObject* body, CatalogCreatorView* view, AssetM
   platform::Templates::Instantiate(kIngredientSlot, root)->SetActive(false);  // the template
   SceneObject* slots = Box(root, "Slots", {-50, -5}, {470, 115});
   panel->_slotsParent = Ref<SceneObject>(slots);
-  Label* cost = DefaultControls::CreateLabel(root, "Cost", "0", 26, {200, 110});
-  Place(cost->Object(), {-330, -15});
+  Label* cost = DefaultControls::CreateLabel(root, "Cost", "0", 26, {150, 70});
+  Place(cost->Object(), {-370, -25});
   cost->SetRichText(true);
   cost->SetAutoSize(true, 12, 26);
   panel->_costText = Ref<Label>(cost);

@@ -128,7 +128,7 @@ class CatalogEditorsTest : public ::testing::Test {
   std::optional<std::string> Saved() const { return AuthoredFiles::CurrentSet(); }
 
   fs::path _root;
-  platform::testing::HeadlessApp _app;
+  platform::testing::HeadlessApp _app{{.width = 1920, .height = 1080}};
   SceneObject* _tool = nullptr;
 };
 
@@ -597,6 +597,53 @@ TEST_F(CatalogEditorsTest, AnEffectAndATrophyMadeByInputAreInTheSavedSet) {
   EXPECT_EQ(*savedTrophy->DisplayNames.Find("SPA"), "Veteran SPA");
   EXPECT_TRUE(savedTrophy->Hidden);
   EXPECT_FALSE(savedTrophy->SpriteId.empty());
+}
+
+// The editors as a developer sees them at 1920x1080 (pictures for looking at, in the test output).
+TEST_F(CatalogEditorsTest, TheEditorsScreensAreDrawn) {
+  const std::string out = platform::testing::OutputDir();
+  EffectCreatorView* effect = Effects();
+  ASSERT_TRUE(effect);
+  effect->LoadEffect(Data()->TitleEffects->Find("250"));
+  _app.Step(2);
+  EXPECT_TRUE(_app.Screenshot(out + "/authoring-effect-editor.png"));
+  effect->SaveItem();
+  EXPECT_NE(PopUpText().find("already exists"), std::string::npos);
+  EXPECT_TRUE(_app.Screenshot(out + "/authoring-effect-overwrite.png"));
+  Answer("Cancel");
+  TapOn(effect->Object()->FindChild("Close"));
+  _app.Step();
+
+  CatalogCreatorView* frame = ItemFrame();
+  ASSERT_TRUE(frame);
+  for (const AuthoringCatalogItem& e : *Data()->CatalogItems)
+    if (e.CustomCatalogItemData && !e.CustomCatalogItemData->ingredientIds.empty()) {
+      frame->LoadItem(&e.CatalogItem);
+      IngredientPanel* panel = _tool->GetComponentInChildren<IngredientPanel>(true);
+      panel->Clear();
+      panel->SetIngredients(&e.CustomCatalogItemData->ingredientIds);
+      break;
+    }
+  TapOn(_tool->GetComponentInChildren<IngredientPanel>(true)->_addItemIngredientButton.Get());
+  _app.Step(2);
+  EXPECT_TRUE(_app.Screenshot(out + "/authoring-ingredient-browser.png"));
+  TapOn(frame->Object()->FindChild("Close"));
+  _app.Step();
+
+  TapOn(Named("EquipmentCatalog"));
+  _app.Step();
+  EquipmentSpriteCreator* creator = EquipmentSpriteCreator::Instance();
+  ASSERT_TRUE(creator);
+  creator->SpriteEquipmentBrowser->SearchField->SetText("helmet_heavy");
+  _app.Step(2);
+  for (SpriteEquipmentSlot* row : creator->SpriteEquipmentBrowser->Rows())
+    if (row->Object()->ActiveSelf()) {
+      TapOn(row);
+      break;
+    }
+  _app.Step(2);
+  EXPECT_TRUE(creator->ItemEquipmentPairer->Object()->ActiveSelf());
+  EXPECT_TRUE(_app.Screenshot(out + "/authoring-equipment-pairer.png"));
 }
 
 }  // namespace

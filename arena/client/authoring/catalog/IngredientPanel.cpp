@@ -201,6 +201,10 @@ void IngredientPanel::Tick() {
   }
 }
 
+void IngredientPanel::OnHidden() {
+  if (_ingredientBrowser) _ingredientBrowser->Object()->SetActive(false);
+}
+
 // ---- Slot ----
 
 void IngredientSlot::Init(::IngredientPanel* panel) {

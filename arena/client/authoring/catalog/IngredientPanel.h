@@ -61,6 +61,8 @@ class IngredientPanel : public platform::View {
 
  protected:
   void Tick() override;
+  // Its browser goes with it.
+  void OnHidden() override;
 
  private:
   bool _isSlotSelected = false;
