@@ -98,6 +98,7 @@ void IngredientPanel::SetIngredients(const std::vector<std::string>* ids) {
       AddIngredientToSlot(*found, empty);
     } else {
       // Kept, so the next save writes the recipe as it was.
+      Log::Debug("Error ingredient not found in catalog");
       Log::Warning("authoring: the recipe names " + id + ", which is not in the catalog; it is kept as unknown");
       empty->SetUnknown(id);
     }
