@@ -104,6 +104,14 @@ std::string InputField::DisplayText() const {
   return _text;
 }
 
+bool InputField::AnyFocused() {
+  // A focused field is always the selected object: focusing selects it, and losing the selection
+  // (or being hidden) ends the edit.
+  SceneObject* selected = EventSystem::Selected();
+  InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+  return field && field->IsFocused();
+}
+
 void InputField::ActivateInputField() {
   if (!IsInteractable()) return;
   if (!_focused) {

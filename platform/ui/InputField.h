@@ -46,6 +46,8 @@ class InputField : public Selectable, public IPointerClickHandler, public ISelec
   void SetCaret(Image* caret) { _caret = caret; }
 
   bool IsFocused() const { return _focused; }
+  // Whether any text field has the keyboard focus (keys then belong to its text, not to shortcuts).
+  static bool AnyFocused();
   void ActivateInputField();
   void DeactivateInputField();
   // Characters before the caret.

@@ -148,6 +148,26 @@ TEST_F(Widgets, InputFieldLimitsCharactersNotBytesAndMasksPasswords) {
   EXPECT_EQ(f->Text(), "abcde");
 }
 
+TEST_F(Widgets, AnyFocusedFollowsTheFieldThatHasTheKeyboard) {
+  InputField* a = DefaultControls::CreateInputField(canvas->Object(), "A", "");
+  InputField* b = DefaultControls::CreateInputField(canvas->Object(), "B", "");
+  Place(a, {400, 600}, {300, 70});
+  Place(b, {1200, 600}, {300, 70});
+  Step();
+  EXPECT_FALSE(InputField::AnyFocused());
+  Tap({400, 600});
+  EXPECT_TRUE(InputField::AnyFocused());
+  Tap({1200, 600});
+  EXPECT_TRUE(b->IsFocused());
+  EXPECT_FALSE(a->IsFocused());
+  EXPECT_TRUE(InputField::AnyFocused());
+  Tap({800, 200});  // outside both
+  EXPECT_FALSE(InputField::AnyFocused());
+  b->ActivateInputField();
+  b->Object()->SetActive(false);  // a hidden field ends its edit
+  EXPECT_FALSE(InputField::AnyFocused());
+}
+
 TEST_F(Widgets, InputFieldContentTypesFilterWhatIsTyped) {
   struct Case {
     InputField::ContentType type;

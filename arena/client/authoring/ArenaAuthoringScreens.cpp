@@ -2,6 +2,8 @@
 
 #include "arena/client/authoring/AssetMaker.h"
 #include "arena/client/authoring/catalog/CatalogDisplayView.h"
+#include "arena/client/authoring/catalog/CatalogEditorScreens.h"
+#include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "platform/binding/CommandBinder.h"
 #include "platform/binding/Context.h"
@@ -25,6 +27,7 @@ void AuthoringContextView::Initialise() {
 
 void AuthoringPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder& mediations) {
   mediations.Bind<AssetMakerView, AssetMakerMediator>();
+  BindAuthoringCatalogEditors(mediations);
   commands.Bind<EnterAssetMakerLobbySignal, EnterAssetMakerLobbyCommand>();
   commands.Bind<ReturnToMainSignal, ReturnToMainCommand>();
 }
@@ -155,16 +158,33 @@ void BuildAssetMaker(SceneObject& root) {
   CatalogDisplayView* browsers[] = {BuildBrowser(shellObject, "ItemCatalog", Type::Item, data),
                                     BuildBrowser(shellObject, "SpellCatalog", Type::Spell, data),
                                     BuildBrowser(shellObject, "ClassCatalog", Type::Character, data)};
+  // The entry editors, each opened from its catalog button.
+  const CatalogEditorScreens editors = BuildCatalogEditors(shellObject, data);
   const char* catalogs[] = {"Items", "Spells", "Classes", "Effects"};
   for (int i = 0; i < 4; ++i) {
     Button* b = AddButton(shellObject, std::string(catalogs[i]) + "Catalog", catalogs[i], {-800.0f + 220 * i, 310}, {210, 60});
     view->_catalogButtons.emplace_back(b->Object());
-    if (i == 3) continue;  // effects are browsed in the effect editor
+    if (i == 3) {
+      b->onClick.Add(view, [e = Ref<SceneObject>(editors.effectEditor)] {
+        if (e) e->SetActive(true);
+      });
+      continue;
+    }
     std::vector<Ref<SceneObject>> all;
     for (CatalogDisplayView* v : browsers) all.emplace_back(v->Object());
-    b->onClick.Add(view, [all, i] {
+    b->onClick.Add(view, [all, i, frame = Ref<SceneObject>(editors.itemFrame)] {
       for (size_t k = 0; k < all.size(); ++k)
         if (all[k]) all[k]->SetActive(static_cast<int>(k) == i);
+      // Items open in the item frame beside their browser.
+      if (frame) frame->SetActive(i == 0);
+    });
+  }
+  const std::pair<const char*, SceneObject*> more[] = {{"Trophies", editors.trophyEditor}, {"Equipment", editors.equipment}};
+  for (int i = 0; i < 2; ++i) {
+    Button* b = AddButton(shellObject, std::string(more[i].first) + "Catalog", more[i].first, {-360.0f + 220 * i, -230}, {210, 60});
+    view->_catalogButtons.emplace_back(b->Object());
+    b->onClick.Add(view, [e = Ref<SceneObject>(more[i].second)] {
+      if (e) e->SetActive(true);
     });
   }
   struct Action {
@@ -189,6 +209,7 @@ void BuildAssetMaker(SceneObject& root) {
   Button* back = AddButton(shellObject, "ReturnToMain", "Back to the game", {-580, -230}, {210, 60});
   back->Object()->AddComponent<AssetMakerBackButton>();
   back->onClick.Add(view, [] { ReturnToMainCommand().Execute(); });
+  for (SceneObject* placed : editors.placed) placed->SetAsLastSibling();
   view->Create();
 
   // The note over everything.
@@ -204,7 +225,10 @@ SceneObject* TourTool(SceneObject& root) {
   RectTransform::Get(&root)->SetSizeDelta({1920, 1080});
   root.AddComponent<AuthoringContextView>();
   root.AddComponent<AuthoringPackage>();
-  return Templates::Instantiate(kAssetMakerTemplate, &root);
+  SceneObject* tool = Templates::Instantiate(kAssetMakerTemplate, &root);
+  // The editors' questions, over the tool.
+  if (!PopUpSubHandler::Instance()) SceneObject::Create("PopUps", &root)->AddComponent<PopUpSubHandler>();
+  return tool;
 }
 
 // Runs one step of the tour once the tool's mediator has registered.
@@ -233,6 +257,7 @@ AssetMakerView* ShellOf(SceneObject* tool) { return tool ? tool->GetComponentInC
 }  // namespace
 
 void RegisterArenaAuthoringScreens() {
+  RegisterAuthoringCatalogScreens();
   Templates::Register(CatalogDisplayView::SLOT_TEMPLATE, BuildSlot);
   Templates::Register(kAssetMakerTemplate, BuildAssetMaker);
   Templates::Register("Prefabs/AssetMaker/Tour/Shell", [](SceneObject& root) {

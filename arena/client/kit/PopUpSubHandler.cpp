@@ -22,6 +22,8 @@ void PopUpSubHandler::Initialise() {
   // A handler placed without its windows makes the standard ones, on a canvas of its own above the
   // scenes' canvases, so every message still reaches the player.
   if (!_popUpWindow && !_reconnectWindow && !_loadingPopUp && !_quickPopUp) {
+    // Built in a scope of its own: each window starts once its buttons are set, or they answer nothing.
+    platform::BuildScope scope;
     Canvas* canvas = DefaultControls::CreateCanvas("PopUpCanvas", kOwnCanvasOrder, Object());
     PopUpScreens::CreatePopUpWindows(canvas->Object(), *this);
   }

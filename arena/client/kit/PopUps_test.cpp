@@ -331,6 +331,20 @@ TEST_F(PopUps, BackdropKeepsPopUpsAboveWindowsAndFollowsTheBlurSetting) {
   EXPECT_EQ(Backdrop().parentList.size(), before);
 }
 
+TEST(PopUpsOfTheirOwn, AHandlerPlacedWithoutWindowsMakesWindowsWhoseButtonsAnswer) {
+  platform::testing::HeadlessApp app;
+  app.BuildScene([](Scene&) { SceneObject::Create("Settings")->AddComponent<GameStringPool>(); });
+  // Placed after the scene's build, as a tool does for its questions.
+  auto* handler = SceneObject::Create("PopUps")->AddComponent<PopUpSubHandler>();
+  int answered = 0;
+  handler->ShowPopUp(WarningCategory::Warning, "?", "Yes", [&] { ++answered; }, "No", [] {});
+  app.Step();
+  ASSERT_TRUE(handler->GetPopUpWindow()->IsOpen());
+  handler->GetPopUpWindow()->YesButton()->onClick.Invoke();
+  EXPECT_EQ(answered, 1);
+  EXPECT_FALSE(handler->GetPopUpWindow()->IsOpen());
+}
+
 TEST_F(PopUps, KeyboardFocusStepsThroughTheTopWindowsControls) {
   handler->ShowPopUp(WarningCategory::Warning, "?", "Yes", [] {}, "No", [] {});
   app->Step();

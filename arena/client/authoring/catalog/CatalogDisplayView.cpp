@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "arena/client/authoring/catalog/EffectCreatorView.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/rules/CatalogItemExpanded.h"
 #include "arena/rules/EffectEnums.h"
@@ -181,6 +182,10 @@ void CatalogDisplayView::SwitchToggle(SceneObject* toggle) {
     }
     slot->Object()->SetActive(shown);
   }
+  if (Type == CreationType::Effect)
+    for (auto& object : EffectDataSlots)
+      if (EffectDataSlot* slot = object ? object->GetComponent<EffectDataSlot>() : nullptr)
+        object->SetActive(slot->GetEffectData().effectType == ToggleIndex);
 }
 
 void CatalogDisplayView::ClearSearchText() {
@@ -199,6 +204,10 @@ void CatalogDisplayView::UpdateSearch(platform::InputField* field) {
   if (_toggleParent && !_toggleParent->Children().empty()) SwitchToggle(_toggleParent->Children().front());
   if (!field || field->Text().empty()) return;
   const std::string term = Lower(Trim(field->Text()));
+  // Effect and trophy entries are found by their English name.
+  for (auto& object : EffectDataSlots)
+    if (EffectDataSlot* slot = object ? object->GetComponent<EffectDataSlot>() : nullptr)
+      object->SetActive(Lower(slot->Name()).find(term) != std::string::npos);
   for (auto& slot : CatalogItemSlots) {
     if (!slot) continue;
     const bool hasData = slot->CatalogItem().CustomCatalogItemData.has_value();
@@ -211,6 +220,18 @@ void CatalogDisplayView::UpdateSearch(platform::InputField* field) {
 }
 
 void CatalogDisplayView::Sort() {
+  if ((Type == CreationType::Effect || Type == CreationType::Trophy) && _content) {
+    auto number = [this](const platform::Ref<SceneObject>& o) -> int64_t {
+      if (Type == CreationType::Trophy)
+        if (auto* t = o ? o->GetComponent<TrophyDataSlot>() : nullptr) return t->GetTrophyData().TrophyName;
+      if (auto* e = o ? o->GetComponent<EffectDataSlot>() : nullptr) return e->GetEffectData().effectName;
+      return 0;
+    };
+    std::stable_sort(EffectDataSlots.begin(), EffectDataSlots.end(), [&](const auto& a, const auto& b) { return number(a) < number(b); });
+    for (auto& o : EffectDataSlots)
+      if (o) o->SetAsLastSibling();
+    return;
+  }
   if (Type != CreationType::Item || !_content) return;
   std::vector<platform::Ref<CatalogItemSlot>> slots;
   for (auto& s : CatalogItemSlots)
@@ -233,12 +254,30 @@ void CatalogDisplayView::UpdateCatalogList() {
   EffectDataSlots.clear();
   if (!_content) return;
   for (SceneObject* child : _content->Children()) SceneObject::Destroy(child);
-  if (!AssetMakerData || !AssetMakerData->CatalogItems) return;
+  if (!AssetMakerData) return;
   std::string_view wanted = Type == CreationType::Item        ? ItemClass::Item
                             : Type == CreationType::Spell     ? ItemClass::Spell
                             : Type == CreationType::Character ? ItemClass::Character
                                                               : std::string_view();
-  if (wanted.empty()) return;  // effect and trophy slots belong to their editors
+  if (Type == CreationType::Effect || Type == CreationType::Trophy) {
+    auto make = [this](const char* path) -> EffectDataSlot* {
+      SceneObject* copy = platform::Templates::Instantiate(path, _content.Get());
+      EffectDataSlot* slot = copy ? copy->GetComponent<EffectDataSlot>() : nullptr;
+      if (!slot) return nullptr;
+      slot->AssetMakerData = AssetMakerData;
+      EffectDataSlots.emplace_back(copy);
+      return slot;
+    };
+    if (Type == CreationType::Effect && AssetMakerData->TitleEffects)
+      for (const auto& [key, effect] : *AssetMakerData->TitleEffects)
+        if (EffectDataSlot* slot = make(EFFECT_SLOT_TEMPLATE)) slot->SetEffectData(effect);
+    if (Type == CreationType::Trophy && AssetMakerData->TrophiesData)
+      for (const auto& [key, trophy] : *AssetMakerData->TrophiesData)
+        if (auto* slot = dynamic_cast<TrophyDataSlot*>(make(TROPHY_SLOT_TEMPLATE))) slot->SetTrophyData(trophy);
+    Sort();
+    return;
+  }
+  if (wanted.empty() || !AssetMakerData->CatalogItems) return;
   for (const AuthoringCatalogItem& item : *AssetMakerData->CatalogItems) {
     if (item.CatalogItem.ItemClass != wanted) continue;
     SceneObject* copy = platform::Templates::Instantiate(_itemSlot, _content.Get());

@@ -23,6 +23,8 @@ class CatalogDisplayView : public platform::View {
  public:
   enum class CreationType : int32_t { Item = 0, Spell = 1, Effect = 2, Character = 3, Trophy = 4 };
   static constexpr const char* SLOT_TEMPLATE = "Prefabs/AssetMaker/CatalogItemSlot";
+  static constexpr const char* EFFECT_SLOT_TEMPLATE = "Prefabs/AssetMaker/EffectDataSlot";
+  static constexpr const char* TROPHY_SLOT_TEMPLATE = "Prefabs/AssetMaker/TrophyDataSlot";
 
   CreationType Type = CreationType::Item;
   platform::Ref<platform::SceneObject> _template;

@@ -1,0 +1,527 @@
+#include "arena/client/authoring/catalog/CatalogEditorScreens.h"
+
+#include "arena/client/authoring/AssetMaker.h"
+#include "arena/client/authoring/catalog/CatalogCreatorView.h"
+#include "arena/client/authoring/catalog/CatalogDisplayView.h"
+#include "arena/client/authoring/catalog/CatalogTexts.h"
+#include "arena/client/authoring/catalog/EffectCreatorView.h"
+#include "arena/client/authoring/catalog/EquipmentSpriteCreator.h"
+#include "arena/client/authoring/catalog/IngredientPanel.h"
+#include "arena/client/authoring/catalog/ItemDropDown.h"
+#include "platform/binding/MediationBinder.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
+
+using namespace platform;
+using Type = ItemDropDown::DropDownType;
+
+namespace {
+
+constexpr const char* kStatRow = "Prefabs/AssetMaker/StatSlot";
+constexpr const char* kEffectRow = "Prefabs/AssetMaker/EffectSlot";
+constexpr const char* kIngredientSlot = "Prefabs/AssetMaker/IngredientSlot";
+constexpr const char* kIngredientBrowserSlot = "Prefabs/AssetMaker/IngredientBrowserSlot";
+constexpr const char* kImageEntry = "Prefabs/AssetMaker/ImageBrowserEntry";
+constexpr const char* kSpriteEquipmentSlot = "Prefabs/AssetMaker/SpriteEquipmentSlot";
+constexpr const char* kEquipmentSlot = "Prefabs/AssetMaker/EquipmentSlot";
+
+const Color kPanel{0.08f, 0.09f, 0.12f, 0.97f};
+const Color kRow{0.16f, 0.17f, 0.21f, 1};
+
+SceneObject* Box(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size) {
+  SceneObject* o = SceneObject::Create(name, parent);
+  RectTransform* rect = RectTransform::Get(o);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(at);
+  return o;
+}
+
+SceneObject* Place(SceneObject* o, Vector2 at) {
+  RectTransform::Get(o)->SetAnchoredPosition(at);
+  return o;
+}
+
+// A label whose text follows the chosen language.
+Label* Caption(SceneObject* parent, const std::string& key, Vector2 at, Vector2 size, float font = 24) {
+  Label* label = DefaultControls::CreateLabel(parent, "Caption_" + key, CatalogText(key), font, size);
+  Place(label->Object(), at);
+  label->SetAlignment(TextAnchor::MiddleLeft);
+  label->SetAutoSize(true, 12, font);
+  label->Object()->AddComponent<CatalogTextLabel>()->key = key;
+  return label;
+}
+
+Button* TextButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 at, Vector2 size) {
+  Button* b = DefaultControls::CreateButton(parent, name, CatalogText(key), size);
+  Place(b->Object(), at);
+  if (auto* label = b->Object()->GetComponentInChildren<Label>()) {
+    label->SetAutoSize(true, 12, 26);
+    label->Object()->AddComponent<CatalogTextLabel>()->key = key;
+  }
+  return b;
+}
+
+Dropdown* List(SceneObject* parent, const std::string& name, Type type, Vector2 at, Vector2 size) {
+  Dropdown* d = DefaultControls::CreateDropdown(parent, name, {}, size);
+  Place(d->Object(), at);
+  d->SetVisibleRows(10);
+  auto* list = d->Object()->AddComponent<ItemDropDown>();
+  list->dropType = type;
+  list->Init();
+  if (Label* caption = d->CaptionText()) caption->SetAutoSize(true, 10, 22);
+  return d;
+}
+
+InputField* Field(SceneObject* parent, const std::string& name, const std::string& placeholder, Vector2 at, Vector2 size) {
+  InputField* f = DefaultControls::CreateInputField(parent, name, placeholder, size);
+  Place(f->Object(), at);
+  if (Label* text = f->TextComponent()) text->SetFontSize(24);
+  return f;
+}
+
+// A scrolling list whose content stacks cells.
+SceneObject* ScrollList(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size, Vector2 cell) {
+  ScrollRect* scroll = DefaultControls::CreateScrollView(parent, name, size);
+  Place(scroll->Object(), at);
+  SceneObject* content = scroll->Content()->Object();
+  auto* grid = content->AddComponent<GridLayoutGroup>();
+  grid->SetCellSize(cell);
+  grid->SetSpacing({6, 6});
+  return content;
+}
+
+// Closes its panel; the back key presses it while it is shown.
+void CloseButton(SceneObject* panel, Vector2 at, SceneObject* closes = nullptr) {
+  Button* b = TextButton(panel, "Close", "CATALOG_CLOSE", at, {180, 56});
+  b->Object()->AddComponent<AssetMakerBackButton>();
+  Ref<SceneObject> self(closes ? closes : panel);
+  b->onClick.Add(b, [self] {
+    if (self) self->SetActive(false);
+  });
+}
+
+// ---- Row templates ----
+
+void BuildStatRow(SceneObject& root) {
+  RectTransform::Get(&root)->SetSizeDelta({560, 50});
+  root.AddComponent<Image>()->SetColor(kRow);
+  auto* row = root.AddComponent<StatSlot>();
+  row->_statName = Ref<Dropdown>(List(&root, "StatName", Type::Stat, {-135, 0}, {280, 46}));
+  row->_statType = Ref<Dropdown>(List(&root, "StatType", Type::StatType, {65, 0}, {110, 46}));
+  row->_value = Ref<InputField>(Field(&root, "Value", "0", {180, 0}, {110, 46}));
+  row->_value->SetCharacterLimit(12);
+  Button* remove = DefaultControls::CreateButton(&root, "Delete", "X", {46, 46});
+  Place(remove->Object(), {257, 0});
+  remove->onClick.Add(row, [row] { row->Delete(); });
+}
+
+void BuildEffectRow(SceneObject& root) {
+  RectTransform::Get(&root)->SetSizeDelta({560, 50});
+  root.AddComponent<Image>()->SetColor(kRow);
+  auto* row = root.AddComponent<EffectSlot>();
+  row->_effectName = Ref<Dropdown>(List(&root, "EffectName", Type::EffectName, {-110, 0}, {330, 46}));
+  row->_value = Ref<InputField>(Field(&root, "Value", "0", {140, 0}, {150, 46}));
+  Button* remove = DefaultControls::CreateButton(&root, "Delete", "X", {46, 46});
+  Place(remove->Object(), {257, 0});
+  remove->onClick.Add(row, [row] { row->Delete(); });
+}
+
+void BuildEffectDataSlot(SceneObject& root, bool trophy) {
+  RectTransform::Get(&root)->SetSizeDelta({860, 115});
+  root.AddComponent<Image>()->SetColor(kRow);
+  EffectDataSlot* slot = trophy ? root.AddComponent<TrophyDataSlot>() : root.AddComponent<EffectDataSlot>();
+  Image* icon = DefaultControls::CreateImage(&root, "Icon", {90, 90});
+  Place(icon->Object(), {-370, 0});
+  slot->_image = Ref<Image>(icon);
+  Label* text = DefaultControls::CreateLabel(&root, "Text", "", 24, {740, 110});
+  Place(text->Object(), {60, 0});
+  text->SetAlignment(TextAnchor::MiddleLeft);
+  text->SetRichText(true);
+  text->SetAutoSize(true, 10, 24);
+  text->SetLineSpacing(0.75f);
+  slot->text = Ref<Label>(text);
+  root.AddComponent<Button>();
+  slot->Create();
+}
+
+void BuildIngredientSlot(SceneObject& root) {
+  RectTransform::Get(&root)->SetSizeDelta({110, 110});
+  root.AddComponent<Image>()->SetColor(kRow);
+  auto* slot = root.AddComponent<IngredientSlot>();
+  SceneObject* glow = Box(&root, "Glow", {0, 0}, {110, 110});
+  glow->AddComponent<Image>()->SetColor({1, 0.82f, 0.2f, 0.45f});
+  slot->_glow = Ref<SceneObject>(glow);
+  Image* icon = DefaultControls::CreateImage(&root, "Icon", {90, 90});
+  icon->SetRaycastTarget(false);
+  slot->_image = Ref<Image>(icon);
+  Label* unknown = DefaultControls::CreateLabel(&root, "Unknown", "?", 22, {110, 30});
+  Place(unknown->Object(), {0, -40});
+  unknown->SetAlignment(TextAnchor::MiddleCenter);
+  unknown->SetColor({1, 0.3f, 0.3f, 1});
+  unknown->Object()->AddComponent<CatalogTextLabel>()->key = "CATALOG_UNKNOWN_ITEM";
+  unknown->SetAutoSize(true, 10, 20);
+  slot->_unknownMark = Ref<SceneObject>(unknown->Object());
+}
+
+void BuildIngredientBrowserSlot(SceneObject& root) {
+  RectTransform::Get(&root)->SetSizeDelta({420, 90});
+  root.AddComponent<Image>()->SetColor(kRow);
+  auto* slot = root.AddComponent<IngredientBrowserSlot>();
+  Image* icon = DefaultControls::CreateImage(&root, "Icon", {76, 76});
+  Place(icon->Object(), {-165, 0});
+  slot->_image = Ref<Image>(icon);
+  Label* name = DefaultControls::CreateLabel(&root, "Name", "", 24, {300, 80});
+  Place(name->Object(), {50, 0});
+  name->SetAlignment(TextAnchor::MiddleLeft);
+  name->SetAutoSize(true, 12, 24);
+  root.AddComponent<Button>();
+}
+
+void BuildImageEntry(SceneObject& root) {
+  RectTransform::Get(&root)->SetSizeDelta({150, 150});
+  root.AddComponent<Image>()->SetColor(kRow);
+  root.AddComponent<Button>();
+  Image* picture = DefaultControls::CreateImage(&root, "Picture", {110, 110});
+  Place(picture->Object(), {0, 14});
+  picture->SetRaycastTarget(false);
+  Label* name = DefaultControls::CreateLabel(picture->Object(), "Name", "", 16, {150, 30});
+  Place(name->Object(), {0, -70});
+  name->SetAlignment(TextAnchor::MiddleCenter);
+  name->SetAutoSize(true, 8, 16);
+}
+
+void BuildSpriteEquipmentSlot(SceneObject& root) {
+  RectTransform::Get(&root)->SetSizeDelta({200, 110});
+  root.AddComponent<Image>()->SetColor(kRow);
+  auto* slot = root.AddComponent<SpriteEquipmentSlot>();
+  slot->Button = Ref<Button>(root.AddComponent<Button>());
+  Image* item = DefaultControls::CreateImage(&root, "Item", {90, 90});
+  Place(item->Object(), {-50, 0});
+  item->SetRaycastTarget(false);
+  slot->_itemImage = Ref<Image>(item);
+  Image* equipment = DefaultControls::CreateImage(&root, "Equipment", {90, 90});
+  Place(equipment->Object(), {50, 0});
+  equipment->SetRaycastTarget(false);
+  slot->_equipmentImage = Ref<Image>(equipment);
+  Image* check = DefaultControls::CreateImage(&root, "Check", {26, 26}, {0.3f, 0.9f, 0.4f, 1});
+  Place(check->Object(), {85, 38});
+  slot->_checkMarkGO = Ref<SceneObject>(check->Object());
+}
+
+void BuildEquipmentSlot(SceneObject& root) {
+  RectTransform::Get(&root)->SetSizeDelta({130, 130});
+  root.AddComponent<Image>()->SetColor(kRow);
+  auto* slot = root.AddComponent<EquipmentSlot>();
+  slot->Button = Ref<Button>(root.AddComponent<Button>());
+  Image* picture = DefaultControls::CreateImage(&root, "Picture", {110, 110});
+  picture->SetRaycastTarget(false);
+  slot->_equipmentImage = Ref<Image>(picture);
+}
+
+// ---- The frame's parts ----
+
+ItemImageBrowser* ImageBrowser(SceneObject* parent, ItemImageBrowser::ItemImageBrowserType type, Vector2 at) {
+  SceneObject* root = Box(parent, "ImageBrowser", at, {900, 860});
+  root->AddComponent<Image>()->SetColor(kPanel);
+  auto* browser = root->AddComponent<ItemImageBrowser>();
+  browser->_browserType = type;
+  browser->_templatePrefab = kImageEntry;
+  Caption(root, "CATALOG_PICK_PICTURE", {-200, 390}, {460, 56}, 30);
+  browser->SearchField = Ref<InputField>(Field(root, "Search", CatalogText("CATALOG_SEARCH"), {150, 390}, {380, 56}));
+  browser->_content = Ref<SceneObject>(ScrollList(root, "Pictures", {0, -40}, {880, 760}, {150, 150}));
+  CloseButton(root, {350, 390});
+  browser->Create();
+  return browser;
+}
+
+struct FrameParts {
+  SceneObject* root = nullptr;
+  SceneObject* body = nullptr;
+};
+
+// The frame shared by the editors: title, picture, id, language, name and description, buttons.
+FrameParts BuildFrame(const std::string& titleKey, CatalogCreatorView* view,
+                      ItemImageBrowser::ItemImageBrowserType pictures, AssetMakerData* data, SceneObject* closes) {
+  FrameParts parts;
+  SceneObject* root = view->Object();
+  RectTransform::Get(root)->SetSizeDelta({920, 860});
+  RectTransform::Get(root)->SetAnchoredPosition({-480, -10});
+  root->AddComponent<Image>()->SetColor({0.08f, 0.09f, 0.12f, 1});
+  view->AssetMakerData = Ref<AssetMakerData>(data);
+  Caption(root, titleKey, {-210, 395}, {460, 56}, 34);
+  Image* picture = DefaultControls::CreateImage(root, "Picture", {128, 128});
+  Place(picture->Object(), {-370, 300});
+  view->_itemImage = Ref<Image>(picture);
+  Button* pick = TextButton(root, "PickPicture", "CATALOG_PICTURE", {-370, 210}, {150, 46});
+  Label* id = DefaultControls::CreateLabel(root, "ItemId", "", 22, {300, 40});
+  Place(id->Object(), {-100, 340});
+  id->SetAlignment(TextAnchor::MiddleLeft);
+  view->_itemIdText = Ref<Label>(id);
+  Caption(root, "CATALOG_LANGUAGE", {-180, 290}, {130, 40}, 22);
+  view->_languageDropDown = Ref<Dropdown>(List(root, "Language", Type::Language, {40, 290}, {220, 50}));
+  Caption(root, "CATALOG_NAME", {-180, 235}, {130, 40}, 22);
+  SceneObject* names = Box(root, "Names", {175, 235}, {560, 56});
+  Field(names, "English", CatalogText("CATALOG_NAME"), {0, 0}, {560, 56});
+  view->_nameHolder = Ref<SceneObject>(names);
+  Caption(root, "CATALOG_DESCRIPTION", {-180, 165}, {130, 40}, 22);
+  SceneObject* descriptions = Box(root, "Descriptions", {175, 150}, {560, 110});
+  InputField* description = Field(descriptions, "English", CatalogText("CATALOG_DESCRIPTION"), {0, 0}, {560, 110});
+  description->SetLineType(InputField::LineType::MultiLine);
+  if (Label* text = description->TextComponent()) text->SetWordWrap(true), text->SetAlignment(TextAnchor::UpperLeft);
+  view->_descriptionHolder = Ref<SceneObject>(descriptions);
+  view->_newItemButton = Ref<Button>(TextButton(root, "New", "CATALOG_NEW", {-300, -390}, {200, 60}));
+  view->_saveButton = Ref<Button>(TextButton(root, "Save", "CATALOG_SAVE", {-80, -390}, {200, 60}));
+  view->_deleteButton = Ref<Button>(TextButton(root, "Delete", "CATALOG_DELETE", {140, -390}, {200, 60}));
+  CloseButton(root, {360, 395}, closes);
+  parts.body = Box(root, "Body", {0, -110}, {900, 440});
+  // The picture picker lies over the frame; its entries give the frame their picture.
+  ItemImageBrowser* browser = ImageBrowser(root, pictures, {0, 0});
+  view->_itemImageBrowser = Ref<ItemImageBrowser>(browser);
+  browser->OnChosen = [self = Ref<CatalogCreatorView>(view), b = Ref<ItemImageBrowser>(browser)](Image* image) {
+    if (self) self->UpdateImage(image);
+    if (b) b->Object()->SetActive(false);
+  };
+  Ref<SceneObject> b(browser->Object());
+  pick->onClick.Add(view, [b] {
+    if (b) b->SetActive(true);
+  });
+  parts.root = root;
+  return parts;
+}
+
+StatsCreatorPanel* Stats(SceneObject* body, Vector2 at, Vector2 size) {
+  SceneObject* root = Box(body, "Stats", at, size);
+  auto* panel = root->AddComponent<StatsCreatorPanel>();
+  panel->_rowTemplate = kStatRow;
+  Caption(root, "CATALOG_STATS", {-size.x / 2 + 90, size.y / 2 - 22}, {180, 40}, 22);
+  panel->_addButton = Ref<Button>(TextButton(root, "AddStat", "CATALOG_ADD", {size.x / 2 - 70, size.y / 2 - 22}, {140, 44}));
+  platform::Templates::Instantiate(kStatRow, root)->SetActive(false);  // the template row
+  panel->_content = Ref<SceneObject>(ScrollList(root, "Rows", {0, -25}, {size.x, size.y - 50}, {560, 50}));
+  panel->Create();
+  return panel;
+}
+
+EffectsCreatorPanel* Effects(SceneObject* body, Vector2 at, Vector2 size) {
+  SceneObject* root = Box(body, "Effects", at, size);
+  auto* panel = root->AddComponent<EffectsCreatorPanel>();
+  panel->_rowTemplate = kEffectRow;
+  Caption(root, "CATALOG_EFFECTS", {-size.x / 2 + 90, size.y / 2 - 22}, {180, 40}, 22);
+  panel->_addButton = Ref<Button>(TextButton(root, "AddEffect", "CATALOG_ADD", {size.x / 2 - 70, size.y / 2 - 22}, {140, 44}));
+  platform::Templates::Instantiate(kEffectRow, root)->SetActive(false);
+  panel->_content = Ref<SceneObject>(ScrollList(root, "Rows", {0, -25}, {size.x, size.y - 50}, {560, 50}));
+  panel->Create();
+  return panel;
+}
+
+// A browser of one kind beside its editor.
+CatalogDisplayView* Browser(SceneObject* parent, CatalogDisplayView::CreationType type, AssetMakerData* data) {
+  SceneObject* root = Box(parent, "Browser", {480, -10}, {900, 860});
+  root->AddComponent<Image>()->SetColor(kPanel);
+  auto* view = root->AddComponent<CatalogDisplayView>();
+  view->Type = type;
+  view->AssetMakerData = Ref<AssetMakerData>(data);
+  SceneObject* toggles = Box(root, "Toggles", {0, 395}, {880, 56});
+  CatalogDisplayView::MakeToggle(toggles, "All");
+  view->_toggleParent = Ref<SceneObject>(toggles);
+  InputField* search = Field(root, "Search", CatalogText("CATALOG_SEARCH"), {0, 335}, {880, 56});
+  search->onEndEdit.Add(view, [view, search](const std::string&) { view->UpdateSearch(search); });
+  ScrollRect* scroll = DefaultControls::CreateScrollView(root, "Viewport", {880, 720});
+  Place(scroll->Object(), {0, -55});
+  view->_viewPort = Ref<SceneObject>(scroll->Object());
+  auto* grid = scroll->Content()->Object()->AddComponent<GridLayoutGroup>();
+  grid->SetCellSize({860, 115});
+  grid->SetSpacing({8, 8});
+  view->_content = Ref<SceneObject>(scroll->Content()->Object());
+  view->Create();
+  view->SearchField = Ref<InputField>(search);
+  return view;
+}
+
+SceneObject* FullPanel(SceneObject* shell, const std::string& name) {
+  SceneObject* panel = Box(shell, name, {0, 0}, {1920, 1080});
+  panel->AddComponent<Image>()->SetColor({0.05f, 0.06f, 0.08f, 1});
+  return panel;
+}
+
+IngredientPanel* Ingredients(SceneObject* body, CatalogCreatorView* view, AssetMakerData* data, SceneObject* overlayParent) {
+  SceneObject* root = Box(body, "Ingredients", {0, -160}, {900, 130});
+  root->AddComponent<Image>()->SetColor(kRow);
+  auto* panel = root->AddComponent<IngredientPanel>();
+  panel->AssetMakerData = Ref<AssetMakerData>(data);
+  panel->ItemCreatorView = Ref<CatalogCreatorView>(view);
+  panel->slotPrefab = kIngredientSlot;
+  Caption(root, "CATALOG_RECIPE", {-370, 40}, {160, 40}, 22);
+  platform::Templates::Instantiate(kIngredientSlot, root)->SetActive(false);  // the template
+  SceneObject* slots = Box(root, "Slots", {-50, -5}, {470, 115});
+  panel->_slotsParent = Ref<SceneObject>(slots);
+  Label* cost = DefaultControls::CreateLabel(root, "Cost", "0", 26, {150, 70});
+  Place(cost->Object(), {-370, -25});
+  cost->SetRichText(true);
+  cost->SetAutoSize(true, 12, 26);
+  panel->_costText = Ref<Label>(cost);
+  panel->_addItemIngredientButton = Ref<Button>(TextButton(root, "AddIngredient", "CATALOG_ADD", {340, 20}, {160, 50}));
+  panel->_deleteIngredientsButton = Ref<Button>(TextButton(root, "DeleteIngredients", "CATALOG_DELETE", {340, -40}, {160, 50}));
+  // The ingredient browser lies over the item browser.
+  SceneObject* b = Box(overlayParent, "IngredientBrowser", {480, -10}, {900, 860});
+  b->AddComponent<Image>()->SetColor(kPanel);
+  auto* browser = b->AddComponent<IngredientBrowser>();
+  browser->AssetMakerData = Ref<AssetMakerData>(data);
+  browser->_slot = kIngredientBrowserSlot;
+  Caption(b, "CATALOG_PICK_INGREDIENT", {-200, 390}, {460, 56}, 30);
+  browser->_searchField = Ref<InputField>(Field(b, "Search", CatalogText("CATALOG_SEARCH"), {150, 390}, {380, 56}));
+  browser->_content = Ref<SceneObject>(ScrollList(b, "Items", {0, -40}, {880, 760}, {420, 90}));
+  CloseButton(b, {350, 390});
+  panel->_ingredientBrowser = Ref<IngredientBrowser>(browser);
+  panel->Create();
+  for (size_t i = 0; i < panel->Slots.size(); ++i) Place(panel->Slots[i]->Object(), {-177.0f + 118 * i, 0});
+  return panel;
+}
+
+// The frame lies beside the item browser (a sibling under the shell, which it links to).
+SceneObject* BuildItemFrame(SceneObject* shell, AssetMakerData* data) {
+  SceneObject* frameObject = SceneObject::Create("ItemFrame", shell);
+  auto* view = frameObject->AddComponent<CatalogCreatorView>();
+  FrameParts parts = BuildFrame("CATALOG_ITEM_EDITOR", view, ItemImageBrowser::ItemImageBrowserType::item, data, frameObject);
+  SceneObject* body = parts.body;
+  Caption(body, "CATALOG_GOLD", {-390, 180}, {100, 40}, 22);
+  view->_costGold = Ref<InputField>(Field(body, "Gold", "0", {-260, 180}, {150, 50}));
+  Caption(body, "CATALOG_GEMS", {-120, 180}, {100, 40}, 22);
+  view->_costGem = Ref<InputField>(Field(body, "Gems", "0", {10, 180}, {150, 50}));
+  Caption(body, "CATALOG_MONEY", {150, 180}, {100, 40}, 22);
+  view->_costRealMoneys = Ref<InputField>(Field(body, "Money", "0", {280, 180}, {150, 50}));
+  Caption(body, "CATALOG_LEVEL", {250, 100}, {100, 40}, 22);
+  Label* level = DefaultControls::CreateLabel(body, "Level", "0", 24, {100, 40});
+  Place(level->Object(), {350, 100});
+  view->_levelText = Ref<Label>(level);
+  Stats(body, {-160, 40}, {580, 240});
+  Effects(body, {-160, 40}, {580, 240})->Object()->SetActive(false);  // the item editor proper shows effects
+  // The image browser and the ingredient browser lie over the frame and the browser.
+  Ingredients(body, view, data, shell);
+  view->Create();
+  return frameObject;
+}
+
+SceneObject* BuildEffectEditor(SceneObject* shell, AssetMakerData* data) {
+  SceneObject* panel = FullPanel(shell, "EffectEditor");
+  SceneObject* frameObject = SceneObject::Create("EffectCreatorView", panel);
+  auto* view = frameObject->AddComponent<EffectCreatorView>();
+  Browser(panel, CatalogDisplayView::CreationType::Effect, data);
+  FrameParts parts = BuildFrame("CATALOG_EFFECT_EDITOR", view, ItemImageBrowser::ItemImageBrowserType::spell, data, panel);
+  SceneObject* body = parts.body;
+  Caption(body, "CATALOG_EFFECT", {-390, 175}, {120, 40}, 22);
+  view->_effectNameDropdown = Ref<Dropdown>(List(body, "EffectName", Type::EffectName, {-200, 175}, {260, 50}));
+  Caption(body, "CATALOG_TYPE", {-20, 175}, {90, 40}, 22);
+  view->_effectTypeDropdown = Ref<Dropdown>(List(body, "EffectType", Type::EffectType, {150, 175}, {250, 50}));
+  Caption(body, "CATALOG_DAMAGE", {-390, 115}, {120, 40}, 22);
+  view->_effectDamageType = Ref<Dropdown>(List(body, "DamageType", Type::SpellDamageType, {-200, 115}, {260, 50}));
+  Caption(body, "CATALOG_ATTRIBUTE", {-20, 115}, {90, 40}, 22);
+  view->_effectAttributeDropdown = Ref<Dropdown>(List(body, "Attribute", Type::Stat, {150, 115}, {250, 50}));
+  Caption(body, "CATALOG_VALUE", {-390, 55}, {120, 40}, 22);
+  view->_effectValueInput = Ref<InputField>(Field(body, "EffectValue", "0", {-260, 55}, {130, 50}));
+  Caption(body, "CATALOG_TURNS", {-130, 55}, {110, 40}, 22);
+  view->_turnLengthInput = Ref<InputField>(Field(body, "TurnLength", "0", {-10, 55}, {110, 50}));
+  Caption(body, "CATALOG_PER_ATTRIBUTE", {130, 55}, {150, 40}, 22);
+  view->_attributeValueInput = Ref<InputField>(Field(body, "AttributeValue", "0", {280, 55}, {130, 50}));
+  Stats(body, {-160, -110}, {580, 230});
+  view->Create();
+  parts.root->SetAsLastSibling();
+  return panel;
+}
+
+SceneObject* BuildTrophyEditor(SceneObject* shell, AssetMakerData* data) {
+  SceneObject* panel = FullPanel(shell, "TrophyEditor");
+  SceneObject* frameObject = SceneObject::Create("TrophyCreatorView", panel);
+  auto* view = frameObject->AddComponent<TrophyCreatorView>();
+  Browser(panel, CatalogDisplayView::CreationType::Trophy, data);
+  FrameParts parts = BuildFrame("CATALOG_TROPHY_EDITOR", view, ItemImageBrowser::ItemImageBrowserType::trophy, data, panel);
+  SceneObject* body = parts.body;
+  Caption(body, "CATALOG_TROPHY", {-390, 175}, {120, 40}, 22);
+  view->_trophyNameDropdown = Ref<Dropdown>(List(body, "TrophyName", Type::TrophyName, {-180, 175}, {300, 50}));
+  Toggle* hidden = DefaultControls::CreateToggle(body, "Hidden", CatalogText("CATALOG_HIDDEN"), {260, 50});
+  Place(hidden->Object(), {180, 175});
+  if (auto* label = hidden->Object()->GetComponentInChildren<Label>()) label->Object()->AddComponent<CatalogTextLabel>()->key = "CATALOG_HIDDEN";
+  view->_isHidden = Ref<Toggle>(hidden);
+  view->Create();
+  parts.root->SetAsLastSibling();
+  return panel;
+}
+
+SceneObject* BuildEquipment(SceneObject* shell) {
+  SceneObject* panel = FullPanel(shell, "EquipmentSprites");
+  panel->AddComponent<EquipmentSpriteCreator>();
+  Caption(panel, "CATALOG_EQUIPMENT_TITLE", {-600, 480}, {640, 60}, 36);
+  CloseButton(panel, {820, 480});
+
+  SceneObject* list = Box(panel, "ItemSprites", {-420, -40}, {1020, 960});
+  list->AddComponent<Image>()->SetColor(kPanel);
+  auto* items = list->AddComponent<SpriteEquipmentBrowser>();
+  items->Slot = kSpriteEquipmentSlot;
+  items->SearchField = Ref<InputField>(Field(list, "Search", CatalogText("CATALOG_SEARCH"), {0, 440}, {1000, 56}));
+  items->Content = Ref<SceneObject>(ScrollList(list, "Rows", {0, -35}, {1000, 870}, {200, 110}));
+
+  SceneObject* pairObject = Box(panel, "Pairer", {520, 120}, {760, 500});
+  pairObject->AddComponent<Image>()->SetColor(kPanel);
+  auto* pairer = pairObject->AddComponent<ItemEquipmentPairer>();
+  Caption(pairObject, "CATALOG_PAIR_TITLE", {-120, 210}, {480, 56}, 30);
+  Image* item = DefaultControls::CreateImage(pairObject, "Item", {200, 200});
+  Place(item->Object(), {-170, 60});
+  pairer->_itemImage = Ref<Image>(item);
+  Image* equipment = DefaultControls::CreateImage(pairObject, "Equipment", {200, 200});
+  Place(equipment->Object(), {170, 60});
+  pairer->_equipmentImage = Ref<Image>(equipment);
+  pairer->_selectEquipmentBtn = Ref<Button>(TextButton(pairObject, "SelectEquipment", "CATALOG_PICK_EQUIPMENT", {170, -110}, {300, 56}));
+  pairer->_selectItemBtn = Ref<Button>(TextButton(pairObject, "SelectItem", "CATALOG_BACK_TO_LIST", {-170, -110}, {300, 56}));
+  pairer->_deleteEquipmentmBtn = Ref<Button>(TextButton(pairObject, "DeleteEquipment", "CATALOG_UNPAIR", {170, -190}, {300, 56}));
+  Toggle* hides = DefaultControls::CreateToggle(pairObject, "HidesHair", CatalogText("CATALOG_HIDES_HAIR"), {300, 56});
+  Place(hides->Object(), {-170, -190});
+  if (auto* label = hides->Object()->GetComponentInChildren<Label>()) label->Object()->AddComponent<CatalogTextLabel>()->key = "CATALOG_HIDES_HAIR";
+  pairer->_toggle = Ref<Toggle>(hides);
+
+  SceneObject* pickObject = Box(panel, "EquipmentPicker", {520, -330}, {760, 360});
+  pickObject->AddComponent<Image>()->SetColor(kPanel);
+  auto* picker = pickObject->AddComponent<EquipmentBrowser>();
+  picker->Slot = kEquipmentSlot;
+  Caption(pickObject, "CATALOG_PICK_EQUIPMENT", {-120, 150}, {480, 50}, 26);
+  picker->Content = Ref<SceneObject>(ScrollList(pickObject, "Rows", {0, -25}, {740, 290}, {130, 130}));
+  return panel;
+}
+
+}  // namespace
+
+void BindAuthoringCatalogEditors(MediationBinder& mediations) {
+  mediations.Bind<CatalogCreatorView, CatalogFrameMediator>();
+  mediations.Bind<EffectCreatorView, EffectCreatorMediator>();
+  mediations.Bind<TrophyCreatorView, TrophyCreatorMediator>();
+}
+
+CatalogEditorScreens BuildCatalogEditors(SceneObject* shell, AssetMakerData* data) {
+  CatalogEditorScreens screens;
+  screens.itemFrame = BuildItemFrame(shell, data);
+  screens.effectEditor = BuildEffectEditor(shell, data);
+  screens.trophyEditor = BuildTrophyEditor(shell, data);
+  screens.equipment = BuildEquipment(shell);
+  for (SceneObject* o : {screens.itemFrame, screens.effectEditor, screens.trophyEditor, screens.equipment}) o->SetActive(false);
+  for (SceneObject* o : {screens.itemFrame, screens.effectEditor, screens.trophyEditor, screens.equipment}) screens.placed.push_back(o);
+  if (SceneObject* overlay = shell->FindChild("IngredientBrowser")) screens.placed.push_back(overlay);
+  return screens;
+}
+
+void RegisterAuthoringCatalogScreens() {
+  Templates::Register(kStatRow, BuildStatRow);
+  Templates::Register(kEffectRow, BuildEffectRow);
+  Templates::Register(CatalogDisplayView::EFFECT_SLOT_TEMPLATE, [](SceneObject& root) { BuildEffectDataSlot(root, false); });
+  Templates::Register(CatalogDisplayView::TROPHY_SLOT_TEMPLATE, [](SceneObject& root) { BuildEffectDataSlot(root, true); });
+  Templates::Register(kIngredientSlot, BuildIngredientSlot);
+  Templates::Register(kIngredientBrowserSlot, BuildIngredientBrowserSlot);
+  Templates::Register(kImageEntry, BuildImageEntry);
+  Templates::Register(kSpriteEquipmentSlot, BuildSpriteEquipmentSlot);
+  Templates::Register(kEquipmentSlot, BuildEquipmentSlot);
+}

@@ -1,0 +1,84 @@
+#include "arena/client/authoring/catalog/ItemDropDown.h"
+
+#include <algorithm>
+
+#include "arena/client/kit/ICinematicAnimator.h"
+#include "arena/rules/EffectEnums.h"
+#include "arena/rules/ItemEnums.h"
+#include "arena/rules/TrophyName.h"
+#include "foundation/records/ActionEventName.h"
+#include "foundation/records/ClassType.h"
+#include "foundation/records/LanguageType.h"
+#include "foundation/records/StatName.h"
+#include "platform/ui/Dropdown.h"
+
+namespace {
+
+template <class E>
+std::vector<std::string> MembersInOrder() {
+  std::vector<std::pair<int64_t, std::string>> members;
+  for (const auto& e : EnumEntries(E{})) {
+    const auto number = static_cast<int64_t>(e.value);
+    if (number >= 0 && number <= 9999) members.emplace_back(number, std::string(e.name));
+  }
+  std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> names;
+  int64_t last = -1;
+  for (auto& [number, name] : members) {
+    if (name == "Size" || name == "EnumLength") break;
+    if (number == last) continue;  // an alias of the same number: its first name
+    last = number;
+    names.push_back(std::move(name));
+  }
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string> ItemDropDown::Names(DropDownType type) {
+  switch (type) {
+    case DropDownType::ItemType: return MembersInOrder<ItemType>();
+    case DropDownType::ItemSubType: return MembersInOrder<ItemSubType>();
+    case DropDownType::Stat: return MembersInOrder<StatName>();
+    case DropDownType::StatType: return MembersInOrder<StatType>();
+    case DropDownType::Rarity: return MembersInOrder<RarityType>();
+    case DropDownType::Purchasability: return MembersInOrder<PurchasableType>();
+    case DropDownType::Language: return MembersInOrder<LanguageType>();
+    case DropDownType::SpellType: return MembersInOrder<SpellType>();
+    case DropDownType::SpellDamageType: return MembersInOrder<SpellDamageType>();
+    case DropDownType::SpellTargetType: return MembersInOrder<SpellTarget>();
+    case DropDownType::ClassType: return MembersInOrder<ClassType>();
+    case DropDownType::EffectName: return MembersInOrder<EffectName>();
+    case DropDownType::EffectType: return MembersInOrder<EffectType>();
+    case DropDownType::ActionName: return MembersInOrder<ActionEventName>();
+    case DropDownType::SpeakerLocation: return MembersInOrder<CinematicSpeakerLocation>();
+    case DropDownType::SpeakerMode: return MembersInOrder<CinematicSpeakerMode>();
+    case DropDownType::TrophyName: return MembersInOrder<TrophyName>();
+    // The cinematic speaker and cinematic name lists come with the cinematic editor's tables.
+    case DropDownType::CinematicSpeaker:
+    case DropDownType::CinematicName: return {};
+  }
+  return {};
+}
+
+void ItemDropDown::Init() {
+  if (isInitialized) return;
+  if (!_dropDown) _dropDown = platform::Ref<platform::Dropdown>(GetComponent<platform::Dropdown>());
+  if (!_dropDown) return;
+  _dropDown->ClearOptions();
+  _dropDown->AddOptions(Names(dropType));
+  isInitialized = true;
+}
+
+int ItemDropDown::OptionOf(const platform::Dropdown& dropDown, const std::string& text) {
+  const auto& options = dropDown.Options();
+  for (size_t i = 0; i < options.size(); ++i)
+    if (options[i].text == text) return static_cast<int>(i);
+  return -1;
+}
+
+std::string ItemDropDown::OptionText(const platform::Dropdown& dropDown) {
+  const auto& options = dropDown.Options();
+  const int at = dropDown.Value();
+  return at >= 0 && static_cast<size_t>(at) < options.size() ? options[static_cast<size_t>(at)].text : std::string();
+}
