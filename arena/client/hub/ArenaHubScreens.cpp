@@ -4,6 +4,7 @@
 #include <string>
 
 #include "arena/client/hub/HubWindows.h"
+#include "arena/client/hub/items/ItemsScreens.h"
 #include "arena/client/hub/menu/HubMenuScreens.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/hub/descriptions/DescriptionScreens.h"
@@ -222,4 +223,5 @@ void RegisterArenaHubScreens() {
   ArenaScreens::Add({"hub", "hub-notice", "Prefabs/Hub/Tour/Notice"});
   RegisterHubMenuScreens();
   RegisterHubLobbyScreens();
+  RegisterHubItemsScreens();
 }

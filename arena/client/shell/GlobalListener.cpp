@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "arena/client/kit/ItemsSeams.h"
 #include "arena/client/kit/ItemSignals.h"
 #include "arena/client/kit/RequestCodes.h"
 #include "arena/client/kit/RequestSignals.h"
@@ -44,10 +45,14 @@ void GlobalListener::Send(const A&... values) {
 
 void GlobalListener::OnRegister() {
   s_instance.Claim(this);
+  ItemsSeams::ToggleHelmet.Set(this, [this] { ToggleHelmet(); });
   Log::Debug("Global listener registered: " + (GetView() ? GetView()->Object()->Name() : std::string()));
 }
 
-void GlobalListener::OnRemove() { s_instance.Release(this); }
+void GlobalListener::OnRemove() {
+  ItemsSeams::ToggleHelmet.Clear(this);
+  s_instance.Release(this);
+}
 void GlobalListener::OnDestroyed() {
   s_instance.Release(this);
   MediatorOf::OnDestroyed();
