@@ -29,7 +29,7 @@ def glow(size, width):
 
 
 put(glow(96, 12), "Sprites/Arena/Items/SlotGlow")
-put(glow(128, 10), "Sprites/Arena/Items/AreaGlow")
+put(glow(128, 4), "Sprites/Arena/Items/AreaGlow")
 
 forge = artlib.Canvas(240, 104)
 forge.rect(0, 0, 240, 104, artlib.shade(artlib.colour("brown"), 0.6))
@@ -44,9 +44,18 @@ for cx, h, fill in [(30, 50, "red"), (60, 66, "orange"), (90, 48, "red"), (60, 4
 put(fire, "Sprites/Arena/Hub/Items/ForgeFire")
 
 ring = artlib.Canvas(96, 96)
-ring.circle(48, 48, 46, (255, 255, 255, 255))
-ring.circle(48, 48, 34, (0, 0, 0, 0))
+for y in range(96):
+    for x in range(96):
+        if 34 * 34 <= (x - 47.5) ** 2 + (y - 47.5) ** 2 <= 46 * 46:
+            ring.put(x, y, (255, 255, 255, 255))
 put(ring, "Sprites/Arena/Hub/Items/CountdownRing")
+
+# Empty equipment slots show what they take: a faded shape with the kind's initials.
+for name, shape, initials in [("Weapon", "diamond", "W"), ("Shield", "shield", "SH"), ("Armor", "shield", "AR"),
+                              ("Belt", "square", "BE"), ("Glove", "round", "GL"), ("Bracer", "square", "BR"),
+                              ("Helmet", "round", "HE"), ("Pants", "square", "PA"), ("Necklace", "round", "NE"),
+                              ("Ring", "round", "RI"), ("Shoulders", "square", "SO"), ("Boots", "square", "BO")]:
+    put(artlib.icon(name, 64, shape, "grey", initials), "Sprites/Arena/Hub/Items/Silhouette" + name)
 
 put(artlib.icon("Boost", 64, "star", "yellow", "B"), "Sprites/Arena/Hub/Items/Boost")
 put(artlib.icon("HelmetOn", 64, "shield", "green", "H"), "Sprites/Arena/Hub/Items/HelmetOn")

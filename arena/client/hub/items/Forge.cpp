@@ -119,8 +119,9 @@ void CraftingManager::OnUpdateCraftingData(const ItemCraftData* entry) {
                  entry->TimeStarted + "' to '" + entry->TimeOfFinish + "'");
     return;
   }
-  Log::Debug("Crafting start: " + entry->TimeStarted + " crafting finish: " + entry->TimeOfFinish);
+  Log::Debug(FormatText("Crafting start: {0} crafting finish: {1}", {entry->TimeStarted, entry->TimeOfFinish}));
   const DateTime now = Clock::UtcNow();
+  Log::Debug("UtcNow: " + FormatCraftStamp(now));
   using ms = std::chrono::duration<double, std::milli>;
   UpdateCraftingTimer(static_cast<float>(ms(*finish - now).count()), static_cast<float>(ms(*finish - *started).count()));
 }
@@ -245,6 +246,8 @@ void CraftingManager::ReAdjustContent() {
 
 void CraftingManager::ShowPanel(bool shown) {
   Show(_timerDisplay.Get(), !shown);
+  // The craft button belongs to the idle panel.
+  if (_craftButton) Show(_craftButton->Object(), shown);
   if (shown && Animator) Animator->SetEnabled(true);
   if (CraftingPanel)
     for (const auto& slot : CraftingPanel->ItemSlotArray)

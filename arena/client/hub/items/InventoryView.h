@@ -186,6 +186,7 @@ class InventoryView : public platform::Component, public ItemSlotHost {
   bool HasThrowable() const;
   void TryShowSpellSelection();
   ItemHolder* Holder() const { return _holder.Get(); }
+  platform::Button* StatsAllocatorButton() const { return _statsAllocatorButton.Get(); }
 
   // Loot and chests.
   void RefreshLootAndChest();

@@ -82,6 +82,7 @@ ItemSlotPanel* EquipmentPanel(SceneObject* parent, ItemLocation location, Vector
   auto* panel = o->AddComponent<ItemSlotPanel>();
   panel->_itemLocation = location;
   panel->_ringSlotId = ringId;
+  panel->_specialSprite = Sprite::Load(std::string("Sprites/Arena/Hub/Items/Silhouette") + EnumToString(location));
   return panel;
 }
 
@@ -113,7 +114,7 @@ EquipmentArea* Area(SceneObject* parent, const std::string& name, EquipmentArea:
 }
 
 SceneObject* Glow(SceneObject* parent, const std::string& name, Vector2 size, Vector2 at) {
-  Image* glow = Picture(parent, name, "Sprites/Arena/Items/AreaGlow", size, at, {1, 1, 1, 0.8f});
+  Image* glow = Picture(parent, name, "Sprites/Arena/Items/AreaGlow", size, at, {1, 0.9f, 0.5f, 0.6f});
   glow->Object()->SetActive(false);
   return glow->Object();
 }
@@ -174,9 +175,9 @@ void BuildForge(SceneObject* parent, InventoryView* view, Vector2 at) {
   forge->_forgeImage = back;
   forge->_forgeAnimator = root->GetComponent<Animator>();
   auto* title = SceneObject::Create("ForgeTitle", root);
-  Place(title, {0, 130});
-  RectTransform::Get(title)->SetSizeDelta({700, 60});
-  Label* titleText = DefaultControls::CreateLabel(title, "Text", "", 40, {700, 60});
+  Place(title, {-180, 125});
+  RectTransform::Get(title)->SetSizeDelta({380, 60});
+  Label* titleText = DefaultControls::CreateLabel(title, "Text", "", 40, {380, 60});
   titleText->SetAlignment(TextAnchor::MiddleCenter);
   titleText->SetColor(kText);
   view->_forgeTitle = title->AddComponent<hub::ForgeTitleManager>();
@@ -185,12 +186,12 @@ void BuildForge(SceneObject* parent, InventoryView* view, Vector2 at) {
   GridPanel(root, "ForgeSlots", ItemLocation::Crafting_1, 4, {4 * kSlot + 36, kSlot}, {-90, 10}, 0.75f);
   // While a job runs: the fire and the countdown ring.
   SceneObject* fireParent = SceneObject::Create("FireParent", root);
-  Place(fireParent, {-90, 10});
+  Place(fireParent, {-230, 10});
   fireParent->AddComponent<Animator>()->SetController("HubForgeFire");
   forge->_burningAnimator = fireParent->GetComponent<Animator>();
   forge->_burningEffect = Picture(fireParent, "Fire", "Sprites/Arena/Hub/Items/ForgeFire", {300, 180}, {0, 0})->Object();
   SceneObject* timer = SceneObject::Create("Timer", root);
-  Place(timer, {150, 10});
+  Place(timer, {-10, 10});
   Picture(timer, "RingBack", "Sprites/Arena/Hub/Items/CountdownRing", {160, 160}, {0, 0}, {0.3f, 0.3f, 0.3f, 1});
   Image* fill = Picture(timer, "RingFill", "Sprites/Arena/Hub/Items/CountdownRing", {160, 160}, {0, 0}, kGold);
   fill->SetType(ImageType::Filled);
@@ -198,7 +199,7 @@ void BuildForge(SceneObject* parent, InventoryView* view, Vector2 at) {
   forge->timeFillImage = fill;
   forge->_timerDisplay = timer;
   forge->_craftButton = ActionButton(root, "Craft", "ITEMS_CRAFT", {220, 90}, {270, 10}, {0.75f, 0.45f, 0.15f, 1});
-  forge->_cancelButton = ActionButton(timer, "CancelCraft", "ITEMS_CANCEL", {200, 70}, {230, 0}, {0.6f, 0.22f, 0.24f, 1});
+  forge->_cancelButton = ActionButton(timer, "CancelCraft", "ITEMS_CANCEL", {200, 70}, {250, 0}, {0.6f, 0.22f, 0.24f, 1});
   forge->_hammerPoint = SceneObject::Create("HammerPoint", root);
   // The booster area under the forge.
   SceneObject* boost = SceneObject::Create("Booster", root);
@@ -224,12 +225,12 @@ SceneObject* BuildInventoryScreen(SceneObject* parent) {
   RectTransform::Get(o)->Stretch();
   auto* view = o->AddComponent<InventoryView>();
   DefaultControls::CreatePanel(o, "Background", kBack)->SetRaycastTarget(true);
-  Caption(o, "Title", "ITEMS_INVENTORY", 72, {900, 110}, {0, 470});
+  Caption(o, "Title", "ITEMS_INVENTORY", 64, {560, 100}, {-430, 490});
 
   // The fighter among its equipment.
   SceneObject* left = SceneObject::Create("Equipment", o);
   RectTransform::Get(left)->SetSizeDelta({860, 900});
-  Place(left, {-500, -40});
+  Place(left, {-500, -50});
   Image* stage = DefaultControls::CreateImage(left, "Stage", {860, 900}, kPanel);
   stage->SetRaycastTarget(false);
   stage->Object()->AddComponent<Animator>()->SetController("HubCharacterBackground");
@@ -261,13 +262,13 @@ SceneObject* BuildInventoryScreen(SceneObject* parent) {
   // The inventory grid under its tabs.
   SceneObject* right = SceneObject::Create("Items", o);
   RectTransform::Get(right)->SetSizeDelta({960, 620});
-  Place(right, {450, 140});
+  Place(right, {450, 90});
   Image* grid = DefaultControls::CreateImage(right, "GridBack", {960, 620}, kPanel);
   grid->SetRaycastTarget(false);
   view->_inventoryGlow = Glow(right, "InventoryGlow", {980, 640}, {0, 0});
   SceneObject* tabs = SceneObject::Create("Tabs", right);
   RectTransform::Get(tabs)->SetSizeDelta({960, 80});
-  Place(tabs, {0, 355});
+  Place(tabs, {0, 360});
   tabs->AddComponent<InventoryTabManager>();
   const struct {
     InventoryTabType type;
@@ -282,8 +283,9 @@ SceneObject* BuildInventoryScreen(SceneObject* parent) {
   }
   GridPanel(right, "InventoryGrid", ItemLocation::Inventory, 10, {10 * kSlot + 9 * 12, 6 * kSlot + 5 * 12}, {0, 0}, 0.58f);
 
-  BuildForge(o, view, {450, -350});
-  view->_forgeUpgradeButton = ActionButton(o, "ForgeUpgrade", "ITEMS_FORGE_UPGRADE", {260, 70}, {720, -220}, {0.55f, 0.4f, 0.15f, 1});
+  BuildForge(o, view, {450, -360});
+  view->_forgeUpgradeButton =
+      ActionButton(o, "ForgeUpgrade", "ITEMS_FORGE_UPGRADE", {260, 64}, {680, -235}, {0.55f, 0.4f, 0.15f, 1});
 
   // The loot and chest buttons and windows.
   Button* lootButton = ActionButton(o, "LootButton", "ITEMS_LOOT", {220, 80}, {700, 470}, {0.25f, 0.5f, 0.3f, 1});
@@ -457,7 +459,7 @@ SceneObject* BuildInventoryMenu(SceneObject& parent) {
   menu->_menuType = kit::Menu::TypeOfMenu::InventorySelect;
   SceneObject* screen = BuildInventoryScreen(o);
   if (auto* selector = screen->GetComponentInChildren<ItemQuantitySelector>(true)) selector->Init();
-  Button* back = ActionButton(o, "BackButton", "ITEMS_BACK", {260, 90}, {-800, 470}, {0.26f, 0.34f, 0.52f, 1});
+  Button* back = ActionButton(o, "BackButton", "ITEMS_BACK", {220, 80}, {-820, 490}, {0.26f, 0.34f, 0.52f, 1});
   back->onClick.Add(menu, [menu] { menu->GoToPreviousMenu(); });
   // The lobby's fighter and forge destinations open this menu.
   LobbySeams::SelectCharacterTab.Set(o, [](int32_t tab) {
