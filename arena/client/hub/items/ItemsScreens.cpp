@@ -1,5 +1,6 @@
 #include "arena/client/hub/items/ItemsScreens.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,10 +144,6 @@ Button* CloseButton(SceneObject* frame, Vector2 frameSize, SceneObject* window) 
 void BuildQuantitySelector(SceneObject* parent) {
   SceneObject* o = SceneObject::Create("QuantitySelector", parent);
   RectTransform::Get(o)->Stretch();
-  // Above the item window it is opened from.
-  auto* canvas = o->AddComponent<Canvas>();
-  canvas->SetOverrideSorting(true);
-  canvas->SetSortingOrder(650);
   DefaultControls::CreatePanel(o, "Shade", kShade)->SetRaycastTarget(true);
   Image* frame = DefaultControls::CreateImage(o, "Frame", {900, 520}, kPanel);
   Caption(frame->Object(), "Title", "ITEMS_HOW_MANY", 52, {840, 90}, {0, 180}, kGold);
@@ -262,13 +259,14 @@ SceneObject* BuildInventoryScreen(SceneObject* parent) {
   // The inventory grid under its tabs.
   SceneObject* right = SceneObject::Create("Items", o);
   RectTransform::Get(right)->SetSizeDelta({960, 620});
-  Place(right, {450, 90});
-  Image* grid = DefaultControls::CreateImage(right, "GridBack", {960, 620}, kPanel);
+  Place(right, {450, 100});
+  RectTransform::Get(right)->SetSizeDelta({960, 600});
+  Image* grid = DefaultControls::CreateImage(right, "GridBack", {960, 600}, kPanel);
   grid->SetRaycastTarget(false);
-  view->_inventoryGlow = Glow(right, "InventoryGlow", {980, 640}, {0, 0});
+  view->_inventoryGlow = Glow(right, "InventoryGlow", {980, 620}, {0, 0});
   SceneObject* tabs = SceneObject::Create("Tabs", right);
   RectTransform::Get(tabs)->SetSizeDelta({960, 80});
-  Place(tabs, {0, 360});
+  Place(tabs, {0, 350});
   tabs->AddComponent<InventoryTabManager>();
   const struct {
     InventoryTabType type;
@@ -283,9 +281,9 @@ SceneObject* BuildInventoryScreen(SceneObject* parent) {
   }
   GridPanel(right, "InventoryGrid", ItemLocation::Inventory, 10, {10 * kSlot + 9 * 12, 6 * kSlot + 5 * 12}, {0, 0}, 0.58f);
 
-  BuildForge(o, view, {450, -360});
+  BuildForge(o, view, {450, -375});
   view->_forgeUpgradeButton =
-      ActionButton(o, "ForgeUpgrade", "ITEMS_FORGE_UPGRADE", {260, 64}, {680, -235}, {0.55f, 0.4f, 0.15f, 1});
+      ActionButton(o, "ForgeUpgrade", "ITEMS_FORGE_UPGRADE", {260, 64}, {680, -250}, {0.55f, 0.4f, 0.15f, 1});
 
   // The loot and chest buttons and windows.
   Button* lootButton = ActionButton(o, "LootButton", "ITEMS_LOOT", {220, 80}, {700, 470}, {0.25f, 0.5f, 0.3f, 1});
@@ -362,13 +360,13 @@ class InventoryPreview : public Component {
     view->Init();
     for (const auto& panel : view->SlotPanelArray)
       if (panel && !panel->IsInitiated()) panel->Init(panel->Location() == ItemLocation::Inventory ? 60 : -1);
-    int slot = 0;
+    std::map<ItemLocation, int> next;
     auto add = [&](ItemType type, int32_t quantity, ItemLocation location, int skip = 0) -> std::shared_ptr<InventoryItem> {
       for (const auto& entry : LobbyContent::Items()) {
         auto item = std::make_shared<InventoryItem>(entry);
         if (item->ItemType() != type || skip-- > 0) continue;
         item->SetLocation(static_cast<int32_t>(location));
-        item->SetSlotId(location == ItemLocation::Inventory ? slot++ : 0);
+        item->SetSlotId(next[location]++);
         item->SetQuantity(quantity);
         item->SetItemHP(100);
         view->AddItem(item);

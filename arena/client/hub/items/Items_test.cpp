@@ -29,6 +29,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 
 namespace {
@@ -201,6 +202,51 @@ TEST_F(InventoryTest, AnItemFromTheForgeOverTheForgeGoesBackToTheBag) {
   ASSERT_NE(view->CurrentSlot(), nullptr);
   EXPECT_EQ(view->CurrentSlot()->Location, ItemLocation::Inventory);
   view->Drop();
+}
+
+TEST_F(InventoryTest, ATwoHandedWeaponShowsFaintlyInTheEmptyShieldSlot) {
+  ItemSlot* shield = Slot(ItemLocation::Shield);
+  ASSERT_TRUE(shield->IsEmpty);
+  ASSERT_TRUE(Place(ItemType::Weapon_Two_Hand, ItemLocation::Weapon, 0));
+  EXPECT_FLOAT_EQ(shield->ItemImage->GetColor().a, 0.3f);
+  ASSERT_TRUE(Place(ItemType::Weapon, ItemLocation::Weapon, 0));
+  EXPECT_FLOAT_EQ(shield->ItemImage->GetColor().a, 1.f);
+}
+
+TEST_F(InventoryTest, TheTabsFilterAndGiveWayToAHeldItem) {
+  InventoryTabManager* tabs = view->InventoryTabManager.Get();
+  InventoryTab* food = nullptr;
+  for (const auto& tab : tabs->Tabs)
+    if (tab->type == InventoryTabType::Food) food = tab.Get();
+  ASSERT_NE(food, nullptr);
+  ASSERT_TRUE(Place(ItemType::Weapon, ItemLocation::Inventory, 20));
+  food->OnPressed();
+  ItemSlotPanel* bag = Panel(ItemLocation::Inventory);
+  for (const auto& slot : bag->ItemSlotArray)
+    if (slot->Object()->ActiveSelf()) EXPECT_TRUE(!slot->IsEmpty && slot->InventoryItem->ItemType() == ItemType::Food);
+  EXPECT_FALSE(Slot(ItemLocation::Inventory, 20)->Object()->ActiveSelf());
+  EXPECT_FLOAT_EQ(food->Object()->LocalScale().x, 1.1f);
+  // A lift hides the bar and shows every slot; the drop brings the bar back on its first tab.
+  view->PickUp(Slot(ItemLocation::Inventory, 20), false);
+  EXPECT_FALSE(tabs->Object()->ActiveSelf());
+  for (const auto& slot : bag->ItemSlotArray) EXPECT_TRUE(slot->Object()->ActiveSelf());
+  view->Drop();
+  EXPECT_TRUE(tabs->Object()->ActiveSelf());
+  EXPECT_EQ(tabs->CurrentTab->type, InventoryTabType::All);
+}
+
+TEST_F(InventoryTest, WithoutTheHelmetOptionTheHelmetShowsAndTheToggleHides) {
+  store->UserDefaultData()->HelmetVisible = false;
+  HelmetOnOffButton* helmet = view->_helmetButton.Get();
+  helmet->RefreshHelmetButton();
+  EXPECT_TRUE(store->UserDefaultData()->HelmetVisible) << "forced on, and saved";
+  EXPECT_FALSE(helmet->Object()->ActiveSelf());
+  std::vector<ItemInstance> owned{ItemInstance{"373", "i1", "", "", std::nullopt}};
+  store->UpdatePurcharses(&owned);
+  store->UserDefaultData()->HelmetVisible = false;
+  helmet->RefreshHelmetButton();
+  EXPECT_TRUE(helmet->Object()->ActiveSelf());
+  EXPECT_EQ(helmet->Object()->GetComponentInChildren<platform::Label>(true)->Text(), "<color=#ffd200ff>OFF</color>");
 }
 
 TEST_F(InventoryTest, TheForgeCountsDownFromTheServersTimesAndAsksOncePerExpiry) {

@@ -6,6 +6,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/client/hub/items/InventoryView.h"
+#include "arena/client/kit/DescriptionSeams.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Graphic.h"
@@ -129,6 +130,8 @@ void ItemQuantitySelector::Show(std::shared_ptr<::InventoryItem> item, ItemQuant
     OnAccept();
     return;
   }
+  // The item window it came from has done its part; the selector takes the screen.
+  DescriptionSeams::CloseDescription();
   Object()->SetActive(true);
 }
 
