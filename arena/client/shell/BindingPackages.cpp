@@ -94,6 +94,8 @@ void LobbyPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Mediat
   mediations.Bind<DescriptionManagerView, DescriptionManagerMediator>();
   mediations.Bind<CameraView, CameraMediator>();
   BindShellRequests(commands);
+  // The hub's item windows sell from here (the inventory's stacks, loot and chests).
+  commands.Bind<SellItemRequestSignal, SellItemRequestCommand>();
   commands.Bind<QuitGameSignal, QuitGameCommand>();
   commands.Bind<PromptExitToLoginSignal, PromptExitToLoginCommand>();
   commands.Bind<EnterCharacterSelectionSignal, EnterCharacterSelectionCommand>();

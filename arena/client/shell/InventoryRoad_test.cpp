@@ -4,7 +4,11 @@
 #include "arena/client/shell/RoadFixture.h"
 
 #include "arena/client/hub/items/InventoryView.h"
+#include "arena/client/hub/items/LootWindows.h"
+#include "arena/client/kit/ItemButton.h"
 #include "arena/client/kit/Menu.h"
+#include "arena/data/LobbyContent.h"
+#include "arena/rules/CatalogItemExpanded.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/shell/ArenaScreenRegistration.h"
 #include "arena/client/world/cameras/CameraMediator.h"
@@ -37,6 +41,21 @@ class InventoryRoadTest : public road_testing::RoadTest {
     app.Step(2);
   }
   static Vector2 Centre(SceneObject* o) { return RectTransform::Get(o)->ScreenRect().Center(); }
+  void TapOn(SceneObject* o) {
+    ASSERT_NE(o, nullptr);
+    app.Tap(Centre(o));
+    app.Step(3);
+  }
+  InventoryView* OpenInventory() {
+    MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::InventorySelect);
+    app.Step(30);
+    return InventoryMediator::Instance() ? InventoryMediator::Instance()->View.Get() : nullptr;
+  }
+  ItemSlotPanel* PanelOf(InventoryView* view, ItemLocation location) {
+    for (const auto& panel : view->SlotPanelArray)
+      if (panel->Location() == location) return panel.Get();
+    return nullptr;
+  }
 };
 
 TEST_F(InventoryRoadTest, FromTheLobbyASwordDraggedOntoTheFighterIsWorn) {
@@ -80,6 +99,56 @@ TEST_F(InventoryRoadTest, FromTheLobbyASwordDraggedOntoTheFighterIsWorn) {
     worn |= item.ItemId() == id && item.Location() == static_cast<int32_t>(ItemLocation::Weapon);
   EXPECT_TRUE(worn);
   EXPECT_FALSE(view->IsHoldingItem());
+}
+
+TEST_F(InventoryRoadTest, LootIsTakenByItsButtonsAndAStackSoldByTheSlider) {
+  InventoryView* view = OpenInventory();
+  ASSERT_NE(view, nullptr);
+  // What a won battle leaves: a stack of potions waiting in the loot.
+  std::string potionId;
+  for (const auto& entry : LobbyContent::Items())
+    if (InventoryItem(entry).ItemType() == ItemType::Potion) {
+      potionId = entry->ItemId();
+      break;
+    }
+  ASSERT_FALSE(potionId.empty());
+  auto loot = Player()->InventoryManager->AddNewItemToInventory(potionId, 0, 100, "", 7, false);
+  ASSERT_NE(loot, nullptr);
+  ReplyItems added;
+  added.Set(loot->Id, loot->GetInventoryItemDataForClient());
+  Store()->UpdateInventoryItems(&added);
+  app.Step();
+  ASSERT_TRUE(view->HasLoot());
+  ASSERT_TRUE(view->_lootButton->Object()->ActiveSelf());
+  TapOn(view->_lootButton->Object());
+  ASSERT_TRUE(app.StepUntil([&] { return view->LootWindow->Object()->ActiveInHierarchy(); }, 60));
+  TapOn(view->LootWindow->_grabAllButton->Object());
+  EXPECT_FALSE(view->HasLoot());
+  EXPECT_FALSE(view->LootWindow->Object()->ActiveSelf());
+  EXPECT_FALSE(view->_lootButton->Object()->ActiveSelf());
+
+  // The stack in the bag: its window's Sell opens the selector; half of 7 is 4.
+  ItemSlot* stack = nullptr;
+  for (const auto& slot : PanelOf(view, ItemLocation::Inventory)->ItemSlotArray)
+    if (!slot->IsEmpty && slot->InventoryItem->ItemId() == potionId && slot->Quantity() == 7) stack = slot.Get();
+  ASSERT_NE(stack, nullptr);
+  TapOn(stack->Object());
+  SceneObject* sell = nullptr;
+  for (ItemButton* b : HubRoot()->GetComponentsInChildren<ItemButton>(true))
+    if (b->ButtonType() == DescriptionButtonType::Sell && b->Object()->ActiveInHierarchy()) sell = b->Object();
+  ASSERT_NE(sell, nullptr);
+  TapOn(sell);
+  auto* selector = view->Object()->GetComponentInChildren<ItemQuantitySelector>(true);
+  ASSERT_TRUE(selector->Object()->ActiveInHierarchy());
+  selector->Slider->SetValue(0.5f);
+  EXPECT_EQ(selector->Quantity(), 4);
+  const int32_t gold = *Store()->Currencies()->Find(std::string(CurrencyInfo::Gold));
+  TapOn(selector->ConfirmBtn->Object());
+  EXPECT_FALSE(selector->Object()->ActiveSelf());
+  EXPECT_NE(std::find(road_testing::g_replies.begin(), road_testing::g_replies.end(), "GrabLootItem"),
+            road_testing::g_replies.end());
+  EXPECT_GT(*Store()->Currencies()->Find(std::string(CurrencyInfo::Gold)), gold);
+  EXPECT_EQ(stack->Quantity(), 3);
 }
 
 }  // namespace
