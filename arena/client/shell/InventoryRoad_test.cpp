@@ -4,6 +4,7 @@
 #include "arena/client/shell/RoadFixture.h"
 
 #include "arena/client/hub/items/InventoryView.h"
+#include "arena/client/hub/items/Forge.h"
 #include "arena/client/hub/items/LootWindows.h"
 #include "arena/client/kit/ItemButton.h"
 #include "arena/client/kit/Menu.h"
@@ -13,6 +14,8 @@
 #include "arena/client/shell/ArenaScreenRegistration.h"
 #include "arena/client/world/cameras/CameraMediator.h"
 #include "arena/rules/ItemInfo.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Time.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
@@ -149,6 +152,49 @@ TEST_F(InventoryRoadTest, LootIsTakenByItsButtonsAndAStackSoldByTheSlider) {
             road_testing::g_replies.end());
   EXPECT_GT(*Store()->Currencies()->Find(std::string(CurrencyInfo::Gold)), gold);
   EXPECT_EQ(stack->Quantity(), 3);
+}
+
+TEST_F(InventoryRoadTest, TwoIngredientsDraggedIntoTheForgeAreCraftedAndTheResultTaken) {
+  InventoryView* view = OpenInventory();
+  ASSERT_NE(view, nullptr);
+  const platform::DateTime start = platform::MakeDateTime(2026, 12, 29, 8, 0, 0);
+  platform::Clock::SetFake(start);
+  ASSERT_TRUE(Give("1", 20));
+  ASSERT_TRUE(Give("2", 21));
+  app.Step();
+  ItemSlotPanel* bag = PanelOf(view, ItemLocation::Inventory);
+  ItemSlotPanel* forgeSlots = PanelOf(view, ItemLocation::Crafting_1);
+  hub::CraftingManager* forge = view->CraftingManagers.at(0).Get();
+  // Each goes to the forge by a drag; the forge's slots take them directly.
+  app.Drag(Centre(bag->ItemSlotArray[20]->Object()), Centre(forgeSlots->ItemSlotArray[0]->Object()), 20);
+  app.Step(3);
+  app.Drag(Centre(bag->ItemSlotArray[21]->Object()), Centre(forgeSlots->ItemSlotArray[1]->Object()), 20);
+  app.Step(3);
+  ASSERT_FALSE(forgeSlots->ItemSlotArray[0]->IsEmpty);
+  ASSERT_FALSE(forgeSlots->ItemSlotArray[1]->IsEmpty);
+  ASSERT_TRUE(forge->_craftButton->Interactable());
+  // The craft button plays the hammering, whose end sends the craft; the fire and countdown start.
+  TapOn(forge->_craftButton->Object());
+  ASSERT_TRUE(app.StepUntil([&] { return forge->IsBurning(); }, 180));
+  EXPECT_TRUE(forge->_timerDisplay->ActiveSelf());
+  EXPECT_GT(forge->TotalTime, 0);
+  // The job's time passes (the device clock and the game's, sped up).
+  platform::Clock::Advance(std::chrono::microseconds(static_cast<int64_t>((forge->TotalTime + 1) * 1e6)));
+  Time::SetTimeScale(30);
+  const bool done = app.StepUntil([&] { return !forge->IsBurning(); }, 600);
+  Time::SetTimeScale(1);
+  ASSERT_TRUE(done);
+  ItemSlot* result = forgeSlots->ItemSlotArray[0].Get();
+  ASSERT_FALSE(result->IsEmpty);
+  const std::string made = result->InventoryItem->ItemId();
+  EXPECT_NE(made, "1");
+  // Taken out into the bag.
+  app.Drag(Centre(result->Object()), Centre(bag->ItemSlotArray[25]->Object()), 20);
+  app.Step(3);
+  EXPECT_TRUE(result->IsEmpty);
+  ASSERT_FALSE(bag->ItemSlotArray[25]->IsEmpty);
+  EXPECT_EQ(bag->ItemSlotArray[25]->InventoryItem->ItemId(), made);
+  platform::Clock::ClearFake();
 }
 
 }  // namespace
