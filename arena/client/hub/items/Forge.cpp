@@ -129,10 +129,11 @@ void CraftingManager::OnUpdateCraftingData(const ItemCraftData* entry) {
 void CraftingManager::UpdateCraftingTimer(float leftMs, float totalMs) {
   Log::Debug(FormatText("UpdateTimer -  current:{0},   total: {1}", {std::to_string(leftMs), std::to_string(totalMs)}));
   CurrentTime = leftMs / 1000;
+  // A job that ends before it starts has no length: an empty ring, asked about at once.
   TotalTime = totalMs / 1000;
   SetIsBurning(true);
   _armed = true;
-  SetFill(TotalTime == 0 ? 0 : CurrentTime / TotalTime);
+  SetFill(TotalTime <= 0 ? 0 : CurrentTime / TotalTime);
 }
 
 void CraftingManager::SetFill(float value) {
@@ -142,7 +143,7 @@ void CraftingManager::SetFill(float value) {
 void CraftingManager::Tick() {
   CurrentTime -= Time::DeltaTime();
   if (CurrentTime > 0) {
-    if (_isBurning) SetFill(TotalTime == 0 ? 0 : CurrentTime / TotalTime);
+    if (_isBurning) SetFill(TotalTime <= 0 ? 0 : CurrentTime / TotalTime);
     return;
   }
   // Asked once per expiry while a job runs; the reply's timer update re-arms it.

@@ -159,6 +159,24 @@ TEST_F(InventoryTest, ALiftTakesOneOrTheStackAndADropSendsOneSwapOrReturnsTheIte
   EXPECT_FALSE(view->IsHoldingItem());
 }
 
+TEST_F(InventoryTest, ItemsNoPanelTakesAreLeftAlone) {
+  for (auto [location, slot] : {std::pair{254, 0}, {255, 0}, {20, 200}, {0, 7}}) {
+    auto item = std::make_shared<InventoryItem>(LobbyContent::Items().front());
+    item->SetLocation(location);
+    item->SetSlotId(slot);
+    item->SetQuantity(1);
+    view->AddItems({item});
+  }
+  EXPECT_TRUE(Slot(ItemLocation::Weapon)->IsEmpty);
+  // A drop with no target at all (outside every area) puts the item back.
+  ASSERT_TRUE(Place(ItemType::Potion, ItemLocation::Inventory, 20, 2));
+  view->PickUp(Slot(ItemLocation::Inventory, 20), false);
+  view->SetCurrentSlot(nullptr);
+  view->Drop();
+  EXPECT_TRUE(swaps.empty());
+  EXPECT_EQ(Slot(ItemLocation::Inventory, 20)->Quantity(), 2);
+}
+
 TEST_F(InventoryTest, TheAreasPickTheirTargets) {
   ASSERT_TRUE(Place(ItemType::Weapon, ItemLocation::Inventory, 23, 1, ItemLocation::Weapon));
   ASSERT_TRUE(Place(ItemType::Potion, ItemLocation::Inventory, 24, 3));
@@ -282,6 +300,15 @@ TEST_F(InventoryTest, TheForgeCountsDownFromTheServersTimesAndAsksOncePerExpiry)
   forge->OnUpdateCraftingData(&job);
   EXPECT_FALSE(forge->IsBurning());
   EXPECT_NE(log.Text().find("unreadable time"), std::string::npos);
+
+  // A job that ends before it starts asks once at once, with an empty ring.
+  crafts.clear();
+  job.TimeStarted = FormatCraftStamp(now);
+  job.TimeOfFinish = FormatCraftStamp(now - std::chrono::seconds(5));
+  forge->OnUpdateCraftingData(&job);
+  EXPECT_FLOAT_EQ(forge->timeFillImage->FillAmount(), 0);
+  app.Step(30);
+  EXPECT_EQ(crafts.size(), 1u);
 
   CraftingData crafting;
   crafting.CraftBoost = 3;
