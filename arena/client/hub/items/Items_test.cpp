@@ -267,6 +267,37 @@ TEST_F(InventoryTest, WithoutTheHelmetOptionTheHelmetShowsAndTheToggleHides) {
   EXPECT_EQ(helmet->Object()->GetComponentInChildren<platform::Label>(true)->Text(), "<color=#ffd200ff>OFF</color>");
 }
 
+TEST_F(InventoryTest, PurchasesGrowTheBagAndRetireTheForgeUpgrade) {
+  ItemSlotPanel* bag = Panel(ItemLocation::Inventory);
+  const size_t before = bag->ItemSlotArray.size();
+  std::vector<ItemInstance> owned{ItemInstance{"402", "i1", "", "", std::nullopt}};
+  store->UpdatePurcharses(&owned);
+  store->OnUserDefaultDataUpdated();
+  app.Step();
+  EXPECT_EQ(bag->ItemSlotArray.size(), before + 6);
+  EXPECT_TRUE(view->_forgeUpgradeButton->Object()->ActiveSelf());
+  for (int i = 0; i < 3; ++i) owned.push_back(ItemInstance{"374", "u" + std::to_string(i), "", "", std::nullopt});
+  store->UpdatePurcharses(&owned);
+  EXPECT_FALSE(view->_forgeUpgradeButton->Object()->ActiveSelf());
+}
+
+TEST_F(InventoryTest, APotionQueuesItsTutorialOnce) {
+  std::vector<int32_t> played;
+  MenuShell::TryShowCinematic.Set(store, [&](int32_t cutscene, bool) {
+    played.push_back(cutscene);
+    return true;
+  });
+  store->GameProgress()->TutSeen_Pot = false;
+  ASSERT_TRUE(Place(ItemType::Potion, ItemLocation::Inventory, 20, 1));
+  view->Object()->SetActive(false);
+  view->Object()->SetActive(true);
+  view->Object()->SetActive(false);
+  view->Object()->SetActive(true);
+  EXPECT_EQ(std::count(played.begin(), played.end(), 2107), 1);
+  EXPECT_TRUE(store->GameProgress()->TutSeen_Pot);
+  MenuShell::TryShowCinematic.Clear();
+}
+
 TEST_F(InventoryTest, TheForgeCountsDownFromTheServersTimesAndAsksOncePerExpiry) {
   hub::CraftingManager* forge = view->CraftingManagers.at(0).Get();
   const platform::DateTime now = platform::MakeDateTime(2026, 12, 29, 8, 0, 0);
