@@ -14,6 +14,7 @@
 #include "arena/client/kit/CharacterImageFigure.h"
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/Menu.h"
+#include "arena/client/kit/UIAnimationManager.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/MenuTexts.h"
 #include "arena/data/LobbyContent.h"
@@ -316,6 +317,22 @@ SceneObject* BuildInventoryScreen(SceneObject* parent) {
     window->SetActive(false);
   }
   BuildQuantitySelector(o);
+
+  // The slot effects' pool (sell, drop, create, spell, burn), borrowed by the slots as they play.
+  SceneObject* pool = SceneObject::Create("Effects", o);
+  RectTransform::Get(pool)->SetSizeDelta({10, 10});
+  view->UIAnimationManager = pool->AddComponent<UIAnimationManager>();
+  using Kind = UIAnimationEffect::AnimationEffectType;
+  for (Kind kind : {Kind::Sell, Kind::Drop, Kind::CreateNew, Kind::Spell, Kind::Burn}) {
+    Image* effect = Picture(pool, std::string("Effect") + ToString(kind), "Sprites/Arena/Hub/Widgets/Sparkle", {160, 160}, {0, 0});
+    effect->Object()->AddComponent<UIAnimationEffect>()->_animationEffectType = kind;
+    Label* amount = DefaultControls::CreateLabel(effect->Object(), "Amount", "", 44, {220, 60});
+    amount->SetAlignment(TextAnchor::MiddleCenter);
+    amount->SetColor(kGold);
+    amount->SetRaycastTarget(false);
+    Place(amount->Object(), {0, 100});
+  }
+  view->UIAnimationManager->Init();
 
   // The held item, above everything, taking no pointer hits.
   SceneObject* holder = SceneObject::Create("ItemHolder", o);
