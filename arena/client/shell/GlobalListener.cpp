@@ -46,11 +46,13 @@ void GlobalListener::Send(const A&... values) {
 void GlobalListener::OnRegister() {
   s_instance.Claim(this);
   ItemsSeams::ToggleHelmet.Set(this, [this] { ToggleHelmet(); });
+  ItemsSeams::RequestReward.Set(this, [this](uint8_t rewardType) { RequestReward(rewardType); });
   Log::Debug("Global listener registered: " + (GetView() ? GetView()->Object()->Name() : std::string()));
 }
 
 void GlobalListener::OnRemove() {
   ItemsSeams::ToggleHelmet.Clear(this);
+  ItemsSeams::RequestReward.Clear(this);
   s_instance.Release(this);
 }
 void GlobalListener::OnDestroyed() {

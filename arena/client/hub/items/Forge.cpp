@@ -6,6 +6,7 @@
 #include "arena/client/hub/items/InventoryView.h"
 #include "arena/client/kit/DescriptionSeams.h"
 #include "arena/client/kit/ItemSlotPanel.h"
+#include "arena/client/kit/ItemsSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/kit/UIAnimationManager.h"
@@ -333,7 +334,8 @@ void CraftingBooster::OnRewardAdRequest() {
                     [this] { ConfirmRewardAd(); }, StringValueType::CANCEL, nullptr);
 }
 
-void CraftingBooster::ConfirmRewardAd() { SendHubRequest<RequestAd_Reward_Signal>(static_cast<uint8_t>(1)); }
+// Reward kind 1: the forge boost.
+void CraftingBooster::ConfirmRewardAd() { ItemsSeams::RequestReward(static_cast<uint8_t>(1)); }
 
 // --- title ---
 
