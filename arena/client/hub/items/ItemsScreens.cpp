@@ -164,6 +164,10 @@ void BuildForge(SceneObject* parent, InventoryView* view, Vector2 at) {
   SceneObject* root = SceneObject::Create("Forge", parent);
   RectTransform::Get(root)->SetSizeDelta({760, 330});
   Place(root, at);
+  // While the hammer plays, the rest of the screen is shaded and takes no input.
+  Image* blur = DefaultControls::CreateImage(root, "BlurWindow", {6000, 4000}, kShade);
+  blur->SetRaycastTarget(true);
+  blur->Object()->SetActive(false);
   Image* back = DefaultControls::CreateImage(root, "ForgeImage", {760, 330}, kPanel);
   back->SetSprite(Sprite::Load("Sprites/Arena/Hub/Items/Forge"));
   back->SetRaycastTarget(true);
@@ -171,6 +175,7 @@ void BuildForge(SceneObject* parent, InventoryView* view, Vector2 at) {
   auto* forge = root->AddComponent<hub::CraftingManager>();
   forge->_itemLocation = ItemLocation::Crafting_1;
   forge->_forgeImage = back;
+  forge->_blurWindow = blur->Object();
   forge->_forgeAnimator = root->GetComponent<Animator>();
   auto* title = SceneObject::Create("ForgeTitle", root);
   Place(title, {-180, 125});
