@@ -158,6 +158,8 @@ void BuildQuantitySelector(SceneObject* parent) {
   ActionButton(frame->Object(), "Cancel", "ITEMS_CANCEL", {300, 100}, {180, -170}, {0.6f, 0.22f, 0.24f, 1});
   auto* selector = o->AddComponent<ItemQuantitySelector>();
   selector->QuantityTxt = count;
+  // Shown only when the item window asks how many.
+  o->SetActive(false);
 }
 
 void BuildForge(SceneObject* parent, InventoryView* view, Vector2 at) {
