@@ -1,5 +1,6 @@
 #include "arena/client/hub/items/ItemsScreens.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,21 @@ constexpr Color kGold{1, 0.82f, 0.1f, 1};
 constexpr float kSlot = 150;
 
 void Place(SceneObject* object, Vector2 at) { RectTransform::Get(object)->SetAnchoredPosition(at); }
+
+// The screen is laid out on 1920x1080; on a screen whose canvas is shorter or narrower (a wide
+// phone) it shrinks to fit, centred.
+class FitLayout : public Component {
+ protected:
+  void Tick() override {
+    SceneObject* parent = Object()->Parent();
+    const RectTransform* area = parent ? RectTransform::Get(parent) : nullptr;
+    if (!area) return;
+    const Vector2 size = area->Size();
+    if (size.x <= 0 || size.y <= 0) return;
+    const float scale = std::min({1.f, size.x / 1920.f, size.y / 1080.f});
+    Object()->SetLocalScale({scale, scale});
+  }
+};
 
 Label* Caption(SceneObject* parent, const std::string& name, const std::string& key, float size, Vector2 box, Vector2 at,
                Color colour = kText) {
@@ -226,8 +242,10 @@ void BuildForge(SceneObject* parent, InventoryView* view, Vector2 at) {
 }  // namespace
 
 SceneObject* BuildInventoryScreen(SceneObject* parent) {
+  DefaultControls::CreatePanel(parent, "InventoryBackdrop", kBack)->SetRaycastTarget(true);
   SceneObject* o = SceneObject::Create("Inventory", parent);
-  RectTransform::Get(o)->Stretch();
+  RectTransform::Get(o)->SetSizeDelta({1920, 1080});
+  o->AddComponent<FitLayout>();
   auto* view = o->AddComponent<InventoryView>();
   DefaultControls::CreatePanel(o, "Background", kBack)->SetRaycastTarget(true);
   Caption(o, "Title", "ITEMS_INVENTORY", 64, {560, 100}, {-430, 490});
