@@ -99,6 +99,8 @@ void LobbyPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Mediat
   commands.Bind<BuyItemRequestSignal, BuyItemRequestCommand>();
   mediations.Bind<CameraView, CameraMediator>();
   BindShellRequests(commands);
+  // The hub's item windows sell from here (the inventory's stacks, loot and chests).
+  commands.Bind<SellItemRequestSignal, SellItemRequestCommand>();
   commands.Bind<QuitGameSignal, QuitGameCommand>();
   commands.Bind<PromptExitToLoginSignal, PromptExitToLoginCommand>();
   commands.Bind<EnterCharacterSelectionSignal, EnterCharacterSelectionCommand>();

@@ -1,5 +1,8 @@
 #include "arena/client/shell/GlobalListener.h"
 
+#include <sstream>
+
+#include "arena/client/kit/ItemsSeams.h"
 #include "arena/client/kit/ItemSignals.h"
 #include "arena/client/kit/PurchaseSeams.h"
 #include "arena/client/kit/RankingsSeams.h"
@@ -31,10 +34,16 @@ void GlobalListener::OnRegister() {
   });
   RankingsSeams::SavePlayerData.Set(this, [this] { SavePlayerData(); });
   RankingsSeams::RequestSpectateGame.Set(this, [this](const std::string& id) { OnRequestSpectateGame(id); });
+  ItemsSeams::ToggleHelmet.Set(this, [this] { ToggleHelmet(); });
+  ItemsSeams::RequestReward.Set(this, [this](uint8_t rewardType) { RequestReward(rewardType); });
   Log::Debug("Global listener registered: " + (GetView() ? GetView()->Object()->Name() : std::string()));
 }
 
-void GlobalListener::OnRemove() { s_instance.Release(this); }
+void GlobalListener::OnRemove() {
+  ItemsSeams::ToggleHelmet.Clear(this);
+  ItemsSeams::RequestReward.Clear(this);
+  s_instance.Release(this);
+}
 void GlobalListener::OnDestroyed() {
   s_instance.Release(this);
   MediatorOf::OnDestroyed();

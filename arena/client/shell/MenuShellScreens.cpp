@@ -15,6 +15,7 @@
 #include "arena/client/accounts/online/OnlineLobbyRequests.h"
 #include "arena/client/accounts/online/OnlineScreens.h"
 #include "arena/client/accounts/rankings/RankingsScreens.h"
+#include "arena/client/hub/items/ItemsScreens.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/BlurBackground.h"
@@ -110,7 +111,8 @@ bool IsBuilt(Menu::TypeOfMenu code) {
          code == Menu::TypeOfMenu::WorldArena || code == Menu::TypeOfMenu::SurvivalMode ||
          code == Menu::TypeOfMenu::OnlineArena ||
          code == Menu::TypeOfMenu::Leaderboards || code == Menu::TypeOfMenu::TrophyRoom ||
-         code == Menu::TypeOfMenu::PlayerViewer;
+         code == Menu::TypeOfMenu::PlayerViewer ||
+         code == Menu::TypeOfMenu::InventorySelect;
 }
 
 void BuildMenu(SceneObject* manager, Menu::TypeOfMenu code) {
@@ -126,6 +128,7 @@ void BuildMenu(SceneObject* manager, Menu::TypeOfMenu code) {
     case Menu::TypeOfMenu::Leaderboards: BuildStatisticsMenu(*manager); break;
     // Pages of the statistics menu, not menus of their own.
     case Menu::TypeOfMenu::TrophyRoom: case Menu::TypeOfMenu::PlayerViewer: break;
+    case Menu::TypeOfMenu::InventorySelect: BuildInventoryMenu(*manager); break;
     default: BuildStandInMenu(manager, code); break;
   }
 }

@@ -289,6 +289,8 @@ TEST_F(SceneContextsTest, ThePackagesBindTheirRows) {
         "ReceiveCharacterUpdateSignal -> ReceiveCharacterUpdateCommand",
         "SendCharacterUpdateSignal -> SendCharacterUpdateCommand",
         "PlayerDataRequestSignal -> PlayerDataRequestCommand", "GetCatalogSignal -> GetCatalogCommand",
+        // the hub's item windows sell where they live
+        "SellItemRequestSignal -> SellItemRequestCommand",
         "QuitGameSignal -> QuitGameCommand", "PromptExitToLoginSignal -> PromptExitToLoginCommand",
         "EnterCharacterSelectionSignal -> EnterCharacterSelectionCommand",
         "QuitGameToLobbySignal -> QuitGameToLobbyCommand",

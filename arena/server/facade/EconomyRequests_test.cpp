@@ -31,6 +31,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/MainLoop.h"
 #include "platform/base/Random.h"
+#include "foundation/records/CraftStamp.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/fakes/FakeStores.h"
 #include "platform/fakes/WorldStepper.h"
@@ -510,7 +511,7 @@ TEST_F(EconomyTest, ForgeJobsRunOnTheUniversalClock) {
   ASSERT_EQ(replies.craftCode, 0);
   const ItemCraftData job = Player().UserDefaultData.CraftingData.Items.at(0);
   EXPECT_FALSE(job.ItemId.empty());
-  EXPECT_EQ(job.TimeStarted, LocalServer::CraftingManager::FormatStamp(kStart));
+  EXPECT_EQ(job.TimeStarted, FormatCraftStamp(kStart));
   LocalServerManager::CraftItem(kPanel);
   EXPECT_EQ(replies.craftCode, 2) << "one job per panel";
 

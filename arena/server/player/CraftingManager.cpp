@@ -11,6 +11,7 @@
 #include "arena/server/player/PlayerInstance.h"
 #include "arena/server/player/PlayerSave.h"
 #include "arena/server/player/TrophyManager.h"
+#include "foundation/records/CraftStamp.h"
 #include "foundation/records/GameSpecs.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
@@ -43,23 +44,6 @@ float BaseSeconds(RarityType rarity) {
 CraftingManager::CraftingManager(server::PlayerInstance* player) : PlayerInstance(player) {}
 
 ::UserDefaultData& CraftingManager::UserDefaultData() { return PlayerInstance->UserDefaultData; }
-
-std::string CraftingManager::FormatStamp(platform::DateTime time) {
-  const platform::DateParts p = platform::SplitDateTime(time);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d%04d", p.year, p.month, p.day, p.hour, p.minute, p.second,
-                p.microsecond / 100);
-  return text;
-}
-
-std::optional<platform::DateTime> CraftingManager::ParseStamp(const std::string& text) {
-  if (text.size() != 18 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-  auto part = [&](size_t at, size_t length) { return std::stoi(text.substr(at, length)); };
-  const int month = part(4, 2), day = part(6, 2), hour = part(8, 2), minute = part(10, 2), second = part(12, 2);
-  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59) return std::nullopt;
-  return platform::MakeDateTime(part(0, 4), month, day, hour, minute, second) +
-         std::chrono::microseconds(static_cast<int64_t>(part(14, 4)) * 100);
-}
 
 std::vector<CraftingManager::ItemPtr> CraftingManager::PanelItems(int32_t location) const {
   std::vector<ItemPtr> items;
@@ -171,8 +155,8 @@ int32_t CraftingManager::StartCrafting(int32_t location) {
     timedItem = updated->ItemId();
   }
   const float seconds = ComputeCreationTime(timedItem, kind);
-  job.TimeStarted = FormatStamp(now);
-  job.TimeOfFinish = FormatStamp(now + std::chrono::microseconds(static_cast<int64_t>(std::llround(seconds * 1e6))));
+  job.TimeStarted = FormatCraftStamp(now);
+  job.TimeOfFinish = FormatCraftStamp(now + std::chrono::microseconds(static_cast<int64_t>(std::llround(seconds * 1e6))));
   CraftingData& crafting = UserDefaultData().CraftingData;
   crafting.Items.push_back(job);
   ++crafting.CraftCount;
@@ -186,7 +170,7 @@ int32_t CraftingManager::CompleteCrafting(int32_t location, std::vector<ItemPtr>
   auto job = FindJob(location);
   CraftingData& crafting = UserDefaultData().CraftingData;
   if (job == crafting.Items.end()) return kError;
-  const std::optional<platform::DateTime> finish = ParseStamp(job->TimeOfFinish);
+  const std::optional<platform::DateTime> finish = ParseCraftStamp(job->TimeOfFinish);
   if (!finish || *finish - platform::Clock::UtcNow() > std::chrono::microseconds(0)) {
     ClientReplies::Instance().CraftingUpdate(crafting);
     return kError;
@@ -253,8 +237,8 @@ void CraftingManager::AddCraftBoost(int32_t amount) {
   int32_t left = std::max(amount, 0);
   for (ItemCraftData& job : crafting.Items) {
     if (left == 0) break;
-    job.TimeStarted = FormatStamp(now);
-    job.TimeOfFinish = FormatStamp(now + std::chrono::seconds(1));
+    job.TimeStarted = FormatCraftStamp(now);
+    job.TimeOfFinish = FormatCraftStamp(now + std::chrono::seconds(1));
     --left;
   }
   crafting.LastCraftBoost = PlayerSave::FormatUtc(now);

@@ -35,10 +35,6 @@ class CraftingManager {
   bool CanUpdateItem(const std::vector<ItemPtr>& items, ItemPtr& item, ItemUpdateType& kind) const;
   float ComputeCreationTime(const std::string& itemId, ItemUpdateType kind);
 
-  // "yyyyMMddHHmmssffff" (ten-thousandths of a second), universal time.
-  static std::string FormatStamp(platform::DateTime time);
-  static std::optional<platform::DateTime> ParseStamp(const std::string& text);
-
   server::PlayerInstance* PlayerInstance;
   const std::string datetime_pattern = "yyyyMMddHHmmssffff";
 

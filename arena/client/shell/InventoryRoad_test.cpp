@@ -1,0 +1,200 @@
+// The inventory through the arena's real hub by input: the lobby's fighter button opens the
+// inventory menu, and a sword dragged onto the fighter is worn, on the server and on the screen.
+#include "arena/client/shell/ItemCommands.h"
+#include "arena/client/shell/RoadFixture.h"
+
+#include "arena/client/hub/items/InventoryView.h"
+#include "arena/client/hub/items/Forge.h"
+#include "arena/client/hub/items/LootWindows.h"
+#include "arena/client/kit/ItemButton.h"
+#include "arena/client/kit/Menu.h"
+#include "arena/data/LobbyContent.h"
+#include "arena/rules/CatalogItemExpanded.h"
+#include "arena/client/kit/MenuShell.h"
+#include "arena/client/shell/ArenaScreenRegistration.h"
+#include "arena/client/world/cameras/CameraMediator.h"
+#include "arena/rules/ItemInfo.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Time.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+using namespace platform;
+
+namespace {
+
+class InventoryRoadTest : public road_testing::RoadTest {
+ protected:
+  void SetUp() override {
+    Templates::Clear();
+    RegisterArenaScreens();
+    RoadTest::SetUp();
+    SceneManager::Register(1, "Main", [](Scene&) {
+      BuildArenaSceneRoot(SceneCode::Main);
+      Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+      Templates::Instantiate("Prefabs/Menus/MenuShell", canvas->Object());
+    });
+    SceneManager::UnloadScene(SceneManager::GetSceneByBuildIndex(1));
+    app.Step();
+    SceneManager::LoadScene(1, LoadSceneMode::Additive);
+    ASSERT_TRUE(app.StepUntil([] { return MenuShell::GoToMenuOfType && CameraMediator::Instance(); }, 300));
+    app.Step(2);
+  }
+  static Vector2 Centre(SceneObject* o) { return RectTransform::Get(o)->ScreenRect().Center(); }
+  void TapOn(SceneObject* o) {
+    ASSERT_NE(o, nullptr);
+    app.Tap(Centre(o));
+    app.Step(3);
+  }
+  InventoryView* OpenInventory() {
+    MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::InventorySelect);
+    app.Step(30);
+    return InventoryMediator::Instance() ? InventoryMediator::Instance()->View.Get() : nullptr;
+  }
+  ItemSlotPanel* PanelOf(InventoryView* view, ItemLocation location) {
+    for (const auto& panel : view->SlotPanelArray)
+      if (panel->Location() == location) return panel.Get();
+    return nullptr;
+  }
+};
+
+TEST_F(InventoryRoadTest, FromTheLobbyASwordDraggedOntoTheFighterIsWorn) {
+  MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
+  app.Step(30);
+  kit::Menu* lobby = MenuShell::CurrentMenu();
+  ASSERT_NE(lobby, nullptr);
+  SceneObject* character = nullptr;
+  for (Button* b : lobby->Object()->GetComponentsInChildren<Button>(true))
+    if (b->Object()->Name() == "Button Character") character = b->Object();
+  ASSERT_NE(character, nullptr);
+  app.Tap(Centre(character));
+  ASSERT_TRUE(app.StepUntil(
+      [] { return MenuShell::CurrentMenu() && MenuShell::CurrentMenu()->MenuType() == kit::Menu::TypeOfMenu::InventorySelect; },
+      600));
+  app.Step(30);
+  InventoryView* view = InventoryMediator::Instance() ? InventoryMediator::Instance()->View.Get() : nullptr;
+  ASSERT_NE(view, nullptr);
+
+  // A new sword in the bag, taken off first if the fighter came with one.
+  ItemSlot* weapon = nullptr;
+  ItemSlot* sword = nullptr;
+  for (const auto& panel : view->SlotPanelArray) {
+    if (panel->Location() == ItemLocation::Weapon) weapon = panel->ItemSlotArray.at(0).Get();
+    if (panel->Location() == ItemLocation::Inventory)
+      for (const auto& slot : panel->ItemSlotArray)
+        if (!slot->IsEmpty && slot->InventoryItem && slot->InventoryItem->ItemType() == ItemType::Weapon && !sword)
+          sword = slot.Get();
+  }
+  ASSERT_NE(weapon, nullptr);
+  ASSERT_NE(sword, nullptr) << "a new fighter's bag holds a sword";
+  const std::string id = sword->InventoryItem->ItemId();
+  app.Drag(Centre(sword->Object()), Centre(weapon->Object()), 20);
+  app.Step(5);
+  EXPECT_NE(std::find(road_testing::g_replies.begin(), road_testing::g_replies.end(), "SwapItem:0"),
+            road_testing::g_replies.end());
+  EXPECT_FALSE(weapon->IsEmpty);
+  EXPECT_EQ(weapon->InventoryItem->ItemId(), id);
+  bool worn = false;
+  for (const InventoryItem& item : Store()->CharacterEquipement())
+    worn |= item.ItemId() == id && item.Location() == static_cast<int32_t>(ItemLocation::Weapon);
+  EXPECT_TRUE(worn);
+  EXPECT_FALSE(view->IsHoldingItem());
+}
+
+TEST_F(InventoryRoadTest, LootIsTakenByItsButtonsAndAStackSoldByTheSlider) {
+  InventoryView* view = OpenInventory();
+  ASSERT_NE(view, nullptr);
+  // What a won battle leaves: a stack of potions waiting in the loot.
+  std::string potionId;
+  for (const auto& entry : LobbyContent::Items())
+    if (InventoryItem(entry).ItemType() == ItemType::Potion) {
+      potionId = entry->ItemId();
+      break;
+    }
+  ASSERT_FALSE(potionId.empty());
+  auto loot = Player()->InventoryManager->AddNewItemToInventory(potionId, 0, 100, "", 7, false);
+  ASSERT_NE(loot, nullptr);
+  ReplyItems added;
+  added.Set(loot->Id, loot->GetInventoryItemDataForClient());
+  Store()->UpdateInventoryItems(&added);
+  app.Step();
+  ASSERT_TRUE(view->HasLoot());
+  ASSERT_TRUE(view->_lootButton->Object()->ActiveSelf());
+  TapOn(view->_lootButton->Object());
+  ASSERT_TRUE(app.StepUntil([&] { return view->LootWindow->Object()->ActiveInHierarchy(); }, 60));
+  TapOn(view->LootWindow->_grabAllButton->Object());
+  EXPECT_FALSE(view->HasLoot());
+  EXPECT_FALSE(view->LootWindow->Object()->ActiveSelf());
+  EXPECT_FALSE(view->_lootButton->Object()->ActiveSelf());
+
+  // The stack in the bag: its window's Sell opens the selector; half of 7 is 4.
+  ItemSlot* stack = nullptr;
+  for (const auto& slot : PanelOf(view, ItemLocation::Inventory)->ItemSlotArray)
+    if (!slot->IsEmpty && slot->InventoryItem->ItemId() == potionId && slot->Quantity() == 7) stack = slot.Get();
+  ASSERT_NE(stack, nullptr);
+  TapOn(stack->Object());
+  SceneObject* sell = nullptr;
+  for (ItemButton* b : HubRoot()->GetComponentsInChildren<ItemButton>(true))
+    if (b->ButtonType() == DescriptionButtonType::Sell && b->Object()->ActiveInHierarchy()) sell = b->Object();
+  ASSERT_NE(sell, nullptr);
+  TapOn(sell);
+  auto* selector = view->Object()->GetComponentInChildren<ItemQuantitySelector>(true);
+  ASSERT_TRUE(selector->Object()->ActiveInHierarchy());
+  selector->Slider->SetValue(0.5f);
+  EXPECT_EQ(selector->Quantity(), 4);
+  const int32_t gold = *Store()->Currencies()->Find(std::string(CurrencyInfo::Gold));
+  TapOn(selector->ConfirmBtn->Object());
+  EXPECT_FALSE(selector->Object()->ActiveSelf());
+  EXPECT_NE(std::find(road_testing::g_replies.begin(), road_testing::g_replies.end(), "GrabLootItem"),
+            road_testing::g_replies.end());
+  EXPECT_GT(*Store()->Currencies()->Find(std::string(CurrencyInfo::Gold)), gold);
+  EXPECT_EQ(stack->Quantity(), 3);
+}
+
+TEST_F(InventoryRoadTest, TwoIngredientsDraggedIntoTheForgeAreCraftedAndTheResultTaken) {
+  InventoryView* view = OpenInventory();
+  ASSERT_NE(view, nullptr);
+  const platform::DateTime start = platform::MakeDateTime(2026, 12, 29, 8, 0, 0);
+  platform::Clock::SetFake(start);
+  ASSERT_TRUE(Give("1", 20));
+  ASSERT_TRUE(Give("2", 21));
+  app.Step();
+  ItemSlotPanel* bag = PanelOf(view, ItemLocation::Inventory);
+  ItemSlotPanel* forgeSlots = PanelOf(view, ItemLocation::Crafting_1);
+  hub::CraftingManager* forge = view->CraftingManagers.at(0).Get();
+  // Each goes to the forge by a drag; the forge's slots take them directly.
+  app.Drag(Centre(bag->ItemSlotArray[20]->Object()), Centre(forgeSlots->ItemSlotArray[0]->Object()), 20);
+  app.Step(3);
+  app.Drag(Centre(bag->ItemSlotArray[21]->Object()), Centre(forgeSlots->ItemSlotArray[1]->Object()), 20);
+  app.Step(3);
+  ASSERT_FALSE(forgeSlots->ItemSlotArray[0]->IsEmpty);
+  ASSERT_FALSE(forgeSlots->ItemSlotArray[1]->IsEmpty);
+  ASSERT_TRUE(forge->_craftButton->Interactable());
+  // The craft button plays the hammering, whose end sends the craft; the fire and countdown start.
+  TapOn(forge->_craftButton->Object());
+  ASSERT_TRUE(app.StepUntil([&] { return forge->IsBurning(); }, 180));
+  EXPECT_TRUE(forge->_timerDisplay->ActiveSelf());
+  EXPECT_GT(forge->TotalTime, 0);
+  // The job's time passes (the device clock and the game's, sped up).
+  platform::Clock::Advance(std::chrono::microseconds(static_cast<int64_t>((forge->TotalTime + 1) * 1e6)));
+  Time::SetTimeScale(30);
+  const bool done = app.StepUntil([&] { return !forge->IsBurning(); }, 600);
+  Time::SetTimeScale(1);
+  ASSERT_TRUE(done);
+  ItemSlot* result = forgeSlots->ItemSlotArray[0].Get();
+  ASSERT_FALSE(result->IsEmpty);
+  const std::string made = result->InventoryItem->ItemId();
+  EXPECT_NE(made, "1");
+  // Taken out into the bag.
+  app.Drag(Centre(result->Object()), Centre(bag->ItemSlotArray[25]->Object()), 20);
+  app.Step(3);
+  EXPECT_TRUE(result->IsEmpty);
+  ASSERT_FALSE(bag->ItemSlotArray[25]->IsEmpty);
+  EXPECT_EQ(bag->ItemSlotArray[25]->InventoryItem->ItemId(), made);
+  platform::Clock::ClearFake();
+}
+
+}  // namespace
