@@ -35,6 +35,8 @@ BattleCameraView* BattleCameraView::Build(SceneObject& parent) {
   eye->SetTag("MainCamera");
   auto* camera = eye->AddComponent<platform::Camera>();
   camera->SetOrthographicSize(5);
+  // Over any camera a scene below may have left on.
+  camera->SetDepth(2);
   SceneObject* backdrops = SceneObject::Create("BattleBackgroundManager", &parent);
   auto* view = root->AddComponent<BattleCameraView>();
   view->_camera = camera;

@@ -52,7 +52,8 @@ void Append(std::vector<std::string>& to, int32_t unitNameType, int32_t quoteTyp
 void BuildSpectator(SceneObject& root) {
   root.AddComponent<platform::Animator>()->SetController("ArenaPublicUnit");
   auto* picture = SceneObject::Create("Sprite", &root)->AddComponent<platform::SpriteRenderer>();
-  picture->SetSortingOrder(-50);
+  // Behind the fighters, in front of the arena's backdrop.
+  picture->SetSortingOrder(-6);
   platform::Canvas* canvas = platform::DefaultControls::CreateCanvas("Bubble", 40, &root);
   canvas->SetRenderMode(platform::RenderMode::WorldSpace);
   canvas->SetReferencePixelsPerUnit(400);
@@ -172,6 +173,8 @@ void PublicManager::InstantiateSpectators() {
     auto* unit = copy ? copy->GetComponent<PublicUnit>() : nullptr;
     if (!unit) continue;
     unit->Init(look, this, s, &seat);
+    // The front row is drawn over the back row.
+    if (s >= row && unit->SpriteRenderer) unit->SpriteRenderer->SetSortingOrder(-5);
     copy->SetLocalPosition({-MaxWidth / 2 + 0.125f + static_cast<float>(column) * PublicUnit::WIDTH, 0, 0});
     Spectators.emplace_back(unit);
   }

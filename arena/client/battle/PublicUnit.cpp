@@ -140,11 +140,13 @@ void PublicUnit::TryBoo() { Shout(static_cast<int32_t>(BattleQuoteType::Angry_Or
 std::optional<std::string> PublicUnit::GenerateBattleQuoteByType(int32_t quoteType, int32_t unitNameType) {
   std::optional<std::vector<std::string>> lines = BattleDialogManager::GetDialogStrings(unitNameType, quoteType);
   if (!lines) {
+    platform::Log::Debug("Quotes not found...");
     platform::Log::Debug("<color=red>Quotes NOT FOUND!</color>");
     return std::nullopt;
   }
   if (lines->empty()) {
     platform::Log::Debug("Quote not found... " + std::to_string(quoteType));
+    platform::Log::Debug("Empty Strings...");
     return std::nullopt;
   }
   return (*lines)[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(lines->size())))];

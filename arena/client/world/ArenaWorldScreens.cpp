@@ -215,13 +215,15 @@ void BuildBattleBackdrop(SceneObject& root, int32_t mapType, const std::string& 
   using T = BattleBackground::BattleBackgroundType;
   // The crowd's seats: the battle seats its spectators here, four times their own size.
   SceneObject* seats = SceneObject::Create("Public", &root);
-  seats->SetLocalPosition({0, -0.1f, 12});
+  seats->SetLocalPosition({0, 1.1f, 12});
   seats->SetLocalScale({4, 4});
   seats->AddComponent<BattleBackground>()->Type = T::Public;
-  backdrop->_transforms = {layer("Background", "Sprites/Arena/World/Battle" + picture, {0, 0.6f, 20}, 5, -100, T::Background),
+  backdrop->_transforms = {layer("Background", "Sprites/Arena/World/Battle" + picture, {0, 0.6f, 20}, 5, -8, T::Background),
                            layer("Foreground", "Sprites/Arena/World/BattleForeground", {0, -4.6f, 5}, 5, 100, T::Foreground),
                            seats};
-  backdrop->_amplitude_MinH_MaxH = {{0.3f, 0, 1.5f}, {1.1f, -6, 0}, {0.6f, 0, 0}};
+  // The layers get the camera's origin minus its place: the sky and the crowd lag behind the camera
+  // (negative), the ground the fighters stand on stays put, so the camera's edge clamp can hold.
+  backdrop->_amplitude_MinH_MaxH = {{-0.6f, 0, 1.5f}, {0, -6, 0}, {-0.2f, 0, 0}};
   // The ground's depth: lower on the screen is nearer the camera.
   SceneObject* ground = SceneObject::Create("GroundPlane", &root);
   ground->SetLayer(LayerMask::NameToLayer("GroundPlane"));

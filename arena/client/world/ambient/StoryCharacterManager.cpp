@@ -169,7 +169,7 @@ StoryCharacterManager* StoryCharacterManager::Build(SceneObject& lobby) {
     SceneObject* figure = SceneObject::Create(EnumToString(p.type), root);
     figure->SetLocalPosition(p.at);
     auto* picture = figure->AddComponent<platform::SpriteRenderer>(platform::Sprite::Load(p.sprite));
-    picture->SetSortingOrder(5);
+    picture->SetSortingOrder(-9);
     figure->AddComponent<platform::BoxCollider2D>()->size = {0.8f, 1.2f};
     figure->AddComponent<platform::Animator>()->SetController("ArenaStoryCharacter");
     auto* character = figure->AddComponent<StoryCharacter>();
@@ -179,7 +179,7 @@ StoryCharacterManager* StoryCharacterManager::Build(SceneObject& lobby) {
   SceneObject* programmer = SceneObject::Create("Programmer", root);
   programmer->SetLocalPosition({-5.2f, -1.3f, 0});
   programmer->AddComponent<platform::SpriteRenderer>(platform::Sprite::Load("Sprites/Arena/World/Story/Programmer"))
-      ->SetSortingOrder(5);
+      ->SetSortingOrder(-9);
   programmer->AddComponent<platform::Animator>()->SetController("ArenaProgrammer");
   programmer->AddComponent<Programmer>();
   return root->AddComponent<StoryCharacterManager>();
