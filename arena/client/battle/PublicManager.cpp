@@ -62,7 +62,9 @@ void BuildSpectator(SceneObject& root) {
   auto* bubble = canvas->Object()->AddComponent<PublicSpeachBubble>();
   platform::Image* back = platform::DefaultControls::CreateImage(canvas->Object(), "TextBubble", {120, 44}, {1, 1, 1, 0.95f});
   back->SetRaycastTarget(false);
-  platform::Label* text = platform::DefaultControls::CreateLabel(back->Object(), "Text", "", 20, {112, 40});
+  platform::Label* text = platform::DefaultControls::CreateLabel(back->Object(), "Text", "", 18, {112, 40});
+  platform::RectTransform::Get(text->Object())->Stretch();
+  text->SetAlignment(platform::TextAnchor::MiddleCenter);
   text->SetColor({0.1f, 0.1f, 0.15f, 1});
   bubble->_text = text;
 }
@@ -208,6 +210,12 @@ void PublicManager::Step(float dt) {
     if (BattleCameraMediator* mediator = BattleCameraMediator::Instance())
       if (BattleCameraView* view = mediator->View()) Camera = view->_camera;
     CameraTransform = Camera ? Camera->Object() : nullptr;
+    // The bubbles are drawn through the battle camera, whichever camera the scene calls main.
+    if (Camera)
+      for (const auto& held : Spectators)
+        if (PublicUnit* unit = held.Get())
+          for (platform::Canvas* canvas : unit->Object()->GetComponentsInChildren<platform::Canvas>(true))
+            canvas->SetWorldCamera(Camera.Get());
   }
   if (Camera && CameraTransform) {
     const platform::Vector3 p = CameraTransform->Position();

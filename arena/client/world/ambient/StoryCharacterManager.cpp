@@ -142,13 +142,15 @@ namespace {
 SpeechBubble* BuildBubble(SceneObject* over, float height) {
   platform::Canvas* canvas = platform::DefaultControls::CreateCanvas("SpeechBubble", 40, over);
   canvas->SetRenderMode(platform::RenderMode::WorldSpace);
-  canvas->SetReferencePixelsPerUnit(100);
-  canvas->Object()->SetLocalPosition({0, height, -0.5f});
+  canvas->SetReferencePixelsPerUnit(40);
+  canvas->Object()->SetLocalPosition({0, height + 0.4f, -0.5f});
   platform::RectTransform::Get(canvas->Object())->SetSizeDelta({0, 0});
   auto* bubble = canvas->Object()->AddComponent<SpeechBubble>();
-  platform::Image* back = platform::DefaultControls::CreateImage(canvas->Object(), "TextBubble", {300, 60}, {1, 1, 1, 0.95f});
+  platform::Image* back = platform::DefaultControls::CreateImage(canvas->Object(), "TextBubble", {75, 44}, {1, 1, 1, 0.95f});
   back->SetRaycastTarget(false);
-  platform::Label* text = platform::DefaultControls::CreateLabel(back->Object(), "Text", "", 22, {290, 56});
+  platform::Label* text = platform::DefaultControls::CreateLabel(back->Object(), "Text", "", 10, {70, 40});
+  platform::RectTransform::Get(text->Object())->Stretch();
+  text->SetAlignment(platform::TextAnchor::MiddleCenter);
   text->SetColor({0.1f, 0.1f, 0.15f, 1});
   bubble->_text = text;
   return bubble;

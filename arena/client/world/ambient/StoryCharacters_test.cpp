@@ -2,12 +2,14 @@
 // clock, lines and taps on the hub's lobby.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/SpeechBubble.h"
+#include "arena/client/kit/WorldSeams.h"
 #include "arena/client/world/ambient/StoryCharacterManager.h"
 #include "arena/client/world/cameras/HubCameraFixture.h"
 #include "arena/data/LobbyContent.h"
@@ -147,6 +149,11 @@ TEST_F(StoryCharactersTest, ALineForAnAbsentCharacterIsSkippedAndTheTalkGoesOn) 
   Manager()->RequestNextDialog();
   EXPECT_EQ(Bubble(Character(StoryCharacterType::Iglius)), "smith line");
   EXPECT_TRUE(Manager()->Dialogs.empty());
+  if (const char* out = std::getenv("ZORV_TEST_OUTPUT")) {
+    WorldSeams::CameraJumpTo(static_cast<int32_t>(BackgroundTarget::MainBase));
+    app.Step(2);
+    app.Screenshot(std::string(out) + "/world-hub-mid-talk.png");
+  }
   // When the bubble hides the talk ends and the clock starts again.
   app.StepSeconds(2.8f);
   EXPECT_FALSE(Manager()->HasDialogRunning);
