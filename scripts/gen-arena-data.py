@@ -1661,7 +1661,180 @@ def cinematics():
     ]
     for d in range(5):
         data[str(2200 + d)] = {"CinematicNameId": "OnDeath_%d" % d, "Speakers": [speaker(NARRATOR, 0, deaths[d])]}
+    hub_talks(data)
     return {"Data": data}
+
+
+BLACKSMITHER, OLD_MAGE = 2, 3
+
+SOLO_TALKS = [
+    T("Stretch before you fight, rookie.", "Alongue-se antes de lutar, novato.", "Разомнись перед боем, новичок.",
+      "Estira antes de luchar, novato."),
+    T("The crowd loves a brave fighter.", "A multidão ama um lutador corajoso.", "Толпа любит храбрых бойцов.",
+      "El público adora a un luchador valiente."),
+    T("Eat well. A hungry fighter hits soft.", "Coma bem. Lutador faminto bate fraco.", "Ешь хорошо. Голодный боец бьёт слабо.",
+      "Come bien. Un luchador hambriento golpea flojo."),
+    T("I once won ten fights in a row.", "Certa vez venci dez lutas seguidas.", "Однажды я выиграл десять боёв подряд.",
+      "Una vez gané diez combates seguidos."),
+    T("Rest is part of training.", "Descansar faz parte do treino.", "Отдых — часть тренировки.",
+      "Descansar es parte del entrenamiento."),
+    T("Keep your guard up!", "Mantenha a guarda alta!", "Держи защиту!", "¡Mantén la guardia alta!"),
+]
+GENERAL_TALKS = [
+    [(TRAINER, T("Is the new sword ready?", "A espada nova está pronta?", "Новый меч готов?", "¿Está lista la espada nueva?")),
+     (BLACKSMITHER, T("Almost. Bring me more iron.", "Quase. Traga-me mais ferro.", "Почти. Принеси ещё железа.",
+                      "Casi. Tráeme más hierro."))],
+    [(OLD_MAGE, T("The stars are restless tonight.", "As estrelas estão inquietas hoje.", "Звёзды сегодня неспокойны.",
+                  "Las estrellas están inquietas esta noche.")),
+     (TRAINER, T("Stars don't win fights.", "Estrelas não vencem lutas.", "Звёзды боёв не выигрывают.",
+                 "Las estrellas no ganan combates."))],
+    [(BLACKSMITHER, T("My hammer needs a rest.", "Meu martelo precisa descansar.", "Моему молоту нужен отдых.",
+                      "Mi martillo necesita descansar.")),
+     (OLD_MAGE, T("Your hammer? Or your arm?", "Seu martelo? Ou seu braço?", "Молоту? Или руке?", "¿Tu martillo? ¿O tu brazo?"))],
+    [(TRAINER, T("Who wants to spar?", "Quem quer treinar?", "Кто хочет размяться?", "¿Quién quiere entrenar?")),
+     (BLACKSMITHER, T("Not me.", "Eu não.", "Не я.", "Yo no.")),
+     (OLD_MAGE, T("Nor me.", "Nem eu.", "И не я.", "Ni yo."))],
+    [(OLD_MAGE, T("I brewed a new potion.", "Preparei uma poção nova.", "Я сварил новое зелье.", "Preparé una poción nueva.")),
+     (BLACKSMITHER, T("Does it taste of soot again?", "Tem gosto de fuligem de novo?", "Опять на вкус как сажа?",
+                      "¿Sabe otra vez a hollín?")),
+     (TRAINER, T("Give it to the rookie.", "Dê ao novato.", "Дай новичку.", "Dáselo al novato."))],
+    [(TRAINER, T("The arena is loud today.", "A arena está barulhenta hoje.", "Сегодня на арене шумно.",
+                 "La arena está ruidosa hoy.")),
+     (OLD_MAGE, T("Loud crowds, deep pockets.", "Multidão barulhenta, bolsos cheios.", "Шумная толпа — полные карманы.",
+                  "Público ruidoso, bolsillos llenos."))],
+]
+# Chapter talks: the chapter's land fills {p}.
+CHAPTER_TALKS = [
+    [(TRAINER, T("{p} will test you.", "{p} vai testar você.", "{p} испытает тебя.", "{p} te pondrá a prueba.")),
+     (BLACKSMITHER, T("Bring me what you find there.", "Traga-me o que encontrar lá.", "Принеси мне, что найдёшь там.",
+                      "Tráeme lo que encuentres allí."))],
+    [(OLD_MAGE, T("I have read of {p}.", "Eu li sobre {p}.", "Я читал о месте «{p}».", "He leído sobre {p}.")),
+     (TRAINER, T("Reading won't save you there.", "Ler não vai salvá-lo lá.", "Чтение там не спасёт.",
+                 "Leer no te salvará allí."))],
+    [(BLACKSMITHER, T("Armour for {p}? Thick, then.", "Armadura para {p}? Grossa, então.", "Доспех для «{p}»? Значит, толстый.",
+                      "¿Armadura para {p}? Gruesa, entonces.")),
+     (TRAINER, T("And light enough to run.", "E leve o bastante para correr.", "И лёгкий, чтобы бегать.",
+                 "Y ligera para correr."))],
+    [(TRAINER, T("The fighters of {p} are tough.", "Os lutadores de {p} são duros.", "Бойцы места «{p}» крепки.",
+                 "Los luchadores de {p} son duros.")),
+     (OLD_MAGE, T("Then be clever.", "Então seja esperto.", "Тогда будь хитрее.", "Entonces sé listo.")),
+     (BLACKSMITHER, T("Or hit harder.", "Ou bata mais forte.", "Или бей сильнее.", "O golpea más fuerte."))],
+    [(OLD_MAGE, T("Strange winds blow from {p}.", "Ventos estranhos sopram de {p}.", "Странные ветры дуют из места «{p}».",
+                  "Vientos extraños soplan desde {p}.")),
+     (BLACKSMITHER, T("Close the door, then.", "Feche a porta, então.", "Так закрой дверь.", "Cierra la puerta, entonces.")),
+     (TRAINER, T("No. Go and see.", "Não. Vá e veja.", "Нет. Иди и посмотри.", "No. Ve y mira."))],
+]
+TAPS = {  # id: lines of Morphus (2700), the blacksmith (2701), the mage (2702)
+    2700: [T("Yes, rookie?", "Sim, novato?", "Да, новичок?", "¿Sí, novato?"),
+           T("Train harder!", "Treine mais!", "Тренируйся усерднее!", "¡Entrena más!"),
+           T("Eyes on the arena.", "Olhos na arena.", "Смотри на арену.", "Ojos en la arena."),
+           T("Don't poke me.", "Não me cutuque.", "Не тыкай в меня.", "No me toques."),
+           T("Ready for a fight?", "Pronto para lutar?", "Готов к бою?", "¿Listo para luchar?"),
+           T("Again?", "De novo?", "Опять?", "¿Otra vez?"),
+           T("You have a strong finger.", "Você tem um dedo forte.", "Сильный у тебя палец.", "Tienes un dedo fuerte."),
+           T("Use that strength in the arena.", "Use essa força na arena.", "Примени эту силу на арене.",
+             "Usa esa fuerza en la arena."),
+           T("I'm counting, you know.", "Estou contando, sabia?", "Я считаю, между прочим.", "Estoy contando, ¿sabes?"),
+           T("Fine. Twenty push-ups.", "Certo. Vinte flexões.", "Ладно. Двадцать отжиманий.", "Vale. Veinte flexiones."),
+           T("For you, not for me.", "Para você, não para mim.", "Тебе, а не мне.", "Para ti, no para mí."),
+           T("Go. Fight. Win.", "Vá. Lute. Vença.", "Иди. Сражайся. Побеждай.", "Ve. Lucha. Gana.")],
+    2701: [T("Mind the anvil.", "Cuidado com a bigorna.", "Осторожно, наковальня.", "Cuidado con el yunque."),
+           T("Need a blade?", "Precisa de uma lâmina?", "Нужен клинок?", "¿Necesitas una hoja?"),
+           T("Hot iron, careful!", "Ferro quente, cuidado!", "Горячее железо, осторожно!", "¡Hierro caliente, cuidado!"),
+           T("Bring materials.", "Traga materiais.", "Принеси материалы.", "Trae materiales."),
+           T("Hmm?", "Hum?", "Хм?", "¿Hmm?"),
+           T("You again.", "Você de novo.", "Опять ты.", "Tú otra vez."),
+           T("My hammer is busy.", "Meu martelo está ocupado.", "Мой молот занят.", "Mi martillo está ocupado."),
+           T("Want to hold it?", "Quer segurá-lo?", "Хочешь подержать?", "¿Quieres sostenerlo?"),
+           T("No, it's too heavy for you.", "Não, é pesado demais para você.", "Нет, он для тебя тяжёл.",
+             "No, es demasiado pesado para ti."),
+           T("Go and fight something.", "Vá lutar com alguma coisa.", "Иди сразись с кем-нибудь.", "Ve a luchar con algo."),
+           T("Then bring me its scales.", "Depois me traga as escamas.", "А потом принеси мне его чешую.",
+             "Luego tráeme sus escamas."),
+           T("Good fighter. Good customer.", "Bom lutador. Bom cliente.", "Хороший боец. Хороший клиент.",
+             "Buen luchador. Buen cliente.")],
+    2702: [T("The stars say hello.", "As estrelas dizem olá.", "Звёзды передают привет.", "Las estrellas te saludan."),
+           T("Careful with my robe.", "Cuidado com meu manto.", "Осторожно с мантией.", "Cuidado con mi túnica."),
+           T("A spell, perhaps?", "Um feitiço, talvez?", "Может, заклинание?", "¿Un hechizo, quizás?"),
+           T("Knowledge has a price.", "O saber tem um preço.", "У знаний есть цена.", "El saber tiene un precio."),
+           T("Shh, I'm thinking.", "Shh, estou pensando.", "Тсс, я думаю.", "Shh, estoy pensando."),
+           T("You are persistent.", "Você é persistente.", "Ты настойчив.", "Eres persistente."),
+           T("That is a virtue.", "Isso é uma virtude.", "Это добродетель.", "Eso es una virtud."),
+           T("And an annoyance.", "E um incômodo.", "И досада.", "Y una molestia."),
+           T("Shall I turn you into a frog?", "Devo transformá-lo em sapo?", "Превратить тебя в лягушку?",
+             "¿Te convierto en rana?"),
+           T("Just joking.", "Só brincando.", "Шучу.", "Es broma."),
+           T("Mostly.", "Em parte.", "В основном.", "Casi."),
+           T("Now go and read a tome.", "Agora vá ler um tomo.", "А теперь иди почитай фолиант.",
+             "Ahora ve a leer un tomo.")],
+}
+
+
+def hub_talks(data):
+    """The hub's talks (2500-2699) and tap lines (2700-2702)."""
+    def talk(cid, name, lines):
+        speakers = []
+        for who, line in lines:
+            speakers.append(speaker(who, 0 if who == TRAINER else 1, line))
+        data[str(cid)] = {"CinematicNameId": name, "Speakers": speakers}
+    for i, line in enumerate(SOLO_TALKS):
+        talk(2500 + i, "Talk_Solo_Gen_%d" % i, [(TRAINER, line)])
+    for i, lines in enumerate(GENERAL_TALKS):
+        talk(2550 + i, "Talk_Gen_%d" % i, lines)
+    for cid in range(2600, 2700):
+        chapter = min(6, (cid - 2600) // 15)
+        place = CHAPTER_PLACES[chapter]
+        k = (cid - 2600) % 15 if cid < 2690 else cid - 2690
+        lines = [(who, fill(line, p=place)) for who, line in CHAPTER_TALKS[k % len(CHAPTER_TALKS)]]
+        talk(cid, "Talk_Arena%d_%d" % (chapter, k), lines)
+    for cid, who, name in ((2700, TRAINER, "Tap_Morph"), (2701, BLACKSMITHER, "Tap_Blacksmith"),
+                           (2702, OLD_MAGE, "Tap_Mage")):
+        data[str(cid)] = {"CinematicNameId": name, "Speakers": [speaker(who, 0, *TAPS[cid])]}
+
+
+# The crowd's shouts by context: Generic, Happy_Or_Taunting, Angry_Or_Charging, Boss, then one per map 0-6.
+CROWD = {
+    0: [T("Fight! Fight!", "Luta! Luta!", "Бой! Бой!", "¡Pelea! ¡Pelea!"), T("Go on!", "Vai!", "Давай!", "¡Vamos!"),
+        T("I paid for this?", "Paguei por isto?", "Я за это заплатил?", "¿Pagué por esto?")],
+    1: [T("What a hit!", "Que golpe!", "Вот это удар!", "¡Qué golpe!"), T("Hooray!", "Viva!", "Ура!", "¡Hurra!"),
+        T("Again! Again!", "De novo! De novo!", "Ещё! Ещё!", "¡Otra! ¡Otra!")],
+    2: [T("Booo!", "Uuuh!", "Буу!", "¡Buuu!"), T("Get up!", "Levante!", "Вставай!", "¡Levántate!"),
+        T("Terrible!", "Horrível!", "Ужасно!", "¡Terrible!")],
+    3: [T("The boss is here!", "O chefe chegou!", "Босс здесь!", "¡Llegó el jefe!"),
+        T("Run, rookie!", "Corre, novato!", "Беги, новичок!", "¡Corre, novato!")],
+    4: [T("Long live the Capital!", "Viva a Capital!", "Да здравствует столица!", "¡Viva la Capital!")],
+    5: [T("Mind the vines!", "Cuidado com os cipós!", "Осторожно, лианы!", "¡Cuidado con las lianas!")],
+    6: [T("Sand in my eyes!", "Areia nos olhos!", "Песок в глазах!", "¡Arena en los ojos!")],
+    7: [T("So cold up here!", "Que frio aqui!", "Как тут холодно!", "¡Qué frío aquí!")],
+    8: [T("Nobody owns this land!", "Ninguém é dono desta terra!", "Эта земля ничья!", "¡Esta tierra no es de nadie!")],
+    9: [T("It's hot down here!", "Que calor aqui embaixo!", "Тут внизу жарко!", "¡Qué calor aquí abajo!")],
+    10: [T("Don't look down!", "Não olhe para baixo!", "Не смотри вниз!", "¡No mires abajo!")],
+}
+SPECIAL_FANS = [
+    T("the baker", "o padeiro", "пекарь", "el panadero"), T("the old knight", "o velho cavaleiro", "старый рыцарь", "el viejo caballero"),
+    T("the bard", "o bardo", "бард", "el bardo"), T("the fisherman", "o pescador", "рыбак", "el pescador"),
+    T("the queen's cook", "o cozinheiro da rainha", "повар королевы", "el cocinero de la reina"),
+    T("the gambler", "o apostador", "игрок", "el apostador"), T("the shepherd", "o pastor", "пастух", "el pastor"),
+    T("the tax man", "o cobrador", "сборщик податей", "el recaudador"), T("the tailor", "o alfaiate", "портной", "el sastre"),
+    T("the sailor", "o marinheiro", "моряк", "el marinero"), T("the monk", "o monge", "монах", "el monje"),
+    T("the miner", "o mineiro", "шахтёр", "el minero"), T("the jester", "o bobo", "шут", "el bufón"),
+    T("the hunter", "o caçador", "охотник", "el cazador"), T("the painter", "o pintor", "художник", "el pintor"),
+    T("the mayor", "o prefeito", "мэр", "el alcalde"), T("the champion's mother", "a mãe do campeão", "мать чемпиона",
+                                                         "la madre del campeón"),
+]
+SPECIAL_LINES = [
+    T("Make way for {f}!", "Abram caminho para {f}!", "Дорогу — {f} идёт!", "¡Paso a {f}!"),
+    T("Even {f} came to watch!", "Até {f} veio assistir!", "Даже {f} пришёл посмотреть!", "¡Hasta {f} vino a mirar!"),
+]
+
+
+def crowd_quotes(out):
+    def entry(texts):
+        return {"Quote": {lang: {"Quotes": [t[lang] for t in texts]} for lang in LANGS}}
+    out[str(UNIT["Public"])] = {"Quotes": {str(q): entry(texts) for q, texts in CROWD.items()}}
+    for k, fan in enumerate(SPECIAL_FANS):
+        own = [fill(line, f=fan) for line in SPECIAL_LINES]
+        out[str(1200 + k)] = {"Quotes": {"0": entry(own), "1": entry(CROWD[1]), "2": entry(CROWD[2])}}
 
 
 QUOTE_TEXT = {
@@ -1695,6 +1868,7 @@ def quotes(units):
           "Los luchadores hambrientos golpean más flojo."),
         T("Identify potions before you drink them.", "Identifique poções antes de bebê-las.",
           "Опознайте зелья, прежде чем пить.", "Identifica las pociones antes de beberlas."))]} for lang in LANGS}}}}
+    crowd_quotes(out)
     return {"BattleQuotes": out}
 
 

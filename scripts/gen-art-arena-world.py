@@ -5,10 +5,15 @@ Under resources/TileSprites/: the 64-cell join-up sheets of trees and water (8 x
 the sheet's index order: each cell leaves open the sides and corners its rule says border another
 kind of tile), the grass and road tiles and the white fog tile (tinted on screen). Under
 resources/Sprites/Arena/World/: the chests of levels 0 to 6, closed and open, the flag and its ground
-mark, the walker and its shadow, and one creature per unit kind the world's enemies can be.
+mark, the walker and its shadow, and one creature per unit kind the world's enemies can be. Under
+resources/Sprites/Background/Public/: the arena crowd's sheets (runs of three frames per look, 32 px
+cells), ordinary and special. The hub's story characters and the programmer under
+resources/Sprites/Arena/World/Story/, and under resources/Animators/ the controllers of the battle
+camera's shakes, the spectators, the story characters and the programmer.
 
 Usage: scripts/gen-art-arena-world.py [--check]
 """
+import json
 import os
 import sys
 
@@ -151,6 +156,113 @@ CREATURES = ["Rat", "Bat", "Demonling", "DemonBird", "Thing", "Thing_Stronger", 
              "Goblin_Archer_Golden", "Goblin_Berserker_Golden"]
 for name in CREATURES:
     put(artlib.icon(name, 84, "diamond"), "Sprites/Arena/World/Creatures/" + name)
+
+
+# The arena crowd: a figure per look in three bobbing frames (the third with arms raised).
+SEAT = 32
+
+
+def spectator(shirt, hair, frame, mark=None):
+    c = artlib.Canvas(SEAT, SEAT)
+    dy = (0, 1, -1)[frame]
+    body = artlib.colour(shirt) if isinstance(shirt, str) else shirt
+    c.rect(8, 17 + dy, 24, 32, artlib.shade(body, 0.6))
+    c.rect(9, 18 + dy, 23, 32, body)
+    if frame == 2:
+        c.rect(4, 8 + dy, 8, 20 + dy, artlib.colour("skin"))
+        c.rect(24, 8 + dy, 28, 20 + dy, artlib.colour("skin"))
+    c.circle(16, 11 + dy, 7, artlib.shade(artlib.colour("skin"), 0.6))
+    c.circle(16, 11 + dy, 6, artlib.colour("skin"))
+    c.rect(10, 4 + dy, 22, 8 + dy, artlib.colour(hair) if isinstance(hair, str) else hair)
+    if mark:
+        c.text_centered(16, 25 + dy, mark, "white", 1)
+    return c
+
+
+SHIRTS = ["red", "blue", "green", "orange", "purple", "teal", "pink", "yellow", "grey", "brown"]
+HAIRS = ["brown", "dark", "yellow", "orange", "ink"]
+looks = []
+for i, shirt in enumerate(SHIRTS):
+    looks += [spectator(shirt, HAIRS[i % len(HAIRS)], f) for f in range(3)]
+put(artlib.sheet(looks, 12, SEAT), "Sprites/Background/Public/public")
+specials = []
+for k in range(17):
+    tone = artlib.shade(artlib.colour(SHIRTS[k % len(SHIRTS)]), 0.7 + 0.05 * (k % 5))
+    specials += [spectator(tone, "yellow", f, chr(ord("A") + k)) for f in range(3)]
+put(artlib.sheet(specials, 12, SEAT), "Sprites/Background/Public/public_special")
+
+# The hub's story characters: the trainer, the mage and the blacksmith, and the programmer at his desk.
+STORY = {"Morphus": ("red", "brown", "M"), "Granoldus": ("purple", "white", "G"), "Iglius": ("brown", "dark", "I")}
+for name, (robe, hair, letter) in STORY.items():
+    c = artlib.Canvas(80, 120)
+    c.rect(18, 48, 62, 116, artlib.shade(artlib.colour(robe), 0.6))
+    c.rect(21, 51, 59, 113, artlib.colour(robe))
+    c.circle(40, 30, 19, artlib.shade(artlib.colour("skin"), 0.6))
+    c.circle(40, 30, 17, artlib.colour("skin"))
+    c.rect(24, 10, 56, 20, artlib.colour(hair))
+    if name == "Granoldus":
+        c.polygon([(22, 16), (40, -8), (58, 16)], artlib.shade(artlib.colour("purple"), 0.8))
+    if name == "Iglius":
+        c.rect(56, 60, 74, 70, artlib.colour("grey"))
+        c.rect(62, 70, 66, 96, artlib.colour("brown"))
+    c.text_centered(40, 84, letter, "white", 3)
+    put(c, "Sprites/Arena/World/Story/" + name)
+programmer = artlib.Canvas(96, 96)
+programmer.rect(10, 60, 86, 68, artlib.colour("brown"))
+programmer.rect(30, 34, 66, 58, artlib.colour("dark"))
+programmer.rect(33, 37, 63, 55, artlib.colour("teal"))
+programmer.circle(48, 22, 12, artlib.colour("skin"))
+programmer.rect(16, 68, 20, 94, artlib.colour("brown"))
+programmer.rect(76, 68, 80, 94, artlib.colour("brown"))
+put(programmer, "Sprites/Arena/World/Story/Programmer")
+
+
+def controller(triggers, floats=(), idle="Idle"):
+    """An idle state and one state per (trigger, seconds) that returns to idle."""
+    params = [{"name": f, "type": "Float"} for f in floats] + [{"name": t, "type": "Trigger"} for t, _ in triggers]
+    states = [{"name": idle, "length": 1, "loop": True}]
+    transitions = []
+    for trigger, length in triggers:
+        states.append({"name": trigger, "length": length, "loop": False})
+        transitions.append({"from": "Any", "to": trigger, "conditions": [{"parameter": trigger, "mode": "If"}]})
+        transitions.append({"from": trigger, "to": idle, "exitTime": 1})
+    return {"parameters": params, "defaultState": idle, "states": states, "transitions": transitions}
+
+
+def held(states):
+    """States that each hold until another one's trigger (the programmer's moods)."""
+    params = [{"name": s, "type": "Trigger"} for s in states]
+    return {"parameters": params, "defaultState": states[0],
+            "states": [{"name": s, "length": 1, "loop": True} for s in states],
+            "transitions": [{"from": "Any", "to": s, "conditions": [{"parameter": s, "mode": "If"}]} for s in states]}
+
+
+ANIMATORS = {
+    # The six shakes; the camera's code moves the picture by the state's time.
+    "BattleCameraShake": controller([("Up_Jump", 0.25), ("Down_Jump", 0.25), ("Left_Jump", 0.25),
+                                     ("Right_Jump", 0.25), ("Horizontal_Shake", 0.45), ("Vertical_Shake", 0.45)]),
+    "ArenaPublicUnit": controller([("Scream", 0.5), ("Boo", 0.6)], floats=("Offset",)),
+    "ArenaStoryCharacter": controller([("OnTap", 0.4), ("OnSpeak", 0.5)]),
+    "ArenaProgrammer": held(["Thinking", "Programming", "Angry"]),
+}
+for name, data in ANIMATORS.items():
+    path = os.path.join(artlib.RESOURCES, "Animators", name + ".json")
+    text = json.dumps(data, indent=1) + "\n"
+    try:
+        same = open(path).read() == text
+    except OSError:
+        same = False
+    if CHECK and not same:
+        stale.append("Animators/" + name)
+    elif not same:
+        with open(path, "w") as f:
+            f.write(text)
+for sheet_name in ("public", "public_special"):
+    path = os.path.join(artlib.RESOURCES, "Sprites/Background/Public", sheet_name + ".json")
+    text = json.dumps({"cellWidth": SEAT, "cellHeight": SEAT}) + "\n"
+    if not CHECK:
+        with open(path, "w") as f:
+            f.write(text)
 
 if CHECK and stale:
     print("stale or missing:", " ".join(stale))

@@ -2,7 +2,7 @@
 // effects, facing, placement and the shadow.
 #include <gtest/gtest.h>
 
-#include "arena/client/battle/BattleCameraMediator.h"
+#include "arena/client/battle/BattleCameraTestSupport.h"
 #include "arena/client/battle/CharacterSprites.h"
 #include "arena/client/battle/Movable.h"
 #include "arena/client/battle/Shaddow.h"
@@ -284,13 +284,14 @@ TEST_F(BodiesTest, TheShadowStaysOnTheGroundAndGivesTheUnitItsDepth) {
   b.shadow->ChangeShadowSize(-3);
   EXPECT_FLOAT_EQ(b.shadow->ShaddowTransform->LocalScale().x, 0);
 
-  _app.BuildScene([](platform::Scene&) { SceneObject::Create("Camera")->AddComponent<BattleCameraMediator>(); });
+  camera_test::BuildCamera(_app);
   Built c = Make(UnitNameType::Player, 0, false);
   c.ground->SetPosition({0, -2, 0});
   c.shadow->PlaceShadow({0, -2, 0}, take);
-  EXPECT_FLOAT_EQ(depth, -2 * BattleCameraMediator::DEPTH_PER_UNIT);
+  // The ground plane's depth: 0.1 per unit up the screen.
+  EXPECT_NEAR(depth, -0.2f, 1e-5f);
   EXPECT_FLOAT_EQ(c.shadow->Object()->LocalScale().x, 1);
-  EXPECT_FLOAT_EQ(DepthFinder::UpdateDepth({0, 3}), 3 * BattleCameraMediator::DEPTH_PER_UNIT);
+  EXPECT_NEAR(DepthFinder::UpdateDepth({0, 3}), 0.3f, 1e-5f);
   // World-map mode: no depth, gentler shrinking.
   depth = 99;
   c.shadow->SetOnWorldMap();

@@ -1,20 +1,32 @@
 #pragma once
-// The battle camera as the bodies ask it so far: a fixed framing whose drawing depth follows the
-// ground line, so units lower on the screen (nearer) are drawn in front.
+// What the battle asks of its camera: follow a unit, close in on a unit or an object for a while
+// (only with the player's camera-motion setting on), go back to the origin, shake, and the depth of
+// the ground under a point. While registered it answers the units' camera calls.
+#include "arena/client/battle/BattleCameraView.h"
 #include "platform/base/CurrentInstance.h"
-#include "platform/core/SceneObject.h"
+#include "platform/binding/Mediator.h"
 
-class BattleCameraMediator : public platform::Component {
+class BattleCameraMediator : public platform::MediatorOf<BattleCameraView> {
  public:
-  // Depth per unit of ground height.
-  static constexpr float DEPTH_PER_UNIT = 0.1f;
   static BattleCameraMediator* Instance() { return s_instance.Get(); }
-  float GetZComponent(float /*x*/, float y) const { return y * DEPTH_PER_UNIT; }
+  BattleCameraView* View() const { return GetView(); }
+  ::PublicManager* PublicManager() const;
+
+  void FollowUnit(Unit* unit);
+  void ReturnToOrigin();
+  void JumpToOrigin();
+  void ZoomInOnUnit(Unit* unit, float timeInSeconds);
+  void HardZoomInOnUnit(Unit* unit, float timeInSeconds);
+  void HardZoomInOnTransform(platform::SceneObject* transform, float timeInSeconds);
+  void SetShaking(CameraShackable::CameraShakingMotions motion);
+  float GetZComponent(float x, float y) const;
+  float GetZComponent(platform::Vector2 p) const { return GetZComponent(p.x, p.y); }
 
  protected:
-  void Initialise() override { s_instance.Claim(this); }
-  void OnDestroyed() override { s_instance.Release(this); }
+  void OnRegister() override;
+  void OnRemove() override;
 
  private:
+  static bool CameraMotionOn();
   static inline platform::SingleInstance<BattleCameraMediator> s_instance;
 };

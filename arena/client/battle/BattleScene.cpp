@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "arena/client/battle/BattleCameraMediator.h"
 #include "arena/client/battle/BattleCommands.h"
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/battle/BattleHud.h"
@@ -43,6 +44,7 @@ using platform::SceneObject;
 void BindBattleScene(platform::CommandBinder& commands, platform::MediationBinder& mediation) {
   BindBattleCommands(commands);
   mediation.Bind<BattleView, BattleMediator>();
+  mediation.Bind<BattleCameraView, BattleCameraMediator>();
 }
 
 namespace {
@@ -63,6 +65,7 @@ class BattleEffectsLink : public platform::Component {
 
 void BuildBattleScene(SceneObject& root) {
   root.AddComponent<BattleEffectsLink>();
+  BattleCameraView::Build(root);
   SceneObject* pool = SceneObject::Create("ObjectPooler", &root);
   pool->AddComponent<kit::ObjectPooler>();
   SceneObject::Create("FloatingTextManager", pool)->AddComponent<kit::FloatingTextManager>();

@@ -38,6 +38,7 @@ class RequestReplies : public platform::Component {
     void LoadScene(SceneCode code) override;
     void EnterLobbyWithoutServer() override;
     void RefreshStoryCharacters() override;
+    void SetGamePrefData(const GameLobbyPreferenceData& preferences) override;
     bool TryDisconnectAndQuit(bool hardDisconnect) override;
   };
   class Client : public arena::server::ClientReplies {

@@ -89,6 +89,11 @@ void RequestReplies::Server::EnterLobbyWithoutServer() {
 
 void RequestReplies::Server::RefreshStoryCharacters() { ShellSeams::RefreshStoryCharacters(); }
 
+// The battle's map, music and crowd come from the preferences the server hands over.
+void RequestReplies::Server::SetGamePrefData(const GameLobbyPreferenceData& preferences) {
+  if (PlayerData* store = PlayerData::Instance()) store->SetGamePrefData(preferences, true);
+}
+
 bool RequestReplies::Server::TryDisconnectAndQuit(bool hard) { return Disconnect(hard); }
 
 void RequestReplies::Client::ReceiveCharacterUpdate(const std::vector<CharacterDataExpanded>& characters) {

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "arena/client/kit/ArenaScreens.h"
+#include "arena/client/kit/BattleCameraSeams.h"
 #include "arena/client/kit/WorldSeams.h"
 #include "arena/client/world/tileworld/TileWorldView.h"
 #include "arena/client/world/CameraRatioObjects.h"
 #include "arena/client/world/WorldTexts.h"
 #include "arena/client/world/cameras/BattleBackground.h"
+#include "arena/client/world/cameras/CameraRatioFinder.h"
 #include "arena/client/world/cameras/CameraMediator.h"
 #include "arena/client/world/cameras/CameraResolutionRecorder.h"
 #include "arena/client/world/cameras/HubCameraRig.h"
@@ -19,6 +22,7 @@
 #include "arena/server/player/MapManager.h"
 #include "foundation/Option.h"
 #include "platform/application/Application.h"
+#include "platform/physics/Physics3D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
@@ -36,6 +40,8 @@ using namespace platform;
 namespace {
 
 constexpr Color kText{0.96f, 0.97f, 1, 1};
+// How much deeper the battle ground lies per world unit up the screen.
+constexpr float kGroundDepthPerUnit = 0.1f;
 
 // What a tour stop shows once the camera has registered.
 class HubCameraPreview : public Component {
@@ -212,9 +218,21 @@ void BuildBattleBackdrop(SceneObject& root, int32_t mapType, const std::string& 
     return o;
   };
   using T = BattleBackground::BattleBackgroundType;
-  backdrop->_transforms = {layer("Background", "Sprites/Arena/World/Battle" + picture, {0, 0.6f, 20}, 5, -100, T::Background),
-                           layer("Foreground", "Sprites/Arena/World/BattleForeground", {0, -4.6f, 5}, 5, 100, T::Foreground)};
-  backdrop->_amplitude_MinH_MaxH = {{0.3f, 0, 1.5f}, {1.1f, -6, 0}};
+  // The crowd's seats: the battle seats its spectators here, four times their own size.
+  SceneObject* seats = SceneObject::Create("Public", &root);
+  seats->SetLocalPosition({0, 1.1f, 12});
+  seats->SetLocalScale({4, 4});
+  seats->AddComponent<BattleBackground>()->Type = T::Public;
+  backdrop->_transforms = {layer("Background", "Sprites/Arena/World/Battle" + picture, {0, 0.6f, 20}, 5, -8, T::Background),
+                           layer("Foreground", "Sprites/Arena/World/BattleForeground", {0, -4.6f, 5}, 5, 100, T::Foreground),
+                           seats};
+  // The layers get the camera's origin minus its place: the sky and the crowd lag behind the camera
+  // (negative), the ground the fighters stand on stays put, so the camera's edge clamp can hold.
+  backdrop->_amplitude_MinH_MaxH = {{-0.6f, 0, 1.5f}, {0, -6, 0}, {-0.2f, 0, 0}};
+  // The ground's depth: lower on the screen is nearer the camera.
+  SceneObject* ground = SceneObject::Create("GroundPlane", &root);
+  ground->SetLayer(LayerMask::NameToLayer("GroundPlane"));
+  ground->AddComponent<PlaneCollider3D>()->normal = {0, -kGroundDepthPerUnit, 1};
 }
 
 void RegisterBattleBackdrops() {
@@ -246,6 +264,21 @@ void RegisterArenaWorldScreens() {
     if (!manager) manager = parent->AddComponent<BattleBackgroundManager>();
     BattleBackgroundParallax* backdrop = manager->CreateBackground(mapType);
     return backdrop ? backdrop->Object() : nullptr;
+  });
+  BattleCameraSeams::InitBackdrop.Set(&maker, [](SceneObject* o, Camera* camera) {
+    if (auto* backdrop = o ? o->GetComponent<BattleBackgroundParallax>() : nullptr) backdrop->Init(camera);
+  });
+  BattleCameraSeams::BackdropForeground.Set(&maker, [](SceneObject* o) -> SpriteRenderer* {
+    auto* backdrop = o ? o->GetComponent<BattleBackgroundParallax>() : nullptr;
+    return backdrop ? backdrop->GetForeGroundSpriteRenderer() : nullptr;
+  });
+  BattleCameraSeams::MoveBackdrop.Set(&maker, [](SceneObject* o, Vector2 delta) {
+    if (auto* backdrop = o ? o->GetComponent<BattleBackgroundParallax>() : nullptr) backdrop->UpdatePosition(delta);
+  });
+  BattleCameraSeams::CameraPlace.Set(&maker, [](int32_t target) -> std::optional<Vector3> {
+    const CameraPosition* place = CameraRatioFinder::GetCoordinates(static_cast<BackgroundTarget>(target));
+    if (!place) return std::nullopt;
+    return Vector3{place->x, place->y, place->camera_size};
   });
 
   RegisterHubStop("HubSky", [](HubCameraPreview& p) { p.place = BackgroundTarget::Sky; });

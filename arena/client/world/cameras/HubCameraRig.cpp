@@ -4,6 +4,7 @@
 
 #include "arena/client/world/CameraRatioObjects.h"
 #include "arena/client/world/cameras/BackdropDetails.h"
+#include "arena/client/world/ambient/StoryCharacterManager.h"
 #include "arena/client/world/cameras/BackgroundParallax.h"
 #include "arena/client/world/cameras/BlackScreen.h"
 #include "arena/client/world/cameras/CameraMediator.h"
@@ -64,6 +65,8 @@ SceneObject* BuildLobbyBackdrop(SceneObject& parent) {
   SceneObject* bounds = Layer(lobby, "Bounds", "Sprites/Arena/World/Bounds", {0, 8.5f, kLayerZ}, 1, -40);
   bounds->SetLocalScale({48.f / 0.04f, 30.f / 0.04f});
   parallax->_bounds = bounds->GetComponent<SpriteRenderer>();
+  // The story characters stand on the base, just in front of it.
+  world::StoryCharacterManager::Build(*lobby)->Object()->SetLocalPosition({0, 0, kLayerZ - 0.5f});
   return lobby;
 }
 
