@@ -56,14 +56,15 @@ bool LootWindow::UnregisterWindow() {
   return true;
 }
 
-void LootWindow::ActivateSequence(bool value) {
+bool LootWindow::ActivateSequence(bool value) {
   Log::Debug(std::string("Activate LootWindow: ") + (value ? "true" : "false"));
   if (value) Log::Debug(std::string("Is Registered: ") + (_isRegistered ? "true" : "false"));
   if (value && !_isRegistered) {
     RegisterWindow();
-    return;
+    return true;
   }
   if (Object()->ActiveSelf() != value) Object()->SetActive(value);
+  return true;
 }
 
 void LootWindow::GrabAllItems() {

@@ -29,9 +29,9 @@ class LootWindow : public platform::Component, public ISequentialObject {
   void SetPriority(int32_t value) override { _priority = value; }
   bool IsRegistered() const override { return _isRegistered; }
   void SetIsRegistered(bool value) override { _isRegistered = value; }
-  void Register() override { RegisterWindow(); }
-  void Unregister() override { UnregisterWindow(); }
-  void ActivateSequence(bool value) override;
+  bool Register() override { return RegisterWindow(); }
+  bool Unregister() override { return UnregisterWindow(); }
+  bool ActivateSequence(bool value) override;
   bool RegisterWindow();
   bool UnregisterWindow();
   void GrabAllItems();
