@@ -58,11 +58,11 @@ void SequentialObjectManager::Refresh() {
   std::erase_if(SequentialObjects, [](const Entry& e) { return !e.Alive(); });
   // A window's answer may change the list; walk a copy.
   const std::vector<Entry> walk = SequentialObjects;
+  // The first window that takes its turn is shown; one that declines (out of view) passes it on.
   bool first = true;
   for (const Entry& e : walk) {
     if (!e.Alive()) continue;
-    e.window->ActivateSequence(first);
-    first = false;
+    if (e.window->ActivateSequence(first) && first) first = false;
   }
 }
 

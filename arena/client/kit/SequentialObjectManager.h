@@ -19,7 +19,7 @@ class ISequentialObject {
   // Both answer whether a manager was there to take the window.
   virtual bool Register() = 0;
   virtual bool Unregister() = 0;
-  // Shows the window for true, hides it for false.
+  // Shows the window for true, hides it for false; false back when it cannot take its turn now.
   virtual bool ActivateSequence(bool value) = 0;
 };
 

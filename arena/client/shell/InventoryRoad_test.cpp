@@ -41,6 +41,9 @@ class InventoryRoadTest : public road_testing::RoadTest {
     app.Step();
     SceneManager::LoadScene(1, LoadSceneMode::Additive);
     ASSERT_TRUE(app.StepUntil([] { return MenuShell::GoToMenuOfType && CameraMediator::Instance(); }, 300));
+    // The new fighter's sheet tutorials have been seen: none plays over the inventory.
+    if (PlayerData* store = PlayerData::Instance())
+      store->EditGameProgress([](PlayerGameProgress& p) { p.TutSeen_LvlUp = p.TutSeen_Char = true; });
     app.Step(2);
   }
   static Vector2 Centre(SceneObject* o) { return RectTransform::Get(o)->ScreenRect().Center(); }
@@ -71,6 +74,17 @@ TEST_F(InventoryRoadTest, FromTheLobbyASwordDraggedOntoTheFighterIsWorn) {
     if (b->Object()->Name() == "Button Character") character = b->Object();
   ASSERT_NE(character, nullptr);
   app.Tap(Centre(character));
+  // The character page's Inventory button.
+  SceneObject* inventory = nullptr;
+  ASSERT_TRUE(app.StepUntil(
+      [&] {
+        for (Button* b : lobby->Object()->GetComponentsInChildren<Button>(false))
+          if (b->Object()->Name() == "Button Inventory") inventory = b->Object();
+        return inventory != nullptr;
+      },
+      600));
+  app.Step(10);
+  app.Tap(Centre(inventory));
   ASSERT_TRUE(app.StepUntil(
       [] { return MenuShell::CurrentMenu() && MenuShell::CurrentMenu()->MenuType() == kit::Menu::TypeOfMenu::InventorySelect; },
       600));

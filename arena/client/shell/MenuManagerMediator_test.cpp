@@ -9,6 +9,7 @@
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/SelectableObject.h"
 #include "arena/client/kit/SubMenu.h"
+#include "arena/client/shell/ArenaScreenRegistration.h"
 #include "arena/client/shell/MenuShellScreens.h"
 #include "foundation/SoundTestSupport.h"
 #include "foundation/core/Updater.h"
@@ -344,7 +345,7 @@ TEST_F(MenuShellTest, ACinematicPlaysOverTheMenusFromTheViewersTemplateAndTheMen
 // The shell opens the title; every stand-in menu reached from it is left by its back button.
 TEST(MenuShellScreens, EveryStandInMenuIsLeftByItsBackButton) {
   platform::testing::HeadlessApp app({.width = 1920, .height = 1080});
-  RegisterArenaMenuShellScreens();
+  RegisterArenaScreens();  // the built menus' own templates
   app.BuildScene([](Scene&) {
     SceneObject::Create("Updater")->AddComponent<Updater>();
     Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
@@ -409,7 +410,7 @@ class MenuMusic : public SoundFixture {};
 // Each stand-in menu plays its own music as it opens.
 TEST_F(MenuMusic, EachMenuCodeStartsItsMusic) {
   Unmute();
-  RegisterArenaMenuShellScreens();
+  RegisterArenaScreens();  // the built menus' own templates
   Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
   Templates::Instantiate("Prefabs/Menus/MenuShell", canvas->Object());
   app->Step(3);

@@ -301,7 +301,7 @@ TEST_F(LocalServerTest, ASaveLoadsBackEqualThroughTheDeviceStoreAndTheBackend) {
   backend->LoginWithDeviceId({"device-1", "model", false, platform::BackendInfoRequest::All()},
                              {&asker, [&](const BackendLoginResult& r) { again = r; }}, {&asker, [](const platform::BackendError&) {}});
   Pump();
-  ASSERT_EQ(again.InfoResultPayload.UserData.size(), 8u);
+  ASSERT_EQ(again.InfoResultPayload.UserData.size(), 9u);
   LocalServerManager::OnLoginResult(again);
   Pump();
   EXPECT_EQ(Comparable(), before);
@@ -556,7 +556,7 @@ TEST_F(LocalServerTest, AProcessKilledDuringASaveLeavesTheLastCompletedSave) {
   // The copy on disk is the last save the child finished, or the one it was writing when killed.
   const auto device = PlayerSave::ReadDeviceCopy("");
   ASSERT_TRUE(device.has_value());
-  EXPECT_EQ(device->size(), 8u);
+  EXPECT_EQ(device->size(), 9u);
   auto account = RecordSerializer::Deserialize<UserDefaultData>(device->at("UserDefaultData"));
   ASSERT_TRUE(account.has_value());
   // The last reported save, or the next one when it was complete but not yet reported.

@@ -12,6 +12,7 @@
 #include "arena/client/accounts/online/OnlineTexts.h"
 #include "arena/client/accounts/online/SurvivalManager.h"
 #include "arena/client/accounts/online/WorldArenaManager.h"
+#include "arena/client/kit/FitLayout.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/CharacterImageFigure.h"
@@ -269,6 +270,7 @@ SceneObject* BuildWorldArenaMenu(SceneObject& parent) {
   screen->_buttonLayoutSimple = simple;
   screen->_backBtn = BackButton(o);
   screen->Init();
+  kit::FitToScreen(o);
   return o;
 }
 
@@ -331,6 +333,7 @@ SceneObject* BuildSurvivalMenu(SceneObject& parent) {
   screen->_bg = bg->Object();
   screen->_returnBtn = BackButton(o);
   screen->Init();
+  kit::FitToScreen(o);
   return o;
 }
 
@@ -610,6 +613,7 @@ SceneObject* BuildOnlineArenaMenu(SceneObject& parent) {
   screen->_returnBtn = BackButton(o);
   screen->Init();
   screen->SetState(OnlineArenaManager::OnlineArenaState::Empty);
+  kit::FitToScreen(o);
   return o;
 }
 

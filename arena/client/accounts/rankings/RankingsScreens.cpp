@@ -7,6 +7,7 @@
 #include "arena/client/accounts/rankings/PlayerViewer.h"
 #include "arena/client/accounts/rankings/ServerStatusManager.h"
 #include "arena/client/accounts/rankings/TrophyRoom.h"
+#include "arena/client/kit/FitLayout.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/CharacterImageFigure.h"
 #include "arena/client/kit/Content.h"
@@ -48,7 +49,9 @@ constexpr Color kBlue{0.26f, 0.36f, 0.62f, 1};
 constexpr Color kGrey{0.36f, 0.38f, 0.45f, 1};
 constexpr Color kGold{0.55f, 0.42f, 0.12f, 1};
 
-void Place(SceneObject* o, Vector2 at) { RectTransform::Get(o)->SetAnchoredPosition(at); }
+void Place(SceneObject* o, Vector2 at) {
+  if (o) RectTransform::Get(o)->SetAnchoredPosition(at);  // a template not registered gives none
+}
 
 SceneObject* Holder(SceneObject* parent, const std::string& name, Vector2 size, Vector2 at) {
   SceneObject* o = SceneObject::Create(name, parent);
@@ -316,6 +319,7 @@ void BuildMonitor(SceneObject& root) {
   monitor->_requestErrorLogBtn = MakeButton(&root, "ErrorLog", "RANKINGS_ERROR_LOG", {300, 80}, {790, -420}, kGrey);
   Button* close = MakeButton(&root, "Close", "RANKINGS_CLOSE", {260, 80}, {-780, 480}, kGrey);
   close->onClick.Add(monitor, [o = &root] { SceneObject::Destroy(o); });
+  kit::FitToScreen(&root);
 }
 
 // ---- the tour's filled screens ----
@@ -346,6 +350,7 @@ SceneObject* BuildStatisticsMenu(SceneObject& parent) {
   RectTransform::Get(back->Object())->SetAnchors({0, 1}, {0, 1});
   Place(back->Object(), {160, -70});
   back->onClick.Add(screen, [] { MenuShell::EscPressed(); });
+  kit::FitToScreen(o);
   return o;
 }
 

@@ -135,6 +135,9 @@ void AttributeAllocator::OnCharacterUpdated(const ::CharacterDataExpanded* fight
 }
 
 bool AttributeAllocator::ActivateSequence(bool value) {
+  // Out of view (its page closed, another menu open) it declines its turn, and the next window
+  // takes it.
+  if (value && _registered && (!Object()->Parent() || !Object()->Parent()->ActiveInHierarchy())) return false;
   if (!isListenerSet)
     if (SceneObject* button = AllocatorButton())
       if (auto* b = button->GetComponentInChildren<Button>(true)) {

@@ -6,6 +6,8 @@
 
 #include "arena/client/data/LobbyData.h"
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/SequentialObjectManager.h"
+#include "foundation/core/Updater.h"
 #include "arena/client/hub/characters/AttributeAllocator.h"
 #include "arena/client/hub/characters/ClassSlot.h"
 #include "arena/client/data/SpritePool.h"
@@ -207,6 +209,14 @@ const std::vector<StatName>& CharacterStatsView::AttributeWindowOrder() {
 void CharacterStatsView::OnShown() {
   RegisterWithContext();
   Init();
+  // An allocator that passed its turn while the sheet was out of view takes it once the sheet
+  // has settled in view (a page shown for a frame while the menus are built does not count).
+  Updater::InvokeOnDelay(
+      [this] {
+        if (!Object()->ActiveInHierarchy() || !AttributeAllocator || !AttributeAllocator->IsRegistered()) return;
+        if (SequentialObjectManager* sequence = SequentialObjectManager::Instance()) sequence->Refresh();
+      },
+      0.1f, this);
 }
 
 void CharacterStatsView::Init() {

@@ -7,6 +7,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/descriptions/ShopItemSlot.h"
 #include "arena/client/hub/descriptions/ShopView.h"
+#include "arena/client/kit/FitLayout.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/GridContentOptimizer.h"
 #include "arena/client/kit/MenuShell.h"
@@ -197,6 +198,7 @@ SceneObject* BuildShop(SceneObject* page) {
   SceneObject* holder = SceneObject::Create("Template", o);
   Templates::Instantiate(kSlot, holder);
   view->_template = holder;
+  kit::FitToScreen(o);
   return o;
 }
 

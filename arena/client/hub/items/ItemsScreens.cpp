@@ -1,5 +1,7 @@
 #include "arena/client/hub/items/ItemsScreens.h"
 
+#include "arena/client/kit/FitLayout.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -8,6 +10,7 @@
 
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/items/Forge.h"
+#include "arena/client/kit/FitLayout.h"
 #include "arena/client/hub/items/InventoryView.h"
 #include "arena/client/hub/items/LootWindows.h"
 #include "arena/client/kit/ArenaScreens.h"
@@ -44,21 +47,6 @@ constexpr Color kGold{1, 0.82f, 0.1f, 1};
 constexpr float kSlot = 150;
 
 void Place(SceneObject* object, Vector2 at) { RectTransform::Get(object)->SetAnchoredPosition(at); }
-
-// The screen is laid out on 1920x1080; on a screen whose canvas is shorter or narrower (a wide
-// phone) it shrinks to fit, centred.
-class FitLayout : public Component {
- protected:
-  void Tick() override {
-    SceneObject* parent = Object()->Parent();
-    const RectTransform* area = parent ? RectTransform::Get(parent) : nullptr;
-    if (!area) return;
-    const Vector2 size = area->Size();
-    if (size.x <= 0 || size.y <= 0) return;
-    const float scale = std::min({1.f, size.x / 1920.f, size.y / 1080.f});
-    Object()->SetLocalScale({scale, scale});
-  }
-};
 
 Label* Caption(SceneObject* parent, const std::string& name, const std::string& key, float size, Vector2 box, Vector2 at,
                Color colour = kText) {
@@ -245,7 +233,7 @@ SceneObject* BuildInventoryScreen(SceneObject* parent) {
   DefaultControls::CreatePanel(parent, "InventoryBackdrop", kBack)->SetRaycastTarget(true);
   SceneObject* o = SceneObject::Create("Inventory", parent);
   RectTransform::Get(o)->SetSizeDelta({1920, 1080});
-  o->AddComponent<FitLayout>();
+  o->AddComponent<kit::FitLayout>();
   auto* view = o->AddComponent<InventoryView>();
   DefaultControls::CreatePanel(o, "Background", kBack)->SetRaycastTarget(true);
   Caption(o, "Title", "ITEMS_INVENTORY", 64, {560, 100}, {-430, 490});
@@ -501,10 +489,10 @@ SceneObject* BuildInventoryMenu(SceneObject& parent) {
   if (auto* selector = screen->GetComponentInChildren<ItemQuantitySelector>(true)) selector->Init();
   Button* back = ActionButton(o, "BackButton", "ITEMS_BACK", {220, 80}, {-820, 490}, {0.26f, 0.34f, 0.52f, 1});
   back->onClick.Add(menu, [menu] { menu->GoToPreviousMenu(); });
-  // The lobby's fighter and forge destinations open this menu.
+  // The lobby's forge destination opens this menu; the fighter's stays on the character page,
+  // whose Inventory button leads here.
   LobbySeams::SelectCharacterTab.Set(o, [](int32_t tab) {
-    if (tab == LobbySeams::kCharacterTab || tab == LobbySeams::kBlacksmithTab)
-      MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::InventorySelect);
+    if (tab == LobbySeams::kBlacksmithTab) MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::InventorySelect);
   });
   return o;
 }

@@ -184,6 +184,14 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
       sheet->SetSiblingIndex(1);
       if (SceneObject* note = character->FindChild("Note")) note->SetActive(false);
     }
+    // The inventory and forge, until the character page has its tabs.
+    Button* inventory = TopButton(character, "Button Inventory", "HUBMENU_NEW_GAME", {1, 1}, {-200, -90});
+    if (auto* caption = inventory->Object()->GetComponentInChildren<kit::MenuTextLabel>(true)) {
+      caption->key = "ITEMS_INVENTORY";
+      caption->path = "Setup/HubItemsTexts";
+      caption->Object()->GetComponent<Label>()->SetText(kit::MenuText(caption->key, caption->path));
+    }
+    inventory->onClick.Add(menu, [] { MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::InventorySelect); });
   }
   BuildShopPage(*o);
   StandInPage(o, "Chapters", Kind::ArenaSelection, "HUBMENU_PAGE_CHAPTERS");
