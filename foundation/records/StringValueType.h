@@ -565,7 +565,9 @@
   X(ZORV_BOSS_2, 553) \
   X(ZORV_BEST_SCORE, 554) \
   X(ZORV_PROGRESS_NOT_SAVED, 555) \
-  X(Size, 556)
+  X(THROWABLE, 556) \
+  X(ARMOR, 557) \
+  X(Size, 558)
 
 enum class StringValueType : int32_t { STRING_VALUE_TYPE_MEMBERS(ZREC_ENUM_DECL) };
 
