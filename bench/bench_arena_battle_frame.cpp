@@ -7,7 +7,6 @@
 // the same over the quarter of it the battle may take.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "arena/client/kit/FloatingTexts.h"
 #include "arena/client/kit/SplashEffects.h"
 #include "arena/data/LobbyContent.h"
+#include "bench/FrameBudget.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -81,10 +81,7 @@ Field BuildField(testing::HeadlessApp& app) {
 
 void Report(benchmark::State& state, std::vector<double>& frames) {
   if (frames.empty()) return;
-  std::nth_element(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2), frames.end());
-  const double median = frames[frames.size() / 2];
-  state.counters["median_ms"] = median * 1000;
-  state.counters["budget"] = median / kFrame;
+  const double median = ReportFrameBudget(state, frames, kFrame);
   state.counters["quarter_budget"] = median / (kFrame / 4);
 }
 

@@ -3,12 +3,12 @@
 // counter "budget" is the median frame time of the run over the 16.7 ms frame budget.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
 #include "arena/client/kit/FloatingTexts.h"
 #include "arena/client/kit/SplashEffects.h"
+#include "bench/FrameBudget.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -58,10 +58,7 @@ void BM_ArenaEffectsFrame(benchmark::State& state) {
     app.Step(1);
     frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
   }
-  if (frames.empty()) return;
-  std::nth_element(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2), frames.end());
-  state.counters["budget"] = frames[frames.size() / 2] / kBudget;
-  state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
+  ReportFrameBudget(state, frames, kBudget);
 }
 BENCHMARK(BM_ArenaEffectsFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 

@@ -4,13 +4,13 @@
 // run over the 16.7 ms frame budget.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
 #include "arena/client/hub/items/ItemsScreens.h"
 #include "arena/client/kit/ItemSlotScreens.h"
 #include "arena/data/LobbyContent.h"
+#include "bench/FrameBudget.h"
 #include "platform/scene/Templates.h"
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/Canvas.h"
@@ -39,10 +39,7 @@ void BM_ArenaHubInventoryFrame(benchmark::State& state) {
     app.Step(1);
     frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
   }
-  if (frames.empty()) return;
-  std::nth_element(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2), frames.end());
-  state.counters["budget"] = frames[frames.size() / 2] / kBudget;
-  state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
+  ReportFrameBudget(state, frames, kBudget);
 }
 BENCHMARK(BM_ArenaHubInventoryFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 

@@ -4,11 +4,11 @@
 // frame budget.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <vector>
 
+#include "bench/FrameBudget.h"
 #include "zorv/boxing/BoxerTemplates.h"
 #include "zorv/boxing/ZorvBoxingManager.h"
 #include "zorv/fight/Boxing_MiniGame.h"
@@ -59,10 +59,7 @@ void FightFrame(benchmark::State& state, bool window) {
     area.app->Step(1);
     frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
   }
-  if (frames.empty()) return;
-  std::nth_element(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2), frames.end());
-  state.counters["budget"] = frames[frames.size() / 2] / kBudget;
-  state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
+  ReportFrameBudget(state, frames, kBudget);
 }
 
 void BM_FightFrame(benchmark::State& state) { FightFrame(state, false); }

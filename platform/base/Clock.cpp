@@ -29,13 +29,7 @@ int32_t Clock::TimeZoneBaseOffsetMinutes() {
   return static_cast<int32_t>(offset / 60);
 }
 
-DateTime Clock::LocalNow() {
-  if (g_fake) return g_fakeUtc + std::chrono::minutes(g_fakeOffset);
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return UtcNow() + std::chrono::seconds(local.tm_gmtoff);
-}
+DateTime Clock::LocalNow() { return ToLocal(UtcNow()); }
 
 void Clock::SetFake(DateTime utc, int32_t offsetMinutes) {
   g_fake = true;

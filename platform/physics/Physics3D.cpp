@@ -95,7 +95,7 @@ float BoxCollider3D::Intersect(Vector3 origin, Vector3 d) const {
 
 float PlaneCollider3D::Intersect(Vector3 origin, Vector3 d) const {
   // The normal turns with the object about z.
-  const float r = Object()->Rotation() * 3.14159265f / 180.f;
+  const float r = Object()->Rotation() * math::Deg2Rad;
   const Vector3 n{normal.x * std::cos(r) - normal.y * std::sin(r), normal.x * std::sin(r) + normal.y * std::cos(r), normal.z};
   const float along = Dot(n, d);
   if (std::fabs(along) < 1e-9f) return -1;

@@ -55,8 +55,6 @@ int SplitAxis(float offset, int size, Piece out[2]) {
   return 2;
 }
 
-Vector3 Lerp3(Vector3 a, Vector3 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t}; }
-
 }  // namespace
 
 void SpriteRenderer::Draw(RenderView& view) {
@@ -81,7 +79,7 @@ void SpriteRenderer::Draw(RenderView& view) {
       if (_flipX) x0 = 1 - px.f1, x1 = 1 - px.f0;
       if (_flipY) y0 = 1 - py.f1, y1 = 1 - py.f0;
       auto at = [&](float fx, float fy) {  // fy from the top
-        return Lerp3(Lerp3(corners[3], corners[2], fx), Lerp3(corners[0], corners[1], fx), fy);
+        return Vector3::Lerp(Vector3::Lerp(corners[3], corners[2], fx), Vector3::Lerp(corners[0], corners[1], fx), fy);
       };
       const Vector3 piece[4] = {at(x0, y1), at(x1, y1), at(x1, y0), at(x0, y0)};
       view.DrawQuad(*_sprite->GetTexture(), src, piece, _color, _material, _flipX, _flipY);

@@ -167,12 +167,10 @@ void Tilemap::Bounds(Vector3Int& min, Vector3Int& max) const {
   }
 }
 
-void Tilemap::DrawCell(RenderView& view, const Cell& c, Vector2 cs) {
+void Tilemap::DrawCell(RenderView& view, const Cell& c, Vector2 cs, const Tilemap* above) {
   const TileData& d = c.shown;
   if (!d.sprite || !d.sprite->GetTexture()) return;
-  if (const Tilemap* above = _coveredBy.Get(); above && above->Enabled() && above->Object() && above->Object()->ActiveInHierarchy() &&
-                                              above->_cells.contains(Key(c.pos)))
-    return;
+  if (above && above->_cells.contains(Key(c.pos))) return;
   float x0 = static_cast<float>(c.pos.x) * cs.x, y0 = static_cast<float>(c.pos.y) * cs.y;
   Vector3 corners[4] = {Object()->TransformPoint({x0, y0, 0}), Object()->TransformPoint({x0 + cs.x, y0, 0}),
                         Object()->TransformPoint({x0 + cs.x, y0 + cs.y, 0}), Object()->TransformPoint({x0, y0 + cs.y, 0})};
@@ -186,6 +184,8 @@ void Tilemap::DrawCell(RenderView& view, const Cell& c, Vector2 cs) {
 void Tilemap::Draw(RenderView& view) {
   if (_cells.empty() || !Object()) return;
   Vector2 cs = CellSize();
+  const Tilemap* above = _coveredBy.Get();
+  if (above && !(above->Enabled() && above->Object() && above->Object()->ActiveInHierarchy())) above = nullptr;
   // Only the cells inside the view: the rays through its corners meet the map's plane.
   const Camera& cam = view.GetCamera();
   float z = Object()->Position().z;
@@ -209,15 +209,15 @@ void Tilemap::Draw(RenderView& view) {
       for (int y = hi_y; y >= lo_y; --y)
         for (int x = lo_x; x <= hi_x; ++x) {
           auto it = _cells.find(Key({x, y}));
-          if (it != _cells.end()) DrawCell(view, it->second, cs);
+          if (it != _cells.end()) DrawCell(view, it->second, cs, above);
         }
       return;
     }
     for (auto& [k, c] : _cells)
-      if (c.pos.x >= lo_x && c.pos.x <= hi_x && c.pos.y >= lo_y && c.pos.y <= hi_y) DrawCell(view, c, cs);
+      if (c.pos.x >= lo_x && c.pos.x <= hi_x && c.pos.y >= lo_y && c.pos.y <= hi_y) DrawCell(view, c, cs, above);
     return;
   }
-  for (auto& [k, c] : _cells) DrawCell(view, c, cs);
+  for (auto& [k, c] : _cells) DrawCell(view, c, cs, above);
 }
 
 }  // namespace platform

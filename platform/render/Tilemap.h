@@ -133,7 +133,8 @@ class Tilemap : public Renderer {
   }
   void Place(Vector3Int cell, std::shared_ptr<TileBase> tile, std::vector<Vector3Int>& dirty);
   void Resolve(const std::vector<Vector3Int>& dirty);
-  void DrawCell(RenderView& view, const Cell& c, Vector2 cs);
+  // `above`: the covering map when it is shown.
+  void DrawCell(RenderView& view, const Cell& c, Vector2 cs, const Tilemap* above);
 
   std::unordered_map<uint64_t, Cell> _cells;
   Color _color = Color::White();

@@ -52,15 +52,14 @@ void CameraMovable::Init(BattleCameraView* view, platform::Camera* camera) {
   TargetZoom = InitialZoom;
 }
 
-void CameraMovable::FollowUnit(Unit* unit) {
+void CameraMovable::ReplaceQueue(::CameraMotionType type, Unit* unit) {
   CameraActions.emplace();
-  CameraActions->emplace_back(::CameraMotionType::FollowUnit, unit, 0.f);
+  CameraActions->emplace_back(type, unit, 0.f);
 }
 
-void CameraMovable::JumpToOrigin() {
-  CameraActions.emplace();
-  CameraActions->emplace_back(::CameraMotionType::JumpToOrigin, nullptr, 0.f);
-}
+void CameraMovable::FollowUnit(Unit* unit) { ReplaceQueue(::CameraMotionType::FollowUnit, unit); }
+
+void CameraMovable::JumpToOrigin() { ReplaceQueue(::CameraMotionType::JumpToOrigin); }
 
 void CameraMovable::ReturnToOrigin() {
   std::list<CameraMotionAction> kept;
@@ -107,10 +106,7 @@ void CameraMovable::Step(float dt) {
     }
     SetCurrentZoom(next);
   }
-  if (!CameraActions) {
-    CameraActions.emplace();
-    CameraActions->emplace_back(::CameraMotionType::MoveToOrigin, nullptr, 0.f);
-  }
+  if (!CameraActions) ReplaceQueue(::CameraMotionType::MoveToOrigin);
   if (CameraActions->empty()) return;
   CameraMotionAction& head = CameraActions->front();
   if (head.CameraMotionType != CurrentCameraMotion) {
@@ -135,8 +131,7 @@ void CameraMovable::Step(float dt) {
       const std::optional<Vector2> aim = AimOf(head);
       if (!aim) {
         // The unit or object is gone: back to the origin.
-        CameraActions.emplace();
-        CameraActions->emplace_back(::CameraMotionType::MoveToOrigin, nullptr, 0.f);
+        ReplaceQueue(::CameraMotionType::MoveToOrigin);
         return;
       }
       if (Vector2::Distance(at, *aim) < kArrived) return;

@@ -50,6 +50,8 @@ class CameraMovable : public platform::Component {
   static platform::Vector2 SmoothStep(platform::Vector2 current, platform::Vector2 aim, float smoothTime, float dt);
 
  private:
+  // The queue holds only this motion from now on.
+  void ReplaceQueue(::CameraMotionType type, Unit* unit = nullptr);
   void AddCloseUp(CameraMotionAction action);
   float currentZoom = 0;
 };

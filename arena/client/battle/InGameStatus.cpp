@@ -37,6 +37,17 @@ void SetBarWidth(const Ref<StatBar>& bar, float width) {
     part->SetSizeDelta({width, part->SizeDelta().y});
   }
 }
+
+// One effect's picture with its stack count, in the row of effects.
+InGameEffectIcon* BuildEffectIcon(SceneObject* row) {
+  Image* image = DefaultControls::CreateImage(row, "EffectIcon", {kIconSize, kIconSize});
+  image->SetRaycastTarget(false);
+  Label* stack = DefaultControls::CreateLabel(image->Object(), "Stack", "", 26, {kIconSize, kIconSize});
+  stack->SetAlignment(TextAnchor::LowerRight);
+  stack->SetBold(true);
+  stack->SetRaycastTarget(false);
+  return image->Object()->AddComponent<InGameEffectIcon>();
+}
 }  // namespace
 
 // --- Icon ------------------------------------------------------------------------------------
@@ -128,13 +139,7 @@ InGameStatus* InGameStatus::Create(SceneObject* parent, const char* name) {
   layout->SetChildForceExpand(false, false);
   layout->SetSpacing(4);
   layout->SetChildAlignment(TextAnchor::MiddleCenter);
-  Image* icon = DefaultControls::CreateImage(row, "EffectIcon", {kIconSize, kIconSize});
-  icon->SetRaycastTarget(false);
-  Label* stack = DefaultControls::CreateLabel(icon->Object(), "Stack", "", 26, {kIconSize, kIconSize});
-  stack->SetAlignment(TextAnchor::LowerRight);
-  stack->SetBold(true);
-  stack->SetRaycastTarget(false);
-  icon->Object()->AddComponent<InGameEffectIcon>();
+  BuildEffectIcon(row);
   status->_effects = Ref<SceneObject>(row);
   Label* dead = DefaultControls::CreateLabel(root, "Dead", "X", 90, {120, 120});
   dead->SetColor({0.9f, 0.1f, 0.1f, 1});
@@ -195,13 +200,7 @@ void InGameStatus::InitInGameStatus(::Unit* unit) {
 InGameEffectIcon* InGameStatus::CreateEffectIcon(bool isInit) {
   if (!_effects || !EffectIconTemplate) return nullptr;
   // The template's look, built the same way.
-  Image* image = DefaultControls::CreateImage(_effects.Get(), "EffectIcon", {kIconSize, kIconSize});
-  image->SetRaycastTarget(false);
-  Label* stack = DefaultControls::CreateLabel(image->Object(), "Stack", "", 26, {kIconSize, kIconSize});
-  stack->SetAlignment(TextAnchor::LowerRight);
-  stack->SetBold(true);
-  stack->SetRaycastTarget(false);
-  auto* icon = image->Object()->AddComponent<InGameEffectIcon>();
+  InGameEffectIcon* icon = BuildEffectIcon(_effects.Get());
   if (!isInit) {
     icon->Initialize();
     Icons.emplace_back(icon);
