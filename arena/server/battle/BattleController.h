@@ -12,27 +12,19 @@
 #include "arena/server/battle/BattleEventManager.h"
 #include "foundation/records/ActionEventName.h"
 #include "foundation/records/LobbyRecords.h"
+#include "platform/base/Record.h"
 
 namespace arena::server {
 
 class BattleInstance;
 class UnitInstance;
 
-enum class BattleState : uint8_t {
-  Null = 0,
-  Initializing = 1,
-  Starting = 2,
-  OnAnimation = 3,
-  AwaitingResponse = 4,
-  ActionInProgress = 5,
-  Paused = 6,
-  PlayerTurn = 7,
-  PlayerTurn_AutoResponse = 8,
-  Finishing = 9,
-  Finished = 10,
-  WaitingForDisconnectedPlayer = 11,
-  Empty = 12,
-};
+#define BATTLE_STATE_MEMBERS(X) \
+  X(Null, 0) X(Initializing, 1) X(Starting, 2) X(OnAnimation, 3) X(AwaitingResponse, 4) X(ActionInProgress, 5) \
+  X(Paused, 6) X(PlayerTurn, 7) X(PlayerTurn_AutoResponse, 8) X(Finishing, 9) X(Finished, 10) \
+  X(WaitingForDisconnectedPlayer, 11) X(Empty, 12)
+NAMED_ENUM(BattleState, uint8_t, BATTLE_STATE_MEMBERS)
+#undef BATTLE_STATE_MEMBERS
 
 class BattleController {
  public:

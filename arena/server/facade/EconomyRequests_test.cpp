@@ -25,13 +25,13 @@
 #include "arena/server/player/PlayerProgressManager.h"
 #include "arena/server/player/PlayerSave.h"
 #include "arena/server/player/PurchaseManager.h"
-#include "foundation/records/StringValueType.h"
 #include "foundation/core/Updater.h"
+#include "foundation/records/CraftStamp.h"
 #include "foundation/records/GameSpecs.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Clock.h"
 #include "platform/base/MainLoop.h"
 #include "platform/base/Random.h"
-#include "foundation/records/CraftStamp.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/fakes/FakeStores.h"
 #include "platform/fakes/WorldStepper.h"
@@ -1166,12 +1166,6 @@ TEST_F(EconomyTest, WorldChestsGiveTheirLootTwelveTimesPerEntry) {
   LocalServerManager::Reset();
   EXPECT_FALSE(LocalServerManager::OpenWorldChest(1).has_value());  // no player signed in
 }
-
-}  // namespace
-}  // namespace arena::server
-
-namespace arena::server {
-namespace {
 
 // A gem pack paid in the platform store: credited once per transaction, saved with the id, and
 // answered only after the save; a start cut off before the save credits it at the next start.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/client/accounts/login/IAPManager.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/DescriptionSeams.h"
@@ -24,7 +25,6 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kProducts[] = {"438", "439", "440", "441"};
 constexpr const char* kTexts = "Setup/LoginGemTexts";
 
 void Play(std::string_view sound) {
@@ -46,7 +46,7 @@ void GemSlot::Init(int32_t id, const SpritePtr& chestSprite, const SpritePtr& fl
     flag->SetColor({level, level, level, 1});
   }
   if (id >= 0 && id < 4) {
-    if (CatalogEntryPtr entry = LobbyContent::GetCatalogItem(kProducts[id])) {
+    if (CatalogEntryPtr entry = LobbyContent::GetCatalogItem(IAPManager::kProducts[static_cast<size_t>(id)])) {
       CatalogItemExpanded = entry;
       if (Label* title = _title.Get()) title->SetText(RichText::Escape(entry->DisplayName()));
     }
@@ -163,7 +163,7 @@ SceneObject* BuildGemWindow(SceneObject* parent) {
   layout->SetChildForceExpand(false, false);
   manager->_gemSlot = BuildSlot(row);
   manager->MakeSlot = [](SceneObject* p) { return BuildSlot(p); };
-  for (const char* id : kProducts) {
+  for (const std::string& id : IAPManager::kProducts) {
     CatalogEntryPtr entry = LobbyContent::GetCatalogItem(id);
     manager->_gemSprites.push_back(entry ? SpritePool::GetItemSprite(entry->SpriteId().value_or("")) : nullptr);
     manager->_flagSprites.push_back(nullptr);

@@ -5,6 +5,7 @@
 
 #include "arena/client/kit/Content.h"
 #include "arena/client/kit/RankingsSeams.h"
+#include "arena/server/battle/BattleController.h"
 #include "foundation/Option.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/GameType.h"
@@ -24,14 +25,9 @@ using namespace platform;
 namespace {
 
 // The battle states the lobby server reports, by number.
-constexpr const char* kBattleStates[] = {"Null",        "Initializing", "Starting",  "OnAnimation",
-                                         "AwaitingResponse", "ActionInProgress", "Paused", "PlayerTurn",
-                                         "PlayerTurn_AutoResponse", "Finishing", "Finished",
-                                         "WaitingForDisconnectedPlayer", "Empty"};
-
 std::string BattleStateName(int32_t state) {
-  if (state >= 0 && state < static_cast<int32_t>(std::size(kBattleStates))) return kBattleStates[state];
-  return std::to_string(state);
+  if (state < 0 || state > UINT8_MAX) return std::to_string(state);
+  return EnumToString(static_cast<arena::server::BattleState>(state));
 }
 
 std::string Language() { return Option::CurrentLanguage(); }
