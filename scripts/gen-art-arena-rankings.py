@@ -17,6 +17,11 @@ CHECK = "--check" in sys.argv
 stale = []
 
 
+def put(canvas, relative):
+    if not artlib.save(canvas, relative, check=CHECK) and CHECK:
+        stale.append(relative)
+
+
 def initials(name):
     words = [w for w in name.replace(":", " ").replace("-", " ").split() if w]
     if len(words) >= 2:
@@ -32,16 +37,13 @@ for key, trophy in sorted(table["Data"].items(), key=lambda kv: int(kv[0])):
     if not sprite_id or 800 <= int(key) <= 956:
         continue
     name = trophy.get("DisplayNames", {}).get("ENG", sprite_id)
-    relative = "Sprites/Spells/" + sprite_id
-    if not artlib.save(artlib.icon(sprite_id, 96, "star", None, initials(name)), relative, check=CHECK) and CHECK:
-        stale.append(relative)
+    put(artlib.icon(sprite_id, 96, "star", None, initials(name)), "Sprites/Spells/" + sprite_id)
 
 # The statistic buttons' face: tinted lighter or darker by the page, so it is drawn mid-blue.
 face = artlib.Canvas(64, 64)
 face.rect(0, 0, 64, 64, artlib.shade(artlib.colour("blue"), 0.55))
 face.rect(3, 3, 61, 61, artlib.shade(artlib.colour("blue"), 0.8))
-if not artlib.save(face, "Sprites/Arena/Rankings/StatisticButton", check=CHECK) and CHECK:
-    stale.append("Sprites/Arena/Rankings/StatisticButton")
+put(face, "Sprites/Arena/Rankings/StatisticButton")
 
 if stale:
     print("stale or missing: " + ", ".join(stale))

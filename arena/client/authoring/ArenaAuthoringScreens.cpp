@@ -160,18 +160,12 @@ void BuildAssetMaker(SceneObject& root) {
                                     BuildBrowser(shellObject, "ClassCatalog", Type::Character, data)};
   // The entry editors, each opened from its catalog button.
   const CatalogEditorScreens editors = BuildCatalogEditors(shellObject, data);
-  const char* catalogs[] = {"Items", "Spells", "Classes", "Effects"};
-  for (int i = 0; i < 4; ++i) {
+  const char* catalogs[] = {"Items", "Spells", "Classes"};
+  std::vector<Ref<SceneObject>> all;
+  for (CatalogDisplayView* v : browsers) all.emplace_back(v->Object());
+  for (int i = 0; i < 3; ++i) {
     Button* b = AddButton(shellObject, std::string(catalogs[i]) + "Catalog", catalogs[i], {-800.0f + 220 * i, 310}, {210, 60});
     view->_catalogButtons.emplace_back(b->Object());
-    if (i == 3) {
-      b->onClick.Add(view, [e = Ref<SceneObject>(editors.effectEditor)] {
-        if (e) e->SetActive(true);
-      });
-      continue;
-    }
-    std::vector<Ref<SceneObject>> all;
-    for (CatalogDisplayView* v : browsers) all.emplace_back(v->Object());
     b->onClick.Add(view, [all, i, frame = Ref<SceneObject>(editors.itemFrame)] {
       for (size_t k = 0; k < all.size(); ++k)
         if (all[k]) all[k]->SetActive(static_cast<int>(k) == i);
@@ -179,11 +173,18 @@ void BuildAssetMaker(SceneObject& root) {
       if (frame) frame->SetActive(i == 0);
     });
   }
-  const std::pair<const char*, SceneObject*> more[] = {{"Trophies", editors.trophyEditor}, {"Equipment", editors.equipment}};
-  for (int i = 0; i < 2; ++i) {
-    Button* b = AddButton(shellObject, std::string(more[i].first) + "Catalog", more[i].first, {-360.0f + 220 * i, -230}, {210, 60});
+  // Effects are browsed in their editor; these buttons open an editor over the tool.
+  const struct {
+    const char* name;
+    SceneObject* editor;
+    Vector2 at;
+  } opened[] = {{"Effects", editors.effectEditor, {-140, 310}},
+                {"Trophies", editors.trophyEditor, {-360, -230}},
+                {"Equipment", editors.equipment, {-140, -230}}};
+  for (const auto& o : opened) {
+    Button* b = AddButton(shellObject, std::string(o.name) + "Catalog", o.name, o.at, {210, 60});
     view->_catalogButtons.emplace_back(b->Object());
-    b->onClick.Add(view, [e = Ref<SceneObject>(more[i].second)] {
+    b->onClick.Add(view, [e = Ref<SceneObject>(o.editor)] {
       if (e) e->SetActive(true);
     });
   }

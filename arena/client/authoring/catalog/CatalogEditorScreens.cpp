@@ -69,6 +69,13 @@ Button* TextButton(SceneObject* parent, const std::string& name, const std::stri
   return b;
 }
 
+Toggle* CheckBox(SceneObject* parent, const std::string& name, const std::string& key, Vector2 at, Vector2 size) {
+  Toggle* t = DefaultControls::CreateToggle(parent, name, CatalogText(key), size);
+  Place(t->Object(), at);
+  if (auto* label = t->Object()->GetComponentInChildren<Label>()) label->Object()->AddComponent<CatalogTextLabel>()->key = key;
+  return t;
+}
+
 Dropdown* List(SceneObject* parent, const std::string& name, Type type, Vector2 at, Vector2 size) {
   Dropdown* d = DefaultControls::CreateDropdown(parent, name, {}, size);
   Place(d->Object(), at);
@@ -297,28 +304,27 @@ FrameParts BuildFrame(const std::string& titleKey, CatalogCreatorView* view,
   return parts;
 }
 
-StatsCreatorPanel* Stats(SceneObject* body, Vector2 at, Vector2 size) {
-  SceneObject* root = Box(body, "Stats", at, size);
-  auto* panel = root->AddComponent<StatsCreatorPanel>();
-  panel->_rowTemplate = kStatRow;
-  Caption(root, "CATALOG_STATS", {-size.x / 2 + 90, size.y / 2 - 22}, {180, 40}, 22);
-  panel->_addButton = Ref<Button>(TextButton(root, "AddStat", "CATALOG_ADD", {size.x / 2 - 70, size.y / 2 - 22}, {140, 44}));
-  platform::Templates::Instantiate(kStatRow, root)->SetActive(false);  // the template row
+// A captioned list of rows made from one template, with a button that adds a row.
+template <class Panel>
+Panel* RowList(SceneObject* body, const std::string& name, const char* rowTemplate, const std::string& captionKey,
+               const std::string& addName, Vector2 at, Vector2 size) {
+  SceneObject* root = Box(body, name, at, size);
+  auto* panel = root->AddComponent<Panel>();
+  panel->_rowTemplate = rowTemplate;
+  Caption(root, captionKey, {-size.x / 2 + 90, size.y / 2 - 22}, {180, 40}, 22);
+  panel->_addButton = Ref<Button>(TextButton(root, addName, "CATALOG_ADD", {size.x / 2 - 70, size.y / 2 - 22}, {140, 44}));
+  platform::Templates::Instantiate(rowTemplate, root)->SetActive(false);  // the template row
   panel->_content = Ref<SceneObject>(ScrollList(root, "Rows", {0, -25}, {size.x, size.y - 50}, {560, 50}));
   panel->Create();
   return panel;
 }
 
+StatsCreatorPanel* Stats(SceneObject* body, Vector2 at, Vector2 size) {
+  return RowList<StatsCreatorPanel>(body, "Stats", kStatRow, "CATALOG_STATS", "AddStat", at, size);
+}
+
 EffectsCreatorPanel* Effects(SceneObject* body, Vector2 at, Vector2 size) {
-  SceneObject* root = Box(body, "Effects", at, size);
-  auto* panel = root->AddComponent<EffectsCreatorPanel>();
-  panel->_rowTemplate = kEffectRow;
-  Caption(root, "CATALOG_EFFECTS", {-size.x / 2 + 90, size.y / 2 - 22}, {180, 40}, 22);
-  panel->_addButton = Ref<Button>(TextButton(root, "AddEffect", "CATALOG_ADD", {size.x / 2 - 70, size.y / 2 - 22}, {140, 44}));
-  platform::Templates::Instantiate(kEffectRow, root)->SetActive(false);
-  panel->_content = Ref<SceneObject>(ScrollList(root, "Rows", {0, -25}, {size.x, size.y - 50}, {560, 50}));
-  panel->Create();
-  return panel;
+  return RowList<EffectsCreatorPanel>(body, "Effects", kEffectRow, "CATALOG_EFFECTS", "AddEffect", at, size);
 }
 
 // A browser of one kind beside its editor.
@@ -445,10 +451,7 @@ SceneObject* BuildTrophyEditor(SceneObject* shell, AssetMakerData* data) {
   SceneObject* body = parts.body;
   Caption(body, "CATALOG_TROPHY", {-390, 175}, {120, 40}, 22);
   view->_trophyNameDropdown = Ref<Dropdown>(List(body, "TrophyName", Type::TrophyName, {-180, 175}, {300, 50}));
-  Toggle* hidden = DefaultControls::CreateToggle(body, "Hidden", CatalogText("CATALOG_HIDDEN"), {260, 50});
-  Place(hidden->Object(), {180, 175});
-  if (auto* label = hidden->Object()->GetComponentInChildren<Label>()) label->Object()->AddComponent<CatalogTextLabel>()->key = "CATALOG_HIDDEN";
-  view->_isHidden = Ref<Toggle>(hidden);
+  view->_isHidden = Ref<Toggle>(CheckBox(body, "Hidden", "CATALOG_HIDDEN", {180, 175}, {260, 50}));
   view->Create();
   parts.root->SetAsLastSibling();
   return panel;
@@ -480,10 +483,7 @@ SceneObject* BuildEquipment(SceneObject* shell) {
   pairer->_selectEquipmentBtn = Ref<Button>(TextButton(pairObject, "SelectEquipment", "CATALOG_PICK_EQUIPMENT", {170, -110}, {300, 56}));
   pairer->_selectItemBtn = Ref<Button>(TextButton(pairObject, "SelectItem", "CATALOG_BACK_TO_LIST", {-170, -110}, {300, 56}));
   pairer->_deleteEquipmentmBtn = Ref<Button>(TextButton(pairObject, "DeleteEquipment", "CATALOG_UNPAIR", {170, -190}, {300, 56}));
-  Toggle* hides = DefaultControls::CreateToggle(pairObject, "HidesHair", CatalogText("CATALOG_HIDES_HAIR"), {300, 56});
-  Place(hides->Object(), {-170, -190});
-  if (auto* label = hides->Object()->GetComponentInChildren<Label>()) label->Object()->AddComponent<CatalogTextLabel>()->key = "CATALOG_HIDES_HAIR";
-  pairer->_toggle = Ref<Toggle>(hides);
+  pairer->_toggle = Ref<Toggle>(CheckBox(pairObject, "HidesHair", "CATALOG_HIDES_HAIR", {-170, -190}, {300, 56}));
 
   SceneObject* pickObject = Box(panel, "EquipmentPicker", {520, -330}, {760, 360});
   pickObject->AddComponent<Image>()->SetColor(kPanel);

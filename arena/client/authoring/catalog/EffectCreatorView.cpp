@@ -49,6 +49,13 @@ void SetShown(platform::Component* c, bool on) {
   if (c) c->Object()->SetActive(on);
 }
 
+// The option position of an enumeration member's name, or the first option.
+int OptionOfName(const platform::Ref<platform::Dropdown>& dropDown, std::string_view name) {
+  if (!dropDown) return 0;
+  const int at = name.empty() ? -1 : ItemDropDown::OptionOf(*dropDown, std::string(name));
+  return at < 0 ? 0 : at;
+}
+
 }  // namespace
 
 // ---- Effect editor ----
@@ -126,17 +133,11 @@ int EffectCreatorView::GoverningStat() const {
 }
 
 int EffectCreatorView::GoverningStatDropdownIndex(int statName) const {
-  if (!_effectAttributeDropdown) return 0;
-  const std::string_view name = EnumName(static_cast<StatName>(statName));
-  const int at = name.empty() ? -1 : ItemDropDown::OptionOf(*_effectAttributeDropdown, std::string(name));
-  return at < 0 ? 0 : at;
+  return OptionOfName(_effectAttributeDropdown, EnumName(static_cast<StatName>(statName)));
 }
 
 int EffectCreatorView::FindEffectNameOptionId(int effectName) const {
-  if (!_effectNameDropdown) return 0;
-  const std::string_view name = EnumName(static_cast<EffectName>(effectName));
-  const int at = name.empty() ? -1 : ItemDropDown::OptionOf(*_effectNameDropdown, std::string(name));
-  return at < 0 ? 0 : at;
+  return OptionOfName(_effectNameDropdown, EnumName(static_cast<EffectName>(effectName)));
 }
 
 bool EffectCreatorView::SaveItem() {
@@ -264,10 +265,7 @@ int TrophyCreatorView::GetTrophyName(const std::string& nameString) {
 }
 
 int TrophyCreatorView::FindTrophyNameOptionId(int trophyName) const {
-  if (!_trophyNameDropdown) return 0;
-  const std::string_view name = EnumName(static_cast<::TrophyName>(trophyName));
-  const int at = name.empty() ? -1 : ItemDropDown::OptionOf(*_trophyNameDropdown, std::string(name));
-  return at < 0 ? 0 : at;
+  return OptionOfName(_trophyNameDropdown, EnumName(static_cast<::TrophyName>(trophyName)));
 }
 
 bool TrophyCreatorView::SaveItem() {
@@ -396,10 +394,7 @@ ItemEffect EffectSlot::Effect() const {
 }
 
 int EffectSlot::FindEffectNameOptionId(int effectName) const {
-  if (!_effectName) return 0;
-  const std::string_view name = EnumName(static_cast<EffectName>(effectName));
-  const int at = name.empty() ? -1 : ItemDropDown::OptionOf(*_effectName, std::string(name));
-  return at < 0 ? 0 : at;
+  return OptionOfName(_effectName, EnumName(static_cast<EffectName>(effectName)));
 }
 
 void EffectSlot::Delete() {
