@@ -3,6 +3,7 @@
 #include "app/ScreenTour.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "app/Scenes.h"
 #include "arena/client/kit/ArenaScreens.h"
@@ -58,7 +59,10 @@ bool ArenaScreenTour::StartGame(int maxFrames) {
 
 std::vector<ArenaScreenTour::Stop> ArenaScreenTour::Stops() {
   std::vector<Stop> stops{{"manager", ""}};
-  for (const ArenaScreen& screen : ArenaScreens::All()) stops.push_back({screen.name, screen.templatePath});
+  // ARENA_TOUR_ONLY=part keeps the stops whose name holds it: a quick look at one feature's screens.
+  const char* only = std::getenv("ARENA_TOUR_ONLY");
+  for (const ArenaScreen& screen : ArenaScreens::All())
+    if (!only || screen.name.find(only) != std::string::npos) stops.push_back({screen.name, screen.templatePath});
   return stops;
 }
 
@@ -86,6 +90,21 @@ void ArenaScreenTour::Step(int frames) { _app->Step(frames); }
 
 bool ArenaScreenTour::Screenshot(const std::string& path) { return _app->Screenshot(path); }
 
+namespace {
+
+// A text wholly outside an enclosing mask is not drawn at all.
+bool ClippedAway(SceneObject* o, const Rect& r) {
+  for (SceneObject* p = o->Parent(); p; p = p->Parent()) {
+    auto* mask = p->GetComponent<RectMask2D>();
+    if (!mask || !mask->Enabled()) continue;
+    const Rect m = RectTransform::Get(p)->ScreenRect();
+    if (r.x >= m.x + m.width || r.x + r.width <= m.x || r.y >= m.y + m.height || r.y + r.height <= m.y) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::vector<std::string> ArenaScreenTour::OffScreenTexts() const {
   std::vector<std::string> found;
   constexpr float kSlack = 1.0f;
@@ -94,6 +113,7 @@ std::vector<std::string> ArenaScreenTour::OffScreenTexts() const {
     for (Label* label : root->GetComponentsInChildren<Label>(false)) {
       if (!label->Enabled() || label->Text().empty() || label->GetColor().a <= 0.01f) continue;
       const Rect r = RectTransform::Get(label->Object())->ScreenRect();
+      if (ClippedAway(label->Object(), r)) continue;  // scrolled out of its list: not shown
       if (r.x < -kSlack || r.y < -kSlack || r.x + r.width > w + kSlack || r.y + r.height > h + kSlack)
         found.push_back(ScreenTour::PathOf(label->Object()) + ": " + label->Text());
     }

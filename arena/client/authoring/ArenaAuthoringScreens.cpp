@@ -1,10 +1,13 @@
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
 
+#include <cctype>
+
 #include "arena/client/authoring/AssetMaker.h"
 #include "arena/client/authoring/catalog/CatalogDisplayView.h"
 #include "arena/client/authoring/catalog/CatalogEditorScreens.h"
-#include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ArenaScreens.h"
+#include "arena/client/kit/FitLayout.h"
+#include "arena/client/kit/PopUpSubHandler.h"
 #include "platform/binding/CommandBinder.h"
 #include "platform/binding/Context.h"
 #include "platform/binding/MediationBinder.h"
@@ -113,7 +116,7 @@ CatalogDisplayView* BuildBrowser(SceneObject* parent, const std::string& name, C
 // The tool: its sign-in menu (working offline), its lobby with the console and the browsers,
 // and the note.
 void BuildAssetMaker(SceneObject& root) {
-  RectTransform::Get(&root)->SetSizeDelta({1920, 1080});
+  kit::FitToScreen(&root);  // a wide phone's canvas is shorter than the layout
   auto* data = SceneObject::Create("AssetMakerData", &root)->AddComponent<AssetMakerData>();
   SceneObject* menus = Box(&root, "MenuCanvas", {0, 0}, {1920, 1080});
   menus->AddComponent<MenuCanvas>();
@@ -223,7 +226,7 @@ void BuildAssetMaker(SceneObject& root) {
 
 // The tour: the tool in a context of its own, loaded from the game's set.
 SceneObject* TourTool(SceneObject& root) {
-  RectTransform::Get(&root)->SetSizeDelta({1920, 1080});
+  RectTransform::Get(&root)->Stretch();  // the tool fits itself to the screen
   root.AddComponent<AuthoringContextView>();
   root.AddComponent<AuthoringPackage>();
   SceneObject* tool = Templates::Instantiate(kAssetMakerTemplate, &root);
@@ -282,4 +285,19 @@ void RegisterArenaAuthoringScreens() {
   });
   ArenaScreens::Add({"authoring", "authoring-shell", "Prefabs/AssetMaker/Tour/Shell"});
   ArenaScreens::Add({"authoring", "authoring-item-browser", "Prefabs/AssetMaker/Tour/ItemBrowser"});
+  // Each editor as its button opens it.
+  for (const char* editor : {"Effects", "Trophies", "Equipment"}) {
+    const std::string path = std::string("Prefabs/AssetMaker/Tour/") + editor;
+    Templates::Register(path, [button = std::string(editor) + "Catalog"](SceneObject& root) {
+      SceneObject* tool = TourTool(root);
+      AddTourStep(root, tool, [button](SceneObject* t) {
+        if (AssetMakerMediator* mediator = AssetMakerMediator::Instance()) mediator->OnEnterLobby();
+        for (Button* b : t->GetComponentsInChildren<Button>(true))
+          if (b->Object()->Name() == button) b->onClick.Invoke();
+      });
+    });
+    std::string name = "authoring-" + std::string(editor);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    ArenaScreens::Add({"authoring", name, path});
+  }
 }
