@@ -11,14 +11,9 @@
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/CatalogItemExpanded.h"
 #include "arena/client/kit/MenuShell.h"
-#include "arena/client/shell/ArenaScreenRegistration.h"
-#include "arena/client/world/cameras/CameraMediator.h"
 #include "arena/rules/ItemInfo.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Time.h"
-#include "platform/scene/Templates.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/DefaultControls.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
@@ -26,21 +21,11 @@ using namespace platform;
 
 namespace {
 
-class InventoryRoadTest : public road_testing::RoadTest {
+class InventoryRoadTest : public road_testing::MenuRoadTest {
  protected:
   void SetUp() override {
-    Templates::Clear();
-    RegisterArenaScreens();
-    RoadTest::SetUp();
-    SceneManager::Register(1, "Main", [](Scene&) {
-      BuildArenaSceneRoot(SceneCode::Main);
-      Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
-      Templates::Instantiate("Prefabs/Menus/MenuShell", canvas->Object());
-    });
-    SceneManager::UnloadScene(SceneManager::GetSceneByBuildIndex(1));
-    app.Step();
-    SceneManager::LoadScene(1, LoadSceneMode::Additive);
-    ASSERT_TRUE(app.StepUntil([] { return MenuShell::GoToMenuOfType && CameraMediator::Instance(); }, 300));
+    MenuRoadTest::SetUp();
+    if (HasFatalFailure()) return;
     // The new fighter's sheet tutorials have been seen: none plays over the inventory.
     if (PlayerData* store = PlayerData::Instance())
       store->EditGameProgress([](PlayerGameProgress& p) { p.TutSeen_LvlUp = p.TutSeen_Char = true; });

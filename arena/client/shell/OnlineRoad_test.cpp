@@ -13,15 +13,9 @@
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/shell/ArenaScreenRegistration.h"
 #include "arena/client/shell/ItemCommands.h"
 #include "arena/client/shell/RoadFixture.h"
-#include "arena/client/world/cameras/CameraMediator.h"
-#include "arena/server/facade/BattleServer.h"
 #include "arena/server/player/PlayerProgressManager.h"
-#include "platform/scene/Templates.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/DefaultControls.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
@@ -31,24 +25,11 @@ using Code = kit::Menu::TypeOfMenu;
 
 namespace {
 
-class OnlineRoadTest : public road_testing::RoadTest {
+class OnlineRoadTest : public road_testing::MenuRoadTest {
  protected:
   void SetUp() override {
-    Templates::Clear();
-    RegisterArenaScreens();
-    SceneManager::Register(2, "Battle", [](Scene&) { BuildArenaSceneRoot(SceneCode::Battle); });
-    arena::server::InstallBattleServer();
-    RoadTest::SetUp();
-    SceneManager::Register(1, "Main", [](Scene&) {
-      BuildArenaSceneRoot(SceneCode::Main);
-      Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
-      Templates::Instantiate("Prefabs/Menus/MenuShell", canvas->Object());
-    });
-    SceneManager::UnloadScene(SceneManager::GetSceneByBuildIndex(1));
-    app.Step();
-    SceneManager::LoadScene(1, LoadSceneMode::Additive);
-    ASSERT_TRUE(app.StepUntil([] { return MenuShell::GoToMenuOfType && CameraMediator::Instance(); }, 300));
-    app.Step(2);
+    MenuRoadTest::SetUp();
+    if (HasFatalFailure()) return;
     // A player who finished the story once: the world arena and survival are open.
     PlayerGameProgress& progress = Player()->PlayerProgressManager->PlayerGameProgress;
     progress.HasWorldArena = progress.HasSurvivalMode = progress.HasOnlineArena = true;
@@ -56,11 +37,6 @@ class OnlineRoadTest : public road_testing::RoadTest {
     Store()->UpdatePlayerData(&payLoad);
     MenuShell::GoToMenuOfType(Code::Lobby);
     app.Step(30);
-  }
-  void TearDown() override {
-    arena::server::BattleRoom::Create = nullptr;
-    arena::server::PlayerProgressManager::EnemyGenerator = nullptr;
-    RoadTest::TearDown();
   }
 
   void TapOn(SceneObject* o) {

@@ -2,6 +2,7 @@
 // Test use only: the arena's manager scene and hub as the executable lays them out, over the
 // shipped data, with a new player signed in on the offline server (one warrior, selected) and
 // the store filled from it. Every reply of the server is recorded on its way to the commands.
+// The same with the hub's menus on their canvas; and the road from the title, nobody signed in.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,13 +11,21 @@
 
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/ItemRequestSeams.h"
+#include "arena/client/kit/Menu.h"
+#include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/shell/ArenaScenes.h"
+#include "arena/client/shell/ArenaScreenRegistration.h"
+#include "arena/client/shell/ItemCommands.h"
+#include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/RequestReplies.h"
+#include "arena/client/world/cameras/CameraMediator.h"
+#include "arena/server/facade/BattleServer.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "arena/server/player/CharacterInstance.h"
 #include "arena/server/player/CharacterManager.h"
 #include "arena/server/player/InventoryManager.h"
+#include "arena/server/player/PlayerProgressManager.h"
 #include "arena/server/player/PlayerSave.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
@@ -24,13 +33,39 @@
 #include "platform/base/Log.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/binding/Context.h"
+#include "platform/fakes/FakeGameBackend.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Templates.h"
 #include "platform/services/GameBackend.h"
 #include "platform/testing/HeadlessApp.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/RectTransform.h"
 
 namespace road_testing {
 
 inline std::vector<std::string> g_replies;
+
+// The manager scene as the executable registers it, with the settings' objects.
+inline void RegisterManagerScene() {
+  platform::SceneManager::Register(0, "ManagerScene", [](platform::Scene&) {
+    BuildArenaManagerScene([](platform::SceneObject* root) {
+      platform::SceneObject* settings = platform::SceneObject::Create("Settings", root);
+      settings->AddComponent<Option>();
+      settings->AddComponent<GameStringPool>();
+      SoundPlayer::Create(settings);
+    });
+  });
+}
+
+// The hub's scene as the executable lays it out: its root, then the menus on their canvas.
+inline void RegisterHubWithMenus() {
+  platform::SceneManager::Register(1, "Main", [](platform::Scene&) {
+    BuildArenaSceneRoot(SceneCode::Main);
+    platform::Canvas* canvas = platform::DefaultControls::CreateCanvas("Canvas");
+    platform::Templates::Instantiate("Prefabs/Menus/MenuShell", canvas->Object());
+  });
+}
 
 class RecordingServer : public RequestReplies::Server {
  public:
@@ -83,14 +118,7 @@ class RoadTest : public ::testing::Test {
     platform::Log::SetDebugBuild(true);
     arena::server::LocalServerManager::Reset();
     arena::server::PlayerSave::WriteDeviceCopy({}, {});
-    platform::SceneManager::Register(0, "ManagerScene", [](platform::Scene&) {
-      BuildArenaManagerScene([](platform::SceneObject* root) {
-        platform::SceneObject* settings = platform::SceneObject::Create("Settings", root);
-        settings->AddComponent<Option>();
-        settings->AddComponent<GameStringPool>();
-        SoundPlayer::Create(settings);
-      });
-    });
+    RegisterManagerScene();
     platform::SceneManager::Register(1, "Main", [](platform::Scene&) { BuildArenaSceneRoot(SceneCode::Main); });
     platform::SceneManager::LoadScene(0);
     // The manager scene loads the hub.
@@ -163,6 +191,71 @@ class RoadTest : public ::testing::Test {
 
  private:
   platform::Lease _server, _client;
+};
+
+// The road with every screen's template registered, the battle scene and the offline server's
+// battles, and the hub loaded again with its menus once the player is in.
+class MenuRoadTest : public RoadTest {
+ protected:
+  void SetUp() override {
+    platform::Templates::Clear();
+    RegisterArenaScreens();
+    platform::SceneManager::Register(2, "Battle", [](platform::Scene&) { BuildArenaSceneRoot(SceneCode::Battle); });
+    arena::server::InstallBattleServer();
+    RoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    RegisterHubWithMenus();
+    platform::SceneManager::UnloadScene(platform::SceneManager::GetSceneByBuildIndex(1));
+    app.Step();
+    platform::SceneManager::LoadScene(1, platform::LoadSceneMode::Additive);
+    ASSERT_TRUE(app.StepUntil([] { return MenuShell::GoToMenuOfType && CameraMediator::Instance(); }, 300));
+    app.Step(2);
+  }
+  void TearDown() override {
+    arena::server::BattleRoom::Create = nullptr;
+    arena::server::PlayerProgressManager::EnemyGenerator = nullptr;
+    RoadTest::TearDown();
+  }
+};
+
+// The road from the title by input, on a fake local backend with nobody signed in: the manager
+// scene up and its first menu shown.
+class TitleRoadTest : public ::testing::Test {
+ protected:
+  using Code = kit::Menu::TypeOfMenu;
+
+  void SetUp() override {
+    platform::Log::SetDebugBuild(true);
+    arena::server::LocalServerManager::Reset();
+    arena::server::PlayerSave::WriteDeviceCopy({}, {});
+    backend = platform::testing::FakeGameBackend::Install();
+    RegisterArenaScreens();
+    RegisterManagerScene();
+    RegisterHubWithMenus();
+    platform::SceneManager::LoadScene(0);
+    ASSERT_TRUE(app.StepUntil([] { return MenuManagerMediator::Instance() && Menus().CurrentMenu(); }, 400));
+    app.Step(3);
+  }
+  void TearDown() override {
+    arena::server::LocalServerManager::Reset();
+    platform::GameBackend::SetInstance(nullptr);
+    platform::Log::SetDebugBuild(false);
+  }
+
+  static MenuManagerMediator& Menus() { return *MenuManagerMediator::Instance(); }
+  static Code Current() { return Menus().CurrentMenuType(); }
+  void TapOn(platform::SceneObject* o) {
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(o->ActiveInHierarchy()) << o->Name();
+    app.Tap(platform::RectTransform::Get(o)->ScreenRect().Center());
+    app.Step(2);
+  }
+  bool WaitFor(Code code) {
+    return app.StepUntil([code] { return Current() == code; }, 300);
+  }
+
+  platform::testing::HeadlessApp app{{.width = 1920, .height = 1080, .drawEveryFrame = false}};
+  std::shared_ptr<platform::testing::FakeGameBackend> backend;
 };
 
 }  // namespace road_testing

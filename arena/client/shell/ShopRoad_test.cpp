@@ -10,14 +10,10 @@
 #include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/ItemButton.h"
 #include "arena/client/kit/SubMenu.h"
-#include "arena/client/shell/MenuManagerMediator.h"
+#include "arena/client/shell/RoadFixture.h"
 #include "arena/client/shell/ShellFixture.h"
 #include "arena/server/player/CurrencyManager.h"
 #include "arena/server/player/InventoryManager.h"
-#include "platform/scene/Templates.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/DefaultControls.h"
-#include "platform/ui/RectTransform.h"
 
 using namespace platform;
 using namespace shell_testing;
@@ -25,56 +21,13 @@ using Code = kit::Menu::TypeOfMenu;
 
 namespace {
 
-class ShopRoadTest : public ::testing::Test {
+class ShopRoadTest : public road_testing::TitleRoadTest {
  protected:
-  void SetUp() override {
-    Log::SetDebugBuild(true);
-    LocalServerManager::Reset();
-    arena::server::PlayerSave::WriteDeviceCopy({}, {});
-    backend = platform::testing::FakeGameBackend::Install();
-    RegisterArenaScreens();
-    SceneManager::Register(0, "ManagerScene", [](Scene&) {
-      BuildArenaManagerScene([](SceneObject* root) {
-        SceneObject* settings = SceneObject::Create("Settings", root);
-        settings->AddComponent<Option>();
-        settings->AddComponent<GameStringPool>();
-        SoundPlayer::Create(settings);
-      });
-    });
-    SceneManager::Register(1, "Main", [](Scene&) {
-      BuildArenaSceneRoot(SceneCode::Main);
-      Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
-      Templates::Instantiate("Prefabs/Menus/MenuShell", canvas->Object());
-    });
-    SceneManager::LoadScene(0);
-    ASSERT_TRUE(app.StepUntil([] { return MenuManagerMediator::Instance() && Menus().CurrentMenu(); }, 400));
-    app.Step(3);
-  }
-  void TearDown() override {
-    LocalServerManager::Reset();
-    GameBackend::SetInstance(nullptr);
-    Log::SetDebugBuild(false);
-  }
-
-  static MenuManagerMediator& Menus() { return *MenuManagerMediator::Instance(); }
-  static Code Current() { return Menus().CurrentMenuType(); }
-  void TapOn(SceneObject* o) {
-    ASSERT_NE(o, nullptr);
-    ASSERT_TRUE(o->ActiveInHierarchy()) << o->Name();
-    app.Tap(RectTransform::Get(o)->ScreenRect().Center());
-    app.Step(2);
-  }
-  bool WaitFor(Code code) {
-    return app.StepUntil([code] { return Current() == code; }, 300);
-  }
   static arena::server::PlayerInstance& Player() { return *LocalServerManager::PlayerInstance(); }
   static int32_t Gold() {
     const int32_t* gold = Player().CurrencyManager->GetCurrency().Find(std::string(CurrencyInfo::Gold));
     return gold ? *gold : -1;
   }
-
-  platform::testing::HeadlessApp app{{.width = 1920, .height = 1080, .drawEveryFrame = false}};
-  std::shared_ptr<platform::testing::FakeGameBackend> backend;
 };
 
 TEST_F(ShopRoadTest, AGoodIsBoughtWithGoldByTapsAndTheSavedRecordsFollow) {

@@ -6,16 +6,10 @@
 
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
-#include "arena/client/shell/ArenaScreenRegistration.h"
 #include "arena/client/world/cameras/CameraMediator.h"
 #include "arena/client/world/story/ArenaButton.h"
 #include "arena/client/world/story/ChapterSelectionManager.h"
 #include "arena/client/world/story/StageNodeMap.h"
-#include "arena/server/facade/BattleServer.h"
-#include "arena/server/player/PlayerProgressManager.h"
-#include "platform/scene/Templates.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/DefaultControls.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
@@ -23,34 +17,8 @@ using namespace platform;
 
 namespace {
 
-class StoryRoadTest : public road_testing::RoadTest {
+class StoryRoadTest : public road_testing::MenuRoadTest {
  protected:
-  void SetUp() override {
-    Templates::Clear();
-    RegisterArenaScreens();
-    // The hub as the executable lays it out: its root, then the menus on their canvas.
-    SceneManager::Register(2, "Battle", [](Scene&) { BuildArenaSceneRoot(SceneCode::Battle); });
-    // The offline server's battles and stage enemies, as its component installs them in the game.
-    arena::server::InstallBattleServer();
-    RoadTest::SetUp();
-    SceneManager::Register(1, "Main", [](Scene&) {
-      BuildArenaSceneRoot(SceneCode::Main);
-      Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
-      Templates::Instantiate("Prefabs/Menus/MenuShell", canvas->Object());
-    });
-    SceneManager::UnloadScene(SceneManager::GetSceneByBuildIndex(1));
-    app.Step();
-    SceneManager::LoadScene(1, LoadSceneMode::Additive);
-    ASSERT_TRUE(app.StepUntil([] { return MenuShell::GoToMenuOfType && CameraMediator::Instance(); }, 300));
-    app.Step(2);
-  }
-
-  void TearDown() override {
-    arena::server::BattleRoom::Create = nullptr;
-    arena::server::PlayerProgressManager::EnemyGenerator = nullptr;
-    RoadTest::TearDown();
-  }
-
   // A tap at the middle of an interface object.
   void TapOn(SceneObject* o) {
     ASSERT_NE(o, nullptr);

@@ -12,16 +12,11 @@
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/SubMenu.h"
-#include "arena/client/shell/ArenaScreenRegistration.h"
 #include "arena/client/shell/CharacterCommands.h"
-#include "arena/client/shell/MenuManagerMediator.h"
+#include "arena/client/shell/RoadFixture.h"
 #include "arena/client/shell/ShellFixture.h"
 #include "platform/input/Input.h"
-#include "platform/scene/Templates.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/DefaultControls.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/RectTransform.h"
 
 using namespace platform;
 using namespace shell_testing;
@@ -29,47 +24,9 @@ using Code = kit::Menu::TypeOfMenu;
 
 namespace {
 
-class WayInTest : public ::testing::Test {
+class WayInTest : public road_testing::TitleRoadTest {
  protected:
-  void SetUp() override {
-    Log::SetDebugBuild(true);
-    LocalServerManager::Reset();
-    arena::server::PlayerSave::WriteDeviceCopy({}, {});
-    backend = platform::testing::FakeGameBackend::Install();
-    RegisterArenaScreens();
-    SceneManager::Register(0, "ManagerScene", [](Scene&) {
-      BuildArenaManagerScene([](SceneObject* root) {
-        SceneObject* settings = SceneObject::Create("Settings", root);
-        settings->AddComponent<Option>();
-        settings->AddComponent<GameStringPool>();
-        SoundPlayer::Create(settings);
-      });
-    });
-    // The hub as the executable lays it out: its context, and the menus on a canvas.
-    SceneManager::Register(1, "Main", [](Scene&) {
-      BuildArenaSceneRoot(SceneCode::Main);
-      Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
-      Templates::Instantiate("Prefabs/Menus/MenuShell", canvas->Object());
-    });
-    SceneManager::LoadScene(0);
-    ASSERT_TRUE(app.StepUntil([] { return MenuManagerMediator::Instance() && Menus().CurrentMenu(); }, 400));
-    app.Step(3);
-  }
-  void TearDown() override {
-    LocalServerManager::Reset();
-    GameBackend::SetInstance(nullptr);
-    Log::SetDebugBuild(false);
-  }
-
-  static MenuManagerMediator& Menus() { return *MenuManagerMediator::Instance(); }
-  static Code Current() { return Menus().CurrentMenuType(); }
   static SceneObject* Find(const std::string& path) { return Menus().CurrentMenu()->Object()->FindChild(path); }
-  void TapOn(SceneObject* o) {
-    ASSERT_TRUE(o->ActiveInHierarchy()) << o->Name();
-    const Rect r = RectTransform::Get(o)->ScreenRect();
-    app.Tap({r.x + r.width / 2, r.y + r.height / 2});
-    app.Step(2);
-  }
   void TapAt(const std::string& path) {
     SceneObject* o = Find(path);
     ASSERT_NE(o, nullptr) << path;
@@ -81,12 +38,6 @@ class WayInTest : public ::testing::Test {
     app.Step(2);
     ASSERT_EQ(Find(path)->GetComponent<InputField>()->Text(), text) << path;
   }
-  bool WaitFor(Code code) {
-    return app.StepUntil([code] { return Current() == code; }, 300);
-  }
-
-  platform::testing::HeadlessApp app{{.width = 1920, .height = 1080, .drawEveryFrame = false}};
-  std::shared_ptr<platform::testing::FakeGameBackend> backend;
 };
 
 TEST_F(WayInTest, FromTheTitleThroughANewAccountToTheLobbyAndBackInByTheTicket) {

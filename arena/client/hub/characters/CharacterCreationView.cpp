@@ -57,6 +57,12 @@ bool ReadsAsInteger(const std::string& text) {
   return ec == std::errc() && ptr == core.data() + core.size();
 }
 
+// Names are unique per player regardless of letter case.
+bool HasFighterNamed(const std::vector<CharacterDataExpanded>& roster, const std::string& name) {
+  return std::any_of(roster.begin(), roster.end(),
+                     [&](const CharacterDataExpanded& c) { return Lower(c.CombinedData.CharacterName) == Lower(name); });
+}
+
 size_t CharacterCount(const std::string& text) {
   size_t count = 0;
   for (unsigned char c : text)
@@ -263,9 +269,7 @@ void CharacterAppearanceCreator::UpdateSelectorSlots() {
 std::optional<StringValueType> CharacterAppearanceCreator::NameError(const std::string& name,
                                                                      const std::vector<CharacterDataExpanded>* roster) {
   if (name.empty()) return StringValueType::ERROR_CHARACTER_EMPTY;
-  if (roster)
-    for (const CharacterDataExpanded& c : *roster)
-      if (Lower(c.CombinedData.CharacterName) == Lower(name)) return StringValueType::ERROR_CHARACTER_EXISTS;
+  if (roster && HasFighterNamed(*roster, name)) return StringValueType::ERROR_CHARACTER_EXISTS;
   if (ReadsAsInteger(name) || CharacterCount(name) == 1) return StringValueType::ERROR_CHARACTER_NAME_SHORT;
   // The server refuses what its rule refuses; say so here rather than send it.
   if (!FighterName::IsAllowed(name)) return StringValueType::ERROR_CHARACTER_NAME_SHORT;
@@ -275,9 +279,7 @@ std::optional<StringValueType> CharacterAppearanceCreator::NameError(const std::
 bool CharacterAppearanceCreator::IsCharacterUnique(const std::string& name) const {
   const PlayerData* store = PlayerData::Instance();
   const std::vector<CharacterDataExpanded>* roster = store ? store->CharacterList() : nullptr;
-  if (!roster) return true;
-  return std::none_of(roster->begin(), roster->end(),
-                      [&](const CharacterDataExpanded& c) { return Lower(c.CombinedData.CharacterName) == Lower(name); });
+  return !roster || !HasFighterNamed(*roster, name);
 }
 
 void CharacterAppearanceCreator::OnClickCreateCharacter() {

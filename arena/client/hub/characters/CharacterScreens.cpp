@@ -179,17 +179,12 @@ CharacterDescription* BuildDescription(SceneObject* parent) {
   return description;
 }
 
-}  // namespace
-
-namespace {
-
 // One stat line: the caption (or, for value lines, current over maximum) and the amount.
 TextSlotSpecifier* StatLine(SceneObject* parent, const std::string& name, Vector2 size, bool bar) {
   SceneObject* o = Holder(parent, name, size, {0, 0});
   auto* line = o->AddComponent<TextSlotSpecifier>();
   if (bar) {
-    Image* back = DefaultControls::CreateImage(o, "BarBack", size, {0.08f, 0.09f, 0.12f, 1});
-    (void)back;
+    DefaultControls::CreateImage(o, "BarBack", size, {0.08f, 0.09f, 0.12f, 1});
     Image* fill = DefaultControls::CreateImage(o, "Bar", size, {0.25f, 0.5f, 0.3f, 1});
     fill->SetType(ImageType::Filled);
     line->_ExpBar_Optional = fill;
@@ -343,7 +338,7 @@ SceneObject* BuildCharacterSelectionMenu(SceneObject& parent) {
 
   SceneObject* root = SceneObject::Create("CharacterSelection", o);
   RectTransform::Get(root)->Stretch();
-  auto* view = root->AddComponent<CharacterSelectionView>();
+  root->AddComponent<CharacterSelectionView>();
   SceneObject* content = Holder(root, "Content", {1000, 720}, {0, -50});
   SceneObject* slotObject = Holder(content, "Slot", {1000, 720}, {0, 0});
   auto* slot = slotObject->AddComponent<CharacterSlot>();
@@ -377,7 +372,6 @@ SceneObject* BuildCharacterSelectionMenu(SceneObject& parent) {
   SceneObject* buy = Holder(slotObject, "BuyNew", {1000, 720}, {0, 0});
   slot->buyNewVarrinObject = buy;
   slot->buyVarrinButton = Action(buy, "Buy", "CHARS_BUY_SLOT", {560, 140}, {0, 0}, {0.7f, 0.5f, 0.12f, 1});
-  (void)view;
   return o;
 }
 
@@ -429,10 +423,6 @@ class SelectionPreview : public Component {
     }
   }
 };
-
-}  // namespace
-
-namespace {
 
 // The tour's sheet: a level-10 Warrior with points to spend; the stats tab, the allocator half spent
 // or the second-tier choice.

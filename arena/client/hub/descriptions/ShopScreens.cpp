@@ -117,10 +117,6 @@ void BuildSlot(SceneObject& root) {
   slot->_animator = animator;
 }
 
-struct TabEntry {
-  const char* key;
-};
-
 SceneObject* BuildShop(SceneObject* page) {
   SceneObject* o = SceneObject::Create("Shop", page);
   RectTransform::Get(o)->Stretch();

@@ -30,6 +30,7 @@
 #include "platform/binding/Context.h"
 #include "platform/binding/ContextView.h"
 #include "platform/scene/Templates.h"
+#include "platform/testing/ContextFixture.h"
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
@@ -70,17 +71,6 @@ class Stock : public ShopStock {
   }
 };
 
-class ShopContext : public platform::Context {
- public:
-  using Context::Context;
-};
-class ShopContextView : public platform::ContextView {
- protected:
-  void Initialise() override {
-    CreateContext<ShopContext>(*this);
-    StartContext();
-  }
-};
 class ShopPackage : public platform::BindingPackage {
  protected:
   void MapBindings(platform::CommandBinder& commands, platform::InjectionBinder&,
@@ -114,7 +104,7 @@ class ShopTest : public ::testing::Test {
       platform::Canvas* canvas = platform::DefaultControls::CreateCanvas("Canvas");
       SceneObject* root = SceneObject::Create("Hub", canvas->Object());
       platform::RectTransform::Get(root)->Stretch();
-      root->AddComponent<ShopContextView>();
+      root->AddComponent<platform::testing::PlainContextView>();
       root->AddComponent<ShopPackage>();
       menu = SceneObject::Create("Menu", root);
       platform::RectTransform::Get(menu)->Stretch();

@@ -1,6 +1,7 @@
 #include "arena/client/hub/items/InventoryView.h"
 
 #include <climits>
+#include <optional>
 
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/data/SpritePool.h"
@@ -73,6 +74,16 @@ std::vector<std::shared_ptr<InventoryItem>> Shared(const std::vector<InventoryIt
   std::vector<std::shared_ptr<InventoryItem>> out;
   out.reserve(items.size());
   for (const InventoryItem& item : items) out.push_back(std::make_shared<InventoryItem>(item));
+  return out;
+}
+
+// The store's items (only those at `only`, when given), each a copy of its own for the panels.
+std::vector<std::shared_ptr<InventoryItem>> StoredItems(const PlayerData& store,
+                                                        std::optional<ItemLocation> only = std::nullopt) {
+  std::vector<std::shared_ptr<InventoryItem>> out;
+  if (!store.InventoryItems) return out;
+  for (const auto& [id, item] : *store.InventoryItems)
+    if (!only || item.Location() == static_cast<int32_t>(*only)) out.push_back(std::make_shared<InventoryItem>(item));
   return out;
 }
 
@@ -409,9 +420,7 @@ void InventoryView::OnCharacterUpdated() {
     for (const auto& forge : CraftingManagers)
       if (forge) forge->Init();
     if (store->InventoryItems) {
-      std::vector<std::shared_ptr<InventoryItem>> all;
-      for (const auto& [id, item] : *store->InventoryItems) all.push_back(std::make_shared<InventoryItem>(item));
-      AddItemsList(all);
+      AddItemsList(StoredItems(*store));
       RefreshLootAndChest();
     }
   }
@@ -440,11 +449,7 @@ void InventoryView::OnUserDefaultDataUpdate() {
         Log::Debug("<color=lime>Inventory Size Changed!!</color>");
         panel->Init(-1);
         if (store->InventoryItems) {
-          std::vector<std::shared_ptr<InventoryItem>> inside;
-          for (const auto& [id, item] : *store->InventoryItems)
-            if (item.Location() == static_cast<int32_t>(ItemLocation::Inventory))
-              inside.push_back(std::make_shared<InventoryItem>(item));
-          AddItemsList(inside);
+          AddItemsList(StoredItems(*store, ItemLocation::Inventory));
           RefreshLootAndChest();
         }
       }
@@ -829,11 +834,7 @@ void InventoryMediator::OnRegister() {
   if (PlayerData* store = PlayerData::Instance()) {
     OnUserDefaultDataUpdate();
     OnPurchaseUpdated();
-    if (store->InventoryItems && View) {
-      std::vector<std::shared_ptr<InventoryItem>> all;
-      for (const auto& [id, item] : *store->InventoryItems) all.push_back(std::make_shared<InventoryItem>(item));
-      View->AddItems(all);
-    }
+    if (store->InventoryItems && View) View->AddItems(StoredItems(*store));
     OnCharacterUpdate();
   }
 }

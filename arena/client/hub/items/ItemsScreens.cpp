@@ -1,7 +1,5 @@
 #include "arena/client/hub/items/ItemsScreens.h"
 
-#include "arena/client/kit/FitLayout.h"
-
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -272,9 +270,8 @@ SceneObject* BuildInventoryScreen(SceneObject* parent) {
 
   // The inventory grid under its tabs.
   SceneObject* right = SceneObject::Create("Items", o);
-  RectTransform::Get(right)->SetSizeDelta({960, 620});
-  Place(right, {450, 100});
   RectTransform::Get(right)->SetSizeDelta({960, 600});
+  Place(right, {450, 100});
   Image* grid = DefaultControls::CreateImage(right, "GridBack", {960, 600}, kPanel);
   grid->SetRaycastTarget(false);
   view->_inventoryGlow = Glow(right, "InventoryGlow", {980, 620}, {0, 0});

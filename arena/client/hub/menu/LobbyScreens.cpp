@@ -38,16 +38,18 @@ Label* Caption(SceneObject* parent, const std::string& name, const std::string& 
   return kit::CreateMenuCaption(parent, name, key, kTexts, size, box, at, kText);
 }
 
-Button* TopButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 anchor, Vector2 at) {
+// A button captioned by `key` of the texts file `path` (the lobby's own by default).
+Button* TopButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 anchor, Vector2 at,
+                  const std::string& path = kTexts) {
   Button* button = DefaultControls::CreateButton(parent, name, "", {320, 100});
   button->TargetGraphic()->SetColor(kGrey);
   Label* label = button->Object()->GetComponentInChildren<Label>(true);
   label->SetFontSize(36);
   label->SetColor(kText);
-  label->SetText(kit::MenuText(key, kTexts));
+  label->SetText(kit::MenuText(key, path));
   auto* follow = label->Object()->AddComponent<kit::MenuTextLabel>();
   follow->key = key;
-  follow->path = kTexts;
+  follow->path = path;
   RectTransform::Get(button->Object())->SetAnchors(anchor, anchor);
   Place(button->Object(), at);
   return button;
@@ -169,12 +171,7 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
     });
   Button* newGame = TopButton(landing, "NewGame", "HUBMENU_NEW_GAME", {1, 1}, {-200, -90});
   newGame->onClick.Add(menu, [menu] { menu->StartNewGame(); });
-  Button* leaders = TopButton(landing, "Leaders", "HUBMENU_NEW_GAME", {1, 1}, {-560, -90});
-  if (auto* caption = leaders->Object()->GetComponentInChildren<kit::MenuTextLabel>(true)) {
-    caption->key = "RANKINGS_LEADERS";
-    caption->path = "Setup/RankingsTexts";
-    caption->Object()->GetComponent<Label>()->SetText(kit::MenuText(caption->key, caption->path));
-  }
+  Button* leaders = TopButton(landing, "Leaders", "RANKINGS_LEADERS", {1, 1}, {-560, -90}, "Setup/RankingsTexts");
   leaders->onClick.Add(menu, [menu] { menu->GoToLeaders(); });
 
   StandInPage(o, "Character", Kind::Character, "HUBMENU_PAGE_CHARACTER");
@@ -185,12 +182,8 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
       if (SceneObject* note = character->FindChild("Note")) note->SetActive(false);
     }
     // The inventory and forge, until the character page has its tabs.
-    Button* inventory = TopButton(character, "Button Inventory", "HUBMENU_NEW_GAME", {1, 1}, {-200, -90});
-    if (auto* caption = inventory->Object()->GetComponentInChildren<kit::MenuTextLabel>(true)) {
-      caption->key = "ITEMS_INVENTORY";
-      caption->path = "Setup/HubItemsTexts";
-      caption->Object()->GetComponent<Label>()->SetText(kit::MenuText(caption->key, caption->path));
-    }
+    Button* inventory =
+        TopButton(character, "Button Inventory", "ITEMS_INVENTORY", {1, 1}, {-200, -90}, "Setup/HubItemsTexts");
     inventory->onClick.Add(menu, [] { MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::InventorySelect); });
   }
   BuildShopPage(*o);
