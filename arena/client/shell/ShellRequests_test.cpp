@@ -212,8 +212,9 @@ TEST_F(ShellRequestsTest, TheListenerSendsEachShopCodeAndRedeemsAProductOncePerT
     EXPECT_EQ(Player()->InventoryManager->PurchaseCount("402"), before) << r.edge;
     EXPECT_EQ(*Player()->CurrencyManager->GetCurrency().Find("GM"), r.gems) << r.edge;
     EXPECT_FALSE(!r.transaction.empty() && log.Contains(r.transaction)) << r.edge << ": no transaction id is logged";
-    if (r.result == GlobalListener::Redeem::AlreadyGranted || r.product == "no-such-product" || r.transaction.empty())
+    if (r.result == GlobalListener::Redeem::AlreadyGranted || r.product == "no-such-product" || r.transaction.empty()) {
       EXPECT_FALSE(log.Contains("with code 3052")) << r.edge << ": nothing is asked of the server";
+    }
   }
 }
 

@@ -59,12 +59,6 @@ class BattleFlow : public BattleFixture {
   BattleScreenFake screen;
 };
 
-int32_t LiveOf(BattleInstance& room, int32_t team) {
-  int32_t n = 0;
-  for (UnitInstance* unit : room.LiveUnits()) n += unit->TeamId() == team;
-  return n;
-}
-
 TEST(BattleControllerTest, ComputerTeamsAlwaysReachADecisionWithConsistentState) {
   for (uint64_t seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE(seed);

@@ -179,7 +179,9 @@ TEST(GameTypeTable, KindAndSizeGiveTheGameTypeAndTheTitle) {
   for (const auto& c : cases) {
     const auto type = GameTypeDisplay::GameTypeOf(c.kind, c.size);
     ASSERT_EQ(type.has_value(), c.type.has_value()) << EnumToString(c.kind);
-    if (type) EXPECT_EQ(static_cast<int32_t>(*type), *c.type);
+    if (type) {
+      EXPECT_EQ(static_cast<int32_t>(*type), *c.type);
+    }
   }
   EXPECT_TRUE(GameTypeDisplay::TitleOf(GameType::Coop3).monsterTeam);
   EXPECT_TRUE(GameTypeDisplay::TitleOf(GameType::Infinity1).monsterTeam);
