@@ -323,6 +323,7 @@ TEST_F(MenuShellTest, MenusShowTheTopBarCurrencyAndGemWindowTheyAskFor) {
 
 TEST_F(MenuShellTest, ACinematicPlaysOverTheMenusFromTheViewersTemplateAndTheMenusComeBack) {
   Go({Code::TouchScreen, Code::Login});
+  MenuShellHooks::PlayCinematic.Clear();  // a viewer an earlier case left alive in this process
   EXPECT_FALSE(Shell().TryShowCinematic(3, false));  // no viewer anywhere
   struct Viewer : Component {
     void Initialise() override {
