@@ -323,8 +323,10 @@ TEST_F(MenuShellTest, MenusShowTheTopBarCurrencyAndGemWindowTheyAskFor) {
 
 TEST_F(MenuShellTest, ACinematicPlaysOverTheMenusFromTheViewersTemplateAndTheMenusComeBack) {
   Go({Code::TouchScreen, Code::Login});
-  MenuShellHooks::PlayCinematic.Clear();  // a viewer an earlier case left alive in this process
-  EXPECT_FALSE(Shell().TryShowCinematic(3, false));  // no viewer anywhere
+  // No viewer anywhere, whatever an earlier case of this process registered or left alive.
+  MenuShellHooks::PlayCinematic.Clear();
+  Templates::Register(MenuManagerView::CinematicViewerTemplate, [](SceneObject&) {});
+  EXPECT_FALSE(Shell().TryShowCinematic(3, false));
   struct Viewer : Component {
     void Initialise() override {
       MenuShellHooks::PlayCinematic.Set(this, [](int32_t name, bool) { return name == 3; });
