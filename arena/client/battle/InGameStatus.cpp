@@ -5,6 +5,7 @@
 #include "arena/client/battle/Shaddow.h"
 #include "arena/client/battle/Unit.h"
 #include "arena/client/battle/UnitEffectManager.h"
+#include "arena/client/battle/UnitPortrait.h"
 #include "arena/client/kit/BattleSeams.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/data/LobbyContent.h"
@@ -165,6 +166,13 @@ void InGameStatus::InitInGameStatus(::Unit* unit) {
   Unit = Ref<::Unit>(unit);
   CharacterId = unit->CharacterId;
   Icons.clear();
+  if (!UnitPortrait)
+    if (auto* portrait = Object()->GetComponentInChildren<::UnitPortrait>(true)) UnitPortrait = Ref<::UnitPortrait>(portrait);
+  if (UnitPortrait) {
+    UnitPortrait->Init();
+    UnitPortrait->UpdateDefaultData(unit->DefaultData());
+    IsOnUnit = true;
+  }
   if (_hungerBar) _hungerBar->Object()->SetActive(false);
   const auto type = static_cast<::UnitNameType>(unit->DefaultData().Type);
   // The screen-edge columns keep their wide bars.
@@ -354,6 +362,14 @@ void InGameStatus::UpdateInGameIcons(Color color) {
     if (icon && icon->IsActive) icon->UpdateColor(color);
 }
 
+void InGameStatus::UpdateUnitTransformations(const std::vector<EffectName>& effects) {
+  if (UnitPortrait) UnitPortrait->UpdateUnitTransformations(effects);
+}
+
+void InGameStatus::UpdateDefaultData(const BattleCharacterDefaultData& data) {
+  if (UnitPortrait) UnitPortrait->UpdateDefaultData(data);
+}
+
 void InGameStatus::AdjustPosition(float ratio) {
   if (isOnScreen) return;
   const Vector3 p = Object()->LocalPosition();
@@ -384,12 +400,24 @@ void InGameStatusSlot::Move() {
 }
 
 namespace {
+constexpr float kPortraitSize = 140;
+constexpr float kColumnWidth = InGameStatus::bar_max_size + kPortraitSize + 50;
+
 InGameStatusSlot* BuildColumnSlot(SceneObject* column, InGameStatusSlot::SlotType type) {
   SceneObject* slot = SceneObject::Create("Slot", column);
-  RectTransform::Get(slot)->SetSizeDelta({InGameStatus::bar_max_size + 40, 170});
-  DefaultControls::CreateImage(slot, "Back", {InGameStatus::bar_max_size + 40, 170}, {0.05f, 0.05f, 0.08f, 0.6f})
-      ->SetRaycastTarget(false);
+  RectTransform::Get(slot)->SetSizeDelta({kColumnWidth, 170});
+  DefaultControls::CreateImage(slot, "Back", {kColumnWidth, 170}, {0.05f, 0.05f, 0.08f, 0.6f})->SetRaycastTarget(false);
   InGameStatus* status = InGameStatus::Create(slot, "InGameStatus");
+  // The portrait on the screen's edge, the bars beside it.
+  const float side = type == InGameStatusSlot::SlotType::Left ? -1.f : 1.f;
+  RectTransform::Get(status->Object())->SetAnchoredPosition({-side * (kPortraitSize + 10) / 2, 0});
+  UnitPortrait* portrait = UnitPortrait::Create(status->Object(), kPortraitSize);
+  RectTransform::Get(portrait->Object())->SetAnchoredPosition({side * (InGameStatus::bar_max_size + kPortraitSize + 10) / 2, 0});
+  status->UnitPortrait = Ref<UnitPortrait>(portrait);
+  if (status->_name) {
+    RectTransform::Get(status->_name->Object())->SetSizeDelta({InGameStatus::bar_max_size, 44});
+    status->_name->SetAutoSize(true, 18, 34);
+  }
   for (const Ref<StatBar>* bar : {&status->_hpBar, &status->_mpBar, &status->_spBar, &status->_hungerBar})
     SetBarWidth(*bar, InGameStatus::bar_max_size);
   auto* made = slot->AddComponent<InGameStatusSlot>();
@@ -408,8 +436,8 @@ InGameStatusSlotManager* InGameStatusSlotManager::Create(SceneObject* canvas) {
     RectTransform* box = RectTransform::Get(column);
     const float x = side == 0 ? 0.f : 1.f;
     box->SetAnchors({x, 1}, {x, 1});
-    box->SetSizeDelta({InGameStatus::bar_max_size + 40, 4 * 180});
-    box->SetAnchoredPosition({(side == 0 ? 1.f : -1.f) * (InGameStatus::bar_max_size / 2 + 40), -4 * 90 - 40});
+    box->SetSizeDelta({kColumnWidth, 4 * 180});
+    box->SetAnchoredPosition({(side == 0 ? 1.f : -1.f) * (kColumnWidth / 2 + 20), -4 * 90 - 40});
     auto* layout = column->AddComponent<VerticalLayoutGroup>();
     layout->SetChildControlSize(false, false);
     layout->SetChildForceExpand(false, false);

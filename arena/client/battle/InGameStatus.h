@@ -18,6 +18,7 @@
 #include "platform/ui/Label.h"
 
 class Unit;
+class UnitPortrait;
 
 class InGameEffectIcon : public platform::Component {
  public:
@@ -59,6 +60,8 @@ class InGameStatus : public platform::Component {
   platform::Ref<StatBar> _hpBar, _mpBar, _spBar, _hungerBar;
   platform::Ref<platform::Label> _name, _lvl;
   platform::Ref<platform::SceneObject> _effects, _deadX, EffectIconTemplate;
+  // Only in the fighters' screen columns.
+  platform::Ref<::UnitPortrait> UnitPortrait;
   bool IsUI = false;
   bool IsOnUnit = false;
   bool _isDead = false;
@@ -81,6 +84,9 @@ class InGameStatus : public platform::Component {
   void UpdateTurnCount();
   void UpdateInGameIcons(platform::Color color);
   void AdjustPosition(float ratio);
+  // Both go to the portrait.
+  void UpdateUnitTransformations(const std::vector<EffectName>& effects);
+  void UpdateDefaultData(const BattleCharacterDefaultData& data);
   void CreateUnitName(::Unit* unit);
   void UpdateBarVisibility(::UnitNameType nameType);
   InGameEffectIcon* CreateEffectIcon(bool isInit);

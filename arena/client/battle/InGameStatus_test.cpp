@@ -5,9 +5,12 @@
 #include <cstdlib>
 
 #include "arena/client/battle/BattleTestSupport.h"
+#include "arena/client/battle/CharacterSprites.h"
 #include "arena/client/battle/InGameStatus.h"
 #include "arena/client/battle/Selector.h"
 #include "arena/client/battle/UnitFloatingUI.h"
+#include "arena/client/battle/UnitPortrait.h"
+#include "arena/client/kit/CharacterBodyManager.h"
 #include "platform/render/Camera.h"
 
 namespace battle_test {
@@ -36,6 +39,11 @@ TEST_F(StatusTest, EveryUnitFloatsItsDisplayAndFightersTakeTheirTeamsColumn) {
   EXPECT_TRUE(column.Object()->ActiveInHierarchy());
   EXPECT_TRUE(column._mpBar->IsVisible());
   EXPECT_FLOAT_EQ(column.Object()->Parent()->LocalScale().x, 1.1f) << "our own fighters stand out";
+  ASSERT_TRUE(column.UnitPortrait) << "a column's display shows the fighter";
+  EXPECT_TRUE(column.IsOnUnit);
+  EXPECT_TRUE(column.UnitPortrait->CharacterBodyManager->Object()->ActiveSelf());
+  EXPECT_FALSE(column.UnitPortrait->ImgPortrait->Object()->ActiveSelf());
+  EXPECT_FALSE(Over(rat).UnitPortrait) << "the display over a unit has no portrait";
   Mediator().OnCinematicStart();
   EXPECT_FALSE(column.Object()->ActiveInHierarchy()) << "a cinematic hides the columns";
   Mediator().OnCinematicFinish();
@@ -70,6 +78,36 @@ TEST_F(StatusTest, EveryUnitFloatsItsDisplayAndFightersTakeTheirTeamsColumn) {
   EXPECT_EQ(U("rat2").GroundSelector->Shown(), Selector::SelectorType::Target);
   EXPECT_TRUE(U("rat2").GroundSelector->Object()->ActiveSelf());
   if (const char* out = std::getenv("ZORV_TEST_OUTPUT")) app->Screenshot(std::string(out) + "/arena-battle-target-ring.png");
+}
+
+// A portrait dresses a fighter's body and shows a creature's catalogue picture, none for a unit the
+// catalogue lacks; a unit's change of look reaches its body and its portraits.
+TEST_F(StatusTest, PortraitsShowTheFightersBodyOrTheCreaturesPicture) {
+  InGameStatus& column = *U("me1").StatusBars[1];
+  UnitPortrait& portrait = *column.UnitPortrait;
+  struct Case {
+    int32_t type;
+    bool body, picture;
+  };
+  for (const Case c : {Case{static_cast<int32_t>(UnitNameType::Player), true, false},
+                       Case{static_cast<int32_t>(UnitNameType::Rat), false, true}, Case{9999, false, false}}) {
+    SCOPED_TRACE(c.type);
+    BattleCharacterDefaultData data = U("me1").DefaultData();
+    data.Type = c.type;
+    column.UpdateDefaultData(data);
+    EXPECT_EQ(portrait.CharacterBodyManager->Object()->ActiveSelf(), c.body);
+    EXPECT_EQ(portrait.ImgPortrait->Object()->ActiveSelf(), c.picture);
+    if (c.picture) {
+      EXPECT_TRUE(portrait.ImgPortrait->Sprite());
+    }
+  }
+  column.UpdateDefaultData(U("me1").DefaultData());
+  U("me1").UpdateUnitTransformations({EffectName::Grow});
+  auto* sprites = U("me1").Object()->GetComponentInChildren<CharacterSprites>(true);
+  ASSERT_TRUE(sprites);
+  EXPECT_FLOAT_EQ(sprites->LastTransformation.size, 2.f) << "the drawn body grows with the effect";
+  U("me1").UpdateUnitTransformations({});
+  EXPECT_FLOAT_EQ(sprites->LastTransformation.size, 1.f);
 }
 
 TEST_F(StatusTest, ASeventhEffectMakesASeventhIconThatGoesWhenItEnds) {

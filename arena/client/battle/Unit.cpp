@@ -179,6 +179,10 @@ void Unit::LoadHooks() {
 void Unit::UpdateDefaultData(const BattleCharacterDefaultData& data) {
   const int32_t oldTeam = TeamId;
   defaultData = data;
+  for (const platform::Ref<InGameStatus>& bar : StatusBars)
+    if (bar) bar->UpdateDefaultData(data);
+  if (CharacterSprites* sprites = Object()->GetComponentInChildren<CharacterSprites>(true))
+    sprites->UpdateCharacterAppearanceData(data.AppearanceData);
   TeamId = data.TeamId;
   if (oldTeam != TeamId) {
     PositionId = data.PositionId;
@@ -814,6 +818,14 @@ void Unit::OnCounterAttackAnimation() {
 void Unit::ChargeDustFor(float seconds) {
   (void)seconds;
   Splash(SplashEffectName::Charging, MovingDirection());
+}
+
+void Unit::UpdateUnitTransformations(const std::vector<EffectName>& effects) {
+  ApplyEffectAnimations(effects);
+  if (CharacterSprites* sprites = Object()->GetComponentInChildren<CharacterSprites>(true))
+    sprites->UpdateUnitTransformations(effects);
+  for (const platform::Ref<InGameStatus>& bar : StatusBars)
+    if (bar) bar->UpdateUnitTransformations(effects);
 }
 
 void Unit::ApplyEffectAnimations(const std::vector<EffectName>& effects) {

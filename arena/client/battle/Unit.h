@@ -208,7 +208,8 @@ class Unit : public platform::Component, public IBattleUnit {
   void OnDieAnimation() {}
   void ChargeDustFor(float seconds);
   // The unit's effects changed: frozen, asleep, stunned and ethereal flags of the state machine.
-  void UpdateUnitTransformations(const std::vector<EffectName>& effects) { ApplyEffectAnimations(effects); }
+  // The state machine's poses, the drawn body's size, voice and swaps, then every status display's portrait.
+  void UpdateUnitTransformations(const std::vector<EffectName>& effects);
   void ApplyEffectAnimations(const std::vector<EffectName>& effects);
   void RemoveFreeze();
   bool IsFrozen() const { return Animator() && !Animator()->Enabled(); }
