@@ -11,6 +11,7 @@
 #include "arena/client/battle/UnitFloatingUI.h"
 #include "arena/client/battle/UnitPortrait.h"
 #include "arena/client/kit/CharacterBodyManager.h"
+#include "arena/client/kit/SpeechBubble.h"
 #include "platform/render/Camera.h"
 
 namespace battle_test {
@@ -108,6 +109,24 @@ TEST_F(StatusTest, PortraitsShowTheFightersBodyOrTheCreaturesPicture) {
   EXPECT_FLOAT_EQ(sprites->LastTransformation.size, 2.f) << "the drawn body grows with the effect";
   U("me1").UpdateUnitTransformations({});
   EXPECT_FLOAT_EQ(sprites->LastTransformation.size, 1.f);
+}
+
+// A unit's line shows in its bubble above its display, turned readable, for its time; an empty
+// line shows nothing.
+TEST_F(StatusTest, AUnitSaysItsLineInABubbleThatGoesAfterItsTime) {
+  UnitFloatingUI& floating = *U("me1").FloatingUI;
+  ASSERT_TRUE(floating.SpeachBubble) << "every unit carries a bubble";
+  BattleSpeachBubble& bubble = *floating.SpeachBubble;
+  U("me1").SayText("");
+  EXPECT_FALSE(bubble.IsVisible());
+  U("me1").SayText("For the arena!");
+  EXPECT_TRUE(bubble.IsVisible());
+  EXPECT_TRUE(bubble.Object()->ActiveInHierarchy());
+  EXPECT_EQ(bubble._text->Text(), "For the arena!");
+  EXPECT_GT(bubble.Object()->Position().y, Over(U("me1")).Object()->Position().y) << "above the unit's display";
+  EXPECT_GT(bubble.Object()->LocalScale().x * bubble._text->Object()->LocalScale().x, 0.f) << "the text reads left to right";
+  app->StepSeconds(bubble.life_time + 0.2f);
+  EXPECT_FALSE(bubble.IsVisible());
 }
 
 TEST_F(StatusTest, ASeventhEffectMakesASeventhIconThatGoesWhenItEnds) {

@@ -1,5 +1,7 @@
 #include "arena/client/battle/UnitFloatingUI.h"
 
+#include "arena/client/battle/BattleCameraMediator.h"
+#include "arena/client/battle/BattleCameraView.h"
 #include "arena/client/battle/InGameStatus.h"
 #include "arena/client/battle/Movable.h"
 #include "arena/client/battle/Unit.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace platform;
@@ -18,6 +21,27 @@ namespace {
 constexpr float kHeadHeight = 2.6f;
 // The display's reference pixels are drawn larger than the canvas's own, to read at phone size.
 constexpr float kStatusScale = 3;
+// The fighter's line, above its status display, drawn at the display's scale. The bubble itself
+// turns with the unit; the holder keeps the scale.
+void BuildBubble(SceneObject* head) {
+  SceneObject* holder = SceneObject::Create("Bubble", head);
+  RectTransform::Get(holder)->SetAnchoredPosition({0, 1.15f * UnitFloatingUI::PIXELS_PER_UNIT});
+  holder->SetLocalScale({kStatusScale, kStatusScale});
+  SceneObject* bubbleObject = SceneObject::Create("BattleSpeachBubble", holder);
+  auto* bubble = bubbleObject->AddComponent<BattleSpeachBubble>();
+  Image* back = DefaultControls::CreateImage(bubbleObject, "TextBubble", {360, 64}, {1, 1, 1, 0.95f});
+  back->SetRaycastTarget(false);
+  Label* text = DefaultControls::CreateLabel(back->Object(), "Text", "", 26, {340, 60});
+  RectTransform::Get(text->Object())->Stretch();
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  text->SetColor({0.1f, 0.1f, 0.15f, 1});
+  text->SetRichText(true);
+  text->SetWordWrap(true);
+  text->SetAutoSize(true, 12, 26);
+  text->SetRaycastTarget(false);
+  bubble->_text = Ref<Label>(text);
+}
+
 }  // namespace
 
 UnitFloatingUI* UnitFloatingUI::Create(SceneObject* figure) {
@@ -37,6 +61,7 @@ UnitFloatingUI* UnitFloatingUI::Create(SceneObject* figure) {
   status->Object()->SetLocalScale({kStatusScale, kStatusScale});
   SceneObject* head = SceneObject::Create("SpeachBubbleParent", root);
   RectTransform::Get(head)->SetAnchoredPosition({0, (kHeadHeight - 0.35f) * PIXELS_PER_UNIT});
+  BuildBubble(head);
   auto* floating = root->AddComponent<UnitFloatingUI>();
   floating->UnitButton = Ref<Button>(tap);
   floating->SpeachBubbleParent = Ref<SceneObject>(head);
@@ -52,7 +77,12 @@ void UnitFloatingUI::Init(::Unit* unit) {
     SpeachBubble = Ref<BattleSpeachBubble>(bubble);
     bubble->Init(nullptr);
   }
-  if (auto* canvas = Object()->GetComponent<Canvas>()) canvas->SetReferencePixelsPerUnit(PIXELS_PER_UNIT);
+  if (auto* canvas = Object()->GetComponent<Canvas>()) {
+    canvas->SetReferencePixelsPerUnit(PIXELS_PER_UNIT);
+    // Drawn through the battle camera, whichever camera the scenes below call main.
+    if (BattleCameraMediator* mediator = BattleCameraMediator::Instance())
+      if (BattleCameraView* view = mediator->View(); view && view->_camera) canvas->SetWorldCamera(view->_camera.Get());
+  }
   InitialPosition = Object()->LocalPosition();
   UnitInitialPosition = unit->Position();
 }
