@@ -86,6 +86,7 @@ void StoryCreatorView::Init(::AssetMakerData* data) {
 void StoryCreatorView::OnShown() {
   arenaName = 0;
   LoadArena(0);
+  ShowArenaName();
 }
 
 void StoryCreatorView::OnHidden() {

@@ -106,10 +106,12 @@ ListParts ListPanel(SceneObject* parent, const std::string& name, const std::str
   parts.root = Box(parent, name, at, size);
   parts.root->AddComponent<Image>()->SetColor(kPanel);
   const float top = size.y / 2 - 30;
-  Caption(parts.root, captionKey, {-size.x / 2 + 110, top}, {200, 44}, 26);
-  parts.add = TextButton(parts.root, "Add", "STORY_ADD", {size.x / 2 - 280, top}, {120, 46});
-  parts.up = TextButton(parts.root, "Up", "STORY_UP", {size.x / 2 - 155, top}, {110, 46});
-  parts.down = TextButton(parts.root, "Down", "STORY_DOWN", {size.x / 2 - 60, top}, {80, 46});
+  // The three buttons at the right, the caption in what is left.
+  const float captionWidth = size.x - 340;
+  Caption(parts.root, captionKey, {-size.x / 2 + 10 + captionWidth / 2, top}, {captionWidth, 44}, 26);
+  parts.add = TextButton(parts.root, "Add", "STORY_ADD", {size.x / 2 - 276, top}, {104, 46});
+  parts.up = TextButton(parts.root, "Up", "STORY_UP", {size.x / 2 - 166, top}, {104, 46});
+  parts.down = TextButton(parts.root, "Down", "STORY_DOWN", {size.x / 2 - 58, top}, {104, 46});
   ScrollRect* scroll = DefaultControls::CreateScrollView(parts.root, "Rows", {size.x - 20, size.y - 80});
   Place(scroll->Object(), {0, -30});
   parts.content = scroll->Content()->Object();
@@ -133,7 +135,7 @@ void CloseButton(SceneObject* window, Vector2 at, Button* editorClose) {
 }
 
 SceneObject* Window(SceneObject* parent, const std::string& name, const std::string& titleKey, Button* editorClose) {
-  SceneObject* w = Box(parent, name, {540, -80}, {740, 700});
+  SceneObject* w = Box(parent, name, {550, -80}, {720, 700});
   w->AddComponent<Image>()->SetColor(kWindow);
   Caption(w, titleKey, {-200, 310}, {300, 56}, 32);
   CloseButton(w, {270, 310}, editorClose);
@@ -141,9 +143,9 @@ SceneObject* Window(SceneObject* parent, const std::string& name, const std::str
 }
 
 // A caption on the left, the control on the right, one row of a window.
-Vector2 RowAt(int row) { return {100, 210.0f - 95 * row}; }
+Vector2 RowAt(int row) { return {150, 210.0f - 95 * row}; }
 void RowCaption(SceneObject* w, const std::string& key, int row) {
-  Caption(w, key, {-250, RowAt(row).y}, {220, 48}, 24);
+  Caption(w, key, {-205, RowAt(row).y}, {270, 48}, 24);
 }
 
 // ---- Slot templates ----
@@ -155,22 +157,24 @@ SceneObject* SelectionMark(SceneObject& root, Vector2 size) {
 }
 
 void BuildStageSlot(SceneObject& root) {
-  RectTransform::Get(&root)->SetSizeDelta({560, 64});
+  RectTransform::Get(&root)->SetSizeDelta({600, 70});
   root.AddComponent<Image>()->SetColor(kRow);
   auto* slot = root.AddComponent<StoryStageSlot>();
   slot->_selectButton = Ref<Button>(root.AddComponent<Button>());
-  slot->_selectedImage = Ref<SceneObject>(SelectionMark(root, {560, 64}));
-  Label* text = DefaultControls::CreateLabel(&root, "Text", "", 28, {320, 60});
+  slot->_selectedImage = Ref<SceneObject>(SelectionMark(root, {600, 70}));
+  // The label's own size tags set its size; the box holds a line of them.
+  Label* text = DefaultControls::CreateLabel(&root, "Text", "", 28, {390, 70});
   Place(text->Object(), {-100, 0});
   text->SetAlignment(TextAnchor::MiddleLeft);
   text->SetRichText(true);
+  text->SetWordWrap(false);
   text->SetAutoSize(true, 12, 28);
   text->SetRaycastTarget(false);
   slot->_text = Ref<Label>(text);
-  slot->_startCutscene = Ref<SceneObject>(MarkButton(&root, "StartCutscene", "S>", {95, 0}, {46, 46})->Object());
-  slot->_endCutscene = Ref<SceneObject>(MarkButton(&root, "EndCutscene", "E>", {145, 0}, {46, 46})->Object());
-  slot->_editBtn = Ref<Button>(TextButton(&root, "Edit", "STORY_EDIT", {210, 0}, {74, 46}));
-  slot->_deleteButton = Ref<Button>(MarkButton(&root, "Delete", "X", {263, 0}, {28, 46}));
+  slot->_startCutscene = Ref<SceneObject>(MarkButton(&root, "StartCutscene", "S>", {126, 0}, {46, 46})->Object());
+  slot->_endCutscene = Ref<SceneObject>(MarkButton(&root, "EndCutscene", "E>", {176, 0}, {46, 46})->Object());
+  slot->_editBtn = Ref<Button>(TextButton(&root, "Edit", "STORY_EDIT", {236, 0}, {70, 46}));
+  slot->_deleteButton = Ref<Button>(MarkButton(&root, "Delete", "X", {285, 0}, {26, 46}));
 }
 
 void BuildGroupSlot(SceneObject& root) {
@@ -224,7 +228,7 @@ SceneObject* BuildEditor(SceneObject* shell, AssetMakerData* data) {
   Caption(viewObject, "STORY_LOCK", {0, 325}, {110, 44}, 24);
   view->_lockType = Ref<Dropdown>(List(viewObject, "LockType", {200, 325}, {260, 54}));
 
-  ListParts stages = ListPanel(viewObject, "Stages", "STORY_STAGES", {-620, -80}, {600, 700}, {560, 64});
+  ListParts stages = ListPanel(viewObject, "Stages", "STORY_STAGES", {-620, -80}, {640, 700}, {600, 70});
   auto* stagePanel = stages.root->AddComponent<StoryStagePanel>();
   stagePanel->Content = Ref<SceneObject>(stages.content);
   stagePanel->PrefabSlot = kStageSlot;
@@ -233,7 +237,7 @@ SceneObject* BuildEditor(SceneObject* shell, AssetMakerData* data) {
   stagePanel->_goDownBtn = Ref<Button>(stages.down);
   view->StagePanel = Ref<StoryStagePanel>(stagePanel);
 
-  ListParts groups = ListPanel(viewObject, "Groups", "STORY_GROUPS", {-70, 97}, {460, 346}, {420, 54});
+  ListParts groups = ListPanel(viewObject, "Groups", "STORY_GROUPS", {-55, 97}, {460, 346}, {420, 54});
   auto* groupPanel = groups.root->AddComponent<StoryEnemyGroupsPanel>();
   groupPanel->Content = Ref<SceneObject>(groups.content);
   groupPanel->SlotPrefab = kGroupSlot;
@@ -242,7 +246,7 @@ SceneObject* BuildEditor(SceneObject* shell, AssetMakerData* data) {
   groupPanel->_goDownBtn = Ref<Button>(groups.down);
   view->GroupPanel = Ref<StoryEnemyGroupsPanel>(groupPanel);
 
-  ListParts enemies = ListPanel(viewObject, "Enemies", "STORY_ENEMIES", {-70, -257}, {460, 346}, {420, 54});
+  ListParts enemies = ListPanel(viewObject, "Enemies", "STORY_ENEMIES", {-55, -257}, {460, 346}, {420, 54});
   auto* enemyPanel = enemies.root->AddComponent<StoryEnemiesPanel>();
   enemyPanel->Content = Ref<SceneObject>(enemies.content);
   enemyPanel->SlotPrefab = kEnemySlot;
@@ -251,9 +255,9 @@ SceneObject* BuildEditor(SceneObject* shell, AssetMakerData* data) {
   enemyPanel->_goDownBtn = Ref<Button>(enemies.down);
   view->EnemyPanel = Ref<StoryEnemiesPanel>(enemyPanel);
 
-  SceneObject* summaryBox = Box(viewObject, "Summary", {540, -80}, {740, 700});
+  SceneObject* summaryBox = Box(viewObject, "Summary", {550, -80}, {720, 700});
   summaryBox->AddComponent<Image>()->SetColor(kPanel);
-  Label* summary = DefaultControls::CreateLabel(summaryBox, "Text", "", 26, {700, 660});
+  Label* summary = DefaultControls::CreateLabel(summaryBox, "Text", "", 26, {680, 660});
   summary->SetAlignment(TextAnchor::UpperLeft);
   summary->SetRichText(true);
   summary->SetWordWrap(true);
