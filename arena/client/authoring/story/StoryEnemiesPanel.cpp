@@ -1,0 +1,170 @@
+#include "arena/client/authoring/story/StoryEnemiesPanel.h"
+
+#include <algorithm>
+
+#include "arena/client/authoring/story/StoryCreatorView.h"
+#include "arena/client/authoring/story/StoryOptions.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
+
+using platform::Log;
+namespace opts = story_options;
+
+namespace {
+
+StoryCreatorMediator* Story() { return StoryCreatorMediator::Instance(); }
+
+}  // namespace
+
+// ---- Panel ----
+
+void StoryEnemiesPanel::Init(::StoryCreatorView* view) {
+  StoryCreatorView = platform::Ref<::StoryCreatorView>(view);
+  LastSelected = UnitNameType::VarrinAI;
+  if (_addSlotBtn) _addSlotBtn->onClick.Add(this, [this] { OnAddSlot(); });
+  if (_goUpBtn) _goUpBtn->onClick.Add(this, [this] { OnGoUp(); });
+  if (_goDownBtn) _goDownBtn->onClick.Add(this, [this] { OnGoDown(); });
+}
+
+std::vector<StoryEnemySlot*> StoryEnemiesPanel::Slots() const {
+  std::vector<StoryEnemySlot*> slots;
+  for (const auto& s : _slots)
+    if (s) slots.push_back(s.Get());
+  return slots;
+}
+
+std::vector<StageEnemy> StoryEnemiesPanel::GetEnemies() const {
+  std::vector<StageEnemy> enemies;
+  for (StoryEnemySlot* s : Slots()) enemies.push_back(s->StageEnemy);
+  return enemies;
+}
+
+void StoryEnemiesPanel::OnAddSlot() {
+  if (!StoryCreatorView || !StoryCreatorView->CurrentGroup()) {
+    StoryMessage("Select a group");
+    return;
+  }
+  StageEnemy enemy;
+  enemy.Chance = 100;
+  enemy.Class = 0;
+  enemy.MinLevel = 0;
+  enemy.MaxLevel = 0;
+  AddEnemy(enemy, true);
+}
+
+StoryEnemySlot* StoryEnemiesPanel::AddEnemy(const StageEnemy& enemy, bool isNew) {
+  if (!Content) return nullptr;
+  platform::SceneObject* object = platform::Templates::Instantiate(SlotPrefab, Content.Get());
+  StoryEnemySlot* slot = object ? object->GetComponent<StoryEnemySlot>() : nullptr;
+  if (!slot) {
+    Log::Error("story editor: the enemy slot template " + SlotPrefab + " makes no enemy slot");
+    if (object) platform::SceneObject::Destroy(object);
+    return nullptr;
+  }
+  _slots.emplace_back(slot);
+  StageEnemy record = enemy;
+  if (isNew) record.UnitType = static_cast<int32_t>(LastSelected);
+  slot->Init(record);
+  if (isNew && StoryCreatorView) StoryCreatorView->OnNewEnemy(slot);
+  return slot;
+}
+
+void StoryEnemiesPanel::OnEnemySelected(StoryEnemySlot* slot) {
+  for (StoryEnemySlot* s : Slots()) {
+    LastSelected = s->UnitNameType();
+    s->SetIsSelected(s == slot);
+  }
+}
+
+void StoryEnemiesPanel::Move(int direction) {
+  std::vector<StoryEnemySlot*> slots = Slots();
+  auto it = std::find_if(slots.begin(), slots.end(), [](StoryEnemySlot* s) { return s->IsSelected(); });
+  if (it != slots.end()) {
+    const auto count = static_cast<int>(slots.size());
+    const int from = static_cast<int>(it - slots.begin());
+    StoryEnemySlot* moved = *it;
+    slots.erase(it);
+    const int to = direction < 0 ? (from == 0 ? count - 1 : from - 1) : (from == count - 1 ? 0 : from + 1);
+    slots.insert(slots.begin() + to, moved);
+    _slots.clear();
+    for (StoryEnemySlot* s : slots) _slots.emplace_back(s);
+    Reorder();
+  }
+  if (StoryCreatorView) StoryCreatorView->RefreshGroupEnemyOrder();
+}
+
+void StoryEnemiesPanel::OnGoUp() { Move(-1); }
+void StoryEnemiesPanel::OnGoDown() { Move(+1); }
+
+void StoryEnemiesPanel::Reorder() {
+  size_t index = 0;
+  for (StoryEnemySlot* s : Slots()) s->Object()->SetSiblingIndex(index++);
+}
+
+void StoryEnemiesPanel::Forget(StoryEnemySlot* slot) {
+  _slots.erase(std::remove_if(_slots.begin(), _slots.end(), [slot](const auto& s) { return !s || s.Get() == slot; }),
+               _slots.end());
+}
+
+void StoryEnemiesPanel::Clear(bool deleteData) {
+  std::vector<StoryEnemySlot*> slots = Slots();
+  for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
+    if (StoryCreatorView) StoryCreatorView->OnDeleteEnemy(*it, deleteData);
+    Forget(*it);
+    platform::SceneObject::Destroy((*it)->Object());
+  }
+  _slots.clear();
+  // Cleared, the list holds no group's enemies (also when it was empty).
+  if (!deleteData && StoryCreatorView) StoryCreatorView->OnDeleteEnemy(nullptr, false);
+}
+
+// ---- Slot ----
+
+std::string StoryEnemySlot::NameWithChance(const ::StageEnemy& enemy) {
+  const std::string chance = enemy.Chance != 100 ? " (" + std::to_string(enemy.Chance) + ")" : std::string();
+  return opts::NameOf(opts::UnitTypes(), enemy.UnitType) + chance;
+}
+
+void StoryEnemySlot::Init(const ::StageEnemy& enemy) {
+  StageEnemy = enemy;
+  if (_selectButton) _selectButton->onClick.Add(this, [this] { OnSelect(); });
+  if (_deleteButton) _deleteButton->onClick.Add(this, [this] { PromptDelete(); });
+  if (_editBtn) _editBtn->onClick.Add(this, [this] { OnEdit(); });
+  SetIsSelected(false);
+  UpdateUnitName(NameWithChance(enemy));
+}
+
+void StoryEnemySlot::UpdateUnitName(const std::string& text) {
+  const std::string level = StageEnemy.MinLevel != 0 ? "Lv:" + std::to_string(StageEnemy.MinLevel) : std::string();
+  if (_unitName) _unitName->SetText(text + " " + level);
+}
+
+UnitNameType StoryEnemySlot::UnitNameType() const { return static_cast<::UnitNameType>(StageEnemy.UnitType); }
+
+std::string StoryEnemySlot::LabelText() const { return _unitName ? _unitName->Text() : NameWithChance(StageEnemy); }
+
+void StoryEnemySlot::SetIsSelected(bool value) {
+  isSelected = value;
+  if (_image) _image->SetActive(value);
+}
+
+void StoryEnemySlot::PromptDelete() {
+  StoryAskDelete("DELETE ENEMY " + LabelText(), [self = platform::Ref<StoryEnemySlot>(this)] {
+    if (self) self->OnDelete();
+  });
+}
+
+void StoryEnemySlot::OnDelete() {
+  if (StoryCreatorMediator* story = Story()) story->OnDeleteEnemy(this, true);
+  platform::SceneObject::Destroy(Object());
+}
+
+void StoryEnemySlot::OnSelect() {
+  if (StoryCreatorMediator* story = Story()) story->OnSelectEnemy(this);
+}
+
+void StoryEnemySlot::OnEdit() {
+  if (StoryCreatorMediator* story = Story()) story->OnEdit(this);
+}

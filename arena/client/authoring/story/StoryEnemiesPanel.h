@@ -1,0 +1,66 @@
+#pragma once
+// The story editor's enemy list: the possible enemies of the current group, in order. A new
+// enemy takes the unit type of the last enemy listed when an enemy was last selected.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/records/StoryRecords.h"
+#include "foundation/records/UnitNameType.h"
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+class Button;
+class Image;
+class Label;
+}  // namespace platform
+
+class StoryCreatorView;
+class StoryEnemySlot;
+
+class StoryEnemiesPanel : public platform::Component {
+ public:
+  platform::Ref<platform::SceneObject> Content;
+  std::string SlotPrefab;
+  platform::Ref<platform::Button> _addSlotBtn, _goUpBtn, _goDownBtn;
+  platform::Ref<::StoryCreatorView> StoryCreatorView;
+  UnitNameType LastSelected = UnitNameType::VarrinAI;
+
+  void Init(::StoryCreatorView* view);
+  void OnAddSlot();
+  StoryEnemySlot* AddEnemy(const StageEnemy& enemy, bool isNew);
+  std::vector<StageEnemy> GetEnemies() const;
+  void OnEnemySelected(StoryEnemySlot* slot);
+  void OnGoDown();
+  void OnGoUp();
+  void Clear(bool deleteData);
+  std::vector<StoryEnemySlot*> Slots() const;
+  void Forget(StoryEnemySlot* slot);
+
+ private:
+  void Move(int direction);
+  void Reorder();
+  std::vector<platform::Ref<StoryEnemySlot>> _slots;
+};
+
+class StoryEnemySlot : public platform::Component {
+ public:
+  ::StageEnemy StageEnemy;
+  platform::Ref<platform::Label> _unitName;
+  platform::Ref<platform::SceneObject> _image;
+  platform::Ref<platform::Button> _selectButton, _deleteButton, _editBtn;
+  bool isSelected = false;
+
+  void Init(const ::StageEnemy& enemy);
+  void UpdateUnitName(const std::string& text);
+  ::UnitNameType UnitNameType() const;
+  bool IsSelected() const { return isSelected; }
+  void SetIsSelected(bool value);
+  void PromptDelete();
+  void OnDelete();
+  void OnSelect();
+  void OnEdit();
+  std::string LabelText() const;
+  // "Name" or "Name (chance)" as a new slot shows it.
+  static std::string NameWithChance(const ::StageEnemy& enemy);
+};

@@ -1,0 +1,258 @@
+#include "arena/client/authoring/story/StoryEnemyGroupsPanel.h"
+
+#include <algorithm>
+
+#include "arena/client/authoring/story/StoryCreatorView.h"
+#include "arena/client/authoring/story/StoryOptions.h"
+#include "foundation/records/GameSpecs.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
+
+using platform::Log;
+namespace opts = story_options;
+
+namespace {
+
+StoryCreatorMediator* Story() { return StoryCreatorMediator::Instance(); }
+
+}  // namespace
+
+// ---- Panel ----
+
+void StoryEnemyGroupsPanel::Init() {
+  if (_addSlotBtn) _addSlotBtn->onClick.Add(this, [this] { OnAddSlot(); });
+  if (_goUpBtn) _goUpBtn->onClick.Add(this, [this] { OnGoUp(); });
+  if (_goDownBtn) _goDownBtn->onClick.Add(this, [this] { OnGoDown(); });
+}
+
+std::vector<StoryEnemyGroupSlot*> StoryEnemyGroupsPanel::Slots() const {
+  std::vector<StoryEnemyGroupSlot*> slots;
+  for (const auto& s : _slots)
+    if (s) slots.push_back(s.Get());
+  return slots;
+}
+
+void StoryEnemyGroupsPanel::OnAddSlot() {
+  StoryCreatorMediator* story = Story();
+  if (!story || !story->CurrentStage()) {
+    StoryMessage("Select a stage");
+    return;
+  }
+  StageEnemies group;
+  group.ID = static_cast<int32_t>(Slots().size());
+  AddGroup(group, true);
+}
+
+StoryEnemyGroupSlot* StoryEnemyGroupsPanel::AddGroup(const StageEnemies& group, bool isNew) {
+  if (!Content) return nullptr;
+  platform::SceneObject* object = platform::Templates::Instantiate(SlotPrefab, Content.Get());
+  StoryEnemyGroupSlot* slot = object ? object->GetComponent<StoryEnemyGroupSlot>() : nullptr;
+  if (!slot) {
+    Log::Error("story editor: the group slot template " + SlotPrefab + " makes no group slot");
+    if (object) platform::SceneObject::Destroy(object);
+    return nullptr;
+  }
+  Log::Debug("Creating Group");
+  _slots.emplace_back(slot);
+  slot->Init(group);
+  if (isNew)
+    if (StoryCreatorMediator* story = Story()) story->OnNewGroupCreated(slot);
+  return slot;
+}
+
+void StoryEnemyGroupsPanel::Move(int direction) {
+  std::vector<StoryEnemyGroupSlot*> slots = Slots();
+  auto it = std::find_if(slots.begin(), slots.end(), [](StoryEnemyGroupSlot* s) { return s->IsSelected(); });
+  if (it == slots.end()) return;
+  const auto count = static_cast<int>(slots.size());
+  const int from = static_cast<int>(it - slots.begin());
+  StoryEnemyGroupSlot* moved = *it;
+  slots.erase(it);
+  const int to = direction < 0 ? (from == 0 ? count - 1 : from - 1) : (from == count - 1 ? 0 : from + 1);
+  slots.insert(slots.begin() + to, moved);
+  _slots.clear();
+  for (StoryEnemyGroupSlot* s : slots) _slots.emplace_back(s);
+  Reorder();
+  RefreshSlotIDs();
+}
+
+void StoryEnemyGroupsPanel::OnGoUp() { Move(-1); }
+void StoryEnemyGroupsPanel::OnGoDown() { Move(+1); }
+
+void StoryEnemyGroupsPanel::Reorder() {
+  size_t index = 0;
+  for (StoryEnemyGroupSlot* s : Slots()) s->Object()->SetSiblingIndex(index++);
+}
+
+void StoryEnemyGroupsPanel::RefreshSlotIDs() {
+  int32_t id = 0;
+  for (StoryEnemyGroupSlot* s : Slots()) s->UpdateId(id++);
+  if (StoryCreatorMediator* story = Story()) story->RefreshSummary();
+}
+
+void StoryEnemyGroupsPanel::OnGroupSelected(StoryEnemyGroupSlot* slot) {
+  for (StoryEnemyGroupSlot* s : Slots()) s->SetIsSelected(s == slot);
+}
+
+void StoryEnemyGroupsPanel::Forget(StoryEnemyGroupSlot* slot) {
+  _slots.erase(std::remove_if(_slots.begin(), _slots.end(), [slot](const auto& s) { return !s || s.Get() == slot; }),
+               _slots.end());
+}
+
+void StoryEnemyGroupsPanel::Clear(bool deleteData) {
+  std::vector<StoryEnemyGroupSlot*> slots = Slots();
+  for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
+    if (StoryCreatorMediator* story = Story()) story->OnDeleteGroup(*it, deleteData);
+    Forget(*it);
+    platform::SceneObject::Destroy((*it)->Object());
+  }
+  _slots.clear();
+  if (StoryCreatorMediator* story = Story()) story->RefreshIndexes();
+}
+
+// ---- Slot ----
+
+void StoryEnemyGroupSlot::Init(const ::StageEnemies& group) {
+  StageEnemies = group;
+  UpdateId(group.ID);
+  if (_selectButton) _selectButton->onClick.Add(this, [this] { OnSelect(); });
+  if (_deleteButton) _deleteButton->onClick.Add(this, [this] { PromptDelete(); });
+  if (_editBtn) _editBtn->onClick.Add(this, [this] { OnEdit(); });
+  SetIsSelected(false);
+}
+
+void StoryEnemyGroupSlot::UpdateId(int32_t id) {
+  StageEnemies.ID = id;
+  if (_titleText) _titleText->SetText(std::to_string(id + 1));
+}
+
+std::string StoryEnemyGroupSlot::TitleText() const {
+  return _titleText ? _titleText->Text() : std::to_string(StageEnemies.ID + 1);
+}
+
+void StoryEnemyGroupSlot::SetIsSelected(bool value) {
+  isSelected = value;
+  if (_selectImage) _selectImage->SetActive(value);
+}
+
+void StoryEnemyGroupSlot::PromptDelete() {
+  StoryAskDelete("DELETE GROUP " + TitleText(), [self = platform::Ref<StoryEnemyGroupSlot>(this)] {
+    if (self) self->OnDelete();
+  });
+}
+
+void StoryEnemyGroupSlot::OnDelete() {
+  if (StoryCreatorMediator* story = Story()) story->OnDeleteGroup(this, true);
+  platform::SceneObject::Destroy(Object());
+}
+
+void StoryEnemyGroupSlot::OnSelect() {
+  if (StoryCreatorMediator* story = Story()) story->OnSelectGroup(this);
+}
+
+void StoryEnemyGroupSlot::OnEdit() {
+  if (StoryCreatorMediator* story = Story()) story->OnEdit(this);
+}
+
+// ---- Window ----
+
+void StoryGroupsWindow::Init() {
+  Object()->SetActive(false);
+  InitDropdown(_startCutScene.Get());
+  InitDropdown(_endCutScene.Get());
+  if (_startCutScene) _startCutScene->onValueChanged.Add(this, [this](int o) { OnStartSceneChanaged(o); });
+  if (_endCutScene) _endCutScene->onValueChanged.Add(this, [this](int o) { OnEndSceneChanged(o); });
+  if (_minEnemies) _minEnemies->onEndEdit.Add(this, [this](const std::string& t) { OnMinCountChanaged(t); });
+  if (_maxEnemies) _maxEnemies->onEndEdit.Add(this, [this](const std::string& t) { OnMaxCountChanaged(t); });
+}
+
+void StoryGroupsWindow::InitDropdown(platform::Dropdown* dropDown) {
+  StoryCreatorMediator* story = Story();
+  if (dropDown) opts::Fill(*dropDown, opts::Cinematics(story ? story->AssetMakerData() : nullptr));
+}
+
+void StoryGroupsWindow::Open(StoryEnemyGroupSlot* slot) {
+  Slot = platform::Ref<StoryEnemyGroupSlot>(slot);
+  if (!slot) {
+    Log::Debug("NULL SLOT !");
+    return;
+  }
+  InitDropdown(_startCutScene.Get());
+  InitDropdown(_endCutScene.Get());
+  const ::StageEnemies& group = slot->StageEnemies;
+  if (_startCutScene) opts::Choose(*_startCutScene, opts::CinematicName(group.OnAppearCutscene));
+  if (_endCutScene) opts::Choose(*_endCutScene, opts::CinematicName(group.OnDeathCutscene));
+  if (_maxEnemies) _maxEnemies->SetTextWithoutNotify(std::to_string(group.EnemyMaxCount));
+  if (_minEnemies) _minEnemies->SetTextWithoutNotify(std::to_string(group.EnemyMinCount));
+  Object()->SetActive(true);
+}
+
+std::optional<int32_t> StoryGroupsWindow::Cinematic(platform::Dropdown* dropDown, int) const {
+  const std::string text = dropDown ? opts::ChosenText(*dropDown) : std::string();
+  StoryCreatorMediator* story = Story();
+  std::optional<int32_t> id = opts::ValueOf(opts::Cinematics(story ? story->AssetMakerData() : nullptr), text);
+  if (!id) StoryMessage("No cinematic is named " + text);
+  return id;
+}
+
+void StoryGroupsWindow::OnStartSceneChanaged(int option) {
+  if (!Slot) return;
+  if (std::optional<int32_t> id = Cinematic(_startCutScene.Get(), option)) {
+    Slot->StageEnemies.OnAppearCutscene = *id;
+    if (StoryCreatorMediator* story = Story()) story->OnRecordEdited();
+  }
+}
+
+void StoryGroupsWindow::OnEndSceneChanged(int option) {
+  if (!Slot) return;
+  if (std::optional<int32_t> id = Cinematic(_endCutScene.Get(), option)) {
+    Slot->StageEnemies.OnDeathCutscene = *id;
+    if (StoryCreatorMediator* story = Story()) story->OnRecordEdited();
+  }
+}
+
+// A maximum of 0 means "no maximum"; any other maximum is at least the minimum.
+void StoryGroupsWindow::OnMaxCountChanaged(const std::string& text) {
+  if (!Slot) return;
+  std::optional<int32_t> max = opts::ParseWhole(text);
+  if (!max) {
+    StoryMessage("COULD NOT PARSE " + text);
+    return;
+  }
+  if (*max > GameSpecs::MAX_ENEMY_COUNT) {
+    StoryMessage("MAX ENEMIES IS " + std::to_string(GameSpecs::MAX_ENEMY_COUNT));
+    return;
+  }
+  if (*max != 0 && *max < Slot->StageEnemies.EnemyMinCount) {
+    StoryMessage("MAX ENEMIES IS AT LEAST " + std::to_string(Slot->StageEnemies.EnemyMinCount) + " (0: NO MAXIMUM)");
+    return;
+  }
+  Slot->StageEnemies.EnemyMaxCount = *max;
+  if (_maxEnemies) _maxEnemies->SetTextWithoutNotify(std::to_string(*max));
+  if (StoryCreatorMediator* story = Story()) story->OnRecordEdited();
+}
+
+void StoryGroupsWindow::OnMinCountChanaged(const std::string& text) {
+  if (!Slot) return;
+  std::optional<int32_t> min = opts::ParseWhole(text);
+  if (!min) {
+    StoryMessage("COULD NOT PARSE " + text);
+    return;
+  }
+  if (*min < 1) {
+    StoryMessage("MIN ENEMIES IS 1");
+    return;
+  }
+  const int32_t max = Slot->StageEnemies.EnemyMaxCount;
+  if (max != 0 && *min > max) {
+    StoryMessage("MIN ENEMIES IS AT MOST " + std::to_string(max));
+    return;
+  }
+  Slot->StageEnemies.EnemyMinCount = *min;
+  if (_minEnemies) _minEnemies->SetTextWithoutNotify(std::to_string(*min));
+  if (StoryCreatorMediator* story = Story()) story->OnRecordEdited();
+}

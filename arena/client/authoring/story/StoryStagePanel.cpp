@@ -1,0 +1,284 @@
+#include "arena/client/authoring/story/StoryStagePanel.h"
+
+#include <algorithm>
+
+#include "arena/client/authoring/story/StoryCreatorView.h"
+#include "arena/client/authoring/story/StoryOptions.h"
+#include "arena/client/kit/CinematicViewer.h"
+#include "foundation/records/UnitNameType.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
+
+using platform::Log;
+namespace opts = story_options;
+
+namespace {
+
+StoryCreatorMediator* Story() { return StoryCreatorMediator::Instance(); }
+
+void Show(platform::SceneObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
+}  // namespace
+
+// ---- Panel ----
+
+void StoryStagePanel::Init() {
+  if (_addSlotBtn) _addSlotBtn->onClick.Add(this, [this] { OnAddSlot(); });
+  if (_goUpBtn) _goUpBtn->onClick.Add(this, [this] { OnGoUp(); });
+  if (_goDownBtn) _goDownBtn->onClick.Add(this, [this] { OnGoDown(); });
+}
+
+std::vector<StoryStageSlot*> StoryStagePanel::Slots() const {
+  std::vector<StoryStageSlot*> slots;
+  for (const auto& s : _slots)
+    if (s) slots.push_back(s.Get());
+  return slots;
+}
+
+void StoryStagePanel::OnAddSlot() {
+  AddStage(StoryStageSlot::NewStage(static_cast<int32_t>(Slots().size())), true);
+}
+
+StoryStageSlot* StoryStagePanel::AddStage(const StageData& stage, bool isNew) {
+  if (!Content) return nullptr;
+  platform::SceneObject* object = platform::Templates::Instantiate(PrefabSlot, Content.Get());
+  StoryStageSlot* slot = object ? object->GetComponent<StoryStageSlot>() : nullptr;
+  if (!slot) {
+    Log::Error("story editor: the stage slot template " + PrefabSlot + " makes no stage slot");
+    if (object) platform::SceneObject::Destroy(object);
+    return nullptr;
+  }
+  _slots.emplace_back(slot);
+  slot->Init(stage);
+  if (isNew)
+    if (StoryCreatorMediator* story = Story()) story->OnNewStageCreated(slot);
+  return slot;
+}
+
+void StoryStagePanel::Move(int direction) {
+  std::vector<StoryStageSlot*> slots = Slots();
+  auto it = std::find_if(slots.begin(), slots.end(), [](StoryStageSlot* s) { return s->IsSelected(); });
+  if (it == slots.end()) return;
+  Log::Debug(direction < 0 ? "Going UP stage" : "Going down stage");
+  const auto count = static_cast<int>(slots.size());
+  const int from = static_cast<int>(it - slots.begin());
+  StoryStageSlot* moved = *it;
+  slots.erase(it);
+  // Past either end it wraps: the first goes last, the last goes first.
+  const int to = direction < 0 ? (from == 0 ? count - 1 : from - 1) : (from == count - 1 ? 0 : from + 1);
+  slots.insert(slots.begin() + to, moved);
+  _slots.clear();
+  for (StoryStageSlot* s : slots) _slots.emplace_back(s);
+  Reorder();
+  RefreshSlotIDs();
+  if (StoryCreatorMediator* story = Story()) story->OnRecordEdited();
+}
+
+void StoryStagePanel::OnGoUp() { Move(-1); }
+void StoryStagePanel::OnGoDown() { Move(+1); }
+
+void StoryStagePanel::Reorder() {
+  size_t index = 0;
+  for (StoryStageSlot* s : Slots()) s->Object()->SetSiblingIndex(index++);
+}
+
+void StoryStagePanel::RefreshSlotIDs() {
+  int32_t id = 0;
+  for (StoryStageSlot* s : Slots()) s->UpdateSlotId(id++);
+}
+
+void StoryStagePanel::OnStageSelected(StoryStageSlot* slot) {
+  for (StoryStageSlot* s : Slots()) s->SetIsSelected(s == slot);
+}
+
+void StoryStagePanel::Forget(StoryStageSlot* slot) {
+  _slots.erase(std::remove_if(_slots.begin(), _slots.end(), [slot](const auto& s) { return !s || s.Get() == slot; }),
+               _slots.end());
+}
+
+void StoryStagePanel::Clear(bool deleteData) {
+  std::vector<StoryStageSlot*> slots = Slots();
+  for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
+    if (StoryCreatorMediator* story = Story()) story->OnDeleteStage(*it, deleteData);
+    Forget(*it);
+    platform::SceneObject::Destroy((*it)->Object());
+  }
+  _slots.clear();
+  if (StoryCreatorMediator* story = Story()) story->RefreshIndexes();
+}
+
+// ---- Slot ----
+
+StageEnemies StoryStageSlot::DefaultGroup() {
+  StageEnemies group;
+  group.ID = 0;
+  group.EnemyMinCount = 1;
+  group.EnemyMaxCount = 0;
+  StageEnemy enemy;
+  enemy.UnitType = static_cast<int32_t>(UnitNameType::VarrinAI);
+  group.Enemies.push_back(enemy);
+  return group;
+}
+
+::StageData StoryStageSlot::NewStage(int32_t id) {
+  ::StageData stage;
+  stage.StageID = id;
+  stage.Chance = 100;
+  stage.StageLockType = id == 0 ? 1 : 0;
+  stage.Groups.push_back(DefaultGroup());
+  return stage;
+}
+
+std::string StoryStageSlot::Label(const ::StageData& stage) {
+  const int32_t id = stage.StageID;
+  std::string counts;
+  bool boss = false;
+  if (!stage.Groups.empty()) {
+    counts = "\t";
+    for (const StageEnemies& group : stage.Groups) {
+      if (!group.Enemies.empty()) counts += " " + std::to_string(group.Enemies.size());
+      if (std::any_of(group.Enemies.begin(), group.Enemies.end(), [](const StageEnemy& e) { return e.UnitType >= 500; })) {
+        boss = true;
+        break;
+      }
+    }
+  }
+  const std::string bossMark = boss ? " <color=red>\tB</color>" : "";
+  const std::string chance = stage.Chance != 100 ? " (" + std::to_string(stage.Chance) + ")" : "";
+  const std::string loot = !stage.Loot.empty()
+                               ? "<color=blue><size=24>\tlt: " + std::to_string(stage.Loot.size()) + "</size></color>"
+                               : "";
+  return "<size=32>" + std::to_string(id + 1) + ": " + (id == 0 ? "U" : "L") + bossMark + chance +
+         "<color=white><size=32>" + counts + "</size></color>" + loot + "</size>";
+}
+
+void StoryStageSlot::Init(const ::StageData& stage) {
+  StageData = stage;
+  if (StageData.Groups.empty()) StageData.Groups.push_back(DefaultGroup());
+  UpdateSlotId(StageData.StageID);
+  if (_selectButton) _selectButton->onClick.Add(this, [this] { OnSelect(); });
+  if (_deleteButton) _deleteButton->onClick.Add(this, [this] { PromptDelete(); });
+  if (_editBtn) _editBtn->onClick.Add(this, [this] { OnEdit(); });
+  if (_startCutscene)
+    if (auto* b = _startCutscene->GetComponent<platform::Button>()) b->onClick.Add(this, [this] { OnStartCutscenePressed(); });
+  if (_endCutscene)
+    if (auto* b = _endCutscene->GetComponent<platform::Button>()) b->onClick.Add(this, [this] { OnEndCutscenePressed(); });
+  SetIsSelected(false);
+}
+
+void StoryStageSlot::UpdateSlotId(int32_t id) {
+  StageData.StageID = id;
+  StageData.StageLockType = id == 0 ? 1 : 0;
+  if (_text) _text->SetText(Label(StageData));
+  Show(_startCutscene.Get(), StageData.OnStartCutscene != 0);
+  Show(_endCutscene.Get(), StageData.OnFinishCutscene != 0);
+}
+
+std::string StoryStageSlot::LabelText() const { return _text ? _text->Text() : Label(StageData); }
+
+void StoryStageSlot::SetIsSelected(bool value) {
+  isSelected = value;
+  Show(_selectedImage.Get(), value);
+}
+
+void StoryStageSlot::PromptDelete() {
+  StoryAskDelete("DELETE STAGE " + LabelText(), [self = platform::Ref<StoryStageSlot>(this)] {
+    if (self) self->OnDelete();
+  });
+}
+
+void StoryStageSlot::OnDelete() {
+  if (StoryCreatorMediator* story = Story()) story->OnDeleteStage(this, true);
+  platform::SceneObject::Destroy(Object());
+}
+
+void StoryStageSlot::OnSelect() {
+  if (StoryCreatorMediator* story = Story()) story->OnSelectStage(this);
+}
+
+void StoryStageSlot::OnEdit() {
+  if (StoryCreatorMediator* story = Story()) story->OnEdit(this);
+}
+
+void StoryStageSlot::OnStartCutscenePressed() {
+  if (CinematicViewer* viewer = CinematicViewer::Instance()) viewer->TryPlayCutscene(StageData.OnStartCutscene, false);
+}
+
+void StoryStageSlot::OnEndCutscenePressed() {
+  if (CinematicViewer* viewer = CinematicViewer::Instance()) viewer->TryPlayCutscene(StageData.OnFinishCutscene, false);
+}
+
+// ---- Window ----
+
+void StoryStageWindow::Init() {
+  Object()->SetActive(false);
+  InitDropdown(_startCutScene.Get());
+  InitDropdown(_endCutScene.Get());
+  if (_startCutScene) _startCutScene->onValueChanged.Add(this, [this](int o) { OnStartSceneChanaged(o); });
+  if (_endCutScene) _endCutScene->onValueChanged.Add(this, [this](int o) { OnEndSceneChanged(o); });
+  if (_roamingChance) _roamingChance->onEndEdit.Add(this, [this](const std::string& t) { OnChanceChanged(t); });
+}
+
+void StoryStageWindow::InitDropdown(platform::Dropdown* dropDown) {
+  StoryCreatorMediator* story = Story();
+  if (dropDown) opts::Fill(*dropDown, opts::Cinematics(story ? story->AssetMakerData() : nullptr));
+}
+
+void StoryStageWindow::Open(StoryStageSlot* slot) {
+  Slot = platform::Ref<StoryStageSlot>(slot);
+  if (!slot) {
+    Log::Debug("NULL SLOT !");
+    return;
+  }
+  // The table may have gained cinematics since the window was made.
+  InitDropdown(_startCutScene.Get());
+  InitDropdown(_endCutScene.Get());
+  const ::StageData& stage = slot->StageData;
+  if (_startCutScene) opts::Choose(*_startCutScene, opts::CinematicName(stage.OnStartCutscene));
+  if (_endCutScene) opts::Choose(*_endCutScene, opts::CinematicName(stage.OnFinishCutscene));
+  if (_roamingChance) _roamingChance->SetTextWithoutNotify(std::to_string(stage.Chance));
+  Object()->SetActive(true);
+}
+
+std::optional<int32_t> StoryStageWindow::Cinematic(platform::Dropdown* dropDown, int) const {
+  const std::string text = dropDown ? opts::ChosenText(*dropDown) : std::string();
+  StoryCreatorMediator* story = Story();
+  std::optional<int32_t> id = opts::ValueOf(opts::Cinematics(story ? story->AssetMakerData() : nullptr), text);
+  if (!id) StoryMessage("No cinematic is named " + text);  // nothing is written for it
+  return id;
+}
+
+void StoryStageWindow::OnStartSceneChanaged(int option) {
+  if (!Slot) return;
+  if (std::optional<int32_t> id = Cinematic(_startCutScene.Get(), option)) {
+    Slot->StageData.OnStartCutscene = *id;
+    if (StoryCreatorMediator* story = Story()) story->OnRecordEdited();
+  }
+}
+
+void StoryStageWindow::OnEndSceneChanged(int option) {
+  if (!Slot) return;
+  if (std::optional<int32_t> id = Cinematic(_endCutScene.Get(), option)) {
+    Slot->StageData.OnFinishCutscene = *id;
+    if (StoryCreatorMediator* story = Story()) story->OnRecordEdited();
+  }
+}
+
+void StoryStageWindow::OnChanceChanged(const std::string& text) {
+  if (!Slot) return;
+  if (text.empty()) {
+    Slot->StageData.Chance = 0;
+  } else if (std::optional<int32_t> chance = opts::ParseWhole(text)) {
+    Slot->StageData.Chance = *chance;
+  } else {
+    Log::Debug("Not an int!");
+    return;
+  }
+  if (StoryCreatorMediator* story = Story()) story->OnRecordEdited();
+}

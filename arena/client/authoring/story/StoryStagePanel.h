@@ -1,0 +1,93 @@
+#pragma once
+// The story editor's stage list (one slot per stage of the current arena: number, lock letter,
+// boss marker, chance, group sizes, loot count and the cinematic icons) and the stage window
+// (start and finish cinematics, chance).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/records/StoryRecords.h"
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+class Button;
+class Dropdown;
+class Image;
+class InputField;
+class Label;
+}  // namespace platform
+
+class StoryStageSlot;
+
+class StoryStagePanel : public platform::Component {
+ public:
+  platform::Ref<platform::SceneObject> Content;
+  // The template slots are made from.
+  std::string PrefabSlot;
+  platform::Ref<platform::Button> _addSlotBtn, _goUpBtn, _goDownBtn;
+
+  void Init();
+  void OnAddSlot();
+  StoryStageSlot* AddStage(const StageData& stage, bool isNew);
+  void OnGoDown();
+  void OnGoUp();
+  void RefreshSlotIDs();
+  void OnStageSelected(StoryStageSlot* slot);
+  void Clear(bool deleteData);
+  // The slots in display order.
+  std::vector<StoryStageSlot*> Slots() const;
+  // Takes a slot out of the list (its own deletion).
+  void Forget(StoryStageSlot* slot);
+
+ private:
+  void Move(int direction);
+  void Reorder();
+  std::vector<platform::Ref<StoryStageSlot>> _slots;
+};
+
+class StoryStageSlot : public platform::Component {
+ public:
+  ::StageData StageData;
+  platform::Ref<platform::Label> _text;
+  platform::Ref<platform::SceneObject> _startCutscene, _endCutscene;
+  platform::Ref<platform::Button> _selectButton, _deleteButton, _editBtn;
+  platform::Ref<platform::SceneObject> _selectedImage;
+  bool isSelected = false;
+
+  // The default group a stage without one gets: one VarrinAI enemy.
+  static StageEnemies DefaultGroup();
+  static ::StageData NewStage(int32_t id);
+  // The label text of a stage.
+  static std::string Label(const ::StageData& stage);
+
+  void Init(const ::StageData& stage);
+  void UpdateSlotId(int32_t id);
+  bool IsSelected() const { return isSelected; }
+  void SetIsSelected(bool value);
+  void PromptDelete();
+  void OnDelete();
+  void OnSelect();
+  void OnEdit();
+  void OnStartCutscenePressed();
+  void OnEndCutscenePressed();
+  std::string LabelText() const;
+};
+
+class StoryStageWindow : public platform::Component {
+ public:
+  platform::Ref<platform::Dropdown> _startCutScene, _endCutScene;
+  platform::Ref<platform::InputField> _roamingChance;
+  platform::Ref<StoryStageSlot> Slot;
+
+  void Init();
+  void InitDropdown(platform::Dropdown* dropDown);
+  void Open(StoryStageSlot* slot);
+  void OnChanceChanged(const std::string& text);
+  void OnStartSceneChanaged(int option);
+  void OnEndSceneChanged(int option);
+
+ private:
+  // The cinematic a list's option names; nothing (and a message) when it names none.
+  std::optional<int32_t> Cinematic(platform::Dropdown* dropDown, int option) const;
+};
