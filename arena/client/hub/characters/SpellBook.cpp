@@ -2,6 +2,7 @@
 
 #include "arena/client/hub/characters/SpellSlot.h"
 #include "foundation/SoundPlayer.h"
+#include "platform/base/Log.h"
 #include "platform/ui/Selectable.h"
 
 using namespace platform;
@@ -91,6 +92,11 @@ void SpellBook::OnShown() {
 
 void SpellBook::OnHidden() {
   for (const auto& object : _floatingBookObjects) Show(object.Get(), true);
+}
+
+void SpellBookMediator::Initialise() {
+  platform::Log::Debug("Register Inventory mediator");
+  s_instance.Claim(this);
 }
 
 }  // namespace hub

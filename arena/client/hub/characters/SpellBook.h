@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/records/PlayerRecords.h"
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -41,6 +42,21 @@ class SpellBook : public platform::Component {
  private:
   bool _initialised = false;
   bool _loaded = false;
+};
+
+// The book's own view and mediator hold nothing: the book is part of the spells tab's view.
+class SpellBookView : public platform::Component {};
+
+class SpellBookMediator : public platform::Component {
+ public:
+  static SpellBookMediator* Instance() { return s_instance.Get(); }
+
+ protected:
+  void Initialise() override;
+  void OnDestroyed() override { s_instance.Release(this); }
+
+ private:
+  static inline platform::SingleInstance<SpellBookMediator> s_instance;
 };
 
 }  // namespace hub

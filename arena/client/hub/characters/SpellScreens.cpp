@@ -158,6 +158,8 @@ hub::SpellBook* BuildBook(SceneObject* parent, SpellManagerView* view) {
   RectTransform::Get(o)->Stretch();
   DefaultControls::CreatePanel(o, "Shade", kShade)->SetRaycastTarget(true);
   auto* book = o->AddComponent<hub::SpellBook>();
+  o->AddComponent<hub::SpellBookView>();
+  o->AddComponent<hub::SpellBookMediator>();
   Image* pages = Picture(o, "Pages", "BookPages", {1560, 780}, {0, 0});
   Caption(pages->Object(), "Title", "SPELLS_BOOK_TITLE", 48, {1000, 70}, {0, 320});
   // The presets: native, normal, selected backgrounds.

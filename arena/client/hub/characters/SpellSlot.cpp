@@ -286,6 +286,10 @@ void SpellSlotPanel::AddSpells(const std::vector<::SpellDataExpanded>* list) {
   EmptyEquipedSpells();
   for (size_t i = 0; i < shown; ++i) {
     const ::SpellDataExpanded& spell = (*list)[i];
+    if (spell.SpellData.ItemId.empty()) {
+      Log::Debug("NULL Spell received!");
+      continue;
+    }
     const int32_t id = spell.SpellData.SlotId;
     if (id < 0 || id >= static_cast<int32_t>(SpellSlots.size())) {
       Log::Warning(FormatText("A spell for slot {0} lies outside the {1} slots of the {2} panel; not shown",
