@@ -90,7 +90,7 @@ enum class SlotKind { Loadout, List, Book };
 // A spell slot: the background takes the pointer; icon, marks, texts and lock lie over it.
 void BuildSlot(SceneObject& root, SlotKind kind) {
   const float side = kind == SlotKind::List ? 104.f : 130.f;
-  const Vector2 size = kind == SlotKind::Book ? Vector2{330, 150} : Vector2{side, side};
+  const Vector2 size = kind == SlotKind::Book ? Vector2{360, 150} : Vector2{side, side};
   RectTransform::Get(&root)->SetSizeDelta(size);
   SpellSlot* slot = kind == SlotKind::Book ? root.AddComponent<SpellBookSlot>() : root.AddComponent<SpellSlot>();
   const float iconX = kind == SlotKind::Book ? -size.x / 2 + 75 : 0;
@@ -113,10 +113,13 @@ void BuildSlot(SceneObject& root, SlotKind kind) {
   if (kind == SlotKind::Loadout)
     slot->_spellShortDescription = Text(&root, "Name", 22, {170, 80}, {0, -side / 2 - 44}, TextAnchor::UpperCenter);
   else if (kind == SlotKind::Book)
-    slot->_spellShortDescription = Text(&root, "Name", 26, {180, 140}, {iconX + side / 2 + 98, 0}, TextAnchor::MiddleLeft);
-  SceneObject* lock = Picture(&root, "Lock", "Lock", {side, side}, {iconX, 0})->Object();
-  lock->SetActive(false);
-  slot->_spellLockedObject = lock;
+    slot->_spellShortDescription = Text(&root, "Name", 24, {214, 140}, {iconX + side / 2 + 114, 0}, TextAnchor::MiddleLeft);
+  // The book's pages only show: their slots have no lock.
+  if (kind != SlotKind::Book) {
+    SceneObject* lock = Picture(&root, "Lock", "Lock", {side, side}, {iconX, 0})->Object();
+    lock->SetActive(false);
+    slot->_spellLockedObject = lock;
+  }
   SceneObject* glow = SceneObject::Create("GlowParent", &root);
   RectTransform::Get(glow)->SetSizeDelta({side, side});
   Place(glow, {iconX, 0});
@@ -144,6 +147,14 @@ SpellSlotPanel* Panel(SceneObject* parent, const std::string& name, SpellLocatio
   return panel;
 }
 
+void Row(SceneObject* o) {
+  auto* row = o->AddComponent<HorizontalLayoutGroup>();
+  row->SetSpacing(30);
+  row->SetChildAlignment(TextAnchor::MiddleCenter);
+  row->SetChildControlSize(false, false);
+  row->SetChildForceExpand(false, false);
+}
+
 void Grid(SceneObject* o, Vector2 cell, Vector2 spacing, int columns) {
   auto* grid = o->AddComponent<GridLayoutGroup>();
   grid->SetCellSize(cell);
@@ -160,22 +171,22 @@ hub::SpellBook* BuildBook(SceneObject* parent, SpellManagerView* view) {
   auto* book = o->AddComponent<hub::SpellBook>();
   o->AddComponent<hub::SpellBookView>();
   o->AddComponent<hub::SpellBookMediator>();
-  Image* pages = Picture(o, "Pages", "BookPages", {1560, 780}, {0, 0});
+  Image* pages = Picture(o, "Pages", "BookPages", {1720, 780}, {0, 0});
   Caption(pages->Object(), "Title", "SPELLS_BOOK_TITLE", 48, {1000, 70}, {0, 320});
   // The presets: native, normal, selected backgrounds.
   SceneObject* presets = SceneObject::Create("SpellBookSlotPreset", o);
   for (const char* art : {"SlotNative", "SlotFrame", "SlotSelected"}) Picture(presets, art, art, {10, 10}, {0, 0});
   presets->AddComponent<SpellBookSlotPreset>();
-  SpellSlotPanel* panel = Panel(pages->Object(), "BookPanel", SpellLocation::Locked, kBookSlot, {1400, 420}, {0, 30});
+  SpellSlotPanel* panel = Panel(pages->Object(), "BookPanel", SpellLocation::Locked, kBookSlot, {1500, 420}, {0, 30});
   for (int i = 0; i < 8; ++i) {
     SceneObject* marker = SceneObject::Create("Place" + std::to_string(i), panel->Object());
-    RectTransform::Get(marker)->SetSizeDelta({330, 150});
-    Place(marker, {-525.f + 350.f * static_cast<float>(i % 4), i < 4 ? 100.f : -110.f});
+    RectTransform::Get(marker)->SetSizeDelta({360, 150});
+    Place(marker, {-570.f + 380.f * static_cast<float>(i % 4), i < 4 ? 100.f : -110.f});
     marker->AddComponent<SpellSlotParent>();
   }
   book->SpellSlotPanel = panel;
-  Button* left = Action(pages->Object(), "ArrowLeft", "SPELLS_PAGE_LEFT", {110, 110}, {-700, 30}, kBlue);
-  Button* right = Action(pages->Object(), "ArrowRight", "SPELLS_PAGE_RIGHT", {110, 110}, {700, 30}, kBlue);
+  Button* left = Action(pages->Object(), "ArrowLeft", "SPELLS_PAGE_LEFT", {110, 110}, {-790, 30}, kBlue);
+  Button* right = Action(pages->Object(), "ArrowRight", "SPELLS_PAGE_RIGHT", {110, 110}, {790, 30}, kBlue);
   if (Image* a = dynamic_cast<Image*>(left->TargetGraphic())) a->SetSprite(Art("ArrowLeft"));
   if (Image* a = dynamic_cast<Image*>(right->TargetGraphic())) a->SetSprite(Art("ArrowRight"));
   for (Button* arrow : {left, right})
@@ -217,15 +228,15 @@ void BuildSpellTab(SceneObject* parent) {
   auto* view = o->AddComponent<SpellManagerView>();
 
   Caption(o, "LoadoutCaption", "SPELLS_LOADOUT", 40, {960, 60}, {-420, 300});
-  Panel(o, "Loadout", SpellLocation::Equiped, kSlot, {960, 150}, {-420, 205})->Object()->AddComponent<HorizontalLayoutGroup>()->SetSpacing(30);
+  Row(Panel(o, "Loadout", SpellLocation::Equiped, kSlot, {960, 150}, {-420, 205})->Object());
   Caption(o, "NativeCaption", "SPELLS_NATIVE", 40, {960, 60}, {-420, 50});
-  Panel(o, "Native", SpellLocation::Native, kSlot, {960, 150}, {-420, -45})->Object()->AddComponent<HorizontalLayoutGroup>()->SetSpacing(30);
+  Row(Panel(o, "Native", SpellLocation::Native, kSlot, {960, 150}, {-420, -45})->Object());
   Caption(o, "BookListCaption", "SPELLS_BOOK_LIST", 40, {560, 60}, {560, 300});
   SpellSlotPanel* list = Panel(o, "BookList", SpellLocation::SpellBook, kListSlot, {520, 520}, {560, 0});
   Grid(list->Object(), {104, 104}, {18, 18}, 4);
   Button* open = Action(o, "OpenBook", "SPELLS_OPEN_BOOK", {440, 96}, {-420, -250}, kBlue);
   open->onClick.Add(view, [view] { view->OpenBook(); });
-  Caption(o, "DragHint", "SPELLS_DRAG_HINT", 28, {960, 60}, {-420, -340})->SetColor({0.7f, 0.72f, 0.8f, 1});
+  Caption(o, "DragHint", "SPELLS_DRAG_HINT", 28, {1000, 80}, {-420, -340})->SetColor({0.7f, 0.72f, 0.8f, 1});
 
   view->SpellBook = BuildBook(o, view);
 
