@@ -172,7 +172,7 @@ hub::SpellBook* BuildBook(SceneObject* parent, SpellManagerView* view) {
   o->AddComponent<hub::SpellBookView>();
   o->AddComponent<hub::SpellBookMediator>();
   Image* pages = Picture(o, "Pages", "BookPages", {1720, 780}, {0, 0});
-  Caption(pages->Object(), "Title", "SPELLS_BOOK_TITLE", 48, {1000, 70}, {0, 320});
+  Caption(pages->Object(), "Title", "SPELLS_BOOK_TITLE", 48, {1000, 70}, {0, 320})->SetColor({0.3f, 0.18f, 0.1f, 1});
   // The presets: native, normal, selected backgrounds.
   SceneObject* presets = SceneObject::Create("SpellBookSlotPreset", o);
   for (const char* art : {"SlotNative", "SlotFrame", "SlotSelected"}) Picture(presets, art, art, {10, 10}, {0, 0});
@@ -259,6 +259,13 @@ void BuildSpellTab(SceneObject* parent) {
 
 namespace {
 
+// A stop shown alone brings its own catalogue.
+void EnsureCatalog() {
+  if (LobbyContent::IsCatalogDataLoaded) return;
+  LobbyContent::LoadInternalData();
+  LobbyContent::LoadInternalCatalog();
+}
+
 // The tour's spells tab: a fighter's loadout with two open slots, its class spells and a book of
 // seventeen entries; mid-drag, or with the book open on its second page.
 class SpellTabPreview : public Component {
@@ -271,6 +278,7 @@ class SpellTabPreview : public Component {
     if (!mediator) return;
     SpellManagerView* view = mediator->View.Get();
     if (!view) return;
+    EnsureCatalog();
     view->Init();
     const auto& spells = LobbyContent::Spells();
     auto spell = [&](size_t i, SpellLocation location, int32_t slot, bool native, int32_t qty) {
@@ -302,8 +310,8 @@ class SpellTabPreview : public Component {
       SpellSlot* target = view->LearnedSpellSlotPanel->SpellSlots.at(1).Get();
       view->PickUp(source);
       view->SetCurrentSpellSlot(target);
-      const Vector2 at = RectTransform::Get(target->Object())->ScreenRect().Center();
-      view->UpdatePosition({at.x + 40, at.y - 60, 0});
+      _target = target;
+      _view = view;
     }
     if (kind == 2 && view->SpellBook) {
       view->SpellBook->Object()->SetActive(true);
@@ -311,11 +319,26 @@ class SpellTabPreview : public Component {
       view->SpellBook->SetCurrentPage(1);
     }
   }
+  // Once the rows are laid out: the finger just below and right of the target, as the held spell
+  // floats above and left of it.
+  void Tick() override {
+    SpellSlot* target = _target.Get();
+    SpellManagerView* view = _view.Get();
+    if (!target || !view || !view->SpellHolder) return;
+    const auto corners = RectTransform::Get(target->Object())->GetWorldCorners();
+    const Vector3 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, corners[0].z};
+    view->UpdatePosition({at.x + view->SpellHolder->Width, at.y - view->SpellHolder->Height * 0.8f, at.z});
+  }
+
+ private:
+  Ref<SpellSlot> _target;
+  Ref<SpellManagerView> _view;
 };
 
 class ChoicePreview : public Component {
  protected:
   void OnFirstFrame() override {
+    EnsureCatalog();
     std::vector<std::string> ids;
     const auto& spells = LobbyContent::Spells();
     for (size_t i = 0; i < 3 && i * 7 < spells.size(); ++i) ids.push_back(spells[i * 7]->ItemId());
