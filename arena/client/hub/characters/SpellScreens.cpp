@@ -172,7 +172,8 @@ hub::SpellBook* BuildBook(SceneObject* parent, SpellManagerView* view) {
   o->AddComponent<hub::SpellBookView>();
   o->AddComponent<hub::SpellBookMediator>();
   Image* pages = Picture(o, "Pages", "BookPages", {1720, 780}, {0, 0});
-  Caption(pages->Object(), "Title", "SPELLS_BOOK_TITLE", 48, {1000, 70}, {0, 320})->SetColor({0.3f, 0.18f, 0.1f, 1});
+  // Above the pages, clear of their spine.
+  Caption(o, "Title", "SPELLS_BOOK_TITLE", 48, {1400, 70}, {0, 440});
   // The presets: native, normal, selected backgrounds.
   SceneObject* presets = SceneObject::Create("SpellBookSlotPreset", o);
   for (const char* art : {"SlotNative", "SlotFrame", "SlotSelected"}) Picture(presets, art, art, {10, 10}, {0, 0});
