@@ -11,6 +11,7 @@
 #include "arena/client/hub/characters/AttributeAllocator.h"
 #include "arena/client/hub/characters/ClassSlot.h"
 #include "arena/client/data/SpritePool.h"
+#include "arena/client/hub/characters/SpellManagerView.h"
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/rules/StatBuilder.h"
 #include "foundation/GameStringPool.h"
@@ -279,6 +280,8 @@ void CharacterStatsView::UpdateCharacterStats(const ::CharacterCombinedData* sum
     CharacterCombinedData = *summary;
   else
     CharacterCombinedData.reset();
+  if (summary)
+    if (SpellManagerMediator* spells = SpellManagerMediator::Instance()) spells->UpdateSlotCount(summary->SpellSlotCount);
   if (summary) {
     const ::Stats* totals = &summary->TotalStats;
     auto maxOf = [totals](StatName stat) {

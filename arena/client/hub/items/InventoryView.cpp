@@ -27,10 +27,7 @@
 #include "foundation/records/GameSpecs.h"
 #include "foundation/records/TextFormat.h"
 #include "platform/anim/Animator.h"
-#include "platform/input/Input.h"
 #include "platform/base/Log.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -191,18 +188,11 @@ void HelmetOnOffButton::ToggleHelmet() {
 
 void ItemHolder::Initialise() {
   s_instance.Claim(this);
-  if (_glow && !GlowImage && _glow->GetChild(0)) GlowImage = _glow->GetChild(0)->GetComponent<Image>();
+  ItemHolderBase::Initialise();
 }
 
 ItemType ItemHolder::ItemType() const { return Item ? Item->ItemType() : static_cast<::ItemType>(0); }
 ItemSubType ItemHolder::ItemSubType() const { return Item ? Item->ItemSubType() : ::ItemSubType::NoneConsumable; }
-
-void ItemHolder::CalculateWidthAndHeight(const RectTransform* rect) {
-  if (!rect) return;
-  const auto corners = rect->GetWorldCorners();
-  Width = (corners[3].x - corners[0].x) / 2;
-  Height = Width * 2;
-}
 
 void ItemHolder::PickUp(::ItemSlot* slot, bool entireStack) {
   if (!slot) {
@@ -229,10 +219,7 @@ void ItemHolder::PickUp(::ItemSlot* slot, bool entireStack) {
   }
   ItemSlot = slot;
   Item = slot->InventoryItem;
-  if (_itemImage) {
-    _itemImage->SetSprite(slot->ItemSprite());
-    _itemImage->Object()->SetActive(true);
-  }
+  ShowImage(slot->ItemSprite());
   InitialQuantity = slot->Quantity();
   slot->SetQuantity(entireStack ? 0 : slot->Quantity() - 1);
   Object()->SetActive(true);
@@ -256,43 +243,13 @@ void ItemHolder::ReturnToParent() {
   Drop(true);
 }
 
-void ItemHolder::Glow(SceneObject* target, Color colour) {
-  if (!_glow) return;
-  if (!target) {
-    _glow->SetParent(Object(), false);
-    _glow->SetActive(false);
-    return;
-  }
-  _glow->SetParent(target, false);
-  if (RectTransform* rect = RectTransform::Get(_glow.Get())) rect->Stretch();
-  _glow->SetActive(true);
-  if (GlowImage) GlowImage->SetColor(colour);
-}
-
-void ItemHolder::SetGlowOn(SceneObject* target) { Glow(target, Color::White()); }
-void ItemHolder::SetRedGlowOn(SceneObject* target) { Glow(target, {1, 0, 0, 1}); }
-
-void ItemHolder::UpdatePosition(Vector3 world) { Object()->SetPosition({world.x - Width, world.y + Height, world.z}); }
-
-void ItemHolder::HideImage() {
-  if (_itemImage) _itemImage->Object()->SetActive(false);
-}
-
-void ItemHolder::PlayBubbleSound() { Play("bubble"); }
-
 void ItemHolder::OnPointerUp(PointerEventData&) {
   if (InventoryMediator* mediator = InventoryMediator::Instance())
     if (mediator->View) mediator->View->Drop();
 }
 
 void ItemHolder::Tick() {
-  const Vector2 screen = Input::MousePosition();
-  Vector3 world{screen.x, screen.y, 0};
-  // An overlay canvas draws in screen pixels; a world canvas is reached through its camera.
-  const Canvas* canvas = Object()->GetComponentInParent<Canvas>();
-  if (canvas && canvas->GetRenderMode() == RenderMode::WorldSpace)
-    if (const Camera* camera = canvas->WorldCamera() ? canvas->WorldCamera() : Camera::Main())
-      world = camera->ScreenToWorldPoint({screen.x, screen.y, 100});
+  const Vector3 world = PointerWorld();
   if (InventoryMediator* mediator = InventoryMediator::Instance())
     if (mediator->View) return mediator->View->UpdateItemPosition(world);
   UpdatePosition(world);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/hub/items/ItemHolderBase.h"
 #include "arena/client/kit/ItemSignals.h"
 #include "arena/client/kit/ItemSlot.h"
 #include "arena/client/kit/ItemSlotPanel.h"
@@ -86,41 +87,31 @@ class HelmetOnOffButton : public platform::Component {
 };
 
 // The item lifted from a slot, drawn above and left of the finger, and the glow on the drop target.
-class ItemHolder : public platform::Component, public platform::IPointerUpHandler {
+class ItemHolder : public ItemHolderBase, public platform::IPointerUpHandler {
  public:
   static ItemHolder* Instance() { return s_instance.Get(); }
   // Layout: the image at the finger (its first child the held count) and the glow.
   platform::Ref<platform::Image> _itemImage;
-  platform::Ref<platform::SceneObject> _glow;
-  platform::Ref<platform::Image> GlowImage;
   platform::Ref<::ItemSlot> ItemSlot;
   std::shared_ptr<::InventoryItem> Item;
   int32_t QuantityHeld = 0;
   int32_t InitialQuantity = 0;
-  float Width = 0, Height = 0;
 
   ::ItemType ItemType() const;
   ::ItemSubType ItemSubType() const;
-  platform::SceneObject* Glow() const { return _glow.Get(); }
 
   void PickUp(::ItemSlot* slot, bool entireStack);
   void Drop(bool withAnimation);
   void ReturnToParent();
-  void SetGlowOn(platform::SceneObject* target);
-  void SetRedGlowOn(platform::SceneObject* target);
-  void UpdatePosition(platform::Vector3 world);
-  void HideImage();
-  void PlayBubbleSound();
-  void CalculateWidthAndHeight(const platform::RectTransform* rect);
   void OnPointerUp(platform::PointerEventData& data) override;
 
  protected:
+  platform::Image* HeldImage() const override { return _itemImage.Get(); }
   void Initialise() override;
   void Tick() override;
   void OnDestroyed() override { s_instance.Release(this); }
 
  private:
-  void Glow(platform::SceneObject* target, platform::Color colour);
   static inline platform::SingleInstance<ItemHolder> s_instance;
 };
 

@@ -344,6 +344,9 @@ SceneObject* BuildInventoryScreen(SceneObject* parent) {
   }
   view->UIAnimationManager->Init();
 
+  // The spell choice a read tome brings, shown by the view.
+  if ((view->_spellSelector = Templates::Instantiate("Prefabs/Hub/SpellSelect", o))) view->_spellSelector->SetActive(false);
+
   // The held item, above everything, taking no pointer hits.
   SceneObject* holder = SceneObject::Create("ItemHolder", o);
   RectTransform::Get(holder)->SetSizeDelta({120, 120});
