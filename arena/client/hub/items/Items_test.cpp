@@ -241,7 +241,9 @@ TEST_F(InventoryTest, TheTabsFilterAndGiveWayToAHeldItem) {
   food->OnPressed();
   ItemSlotPanel* bag = Panel(ItemLocation::Inventory);
   for (const auto& slot : bag->ItemSlotArray)
-    if (slot->Object()->ActiveSelf()) EXPECT_TRUE(!slot->IsEmpty && slot->InventoryItem->ItemType() == ItemType::Food);
+    if (slot->Object()->ActiveSelf()) {
+      EXPECT_TRUE(!slot->IsEmpty && slot->InventoryItem->ItemType() == ItemType::Food);
+    }
   EXPECT_FALSE(Slot(ItemLocation::Inventory, 20)->Object()->ActiveSelf());
   EXPECT_FLOAT_EQ(food->Object()->LocalScale().x, 1.1f);
   // A lift hides the bar and shows every slot; the drop brings the bar back on its first tab.
