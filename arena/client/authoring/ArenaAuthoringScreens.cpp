@@ -5,6 +5,7 @@
 #include "arena/client/authoring/AssetMaker.h"
 #include "arena/client/authoring/catalog/CatalogDisplayView.h"
 #include "arena/client/authoring/catalog/CatalogEditorScreens.h"
+#include "arena/client/authoring/story/CinematicEditorScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/FitLayout.h"
 #include "arena/client/kit/PopUpSubHandler.h"
@@ -31,6 +32,7 @@ void AuthoringContextView::Initialise() {
 void AuthoringPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder& mediations) {
   mediations.Bind<AssetMakerView, AssetMakerMediator>();
   BindAuthoringCatalogEditors(mediations);
+  BindCinematicEditor(mediations);
   commands.Bind<EnterAssetMakerLobbySignal, EnterAssetMakerLobbyCommand>();
   commands.Bind<ReturnToMainSignal, ReturnToMainCommand>();
 }
@@ -163,6 +165,7 @@ void BuildAssetMaker(SceneObject& root) {
                                     BuildBrowser(shellObject, "ClassCatalog", Type::Character, data)};
   // The entry editors, each opened from its catalog button.
   const CatalogEditorScreens editors = BuildCatalogEditors(shellObject, data);
+  SceneObject* cinematics = BuildCinematicEditor(shellObject, data);
   const char* catalogs[] = {"Items", "Spells", "Classes"};
   std::vector<Ref<SceneObject>> all;
   for (CatalogDisplayView* v : browsers) all.emplace_back(v->Object());
@@ -183,7 +186,8 @@ void BuildAssetMaker(SceneObject& root) {
     Vector2 at;
   } opened[] = {{"Effects", editors.effectEditor, {-140, 310}},
                 {"Trophies", editors.trophyEditor, {-360, -230}},
-                {"Equipment", editors.equipment, {-140, -230}}};
+                {"Equipment", editors.equipment, {-140, -230}},
+                {"Cinematics", cinematics, {80, -230}}};
   for (const auto& o : opened) {
     Button* b = AddButton(shellObject, std::string(o.name) + "Catalog", o.name, o.at, {210, 60});
     view->_catalogButtons.emplace_back(b->Object());
@@ -214,6 +218,7 @@ void BuildAssetMaker(SceneObject& root) {
   back->Object()->AddComponent<AssetMakerBackButton>();
   back->onClick.Add(view, [] { ReturnToMainCommand().Execute(); });
   for (SceneObject* placed : editors.placed) placed->SetAsLastSibling();
+  cinematics->SetAsLastSibling();
   view->Create();
 
   // The note over everything.
@@ -262,6 +267,7 @@ AssetMakerView* ShellOf(SceneObject* tool) { return tool ? tool->GetComponentInC
 
 void RegisterArenaAuthoringScreens() {
   RegisterAuthoringCatalogScreens();
+  RegisterCinematicEditorScreens();
   Templates::Register(CatalogDisplayView::SLOT_TEMPLATE, BuildSlot);
   Templates::Register(kAssetMakerTemplate, BuildAssetMaker);
   Templates::Register("Prefabs/AssetMaker/Tour/Shell", [](SceneObject& root) {
@@ -286,7 +292,7 @@ void RegisterArenaAuthoringScreens() {
   ArenaScreens::Add({"authoring", "authoring-shell", "Prefabs/AssetMaker/Tour/Shell"});
   ArenaScreens::Add({"authoring", "authoring-item-browser", "Prefabs/AssetMaker/Tour/ItemBrowser"});
   // Each editor as its button opens it.
-  for (const char* editor : {"Effects", "Trophies", "Equipment"}) {
+  for (const char* editor : {"Effects", "Trophies", "Equipment", "Cinematics"}) {
     const std::string path = std::string("Prefabs/AssetMaker/Tour/") + editor;
     Templates::Register(path, [button = std::string(editor) + "Catalog"](SceneObject& root) {
       SceneObject* tool = TourTool(root);
