@@ -255,6 +255,7 @@ void CinematicCreatorView::DeselectAllSpeakerSlots() {
   if (CinematicDialogPanel) {
     CinematicDialogPanel->ShowDialogsFor(-1);
     CinematicDialogPanel->OnSpeakerSelected(false);
+    CinematicDialogPanel->ShowMoveButtons(false);
   }
 }
 
@@ -312,7 +313,7 @@ void CinematicCreatorMediator::SelectDialogSlot(::CinematicDialogSlot* slot) {
 }
 
 void CinematicCreatorMediator::DeselectAllDialogSlots() {
-  CinematicDialogSlot.Reset();
+  // The line stays the one the move buttons move: pressing them ends the line's edit first.
   if (CinematicCreatorView* view = GetView()) view->DeselectAllDialogSlots();
 }
 

@@ -142,7 +142,6 @@ void CinematicDialogPanel::DestroySpeakerDialog(int32_t speakerSlotId) {
 
 void CinematicDialogPanel::DeselectAll() {
   for (CinematicDialogSlot* slot : Slots()) slot->OnDeselect();
-  ShowMoveButtons(false);
 }
 
 void CinematicDialogPanel::ShowDialogAddBtn(bool shown) {

@@ -73,9 +73,9 @@ class CinematicDialogPanel : public platform::Component {
   void OnMoveDown() { Move(+1); }
   // The line slots in display order (those being destroyed left out).
   std::vector<CinematicDialogSlot*> Slots() const;
+  void ShowMoveButtons(bool shown);
 
  private:
   void Move(int step);
-  void ShowMoveButtons(bool shown);
   bool _initialised = false;
 };
