@@ -1,5 +1,6 @@
 #include "arena/client/authoring/story/CinematicEditorScreens.h"
 
+#include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/authoring/AssetMaker.h"
 #include "arena/client/authoring/catalog/CatalogTexts.h"
 #include "arena/client/authoring/catalog/ItemDropDown.h"
@@ -7,7 +8,9 @@
 #include "arena/client/authoring/story/CinematicDialogPanel.h"
 #include "arena/client/authoring/story/CinematicSpeakerPanel.h"
 #include "arena/client/authoring/story/CinematicTexts.h"
+#include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/Content.h"
 #include "platform/binding/MediationBinder.h"
 #include "platform/scene/Templates.h"
@@ -137,7 +140,7 @@ void BuildDialogSlot(SceneObject& root) {
   if (Label* label = select->Object()->GetComponentInChildren<Label>()) {
     label->SetAlignment(TextAnchor::MiddleLeft);
     label->SetAutoSize(true, 12, 22);
-    RectTransform::Get(label->Object())->SetSizeDelta({800, 56});
+    RectTransform::Get(label->Object())->SetSizeDelta({-24, 0});  // inside the button, a margin each side
     slot->DisplayText = Ref<Label>(label);
   }
   slot->_selectDialogButton = Ref<Button>(select);
@@ -169,6 +172,50 @@ CinematicDialogPanel* DialogPanel(SceneObject* parent) {
   panel->_btn_MoveDialogDown = Ref<Button>(Plain(root, "MoveDialogDown", "v", {370, 365}, {90, 56}));
   panel->Content = Ref<SceneObject>(ScrollList(root, {0, -35}, {900, 715}, {880, 64}));
   return panel;
+}
+
+// The tour: the tool opened on the editor by its button, the first speaker chosen (its lines
+// shown), and for the preview the cinematic playing.
+class CinematicTourStep : public Component {
+ public:
+  Ref<SceneObject> tool;
+  bool preview = false;
+
+ protected:
+  void Tick() override {
+    if (!tool || _done || !AssetMakerMediator::Instance()) return;
+    if (!_opened) {
+      _opened = true;
+      AssetMakerMediator::Instance()->OnEnterLobby();
+      for (Button* b : tool->GetComponentsInChildren<Button>(true))
+        if (b->Object()->Name() == "CinematicsCatalog") b->onClick.Invoke();
+      return;
+    }
+    CinematicCreatorMediator* mediator = CinematicCreatorMediator::Instance();
+    CinematicCreatorView* view = mediator ? mediator->View() : nullptr;
+    if (!view || !view->CinematicSpeakerPanel) return;
+    const auto speakers = view->CinematicSpeakerPanel->Slots();
+    if (speakers.empty()) return;
+    _done = true;
+    speakers.front()->OnSelect();
+    // The play button's preview, without its save: the tour writes no data.
+    if (preview && view->_cinematicViewer) view->_cinematicViewer->PlayCinematic(view->GetCurrentCinematic(), false);
+  }
+
+ private:
+  bool _opened = false;
+  bool _done = false;
+};
+
+void TourStop(SceneObject& root, bool preview) {
+  RectTransform::Get(&root)->Stretch();
+  root.AddComponent<AuthoringContextView>();
+  root.AddComponent<AuthoringPackage>();
+  SceneObject* tool = Templates::Instantiate(kAssetMakerTemplate, &root);
+  if (!PopUpSubHandler::Instance()) SceneObject::Create("PopUps", &root)->AddComponent<PopUpSubHandler>();
+  auto* step = root.AddComponent<CinematicTourStep>();
+  step->tool = Ref<SceneObject>(tool);
+  step->preview = preview;
 }
 
 }  // namespace
@@ -215,4 +262,8 @@ SceneObject* BuildCinematicEditor(SceneObject* shell, AssetMakerData* data) {
 void RegisterCinematicEditorScreens() {
   Templates::Register(kSpeakerSlot, BuildSpeakerSlot);
   Templates::Register(kDialogSlot, BuildDialogSlot);
+  Templates::Register("Prefabs/AssetMaker/Tour/CinematicLines", [](SceneObject& root) { TourStop(root, false); });
+  Templates::Register("Prefabs/AssetMaker/Tour/CinematicPreview", [](SceneObject& root) { TourStop(root, true); });
+  ArenaScreens::Add({"authoring", "authoring-cinematic-lines", "Prefabs/AssetMaker/Tour/CinematicLines"});
+  ArenaScreens::Add({"authoring", "authoring-cinematic-preview", "Prefabs/AssetMaker/Tour/CinematicPreview"});
 }
