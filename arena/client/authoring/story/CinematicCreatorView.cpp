@@ -23,6 +23,15 @@ void ClosePopUp() {
   if (PopUpSubHandler* handler = PopUpSubHandler::Instance()) handler->ClosePopUpWindow();
 }
 
+// Puts each value in place of its {n}; the values are cinematic names.
+std::string Fill(std::string text, const std::vector<std::string>& values) {
+  for (size_t n = 0; n < values.size(); ++n) {
+    const std::string mark = "{" + std::to_string(n) + "}";
+    if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), values[n]);
+  }
+  return text;
+}
+
 }  // namespace
 
 // ---- View ----
@@ -188,7 +197,7 @@ void CinematicCreatorView::OnDeletePressed() {
     return;
   }
   popUps->ShowPopUp(
-      WarningCategory::Warning, "Are you sure you wish to delete the entire cinematic " + CurrentName() + "?", "Yes",
+      WarningCategory::Warning, Fill("Are you sure you wish to delete the entire cinematic {0}?", {CurrentName()}), "Yes",
       [self = platform::Ref<CinematicCreatorView>(this)] {
         ClosePopUp();
         if (self) self->OnDeleteConfirmed();
@@ -217,8 +226,8 @@ void CinematicCreatorView::OnTryCopyCinematic() {
   }
   popUps->ShowPopUp(
       WarningCategory::Warning,
-      "Are you sure you want to move contents from <color=green>" + from + "</color> to <color=green>" + CurrentName() +
-          "</color>?",
+      Fill("Are you sure you want to move contents from <color=green>{0}</color> to <color=green>{1}</color>?",
+           {from, CurrentName()}),
       "MOVE",
       [self = platform::Ref<CinematicCreatorView>(this)] {
         ClosePopUp();
