@@ -13,6 +13,7 @@
 #include "arena/client/authoring/story/CinematicDialogPanel.h"
 #include "arena/client/authoring/story/CinematicSpeakerPanel.h"
 #include "arena/client/data/SpritePool.h"
+#include "arena/data/LobbyContent.h"
 #include "arena/client/kit/CinematicPrefabs.h"
 #include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/PopUpSubHandler.h"
@@ -201,6 +202,33 @@ TEST_F(CinematicEditorTest, ArrowsWrapAndSaveTheCinematicLeft) {
   EXPECT_EQ(v->cinematicId, 0);
   Select(Speakers(v)[0]);
   EXPECT_EQ(Shown(v).back(), "A new line");
+}
+
+TEST_F(CinematicEditorTest, TheGameReadsTheEditedLineWithItsTranslationsIntact) {
+  // The first stage's opening cinematic, edited by input and left.
+  CinematicCreatorView* v = Open();
+  const std::vector<std::string> portuguese = StoredLines(110, 0, "POR");
+  ASSERT_FALSE(portuguese.empty());
+  Show(v, "C1_Mage_Arrives");
+  Select(Speakers(v)[0]);
+  TapOn(Lines(v)[0]->_selectDialogButton.Get());
+  _app.Type(" Edited.");
+  _app.Key(KeyCode::Return);
+  _app.Step();
+  Tap("NextCinematic");
+  _app.Step();
+  const std::vector<std::string> english = StoredLines(110, 0, "ENG");
+  ASSERT_FALSE(english.empty());
+  EXPECT_TRUE(english[0].ends_with(" Edited.")) << english[0];
+  // The game's title data comes from the committed set.
+  LobbyContent::Clear();
+  LobbyContent::LoadInternalData();
+  ASSERT_TRUE(LobbyContent::BattleCinematicData);
+  const ::CinematicData* played = LobbyContent::BattleCinematicData->Data.Find("110");
+  ASSERT_TRUE(played);
+  EXPECT_EQ(played->Speakers[0].Dialogs.Find("ENG")->Lines, english);
+  EXPECT_EQ(played->Speakers[0].Dialogs.Find("POR")->Lines, portuguese);
+  LobbyContent::Clear();
 }
 
 TEST_F(CinematicEditorTest, WithRussianSetTheEditorStillEditsEnglish) {
