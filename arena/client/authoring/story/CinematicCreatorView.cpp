@@ -95,7 +95,7 @@ std::string CinematicCreatorView::CurrentName() const { return OptionName(_cinem
 
 void CinematicCreatorView::SetCinematicId(int32_t value) {
   Log::Debug("CinematicID: " + std::to_string(value));
-  if (value == cinematicId) return;
+  if (value == cinematicId || CinematicCount <= 0) return;
   if (value >= CinematicCount) return SetCinematicId(0);
   if (value < 0) return SetCinematicId(CinematicCount - 1);
   SaveCinematic(true);

@@ -246,7 +246,9 @@ SceneObject* BuildCinematicEditor(SceneObject* shell, AssetMakerData* data) {
     label->Object()->AddComponent<CatalogTextLabel>()->key = "CATALOG_CLOSE";
   }
   close->Object()->AddComponent<AssetMakerBackButton>();
-  close->onClick.Add(close, [p = Ref<SceneObject>(panel)] {
+  // Closing keeps the edits: the edited cinematic goes into the data set first, for the shell's save.
+  close->onClick.Add(close, [p = Ref<SceneObject>(panel), v = Ref<CinematicCreatorView>(view)] {
+    if (v && v->IsRegistered()) v->SaveCinematic(false);
     if (p) p->SetActive(false);
   });
 

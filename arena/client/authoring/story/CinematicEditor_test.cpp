@@ -205,7 +205,7 @@ TEST_F(CinematicEditorTest, ArrowsWrapAndSaveTheCinematicLeft) {
 }
 
 TEST_F(CinematicEditorTest, TheGameReadsTheEditedLineWithItsTranslationsIntact) {
-  // The first stage's opening cinematic, edited by input and left.
+  // The first stage's opening cinematic, edited by input, the editor closed.
   CinematicCreatorView* v = Open();
   const std::vector<std::string> portuguese = StoredLines(110, 0, "POR");
   ASSERT_FALSE(portuguese.empty());
@@ -215,8 +215,10 @@ TEST_F(CinematicEditorTest, TheGameReadsTheEditedLineWithItsTranslationsIntact) 
   _app.Type(" Edited.");
   _app.Key(KeyCode::Return);
   _app.Step();
-  Tap("NextCinematic");
+  // Closing the editor keeps the edit.
+  Tap("Close", v->Object());
   _app.Step();
+  EXPECT_FALSE(v->Object()->ActiveInHierarchy());
   const std::vector<std::string> english = StoredLines(110, 0, "ENG");
   ASSERT_FALSE(english.empty());
   EXPECT_TRUE(english[0].ends_with(" Edited.")) << english[0];
