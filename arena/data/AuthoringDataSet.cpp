@@ -8,6 +8,7 @@
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/rules/ItemEnums.h"
 #include "arena/rules/UnitInfo.h"
+#include "foundation/records/CinematicNames.h"
 #include "foundation/records/StatName.h"
 #include "foundation/records/VarrinNameGenerator.h"
 #include "platform/base/Log.h"
@@ -39,36 +40,6 @@ constexpr const char* kTitleKeys[] = {"TitleCatalog", "TitleEffectCatalog", "Sta
                                       "StoryData",    "BattleQuoteData",    "BattleCinematicData",
                                       "TrophiesData", "VarrinNameData",     "ServerNotifications"};
 
-// Cinematics by member name, as the game once keyed them; the numbers the server plays.
-struct NamedCinematic {
-  const char* name;
-  int32_t number;
-};
-constexpr NamedCinematic kCinematicNames[] = {
-    {"Null", 0},
-    {"C1_Intro_Movie", 100},
-    {"C1_Mage_Arrives", 110},
-    {"C1_Blacksmith_Arrives", 120},
-    {"Tutorial_Character", 2100},
-    {"Tutorial_Blacksmith", 2101},
-    {"Tutorial_Library", 2102},
-    {"Tutorial_Online_Entered", 2103},
-    {"Tutorial_Rate", 2104},
-    {"Tutorial_No_Weapon", 2106},
-    {"Tutorial_Potion", 2107},
-    {"Tutorial_Throwable", 2108},
-    {"Tutorial_Broken_Item", 2109},
-    {"Tutorial_Hunger", 2110},
-    {"Tutorial_Shop", 2111},
-    {"Tutorial_FirstLevel", 2112},
-    {"Tutorial_Adventure", 2113},
-    {"Tutorial_Fun_Gem", 2114},
-    {"OnDeath_0", 2200},
-    {"OnDeath_1", 2201},
-    {"OnDeath_2", 2202},
-    {"OnDeath_3", 2203},
-    {"OnDeath_4", 2204},
-};
 constexpr int32_t kCinematicNameSize = 2703;
 
 // Re-keys cinematics from member names to numbers; a key that is neither stays as it was (and is
@@ -105,8 +76,11 @@ void DecodeCustomData(AuthoringCatalogItem& entry) {
 }  // namespace
 
 std::optional<int32_t> CinematicNumberOfName(const std::string& name) {
-  for (const NamedCinematic& c : kCinematicNames)
-    if (name == c.name && c.number >= 0 && c.number < kCinematicNameSize) return c.number;
+  // The game once keyed cinematics by member name.
+  for (const auto& c : EnumEntries(CinematicName{})) {
+    const auto number = static_cast<int32_t>(c.value);
+    if (name == c.name && number >= 0 && number < kCinematicNameSize) return number;
+  }
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "arena/client/authoring/catalog/CatalogDisplayView.h"
 #include "arena/client/authoring/catalog/CatalogEditorScreens.h"
 #include "arena/client/authoring/story/StoryEditorScreens.h"
+#include "arena/client/authoring/story/CinematicEditorScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/FitLayout.h"
 #include "arena/client/kit/PopUpSubHandler.h"
@@ -33,6 +34,7 @@ void AuthoringPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Me
   mediations.Bind<AssetMakerView, AssetMakerMediator>();
   BindAuthoringCatalogEditors(mediations);
   BindAuthoringStoryEditor(mediations);
+  BindCinematicEditor(mediations);
   commands.Bind<EnterAssetMakerLobbySignal, EnterAssetMakerLobbyCommand>();
   commands.Bind<ReturnToMainSignal, ReturnToMainCommand>();
 }
@@ -165,6 +167,7 @@ void BuildAssetMaker(SceneObject& root) {
                                     BuildBrowser(shellObject, "ClassCatalog", Type::Character, data)};
   // The entry editors, each opened from its catalog button.
   const CatalogEditorScreens editors = BuildCatalogEditors(shellObject, data);
+  SceneObject* cinematics = BuildCinematicEditor(shellObject, data);
   const char* catalogs[] = {"Items", "Spells", "Classes"};
   std::vector<Ref<SceneObject>> all;
   for (CatalogDisplayView* v : browsers) all.emplace_back(v->Object());
@@ -186,7 +189,8 @@ void BuildAssetMaker(SceneObject& root) {
   } opened[] = {{"Effects", editors.effectEditor, {-140, 310}},
                 {"Trophies", editors.trophyEditor, {-360, -230}},
                 {"Equipment", editors.equipment, {-140, -230}},
-                {"Story", BuildStoryEditor(shellObject, data), {-800, -155}}};
+                {"Story", BuildStoryEditor(shellObject, data), {-800, -155}},
+                {"Cinematics", cinematics, {80, -230}}};
   for (const auto& o : opened) {
     Button* b = AddButton(shellObject, std::string(o.name) + "Catalog", o.name, o.at, {210, 60});
     view->_catalogButtons.emplace_back(b->Object());
@@ -218,6 +222,7 @@ void BuildAssetMaker(SceneObject& root) {
   back->onClick.Add(view, [] { ReturnToMainCommand().Execute(); });
   for (SceneObject* placed : editors.placed) placed->SetAsLastSibling();
   if (SceneObject* story = shellObject->FindChild("StoryEditor")) story->SetAsLastSibling();
+  cinematics->SetAsLastSibling();
   view->Create();
 
   // The note over everything.
@@ -267,6 +272,7 @@ AssetMakerView* ShellOf(SceneObject* tool) { return tool ? tool->GetComponentInC
 void RegisterArenaAuthoringScreens() {
   RegisterAuthoringCatalogScreens();
   RegisterAuthoringStoryScreens();
+  RegisterCinematicEditorScreens();
   Templates::Register(CatalogDisplayView::SLOT_TEMPLATE, BuildSlot);
   Templates::Register(kAssetMakerTemplate, BuildAssetMaker);
   Templates::Register("Prefabs/AssetMaker/Tour/Shell", [](SceneObject& root) {
@@ -291,7 +297,7 @@ void RegisterArenaAuthoringScreens() {
   ArenaScreens::Add({"authoring", "authoring-shell", "Prefabs/AssetMaker/Tour/Shell"});
   ArenaScreens::Add({"authoring", "authoring-item-browser", "Prefabs/AssetMaker/Tour/ItemBrowser"});
   // Each editor as its button opens it.
-  for (const char* editor : {"Effects", "Trophies", "Equipment", "Story"}) {
+  for (const char* editor : {"Effects", "Trophies", "Equipment", "Story", "Cinematics"}) {
     const std::string path = std::string("Prefabs/AssetMaker/Tour/") + editor;
     Templates::Register(path, [button = std::string(editor) + "Catalog"](SceneObject& root) {
       SceneObject* tool = TourTool(root);

@@ -7,6 +7,7 @@
 #include "arena/rules/ItemEnums.h"
 #include "arena/rules/TrophyName.h"
 #include "foundation/records/ActionEventName.h"
+#include "foundation/records/CinematicNames.h"
 #include "foundation/records/ClassType.h"
 #include "foundation/records/LanguageType.h"
 #include "foundation/records/StatName.h"
@@ -54,9 +55,8 @@ std::vector<std::string> ItemDropDown::Names(DropDownType type) {
     case DropDownType::SpeakerLocation: return MembersInOrder<CinematicSpeakerLocation>();
     case DropDownType::SpeakerMode: return MembersInOrder<CinematicSpeakerMode>();
     case DropDownType::TrophyName: return MembersInOrder<TrophyName>();
-    // The cinematic speaker and cinematic name lists come with the cinematic editor's tables.
-    case DropDownType::CinematicSpeaker:
-    case DropDownType::CinematicName: return {};
+    case DropDownType::CinematicSpeaker: return MembersInOrder<CinematicSpeakerType>();
+    case DropDownType::CinematicName: return MembersInOrder<CinematicName>();
   }
   return {};
 }
