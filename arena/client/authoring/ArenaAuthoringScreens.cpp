@@ -169,11 +169,14 @@ void BuildAssetMaker(SceneObject& root) {
   for (int i = 0; i < 3; ++i) {
     Button* b = AddButton(shellObject, std::string(catalogs[i]) + "Catalog", catalogs[i], {-800.0f + 220 * i, 310}, {210, 60});
     view->_catalogButtons.emplace_back(b->Object());
-    b->onClick.Add(view, [all, i, frame = Ref<SceneObject>(editors.itemFrame)] {
+    const std::vector<Ref<SceneObject>> frames = {Ref<SceneObject>(editors.itemFrame), Ref<SceneObject>(editors.spellFrame),
+                                                  Ref<SceneObject>(editors.classFrame)};
+    b->onClick.Add(view, [all, i, frames] {
       for (size_t k = 0; k < all.size(); ++k)
         if (all[k]) all[k]->SetActive(static_cast<int>(k) == i);
-      // Items open in the item frame beside their browser.
-      if (frame) frame->SetActive(i == 0);
+      // Each kind opens in its editor beside its browser.
+      for (size_t k = 0; k < frames.size(); ++k)
+        if (frames[k]) frames[k]->SetActive(static_cast<int>(k) == i);
     });
   }
   // Effects are browsed in their editor; these buttons open an editor over the tool.
@@ -183,7 +186,9 @@ void BuildAssetMaker(SceneObject& root) {
     Vector2 at;
   } opened[] = {{"Effects", editors.effectEditor, {-140, 310}},
                 {"Trophies", editors.trophyEditor, {-360, -230}},
-                {"Equipment", editors.equipment, {-140, -230}}};
+                {"Equipment", editors.equipment, {-140, -230}},
+                {"Units", editors.enemyEditor, {-800, -160}},
+                {"Quotes", editors.quoteEditor, {-580, -160}}};
   for (const auto& o : opened) {
     Button* b = AddButton(shellObject, std::string(o.name) + "Catalog", o.name, o.at, {210, 60});
     view->_catalogButtons.emplace_back(b->Object());
@@ -286,7 +291,7 @@ void RegisterArenaAuthoringScreens() {
   ArenaScreens::Add({"authoring", "authoring-shell", "Prefabs/AssetMaker/Tour/Shell"});
   ArenaScreens::Add({"authoring", "authoring-item-browser", "Prefabs/AssetMaker/Tour/ItemBrowser"});
   // Each editor as its button opens it.
-  for (const char* editor : {"Effects", "Trophies", "Equipment"}) {
+  for (const char* editor : {"Effects", "Trophies", "Equipment", "Items", "Spells", "Classes", "Units", "Quotes"}) {
     const std::string path = std::string("Prefabs/AssetMaker/Tour/") + editor;
     Templates::Register(path, [button = std::string(editor) + "Catalog"](SceneObject& root) {
       SceneObject* tool = TourTool(root);
