@@ -49,7 +49,7 @@ void ItemCreatorView::Create() {
     (*f)->SetContentType(platform::InputField::ContentType::IntegerNumber);
     (*f)->SetCharacterLimit(16);
     if (auto* placeholder = dynamic_cast<platform::Label*>((*f)->Placeholder()))
-      placeholder->SetText(std::string(GameSpecs::EXPIRY_FORMAT));
+      placeholder->SetText(std::string(GameSpecs::EXPIRY_FORMAT)), placeholder->SetAutoSize(true, 10, placeholder->FontSize());
   }
 }
 
