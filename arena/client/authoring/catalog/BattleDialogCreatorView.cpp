@@ -160,8 +160,16 @@ void BattleDialogCreatorMediator::LoadBattleQuote(int unit, int context) {
     Log::Debug("<color=red>Quote not found for: </color>" + name);
     return;
   }
+  if (quotes->Quotes.empty()) {
+    Log::Debug("<color=red>Quote Data null: </color>" + name);
+    return;
+  }
   const BattleQuote* quote = quotes->Quotes.Find(std::to_string(context));
   if (!quote) return;
+  if (quote->Quote.empty()) {
+    Log::Debug("<color=red>Quote Data null: </color>" + name);
+    return;
+  }
   const QuoteStrings* english = quote->Quote.Find(LanguageInfo::ENGLISH);
   if (!english) {
     Log::Debug("<color=red>Quote Strings not found: </color>" + name);
@@ -194,6 +202,7 @@ void BattleDialogCreatorMediator::SavePair(int unit, int context) {
     units.Set(unitKey, BattleQuotes{});
   } else {
     Log::Debug("speaker found");
+    if (units.Find(unitKey)->Quotes.empty()) Log::Debug("speaker NULL");
   }
   BattleQuotes& unitQuotes = *units.Find(unitKey);
   if (!unitQuotes.Quotes.ContainsKey(contextKey)) {

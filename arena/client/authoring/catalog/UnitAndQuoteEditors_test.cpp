@@ -7,6 +7,10 @@
 #include "arena/client/authoring/catalog/BattleDialogCreatorView.h"
 #include "arena/client/authoring/catalog/CatalogEditorsFixture.h"
 #include "arena/client/authoring/catalog/CatalogCreatorView.h"
+#include "arena/client/authoring/catalog/CatalogDisplayView.h"
+#include "arena/client/authoring/catalog/ClassSpellsPanel.h"
+#include "arena/client/authoring/catalog/ItemCreatorView.h"
+#include "arena/client/authoring/catalog/SpellCreatorView.h"
 #include "arena/client/authoring/catalog/EnemyCreatorView.h"
 #include "arena/client/authoring/catalog/LootCreatorPanel.h"
 #include "foundation/records/UnitNameType.h"
@@ -220,6 +224,130 @@ TEST_F(UnitAndQuoteEditorsTest, QuoteSavesReplaceOnlyTheEnglishLinesOfTheirPair)
   quotes->Save();
   EXPECT_TRUE(stored.Find("100")->Quotes.Find("3")->Quote.Find("ENG")->Quotes.empty());
   EXPECT_EQ(stored.Find("100")->Quotes.Find("3")->Quote.Find("POR")->Quotes, std::vector<std::string>{"Guincho!"});
+}
+
+}  // namespace
+
+namespace {
+
+// By input, as a developer works: a shipped sword renamed, priced and given Strength, a spell added
+// to a class, a loot row given to a creature and a quote line added, each saved; a new load of the
+// data folder holds them all. The filled editors are drawn on the way (pictures in the test output).
+TEST_F(UnitAndQuoteEditorsTest, EditsMadeByInputReachTheNextLoadOfTheData) {
+  const std::string out = platform::testing::OutputDir();
+  auto close = [&](platform::Component* editor) {
+    TapOn(editor->Object()->FindChild("Close"));
+    _app.Step(2);
+  };
+  auto saveAndAnswer = [&](CatalogCreatorView* editor) {
+    _app.Step(12);  // the save button shows once the name is there
+    TapOn(editor->_saveButton.Get());
+    EXPECT_NE(PopUpText().find("!"), std::string::npos);
+    Answer("Ok");
+  };
+
+  // The sword.
+  ItemCreatorView* items = ItemFrame();
+  ASSERT_TRUE(items && items->CatalogDisplayView);
+  CatalogItemSlot* sword = nullptr;
+  for (CatalogItemSlot* slot : items->CatalogDisplayView->ShownSlots())
+    if (slot->Name() == "Copper Sword") sword = slot;
+  ASSERT_TRUE(sword);
+  TapOn(sword);
+  _app.Step();
+  ASSERT_EQ(items->DisplayNameInputField[0]->Text(), "Copper Sword");
+  const std::string swordId = items->CatalogItem.ItemId;
+  TypeInto(items->DisplayNameInputField[0].Get(), " of Dawn");
+  TypeInto(items->_costGold.Get(), "7");
+  TapOn(items->StatsCreatorPanel->_addButton.Get());
+  _app.Step();
+  StatSlot* strength = items->StatsCreatorPanel->Rows().back();
+  ASSERT_EQ(strength->ChosenStatNumber(), 0);
+  TapOn(strength->_value.Get());
+  _app.Key(KeyCode::Backspace);
+  _app.Type("9");
+  _app.Key(KeyCode::Return);
+  _app.Step(12);
+  EXPECT_TRUE(_app.Screenshot(out + "/authoring-item-editor.png"));
+  saveAndAnswer(items);
+  close(items);
+
+  // A spell for the Warrior, picked in the class spell picker.
+  ClassCreatorView* classes = Open<ClassCreatorView>("ClassesCatalog");
+  ASSERT_TRUE(classes);
+  Choose(classes->_className.Get(), "Warrior");
+  _app.Step();
+  TapOn(classes->ClassSpellsPanel->addSpellButton.Get());
+  _app.Step(2);
+  EXPECT_TRUE(_app.Screenshot(out + "/authoring-class-spell-picker.png"));
+  ClassSpellWindowSlot* first = classes->ClassSpellsPanel->classSpellSelectWindow->Entries().front();
+  const int32_t picked = first->SpellName;
+  TapOn(first);
+  _app.Step();
+  EXPECT_TRUE(_app.Screenshot(out + "/authoring-class-editor.png"));
+  saveAndAnswer(classes);
+  close(classes);
+
+  // A loot row for the Rat.
+  EnemyCreatorView* units = Units();
+  ASSERT_TRUE(units);
+  Choose(units->_enemyNameDropdown.Get(), "Rat");
+  _app.Step();
+  TapOn(units->LootCreatorPanel->_AddSlotBtn.Get());
+  _app.Step();
+  LootSlot* row = units->LootCreatorPanel->Rows().back();
+  TapOn(row->_pickItemBtn.Get());
+  _app.Step(2);
+  EXPECT_TRUE(_app.Screenshot(out + "/authoring-loot-browser.png"));
+  auto* listed = dynamic_cast<LootBrowserSlot*>(units->IngredientBrowser->Slots.front().Get());
+  ASSERT_TRUE(listed);
+  const std::string lootItem = listed->CatalogItem.ItemId;
+  TapOn(listed);
+  _app.Step();
+  TypeInto(row->_percentInputField.Get(), "30");
+  EXPECT_TRUE(_app.Screenshot(out + "/authoring-unit-editor.png"));
+  TapOn(units->_btn_save.Get());
+  _app.Step(30);
+  close(units);
+
+  // A quote line for the Rat facing a boss.
+  BattleDialogCreatorView* quotes = Quotes();
+  ASSERT_TRUE(quotes);
+  Choose(quotes->_unitName.Get(), "Rat");
+  _app.Step();
+  Choose(quotes->_quoteContext.Get(), "Boss");
+  _app.Step();
+  TapOn(quotes->BattleDialogPanel->_btn_Add_Dialog.Get());
+  _app.Step(30);
+  TapOn(quotes->BattleDialogPanel->Rows().back()->SelectedButton.Get());
+  _app.Type("Squeak!");
+  _app.Key(KeyCode::Return);
+  _app.Step();
+  TapOn(quotes->_btn_Save.Get());
+  _app.Step(30);
+  EXPECT_TRUE(_app.Screenshot(out + "/authoring-quote-editor.png"));
+
+  // A new load of the same data folder.
+  AuthoringDataSet next;
+  ASSERT_TRUE(next.LoadLocalData().ok);
+  const AuthoringCatalogItem* saved = nullptr;
+  for (const AuthoringCatalogItem& e : *next.CatalogItems)
+    if (e.CatalogItem.ItemId == swordId) saved = &e;
+  ASSERT_TRUE(saved && saved->CustomCatalogItemData);
+  EXPECT_EQ(saved->CatalogItem.DisplayName, "Copper Sword of Dawn");
+  EXPECT_EQ(*next.TitleCatalogItems->Find(swordId)->DisplayNames.Find("ENG"), "Copper Sword of Dawn");
+  EXPECT_GT(*saved->CatalogItem.VirtualCurrencyPrices->Find("GD"), 0u);
+  EXPECT_EQ(saved->CustomCatalogItemData->Stats.StatValues->Find("0")->A, 9);
+  bool warriorKnows = false;
+  for (const AuthoringCatalogItem& e : *next.CatalogItems)
+    if (e.CatalogItem.DisplayName == "Warrior" && e.CustomCatalogCharacterData) {
+      const auto& spells = e.CustomCatalogCharacterData->Spells;
+      warriorKnows = std::find(spells.begin(), spells.end(), picked) != spells.end();
+    }
+  EXPECT_TRUE(warriorKnows);
+  const auto& ratLoot = *next.GameUnitDatas->Find("100")->LootDrop;
+  EXPECT_NE(std::find(ratLoot.begin(), ratLoot.end(), LootDropData{lootItem, 30}), ratLoot.end());
+  EXPECT_EQ(next.BattleQuoteData->BattleQuotes.Find("100")->Quotes.Find("3")->Quote.Find("ENG")->Quotes.back(), "Squeak!");
 }
 
 }  // namespace
