@@ -265,6 +265,7 @@ TEST_F(UnitAndQuoteEditorsTest, EditsMadeByInputReachTheNextLoadOfTheData) {
   ASSERT_EQ(strength->ChosenStatNumber(), 0);
   TapOn(strength->_value.Get());
   _app.Key(KeyCode::Backspace);
+  _app.Key(KeyCode::Delete);  // the 0 shown, wherever the caret went
   _app.Type("9");
   _app.Key(KeyCode::Return);
   _app.Step(12);
