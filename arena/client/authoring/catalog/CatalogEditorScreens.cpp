@@ -245,20 +245,20 @@ void BuildEquipmentSlot(SceneObject& root) {
 }
 
 void BuildClassSpellRow(SceneObject& root) {
-  RectTransform::Get(&root)->SetSizeDelta({420, 64});
+  RectTransform::Get(&root)->SetSizeDelta({290, 64});
   root.AddComponent<Image>()->SetColor(kRow);
   auto* row = root.AddComponent<ClassSpellSlot>();
   Image* icon = DefaultControls::CreateImage(&root, "Icon", {56, 56});
-  Place(icon->Object(), {-175, 0});
+  Place(icon->Object(), {-112, 0});
   row->SpellImage = Ref<Image>(icon);
-  Label* name = DefaultControls::CreateLabel(&root, "Name", "", 22, {280, 60});
-  Place(name->Object(), {-5, 0});
+  Label* name = DefaultControls::CreateLabel(&root, "Name", "", 22, {170, 60});
+  Place(name->Object(), {3, 0});
   name->SetAlignment(TextAnchor::MiddleLeft);
   name->SetRichText(true);
   name->SetAutoSize(true, 10, 22);
   row->SpellNameText = Ref<Label>(name);
   Button* remove = DefaultControls::CreateButton(&root, "Delete", "X", {46, 46});
-  Place(remove->Object(), {182, 0});
+  Place(remove->Object(), {117, 0});
   row->DeleteButton = Ref<Button>(remove);
 }
 
@@ -301,15 +301,15 @@ void BuildLootBrowserSlot(SceneObject& root) {
   Place(icon->Object(), {-165, 0});
   icon->SetRaycastTarget(false);
   slot->_image = Ref<Image>(icon);
-  Label* name = DefaultControls::CreateLabel(&root, "Name", "", 24, {220, 80});
-  Place(name->Object(), {10, 0});
+  Label* name = DefaultControls::CreateLabel(&root, "Name", "", 24, {150, 80});
+  Place(name->Object(), {-52, 0});
   name->SetAlignment(TextAnchor::MiddleLeft);
   name->SetAutoSize(true, 12, 24);
-  Label* count = DefaultControls::CreateLabel(&root, "DropCount", "", 22, {120, 80});
-  Place(count->Object(), {150, 0});
+  // The count and, in its large size, the average percent.
+  Label* count = DefaultControls::CreateLabel(&root, "DropCount", "", 30, {230, 80});
+  Place(count->Object(), {92, 0});
   count->SetRichText(true);
   count->SetAlignment(TextAnchor::MiddleRight);
-  count->SetAutoSize(true, 10, 22);
   slot->_LootDropCount = Ref<Label>(count);
   root.AddComponent<Button>();
 }
@@ -608,7 +608,7 @@ ClassSpellsPanel* SpellList(SceneObject* parent, SceneObject* pickerParent, Vect
   Place(caption->Object(), {-size.x / 2 + 85, size.y / 2 - 22});
   caption->SetAlignment(TextAnchor::MiddleLeft);
   panel->addSpellButton = Ref<Button>(TextButton(root, "AddSpell", "CATALOG_ADD", {size.x / 2 - 70, size.y / 2 - 22}, {130, 40}));
-  panel->content = Ref<SceneObject>(ScrollList(root, "Rows", {0, -25}, {size.x, size.y - 50}, {size.x - 20, 64}));
+  panel->content = Ref<SceneObject>(ScrollList(root, "Rows", {0, -25}, {size.x, size.y - 50}, {290, 64}));
 
   SceneObject* w = Box(pickerParent, "SpellPicker", pickerAt, {900, 860});
   w->AddComponent<Image>()->SetColor(kPanel);
