@@ -13,6 +13,7 @@
 #include "arena/client/authoring/catalog/SpellCreatorView.h"
 #include "arena/client/authoring/catalog/EnemyCreatorView.h"
 #include "arena/client/authoring/catalog/LootCreatorPanel.h"
+#include "arena/data/LobbyContent.h"
 #include "foundation/records/UnitNameType.h"
 
 namespace {
@@ -339,6 +340,14 @@ TEST_F(UnitAndQuoteEditorsTest, EditsMadeByInputReachTheNextLoadOfTheData) {
   EXPECT_EQ(*next.TitleCatalogItems->Find(swordId)->DisplayNames.Find("ENG"), "Copper Sword of Dawn");
   EXPECT_GT(*saved->CatalogItem.VirtualCurrencyPrices->Find("GD"), 0u);
   EXPECT_EQ(saved->CustomCatalogItemData->Stats.StatValues->Find("0")->A, 9);
+  // The game's own catalogue, which the client's screens and the offline server both read.
+  LobbyContent::LoadInternalData();
+  LobbyContent::LoadInternalCatalog();
+  const CatalogItemExpanded::Ptr* inGame = LobbyContent::CatalogExpanded() ? LobbyContent::CatalogExpanded()->Find(swordId) : nullptr;
+  ASSERT_TRUE(inGame && *inGame);
+  EXPECT_EQ((*inGame)->DisplayName(), "Copper Sword of Dawn");
+  EXPECT_EQ((*inGame)->Gold, *saved->CatalogItem.VirtualCurrencyPrices->Find("GD"));
+  EXPECT_EQ((*inGame)->CustomCatalogItemData->Stats.StatValues->Find("0")->A, 9);
   bool warriorKnows = false;
   for (const AuthoringCatalogItem& e : *next.CatalogItems)
     if (e.CatalogItem.DisplayName == "Warrior" && e.CustomCatalogCharacterData) {
