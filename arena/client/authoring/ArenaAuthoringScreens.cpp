@@ -174,11 +174,14 @@ void BuildAssetMaker(SceneObject& root) {
   for (int i = 0; i < 3; ++i) {
     Button* b = AddButton(shellObject, std::string(catalogs[i]) + "Catalog", catalogs[i], {-800.0f + 220 * i, 310}, {210, 60});
     view->_catalogButtons.emplace_back(b->Object());
-    b->onClick.Add(view, [all, i, frame = Ref<SceneObject>(editors.itemFrame)] {
+    const std::vector<Ref<SceneObject>> frames = {Ref<SceneObject>(editors.itemFrame), Ref<SceneObject>(editors.spellFrame),
+                                                  Ref<SceneObject>(editors.classFrame)};
+    b->onClick.Add(view, [all, i, frames] {
       for (size_t k = 0; k < all.size(); ++k)
         if (all[k]) all[k]->SetActive(static_cast<int>(k) == i);
-      // Items open in the item frame beside their browser.
-      if (frame) frame->SetActive(i == 0);
+      // Each kind opens in its editor beside its browser.
+      for (size_t k = 0; k < frames.size(); ++k)
+        if (frames[k]) frames[k]->SetActive(static_cast<int>(k) == i);
     });
   }
   // Effects are browsed in their editor; these buttons open an editor over the tool.
@@ -189,7 +192,9 @@ void BuildAssetMaker(SceneObject& root) {
   } opened[] = {{"Effects", editors.effectEditor, {-140, 310}},
                 {"Trophies", editors.trophyEditor, {-360, -230}},
                 {"Equipment", editors.equipment, {-140, -230}},
-                {"Story", BuildStoryEditor(shellObject, data), {-800, -155}},
+                {"Units", editors.enemyEditor, {-800, -160}},
+                {"Quotes", editors.quoteEditor, {-580, -160}},
+                {"Story", BuildStoryEditor(shellObject, data), {-360, -160}},
                 {"Cinematics", cinematics, {80, -230}}};
   for (const auto& o : opened) {
     Button* b = AddButton(shellObject, std::string(o.name) + "Catalog", o.name, o.at, {210, 60});
@@ -297,7 +302,8 @@ void RegisterArenaAuthoringScreens() {
   ArenaScreens::Add({"authoring", "authoring-shell", "Prefabs/AssetMaker/Tour/Shell"});
   ArenaScreens::Add({"authoring", "authoring-item-browser", "Prefabs/AssetMaker/Tour/ItemBrowser"});
   // Each editor as its button opens it.
-  for (const char* editor : {"Effects", "Trophies", "Equipment", "Story", "Cinematics"}) {
+  for (const char* editor :
+       {"Effects", "Trophies", "Equipment", "Items", "Spells", "Classes", "Units", "Quotes", "Story", "Cinematics"}) {
     const std::string path = std::string("Prefabs/AssetMaker/Tour/") + editor;
     Templates::Register(path, [button = std::string(editor) + "Catalog"](SceneObject& root) {
       SceneObject* tool = TourTool(root);

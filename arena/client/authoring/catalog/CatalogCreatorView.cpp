@@ -126,7 +126,8 @@ void CatalogCreatorView::Init() {
   _initialised = true;
   StatsCreatorPanel = platform::Ref<::StatsCreatorPanel>(Object()->GetComponentInChildren<::StatsCreatorPanel>(true));
   EffectsCreatorPanel = platform::Ref<::EffectsCreatorPanel>(Object()->GetComponentInChildren<::EffectsCreatorPanel>(true));
-  if (SceneObject* parent = Object()->Parent()) {
+  // A builder may name the browser (where several lie beside the editor); else the first found.
+  if (SceneObject* parent = Object()->Parent(); parent && !CatalogDisplayView) {
     for (SceneObject* sibling : parent->Children()) {
       if (auto* browser = sibling->GetComponentInChildren<::CatalogDisplayView>(true)) {
         CatalogDisplayView = platform::Ref<::CatalogDisplayView>(browser);

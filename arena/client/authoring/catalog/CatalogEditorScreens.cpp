@@ -1,7 +1,13 @@
 #include "arena/client/authoring/catalog/CatalogEditorScreens.h"
 
 #include "arena/client/authoring/AssetMaker.h"
+#include "arena/client/authoring/catalog/BattleDialogCreatorView.h"
 #include "arena/client/authoring/catalog/CatalogCreatorView.h"
+#include "arena/client/authoring/catalog/ClassSpellsPanel.h"
+#include "arena/client/authoring/catalog/EnemyCreatorView.h"
+#include "arena/client/authoring/catalog/ItemCreatorView.h"
+#include "arena/client/authoring/catalog/LootCreatorPanel.h"
+#include "arena/client/authoring/catalog/SpellCreatorView.h"
 #include "arena/client/authoring/catalog/CatalogDisplayView.h"
 #include "arena/client/authoring/catalog/CatalogTexts.h"
 #include "arena/client/authoring/catalog/EffectCreatorView.h"
@@ -32,6 +38,11 @@ constexpr const char* kIngredientBrowserSlot = "Prefabs/AssetMaker/IngredientBro
 constexpr const char* kImageEntry = "Prefabs/AssetMaker/ImageBrowserEntry";
 constexpr const char* kSpriteEquipmentSlot = "Prefabs/AssetMaker/SpriteEquipmentSlot";
 constexpr const char* kEquipmentSlot = "Prefabs/AssetMaker/EquipmentSlot";
+constexpr const char* kClassSpellRow = "Prefabs/AssetMaker/ClassSpellSlot";
+constexpr const char* kClassSpellEntry = "Prefabs/AssetMaker/ClassSpellWindowSlot";
+constexpr const char* kLootRow = "Prefabs/AssetMaker/LootSlot";
+constexpr const char* kLootBrowserSlot = "Prefabs/AssetMaker/LootBrowserSlot";
+constexpr const char* kQuoteRow = "Prefabs/AssetMaker/BattleDialogSlot";
 
 const Color kPanel{0.08f, 0.09f, 0.12f, 0.97f};
 const Color kRow{0.16f, 0.17f, 0.21f, 1};
@@ -233,6 +244,89 @@ void BuildEquipmentSlot(SceneObject& root) {
   slot->_equipmentImage = Ref<Image>(picture);
 }
 
+void BuildClassSpellRow(SceneObject& root) {
+  RectTransform::Get(&root)->SetSizeDelta({290, 64});
+  root.AddComponent<Image>()->SetColor(kRow);
+  auto* row = root.AddComponent<ClassSpellSlot>();
+  Image* icon = DefaultControls::CreateImage(&root, "Icon", {56, 56});
+  Place(icon->Object(), {-112, 0});
+  row->SpellImage = Ref<Image>(icon);
+  Label* name = DefaultControls::CreateLabel(&root, "Name", "", 22, {170, 60});
+  Place(name->Object(), {3, 0});
+  name->SetAlignment(TextAnchor::MiddleLeft);
+  name->SetRichText(true);
+  name->SetAutoSize(true, 10, 22);
+  row->SpellNameText = Ref<Label>(name);
+  Button* remove = DefaultControls::CreateButton(&root, "Delete", "X", {46, 46});
+  Place(remove->Object(), {117, 0});
+  row->DeleteButton = Ref<Button>(remove);
+}
+
+void BuildClassSpellEntry(SceneObject& root) {
+  RectTransform::Get(&root)->SetSizeDelta({420, 80});
+  root.AddComponent<Image>()->SetColor(kRow);
+  auto* entry = root.AddComponent<ClassSpellWindowSlot>();
+  root.AddComponent<Button>();
+  Image* icon = DefaultControls::CreateImage(&root, "Icon", {68, 68});
+  Place(icon->Object(), {-165, 0});
+  icon->SetRaycastTarget(false);
+  entry->spellImage = Ref<Image>(icon);
+  Label* name = DefaultControls::CreateLabel(&root, "Name", "", 24, {300, 70});
+  Place(name->Object(), {45, 0});
+  name->SetAlignment(TextAnchor::MiddleLeft);
+  name->SetAutoSize(true, 12, 24);
+  entry->spellNameText = Ref<Label>(name);
+}
+
+void BuildLootRow(SceneObject& root) {
+  RectTransform::Get(&root)->SetSizeDelta({420, 70});
+  root.AddComponent<Image>()->SetColor(kRow);
+  auto* row = root.AddComponent<LootSlot>();
+  Image* icon = DefaultControls::CreateImage(&root, "Icon", {60, 60});
+  Place(icon->Object(), {-170, 0});
+  icon->SetRaycastTarget(false);
+  row->_ItemImage = Ref<Image>(icon);
+  row->_pickItemBtn = Ref<Button>(TextButton(&root, "PickItem", "CATALOG_PICTURE", {-60, 0}, {140, 50}));
+  row->_percentInputField = Ref<InputField>(Field(&root, "Percent", "%", {80, 0}, {110, 50}));
+  Button* remove = DefaultControls::CreateButton(&root, "Delete", "X", {46, 46});
+  Place(remove->Object(), {182, 0});
+  row->_deleteBtn = Ref<Button>(remove);
+}
+
+void BuildLootBrowserSlot(SceneObject& root) {
+  RectTransform::Get(&root)->SetSizeDelta({420, 90});
+  root.AddComponent<Image>()->SetColor(kRow);
+  auto* slot = root.AddComponent<LootBrowserSlot>();
+  Image* icon = DefaultControls::CreateImage(&root, "Icon", {76, 76});
+  Place(icon->Object(), {-165, 0});
+  icon->SetRaycastTarget(false);
+  slot->_image = Ref<Image>(icon);
+  Label* name = DefaultControls::CreateLabel(&root, "Name", "", 24, {150, 80});
+  Place(name->Object(), {-52, 0});
+  name->SetAlignment(TextAnchor::MiddleLeft);
+  name->SetAutoSize(true, 12, 24);
+  // The count and, in its large size, the average percent.
+  Label* count = DefaultControls::CreateLabel(&root, "DropCount", "", 30, {230, 80});
+  Place(count->Object(), {92, 0});
+  count->SetRichText(true);
+  count->SetAlignment(TextAnchor::MiddleRight);
+  slot->_LootDropCount = Ref<Label>(count);
+  root.AddComponent<Button>();
+}
+
+void BuildQuoteRow(SceneObject& root) {
+  RectTransform::Get(&root)->SetSizeDelta({1500, 60});
+  root.AddComponent<Image>()->SetColor(kRow);
+  root.AddComponent<BattleDialogSlot>();
+  Field(&root, "Input", "Enter Quote...", {0, 0}, {1490, 54});
+  Button* cover = DefaultControls::CreateButton(&root, "Line", "", {1490, 54});
+  if (auto* label = cover->Object()->GetComponentInChildren<Label>()) {
+    label->SetAlignment(TextAnchor::MiddleLeft);
+    label->SetFontSize(24);
+    label->SetAutoSize(true, 10, 24);
+  }
+}
+
 // ---- The frame's parts ----
 
 ItemImageBrowser* ImageBrowser(SceneObject* parent, ItemImageBrowser::ItemImageBrowserType type, Vector2 at) {
@@ -391,26 +485,157 @@ IngredientPanel* Ingredients(SceneObject* body, CatalogCreatorView* view, AssetM
   return panel;
 }
 
-// The frame lies beside the item browser (a sibling under the shell, which it links to).
-SceneObject* BuildItemFrame(SceneObject* shell, AssetMakerData* data) {
-  SceneObject* frameObject = SceneObject::Create("ItemFrame", shell);
-  auto* view = frameObject->AddComponent<CatalogCreatorView>();
-  FrameParts parts = BuildFrame("CATALOG_ITEM_EDITOR", view, ItemImageBrowser::ItemImageBrowserType::item, data, frameObject);
-  SceneObject* body = parts.body;
+// A caption and a drop-down of one list beside it.
+Dropdown* LabelledList(SceneObject* body, const std::string& caption, Type type, Vector2 at, float width = 190) {
+  Label* label = DefaultControls::CreateLabel(body, "Caption_" + caption, caption, 20, {110, 36});
+  Place(label->Object(), {at.x - 60 - width / 2, at.y});
+  label->SetAlignment(TextAnchor::MiddleLeft);
+  label->SetAutoSize(true, 10, 20);
+  return List(body, caption, type, {at.x + 0, at.y}, {width, 38});
+}
+
+InputField* LabelledField(SceneObject* body, const std::string& caption, const std::string& placeholder, Vector2 at,
+                          float width = 190) {
+  Label* label = DefaultControls::CreateLabel(body, "Caption_" + caption, caption, 20, {110, 36});
+  Place(label->Object(), {at.x - 60 - width / 2, at.y});
+  label->SetAlignment(TextAnchor::MiddleLeft);
+  label->SetAutoSize(true, 10, 20);
+  InputField* f = Field(body, caption, placeholder, at, {width, 38});
+  if (Label* text = f->TextComponent()) text->SetFontSize(20);
+  return f;
+}
+
+void Prices(SceneObject* body, CatalogCreatorView* view) {
   Caption(body, "CATALOG_GOLD", {-390, 180}, {100, 40}, 22);
   view->_costGold = Ref<InputField>(Field(body, "Gold", "0", {-260, 180}, {150, 50}));
   Caption(body, "CATALOG_GEMS", {-120, 180}, {100, 40}, 22);
   view->_costGem = Ref<InputField>(Field(body, "Gems", "0", {10, 180}, {150, 50}));
   Caption(body, "CATALOG_MONEY", {150, 180}, {100, 40}, 22);
   view->_costRealMoneys = Ref<InputField>(Field(body, "Money", "0", {280, 180}, {150, 50}));
-  Caption(body, "CATALOG_LEVEL", {250, 100}, {100, 40}, 22);
-  Label* level = DefaultControls::CreateLabel(body, "Level", "0", 24, {100, 40});
-  Place(level->Object(), {350, 100});
+}
+
+// The stat and the effect list in one place, a button switching between them.
+void StatsAndEffects(SceneObject* body, Vector2 at, Vector2 size) {
+  StatsCreatorPanel* stats = Stats(body, at, size);
+  EffectsCreatorPanel* effects = Effects(body, at, size);
+  effects->Object()->SetActive(false);
+  Button* swap = DefaultControls::CreateButton(body, "StatsOrEffects", "Stats / Effects", {170, 40});
+  Place(swap->Object(), {at.x + 20, at.y + size.y / 2 - 22});
+  if (auto* label = swap->Object()->GetComponentInChildren<Label>()) label->SetAutoSize(true, 10, 20);
+  swap->onClick.Add(swap, [s = Ref<SceneObject>(stats->Object()), e = Ref<SceneObject>(effects->Object())] {
+    if (!s || !e) return;
+    const bool showStats = !s->ActiveSelf();
+    s->SetActive(showStats);
+    e->SetActive(!showStats);
+  });
+}
+
+// The item editor lies beside the item browser (a sibling under the shell, which it links to).
+SceneObject* BuildItemFrame(SceneObject* shell, AssetMakerData* data) {
+  SceneObject* frameObject = SceneObject::Create("ItemFrame", shell);
+  auto* view = frameObject->AddComponent<ItemCreatorView>();
+  FrameParts parts = BuildFrame("CATALOG_ITEM_EDITOR", view, ItemImageBrowser::ItemImageBrowserType::item, data, frameObject);
+  SceneObject* body = parts.body;
+  Prices(body, view);
+  view->_typeDropDown = Ref<Dropdown>(LabelledList(body, "Type", Type::ItemType, {355, 130}));
+  view->_subTypeDropDown = Ref<Dropdown>(LabelledList(body, "Subtype", Type::ItemSubType, {355, 88}));
+  view->_rarityDropDown = Ref<Dropdown>(LabelledList(body, "Rarity", Type::Rarity, {355, 46}));
+  view->_purchasabilityDropDown = Ref<Dropdown>(LabelledList(body, "Sold", Type::Purchasability, {355, 4}));
+  view->_purchasableExpiry = Ref<InputField>(LabelledField(body, "Sold until", "", {355, -38}));
+  view->_discountExpiry = Ref<InputField>(LabelledField(body, "Discount until", "", {355, -80}));
+  Caption(body, "CATALOG_LEVEL", {-400, -80}, {80, 26}, 20);
+  Label* level = DefaultControls::CreateLabel(body, "Level", "0", 20, {60, 26});
+  Place(level->Object(), {-330, -80});
   view->_levelText = Ref<Label>(level);
-  Stats(body, {-160, 40}, {580, 240});
-  Effects(body, {-160, 40}, {580, 240})->Object()->SetActive(false);  // the item editor proper shows effects
+  Label* priceCaption = DefaultControls::CreateLabel(body, "SuggestedCaption", "Suggested price", 20, {170, 26});
+  Place(priceCaption->Object(), {-190, -80});
+  priceCaption->SetAlignment(TextAnchor::MiddleRight);
+  Label* price = DefaultControls::CreateLabel(body, "SuggestedPrice", "?", 20, {90, 26});
+  Place(price->Object(), {-55, -80});
+  price->SetAlignment(TextAnchor::MiddleLeft);
+  view->_suggestedPrice = Ref<Label>(price);
+  StatsAndEffects(body, {-160, 50}, {580, 220});
   // The image browser and the ingredient browser lie over the frame and the browser.
   Ingredients(body, view, data, shell);
+  view->Create();
+  Ref<ItemCreatorView> self(view);
+  if (Button* pick = frameObject->FindChild("PickPicture")->GetComponent<Button>()) {
+    pick->onClick.RemoveAll(view);
+    pick->onClick.Add(view, [self] {
+      if (self) self->OnItemImageClicked();
+    });
+  }
+  return frameObject;
+}
+
+CatalogDisplayView* BrowserNamed(SceneObject* shell, const std::string& name) {
+  SceneObject* o = shell->FindChild(name);
+  return o ? o->GetComponent<CatalogDisplayView>() : nullptr;
+}
+
+SceneObject* BuildSpellFrame(SceneObject* shell, AssetMakerData* data) {
+  SceneObject* frameObject = SceneObject::Create("SpellFrame", shell);
+  auto* view = frameObject->AddComponent<SpellCreatorView>();
+  view->CatalogDisplayView = Ref<CatalogDisplayView>(BrowserNamed(shell, "SpellCatalog"));
+  FrameParts parts = BuildFrame("CATALOG_SPELL_EDITOR", view, ItemImageBrowser::ItemImageBrowserType::spell, data, frameObject);
+  SceneObject* body = parts.body;
+  Prices(body, view);
+  view->_actionNameDropdown = Ref<Dropdown>(LabelledList(body, "Action", Type::ActionName, {-250, 130}, 170));
+  view->_spellTypeDropwdown = Ref<Dropdown>(LabelledList(body, "Kind", Type::SpellType, {-250, 88}, 170));
+  view->_damageTypeDropdown = Ref<Dropdown>(LabelledList(body, "Damage kind", Type::SpellDamageType, {-250, 46}, 170));
+  view->_targetDropdown = Ref<Dropdown>(LabelledList(body, "Target", Type::SpellTargetType, {-250, 4}, 170));
+  view->_rarityDropdown = Ref<Dropdown>(LabelledList(body, "Rarity", Type::Rarity, {50, 130}, 170));
+  view->_govAttributeDropdown = Ref<Dropdown>(LabelledList(body, "Attribute", Type::Stat, {50, 88}, 170));
+  view->_cooldownInput = Ref<InputField>(LabelledField(body, "Cooldown", "0", {50, 46}, 170));
+  view->_damageValueInput = Ref<InputField>(LabelledField(body, "Damage", "0", {50, 4}, 170));
+  view->_hpCostInput = Ref<InputField>(LabelledField(body, "HP cost", "0", {350, 130}, 170));
+  view->_mpCostInput = Ref<InputField>(LabelledField(body, "MP cost", "0", {350, 88}, 170));
+  view->_spCostInput = Ref<InputField>(LabelledField(body, "SP cost", "0", {350, 46}, 170));
+  view->_damageAttributeValue = Ref<InputField>(LabelledField(body, "Per attribute", "0", {350, 4}, 170));
+  StatsAndEffects(body, {-160, -115}, {580, 210});
+  view->Create();
+  return frameObject;
+}
+
+// The spells a class (or unit kind) knows, with the picker of catalog spells over the browser.
+ClassSpellsPanel* SpellList(SceneObject* parent, SceneObject* pickerParent, Vector2 at, Vector2 size, Vector2 pickerAt,
+                            bool includeDefaultSpells) {
+  SceneObject* root = Box(parent, "ClassSpells", at, size);
+  root->AddComponent<Image>()->SetColor(kRow);
+  auto* panel = root->AddComponent<ClassSpellsPanel>();
+  panel->_rowTemplate = kClassSpellRow;
+  Label* caption = DefaultControls::CreateLabel(root, "Caption", "Spells", 22, {160, 40});
+  Place(caption->Object(), {-size.x / 2 + 85, size.y / 2 - 22});
+  caption->SetAlignment(TextAnchor::MiddleLeft);
+  panel->addSpellButton = Ref<Button>(TextButton(root, "AddSpell", "CATALOG_ADD", {size.x / 2 - 70, size.y / 2 - 22}, {130, 40}));
+  panel->content = Ref<SceneObject>(ScrollList(root, "Rows", {0, -25}, {size.x, size.y - 50}, {290, 64}));
+
+  SceneObject* w = Box(pickerParent, "SpellPicker", pickerAt, {900, 860});
+  w->AddComponent<Image>()->SetColor(kPanel);
+  auto* window = w->AddComponent<ClassSpellSelectWindow>();
+  window->_includeDefaultSpells = includeDefaultSpells;
+  window->_slotTemplate = kClassSpellEntry;
+  Label* title = DefaultControls::CreateLabel(w, "Title", "Pick a spell", 30, {460, 56});
+  Place(title->Object(), {-200, 390});
+  title->SetAlignment(TextAnchor::MiddleLeft);
+  window->content = Ref<SceneObject>(ScrollList(w, "Spells", {0, -40}, {880, 760}, {420, 80}));
+  CloseButton(w, {350, 390});
+  panel->classSpellSelectWindow = Ref<ClassSpellSelectWindow>(window);
+  w->SetActive(false);
+  return panel;
+}
+
+SceneObject* BuildClassFrame(SceneObject* shell, AssetMakerData* data) {
+  SceneObject* frameObject = SceneObject::Create("ClassFrame", shell);
+  auto* view = frameObject->AddComponent<ClassCreatorView>();
+  view->CatalogDisplayView = Ref<CatalogDisplayView>(BrowserNamed(shell, "ClassCatalog"));
+  FrameParts parts = BuildFrame("CATALOG_CLASS_EDITOR", view, ItemImageBrowser::ItemImageBrowserType::classType, data, frameObject);
+  SceneObject* body = parts.body;
+  Prices(body, view);
+  view->_className = Ref<Dropdown>(LabelledList(body, "Class", Type::ClassType, {-235, 130}));
+  Stats(body, {-160, -45}, {580, 300});
+  // The picker lies over the class browser, beside the frame.
+  SpellList(body, frameObject, {295, -45}, {310, 300}, {960, 0}, false);
   view->Create();
   return frameObject;
 }
@@ -457,6 +682,120 @@ SceneObject* BuildTrophyEditor(SceneObject* shell, AssetMakerData* data) {
   return panel;
 }
 
+// The loot listing of the ingredient browser, over the given place.
+IngredientBrowser* LootBrowser(SceneObject* parent, AssetMakerData* data, Vector2 at) {
+  SceneObject* b = Box(parent, "LootBrowser", at, {900, 860});
+  b->AddComponent<Image>()->SetColor(kPanel);
+  auto* browser = b->AddComponent<IngredientBrowser>();
+  browser->AssetMakerData = Ref<AssetMakerData>(data);
+  browser->_slot = kIngredientBrowserSlot;
+  browser->_lootSlot = kLootBrowserSlot;
+  Caption(b, "CATALOG_PICK_INGREDIENT", {-200, 390}, {460, 56}, 30);
+  browser->_searchField = Ref<InputField>(Field(b, "Search", CatalogText("CATALOG_SEARCH"), {150, 390}, {380, 56}));
+  browser->_content = Ref<SceneObject>(ScrollList(b, "Items", {0, -40}, {880, 760}, {420, 90}));
+  CloseButton(b, {350, 390});
+  b->SetActive(false);
+  return browser;
+}
+
+SceneObject* BuildEnemyEditor(SceneObject* shell, AssetMakerData* data) {
+  SceneObject* panel = FullPanel(shell, "EnemyEditor");
+  SceneObject* root = SceneObject::Create("EnemyCreatorView", panel);
+  RectTransform::Get(root)->SetSizeDelta({1920, 1080});
+  auto* view = root->AddComponent<EnemyCreatorView>();
+  view->AssetMakerData = Ref<AssetMakerData>(data);
+  Caption(root, "CATALOG_UNIT_EDITOR", {-760, 400}, {360, 56}, 34);
+  Place(DefaultControls::CreateLabel(root, "UnitCaption", "Unit", 22, {80, 40})->Object(), {-520, 400});
+  view->_enemyNameDropdown = Ref<Dropdown>(DefaultControls::CreateDropdown(root, "Unit", {}, {320, 50}));
+  Place(view->_enemyNameDropdown->Object(), {-320, 400});
+  view->_enemyNameDropdown->SetVisibleRows(12);
+  Label* copyCaption = DefaultControls::CreateLabel(root, "CopyCaption", "Copy stats from", 22, {180, 40});
+  Place(copyCaption->Object(), {-40, 400});
+  view->_enemyNameCopyDropdown = Ref<Dropdown>(DefaultControls::CreateDropdown(root, "CopyFrom", {}, {320, 50}));
+  Place(view->_enemyNameCopyDropdown->Object(), {210, 400});
+  view->_enemyNameCopyDropdown->SetVisibleRows(12);
+  view->_btn_save = Ref<Button>(TextButton(root, "Save", "CATALOG_SAVE", {560, 400}, {200, 56}));
+  CloseButton(root, {820, 400}, panel);
+
+  Image* portrait = DefaultControls::CreateImage(root, "Portrait", {150, 150});
+  Place(portrait->Object(), {-850, 270});
+  view->_img_portrait = Ref<Image>(portrait);
+  view->_btn_portrait = Ref<Button>(TextButton(root, "PickPortrait", "CATALOG_PICTURE", {-850, 165}, {150, 44}));
+  view->_goldMinInputField = Ref<InputField>(LabelledField(root, "Gold min", "0", {-560, 320}, {170}));
+  view->_goldMaxInputField = Ref<InputField>(LabelledField(root, "Gold max", "0", {-560, 270}, {170}));
+  view->_expInputField = Ref<InputField>(LabelledField(root, "Experience", "0", {-560, 220}, {170}));
+  view->_languageDropdown = Ref<Dropdown>(LabelledList(root, "Language", Type::Language, {-560, 165}, 170));
+  SceneObject* names = Box(root, "Names", {-650, 95}, {580, 50});
+  view->_displayNameField = Ref<InputField>(Field(names, "English", CatalogText("CATALOG_NAME"), {0, 0}, {580, 50}));
+  view->_displayNameField->SetCharacterLimit(CatalogCreatorView::kNameLimit);
+  SceneObject* descriptions = Box(root, "Descriptions", {-650, -20}, {580, 160});
+  InputField* description = Field(descriptions, "English", CatalogText("CATALOG_DESCRIPTION"), {0, 0}, {580, 160});
+  description->SetLineType(InputField::LineType::MultiLine);
+  description->SetCharacterLimit(CatalogCreatorView::kDescriptionLimit);
+  if (Label* text = description->TextComponent()) text->SetWordWrap(true), text->SetAlignment(TextAnchor::UpperLeft);
+  view->_descriptionField = Ref<InputField>(description);
+  Label* derived = DefaultControls::CreateLabel(root, "DerivedStats", "", 24, {580, 250});
+  Place(derived->Object(), {-650, -260});
+  derived->SetAlignment(TextAnchor::UpperLeft);
+  derived->SetRichText(true);
+  derived->SetAutoSize(true, 12, 24);
+  view->_derivedStats = Ref<Label>(derived);
+
+  Stats(root, {-30, 40}, {600, 620});
+  SpellList(root, root, {615, 190}, {440, 320}, {480, -10}, true);
+  SceneObject* lootRoot = Box(root, "Loot", {615, -200}, {440, 400});
+  lootRoot->AddComponent<Image>()->SetColor(kRow);
+  auto* loot = lootRoot->AddComponent<LootCreatorPanel>();
+  loot->LootSlotPrefab = kLootRow;
+  Label* lootCaption = DefaultControls::CreateLabel(lootRoot, "Caption", "Loot", 22, {160, 40});
+  Place(lootCaption->Object(), {-135, 178});
+  lootCaption->SetAlignment(TextAnchor::MiddleLeft);
+  loot->_AddSlotBtn = Ref<Button>(TextButton(lootRoot, "AddLoot", "CATALOG_ADD", {150, 178}, {130, 40}));
+  loot->Content = Ref<SceneObject>(ScrollList(lootRoot, "Rows", {0, -25}, {440, 350}, {420, 70}));
+  LootBrowser(root, data, {480, -10});
+  // The portrait browser's pictures become the unit's portrait.
+  ItemImageBrowser* pictures = ImageBrowser(root, ItemImageBrowser::ItemImageBrowserType::enemy_portrait, {-480, -10});
+  view->_portraitBrowser = Ref<ItemImageBrowser>(pictures);
+  pictures->OnChosen = [self = Ref<EnemyCreatorView>(view), b = Ref<ItemImageBrowser>(pictures)](Image* image) {
+    if (self) self->UpdatePortraitSprite(image);
+    if (b) b->Object()->SetActive(false);
+  };
+  view->_btn_portrait->onClick.Add(view, [b = Ref<SceneObject>(pictures->Object())] {
+    if (b) b->SetActive(true);
+  });
+  return panel;
+}
+
+SceneObject* BuildQuoteEditor(SceneObject* shell, AssetMakerData* data) {
+  SceneObject* panel = FullPanel(shell, "QuoteEditor");
+  SceneObject* root = SceneObject::Create("BattleDialogCreatorView", panel);
+  RectTransform::Get(root)->SetSizeDelta({1920, 1080});
+  auto* view = root->AddComponent<BattleDialogCreatorView>();
+  view->AssetMakerData = Ref<AssetMakerData>(data);
+  Caption(root, "CATALOG_QUOTE_EDITOR", {-760, 400}, {360, 56}, 34);
+  Label* unitCaption = DefaultControls::CreateLabel(root, "UnitCaption", "Unit", 22, {80, 40});
+  Place(unitCaption->Object(), {-520, 400});
+  view->_unitName = Ref<Dropdown>(DefaultControls::CreateDropdown(root, "Unit", {}, {360, 50}));
+  Place(view->_unitName->Object(), {-300, 400});
+  view->_unitName->SetVisibleRows(12);
+  Label* contextCaption = DefaultControls::CreateLabel(root, "ContextCaption", "Situation", 22, {120, 40});
+  Place(contextCaption->Object(), {-40, 400});
+  view->_quoteContext = Ref<Dropdown>(DefaultControls::CreateDropdown(root, "Context", {}, {300, 50}));
+  Place(view->_quoteContext->Object(), {160, 400});
+  view->_quoteContext->SetVisibleRows(11);
+  view->_btn_Save = Ref<Button>(TextButton(root, "Save", "CATALOG_SAVE", {560, 400}, {200, 56}));
+  CloseButton(root, {820, 400}, panel);
+
+  SceneObject* listRoot = Box(root, "Lines", {0, -40}, {1560, 780});
+  auto* lines = listRoot->AddComponent<BattleDialogPanel>();
+  lines->SlotPrefab = kQuoteRow;
+  lines->_btn_Add_Dialog = Ref<Button>(TextButton(listRoot, "AddLine", "CATALOG_ADD", {-660, 350}, {200, 50}));
+  lines->_btn_MoveDialogUp = Ref<Button>(TextButton(listRoot, "MoveUp", "CATALOG_UP", {-440, 350}, {200, 50}));
+  lines->_btn_MoveDialogDown = Ref<Button>(TextButton(listRoot, "MoveDown", "CATALOG_DOWN", {-220, 350}, {200, 50}));
+  lines->Content = Ref<SceneObject>(ScrollList(listRoot, "Rows", {0, -40}, {1560, 700}, {1500, 60}));
+  return panel;
+}
+
 SceneObject* BuildEquipment(SceneObject* shell) {
   SceneObject* panel = FullPanel(shell, "EquipmentSprites");
   panel->AddComponent<EquipmentSpriteCreator>();
@@ -498,6 +837,12 @@ SceneObject* BuildEquipment(SceneObject* shell) {
 
 void BindAuthoringCatalogEditors(MediationBinder& mediations) {
   mediations.Bind<CatalogCreatorView, CatalogFrameMediator>();
+  mediations.Bind<ItemCreatorView, ItemCreatorMediator>();
+  mediations.Bind<SpellCreatorView, SpellCreatorMediator>();
+  mediations.Bind<ClassCreatorView, ClassCreatorMediator>();
+  mediations.Bind<OneLinerCreatorView, OneLinerCreatorMediator>();
+  mediations.Bind<EnemyCreatorView, EnemyCreatorMediator>();
+  mediations.Bind<BattleDialogCreatorView, BattleDialogCreatorMediator>();
   mediations.Bind<EffectCreatorView, EffectCreatorMediator>();
   mediations.Bind<TrophyCreatorView, TrophyCreatorMediator>();
 }
@@ -508,8 +853,15 @@ CatalogEditorScreens BuildCatalogEditors(SceneObject* shell, AssetMakerData* dat
   screens.effectEditor = BuildEffectEditor(shell, data);
   screens.trophyEditor = BuildTrophyEditor(shell, data);
   screens.equipment = BuildEquipment(shell);
-  for (SceneObject* o : {screens.itemFrame, screens.effectEditor, screens.trophyEditor, screens.equipment}) o->SetActive(false);
-  for (SceneObject* o : {screens.itemFrame, screens.effectEditor, screens.trophyEditor, screens.equipment}) screens.placed.push_back(o);
+  screens.spellFrame = BuildSpellFrame(shell, data);
+  screens.classFrame = BuildClassFrame(shell, data);
+  screens.enemyEditor = BuildEnemyEditor(shell, data);
+  screens.quoteEditor = BuildQuoteEditor(shell, data);
+  for (SceneObject* o : {screens.itemFrame, screens.effectEditor, screens.trophyEditor, screens.equipment, screens.spellFrame,
+                         screens.classFrame, screens.enemyEditor, screens.quoteEditor}) {
+    o->SetActive(false);
+    screens.placed.push_back(o);
+  }
   if (SceneObject* overlay = shell->FindChild("IngredientBrowser")) screens.placed.push_back(overlay);
   return screens;
 }
@@ -524,4 +876,9 @@ void RegisterAuthoringCatalogScreens() {
   Templates::Register(kImageEntry, BuildImageEntry);
   Templates::Register(kSpriteEquipmentSlot, BuildSpriteEquipmentSlot);
   Templates::Register(kEquipmentSlot, BuildEquipmentSlot);
+  Templates::Register(kClassSpellRow, BuildClassSpellRow);
+  Templates::Register(kClassSpellEntry, BuildClassSpellEntry);
+  Templates::Register(kLootRow, BuildLootRow);
+  Templates::Register(kLootBrowserSlot, BuildLootBrowserSlot);
+  Templates::Register(kQuoteRow, BuildQuoteRow);
 }

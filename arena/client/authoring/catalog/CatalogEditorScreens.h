@@ -21,6 +21,10 @@ struct CatalogEditorScreens {
   platform::SceneObject* effectEditor = nullptr;
   platform::SceneObject* trophyEditor = nullptr;
   platform::SceneObject* equipment = nullptr;
+  platform::SceneObject* spellFrame = nullptr;
+  platform::SceneObject* classFrame = nullptr;
+  platform::SceneObject* enemyEditor = nullptr;
+  platform::SceneObject* quoteEditor = nullptr;
   // Everything placed under the shell, to be raised over the shell's own controls once they are made.
   std::vector<platform::SceneObject*> placed;
 };

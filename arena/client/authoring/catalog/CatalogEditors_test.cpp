@@ -7,17 +7,21 @@
 #include <filesystem>
 
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
+#include "arena/client/authoring/catalog/CatalogEditorsFixture.h"
 #include "arena/client/authoring/AssetMaker.h"
 #include "arena/client/authoring/catalog/CatalogCreatorView.h"
 #include "arena/client/authoring/catalog/CatalogDisplayView.h"
 #include "arena/client/authoring/catalog/EffectCreatorView.h"
 #include "arena/client/authoring/catalog/EquipmentSpriteCreator.h"
 #include "arena/client/authoring/catalog/IngredientPanel.h"
+#include "arena/client/authoring/catalog/ItemCreatorView.h"
 #include "arena/client/authoring/catalog/ItemDropDown.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/rules/EffectEnums.h"
 #include "arena/rules/EffectInfo.h"
+#include "arena/rules/ItemEnums.h"
+#include "foundation/records/StatName.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
@@ -40,97 +44,6 @@ using Type = ItemDropDown::DropDownType;
 
 namespace {
 
-class CatalogEditorsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    _root = fs::temp_directory_path() / ("catalog-editors-" + std::to_string(::getpid()));
-    fs::remove_all(_root);
-    platform::Resources::SetAuthoredRoot((_root / "authoring").string());
-    RegisterArenaAuthoringScreens();
-    _app.BuildScene([this](platform::Scene&) {
-      SceneObject* canvas = platform::DefaultControls::CreateCanvas("Canvas")->Object();
-      SceneObject::Create("Pool")->AddComponent<SpritePool>();
-      SceneObject::Create("PopUps")->AddComponent<PopUpSubHandler>();
-      SceneObject* root = SceneObject::Create("Tool", canvas);
-      platform::RectTransform::Get(root)->SetSizeDelta({1920, 1080});
-      root->AddComponent<AuthoringContextView>();
-      root->AddComponent<AuthoringPackage>();
-      _tool = platform::Templates::Instantiate(kAssetMakerTemplate, root);
-    });
-    _app.Step(2);
-    AssetMakerMediator::Instance()->OnEnterLobby();
-    _app.Step();
-  }
-  void TearDown() override {
-    platform::Resources::SetAuthoredRoot("");
-    fs::remove_all(_root);
-  }
-
-  AssetMakerData* Data() const { return _tool->GetComponentInChildren<AssetMakerData>(true); }
-  SceneObject* Named(const std::string& name) const {
-    for (platform::RectTransform* r : _tool->GetComponentsInChildren<platform::RectTransform>(true))
-      if (r->Object()->Name() == name) return r->Object();
-    return nullptr;
-  }
-  // Opens an editor's screen by its catalog button, as a developer does.
-  template <class V>
-  V* Open(const std::string& button) {
-    TapOn(Named(button));
-    _app.Step(2);
-    for (V* v : _tool->GetComponentsInChildren<V>(false))
-      if (typeid(*v) == typeid(V)) return v;
-    return nullptr;
-  }
-  CatalogCreatorView* ItemFrame() { return Open<CatalogCreatorView>("ItemsCatalog"); }
-  EffectCreatorView* Effects() { return Open<EffectCreatorView>("EffectsCatalog"); }
-  TrophyCreatorView* Trophies() { return Open<TrophyCreatorView>("TrophiesCatalog"); }
-
-  void TapOn(const SceneObject* object) {
-    ASSERT_TRUE(object);
-    _app.Tap(platform::RectTransform::Get(const_cast<SceneObject*>(object))->ScreenRect().Center());
-  }
-  void TapOn(const platform::Component* c) { TapOn(c ? c->Object() : nullptr); }
-  void TypeInto(platform::InputField* field, const std::string& text) {
-    TapOn(field);
-    _app.Type(text);
-    _app.Key(KeyCode::Return);
-  }
-  // Opens the drop-down and taps the option with that text.
-  void Choose(platform::Dropdown* dropDown, const std::string& option) {
-    TapOn(dropDown);
-    ASSERT_TRUE(dropDown->List());
-    for (platform::Label* label : dropDown->List()->GetComponentsInChildren<platform::Label>(false))
-      if (label->Text() == option) {
-        SceneObject* row = label->Object()->Parent();
-        TapOn(row);
-        return;
-      }
-    FAIL() << "no option " << option;
-  }
-  // The open pop-up's message, after it opened at the end of a frame.
-  std::string PopUpText() {
-    PopUpWindow* window = PopUpSubHandler::Instance()->GetPopUpWindow();
-    _app.StepUntil([window] { return window->IsOpen(); }, 300);
-    return window && window->Object()->ActiveInHierarchy() && window->WindowMessage() ? window->WindowMessage()->Text()
-                                                                                        : std::string();
-  }
-  // Presses the open pop-up's button with that text.
-  void Answer(const std::string& text) {
-    _app.Step(30);
-    for (platform::Button* b : PopUpSubHandler::Instance()->GetPopUpWindow()->Object()->GetComponentsInChildren<platform::Button>(false))
-      if (auto* label = b->Object()->GetComponentInChildren<platform::Label>(false); label && label->Text() == text) {
-        TapOn(b);
-        _app.StepUntil([] { return !PopUpSubHandler::Instance()->GetPopUpWindow()->Object()->ActiveSelf(); }, 300);
-        return;
-      }
-    FAIL() << "no pop-up button " << text;
-  }
-  std::optional<std::string> Saved() const { return AuthoredFiles::CurrentSet(); }
-
-  fs::path _root;
-  platform::testing::HeadlessApp _app{{.width = 1920, .height = 1080}};
-  SceneObject* _tool = nullptr;
-};
 
 AuthoringCatalogItem Numbered(int id, uint8_t type) {
   AuthoringCatalogItem e;
@@ -178,8 +91,9 @@ TEST_F(CatalogEditorsTest, NewEntriesTakeTheIndexIdOnceAndAFailedSaveChangesNoth
   auto& catalog = *Data()->CatalogItems;
   catalog.clear();
   for (int id = 1; id <= 10; ++id) catalog.push_back(Numbered(id, 0));
-  CatalogCreatorView* frame = ItemFrame();
+  ItemCreatorView* frame = ItemFrame();
   ASSERT_TRUE(frame);
+  frame->_subTypeDropDown->SetValue(static_cast<int>(ItemSubType::Consumable));  // needs no level
   frame->ClearItem();
   const auto savedSet = Saved();  // the index entry's making was saved
   ASSERT_EQ(catalog.back().CatalogItem.DisplayName, "IndexItem");
@@ -274,18 +188,21 @@ TEST_F(CatalogEditorsTest, ArrowsStepAndWrapButLeaveTextFieldsAlone) {
 }
 
 TEST_F(CatalogEditorsTest, OutOfRangeInputIsCutOrRefusedAndUnknownPicturesKeepTheirId) {
-  CatalogCreatorView* frame = ItemFrame();
+  ItemCreatorView* frame = ItemFrame();
   ASSERT_TRUE(frame);
   const AuthoringCatalogItem& shipped = *std::find_if(Data()->CatalogItems->begin(), Data()->CatalogItems->end(),
                                                       [](const auto& e) { return e.CatalogItem.ItemClass == "Item"; });
   const std::string id = shipped.CatalogItem.ItemId;
   Data()->TitleCatalogItems->Find(id)->SpriteId = "no_such_picture";
   frame->LoadItem(&shipped.CatalogItem);
+  frame->IngredientPanel->Clear();  // its shipped recipe is another item's too
   frame->_costGold->SetText("99999999999");
   EXPECT_EQ(frame->_costGold->Text(), "999999999");
   frame->DisplayNameInputField[0]->SetText(std::string(5000, 'a'));
   EXPECT_EQ(frame->DisplayNameInputField[0]->Text().size(), static_cast<size_t>(CatalogCreatorView::kNameLimit));
   frame->StatsCreatorPanel->Clear();
+  const Stat level{static_cast<uint8_t>(StatName::Level), 0, 5};
+  frame->StatsCreatorPanel->CreateStat(&level);
   StatSlot* row = frame->StatsCreatorPanel->CreateStat(nullptr);
   row->_value->SetText("1e40");
   EXPECT_EQ(row->Stat().stat_value, 140);

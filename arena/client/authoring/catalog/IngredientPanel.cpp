@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "arena/client/authoring/catalog/CatalogCreatorView.h"
+#include "arena/client/authoring/catalog/LootCreatorPanel.h"
 #include "arena/client/data/SpritePool.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
@@ -286,6 +287,35 @@ void IngredientBrowser::OpenBrowserForSlot(IngredientSlot* slot) {
       listed->Init(entry.CatalogItem, IngredientPanel.Get(), this, AssetMakerData.Get(), slot);
       Slots.emplace_back(listed);
     }
+  Object()->SetActive(true);
+}
+
+void IngredientBrowser::Init(::LootCreatorPanel* panel) {
+  LootCreatorPanel = platform::Ref<::LootCreatorPanel>(panel);
+  if (_template) _template->SetActive(false);
+  if (_searchField) _searchField->onValueChanged.Add(this, [this](const std::string& text) { OnInputFieldUpdated(text); });
+  Object()->SetActive(false);
+}
+
+void IngredientBrowser::OpenBrowserForSlot(LootSlot* slot) {
+  if (_content)
+    for (SceneObject* child : _content->Children()) {
+      child->SetActive(false);
+      SceneObject::Destroy(child);
+    }
+  Slots.clear();
+  if (!slot || !_content) return;
+  if (AssetMakerData && AssetMakerData->CatalogItems)
+    for (const AuthoringCatalogItem& entry : *AssetMakerData->CatalogItems) {
+      if (entry.CatalogItem.ItemClass != ItemClass::Item) continue;
+      SceneObject* copy = platform::Templates::Instantiate(_lootSlot, _content.Get());
+      LootBrowserSlot* listed = copy ? copy->GetComponent<LootBrowserSlot>() : nullptr;
+      if (!listed) continue;
+      copy->SetActive(true);
+      listed->Init(entry.CatalogItem, LootCreatorPanel.Get(), this, AssetMakerData.Get(), slot);
+      Slots.emplace_back(listed);
+    }
+  if (_searchField) _searchField->SetTextWithoutNotify("");
   Object()->SetActive(true);
 }
 

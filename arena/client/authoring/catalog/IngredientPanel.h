@@ -22,6 +22,8 @@ class CatalogCreatorView;
 class IngredientBrowser;
 class IngredientSlot;
 class IngredientBrowserSlot;
+class LootCreatorPanel;
+class LootSlot;
 
 class IngredientPanel : public platform::View {
  public:
@@ -107,6 +109,11 @@ class IngredientBrowser : public platform::View {
 
   void Init(::IngredientPanel* panel);
   void OpenBrowserForSlot(IngredientSlot* slot);
+  // The loot listing: the catalog's items as loot entries (template _lootSlot) filling a loot row.
+  platform::Ref<::LootCreatorPanel> LootCreatorPanel;
+  std::string _lootSlot;
+  void Init(::LootCreatorPanel* panel);
+  void OpenBrowserForSlot(LootSlot* slot);
   void OnInputFieldUpdated(const std::string& text);
   void UpdateInputField(platform::InputField* field);
 };
