@@ -140,7 +140,7 @@ CreateAccountView* BuildNew(SceneObject* menu) {
   view->_createBtn = create;
   row->SetActive(false);
   // The paged form, for an account with a user name too.
-  Button* form = MakeButton(p, "RegisterForm", {560, 76}, {0, -312}, kBlue);
+  Button* form = MakeButton(p, "RegisterForm", {560, 70}, {0, -298}, kBlue);
   Label* caption = ButtonLabel(form);
   caption->SetFontSize(30);
   caption->SetText(kit::MenuText("LOGIN_REGISTER_FORM", "Setup/LoginRegisterTexts"));

@@ -81,7 +81,7 @@ RegisterInputField* BuildField(SceneObject* parent, const std::string& name, Vec
   caption->Object()->AddComponent<RegisterInputTitle>();
   Image* check = DefaultControls::CreateImage(o, "CheckMark", {70, 70}, kGreen);
   Plain(check->Object(), "Tick", 44, {70, 70}, {0, 0}, kText)->SetText("OK");
-  Place(check->Object(), {530, 0});
+  Place(check->Object(), {495, 0});
   InputField* input = DefaultControls::CreateInputField(o, "Input", "", {900, 100});
   Place(input->Object(), {0, 0});
   Label* error = Plain(o, "Error", 34, {900, 60}, {0, -85}, kError, TextAnchor::MiddleLeft);
@@ -120,12 +120,12 @@ SceneObject* BuildRegisterMenu(SceneObject& parent) {
   RectTransform::Get(terms)->SetSizeDelta({1500, 720});
   Place(terms, {0, 0});
   terms->AddComponent<TermsField>();
-  Image* frame = DefaultControls::CreateImage(terms, "TermsWindow", {1500, 500}, kPanel);
-  Place(frame->Object(), {0, 90});
-  ScrollRect* scroll = DefaultControls::CreateScrollView(frame->Object(), "Scroll", {1440, 460});
+  Image* frame = DefaultControls::CreateImage(terms, "TermsWindow", {1500, 540}, kPanel);
+  Place(frame->Object(), {0, 110});
+  ScrollRect* scroll = DefaultControls::CreateScrollView(frame->Object(), "Scroll", {1440, 500});
   scroll->SetAxes(false, true);
   SceneObject* templ = SceneObject::Create("TextTemplate", scroll->Content()->Object());
-  DefaultControls::CreateLabel(templ, "Text", "", 30, {1400, 40})->SetColor(kText);
+  DefaultControls::CreateLabel(templ, "Text", "", 26, {1400, 40})->SetColor(kText);
   frame->Object()->AddComponent<TermsWindow>();
   Toggle* accept = DefaultControls::CreateToggle(terms, "AcceptToggle", "", {1100, 70});
   Place(accept->Object(), {0, -215});
@@ -150,10 +150,12 @@ SceneObject* BuildRegisterAccountWindow(SceneObject* parent) {
   SceneObject* holder = SceneObject::Create("RegisterDeviceWindow", parent);
   RectTransform::Get(holder)->Stretch();
   DefaultControls::CreatePanel(holder, "Shade", {0.03f, 0.04f, 0.06f, 0.82f})->SetRaycastTarget(true);
-  Image* panel = DefaultControls::CreateImage(holder, "RegisterAccount", {1240, 940}, kPanel);
+  SceneObject* layout = SceneObject::Create("Layout", holder);
+  RectTransform::Get(layout)->Stretch();
+  Image* panel = DefaultControls::CreateImage(layout, "RegisterAccount", {1240, 940}, kPanel);
   panel->SetRaycastTarget(true);
   SceneObject* p = panel->Object();
-  Caption(p, "Title", "UPGRADE_TITLE", 64, {1100, 100}, {0, 390});
+  Caption(p, "Title", "UPGRADE_TITLE", 50, {860, 100}, {70, 390});
   Caption(p, "Note", "UPGRADE_NOTE", 34, {1100, 90}, {0, 300});
   auto field = [p](const std::string& name, StringValueType hint, float y) {
     SceneObject* o = SceneObject::Create(name, p);
@@ -164,7 +166,8 @@ SceneObject* BuildRegisterAccountWindow(SceneObject* parent) {
       placeholder->Object()->AddComponent<kit::StringValueLabel>()->key = hint;
     return o;
   };
-  auto* view = p->AddComponent<RegisterAccount>();
+  // On the layout, whose parent is the window: closing hides both.
+  auto* view = layout->AddComponent<RegisterAccount>();
   view->_email = field("Email", StringValueType::EMAIL, 180);
   view->_pwd = field("Password", StringValueType::PASSWORD, 60);
   view->_pwd2 = field("Password2", StringValueType::CONFIRM_PASSWORD, -60);
@@ -176,10 +179,10 @@ SceneObject* BuildRegisterAccountWindow(SceneObject* parent) {
   view->_google = MakeButton(p, "Google", "UPGRADE_GOOGLE", {340, 96}, {-370, -360}, kGrey)->Object();
   view->_ios = MakeButton(p, "GameCenter", "UPGRADE_GAME_CENTER", {340, 96}, {0, -360}, kGrey)->Object();
   view->_facebook = MakeButton(p, "Facebook", "UPGRADE_FACEBOOK", {340, 96}, {370, -360}, kGrey)->Object();
-  Button* back = MakeButton(p, "Return", "UPGRADE_RETURN", {240, 84}, {-470, 400}, kGrey);
+  Button* back = MakeButton(p, "Return", "UPGRADE_RETURN", {210, 76}, {-490, 405}, kGrey);
   view->_return = back->Object();
-  holder->AddComponent<ShowPanelOnShown>()->panel = p;
-  kit::FitToScreen(holder);
+  holder->AddComponent<ShowPanelOnShown>()->panel = layout;
+  kit::FitToScreen(layout);
   holder->SetActive(false);
   return holder;
 }
@@ -189,7 +192,9 @@ namespace {
 void BuildUsernameRequestWindow(SceneObject& root) {
   RectTransform::Get(&root)->Stretch();
   DefaultControls::CreatePanel(&root, "Shade", {0.03f, 0.04f, 0.06f, 0.8f})->SetRaycastTarget(true);
-  Image* frame = DefaultControls::CreateImage(&root, "Frame", {1100, 640}, kPanel);
+  SceneObject* layout = SceneObject::Create("Layout", &root);
+  RectTransform::Get(layout)->Stretch();
+  Image* frame = DefaultControls::CreateImage(layout, "Frame", {1100, 640}, kPanel);
   frame->SetRaycastTarget(true);
   SceneObject* f = frame->Object();
   auto* view = root.AddComponent<UsernameCheckView>();
@@ -198,7 +203,7 @@ void BuildUsernameRequestWindow(SceneObject& root) {
   BuildField(f, "Name", {0, -10});
   Button* submit = MakeButton(f, "Submit", "USERNAME_PROMPT_SUBMIT", {420, 110}, {0, -220}, kGreen);
   view->_submitButton = submit;
-  kit::FitToScreen(&root);
+  kit::FitToScreen(layout);
 }
 
 // The tour's form: open on one page, with typed values and the errors they give.
