@@ -7,6 +7,7 @@
 
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 
 class TermsWindow : public platform::Component {
@@ -15,6 +16,7 @@ class TermsWindow : public platform::Component {
 
   platform::Ref<platform::RectTransform> Content;      // the scroll view's content
   platform::Ref<platform::SceneObject> TextTemplate;   // copied for each piece; never shown itself
+  platform::Ref<platform::Label> TermsText;            // nothing reads or writes it
 
   // The terms for a language number (a negative one is the device's language); empty when the
   // resource is missing or holds no entry.
