@@ -215,6 +215,11 @@ class GameBackend {
   // Creates an account and signs it in.
   virtual void RegisterUser(const BackendRegisterRequest& request, ResultCallback<BackendRegisterResult> onResult,
                             ErrorCallback onError) = 0;
+  // Whether a user name or an e-mail address is free for a new account (true) or taken (false). A
+  // query of its own: it signs nobody in and checks no password. A malformed value answers InvalidParams.
+  virtual void IsUsernameAvailable(const std::string& username, ResultCallback<bool> onResult,
+                                   ErrorCallback onError) = 0;
+  virtual void IsEmailAvailable(const std::string& email, ResultCallback<bool> onResult, ErrorCallback onError) = 0;
   // Adds a user name (may be empty), e-mail and password to the signed-in account (a guest's upgrade).
   virtual void AddUsernamePassword(const std::string& username, const std::string& email,
                                    const std::string& password, DoneCallback onDone, ErrorCallback onError) = 0;

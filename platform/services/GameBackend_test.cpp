@@ -199,6 +199,39 @@ TEST_F(GameBackendTest, RegistrationAndSignInErrorsCarryTheirCodes) {
   EXPECT_EQ(exists.error->ErrorName(), "InvalidUsernameOrPassword");
 }
 
+TEST_F(GameBackendTest, AvailabilityQueriesAnswerFreeOrTakenAndSignNobodyIn) {
+  LocalGameBackend backend(":memory:", PasswordHashCost::Minimum);
+  Reply<BackendRegisterResult> reg;
+  backend.RegisterUser({"Hunter_7", "hunter@example.com", "correct horse", "", true}, reg.OnResult(), reg.OnError());
+  RunFrames();
+  ASSERT_TRUE(reg.result);
+  backend.ForgetSession();
+  const struct {
+    bool email;
+    std::string value;
+    std::optional<bool> free;  // none: refused as malformed
+  } cases[] = {
+      {false, "hunter_7", false}, {false, "Hunter_8", true},         {false, "ab", std::nullopt},
+      {true, "HUNTER@example.com", false}, {true, "new@example.com", true}, {true, "not-an-address", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    Reply<bool> answer;
+    if (c.email)
+      backend.IsEmailAvailable(c.value, answer.OnResult(), answer.OnError());
+    else
+      backend.IsUsernameAvailable(c.value, answer.OnResult(), answer.OnError());
+    RunFrames();
+    if (c.free) {
+      ASSERT_TRUE(answer.result) << c.value;
+      EXPECT_EQ(*answer.result, *c.free) << c.value;
+    } else {
+      ASSERT_TRUE(answer.error) << c.value;
+      EXPECT_EQ(answer.error->Error, BackendErrorCode::InvalidParams) << c.value;
+    }
+    EXPECT_FALSE(backend.IsClientLoggedIn()) << c.value;
+  }
+}
+
 TEST_F(GameBackendTest, DeviceSignInCreatesOnlyWhenAskedAndLinksAreClaimedOnce) {
   LocalGameBackend backend(":memory:", PasswordHashCost::Minimum);
   Reply<BackendLoginResult> missing;

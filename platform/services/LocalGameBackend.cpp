@@ -480,6 +480,30 @@ void LocalGameBackend::RegisterUser(const BackendRegisterRequest& request,
   Answer(onResult, BackendRegisterResult{*created, *ticket, request.Username});
 }
 
+void LocalGameBackend::IsUsernameAvailable(const std::string& username, ResultCallback<bool> onResult,
+                                           ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
+  auto& m = *_impl;
+  if (!m.CheckUsable(onError)) return;
+  if (!IsValidUsername(username)) return m.Fail(onError, BackendErrorCode::InvalidParams, "the user name is not valid");
+  Database::Statement st(m.db, "SELECT 1 FROM accounts WHERE username = ?1");
+  const bool taken = st.Bind(1, username).Step();
+  if (!st.Ok()) return m.Fail(onError, BackendErrorCode::ServiceUnavailable, "the accounts could not be read");
+  Answer(onResult, !taken);
+}
+
+void LocalGameBackend::IsEmailAvailable(const std::string& email, ResultCallback<bool> onResult,
+                                        ErrorCallback onError) {
+  if (Intercept(__func__, onError)) return;
+  auto& m = *_impl;
+  if (!m.CheckUsable(onError)) return;
+  if (!IsValidEmail(email)) return m.Fail(onError, BackendErrorCode::InvalidParams, "the e-mail address is not valid");
+  Database::Statement st(m.db, "SELECT 1 FROM accounts WHERE email = ?1");
+  const bool taken = st.Bind(1, email).Step();
+  if (!st.Ok()) return m.Fail(onError, BackendErrorCode::ServiceUnavailable, "the accounts could not be read");
+  Answer(onResult, !taken);
+}
+
 void LocalGameBackend::AddUsernamePassword(const std::string& username, const std::string& email,
                                            const std::string& password, DoneCallback onDone, ErrorCallback onError) {
   if (Intercept(__func__, onError)) return;

@@ -38,6 +38,8 @@ class LocalGameBackend : public GameBackend {
                               ResultCallback<BackendLoginResult> onResult, ErrorCallback onError) override;
   void RegisterUser(const BackendRegisterRequest& request, ResultCallback<BackendRegisterResult> onResult,
                     ErrorCallback onError) override;
+  void IsUsernameAvailable(const std::string& username, ResultCallback<bool> onResult, ErrorCallback onError) override;
+  void IsEmailAvailable(const std::string& email, ResultCallback<bool> onResult, ErrorCallback onError) override;
   void AddUsernamePassword(const std::string& username, const std::string& email, const std::string& password,
                            DoneCallback onDone, ErrorCallback onError) override;
   void LinkDeviceId(const std::string& deviceId, const std::string& deviceModel, bool forceLink, DoneCallback onDone,

@@ -1,6 +1,7 @@
 #include "platform/ui/InputField.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -50,6 +51,12 @@ bool InputField::Accepts(const std::string& soFar, size_t at, const std::string&
       return ch == "-" && at == 0 && !soFar.starts_with("-");
     case ContentType::Alphanumeric:
       return ch.size() == 1 && ((ch[0] >= '0' && ch[0] <= '9') || (ch[0] >= 'a' && ch[0] <= 'z') || (ch[0] >= 'A' && ch[0] <= 'Z'));
+    case ContentType::EmailAddress: {
+      if (ch.size() != 1) return false;
+      const char c = ch[0];
+      const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+      return alnum || std::string_view("@.!#$%&'*+-/=?^_`{|}~").find(c) != std::string_view::npos;
+    }
   }
   return false;
 }

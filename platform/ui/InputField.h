@@ -15,7 +15,8 @@ namespace platform {
 
 class InputField : public Selectable, public IPointerClickHandler, public ISelectHandler, public IDeselectHandler {
  public:
-  enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Password, Pin };
+  // EmailAddress: the characters an e-mail address may hold (no blanks, quotes or brackets).
+  enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Password, Pin, EmailAddress };
   enum class LineType { SingleLine, MultiLine };
 
   Event<const std::string&> onValueChanged;

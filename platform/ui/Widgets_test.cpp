@@ -179,6 +179,7 @@ TEST_F(Widgets, InputFieldContentTypesFilterWhatIsTyped) {
       {InputField::ContentType::DecimalNumber, "3.1.4x", "3.14"},
       {InputField::ContentType::Pin, "12ab34", "1234"},
       {InputField::ContentType::Alphanumeric, "ab c_9", "abc9"},
+      {InputField::ContentType::EmailAddress, "a b+1@x.ru\"(é)", "ab+1@x.ru"},
       {InputField::ContentType::Standard, "<b>hi</b>", "<b>hi</b>"},
   };
   InputField* f = DefaultControls::CreateInputField(canvas->Object(), "F", "");

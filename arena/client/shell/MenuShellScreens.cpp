@@ -7,6 +7,8 @@
 #include "arena/client/accounts/login/LoginCommand.h"
 #include "arena/client/accounts/login/LoginManagerView.h"
 #include "arena/client/accounts/login/LoginScreens.h"
+#include "arena/client/accounts/login/RegisterScreens.h"
+#include "arena/client/accounts/login/RegisterView.h"
 #include "arena/client/hub/characters/CharacterCreationView.h"
 #include "arena/client/hub/characters/CharacterScreens.h"
 #include "arena/client/hub/characters/CharacterSelectionView.h"
@@ -106,7 +108,8 @@ void BuildStandInMenu(SceneObject* parent, Menu::TypeOfMenu code) {
 
 // The menus built so far; the others are stand-ins.
 bool IsBuilt(Menu::TypeOfMenu code) {
-  return code == Menu::TypeOfMenu::TouchScreen || code == Menu::TypeOfMenu::Login || code == Menu::TypeOfMenu::Lobby ||
+  return code == Menu::TypeOfMenu::TouchScreen || code == Menu::TypeOfMenu::Login || code == Menu::TypeOfMenu::Register ||
+         code == Menu::TypeOfMenu::Lobby ||
          code == Menu::TypeOfMenu::CharacterCreation || code == Menu::TypeOfMenu::CharacterSelection ||
          code == Menu::TypeOfMenu::WorldArena || code == Menu::TypeOfMenu::SurvivalMode ||
          code == Menu::TypeOfMenu::OnlineArena ||
@@ -119,6 +122,7 @@ void BuildMenu(SceneObject* manager, Menu::TypeOfMenu code) {
   switch (code) {
     case Menu::TypeOfMenu::TouchScreen: BuildTouchScreenMenu(*manager); break;
     case Menu::TypeOfMenu::Login: BuildLoginMenu(*manager); break;
+    case Menu::TypeOfMenu::Register: BuildRegisterMenu(*manager); break;
     case Menu::TypeOfMenu::Lobby: BuildLobbyMenu(*manager); break;
     case Menu::TypeOfMenu::CharacterCreation: BuildCharacterCreationMenu(*manager); break;
     case Menu::TypeOfMenu::CharacterSelection: BuildCharacterSelectionMenu(*manager); break;
@@ -141,6 +145,7 @@ SceneObject* BuildShellRoot(SceneObject& root, Menu::TypeOfMenu first) {
   // The gem store: the purchase service's listener and the menus' gem window.
   root.AddComponent<IAPManager>();
   shell->GetComponent<MenuManagerView>()->_gemWindow = BuildGemWindow(&root);
+  shell->GetComponent<MenuManagerView>()->_registerDeviceWindow = BuildRegisterAccountWindow(&root);
   // The backdrop the open windows share; it moves behind the top window.
   PopUpScreens::CreateBlurBackground(&root);
   root.AddComponent<OpenFirstMenu>()->code = first;
@@ -168,6 +173,7 @@ void MenuShellPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Me
   commands.Bind<CharacterSelectSecondTierSignal, CharacterSelectSecondTierCommand>();
   mediation.Bind<ShopView, ShopMediator>();
   BindOnlineLobbyRequests(commands, mediation);
+  BindRegisterRequests(commands, mediation);
 }
 
 void MenuShellContextView::Initialise() {

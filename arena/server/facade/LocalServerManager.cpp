@@ -210,6 +210,10 @@ void LocalServerManager::RegisterDevice() {
   Guard("RegisterDevice", [] { Player().UserDefaultData.AccountRegistered = true; });
 }
 
+void LocalServerManager::SetTitleDisplayName(const std::string& name) {
+  Guard("SetTitleDisplayName", [&] { Player().UserAccountInfo.TitleDisplayName = name; });
+}
+
 void LocalServerManager::SavePlayerData(server::PlayerInstance::OnDataSaved onDataSaved) {
   Guard("SavePlayerData", [&] { Player().SavePlayerData(onDataSaved); });
 }

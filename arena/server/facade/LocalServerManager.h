@@ -42,6 +42,8 @@ class LocalServerManager : public platform::Component {
   static void OpenURL();
   static std::optional<UserAccountInfo> GetUserAccount();
   static void RegisterDevice();
+  // The display name the backend accepted for the signed-in account.
+  static void SetTitleDisplayName(const std::string& name);
   static void SavePlayerData(server::PlayerInstance::OnDataSaved onDataSaved = {});
   static void SavePlayerDataLocally();
   static void ExitGameOnGameOver();

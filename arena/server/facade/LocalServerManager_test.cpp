@@ -339,6 +339,30 @@ TEST_F(LocalServerTest, ASaveLoadsBackEqualThroughTheDeviceStoreAndTheBackend) {
                                             "PlayerStatsData"}));
 }
 
+TEST_F(LocalServerTest, ARegisteredAccountStaysRegisteredAfterSigningInAgain) {
+  auto backend = platform::testing::FakeGameBackend::Install();
+  platform::Lifetimed asker;
+  BackendLoginResult login;
+  auto signIn = [&](bool create) {
+    backend->LoginWithDeviceId({"device-1", "model", create, platform::BackendInfoRequest::All()},
+                               {&asker, [&](const BackendLoginResult& r) { login = r; }},
+                               {&asker, [](const platform::BackendError&) {}});
+    Pump();
+    LocalServerManager::OnLoginResult(login);
+    Pump();
+  };
+  signIn(true);
+  ASSERT_FALSE(Player().UserDefaultData.AccountRegistered);
+  LocalServerManager::SetTitleDisplayName("Rookie");
+  EXPECT_EQ(LocalServerManager::GetUserAccount()->TitleDisplayName, "Rookie");
+  LocalServerManager::RegisterDevice();
+  LocalServerManager::SavePlayerData();
+  Pump();
+  LocalServerManager::Reset();
+  signIn(false);
+  EXPECT_TRUE(Player().UserDefaultData.AccountRegistered);
+}
+
 TEST_F(LocalServerTest, AnUnkeyedDeviceCopyMovesToTheFirstAccount) {
   LocalServerManager::OnLoginResult(Login(""));
   Player().CurrencyManager->SetNewBalance("GD", 77);

@@ -9,6 +9,7 @@
 #include "arena/client/accounts/login/TouchScreenView.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/Menu.h"
+#include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/StringValueLabel.h"
 #include "platform/scene/Templates.h"
@@ -138,6 +139,15 @@ CreateAccountView* BuildNew(SceneObject* menu) {
   Button* create = SharedButton(row, "Create", StringValueType::CREATE, {520, 120}, {0, 0}, kGreen);
   view->_createBtn = create;
   row->SetActive(false);
+  // The paged form, for an account with a user name too.
+  Button* form = MakeButton(p, "RegisterForm", {560, 70}, {0, -298}, kBlue);
+  Label* caption = ButtonLabel(form);
+  caption->SetFontSize(30);
+  caption->SetText(kit::MenuText("LOGIN_REGISTER_FORM", "Setup/LoginRegisterTexts"));
+  auto* follow = caption->Object()->AddComponent<kit::MenuTextLabel>();
+  follow->key = "LOGIN_REGISTER_FORM";
+  follow->path = "Setup/LoginRegisterTexts";
+  form->onClick.Add(view, [] { MenuShell::GoToMenuOfType(Menu::TypeOfMenu::Register); });
   return view;
 }
 

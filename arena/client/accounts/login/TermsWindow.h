@@ -1,30 +1,34 @@
 #pragma once
-// The terms and conditions window of the account screens: shows the terms of the player's language
-// (the entry at the language's number), or the first entry when the list has none that far.
+// The terms and conditions window: the terms of the player's language (the entry at the language's
+// number, or the first entry when the list has none that far), cut into pieces of about 12,000
+// characters at line ends so no one label holds too much, every piece shown one under the other.
 #include <string>
+#include <vector>
 
-#include "foundation/GameStringPool.h"
-#include "foundation/Option.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 
 class TermsWindow : public platform::Component {
  public:
-  platform::Label* _text = nullptr;  // where the terms go; the first label below the window when unset
+  static constexpr size_t kPieceLength = 12000;
 
-  // The terms for a language number; empty when the resource is missing or holds no entry.
-  static std::string TermsFor(int32_t language) {
-    std::optional<TermsAndConditions> terms = GameStringPool::LoadObjectFromSetup<TermsAndConditions>("Terms");
-    if (!terms || terms->Terms.empty()) return {};
-    const size_t index = language >= 0 && static_cast<size_t>(language) < terms->Terms.size() ? static_cast<size_t>(language) : 0;
-    return terms->Terms[index].Value;
-  }
+  platform::Ref<platform::RectTransform> Content;      // the scroll view's content
+  platform::Ref<platform::SceneObject> TextTemplate;   // copied for each piece; never shown itself
+  platform::Ref<platform::Label> TermsText;            // nothing reads or writes it
+
+  // The terms for a language number (a negative one is the device's language); empty when the
+  // resource is missing or holds no entry.
+  static std::string TermsFor(int32_t language);
+  // A piece ends with the first carriage return after more than kPieceLength characters.
+  static std::vector<std::string> CutIntoPieces(const std::string& text);
+  void DisplayTerms(const std::string& text);
+  // The pieces shown now, in order.
+  std::vector<platform::SceneObject*> Pieces() const;
 
  protected:
-  void OnShown() override {
-    platform::Label* label = _text ? _text : Object()->GetComponentInChildren<platform::Label>(true);
-    if (!label) return;
-    const int32_t language = Option::Instance() ? static_cast<int32_t>(Option::Instance()->Language()) : 0;
-    label->SetText(TermsFor(language));
-  }
+  void Initialise() override;
+  void OnShown() override;
+  void OnHidden() override;
 };
