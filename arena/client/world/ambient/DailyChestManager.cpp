@@ -15,6 +15,7 @@
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/GameSpecs.h"
+#include "arena/client/world/ambient/HubAmbientLife.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
@@ -136,7 +137,7 @@ void DailyChestManager::Initialise() {
 
 void DailyChestManager::OnInventoryUpdated() {
   PlayerData* store = PlayerData::Instance();
-  if (!store || !store->InventoryItems) return;
+  if (!followsPlayerTray || !store || !store->InventoryItems) return;
   std::vector<::InventoryItem> tray;
   for (const auto& [id, item] : *store->InventoryItems)
     if (item.Location() == static_cast<int32_t>(ItemLocation::DailyChest)) tray.push_back(item);
@@ -164,6 +165,7 @@ DailyChest* DailyChestManager::CreateDailyChest(const ::InventoryItem& item) {
     Log::Warning("The daily chest's template is missing: no chest for item " + item.Id);
     return nullptr;
   }
+  TakeLayerOf(o, Object());
   o->SetLocalPosition(GetRandomChestPosition());
   chest->Init(this, item);
   DailyChests.emplace_back(chest);

@@ -80,6 +80,8 @@ class DailyChestManager : public platform::Component {
   platform::Ref<world::StoryCharacterManager> _storyCharacterManager;
   platform::Ref<world::PasserManager> _passerManager;
   std::vector<platform::Ref<DailyChest>> DailyChests;
+  // Off for a look at chests of its own, which the player's tray would otherwise consume.
+  bool followsPlayerTray = true;
 
   static DailyChestManager* Instance() { return s_instance.Get(); }
   float Width() const { return _width; }

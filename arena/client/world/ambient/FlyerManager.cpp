@@ -11,6 +11,7 @@
 #include "foundation/core/Updater.h"
 #include "foundation/records/GameSpecs.h"
 #include "platform/anim/Animator.h"
+#include "arena/client/world/ambient/HubAmbientLife.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
@@ -206,6 +207,7 @@ void FlyerManager::InitExplosions() {
       if (o) SceneObject::Destroy(o);
       continue;
     }
+    TakeLayerOf(o, Object());
     effect->Init();
     effect->Object()->SetActive(false);
     Explosions.emplace_back(effect);
@@ -231,6 +233,7 @@ Flyer* FlyerManager::CreateFlyer(const std::string& prefab) {
     if (o) SceneObject::Destroy(o);
     return nullptr;
   }
+  TakeLayerOf(o, Object());
   Flyers.emplace_back(flyer);
   const Vector3 left = _leftBound ? _leftBound->LocalPosition() : Vector3{};
   const Vector3 right = _rightBound ? _rightBound->LocalPosition() : Vector3{};

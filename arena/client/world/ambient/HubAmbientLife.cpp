@@ -100,6 +100,17 @@ void RegisterFlyer(const FlyerKind& k) {
 
 }  // namespace
 
+void TakeLayerOf(SceneObject* copy, const SceneObject* parent) {
+  if (!copy || !parent) return;
+  std::vector<SceneObject*> pending{copy};
+  while (!pending.empty()) {
+    SceneObject* o = pending.back();
+    pending.pop_back();
+    o->SetLayer(parent->Layer());
+    for (SceneObject* child : o->Children()) pending.push_back(child);
+  }
+}
+
 void RegisterHubAmbientTemplates() {
   if (Templates::Exists(DailyChestManager::kChestTemplate)) return;
   RegisterPasser("Passer_0", false);
@@ -242,5 +253,57 @@ SceneObject* BuildHubAmbientLife(SceneObject& lobby) {
   manager->_storyCharacterManager = StoryCharacterManager::Instance();
   return root;
 }
+
+namespace {
+
+class HubLifePreview : public Component {
+ public:
+  Ref<SceneObject> world;
+
+ protected:
+  void Tick() override {
+    if (++_frames != 3 || !world) return;
+    SceneObject* w = world.Get();
+    if (auto* chests = w->GetComponentInChildren<DailyChestManager>(true)) {
+      chests->followsPlayerTray = false;
+      for (const char* id : {"preview-chest-0", "preview-chest-1"}) {
+        InventoryItem item;
+        item.Id = id;
+        if (DailyChest* chest = chests->CreateDailyChest(item); chest && chest->Animator) chest->Animator->SetTrigger("Jump");
+      }
+    }
+    if (auto* yard = w->GetComponentInChildren<ChickenManager>(true)) {
+      if (!yard->Chickens.empty() && yard->Chickens.front()) yard->Chickens.front()->Object()->SetActive(true);
+      if (yard->ChickenGiant) yard->ChickenGiant->Scream();
+    }
+    if (auto* street = w->GetComponentInChildren<PasserManager>(true)) {
+      std::vector<Passer*> walking;
+      for (const auto& p : street->Passers)
+        if (p && p->State() == Passer::PasserState::Walking && !p->_isPlumbo) walking.push_back(p.Get());
+      if (walking.size() >= 2) {
+        walking[0]->Object()->SetLocalPosition({1.9f, 0, 0});
+        walking[1]->Object()->SetLocalPosition({2.35f, 0, 0});
+        walking[0]->isBusy = true;
+        walking[1]->isBusy = false;
+        for (int tries = 0; tries < 64 && walking[0]->State() != Passer::PasserState::Talking; ++tries)
+          walking[0]->OnBumped(walking[1]);
+      }
+    }
+    for (FlyerManager* sky : w->GetComponentsInChildren<FlyerManager>(true))
+      if (sky->_scale == 2)
+        for (const auto& f : sky->Flyers)
+          if (f && f->IsFlying) {
+            f->Kill();
+            break;
+          }
+  }
+
+ private:
+  int _frames = 0;
+};
+
+}  // namespace
+
+void AddHubLifePreview(SceneObject& on, SceneObject* world) { on.AddComponent<HubLifePreview>()->world = world; }
 
 }  // namespace world

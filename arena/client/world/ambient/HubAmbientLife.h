@@ -6,9 +6,15 @@
 
 namespace world {
 
+// A copy made under `parent` draws on the parent's layer, as the objects built with it do.
+void TakeLayerOf(platform::SceneObject* copy, const platform::SceneObject* parent);
 // Registers the templates once (a second call finds them).
 void RegisterHubAmbientTemplates();
 // Builds the ambient life under the lobby backdrop; returns its root.
 platform::SceneObject* BuildHubAmbientLife(platform::SceneObject& lobby);
+// For a look at the hub in full life: a few frames after it starts, the ambient life under `world`
+// shows two daily chests (one hopping), the golden chicken, the giant's burst, two figures chatting
+// and a flyer falling.
+void AddHubLifePreview(platform::SceneObject& on, platform::SceneObject* world);
 
 }  // namespace world

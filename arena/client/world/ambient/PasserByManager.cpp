@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "arena/client/world/ambient/HubAmbientLife.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
@@ -204,6 +205,7 @@ void PasserByManager::FillPool() {
       Log::Warning("A street figure's template cannot be copied: " + chosen->_templatePath);
       return;
     }
+  TakeLayerOf(copy, Object());
     copy->SetActive(false);
     PasserBys.emplace_back(figure);
     ++passerCount;

@@ -7,6 +7,7 @@
 #include "arena/client/kit/WorldSeams.h"
 #include "foundation/GameSounds.h"
 #include "foundation/SoundPlayer.h"
+#include "arena/client/world/ambient/HubAmbientLife.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
@@ -259,6 +260,7 @@ void PasserManager::Init() {
         break;
       }
       if (copies == 0) copies = passer->_isPlumbo ? cart_count : passerby_count;
+  TakeLayerOf(o, Object());
       o->SetLocalScale({1, 1});
       o->SetActive(false);
       Passers.emplace_back(passer);
