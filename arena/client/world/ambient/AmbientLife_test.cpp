@@ -14,6 +14,7 @@
 #include "arena/client/world/ambient/HubAmbientLife.h"
 #include "arena/client/world/ambient/PasserByManager.h"
 #include "arena/client/world/ambient/PasserManager.h"
+#include "arena/client/world/cameras/HubCameraFixture.h"
 #include "foundation/core/Updater.h"
 #include "platform/base/Random.h"
 #include "platform/testing/HeadlessApp.h"
@@ -254,6 +255,30 @@ TEST_F(AmbientLife, AChestSendsItsGrabOnceAndIgnoresTapsWithinASecond) {
   chest->OnChestPressed();
   chest->OnChestPressed();
   EXPECT_EQ(grabs, (std::vector<std::string>{"1 chest", "1 chest"})) << "after a sent grab no tap sends another";
+}
+
+}  // namespace
+
+namespace {
+
+// The hub camera's tap on the base reaches the chicken under it.
+TEST_F(HubCameraFixture, ATapOnTheBasesChickenMakesItRunOff) {
+  Build();
+  for (const char* crowd : {"Passers", "PasserBys"})
+    if (SceneObject* o = SceneObject::Find(crowd)) o->SetActive(false);
+  Mediator()->JumpTo(BackgroundTarget::MainBase);
+  app.Step(2);
+  world::ChickenManager* yard = world::ChickenManager::Instance();
+  ASSERT_TRUE(yard);
+  world::ChickenUnit* chicken = yard->Chickens[1].Get();
+  chicken->Object()->SetLocalPosition({0, 0, 0});
+  chicken->state = world::ChickenUnit::ChickenAction::Standing;
+  app.Step();
+  const Vector3 at = chicken->Object()->Position();
+  const Vector3 screen = Cam()->WorldToScreenPoint({at.x, at.y, 0});
+  view->HandleTap({screen.x, screen.y});
+  EXPECT_EQ(chicken->State(), world::ChickenUnit::ChickenAction::Running);
+  EXPECT_EQ(yard->click_count, 1);
 }
 
 }  // namespace
