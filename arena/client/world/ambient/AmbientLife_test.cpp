@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/AmbientSeams.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/world/ambient/ChickenManager.h"
@@ -15,7 +16,13 @@
 #include "arena/client/world/ambient/PasserByManager.h"
 #include "arena/client/world/ambient/PasserManager.h"
 #include "arena/client/world/cameras/HubCameraFixture.h"
+#include "arena/data/LobbyContent.h"
+#include "arena/rules/ItemEnums.h"
+#include "arena/server/facade/LocalServerManager.h"
+#include "arena/server/player/InventoryManager.h"
+#include "arena/server/player/PlayerProgressManager.h"
 #include "foundation/core/Updater.h"
+#include "platform/services/GameBackend.h"
 #include "platform/base/Random.h"
 #include "platform/testing/HeadlessApp.h"
 
@@ -279,6 +286,66 @@ TEST_F(HubCameraFixture, ATapOnTheBasesChickenMakesItRunOff) {
   view->HandleTap({screen.x, screen.y});
   EXPECT_EQ(chicken->State(), world::ChickenUnit::ChickenAction::Running);
   EXPECT_EQ(yard->click_count, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using arena::server::LocalServerManager;
+
+// The life on a signed-in player's hub: the store holds the offline server's records.
+struct SignedInAmbientLife : AmbientLife {
+  void SetUp() override {
+    LobbyContent::Clear();
+    LobbyContent::LoadInternalData();
+    LobbyContent::LoadInternalCatalog();
+    platform::BackendLoginResult login;
+    LocalServerManager::InitPlayerInstance(&login);
+    AmbientLife::SetUp();
+    app.BuildScene([&](Scene&) { store = SceneObject::Create("Store")->AddComponent<PlayerData>(); });
+    const PlayerCombinedPayLoad payLoad = Player().CreatePayLoad();
+    store->UpdatePlayerData(&payLoad);
+  }
+  void TearDown() override {
+    LocalServerManager::Reset();
+    LobbyContent::Clear();
+  }
+  static arena::server::PlayerInstance& Player() { return *LocalServerManager::PlayerInstance(); }
+  PlayerData* store = nullptr;
+};
+
+TEST_F(SignedInAmbientLife, TheFirstChickenComesOutOnceTheSavedProgressSaysRated) {
+  ChickenManager* yard = Find<ChickenManager>();
+  ASSERT_TRUE(store->EditGameProgress([](PlayerGameProgress& p) { p.HasRated = false; }));
+  PlayerData::HubProgressChanged.Invoke(*store->GameProgress());
+  EXPECT_FALSE(yard->Chickens[0]->Object()->ActiveSelf());
+  ASSERT_TRUE(store->EditGameProgress([](PlayerGameProgress& p) { p.HasRated = true; }));
+  EXPECT_TRUE(Player().PlayerProgressManager->PlayerGameProgress.HasRated) << "the saved record holds the flag";
+  PlayerData::HubProgressChanged.Invoke(*store->GameProgress());
+  EXPECT_TRUE(yard->Chickens[0]->Object()->ActiveSelf());
+}
+
+TEST_F(SignedInAmbientLife, TheServersDailyChestStandsOnTheBaseOnceAndGoesWhenItsItemLeaves) {
+  DailyChestManager* chests = Find<DailyChestManager>();
+  ASSERT_TRUE(Player().InventoryManager->AddDailyChest());
+  EXPECT_FALSE(Player().InventoryManager->AddDailyChest()) << "one daily chest at a time";
+  PlayerCombinedPayLoad payLoad = Player().CreatePayLoad();
+  store->UpdatePlayerData(&payLoad);
+  store->UpdatePlayerData(&payLoad);
+  ASSERT_EQ(chests->DailyChests.size(), 1u);
+  Ref<DailyChest> chest = chests->DailyChests.front();
+  // The grab moves the item into the inventory grid: the tray is empty and the chest is consumed.
+  platform::Dictionary<std::string, InventoryData> moved;
+  for (const auto& [id, item] : *store->InventoryItems)
+    if (item.Location() == static_cast<int32_t>(ItemLocation::DailyChest)) {
+      InventoryData entry = *item.Record();
+      entry.ItemLocationData.LId = static_cast<int32_t>(ItemLocation::Inventory);
+      moved.Set(id, entry);
+    }
+  store->UpdateInventoryItems(&moved);
+  ASSERT_TRUE(app.StepUntil([&] { return !chest; }, 400));
+  EXPECT_TRUE(chests->DailyChests.empty() || !chests->DailyChests.front());
 }
 
 }  // namespace
