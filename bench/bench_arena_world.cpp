@@ -13,6 +13,12 @@
 #include <new>
 #include <vector>
 
+#include "arena/client/world/ambient/ChickenManager.h"
+#include "arena/client/world/ambient/DailyChestManager.h"
+#include "arena/client/world/ambient/FlyerManager.h"
+#include "arena/client/world/ambient/PasserByManager.h"
+#include "arena/client/world/cameras/CameraMediator.h"
+#include "arena/client/world/cameras/HubCameraRig.h"
 #include "arena/client/world/tileworld/CharacterController.h"
 #include "arena/client/world/tileworld/SheetAutoTile.h"
 #include "arena/client/world/tileworld/TileWorldView.h"
@@ -252,5 +258,43 @@ void BM_WorldFrame(benchmark::State& state) {
   Report(state, frames);
 }
 BENCHMARK(BM_WorldFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The hub's base at 1920x1080 in full ambient life: the chickens, the street's 19 figures and the
+// second crowd's 20, five flyers in each sky, the birds and three daily chests, with the parallax.
+// With `life` false the same base without its ambient life: what the life itself costs.
+void HubFrame(benchmark::State& state, bool life) {
+  testing::HeadlessApp app({.width = 1920, .height = 1080, .seed = 5});
+  Quiet();
+  SceneObject* hub = nullptr;
+  app.BuildScene([&](Scene&) {
+    hub = SceneObject::Create("Hub");
+    hub->AddComponent<HubCameraContextView>();
+    hub->AddComponent<HubCameraPackage>();
+    BuildHubCamera(*hub);
+  });
+  app.Step(3);
+  if (CameraMediator* camera = CameraMediator::Instance()) camera->JumpTo(BackgroundTarget::MainBase);
+  auto* crowd = hub->GetComponentInChildren<world::PasserByManager>(true);
+  if (crowd) crowd->_generationTime = 0;
+  for (world::FlyerManager* sky : hub->GetComponentsInChildren<world::FlyerManager>(true)) sky->StartAFlyer(2, false);
+  if (auto* chests = hub->GetComponentInChildren<world::DailyChestManager>(true))
+    for (const char* id : {"a", "b", "c"}) {
+      InventoryItem item;
+      item.Id = id;
+      chests->CreateDailyChest(item);
+    }
+  app.Step(60);
+  if (!life)
+    if (SceneObject* ambient = SceneObject::Find("AmbientLife")) ambient->SetActive(false);
+  std::vector<double> frames;
+  for (auto _ : state)
+    for (int frame = 0; frame < 600; ++frame) frames.push_back(Seconds([&] { app.Step(1); }));
+  state.counters["street_by"] = crowd && life ? crowd->ActivePasserByCount() : 0;
+  Report(state, frames);
+}
+void BM_HubLifeFrame(benchmark::State& state) { HubFrame(state, true); }
+void BM_HubBaseFrame(benchmark::State& state) { HubFrame(state, false); }
+BENCHMARK(BM_HubLifeFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HubBaseFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "arena/client/kit/WorldSeams.h"
 #include "arena/client/world/tileworld/TileWorldView.h"
 #include "arena/client/world/CameraRatioObjects.h"
+#include "arena/client/world/ambient/HubAmbientLife.h"
 #include "arena/client/world/WorldTexts.h"
 #include "arena/client/world/cameras/BattleBackground.h"
 #include "arena/client/world/cameras/CameraRatioFinder.h"
@@ -297,6 +298,13 @@ void RegisterArenaWorldScreens() {
     p.show = HubCameraPreview::Show::Stages;
     p.arena = 0;
   });
+  // The base in full life: chests, the giant chicken, a chat on the street, a flyer falling.
+  Templates::Register("Prefabs/World/Tour/HubLife", [](SceneObject& root) {
+    SceneObject* world = BuildTourHub(root);
+    root.AddComponent<HubCameraPreview>()->place = BackgroundTarget::MainBase;
+    world::AddHubLifePreview(root, world);
+  });
+  ArenaScreens::Add({"world", "world-hublife", "Prefabs/World/Tour/HubLife"});
   Templates::Register("Prefabs/World/Tour/CameraRecorder", BuildRecorder);
   ArenaScreens::Add({"world", "world-camera-recorder", "Prefabs/World/Tour/CameraRecorder"});
 }

@@ -3,6 +3,8 @@
 #include <climits>
 
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/hub/items/LootWindows.h"
+#include "arena/client/kit/AmbientSeams.h"
 #include "arena/client/kit/DescriptionSeams.h"
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/MenuShell.h"
@@ -108,6 +110,10 @@ void DescriptionManagerMediator::OnRegister() {
   DescriptionSeams::ShowSpellDescription.Set(
       this, [this](const SpellDataExpanded& spell, DescriptionType type) { ShowSpellDescription(spell, type); });
   DescriptionSeams::CloseDescription.Set(this, [this] { CloseDescription(); });
+  AmbientSeams::GrabItemFrom.Set(this, [](int32_t quantity, const std::string& characterId, const InventoryItem& item) {
+    ItemQuantitySelector::GrabItemFrom(quantity, characterId, item, ItemQuantitySelector::ItemQuantitySelectorType::Grab);
+    return true;
+  });
   MenuShellHooks::CloseDescription.Set(this, [this] { CloseDescription(); });
   ItemRequestSeams::CloseDescription.Add(this, [this] { CloseDescription(); });
 }

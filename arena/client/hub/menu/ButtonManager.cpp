@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arena/client/kit/AmbientSeams.h"
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ShellSeams.h"
@@ -210,6 +211,7 @@ void ButtonNotificationManager::Init() {
   PlayerData::HubButtonStateChanged.Add(this, [this](Type type, BState value) { ChangeButtonState(type, value); });
   PlayerData::HubButtonNotified.Add(this, [this](Type type) { AddNotification(type); });
   ShellSeams::AddButtonNotification.Set(this, [this](int32_t type) { AddNotification(static_cast<Type>(type)); });
+  AmbientSeams::ShowRate.Set(this, [this] { ShowRate(); });
   if (ButtonManagers.empty()) return;
   for (const auto& b : ButtonManagers)
     if (b) b->Init();

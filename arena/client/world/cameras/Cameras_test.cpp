@@ -309,6 +309,8 @@ TEST_F(HubCameraFixture, AGlideIntoABoundStopsAtTheEdge) {
 
 TEST_F(HubCameraFixture, OnlyTapsOnTheGroundBandPressTheHubsFigures) {
   Build();
+  // The base's own chickens and figures stand on the band too: only the test's chickens are there.
+  if (SceneObject* life = SceneObject::Find("AmbientLife")) life->SetActive(false);
   Lifetimed owner;
   std::vector<std::string> pressed;
   for (float y : {-0.6f, -1.1f}) {

@@ -4,6 +4,7 @@
 
 #include "arena/client/world/CameraRatioObjects.h"
 #include "arena/client/world/cameras/BackdropDetails.h"
+#include "arena/client/world/ambient/HubAmbientLife.h"
 #include "arena/client/world/ambient/StoryCharacterManager.h"
 #include "arena/client/world/cameras/BackgroundParallax.h"
 #include "arena/client/world/cameras/BlackScreen.h"
@@ -67,6 +68,8 @@ SceneObject* BuildLobbyBackdrop(SceneObject& parent) {
   parallax->_bounds = bounds->GetComponent<SpriteRenderer>();
   // The story characters stand on the base, just in front of it.
   world::StoryCharacterManager::Build(*lobby)->Object()->SetLocalPosition({0, 0, kLayerZ - 0.5f});
+  // The chickens, birds, street figures, flyers and daily chests, in front of the story characters.
+  world::BuildHubAmbientLife(*lobby)->SetLocalPosition({0, 0, kLayerZ - 0.6f});
   return lobby;
 }
 
