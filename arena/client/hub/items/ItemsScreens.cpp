@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/hub/descriptions/IngredientsBook.h"
 #include "arena/client/hub/items/Forge.h"
 #include "arena/client/kit/FitLayout.h"
 #include "arena/client/hub/items/InventoryView.h"
@@ -343,6 +344,9 @@ SceneObject* BuildInventoryScreen(SceneObject* parent) {
     Place(amount->Object(), {0, 100});
   }
   view->UIAnimationManager->Init();
+
+  // The recipe book, opened by its button beside the chest's.
+  BuildIngredientsBook(o, o, {230, 470});
 
   // The held item, above everything, taking no pointer hits.
   SceneObject* holder = SceneObject::Create("ItemHolder", o);
