@@ -22,8 +22,8 @@ def put(canvas, path):
         stale.append(path)
 
 
-put(artlib.icon("Credits", 160, "star", "yellow", "CR"), "Sprites/Arena/Hub/About/Emblem")
-put(artlib.icon("Social", 128, "round", "blue", "@"), "Sprites/Arena/Hub/About/Social")
+put(artlib.icon("Credits", 160, "round", "yellow", "C"), "Sprites/Arena/Hub/About/Emblem")
+put(artlib.icon("Social", 128, "round", "blue", "S"), "Sprites/Arena/Hub/About/Social")
 put(artlib.icon("Earlier Game", 200, "shield", "orange", "GO"), "Sprites/Arena/Hub/About/EarlierGame")
 
 # The held mark: a green tick on a dark disc, at a picture's corner.

@@ -407,12 +407,12 @@ IngredientsBook* BuildIngredientsBook(SceneObject* parent, SceneObject* buttonPa
   o->SetActive(false);
 
   if (buttonParent) {
-    Button* open = DefaultControls::CreateButton(buttonParent, "RecipesButton", "", {220, 80});
+    Button* open = DefaultControls::CreateButton(buttonParent, "RecipesButton", "", {200, 64});
     open->TargetGraphic()->SetColor({0.45f, 0.32f, 0.2f, 1});
     Place(open->Object(), buttonAt);
     if (Label* label = open->Object()->GetComponentInChildren<Label>(true)) {
       label->SetText(kit::MenuText("INGREDIENTS_OPEN", kTexts));
-      label->SetFontSize(34);
+      label->SetFontSize(30);
       label->SetColor(kText);
       auto* follow = label->Object()->AddComponent<kit::MenuTextLabel>();
       follow->key = "INGREDIENTS_OPEN";

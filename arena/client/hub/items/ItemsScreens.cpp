@@ -345,8 +345,8 @@ SceneObject* BuildInventoryScreen(SceneObject* parent) {
   }
   view->UIAnimationManager->Init();
 
-  // The recipe book, opened by its button beside the chest's.
-  BuildIngredientsBook(o, o, {230, 470});
+  // The recipe book, opened by its button at the forge's foot.
+  BuildIngredientsBook(o, o, {190, -505});
 
   // The held item, above everything, taking no pointer hits.
   SceneObject* holder = SceneObject::Create("ItemHolder", o);

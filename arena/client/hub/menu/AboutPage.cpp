@@ -195,6 +195,7 @@ Button* TextButton(SceneObject* parent, const std::string& name, const std::stri
   if (Label* caption = button->Object()->GetComponentInChildren<Label>(true)) {
     caption->SetText(kit::MenuText(key, kTexts));
     caption->SetFontSize(38);
+    caption->SetAutoSize(true, 20, 38);
     caption->SetColor(kText);
     auto* follow = caption->Object()->AddComponent<kit::MenuTextLabel>();
     follow->key = key;
@@ -231,14 +232,15 @@ SceneObject* BuildAboutMenu(SceneObject& parent) {
   RectTransform::Get(panel->Object())->SetAnchoredPosition({0, -60});
   Label* credits = DefaultControls::CreateLabel(panel->Object(), "CreditsText", "", 36, {1100, 800});
   credits->SetAlignment(TextAnchor::MiddleCenter);
+  credits->SetAutoSize(true, 20, 36);
   credits->SetColor({0.78f, 0.8f, 0.88f, 1});
   credits->SetRaycastTarget(true);
   credits->Object()->AddComponent<OpenHyperlinks>();
   page->_creditsTxt = credits;
 
   page->_returnBtn = TextButton(screen, "ReturnButton", "ABOUT_BACK", {260, 100}, {-780, 470}, {0.26f, 0.34f, 0.52f, 1});
-  Button* social = TextButton(screen, "SocialButton", "ABOUT_SOCIAL", {300, 100}, {-780, -420}, {0.22f, 0.36f, 0.62f, 1});
-  Picture(social->Object(), "Icon", "Social", {80, 80}, {-190, 0});
+  Button* social = TextButton(screen, "SocialButton", "ABOUT_SOCIAL", {320, 100}, {-700, -420}, {0.22f, 0.36f, 0.62f, 1});
+  Picture(social->Object(), "Icon", "Social", {90, 90}, {-210, 0});
   page->_facebookBtn = social;
 
   // The earlier game's button: its object shows a second after the page opens, its inner button
