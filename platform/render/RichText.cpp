@@ -48,6 +48,7 @@ struct Piece {
   Color color;
   int x;
   int width;
+  std::string link;
 };
 
 struct VisualLine {
@@ -103,7 +104,7 @@ std::vector<VisualLine> Layout(std::string_view text, const TextStyle& style, fl
       metrics(vl, font);
       if (maxWidth <= 0) {
         int w = TextWidth(font, run.text);
-        vl.pieces.push_back({font, run.text, run.color, x, w});
+        vl.pieces.push_back({font, run.text, run.color, x, w, run.link});
         x += w;
         continue;
       }
@@ -123,11 +124,11 @@ std::vector<VisualLine> Layout(std::string_view text, const TextStyle& style, fl
         }
         int w = TextWidth(font, token);
         if (!vl.pieces.empty() && vl.pieces.back().font == font && vl.pieces.back().color == run.color &&
-            vl.pieces.back().x + vl.pieces.back().width == x) {
+            vl.pieces.back().link == run.link && vl.pieces.back().x + vl.pieces.back().width == x) {
           vl.pieces.back().text += token;
           vl.pieces.back().width += w;
         } else {
-          vl.pieces.push_back({font, token, run.color, x, w});
+          vl.pieces.push_back({font, token, run.color, x, w, run.link});
         }
         x += w;
       }
@@ -137,6 +138,32 @@ std::vector<VisualLine> Layout(std::string_view text, const TextStyle& style, fl
     out.push_back(std::move(vl));
   }
   return out;
+}
+
+// Width of the picture Render makes of these lines (before its two pixels of margin).
+int BlockWidth(const std::vector<VisualLine>& lines, const TextStyle& style, float scale) {
+  int w = 0;
+  for (auto& l : lines) w = std::max(w, l.width);
+  if (style.maxWidth > 0) w = std::max(w, SaturateRound<int>(style.maxWidth * scale));
+  return w;
+}
+
+int LineOffset(const VisualLine& l, int width) {
+  return l.align == TextAlign::Center ? (width - l.width) / 2 : l.align == TextAlign::Right ? (width - l.width) : 0;
+}
+
+// Small letters of Latin (with Latin-1) and Cyrillic as their capitals: the capital's UTF-8 bytes, or
+// empty when `c` (one code point) is no small letter.
+std::string CapitalOf(std::string_view c) {
+  if (c.size() == 1 && c[0] >= 'a' && c[0] <= 'z') return std::string(1, static_cast<char>(c[0] - 32));
+  if (c.size() != 2) return {};
+  const auto a = static_cast<unsigned char>(c[0]), b = static_cast<unsigned char>(c[1]);
+  auto two = [](unsigned x, unsigned y) { return std::string{static_cast<char>(x), static_cast<char>(y)}; };
+  if (a == 0xC3 && b >= 0xA0 && b <= 0xBE && b != 0xB7) return two(0xC3, b - 0x20);  // à..þ
+  if (a == 0xD0 && b >= 0xB0 && b <= 0xBF) return two(0xD0, b - 0x20);               // а..п
+  if (a == 0xD1 && b >= 0x80 && b <= 0x8F) return two(0xD0, b + 0x20);               // р..я
+  if (a == 0xD1 && b >= 0x90 && b <= 0x9F) return two(0xD0, b - 0x10);               // ѐ..џ
+  return {};
 }
 
 }  // namespace
@@ -152,12 +179,15 @@ std::vector<TextLine> RichText::Parse(std::string_view text, const TextStyle& ba
   std::vector<Color> colors{base.color};
   std::vector<float> sizes{base.size};
   std::vector<TextAlign> aligns{base.align};
+  std::vector<std::string> links{std::string()};
   int bold = base.bold ? 1 : 0, italic = base.italic ? 1 : 0;
+  int smallCaps = 0;
+  float capsScale = 1;  // 0.8 while the pending text is small letters shown as capitals
   lines.back().align = base.align;
   std::string cur;
   auto flush = [&]() {
     if (cur.empty()) return;
-    lines.back().runs.push_back({std::move(cur), sizes.back(), colors.back(), bold > 0, italic > 0});
+    lines.back().runs.push_back({std::move(cur), sizes.back() * capsScale, colors.back(), bold > 0, italic > 0, links.back()});
     cur.clear();
   };
   auto newLine = [&]() {
@@ -224,6 +254,17 @@ std::vector<TextLine> RichText::Parse(std::string_view text, const TextStyle& ba
           } else {
             handled = false;
           }
+        } else if (name == "link") {
+          flush();
+          if (closing) {
+            if (links.size() > 1) links.pop_back();
+          } else {
+            links.emplace_back(Unquote(value));
+          }
+        } else if (name == "smallcaps" && eq == std::string_view::npos) {
+          flush();
+          smallCaps = closing ? std::max(0, smallCaps - 1) : smallCaps + 1;
+          capsScale = 1;
         } else if (name == "align") {
           std::string v = Lower(Unquote(value));
           if (closing) {
@@ -243,6 +284,19 @@ std::vector<TextLine> RichText::Parse(std::string_view text, const TextStyle& ba
           continue;
         }
       }
+    }
+    if (smallCaps > 0) {
+      size_t n = 1;
+      while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+      const std::string capital = CapitalOf(text.substr(i, n));
+      const float wanted = capital.empty() ? 1.f : 0.8f;
+      if (wanted != capsScale) {
+        flush();
+        capsScale = wanted;
+      }
+      cur += capital.empty() ? std::string(text.substr(i, n)) : capital;
+      i += n - 1;
+      continue;
     }
     cur += c;
   }
@@ -283,21 +337,34 @@ Vector2 RichText::Measure(std::string_view text, const TextStyle& style, float s
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+std::string RichText::LinkAt(std::string_view text, const TextStyle& style, float scale, Vector2 point) {
+  if (text.empty() || !style.richText) return {};
+  auto lines = Layout(text, style, scale);
+  const int w = BlockWidth(lines, style, scale);
+  float y = 0;
+  for (auto& l : lines) {
+    if (point.y >= y && point.y < y + static_cast<float>(l.height)) {
+      const float x = point.x - static_cast<float>(LineOffset(l, w));
+      for (auto& p : l.pieces)
+        if (x >= static_cast<float>(p.x) && x < static_cast<float>(p.x + p.width)) return p.link;
+      return {};
+    }
+    y += static_cast<float>(l.height);
+  }
+  return {};
+}
+
 SDL_Surface* RichText::Render(std::string_view text, const TextStyle& style, float scale) {
   if (text.empty()) return nullptr;
   auto lines = Layout(text, style, scale);
-  int w = 0, h = 0;
-  for (auto& l : lines) {
-    w = std::max(w, l.width);
-    h += l.height;
-  }
-  if (style.maxWidth > 0) w = std::max(w, SaturateRound<int>(style.maxWidth * scale));
+  int w = BlockWidth(lines, style, scale), h = 0;
+  for (auto& l : lines) h += l.height;
   if (w <= 0 || h <= 0) return nullptr;
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w + 2, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!target) return nullptr;
   int y = 0;
   for (auto& l : lines) {
-    int offset = l.align == TextAlign::Center ? (w - l.width) / 2 : l.align == TextAlign::Right ? (w - l.width) : 0;
+    const int offset = LineOffset(l, w);
     for (auto& p : l.pieces) {
       if (p.text.empty()) continue;
       SDL_Color fg{SaturateRound<Uint8>(math::Clamp01(p.color.r) * 255), SaturateRound<Uint8>(math::Clamp01(p.color.g) * 255),

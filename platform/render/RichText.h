@@ -1,8 +1,9 @@
 #pragma once
 // Rich text: the tags the system writes into labels, laid out and rasterised with the DejaVu fonts.
 // Tags: <color=#rgb|#rrggbb|#rrggbbaa|name> </color>, <b> </b>, <i> </i>, <size=N> (pixels) or
-// <size=N%> </size>, <align=left|center|right> </align> (applies from the line it is on). Unknown tags
-// stay as text. "&lt;", "&gt;" and "&amp;" stand for < > & — Escape() uses them so that text
+// <size=N%> </size>, <align=left|center|right> </align> (applies from the line it is on),
+// <smallcaps> </smallcaps> (small letters as capitals at 80 % of the size), <link=id> </link> (the
+// enclosed text answers LinkAt with the id). Unknown tags stay as text. "&lt;", "&gt;" and "&amp;" stand for < > & — Escape() uses them so that text
 // from players can never open a tag.
 #include <memory>
 #include <string>
@@ -39,6 +40,7 @@ struct TextRun {
   Color color;
   bool bold = false;
   bool italic = false;
+  std::string link;  // the id of the <link> the run lies in; empty outside links
 };
 
 struct TextLine {
@@ -59,6 +61,9 @@ class RichText {
 
   // Size in pixels of the laid-out text at `scale` times its style's sizes.
   static Vector2 Measure(std::string_view text, const TextStyle& style, float scale = 1);
+  // The id of the link under `point` (pixels from the top-left corner of the picture Render makes);
+  // empty when the point lies on no link.
+  static std::string LinkAt(std::string_view text, const TextStyle& style, float scale, Vector2 point);
   // Rasterises the text into a new ARGB surface the caller frees; null for empty text or no font.
   static SDL_Surface* Render(std::string_view text, const TextStyle& style, float scale = 1);
 };

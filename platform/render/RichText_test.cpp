@@ -52,6 +52,66 @@ TEST(RichText, ColorsUnknownTagsAndEscapes) {
   EXPECT_EQ(lines[0].runs[0].color, Color::White());
 }
 
+TEST(RichText, LinksAndSmallCapsParseIntoRuns) {
+  TextStyle base;
+  base.size = 40;
+  const struct {
+    const char* text;
+    std::vector<std::string> runs;   // run texts
+    std::vector<std::string> links;  // the link of each run
+    std::vector<float> sizes;
+  } cases[] = {
+      {"a<link=https://x.example/>b</link>c", {"a", "b", "c"}, {"", "https://x.example/", ""}, {40, 40, 40}},
+      {"<link=\"q\"><color=red>in</color></link>", {"in"}, {"q"}, {40}},
+      {"<link=o><link=i>x</link>y</link>", {"x", "y"}, {"i", "o"}, {40, 40}},
+      // A stray closing tag closes nothing.
+      {"</link>z", {"z"}, {""}, {40}},
+      {"<smallcaps>Ab1</smallcaps>c", {"A", "B", "1", "c"}, {"", "", "", ""}, {40, 32, 40, 40}},
+      {"<smallcaps>Éñя</smallcaps>", {"É", "ÑЯ"}, {"", ""}, {40, 32}},
+  };
+  for (const auto& c : cases) {
+    auto lines = RichText::Parse(c.text, base);
+    ASSERT_EQ(lines.size(), 1u) << c.text;
+    std::vector<std::string> runs, links;
+    std::vector<float> sizes;
+    for (const auto& r : lines[0].runs) {
+      runs.push_back(r.text);
+      links.push_back(r.link);
+      sizes.push_back(r.size);
+    }
+    EXPECT_EQ(runs, c.runs) << c.text;
+    EXPECT_EQ(links, c.links) << c.text;
+    EXPECT_EQ(sizes, c.sizes) << c.text;
+  }
+  // Escaped text never opens a link.
+  auto lines = RichText::Parse(RichText::Escape("<link=javascript:x>y</link>"), base);
+  ASSERT_EQ(lines[0].runs.size(), 1u);
+  EXPECT_EQ(lines[0].runs[0].link, "");
+}
+
+TEST(RichText, LinkAtFindsTheLinkUnderAPointOfThePicture) {
+  TextStyle style;
+  style.size = 30;
+  const std::string text = "go <link=a>there</link> now\n<link=b>second</link>";
+  const Vector2 size = RichText::Measure(text, style);
+  const float line = size.y / 2;
+  const float lead = RichText::Measure("go ", style).x, linkWidth = RichText::Measure("there", style).x;
+  EXPECT_EQ(RichText::LinkAt(text, style, 1, {lead / 2, line / 2}), "");
+  EXPECT_EQ(RichText::LinkAt(text, style, 1, {lead + linkWidth / 2, line / 2}), "a");
+  EXPECT_EQ(RichText::LinkAt(text, style, 1, {lead + linkWidth + 10, line / 2}), "");
+  EXPECT_EQ(RichText::LinkAt(text, style, 1, {10, line * 1.5f}), "b");
+  EXPECT_EQ(RichText::LinkAt(text, style, 1, {size.x - 2, line * 1.5f}), "") << "past the short second line";
+  EXPECT_EQ(RichText::LinkAt(text, style, 1, {10, size.y + 5}), "") << "below the text";
+  // At twice the scale the same place is twice as far.
+  EXPECT_EQ(RichText::LinkAt(text, style, 2, {2 * (lead + linkWidth / 2), line}), "a");
+  // A centred line starts further right.
+  style.align = TextAlign::Center;
+  style.maxWidth = 600;
+  const float shift = (600 - RichText::Measure("go there now", style).x) / 2;
+  EXPECT_EQ(RichText::LinkAt(text, style, 1, {lead + linkWidth / 2, line / 2}), "");
+  EXPECT_EQ(RichText::LinkAt(text, style, 1, {shift + lead + linkWidth / 2, line / 2}), "a");
+}
+
 TEST(RichText, RendersLatinAndCyrillicWithWrapping) {
   TextStyle style;
   style.size = 24;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/RectTransform.h"
@@ -91,6 +92,31 @@ Vector2 Label::PreferredSize() const {
   return {width, height};
 }
 
+Rect Label::TextBlock(float bw, float bh) const {
+  Rect r = GetRectTransform()->LocalRect();
+  int col = static_cast<int>(_alignment) % 3, row = static_cast<int>(_alignment) / 3;
+  float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - bw) / 2 : r.x + r.width - bw;
+  float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + bh) / 2 : r.y + bh;
+  return {x, top - bh, bw, bh};
+}
+
+std::string Label::LinkAtScreenPoint(Vector2 screen) const {
+  if (_text.empty() || !_richText || !Object()) return {};
+  RectTransform* rt = GetRectTransform();
+  const float s = Scale();
+  const TextStyle style = StyleAt(ShownFontSize(), rt->LocalRect().width);
+  const Vector2 size = RichText::Measure(_text, style, s);
+  // The picture Draw places is two pixels wider than the laid-out text (and at least the wrap width).
+  float w = size.x;
+  if (style.maxWidth > 0) w = std::max(w, std::round(style.maxWidth * s));
+  const Rect block = TextBlock((w + 2) / s, size.y / s);
+  const Vector2 local = rt->ScreenToLocal(screen);
+  if (local.x < block.x || local.x > block.x + block.width || local.y < block.y || local.y > block.y + block.height)
+    return {};
+  // Picture pixels run down from the block's top-left corner.
+  return RichText::LinkAt(_text, style, s, {(local.x - block.x) * s, (block.y + block.height - local.y) * s});
+}
+
 void Label::Draw(UiDrawContext& ctx) {
   if (_text.empty()) return;
   Color color = DrawColor(ctx);
@@ -103,12 +129,8 @@ void Label::Draw(UiDrawContext& ctx) {
   _image.Set(_text, StyleAt(ShownFontSize(), r.width), s);
   int w = _image.Width(), h = _image.Height();
   if (w <= 0 || h <= 0) return;
-  // Place the block in the rectangle by the alignment (local units).
-  float bw = static_cast<float>(w) / s, bh = static_cast<float>(h) / s;
-  int col = static_cast<int>(_alignment) % 3, row = static_cast<int>(_alignment) / 3;
-  float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - bw) / 2 : r.x + r.width - bw;
-  float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + bh) / 2 : r.y + bh;
-  Vector2 centre = ctx.ToScreen(Object()->TransformPoint(Vector3{x + bw / 2, top - bh / 2}));
+  const Rect block = TextBlock(static_cast<float>(w) / s, static_cast<float>(h) / s);
+  Vector2 centre = ctx.ToScreen(Object()->TransformPoint(Vector3{block.x + block.width / 2, block.y + block.height / 2}));
   Vector2 ls = Object()->LossyScale();
   float sx = std::fabs(ls.y) > 1e-6f ? std::fabs(ls.x / ls.y) : 1.f;  // a label squeezed on x only
   float pw = static_cast<float>(w) * sx, ph = static_cast<float>(h);

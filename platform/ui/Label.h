@@ -1,5 +1,5 @@
 #pragma once
-// A rich-text label (DejaVu fonts; <color>, <b>, <i>, <size>, <align> tags). The text is laid out in
+// A rich-text label (DejaVu fonts; <color>, <b>, <i>, <size>, <align>, <smallcaps>, <link> tags). The text is laid out in
 // reference pixels inside the label's rectangle and rasterised at the screen's scale.
 // Text from players must go through RichText::Escape before it is put into a label.
 #include <string>
@@ -46,9 +46,14 @@ class Label : public Graphic {
   float PrefixWidth(std::string_view text, size_t codePoints) const;
   Vector2 PreferredSize() const override;
   void Draw(UiDrawContext& context) override;
+  // The id of the <link=id> drawn under a screen point (pixels, origin bottom-left, as the pointer
+  // reports it); empty when the point lies on no link or outside the text.
+  std::string LinkAtScreenPoint(Vector2 screen) const;
 
  private:
   TextStyle StyleAt(float size, float width) const;
+  // Local rectangle of the rasterised text: where Draw places it by the alignment.
+  Rect TextBlock(float width, float height) const;
   float Scale() const;
 
   std::string _text;

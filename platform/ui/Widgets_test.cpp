@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,37 @@ TEST_F(Widgets, ButtonListenersAreOwnerBoundRemovableAndInvokableFromCode) {
   Tap({400, 400});
   EXPECT_EQ(b->onClick.Count(), 0u);
   EXPECT_THAT(calls, ElementsAre("self"));
+}
+
+// The link under a screen point is the one drawn there, whatever the label's alignment and place.
+TEST_F(Widgets, ALabelAnswersTheLinkDrawnUnderAScreenPoint) {
+  for (TextAnchor anchor : {TextAnchor::UpperLeft, TextAnchor::MiddleCenter, TextAnchor::LowerRight}) {
+    Label* label = DefaultControls::CreateLabel(canvas->Object(), "Credits", "", 40, {900, 300});
+    label->SetText("Made by <link=https://a.example/>Ana</link> and <link=https://b.example/>Bo</link>\nthanks");
+    label->SetAlignment(anchor);
+    label->SetColor(Color::White());
+    Place(label, {700, 500}, {900, 300});
+    Step();
+    // Along the middle of the first line, each column: its link and whether glyphs are drawn there.
+    const float height = label->TextSize().y;
+    const float top = anchor == TextAnchor::UpperLeft ? 650 : anchor == TextAnchor::MiddleCenter ? 500 + height / 2 : 350 + height;
+    const int y = static_cast<int>(top - height / 4);
+    std::vector<std::string> order;
+    std::map<std::string, bool> drawn;
+    for (int x = 200; x < 1200; x += 3) {
+      const std::string hit = label->LinkAtScreenPoint({static_cast<float>(x), static_cast<float>(y)});
+      if (order.empty() || order.back() != hit) order.push_back(hit);
+      if (!hit.empty())
+        for (int dy = -12; dy <= 12 && !drawn[hit]; ++dy) drawn[hit] = Red(PixelAt(x, 1080 - (y + dy))) > 128;
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"", "https://a.example/", "", "https://b.example/", ""}))
+        << static_cast<int>(anchor);
+    EXPECT_TRUE(drawn["https://a.example/"] && drawn["https://b.example/"]) << static_cast<int>(anchor);
+    label->SetRichText(false);
+    EXPECT_EQ(label->LinkAtScreenPoint(label->GetRectTransform()->ScreenRect().Center()), "");
+    SceneObject::Destroy(label->Object());
+    Step();
+  }
 }
 
 TEST_F(Widgets, ButtonTintsItsGraphicWhilePressedAndWhenDisabled) {

@@ -6,7 +6,9 @@
 #include "arena/client/hub/HubWindows.h"
 #include "arena/client/hub/characters/CharacterScreens.h"
 #include "arena/client/hub/characters/SpellScreens.h"
+#include "arena/client/hub/descriptions/IngredientsBook.h"
 #include "arena/client/hub/items/ItemsScreens.h"
+#include "arena/client/hub/menu/AboutPage.h"
 #include "arena/client/hub/menu/HubMenuScreens.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/hub/descriptions/DescriptionScreens.h"
@@ -224,6 +226,8 @@ void RegisterArenaHubScreens() {
   ArenaScreens::Add({"hub", "hub-quick-item", "Prefabs/Hub/Tour/QuickItem"});
   ArenaScreens::Add({"hub", "hub-notice", "Prefabs/Hub/Tour/Notice"});
   RegisterHubMenuScreens();
+  RegisterHubAboutScreens();
+  RegisterHubIngredientsBookScreens();
   RegisterHubLobbyScreens();
   RegisterHubCharactersScreens();
   RegisterHubSpellScreens();

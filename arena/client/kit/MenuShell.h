@@ -12,6 +12,8 @@ struct MenuShell {
   static inline platform::Provider<void(kit::Menu::TypeOfMenu)> GoToMenuOfType;
   // Make that menu current.
   static inline platform::Provider<void(kit::Menu*)> GoToMenu;
+  // Open the about page (the credits), the menu manager's about operation.
+  static inline platform::Provider<void()> GoToAboutPage;
   // The menus' back step (the end of the back key once no window took it).
   static inline platform::Provider<void()> GoToPreviousMenu;
   static inline platform::Provider<kit::Menu*()> CurrentMenu;

@@ -110,6 +110,9 @@ void MenuManagerMediator::InstallHooks() {
   MenuShell::GoToMenuOfType.Set(this, [this](Menu::TypeOfMenu type) { GoToMenu(type); });
   MenuShell::GoToMenu.Set(this, [this](Menu* menu) { GoToMenu(menu); });
   MenuShell::GoToPreviousMenu.Set(this, [this] { GoToPreviousMenu(); });
+  MenuShell::GoToAboutPage.Set(this, [this] {
+    if (View()) View()->GoToAboutPage();
+  });
   MenuShell::CurrentMenu.Set(this, [this] { return CurrentMenu(); });
   MenuShell::SetCurrencyVisibility.Set(this, [this](bool value) { SetCurrencyVisibility(value); });
   MenuShell::EscPressed.Set(this, [this] { EscPressed(); });

@@ -20,6 +20,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 using namespace platform;
 using kit::Menu;
@@ -445,6 +446,41 @@ TEST_F(MenuMusic, EachMenuCodeStartsItsMusic) {
       EXPECT_EQ(playing, before);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+Button* ButtonNamed(SceneObject* root, const std::string& name) {
+  for (Button* b : root->GetComponentsInChildren<Button>(true))
+    if (b->Object()->Name() == name && b->Object()->ActiveInHierarchy()) return b;
+  return nullptr;
+}
+
+// The lobby's credits button opens the about page, whose back button returns to the lobby.
+TEST(AboutPageRoad, TheLobbysCreditsButtonOpensTheAboutPageAndItsBackButtonReturns) {
+  platform::testing::HeadlessApp app{platform::testing::HeadlessOptions{1920, 1080}};
+  RegisterArenaScreens();
+  SceneObject* shell = nullptr;
+  app.BuildScene([&](Scene&) {
+    SceneObject::Create("Updater")->AddComponent<Updater>();
+    shell = Templates::Instantiate("Prefabs/Menus/MenuShell", DefaultControls::CreateCanvas("Canvas")->Object());
+  });
+  app.Step(3);
+  ASSERT_NE(MenuManagerMediator::Instance(), nullptr);
+  MenuManagerMediator::Instance()->GoToMenu(Code::Lobby);
+  app.Step(2);
+  Button* credits = ButtonNamed(shell, "Credits");
+  ASSERT_NE(credits, nullptr);
+  app.Tap(RectTransform::Get(credits->Object())->ScreenRect().Center());
+  app.Step(2);
+  EXPECT_EQ(MenuManagerMediator::Instance()->CurrentMenuType(), Code::About);
+  Button* back = ButtonNamed(shell, "ReturnButton");
+  ASSERT_NE(back, nullptr);
+  app.Tap(RectTransform::Get(back->Object())->ScreenRect().Center());
+  app.Step(2);
+  EXPECT_EQ(MenuManagerMediator::Instance()->CurrentMenuType(), Code::Lobby);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "arena/client/accounts/online/OnlineScreens.h"
 #include "arena/client/accounts/rankings/RankingsScreens.h"
 #include "arena/client/hub/items/ItemsScreens.h"
+#include "arena/client/hub/menu/AboutPage.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/BlurBackground.h"
@@ -114,7 +115,7 @@ bool IsBuilt(Menu::TypeOfMenu code) {
          code == Menu::TypeOfMenu::WorldArena || code == Menu::TypeOfMenu::SurvivalMode ||
          code == Menu::TypeOfMenu::OnlineArena ||
          code == Menu::TypeOfMenu::Leaderboards || code == Menu::TypeOfMenu::TrophyRoom ||
-         code == Menu::TypeOfMenu::PlayerViewer ||
+         code == Menu::TypeOfMenu::PlayerViewer || code == Menu::TypeOfMenu::About ||
          code == Menu::TypeOfMenu::InventorySelect;
 }
 
@@ -133,6 +134,7 @@ void BuildMenu(SceneObject* manager, Menu::TypeOfMenu code) {
     // Pages of the statistics menu, not menus of their own.
     case Menu::TypeOfMenu::TrophyRoom: case Menu::TypeOfMenu::PlayerViewer: break;
     case Menu::TypeOfMenu::InventorySelect: BuildInventoryMenu(*manager); break;
+    case Menu::TypeOfMenu::About: manager->GetComponent<MenuManagerView>()->_aboutPage = BuildAboutMenu(*manager); break;
     default: BuildStandInMenu(manager, code); break;
   }
 }

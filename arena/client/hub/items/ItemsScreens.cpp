@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/hub/descriptions/IngredientsBook.h"
 #include "arena/client/hub/items/Forge.h"
 #include "arena/client/kit/FitLayout.h"
 #include "arena/client/hub/items/InventoryView.h"
@@ -346,6 +347,8 @@ SceneObject* BuildInventoryScreen(SceneObject* parent) {
 
   // The spell choice a read tome brings, shown by the view.
   if ((view->_spellSelector = Templates::Instantiate("Prefabs/Hub/SpellSelect", o))) view->_spellSelector->SetActive(false);
+  // The recipe book, opened by its button at the forge's foot.
+  BuildIngredientsBook(o, o, {190, -505});
 
   // The held item, above everything, taking no pointer hits.
   SceneObject* holder = SceneObject::Create("ItemHolder", o);

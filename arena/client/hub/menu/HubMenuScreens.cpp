@@ -316,6 +316,10 @@ void BuildScenery(SceneObject& root) {
 
 }  // namespace
 
+PageNavigator* CreatePageNavigator(SceneObject* parent, const std::string& name, int slots, Vector2 at) {
+  return Navigator(parent, name, slots, at);
+}
+
 void RegisterHubMenuScreens() {
   Templates::Register("Prefabs/Hub/Tour/FighterLooks", BuildFighterLooks);
   Templates::Register("Prefabs/Hub/Tour/FighterChanges", BuildFighterChanges);

@@ -1,3 +1,14 @@
 #pragma once
 // Registers the hub menu room's templates (fighters, shared widgets, scenery) with ArenaScreens.
+#include <string>
+
+#include "platform/base/Math.h"
+#include "platform/core/SceneObject.h"
+
+class PageNavigator;
+
 void RegisterHubMenuScreens();
+
+// A page navigator of `slots` page buttons between its arrows, centred at `at` of `parent`.
+PageNavigator* CreatePageNavigator(platform::SceneObject* parent, const std::string& name, int slots,
+                                   platform::Vector2 at);

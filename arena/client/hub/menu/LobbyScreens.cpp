@@ -173,6 +173,8 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
   newGame->onClick.Add(menu, [menu] { menu->StartNewGame(); });
   Button* leaders = TopButton(landing, "Leaders", "RANKINGS_LEADERS", {1, 1}, {-560, -90}, "Setup/RankingsTexts");
   leaders->onClick.Add(menu, [menu] { menu->GoToLeaders(); });
+  Button* credits = TopButton(landing, "Credits", "ABOUT_OPEN", {0, 1}, {200, -90}, "Setup/HubAboutTexts");
+  credits->onClick.Add(menu, [] { MenuShell::GoToAboutPage(); });
 
   StandInPage(o, "Character", Kind::Character, "HUBMENU_PAGE_CHARACTER");
   // The fighter's sheet on the character page, under the page's title and back button.
