@@ -55,7 +55,9 @@ TEST_F(Bubbles, EachKindGrowsWithItsLineUpToItsCap) {
     EXPECT_EQ(Width(hub), c.hub) << c.line;
     EXPECT_EQ(Width(crowd), c.crowd) << c.line;
     EXPECT_EQ(Width(battle), c.battle) << c.line;
-    if (c.line.empty()) EXPECT_EQ(hub->_text->Text(), "...") << "an empty line shows three dots";
+    if (c.line.empty()) {
+      EXPECT_EQ(hub->_text->Text(), "...") << "an empty line shows three dots";
+    }
   }
   EXPECT_EQ(hub->TextParentRect->SizeDelta().y, 60) << "only the width changes";
 }

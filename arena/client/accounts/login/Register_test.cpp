@@ -155,9 +155,10 @@ TEST_F(RegisterTest, EachFieldIsCheckedAsItsEditEnds) {
     const int32_t errorField = c.errorField >= 0 ? c.errorField : c.field;
     EXPECT_EQ(Field(errorField).Error(), c.error) << c.what;
     EXPECT_EQ(Field(errorField).IsValid(), c.error.empty()) << c.what;
-    if (c.field == 0)
+    if (c.field == 0) {
       EXPECT_EQ(backend->CallCount("IsUsernameAvailable") - probes, c.error.empty() ? 1 : 0)
           << c.what << ": only a name of valid length is asked about";
+    }
   }
   // Editing the e-mail after its confirmation checks the pair again.
   form->ClearAll();
