@@ -5,6 +5,7 @@
 
 #include "arena/client/hub/HubWindows.h"
 #include "arena/client/hub/characters/CharacterScreens.h"
+#include "arena/client/hub/characters/CharacterSubMenuScreens.h"
 #include "arena/client/hub/items/ItemsScreens.h"
 #include "arena/client/hub/menu/HubMenuScreens.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
@@ -225,5 +226,6 @@ void RegisterArenaHubScreens() {
   RegisterHubMenuScreens();
   RegisterHubLobbyScreens();
   RegisterHubCharactersScreens();
+  RegisterHubCharacterTabsScreens();
   RegisterHubItemsScreens();
 }
