@@ -172,9 +172,10 @@ void BuildCharacterPageTabs(SceneObject* page) {
   Caption(spellPanel->Object(), "Note", "CTABS_SPELLS_NOTE", 44, {1000, 120}, {0, 0});
 #endif
 
-  // Groups: element 1 is what the open allocator replaces.
-  if (sheet) manager->_inventoryObjects.emplace_back(sheet);
-  if (inventoryButton) manager->_inventoryObjects.emplace_back(inventoryButton);
+  // Groups: element 1 is what the open allocator replaces. The allocator stands on the fighter's
+  // sheet beside the attributes, in no panel's place, so the fighter's group has no element 1: the
+  // way to the inventory stays open while points wait.
+  manager->_inventoryObjects = {Ref<SceneObject>(sheet), Ref<SceneObject>(), Ref<SceneObject>(inventoryButton)};
   manager->_craftingObjects = {Ref<SceneObject>(crafting), Ref<SceneObject>(open->Object())};
   manager->_spellObjects = {Ref<SceneObject>(spells)};
   if (SceneObject* first = spells->GetChild(0)) manager->_spellObjects.emplace_back(first);

@@ -161,10 +161,9 @@ TEST_F(CharacterTabsTest, AnOpenAllocatorTakesThePlaceOfEachGroupsSecondElement)
   AttributeAllocator* allocator = manager->AttributeAllocator();
   ASSERT_NE(allocator, nullptr);
   manager->SelectTab(TabType::Character, true);
-  EXPECT_TRUE(Shown("Button Inventory"));
   allocator->SetIsOn(true);  // the allocator tells the tabs, which press the current tab again
   EXPECT_TRUE(Shown("CharacterStats"));
-  EXPECT_FALSE(Shown("Button Inventory"));
+  EXPECT_TRUE(Shown("Button Inventory")) << "the way to the inventory stays open while points wait";
   manager->SelectTab(TabType::Blacksmith, true);
   EXPECT_TRUE(Shown("Crafting"));
   EXPECT_FALSE(page->FindChild("Crafting")->FindChild("Button Forge")->ActiveSelf());
