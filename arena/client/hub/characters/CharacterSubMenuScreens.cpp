@@ -5,6 +5,7 @@
 
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/characters/AttributeAllocator.h"
+#include "arena/client/hub/characters/CharacterLobbyManager.h"
 #include "arena/client/hub/characters/CharacterStatsView.h"
 #include "arena/client/hub/characters/CharacterSubMenuManager.h"
 #include "arena/client/hub/characters/LobbyEffectManager.h"
@@ -12,13 +13,14 @@
 #include "arena/client/hub/characters/ProgressManager.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/Content.h"
-#include "arena/client/kit/FitLayout.h"
+#include "arena/client/kit/LfPrefabs.h"
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/Tab.h"
 #include "arena/data/LobbyContent.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/DefaultControls.h"
@@ -211,6 +213,26 @@ void BuildCharacterPageTabs(SceneObject* page) {
 
 namespace {
 
+// The player's first three fighters on the lobby's base, between the story characters; each spot
+// holds the battle's fighter figure and a level-up marker over its head.
+void BuildLobbyFighters(SceneObject& root) {
+  const float xs[] = {-1.3f, 0.f, 1.3f};
+  for (int32_t i = 0; i < 3; ++i) {
+    SceneObject* spot = SceneObject::Create("Fighter " + std::to_string(i), &root);
+    spot->SetLocalPosition({xs[i], -1.45f, 0});
+    spot->SetLocalScale({0.55f, 0.55f});
+    SceneObject* actor = Templates::Instantiate(LfPrefabs::PLAYER_PREFAB, spot);
+    if (actor) actor->SetName("Player");
+    SceneObject* marker = SceneObject::Create("LevelUp", spot);
+    marker->SetLocalPosition({0, 2.6f, 0});
+    marker->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Arena/Menu/Badge"))->SetSortingOrder(20);
+    auto* manager = spot->AddComponent<CharacterLobbyManager>();
+    manager->_characterIndex = i;
+    manager->_levelUpEffect = marker;
+    manager->Player = actor;
+  }
+}
+
 // The tour's character page: a fighter on one tab, hungry and hurt as the stop asks.
 class CharacterPagePreview : public Component {
  public:
@@ -257,6 +279,7 @@ class CharacterPagePreview : public Component {
 }  // namespace
 
 void RegisterHubCharacterTabsScreens() {
+  Templates::Register(CharacterLobbyManager::TEMPLATE, BuildLobbyFighters);
   const struct {
     const char* name;
     TabType tab;

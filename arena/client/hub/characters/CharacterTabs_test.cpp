@@ -11,6 +11,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/ArenaHubScreens.h"
 #include "arena/client/hub/characters/AttributeAllocator.h"
+#include "arena/client/hub/characters/CharacterLobbyManager.h"
 #include "arena/client/hub/characters/CharacterStatsView.h"
 #include "arena/client/hub/characters/CharacterSubMenuManager.h"
 #include "arena/client/hub/characters/LobbyEffectManager.h"
@@ -19,9 +20,11 @@
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/hub/menu/Menu.h"
+#include "arena/client/kit/LobbyFighterSeams.h"
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/SubMenu.h"
+#include "arena/client/kit/WorldSeams.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/GameColors.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -258,6 +261,70 @@ TEST_F(CharacterTabsTest, TheInjuryRowShowsOneIconPerKnownInjury) {
   }
   row->OnCharacterUpdated(nullptr);
   EXPECT_EQ(icons(), 0);
+}
+
+TEST_F(CharacterTabsTest, HubSpotsShowTheRosterAtTheirPlacesAndATapOpensTheCharacterPage) {
+  auto& player = *LocalServerManager::PlayerInstance();
+  player.CharacterManager->AddNewCharacter("Ayla", ClassType::Warrior, CharacterCreationData{}, nullptr);
+  std::vector<std::string> setUp;
+  std::vector<float> hungers;
+  LobbyFighterSeams::SetUpActor.Set(&owner, [&](SceneObject*, const CharacterDataExpanded* f) {
+    setUp.push_back(f ? f->CombinedData.CharacterName : "none");
+  });
+  LobbyFighterSeams::SetActorHunger.Set(&owner, [&](SceneObject*, float ratio) { hungers.push_back(ratio); });
+  std::vector<CharacterLobbyManager*> spots;
+  {
+    for (int32_t i = 0; i < 3; ++i) {
+      SceneObject* spot = SceneObject::Create("Fighter " + std::to_string(i));
+      spot->SetLocalPosition({static_cast<float>(i), -1, 0});
+      SceneObject* actor = SceneObject::Create("Player", spot);
+      SceneObject::Create("Body", actor);
+      SceneObject* marker = SceneObject::Create("LevelUp", spot);
+      auto* manager = spot->AddComponent<CharacterLobbyManager>();
+      manager->_characterIndex = i;
+      manager->_levelUpEffect = marker;
+      manager->Player = actor;
+      spots.push_back(manager);
+    }
+  }
+  app.Step();
+  EXPECT_EQ(std::count(setUp.begin(), setUp.end(), "none"), 3) << "each actor starts empty";
+  ASSERT_TRUE(CharacterLobbyManager::BodyManagers.has_value());
+  // The roster changes: two fighters, the second with points to spend and a damaged hunger.
+  PlayerCombinedPayLoad payLoad = player.CreatePayLoad();
+  store->UpdatePlayerData(&payLoad);
+  ASSERT_EQ(store->CharacterCount(), 2);
+  setUp.clear();
+  hungers.clear();
+  std::vector<CharacterDataExpanded> roster = *store->CharacterList();
+  roster[0].CombinedData.Pts = 0;
+  roster[0].CombinedData.Hunger = 50;
+  roster[1].CombinedData.Pts = 2;
+  roster[1].CombinedData.Hunger = std::numeric_limits<float>::quiet_NaN();
+  store->SetCharacterList(&roster);
+  EXPECT_TRUE(spots[0]->Player->ActiveSelf());
+  EXPECT_TRUE(spots[1]->Player->ActiveSelf());
+  EXPECT_FALSE(spots[2]->Player->ActiveSelf()) << "spot 2 of two fighters";
+  EXPECT_FALSE(spots[0]->_levelUpEffect->ActiveSelf());
+  EXPECT_TRUE(spots[1]->_levelUpEffect->ActiveSelf());
+  EXPECT_EQ(setUp, (std::vector<std::string>{roster[0].CombinedData.CharacterName, roster[1].CombinedData.CharacterName}));
+  EXPECT_EQ(hungers, (std::vector<float>{0.5f, 0.f}));
+  // The camera's zoom finds the current fighter's spot.
+  store->SetCharacter(&roster[1]);
+  const std::optional<platform::Vector2> at = CharacterLobbyManager::GetCurrentCharacterPosition();
+  ASSERT_TRUE(at.has_value());
+  EXPECT_FLOAT_EQ(at->x, 1);
+  // A tap on an own fighter opens the character page; a hidden spot takes no tap.
+  lobby->GoToSubMenu(0);
+  EXPECT_FALSE(HubTaps::Animatable(spots[2]->Player->GetChild(0)));
+  EXPECT_NE(lobby->CurrentSubMenu()->_SubMenuType, SubMenu::SubMenuType::Character);
+  EXPECT_TRUE(HubTaps::Animatable(spots[0]->Player->GetChild(0)));
+  EXPECT_EQ(lobby->CurrentSubMenu()->_SubMenuType, SubMenu::SubMenuType::Character);
+  // A destroyed spot leaves the list; the others keep the tap.
+  SceneObject::Destroy(spots[0]->Object());
+  app.Step();
+  EXPECT_EQ(CharacterLobbyManager::BodyManagers->size(), 2u);
+  EXPECT_TRUE(HubTaps::Animatable(spots[1]->Player->GetChild(0)));
 }
 
 }  // namespace
