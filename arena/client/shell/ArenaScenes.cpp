@@ -6,6 +6,7 @@
 #include "arena/client/battle/BattleScene.h"
 #include "arena/client/battle/InGameStatus.h"
 #include "arena/client/battle/Unit.h"
+#include "arena/client/battle/UnitFloatingUI.h"
 #include "arena/client/data/LobbyData.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/data/SpritePool.h"
@@ -96,12 +97,18 @@ void PlaceLobbyFighters(SceneObject& root) {
     battle::Player* unit = unitOf(spot);
     if (!unit) return;
     BattleCharacterDefaultData data;
-    if (!fighter) return unit->InitUnit("", data, true);
+    if (!fighter) {
+      unit->InitUnit("", data, true);
+      if (unit->FloatingUI) unit->FloatingUI->Object()->SetActive(false);
+      return;
+    }
     data.Name = fighter->CombinedData.CharacterName;
     data.Level = fighter->CombinedData.Lvl;
     data.AppearanceData = fighter->AppearanceData;
     unit->ForceInitialize(fighter->CombinedData.CharacterId, data, true);
     unit->UpdateInitialCharacterAppearanceData(fighter->AppearanceData);
+    // The battle's status display over the head stays off in the hub: the character page shows it.
+    if (unit->FloatingUI) unit->FloatingUI->Object()->SetActive(false);
   });
   LobbyFighterSeams::SetActorHunger.Set(owner, [unitOf](SceneObject* spot, float ratio) {
     if (battle::Player* unit = unitOf(spot))

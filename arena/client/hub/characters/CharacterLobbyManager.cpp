@@ -47,6 +47,8 @@ void CharacterLobbyManager::Initialise() {
   if (!CharacterBodyManager) CharacterBodyManager = Object()->GetComponentInChildren<::CharacterBodyManager>(true);
   if (CharacterBodyManager) CharacterBodyManager->Init(0, nullptr);
   if (_levelUpEffect) _levelUpEffect->SetActive(false);
+  // An empty figure is not shown: the roster's entry shows it (before sign-in there is none).
+  if (Player) Player->SetActive(false);
 }
 
 void CharacterLobbyManager::OnShown() { Register(this); }
