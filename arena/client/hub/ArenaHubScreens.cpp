@@ -5,6 +5,7 @@
 
 #include "arena/client/hub/HubWindows.h"
 #include "arena/client/hub/characters/CharacterScreens.h"
+#include "arena/client/hub/characters/CharacterSubMenuScreens.h"
 #include "arena/client/hub/characters/SpellScreens.h"
 #include "arena/client/hub/descriptions/IngredientsBook.h"
 #include "arena/client/hub/items/ItemsScreens.h"
@@ -231,5 +232,6 @@ void RegisterArenaHubScreens() {
   RegisterHubLobbyScreens();
   RegisterHubCharactersScreens();
   RegisterHubSpellScreens();
+  RegisterHubCharacterTabsScreens();
   RegisterHubItemsScreens();
 }

@@ -4,9 +4,14 @@
 
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/battle/BattleScene.h"
+#include "arena/client/battle/InGameStatus.h"
+#include "arena/client/battle/Unit.h"
+#include "arena/client/battle/UnitFloatingUI.h"
 #include "arena/client/data/LobbyData.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/data/SpritePool.h"
+#include "arena/client/hub/characters/CharacterLobbyManager.h"
+#include "arena/client/kit/LobbyFighterSeams.h"
 #include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/SequentialObjectManager.h"
@@ -20,6 +25,7 @@
 #include "arena/client/kit/WorldSeams.h"
 #include "arena/client/shell/PlayerStore.h"
 #include "arena/client/world/cameras/CameraResolutionRecorder.h"
+#include "arena/client/world/cameras/HubCameraRig.h"
 #include "arena/client/world/tileworld/TileWorldView.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "foundation/records/AuthoredFiles.h"
@@ -83,6 +89,38 @@ bool OpenWorldChestRoad(int32_t level) {
   return loot.has_value();
 }
 
+// The player's fighters on the lobby's base: the hub's spots, each on the battle's fighter figure.
+void PlaceLobbyFighters(SceneObject& root) {
+  auto* owner = root.GetComponent<LobbyContextView>();
+  auto unitOf = [](SceneObject* spot) { return spot ? spot->GetComponentInChildren<battle::Player>(true) : nullptr; };
+  LobbyFighterSeams::SetUpActor.Set(owner, [unitOf](SceneObject* spot, const CharacterDataExpanded* fighter) {
+    battle::Player* unit = unitOf(spot);
+    if (!unit) return;
+    BattleCharacterDefaultData data;
+    if (!fighter) {
+      unit->InitUnit("", data, true);
+      if (unit->FloatingUI) unit->FloatingUI->Object()->SetActive(false);
+      return;
+    }
+    data.Name = fighter->CombinedData.CharacterName;
+    data.Level = fighter->CombinedData.Lvl;
+    data.AppearanceData = fighter->AppearanceData;
+    unit->ForceInitialize(fighter->CombinedData.CharacterId, data, true);
+    unit->UpdateInitialCharacterAppearanceData(fighter->AppearanceData);
+    // The battle's status display over the head stays off in the hub: the character page shows it.
+    if (unit->FloatingUI) unit->FloatingUI->Object()->SetActive(false);
+  });
+  LobbyFighterSeams::SetActorHunger.Set(owner, [unitOf](SceneObject* spot, float ratio) {
+    if (battle::Player* unit = unitOf(spot))
+      for (const auto& bar : unit->StatusBars)
+        if (bar) bar->SetHunger(ratio);
+  });
+  SceneObject* lobby = SceneObject::Find("LobbyBackground");
+  if (lobby && platform::Templates::Exists(CharacterLobbyManager::TEMPLATE))
+    if (SceneObject* fighters = platform::Templates::Instantiate(CharacterLobbyManager::TEMPLATE, lobby))
+      fighters->SetLocalPosition({0, 0, hub_camera::kLayerZ - 0.6f});  // just in front of the base
+}
+
 }  // namespace
 
 SceneObject* BuildArenaSceneRoot(SceneCode code) {
@@ -109,6 +147,7 @@ SceneObject* BuildArenaSceneRoot(SceneCode code) {
         WorldSeams::OpenWorldChest.Set(world, [](int32_t level) { return OpenWorldChestRoad(level); });
         // The hub's camera, backdrops and chapter page.
         platform::Templates::Instantiate("Prefabs/World/HubCamera", root);
+        PlaceLobbyFighters(*root);
       }
       if (code == SceneCode::Battle) BuildBattleScene(*root);
       // The item and spell windows over the hub's menus and the battle's item bar.

@@ -94,6 +94,13 @@ TEST_F(WayInTest, FromTheTitleThroughANewAccountToTheLobbyAndBackInByTheTicket) 
   // The character page: the new fighter's three points, spent on strength and confirmed.
   TapAt("LandingLobby/Button Character");
   EXPECT_EQ(lobby->CurrentSubMenu()->_SubMenuType, SubMenu::SubMenuType::Character);
+  // The page's first showing plays the first-equipment tutorial, the allocator's the level-up one
+  // half a second after it comes up; each is closed.
+  EXPECT_TRUE(PlayerData::Instance()->GameProgress()->TutSeen_Char);
+  for (int i = 0; i < 40; ++i) {
+    ShellSeams::ForceCloseCinematic();
+    app.Step(3);
+  }
   const std::string allocator = "Character/CharacterStats/Tabs/Attributes/Content/AttributeAllocator";
   ASSERT_TRUE(app.StepUntil([&] { return Find(allocator) && Find(allocator)->ActiveInHierarchy(); }, 60))
       << "the allocator comes up in its turn";

@@ -10,6 +10,8 @@
 #include "foundation/core/Updater.h"
 #include "arena/client/hub/characters/AttributeAllocator.h"
 #include "arena/client/hub/characters/ClassSlot.h"
+#include "arena/client/hub/characters/LobbyEffectManager.h"
+#include "arena/client/hub/characters/LobbyHungerManager.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/client/hub/characters/SpellManagerView.h"
 #include "arena/rules/CharacterSpecs.h"
@@ -234,6 +236,8 @@ void CharacterStatsView::Init() {
       StatsWnd = toggler->StatsWindows[1];
     }
   }
+  if ((LobbyHungerManager = Object()->GetComponentInChildren<::LobbyHungerManager>(true))) LobbyHungerManager->Init();
+  if ((LobbyEffectManager = Object()->GetComponentInChildren<::LobbyEffectManager>(true))) LobbyEffectManager->Init();
   if (!_nextClassSelectionManager) _nextClassSelectionManager = Object()->GetComponentInChildren<NextClassSelectionManager>(true);
   if (_nextClassSelectionManager) _nextClassSelectionManager->Init();
 
@@ -266,6 +270,8 @@ void CharacterStatsView::OnCharacterStatsUpdated() {
   const PlayerData* store = PlayerData::Instance();
   const CharacterDataExpanded* fighter = store ? store->Character() : nullptr;
   if (AttributeAllocator) AttributeAllocator->OnCharacterUpdated(fighter, true);
+  if (LobbyHungerManager) LobbyHungerManager->OnCharacterUpdated(fighter);
+  if (LobbyEffectManager) LobbyEffectManager->OnCharacterUpdated(fighter);
   RefreshNameText(fighter);
 }
 

@@ -23,6 +23,8 @@ class Label;
 }  // namespace platform
 
 class AttributeAllocator;
+class LobbyEffectManager;
+class LobbyHungerManager;
 class NextClassSelectionManager;
 
 class TextSlotSpecifier : public platform::Component {
@@ -73,6 +75,8 @@ class CharacterStatsView : public platform::View {
   std::vector<platform::Ref<TextSlotSpecifier>> TextSlots;
   platform::Ref<StatWindow> AttributesWnd, StatsWnd;
   platform::Ref<::AttributeAllocator> AttributeAllocator;
+  platform::Ref<::LobbyHungerManager> LobbyHungerManager;
+  platform::Ref<::LobbyEffectManager> LobbyEffectManager;
   platform::Ref<NextClassSelectionManager> _nextClassSelectionManager;
   platform::Ref<platform::Label> _characterNameText;
   std::vector<platform::Ref<platform::Image>> _classImages;

@@ -15,7 +15,6 @@
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/CharacterImageFigure.h"
-#include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/UIAnimationManager.h"
 #include "arena/client/kit/MenuShell.h"
@@ -492,11 +491,6 @@ SceneObject* BuildInventoryMenu(SceneObject& parent) {
   if (auto* selector = screen->GetComponentInChildren<ItemQuantitySelector>(true)) selector->Init();
   Button* back = ActionButton(o, "BackButton", "ITEMS_BACK", {220, 80}, {-820, 490}, {0.26f, 0.34f, 0.52f, 1});
   back->onClick.Add(menu, [menu] { menu->GoToPreviousMenu(); });
-  // The lobby's forge destination opens this menu; the fighter's stays on the character page,
-  // whose Inventory button leads here.
-  LobbySeams::SelectCharacterTab.Set(o, [](int32_t tab) {
-    if (tab == LobbySeams::kBlacksmithTab) MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::InventorySelect);
-  });
   return o;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arena/client/hub/HubWindows.h"
+#include "arena/client/hub/characters/CharacterSubMenuScreens.h"
 #include "arena/client/hub/descriptions/ShopScreens.h"
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/hub/menu/Menu.h"
@@ -183,10 +184,11 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
       sheet->SetSiblingIndex(1);
       if (SceneObject* note = character->FindChild("Note")) note->SetActive(false);
     }
-    // The inventory and forge, until the character page has its tabs.
+    // The fighter's tab leads to the inventory.
     Button* inventory =
         TopButton(character, "Button Inventory", "ITEMS_INVENTORY", {1, 1}, {-200, -90}, "Setup/HubItemsTexts");
     inventory->onClick.Add(menu, [] { MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::InventorySelect); });
+    BuildCharacterPageTabs(character);
   }
   BuildShopPage(*o);
   StandInPage(o, "Chapters", Kind::ArenaSelection, "HUBMENU_PAGE_CHAPTERS");
