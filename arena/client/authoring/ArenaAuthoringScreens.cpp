@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "arena/client/authoring/AssetMaker.h"
+#include "arena/client/authoring/AuthoringLayout.h"
 #include "arena/client/authoring/catalog/CatalogDisplayView.h"
 #include "arena/client/authoring/catalog/CatalogEditorScreens.h"
 #include "arena/client/authoring/story/StoryEditorScreens.h"
@@ -41,18 +42,8 @@ void AuthoringPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Me
 
 namespace {
 
-SceneObject* Place(SceneObject* o, Vector2 position) {
-  RectTransform::Get(o)->SetAnchoredPosition(position);
-  return o;
-}
-
-SceneObject* Box(SceneObject* parent, const std::string& name, Vector2 position, Vector2 size) {
-  SceneObject* o = SceneObject::Create(name, parent);
-  RectTransform* rect = RectTransform::Get(o);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return o;
-}
+using authoring::Box;
+using authoring::Place;
 
 Button* AddButton(SceneObject* parent, const std::string& name, const std::string& text, Vector2 at, Vector2 size = {300, 64}) {
   Button* b = DefaultControls::CreateButton(parent, name, text, size);

@@ -1,6 +1,7 @@
 #include "arena/client/authoring/catalog/CatalogEditorScreens.h"
 
 #include "arena/client/authoring/AssetMaker.h"
+#include "arena/client/authoring/AuthoringLayout.h"
 #include "arena/client/authoring/catalog/BattleDialogCreatorView.h"
 #include "arena/client/authoring/catalog/CatalogCreatorView.h"
 #include "arena/client/authoring/catalog/ClassSpellsPanel.h"
@@ -31,6 +32,9 @@ using Type = ItemDropDown::DropDownType;
 
 namespace {
 
+using authoring::Box;
+using authoring::Place;
+
 constexpr const char* kStatRow = "Prefabs/AssetMaker/StatSlot";
 constexpr const char* kEffectRow = "Prefabs/AssetMaker/EffectSlot";
 constexpr const char* kIngredientSlot = "Prefabs/AssetMaker/IngredientSlot";
@@ -46,19 +50,6 @@ constexpr const char* kQuoteRow = "Prefabs/AssetMaker/BattleDialogSlot";
 
 const Color kPanel{0.08f, 0.09f, 0.12f, 0.97f};
 const Color kRow{0.16f, 0.17f, 0.21f, 1};
-
-SceneObject* Box(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size) {
-  SceneObject* o = SceneObject::Create(name, parent);
-  RectTransform* rect = RectTransform::Get(o);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(at);
-  return o;
-}
-
-SceneObject* Place(SceneObject* o, Vector2 at) {
-  RectTransform::Get(o)->SetAnchoredPosition(at);
-  return o;
-}
 
 // A label whose text follows the chosen language.
 Label* Caption(SceneObject* parent, const std::string& key, Vector2 at, Vector2 size, float font = 24) {

@@ -2,6 +2,7 @@
 
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/authoring/AssetMaker.h"
+#include "arena/client/authoring/AuthoringLayout.h"
 #include "arena/client/authoring/catalog/CatalogTexts.h"
 #include "arena/client/authoring/catalog/ItemDropDown.h"
 #include "arena/client/authoring/story/CinematicCreatorView.h"
@@ -29,24 +30,14 @@ using Type = ItemDropDown::DropDownType;
 
 namespace {
 
+using authoring::Box;
+using authoring::Place;
+
 constexpr const char* kSpeakerSlot = "Prefabs/AssetMaker/CinematicSpeakerSlot";
 constexpr const char* kDialogSlot = "Prefabs/AssetMaker/CinematicDialogSlot";
 
 const Color kPanel{0.08f, 0.09f, 0.12f, 0.97f};
 const Color kRow{0.2f, 0.22f, 0.28f, 1};
-
-SceneObject* Box(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size) {
-  SceneObject* o = SceneObject::Create(name, parent);
-  RectTransform* rect = RectTransform::Get(o);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(at);
-  return o;
-}
-
-SceneObject* Place(SceneObject* o, Vector2 at) {
-  RectTransform::Get(o)->SetAnchoredPosition(at);
-  return o;
-}
 
 Label* Caption(SceneObject* parent, const std::string& key, Vector2 at, Vector2 size, float font = 28) {
   Label* label = DefaultControls::CreateLabel(parent, "Caption_" + key, CinematicText(key), font, size);

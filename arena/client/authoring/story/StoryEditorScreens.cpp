@@ -5,6 +5,7 @@
 
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/authoring/AssetMaker.h"
+#include "arena/client/authoring/AuthoringLayout.h"
 #include "arena/client/authoring/story/StoryCreatorView.h"
 #include "arena/client/authoring/story/StoryEnemiesPanel.h"
 #include "arena/client/authoring/story/StoryEnemyGroupsPanel.h"
@@ -29,6 +30,9 @@ using namespace platform;
 
 namespace {
 
+using authoring::Box;
+using authoring::Place;
+
 constexpr const char* kStageSlot = "Prefabs/AssetMaker/Story/StageSlot";
 constexpr const char* kGroupSlot = "Prefabs/AssetMaker/Story/GroupSlot";
 constexpr const char* kEnemySlot = "Prefabs/AssetMaker/Story/EnemySlot";
@@ -37,19 +41,6 @@ const Color kPanel{0.08f, 0.09f, 0.12f, 0.97f};
 const Color kRow{0.16f, 0.17f, 0.21f, 1};
 const Color kWindow{0.11f, 0.13f, 0.18f, 1};
 const Color kSelected{1, 0.82f, 0.2f, 0.35f};
-
-SceneObject* Box(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size) {
-  SceneObject* o = SceneObject::Create(name, parent);
-  RectTransform* rect = RectTransform::Get(o);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(at);
-  return o;
-}
-
-SceneObject* Place(SceneObject* o, Vector2 at) {
-  RectTransform::Get(o)->SetAnchoredPosition(at);
-  return o;
-}
 
 Label* Caption(SceneObject* parent, const std::string& key, Vector2 at, Vector2 size, float font = 24) {
   Label* label = DefaultControls::CreateLabel(parent, "Caption_" + key, StoryText(key), font, size);
