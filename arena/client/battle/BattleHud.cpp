@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arena/client/battle/StatBar.h"
+#include "arena/client/battle/StringValueReader.h"
 #include "arena/client/battle/Unit.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/rules/GameInfo.h"
@@ -43,7 +44,8 @@ void BattleTextField::Initialise() {
   s_instance.Claim(this);
   if (!Text)
     if (auto* label = Object()->GetComponentInChildren<Label>(true)) Text = Ref<Label>(label);
-  if (!Object()->GetComponent<CanvasGroup>()) Object()->AddComponent<CanvasGroup>();
+  auto* group = Object()->GetComponent<CanvasGroup>();
+  FadeGroup = Ref<CanvasGroup>(group ? group : Object()->AddComponent<CanvasGroup>());
   Clear();
   Object()->SetActive(false);
 }
@@ -55,24 +57,23 @@ void BattleTextField::OnDestroyed() {
 
 void BattleTextField::Clear() {
   TextHistory.clear();
+  textCount = 0;
   if (Text) Text->SetText("");
   isPlaying = false;
 }
 
-float BattleTextField::Alpha() const {
-  auto* group = Object()->GetComponent<CanvasGroup>();
-  return group ? group->Alpha() : 1.f;
-}
+float BattleTextField::Alpha() const { return FadeGroup ? FadeGroup->Alpha() : 1.f; }
 
 void BattleTextField::SetAlpha(float alpha) {
-  if (auto* group = Object()->GetComponent<CanvasGroup>()) group->SetAlpha(alpha);
+  if (FadeGroup) FadeGroup->SetAlpha(alpha);
   if (alpha <= 0) isPlaying = false;
 }
 
 void BattleTextField::UpdateText(const std::string& str) {
   if (str.empty()) return;
-  if (static_cast<int32_t>(TextHistory.size()) >= textCapacity) TextHistory.erase(TextHistory.begin());
+  if (textCount >= textCapacity) TextHistory.erase(TextHistory.begin());
   TextHistory.push_back(str);
+  textCount = static_cast<int32_t>(TextHistory.size());
   std::string shown;
   for (const std::string& line : TextHistory) shown += line + "\n";
   if (Text) Text->SetText(shown);
@@ -311,8 +312,8 @@ void BattlePointsField::UpdatePoints(int32_t points, int32_t) {
   const bool negative = points < 0;
   // Widened first: the size of the lowest int does not fit an int.
   const int64_t size = negative ? -static_cast<int64_t>(points) : points;
-  pointsText->SetText("<color=" + std::string(negative ? "#ff0000ff" : "#00ff00ff") + ">" + (negative ? "-" : "") +
-                      std::to_string(size) + "</color>");
+  pointsText->SetText(StringValueReader::Fill("<color={0}>{1}{2}</color>", {negative ? "#ff0000ff" : "#00ff00ff",
+                                                                          negative ? "-" : "", std::to_string(size)}));
 }
 
 void BattlePointsField::Clear() {
@@ -320,7 +321,7 @@ void BattlePointsField::Clear() {
 }
 
 std::string BattleStatus::CreateStats(const std::string& username, int32_t level) {
-  return RichText::Escape(username) + "\nLevel: " + std::to_string(level);
+  return StringValueReader::Fill("{0}\nLevel: {1}", {RichText::Escape(username), std::to_string(level)});
 }
 
 void GameActionManager::FindPlayers() {

@@ -12,6 +12,7 @@
 #include "platform/base/CurrentInstance.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 
@@ -23,7 +24,10 @@ class BattleTextField : public platform::Component {
   static constexpr float initial_lifeTime = 3.f, initial_alpha = 1.f, disappearTime = 0.2f;
 
   platform::Ref<platform::Label> Text;
+  // Its alpha fades the field.
+  platform::Ref<platform::CanvasGroup> FadeGroup;
   std::vector<std::string> TextHistory;
+  int32_t textCount = 0;
   bool isPlaying = false;
   float lifeTime = 0;
 
