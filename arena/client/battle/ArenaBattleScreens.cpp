@@ -2,9 +2,16 @@
 
 #include <string>
 
+#include "arena/client/battle/BattleAbilityBar.h"
+#include "arena/client/battle/BattleAbilityDescription.h"
 #include "arena/client/battle/BattleFieldScreen.h"
 #include "arena/client/battle/BattleHud.h"
+#include "arena/client/battle/BattleItemSlotPanel.h"
 #include "arena/client/battle/EndGameScreens.h"
+#include "arena/client/battle/InGameStatus.h"
+#include "arena/client/battle/UnitPortrait.h"
+#include "arena/client/data/SpritePool.h"
+#include "arena/data/LobbyContent.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "foundation/records/LobbyRecords.h"
 #include "foundation/records/UnitNameType.h"
@@ -21,15 +28,73 @@ StageEnemies Group(UnitNameType kind) {
   return group;
 }
 
-// The heads-up pieces as they stand in the second wave of a story stage.
+// A column slot shown with a name, full mana and stamina and a wounded health bar.
+void ShowColumn(InGameStatusSlot* slot, const BattleCharacterDefaultData& unit, const std::string& name) {
+  if (!slot || !slot->InGameStatus) return;
+  slot->Object()->SetActive(true);
+  InGameStatus& status = *slot->InGameStatus;
+  const auto type = static_cast<UnitNameType>(unit.Type);
+  status.SmallCapsName = unit.Type >= 500;
+  status.ShowName(name, unit.Level, type);
+  status.UpdateBarVisibility(type);
+  if (status.UnitPortrait) status.UnitPortrait->UpdateDefaultData(unit);
+  // Settled: no change animating.
+  const std::pair<StatBar*, std::pair<float, float>> bars[] = {
+      {status._hpBar.Get(), {64, 100}}, {status._mpBar.Get(), {40, 40}}, {status._spBar.Get(), {24, 30}}};
+  for (const auto& [bar, value] : bars)
+    if (bar) {
+      bar->UpdateStatBar(value.first, value.second);
+      bar->UpdateUpdatable(10000);
+    }
+  // No effects on either.
+  if (status._effects)
+    for (SceneObject* icon : status._effects->Children()) icon->SetActive(false);
+}
+
+// The heads-up pieces as they stand in the second wave of a story stage, during the player's pick
+// of an ability: the bar full, one ability held open, the pouch open, and both status columns.
 void BuildHud(SceneObject& root) {
   platform::RectTransform::Get(&root)->Stretch();
+  if (!SpritePool::Instance() && SpritePool::Swords.empty())
+    SceneObject::Create("SpritePool", &root)->AddComponent<SpritePool>();
+  if (!LobbyContent::IsInternalDataLoaded) {
+    LobbyContent::LoadInternalData();
+    LobbyContent::LoadInternalCatalog();
+  }
   EnemyWaveCounter* waves = EnemyWaveCounter::Create(&root);
   waves->InitWithGroups({Group(UnitNameType::Rat), Group(UnitNameType::Player), Group(UnitNameType::Rat),
                          Group(UnitNameType::Boss_Lost_Knight)});
   waves->UpdateWave(2);
   BattleWaveDisplay* number = BattleWaveDisplay::Create(&root);
   number->UpdateBattleWave("2");
+
+  InGameStatusSlotManager* columns = InGameStatusSlotManager::Create(&root);
+  BattleCharacterDefaultData fighter;
+  fighter.Type = static_cast<int32_t>(UnitNameType::Player);
+  fighter.Level = 3;
+  fighter.AppearanceData.CreationData.Hair = 2;
+  fighter.AppearanceData.EquipmentData = {"624", "964", "844", "804", {}, {}};
+  ShowColumn(columns->LeftSlot.Get(), fighter, "<color=#00ff00ff>Rookie</color>");
+  BattleCharacterDefaultData boss;
+  boss.Type = static_cast<int32_t>(UnitNameType::Boss_Lost_Knight);
+  boss.Level = 12;
+  ShowColumn(columns->RightSlot.Get(), boss, "Lost Knight");
+
+  BattleAbilityPanel* bar = BattleAbilityPanel::Create(&root, "BattleAbilityPanel", "BattleInventory");
+  bar->Object()->SetActive(true);
+  std::vector<BattleSpellData> entries;
+  for (const CatalogItemExpanded::Ptr& spell : LobbyContent::Spells())
+    if (spell && spell->CustomCatalogSpellData && entries.size() < 11) {
+      const int32_t i = static_cast<int32_t>(entries.size());
+      // Some cooling down, one too dear, the rest ready.
+      entries.push_back({spell->ItemId(), false, i != 4, i % 5 == 2 ? 3 : 0, 5.f * static_cast<float>(i), 2, 0});
+    }
+  for (int32_t place = 0; place < 3; ++place) entries.push_back({"95", true, place != 2, 0, 3.f - place, 0, static_cast<float>(place)});
+  bar->UpdateSpells(&entries);
+  if (bar->_invBtn) bar->_invBtn->Object()->Parent()->SetActive(true);
+  bar->SetInventoryVisible(true);
+  if (bar->_battleAbilityDescription && bar->AbilitySlots.size() > 1)
+    bar->_battleAbilityDescription->Show(bar->AbilitySlots[1].Get());
 }
 
 void BuildEnd(SceneObject& root, int32_t result) {

@@ -1,5 +1,6 @@
 #include "arena/client/battle/BattleAbilityBar.h"
 
+#include "arena/client/battle/BattleAbilityDescription.h"
 #include "arena/client/battle/BattleItemSlotPanel.h"
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/data/PlayerData.h"
@@ -10,6 +11,7 @@
 #include "arena/rules/EffectEnums.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/RectTransform.h"
@@ -83,8 +85,28 @@ std::string BattleAbilitySlot::CooldownShown() const {
 void BattleAbilitySlot::SelectAbility() {
   if (!IsAvailable || !CatalogItemExpanded) return;
   BattleMediator* mediator = BattleMediator::Instance();
-  if (mediator && mediator->SetActionEvent(CatalogItemExpanded, 0, nullptr))
-    if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlayOneShot("click", 1);
+  if (!mediator || !mediator->SetActionEvent(CatalogItemExpanded, 0, nullptr)) return OnSelectionFailed();
+  if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlayOneShot("click", 1);
+}
+
+void BattleAbilitySlot::OnSelectionFailed() {
+  Log::Debug("The ability '" + BattleSpellData.ID + "' was not taken up; the bar stays as it is");
+}
+
+void BattleAbilitySlot::OnPointerEnter(PointerEventData&) {
+  if (Panel && Panel->_battleAbilityDescription) Panel->_battleAbilityDescription->Show(this);
+}
+
+void BattleAbilitySlot::OnPointerExit(PointerEventData&) {
+  if (Panel) Panel->OnPointerExit(this);
+}
+
+void BattleAbilitySlot::OnPointerDown(PointerEventData&) {
+  if (Panel) Panel->OnPointerDown(this);
+}
+
+void BattleAbilitySlot::OnPointerUp(PointerEventData&) {
+  if (Panel) Panel->OnPointerUp(this);
 }
 
 // --- Panel -----------------------------------------------------------------------------------
@@ -99,20 +121,23 @@ BattleAbilityPanel* BattleAbilityPanel::Create(SceneObject* parent, const char* 
   RectTransform::Get(content)->SetSizeDelta({SLOT_COUNT * (kSlotSize + kGap), 2 * (kSlotSize + kGap)});
   auto* panel = root->AddComponent<BattleAbilityPanel>();
   panel->_content = Ref<SceneObject>(content);
-  // The inventory button at the bar's right end, inside a holder shown only where items are allowed.
+  // The inventory button right of the widest line (eight slots), inside a holder shown only where
+  // items are allowed; further out it would leave a 16:9 screen.
   SceneObject* holder = SceneObject::Create("InventoryButton", root);
-  RectTransform::Get(holder)->SetAnchoredPosition({SLOT_COUNT * (kSlotSize + kGap) / 2 + kSlotSize, 0});
+  RectTransform::Get(holder)->SetAnchoredPosition({8 * (kSlotSize + kGap) / 2 + kSlotSize, 0});
   Button* inventory = DefaultControls::CreateButton(holder, "Pouch", "", {kSlotSize, kSlotSize});
   if (SceneObject* text = inventory->Object()->FindChild("Text")) SceneObject::Destroy(text);
   static_cast<Image*>(inventory->TargetGraphic())->SetSprite(Sprite::Load("Sprites/Arena/Hud/Pouch"));
   panel->_invBtn = Ref<Button>(inventory);
+  panel->_battleAbilityDescription = Ref<BattleAbilityDescription>(BattleAbilityDescription::Create(root));
   // The pouch sits over the bar's right end, on the canvas itself so the bar's layout leaves it be.
   Image* pouch = DefaultControls::CreatePanel(parent, pouchName, {0.1f, 0.08f, 0.06f, 0.92f});
   RectTransform* pouchBox = RectTransform::Get(pouch->Object());
   pouchBox->SetAnchors({0.5f, 0}, {0.5f, 0});
   pouchBox->SetSizeDelta({GameSpecs::BATTLE_EQUIPMENT_SIZE * (kSlotSize + kGap) + 40, kSlotSize + 60});
   pouchBox->SetAnchoredPosition({420, 400});
-  BattleItemSlotPanel::Create(pouch->Object());
+  pouch->Object()->AddComponent<BattleInventory>();
+  BattleItemSlotPanel::Create(pouch->Object())->Object()->AddComponent<BattleInventoryPanel>();
   pouch->Object()->SetActive(false);
   panel->_inventory = Ref<SceneObject>(pouch->Object());
   root->SetActive(false);
@@ -122,6 +147,7 @@ BattleAbilityPanel* BattleAbilityPanel::Create(SceneObject* parent, const char* 
 void BattleAbilityPanel::Init() {
   if (isInitialized) return;
   isInitialized = true;
+  if (_battleAbilityDescription) _battleAbilityDescription->Hide();
   SceneObject* content = _content ? _content.Get() : Object();
   for (int32_t i = 0; i < SLOT_COUNT; ++i) {
     Button* button = DefaultControls::CreateButton(content, "Slot" + std::to_string(i), "", {kSlotSize, kSlotSize});
@@ -135,6 +161,7 @@ void BattleAbilityPanel::Init() {
     slot->_abilityImage = Ref<Image>(icon);
     slot->_button = Ref<Button>(button);
     slot->TextUI = Ref<Label>(cooldown);
+    slot->Panel = this;
     slot->Init();
     button->Object()->SetActive(false);
     AbilitySlots.emplace_back(slot);
@@ -175,6 +202,28 @@ void BattleAbilityPanel::SetInventoryVisible(bool value) {
     if (DescriptionSeams::CloseDescription) DescriptionSeams::CloseDescription();
     if (BattleItemWindow* window = BattleItemWindow::Instance(); window && window->IsShown()) window->Close();
   }
+}
+
+void BattleAbilityPanel::OnPointerExit(BattleAbilitySlot*) {
+  if (_battleAbilityDescription) _battleAbilityDescription->Hide();
+  CurrentBattleAbilitySlot = nullptr;
+}
+
+void BattleAbilityPanel::OnPointerUp(BattleAbilitySlot* slot) { OnPointerExit(slot); }
+
+void BattleAbilityPanel::OnPointerDown(BattleAbilitySlot* slot) {
+  CurrentBattleAbilitySlot = Ref<BattleAbilitySlot>(slot);
+  isAnimating = true;
+  timer = 0;
+}
+
+void BattleAbilityPanel::Tick() {
+  if (!isAnimating) return;
+  timer += Time::DeltaTime();
+  if (timer < time_to_description) return;
+  isAnimating = false;
+  // A press let go before now leaves no slot: the pop-up closes.
+  if (_battleAbilityDescription) _battleAbilityDescription->Show(CurrentBattleAbilitySlot.Get());
 }
 
 void BattleAbilityPanel::UseItem(const std::shared_ptr<InventoryItem>& item) {

@@ -11,15 +11,25 @@
 #include "foundation/records/LobbyRecords.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 
 class BattleAbilityPanel;
+class BattleAbilityDescription;
 class BattleItemSlotPanel;
 class InventoryItem;
 
-class BattleAbilitySlot : public platform::Component {
+// Marks the pouch and the item bar's holder in the battle scene.
+class BattleInventory : public platform::Component {};
+class BattleInventoryPanel : public platform::Component {};
+
+class BattleAbilitySlot : public platform::Component,
+                          public platform::IPointerEnterHandler,
+                          public platform::IPointerExitHandler,
+                          public platform::IPointerDownHandler,
+                          public platform::IPointerUpHandler {
  public:
   platform::Ref<platform::Label> TextUI;
   platform::Ref<platform::Image> _abilityImage;
@@ -36,6 +46,14 @@ class BattleAbilitySlot : public platform::Component {
   void UpdateBattleData(const ::BattleSpellData& data);
   // The slot's button.
   void SelectAbility();
+  // The mediator refused the ability.
+  void OnSelectionFailed();
+  // Pointing at a slot opens its description at once; a press arms the bar's hold timer; leaving
+  // or letting go closes it.
+  void OnPointerEnter(platform::PointerEventData& data) override;
+  void OnPointerExit(platform::PointerEventData& data) override;
+  void OnPointerDown(platform::PointerEventData& data) override;
+  void OnPointerUp(platform::PointerEventData& data) override;
   platform::Color Tint() const { return _abilityImage ? _abilityImage->GetColor() : platform::Color::White(); }
   std::string CooldownShown() const;
 
@@ -54,7 +72,13 @@ class BattleAbilityPanel : public platform::Component {
   platform::Ref<platform::Button> _invBtn;
   platform::Ref<platform::SceneObject> _inventory;
   platform::Ref<::BattleItemSlotPanel> BattleItemSlotPanel;
+  platform::Ref<BattleAbilityDescription> _battleAbilityDescription;
   std::vector<platform::Ref<BattleAbilitySlot>> AbilitySlots;
+  // The slot being pressed; its description opens once the press has lasted time_to_description.
+  platform::Ref<BattleAbilitySlot> CurrentBattleAbilitySlot;
+  bool isAnimating = false;
+  float timer = 0;
+  static constexpr float time_to_description = 0.2f;
   bool isInitialized = false;
   int32_t Lines = 1;
 
@@ -72,6 +96,12 @@ class BattleAbilityPanel : public platform::Component {
   bool OnEscapePressed();
   void SetInventoryVisible(bool value);
   bool InventoryVisible() const { return _inventory && _inventory->ActiveSelf(); }
+  void OnPointerExit(BattleAbilitySlot* slot);
+  void OnPointerUp(BattleAbilitySlot* slot);
+  void OnPointerDown(BattleAbilitySlot* slot);
+
+ protected:
+  void Tick() override;
 
  private:
   void Layout(int32_t shown);

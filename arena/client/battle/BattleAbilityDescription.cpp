@@ -2,9 +2,15 @@
 
 #include <cmath>
 
+#include "arena/client/battle/BattleAbilityBar.h"
 #include "arena/client/battle/StringValueReader.h"
 #include "foundation/GameStringPool.h"
+#include "foundation/SoundPlayer.h"
 #include "foundation/records/StringValueType.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace platform;
 
 namespace {
 std::string Cost(const char* pattern, float value) {
@@ -25,3 +31,37 @@ std::string BattleAbilityDescription::Text(const std::string& displayName, bool 
                                  {displayName, Cost("<color={1}>SP: {0}</color>", c.S), Cost("<color={1}>MP: {0}</color>", c.M),
                                   Cost("<color={1}>HP: {0}</color>", c.H)});
 }
+
+BattleAbilityDescription* BattleAbilityDescription::Create(SceneObject* parent) {
+  Image* back = DefaultControls::CreatePanel(parent, "BattleAbilityDescription", {0.96f, 0.93f, 0.86f, 0.96f});
+  back->SetRaycastTarget(false);
+  RectTransform* box = RectTransform::Get(back->Object());
+  box->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  box->SetSizeDelta({760, 200});
+  box->SetAnchoredPosition({-430, 262});
+  Image* icon = DefaultControls::CreateImage(back->Object(), "Icon", {150, 150});
+  icon->SetRaycastTarget(false);
+  RectTransform::Get(icon->Object())->SetAnchoredPosition({-290, 0});
+  Label* text = DefaultControls::CreateLabel(back->Object(), "Text", "", 40, {560, 180});
+  text->SetColor({0.12f, 0.1f, 0.1f, 1});
+  text->SetAlignment(TextAnchor::MiddleLeft);
+  text->SetAutoSize(true, 20, 40);
+  text->SetRaycastTarget(false);
+  RectTransform::Get(text->Object())->SetAnchoredPosition({90, 0});
+  auto* description = back->Object()->AddComponent<BattleAbilityDescription>();
+  description->_abilityImage = Ref<Image>(icon);
+  description->_text = Ref<Label>(text);
+  back->Object()->SetActive(false);
+  return description;
+}
+
+void BattleAbilityDescription::Show(const BattleAbilitySlot* slot) {
+  if (!slot) return Hide();
+  if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlayOneShot("bubble", 1);
+  if (_abilityImage && slot->_abilityImage) _abilityImage->SetSprite(slot->_abilityImage->Sprite());
+  const std::string name = slot->CatalogItemExpanded ? slot->CatalogItemExpanded->DisplayName() : std::string();
+  if (_text) _text->SetText(Text(name, slot->IsPassive, &slot->BattleSpellData));
+  Object()->SetActive(true);
+}
+
+void BattleAbilityDescription::Hide() { Object()->SetActive(false); }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "arena/client/battle/StatBar.h"
+#include "arena/client/battle/StringValueReader.h"
+#include "arena/client/battle/Unit.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/rules/GameInfo.h"
 #include "arena/rules/TitleDataSource.h"
@@ -10,6 +13,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
+#include "platform/render/RichText.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
@@ -40,7 +44,8 @@ void BattleTextField::Initialise() {
   s_instance.Claim(this);
   if (!Text)
     if (auto* label = Object()->GetComponentInChildren<Label>(true)) Text = Ref<Label>(label);
-  if (!Object()->GetComponent<CanvasGroup>()) Object()->AddComponent<CanvasGroup>();
+  auto* group = Object()->GetComponent<CanvasGroup>();
+  FadeGroup = Ref<CanvasGroup>(group ? group : Object()->AddComponent<CanvasGroup>());
   Clear();
   Object()->SetActive(false);
 }
@@ -52,24 +57,23 @@ void BattleTextField::OnDestroyed() {
 
 void BattleTextField::Clear() {
   TextHistory.clear();
+  textCount = 0;
   if (Text) Text->SetText("");
   isPlaying = false;
 }
 
-float BattleTextField::Alpha() const {
-  auto* group = Object()->GetComponent<CanvasGroup>();
-  return group ? group->Alpha() : 1.f;
-}
+float BattleTextField::Alpha() const { return FadeGroup ? FadeGroup->Alpha() : 1.f; }
 
 void BattleTextField::SetAlpha(float alpha) {
-  if (auto* group = Object()->GetComponent<CanvasGroup>()) group->SetAlpha(alpha);
+  if (FadeGroup) FadeGroup->SetAlpha(alpha);
   if (alpha <= 0) isPlaying = false;
 }
 
 void BattleTextField::UpdateText(const std::string& str) {
   if (str.empty()) return;
-  if (static_cast<int32_t>(TextHistory.size()) >= textCapacity) TextHistory.erase(TextHistory.begin());
+  if (textCount >= textCapacity) TextHistory.erase(TextHistory.begin());
   TextHistory.push_back(str);
+  textCount = static_cast<int32_t>(TextHistory.size());
   std::string shown;
   for (const std::string& line : TextHistory) shown += line + "\n";
   if (Text) Text->SetText(shown);
@@ -205,8 +209,9 @@ void EnemyWaveCounter::UpdateWave(int32_t wave) {
 BattleWaveDisplay* BattleWaveDisplay::Create(SceneObject* parent) {
   Image* back = DefaultControls::CreateImage(parent, "BattleWaveDisplay", {240, 120});
   back->SetSprite(Sprite::Load("Sprites/Arena/Hud/WaveBanner"));
-  RectTransform::Get(back->Object())->SetAnchors({1, 1}, {1, 1});
-  RectTransform::Get(back->Object())->SetAnchoredPosition({-200, -80});
+  // Under the wave icons, clear of the fighters' columns at both edges.
+  RectTransform::Get(back->Object())->SetAnchors({0.5f, 1}, {0.5f, 1});
+  RectTransform::Get(back->Object())->SetAnchoredPosition({0, -195});
   Label* text = DefaultControls::CreateLabel(back->Object(), "Text", "0", 64, {220, 100});
   text->SetAlignment(TextAnchor::MiddleCenter);
   text->SetBold(true);
@@ -279,4 +284,65 @@ void GameMessage::Activate() {
 void GameMessage::Deactivate() {
   if (!Object()->ActiveSelf()) return;
   if (!ShowNext(*this, LastTrigger)) Object()->SetActive(false);
+}
+
+// --- Pieces nothing on the battle screen drives ----------------------------------------------
+
+void BattleLengthDisplay::Init() {
+  if (!StatBar)
+    if (auto* bar = Object()->GetComponentInChildren<::StatBar>(true)) StatBar = Ref<::StatBar>(bar);
+  if (StatBar) StatBar->SetValue(100);
+  Hide();
+}
+
+void BattleLengthDisplay::OnGroupDied() {
+  --Count;
+  if (StatBar) StatBar->SetValue(InitialCount == 0 ? 0.f : static_cast<float>(Count) / static_cast<float>(InitialCount));
+}
+
+void BattlePointsField::Initialise() {
+  s_instance.Claim(this);
+  if (!pointsText)
+    if (auto* label = Object()->GetComponentInChildren<Label>(true)) pointsText = Ref<Label>(label);
+  Clear();
+}
+
+void BattlePointsField::UpdatePoints(int32_t points, int32_t) {
+  if (!pointsText) return;
+  const bool negative = points < 0;
+  // Widened first: the size of the lowest int does not fit an int.
+  const int64_t size = negative ? -static_cast<int64_t>(points) : points;
+  pointsText->SetText(StringValueReader::Fill("<color={0}>{1}{2}</color>", {negative ? "#ff0000ff" : "#00ff00ff",
+                                                                          negative ? "-" : "", std::to_string(size)}));
+}
+
+void BattlePointsField::Clear() {
+  if (pointsText) pointsText->SetText("");
+}
+
+std::string BattleStatus::CreateStats(const std::string& username, int32_t level) {
+  return StringValueReader::Fill("{0}\nLevel: {1}", {RichText::Escape(username), std::to_string(level)});
+}
+
+void GameActionManager::FindPlayers() {
+  PlayerLeftNode = nullptr;
+  PlayerRightNode = nullptr;
+  PlayerLeft = nullptr;
+  PlayerRight = nullptr;
+  SceneObject* players = Players.Get();
+  if (!players) return;
+  const auto deep = [players](size_t side) -> SceneObject* {
+    if (players->ChildCount() <= side) return nullptr;
+    SceneObject* node = players->GetChild(side);
+    for (int depth = 0; depth < 3 && node; ++depth) node = node->ChildCount() ? node->GetChild(0) : nullptr;
+    return node;
+  };
+  if (SceneObject* left = deep(0)) {
+    PlayerLeftNode = Ref<SceneObject>(left);
+    if (auto* fighter = left->GetComponent<battle::Player>()) PlayerLeft = Ref<battle::Player>(fighter);
+  }
+  if (SceneObject* right = deep(1)) {
+    PlayerRightNode = Ref<SceneObject>(right);
+    if (auto* fighter = right->GetComponent<battle::Player>()) PlayerRight = Ref<battle::Player>(fighter);
+  }
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The small heads-up pieces of the battle screen: the battle message line with its short history,
 // one icon per enemy group of the stage (crossed out as waves pass), the wave number of endless
-// games, and a queue of short messages shown one at a time.
+// games, and a queue of short messages shown one at a time. Below them, pieces a battle scene may
+// carry that nothing on the battle screen drives: a bar of remaining groups, a points text, two
+// name texts and the finder of the two duelling fighters.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "platform/base/CurrentInstance.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 
@@ -21,7 +24,10 @@ class BattleTextField : public platform::Component {
   static constexpr float initial_lifeTime = 3.f, initial_alpha = 1.f, disappearTime = 0.2f;
 
   platform::Ref<platform::Label> Text;
+  // Its alpha fades the field.
+  platform::Ref<platform::CanvasGroup> FadeGroup;
   std::vector<std::string> TextHistory;
+  int32_t textCount = 0;
   bool isPlaying = false;
   float lifeTime = 0;
 
@@ -42,6 +48,10 @@ class BattleTextField : public platform::Component {
 };
 
 class EnemyWaveCounter;
+namespace battle {
+class Player;
+}
+class StatBar;
 
 class EnemyWaveSlot : public platform::Component {
  public:
@@ -114,4 +124,62 @@ class GameMessageManager : public platform::Component {
 
  private:
   static inline platform::SingleInstance<GameMessageManager> s_instance;
+};
+
+class BattleLengthDisplay : public platform::Component {
+ public:
+  platform::Ref<::StatBar> StatBar;
+  int32_t Count = 0, InitialCount = 0;
+  void Init();
+  void OnGroupDied();
+  void Hide() { Object()->SetActive(false); }
+};
+
+class BattlePointsField : public platform::Component {
+ public:
+  static BattlePointsField* Instance() { return s_instance.Get(); }
+  platform::Ref<platform::Label> pointsText;
+  // Red with a minus below zero, green otherwise; `adder` is not shown.
+  void UpdatePoints(int32_t points, int32_t adder);
+  void Clear();
+
+ protected:
+  void Initialise() override;
+  void OnDestroyed() override { s_instance.Release(this); }
+
+ private:
+  static inline platform::SingleInstance<BattlePointsField> s_instance;
+};
+
+class BattleStatus : public platform::Component {
+ public:
+  platform::Ref<platform::Label> _playerText, _opponentText;
+  std::string PlayerText() const { return _playerText ? _playerText->Text() : std::string(); }
+  void SetPlayerText(const std::string& text) {
+    if (_playerText) _playerText->SetText(text);
+  }
+  std::string OpponentText() const { return _opponentText ? _opponentText->Text() : std::string(); }
+  void SetOpponentText(const std::string& text) {
+    if (_opponentText) _opponentText->SetText(text);
+  }
+  // The name (made safe for rich text) over its level.
+  static std::string CreateStats(const std::string& username, int32_t level);
+};
+
+// The duel's two fighters, each at the same depth under the first and second child of `Players`.
+class GameActionManager : public platform::Component {
+ public:
+  static GameActionManager* Instance() { return s_instance.Get(); }
+  platform::Ref<platform::SceneObject> Players, PlayerLeftNode, PlayerRightNode;
+  platform::Ref<battle::Player> PlayerLeft, PlayerRight;
+  // From `Players` as it stands; a missing node leaves its side empty.
+  void FindPlayers();
+
+ protected:
+  void Initialise() override { s_instance.Claim(this); }
+  void OnFirstFrame() override { FindPlayers(); }
+  void OnDestroyed() override { s_instance.Release(this); }
+
+ private:
+  static inline platform::SingleInstance<GameActionManager> s_instance;
 };

@@ -2,15 +2,20 @@
 // the wave icons, the endless wave number, the message line and the message queue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "arena/client/battle/BattleAbilityDescription.h"
 #include "arena/client/battle/BattleTestSupport.h"
 #include "arena/client/battle/HudTexts.h"
 #include "arena/client/battle/StatBar.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/RectTransform.h"
 
 namespace battle_test {
 namespace {
@@ -376,6 +381,60 @@ TEST_F(HudTest, AbilitySlotsAreTintedAndCountedByCooldownAndAvailability) {
   EXPECT_NE(Mediator().UIState(), BattleMediator::BattleUIState::AbilitySelection);
 }
 
+// By the finger on the battle screen: a finger on a slot points at it and opens its description at
+// once; a press held for a fifth of a second opens the held slot's description (here after it was
+// closed); letting go closes it and forgets the slot; a quick tap on an available slot chooses it.
+TEST_F(HudTest, HoldingASlotDescribesItsAbilityAndATapChoosesIt) {
+  std::vector<CatalogItemExpanded::Ptr> spells;
+  for (const CatalogItemExpanded::Ptr& spell : LobbyContent::Spells())
+    if (spell && spell->CustomCatalogSpellData &&
+        static_cast<SpellType>(spell->CustomCatalogSpellData->type) != SpellType::Passive &&
+        static_cast<SpellType>(spell->CustomCatalogSpellData->type) != SpellType::Aura_Friendly &&
+        static_cast<SpellType>(spell->CustomCatalogSpellData->type) != SpellType::Aura_Enemy)
+      spells.push_back(spell);
+  ASSERT_GE(spells.size(), 2u);
+  // The one tapped picks an enemy, so that target selection follows.
+  const auto enemy = std::find_if(spells.begin() + 1, spells.end(), [](const CatalogItemExpanded::Ptr& spell) {
+    return static_cast<SpellTarget>(spell->CustomCatalogSpellData->target) == SpellTarget::Enemy;
+  });
+  ASSERT_NE(enemy, spells.end());
+  std::iter_swap(spells.begin() + 1, enemy);
+  BattleAbilityPanel& bar = *View()._abilityPanel;
+  const BattleSpellData resting{spells[0]->ItemId(), false, false, 2, 7, 3, 0}, ready{spells[1]->ItemId(), false, true, 0, 0, 4, 0};
+  View().UpdateSpells({resting, ready});
+  app->StepSeconds(0.6f);  // the waiting screen over everything goes half a second after the first report
+  ASSERT_TRUE(bar.Object()->ActiveInHierarchy());
+  ASSERT_TRUE(bar._battleAbilityDescription);
+  BattleAbilityDescription& description = *bar._battleAbilityDescription;
+  EXPECT_FALSE(description.IsShown());
+  const auto centre = [&](int slot) {
+    return platform::RectTransform::Get(bar.AbilitySlots[static_cast<size_t>(slot)]->Object())->ScreenRect().Center();
+  };
+
+  app->Press(centre(0));
+  EXPECT_TRUE(description.IsShown()) << "the finger points at the slot";
+  EXPECT_EQ(description.Shows(), BattleAbilityDescription::Text(spells[0]->DisplayName(), false, &resting));
+  EXPECT_EQ(bar.CurrentBattleAbilitySlot.Get(), bar.AbilitySlots[0].Get());
+  description.Hide();
+  app->StepSeconds(BattleAbilityPanel::time_to_description / 2);
+  EXPECT_FALSE(description.IsShown()) << "not held long enough yet";
+  app->StepSeconds(BattleAbilityPanel::time_to_description);
+  EXPECT_TRUE(description.IsShown()) << "held for a fifth of a second";
+  EXPECT_FALSE(bar.isAnimating);
+  EXPECT_EQ(description.Shows(), BattleAbilityDescription::Text(spells[0]->DisplayName(), false, &resting));
+  app->Release(centre(0));
+  EXPECT_FALSE(description.IsShown());
+  EXPECT_EQ(bar.CurrentBattleAbilitySlot.Get(), nullptr);
+  EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::AbilitySelection) << "a cooling ability is not chosen";
+
+  app->Tap(centre(1));
+  app->StepSeconds(BattleAbilityPanel::time_to_description * 2);
+  EXPECT_FALSE(description.IsShown()) << "a tap leaves no description open";
+  EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::TargetSelection);
+  ASSERT_TRUE(Mediator().GetCatalogItemExpanded());
+  EXPECT_EQ(Mediator().GetCatalogItemExpanded()->ItemId(), spells[1]->ItemId());
+}
+
 TEST_F(HudTest, UnknownIdsLeaveGapsNineAbilitiesMakeTwoLinesAndTheThirteenthIsLeftOut) {
   std::vector<CatalogItemExpanded::Ptr> spells;
   for (const CatalogItemExpanded::Ptr& spell : LobbyContent::Spells())
@@ -441,6 +500,69 @@ TEST_F(HudTest, AStatBarFollowsDamageWithAGoldGhostAndHealingWithAWhiteOne) {
   bar.SetIsVisible(false);
   bar.UpdateStatBar(50, 100);
   EXPECT_FLOAT_EQ(bar.MainFill(), 0.5f);
+}
+
+}  // namespace
+}  // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+// The pieces a battle scene may carry without the battle screen driving them.
+TEST(BattleHudExtras, PointsNamesRemainingGroupsAndTheDuellists) {
+  platform::testing::HeadlessApp app;
+  BattlePointsField* points = nullptr;
+  BattleLengthDisplay* length = nullptr;
+  GameActionManager* duel = nullptr;
+  battle::Player* left = nullptr;
+  app.BuildScene([&](platform::Scene&) {
+    platform::SceneObject* canvas = platform::DefaultControls::CreateCanvas("Canvas", 0)->Object();
+    platform::SceneObject* field = platform::SceneObject::Create("Points", canvas);
+    platform::DefaultControls::CreateLabel(field, "Text", "stale");
+    points = field->AddComponent<BattlePointsField>();
+    platform::SceneObject* bar = platform::SceneObject::Create("Length", canvas);
+    StatBar::Create(bar, "Bar", {300, 30}, platform::Color::White());
+    length = bar->AddComponent<BattleLengthDisplay>();
+    // Each fighter four levels under the list; the right side has no fighter there. The list stays
+    // hidden: only where the fighters stand matters here.
+    platform::SceneObject* players = platform::SceneObject::Create("Players");
+    players->SetActive(false);
+    for (const char* side : {"Left", "Right"}) {
+      platform::SceneObject* node = platform::SceneObject::Create(side, players);
+      for (int depth = 0; depth < 3; ++depth) node = platform::SceneObject::Create("Holder", node);
+      if (std::string(side) == "Left") left = node->AddComponent<battle::Player>();
+    }
+    platform::SceneObject* manager = platform::SceneObject::Create("GameActionManager");
+    duel = manager->AddComponent<GameActionManager>();
+    duel->Players = platform::Ref<platform::SceneObject>(players);
+  });
+  app.Step();
+
+  EXPECT_EQ(BattlePointsField::Instance(), points);
+  EXPECT_EQ(points->pointsText->Text(), "") << "a new field starts empty";
+  const std::pair<int32_t, const char*> cases[] = {{-20, "<color=#ff0000ff>-20</color>"},
+                                                   {0, "<color=#00ff00ff>0</color>"},
+                                                   {35, "<color=#00ff00ff>35</color>"},
+                                                   {std::numeric_limits<int32_t>::min(), "<color=#ff0000ff>-2147483648</color>"}};
+  for (auto [value, text] : cases) {
+    points->UpdatePoints(value, 7);
+    EXPECT_EQ(points->pointsText->Text(), text) << value;
+  }
+  EXPECT_EQ(BattleStatus::CreateStats("Rook<b>ie", 4), "Rook&lt;b&gt;ie\nLevel: 4");
+
+  length->InitialCount = length->Count = 4;
+  length->Init();
+  EXPECT_FALSE(length->Object()->ActiveSelf());
+  length->OnGroupDied();
+  EXPECT_FLOAT_EQ(length->StatBar->MainFill(), 0.75f);
+  length->InitialCount = 0;
+  length->OnGroupDied();
+  EXPECT_FLOAT_EQ(length->StatBar->MainFill(), 0.f) << "no groups to count shows an empty bar";
+
+  EXPECT_EQ(GameActionManager::Instance(), duel);
+  EXPECT_EQ(duel->PlayerLeft.Get(), left);
+  EXPECT_TRUE(duel->PlayerRightNode);
+  EXPECT_EQ(duel->PlayerRight.Get(), nullptr);
 }
 
 }  // namespace

@@ -175,6 +175,7 @@ void InGameStatus::InitInGameStatus(::Unit* unit) {
   }
   if (_hungerBar) _hungerBar->Object()->SetActive(false);
   const auto type = static_cast<::UnitNameType>(unit->DefaultData().Type);
+  SmallCapsName = static_cast<int32_t>(type) >= 500;
   // The screen-edge columns keep their wide bars.
   if (!IsOnUnit && !isOnScreen) {
     const float width = static_cast<int32_t>(type) >= 500 ? bar_max_size : bar_min_size;
@@ -217,16 +218,21 @@ InGameEffectIcon* InGameStatus::CreateEffectIcon(bool isInit) {
 }
 
 void InGameStatus::CreateUnitName(::Unit* unit) {
-  if (!unit || !_name) return;
-  const std::string& name = unit->UnitDisplayName();
-  const std::string level = std::to_string(unit->Level());
+  if (!unit) return;
+  ShowName(unit->UnitDisplayName(), unit->Level(), static_cast<::UnitNameType>(unit->DefaultData().Type));
+}
+
+void InGameStatus::ShowName(const std::string& displayName, int32_t level, ::UnitNameType type) {
+  if (!_name) return;
+  const std::string name = SmallCapsName ? "<smallcaps>" + displayName + "</smallcaps>" : displayName;
+  const std::string lv = std::to_string(level);
   if (_lvl) {
     _name->SetText(name);
-    _lvl->SetText(FormatText("<color={0}>Lv: {1}</color>", {kLevelColour, level}));
-  } else if (static_cast<::UnitNameType>(unit->DefaultData().Type) == ::UnitNameType::Dark_Champion) {
+    _lvl->SetText(FormatText("<color={0}>Lv: {1}</color>", {kLevelColour, lv}));
+  } else if (type == ::UnitNameType::Dark_Champion) {
     _name->SetText(FormatText("{0}", {name}));
   } else {
-    _name->SetText(FormatText("{0} <color={1}>Lv: {2}</color>", {name, kLevelColour, level}));
+    _name->SetText(FormatText("{0} <color={1}>Lv: {2}</color>", {name, kLevelColour, lv}));
   }
 }
 

@@ -88,6 +88,10 @@ class InGameStatus : public platform::Component {
   void UpdateUnitTransformations(const std::vector<EffectName>& effects);
   void UpdateDefaultData(const BattleCharacterDefaultData& data);
   void CreateUnitName(::Unit* unit);
+  // The name line for a display name (already safe for rich text), a level and a unit type.
+  void ShowName(const std::string& displayName, int32_t level, ::UnitNameType type);
+  // Bosses (type 500 and above) write their names in small capitals.
+  bool SmallCapsName = false;
   void UpdateBarVisibility(::UnitNameType nameType);
   InGameEffectIcon* CreateEffectIcon(bool isInit);
 

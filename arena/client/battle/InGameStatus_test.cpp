@@ -10,9 +10,11 @@
 #include "arena/client/battle/Selector.h"
 #include "arena/client/battle/UnitFloatingUI.h"
 #include "arena/client/battle/UnitPortrait.h"
+#include "arena/client/data/SpritePool.h"
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/SpeechBubble.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 
 namespace battle_test {
 namespace {
@@ -81,8 +83,8 @@ TEST_F(StatusTest, EveryUnitFloatsItsDisplayAndFightersTakeTheirTeamsColumn) {
   if (const char* out = std::getenv("ZORV_TEST_OUTPUT")) app->Screenshot(std::string(out) + "/arena-battle-target-ring.png");
 }
 
-// A portrait dresses a fighter's body and shows a creature's catalogue picture, none for a unit the
-// catalogue lacks; a unit's change of look reaches its body and its portraits.
+// A portrait dresses a fighter's body and shows a creature's catalogue picture, the stand-in for a
+// unit the catalogue lacks; a unit's change of look reaches its body and its portraits.
 TEST_F(StatusTest, PortraitsShowTheFightersBodyOrTheCreaturesPicture) {
   InGameStatus& column = *U("me1").StatusBars[1];
   UnitPortrait& portrait = *column.UnitPortrait;
@@ -91,7 +93,7 @@ TEST_F(StatusTest, PortraitsShowTheFightersBodyOrTheCreaturesPicture) {
     bool body, picture;
   };
   for (const Case c : {Case{static_cast<int32_t>(UnitNameType::Player), true, false},
-                       Case{static_cast<int32_t>(UnitNameType::Rat), false, true}, Case{9999, false, false}}) {
+                       Case{static_cast<int32_t>(UnitNameType::Rat), false, true}, Case{9999, false, true}}) {
     SCOPED_TRACE(c.type);
     BattleCharacterDefaultData data = U("me1").DefaultData();
     data.Type = c.type;
@@ -99,7 +101,11 @@ TEST_F(StatusTest, PortraitsShowTheFightersBodyOrTheCreaturesPicture) {
     EXPECT_EQ(portrait.CharacterBodyManager->Object()->ActiveSelf(), c.body);
     EXPECT_EQ(portrait.ImgPortrait->Object()->ActiveSelf(), c.picture);
     if (c.picture) {
-      EXPECT_TRUE(portrait.ImgPortrait->Sprite());
+      ASSERT_TRUE(portrait.ImgPortrait->Sprite());
+      // A type the unit table lacks shows the stand-in for a missing picture.
+      if (c.type == 9999) {
+        EXPECT_EQ(portrait.ImgPortrait->Sprite(), SpritePool::QuestionMark());
+      }
     }
   }
   column.UpdateDefaultData(U("me1").DefaultData());
@@ -153,12 +159,17 @@ TEST_F(StatusTest, ASeventhEffectMakesASeventhIconThatGoesWhenItEnds) {
   EXPECT_EQ(status.ShownIcons(), 0);
 }
 
-TEST_F(StatusTest, NamesCarryTheLevelButTheDarkChampionsDoesNot) {
+// The level follows the name except for the dark champion's; from type 500 the bosses write their
+// names in small capitals over wide bars (the champions, below 500, do not).
+TEST_F(StatusTest, NamesAndBarsByKind) {
   struct Case {
     UnitNameType kind;
-    bool level;
+    bool level, smallCaps;
+    float barWidth;
   };
-  for (const Case c : {Case{UnitNameType::Rat, true}, Case{UnitNameType::Dark_Champion, false}}) {
+  for (const Case c : {Case{UnitNameType::Rat, true, false, InGameStatus::bar_min_size},
+                       Case{UnitNameType::Dark_Champion, false, false, InGameStatus::bar_min_size},
+                       Case{UnitNameType::Boss_Lost_Knight, true, true, InGameStatus::bar_max_size}}) {
     SCOPED_TRACE(EnumName(c.kind));
     BattleCharacterData joining = Joining(1, 3, false, c.kind);
     const std::string id = "foe" + std::to_string(static_cast<int32_t>(c.kind));
@@ -166,8 +177,12 @@ TEST_F(StatusTest, NamesCarryTheLevelButTheDarkChampionsDoesNot) {
     app->Step();
     Unit* unit = Visuals().GetUnit(id);
     ASSERT_NE(unit, nullptr);
-    const std::string text = Over(*unit)._name->Text();
+    InGameStatus& status = Over(*unit);
+    const std::string text = status._name->Text();
     EXPECT_EQ(text.find("Lv: ") != std::string::npos, c.level) << text;
+    EXPECT_EQ(text.find("<smallcaps>" + unit->UnitDisplayName() + "</smallcaps>") != std::string::npos, c.smallCaps)
+        << text;
+    EXPECT_FLOAT_EQ(platform::RectTransform::Get(status._hpBar->Object())->SizeDelta().x, c.barWidth);
   }
 }
 

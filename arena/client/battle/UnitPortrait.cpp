@@ -5,6 +5,7 @@
 #include "arena/client/kit/CharacterImageFigure.h"
 #include "arena/data/LobbyContent.h"
 #include "foundation/records/UnitNameType.h"
+#include "platform/base/Log.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/RectTransform.h"
 
@@ -43,9 +44,10 @@ void UnitPortrait::UpdateDefaultData(const ::BattleCharacterDefaultData& data) {
     if (hasLook) CharacterBodyManager->UpdateAppearance(&data.AppearanceData, true);
   }
   if (hasLook || !ImgPortrait) return;
+  // A type the unit table lacks shows the pool's picture for a missing sprite.
   const GameUnitData* record = LobbyTitleData::Get().GetGameUnitData(data.Type);
-  ImgPortrait->SetSprite(record ? SpritePool::GetUnitPortrait(record->SpriteID) : nullptr);
-  ImgPortrait->Object()->SetActive(record != nullptr);
+  if (!record) platform::Log::Warning("No unit record for type " + std::to_string(data.Type) + "; its portrait is the stand-in");
+  ImgPortrait->SetSprite(SpritePool::GetUnitPortrait(record ? record->SpriteID : std::string()));
 }
 
 void UnitPortrait::UpdateUnitTransformations(const std::vector<::EffectName>& effects) {
