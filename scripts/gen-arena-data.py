@@ -170,7 +170,7 @@ def add_entry(item_id, item_class, names, descs, custom, prices, sprite):
 
 
 def item(item_id, names, descs, itype, sub, rarity, stat_values=None, effect_pairs=(), recipe=(), gold=None,
-         gems=0, purchasable=1, sprite=None):
+         gems=0, purchasable=1, sprite=None, money=0):
     st = stats(stat_values or {})
     ef = effects(effect_pairs)
     custom = {"version": 1, "type": ITYPE[itype], "sub_type": ISUB[sub], "rarity": RAR[rarity],
@@ -183,6 +183,9 @@ def item(item_id, names, descs, itype, sub, rarity, stat_values=None, effect_pai
         prices["GD"] = gold
     if gems:
         prices["GM"] = gems
+    if money:
+        # Sold at the store for real money (cents); the price text shown comes from the store.
+        prices["RM"] = money
     add_entry(item_id, "Item", names, descs, custom, prices, sprite or "item_%s" % item_id)
 
 
@@ -422,11 +425,12 @@ def consumables():
            "Revela un objeto sin identificar."), "Other", "Consumable", "Uncommon", gold=120)
     gem_desc = T("Turns into gems when picked up.", "Vira gemas ao ser recolhido.",
                  "Превращается в самоцветы, когда его подбирают.", "Se convierte en gemas al recogerlo.")
-    for item_id, names, rarity in ((438, T("Gem Pouch", "Bolsa de Gemas", "Мешочек самоцветов", "Bolsa de Gemas"), "Very_Rare"),
-                                   (439, T("Gem Sack", "Saco de Gemas", "Мешок самоцветов", "Saco de Gemas"), "Extremly_Rare"),
-                                   (440, T("Gem Chest", "Baú de Gemas", "Сундучок самоцветов", "Cofre de Gemas"), "Legendary"),
-                                   (441, T("Gem Hoard", "Tesouro de Gemas", "Клад самоцветов", "Tesoro de Gemas"), "EpicOrBoss")):
-        item(item_id, names, gem_desc, "Other", "Consumable", rarity, gold=0, purchasable=0)
+    for item_id, names, rarity, cents in (
+            (438, T("Gem Pouch", "Bolsa de Gemas", "Мешочек самоцветов", "Bolsa de Gemas"), "Very_Rare", 99),
+            (439, T("Gem Sack", "Saco de Gemas", "Мешок самоцветов", "Saco de Gemas"), "Extremly_Rare", 499),
+            (440, T("Gem Chest", "Baú de Gemas", "Сундучок самоцветов", "Cofre de Gemas"), "Legendary", 999),
+            (441, T("Gem Hoard", "Tesouro de Gemas", "Клад самоцветов", "Tesoro de Gemas"), "EpicOrBoss", 1999)):
+        item(item_id, names, gem_desc, "Other", "Consumable", rarity, gold=0, purchasable=0, money=cents)
 
     # Books and scrolls.
     item(11, T("Tome of Spells", "Tomo de Feitiços", "Фолиант заклинаний", "Tomo de Hechizos"),

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/base/MainLoop.h"
+#include "platform/services/PurchasesLocal.h"
 
 namespace platform::testing {
 
@@ -64,7 +65,7 @@ void FakePurchases::InitiatePurchase(const std::string& productId) {
     return;
   }
   product->TransactionId = "FAKE." + std::to_string(++_transactions);
-  product->Receipt = "{\"Store\":\"Fake\",\"TransactionID\":\"" + product->TransactionId + "\"}";
+  product->Receipt = SignedLocalReceipt(product->TransactionId, productId);
   PendingTransactions[product->TransactionId] = *product;
   Deliver(*product);
 }

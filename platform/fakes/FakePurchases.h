@@ -1,6 +1,7 @@
 #pragma once
 // Purchases for tests: products listed as "Title <id>" at "$0.99" unless set, purchases answered one
-// frame later, failures chosen by the test, and a record of what was confirmed.
+// frame later with receipts signed as the local store signs them, failures chosen by the test, and a
+// record of what was confirmed.
 #include <map>
 #include <memory>
 #include <optional>

@@ -29,7 +29,77 @@ CREATE INDEX IF NOT EXISTS transactions_pending ON transactions(confirmed, creat
 
 int64_t NowMicros() { return Clock::UtcNow().time_since_epoch().count(); }
 
+// A key setting's bytes; false when it is missing or not hex of the exact length. The value is
+// never logged.
+bool KeyFromSetting(const char* key, unsigned char* out, size_t size) {
+  const std::string hex = BuildSettings::Get().Text(key);
+  size_t length = 0;
+  if (hex.empty() || sodium_hex2bin(out, size, hex.data(), hex.size(), nullptr, &length, nullptr) != 0 ||
+      length != size) {
+    Log::Error(std::string("purchases: the build setting ") + key + " is missing or not a key");
+    return false;
+  }
+  return true;
+}
+
+std::string ToHex(const unsigned char* bytes, size_t size) {
+  std::string hex(size * 2 + 1, '\0');
+  sodium_bin2hex(hex.data(), hex.size(), bytes, size);
+  hex.pop_back();
+  return hex;
+}
+
 }  // namespace
+
+std::string SignedLocalReceipt(const std::string& transactionId, const std::string& productId) {
+  if (sodium_init() < 0) return {};
+  unsigned char seed[crypto_sign_SEEDBYTES];
+  if (!KeyFromSetting("Purchases.LocalStore.SigningSeed", seed, sizeof seed)) return {};
+  unsigned char publicKey[crypto_sign_PUBLICKEYBYTES], secretKey[crypto_sign_SECRETKEYBYTES];
+  crypto_sign_seed_keypair(publicKey, secretKey, seed);
+  sodium_memzero(seed, sizeof seed);
+  const std::string payload =
+      nlohmann::json{{"Store", "LocalStore"}, {"TransactionID", transactionId}, {"ProductId", productId}}.dump();
+  unsigned char signature[crypto_sign_BYTES];
+  crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(payload.data()), payload.size(),
+                       secretKey);
+  sodium_memzero(secretKey, sizeof secretKey);
+  return nlohmann::json{{"Store", "LocalStore"}, {"Payload", payload}, {"Signature", ToHex(signature, sizeof signature)}}
+      .dump();
+}
+
+ReceiptCheck Purchases::CheckReceipt(const Product& product) {
+  if (sodium_init() < 0) return ReceiptCheck::Unverifiable;
+  unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
+  if (!KeyFromSetting("Purchases.ReceiptKey", publicKey, sizeof publicKey)) return ReceiptCheck::Unverifiable;
+  const std::string& tid = product.TransactionId;
+  auto forged = [&](const char* why) {
+    Log::Warning("purchases: the receipt of transaction " + tid + " " + why);
+    return ReceiptCheck::Forged;
+  };
+  const nlohmann::json receipt = nlohmann::json::parse(product.Receipt, nullptr, false);
+  if (!receipt.is_object() || !receipt.contains("Payload") || !receipt["Payload"].is_string() ||
+      !receipt.contains("Signature") || !receipt["Signature"].is_string())
+    return forged("is not a signed receipt");
+  const std::string payload = receipt["Payload"].get<std::string>();
+  const std::string hex = receipt["Signature"].get<std::string>();
+  unsigned char signature[crypto_sign_BYTES];
+  size_t length = 0;
+  if (sodium_hex2bin(signature, sizeof signature, hex.data(), hex.size(), nullptr, &length, nullptr) != 0 ||
+      length != sizeof signature)
+    return forged("has no readable signature");
+  if (crypto_sign_verify_detached(signature, reinterpret_cast<const unsigned char*>(payload.data()), payload.size(),
+                                  publicKey) != 0)
+    return forged("is not signed by the store");
+  const nlohmann::json statement = nlohmann::json::parse(payload, nullptr, false);
+  auto names = [&](const char* field, const std::string& value) {
+    return statement.is_object() && statement.contains(field) && statement[field].is_string() &&
+           statement[field].get<std::string>() == value;
+  };
+  if (tid.empty() || !names("TransactionID", tid) || !names("ProductId", product.Definition.Id))
+    return forged("names another transaction or product");
+  return ReceiptCheck::Valid;
+}
 
 const char* InitializationFailureReasonName(InitializationFailureReason reason) {
   switch (reason) {
@@ -144,14 +214,15 @@ struct LocalPurchases::State {
   // Records the transaction and delivers it on the main loop.
   void Buy(const std::string& productId) {
     std::string transactionId = "LOCAL." + RandomHex(12);
-    nlohmann::json receipt = {{"Store", "LocalStore"}, {"TransactionID", transactionId}, {"ProductId", productId}};
+    const std::string receipt = SignedLocalReceipt(transactionId, productId);
+    if (receipt.empty()) return Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
     Database::Statement st(db, "INSERT INTO transactions(transaction_id, product_id, receipt, created) "
                                "VALUES(?1, ?2, ?3, ?4)");
-    if (!st.Bind(1, transactionId).Bind(2, productId).Bind(3, receipt.dump()).Bind(4, NowMicros()).Run())
+    if (!st.Bind(1, transactionId).Bind(2, productId).Bind(3, receipt).Bind(4, NowMicros()).Run())
       return Fail(productId, PurchaseFailureReason::Unknown);
     Log::Info("purchases: " + productId + " bought, transaction " + transactionId);
     std::weak_ptr<State> weak = self;
-    MainLoop::Post(Lifetime(self), [weak, transactionId, productId, text = receipt.dump()] {
+    MainLoop::Post(Lifetime(self), [weak, transactionId, productId, text = receipt] {
       if (auto state = weak.lock()) state->Deliver(transactionId, productId, text);
     });
   }

@@ -27,6 +27,10 @@ enum class PurchaseFailureReason {
 const char* InitializationFailureReasonName(InitializationFailureReason reason);
 const char* PurchaseFailureReasonName(PurchaseFailureReason reason);
 
+// What the check of a delivered purchase's receipt found. Unverifiable: the build has no usable
+// store key, so nothing can be judged (the purchase should wait, not be dropped).
+enum class ReceiptCheck { Valid = 0, Forged = 1, Unverifiable = 2 };
+
 // What the game answers for a delivered purchase: Complete consumes it at once; Pending keeps it
 // until ConfirmPendingPurchase.
 enum class PurchaseProcessingResult { Complete = 0, Pending = 1 };
@@ -69,6 +73,12 @@ class Purchases {
   void Initialize(const std::shared_ptr<PurchaseListener>& listener, const std::vector<ProductDefinition>& products) {
     Initialize(BoundListener{Lifetime(listener), listener.get()}, products);
   }
+  // A receipt is the store's statement naming the transaction and the product, with the store's
+  // Ed25519 signature over it. Valid only when the signature verifies against the store key (build
+  // setting "Purchases.ReceiptKey") and the statement names this very product and transaction, so
+  // a receipt can be neither altered nor reused for another transaction.
+  static ReceiptCheck CheckReceipt(const Product& product);
+
   virtual bool IsInitialized() const = 0;
   virtual std::optional<Product> WithId(const std::string& productId) const = 0;
   virtual std::vector<Product> All() const = 0;

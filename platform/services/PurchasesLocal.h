@@ -14,6 +14,10 @@ namespace platform {
 
 class Component;
 
+// The local store's receipt of a transaction, signed with the store's key (build setting
+// "Purchases.LocalStore.SigningSeed"); empty when that setting is missing or unusable.
+std::string SignedLocalReceipt(const std::string& transactionId, const std::string& productId);
+
 class LocalPurchases : public Purchases {
  public:
   // Automatic: the dialog when an application runs in a window, at once otherwise (headless, or

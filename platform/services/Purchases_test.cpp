@@ -4,7 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/base/BuildSettings.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainLoop.h"
 #include "platform/services/PurchasesLocal.h"
@@ -135,6 +139,54 @@ TEST_F(PurchasesTest, BadRequestsGiveAReasonAndALogLine) {
   other.Initialize(none, {{"not.in.the.store", {}, ProductType::Consumable}});
   MainLoop::RunDue();
   EXPECT_EQ(none->initFailure, InitializationFailureReason::NoProductsAvailable);
+}
+
+// A receipt is good only as the store signed it and only for its own transaction and product.
+TEST_F(PurchasesTest, OnlyAnUnalteredReceiptOfItsOwnTransactionVerifies) {
+  LogCapture log;
+  LocalPurchases store(":memory:");
+  auto game = Start(store);
+  store.InitiatePurchase("zorv.gold.pack1");
+  MainLoop::RunDue();
+  ASSERT_EQ(game->delivered.size(), 1u);
+  const Product bought = game->delivered[0];
+  EXPECT_EQ(Purchases::CheckReceipt(bought), ReceiptCheck::Valid);
+
+  auto replace = [](std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  const std::string signature = nlohmann::json::parse(bought.Receipt)["Signature"].get<std::string>();
+  const std::string flipped = std::string(1, signature[0] == '0' ? '1' : '0') + signature.substr(1);
+  struct Case {
+    const char* what;
+    std::function<void(Product&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"another product in the statement", [&](Product& p) { p.Receipt = replace(p.Receipt, "pack1", "pack3"); }},
+      {"another signature", [&](Product& p) { p.Receipt = replace(p.Receipt, signature, flipped); }},
+      {"reused for another transaction", [](Product& p) { p.TransactionId = "LOCAL.000000000000"; }},
+      {"delivered as another product", [](Product& p) { p.Definition.Id = "zorv.gold.pack3"; }},
+      {"unsigned", [](Product& p) { p.Receipt = R"({"Store":"LocalStore","TransactionID":")" + p.TransactionId + "\"}"; }},
+      {"not a receipt", [](Product& p) { p.Receipt = "receipt"; }},
+  };
+  for (const Case& c : cases) {
+    Product forged = bought;
+    c.change(forged);
+    EXPECT_EQ(Purchases::CheckReceipt(forged), ReceiptCheck::Forged) << c.what;
+  }
+
+  // Without a store key nothing is judged; neither key is ever written out.
+  const std::string seed = BuildSettings::Get().Text("Purchases.LocalStore.SigningSeed");
+  const std::string key = BuildSettings::Get().Text("Purchases.ReceiptKey");
+  ASSERT_FALSE(seed.empty() || key.empty());
+  ASSERT_TRUE(BuildSettings::LoadFromText(R"({"Purchases": {"LocalStore": {}}})"));
+  EXPECT_EQ(Purchases::CheckReceipt(bought), ReceiptCheck::Unverifiable);
+  EXPECT_TRUE(SignedLocalReceipt("T", "zorv.gold.pack1").empty());
+  EXPECT_TRUE(log.Contains("Purchases.ReceiptKey is missing"));
+  BuildSettings::Reload();
+  EXPECT_FALSE(log.Contains(seed));
+  EXPECT_FALSE(log.Contains(key));
 }
 
 // A damaged file is kept aside and the store starts afresh; a purchase left pending in it is

@@ -228,8 +228,8 @@ TEST_F(ShellRequestsTest, PurchaseAndSaleRepliesBadgeRefreshAndKeepTheirPlace) {
     std::vector<std::string> screens;
   };
   const std::vector<Row> rows = {
-      {"an item among the purchases does not badge", "120", {102}, false, {"shop list rebuilt"}},
-      {"items in the bags badge once", "120", {20, 20, 0}, false, {"badge 1", "shop list rebuilt"}},
+      {"an item among the purchases does not badge", "120", {102}, false, {"description closed", "shop list rebuilt"}},
+      {"items in the bags badge once", "120", {20, 20, 0}, false, {"description closed", "badge 1", "shop list rebuilt"}},
       {"the inventory enlargement refreshes the size", "402", {102}, true,
        {"description closed", "inventory size refreshed", "shop list rebuilt"}},
   };

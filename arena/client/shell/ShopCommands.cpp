@@ -54,8 +54,8 @@ void BuyItemRequestCommand::SendMessage() {
 }
 
 void BuyItemRequestCommand::ReadMessage() {
-  CloseDescription();
   const PlayerDataMessage* reply = As<PlayerDataMessage>(NetMsg);
+  if (!reply || reply->Code != 0) CloseDescription();
   if (!reply) return ShowError(kUnknownMessage);
   if (reply->Code != 0) return;
   try {
@@ -68,6 +68,8 @@ void BuyItemRequestCommand::ReadMessage() {
 
 void BuyItemRequestCommand::ProcessCommand(const std::string& itemId, const PlayerCombinedPayLoad* payload,
                                            const std::vector<ItemInstance>* purchases) {
+  // Every success closes the item window, the offline server's replies as much as the network's.
+  CloseDescription();
   LastGranted = itemId;
   PlayerData* store = PlayerData::Instance();
   if (payload) {
@@ -84,10 +86,7 @@ void BuyItemRequestCommand::ProcessCommand(const std::string& itemId, const Play
       if (!(payload->DefaultData == UserDefaultData{})) store->UpdateUserDefaultData(&payload->DefaultData);
     }
   }
-  if (purchases) {
-    CloseDescription();
-    if (store) store->UpdatePurcharses(purchases);
-  }
+  if (purchases && store) store->UpdatePurcharses(purchases);
   if (itemId == "402") ShellSeams::InventoryUserDataUpdated();
   ShellSeams::ShopUpdateCatalog(false);
   ShowPurchaseAnimation(currentItem);

@@ -98,11 +98,10 @@ TEST_F(ShopRoadTest, AGoodIsBoughtWithGoldByTapsAndTheSavedRecordsFollow) {
   for (const auto& item : Player().InventoryManager->Inventory())
     if (item->Location() == static_cast<int32_t>(ItemLocation::Inventory) && item->ItemId() == first->ItemId) inBags = true;
   EXPECT_TRUE(inBags);
-  // A stack stays offered for the next unit; the last unit closes the window and its slot goes.
-  if (quantity == 1) {
-    EXPECT_FALSE(descriptions->CurrentDescriptionView->Object()->ActiveInHierarchy()) << "the window closed";
-    EXPECT_FALSE(shop->ShopItemSlots.ContainsKey(id)) << "the sold-out slot went";
-  }
+  // The window closes after every unit bought; a stack's slot stays for the next one, the last
+  // unit's slot goes.
+  EXPECT_FALSE(descriptions->CurrentDescriptionView->Object()->ActiveInHierarchy()) << "the window closed";
+  EXPECT_EQ(shop->ShopItemSlots.ContainsKey(id), quantity > 1);
   // The device's copy holds the spent gold.
   auto saved = arena::server::PlayerSave::ReadDeviceCopy(Player().BackendPlayerId());
   ASSERT_TRUE(saved);

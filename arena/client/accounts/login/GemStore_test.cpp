@@ -12,12 +12,20 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/DescriptionSeams.h"
 #include "arena/client/kit/PopUpScreens.h"
+#include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/PurchaseSeams.h"
 #include "arena/data/LobbyContent.h"
+#include "arena/server/facade/LocalServerManager.h"
+#include "arena/server/player/PlayerInstance.h"
 #include "foundation/Option.h"
+#include "foundation/records/LoginMessage.h"
+#include "foundation/records/PlayerRecords.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
+#include "platform/base/BuildSettings.h"
+#include "platform/base/Log.h"
 #include "platform/fakes/FakePurchases.h"
+#include "platform/services/PurchasesLocal.h"
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
@@ -84,6 +92,21 @@ TEST_F(GemStoreTest, OneInitialisationAtATimeAndTheProductsOnlyAfterIt) {
   EXPECT_EQ(purchases->InitializeCalls, 1);
 }
 
+TEST_F(GemStoreTest, TheCatalogueTakesTheStoresPriceTextsOnceTheServiceIsUp) {
+  purchases->Listings["439"] = {"Sack", "A sack", "R$ 24,90", "BRL"};
+  EXPECT_NE(LobbyContent::GetItem("439")->MoneyString, "R$ 24,90");
+  app.Step(3);
+  ASSERT_TRUE(IAPManager::IsInitialized());
+  EXPECT_EQ(LobbyContent::GetItem("439")->MoneyString, "R$ 24,90");
+  ASSERT_TRUE(LobbyContent::GetItem("439")->Product);
+  // The shop's retry, with the service up, prices the catalogue again and starts nothing.
+  LobbyContent::GetItem("439")->MoneyString = "stale";
+  PurchaseSeams::OnPurchasesInitialized();
+  EXPECT_EQ(LobbyContent::GetItem("439")->MoneyString, "R$ 24,90");
+  LobbyContent::InitializePurchasing();
+  EXPECT_EQ(purchases->InitializeCalls, 1);
+}
+
 TEST_F(GemStoreTest, ADeliveryStaysPendingUntilItsGrantIsSavedAndIsCreditedOnce) {
   app.Step(3);  // the manager's first frame starts the service
   ASSERT_TRUE(IAPManager::IsInitialized());
@@ -107,8 +130,8 @@ TEST_F(GemStoreTest, ADeliveryStaysPendingUntilItsGrantIsSavedAndIsCreditedOnce)
   // receipt grants nothing.
   platform::Product again;
   again.Definition.Id = "438";
-  again.Receipt = "receipt";
   again.TransactionId = saved.begin()->first;
+  again.Receipt = platform::SignedLocalReceipt(again.TransactionId, "438");
   EXPECT_EQ(iap->ProcessPurchase(again), platform::PurchaseProcessingResult::Complete);
   again.Receipt.clear();
   again.TransactionId = "T-new";
@@ -119,13 +142,108 @@ TEST_F(GemStoreTest, ADeliveryStaysPendingUntilItsGrantIsSavedAndIsCreditedOnce)
 TEST_F(GemStoreTest, ADeliveryBeforeTheServiceIsUpOrOfAnUnknownProductWaits) {
   platform::Product product;
   product.Definition.Id = "438";
-  product.Receipt = "receipt";
   product.TransactionId = "T-1";
+  product.Receipt = platform::SignedLocalReceipt("T-1", "438");
   EXPECT_EQ(iap->ProcessPurchase(product), platform::PurchaseProcessingResult::Pending) << "not initialised";
   app.Step(3);
   product.Definition.Id = "no-such-pack";
+  product.Receipt = platform::SignedLocalReceipt("T-1", "no-such-pack");
   EXPECT_EQ(iap->ProcessPurchase(product), platform::PurchaseProcessingResult::Pending) << "ERROR 808";
   EXPECT_EQ(grants, 0);
+}
+
+TEST_F(GemStoreTest, OnlyAReceiptThatVerifiesIsGranted) {
+  app.Step(3);
+  ASSERT_TRUE(IAPManager::IsInitialized());
+  platform::Product bought;
+  bought.Definition.Id = "439";
+  bought.TransactionId = "T-7";
+  bought.Receipt = platform::SignedLocalReceipt("T-7", "439");
+  struct Case {
+    const char* what;
+    std::string product, transaction, receipt;
+  };
+  const std::vector<Case> forged = {
+      {"a receipt reused for another transaction", "439", "T-8", bought.Receipt},
+      {"a receipt of a small pack for a big one", "441", "T-7", bought.Receipt},
+      {"an unsigned receipt", "439", "T-7", R"({"Store":"LocalStore","TransactionID":"T-7","ProductId":"439"})"},
+  };
+  for (const Case& c : forged) {
+    platform::LogCapture log;
+    platform::Product p = bought;
+    p.Definition.Id = c.product;
+    p.TransactionId = c.transaction;
+    p.Receipt = c.receipt;
+    EXPECT_EQ(iap->ProcessPurchase(p), platform::PurchaseProcessingResult::Complete) << c.what;
+    EXPECT_TRUE(log.Contains("receipt does not verify; nothing is granted")) << c.what;
+    EXPECT_EQ(grants, 0) << c.what;
+  }
+  // A build without the store key cannot judge a receipt: the purchase waits instead of being lost.
+  ASSERT_TRUE(platform::BuildSettings::LoadFromText(R"({"Purchases": {}})"));
+  EXPECT_EQ(iap->ProcessPurchase(bought), platform::PurchaseProcessingResult::Pending);
+  platform::BuildSettings::Reload();
+  EXPECT_EQ(grants, 0);
+  EXPECT_EQ(iap->ProcessPurchase(bought), platform::PurchaseProcessingResult::Complete);
+  EXPECT_EQ(saved, (std::map<std::string, std::string>{{"T-7", "439"}}));
+}
+
+TEST_F(GemStoreTest, ACancelledPurchaseShowsNothingGrantsNothingAndTheNextBuyGoesThrough) {
+  app.Step(3);
+  ASSERT_TRUE(IAPManager::IsInitialized());
+  purchases->NextPurchaseFailure = platform::PurchaseFailureReason::UserCancelled;
+  iap->BuyProductID("440");
+  app.Step(3);
+  EXPECT_EQ(grants, 0);
+  EXPECT_FALSE(PopUpSubHandler::Instance()->GetPopUpWindow()->Object()->ActiveSelf()) << "no pop-up";
+  iap->BuyProductID("440");
+  app.Step(3);
+  EXPECT_EQ(grants, 1);
+  // Any other failure is told.
+  purchases->NextPurchaseFailure = platform::PurchaseFailureReason::PaymentDeclined;
+  iap->BuyProductID("440");
+  app.Step(3);
+  EXPECT_TRUE(PopUpSubHandler::Instance()->GetPopUpWindow()->Object()->ActiveSelf());
+  EXPECT_EQ(grants, 1);
+}
+
+// Who may pay: a registered account, or one signed in otherwise than as the device's guest.
+TEST_F(GemStoreTest, AGuestIsAskedToRegisterInsteadOfPaying) {
+  app.Step(3);
+  ASSERT_TRUE(IAPManager::IsInitialized());
+  std::vector<StringValueType> prompts;
+  PurchaseSeams::PromptRegisterDevice.Set(store, [&](StringValueType key) { prompts.push_back(key); });
+  struct Case {
+    const char* who;
+    bool registered;
+    std::optional<LoginType> last;
+    bool pays, prompted;
+  };
+  const std::vector<Case> cases = {
+      {"a registered account", true, std::nullopt, true, false},
+      {"a guest account registered since", true, LoginType::Device, true, false},
+      {"an e-mail sign-in", false, LoginType::Normal, true, false},
+      {"a guest", false, LoginType::Device, false, true},
+      {"nobody signed in before", false, std::nullopt, false, false},
+  };
+  arena::server::LocalServerManager::InitPlayerInstance(nullptr);
+  UserDefaultData& account = arena::server::LocalServerManager::PlayerInstance()->UserDefaultData;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    account.AccountRegistered = c.registered;
+    store->SetUserDefaultData(&account);
+    std::optional<LoginMessage> last;
+    if (c.last) last = LoginMessage{"someone", "", static_cast<int32_t>(*c.last)};
+    Option::Instance()->SetLastSavedLoginMessage(last);
+    prompts.clear();
+    const int before = grants;
+    iap->BuyItemWithMoney(std::make_shared<InventoryItem>(LobbyContent::GetCatalogItem("438")));
+    app.Step(3);
+    EXPECT_EQ(grants - before, c.pays ? 1 : 0);
+    EXPECT_EQ(prompts, c.prompted ? std::vector<StringValueType>{StringValueType::REGISTER_PROMPT}
+                                  : std::vector<StringValueType>{});
+  }
+  store->SetUserDefaultData(nullptr);
+  arena::server::LocalServerManager::Reset();
 }
 
 TEST_F(GemStoreTest, TheWindowsPacksShowTheirIconsAndPopUpOneAfterAnother) {

@@ -18,6 +18,12 @@ void IAPManager::Initialise() {
   s_instance.Claim(this);
   PurchaseSeams::InitializePurchasing.Set(this, [this] { StartPurchaseService(); });
   PurchaseSeams::IsInitialized.Set(this, [] { return IsInitialized(); });
+  // The catalogue's real-money entries take their price texts from the store's products.
+  PurchaseSeams::OnPurchasesInitialized.Set(this, [] { LobbyContent::OnPurchasesInitialized(); });
+  LobbyContent::InitializePurchasing.Set(this, [this] { StartPurchaseService(); });
+  LobbyContent::StoreProducts.Set(this, []() -> const std::vector<platform::Product>* {
+    return Purchases() ? &*s_purchases : nullptr;
+  });
   DescriptionSeams::BuyWithMoney.Add(this, [this](const std::shared_ptr<InventoryItem>& item) { BuyItemWithMoney(item); });
 }
 
@@ -104,6 +110,16 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const platform::Product& pr
     Log::Debug("Attempted to process purchase with no receipt: ignoring");
     ShowError("Attempted to process purchase with no receipt: ignoring");
     return PurchaseProcessingResult::Complete;
+  }
+  switch (platform::Purchases::CheckReceipt(product)) {
+    case platform::ReceiptCheck::Valid: break;
+    case platform::ReceiptCheck::Forged:
+      Log::Error("Refused the purchase of " + product.Definition.Id + ": its receipt does not verify; nothing is granted");
+      return PurchaseProcessingResult::Complete;
+    case platform::ReceiptCheck::Unverifiable:
+      // A build without the store key cannot judge it: keep it for a start that can.
+      Log::Error("The purchase of " + product.Definition.Id + " waits: its receipt cannot be checked");
+      return PurchaseProcessingResult::Pending;
   }
   Log::Debug("Processing transaction: " + product.TransactionId);
   return OnPurchaseApproved(product) ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;

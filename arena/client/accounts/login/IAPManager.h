@@ -1,7 +1,7 @@
 #pragma once
 // The gem store's side of the platform purchase service: registers the four gem packs, starts a
 // purchase from the item window's money button and grants a delivered one through the offline
-// server. A delivery stays pending at the store until its grant is saved, so a purchase cut short
+// server, only for a receipt that verifies. A delivery stays pending at the store until its grant is saved, so a purchase cut short
 // is delivered again at the next start and credited once.
 #include <memory>
 #include <optional>

@@ -1,0 +1,86 @@
+// A gem pack bought through the real hub by input: the gem window's pack opens its item window,
+// a purchase cancelled at the store leaves it as it was, and the next one credits the gems.
+#include <gtest/gtest.h>
+
+#include "arena/client/accounts/login/GemWindowManager.h"
+#include "arena/client/accounts/login/IAPManager.h"
+#include "arena/client/hub/descriptions/DescriptionManagerView.h"
+#include "arena/client/kit/ItemButton.h"
+#include "arena/client/kit/MenuShell.h"
+#include "arena/client/shell/RoadFixture.h"
+#include "arena/server/player/CurrencyManager.h"
+#include "platform/fakes/FakePurchases.h"
+#include "platform/ui/Selectable.h"
+
+using namespace platform;
+
+namespace {
+
+class GemRoadTest : public road_testing::MenuRoadTest {
+ protected:
+  void SetUp() override {
+    IAPManager::ResetForTests();
+    purchases = platform::testing::FakePurchases::Install();
+    MenuRoadTest::SetUp();
+  }
+  void TearDown() override {
+    MenuRoadTest::TearDown();
+    Purchases::SetInstance(nullptr);
+    IAPManager::ResetForTests();
+  }
+  void TapOn(SceneObject* o) {
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(o->ActiveInHierarchy()) << o->Name();
+    app.Tap(RectTransform::Get(o)->ScreenRect().Center());
+    app.Step(3);
+  }
+  static int32_t Gems() { return *Player()->CurrencyManager->GetCurrency().Find("GM"); }
+  static DescriptionView* Window() {
+    DescriptionView* view = DescriptionManagerMediator::Instance()->GetView()->CurrentDescriptionView.Get();
+    return view && view->Object()->ActiveInHierarchy() ? view : nullptr;
+  }
+  static SceneObject* MoneyButton() {
+    DescriptionView* view = Window();
+    if (!view) return nullptr;
+    for (auto& button : view->ItemButtonList)
+      if (button && button->Object()->ActiveInHierarchy() && button->ButtonType() == DescriptionButtonType::Buy_Money)
+        return button->Object();
+    return nullptr;
+  }
+
+  std::shared_ptr<platform::testing::FakePurchases> purchases;
+};
+
+TEST_F(GemRoadTest, APackIsBoughtByTapsAndACancelledPurchaseChangesNothing) {
+  MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
+  app.Step(30);
+  ASSERT_TRUE(IAPManager::IsInitialized());
+  Player()->UserDefaultData.AccountRegistered = true;
+  Store()->SetUserDefaultData(&Player()->UserDefaultData);
+  const int32_t gems = Gems();
+
+  PopUpSubHandler::OpenGemWindow();
+  app.StepSeconds(0.5f);
+  GemSlot* pouch = nullptr;
+  for (GemSlot* slot : MenuManagerMediator::Instance()->View()->_gemWindow->GetComponentsInChildren<GemSlot>(false))
+    if (slot->Id == 0) pouch = slot;
+  ASSERT_NE(pouch, nullptr);
+  TapOn(pouch->Object()->GetComponentInChildren<Button>()->Object());
+  ASSERT_NE(MoneyButton(), nullptr) << "the pack is offered at the store's price";
+
+  purchases->NextPurchaseFailure = PurchaseFailureReason::UserCancelled;
+  TapOn(MoneyButton());
+  app.StepSeconds(0.3f);
+  EXPECT_EQ(Gems(), gems);
+  EXPECT_FALSE(PopUpSubHandler::Instance()->GetPopUpWindow()->Object()->ActiveInHierarchy()) << "a cancel shows nothing";
+  ASSERT_NE(MoneyButton(), nullptr) << "the window and its buttons stay";
+
+  TapOn(MoneyButton());
+  app.StepSeconds(0.3f);
+  EXPECT_EQ(Gems(), gems + 100);
+  EXPECT_EQ(*Store()->Currencies()->Find("GM"), gems + 100) << "the store shows the new balance";
+  EXPECT_EQ(Window(), nullptr) << "a success closes the item window";
+  EXPECT_EQ(purchases->Confirmed.size(), 1u);
+}
+
+}  // namespace
