@@ -245,13 +245,13 @@ void BuildAttributeHelp(SceneObject* sheet, SceneObject* attributes) {
   DefaultControls::CreatePanel(window, "Shade", kShade)->SetRaycastTarget(true);
   Image* frame = DefaultControls::CreateImage(window, "Frame", {1200, 700}, kPanel);
   Caption(frame->Object(), "Title", "CHARS_ATTRIBUTES", 56, {1000, 90}, {0, 285});
-  SceneObject* panel = Holder(window, "Description", {1200, 560}, {0, -40});
+  SceneObject* panel = Holder(window, "Description", {1200, 500}, {0, -20});
   auto* help = panel->AddComponent<AttributeDescription>();
   for (int i = 0; i < 3; ++i) {
-    const float y = 170.f - 180.f * static_cast<float>(i);
-    Label* text = Text(panel, "Text" + std::to_string(i), 32, {760, 160}, {170, y});
+    const float y = 180.f - 160.f * static_cast<float>(i);
+    Label* text = Text(panel, "Text" + std::to_string(i), 32, {760, 140}, {170, y});
     text->SetAlignment(TextAnchor::MiddleLeft);
-    Label* name = Text(panel, "Name" + std::to_string(i), 42, {300, 160}, {-390, y});
+    Label* name = Text(panel, "Name" + std::to_string(i), 42, {300, 140}, {-390, y});
     name->SetColor({1, 0.82f, 0.1f, 1});
     name->SetAutoSize(true, 24, 42);
   }
@@ -513,6 +513,10 @@ class StatsPreview : public Component {
 
  protected:
   void OnFirstFrame() override {
+    if (!LobbyContent::IsCatalogDataLoaded) {
+      LobbyContent::LoadInternalData();
+      LobbyContent::LoadInternalCatalog();
+    }
     auto* view = Object()->GetComponentInChildren<CharacterStatsView>(true);
     if (!view) return;
     view->Init();

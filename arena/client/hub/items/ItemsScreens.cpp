@@ -461,7 +461,7 @@ class InventoryPreview : public Component {
         break;
       case Moment::Loot:
         add(ItemType::Potion, 3, ItemLocation::Loot);
-        add(ItemType::Weapon, 1, ItemLocation::Loot, 2);
+        add(ItemType::Weapon, 1, ItemLocation::Loot, 2, 60);
         if (view->LootWindow) view->LootWindow->Object()->SetActive(true);
         break;
       case Moment::Chest:
