@@ -4,6 +4,7 @@
 
 #include "arena/client/data/SpritePool.h"
 #include "arena/client/kit/DescriptionSeams.h"
+#include "arena/client/kit/ItemHealthBar.h"
 #include "arena/rules/GameColors.h"
 #include "arena/rules/ItemInfo.h"
 #include "arena/rules/ItemLocationFinder.h"
@@ -96,6 +97,8 @@ void ItemSlot::Init(ItemLocation location, uint8_t slotId, bool isNoneUsable) {
   BattleEquipmentColor = "#00ff00ff";
   if (!ItemSlotEnchantments && _marksParent)
     ItemSlotEnchantments = _marksParent->GetComponentInChildren<::ItemSlotEnchantments>(true);
+  if (!ItemHealthBar) ItemHealthBar = Object()->GetComponentInChildren<::ItemHealthBar>(true);
+  if (ItemHealthBar) ItemHealthBar->Init();
   if (!_animator) _animator = Object()->GetComponent<Animator>();
   if (SceneObject* frame = Object()->GetChild(0)) {
     if (!ItemBackgroundImage && frame->GetChild(0)) ItemBackgroundImage = frame->GetChild(0)->GetComponent<Image>();
@@ -203,7 +206,7 @@ void ItemSlot::ShowItemImage(bool visible) {
     CheckStatus();
   } else {
     if (StatusIcon) StatusIcon->Object()->SetActive(false);
-    ItemSlotHooks::ShowDurability(Object(), std::nullopt);
+    if (ItemHealthBar) ItemHealthBar->SetIsOn(false);
     SetLevel(0);
   }
 }
@@ -330,11 +333,14 @@ void ItemSlot::UpdateEnchantments() {
 }
 
 void ItemSlot::RefreshHPBar() {
-  if (!InventoryItem) return;
-  if (ItemInfo::HasHP(InventoryItem->ItemType()))
-    ItemSlotHooks::ShowDurability(Object(), InventoryItem->HP() / 100.f);
-  else
-    ItemSlotHooks::ShowDurability(Object(), std::nullopt);
+  if (!InventoryItem || !ItemHealthBar) return;
+  if (ItemInfo::HasHP(InventoryItem->ItemType())) {
+    ItemHealthBar->SetIsOn(true);
+    // The bar itself stays up only while the item is damaged.
+    ItemHealthBar->SetHP(static_cast<float>(InventoryItem->HP()) / 100.f);
+  } else {
+    ItemHealthBar->SetIsOn(false);
+  }
 }
 
 void ItemSlot::OnItemDropped() {

@@ -25,6 +25,7 @@ class Image;
 class Label;
 }  // namespace platform
 
+class ItemHealthBar;
 class ItemSlot;
 
 // What a slot asks of the screen that holds it for dragging (the inventory): picking up, dropping,
@@ -47,8 +48,6 @@ struct ItemSlotHooks {
   // The shared effects (kinds: Sell 0, Drop 1, Burn 4) played at an object, with an amount or none.
   static inline platform::Provider<void(int32_t /*kind*/, platform::SceneObject* /*at*/, std::optional<int32_t>)>
       PlayEffect;
-  // The durability bar under the slot: filled with the ratio, or switched off with none.
-  static inline platform::Provider<void(platform::SceneObject* /*slot*/, std::optional<float>)> ShowDurability;
 };
 
 // One enchantment mark; WE_Red also stands for AE_Red, and so on.
@@ -104,6 +103,8 @@ class ItemSlot : public platform::Component,
   platform::SpritePtr _inBattleSprite, _canCarrySprite, _brokenSprite, _lockedSprite, _inventoryBackground,
       _equipmentBackground;
   platform::SpritePtr SpecialSprite;
+  // The durability bar found below the slot, or none.
+  platform::Ref<::ItemHealthBar> ItemHealthBar;
   platform::Ref<::ItemSlotEnchantments> ItemSlotEnchantments;
   ItemLocation Location = ItemLocation::Inventory;
   std::string BattleEquipmentColor;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arena/client/kit/ArenaScreens.h"
+#include "arena/client/kit/ItemHealthBar.h"
 #include "arena/client/kit/ItemSlot.h"
 #include "arena/client/kit/ItemSlotPanel.h"
 #include "arena/data/LobbyContent.h"
@@ -54,6 +55,16 @@ void BuildItemSlot(SceneObject& root) {
   Place(marks, {-18, 54});
   slot->_marksParent = marks;
   slot->StatusIcon = Picture(frame, "Status", "", {40, 40}, {50, 50});
+
+  // The durability bar over the picture's foot, under the level label; its fill is the second child.
+  SceneObject* durability = SceneObject::Create("Durability", &root);
+  RectTransform::Get(durability)->SetSizeDelta({124, 22});
+  Place(durability, {0, -25});
+  Picture(durability, "Back", "Sprites/Arena/Hub/Widgets/BarBack", {124, 22}, {0, 0});
+  Image* fill = Picture(durability, "Fill", "Sprites/Arena/Hub/Widgets/BarFill", {118, 16}, {0, 0});
+  fill->SetType(ImageType::Filled);
+  fill->SetFillMethod(FillMethod::Horizontal);
+  durability->AddComponent<ItemHealthBar>();
 
   Image* levelBackground = Picture(&root, "LevelBG", "", {140, 34}, {0, -55});
   levelBackground->SetColor({0, 0, 0, 1});
@@ -155,6 +166,12 @@ class ItemSlotGridPreview : public Component {
     items.push_back(make(FirstOf(ItemType::Other), 7, 2));
     items.push_back(make(FirstOf(ItemType::Scroll), 8, 1));
     items.push_back(make(FirstOf(ItemType::Chest), 9, 1));
+    auto worn = make(FirstOf(ItemType::Helmet), 10, 1);
+    if (worn) {
+      worn->UpdateItemLevel(3, false);
+      worn->SetItemHP(45);
+    }
+    items.push_back(worn);
     for (const auto& item : items)
       if (item) panel->AddItem(item);
   }

@@ -10,6 +10,7 @@
 
 #include "arena/client/kit/DescriptionSeams.h"
 #include "arena/client/kit/ItemButton.h"
+#include "arena/client/kit/ItemHealthBar.h"
 #include "arena/client/kit/ItemSlotPanel.h"
 #include "arena/client/kit/ItemSlotScreens.h"
 #include "arena/data/LobbyContent.h"
@@ -113,6 +114,43 @@ TEST_F(ItemSlotTest, LabelsStatusAndTintFollowTheItemsState) {
     EXPECT_EQ(slot->ItemLvlBG->Object()->ActiveSelf(), !c.level.empty()) << "no empty label bar";
     EXPECT_EQ(slot->StatusIcon->Object()->ActiveSelf(), c.status);
     EXPECT_EQ(slot->ItemImage->GetColor().r, c.broken ? 0.5f : 1.f);
+  }
+}
+
+// The bar stands only over a damaged item of a kind that wears, wherever the slot is.
+TEST_F(ItemSlotTest, DurabilityBarShowsOnlyAWornItemsRemainingShare) {
+  const struct {
+    const char* what;
+    ItemType type;
+    float hp;
+    bool shown;
+  } cases[] = {
+      {"a worn sword", ItemType::Weapon, 40, true},   {"a worn helmet", ItemType::Helmet, 99, true},
+      {"a whole sword", ItemType::Weapon, 100, false}, {"a broken sword", ItemType::Weapon, 0, false},
+      {"food, which does not wear", ItemType::Food, 40, false},
+  };
+  for (ItemLocation location : {ItemLocation::Inventory, ItemLocation::Loot}) {
+    panel->_itemLocation = location;
+    panel->Init(2);
+    ItemHealthBar* bar = Slot(0)->ItemHealthBar.Get();
+    ASSERT_NE(bar, nullptr) << "the template carries the bar";
+    EXPECT_FALSE(bar->IsOn()) << "an empty slot shows none";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " in " + EnumToString(location));
+      auto item = Make(c.type, 0);
+      ASSERT_TRUE(item);
+      item->SetLocation(static_cast<int32_t>(location));
+      item->SetItemHP(c.hp);
+      panel->AddItem(item);
+      EXPECT_EQ(bar->IsOn(), c.shown);
+      if (c.shown) EXPECT_FLOAT_EQ(bar->HP(), c.hp / 100);
+    }
+    auto worn = Make(ItemType::Weapon, 0);
+    worn->SetItemHP(50);
+    panel->AddItem(worn);
+    ASSERT_TRUE(bar->IsOn());
+    panel->AddEmpties();
+    EXPECT_FALSE(bar->IsOn()) << "emptied, the slot drops the bar";
   }
 }
 

@@ -3,6 +3,9 @@
 #include "arena/client/shell/ItemCommands.h"
 #include "arena/client/shell/RoadFixture.h"
 
+#include <map>
+
+#include "arena/client/hub/characters/AttributeAllocator.h"
 #include "arena/client/hub/items/InventoryView.h"
 #include "arena/client/hub/items/Forge.h"
 #include "arena/client/hub/items/LootWindows.h"
@@ -13,6 +16,7 @@
 #include "arena/client/kit/MenuShell.h"
 #include "arena/rules/ItemInfo.h"
 #include "platform/base/Clock.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/base/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -47,33 +51,39 @@ class InventoryRoadTest : public road_testing::MenuRoadTest {
       if (panel->Location() == location) return panel.Get();
     return nullptr;
   }
+
+  // The lobby's fighter button, then the character page's Inventory button.
+  void TapIntoInventory() {
+    MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
+    app.Step(30);
+    kit::Menu* lobby = MenuShell::CurrentMenu();
+    ASSERT_NE(lobby, nullptr);
+    SceneObject* character = nullptr;
+    for (Button* b : lobby->Object()->GetComponentsInChildren<Button>(true))
+      if (b->Object()->Name() == "Button Character") character = b->Object();
+    ASSERT_NE(character, nullptr);
+    app.Tap(Centre(character));
+    SceneObject* inventory = nullptr;
+    ASSERT_TRUE(app.StepUntil(
+        [&] {
+          for (Button* b : lobby->Object()->GetComponentsInChildren<Button>(false))
+            if (b->Object()->Name() == "Button Inventory") inventory = b->Object();
+          return inventory != nullptr;
+        },
+        600));
+    app.Step(10);
+    app.Tap(Centre(inventory));
+    ASSERT_TRUE(app.StepUntil([] { return IsCurrent(kit::Menu::TypeOfMenu::InventorySelect); }, 600));
+    app.Step(30);
+  }
+  static bool IsCurrent(kit::Menu::TypeOfMenu type) {
+    return MenuShell::CurrentMenu() && MenuShell::CurrentMenu()->MenuType() == type;
+  }
 };
 
 TEST_F(InventoryRoadTest, FromTheLobbyASwordDraggedOntoTheFighterIsWorn) {
-  MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
-  app.Step(30);
-  kit::Menu* lobby = MenuShell::CurrentMenu();
-  ASSERT_NE(lobby, nullptr);
-  SceneObject* character = nullptr;
-  for (Button* b : lobby->Object()->GetComponentsInChildren<Button>(true))
-    if (b->Object()->Name() == "Button Character") character = b->Object();
-  ASSERT_NE(character, nullptr);
-  app.Tap(Centre(character));
-  // The character page's Inventory button.
-  SceneObject* inventory = nullptr;
-  ASSERT_TRUE(app.StepUntil(
-      [&] {
-        for (Button* b : lobby->Object()->GetComponentsInChildren<Button>(false))
-          if (b->Object()->Name() == "Button Inventory") inventory = b->Object();
-        return inventory != nullptr;
-      },
-      600));
-  app.Step(10);
-  app.Tap(Centre(inventory));
-  ASSERT_TRUE(app.StepUntil(
-      [] { return MenuShell::CurrentMenu() && MenuShell::CurrentMenu()->MenuType() == kit::Menu::TypeOfMenu::InventorySelect; },
-      600));
-  app.Step(30);
+  TapIntoInventory();
+  if (HasFatalFailure()) return;
   InventoryView* view = InventoryMediator::Instance() ? InventoryMediator::Instance()->View.Get() : nullptr;
   ASSERT_NE(view, nullptr);
 
@@ -101,6 +111,30 @@ TEST_F(InventoryRoadTest, FromTheLobbyASwordDraggedOntoTheFighterIsWorn) {
     worn |= item.ItemId() == id && item.Location() == static_cast<int32_t>(ItemLocation::Weapon);
   EXPECT_TRUE(worn);
   EXPECT_FALSE(view->IsHoldingItem());
+}
+
+// The inventory's button stands while points wait; its tap brings the fighter's page up with the
+// allocator, where the points are spent; then the button is gone.
+TEST_F(InventoryRoadTest, TheAllocatorButtonOpensThePanelWhilePointsWait) {
+  ASSERT_GT(Store()->Character()->CombinedData.Pts, 0) << "a new fighter has points to spend";
+  TapIntoInventory();
+  if (HasFatalFailure()) return;
+  InventoryView* view = InventoryMediator::Instance()->View.Get();
+  ASSERT_NE(view->StatsAllocatorButton(), nullptr);
+  SceneObject* button = view->StatsAllocatorButton()->Object();
+  ASSERT_TRUE(button->ActiveInHierarchy()) << "the points wait";
+  TapOn(button);
+  ASSERT_TRUE(app.StepUntil([] { return IsCurrent(kit::Menu::TypeOfMenu::Lobby); }, 600));
+  AttributeAllocator* allocator = MenuShell::CurrentMenu()->Object()->GetComponentInChildren<AttributeAllocator>(true);
+  ASSERT_NE(allocator, nullptr);
+  ASSERT_TRUE(app.StepUntil([&] { return allocator->Object()->ActiveInHierarchy(); }, 120)) << "the panel is in view";
+  app.Step(10);
+  const int32_t points = Store()->Character()->CombinedData.Pts;
+  for (int32_t i = 0; i < points; ++i) TapOn(allocator->Slots.front()->_UpBtn->Object());
+  TapOn(allocator->_ConfirmBtn->Object());
+  ASSERT_TRUE(app.StepUntil([&] { return Store()->Character()->CombinedData.Pts == 0; }, 120));
+  app.Step(10);
+  EXPECT_FALSE(button->ActiveSelf()) << "nothing left to spend";
 }
 
 TEST_F(InventoryRoadTest, LootIsTakenByItsButtonsAndAStackSoldByTheSlider) {
@@ -194,6 +228,102 @@ TEST_F(InventoryRoadTest, TwoIngredientsDraggedIntoTheForgeAreCraftedAndTheResul
   ASSERT_FALSE(bag->ItemSlotArray[25]->IsEmpty);
   EXPECT_EQ(bag->ItemSlotArray[25]->InventoryItem->ItemId(), made);
   platform::Clock::ClearFake();
+}
+
+// What the inventory screen shows, slot by slot, and the gold.
+std::map<std::string, std::string> ShownInventory(InventoryView* view) {
+  std::map<std::string, std::string> shown;
+  for (const auto& panel : view->SlotPanelArray)
+    for (const auto& slot : panel->ItemSlotArray)
+      if (slot && !slot->IsEmpty)
+        shown[std::string(EnumToString(panel->Location())) + "/" + std::to_string(slot->SlotId)] =
+            slot->InventoryItem->ItemId() + " x" + std::to_string(slot->Quantity()) + " level " +
+            std::to_string(slot->Level()) + " hp " + std::to_string(slot->InventoryItem->HP());
+  if (PlayerData* store = PlayerData::Instance(); store && store->Currencies())
+    if (const int32_t* gold = store->Currencies()->Find(std::string(CurrencyInfo::Gold)))
+      shown["gold"] = std::to_string(*gold);
+  return shown;
+}
+
+// Worn, looted, sold and crafted by input; after the app starts again from what it saved, the
+// inventory shows the same things in the same places.
+TEST_F(InventoryRoadTest, AfterARestartTheInventoryShowsWhatWasLeft) {
+  TapIntoInventory();
+  if (HasFatalFailure()) return;
+  InventoryView* view = InventoryMediator::Instance()->View.Get();
+  ItemSlotPanel* bag = PanelOf(view, ItemLocation::Inventory);
+  // A sword worn.
+  ItemSlot* weapon = PanelOf(view, ItemLocation::Weapon)->ItemSlotArray.at(0).Get();
+  ItemSlot* sword = nullptr;
+  for (const auto& slot : bag->ItemSlotArray)
+    if (!slot->IsEmpty && slot->InventoryItem->ItemType() == ItemType::Weapon && !sword) sword = slot.Get();
+  ASSERT_NE(sword, nullptr);
+  app.Drag(Centre(sword->Object()), Centre(weapon->Object()), 20);
+  app.Step(5);
+  ASSERT_FALSE(weapon->IsEmpty);
+  // Loot taken by its button.
+  std::string potionId;
+  for (const auto& entry : LobbyContent::Items())
+    if (InventoryItem(entry).ItemType() == ItemType::Potion) {
+      potionId = entry->ItemId();
+      break;
+    }
+  auto loot = Player()->InventoryManager->AddNewItemToInventory(potionId, 0, 100, "", 6, false);
+  ASSERT_NE(loot, nullptr);
+  ReplyItems added;
+  added.Set(loot->Id, loot->GetInventoryItemDataForClient());
+  Store()->UpdateInventoryItems(&added);
+  app.Step();
+  TapOn(view->_lootButton->Object());
+  ASSERT_TRUE(app.StepUntil([&] { return view->LootWindow->Object()->ActiveInHierarchy(); }, 60));
+  TapOn(view->LootWindow->_grabAllButton->Object());
+  ASSERT_FALSE(view->HasLoot());
+  // Two ingredients crafted in the forge, the result taken into the bag.
+  const platform::DateTime start = platform::MakeDateTime(2026, 12, 29, 8, 0, 0);
+  platform::Clock::SetFake(start);
+  ASSERT_TRUE(Give("1", 27));
+  ASSERT_TRUE(Give("2", 28));
+  app.Step();
+  ItemSlotPanel* forgeSlots = PanelOf(view, ItemLocation::Crafting_1);
+  hub::CraftingManager* forge = view->CraftingManagers.at(0).Get();
+  app.Drag(Centre(bag->ItemSlotArray.at(27)->Object()), Centre(forgeSlots->ItemSlotArray[0]->Object()), 20);
+  app.Step(3);
+  app.Drag(Centre(bag->ItemSlotArray.at(28)->Object()), Centre(forgeSlots->ItemSlotArray[1]->Object()), 20);
+  app.Step(3);
+  TapOn(forge->_craftButton->Object());
+  ASSERT_TRUE(app.StepUntil([&] { return forge->IsBurning(); }, 180));
+  platform::Clock::Advance(std::chrono::microseconds(static_cast<int64_t>((forge->TotalTime + 1) * 1e6)));
+  Time::SetTimeScale(30);
+  const bool done = app.StepUntil([&] { return !forge->IsBurning(); }, 600);
+  Time::SetTimeScale(1);
+  ASSERT_TRUE(done);
+  ASSERT_FALSE(forgeSlots->ItemSlotArray[0]->IsEmpty);
+  app.Drag(Centre(forgeSlots->ItemSlotArray[0]->Object()), Centre(bag->ItemSlotArray.at(29)->Object()), 20);
+  app.Step(3);
+  ASSERT_FALSE(bag->ItemSlotArray.at(29)->IsEmpty);
+  platform::Clock::ClearFake();
+  const std::map<std::string, std::string> before = ShownInventory(view);
+  ASSERT_TRUE(before.count("Weapon/0"));
+  ASSERT_TRUE(before.count("Inventory/29"));
+
+  // The app starts again: the server and the stores from the device's save, the scenes anew.
+  arena::server::LocalServerManager::SavePlayerDataLocally();
+  const std::string fighter = FighterId();
+  arena::server::LocalServerManager::Reset();
+  platform::SceneManager::LoadScene(0);
+  ASSERT_TRUE(app.StepUntil([] { return HubRoot() && MenuShell::GoToMenuOfType && CameraMediator::Instance(); }, 400));
+  app.Step(2);
+  arena::server::LocalServerManager::OnLoginResult(platform::BackendLoginResult{});
+  ASSERT_NE(Player(), nullptr);
+  arena::server::LocalServerManager::SelectCharacter(fighter);
+  const PlayerCombinedPayLoad payLoad = Player()->CreatePayLoad();
+  Store()->UpdatePlayerData(&payLoad);
+  for (const CharacterDataExpanded& f : payLoad.CharacterList)
+    if (f.CombinedData.CharacterId == fighter) Store()->SetCharacter(&f);
+  app.Step(2);
+  InventoryView* again = OpenInventory();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(ShownInventory(again), before);
 }
 
 }  // namespace

@@ -4,9 +4,14 @@
 
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/characters/CharacterStatsView.h"
+#include "arena/client/hub/characters/SpellManagerView.h"
 #include "arena/client/kit/ButtonToggle.h"
+#include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/Menu.h"
+#include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/SubMenu.h"
 #include "arena/rules/StatBuilder.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
@@ -94,6 +99,19 @@ void AttributeAllocator::Init() {
   _priority = kPriority;
   isMuted = false;
   ShellSeams::HideAllocatorButton.Set(this, [this] { HideButton(); });
+  AllocatorButtonArrived.Add(this, [this] {
+    BindAllocatorButton();
+    if (SceneObject* button = AllocatorButton()) button->SetActive(_buttonShown);
+  });
+}
+
+void AttributeAllocator::BindAllocatorButton() {
+  if (isListenerSet) return;
+  SceneObject* button = AllocatorButton();
+  Button* b = button ? button->GetComponentInChildren<Button>(true) : nullptr;
+  if (!b) return;
+  b->onClick.Add(this, [this] { Show(); });
+  isListenerSet = true;
 }
 
 SceneObject* AttributeAllocator::AllocatorButton() const {
@@ -101,6 +119,7 @@ SceneObject* AttributeAllocator::AllocatorButton() const {
 }
 
 void AttributeAllocator::HideButton() {
+  _buttonShown = false;
   if (SceneObject* button = AllocatorButton()) button->SetActive(false);
 }
 
@@ -138,13 +157,9 @@ bool AttributeAllocator::ActivateSequence(bool value) {
   // Out of view (its page closed, another menu open) it declines its turn, and the next window
   // takes it.
   if (value && _registered && (!Object()->Parent() || !Object()->Parent()->ActiveInHierarchy())) return false;
-  if (!isListenerSet)
-    if (SceneObject* button = AllocatorButton())
-      if (auto* b = button->GetComponentInChildren<Button>(true)) {
-        b->onClick.Add(this, [this] { Show(); });
-        isListenerSet = true;
-      }
+  BindAllocatorButton();
   if (value) PlayOnAppearSound();
+  _buttonShown = value;
   if (SceneObject* button = AllocatorButton()) button->SetActive(value);
   Log::Debug("Activating AttributeAllocator: " + std::string(value ? "True" : "False"));
   if (!value || _registered) {
@@ -181,7 +196,18 @@ void AttributeAllocator::PlayOnAppearSound() {
   PlaySound("Drumhits 2", 0.3f);
 }
 
-void AttributeAllocator::Show() { Object()->SetActive(!Object()->ActiveInHierarchy()); }
+void AttributeAllocator::Show() {
+  const bool on = !Object()->ActiveInHierarchy();
+  Object()->SetActive(on);
+  if (on && !Object()->ActiveInHierarchy()) ShowCharacterPage();
+}
+
+void AttributeAllocator::ShowCharacterPage() {
+  MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
+  if (kit::Menu* lobby = MenuShell::CurrentMenu(); lobby && lobby->MenuType() == kit::Menu::TypeOfMenu::Lobby)
+    lobby->GoToSubMenu(SubMenu::SubMenuType::Character);
+  LobbySeams::SelectCharacterTab(LobbySeams::kCharacterTab);
+}
 
 void AttributeAllocator::UpdateStat(int32_t delta, AttributeAllocatorSlot* slot) {
   if (!slot) return;
@@ -249,6 +275,9 @@ void AttributeAllocator::RevertChanges() {
   if (CharacterDataExpanded) {
     const ::CharacterDataExpanded fighter = *CharacterDataExpanded;
     OnCharacterUpdated(&fighter, false);
+    // The estimate may have moved the loadout's lock; the fighter's own count holds again.
+    if (SpellManagerView* spells = SpellManagerView::Instance())
+      spells->UpdateSpellSlotCount(fighter.CombinedData.SpellSlotCount);
   } else {
     Log::Debug("NULL ERROR!");
   }

@@ -60,6 +60,9 @@ class AttributeAllocator : public platform::Component, public ISequentialObject 
   float Timer = 0;
   // The inventory's button that opens the panel; installed by the inventory, none without one.
   static inline platform::Provider<platform::SceneObject*()> AllocatorButtonProvider;
+  // Raised by the inventory once it has installed its button: the inventory screen starts after the
+  // sheet has had its turn, so the panel binds the button then and gives it the state it last set.
+  static inline platform::Event<> AllocatorButtonArrived;
 
   // The character screen's tab manager, told of each change of IsOn (its
   // OnAttributeAllocatorStateChanged); set by that manager, none until then.
@@ -107,7 +110,13 @@ class AttributeAllocator : public platform::Component, public ISequentialObject 
 
  private:
   void PlayOnAppearSound();
+  // Adds Show to the click of the inventory's button, once.
+  void BindAllocatorButton();
+  // Out of view behind the inventory's menu: the lobby's character page comes up.
+  void ShowCharacterPage();
   int32_t _priority = 0;
+  // Whether the inventory's button is to be shown, as the sequence last decided.
+  bool _buttonShown = false;
   bool _registered = false;
   bool isOn = false;
 };

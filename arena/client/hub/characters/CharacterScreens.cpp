@@ -17,6 +17,7 @@
 #include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/StringValueLabel.h"
 #include "arena/client/kit/SubMenu.h"
+#include "arena/data/LobbyContent.h"
 #include "arena/rules/FighterName.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
@@ -35,6 +36,8 @@ namespace {
 constexpr const char* kTexts = "Setup/HubCharactersTexts";
 constexpr const char* kClassSlotTemplate = "Prefabs/Hub/Characters/ClassSlot";
 constexpr const char* kSelectorTemplate = "Prefabs/Hub/Characters/AppearanceSelector";
+constexpr const char* kTierSlotTemplate = "Prefabs/Hub/Characters/ClassTierSlot";
+constexpr const char* kSpellSlotTemplate = "Prefabs/Hub/Characters/ClassSpellSlot";
 constexpr Color kBack{0.1f, 0.11f, 0.16f, 1};
 constexpr Color kPanel{0.16f, 0.17f, 0.24f, 1};
 constexpr Color kText{0.96f, 0.97f, 1, 1};
@@ -124,6 +127,28 @@ void BuildClassSlot(SceneObject& root) {
   slot->_lockedClassImage = lock;
 }
 
+// A pressable second-tier class picture of the description.
+void BuildTierSlot(SceneObject& root) {
+  RectTransform::Get(&root)->SetSizeDelta({150, 150});
+  auto* slot = root.AddComponent<ClassImageSlot>();
+  slot->_image = root.AddComponent<Image>();
+  slot->_image->SetRaycastTarget(true);
+  root.AddComponent<Button>()->onClick.Add(slot, [slot] { slot->OnClick(); });
+}
+
+// One of the class's abilities: its picture on a frame; a tap tells of the spell.
+void BuildSpellSlot(SceneObject& root) {
+  RectTransform::Get(&root)->SetSizeDelta({92, 92});
+  Image* frame = root.AddComponent<Image>();
+  frame->SetColor({0.08f, 0.09f, 0.12f, 1});
+  frame->SetRaycastTarget(true);
+  auto* slot = root.AddComponent<ClassSpellImageSlot>();
+  Image* picture = DefaultControls::CreateImage(&root, "Picture", {84, 84});
+  picture->SetRaycastTarget(false);
+  slot->_image = picture;
+  root.AddComponent<Button>()->onClick.Add(slot, [slot] { slot->OnClick(); });
+}
+
 void BuildSelector(SceneObject& root) {
   RectTransform::Get(&root)->SetSizeDelta({620, 84});
   Image* back = root.AddComponent<Image>();
@@ -156,19 +181,23 @@ CharacterDescription* BuildDescription(SceneObject* parent) {
   iconSlot->_image = icon->AddComponent<Image>();
   description->_classImage = iconSlot;
   description->_classTitle = Text(frame->Object(), "Title", 64, {900, 110}, {60, 310});
-  description->_classDescription = Text(frame->Object(), "Description", 34, {1000, 440}, {150, 20});
+  description->_classDescription = Text(frame->Object(), "Description", 34, {1000, 390}, {150, 45});
   description->_classDescription->SetAlignment(TextAnchor::UpperLeft);
   // The second-tier classes: two pressable pictures under the class picture.
   SceneObject* panel = Holder(frame->Object(), "SecondTier", {360, 200}, {-560, -10});
+  Row(panel, false, 20);
   description->_secondTierPanel = panel->AddComponent<ClassImageSlotPanel>();
-  for (int i = 0; i < 2; ++i) {
-    SceneObject* s = Holder(panel, "Tier" + std::to_string(i), {150, 150}, {-85.f + 170.f * static_cast<float>(i), 0});
-    auto* slot = s->AddComponent<ClassImageSlot>();
-    slot->_image = s->AddComponent<Image>();
-    slot->_image->SetRaycastTarget(true);
-    s->AddComponent<Button>()->onClick.Add(slot, [slot] { slot->OnClick(); });
-    s->SetActive(false);
-  }
+  description->_secondTierPanel->SlotTemplate = kTierSlotTemplate;
+  for (int i = 0; i < 2; ++i) Templates::Instantiate(kTierSlotTemplate, panel)->SetActive(false);
+  // The class's abilities, in a row under the text.
+  SceneObject* spells = Holder(frame->Object(), "Spells", {1000, 100}, {150, -205});
+  Caption(spells, "Caption", "CHARS_ABILITIES", 32, {300, 90}, {-350, 0})->SetAlignment(TextAnchor::MiddleRight);
+  SceneObject* row = Holder(spells, "Row", {640, 96}, {160, 0});
+  HorizontalOrVerticalLayoutGroup* line = Row(row, false, 16);
+  line->SetChildAlignment(TextAnchor::MiddleLeft);
+  description->_spellPanel = row->AddComponent<ClassSpellPanel>();
+  description->_spellPanel->SlotTemplate = kSpellSlotTemplate;
+  for (int i = 0; i < 2; ++i) Templates::Instantiate(kSpellSlotTemplate, row)->SetActive(false);
   Caption(frame->Object(), "SecondTierCaption", "CHARS_SECOND_TIER", 30, {380, 50}, {-560, -130});
   description->_selectButton = Action(frame->Object(), "Select", "CHARS_SELECT", {360, 100}, {420, -310}, kGreen);
   description->_unlockButton = Action(frame->Object(), "Unlock", "", {360, 100}, {420, -310}, {0.7f, 0.5f, 0.12f, 1},
@@ -180,8 +209,8 @@ CharacterDescription* BuildDescription(SceneObject* parent) {
 }
 
 // One stat line: the caption (or, for value lines, current over maximum) and the amount.
-TextSlotSpecifier* StatLine(SceneObject* parent, const std::string& name, Vector2 size, bool bar) {
-  SceneObject* o = Holder(parent, name, size, {0, 0});
+TextSlotSpecifier* FillStatLine(SceneObject* o, Vector2 size, bool bar) {
+  RectTransform::Get(o)->SetSizeDelta(size);
   auto* line = o->AddComponent<TextSlotSpecifier>();
   if (bar) {
     DefaultControls::CreateImage(o, "BarBack", size, {0.08f, 0.09f, 0.12f, 1});
@@ -199,6 +228,47 @@ TextSlotSpecifier* StatLine(SceneObject* parent, const std::string& name, Vector
     Place(amount->Object(), {size.x * 0.34f, 0});
   }
   return line;
+}
+
+TextSlotSpecifier* StatLine(SceneObject* parent, const std::string& name, Vector2 size, bool bar) {
+  return FillStatLine(Holder(parent, name, size, {0, 0}), size, bar);
+}
+
+// A plain line of the stats window.
+void BuildStatLine(SceneObject& root) { FillStatLine(&root, {880, 38}, false); }
+
+// The attributes' help: a "?" beside the attributes opens it over the sheet; it holds the six
+// texts alone, its close button sits beside it.
+void BuildAttributeHelp(SceneObject* sheet, SceneObject* attributes) {
+  SceneObject* window = SceneObject::Create("AttributeHelp", sheet);
+  RectTransform::Get(window)->Stretch();
+  DefaultControls::CreatePanel(window, "Shade", kShade)->SetRaycastTarget(true);
+  Image* frame = DefaultControls::CreateImage(window, "Frame", {1200, 700}, kPanel);
+  Caption(frame->Object(), "Title", "CHARS_ATTRIBUTES", 56, {1000, 90}, {0, 285});
+  SceneObject* panel = Holder(window, "Description", {1200, 500}, {0, -20});
+  auto* help = panel->AddComponent<AttributeDescription>();
+  for (int i = 0; i < 3; ++i) {
+    const float y = 180.f - 160.f * static_cast<float>(i);
+    Label* text = Text(panel, "Text" + std::to_string(i), 32, {760, 140}, {170, y});
+    text->SetAlignment(TextAnchor::MiddleLeft);
+    Label* name = Text(panel, "Name" + std::to_string(i), 42, {300, 140}, {-390, y});
+    name->SetColor({1, 0.82f, 0.1f, 1});
+    name->SetAutoSize(true, 24, 42);
+  }
+  Button* close = Action(window, "Close", "CHARS_CLOSE", {260, 90}, {0, -300}, {0.36f, 0.38f, 0.45f, 1});
+  close->onClick.Add(help, [help] { help->Close(); });
+  window->SetActive(false);
+  Button* open = DefaultControls::CreateButton(attributes, "Button Help", "?", {70, 70});
+  open->TargetGraphic()->SetColor(kBlue);
+  if (Label* mark = open->Object()->GetComponentInChildren<Label>(true)) {
+    mark->SetFontSize(44);
+    mark->SetColor(kText);
+  }
+  Place(open->Object(), {30, -110});
+  Ref<SceneObject> held(window);
+  open->onClick.Add(open, [held] {
+    if (SceneObject* w = held.Get()) w->SetActive(true);
+  });
 }
 
 AttributeAllocator* BuildAllocator(SceneObject* parent) {
@@ -254,12 +324,18 @@ void BuildCharacterStats(SceneObject& root) {
     Place(line->Object(), {-380, 200.f - 62.f * static_cast<float>(i)});
   }
   StatWindow* stats = Tab(tabs, toggler, "Stats", "CHARS_STATS", -60);
-  for (size_t i = 0; i < CharacterStatsView::StatsWindowOrder().size(); ++i) {
-    TextSlotSpecifier* line = StatLine(stats->_content.Get(), "Line" + std::to_string(i), {880, 38}, false);
-    Place(line->Object(), {-470.f + 940.f * static_cast<float>(i / 15), 200.f - 34.f * static_cast<float>(i % 15)});
+  // Two columns of fifteen; lines added to complete a short window join the end of a column.
+  SceneObject* columns[2];
+  for (int c = 0; c < 2; ++c) {
+    columns[c] = Holder(stats->_content.Get(), "Column" + std::to_string(c), {880, 510}, {-470.f + 940.f * static_cast<float>(c), -38});
+    // Lines overlap a little: the text is taller than its share of the column.
+    Row(columns[c], true, -4)->SetChildAlignment(TextAnchor::UpperCenter);
   }
+  for (size_t i = 0; i < CharacterStatsView::StatsWindowOrder().size(); ++i)
+    Templates::Instantiate(CharacterStatsView::STAT_LINE_TEMPLATE, columns[i / 15]);
   // The allocator stands beside the attributes it raises.
   BuildAllocator(attributes->_content.Get());
+  BuildAttributeHelp(&root, attributes->_content.Get());
   // The second-tier choice, over the sheet.
   SceneObject* next = SceneObject::Create("NextClassSelection", &root);
   RectTransform::Get(next)->Stretch();
@@ -384,6 +460,11 @@ class CreationPreview : public Component {
 
  protected:
   void OnFirstFrame() override {
+    // The classes, their abilities and pictures come from the catalogue, also when this stop is shown alone.
+    if (!LobbyContent::IsCatalogDataLoaded) {
+      LobbyContent::LoadInternalData();
+      LobbyContent::LoadInternalCatalog();
+    }
     auto* menu = Object()->GetComponentInChildren<kit::Menu>(true);
     if (!menu) return;
     menu->Init();
@@ -432,6 +513,10 @@ class StatsPreview : public Component {
 
  protected:
   void OnFirstFrame() override {
+    if (!LobbyContent::IsCatalogDataLoaded) {
+      LobbyContent::LoadInternalData();
+      LobbyContent::LoadInternalCatalog();
+    }
     auto* view = Object()->GetComponentInChildren<CharacterStatsView>(true);
     if (!view) return;
     view->Init();
@@ -465,6 +550,8 @@ class StatsPreview : public Component {
       }
     }
     if (kind == 3 && view->_nextClassSelectionManager) view->_nextClassSelectionManager->CreatesSecondTierClassSlots(ClassType::Warrior);
+    if (kind == 4)
+      if (auto* help = Object()->GetComponentInChildren<AttributeDescription>(true)) help->Object()->Parent()->SetActive(true);
   }
 };
 
@@ -473,13 +560,17 @@ class StatsPreview : public Component {
 void RegisterHubCharactersScreens() {
   Templates::Register(kClassSlotTemplate, BuildClassSlot);
   Templates::Register(kSelectorTemplate, BuildSelector);
+  Templates::Register(kTierSlotTemplate, BuildTierSlot);
+  Templates::Register(kSpellSlotTemplate, BuildSpellSlot);
+  Templates::Register(CharacterStatsView::STAT_LINE_TEMPLATE, BuildStatLine);
   Templates::Register("Prefabs/Menus/CharacterCreation", [](SceneObject& root) { BuildCharacterCreationMenu(root); });
   Templates::Register("Prefabs/Menus/CharacterSelection", [](SceneObject& root) { BuildCharacterSelectionMenu(root); });
   Templates::Register("Prefabs/Hub/CharacterStats", BuildCharacterStats);
   const struct {
     const char* name;
     int kind;
-  } sheets[] = {{"hub-character-stats", 0}, {"hub-character-stats-list", 1}, {"hub-attribute-allocator", 2}, {"hub-second-tier", 3}};
+  } sheets[] = {{"hub-character-stats", 0}, {"hub-character-stats-list", 1}, {"hub-attribute-allocator", 2}, {"hub-second-tier", 3},
+                {"hub-attribute-help", 4}};
   for (const auto& c : sheets) {
     const std::string path = std::string("Prefabs/Hub/Tour/") + c.name;
     Templates::Register(path, [kind = c.kind](SceneObject& root) {

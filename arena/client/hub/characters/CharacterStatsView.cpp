@@ -24,6 +24,7 @@
 #include "platform/base/ColorText.h"
 #include "platform/base/Log.h"
 #include "platform/render/RichText.h"
+#include "platform/scene/Templates.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 
@@ -122,8 +123,9 @@ std::string TextSlotSpecifier::AmountText(StatName stat, const ::Stats* stats) {
     d = -d;
   }
   const bool percent = StatNameInfo::IsPercent(stat);
-  if (d == 0) return OneDecimal(v) + (percent ? " %" : "");
-  return FormatText(percent ? "{0}<color={3}> {1} {2} %</color>" : "{0}<color={3}> {1} {2}</color>",
+  // "0.#": the numbers come formatted, the texts take them as they are.
+  if (d == 0) return FormatText(percent ? "{0:0.#} %" : "{0:0.#}", {OneDecimal(v)});
+  return FormatText(percent ? "{0:0.#}<color={3}> {1} {2:0.#} %</color>" : "{0:0.#}<color={3}> {1} {2:0.#}</color>",
                     {OneDecimal(v), sign, OneDecimal(d), colour});
 }
 
@@ -188,6 +190,26 @@ void StatWindowToggler::Select(SceneObject* buttonObject) {
   }
 }
 
+// ---- attribute help
+
+void AttributeDescription::OnFirstFrame() {
+  if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlayOneShot("click", 1);
+  std::vector<Label*> fields = Object()->GetComponentsInChildren<Label>(true);
+  if (fields.size() != 6) {
+    Log::Debug("AttributeDescription expects six text fields, found " + std::to_string(fields.size()));
+    return;
+  }
+  const StringValueType keys[] = {StringValueType::DESCRIPTION_STR, StringValueType::STRENGHT,
+                                  StringValueType::DESCRIPTION_AGI, StringValueType::AGILITY,
+                                  StringValueType::DESCRIPTION_INT, StringValueType::INTELLECT};
+  for (size_t i = 0; i < 6; ++i) fields[i]->SetText(GameStringPool::GetString(keys[i]));
+}
+
+void AttributeDescription::Close() {
+  if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlayOneShot("click", 1);
+  if (SceneObject* parent = Object()->Parent()) parent->SetActive(false);
+}
+
 // ---- sheet
 
 const std::vector<StatName>& CharacterStatsView::StatsWindowOrder() {
@@ -246,6 +268,19 @@ void CharacterStatsView::Init() {
   if (StatsWnd) {
     std::vector<TextSlotSpecifier*> lines = StatsWnd->Object()->GetComponentsInChildren<TextSlotSpecifier>(true);
     const std::vector<StatName>& order = StatsWindowOrder();
+    // Too few lines are completed in pairs: one more beside the first line, one beside the last.
+    if (!lines.empty() && lines.size() + 1 < order.size()) {
+      SceneObject* firstParent = lines.front()->Object()->Parent();
+      SceneObject* lastParent = lines.back()->Object()->Parent();
+      const size_t rounds = (order.size() - lines.size()) / 2;
+      for (size_t i = 0; i < rounds; ++i) {
+        if (!Templates::Instantiate(StatLineTemplate, firstParent) || !Templates::Instantiate(StatLineTemplate, lastParent)) {
+          Log::Warning("The stats window's line template is missing; the window shows the lines it has");
+          break;
+        }
+      }
+      lines = StatsWnd->Object()->GetComponentsInChildren<TextSlotSpecifier>(true);
+    }
     for (size_t i = 0; i < lines.size(); ++i) {
       lines[i]->SetStatName(i < order.size() ? order[i] : StatName::Size);
       TextSlots.emplace_back(lines[i]);

@@ -66,8 +66,20 @@ class StatWindowToggler : public platform::Component {
   void Select(platform::SceneObject* buttonObject);
 };
 
+// The attributes' help: what strength, agility and intellect do, over the sheet.
+class AttributeDescription : public platform::Component {
+ public:
+  void Close();
+
+ protected:
+  void OnFirstFrame() override;
+};
+
 class CharacterStatsView : public platform::View {
  public:
+  // A stats window with too few lines is completed in pairs from this line template.
+  static constexpr const char* STAT_LINE_TEMPLATE = "Prefabs/Hub/Characters/StatLine";
+
   // The stats window's lines, in order.
   static const std::vector<StatName>& StatsWindowOrder();
   static const std::vector<StatName>& AttributeWindowOrder();
@@ -81,6 +93,7 @@ class CharacterStatsView : public platform::View {
   platform::Ref<platform::Label> _characterNameText;
   std::vector<platform::Ref<platform::Image>> _classImages;
   std::optional<::CharacterCombinedData> CharacterCombinedData;
+  std::string StatLineTemplate = STAT_LINE_TEMPLATE;
 
   void Init();
   void OnCharacterStatsUpdated();

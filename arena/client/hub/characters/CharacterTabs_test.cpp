@@ -16,7 +16,10 @@
 #include "arena/client/hub/characters/CharacterSubMenuManager.h"
 #include "arena/client/hub/characters/LobbyEffectManager.h"
 #include "arena/client/hub/characters/LobbyHungerManager.h"
+#include "arena/client/hub/characters/ClassSlot.h"
 #include "arena/client/hub/characters/ProgressManager.h"
+#include "arena/client/hub/characters/SpellManagerView.h"
+#include "arena/client/hub/characters/SpellSlot.h"
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/hub/menu/Menu.h"
@@ -172,6 +175,59 @@ TEST_F(CharacterTabsTest, AnOpenAllocatorTakesThePlaceOfEachGroupsSecondElement)
   EXPECT_FALSE(page->FindChild("Crafting")->FindChild("Button Forge")->ActiveSelf());
   allocator->SetIsOn(false);
   EXPECT_TRUE(page->FindChild("Crafting")->FindChild("Button Forge")->ActiveSelf());
+}
+
+// Each opening of the page asks for the later class: a first-tier fighter from level 10 gets it.
+TEST_F(CharacterTabsTest, TheSecondTierChoiceOpensWithThePageForAFirstTierFighterFromLevelTen) {
+  auto* next = page->GetComponentInChildren<NextClassSelectionManager>(true);
+  ASSERT_NE(next, nullptr);
+  const struct {
+    ClassType type;
+    int32_t level;
+    std::vector<ClassType> offered;
+  } cases[] = {{ClassType::Warrior, 9, {}},
+               {ClassType::Warrior, 10, {ClassType::Knight, ClassType::Paladin}},
+               {ClassType::Knight, 14, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(EnumToString(c.type)) + " at level " + std::to_string(c.level));
+    next->Close();
+    lobby->GoToSubMenu(0);
+    app.Step();
+    CharacterDataExpanded fighter = *store->Character();
+    fighter.CombinedData.ClassId = static_cast<int32_t>(c.type);
+    fighter.CombinedData.Lvl = c.level;
+    store->SetCharacter(&fighter);
+    lobby->GoToCharacter();
+    app.Step();
+    EXPECT_EQ(next->Object()->ActiveSelf(), !c.offered.empty());
+    std::vector<ClassType> offered;
+    for (SceneObject* child : next->Content->Children())
+      if (ClassSlot* slot = child->GetComponent<ClassSlot>(); slot && !child->IsDestroying())
+        offered.push_back(ClassOf(*slot->CatalogItemExpanded));
+    EXPECT_EQ(offered, c.offered);
+  }
+}
+
+// An estimate may move the loadout's lock; hiding the panel unspent puts the fighter's own back.
+TEST_F(CharacterTabsTest, HidingTheAllocatorUnspentGivesTheLoadoutBackItsLock) {
+  manager->SelectTab(TabType::Spells, true);
+  app.Step();
+  SpellManagerView* spells = SpellManagerView::Instance();
+  ASSERT_TRUE(spells && spells->LearnedSpellSlotPanel);
+  manager->SelectTab(TabType::Character, true);
+  app.Step();
+  const int32_t count = store->Character()->CombinedData.SpellSlotCount;
+  ASSERT_GT(count, 0);
+  AttributeAllocator* allocator = manager->AttributeAllocator();
+  ASSERT_NE(allocator, nullptr);
+  allocator->Object()->SetActive(true);
+  allocator->OnCharacterUpdated(store->Character(), false);
+  allocator->Slots.back()->OnUpClicked();
+  spells->UpdateSpellSlotCount(0);
+  allocator->Object()->SetActive(false);
+  app.Step();
+  const auto& slots = spells->LearnedSpellSlotPanel->SpellSlots;
+  for (size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(slots[i]->IsLocked(), static_cast<int32_t>(i) >= count) << i;
 }
 
 TEST_F(CharacterTabsTest, TheFighterButtonsShowWithTwoFightersAndTheStoryUnlocksTheTabs) {

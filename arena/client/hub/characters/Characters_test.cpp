@@ -13,13 +13,16 @@
 #include "arena/client/hub/characters/CharacterSelectionView.h"
 #include "arena/client/hub/characters/CharacterStatsView.h"
 #include "arena/client/hub/characters/ClassSlot.h"
+#include "arena/client/kit/DescriptionSeams.h"
 #include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/PopUpWindow.h"
 #include "arena/data/LobbyContent.h"
+#include "arena/rules/ClassInfo.h"
 #include "arena/rules/StatBuilder.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "arena/server/player/CharacterManager.h"
+#include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
@@ -237,6 +240,129 @@ TEST_F(CharactersTest, StatLinesShowTheBaseAndTheColouredChange) {
     }
   }
   EXPECT_FLOAT_EQ(view->GetStatValue(StatName::HP_Max), 125);
+}
+
+// A short stats window gains lines in pairs, one by the first line, one by the last; one missing
+// line is left missing, and lines beyond the table hide.
+TEST_F(CharactersTest, AShortStatsWindowIsCompletedInPairsAndSurplusLinesHide) {
+  const size_t table = CharacterStatsView::StatsWindowOrder().size();
+  const struct {
+    size_t lines, after;
+    bool splash;
+  } cases[] = {{26, 30, true}, {29, 29, false}, {32, 32, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.lines) + " lines");
+    SceneObject* sheet = SceneObject::Create("Sheet", canvas);
+    SceneObject* tabs = SceneObject::Create("Tabs", sheet);
+    tabs->AddComponent<StatWindowToggler>();
+    SceneObject::Create("Attributes", tabs)->AddComponent<StatWindow>();
+    SceneObject* window = SceneObject::Create("Stats", tabs);
+    window->AddComponent<StatWindow>();
+    SceneObject* columns[] = {SceneObject::Create("Left", window), SceneObject::Create("Right", window)};
+    for (size_t i = 0; i < c.lines; ++i)
+      platform::Templates::Instantiate(CharacterStatsView::STAT_LINE_TEMPLATE, columns[i * 2 < c.lines ? 0 : 1]);
+    // The sheet sets itself up as it comes: added once its windows stand.
+    auto* view = sheet->AddComponent<CharacterStatsView>();
+    view->Init();
+    ASSERT_EQ(view->TextSlots.size(), c.after);
+    EXPECT_EQ(columns[0]->ChildCount() - c.lines / 2 - c.lines % 2, columns[1]->ChildCount() - c.lines / 2)
+        << "as many added beside the first line as beside the last";
+    bool splash = false;
+    for (size_t i = 0; i < c.after; ++i) {
+      const StatName stat = view->TextSlots[i]->statName;
+      EXPECT_EQ(stat, i < table ? CharacterStatsView::StatsWindowOrder()[i] : StatName::Size);
+      EXPECT_EQ(view->TextSlots[i]->Object()->ActiveSelf(), i < table);
+      splash |= stat == StatName::Splash;
+    }
+    EXPECT_EQ(splash, c.splash);
+    SceneObject::Destroy(sheet);
+    app.Step();
+  }
+}
+
+TEST_F(CharactersTest, TheAttributeHelpTellsWhatEachAttributeDoesAndCloses) {
+  SceneObject* sheet = platform::Templates::Instantiate("Prefabs/Hub/CharacterStats", canvas);
+  app.Step();
+  auto* help = sheet->GetComponentInChildren<AttributeDescription>(true);
+  ASSERT_NE(help, nullptr);
+  SceneObject* window = help->Object()->Parent();
+  EXPECT_FALSE(window->ActiveSelf());
+  SceneObject* open = sheet->FindChild("Tabs/Attributes/Content/Button Help");
+  ASSERT_NE(open, nullptr);
+  open->GetComponent<platform::Button>()->onClick.Invoke();
+  app.Step(2);
+  ASSERT_TRUE(help->Object()->ActiveInHierarchy());
+  std::vector<std::string> texts;
+  for (platform::Label* label : help->Object()->GetComponentsInChildren<platform::Label>(true)) texts.push_back(label->Text());
+  EXPECT_EQ(texts, (std::vector<std::string>{GameStringPool::GetString(StringValueType::DESCRIPTION_STR),
+                                             GameStringPool::GetString(StringValueType::STRENGHT),
+                                             GameStringPool::GetString(StringValueType::DESCRIPTION_AGI),
+                                             GameStringPool::GetString(StringValueType::AGILITY),
+                                             GameStringPool::GetString(StringValueType::DESCRIPTION_INT),
+                                             GameStringPool::GetString(StringValueType::INTELLECT)}));
+  EXPECT_FALSE(texts.front().empty());
+  help->Close();
+  EXPECT_FALSE(window->ActiveSelf());
+}
+
+// The class window: its abilities, its later classes, the buttons by type and the back history.
+TEST_F(CharactersTest, TheClassDescriptionShowsAbilitiesLaterClassesAndStepsBack) {
+  SceneObject* menu = platform::Templates::Instantiate("Prefabs/Menus/CharacterCreation", canvas);
+  app.Step();
+  auto* description = menu->GetComponentInChildren<CharacterDescription>(true);
+  ASSERT_NE(description, nullptr);
+  description->Init();
+  std::vector<std::string> spellsOpened;
+  platform::Lifetimed owner;
+  DescriptionSeams::ShowSpellDescription.Set(&owner, [&](const SpellDataExpanded& spell, DescriptionType type) {
+    spellsOpened.push_back(spell.CatalogItemExpanded->ItemId() + "/" + EnumToString(type));
+  });
+  auto shownSpells = [&] {
+    std::vector<ClassSpellImageSlot*> shown;
+    for (const auto& slot : description->_spellPanel->Slots)
+      if (slot->Object()->ActiveSelf()) shown.push_back(slot.Get());
+    return shown;
+  };
+  for (ClassType type : {ClassType::Warrior, ClassType::Mage, ClassType::Paladin}) {
+    SCOPED_TRACE(EnumToString(type));
+    description->ShowDescription(type, CharacterDescriptionType::ClassSelect);
+    std::vector<int32_t> expected;
+    for (ActionEventName a : ClassInfo::Get_Class_Abilities(type)) expected.push_back(static_cast<int32_t>(a));
+    std::vector<int32_t> shown;
+    for (ClassSpellImageSlot* slot : shownSpells()) shown.push_back(slot->CatalogItemExpanded->CustomCatalogSpellData->actionName);
+    EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(description->_spellPanel->Object()->ActiveSelf());
+  }
+
+  description->Hide();
+  description->ShowDescription(ClassType::Warrior, CharacterDescriptionType::ClassSelect);
+  ASSERT_FALSE(shownSpells().empty());
+  shownSpells().front()->OnClick();
+  ASSERT_EQ(spellsOpened.size(), 1u);
+  EXPECT_NE(spellsOpened.front().find("/Nothing"), std::string::npos) << "a class's spell window offers nothing";
+  EXPECT_TRUE(description->_selectButton->Object()->ActiveSelf());
+  std::vector<ClassImageSlot*> later;
+  for (const auto& slot : description->_secondTierPanel->ClassImageSlots)
+    if (slot->Object()->ActiveSelf()) later.push_back(slot.Get());
+  ASSERT_EQ(later.size(), 2u);
+  EXPECT_EQ(ClassOf(*later[0]->CatalogItemExpanded), ClassType::Knight);
+  EXPECT_EQ(ClassOf(*later[1]->CatalogItemExpanded), ClassType::Paladin);
+  // Paladin from the Warrior: no select (not first-tier), no later classes; back to the Warrior.
+  later[1]->OnClick();
+  EXPECT_EQ(description->ClassType, ClassType::Paladin);
+  EXPECT_FALSE(description->_selectButton->Object()->ActiveSelf());
+  for (const auto& slot : description->_secondTierPanel->ClassImageSlots) EXPECT_FALSE(slot->Object()->ActiveSelf());
+  description->GoToPreviousDescription();
+  EXPECT_EQ(description->ClassType, ClassType::Warrior);
+  EXPECT_TRUE(description->_selectButton->Object()->ActiveSelf());
+  EXPECT_EQ(description->DescriptionHistory.size(), 1u);
+  description->GoToPreviousDescription();
+  EXPECT_FALSE(description->IsShown());
+
+  // A class to be bought offers its unlock instead.
+  description->ShowDescription(ClassType::Barbarian, CharacterDescriptionType::ClassSelect);
+  EXPECT_FALSE(description->_selectButton->Object()->ActiveSelf());
+  EXPECT_TRUE(description->_unlockButton->Object()->ActiveSelf());
 }
 
 TEST_F(CharactersTest, TheAllocatorSpendsThreePointsDebouncesItsEstimateAndLeavesTheStoreToTheReply) {

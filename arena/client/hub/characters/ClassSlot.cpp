@@ -139,8 +139,78 @@ void ClassImageSlotPanel::SetClass(ClassType classType) {
         free = slot.Get();
         break;
       }
+    if (!free && !SlotTemplate.empty())
+      if (SceneObject* copy = Templates::Instantiate(SlotTemplate, Object()))
+        if ((free = copy->GetComponentInChildren<ClassImageSlot>(true))) ClassImageSlots.emplace_back(free);
     if (free) free->SetItem(entry, true);
   }
+}
+
+// ---- the class's abilities
+
+void ClassSpellImageSlot::Init() {
+  if (IsInitialized) return;
+  IsInitialized = true;
+  if (!_image) _image = GetComponent<Image>();
+}
+
+void ClassSpellImageSlot::SetSpell(CatalogItemExpanded::Ptr entry) {
+  Init();
+  CatalogItemExpanded = std::move(entry);
+  if (_image && CatalogItemExpanded) {
+    const std::optional<std::string> sprite = CatalogItemExpanded->SpriteId();
+    _image->SetSprite(SpritePool::GetSpellSprite(sprite ? *sprite : std::string()));
+  }
+  IsShown = true;
+  Object()->SetActive(true);
+}
+
+void ClassSpellImageSlot::Hide() {
+  Init();
+  IsShown = false;
+  Object()->SetActive(false);
+}
+
+void ClassSpellImageSlot::OnClick() {
+  if (!CatalogItemExpanded) return;
+  Log::Debug("pressing spell: " + CatalogItemExpanded->DisplayName());
+  // A fresh record of the spell: the window tells of it and offers nothing.
+  SpellDataExpanded spell;
+  spell.CatalogItemExpanded = CatalogItemExpanded;
+  DescriptionSeams::ShowSpellDescription(spell, DescriptionType::Nothing);
+}
+
+void ClassSpellPanel::SetClass(ClassType classType) {
+  if (!_init) {
+    _init = true;
+    for (ClassSpellImageSlot* slot : Object()->GetComponentsInChildren<ClassSpellImageSlot>(true)) Slots.emplace_back(slot);
+  }
+  for (const auto& slot : Slots)
+    if (slot) slot->Hide();
+  bool any = false;
+  for (ActionEventName ability : ClassInfo::Get_Class_Abilities(classType)) {
+    CatalogItemExpanded::Ptr found;
+    for (const CatalogItemExpanded::Ptr& entry : LobbyContent::Spells())
+      if (entry && entry->CustomCatalogSpellData &&
+          entry->CustomCatalogSpellData->actionName == static_cast<int32_t>(ability)) {
+        found = entry;
+        break;
+      }
+    if (!found) continue;
+    ClassSpellImageSlot* free = nullptr;
+    for (const auto& slot : Slots)
+      if (slot && !slot->IsShown) {
+        free = slot.Get();
+        break;
+      }
+    if (!free && !SlotTemplate.empty())
+      if (SceneObject* copy = Templates::Instantiate(SlotTemplate, Object()))
+        if ((free = copy->GetComponentInChildren<ClassSpellImageSlot>(true))) Slots.emplace_back(free);
+    if (!free) continue;
+    free->SetSpell(found);
+    any = true;
+  }
+  Object()->SetActive(any);
 }
 
 // ---- description window
@@ -154,6 +224,7 @@ void CharacterDescription::Init() {
   if (_selectButton) _selectButton->onClick.Add(this, [this] { OnButtonPressed(); });
   if (_unlockButton) _unlockButton->onClick.Add(this, [this] { OnClassUnlock(); });
   if (!_secondTierPanel) _secondTierPanel = Object()->GetComponentInChildren<ClassImageSlotPanel>(true);
+  if (!_spellPanel) _spellPanel = Object()->GetComponentInChildren<ClassSpellPanel>(true);
 }
 
 bool CharacterDescription::IsShown() const { return Object()->ActiveInHierarchy(); }
@@ -191,6 +262,7 @@ void CharacterDescription::ShowDescription(CatalogItemExpanded::Ptr entry, Chara
                                            GameStringPool::GetString(key)}));
   }
   if (_secondTierPanel) _secondTierPanel->SetClass(ClassType);
+  if (_spellPanel) _spellPanel->SetClass(ClassType);
   Object()->SetActive(true);
   PlayClick();
   RefreshClasses();

@@ -65,6 +65,32 @@ class ClassImageSlot : public platform::Component {
 class ClassImageSlotPanel : public platform::Component {
  public:
   std::vector<platform::Ref<ClassImageSlot>> ClassImageSlots;
+  // The template a further slot is made from when every slot is in use.
+  std::string SlotTemplate;
+  void SetClass(::ClassType classType);
+
+ private:
+  bool _init = false;
+};
+
+// One of the class's abilities in the description: its picture; a tap opens the spell's window.
+class ClassSpellImageSlot : public platform::Component {
+ public:
+  bool IsInitialized = false;
+  platform::Ref<platform::Image> _image;
+  bool IsShown = false;
+  ::CatalogItemExpanded::Ptr CatalogItemExpanded;
+
+  void Init();
+  void SetSpell(::CatalogItemExpanded::Ptr entry);
+  void Hide();
+  void OnClick();
+};
+
+class ClassSpellPanel : public platform::Component {
+ public:
+  std::vector<platform::Ref<ClassSpellImageSlot>> Slots;
+  std::string SlotTemplate;
   void SetClass(::ClassType classType);
 
  private:
@@ -79,6 +105,7 @@ class CharacterDescription : public platform::Component {
   platform::Ref<platform::Label> _classTitle, _classDescription;
   platform::Ref<platform::Button> _selectButton, _unlockButton;
   platform::Ref<ClassImageSlotPanel> _secondTierPanel;
+  platform::Ref<ClassSpellPanel> _spellPanel;
   CharacterDescriptionType Type = CharacterDescriptionType::Null;
   bool IsInitialized = false;
   std::vector<::ClassType> DescriptionHistory;

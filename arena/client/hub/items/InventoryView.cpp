@@ -5,6 +5,7 @@
 
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/data/SpritePool.h"
+#include "arena/client/hub/characters/AttributeAllocator.h"
 #include "arena/client/hub/items/Forge.h"
 #include "arena/client/hub/items/LootWindows.h"
 #include "arena/client/kit/CharacterBodyManager.h"
@@ -787,6 +788,10 @@ void InventoryMediator::OnRegister() {
     if (UIAnimationEffect* effect = effects ? effects->GetEffect(static_cast<UIAnimationEffect::AnimationEffectType>(kind)) : nullptr)
       effect->Play(at, amount);
   });
+  AttributeAllocator::AllocatorButtonProvider.Set(this, [this]() -> SceneObject* {
+    return View && View->StatsAllocatorButton() ? View->StatsAllocatorButton()->Object() : nullptr;
+  });
+  AttributeAllocator::AllocatorButtonArrived.Invoke();
   // The store may hold a player already: show what it has.
   if (PlayerData* store = PlayerData::Instance()) {
     OnUserDefaultDataUpdate();
@@ -801,6 +806,7 @@ void InventoryMediator::OnRemove() {
   _registered = false;
   ItemSlotHooks::InventoryView.Clear(this);
   ItemSlotHooks::PlayEffect.Clear(this);
+  AttributeAllocator::AllocatorButtonProvider.Clear(this);
   s_instance.Release(this);
 }
 

@@ -267,6 +267,11 @@ SceneObject* BuildInventoryScreen(SceneObject* parent) {
   view->_helmetButton = helmet->Object()->AddComponent<HelmetOnOffButton>();
   view->_helmetButton->_onSprite = Sprite::Load("Sprites/Arena/Hub/Items/HelmetOn");
   view->_helmetButton->_offSprite = Sprite::Load("Sprites/Arena/Hub/Items/HelmetOff");
+  // Shown while the fighter has points to spend; the allocator binds its click.
+  Button* allocator = ActionButton(left, "Button Allocator", "ITEMS_ATTRIBUTE_POINTS", {340, 70}, {0, 405},
+                                   {0.2f, 0.55f, 0.3f, 1});
+  view->_statsAllocatorButton = allocator;
+  allocator->Object()->SetActive(false);
 
   // The inventory grid under its tabs.
   SceneObject* right = SceneObject::Create("Items", o);
@@ -393,26 +398,30 @@ class InventoryPreview : public Component {
     for (const auto& panel : view->SlotPanelArray)
       if (panel && !panel->IsInitiated()) panel->Init(panel->Location() == ItemLocation::Inventory ? 60 : -1);
     std::map<ItemLocation, int> next;
-    auto add = [&](ItemType type, int32_t quantity, ItemLocation location, int skip = 0) -> std::shared_ptr<InventoryItem> {
+    auto add = [&](ItemType type, int32_t quantity, ItemLocation location, int skip = 0,
+                   float hp = 100) -> std::shared_ptr<InventoryItem> {
       for (const auto& entry : LobbyContent::Items()) {
         auto item = std::make_shared<InventoryItem>(entry);
         if (item->ItemType() != type || skip-- > 0) continue;
         item->SetLocation(static_cast<int32_t>(location));
         item->SetSlotId(next[location]++);
         item->SetQuantity(quantity);
-        item->SetItemHP(100);
+        item->SetItemHP(hp);
         view->AddItem(item);
         return item;
       }
       return nullptr;
     };
     add(ItemType::Weapon, 1, ItemLocation::Weapon);
-    add(ItemType::Armor, 1, ItemLocation::Armor);
+    // Worn armour and some of the bag carry the marks of battles: their durability bars show.
+    add(ItemType::Armor, 1, ItemLocation::Armor, 0, 55);
     const ItemType bag[] = {ItemType::Weapon, ItemType::Weapon_Two_Hand, ItemType::Shield, ItemType::Armor,
                             ItemType::Helmet,  ItemType::Potion,          ItemType::Food,   ItemType::Throwable,
                             ItemType::Scroll,  ItemType::Other,           ItemType::Chest,  ItemType::Ring};
     for (int round = 0; round < 2; ++round)
-      for (ItemType type : bag) add(type, type == ItemType::Potion || type == ItemType::Food ? 5 : 1, ItemLocation::Inventory, round);
+      for (ItemType type : bag)
+        add(type, type == ItemType::Potion || type == ItemType::Food ? 5 : 1, ItemLocation::Inventory, round,
+            round == 1 && ItemInfo::HasHP(type) ? 30.f + 15.f * static_cast<float>(next[ItemLocation::Inventory] % 4) : 100.f);
     if (view->CharacterBodyManager && !view->CharacterBodyManager->IsInitialised()) {
       CharacterAppearanceData look;
       view->CharacterBodyManager->Init(0, &look);
@@ -422,7 +431,10 @@ class InventoryPreview : public Component {
     for (const auto& panel : view->SlotPanelArray)
       if (panel && panel->Location() == ItemLocation::Inventory) inventory = panel.Get();
     switch (moment) {
-      case Moment::Grid: break;
+      case Moment::Grid:
+        // As while the fighter has points to spend.
+        if (view->_statsAllocatorButton) view->_statsAllocatorButton->Object()->SetActive(true);
+        break;
       case Moment::Held:
       case Moment::RedGlow: {
         if (!inventory || inventory->ItemSlotArray.size() < 6) break;
@@ -449,7 +461,7 @@ class InventoryPreview : public Component {
         break;
       case Moment::Loot:
         add(ItemType::Potion, 3, ItemLocation::Loot);
-        add(ItemType::Weapon, 1, ItemLocation::Loot, 2);
+        add(ItemType::Weapon, 1, ItemLocation::Loot, 2, 60);
         if (view->LootWindow) view->LootWindow->Object()->SetActive(true);
         break;
       case Moment::Chest:
