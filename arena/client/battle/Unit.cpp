@@ -30,6 +30,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/GameSpecs.h"
+#include "foundation/records/StatName.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -1198,6 +1199,34 @@ void Unit::OnDeath() {
 void Unit::Select(Selector::SelectorType type) {
   Mark = type;
   if (GroundSelector) GroundSelector->Select(type);
+}
+
+void Unit::SetCharacter(const std::optional<CharacterDataExpanded>& character) {
+  if (!character) return;
+  const CharacterCombinedData& combined = character->CombinedData;
+  CharacterId = combined.CharacterId;
+  unitDisplayName = combined.CharacterName;
+  float hp = 0, mp = 0, sp = 0;
+  if (const auto& values = combined.TotalStats.StatValues) {
+    auto maximum = [&](StatName stat) {
+      const StatFloat* entry = values->Find(std::to_string(static_cast<int32_t>(stat)));
+      return entry ? entry->M : 0.f;
+    };
+    hp = maximum(StatName::HP_Max), mp = maximum(StatName::MP_Max), sp = maximum(StatName::SP_Max);
+  } else {
+    platform::Log::Error("Null stats");
+  }
+  BattleCharacterStats stats;
+  stats.H = hp * combined.HPRatio, stats.HM = hp;
+  stats.M = mp * combined.MPRatio, stats.MM = mp;
+  stats.S = sp * combined.SPRatio, stats.SM = sp;
+  UpdateCharacterStats(stats);
+}
+
+void Unit::SetHunger(float ratio) {
+  if (!IsUI) return;
+  for (const platform::Ref<InGameStatus>& bar : StatusBars)
+    if (bar) bar->SetHunger(ratio);
 }
 
 void Unit::AddStatusBar(InGameStatus* status) {

@@ -19,6 +19,7 @@
 #include "foundation/GameSounds.h"
 #include "foundation/records/ActionEventName.h"
 #include "foundation/records/LobbyRecords.h"
+#include "foundation/records/PlayerRecords.h"
 #include "foundation/records/UnitNameType.h"
 #include "foundation/records/UnitState.h"
 #include "platform/anim/Animator.h"
@@ -281,6 +282,10 @@ class Unit : public platform::Component, public IBattleUnit {
   // The ring under the unit's feet, copied from the ground selector template.
   platform::Ref<battle::Selector> GroundSelector;
   void AddStatusBar(InGameStatus* status);
+  // A hub figure of this character: its id, plain name and full bars by the stat maxima.
+  void SetCharacter(const std::optional<CharacterDataExpanded>& character);
+  // Only on menu figures.
+  void SetHunger(float ratio);
   // The drawn body changed size by `ratio` of its first size: the displays above it keep their gap
   // to the shadow in proportion. Screen-column displays stay put.
   void AdjustUIStatusBar(float ratio);

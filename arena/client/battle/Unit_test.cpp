@@ -15,6 +15,7 @@
 #include "arena/client/kit/CharacterFacialExpressionManager.h"
 #include "arena/client/kit/SplashEffects.h"
 #include "foundation/GameSounds.h"
+#include "foundation/records/StatName.h"
 
 namespace battle_test {
 namespace {
@@ -301,6 +302,32 @@ TEST_F(UnitTest, DisplaysOverAResizedUnitKeepTheirGapToTheShadowInTheirOwnSpace)
   }
   me.AdjustUIStatusBar(std::numeric_limits<float>::quiet_NaN());
   EXPECT_NEAR(over->Object()->LocalPosition().y, first, 1e-3f);
+}
+
+TEST_F(UnitTest, AHubFigureTakesItsCharactersNameAndBarsFromTheStatMaxima) {
+  Field();
+  app->Step(2);
+  Unit& me = Get("me1");
+  CharacterDataExpanded character;
+  character.CombinedData.CharacterId = "c9";
+  character.CombinedData.CharacterName = "Ana";
+  character.CombinedData.HPRatio = 0.5f;
+  character.CombinedData.TotalStats.StatValues.emplace();
+  character.CombinedData.TotalStats.StatValues->Set(std::to_string(static_cast<int32_t>(StatName::HP_Max)), StatFloat{0, 200});
+  character.CombinedData.TotalStats.StatValues->Set(std::to_string(static_cast<int32_t>(StatName::SP_Max)), StatFloat{0, 40});
+  me.SetCharacter(character);
+  EXPECT_EQ(me.CharacterId, "c9");
+  EXPECT_EQ(me.UnitDisplayName(), "Ana") << "plain, without colour";
+  ASSERT_TRUE(me.Stats.has_value());
+  EXPECT_FLOAT_EQ(me.Stats->HM, 200);
+  EXPECT_FLOAT_EQ(me.Stats->H, 100);
+  EXPECT_FLOAT_EQ(me.Stats->MM, 0) << "a missing maximum counts as none";
+  EXPECT_FLOAT_EQ(me.Stats->S, 40);
+  // No stats at all: every maximum is none.
+  character.CombinedData.TotalStats.StatValues.reset();
+  me.SetCharacter(character);
+  EXPECT_FLOAT_EQ(me.Stats->HM, 0);
+  EXPECT_FLOAT_EQ(me.Stats->SM, 0);
 }
 
 TEST_F(UnitTest, WeaponKindByTheEquippedSword) {
