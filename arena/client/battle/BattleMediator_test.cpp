@@ -95,7 +95,7 @@ TEST_F(BattleMediatorTest, UnitsThatJoinLateAreAwaitedAndACinematicHoldsTheEvent
   // One report, from any unit: not yet.
   Mediator().OnActionSubEventCompleted(Visuals().GetUnit("rat1"));
   EXPECT_TRUE(Mediator().PendingConfirmations().empty());
-  EXPECT_EQ(Confirmed(60), std::vector<int32_t>{13}) << "the second report, from a joiner on its place, confirms once";
+  EXPECT_EQ(Confirmed(240), std::vector<int32_t>{13}) << "the second report, from a joiner on its place, confirms once";
 
   // A record with a cutscene first: nothing after it is made; without a cinematic viewer it confirms at once.
   BattleCharacterData cutscene = Joining(1, 4);

@@ -19,7 +19,9 @@
 #include "arena/client/kit/CharacterFacialExpressionManager.h"
 #include "arena/client/battle/Movable.h"
 #include "arena/client/battle/Shaddow.h"
+#include "arena/client/battle/TargetSelection.h"
 #include "arena/client/battle/Unit.h"
+#include "arena/client/battle/UnitTargetBox.h"
 #include "arena/client/battle/UnitEffectManager.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/data/LobbyData.h"
@@ -97,6 +99,7 @@ void BuildBattleScene(SceneObject& root) {
   BattleAbilityPanel::Create(canvas, BattleView::ABILITY_PANEL, BattleView::BATTLE_INVENTORY);
   for (const char* piece : {BattleView::TARGET_SELECTION, BattleView::QUIT_BUTTON}) {
     SceneObject* panel = SceneObject::Create(piece, canvas);
+    if (piece == std::string_view(BattleView::TARGET_SELECTION)) TargetSelection::Build(panel);
     panel->SetActive(false);
   }
   BuildBattleHud(*canvas);
@@ -121,6 +124,8 @@ void BuildBattleHud(SceneObject& canvas) {
 namespace {
 
 constexpr const char* kShadowSprite = "Sprites/Arena/Battle/Shadow";
+// How far in front of its target a unit stops to strike, in world units.
+constexpr float kReach = 1.f;
 
 // What a unit looks like: fighters wear the layered body their look dresses; creatures show their
 // portrait (the question mark when the catalogue has none).
@@ -175,7 +180,14 @@ void RegisterBattleUnitTemplates() {
                                     SceneObject* hold = SceneObject::Create("Grabbable", animated);
                                     hold->SetLocalPosition({0.6f, 0.9f, 0});
                                     hold->AddComponent<Grabbable>();
-                                    SceneObject::Create("Ground", &figure)->AddComponent<UnitGround>();
+                                    SceneObject* ground = SceneObject::Create("Ground", &figure);
+                                    ground->AddComponent<UnitGround>();
+                                    ground->AddComponent<GroundTarget>();
+                                    // The target box a reach in front of the unit; its marker shows only here.
+                                    SceneObject* box = SceneObject::Create("TargetBox", &figure);
+                                    box->SetLocalPosition({kReach, 0, 0});
+                                    box->AddComponent<UnitTargetBox>();
+                                    SceneObject::Create("Marker", box);
                                     SceneObject* shadow = SceneObject::Create("Shadow", &figure);
                                     shadow->AddComponent<Shaddow>();
                                     auto* shade = SceneObject::Create("ShadowSprite", shadow)->AddComponent<platform::SpriteRenderer>();

@@ -184,6 +184,12 @@ inline BattleCharacterData Joining(int32_t team, int32_t position, bool atBeginn
   defaults.JoinedAtBeginning = atBeginning;
   record.Default = defaults;
   record.STS = BattleCharacterStats{10, 10, 5, 5, 5, 5, std::nullopt};
+  // As the server does: a late joiner enters from its side and runs back to its place.
+  if (!atBeginning) {
+    BattleActionData runBack;
+    runBack.SubEvent = static_cast<int32_t>(ActionSubEvent::RunBack);
+    record.Action = runBack;
+  }
   return record;
 }
 

@@ -59,7 +59,9 @@ void CharacterSprites::SetSize(float size) {
 }
 
 void CharacterSprites::AdjustUIStatus() {
-  if (OnSizeChanged && InitialSize != 0) OnSizeChanged(Unit, CurrentSize / InitialSize);
+  if (InitialSize == 0) return;
+  if (OnSizeChanged) OnSizeChanged(Unit, CurrentSize / InitialSize);
+  else if (Unit) Unit->AdjustUIStatusBar(CurrentSize / InitialSize);
 }
 
 void CharacterSprites::AdjustHair() {

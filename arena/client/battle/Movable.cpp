@@ -207,6 +207,7 @@ void Movable::Initialise() {
   OnAnimationEvent("CreateDust", &Movable::CreateDust);
   OnAnimationEvent("CreateDustx2", &Movable::CreateDustx2);
   OnAnimationEvent("AddParticlesForATime", [this](const E& e) { AddParticlesForATime(e.floatParameter); });
+  OnAnimationEvent("OnDeath", &Movable::OnDeath);
   OnAnimationEvent("DimScreen", &Movable::DimScreen);
   OnAnimationEvent("UnDimScreen", &Movable::UnDimScreen);
   OnAnimationEvent("FlickerNormal", &Movable::FlickerNormal);
@@ -406,6 +407,18 @@ void Movable::AddParticlesForATime(float seconds) {
   if (kit::SplashEffect* splash =
           effects->AddSplashEffect(SplashEffectName::Particles, true, false, kit::SplashEffect::SplashEffectStartLocation::OnUnit))
     splash->PlayFor(seconds);
+}
+
+void Movable::OnDeath() {
+  UnDimScreen();
+  if (kit::ObjectPooler* pool = kit::ObjectPooler::Instance())
+    if (unit)
+      pool->CreateSplashEffect(unit->AnimatablePosition(), nullptr, SplashEffectName::Boss_Explosion_Green,
+                               kit::DirectionType::Right, kit::SplashEffect::SplashEffectStartLocation::OnUnit);
+  FlickerNormal();
+  ShakeCamera_Vertical();
+  if (Shaddow* shadow = UnitShaddow()) shadow->CreateGroundSplatter();
+  if (unit) unit->DelayedDeath();
 }
 
 void Movable::DimScreen() {

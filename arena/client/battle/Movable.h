@@ -19,6 +19,11 @@ class TrailRenderer;
 
 class Shaddow;
 
+// Marker kinds scene objects may carry; they hold nothing and do nothing.
+class Updatable : public platform::Component {};
+class LateUpdatable : public platform::Component {};
+class Reversible : public platform::Component {};
+
 class Animatable : public platform::Component {
  public:
   Unit* unit = nullptr;
@@ -122,6 +127,9 @@ class Movable : public platform::Component, public platform::AnimationEventRecei
   void CreateDust();
   void CreateDustx2();
   void AddParticlesForATime(float seconds);
+  // The end of the death animation: the explosion, the flash, the shake and the splatter, then the
+  // unit dies and leaves the field.
+  void OnDeath();
   void DimScreen();
   void UnDimScreen();
   void FlickerNormal();

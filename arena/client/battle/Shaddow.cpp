@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "arena/client/battle/BattleCameraMediator.h"
+#include "arena/client/battle/Unit.h"
+#include "arena/client/battle/UnitTargetBox.h"
+#include "arena/client/kit/SplashEffects.h"
+#include "platform/base/Log.h"
 #include "foundation/Option.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -47,6 +51,32 @@ void Shaddow::PlaceShadow(platform::Vector3 a, void (*onDepth)(Unit*, float)) {
   }
   const float f = SizeFactor(h, HeightConstant, isOnWorldMap);
   Object()->SetLocalScale({InitialScale.x * f, InitialScale.y * f});
+}
+
+void UnitGround::LateTick() {
+  if (!unit || !FollowsUnit) return;
+  const platform::Vector3 own = Object()->Position();
+  float y = unit->Position().y;
+  if (!unit->IsGrounded && unit->TargetBox) y = unit->TargetBox->GroundPosition().y;
+  Object()->SetPosition({unit->AnimatablePosition().x, y, own.z});
+}
+
+void Shaddow::LateTick() {
+  if (!unit || !Ground) return;
+  PlaceShadow(unit->AnimatablePosition(), [](Unit* owner, float z) {
+    if (owner) owner->UpdateUnitZComponent(z);
+  });
+}
+
+void Shaddow::CreateGroundSplatter() {
+  kit::SplatterManager* splatters = kit::SplatterManager::Instance();
+  if (!splatters) return;  // no splatters on this screen
+  if (!ShaddowTransform) {
+    platform::Log::Error("Could not create splatter");
+    return;
+  }
+  splatters->SetSplatterOn(ShaddowTransform, kit::GroundSplatter::GroundSplatterType::Explosion,
+                           ShaddowTransform->LocalScale().x / 0.12f);
 }
 
 void Shaddow::ChangeShadowSize(float size) {

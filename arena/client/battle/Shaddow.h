@@ -17,9 +17,15 @@ class DepthFinder {
 class UnitGround : public platform::Component {
  public:
   Unit* unit = nullptr;
+  // Off for figures whose owner places the marker itself (the world map's walkers).
+  bool FollowsUnit = true;
   void Init(Unit* owner) { unit = owner; }
   platform::Vector3 Position() const { return Object()->Position(); }
   void SetPosition(platform::Vector3 p) { Object()->SetPosition(p); }
+
+ protected:
+  // Under the animated body, on the unit's row; in the air, on the line of the jump under way.
+  void LateTick() override;
 };
 
 class Shaddow : public platform::Component {
@@ -46,7 +52,13 @@ class Shaddow : public platform::Component {
   void SetOnWorldMap() { isOnWorldMap = true; }
   // A negative size counts as none.
   void ChangeShadowSize(float size);
+  // A splatter on the ground under the shadow (a death, an explosion); a failure does not stop the death.
+  void CreateGroundSplatter();
   platform::Vector3 Position() const { return Object()->Position(); }
+
+ protected:
+  // After the frame's moves: under the animated body, its depth to the unit.
+  void LateTick() override;
 };
 
 class BloodDecoration : public platform::Component {

@@ -8,13 +8,20 @@
 #include "platform/render/Texture.h"
 
 namespace platform {
+class Button;
 class Image;
 }
 
 class TargetSelection : public platform::Component {
  public:
   static constexpr const char* SPELL_IMAGE = "SpellImage";
+  static constexpr const char* CONFIRM_BUTTON = "ConfirmButton";
+  static constexpr const char* CANCEL_BUTTON = "CancelButton";
+  // The panel's look under `panel`: the action's icon between the confirm and cancel buttons.
+  static void Build(platform::SceneObject* panel);
   platform::Image* _spellImg = nullptr;
+  platform::Button* _confirmBtn = nullptr;
+  platform::Button* _cancelBtn = nullptr;
   ::CatalogItemExpanded::Ptr CatalogItemExpanded;
   bool isInitialized = false;
 

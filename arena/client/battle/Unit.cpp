@@ -13,10 +13,16 @@
 #include "arena/client/battle/UnitFloatingUI.h"
 #include "arena/client/battle/UnitSoundManager.h"
 #include "arena/client/battle/UnitStateHooks.h"
+#include "arena/client/battle/UnitTargetBox.h"
+#include "arena/client/battle/UnitEffectManager.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/CharacterFacialExpressionManager.h"
+#include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/SplashEffects.h"
+#include "arena/client/kit/WorldSeams.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/ItemEnums.h"
 #include "arena/rules/MissileInfo.h"
@@ -24,6 +30,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/GameSpecs.h"
+#include "foundation/records/StatName.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -37,9 +44,8 @@ namespace {
 const char* const kMovable = "Movable";
 // The shadow's rectangle height: how fast a shadow shrinks as its body rises.
 constexpr float kShadowRectHeight = 0.25f;
-// How long a teleport takes before the unit shows at its stop.
-constexpr float kTeleportSeconds = 0.3f;
-constexpr float kArriveDistance = 0.02f;
+// Where a template without a target box gets one: a unit's reach in front of it.
+constexpr float kDefaultReach = 1.f;
 
 bool IsKnownSubEvent(int32_t value) {
   return value >= 0 && value <= static_cast<int32_t>(ActionSubEvent::Dark_Champion_Transform);
@@ -82,7 +88,8 @@ void UnitAnimationRelay::Initialise() {
   OnAnimationEvent("Hook", [](const platform::AnimationEvent&) {});
   OnAnimationEvent("OnCast", pass(&Unit::OnCast));
   OnAnimationEvent("OnHitTheGround", pass(&Unit::OnHitTheGround));
-  OnAnimationEvent("OnDeath", pass(&Unit::DelayedDeath));
+  // A body with its movable shows the death's explosion first and passes the death on itself.
+  if (!Object()->GetComponent<Movable>()) OnAnimationEvent("OnDeath", pass(&Unit::DelayedDeath));
 }
 
 void Unit::OnFirstFrame() {
@@ -100,10 +107,31 @@ void Unit::ForceInitialize(const std::string& characterId, const BattleCharacter
   InitUnit(characterId, data, isUI);
 }
 
+const std::vector<std::string>& Unit::UNIT_STATES() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (int32_t i = 0; i <= static_cast<int32_t>(UnitState::MultiShooting); ++i)
+      all.emplace_back(EnumToString(static_cast<UnitState>(i)));
+    return all;
+  }();
+  return names;
+}
+
+void Unit::SetDefaultData(const BattleCharacterDefaultData& data) {
+  defaultData = data;
+  OnDefaultDataUpdated();
+}
+
+void Unit::OnDefaultDataUpdated() {
+  for (const platform::Ref<InGameStatus>& bar : StatusBars)
+    if (bar) bar->UpdateDefaultData(defaultData);
+}
+
 void Unit::InitUnit(const std::string& characterId, const BattleCharacterDefaultData& data, bool isUI) {
   if (isInitialized) return;
   isInitialized = true;
-  defaultData = data;
+  UNIT_STATES();
+  SetDefaultData(data);
   TeamId = data.TeamId;
   PositionId = data.PositionId;
   char* end = nullptr;
@@ -123,6 +151,8 @@ void Unit::InitUnit(const std::string& characterId, const BattleCharacterDefault
   platform::Animator* animator = body->GetComponent<platform::Animator>();
   if (!animator) animator = body->AddComponent<platform::Animator>();
   _animator = platform::Ref<platform::Animator>(animator);
+  if (Animatable* animated = body->GetComponentInChildren<Animatable>(true))
+    AnimatableTransform = platform::Ref<platform::SceneObject>(animated->Object());
   UnitAnimationRelay* relay = body->GetComponent<UnitAnimationRelay>();
   if (!relay) relay = body->AddComponent<UnitAnimationRelay>();
   relay->Owner = platform::Ref<Unit>(this);
@@ -156,8 +186,18 @@ void Unit::InitUnit(const std::string& characterId, const BattleCharacterDefault
   SetState(UnitState::Waiting);
   InitialPosition = PositionZero = Position();
   animator->SetFloat(OFFSET, Offset);
-  // Joining after the start: it walks in from off screen once it stands on its place's row.
-  _walkInDue = !data.JoinedAtBeginning && !isUI;
+  // The target box: the template's, else one a reach in front of the unit.
+  UnitTargetBox* box = Object()->GetComponentInChildren<UnitTargetBox>(true);
+  if (!box) {
+    platform::SceneObject* holder = platform::SceneObject::Create("TargetBox", Object());
+    holder->SetLocalPosition({kDefaultReach, 0, 0});
+    box = holder->AddComponent<UnitTargetBox>();
+  }
+  TargetBox = platform::Ref<UnitTargetBox>(box);
+  box->Init(this);
+  box->UnitGround = ground;
+  // Joining after the start: it enters from its side (the server's run back brings it home).
+  if (!data.JoinedAtBeginning && !isUI) box->SetPositionAwayFromScreen();
   SoundManager = std::make_unique<UnitSoundManager>(*this);
   if (!Object()->ActiveSelf()) Object()->SetActive(true);
   if (IsBoss()) SpeedHorizontal = 1.5f;
@@ -178,9 +218,7 @@ void Unit::LoadHooks() {
 
 void Unit::UpdateDefaultData(const BattleCharacterDefaultData& data) {
   const int32_t oldTeam = TeamId;
-  defaultData = data;
-  for (const platform::Ref<InGameStatus>& bar : StatusBars)
-    if (bar) bar->UpdateDefaultData(data);
+  SetDefaultData(data);
   if (CharacterSprites* sprites = Object()->GetComponentInChildren<CharacterSprites>(true))
     sprites->UpdateCharacterAppearanceData(data.AppearanceData);
   TeamId = data.TeamId;
@@ -312,15 +350,14 @@ void Unit::SetState(UnitState value) {
   SetExpression(info.face);
   bool stop = false;
   if (animator) {
-    const std::string_view wanted = EnumName(value);
+    const std::vector<std::string>& names = UNIT_STATES();
+    const auto index = static_cast<size_t>(value);
+    const std::string_view wanted = index < names.size() ? std::string_view(names[index]) : std::string_view();
     bool matched = false;
     for (const platform::AnimatorParameter& p : animator->Controller().parameters) {
       if (p.name == OFFSET || p.type != platform::AnimatorParameterType::Bool) continue;
       // Only state names are cleared; the flags beside them keep their values.
-      bool isStateName = false;
-      for (const auto& e : EnumEntries(UnitState{}))
-        if (e.name == p.name) isStateName = true;
-      if (!isStateName) continue;
+      if (std::find(names.begin(), names.end(), p.name) == names.end()) continue;
       animator->SetBool(p.name, p.name == wanted);
       matched |= p.name == wanted;
     }
@@ -426,6 +463,7 @@ void Unit::DoNextBattleAction(const std::optional<BattleActionData>& order) {
   ApplyTargets(*order, valid);
   ActionSubEvent subEvent = CheckMovingAnimation(static_cast<ActionSubEvent>(order->SubEvent));
   if (!valid) subEvent = ActionSubEvent::Nothing;
+  else if (UnitTargetBox* box = TargetBox.Get()) box->AdjustTargetBoxPosition(subEvent);
   SetCurrentActionSubEvent(subEvent);
   AnimateSubEvent(subEvent);
 }
@@ -442,41 +480,43 @@ void Unit::ApplyTargets(const BattleActionData& order, bool& valid) {
   const auto sub = static_cast<ActionSubEvent>(order.SubEvent);
   valid = true;
   if (sub == ActionSubEvent::CollideWithTarget) return;
-  _targetAway = false;
+  UnitTargetBox* box = TargetBox.Get();
+  if (!box) return;
   if (sub == ActionSubEvent::TeleportAwayFromScreen || sub == ActionSubEvent::RunAwayFromScreen ||
       sub == ActionSubEvent::JumpAwayFromScreen) {
-    _targets.clear();
-    _targetAway = true;
+    box->SetTargetAway();
     return;
   }
   VisualBattleManager* manager = VisualBattleManager::Instance();
   if (order.Targets.empty()) {
-    _targets.clear();
+    box->SetTarget(nullptr);
     return;
   }
   if (order.Targets.size() == 1) {
-    _targets.clear();
-    if (order.Targets.front().empty()) return;
+    if (order.Targets.front().empty()) {
+      box->SetTarget(nullptr);
+      return;
+    }
     Unit* unit = manager ? manager->GetUnit(order.Targets.front()) : nullptr;
-    if (unit) _targets.emplace_back(unit);
-    else {
+    box->SetTarget(unit);
+    if (!unit) {
       platform::Log::Debug("unit " + CharacterId + ": target " + order.Targets.front() + " is gone");
       valid = false;
     }
     return;
   }
-  std::vector<platform::Ref<Unit>> found;
+  std::vector<Unit*> found;
   if (manager)
     if (auto all = manager->GetAllUnits())
       for (Unit* u : *all)
         if (std::find(order.Targets.begin(), order.Targets.end(), u->CharacterId) != order.Targets.end())
-          found.emplace_back(u);
+          found.push_back(u);
   if (found.empty()) {
     platform::Log::Debug("unit " + CharacterId + ": none of the order's targets is on the field");
     valid = false;
     return;
   }
-  _targets = std::move(found);
+  box->SetTargets(found);
 }
 
 ActionSubEvent Unit::CheckMovingAnimation(ActionSubEvent e) const {
@@ -518,19 +558,21 @@ void Unit::AnimateSubEvent(ActionSubEvent e) {
   using S = ActionSubEvent;
   using F = FacialExpression;
   if (IsMove(e)) {
-    // Back home means the stop is home.
-    if (IsBack(e)) _destination = PositionZero;
+    // The target box was aimed by the order; it moves the unit and reports the arrival.
     if (e == S::TeleportBack && IsAtTarget()) {
       OnSubEventCompleted();
       return;
     }
+    Movable* movable = Object()->GetComponentInChildren<Movable>(true);
+    if (movable && (e == S::TeleportToTarget || e == S::TeleportAwayFromScreen || e == S::TeleportBack))
+      movable->SetMotionTrail_ON();
     if (IsBack(e)) Seams::ReturnToOrigin.Invoke();
     else Seams::FollowUnit.Invoke(*this);
     const bool tele = e == S::TeleportToTarget || e == S::TeleportBack || e == S::TeleportAwayFromScreen ||
                       e == S::TeleportToAbilityPosition;
     const bool jump = e == S::JumpToTarget || e == S::JumpBack || e == S::JumpToAbilityPosition;
     SetState(tele ? UnitState::Teleporting : jump ? UnitState::JumpingUp : UnitState::Running);
-    StartMove(e);
+    if ((e == S::JumpToTarget || e == S::JumpBack) && TargetBox) TargetBox->OnJumpedAtTargetEffect();
     return;
   }
   switch (e) {
@@ -671,7 +713,7 @@ void Unit::AnimateSubEvent(ActionSubEvent e) {
       CreateDustx2();
       break;
     case S::CounterAttack:
-      IsAnticipating = false;
+      isAnticipating = false;
       CreateDust(DirectionType::Center);
       OnCounterAttackAnimation();
       if (Animator()) Animator()->SetTrigger("OnCounterAttack");
@@ -871,6 +913,14 @@ PlayerSex Unit::UnitSex() const {
   return defaultData.AppearanceData.CreationData.Sex == 1 ? PlayerSex::Female : PlayerSex::Male;
 }
 
+ItemSubType Unit::WeaponSubType() const {
+  const std::string& swordId = defaultData.AppearanceData.EquipmentData.SwordId;
+  if (swordId.empty()) return ItemSubType::Size;
+  CatalogItemExpanded::Ptr sword = LobbyContent::GetCatalogItem(swordId);
+  if (!sword || !sword->CustomCatalogItemData) return ItemSubType::Sword;
+  return static_cast<ItemSubType>(sword->CustomCatalogItemData->sub_type);
+}
+
 UnitRange Unit::GetUnitRange() const {
   const auto type = static_cast<int32_t>(UnitType);
   if (UnitType == ::UnitNameType::Goblin_Bomber) return UnitRange::ZeroRange;
@@ -989,7 +1039,7 @@ bool Unit::TryHandleMissileExplosion(ActionEventName action) {
 // ---- reactions, charging, grabs ----
 
 void Unit::OnWait() {
-  if (IsBack(actionSubEvent)) UpdateUnitPosition(PositionZero.x, PositionZero.y, 0);
+  if (IsBack(actionSubEvent) && TargetBox) TargetBox->PlaceUnitAtOrigine();
   MakeUnitWait();
 }
 
@@ -1014,12 +1064,21 @@ void Unit::OnChargingUpdated() {
   if (isCharging) {
     if (!_chargingAura) {
       _chargingAura = true;
-      Splash(SplashEffectName::Charging, DirectionType::Right);
+      UnitEffectManager* holder = Object()->GetComponentInChildren<UnitEffectManager>(true);
+      if (holder && !holder->Unit) holder->Init(this);
+      kit::SplashEffect* aura =
+          holder ? holder->AddSplashEffect(SplashEffectName::Charging, false, false,
+                                           kit::SplashEffect::SplashEffectStartLocation::BehindUnit)
+                 : nullptr;
+      if (aura) ChargingSplashEffect = platform::Ref<kit::SplashEffect>(aura);
+      else Splash(SplashEffectName::Charging, DirectionType::Right);
     }
     BattleMediator* mediator = BattleMediator::Instance();
     if (mediator && mediator->IsTurn() && !IsBoss()) Splash(SplashEffectName::ChargingIcon, DirectionType::Right);
   } else {
     _chargingAura = false;
+    if (kit::SplashEffect* aura = ChargingSplashEffect.Get()) aura->HideSpriteAnimation();
+    ChargingSplashEffect = {};
   }
 }
 
@@ -1060,11 +1119,7 @@ void Unit::OnHitTheGround() {
 
 // ---- targets and motion ----
 
-Unit* Unit::TargetUnit() const {
-  for (const auto& t : _targets)
-    if (t) return t.Get();
-  return nullptr;
-}
+Unit* Unit::TargetUnit() const { return TargetBox ? TargetBox->TargetUnit.Get() : nullptr; }
 
 platform::Vector3 Unit::Position() const {
   const Vector3 p = Object()->Position();
@@ -1077,38 +1132,38 @@ void Unit::UpdateUnitPosition(float x, float y, float z) {
   Object()->SetPosition({x, y, p.z});
 }
 
-DirectionType Unit::MovingDirection() const {
-  if (Unit* t = TargetUnit()) return Position().x - t->Position().x > 0 ? DirectionType::Left : DirectionType::Right;
+platform::Vector3 Unit::AnimatablePosition() const {
+  if (platform::SceneObject* body = AnimatableTransform.Get()) return body->Position();
+  return Object()->Position();
+}
+
+platform::Vector3 Unit::TargetBoxInitialPosition() const {
+  if (!TargetBox) return Position();
+  return {TargetBox->InitialPosition.x, TargetBox->InitialPosition.y, 0};
+}
+
+platform::Vector3 Unit::HeadLocalPosition() {
+  if (headPositionSet) return headLocalPosition;
+  UnitFloatingUI* floating = FloatingUI.Get();
+  UnitEffectManager* effects = Object()->GetComponentInChildren<UnitEffectManager>(true);
+  platform::SceneObject* parent = effects ? effects->OnUnitEffectParent.Get() : nullptr;
+  if (!floating || !parent) return Object()->LocalPosition();
+  headLocalPosition = parent->InverseTransformPoint(floating->HeadPosition());
+  headPositionSet = true;
+  return headLocalPosition;
+}
+
+DirectionType Unit::Direction() const {
+  if (Movable* movable = Object()->GetComponentInChildren<Movable>(true)) return movable->CurrentDirection;
   return _direction;
 }
 
-bool Unit::IsAtTarget() const {
-  const Vector3 p = Position();
-  return std::abs(p.x - _destination.x) < kArriveDistance && std::abs(p.y - _destination.y) < kArriveDistance;
+DirectionType Unit::MovingDirection() const {
+  if (Unit* t = TargetUnit()) return Position().x - t->Position().x > 0 ? DirectionType::Left : DirectionType::Right;
+  return Direction();
 }
 
-void Unit::StartMove(ActionSubEvent e) {
-  using S = ActionSubEvent;
-  Vector3 to = PositionZero;
-  if (IsBack(e)) {
-    to = PositionZero;
-  } else if (e == S::TeleportAwayFromScreen || e == S::JumpAwayFromScreen || e == S::RunAwayFromScreen) {
-    to = {TeamId == 0 ? -12.f : 12.f, PositionZero.y, 0};
-  } else if (Unit* target = TargetUnit()) {
-    // Stop in front of the target, on the side the unit comes from.
-    const Vector3 t = target->Position();
-    const float side = Position().x < t.x ? -1.f : 1.f;
-    to = {t.x + side * (UnitType == ::UnitNameType::Goblin_Bomber ? 0.f : 1.f), t.y, 0};
-  } else if (e == S::JumpToAbilityPosition || e == S::RunToAbilityPosition || e == S::TeleportToAbilityPosition) {
-    to = {TeamId == 0 ? -0.5f : 0.5f, PositionZero.y, 0};
-  }
-  _destination = to;
-  _direction = to.x < Position().x ? DirectionType::Left : DirectionType::Right;
-  _teleport = e == S::TeleportToTarget || e == S::TeleportBack || e == S::TeleportAwayFromScreen ||
-              e == S::TeleportToAbilityPosition;
-  _teleportLeft = kTeleportSeconds;
-  _moving = true;
-}
+bool Unit::IsAtTarget() const { return TargetBox ? TargetBox->IsAtTarget() : true; }
 
 void Unit::OnTurnStart() {
   ++TurnStarts;
@@ -1125,7 +1180,7 @@ void Unit::OnTurnEnds() {
   IsTurnLifted = false;
   Z_TurnAdder = 0;
   Select(Selector::SelectorType::None);
-  _targets.clear();
+  if (TargetBox) TargetBox->ClearTargets();
 }
 
 // ---- death, removal, celebration ----
@@ -1146,6 +1201,34 @@ void Unit::Select(Selector::SelectorType type) {
   if (GroundSelector) GroundSelector->Select(type);
 }
 
+void Unit::SetCharacter(const std::optional<CharacterDataExpanded>& character) {
+  if (!character) return;
+  const CharacterCombinedData& combined = character->CombinedData;
+  CharacterId = combined.CharacterId;
+  unitDisplayName = combined.CharacterName;
+  float hp = 0, mp = 0, sp = 0;
+  if (const auto& values = combined.TotalStats.StatValues) {
+    auto maximum = [&](StatName stat) {
+      const StatFloat* entry = values->Find(std::to_string(static_cast<int32_t>(stat)));
+      return entry ? entry->M : 0.f;
+    };
+    hp = maximum(StatName::HP_Max), mp = maximum(StatName::MP_Max), sp = maximum(StatName::SP_Max);
+  } else {
+    platform::Log::Error("Null stats");
+  }
+  BattleCharacterStats stats;
+  stats.H = hp * combined.HPRatio, stats.HM = hp;
+  stats.M = mp * combined.MPRatio, stats.MM = mp;
+  stats.S = sp * combined.SPRatio, stats.SM = sp;
+  UpdateCharacterStats(stats);
+}
+
+void Unit::SetHunger(float ratio) {
+  if (!IsUI) return;
+  for (const platform::Ref<InGameStatus>& bar : StatusBars)
+    if (bar) bar->SetHunger(ratio);
+}
+
 void Unit::AddStatusBar(InGameStatus* status) {
   if (!status) return;
   StatusBars.emplace_back(status);
@@ -1160,6 +1243,27 @@ void Unit::SayText(const std::string& text) {
 
 void Unit::OnSelect() {
   if (VisualBattleManager* manager = VisualBattleManager::Instance()) manager->TryToSelectTarget(this);
+  else OnUISelect();
+}
+
+void Unit::OnUISelect() {
+  PlayOneShot("hit_fist");
+  LobbySeams::SelectCharacter(CharacterId);
+  if (Object()->ActiveInHierarchy() && MenuShell::CurrentMenu && MenuShell::CurrentMenu()) WorldSeams::GoToCharacter();
+}
+
+void Unit::AdjustUIStatusBar(float ratio) {
+  if (_isUI || !std::isfinite(ratio)) return;
+  Shaddow* shadow = Object()->GetComponentInChildren<Shaddow>(true);
+  for (const platform::Ref<InGameStatus>& bar : StatusBars) {
+    if (!bar || bar->isOnScreen) continue;
+    platform::SceneObject* parent = bar->Object()->Parent();
+    // Everything in the display's own parent space: the shadow's height there and the display's
+    // first height, so a canvas's pixels never meet world units.
+    const float ground = shadow && parent ? parent->InverseTransformPoint(shadow->Position()).y : 0.f;
+    const Vector3 p = bar->Object()->LocalPosition();
+    bar->Object()->SetLocalPosition({p.x, ground + (bar->InitialY - ground) * ratio, p.z});
+  }
 }
 
 void Unit::DelayedDeath() {
@@ -1225,6 +1329,7 @@ void Unit::SelfExplode() {
   Seams::ReturnToOrigin.Invoke();
   OnDeath();
   TryDestroyUnitObject();
+  if (Shaddow* shadow = Object()->GetComponentInChildren<Shaddow>(true)) shadow->CreateGroundSplatter();
   OnSubEventCompleted();
 }
 
@@ -1277,21 +1382,7 @@ void Unit::Later(float seconds, std::function<void(Unit&)> fn) { _delayed.push_b
 
 void Unit::Tick() {
   const float dt = platform::Time::DeltaTime();
-  if (_walkInDue) {
-    _walkInDue = false;
-    InitialPosition = PositionZero = Position();
-    UpdateUnitPosition(TeamId == 0 ? -12.f : 12.f, PositionZero.y, 0);
-    _targets.clear();
-    SetState(UnitState::Running);
-    _destination = PositionZero;
-    _direction = TeamId == 0 ? DirectionType::Right : DirectionType::Left;
-    _teleport = false;
-    _moving = true;
-  }
   _clock += dt;
-  // A thrown body lands on its shadow's line.
-  if (IsFreefalling)
-    if (Movable* movable = Object()->GetComponentInChildren<Movable>(true)) movable->UpdateMovable(dt);
   for (size_t i = 0; i < _delayed.size();) {
     if (_delayed[i].at > _clock) {
       ++i;
@@ -1301,26 +1392,6 @@ void Unit::Tick() {
     _delayed.erase(_delayed.begin() + static_cast<std::ptrdiff_t>(i));
     fn(*this);
   }
-  if (!_moving) return;
-  if (_teleport) {
-    _teleportLeft -= dt;
-    if (_teleportLeft > 0) return;
-    UpdateUnitPosition(_destination.x, _destination.y, 0);
-  } else {
-    const Vector3 p = Position();
-    const float dx = _destination.x - p.x, dy = _destination.y - p.y;
-    const float distance = std::sqrt(dx * dx + dy * dy);
-    const float step = SpeedHorizontal * 4.f * dt;
-    if (distance > step) {
-      UpdateUnitPosition(p.x + dx / distance * step, p.y + dy / distance * step, 0);
-      return;
-    }
-    UpdateUnitPosition(_destination.x, _destination.y, 0);
-  }
-  // Arrived: the unit waits, and the move is over.
-  _moving = false;
-  OnWait();
-  OnSubEventCompleted();
 }
 
 void Unit::OnDestroyed() {

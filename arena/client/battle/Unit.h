@@ -15,9 +15,11 @@
 #include "arena/client/battle/CameraShackable.h"
 #include "arena/client/battle/UnitSoundManager.h"
 #include "arena/rules/EffectEnums.h"
+#include "arena/rules/ItemEnums.h"
 #include "foundation/GameSounds.h"
 #include "foundation/records/ActionEventName.h"
 #include "foundation/records/LobbyRecords.h"
+#include "foundation/records/PlayerRecords.h"
 #include "foundation/records/UnitNameType.h"
 #include "foundation/records/UnitState.h"
 #include "platform/anim/Animator.h"
@@ -39,11 +41,19 @@ NAMED_ENUM(PlayerSex, int32_t, PLAYER_SEX_MEMBERS)
 #define UNIT_RANGE_MEMBERS(X) X(ZeroRange, 0) X(CloseRange, 1) X(MidRange, 2)
 NAMED_ENUM(UnitRange, int32_t, UNIT_RANGE_MEMBERS)
 
+// The two sides of the field.
+#define TEAM_TYPE_MEMBERS(X) X(Left_Team, 0) X(Right_Team, 1)
+NAMED_ENUM(TeamType, int32_t, TEAM_TYPE_MEMBERS)
+
 #define DIRECTION_TYPE_MEMBERS(X) X(Random, 0) X(Left, 1) X(Right, 2) X(Top, 3) X(Center, 4) X(Bottom, 5)
 NAMED_ENUM(DirectionType, int32_t, DIRECTION_TYPE_MEMBERS)
 
 class InGameStatus;
 class UnitFloatingUI;
+class UnitTargetBox;
+namespace kit {
+class SplashEffect;
+}
 namespace battle {
 class Selector;
 }
@@ -108,6 +118,8 @@ class Unit : public platform::Component, public IBattleUnit {
   bool previousIsGrounded = true;
   float Offset = 0;
   float SpeedHorizontal = 2.5f;
+  // Kept beside the horizontal speed; nothing moves units vertically by speed.
+  float SpeedVertical = 0;
   float InitialAnimatorSpeed = 1;
   float time_to_resurrect = 1.5f;
   float Z_TurnAdder = 0;
@@ -127,6 +139,15 @@ class Unit : public platform::Component, public IBattleUnit {
   platform::Ref<Missile> LastMissile;
   platform::Ref<Unit> GrabbingUnit;
   std::unique_ptr<UnitSoundManager> SoundManager;
+  // The invisible point the unit's runs, jumps and teleports follow (made at set-up when the
+  // template has none).
+  platform::Ref<::UnitTargetBox> TargetBox;
+  // The animated body below the movable one: what the clips move.
+  platform::Ref<platform::SceneObject> AnimatableTransform;
+  // The charging aura while the unit charges.
+  platform::Ref<kit::SplashEffect> ChargingSplashEffect;
+  // The names of the animation states, by number: the bool parameters of the state machines.
+  static const std::vector<std::string>& UNIT_STATES();
 
   static constexpr const char* OFFSET = "Offset";
   static constexpr const char* ONSTATECHANGE = "OnStateChanged";
@@ -135,6 +156,9 @@ class Unit : public platform::Component, public IBattleUnit {
   void InitUnit(const std::string& characterId, const BattleCharacterDefaultData& data, bool isUI);
   void ForceInitialize(const std::string& characterId, const BattleCharacterDefaultData& data, bool isUI);
   const BattleCharacterDefaultData& DefaultData() const { return defaultData; }
+  // Stores new default data and passes it on to every status display.
+  void SetDefaultData(const BattleCharacterDefaultData& data);
+  void OnDefaultDataUpdated();
   void UpdateDefaultData(const BattleCharacterDefaultData& data);
 
   // Character records, applied in the record's order.
@@ -189,7 +213,8 @@ class Unit : public platform::Component, public IBattleUnit {
   bool IsCharging() const { return isCharging; }
   void SetIsCharging(bool on);
   bool HasChargingAura() const { return _chargingAura; }
-  bool IsAnticipating = false;
+  bool IsAnticipating() const { return isAnticipating; }
+  void SetIsAnticipating(bool on) { isAnticipating = on; }
   bool IsGrabbed() const { return isGrabbed; }
   void SetIsGrabbed(bool on);
   void IsGrabbedBy(Unit* grabber);
@@ -216,18 +241,26 @@ class Unit : public platform::Component, public IBattleUnit {
   void MakeSetVisible(bool visible);
   PlayerSex UnitSex() const;
   UnitRange GetUnitRange() const;
+  // The kind of the equipped sword: `Size` without one, `Sword` for an id the catalogue lacks.
+  ItemSubType WeaponSubType() const;
+  TeamType Team() const { return TeamId == 1 ? TeamType::Right_Team : TeamType::Left_Team; }
   void UpdateUnitZComponent(float z);
 
   // Targets (where the unit goes and whom it hits).
   Unit* TargetUnit() const;
-  const std::vector<platform::Ref<Unit>>& Targets() const { return _targets; }
   bool IsAtTarget() const;
-  bool IsMoving() const { return _moving; }
   platform::Vector3 Position() const;
   void UpdateUnitPosition(float x, float y, float z);
-  DirectionType Direction() const { return _direction; }
+  // Where the animated body is drawn now (the unit's own place without one).
+  platform::Vector3 AnimatablePosition() const;
+  // The start of the target box's current move, on the ground plane.
+  platform::Vector3 TargetBoxInitialPosition() const;
+  // The head point of the floating display, in the space of the on-unit effects' parent.
+  platform::Vector3 HeadLocalPosition();
+  // The way the movable body faces.
+  DirectionType Direction() const;
   DirectionType MovingDirection() const;
-  DirectionType OppositeDirection() const { return _direction == DirectionType::Left ? DirectionType::Right : DirectionType::Left; }
+  DirectionType OppositeDirection() const { return Direction() == DirectionType::Left ? DirectionType::Right : DirectionType::Left; }
   DirectionType ReverseMovingDirection() const {
     return MovingDirection() == DirectionType::Left ? DirectionType::Right : DirectionType::Left;
   }
@@ -240,6 +273,8 @@ class Unit : public platform::Component, public IBattleUnit {
   void UnSelect() { Select(Selector::SelectorType::None); }
   // A tap on the unit: in a battle, offered as the action's target.
   virtual void OnSelect();
+  // A tap on a menu figure: it becomes the selected fighter and its page opens.
+  void OnUISelect();
 
   // Status displays: the one above the unit and, for fighters, one in the team's screen column.
   std::vector<platform::Ref<InGameStatus>> StatusBars;
@@ -247,6 +282,13 @@ class Unit : public platform::Component, public IBattleUnit {
   // The ring under the unit's feet, copied from the ground selector template.
   platform::Ref<battle::Selector> GroundSelector;
   void AddStatusBar(InGameStatus* status);
+  // A hub figure of this character: its id, plain name and full bars by the stat maxima.
+  void SetCharacter(const std::optional<CharacterDataExpanded>& character);
+  // Only on menu figures.
+  void SetHunger(float ratio);
+  // The drawn body changed size by `ratio` of its first size: the displays above it keep their gap
+  // to the shadow in proportion. Screen-column displays stay put.
+  void AdjustUIStatusBar(float ratio);
 
   // Death, removal, revival, celebration.
   void OnDeath();
@@ -277,7 +319,6 @@ class Unit : public platform::Component, public IBattleUnit {
  private:
   void ApplyTargets(const BattleActionData& order, bool& valid);
   ActionSubEvent CheckMovingAnimation(ActionSubEvent subEvent) const;
-  void StartMove(ActionSubEvent subEvent);
   void Splash(SplashEffectName name, DirectionType direction);
   void PlayOneShot(const std::string& sound);
   void OnChargingUpdated();
@@ -291,11 +332,13 @@ class Unit : public platform::Component, public IBattleUnit {
   std::string unitDisplayName;
   bool isInitialized = false;
   bool _hooksLoaded = false;
-  bool _walkInDue = false;
   bool isAnimating = false;
   bool isCharging = false;
   bool _chargingAura = false;
   bool isGrabbed = false;
+  bool isAnticipating = false;
+  bool headPositionSet = false;
+  platform::Vector3 headLocalPosition{};
   bool previousIsAnimating = false;
   bool _shown = true;
   UnitState state = UnitState::Null;
@@ -304,13 +347,6 @@ class Unit : public platform::Component, public IBattleUnit {
   ActionSubEvent actionSubEvent = ActionSubEvent::Nothing;
   FacialExpression _face = FacialExpression::Normal;
   DirectionType _direction = DirectionType::Right;
-  // The target box's part: whom the unit aims at, where it stops, and the move under way.
-  std::vector<platform::Ref<Unit>> _targets;
-  bool _targetAway = false;
-  bool _moving = false;
-  bool _teleport = false;
-  platform::Vector3 _destination;
-  float _teleportLeft = 0;
   struct Delayed {
     float at;
     std::function<void(Unit&)> fn;

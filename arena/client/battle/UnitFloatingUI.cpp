@@ -5,6 +5,7 @@
 #include "arena/client/battle/InGameStatus.h"
 #include "arena/client/battle/Movable.h"
 #include "arena/client/battle/Unit.h"
+#include "arena/client/battle/UnitTargetBox.h"
 #include "arena/client/kit/SpeechBubble.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
@@ -55,6 +56,7 @@ UnitFloatingUI* UnitFloatingUI::Create(SceneObject* figure) {
   Button* tap = DefaultControls::CreateButton(root, "UnitButton", "", {440, 760});
   if (SceneObject* text = tap->Object()->FindChild("Text")) SceneObject::Destroy(text);
   static_cast<Image*>(tap->TargetGraphic())->SetColor({1, 1, 1, 0});
+  tap->Object()->AddComponent<TapArea>();
   RectTransform::Get(tap->Object())->SetAnchoredPosition({0, 380});
   InGameStatus* status = InGameStatus::Create(root, "InGameStatus");
   RectTransform::Get(status->Object())->SetAnchoredPosition({0, kHeadHeight * PIXELS_PER_UNIT});

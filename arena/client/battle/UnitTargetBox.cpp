@@ -7,6 +7,7 @@
 #include "arena/client/battle/Movable.h"
 #include "arena/client/battle/Trajectory.h"
 #include "arena/client/battle/Unit.h"
+#include "foundation/SoundPlayer.h"
 #include "platform/base/Time.h"
 
 using platform::Vector2;
@@ -35,7 +36,11 @@ Vector2 UnitTargetBox::UnitPosition() const {
 }
 
 void UnitTargetBox::PlaceUnit(float x, float y) {
-  if (Unit) Unit->UpdateUnitPosition(x, y, 0);
+  if (!Unit) return;
+  // The box hangs below the unit it moves: it keeps its own place while its unit moves.
+  const Vector2 keep = Position();
+  Unit->UpdateUnitPosition(x, y, 0);
+  SetPosition(keep);
 }
 
 Vector2 UnitTargetBox::Position() const {
@@ -57,11 +62,11 @@ void UnitTargetBox::Init(::Unit* unit) {
 
 void UnitTargetBox::ClearTargets() {
   Targets.clear();
-  TargetUnit = nullptr;
+  TargetUnit = {};
 }
 
 void UnitTargetBox::SetTarget(::Unit* targetUnit) {
-  TargetUnit = targetUnit;
+  TargetUnit = platform::Ref<::Unit>(targetUnit);
   if (targetUnit) {
     const platform::Vector3 p = targetUnit->Position();
     TargetPosition = {p.x, p.y};
@@ -71,7 +76,7 @@ void UnitTargetBox::SetTarget(::Unit* targetUnit) {
 }
 
 void UnitTargetBox::SetTargetAway() {
-  TargetUnit = nullptr;
+  TargetUnit = {};
   if (!Unit) return;
   const platform::Vector3 home = Unit->PositionZero;
   TargetPosition = {home.x + (Unit->TeamId == RIGHT_TEAM ? 100.f : -100.f), home.y};
@@ -80,14 +85,14 @@ void UnitTargetBox::SetTargetAway() {
 void UnitTargetBox::SetTargets(const std::vector<::Unit*>& units) {
   Targets.clear();
   for (::Unit* u : units)
-    if (u) Targets.push_back(u);
+    if (u) Targets.emplace_back(u);
   if (Targets.empty()) {
     SetTarget(nullptr);
     return;
   }
   TargetUnit = Targets.front();
   Vector2 sum{};
-  for (::Unit* u : Targets) {
+  for (const platform::Ref<::Unit>& u : Targets) {
     const platform::Vector3 p = u->Position();
     sum.x += p.x, sum.y += p.y;
   }
@@ -97,9 +102,8 @@ void UnitTargetBox::SetTargets(const std::vector<::Unit*>& units) {
 
 void UnitTargetBox::SetPositionAwayFromScreen() {
   const float shift = 6 * std::fabs(DistanceFromUnit.x) * (Unit && Unit->TeamId == RIGHT_TEAM ? 1.f : -1.f);
-  const Vector2 box = Position();
+  const Vector2 box = Position(), at = UnitPosition();
   SetPosition({box.x + shift, box.y});
-  const Vector2 at = UnitPosition();
   PlaceUnit(at.x + shift, at.y);
 }
 
@@ -170,7 +174,13 @@ void UnitTargetBox::LockOnTarget(UnitRange location) {
   }
   if (dust == Dust::None) return;
   LastDust = dust;
-  if (OnDust) OnDust(dust);
+  if (OnDust) {
+    OnDust(dust);
+  } else if (Unit) {
+    // Dust of the first kind behind a unit moving forwards, of the second when it backs away.
+    if (dust == Dust::Double) Unit->CreateDustx2();
+    else Unit->CreateDust(dust == Dust::Forwards ? DirectionType::Left : DirectionType::Right);
+  }
 }
 
 void UnitTargetBox::PrepareForJump() {
@@ -216,6 +226,30 @@ void UnitTargetBox::SetAsNewPosition() {
   SetPosition(UnitPosition());
 }
 
+void UnitTargetBox::Shake(bool vertical) {
+  if (!Unit || !Unit->IsBossFigure()) return;
+  if (OnShake) {
+    OnShake(vertical);
+    return;
+  }
+  if (auto* movable = Unit->Object()->GetComponentInChildren<Movable>(true)) {
+    if (vertical) movable->ShakeCamera_Vertical();
+    else movable->ShakeCamera_Horizontal();
+  }
+}
+
+void UnitTargetBox::OnJumpedAtTargetEffect() { Shake(true); }
+void UnitTargetBox::OnLandedAtTargetEffect() { Shake(true); }
+void UnitTargetBox::OnTeleportedToTargetEffect() { Shake(false); }
+
+void UnitTargetBox::Land() {
+  if (Unit)
+    if (auto* movable = Unit->Object()->GetComponentInChildren<Movable>(true)) movable->PlayFootstep();
+  OnTargetReached(true);
+  OnLandedAtTargetEffect();
+  if (OnLanded) OnLanded();
+}
+
 void UnitTargetBox::Tick() { Step(platform::Time::DeltaTime()); }
 
 void UnitTargetBox::Step(float dt) {
@@ -228,8 +262,7 @@ void UnitTargetBox::Step(float dt) {
     const float x0 = InitialPosition.x, x1 = TargetPosition.x, dx = x1 - x0;
     if (dx == 0) {
       // Start and goal on one vertical: there is no arc to follow, the jump lands at once.
-      OnTargetReached(true);
-      if (OnLanded) OnLanded();
+      Land();
       return;
     }
     const float x = x1 > box.x ? std::min(box.x + dt * JumpSpeed, x1) : std::max(box.x - dt * JumpSpeed, x1);
@@ -237,14 +270,16 @@ void UnitTargetBox::Step(float dt) {
                     ArcHeight * (x - x0) * (x - x1) / (-0.25f * dx * dx);
     SetPosition({x, y});
     PlaceUnit(x - TargetDistanceFromUnit, y);
-    if (SquaredDistance({x, y}, TargetPosition) <= REACHED_SQUARED) {
-      OnTargetReached(true);
-      if (OnLanded) OnLanded();
-    }
+    if (SquaredDistance({x, y}, TargetPosition) <= REACHED_SQUARED) Land();
     return;
   }
   if (e == 12 || e == 13 || e == 14 || e == 23) {
-    if (SquaredDistance(box, TargetPosition) > REACHED_SQUARED && OnTeleported) OnTeleported();
+    if (SquaredDistance(box, TargetPosition) > REACHED_SQUARED) {
+      if (SoundPlayer* sounds = SoundPlayer::Instance())
+        sounds->PlayOneShot("teleport", 1, SoundPitchLevels::PitchLevel::Normal);
+      OnTeleportedToTargetEffect();
+      if (OnTeleported) OnTeleported();
+    }
     OnTargetReached(true);
     return;
   }

@@ -9,10 +9,15 @@
 #include "foundation/records/ActionEventName.h"
 #include "platform/base/Math.h"
 #include "platform/base/Record.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
 class Unit;
 class UnitGround;
+
+// Markers scene objects may carry: the tap area over a unit, the ground a target stands on.
+class TapArea : public platform::Component {};
+class GroundTarget : public platform::Component {};
 
 class UnitTargetBox : public platform::Component {
  public:
@@ -22,8 +27,9 @@ class UnitTargetBox : public platform::Component {
   enum class Dust { None, Forwards, Backwards, Double };
 
   platform::Vector2 InitialPosition{};
-  ::Unit* TargetUnit = nullptr;
-  std::vector<::Unit*> Targets;
+  // Held weakly: a target removed from the field reads as none.
+  platform::Ref<::Unit> TargetUnit;
+  std::vector<platform::Ref<::Unit>> Targets;
   platform::Vector2 TargetPosition{};
   ::UnitGround* UnitGround = nullptr;
   ::Unit* Unit = nullptr;
@@ -41,6 +47,8 @@ class UnitTargetBox : public platform::Component {
   std::function<void(Dust)> OnDust;
   std::function<void()> OnTeleported;
   std::function<void()> OnLanded;
+  // The battle camera's shakes of the big figures (kinds 500 and above); none for the others.
+  std::function<void(bool vertical)> OnShake;
 
   void Init(::Unit* unit);
   void ClearTargets();
@@ -56,6 +64,9 @@ class UnitTargetBox : public platform::Component {
   void OnTargetReached(bool finishTurnOnReached);
   void PlaceUnitAtOrigine();
   void SetAsNewPosition();
+  void OnJumpedAtTargetEffect();
+  void OnLandedAtTargetEffect();
+  void OnTeleportedToTargetEffect();
   platform::Vector2 Position() const;
   void SetPosition(platform::Vector2 p);
   platform::Vector2 GroundPosition() const;
@@ -71,4 +82,6 @@ class UnitTargetBox : public platform::Component {
   UnitRange OwnRange() const;
   void PlaceUnit(float x, float y);
   void Finish();
+  void Land();
+  void Shake(bool vertical);
 };

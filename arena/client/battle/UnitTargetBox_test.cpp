@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "arena/client/battle/Unit.h"
+#include "foundation/records/UnitNameType.h"
 #include "platform/testing/HeadlessApp.h"
 
 namespace {
@@ -157,6 +158,59 @@ TEST_F(TargetBoxTest, LockOnGroupsAndDeadUnits) {
   box->SetTargets({nullptr});
   EXPECT_EQ(box->TargetUnit, nullptr);
   EXPECT_FLOAT_EQ(box->TargetPosition.x, 0);
+}
+
+TEST_F(TargetBoxTest, OnlyTheBigFiguresShakeTheCamera) {
+  int vertical = 0, horizontal = 0;
+  box->OnShake = [&](bool v) { ++(v ? vertical : horizontal); };
+  struct Case {
+    UnitNameType kind;
+    S subEvent;
+    float targetX;
+    int vertical, horizontal;
+  };
+  const Case cases[] = {
+      {UnitNameType::Boss_Lich, S::JumpToTarget, 8, 1, 0},      // the landing
+      {UnitNameType::Boss_Lich, S::TeleportToTarget, 8, 0, 1},
+      {UnitNameType::Boss_Lich, S::TeleportToTarget, 2, 0, 0},  // already at its reach (two units)
+      {UnitNameType::Rat, S::JumpToTarget, 8, 0, 0},
+      {UnitNameType::Dark_Champion, S::TeleportToTarget, 8, 0, 0},  // a boss below the band
+  };
+  for (const Case& c : cases) {
+    vertical = horizontal = finished = 0;
+    actor->UnitType = c.kind;
+    actor->UpdateUnitPosition(0, 0, 0);
+    box->SetPosition({1, 0});
+    Start(c.subEvent, MakeUnit("Target", c.targetX, 0));
+    Run(1.f / 60);
+    EXPECT_EQ(finished, 1) << EnumToString(c.kind) << " " << EnumToString(c.subEvent);
+    EXPECT_EQ(vertical, c.vertical) << EnumToString(c.kind) << " " << EnumToString(c.subEvent);
+    EXPECT_EQ(horizontal, c.horizontal) << EnumToString(c.kind) << " " << EnumToString(c.subEvent);
+  }
+}
+
+TEST_F(TargetBoxTest, ABoxBelowItsUnitKeepsItsPlaceWhileTheUnitMoves) {
+  // As on the templates: the box is a child of the unit it moves.
+  Unit* rat = MakeUnit("Rat", 10, 0);
+  UnitTargetBox* child = nullptr;
+  _app.BuildScene([&](platform::Scene&) {
+    SceneObject* o = SceneObject::Create("ChildBox", actor->Object());
+    o->SetLocalPosition({1, 0, 0});
+    child = o->AddComponent<UnitTargetBox>();
+  });
+  child->Init(actor);
+  int done = 0;
+  child->OnMoveFinished = [&] { ++done; };
+  actor->SetCurrentActionSubEvent(S::RunToTarget);
+  child->SetTarget(rat);
+  child->AdjustTargetBoxPosition(S::RunToTarget);
+  child->Step(1);
+  EXPECT_FLOAT_EQ(child->Position().x, 1 + actor->SpeedHorizontal);
+  EXPECT_FLOAT_EQ(X(actor), actor->SpeedHorizontal);
+  for (int i = 0; i < 100 && !done; ++i) child->Step(0.1f);
+  EXPECT_EQ(done, 1);
+  EXPECT_NEAR(X(actor), 9, 1e-4f);
+  EXPECT_NEAR(child->Position().x, 10, 1e-4f);
 }
 
 }  // namespace

@@ -7,11 +7,15 @@
 #include <limits>
 
 #include "arena/client/battle/BattleTestSupport.h"
+#include "arena/client/battle/InGameStatus.h"
+#include "arena/client/battle/Shaddow.h"
+#include "arena/client/battle/UnitTargetBox.h"
 #include "arena/client/battle/UnitEffectManager.h"
 #include "arena/client/battle/UnitStateHooks.h"
 #include "arena/client/kit/CharacterFacialExpressionManager.h"
 #include "arena/client/kit/SplashEffects.h"
 #include "foundation/GameSounds.h"
+#include "foundation/records/StatName.h"
 
 namespace battle_test {
 namespace {
@@ -205,6 +209,138 @@ TEST_F(UnitTest, MovesFollowTheParametersTheMachineHas) {
     EXPECT_EQ(r.after, row.state) << EnumName(row.sent) << " with " << row.parameters;
     app->Step(120);
   }
+}
+
+TEST_F(UnitTest, OrdersMoveTheUnitThroughItsTargetBoxAndTheArrivalReports) {
+  Field();
+  app->Step(2);
+  Unit& me = Get("me1");
+  Unit& rat = Get("rat1");
+  ASSERT_NE(me.TargetBox.Get(), nullptr) << "the template carries the box";
+  const float reach = std::fabs(me.TargetBox->DistanceFromUnit.x);
+  ASSERT_GT(reach, 0);
+  const platform::Vector3 home = me.PositionZero;
+  const float side = rat.Position().x > home.x ? -1.f : 1.f;
+  me.Animator()->SetController(platform::AnimatorController::Parse(
+      R"({"states":[{"name":"Idle","loop":true}],"parameters":[{"name":"Running","type":"Bool"},)"
+      R"({"name":"JumpingUp","type":"Bool"},{"name":"Teleporting","type":"Bool"}]})",
+      "moves"));
+  struct Row {
+    S subEvent;
+    bool toRat;
+    int maxFrames;  // a teleport arrives in the next frame
+  } rows[] = {
+      {S::RunToTarget, true, 240}, {S::RunBack, false, 240},     {S::JumpToTarget, true, 70},
+      {S::JumpBack, false, 70},    {S::TeleportToTarget, true, 2}, {S::TeleportBack, false, 2},
+  };
+  for (const Row& row : rows) {
+    Ready(me);
+    const Reports r = Play(me, row.subEvent, A::Attack, {"rat1"}, row.maxFrames);
+    // Nothing until the arrival; there the wait and the box both report (the mediator takes the first).
+    EXPECT_EQ(r.atOnce, 0) << EnumName(row.subEvent);
+    EXPECT_GE(r.later, 1) << EnumName(row.subEvent);
+    const float wantX = row.toRat ? rat.Position().x + side * reach : home.x;
+    const float wantY = row.toRat ? rat.Position().y : home.y;
+    EXPECT_NEAR(me.Position().x, wantX, 1e-3f) << EnumName(row.subEvent);
+    EXPECT_NEAR(me.Position().y, wantY, 1e-3f) << EnumName(row.subEvent);
+    EXPECT_TRUE(me.IsAtTarget()) << EnumName(row.subEvent);
+    EXPECT_EQ(me.State(), UnitState::Waiting) << EnumName(row.subEvent);
+  }
+}
+
+TEST_F(UnitTest, AJumpLeavesTheGroundMarkerOnTheGroundLine) {
+  Field();
+  app->Step(2);
+  Unit& me = Get("me1");
+  me.Animator()->SetController(platform::AnimatorController::Parse(
+      R"({"states":[{"name":"Idle","loop":true}],"parameters":[{"name":"JumpingUp","type":"Bool"}]})", "jump"));
+  auto* ground = me.Object()->GetComponentInChildren<UnitGround>(true);
+  ASSERT_NE(ground, nullptr);
+  Play(me, S::JumpToTarget, A::Attack, {"rat1"}, 20);
+  EXPECT_FALSE(me.IsGrounded);
+  EXPECT_GT(me.Position().y, me.PositionZero.y + 0.5f) << "in the air on the arc";
+  EXPECT_NEAR(ground->Position().y, me.TargetBox->GroundPosition().y, 1e-3f);
+  EXPECT_LT(ground->Position().y, me.Position().y - 0.5f);
+  app->Step(60);
+  EXPECT_TRUE(me.IsGrounded);
+  EXPECT_NEAR(ground->Position().y, me.Position().y, 1e-3f);
+}
+
+TEST_F(UnitTest, ALateJoinerEntersFromItsSideAndRunsToItsPlace) {
+  Field();
+  Send(Snapshot(9, {{"rat3", Joining(1, 2, false)}}));
+  Unit& rat = Get("rat3");
+  platform::SceneObject* place = Visuals().PositionManager->GetUnitPosition(1, 2);
+  ASSERT_NE(place, nullptr);
+  EXPECT_FLOAT_EQ(rat.PositionZero.x, place->Position().x) << "its place is its home";
+  EXPECT_GT(rat.Position().x, place->Position().x + 3) << "the right team comes in from the right";
+  app->Step(240);
+  EXPECT_NEAR(rat.Position().x, place->Position().x, 1e-3f);
+}
+
+TEST_F(UnitTest, DisplaysOverAResizedUnitKeepTheirGapToTheShadowInTheirOwnSpace) {
+  Field();
+  app->Step(2);
+  Unit& me = Get("me1");
+  InGameStatus* over = nullptr;
+  InGameStatus* column = nullptr;
+  for (const auto& bar : me.StatusBars) (bar->isOnScreen ? column : over) = bar.Get();
+  ASSERT_NE(over, nullptr);
+  ASSERT_NE(column, nullptr);
+  auto* shadow = me.Object()->GetComponentInChildren<Shaddow>(true);
+  ASSERT_NE(shadow, nullptr);
+  const float ground = over->Object()->Parent()->InverseTransformPoint(shadow->Position()).y;
+  const float first = over->InitialY, columnY = column->Object()->LocalPosition().y;
+  ASSERT_GT(first - ground, 1) << "the display floats above the shadow";
+  struct Row {
+    float ratio, y;
+  } rows[] = {{2, ground + 2 * (first - ground)}, {0.5f, ground + 0.5f * (first - ground)}, {1, first}};
+  for (const Row& row : rows) {
+    me.AdjustUIStatusBar(row.ratio);
+    EXPECT_NEAR(over->Object()->LocalPosition().y, row.y, 1e-3f) << row.ratio;
+    EXPECT_FLOAT_EQ(column->Object()->LocalPosition().y, columnY) << "the screen column stays put";
+  }
+  me.AdjustUIStatusBar(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_NEAR(over->Object()->LocalPosition().y, first, 1e-3f);
+}
+
+TEST_F(UnitTest, AHubFigureTakesItsCharactersNameAndBarsFromTheStatMaxima) {
+  Field();
+  app->Step(2);
+  Unit& me = Get("me1");
+  CharacterDataExpanded character;
+  character.CombinedData.CharacterId = "c9";
+  character.CombinedData.CharacterName = "Ana";
+  character.CombinedData.HPRatio = 0.5f;
+  character.CombinedData.TotalStats.StatValues.emplace();
+  character.CombinedData.TotalStats.StatValues->Set(std::to_string(static_cast<int32_t>(StatName::HP_Max)), StatFloat{0, 200});
+  character.CombinedData.TotalStats.StatValues->Set(std::to_string(static_cast<int32_t>(StatName::SP_Max)), StatFloat{0, 40});
+  me.SetCharacter(character);
+  EXPECT_EQ(me.CharacterId, "c9");
+  EXPECT_EQ(me.UnitDisplayName(), "Ana") << "plain, without colour";
+  ASSERT_TRUE(me.Stats.has_value());
+  EXPECT_FLOAT_EQ(me.Stats->HM, 200);
+  EXPECT_FLOAT_EQ(me.Stats->H, 100);
+  EXPECT_FLOAT_EQ(me.Stats->MM, 0) << "a missing maximum counts as none";
+  EXPECT_FLOAT_EQ(me.Stats->S, 40);
+  // No stats at all: every maximum is none.
+  character.CombinedData.TotalStats.StatValues.reset();
+  me.SetCharacter(character);
+  EXPECT_FLOAT_EQ(me.Stats->HM, 0);
+  EXPECT_FLOAT_EQ(me.Stats->SM, 0);
+}
+
+TEST_F(UnitTest, WeaponKindByTheEquippedSword) {
+  Field();
+  app->Step(2);
+  Unit& me = Get("me1");
+  BattleCharacterDefaultData data = me.DefaultData();
+  data.AppearanceData.EquipmentData.SwordId = "";
+  me.UpdateDefaultData(data);
+  EXPECT_EQ(me.WeaponSubType(), ItemSubType::Size) << "no sword";
+  data.AppearanceData.EquipmentData.SwordId = "no_such_sword";
+  me.UpdateDefaultData(data);
+  EXPECT_EQ(me.WeaponSubType(), ItemSubType::Sword) << "an id the catalogue lacks";
 }
 
 TEST_F(UnitTest, TeleportBackAtHomeReportsAtOnce) {

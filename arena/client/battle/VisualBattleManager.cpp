@@ -202,8 +202,11 @@ Unit* VisualBattleManager::InstantiateUnit(const std::string& characterId, const
     if (figure) SceneObject::Destroy(figure);
     return nullptr;
   }
-  unit->InitUnit(characterId, defaults, false);
+  // On its place before set-up: set-up takes that place as the unit's home.
+  unit->TeamId = defaults.TeamId;
+  unit->PositionId = defaults.PositionId;
   PlaceUnit(*unit);
+  unit->InitUnit(characterId, defaults, false);
   static bool s_toldNoStore = false;
   if (!BattleSeams::IsOwnCharacter && !s_toldNoStore) {
     s_toldNoStore = true;

@@ -36,7 +36,7 @@ TEST_F(VisualBattleManagerTest, RecordsBecomeUnitsOnTheirPlacesAndLateJoinersAre
   Send(Snapshot(2, {{"rat3", Joining(1, 2, false)}}));
   EXPECT_EQ(Mediator().CurrentEventType, BattleMediator::BattleEventType::OnCountdownZero);
   EXPECT_EQ(Mediator().EventCountDown, 1);
-  EXPECT_EQ(Confirmed(60), std::vector<int32_t>{2}) << "the newcomer reports when it has reached its place";
+  EXPECT_EQ(Confirmed(240), std::vector<int32_t>{2}) << "the newcomer reports when it has reached its place";
 
   // A cutscene record in the middle: the units before it come, those after it do not.
   BattleCharacterData cutscene;

@@ -5,6 +5,7 @@
 // (or answers none/false), and the lobby opens a destination at once as if the camera had arrived.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/base/Event.h"
 
@@ -36,6 +37,8 @@ struct LobbySeams {
   static inline platform::Provider<bool()> InventoryHasLootOrChest;
   // The story's chapter page opens (the world's); false when there is none.
   static inline platform::Provider<bool()> OpenChapterPage;
+  // The lobby makes this character the selected fighter (a tap on a menu figure).
+  static inline platform::Provider<void(const std::string& /*characterId*/)> SelectCharacter;
   // The shop refreshes its items.
   static inline platform::Provider<void()> UpdateShopItems;
 

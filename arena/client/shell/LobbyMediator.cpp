@@ -29,6 +29,7 @@ void LobbyMediator::OnRegister() {
   s_instance.Claim(this);
   WorldSeams::JoinArenaStage.Set(this, [this](int32_t arena, int32_t stage) { RequestJoinArenaStage(arena, stage); });
   WorldSeams::ReplayStory.Set(this, [this] { RequestReplayStory(); });
+  LobbySeams::SelectCharacter.Set(this, [this](const std::string& characterId) { SelectCharacter(characterId); });
   // The lobby's buttons reach the world through the shell: the hub camera's places, the chapter
   // page, and the road into the tile world and back.
   LobbySeams::MoveCamera.Set(this, [](LobbySeams::BackgroundTarget target) {
