@@ -53,7 +53,13 @@ bool Overlap(const Rect& a, const Rect& b) {
 struct Drawn {
   std::string path;
   Rect rect;
+  const SceneObject* object = nullptr;
 };
+
+// Pieces closer than this read as touching.
+constexpr float kGap = 6;
+
+Rect Grown(Rect r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
 // Shades, covers, backgrounds and bands across the whole screen: what other pieces lie on.
 bool Backdrop(const Rect& r) { return r.width * r.height >= 1920.f * 1080.f / 4 || r.width >= 1900 || r.height >= 1060; }
@@ -62,7 +68,7 @@ bool Backdrop(const Rect& r) { return r.width * r.height >= 1920.f * 1080.f / 4 
 std::vector<Drawn> DrawnUnder(SceneObject* root) {
   std::vector<Drawn> out;
   for (Graphic* g : root->GetComponentsInChildren<Graphic>(false))
-    if (std::optional<Rect> r = DrawnRect(g); r && !Backdrop(*r)) out.push_back({ScreenTour::PathOf(g->Object()), *r});
+    if (std::optional<Rect> r = DrawnRect(g); r && !Backdrop(*r)) out.push_back({ScreenTour::PathOf(g->Object()), *r, g->Object()});
   return out;
 }
 
@@ -70,6 +76,14 @@ bool HasDrawnImageAbove(const SceneObject* o, const SceneObject* root) {
   for (const SceneObject* p = o->Parent(); p && p != root->Parent(); p = p->Parent())
     if (auto* image = p->GetComponent<Image>(); image && DrawnRect(image)) return true;
   return false;
+}
+
+// The part of the display a piece belongs to: one bar, the level, one counter, a row, the bag.
+const SceneObject* PartOf(const SceneObject* o, const ZorvStats& hud) {
+  const SceneObject* root = hud.Object();
+  const SceneObject* main = hud._main.Get();
+  while (o->Parent() && o->Parent() != root && o->Parent() != main) o = o->Parent();
+  return o;
 }
 
 SceneObject* Overlay() {
@@ -80,8 +94,8 @@ SceneObject* Overlay() {
 }  // namespace
 
 // Every screen that shows the display: none of its pieces (bars, level, counters, the effect and
-// artifact rows, kept as areas even while empty, and the bag) lies over what the screen's own
-// overlay draws: its titles, buttons and bars.
+// artifact rows, kept as areas even while empty, and the bag) lies over or against what the
+// screen's own overlay draws: its titles, names, buttons and bars; nor do its parts touch.
 TEST(ScreenLayout, TheHeadsUpDisplayCoversNothingOfTheScreensThatShowIt) {
   ScreenTour tour(1920, 1080, 7, false);
   tour.settleSeconds = kSettle;
@@ -103,7 +117,14 @@ TEST(ScreenLayout, TheHeadsUpDisplayCoversNothingOfTheScreensThatShowIt) {
       if (area && area->ActiveInHierarchy()) pieces.push_back({ScreenTour::PathOf(area), RectTransform::Get(area)->ScreenRect()});
     for (const Drawn& mine : pieces)
       for (const Drawn& theirs : DrawnUnder(overlay))
-        if (Overlap(mine.rect, theirs.rect)) found.push_back(fmt::format("{}: {} covers {}", EnumToString(type), mine.path, theirs.path));
+        if (Overlap(Grown(mine.rect, kGap), theirs.rect))
+          found.push_back(fmt::format("{}: {} covers or touches {}", EnumToString(type), mine.path, theirs.path));
+    // Nor do the display's own parts touch each other (the level and the gold counter).
+    const std::vector<Drawn> own = DrawnUnder(hud->Object());
+    for (size_t i = 0; i < own.size(); ++i)
+      for (size_t j = i + 1; j < own.size(); ++j)
+        if (PartOf(own[i].object, *hud) != PartOf(own[j].object, *hud) && Overlap(Grown(own[i].rect, kGap), own[j].rect))
+          found.push_back(fmt::format("{}: {} touches {}", EnumToString(type), own[i].path, own[j].path));
   }
   EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
 }

@@ -105,5 +105,26 @@ TEST(WholeRun, AReasonablePlayerWinsTheRunFromTheTitleToTheCredits) {
   EXPECT_GT(run.PlayerData->Level(), 10);
 }
 
+// The same player on other generated maps: whatever lies on its path, it wins the run.
+class WholeRunOnMap : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(WholeRunOnMap, AReasonablePlayerWinsTheRun) {
+  const auto start = std::chrono::steady_clock::now();
+  ScreenTour tour(kWidth, kHeight, GetParam(), /*drawEveryFrame=*/false);
+  ASSERT_TRUE(tour.StartGame());
+  RunPlayer player(tour);
+  player.wanted = {NodeType::Shop,  NodeType::Fire,  NodeType::Chest,     NodeType::Quest,        NodeType::Varrin_Elite,
+                   NodeType::Piano, NodeType::Dummy, NodeType::Hogwhirl, NodeType::ArmWrestling, NodeType::TableGame};
+  const RunPlayer::Tally& t = player.tally;
+  ASSERT_TRUE(player.PlayUntil([&] { return t.creditsReached || t.gameOvers > 0; }, 180 * kMinute)) << RunPlayer::Describe();
+  Report(player, fmt::format("map {}", GetParam()).c_str(), start);
+  EXPECT_EQ(t.gameOvers, 0);
+  EXPECT_TRUE(t.creditsReached);
+  ASSERT_TRUE(ZorvGameManager::GameData);
+  EXPECT_EQ(ZorvGameManager::GameData->StoryId, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, WholeRunOnMap, ::testing::Values(8, 22));
+
 }  // namespace
 

@@ -30,10 +30,6 @@ using AiAction = BoxerAi::BoxerAiAction;
 
 namespace {
 // The scheduler when the scene has one; the world's own owner-bound timers otherwise.
-void Later(const platform::Component* owner, float seconds, std::function<void()> fn) {
-  if (Updater::Instance()) Updater::InvokeOnDelay(std::move(fn), seconds, owner);
-  else platform::Callbacks::After(owner, seconds, std::move(fn));
-}
 void AtEndOfFrame(const platform::Component* owner, std::function<void()> fn) {
   if (Updater::Instance()) Updater::InvokeAtEndOfFrame(std::move(fn), owner);
   else platform::Callbacks::AtEndOfFrame(owner, std::move(fn));
@@ -172,6 +168,10 @@ void Boxer_Opponent::SetPaused(bool paused) {
 
 void Boxer_Opponent::Tick() {
   if (BoxingFight::IsPaused) return;
+  if (_slowMotion) {
+    _slowMotionLeft -= Time::DeltaTime();
+    if (_slowMotionLeft <= 0) StopSlowMotion();
+  }
   if (BoxingUI)
     if (ZorvEffectManager* slots = BoxingUI->OpponentEffectManager()) slots->UpdateSlots(Time::UnscaledDeltaTime());
   if (IsStunned || IsSleep) return;
@@ -401,7 +401,9 @@ void Boxer_Opponent::StartSlowMotion() {
   Log::Debug(fmt::format("Slow motion time: {} TimeScale: {} Player SPEED: {} BoxerSpeed: {}", SlowMotionTime, scale,
                          divisor - 100, BoxerSpeed));
   if (MiniGame && MiniGame->Player) MiniGame->Player->OnPunshingComingFrom(BoxerDirection, SlowMotionTime);
-  Later(this, SlowMotionTime, [this] { StopSlowMotion(); });
+  // Counted in Tick rather than by a scheduled call, which a new scene or a paused scheduler can
+  // drop or hold while the time stays slowed.
+  _slowMotionLeft = SlowMotionTime;
 }
 
 void Boxer_Opponent::StopSlowMotion() { ResetTimeScale(); }

@@ -251,6 +251,8 @@ class Boxer_Opponent : public platform::Component, public IReturnToIdle, public 
 
   BoxerState _state = BoxerState::Null;
   bool _slowMotion = false;
+  // Game seconds the running slow motion has left, counted by the opponent's own frames.
+  float _slowMotionLeft = 0;
   // Set only while the sleep buff turns a stunned opponent's state into Sleep.
   bool _allowSleepOverStun = false;
   bool _hookAttached = false;

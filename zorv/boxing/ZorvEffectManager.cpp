@@ -68,6 +68,17 @@ void ZorvEffectSlot::WriteBack() {
     }
 }
 
+void ZorvEffectSlot::ReadBack() {
+  if (!Owner || !Buff || !_isActive) return;
+  for (const ZorvEffectInformation& r : *Owner)
+    if (r._effect == Buff->_effect) {
+      Buff->timer = r.timer;
+      Buff->interval_timer = r.interval_timer;
+      RefreshFill(r.timer, EffectScriptable ? EffectScriptable->_length : 0.f);
+      return;
+    }
+}
+
 void ZorvEffectSlot::RefreshFill(float current, float total) {
   if (isPassive) return;
   if (current <= 0) {
@@ -180,6 +191,12 @@ void ZorvEffectManager::UpdateSlots(float dt) {
   } catch (const std::exception& e) {
     Log::Error(std::string("OOps:  error here! ") + e.what());
   }
+}
+
+void ZorvEffectManager::ShowTimers() {
+  if (!Slots) return;
+  for (ZorvEffectSlot* s : *Slots)
+    if (s && s->IsFresh) s->ReadBack();
 }
 
 bool ZorvEffectManager::HasBuff(MiniGameEffectType effect) const {

@@ -40,6 +40,8 @@ class ZorvEffectSlot : public platform::Component {
   void Init(ZorvEffectManager* manager, const ZorvEffectInformation* record,
             std::vector<ZorvEffectInformation>* owner = nullptr);
   void RefreshEffect(float dt);
+  // Takes the timers of the owner's record of the same type.
+  void ReadBack();
   void RefreshFill(float current, float total);
   void Kill();
   // Hidden and left out by a refresh: still holding its effect.
@@ -67,6 +69,8 @@ class ZorvEffectManager : public platform::Component {
   // or Clear (the slots write their timers back into it).
   void RefreshSlots(std::vector<ZorvEffectInformation>* effects);
   void UpdateSlots(float dt);
+  // For a panel whose owner runs the timers: each shown slot takes its record's timer anew.
+  void ShowTimers();
   bool HasBuff(MiniGameEffectType effect) const;
   void RemoveBuff(MiniGameEffectType effect);
   void Clear();

@@ -141,6 +141,8 @@ void Boxing_MiniGame::OnGameStart() {
 void Boxing_MiniGame::Tick() {
   MiniGame::Tick();
   if (ComboCount != _seenCombo) SetCombo(ComboCount);
+  // The player's buffs run out only while the fight runs, in real time despite slow motion.
+  if (IsActive() && !IsPaused) ZorvGameManager::UpdatePlayerBuffs(Time::UnscaledDeltaTime());
   if (IsActive() && !IsPaused && _bg)
     _bg->SetLocalPosition({backgroundOffset.x + std::cos(Time::GameTime() * 0.1f), backgroundOffset.y, 0});
   if (IsActive() && !IsPaused && !IsMobilePlatform()) {

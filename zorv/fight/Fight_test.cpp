@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "foundation/core/Updater.h"
 #include "zorv/boxing/Boxer_Opponent.h"
 #include "zorv/boxing/BoxerTemplates.h"
 #include "zorv/boxing/BoxingScreenFixture.h"
@@ -141,6 +142,54 @@ TEST(Fight, RegenerationPausesWhileBlockingAndRunsInSlowMotion) {
   Time::SetTimeScale(0.1f);
   f.area.app->StepSeconds(1);
   EXPECT_GT(ZorvGameManager::SP(), held + 3);
+}
+
+TEST(Fight, ThePlayersBuffsRunOutInThePlayersOwnRecordsWhileTheFightRuns) {
+  // No heads-up effect panel here: the player's records keep the time themselves.
+  FightArea f;
+  ASSERT_NE(f.player, nullptr);
+  // A short time left on a buff that lasts for seconds.
+  ZorvGameManager::AddBuff(ZorvEffectInformation{MiniGameEffectType::Buff_Armor, {}, 1.5f, 0});
+  ZorvPlayerData& p = *ZorvGameManager::GetPlayerData();
+  ASSERT_TRUE(p.Buffs && p.Buffs->size() == 1);
+  // Slow motion does not stretch it.
+  Time::SetTimeScale(0.25f);
+  f.area.app->StepSeconds(0.5f);
+  Time::SetTimeScale(1);
+  ASSERT_EQ(p.Buffs->size(), 1u);
+  EXPECT_NEAR(p.Buffs->front().timer, 1, 0.05f);
+  // A paused fight holds it.
+  f.screen->SetPaused(true);
+  f.area.app->StepSeconds(0.5f);
+  EXPECT_NEAR(p.Buffs->front().timer, 1, 0.05f);
+  f.screen->SetPaused(false);
+  ASSERT_TRUE(f.screen->IsActive());
+  f.area.app->StepSeconds(1.2f);
+  EXPECT_FALSE(ZorvGameManager::HasBuff(MiniGameEffectType::Buff_Armor));
+}
+
+TEST(Fight, ASlowMotionNeverOutlivesItsStretchOrItsScreen) {
+  enum class Cut { SchedulerDropsItsCalls, ScreenChanges };
+  for (Cut cut : {Cut::SchedulerDropsItsCalls, Cut::ScreenChanges}) {
+    SCOPED_TRACE(static_cast<int>(cut));
+    FightArea f;
+    ASSERT_NE(f.screen, nullptr);
+    Boxer_Opponent* o = f.screen->Opponent;
+    ASSERT_NE(o, nullptr);
+    // Asleep, it throws no punch whose contact would end the stretch for it.
+    o->SetSleep();
+    o->StartSlowMotion();
+    ASSERT_LT(Time::TimeScale(), 1);
+    if (cut == Cut::SchedulerDropsItsCalls) {
+      // A scene switch elsewhere forgets every pending call of the scheduler.
+      Updater::Instance()->OnNewScene();
+      EXPECT_TRUE(f.area.app->StepUntil([&] { return !o->InSlowMotion(); }, 1200));
+    } else {
+      MiniGameManager::GoToMiniGame(MiniGameType::NodeMap, false);
+      f.area.app->Step(3);
+    }
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
+  }
 }
 
 TEST(Fight, BlockTestAndChipDamage) {

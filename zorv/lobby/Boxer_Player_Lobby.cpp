@@ -3,6 +3,7 @@
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
 #include "platform/base/Log.h"
+#include "platform/core/Callbacks.h"
 #include "platform/render/SpriteRenderer.h"
 #include "zorv/boxing/BoxerTemplates.h"
 #include "zorv/lobby/PlayerBody.h"
@@ -100,6 +101,14 @@ void Boxer_Player_Lobby::LobbyPunch(Vector2 p, Direction d) {
   ChangeDirection(d);
   SetState(St::Punching);
   if (SceneObject* fist = FistOf(d)) fist->SetPosition({p.x, p.y, 0});
+  // No clip ends these fists' punch: they come home after a moment, unless a newer punch or a
+  // drag took them since.
+  const int serial = ++_punchSerial;
+  Callbacks::After(this, PunchSeconds, [this, serial] {
+    if (serial != _punchSerial || State() != St::Punching || isDragging) return;
+    SetState(St::Idle);
+    ReturnHandToOrigin();
+  }, /*unscaled=*/true);
 }
 
 void Boxer_Player_Lobby::MakeAPunch(Vector2 p, bool withPuff) {

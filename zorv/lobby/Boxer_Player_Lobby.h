@@ -15,6 +15,8 @@ class Boxer_Player_Lobby : public Boxer_Player {
   static constexpr float restHeight = -3.2f;
   static constexpr float referenceSize = 5;
   static constexpr int SortingOrder = 60;
+  // How long a thrown fist stays out before it comes home.
+  static constexpr float PunchSeconds = 0.3f;
 
   bool isDragging = false;
 
@@ -64,6 +66,7 @@ class Boxer_Player_Lobby : public Boxer_Player {
   void LobbyPunch(platform::Vector2 p, Direction d);
   platform::SceneObject* FistOf(Direction d) const { return d == Direction::Right ? _rightHand : _leftHand; }
   bool _initialised = false;
+  int _punchSerial = 0;
   static inline platform::SingleInstance<Boxer_Player_Lobby> s_instance;
 };
 

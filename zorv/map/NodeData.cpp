@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -180,7 +181,18 @@ void NodeData::AddLoot(bool elite) {
   Loot = GoldLoot(amount);
 }
 
-void NodeData::AddBossLoot() { Loot = GoldLoot(1000); }
+// A chapter's boss also hands over potions and rations: the next chapter's first fights may come
+// before any shop on the path.
+void NodeData::AddBossLoot() {
+  Loot = GoldLoot(1000);
+  for (auto [name, qty] : {std::pair{ZorvItemName::Potion_Red, 3}, std::pair{ZorvItemName::Ration, 2}}) {
+    ZorvItemData item;
+    item.Name = name;
+    item.Level = 1;
+    item.Qty = qty;
+    Loot->Items->push_back(item);
+  }
+}
 
 void NodeData::LinkToNext(std::vector<std::shared_ptr<NodeData>>& list, std::vector<std::shared_ptr<NodeMapLink>>& links) {
   const int32_t nextRow = Row + 1;

@@ -30,7 +30,7 @@ int32_t CountType(const std::vector<const NodeData*>& row, NodeType type) {
 }
 
 int32_t GoldOf(const NodeData& n) {
-  if (!n.Loot || !n.Loot->Items || n.Loot->Items->size() != 1) return -1;
+  if (!n.Loot || !n.Loot->Items || n.Loot->Items->empty()) return -1;
   const ZorvItemData& item = n.Loot->Items->front();
   return item.Name == ZorvItemName::Gold ? item.Value : -1;
 }
@@ -70,11 +70,16 @@ void ExpectShape(const NodeMapData& map, MapCase c, uint64_t seed) {
                                          : row == R - 1 ? StageLockType::Unlocked
                                                         : StageLockType::Locked;
       EXPECT_EQ(n->GetLockType(), expectedLock);
-      // Loot: gold on fights only, a fixed amount on the Boss.
+      // Loot: gold on fights only, a fixed amount and supplies on the Boss.
       const int32_t gold = GoldOf(*n);
       switch (type) {
         case NodeType::Boss:
           EXPECT_EQ(gold, 1000);
+          // And potions and rations for the next chapter.
+          ASSERT_EQ(n->Loot->Items->size(), 3u);
+          EXPECT_EQ((*n->Loot->Items)[1].Name, ZorvItemName::Potion_Red);
+          EXPECT_EQ((*n->Loot->Items)[1].Qty, 3);
+          EXPECT_EQ((*n->Loot->Items)[2].Name, ZorvItemName::Ration);
           break;
         case NodeType::Varrin:
           EXPECT_TRUE(gold == 60 || gold == 80 || gold == 100 || gold == 120) << gold;

@@ -70,11 +70,14 @@ TEST(ZorvStatsEffects, BuffsThenPassivesShowAndOnlyARunningFightRunsTheirTimers)
   ASSERT_EQ(area.Player().Buffs->size(), 1u);
   EXPECT_FLOAT_EQ(area.Player().Buffs->front().timer, 2);
 
-  // A running fight's frames count them down, and an ended buff leaves the player and the panel.
-  ZorvStats::UpdateEffectTimers(0.5f);
+  // A running fight counts the player's records down and the panel shows them; an ended buff
+  // leaves the player and the panel.
+  ZorvGameManager::UpdatePlayerBuffs(0.5f);
+  ZorvStats::ShowEffectTimers();
   EXPECT_FLOAT_EQ(area.Player().Buffs->front().timer, 1.5f);
   EXPECT_NEAR(shown[0]->fill->FillAmount(), 1.5f / 8, 1e-4f);
-  ZorvStats::UpdateEffectTimers(2);
+  ZorvGameManager::UpdatePlayerBuffs(2);
+  ZorvStats::ShowEffectTimers();
   EXPECT_TRUE(area.Player().Buffs->empty());
   shown = area.ShownSlots();
   ASSERT_EQ(shown.size(), 1u);
@@ -89,7 +92,7 @@ TEST(ZorvStatsEffects, NothingHappensBeforeThePanelIsKnown) {
   MapArea area;
   EXPECT_EQ(ZorvStats::EffectManager(), nullptr);
   ZorvStats::RefreshEffects();
-  ZorvStats::UpdateEffectTimers(1);
+  ZorvStats::ShowEffectTimers();
   ZorvStats::RefreshAll();
 }
 

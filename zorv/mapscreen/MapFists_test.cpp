@@ -37,6 +37,11 @@ TEST(MapFists, ReleasesPunchAndDragsCarryAFist) {
   const Vector3 fist = fists->_rightHand->Position();
   EXPECT_NEAR(fist.x, world.x, 0.2f);
   EXPECT_NEAR(fist.y, world.y, 0.2f);
+  // The punch ends on this screen: the fist comes home and the fists stand idle.
+  area.app->StepSeconds(Boxer_Player_Lobby::PunchSeconds + 0.1f);
+  EXPECT_EQ(fists->State(), St::Idle);
+  EXPECT_FLOAT_EQ(fists->_rightHand->LocalPosition().x, 0);
+  EXPECT_FLOAT_EQ(fists->_rightHand->LocalPosition().y, 0);
 }
 
 TEST(MapScreenShots, TheFistsMidPunch) {

@@ -135,29 +135,10 @@ void ZorvStats::OnDestroyed() {
   Artifacts.clear();
 }
 
-namespace {
-// The slots count the timers down in the shown list; the player's own records follow them.
-void CopyTimersToPlayer(const std::vector<ZorvEffectInformation>& shown) {
-  ZorvPlayerData* p = ZorvGameManager::GetPlayerData();
-  if (!p) return;
-  for (auto* list : {&p->Buffs, &p->Passives}) {
-    if (!*list) continue;
-    for (ZorvEffectInformation& own : **list)
-      for (const ZorvEffectInformation& e : shown)
-        if (e._effect == own._effect) {
-          own.timer = e.timer;
-          own.interval_timer = e.interval_timer;
-          break;
-        }
-  }
-}
-}  // namespace
-
 void ZorvStats::RefreshEffects() {
   ::ZorvEffectManager* panel = EffectManager();
   if (!panel || s_refreshingEffects) return;
   s_refreshingEffects = true;
-  CopyTimersToPlayer(s_effectList);
   ZorvGameManager::RefreshPassives();
   std::vector<ZorvEffectInformation> list;
   if (const ZorvPlayerData* p = ZorvGameManager::GetPlayerData()) {
@@ -171,11 +152,20 @@ void ZorvStats::RefreshEffects() {
   s_refreshingEffects = false;
 }
 
-void ZorvStats::UpdateEffectTimers(float unscaledDt) {
+void ZorvStats::ShowEffectTimers() {
   ::ZorvEffectManager* panel = EffectManager();
-  if (!panel) return;
-  panel->UpdateSlots(unscaledDt);
-  CopyTimersToPlayer(s_effectList);
+  const ZorvPlayerData* p = ZorvGameManager::GetPlayerData();
+  if (!panel || !p) return;
+  // The shown list is a copy of the player's records, which the fight counts down.
+  for (ZorvEffectInformation& e : s_effectList)
+    for (const auto* list : {&p->Buffs, &p->Passives})
+      if (*list)
+        for (const ZorvEffectInformation& own : **list)
+          if (own._effect == e._effect) {
+            e.timer = own.timer;
+            e.interval_timer = own.interval_timer;
+          }
+  panel->ShowTimers();
 }
 
 void ZorvStats::SetPanels(bool on) {
@@ -612,10 +602,8 @@ ZorvEffectSlot* MakeEffectSlot(SceneObject* panel) {
 }  // namespace
 
 void ZorvStatsFollower::LateTick() {
-  MiniGame* screen = MiniGameManager::MiniGame();
-  // The player's effects run out only while a fight is running.
-  if (auto* fight = dynamic_cast<BoxingFight*>(screen); fight && fight->IsActive() && !BoxingFight::IsPaused)
-    ZorvStats::UpdateEffectTimers(Time::UnscaledDeltaTime());
+  // The fight counts the player's buffs down; the panel follows.
+  if (dynamic_cast<BoxingFight*>(MiniGameManager::MiniGame())) ZorvStats::ShowEffectTimers();
 }
 
 void ZorvStatsFollower::Initialise() {

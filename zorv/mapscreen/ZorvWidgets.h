@@ -69,9 +69,8 @@ class ZorvStats : public platform::Component {
   // The effect panel's manager, once found below the display.
   static ::ZorvEffectManager* EffectManager() { return s_effects.Get(); }
   static void RefreshEffects();
-  // Runs the player's effect timers while a fight is running (by unscaled time: slow motion does
-  // not stretch them).
-  static void UpdateEffectTimers(float unscaledDt);
+  // Shows the player's buff timers as they stand in the player's records.
+  static void ShowEffectTimers();
 
  protected:
   void OnFirstFrame() override;

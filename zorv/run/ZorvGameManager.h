@@ -300,6 +300,9 @@ class ZorvGameManager : public platform::Component {
   static int32_t GetAvailableArtifactSlot();
   static void AddBuff(const std::optional<ZorvEffectInformation>& buff);
   static void RemoveBuff(const std::optional<ZorvEffectInformation>& buff);
+  // Runs the player's buff timers: a buff whose time is up is removed, each elapsed interval is
+  // raised as OnBuffInterval. The player's records are the timers; panels only show them.
+  static void UpdatePlayerBuffs(float unscaledDt);
   void ApplyBuffInterval(const ZorvEffectInformation& buff) { OnBuffInterval.Invoke(buff); }
   static bool HasBuff(MiniGameEffectType buff);
   static void AddBuffToPlayer(MiniGameEffectType e);

@@ -281,6 +281,37 @@ void ZorvGameManager::RemoveBuff(const std::optional<ZorvEffectInformation>& buf
   OnEffectsRefreshed.Invoke();
 }
 
+void ZorvGameManager::UpdatePlayerBuffs(float unscaledDt) {
+  ZorvPlayerData* s = Sheet();
+  if (!s || !(unscaledDt > 0)) return;
+  std::vector<ZorvEffectInformation> ended, due;
+  for (auto* list : {&s->Buffs, &s->Passives}) {
+    if (!*list) continue;
+    for (ZorvEffectInformation& r : **list) {
+      const auto effect = GetScriptableEffect(r._effect);
+      if (!effect) continue;
+      // A passive lasts for ever; only its interval runs.
+      if (effect->_length > 1e-6f) {
+        r.timer -= unscaledDt;
+        if (r.timer <= 0) ended.push_back(r);
+      }
+      if (effect->_interval > 0) {
+        r.interval_timer += unscaledDt;
+        if (r.interval_timer >= effect->_interval) {
+          r.interval_timer = 0;
+          due.push_back(r);
+        }
+      }
+    }
+  }
+  // Collected first: removing and the interval's listeners change the lists.
+  for (const ZorvEffectInformation& r : ended) {
+    Log::Debug("removing effect " + EnumToString(r._effect));
+    RemoveBuff(r);
+  }
+  for (const ZorvEffectInformation& r : due) OnBuffInterval.Invoke(r);
+}
+
 bool ZorvGameManager::HasBuff(MiniGameEffectType buff) {
   const ZorvPlayerData* s = Sheet();
   return s && s->HasBuffOrPassive(buff);
