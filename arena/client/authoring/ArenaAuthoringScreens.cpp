@@ -32,11 +32,15 @@ void AuthoringContextView::Initialise() {
   StartContext();
 }
 
-void AuthoringPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder& mediations) {
-  mediations.Bind<AssetMakerView, AssetMakerMediator>();
+void BindAuthoringEditors(MediationBinder& mediations) {
   BindAuthoringCatalogEditors(mediations);
   BindAuthoringStoryEditor(mediations);
   BindCinematicEditor(mediations);
+}
+
+void AuthoringPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder& mediations) {
+  mediations.Bind<AssetMakerView, AssetMakerMediator>();
+  BindAuthoringEditors(mediations);
   commands.Bind<EnterAssetMakerLobbySignal, EnterAssetMakerLobbyCommand>();
   commands.Bind<ReturnToMainSignal, ReturnToMainCommand>();
 }

@@ -250,15 +250,15 @@ SceneObject* BuildEditor(SceneObject* shell, AssetMakerData* data) {
   view->EnemyPanel = Ref<StoryEnemiesPanel>(enemyPanel);
 
   // The summary above the current stage's loot.
-  SceneObject* summaryBox = Box(viewObject, "Summary", {550, 85}, {720, 370});
+  SceneObject* summaryBox = Box(viewObject, "Summary", {550, 145}, {720, 250});
   summaryBox->AddComponent<Image>()->SetColor(kPanel);
-  Label* summary = DefaultControls::CreateLabel(summaryBox, "Text", "", 26, {690, 350});
+  Label* summary = DefaultControls::CreateLabel(summaryBox, "Text", "", 26, {690, 236});
   summary->SetAlignment(TextAnchor::UpperLeft);
   summary->SetRichText(true);
   summary->SetWordWrap(true);
   summary->SetAutoSize(true, 10, 26);
   view->_summaryText = Ref<Label>(summary);
-  LootCreatorPanel* loot = BuildLootTable(viewObject, viewObject, data, {550, -262}, {720, 316}, {480, -10});
+  LootCreatorPanel* loot = BuildLootTable(viewObject, viewObject, data, {550, -207}, {720, 434}, {480, -10});
   if (IngredientBrowser* browser = viewObject->GetComponentInChildren<IngredientBrowser>(true)) {
     browser->Init(loot);
     loot->Init(data, browser);

@@ -508,9 +508,14 @@ TEST_F(StoryEditorTest, StageLootIsEditedInItsPanelAndWrittenBackWhenTheStageCha
   ASSERT_TRUE(view);
   auto* loot = view->Object()->GetComponentInChildren<LootCreatorPanel>(false);
   ASSERT_TRUE(loot && loot->IngredientBrowser);
-  const std::vector<LootDropData> firstLoot = Stored(0)->StageData[0].Loot;
-  const std::vector<LootDropData> secondLoot = Stored(0)->StageData[1].Loot;
-  TapOn(view->StagePanel->Slots()[0]->_selectButton.Get());
+  // A stage whose rows and a new one fit the list, and the stage after it.
+  size_t first = 0;
+  while (first + 1 < Stored(0)->StageData.size() && Stored(0)->StageData[first].Loot.size() > 4) ++first;
+  ASSERT_LT(first + 1, Stored(0)->StageData.size());
+  const size_t second = first + 1;
+  const std::vector<LootDropData> firstLoot = Stored(0)->StageData[first].Loot;
+  const std::vector<LootDropData> secondLoot = Stored(0)->StageData[second].Loot;
+  TapOn(view->StagePanel->Slots()[first]->_selectButton.Get());
   _app.Step();
   EXPECT_EQ(loot->GetLootData(), firstLoot);
 
@@ -522,7 +527,7 @@ TEST_F(StoryEditorTest, StageLootIsEditedInItsPanelAndWrittenBackWhenTheStageCha
   _app.Step(2);
   ASSERT_TRUE(loot->IngredientBrowser->Object()->ActiveInHierarchy());
   ASSERT_FALSE(loot->IngredientBrowser->Slots.empty());
-  auto* listed = dynamic_cast<LootBrowserSlot*>(loot->IngredientBrowser->Slots.back().Get());
+  auto* listed = dynamic_cast<LootBrowserSlot*>(loot->IngredientBrowser->Slots.front().Get());
   ASSERT_TRUE(listed);
   const std::string item = listed->CatalogItem.ItemId;
   TapOn(listed);
@@ -537,14 +542,14 @@ TEST_F(StoryEditorTest, StageLootIsEditedInItsPanelAndWrittenBackWhenTheStageCha
     edited.push_back({item, 7});
 
   // Another stage stores the first and shows its own.
-  TapOn(view->StagePanel->Slots()[1]->_selectButton.Get());
+  TapOn(view->StagePanel->Slots()[second]->_selectButton.Get());
   _app.Step();
-  EXPECT_EQ(Stored(0)->StageData[0].Loot, edited);
+  EXPECT_EQ(Stored(0)->StageData[first].Loot, edited);
   EXPECT_EQ(loot->GetLootData(), secondLoot);
   EXPECT_EQ(loot->Rows().size(), secondLoot.size());
   const ArenaData* game = GameArena(0);
   ASSERT_TRUE(game);
-  EXPECT_EQ(game->StageData[0].Loot, edited);
+  EXPECT_EQ(game->StageData[first].Loot, edited);
 
   // Back on the first stage its rows are read back; another arena's visit leaves both as saved.
   const ArenaData before1 = *Stored(1);
@@ -552,10 +557,10 @@ TEST_F(StoryEditorTest, StageLootIsEditedInItsPanelAndWrittenBackWhenTheStageCha
   view->StagePanel->Slots()[0]->OnSelect();
   view->SetArenaName(0);
   EXPECT_EQ(*Stored(1), before1);
-  TapOn(view->StagePanel->Slots()[0]->_selectButton.Get());
+  TapOn(view->StagePanel->Slots()[first]->_selectButton.Get());
   _app.Step();
   EXPECT_EQ(loot->GetLootData(), edited);
-  EXPECT_EQ(Stored(0)->StageData[1].Loot, secondLoot);
+  EXPECT_EQ(Stored(0)->StageData[second].Loot, secondLoot);
 }
 
 TEST_F(StoryEditorTest, AnEditedStageReachesTheGameAndManyStagesKeepTheirLabels) {
