@@ -201,7 +201,7 @@ void BuildAssetMaker(SceneObject& root) {
                 {"Units", editors.enemyEditor, {-800, -160}},
                 {"Quotes", editors.quoteEditor, {-580, -160}},
                 {"Story", BuildStoryEditor(shellObject, data), {-360, -160}},
-                {"Cinematics", cinematics, {80, -230}}};
+                {"Cinematics", cinematics, {-140, -160}}};
   for (const auto& o : opened) {
     Button* b = AddButton(shellObject, std::string(o.name) + "Catalog", ToolKey(o.name), o.at, {210, 60});
     view->_catalogButtons.emplace_back(b->Object());

@@ -490,6 +490,7 @@ std::string CaptionKey(const std::string& caption) {
 Label* CaptionLabel(SceneObject* parent, const std::string& name, const std::string& caption, float font, Vector2 size) {
   const std::string key = CaptionKey(caption);
   Label* label = DefaultControls::CreateLabel(parent, name, CatalogText(key), font, size);
+  label->SetAutoSize(true, 10, font);  // a longer translation shrinks into the box
   label->Object()->AddComponent<CatalogTextLabel>()->key = key;
   return label;
 }
@@ -527,9 +528,12 @@ void StatsAndEffects(SceneObject* body, Vector2 at, Vector2 size) {
   StatsCreatorPanel* stats = Stats(body, at, size);
   EffectsCreatorPanel* effects = Effects(body, at, size);
   effects->Object()->SetActive(false);
-  Button* swap = DefaultControls::CreateButton(body, "StatsOrEffects", "Stats / Effects", {170, 40});
+  Button* swap = DefaultControls::CreateButton(body, "StatsOrEffects", CatalogText("CATALOG_F_STATS___EFFECTS"), {170, 40});
   Place(swap->Object(), {at.x + 20, at.y + size.y / 2 - 22});
-  if (auto* label = swap->Object()->GetComponentInChildren<Label>()) label->SetAutoSize(true, 10, 20);
+  if (auto* label = swap->Object()->GetComponentInChildren<Label>()) {
+    label->SetAutoSize(true, 10, 20);
+    label->Object()->AddComponent<CatalogTextLabel>()->key = "CATALOG_F_STATS___EFFECTS";
+  }
   swap->onClick.Add(swap, [s = Ref<SceneObject>(stats->Object()), e = Ref<SceneObject>(effects->Object())] {
     if (!s || !e) return;
     const bool showStats = !s->ActiveSelf();
