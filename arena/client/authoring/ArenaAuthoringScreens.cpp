@@ -6,6 +6,7 @@
 #include "arena/client/authoring/AuthoringLayout.h"
 #include "arena/client/authoring/catalog/CatalogDisplayView.h"
 #include "arena/client/authoring/catalog/CatalogEditorScreens.h"
+#include "arena/client/authoring/catalog/CatalogTexts.h"
 #include "arena/client/authoring/story/StoryEditorScreens.h"
 #include "arena/client/authoring/story/CinematicEditorScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
@@ -31,11 +32,15 @@ void AuthoringContextView::Initialise() {
   StartContext();
 }
 
-void AuthoringPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder& mediations) {
-  mediations.Bind<AssetMakerView, AssetMakerMediator>();
+void BindAuthoringEditors(MediationBinder& mediations) {
   BindAuthoringCatalogEditors(mediations);
   BindAuthoringStoryEditor(mediations);
   BindCinematicEditor(mediations);
+}
+
+void AuthoringPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder& mediations) {
+  mediations.Bind<AssetMakerView, AssetMakerMediator>();
+  BindAuthoringEditors(mediations);
   commands.Bind<EnterAssetMakerLobbySignal, EnterAssetMakerLobbyCommand>();
   commands.Bind<ReturnToMainSignal, ReturnToMainCommand>();
 }
@@ -45,11 +50,21 @@ namespace {
 using authoring::Box;
 using authoring::Place;
 
-Button* AddButton(SceneObject* parent, const std::string& name, const std::string& text, Vector2 at, Vector2 size = {300, 64}) {
-  Button* b = DefaultControls::CreateButton(parent, name, text, size);
+// A button whose label follows the chosen language.
+Button* AddButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 at, Vector2 size = {300, 64}) {
+  Button* b = DefaultControls::CreateButton(parent, name, CatalogText(key), size);
   Place(b->Object(), at);
-  if (auto* label = b->Object()->GetComponentInChildren<Label>()) label->SetAutoSize(true, 14, 28);
+  if (auto* label = b->Object()->GetComponentInChildren<Label>()) {
+    label->SetAutoSize(true, 14, 28);
+    label->Object()->AddComponent<CatalogTextLabel>()->key = key;
+  }
   return b;
+}
+
+std::string ToolKey(const char* name) {
+  std::string key = "TOOL_";
+  for (const char* c = name; *c; ++c) key += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+  return key;
 }
 
 void BuildSlot(SceneObject& root) {
@@ -90,7 +105,7 @@ CatalogDisplayView* BuildBrowser(SceneObject* parent, const std::string& name, C
   grid->SetSpacing({7, 6});
   CatalogDisplayView::MakeToggle(toggles, "All");
   view->_toggleParent = Ref<SceneObject>(toggles);
-  InputField* search = DefaultControls::CreateInputField(root, "Search", "Search", {880, 56});
+  InputField* search = DefaultControls::CreateInputField(root, "Search", CatalogText("CATALOG_SEARCH"), {880, 56});
   Place(search->Object(), {0, 272});
   search->onEndEdit.Add(view, [view, search](const std::string&) { view->UpdateSearch(search); });
   ScrollRect* scroll = DefaultControls::CreateScrollView(root, "Viewport", {880, 660});
@@ -122,7 +137,7 @@ void BuildAssetMaker(SceneObject& root) {
   Label* title = DefaultControls::CreateLabel(login, "Title", "Asset Maker", 72, {900, 120});
   title->SetAlignment(TextAnchor::MiddleCenter);
   Place(title->Object(), {0, 220});
-  Button* offline = AddButton(login, "WorkOffline", "Work offline", {0, 0}, {420, 90});
+  Button* offline = AddButton(login, "WorkOffline", "TOOL_WORK_OFFLINE", {0, 0}, {420, 90});
   // Working offline is the tool's way in: the lobby entry without a server.
   offline->onClick.Add(data, [] {
     if (AssetMakerMediator* mediator = AssetMakerMediator::Instance()) mediator->OnEnterLobby();
@@ -138,7 +153,7 @@ void BuildAssetMaker(SceneObject& root) {
   Place(heading->Object(), {-770, 390});
   heading->SetAutoSize(true, 20, 40);
   RectTransform::Get(heading->Object())->SetSizeDelta({300, 60});
-  InputField* location = DefaultControls::CreateInputField(shellObject, "CatalogLocation", "Catalog location", {580, 56});
+  InputField* location = DefaultControls::CreateInputField(shellObject, "CatalogLocation", CatalogText("TOOL_CATALOG_LOCATION"), {580, 56});
   Place(location->Object(), {-310, 390});
   view->_catalogLocation = Ref<InputField>(location);
   InputField* console = DefaultControls::CreateInputField(shellObject, "Console", "/help", {900, 60});
@@ -163,7 +178,7 @@ void BuildAssetMaker(SceneObject& root) {
   std::vector<Ref<SceneObject>> all;
   for (CatalogDisplayView* v : browsers) all.emplace_back(v->Object());
   for (int i = 0; i < 3; ++i) {
-    Button* b = AddButton(shellObject, std::string(catalogs[i]) + "Catalog", catalogs[i], {-800.0f + 220 * i, 310}, {210, 60});
+    Button* b = AddButton(shellObject, std::string(catalogs[i]) + "Catalog", ToolKey(catalogs[i]), {-800.0f + 220 * i, 310}, {210, 60});
     view->_catalogButtons.emplace_back(b->Object());
     const std::vector<Ref<SceneObject>> frames = {Ref<SceneObject>(editors.itemFrame), Ref<SceneObject>(editors.spellFrame),
                                                   Ref<SceneObject>(editors.classFrame)};
@@ -186,9 +201,9 @@ void BuildAssetMaker(SceneObject& root) {
                 {"Units", editors.enemyEditor, {-800, -160}},
                 {"Quotes", editors.quoteEditor, {-580, -160}},
                 {"Story", BuildStoryEditor(shellObject, data), {-360, -160}},
-                {"Cinematics", cinematics, {80, -230}}};
+                {"Cinematics", cinematics, {-140, -160}}};
   for (const auto& o : opened) {
-    Button* b = AddButton(shellObject, std::string(o.name) + "Catalog", o.name, o.at, {210, 60});
+    Button* b = AddButton(shellObject, std::string(o.name) + "Catalog", ToolKey(o.name), o.at, {210, 60});
     view->_catalogButtons.emplace_back(b->Object());
     b->onClick.Add(view, [e = Ref<SceneObject>(o.editor)] {
       if (e) e->SetActive(true);
@@ -199,21 +214,21 @@ void BuildAssetMaker(SceneObject& root) {
     const char* text;
     void (AssetMakerMediator::*run)();
   };
-  const Action actions[] = {{"Save", "Save", &AssetMakerMediator::Save},
-                            {"ExportTexts", "Export texts", &AssetMakerMediator::ExportTexts},
-                            {"ImportTexts", "Import texts", &AssetMakerMediator::ImportTexts},
-                            {"LoadLocal", "Load local", &AssetMakerMediator::LoadLocalData}};
+  const Action actions[] = {{"Save", "TOOL_SAVE", &AssetMakerMediator::Save},
+                            {"ExportTexts", "TOOL_EXPORT_TEXTS", &AssetMakerMediator::ExportTexts},
+                            {"ImportTexts", "TOOL_IMPORT_TEXTS", &AssetMakerMediator::ImportTexts},
+                            {"LoadLocal", "TOOL_LOAD_LOCAL", &AssetMakerMediator::LoadLocalData}};
   for (int i = 0; i < 4; ++i) {
     Button* b = AddButton(shellObject, actions[i].name, actions[i].text, {-800.0f + 220 * i, -305}, {210, 60});
     b->onClick.Add(view, [run = actions[i].run] {
       if (AssetMakerMediator* mediator = AssetMakerMediator::Instance()) (mediator->*run)();
     });
   }
-  Button* rebuild = AddButton(shellObject, "RebuildEnglish", "Rebuild English", {-800, -230}, {210, 60});
+  Button* rebuild = AddButton(shellObject, "RebuildEnglish", "TOOL_REBUILD_ENGLISH", {-800, -230}, {210, 60});
   rebuild->onClick.Add(view, [] {
     if (AssetMakerMediator* mediator = AssetMakerMediator::Instance()) mediator->TryCreateStringData();
   });
-  Button* back = AddButton(shellObject, "ReturnToMain", "Back to the game", {-580, -230}, {210, 60});
+  Button* back = AddButton(shellObject, "ReturnToMain", "TOOL_BACK_TO_GAME", {-580, -230}, {210, 60});
   back->Object()->AddComponent<AssetMakerBackButton>();
   back->onClick.Add(view, [] { ReturnToMainCommand().Execute(); });
   for (SceneObject* placed : editors.placed) placed->SetAsLastSibling();

@@ -5,6 +5,10 @@
 
 void RegisterArenaAuthoringScreens();
 
+// Every editor's view to its mediator: the catalog editors, the story and the cinematic editor.
+// The tool's scene and its own context both bind through this, so no editor is left unbound.
+void BindAuthoringEditors(platform::MediationBinder& mediations);
+
 // The tool's template: "Prefabs/AssetMaker/AssetMaker" (its views register with the scene's context).
 inline constexpr const char* kAssetMakerTemplate = "Prefabs/AssetMaker/AssetMaker";
 

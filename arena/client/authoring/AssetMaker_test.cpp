@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/authoring/catalog/CatalogDisplayView.h"
+#include "arena/client/authoring/catalog/CatalogTexts.h"
 #include "arena/client/kit/ShellSeams.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
+#include "foundation/records/LanguageType.h"
 #include "platform/base/Log.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Resources.h"
@@ -138,6 +144,50 @@ TEST_F(AssetMakerTest, WorkingOfflineLoadsTheSetAndSaveWritesOnlyTheAuthoredData
   const std::string before = *AuthoredFiles::CurrentSet();
   Console("/create names");
   EXPECT_EQ(*AuthoredFiles::CurrentSet(), before);
+}
+
+TEST_F(AssetMakerTest, TheToolsOwnLabelsFollowTheChosenLanguage) {
+  SceneObject* settings = SceneObject::Create("Settings");
+  Option* option = settings->AddComponent<Option>();
+  settings->AddComponent<GameStringPool>();
+  _app.Step();
+  // The lobby with the item editor open, as a developer sees it.
+  AssetMakerMediator::Instance()->OnEnterLobby();
+  _app.Step();
+  for (platform::Button* b : _tool->GetComponentsInChildren<platform::Button>(true))
+    if (b->Object()->Name() == "ItemsCatalog") b->onClick.Invoke();
+  _app.Step(2);
+  const struct {
+    LanguageType language;
+    const char* save;
+    const char* offline;
+  } cases[] = {{LanguageType::Russian, "Сохранить", "Работать офлайн"},
+               {LanguageType::Portuguese, "Salvar", "Trabalhar offline"},
+               {LanguageType::Spanish, "Guardar", "Trabajar sin conexión"},
+               {LanguageType::English, "Save", "Work offline"}};
+  auto labelOf = [this](const std::string& button) {
+    for (platform::Button* b : _tool->GetComponentsInChildren<platform::Button>(true))
+      if (b->Object()->Name() == button)
+        if (auto* label = b->Object()->GetComponentInChildren<platform::Label>(true)) return label->Text();
+    return std::string();
+  };
+  for (const auto& c : cases) {
+    option->SetLanguage(c.language);
+    _app.Step();
+    EXPECT_EQ(labelOf("Save"), c.save);
+    EXPECT_EQ(labelOf("WorkOffline"), c.offline);
+    // Every shown label of the tool and the editor has a text of its own in each language.
+    const std::vector<CatalogTextLabel*> shown = _tool->GetComponentsInChildren<CatalogTextLabel>(false);
+    EXPECT_FALSE(shown.empty());
+    for (CatalogTextLabel* label : shown) {
+      const std::string text = label->GetComponent<platform::Label>()->Text();
+      EXPECT_NE(text, label->key);
+      if (c.language == LanguageType::Russian) {
+        EXPECT_EQ(std::count_if(text.begin(), text.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }), 0)
+            << label->key << ": " << text;
+      }
+    }
+  }
 }
 
 TEST_F(AssetMakerTest, TheLatestEnabledBackButtonTakesTheBackKeyUntilItIsDisabled) {

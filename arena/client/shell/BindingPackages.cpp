@@ -3,7 +3,7 @@
 #include "arena/client/accounts/login/LoginView.h"
 #include "arena/client/accounts/online/OnlineLobbyRequests.h"
 #include "arena/client/authoring/AssetMaker.h"
-#include "arena/client/authoring/catalog/CatalogEditorScreens.h"
+#include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/battle/BattleScene.h"
 #include "arena/client/hub/menu/HubSceneryParts.h"
 #include "arena/client/kit/CurrencyView.h"
@@ -118,7 +118,7 @@ void AssetMakerPackage::MapBindings(CommandBinder& commands, InjectionBinder&, M
   commands.Bind<EnterAssetMakerLobbySignal, EnterAssetMakerLobbyCommand>();
   commands.Bind<ReturnToMainSignal, ReturnToMainCommand>();
   mediations.Bind<AssetMakerView, AssetMakerMediator>();
-  BindAuthoringCatalogEditors(mediations);
+  BindAuthoringEditors(mediations);
   BindItemRequests(commands);
   commands.Bind<QuitGameSignal, QuitGameCommand>();
   commands.Bind<PromptExitToLoginSignal, PromptExitToLoginCommand>();

@@ -1,5 +1,7 @@
 #include "arena/client/authoring/catalog/CatalogEditorScreens.h"
 
+#include <cctype>
+
 #include "arena/client/authoring/AssetMaker.h"
 #include "arena/client/authoring/AuthoringLayout.h"
 #include "arena/client/authoring/catalog/BattleDialogCreatorView.h"
@@ -477,8 +479,24 @@ IngredientPanel* Ingredients(SceneObject* body, CatalogCreatorView* view, AssetM
 }
 
 // A caption and a drop-down of one list beside it.
+// The key of a field caption's texts: "Gold min" -> "CATALOG_F_GOLD_MIN".
+std::string CaptionKey(const std::string& caption) {
+  std::string key = "CATALOG_F_";
+  for (char c : caption) key += std::isalpha(static_cast<unsigned char>(c)) ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : '_';
+  return key;
+}
+
+// A label named `name` showing the caption in the chosen language.
+Label* CaptionLabel(SceneObject* parent, const std::string& name, const std::string& caption, float font, Vector2 size) {
+  const std::string key = CaptionKey(caption);
+  Label* label = DefaultControls::CreateLabel(parent, name, CatalogText(key), font, size);
+  label->SetAutoSize(true, 10, font);  // a longer translation shrinks into the box
+  label->Object()->AddComponent<CatalogTextLabel>()->key = key;
+  return label;
+}
+
 Dropdown* LabelledList(SceneObject* body, const std::string& caption, Type type, Vector2 at, float width = 190) {
-  Label* label = DefaultControls::CreateLabel(body, "Caption_" + caption, caption, 20, {110, 36});
+  Label* label = CaptionLabel(body, "Caption_" + caption, caption, 20, {110, 36});
   Place(label->Object(), {at.x - 60 - width / 2, at.y});
   label->SetAlignment(TextAnchor::MiddleLeft);
   label->SetAutoSize(true, 10, 20);
@@ -487,7 +505,7 @@ Dropdown* LabelledList(SceneObject* body, const std::string& caption, Type type,
 
 InputField* LabelledField(SceneObject* body, const std::string& caption, const std::string& placeholder, Vector2 at,
                           float width = 190) {
-  Label* label = DefaultControls::CreateLabel(body, "Caption_" + caption, caption, 20, {110, 36});
+  Label* label = CaptionLabel(body, "Caption_" + caption, caption, 20, {110, 36});
   Place(label->Object(), {at.x - 60 - width / 2, at.y});
   label->SetAlignment(TextAnchor::MiddleLeft);
   label->SetAutoSize(true, 10, 20);
@@ -510,9 +528,12 @@ void StatsAndEffects(SceneObject* body, Vector2 at, Vector2 size) {
   StatsCreatorPanel* stats = Stats(body, at, size);
   EffectsCreatorPanel* effects = Effects(body, at, size);
   effects->Object()->SetActive(false);
-  Button* swap = DefaultControls::CreateButton(body, "StatsOrEffects", "Stats / Effects", {170, 40});
+  Button* swap = DefaultControls::CreateButton(body, "StatsOrEffects", CatalogText("CATALOG_F_STATS___EFFECTS"), {170, 40});
   Place(swap->Object(), {at.x + 20, at.y + size.y / 2 - 22});
-  if (auto* label = swap->Object()->GetComponentInChildren<Label>()) label->SetAutoSize(true, 10, 20);
+  if (auto* label = swap->Object()->GetComponentInChildren<Label>()) {
+    label->SetAutoSize(true, 10, 20);
+    label->Object()->AddComponent<CatalogTextLabel>()->key = "CATALOG_F_STATS___EFFECTS";
+  }
   swap->onClick.Add(swap, [s = Ref<SceneObject>(stats->Object()), e = Ref<SceneObject>(effects->Object())] {
     if (!s || !e) return;
     const bool showStats = !s->ActiveSelf();
@@ -538,7 +559,7 @@ SceneObject* BuildItemFrame(SceneObject* shell, AssetMakerData* data) {
   Label* level = DefaultControls::CreateLabel(body, "Level", "0", 20, {60, 26});
   Place(level->Object(), {-330, -80});
   view->_levelText = Ref<Label>(level);
-  Label* priceCaption = DefaultControls::CreateLabel(body, "SuggestedCaption", "Suggested price", 20, {170, 26});
+  Label* priceCaption = CaptionLabel(body, "SuggestedCaption", "Suggested price", 20, {170, 26});
   Place(priceCaption->Object(), {-190, -80});
   priceCaption->SetAlignment(TextAnchor::MiddleRight);
   Label* price = DefaultControls::CreateLabel(body, "SuggestedPrice", "?", 20, {90, 26});
@@ -595,7 +616,7 @@ ClassSpellsPanel* SpellList(SceneObject* parent, SceneObject* pickerParent, Vect
   root->AddComponent<Image>()->SetColor(kRow);
   auto* panel = root->AddComponent<ClassSpellsPanel>();
   panel->_rowTemplate = kClassSpellRow;
-  Label* caption = DefaultControls::CreateLabel(root, "Caption", "Spells", 22, {160, 40});
+  Label* caption = CaptionLabel(root, "Caption", "Spells", 22, {160, 40});
   Place(caption->Object(), {-size.x / 2 + 85, size.y / 2 - 22});
   caption->SetAlignment(TextAnchor::MiddleLeft);
   panel->addSpellButton = Ref<Button>(TextButton(root, "AddSpell", "CATALOG_ADD", {size.x / 2 - 70, size.y / 2 - 22}, {130, 40}));
@@ -606,7 +627,7 @@ ClassSpellsPanel* SpellList(SceneObject* parent, SceneObject* pickerParent, Vect
   auto* window = w->AddComponent<ClassSpellSelectWindow>();
   window->_includeDefaultSpells = includeDefaultSpells;
   window->_slotTemplate = kClassSpellEntry;
-  Label* title = DefaultControls::CreateLabel(w, "Title", "Pick a spell", 30, {460, 56});
+  Label* title = CaptionLabel(w, "Title", "Pick a spell", 30, {460, 56});
   Place(title->Object(), {-200, 390});
   title->SetAlignment(TextAnchor::MiddleLeft);
   window->content = Ref<SceneObject>(ScrollList(w, "Spells", {0, -40}, {880, 760}, {420, 80}));
@@ -696,11 +717,11 @@ SceneObject* BuildEnemyEditor(SceneObject* shell, AssetMakerData* data) {
   auto* view = root->AddComponent<EnemyCreatorView>();
   view->AssetMakerData = Ref<AssetMakerData>(data);
   Caption(root, "CATALOG_UNIT_EDITOR", {-760, 400}, {360, 56}, 34);
-  Place(DefaultControls::CreateLabel(root, "UnitCaption", "Unit", 22, {80, 40})->Object(), {-520, 400});
+  Place(CaptionLabel(root, "UnitCaption", "Unit", 22, {80, 40})->Object(), {-520, 400});
   view->_enemyNameDropdown = Ref<Dropdown>(DefaultControls::CreateDropdown(root, "Unit", {}, {320, 50}));
   Place(view->_enemyNameDropdown->Object(), {-320, 400});
   view->_enemyNameDropdown->SetVisibleRows(12);
-  Label* copyCaption = DefaultControls::CreateLabel(root, "CopyCaption", "Copy stats from", 22, {180, 40});
+  Label* copyCaption = CaptionLabel(root, "CopyCaption", "Copy stats from", 22, {180, 40});
   Place(copyCaption->Object(), {-40, 400});
   view->_enemyNameCopyDropdown = Ref<Dropdown>(DefaultControls::CreateDropdown(root, "CopyFrom", {}, {320, 50}));
   Place(view->_enemyNameCopyDropdown->Object(), {210, 400});
@@ -734,16 +755,7 @@ SceneObject* BuildEnemyEditor(SceneObject* shell, AssetMakerData* data) {
 
   Stats(root, {-30, 40}, {600, 620});
   SpellList(root, root, {615, 190}, {440, 320}, {480, -10}, true);
-  SceneObject* lootRoot = Box(root, "Loot", {615, -200}, {440, 400});
-  lootRoot->AddComponent<Image>()->SetColor(kRow);
-  auto* loot = lootRoot->AddComponent<LootCreatorPanel>();
-  loot->LootSlotPrefab = kLootRow;
-  Label* lootCaption = DefaultControls::CreateLabel(lootRoot, "Caption", "Loot", 22, {160, 40});
-  Place(lootCaption->Object(), {-135, 178});
-  lootCaption->SetAlignment(TextAnchor::MiddleLeft);
-  loot->_AddSlotBtn = Ref<Button>(TextButton(lootRoot, "AddLoot", "CATALOG_ADD", {150, 178}, {130, 40}));
-  loot->Content = Ref<SceneObject>(ScrollList(lootRoot, "Rows", {0, -25}, {440, 350}, {420, 70}));
-  LootBrowser(root, data, {480, -10});
+  BuildLootTable(root, root, data, {615, -200}, {440, 400}, {480, -10});
   // The portrait browser's pictures become the unit's portrait.
   ItemImageBrowser* pictures = ImageBrowser(root, ItemImageBrowser::ItemImageBrowserType::enemy_portrait, {-480, -10});
   view->_portraitBrowser = Ref<ItemImageBrowser>(pictures);
@@ -764,12 +776,12 @@ SceneObject* BuildQuoteEditor(SceneObject* shell, AssetMakerData* data) {
   auto* view = root->AddComponent<BattleDialogCreatorView>();
   view->AssetMakerData = Ref<AssetMakerData>(data);
   Caption(root, "CATALOG_QUOTE_EDITOR", {-760, 400}, {360, 56}, 34);
-  Label* unitCaption = DefaultControls::CreateLabel(root, "UnitCaption", "Unit", 22, {80, 40});
+  Label* unitCaption = CaptionLabel(root, "UnitCaption", "Unit", 22, {80, 40});
   Place(unitCaption->Object(), {-520, 400});
   view->_unitName = Ref<Dropdown>(DefaultControls::CreateDropdown(root, "Unit", {}, {360, 50}));
   Place(view->_unitName->Object(), {-300, 400});
   view->_unitName->SetVisibleRows(12);
-  Label* contextCaption = DefaultControls::CreateLabel(root, "ContextCaption", "Situation", 22, {120, 40});
+  Label* contextCaption = CaptionLabel(root, "ContextCaption", "Situation", 22, {120, 40});
   Place(contextCaption->Object(), {-40, 400});
   view->_quoteContext = Ref<Dropdown>(DefaultControls::CreateDropdown(root, "Context", {}, {300, 50}));
   Place(view->_quoteContext->Object(), {160, 400});
@@ -825,6 +837,20 @@ SceneObject* BuildEquipment(SceneObject* shell) {
 }
 
 }  // namespace
+
+LootCreatorPanel* BuildLootTable(SceneObject* parent, SceneObject* browserParent, AssetMakerData* data, Vector2 at,
+                                 Vector2 size, Vector2 browserAt) {
+  SceneObject* lootRoot = Box(parent, "Loot", at, size);
+  lootRoot->AddComponent<Image>()->SetColor(kRow);
+  auto* loot = lootRoot->AddComponent<LootCreatorPanel>();
+  loot->LootSlotPrefab = kLootRow;
+  const float top = size.y / 2 - 22;
+  Caption(lootRoot, "CATALOG_LOOT", {-size.x / 2 + 90, top}, {160, 40}, 22);
+  loot->_AddSlotBtn = Ref<Button>(TextButton(lootRoot, "AddLoot", "CATALOG_ADD", {size.x / 2 - 70, top}, {130, 40}));
+  loot->Content = Ref<SceneObject>(ScrollList(lootRoot, "Rows", {0, -25}, {size.x, size.y - 50}, {420, 70}));
+  LootBrowser(browserParent, data, browserAt);
+  return loot;
+}
 
 void BindAuthoringCatalogEditors(MediationBinder& mediations) {
   mediations.Bind<CatalogCreatorView, CatalogFrameMediator>();

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Math.h"
+
 namespace platform {
 class MediationBinder;
 class SceneObject;
 }  // namespace platform
 class AssetMakerData;
+class LootCreatorPanel;
 
 // Registers the row and entry templates (and the tour's stops of these screens).
 void RegisterAuthoringCatalogScreens();
@@ -30,3 +33,8 @@ struct CatalogEditorScreens {
 };
 // Builds the editors (hidden) under the shell's view object.
 CatalogEditorScreens BuildCatalogEditors(platform::SceneObject* shell, AssetMakerData* data);
+
+// A loot table under `parent` with its item browser (hidden) under `browserParent`; the caller
+// initialises both.
+LootCreatorPanel* BuildLootTable(platform::SceneObject* parent, platform::SceneObject* browserParent, AssetMakerData* data,
+                                 platform::Vector2 at, platform::Vector2 size, platform::Vector2 browserAt);

@@ -115,7 +115,7 @@ void IngredientPanel::Clear() {
 }
 
 void IngredientPanel::SetIsSlotSelected(bool value) {
-  _isSlotSelected = value;
+  isSlotSelected = value;
   for (const auto& slot : Slots)
     if (slot) slot->SetSelected(false);
   if (value) {
@@ -193,7 +193,7 @@ void IngredientPanel::CheckPrice() {
 }
 
 void IngredientPanel::Tick() {
-  if (_isSlotSelected) {
+  if (isSlotSelected) {
     timer -= platform::Time::DeltaTime();
     if (timer <= 0) SetIsSlotSelected(false);
   }

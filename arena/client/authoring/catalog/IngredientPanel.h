@@ -44,7 +44,7 @@ class IngredientPanel : public platform::View {
   std::vector<std::string> GetIngredients() const;
   void SetIngredients(const std::vector<std::string>* ids);
   void Clear();
-  bool IsSlotSelected() const { return _isSlotSelected; }
+  bool IsSlotSelected() const { return isSlotSelected; }
   void SetIsSlotSelected(bool value);
   void OnSlotSelected(IngredientSlot* slot);
   void AddIngredientToSlot(const CatalogItem& item, IngredientSlot* slot);
@@ -67,7 +67,7 @@ class IngredientPanel : public platform::View {
   void OnHidden() override;
 
  private:
-  bool _isSlotSelected = false;
+  bool isSlotSelected = false;
   int32_t _cost = 0;
 };
 
@@ -107,12 +107,12 @@ class IngredientBrowser : public platform::View {
   platform::Ref<::IngredientPanel> IngredientPanel;
   std::vector<platform::Ref<IngredientBrowserSlot>> Slots;
 
-  void Init(::IngredientPanel* panel);
-  void OpenBrowserForSlot(IngredientSlot* slot);
+  void Init(::IngredientPanel* ingredientPanel);
+  void OpenBrowserForSlot(IngredientSlot* ingredientSlot);
   // The loot listing: the catalog's items as loot entries (template _lootSlot) filling a loot row.
   platform::Ref<::LootCreatorPanel> LootCreatorPanel;
   std::string _lootSlot;
-  void Init(::LootCreatorPanel* panel);
+  void Init(::LootCreatorPanel* lootCreatorPanel);
   void OpenBrowserForSlot(LootSlot* slot);
   void OnInputFieldUpdated(const std::string& text);
   void UpdateInputField(platform::InputField* field);
@@ -127,7 +127,7 @@ class IngredientBrowserSlot : public platform::Component {
   platform::Ref<::IngredientSlot> IngredientSlot;
 
   void Init(const ::CatalogItem& item, ::IngredientPanel* panel, ::IngredientBrowser* browser, ::AssetMakerData* data,
-            ::IngredientSlot* slot);
+            ::IngredientSlot* ingredientSlot);
   virtual void SelectSlot();
 };
 

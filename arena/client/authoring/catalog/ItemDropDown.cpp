@@ -1,6 +1,9 @@
 #include "arena/client/authoring/catalog/ItemDropDown.h"
 
 #include <algorithm>
+#include <charconv>
+
+#include "arena/client/authoring/AssetMaker.h"
 
 #include "arena/client/kit/ICinematicAnimator.h"
 #include "arena/rules/EffectEnums.h"
@@ -61,12 +64,60 @@ std::vector<std::string> ItemDropDown::Names(DropDownType type) {
   return {};
 }
 
+std::string ItemDropDown::CinematicLabel(int32_t id) {
+  for (const auto& e : EnumEntries(CinematicName{}))
+    if (static_cast<int32_t>(e.value) == id && id <= kLastCinematic) return std::string(e.name);
+  return "#" + std::to_string(id);
+}
+
+std::optional<int32_t> ItemDropDown::CinematicOf(const std::string& text) {
+  if (text.size() > 1 && text[0] == '#') {
+    int32_t id = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data() + 1, end, id);
+    if (ec == std::errc() && ptr == end && id > 0 && id <= kLastCinematic) return id;
+    return std::nullopt;
+  }
+  for (const auto& e : EnumEntries(CinematicName{})) {
+    const auto number = static_cast<int32_t>(e.value);
+    if (number >= 0 && number <= kLastCinematic && e.name == text) return number;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> ItemDropDown::CinematicOptions(const ::AssetMakerData* data, bool withNull) {
+  std::vector<std::pair<int32_t, std::string>> options;
+  int32_t last = -1;
+  for (const std::string& name : MembersInOrder<CinematicName>()) {
+    const int32_t id = CinematicOf(name).value_or(-1);
+    if (id < 0 || id == last || (id == 0 && !withNull)) continue;
+    last = id;
+    options.emplace_back(id, name);
+  }
+  if (data && data->BattleCinematicData)
+    for (const auto& [key, cinematic] : data->BattleCinematicData->Data) {
+      int32_t id = 0;
+      auto [ptr, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
+      if (ec != std::errc() || ptr != key.data() + key.size() || id <= 0 || id > kLastCinematic) continue;
+      const std::string label = CinematicLabel(id);
+      if (label[0] == '#') options.emplace_back(id, label);
+    }
+  std::stable_sort(options.begin(), options.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  options.erase(std::unique(options.begin(), options.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                options.end());
+  std::vector<std::string> names;
+  names.reserve(options.size());
+  for (auto& [id, name] : options) names.push_back(std::move(name));
+  return names;
+}
+
 void ItemDropDown::Init() {
   if (isInitialized) return;
   if (!_dropDown) _dropDown = platform::Ref<platform::Dropdown>(GetComponent<platform::Dropdown>());
   if (!_dropDown) return;
   _dropDown->ClearOptions();
-  _dropDown->AddOptions(Names(dropType));
+  _dropDown->AddOptions(dropType == DropDownType::CinematicName ? CinematicOptions(AssetMakerData.Get(), true)
+                                                                : Names(dropType));
   isInitialized = true;
 }
 

@@ -36,18 +36,12 @@ std::string Fill(std::string text, const std::vector<std::string>& values) {
 
 // ---- View ----
 
-std::vector<std::string> CinematicCreatorView::CinematicNames() {
-  std::vector<std::string> names = ItemDropDown::Names(ItemDropDown::DropDownType::CinematicName);
-  std::erase(names, std::string(EnumName(CinematicName::Null)));
-  return names;
+std::vector<std::string> CinematicCreatorView::CinematicNames(const ::AssetMakerData* data) {
+  return ItemDropDown::CinematicOptions(data, false);
 }
 
 int32_t CinematicCreatorView::ConvertOptionToCinematicID(const std::string& text) {
-  for (const auto& e : EnumEntries(CinematicName{})) {
-    const auto number = static_cast<int32_t>(e.value);
-    if (number >= 0 && number <= 2702 && e.name == text) return number;
-  }
-  return 0;
+  return ItemDropDown::CinematicOf(text).value_or(0);
 }
 
 void CinematicCreatorView::Init() {
@@ -72,11 +66,13 @@ void CinematicCreatorView::OnFirstFrame() {
   Init();
   if (_loadedOnce) return;
   _loadedOnce = true;
+  // The set is loaded by now: its unnamed cinematics join the lists.
+  InitDropDown();
   LoadCinematic();
 }
 
 void CinematicCreatorView::InitDropDown() {
-  const std::vector<std::string> names = CinematicNames();
+  const std::vector<std::string> names = CinematicNames(AssetMakerData.Get());
   for (platform::Dropdown* list : {_cinematicDropdown.Get(), _cinematicCopyDropdown.Get()}) {
     if (!list) continue;
     list->ClearOptions();
@@ -140,6 +136,13 @@ void CinematicCreatorView::LoadCinematic(const ::CinematicData& record) {
 ::CinematicData CinematicCreatorView::GetCurrentCinematic() const {
   ::CinematicData data;
   data.CinematicNameId = CurrentName();
+  // A cinematic whose number has no name keeps the name it was stored with.
+  if (!data.CinematicNameId.empty() && data.CinematicNameId[0] == '#') {
+    const std::string key = std::to_string(ConvertOptionToCinematicID(data.CinematicNameId));
+    const ::CinematicData* stored =
+        AssetMakerData && AssetMakerData->BattleCinematicData ? AssetMakerData->BattleCinematicData->Data.Find(key) : nullptr;
+    data.CinematicNameId = stored && !stored->CinematicNameId.empty() ? stored->CinematicNameId : key;
+  }
   if (CinematicSpeakerPanel) data.Speakers = CinematicSpeakerPanel->GetSpeakers();
   return data;
 }

@@ -51,8 +51,9 @@ class CinematicCreatorView : public platform::View {
   ::CinematicData GetCurrentCinematic() const;
   // The cinematic number an option names (0 when none).
   static int32_t ConvertOptionToCinematicID(const std::string& text);
-  // The option texts of the cinematic lists: every cinematic name but Null.
-  static std::vector<std::string> CinematicNames();
+  // The option texts of the cinematic lists: every cinematic name but Null, and the set's cinematics
+  // whose number has no name as "#<id>", in number order.
+  static std::vector<std::string> CinematicNames(const ::AssetMakerData* data = nullptr);
   std::string CurrentName() const;
 
   void OnPrevious() { SetCinematicId(cinematicId - 1); }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
@@ -50,7 +51,9 @@ TEST(CinematicLists, NamesAndNumbers) {
     int32_t id;
   } cases[] = {{"C1_Intro_Movie", 100}, {"C1_Mage_Arrives", 110}, {"C2_Forest_Story", 130}, {"Tutorial_Rate", 2104},
                {"OnDeath_4", 2204},     {"Talk_Arena6_2", 2692},  {"Tap_Mage", 2702},        {"Null", 0},
-               {"Size", 0},             {"no such scene", 0},     {"", 0}};
+               {"Size", 0},             {"no such scene", 0},     {"", 0},
+               {"#111", 111},           {"#2703", 0},             {"#0", 0},             {"#1x", 0},
+               {"#", 0}};
   for (const auto& c : cases) EXPECT_EQ(CinematicCreatorView::ConvertOptionToCinematicID(c.text), c.id) << c.text;
   const std::vector<std::string> speakers = ItemDropDown::Names(ItemDropDown::DropDownType::CinematicSpeaker);
   ASSERT_EQ(speakers.size(), 35u);
@@ -132,8 +135,8 @@ class CinematicEditorTest : public ::testing::Test {
     const ::Dialog* d = record->Speakers[speaker].Dialogs.Find(language);
     return d ? d->Lines : std::vector<std::string>{};
   }
-  static int32_t IndexOf(const std::string& name) {
-    const auto names = CinematicCreatorView::CinematicNames();
+  int32_t IndexOf(const std::string& name) const {
+    const auto names = CinematicCreatorView::CinematicNames(Data());
     return static_cast<int32_t>(std::find(names.begin(), names.end(), name) - names.begin());
   }
   // Shows a cinematic by its list, after putting a record of its own under its number.
@@ -189,7 +192,7 @@ TEST_F(CinematicEditorTest, ArrowsWrapAndSaveTheCinematicLeft) {
   // The previous button on the first cinematic goes to the last one, saving the first.
   Tap("PreviousCinematic");
   _app.Step();
-  EXPECT_EQ(v->cinematicId, 152);
+  EXPECT_EQ(v->cinematicId, v->CinematicCount - 1);
   EXPECT_EQ(v->CurrentName(), "Tap_Mage");
   std::vector<std::string> english = StoredLines(100, 0, "ENG");
   ASSERT_FALSE(english.empty());
@@ -202,6 +205,47 @@ TEST_F(CinematicEditorTest, ArrowsWrapAndSaveTheCinematicLeft) {
   EXPECT_EQ(v->cinematicId, 0);
   Select(Speakers(v)[0]);
   EXPECT_EQ(Shown(v).back(), "A new line");
+}
+
+TEST_F(CinematicEditorTest, EveryStoredCinematicCanBePickedAndAnUnnamedOneKeepsItsName) {
+  CinematicCreatorView* v = Open();
+  ASSERT_TRUE(v);
+  // Each stored cinematic is an option of the editor's list and of a stage's lists, named or "#<id>".
+  std::vector<std::string> options;
+  for (const auto& o : v->_cinematicDropdown->Options()) options.push_back(o.text);
+  const std::vector<std::string> stageOptions = ItemDropDown::CinematicOptions(Data(), true);
+  size_t unnamed = 0;
+  for (const auto& [key, record] : Data()->BattleCinematicData->Data) {
+    const std::string label = ItemDropDown::CinematicLabel(std::stoi(key));
+    unnamed += label[0] == '#';
+    EXPECT_NE(std::find(options.begin(), options.end(), label), options.end()) << key;
+    EXPECT_NE(std::find(stageOptions.begin(), stageOptions.end(), label), stageOptions.end()) << key;
+  }
+  ASSERT_GT(unnamed, 0u) << "the shipped set has cinematics whose number has no name";
+  EXPECT_EQ(options.size(), 153 + unnamed);
+  EXPECT_TRUE(std::is_sorted(options.begin(), options.end(), [](const std::string& a, const std::string& b) {
+    return CinematicCreatorView::ConvertOptionToCinematicID(a) < CinematicCreatorView::ConvertOptionToCinematicID(b);
+  }));
+
+  // "#111" shows its record; an edit saves under "111" with the stored name.
+  const ::CinematicData before = *Stored(111);
+  ASSERT_FALSE(before.Speakers.empty());
+  Show(v, "#111");
+  ASSERT_EQ(Speakers(v).size(), before.Speakers.size());
+  Select(Speakers(v)[0]);
+  Tap("AddDialog");
+  _app.Step();
+  TapOn(Lines(v).back()->_selectDialogButton.Get());
+  _app.Type("Added");
+  _app.Key(KeyCode::Return);
+  _app.Step();
+  Tap("NextCinematic");
+  _app.Step();
+  ASSERT_TRUE(Stored(111));
+  EXPECT_EQ(Stored(111)->CinematicNameId, before.CinematicNameId);
+  EXPECT_EQ(StoredLines(111, 0, "ENG").back(), "Added");
+  EXPECT_EQ(StoredLines(111, 0, "POR"), before.Speakers[0].Dialogs.Find("POR") ? before.Speakers[0].Dialogs.Find("POR")->Lines
+                                                                                   : std::vector<std::string>{});
 }
 
 TEST_F(CinematicEditorTest, TheGameReadsTheEditedLineWithItsTranslationsIntact) {

@@ -6,6 +6,9 @@
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/authoring/AssetMaker.h"
 #include "arena/client/authoring/AuthoringLayout.h"
+#include "arena/client/authoring/catalog/CatalogEditorScreens.h"
+#include "arena/client/authoring/catalog/IngredientPanel.h"
+#include "arena/client/authoring/catalog/LootCreatorPanel.h"
 #include "arena/client/authoring/story/StoryCreatorView.h"
 #include "arena/client/authoring/story/StoryEnemiesPanel.h"
 #include "arena/client/authoring/story/StoryEnemyGroupsPanel.h"
@@ -246,14 +249,27 @@ SceneObject* BuildEditor(SceneObject* shell, AssetMakerData* data) {
   enemyPanel->_goDownBtn = Ref<Button>(enemies.down);
   view->EnemyPanel = Ref<StoryEnemiesPanel>(enemyPanel);
 
-  SceneObject* summaryBox = Box(viewObject, "Summary", {550, -80}, {720, 700});
+  // The summary above the current stage's loot.
+  SceneObject* summaryBox = Box(viewObject, "Summary", {550, 145}, {720, 250});
   summaryBox->AddComponent<Image>()->SetColor(kPanel);
-  Label* summary = DefaultControls::CreateLabel(summaryBox, "Text", "", 26, {680, 660});
+  Label* summary = DefaultControls::CreateLabel(summaryBox, "Text", "", 26, {690, 236});
   summary->SetAlignment(TextAnchor::UpperLeft);
   summary->SetRichText(true);
   summary->SetWordWrap(true);
   summary->SetAutoSize(true, 10, 26);
   view->_summaryText = Ref<Label>(summary);
+  LootCreatorPanel* loot = BuildLootTable(viewObject, viewObject, data, {550, -207}, {720, 434}, {480, -10});
+  if (IngredientBrowser* browser = viewObject->GetComponentInChildren<IngredientBrowser>(true)) {
+    browser->Init(loot);
+    loot->Init(data, browser);
+  }
+  view->LootPanel = {[p = Ref<LootCreatorPanel>(loot)] {
+                       if (p) p->ClearAll();
+                     },
+                     [p = Ref<LootCreatorPanel>(loot)](const std::vector<LootDropData>& list) {
+                       if (p) p->CreateLoot(&list);
+                     },
+                     [p = Ref<LootCreatorPanel>(loot)] { return p ? p->GetLootData() : std::vector<LootDropData>(); }};
 
   // The editor itself closes back to the tool; its windows' close buttons come first while shown.
   Button* close = TextButton(viewObject, "CloseEditor", "STORY_CLOSE", {820, 395}, {180, 56});
@@ -299,6 +315,8 @@ SceneObject* BuildEditor(SceneObject* shell, AssetMakerData* data) {
   RowCaption(enemyWindowObject, "STORY_MAX_LEVEL", 4);
   enemyWindow->_maxLvl = Ref<InputField>(Field(enemyWindowObject, "MaxLevel", RowAt(4), {200, 54}));
   view->EnemyWindow = Ref<StoryEnemyWindow>(enemyWindow);
+  // The loot's item browser opens over everything.
+  if (SceneObject* browser = viewObject->FindChild("LootBrowser")) browser->SetAsLastSibling();
 
   return panel;
 }

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/authoring/AssetMaker.h"
+#include "arena/client/authoring/catalog/IngredientPanel.h"
 #include "arena/client/authoring/catalog/ItemDropDown.h"
+#include "arena/client/authoring/catalog/LootCreatorPanel.h"
 #include "arena/client/authoring/story/StoryCreatorView.h"
 #include "arena/client/authoring/story/StoryDataCreator.h"
 #include "arena/client/authoring/story/StoryEnemiesPanel.h"
@@ -215,7 +218,7 @@ TEST_F(StoryEditorTest, SelectingAStageListsItsGroupsAndSummary) {
   EXPECT_EQ(view->EnemyPanel->Slots().size(), view->CurrentGroup()->Enemies.size());
   const std::string summary = view->_summaryText->Text();
   EXPECT_EQ(summary.rfind("<size=48>Arena: 0\t\tStage: 0</size>\n", 0), 0u) << summary;
-  EXPECT_NE(summary.find("Start:\t110\t\tEnd:\t - \n\n"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("Start:\tC1_Mage_Arrives\t\tEnd:\t - \n\n"), std::string::npos) << summary;
   EXPECT_NE(summary.find("Group 1:\t<color=white>Rat</color><color=blue><b> + </b></color><color=white>Bat (60)</color>"),
             std::string::npos)
       << summary;
@@ -466,11 +469,14 @@ TEST_F(StoryEditorTest, StageWindowEditsChanceAndCinematics) {
   TapOn(slot->_editBtn.Get());
   StoryStageWindow* window = view->StageWindow.Get();
   ASSERT_TRUE(window->Object()->ActiveInHierarchy());
-  EXPECT_EQ(ItemDropDown::OptionText(*window->_startCutScene), "110");
+  EXPECT_EQ(ItemDropDown::OptionText(*window->_startCutScene), "C1_Mage_Arrives");
   EXPECT_EQ(ItemDropDown::OptionText(*window->_endCutScene), "Null");
   EXPECT_EQ(window->_roamingChance->Text(), "100");
-  // The list holds "Null" and each cinematic of the set.
-  EXPECT_EQ(window->_startCutScene->Options().size(), Data()->BattleCinematicData->Data.Count() + 1);
+  // The list holds "Null", every named cinematic and the set's unnamed ones.
+  size_t unnamed = 0;
+  for (const auto& [key, record] : Data()->BattleCinematicData->Data)
+    unnamed += ItemDropDown::CinematicLabel(std::stoi(key))[0] == '#';
+  EXPECT_EQ(window->_startCutScene->Options().size(), 154 + unnamed);
 
   const struct {
     const char* text;
@@ -486,7 +492,7 @@ TEST_F(StoryEditorTest, StageWindowEditsChanceAndCinematics) {
   EXPECT_EQ(Stored(0)->StageData.front().OnStartCutscene, 0);
   view->RefreshIndexes();
   EXPECT_FALSE(slot->_startCutscene->ActiveSelf());
-  story_options::Choose(*window->_endCutScene, "111");
+  story_options::Choose(*window->_endCutScene, "#111");
   EXPECT_EQ(slot->StageData.OnFinishCutscene, 111);
 
   // Its close button, or the back key, closes it; the edits stay.
@@ -497,33 +503,64 @@ TEST_F(StoryEditorTest, StageWindowEditsChanceAndCinematics) {
   EXPECT_EQ(slot->StageData.OnFinishCutscene, 111);
 }
 
-TEST_F(StoryEditorTest, StageLootIsWrittenBackWhenTheStageChanges) {
+TEST_F(StoryEditorTest, StageLootIsEditedInItsPanelAndWrittenBackWhenTheStageChanges) {
   StoryCreatorView* view = Open();
   ASSERT_TRUE(view);
-  std::vector<LootDropData> panel;
-  int shown = 0;
-  view->LootPanel = {[&] { panel.clear(); }, [&](const std::vector<LootDropData>& loot) { panel = loot, ++shown; },
-                     [&] { return panel; }};
-  const std::vector<LootDropData> secondLoot = Stored(0)->StageData[1].Loot;
-  view->StagePanel->Slots()[0]->OnSelect();
-  EXPECT_EQ(panel, Stored(0)->StageData[0].Loot);
-  LootDropData drop;
-  drop.ItemID = "1";
-  drop.Percent = 7;
-  panel = {drop};
-  view->StagePanel->Slots()[1]->OnSelect();
-  EXPECT_EQ(Stored(0)->StageData[0].Loot, std::vector<LootDropData>{drop});
-  EXPECT_EQ(panel, secondLoot);
-  // Saved with the set: the game reads it, and the other arenas as they were.
-  const ArenaData before1 = *Stored(1);
+  auto* loot = view->Object()->GetComponentInChildren<LootCreatorPanel>(false);
+  ASSERT_TRUE(loot && loot->IngredientBrowser);
+  // A stage whose rows and a new one fit the list, and the stage after it.
+  size_t first = 0;
+  while (first + 1 < Stored(0)->StageData.size() && Stored(0)->StageData[first].Loot.size() > 4) ++first;
+  ASSERT_LT(first + 1, Stored(0)->StageData.size());
+  const size_t second = first + 1;
+  const std::vector<LootDropData> firstLoot = Stored(0)->StageData[first].Loot;
+  const std::vector<LootDropData> secondLoot = Stored(0)->StageData[second].Loot;
+  TapOn(view->StagePanel->Slots()[first]->_selectButton.Get());
+  _app.Step();
+  EXPECT_EQ(loot->GetLootData(), firstLoot);
+
+  // A new row: an item picked from the browser and a percent typed.
+  TapOn(loot->_AddSlotBtn.Get());
+  _app.Step();
+  LootSlot* row = loot->Rows().back();
+  TapOn(row->_pickItemBtn.Get());
+  _app.Step(2);
+  ASSERT_TRUE(loot->IngredientBrowser->Object()->ActiveInHierarchy());
+  ASSERT_FALSE(loot->IngredientBrowser->Slots.empty());
+  auto* listed = dynamic_cast<LootBrowserSlot*>(loot->IngredientBrowser->Slots.front().Get());
+  ASSERT_TRUE(listed);
+  const std::string item = listed->CatalogItem.ItemId;
+  TapOn(listed);
+  _app.Step();
+  EXPECT_FALSE(loot->IngredientBrowser->Object()->ActiveInHierarchy());
+  TypeInto(row->_percentInputField.Get(), "7");
+  std::vector<LootDropData> edited = firstLoot;
+  auto same = std::find_if(edited.begin(), edited.end(), [&](const LootDropData& l) { return l.ItemID == item; });
+  if (same != edited.end())
+    same->Percent += 7;
+  else
+    edited.push_back({item, 7});
+
+  // Another stage stores the first and shows its own.
+  TapOn(view->StagePanel->Slots()[second]->_selectButton.Get());
+  _app.Step();
+  EXPECT_EQ(Stored(0)->StageData[first].Loot, edited);
+  EXPECT_EQ(loot->GetLootData(), secondLoot);
+  EXPECT_EQ(loot->Rows().size(), secondLoot.size());
   const ArenaData* game = GameArena(0);
   ASSERT_TRUE(game);
-  EXPECT_EQ(game->StageData[0].Loot, std::vector<LootDropData>{drop});
+  EXPECT_EQ(game->StageData[first].Loot, edited);
+
+  // Back on the first stage its rows are read back; another arena's visit leaves both as saved.
+  const ArenaData before1 = *Stored(1);
   view->SetArenaName(1);
   view->StagePanel->Slots()[0]->OnSelect();
   view->SetArenaName(0);
   EXPECT_EQ(*Stored(1), before1);
-  EXPECT_EQ(Stored(0)->StageData[0].Loot, std::vector<LootDropData>{drop});
+  TapOn(view->StagePanel->Slots()[first]->_selectButton.Get());
+  _app.Step();
+  EXPECT_EQ(loot->GetLootData(), edited);
+  EXPECT_EQ(Stored(0)->StageData[second].Loot, secondLoot);
 }
 
 TEST_F(StoryEditorTest, AnEditedStageReachesTheGameAndManyStagesKeepTheirLabels) {

@@ -56,19 +56,14 @@ const StoryOptionList& Classes() {
   return list;
 }
 
-std::string CinematicName(int32_t value) { return value == 0 ? std::string("Null") : std::to_string(value); }
+std::string CinematicName(int32_t value) { return ItemDropDown::CinematicLabel(value); }
 
 StoryOptionList Cinematics(const AssetMakerData* data) {
-  StoryOptionList list{{0, "Null"}};
-  if (data && data->BattleCinematicData) {
-    for (const auto& [key, cinematic] : data->BattleCinematicData->Data) {
-      std::optional<int32_t> number = ParseWhole(key);
-      if (number && *number > 0 && *number <= 2702) list.push_back({*number, CinematicName(*number)});
-    }
+  StoryOptionList list;
+  for (std::string& name : ItemDropDown::CinematicOptions(data, true)) {
+    const int32_t id = ItemDropDown::CinematicOf(name).value_or(0);
+    list.push_back({id, std::move(name)});
   }
-  std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.value < b.value; });
-  list.erase(std::unique(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.value == b.value; }),
-             list.end());
   return list;
 }
 

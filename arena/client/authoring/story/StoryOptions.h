@@ -26,13 +26,13 @@ const StoryOptionList& Maps();
 const StoryOptionList& ArenaLocks();
 const StoryOptionList& UnitTypes();
 const StoryOptionList& Classes();
-// "Null" (0), then every cinematic of the data set's table by its number (its key), ascending.
+// "Null" (0) and every named cinematic up to 2702, with the set's unnamed ones as "#<id>", ascending.
 StoryOptionList Cinematics(const AssetMakerData* data);
 
 std::optional<int32_t> ValueOf(const StoryOptionList& list, const std::string& name);
 // The name of a value, or empty when the list has none.
 std::string NameOf(const StoryOptionList& list, int32_t value);
-// The cinematic's name as the lists show it ("Null" for 0, else its number).
+// The cinematic as the lists show it: its name, or "#<id>" when its number has none.
 std::string CinematicName(int32_t value);
 
 // Replaces the options of a drop-down by the names of a list.
