@@ -19,6 +19,7 @@
 #include "arena/client/kit/CharacterFacialExpressionManager.h"
 #include "arena/client/battle/Movable.h"
 #include "arena/client/battle/Shaddow.h"
+#include "arena/client/battle/TargetSelection.h"
 #include "arena/client/battle/Unit.h"
 #include "arena/client/battle/UnitEffectManager.h"
 #include "arena/client/battle/VisualBattleManager.h"
@@ -95,10 +96,8 @@ void BuildBattleScene(SceneObject& root) {
   dim->Object()->AddComponent<kit::EffectDimmer>()->Init();
   canvas->AddComponent<BattleView>();
   BattleAbilityPanel::Create(canvas, BattleView::ABILITY_PANEL, BattleView::BATTLE_INVENTORY);
-  for (const char* piece : {BattleView::TARGET_SELECTION, BattleView::QUIT_BUTTON}) {
-    SceneObject* panel = SceneObject::Create(piece, canvas);
-    panel->SetActive(false);
-  }
+  TargetSelection::Create(canvas, BattleView::TARGET_SELECTION);
+  SceneObject::Create(BattleView::QUIT_BUTTON, canvas)->SetActive(false);
   BuildBattleHud(*canvas);
   BattleItemWindow::Create(canvas);
   InGameStatusSlotManager::Create(canvas)->Object()->AddComponent<InGameStatusUpdater>();

@@ -2,12 +2,50 @@
 
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/data/SpritePool.h"
+#include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
+#include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+TargetSelection* TargetSelection::Create(platform::SceneObject* parent, const char* name) {
+  using namespace platform;
+  Image* back = DefaultControls::CreatePanel(parent, name, {0.06f, 0.07f, 0.1f, 0.85f});
+  SceneObject* root = back->Object();
+  RectTransform* box = RectTransform::Get(root);
+  box->SetAnchors({0.5f, 0}, {0.5f, 0});
+  box->SetSizeDelta({820, 150});
+  box->SetAnchoredPosition({0, 110});
+  Image* icon = DefaultControls::CreateImage(root, SPELL_IMAGE, {120, 120});
+  icon->SetRaycastTarget(false);
+  auto* panel = root->AddComponent<TargetSelection>();
+  panel->_spellImg = icon;
+  const auto button = [root](const char* buttonName, StringValueType text, float x, Color colour) {
+    Button* b = DefaultControls::CreateButton(root, buttonName, GameStringPool::GetString(text), {280, 100});
+    RectTransform::Get(b->Object())->SetAnchoredPosition({x, 0});
+    static_cast<Image*>(b->TargetGraphic())->SetColor(colour);
+    if (Label* label = b->Object()->GetComponentInChildren<Label>(true)) {
+      label->SetFontSize(40);
+      label->SetAutoSize(true, 18, 40);
+    }
+    return b;
+  };
+  panel->_confirmBtn = button("Confirm", StringValueType::OK, 250, {0.2f, 0.55f, 0.3f, 1});
+  panel->_cancelBtn = button("Cancel", StringValueType::CANCEL, -250, {0.6f, 0.22f, 0.24f, 1});
+  root->SetActive(false);
+  return panel;
+}
 
 void TargetSelection::Init() {
-  if (platform::SceneObject* image = Object()->FindChild(SPELL_IMAGE)) _spellImg = image->GetComponent<platform::Image>();
+  if (isInitialized) return;
+  if (!_spellImg)
+    if (platform::SceneObject* image = Object()->FindChild(SPELL_IMAGE)) _spellImg = image->GetComponent<platform::Image>();
+  if (_confirmBtn) _confirmBtn->onClick.Add(this, [this] { Confirm(); });
+  if (_cancelBtn) _cancelBtn->onClick.Add(this, [this] { Cancel(); });
   isInitialized = true;
 }
 

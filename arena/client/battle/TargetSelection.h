@@ -8,13 +8,19 @@
 #include "platform/render/Texture.h"
 
 namespace platform {
+class Button;
 class Image;
 }
 
 class TargetSelection : public platform::Component {
  public:
   static constexpr const char* SPELL_IMAGE = "SpellImage";
+  // The panel under `parent` (the battle canvas), hidden: the action's icon between the confirm
+  // and cancel buttons, over the ability bar's place.
+  static TargetSelection* Create(platform::SceneObject* parent, const char* name);
   platform::Image* _spellImg = nullptr;
+  platform::Button* _confirmBtn = nullptr;
+  platform::Button* _cancelBtn = nullptr;
   ::CatalogItemExpanded::Ptr CatalogItemExpanded;
   bool isInitialized = false;
 
