@@ -64,11 +64,9 @@ SceneObject* BuildArenaManagerScene(const std::function<void(SceneObject* root)>
     return result.ok;
   });
   SceneObject::Create("GlobalView", root)->AddComponent<GlobalView>();
-  // The loading screen covers a scene switch, under the pop-ups' own canvas. It hides itself once it
-  // listens for switches: built hidden it would hear none, and each switch would keep the old
-  // scene loaded under the new one.
+  // The loading screen covers a scene switch, under the pop-ups' own canvas.
   platform::Canvas* loading = platform::DefaultControls::CreateCanvas("LoadingCanvas", PopUpSubHandler::kOwnCanvasOrder - 1, root);
-  PopUpScreens::CreateLoadingScreen(loading->Object());
+  PopUpScreens::CreateLoadingScreen(loading->Object())->SetActive(false);
   return root;
 }
 

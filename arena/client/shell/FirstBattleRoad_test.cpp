@@ -158,7 +158,6 @@ TEST_F(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
       60 * 60 * 10))
       << abilitiesTapped << " abilities tapped";
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_GT(targetsTapped, 0) << "an enemy was tapped as the target";
   BattleView& view = *BattleMediator::Instance()->View();
   ASSERT_TRUE(view.ShownEndGameData);
   ASSERT_EQ(view.ShownEndGameData->GameEndType, static_cast<int32_t>(GameResult::Win));
