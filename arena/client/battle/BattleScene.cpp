@@ -97,11 +97,8 @@ void BuildBattleScene(SceneObject& root) {
   dim->Object()->AddComponent<kit::EffectDimmer>()->Init();
   canvas->AddComponent<BattleView>();
   BattleAbilityPanel::Create(canvas, BattleView::ABILITY_PANEL, BattleView::BATTLE_INVENTORY);
-  for (const char* piece : {BattleView::TARGET_SELECTION, BattleView::QUIT_BUTTON}) {
-    SceneObject* panel = SceneObject::Create(piece, canvas);
-    if (piece == std::string_view(BattleView::TARGET_SELECTION)) TargetSelection::Build(panel);
-    panel->SetActive(false);
-  }
+  TargetSelection::Create(canvas, BattleView::TARGET_SELECTION);
+  SceneObject::Create(BattleView::QUIT_BUTTON, canvas)->SetActive(false);
   BuildBattleHud(*canvas);
   BattleItemWindow::Create(canvas);
   InGameStatusSlotManager::Create(canvas)->Object()->AddComponent<InGameStatusUpdater>();

@@ -4,37 +4,48 @@
 #include "arena/client/data/SpritePool.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
-void TargetSelection::Build(platform::SceneObject* panel) {
-  using platform::DefaultControls::CreateButton;
-  using platform::DefaultControls::CreateImage;
-  platform::RectTransform* rect = platform::RectTransform::Get(panel);
-  rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-  rect->SetSizeDelta({760, 160});
-  rect->SetAnchoredPosition({0, 120});
-  platform::Image* back = CreateImage(panel, "Back", {760, 160}, {0.08f, 0.08f, 0.12f, 0.75f});
-  back->SetRaycastTarget(false);
-  platform::Image* icon = CreateImage(panel, SPELL_IMAGE, {120, 120}, {1, 1, 1, 1});
+TargetSelection* TargetSelection::Create(platform::SceneObject* parent, const char* name) {
+  using namespace platform;
+  Image* back = DefaultControls::CreatePanel(parent, name, {0.06f, 0.07f, 0.1f, 0.85f});
+  SceneObject* root = back->Object();
+  RectTransform* box = RectTransform::Get(root);
+  box->SetAnchors({0.5f, 0}, {0.5f, 0});
+  box->SetSizeDelta({820, 150});
+  box->SetAnchoredPosition({0, 110});
+  Image* icon = DefaultControls::CreateImage(root, SPELL_IMAGE, {120, 120});
   icon->SetRaycastTarget(false);
-  platform::Button* cancel = CreateButton(panel, CANCEL_BUTTON, GameStringPool::GetString("CANCEL"), {240, 96});
-  platform::RectTransform::Get(cancel->Object())->SetAnchoredPosition({-240, 0});
-  platform::Button* confirm = CreateButton(panel, CONFIRM_BUTTON, GameStringPool::GetString("OK"), {240, 96});
-  platform::RectTransform::Get(confirm->Object())->SetAnchoredPosition({240, 0});
+  auto* panel = root->AddComponent<TargetSelection>();
+  panel->_spellImg = icon;
+  const auto button = [root](const char* buttonName, StringValueType text, float x, Color colour) {
+    Button* b = DefaultControls::CreateButton(root, buttonName, GameStringPool::GetString(text), {280, 100});
+    RectTransform::Get(b->Object())->SetAnchoredPosition({x, 0});
+    static_cast<Image*>(b->TargetGraphic())->SetColor(colour);
+    if (Label* label = b->Object()->GetComponentInChildren<Label>(true)) {
+      label->SetFontSize(40);
+      label->SetAutoSize(true, 18, 40);
+    }
+    return b;
+  };
+  panel->_confirmBtn = button("Confirm", StringValueType::OK, 250, {0.2f, 0.55f, 0.3f, 1});
+  panel->_cancelBtn = button("Cancel", StringValueType::CANCEL, -250, {0.6f, 0.22f, 0.24f, 1});
+  root->SetActive(false);
+  return panel;
 }
 
 void TargetSelection::Init() {
-  if (platform::SceneObject* image = Object()->FindChild(SPELL_IMAGE)) _spellImg = image->GetComponent<platform::Image>();
-  if (platform::SceneObject* b = Object()->FindChild(CONFIRM_BUTTON)) _confirmBtn = b->GetComponent<platform::Button>();
-  if (platform::SceneObject* b = Object()->FindChild(CANCEL_BUTTON)) _cancelBtn = b->GetComponent<platform::Button>();
-  if (!isInitialized) {
-    if (_confirmBtn) _confirmBtn->onClick.Add(this, [this] { Confirm(); });
-    if (_cancelBtn) _cancelBtn->onClick.Add(this, [this] { Cancel(); });
-  }
+  if (isInitialized) return;
+  if (!_spellImg)
+    if (platform::SceneObject* image = Object()->FindChild(SPELL_IMAGE)) _spellImg = image->GetComponent<platform::Image>();
+  if (_confirmBtn) _confirmBtn->onClick.Add(this, [this] { Confirm(); });
+  if (_cancelBtn) _cancelBtn->onClick.Add(this, [this] { Cancel(); });
   isInitialized = true;
 }
 

@@ -15,10 +15,9 @@ class Image;
 class TargetSelection : public platform::Component {
  public:
   static constexpr const char* SPELL_IMAGE = "SpellImage";
-  static constexpr const char* CONFIRM_BUTTON = "ConfirmButton";
-  static constexpr const char* CANCEL_BUTTON = "CancelButton";
-  // The panel's look under `panel`: the action's icon between the confirm and cancel buttons.
-  static void Build(platform::SceneObject* panel);
+  // The panel under `parent` (the battle canvas), hidden: the action's icon between the confirm
+  // and cancel buttons, over the ability bar's place.
+  static TargetSelection* Create(platform::SceneObject* parent, const char* name);
   platform::Image* _spellImg = nullptr;
   platform::Button* _confirmBtn = nullptr;
   platform::Button* _cancelBtn = nullptr;

@@ -19,9 +19,11 @@
 #include "arena/client/accounts/rankings/RankingsScreens.h"
 #include "arena/client/hub/items/ItemsScreens.h"
 #include "arena/client/hub/menu/AboutPage.h"
+#include "arena/client/hub/menu/HubMenuScreens.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/BlurBackground.h"
+#include "arena/client/kit/CurrencyView.h"
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/MenuTexts.h"
@@ -29,6 +31,7 @@
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/kit/WorldSeams.h"
 #include "arena/client/shell/CharacterCommands.h"
+#include "arena/client/shell/ClientManager.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/MenuManagerView.h"
 #include "arena/client/shell/SceneFlowCommands.h"
@@ -57,7 +60,15 @@ class OpenFirstMenu : public Component {
  protected:
   void Tick() override {
     if (!MenuShell::GoToMenuOfType) return;
-    if (!MenuShell::CurrentMenu()) MenuShell::GoToMenuOfType(code);
+    if (!MenuShell::CurrentMenu()) {
+      // Back in the hub from a battle or a mini-game, still signed in: the hub's start asked for the
+      // lobby before these menus were up, so the lobby entry is made now.
+      const ClientManager* client = ClientManager::Instance();
+      if (code == Menu::TypeOfMenu::TouchScreen && client && client->State != ClientManager::ClientState::Outside)
+        MenuManagerMediator::EnterLobbyMenu();
+      else
+        MenuShell::GoToMenuOfType(code);
+    }
     SetEnabled(false);
   }
 };
@@ -144,6 +155,10 @@ SceneObject* BuildShellRoot(SceneObject& root, Menu::TypeOfMenu first) {
   root.AddComponent<MenuShellContextView>();
   root.AddComponent<MenuShellPackage>();
   SceneObject* shell = BuildMenuShell(root);
+  // Over the menus; the current menu or page says whether it shows.
+  SceneObject* currencies = BuildCurrencyBar(&root);
+  currencies->SetActive(false);
+  shell->GetComponent<MenuManagerView>()->_currencyViewerParent = currencies;
   // The gem store: the purchase service's listener and the menus' gem window.
   root.AddComponent<IAPManager>();
   shell->GetComponent<MenuManagerView>()->_gemWindow = BuildGemWindow(&root);
@@ -174,6 +189,7 @@ void MenuShellPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Me
   commands.Bind<CharacterDeleteSignal, CharacterDeleteCommand>();
   commands.Bind<CharacterSelectSecondTierSignal, CharacterSelectSecondTierCommand>();
   mediation.Bind<ShopView, ShopMediator>();
+  mediation.Bind<CurrencyView, CurrencyMediator>();
   BindOnlineLobbyRequests(commands, mediation);
   BindRegisterRequests(commands, mediation);
 }

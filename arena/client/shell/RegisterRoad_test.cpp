@@ -21,12 +21,6 @@ namespace {
 
 class RegisterRoadTest : public road_testing::TitleRoadTest {
  protected:
-  static SceneObject* Find(const std::string& path) { return Menus().CurrentMenu()->Object()->FindChild(path); }
-  void TapAt(const std::string& path) {
-    SceneObject* o = Find(path);
-    ASSERT_NE(o, nullptr) << path;
-    TapOn(o);
-  }
   // Typed into a field, then Return ends its edit; the backend's answer follows.
   void TypeInto(const std::string& path, const std::string& text) {
     TapAt(path);

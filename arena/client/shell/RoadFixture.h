@@ -9,17 +9,25 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/battle/BattleScene.h"
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/hub/HubWindows.h"
+#include "arena/client/hub/characters/ClassSlot.h"
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/RequestSignals.h"
 #include "arena/client/shell/ArenaScenes.h"
 #include "arena/client/shell/ArenaScreenRegistration.h"
+#include "arena/client/shell/ClientManager.h"
 #include "arena/client/shell/ItemCommands.h"
+#include "arena/client/shell/LobbyMediator.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/RequestReplies.h"
 #include "arena/client/world/cameras/CameraMediator.h"
+#include "arena/client/world/story/ChapterSelectionManager.h"
+#include "arena/client/world/story/StageNodeMap.h"
 #include "arena/server/facade/BattleServer.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "arena/server/player/CharacterInstance.h"
@@ -33,18 +41,60 @@
 #include "platform/base/Log.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/binding/Context.h"
+#include "platform/binding/ContextView.h"
 #include "platform/fakes/FakeGameBackend.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"
 #include "platform/services/GameBackend.h"
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace road_testing {
 
 inline std::vector<std::string> g_replies;
+
+// A tap at the middle of an interface object shown on a screen-space canvas.
+inline void TapMiddleOf(platform::testing::HeadlessApp& app, platform::SceneObject* o) {
+  ASSERT_NE(o, nullptr);
+  ASSERT_TRUE(o->ActiveInHierarchy()) << o->Name();
+  app.Tap(platform::RectTransform::Get(o)->ScreenRect().Center());
+  app.Step();
+}
+
+inline bool InBattle() {
+  for (int i = 0; i < platform::SceneManager::SceneCount(); ++i)
+    for (platform::SceneObject* root : platform::SceneManager::GetSceneAt(i)->RootObjects())
+      if (root->Name() == "BattleContext") return true;
+  return false;
+}
+
+// From the lobby, a tap on its Adventure button: the chapter page shown (null when it did not open).
+inline ChapterSelectionManager* OpenChapterPageByTaps(platform::testing::HeadlessApp& app) {
+  kit::Menu* lobby = MenuShell::CurrentMenu();
+  EXPECT_TRUE(lobby && lobby->MenuType() == kit::Menu::TypeOfMenu::Lobby);
+  if (!lobby) return nullptr;
+  platform::SceneObject* adventure = nullptr;
+  for (platform::Button* b : lobby->Object()->GetComponentsInChildren<platform::Button>(true))
+    if (b->Object()->Name() == "Button Adventure") adventure = b->Object();
+  TapMiddleOf(app, adventure);
+  ChapterSelectionManager* page = ChapterSelectionManager::Instance();
+  EXPECT_TRUE(page && page->Object()->ActiveInHierarchy()) << "the chapter page opened";
+  return page && page->Object()->ActiveInHierarchy() ? page : nullptr;
+}
+
+// The first stage's node on the chapter page, tapped once the page has settled.
+inline void TapFirstStage(platform::testing::HeadlessApp& app, ChapterSelectionManager* page) {
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->NodeMap, nullptr);
+  ASSERT_FALSE(page->NodeMap->Nodes().empty());
+  app.Step(30);
+  TapMiddleOf(app, page->NodeMap->Nodes().front().button->Object());
+}
 
 // The manager scene as the executable registers it, with the settings' objects.
 inline void RegisterManagerScene() {
@@ -230,28 +280,123 @@ class TitleRoadTest : public ::testing::Test {
     arena::server::PlayerSave::WriteDeviceCopy({}, {});
     backend = platform::testing::FakeGameBackend::Install();
     RegisterArenaScreens();
+    RegisterBattleUnitTemplates();
     RegisterManagerScene();
     RegisterHubWithMenus();
+    platform::SceneManager::Register(2, "Battle", [](platform::Scene&) { BuildArenaSceneRoot(SceneCode::Battle); });
+    StartTheGame();
+  }
+  void StartTheGame() {
     platform::SceneManager::LoadScene(0);
     ASSERT_TRUE(app.StepUntil([] { return MenuManagerMediator::Instance() && Menus().CurrentMenu(); }, 400));
     app.Step(3);
   }
+  // The game closed and started again on the same stores and backend: every scene goes, the
+  // offline server and the client's remembered fighter are forgotten, the stores reopen.
+  void RestartTheGame() {
+    for (int i = platform::SceneManager::SceneCount(); i-- > 0;)
+      platform::SceneManager::UnloadScene(platform::SceneManager::GetSceneAt(i));
+    app.Step(2);
+    arena::server::LocalServerManager::Reset();
+    ClientManager::CachedCharacterId.clear();
+    ASSERT_NE(app.Stores(), nullptr);
+    app.Stores()->Restart();
+    StartTheGame();
+  }
   void TearDown() override {
     arena::server::LocalServerManager::Reset();
     platform::GameBackend::SetInstance(nullptr);
+    ClientManager::CachedCharacterId.clear();
     platform::Log::SetDebugBuild(false);
   }
 
   static MenuManagerMediator& Menus() { return *MenuManagerMediator::Instance(); }
   static Code Current() { return Menus().CurrentMenuType(); }
+  // The current menu's object at that path.
+  static platform::SceneObject* Find(const std::string& path) { return Menus().CurrentMenu()->Object()->FindChild(path); }
   void TapOn(platform::SceneObject* o) {
     ASSERT_NE(o, nullptr);
     ASSERT_TRUE(o->ActiveInHierarchy()) << o->Name();
     app.Tap(platform::RectTransform::Get(o)->ScreenRect().Center());
     app.Step(2);
   }
+  void TapAt(const std::string& path) {
+    platform::SceneObject* o = Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    TapOn(o);
+  }
+  // A tap on the field, then the words typed into it.
+  void TypeInto(const std::string& path, const std::string& text) {
+    TapAt(path);
+    platform::Input::InjectText(text);
+    app.Step(2);
+    ASSERT_EQ(Find(path)->GetComponent<platform::InputField>()->Text(), text) << path;
+  }
   bool WaitFor(Code code) {
     return app.StepUntil([code] { return Current() == code; }, 300);
+  }
+
+  // From the title by taps: Play, a new account with the e-mail and the password twice; fighter
+  // creation opens and the welcome over it is closed.
+  void MakeAccountByTaps(const std::string& email, const std::string& password) {
+    ASSERT_EQ(Current(), Code::TouchScreen);
+    TapAt("EnterButton");
+    ASSERT_TRUE(WaitFor(Code::Login));
+    TapAt("ChooseAccount/NewAccount");
+    TypeInto("NewAccount/Email", email);
+    TypeInto("NewAccount/Password", password);
+    TypeInto("NewAccount/Password2", password);
+    TapAt("NewAccount/CreateRow/Create");
+    ASSERT_TRUE(WaitFor(Code::CharacterCreation)) << "a new player makes a fighter first";
+    ASSERT_TRUE(PopUpSubHandler::Instance()->GetPopUpWindow()->Object()->ActiveInHierarchy()) << "the welcome";
+    PopUpSubHandler::Instance()->ClosePopUpWindow();
+    app.Step(3);
+  }
+  // A warrior made by taps on fighter creation: its slot, its description's select, a look, the
+  // name, create. The new fighter is selected at once and the lobby opens.
+  void CreateWarriorByTaps(const std::string& name) {
+    ClassSlot* warrior = nullptr;
+    for (ClassSlot* slot : Menus().CurrentMenu()->Object()->GetComponentsInChildren<ClassSlot>())
+      if (slot->CatalogItemExpanded && ClassOf(*slot->CatalogItemExpanded) == ClassType::Warrior) warrior = slot;
+    ASSERT_NE(warrior, nullptr) << "the class row is built";
+    TapOn(warrior->Object());
+    TapAt("CharacterCreation/CharacterDescription/Frame/Select");
+    TapAt("CharacterCreation/Appearance/Selectors/Selector Hair/Right");
+    TypeInto("CharacterCreation/Appearance/Name", name);
+    TapAt("CharacterCreation/Appearance/Create");
+    ASSERT_TRUE(WaitFor(Code::Lobby));
+  }
+  // Offline from the title's tap, a warrior made through the creation request and picked: the lobby.
+  void SignInWithAWarrior(const std::string& name) {
+    ClientManager::Instance()->EnterLobbyOffline();
+    ASSERT_TRUE(app.StepUntil([] { return arena::server::LocalServerManager::PlayerInstance() != nullptr; }, 300));
+    ASSERT_TRUE(WaitFor(Code::CharacterCreation));
+    auto message = std::make_shared<CharacterMessage>();
+    CharacterDataExpanded fighter;
+    fighter.CombinedData.CharacterName = name;
+    fighter.CombinedData.ClassId = static_cast<int32_t>(ClassType::Warrior);
+    message->Characters.Characters.push_back(fighter);
+    ASSERT_NE(HubContext(), nullptr);
+    HubContext()->GetInjectionBinder().Get<CreateCharacterSignal>()->Dispatch(message);
+    ASSERT_TRUE(WaitFor(Code::CharacterSelection));
+    LobbyMediator::Instance()->SelectCharacter(
+        arena::server::LocalServerManager::PlayerInstance()->CharacterManager->Characters().front()->CharacterId());
+    ASSERT_TRUE(WaitFor(Code::Lobby));
+  }
+  // What greets a new player in the lobby, the recruit offer and a message, is closed.
+  void CloseLobbyGreetings() {
+    app.StepSeconds(2.5f);
+    if (NewVarrinWindow* recruit = NewVarrinWindow::instance(); recruit && recruit->Object()->GetChild(0)->ActiveSelf())
+      recruit->OnNo();
+    if (PopUpSubHandler::Instance()->GetPopUpWindow()->Object()->ActiveInHierarchy())
+      PopUpSubHandler::Instance()->ClosePopUpWindow();
+    app.Step(2);
+  }
+  static platform::Context* HubContext() {
+    for (int i = 0; i < platform::SceneManager::SceneCount(); ++i)
+      for (platform::SceneObject* root : platform::SceneManager::GetSceneAt(i)->RootObjects())
+        if (root->Name() == "MainContext") return root->GetComponent<platform::ContextView>()->GetContext();
+    return nullptr;
   }
 
   platform::testing::HeadlessApp app{{.width = 1920, .height = 1080, .drawEveryFrame = false}};

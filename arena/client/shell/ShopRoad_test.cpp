@@ -3,7 +3,6 @@
 // follow.
 #include <gtest/gtest.h>
 
-#include "arena/client/hub/HubWindows.h"
 #include "arena/client/hub/descriptions/DescriptionManagerView.h"
 #include "arena/client/hub/descriptions/ShopView.h"
 #include "arena/client/hub/menu/Menu.h"
@@ -31,25 +30,10 @@ class ShopRoadTest : public road_testing::TitleRoadTest {
 };
 
 TEST_F(ShopRoadTest, AGoodIsBoughtWithGoldByTapsAndTheSavedRecordsFollow) {
-  ClientManager::Instance()->EnterLobbyOffline();
-  ASSERT_TRUE(app.StepUntil([] { return LocalServerManager::PlayerInstance() != nullptr; }, 300));
-  ASSERT_TRUE(WaitFor(Code::CharacterCreation));
-  auto message = std::make_shared<CharacterMessage>();
-  CharacterDataExpanded fighter;
-  fighter.CombinedData.CharacterName = "Rookie";
-  fighter.CombinedData.ClassId = static_cast<int32_t>(ClassType::Warrior);
-  message->Characters.Characters.push_back(fighter);
-  Root("MainContext")->GetComponent<ContextView>()->GetContext()->GetInjectionBinder().Get<CreateCharacterSignal>()->Dispatch(message);
-  ASSERT_TRUE(WaitFor(Code::CharacterSelection));
-  LobbyMediator::Instance()->SelectCharacter(Player().CharacterManager->Characters().front()->CharacterId());
-  ASSERT_TRUE(WaitFor(Code::Lobby));
+  ASSERT_NO_FATAL_FAILURE(SignInWithAWarrior("Rookie"));
   auto* lobby = dynamic_cast<hub::Menu*>(Menus().CurrentMenu());
   ASSERT_NE(lobby, nullptr);
-  app.StepSeconds(2.5f);
-  if (NewVarrinWindow* recruit = NewVarrinWindow::instance(); recruit && recruit->Object()->GetChild(0)->ActiveSelf())
-    recruit->OnNo();
-  if (PopUpSubHandler::Instance()->GetPopUpWindow()->Object()->ActiveInHierarchy()) PopUpSubHandler::Instance()->ClosePopUpWindow();
-  app.Step(2);
+  CloseLobbyGreetings();
 
   TapOn(lobby->Object()->FindChild("LandingLobby/Button Shop"));
   ASSERT_EQ(lobby->CurrentSubMenu()->_SubMenuType, SubMenu::SubMenuType::Shop);

@@ -5,18 +5,14 @@
 
 #include "arena/client/hub/HubWindows.h"
 #include "arena/client/hub/characters/CharacterCreationView.h"
-#include "arena/client/hub/characters/ClassSlot.h"
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/CinematicViewer.h"
-#include "arena/client/kit/RequestSignals.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/SubMenu.h"
 #include "arena/client/shell/CharacterCommands.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/client/shell/ShellFixture.h"
-#include "platform/input/Input.h"
-#include "platform/ui/InputField.h"
 
 using namespace platform;
 using namespace shell_testing;
@@ -24,51 +20,15 @@ using Code = kit::Menu::TypeOfMenu;
 
 namespace {
 
-class WayInTest : public road_testing::TitleRoadTest {
- protected:
-  static SceneObject* Find(const std::string& path) { return Menus().CurrentMenu()->Object()->FindChild(path); }
-  void TapAt(const std::string& path) {
-    SceneObject* o = Find(path);
-    ASSERT_NE(o, nullptr) << path;
-    TapOn(o);
-  }
-  void TypeInto(const std::string& path, const std::string& text) {
-    TapAt(path);
-    Input::InjectText(text);
-    app.Step(2);
-    ASSERT_EQ(Find(path)->GetComponent<InputField>()->Text(), text) << path;
-  }
-};
+class WayInTest : public road_testing::TitleRoadTest {};
 
 TEST_F(WayInTest, FromTheTitleThroughANewAccountToTheLobbyAndBackInByTheTicket) {
-  ASSERT_EQ(Current(), Code::TouchScreen);
-  TapAt("EnterButton");
-  ASSERT_TRUE(WaitFor(Code::Login));
-  TapAt("ChooseAccount/NewAccount");
-  TypeInto("NewAccount/Email", "rookie@example.com");
-  TypeInto("NewAccount/Password", "secret-word");
-  TypeInto("NewAccount/Password2", "secret-word");
-  TapAt("NewAccount/CreateRow/Create");
-  ASSERT_TRUE(WaitFor(Code::CharacterCreation)) << "a new player makes a fighter first";
-  // The welcome over it is closed by its OK.
-  ASSERT_TRUE(PopUpSubHandler::Instance()->GetPopUpWindow()->Object()->ActiveInHierarchy());
-  PopUpSubHandler::Instance()->ClosePopUpWindow();
+  ASSERT_NO_FATAL_FAILURE(MakeAccountByTaps("rookie@example.com", "secret-word"));
   ASSERT_NE(LocalServerManager::PlayerInstance(), nullptr);
   EXPECT_EQ(backend->CallCount("RegisterUser"), 1);
 
-  // A fighter by taps: the Warrior's slot, its description's select, a look, a name, create.
-  app.Step(3);
-  ClassSlot* warrior = nullptr;
-  for (ClassSlot* slot : Menus().CurrentMenu()->Object()->GetComponentsInChildren<ClassSlot>())
-    if (slot->CatalogItemExpanded && ClassOf(*slot->CatalogItemExpanded) == ClassType::Warrior) warrior = slot;
-  ASSERT_NE(warrior, nullptr) << "the class row is built";
-  TapOn(warrior->Object());
-  TapAt("CharacterCreation/CharacterDescription/Frame/Select");
-  TapAt("CharacterCreation/Appearance/Selectors/Selector Hair/Right");
-  TypeInto("CharacterCreation/Appearance/Name", "Rookie");
-  TapAt("CharacterCreation/Appearance/Create");
   // The new fighter is selected at once: the selection passes on to the lobby.
-  ASSERT_TRUE(WaitFor(Code::Lobby));
+  ASSERT_NO_FATAL_FAILURE(CreateWarriorByTaps("Rookie"));
   ASSERT_NE(PlayerData::Instance()->Character(), nullptr);
   EXPECT_EQ(PlayerData::Instance()->Character()->CombinedData.CharacterName, "Rookie");
   EXPECT_EQ(PlayerData::Instance()->Character()->CombinedData.ClassId, static_cast<int32_t>(ClassType::Warrior));
@@ -87,10 +47,7 @@ TEST_F(WayInTest, FromTheTitleThroughANewAccountToTheLobbyAndBackInByTheTicket) 
   ASSERT_NE(forge, nullptr);
   EXPECT_EQ(forge->State() == ButtonManagerState::Locked, !PlayerData::Instance()->GameProgress()->HasBlacksmith);
   // The new player's recruit offer comes first; declined, the lobby takes taps.
-  app.StepSeconds(2.5f);
-  if (NewVarrinWindow* recruit = NewVarrinWindow::instance(); recruit && recruit->Object()->GetChild(0)->ActiveSelf())
-    recruit->OnNo();
-  app.Step(2);
+  CloseLobbyGreetings();
   // The character page: the new fighter's three points, spent on strength and confirmed.
   TapAt("LandingLobby/Button Character");
   EXPECT_EQ(lobby->CurrentSubMenu()->_SubMenuType, SubMenu::SubMenuType::Character);

@@ -316,6 +316,17 @@ void BuildScenery(SceneObject& root) {
 
 }  // namespace
 
+SceneObject* BuildCurrencyBar(SceneObject* parent) {
+  SceneObject* bar = SceneObject::Create("CurrencyBar", parent);
+  RectTransform* box = RectTransform::Get(bar);
+  box->SetAnchors({1, 1}, {1, 1});
+  box->SetSizeDelta({860, 110});
+  box->SetAnchoredPosition({-450, -75});
+  Currency(bar, "Gold", CurrencyView::CurrencyType::Gold, "Gold", {-220, 0});
+  Currency(bar, "Gems", CurrencyView::CurrencyType::Gem, "Gem", {220, 0});
+  return bar;
+}
+
 PageNavigator* CreatePageNavigator(SceneObject* parent, const std::string& name, int slots, Vector2 at) {
   return Navigator(parent, name, slots, at);
 }

@@ -12,3 +12,6 @@ void RegisterHubMenuScreens();
 // A page navigator of `slots` page buttons between its arrows, centred at `at` of `parent`.
 PageNavigator* CreatePageNavigator(platform::SceneObject* parent, const std::string& name, int slots,
                                    platform::Vector2 at);
+// The hub's currency bar at the top right of `parent`: the player's gold and gems, each kept up to
+// date by its mediator.
+platform::SceneObject* BuildCurrencyBar(platform::SceneObject* parent);

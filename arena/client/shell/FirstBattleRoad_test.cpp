@@ -1,0 +1,202 @@
+// A new player's first story battle by input alone, through the real scenes and menus: the title,
+// a new account, a warrior made by taps, the lobby's Adventure button and the first stage; the
+// battle played by taps on the ability bar, on an enemy and on the confirm button; the end screen's
+// count and its button; the hub showing the winnings; then a restart on the same stores keeps them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "arena/client/battle/BattleCameraMediator.h"
+#include "arena/client/battle/BattleCameraView.h"
+#include "arena/client/battle/BattleMediator.h"
+#include "arena/client/battle/BattleView.h"
+#include "arena/client/battle/Unit.h"
+#include "arena/client/battle/UnitFloatingUI.h"
+#include "arena/client/battle/VisualBattleManager.h"
+#include "arena/client/hub/menu/Menu.h"
+#include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/kit/SubMenu.h"
+#include "arena/client/shell/RoadFixture.h"
+#include "arena/client/shell/ShellFixture.h"
+#include "arena/data/LobbyContent.h"
+#include "foundation/SceneLoaderView.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
+
+using namespace platform;
+using namespace shell_testing;
+using Code = kit::Menu::TypeOfMenu;
+
+namespace {
+
+class FirstBattleRoadTest : public road_testing::TitleRoadTest {
+ protected:
+  // A tap on a unit's floating button, seen through the battle camera; false when another unit's
+  // button stands over it there (nothing is tapped then).
+  bool TapUnit(::Unit* unit) {
+    if (!unit || !unit->FloatingUI || !unit->FloatingUI->UnitButton) return false;
+    SceneObject* button = unit->FloatingUI->UnitButton->Object();
+    const auto corners = RectTransform::Get(button)->GetWorldCorners();
+    const Vector3 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};
+    Camera* camera = BattleCameraMediator::Instance()->View()->_camera.Get();
+    if (!camera) return false;
+    const Vector3 at = camera->WorldToScreenPoint(middle);
+    Graphic* hit = EventSystem::Raycast({at.x, at.y});
+    if (!hit || hit->Object() != button) return false;
+    app.Tap({at.x, at.y});
+    app.Step();
+    return true;
+  }
+  // Taps through a cinematic playing over the battle.
+  bool CinematicPlaying() {
+    CinematicViewer* viewer = CinematicViewer::Instance();
+    return viewer && viewer->isPlaying && viewer->Object()->ActiveInHierarchy();
+  }
+
+  // One turn as a player takes it: the first attack the bar offers (else any ability shown), then,
+  // if it asks for a target, the weakest enemy and the confirm button.
+  void PlayTurn() {
+    BattleMediator* mediator = BattleMediator::Instance();
+    if (!mediator || mediator->IsGameOver) return;
+    if (CinematicPlaying()) {
+      app.Tap({960, 540});
+      return;
+    }
+    if (mediator->UIState() == BattleMediator::BattleUIState::AbilitySelection) {
+      // Attacks first, then the rest the bar offers.
+      std::vector<BattleAbilitySlot*> attacks, others;
+      for (auto& held : mediator->View()->_abilityPanel->AbilitySlots) {
+        BattleAbilitySlot* slot = held.Get();
+        if (!slot || !slot->Object()->ActiveInHierarchy() || !slot->IsAvailable || !slot->CatalogItemExpanded ||
+            !slot->CatalogItemExpanded->CustomCatalogSpellData)
+          continue;
+        const CustomCatalogSpellData& spell = *slot->CatalogItemExpanded->CustomCatalogSpellData;
+        const bool attack = static_cast<SpellTarget>(spell.target) == SpellTarget::Enemy &&
+                            static_cast<ActionEventName>(spell.actionName) != ActionEventName::Defend;
+        (attack ? attacks : others).push_back(slot);
+      }
+      attacks.insert(attacks.end(), others.begin(), others.end());
+      // The same unit offered its bar again after a tap: that choice was refused; the next one.
+      _refused = mediator->CurrentUnit.Get() == _lastActor && _lastTurnTapped ? _refused + 1 : 0;
+      _lastActor = mediator->CurrentUnit.Get();
+      BattleAbilitySlot* chosen = attacks.empty() ? nullptr : attacks[static_cast<size_t>(_refused) % attacks.size()];
+      ASSERT_NE(chosen, nullptr) << "the bar offers an ability";
+      TapOn(chosen->_button->Object());
+      ++abilitiesTapped;
+      _lastTurnTapped = true;
+      return;
+    }
+    if (mediator->UIState() == BattleMediator::BattleUIState::TargetSelection) {
+      std::optional<std::vector<::Unit*>> enemies = VisualBattleManager::Instance()->GetAllEnemies();
+      const auto target = static_cast<SpellTarget>(mediator->GetCatalogItemExpanded()->CustomCatalogSpellData->target);
+      if (target == SpellTarget::Enemy && enemies && enemies->size() > 1) {
+        // The weakest enemy a tap can reach.
+        std::sort(enemies->begin(), enemies->end(), [](::Unit* a, ::Unit* b) {
+          return (a->Stats ? a->Stats->H : 0) < (b->Stats ? b->Stats->H : 0);
+        });
+        for (::Unit* enemy : *enemies)
+          if (TapUnit(enemy)) {
+            EXPECT_EQ(enemy->Mark, Selector::SelectorType::Target) << "the tapped enemy is marked";
+            ++targetsTapped;
+            break;
+          }
+      }
+      TapOn(mediator->View()->TargetSelection->_confirmBtn->Object());
+      return;
+    }
+    _lastTurnTapped = false;
+    app.Step();
+  }
+
+  static int32_t StoreGold() {
+    const auto* currencies = PlayerData::Instance() ? PlayerData::Instance()->Currencies() : nullptr;
+    const int32_t* gold = currencies ? currencies->Find(std::string(CurrencyInfo::Gold)) : nullptr;
+    return gold ? *gold : 0;
+  }
+  static int32_t FighterExperience() {
+    const CharacterDataExpanded* fighter = PlayerData::Instance()->Character();
+    return fighter ? fighter->CombinedData.Exp : -1;
+  }
+  static std::vector<std::string> Loot() {
+    std::vector<std::string> ids;
+    if (!PlayerData::Instance()->InventoryItems) return ids;
+    for (const auto& [id, item] : *PlayerData::Instance()->InventoryItems)
+      if (item.Location() == static_cast<int32_t>(ItemLocation::Loot)) ids.push_back(item.ItemId());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  }
+
+  int abilitiesTapped = 0, targetsTapped = 0;
+
+ private:
+  ::Unit* _lastActor = nullptr;
+  bool _lastTurnTapped = false;
+  int _refused = 0;
+};
+
+TEST_F(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsTheWinnings) {
+  ASSERT_NO_FATAL_FAILURE(MakeAccountByTaps("rookie@example.com", "secret-word"));
+  ASSERT_NO_FATAL_FAILURE(CreateWarriorByTaps("Rookie"));
+  CloseLobbyGreetings();
+  const int32_t goldBefore = StoreGold();
+  const int32_t experienceBefore = FighterExperience();
+
+  ChapterSelectionManager* page = nullptr;
+  ASSERT_NO_FATAL_FAILURE(page = road_testing::OpenChapterPageByTaps(app));
+  ASSERT_NO_FATAL_FAILURE(road_testing::TapFirstStage(app, page));
+  ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle() && BattleMediator::Instance(); }, 600))
+      << "the first stage's battle loads";
+
+  ASSERT_TRUE(app.StepUntil(
+      [&] {
+        PlayTurn();
+        return BattleMediator::Instance()->IsGameOver || HasFatalFailure();
+      },
+      60 * 60 * 10))
+      << abilitiesTapped << " abilities tapped";
+  ASSERT_FALSE(HasFatalFailure());
+  BattleView& view = *BattleMediator::Instance()->View();
+  ASSERT_TRUE(view.ShownEndGameData);
+  ASSERT_EQ(view.ShownEndGameData->GameEndType, static_cast<int32_t>(GameResult::Win));
+  const EndGameData won = *view.ShownEndGameData;
+  EXPECT_GT(won.GoldEarned, 0);
+  EXPECT_GT(won.ExperienceGained, 0);
+
+  // The end screen counts the winnings up, then offers its button.
+  EndGameScreen& screen = *view._endGameScreen;
+  ASSERT_TRUE(app.StepUntil([&] { return view.Shown(view.EndGameScreen) && !screen.Counting() &&
+                                         screen._btn_quit->Object()->ActiveInHierarchy(); },
+                            900));
+  EXPECT_EQ(screen.GoldAmountTxt->Text(), std::to_string(won.GoldEarned));
+  EXPECT_EQ(screen.ExpAmountTxt->Text(), std::to_string(won.ExperienceGained));
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-end-screen.png");
+  TapOn(screen._btn_quit->Object());
+
+  // Back in the hub: the lobby with the winnings.
+  ASSERT_TRUE(app.StepUntil([] { return SceneLoaderMediator::CurrentScene() == SceneCode::Main &&
+                                        MenuManagerMediator::Instance() && Current() == Code::Lobby; },
+                            900));
+  // The hub's tutorial for the first return is tapped through.
+  for (int frame = 0; frame < 1200 && CinematicPlaying(); ++frame) app.Tap({960, 540});
+  app.Step(30);
+  EXPECT_EQ(StoreGold(), goldBefore + won.GoldEarned + won.CrowdBonusEarned);
+  const int32_t experience = FighterExperience();
+  EXPECT_NE(experience, experienceBefore) << "the fighter's experience moved";
+  const std::vector<std::string> loot = Loot();
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-hub-after-win.png");
+  const auto progress = PlayerData::GetArenaProgress(0);
+  ASSERT_TRUE(progress.has_value());
+
+  // A restart on the same stores: the title's tap signs in again by the ticket.
+  ASSERT_NO_FATAL_FAILURE(RestartTheGame());
+  TapAt("EnterButton");
+  ASSERT_TRUE(WaitFor(Code::Lobby)) << EnumToString(Current());
+  EXPECT_EQ(StoreGold(), goldBefore + won.GoldEarned + won.CrowdBonusEarned);
+  EXPECT_EQ(FighterExperience(), experience);
+  EXPECT_EQ(Loot(), loot);
+}
+
+}  // namespace
