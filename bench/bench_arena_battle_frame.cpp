@@ -3,8 +3,10 @@
 // displays, ground rings and the fighters' screen columns. BM_BattleFrame12Units is the field alone;
 // BM_BusiestBattleFrame adds the full display (the ability bar with twelve abilities, the open
 // pouch), status icons on every unit, a spell on all six enemies and six floating texts started
-// every second. "budget" is the median frame over the 16.7 ms of a 60 Hz frame; "quarter_budget"
-// the same over the quarter of it the battle may take.
+// every second. BM_BusiestBattleFrameCameraCrowd is that busiest frame seen through the battle's own
+// camera over its backdrop, following one unit after another, with 36 spectators in two rows.
+// "budget" is the median frame over the 16.7 ms of a 60 Hz frame; "quarter_budget" the same over
+// the quarter of it the battle may take.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,15 +14,21 @@
 #include <vector>
 
 #include "arena/client/battle/BattleAbilityBar.h"
+#include "arena/client/battle/BattleCameraView.h"
+#include "arena/client/battle/PublicManager.h"
 #include "arena/client/battle/BattleScene.h"
 #include "arena/client/battle/InGameStatus.h"
 #include "arena/client/battle/Unit.h"
 #include "arena/client/data/LobbyData.h"
+#include "arena/client/data/PlayerData.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/client/kit/FloatingTexts.h"
 #include "arena/client/kit/SplashEffects.h"
+#include "arena/client/world/ArenaWorldScreens.h"
 #include "arena/data/LobbyContent.h"
 #include "bench/FrameBudget.h"
+#include "foundation/Option.h"
+#include "foundation/core/Updater.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -38,7 +46,8 @@ struct Field {
   SceneObject* root = nullptr;
 };
 
-Field BuildField(testing::HeadlessApp& app) {
+// With `ownCamera` false the battle's own camera is the only one (set up by the caller).
+Field BuildField(testing::HeadlessApp& app, bool ownCamera = true) {
   RegisterBattleUnitTemplates();
   kit::RegisterArenaEffectPrefabs();
   if (!LobbyContent::IsInternalDataLoaded) {
@@ -47,11 +56,13 @@ Field BuildField(testing::HeadlessApp& app) {
   }
   Field field;
   app.BuildScene([&](Scene&) {
-    SceneObject* eye = SceneObject::Create("Camera");
-    eye->SetPosition({0, 0.5f, -10});
-    auto* camera = eye->AddComponent<Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(5);
+    if (ownCamera) {
+      SceneObject* eye = SceneObject::Create("Camera");
+      eye->SetPosition({0, 0.5f, -10});
+      auto* camera = eye->AddComponent<Camera>();
+      camera->SetOrthographic(true);
+      camera->SetOrthographicSize(5);
+    }
     SceneObject::Create("SpritePool")->AddComponent<SpritePool>();
     field.root = SceneObject::Create("Battle");
     BuildBattleScene(*field.root);
@@ -99,35 +110,37 @@ void BM_BattleFrame12Units(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrame12Units)->Iterations(600)->Unit(benchmark::kMillisecond);
 
-void BM_BusiestBattleFrame(benchmark::State& state) {
-  testing::HeadlessApp app({.width = 1920, .height = 1080});
-  Field field = BuildField(app);
-  // The full display: twelve abilities on the bar and the pouch open beside it.
-  std::vector<BattleSpellData> spells;
-  for (const CatalogItemExpanded::Ptr& spell : LobbyContent::Spells())
-    if (spell && spell->CustomCatalogSpellData && spells.size() < 12)
-      spells.push_back({spell->ItemId(), false, true, static_cast<int32_t>(spells.size() % 3), 5, 0, 0});
-  spells.push_back({"95", true, true, 0, 3, 0, 1});
-  if (SceneObject* bar = field.root->FindChild("BattleCanvas/BattleAbilityPanel"))
-    if (auto* panel = bar->GetComponent<BattleAbilityPanel>()) {
-      bar->SetActive(true);
-      panel->UpdateSpells(&spells);
-      panel->SetInventoryVisible(true);
-    }
-  // Three status icons on every unit, one of them flickering.
-  std::vector<EffectName> effects;
-  if (LobbyContent::TitleEffectCatalog)
-    for (const auto& [key, effect] : *LobbyContent::TitleEffectCatalog)
-      if (effects.size() < 3) effects.push_back(static_cast<EffectName>(effect.effectName));
-  for (Unit* unit : field.units)
-    for (InGameStatus* status : unit->Object()->GetComponentsInChildren<InGameStatus>(true))
-      for (size_t i = 0; i < effects.size(); ++i) status->AddEffect(effects[i], i == 0 ? 1 : 3, 1);
-  kit::ObjectPooler* pool = kit::ObjectPooler::Instance();
-  std::vector<double> frames;
-  int n = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    if (pool && n++ % 60 == 0)
+// The full display, status icons on every unit; then, every 60 frames, a spell on the six enemies
+// and six floating texts (outside the timing).
+struct Busiest {
+  Field& field;
+  int frame = 0;
+
+  explicit Busiest(Field& f) : field(f) {
+    // The full display: twelve abilities on the bar and the pouch open beside it.
+    std::vector<BattleSpellData> spells;
+    for (const CatalogItemExpanded::Ptr& spell : LobbyContent::Spells())
+      if (spell && spell->CustomCatalogSpellData && spells.size() < 12)
+        spells.push_back({spell->ItemId(), false, true, static_cast<int32_t>(spells.size() % 3), 5, 0, 0});
+    spells.push_back({"95", true, true, 0, 3, 0, 1});
+    if (SceneObject* bar = field.root->FindChild("BattleCanvas/BattleAbilityPanel"))
+      if (auto* panel = bar->GetComponent<BattleAbilityPanel>()) {
+        bar->SetActive(true);
+        panel->UpdateSpells(&spells);
+        panel->SetInventoryVisible(true);
+      }
+    // Three status icons on every unit, one of them flickering.
+    std::vector<EffectName> effects;
+    if (LobbyContent::TitleEffectCatalog)
+      for (const auto& [key, effect] : *LobbyContent::TitleEffectCatalog)
+        if (effects.size() < 3) effects.push_back(static_cast<EffectName>(effect.effectName));
+    for (Unit* unit : field.units)
+      for (InGameStatus* status : unit->Object()->GetComponentsInChildren<InGameStatus>(true))
+        for (size_t i = 0; i < effects.size(); ++i) status->AddEffect(effects[i], i == 0 ? 1 : 3, 1);
+  }
+  void BeforeFrame() {
+    kit::ObjectPooler* pool = kit::ObjectPooler::Instance();
+    if (pool && frame++ % 60 == 0)
       for (Unit* unit : field.units) {
         if (unit->TeamId != 1) continue;
         pool->CreateSplashEffect(unit->Position(), nullptr, SplashEffectName::Fireball_Expl, kit::DirectionType::Right,
@@ -135,6 +148,17 @@ void BM_BusiestBattleFrame(benchmark::State& state) {
         if (kit::FloatingTextManager* texts = kit::FloatingTextManager::Instance())
           texts->ShowBattleText({{1, 0, -12, 0}}, {unit->Position() + Vector3{0, 2, 0}});
       }
+  }
+};
+
+void BM_BusiestBattleFrame(benchmark::State& state) {
+  testing::HeadlessApp app({.width = 1920, .height = 1080});
+  Field field = BuildField(app);
+  Busiest busiest(field);
+  std::vector<double> frames;
+  for (auto _ : state) {
+    state.PauseTiming();
+    busiest.BeforeFrame();
     state.ResumeTiming();
     const auto begin = std::chrono::steady_clock::now();
     app.Step(1);
@@ -143,5 +167,47 @@ void BM_BusiestBattleFrame(benchmark::State& state) {
   Report(state, frames);
 }
 BENCHMARK(BM_BusiestBattleFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+void BM_BusiestBattleFrameCameraCrowd(benchmark::State& state) {
+  testing::HeadlessApp app({.width = 1920, .height = 1080});
+  RegisterArenaWorldScreens();  // the battle backdrops
+  PlayerData* player = nullptr;
+  app.BuildScene([&](Scene&) {
+    SceneObject* services = SceneObject::Create("Services");
+    services->AddComponent<Option>()->SetCameraMotion(true);
+    services->AddComponent<Updater>();
+    player = services->AddComponent<PlayerData>();
+  });
+  GameLobbyPreferenceData prefs;
+  prefs.MapInitialData.MapId = 0;
+  for (int32_t seat = 0; seat < 36; ++seat) prefs.MapInitialData.SpectatorData.Units.push_back({seat, seat + 1});
+  player->GamePrefData = prefs;
+  Field field = BuildField(app, false);
+  BattleCameraView* view = field.root->GetComponentInChildren<BattleCameraView>(true);
+  if (view) view->Init();
+  PublicManager* crowd = PublicManager::Instance();
+  state.counters["spectators"] = crowd ? static_cast<double>(crowd->Spectators.size()) : 0;
+  Busiest busiest(field);
+  app.Step(2);
+  std::vector<double> frames;
+  size_t next = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    busiest.BeforeFrame();
+    // Each unit in turn followed for a second, back to the whole field every third time.
+    if (view && !field.units.empty() && busiest.frame % 60 == 30) {
+      if (++next % 3 == 0)
+        view->ReturnToOrigin();
+      else
+        view->FollowUnit(field.units[next % field.units.size()]);
+    }
+    state.ResumeTiming();
+    const auto begin = std::chrono::steady_clock::now();
+    app.Step(1);
+    frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+  }
+  Report(state, frames);
+}
+BENCHMARK(BM_BusiestBattleFrameCameraCrowd)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

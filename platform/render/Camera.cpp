@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/application/Application.h"
 #include "platform/core/World.h"
@@ -28,7 +30,17 @@ Basis MakeBasis(float rollDeg, Vector2 tilt) {
 
 float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
+// Every camera alive: finding them by walking the whole scene cost more than a frame's drawing on
+// busy screens, and many components ask for the main camera each frame.
+std::vector<Camera*>& Live() {
+  static auto* live = new std::vector<Camera*>();  // outlives static destructors of scenes
+  return *live;
+}
+
 }  // namespace
+
+Camera::Camera() { Live().push_back(this); }
+Camera::~Camera() { std::erase(Live(), this); }
 
 std::optional<Vector3> Ray::IntersectPlaneZ(float z) const {
   if (std::fabs(direction.z) < 1e-6f) return std::nullopt;
@@ -120,16 +132,33 @@ Ray Camera::ScreenPointToRay(Vector2 s) const {
 }
 
 std::vector<Camera*> Camera::AllCameras() {
-  std::vector<Camera*> out;
-  for (Scene* scene : World::Get().Scenes()) {
-    if (!scene->IsLoaded()) continue;
-    for (SceneObject* root : scene->RootObjects())
-      root->VisitDown(false, [&](const SceneObject* o) {
-        for (Camera* c : o->GetComponents<Camera>())
-          if (c->Enabled()) out.push_back(c);
-        return true;
-      });
+  // In hierarchy order (scene, then each ancestor's place among its siblings), then by depth.
+  std::vector<std::pair<std::vector<size_t>, Camera*>> found;
+  std::vector<Scene*> scenes;
+  for (Camera* c : Live()) {
+    SceneObject* o = c->Object();
+    if (!o || !c->Enabled() || c->IsDestroying() || !o->ActiveInHierarchy()) continue;
+    Scene* scene = o->GetScene();
+    if (!scene || !scene->IsLoaded()) continue;
+    if (scenes.empty()) scenes = World::Get().Scenes();
+    const auto at = std::find(scenes.begin(), scenes.end(), scene);
+    if (at == scenes.end()) continue;
+    // An object's own components come before its children's: below the root a child's place
+    // counts from 1, and 0 then the camera's place among the components ends the path.
+    std::vector<size_t> path;
+    for (const SceneObject* up = o; up; up = up->Parent()) path.push_back(up->SiblingIndex() + (up->Parent() ? 1 : 0));
+    path.push_back(static_cast<size_t>(at - scenes.begin()));
+    std::reverse(path.begin(), path.end());
+    path.push_back(0);
+    const auto& parts = o->Components();
+    for (size_t i = 0; i < parts.size(); ++i)
+      if (parts[i].get() == c) path.push_back(i);
+    found.emplace_back(std::move(path), c);
   }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Camera*> out;
+  out.reserve(found.size());
+  for (auto& f : found) out.push_back(f.second);
   std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
   return out;
 }

@@ -26,6 +26,10 @@ enum class CameraClear { SolidColor, Nothing };
 
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
+  Camera(const Camera&) = delete;
+  Camera& operator=(const Camera&) = delete;
   bool Orthographic() const { return _orthographic; }
   void SetOrthographic(bool on) { _orthographic = on; }
   float OrthographicSize() const { return _size; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/render/RenderTestSupport.h"
 
 namespace platform {
@@ -85,6 +87,29 @@ TEST_F(CameraTest, CamerasListInDepthOrderAndMainPrefersTheTag) {
   EXPECT_EQ(Camera::Main(), a);
   b->Object()->SetActive(false);
   EXPECT_EQ(Camera::AllCameras().size(), 1u);
+}
+
+TEST_F(CameraTest, CamerasOfOneDepthListInHierarchyOrderWhateverOrderTheyWereMadeIn) {
+  SceneObject* second = SceneObject::Create("Second");
+  SceneObject* first = SceneObject::Create("First");
+  first->SetSiblingIndex(0);
+  Camera* inner = SceneObject::Create("Inner", first)->AddComponent<Camera>();
+  Camera* late = second->AddComponent<Camera>();
+  Camera* outer = first->AddComponent<Camera>();
+  Camera* beside = first->AddComponent<Camera>();
+  Camera* off = SceneObject::Create("Off", second)->AddComponent<Camera>();
+  off->SetEnabled(false);
+  Scene* other = World::Get().CreateScene("Other", 1);
+  Camera* unloaded = SceneObject::CreateIn(other, "Elsewhere")->AddComponent<Camera>();
+  other->SetLoaded(false);
+  EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{outer, beside, inner, late}));
+  other->SetLoaded(true);
+  late->SetDepth(-1);
+  EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{late, outer, beside, inner, unloaded}));
+  SceneObject::Destroy(beside);
+  EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{late, outer, inner, unloaded})) << "going, not yet gone";
+  Frames(1);
+  EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{late, outer, inner, unloaded}));
 }
 
 }  // namespace

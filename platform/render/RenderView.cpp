@@ -453,7 +453,7 @@ float RenderView::PixelsPerUnit(float worldZ) const {
 }
 
 void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, float v1, const SDL_FPoint p[4], const SDL_FRect* srcRect,
-                         Texture* owner, Color color, SDL_BlendMode blend) {
+                         Texture* owner, Color color, SDL_BlendMode blend, SDL_Surface* pixels) {
   SDL_Color c = ToSdl(color);
   if (c.a == 0) return;
   // The renderer's copy of `owner` is made only when the renderer draws it: pictures blended
@@ -505,8 +505,9 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
           if (iw <= 4096 && ih <= 4096) {
             // The copy blended straight into the software target, as the renderer would blend it.
             if (SDL_Surface* target = blend == SDL_BLENDMODE_BLEND ? soft::Target(_sdl) : nullptr) {
-              if (SDL_Surface* v = owner->VariantSurface(r, iw, ih, c, IntRect{0, 0, iw, ih});
-                  v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, iw, ih}, dst.x, dst.y))
+              const PixelSpan* rows = nullptr;
+              if (SDL_Surface* v = owner->VariantSurface(r, iw, ih, c, IntRect{0, 0, iw, ih}, &rows);
+                  v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, iw, ih}, dst.x, dst.y, rows))
                 return;
             }
             if (SDL_Texture* v = owner->Variant(_sdl, r, iw, ih, c)) {
@@ -522,6 +523,14 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
             SDL_Rect screen{0, 0, view.w, view.h}, seen{};
             if (!SDL_IntersectRect(&screen, &dst, &seen)) return;
             IntRect part{seen.x - dst.x, seen.y - dst.y, seen.w, seen.h};
+            // Blended straight into the software target too: the renderer's own blit of a picture
+            // the size of the screen costs more than the rest of the frame.
+            if (SDL_Surface* target = blend == SDL_BLENDMODE_BLEND ? soft::Target(_sdl) : nullptr) {
+              const PixelSpan* rows = nullptr;
+              if (SDL_Surface* v = owner->VariantSurface(r, iw, ih, c, part, &rows);
+                  v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, seen.w, seen.h}, seen.x, seen.y, rows))
+                return;
+            }
             if (SDL_Texture* v = owner->Variant(_sdl, r, iw, ih, c, part)) {
               if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(v, blend);  // else as the copy chose
               SDL_RenderCopy(_sdl, v, nullptr, &seen);
@@ -529,6 +538,12 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
             }
           }
         }
+        // A text picture: straight into the software target (the renderer's own modulated blit of a
+        // fading text costs more than the rest of a battle frame).
+        if (turn == 0 && !flip && !owner && pixels)
+          if (SDL_Surface* target = soft::Target(_sdl);
+              target && soft::DrawSurface(_sdl, target, pixels, IntRect{src.x, src.y, src.w, src.h}, dst, false, false, c, blend))
+            return;
         if (turn == 0 && !flip && owner && iw == src.w && ih == src.h && blend == SDL_BLENDMODE_BLEND && c.r == 255 &&
             c.g == 255 && c.b == 255 && c.a == 255)
           if (SDL_Surface* target = soft::Target(_sdl); target && soft::DrawUnscaled(_sdl, target, owner->Surface(), src, dst.x, dst.y))
@@ -608,14 +623,16 @@ void RenderView::DrawQuad(Texture& texture, const IntRect& src, const Vector3 co
   }
 }
 
-void RenderView::DrawQuad(SDL_Texture* tex, int texWidth, int texHeight, const Vector3 corners[4], Color color, const Material& material) {
+void RenderView::DrawQuad(SDL_Texture* tex, int texWidth, int texHeight, const Vector3 corners[4], Color color, const Material& material,
+                          SDL_Surface* pixels) {
   if (!tex || color.a <= 0) return;
   SDL_FPoint p[4];
   for (int i = 0; i < 4; ++i)
     if (!Project(corners[i], p[i])) return;
   SDL_FRect srcRect{0, 0, static_cast<float>(texWidth), static_cast<float>(texHeight)};
   DrawProjected(tex, 0, 0, 1, 1, p, &srcRect, nullptr, color,
-                material.kind == MaterialKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+                material.kind == MaterialKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,
+                pixels && pixels->w == texWidth && pixels->h == texHeight ? pixels : nullptr);
 }
 
 void RenderView::DrawStrip(const std::vector<Vector3>& points, const std::vector<float>& widths, const std::vector<Color>& colors,

@@ -46,18 +46,50 @@ inline uint32_t OverUnscaled(uint32_t d, uint32_t s) {
          mix(s & 255, d & 255);
 }
 
+using U16x8 = uint16_t __attribute__((vector_size(16)));
+using U32x4 = uint32_t __attribute__((vector_size(16)));
+
+// Div255 in 16-bit lanes: (x + 1 + x / 256) / 256 is x / 255 rounded down for x up to 255 × 255.
+inline U16x8 Div255x8(U16x8 x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// Over<false, Modulate> on four pixels at once, one channel per 16-bit lane (red and blue in one
+// vector, green and alpha in the other). A channel times 255 then ÷ 255 is itself, so opaque pixels
+// need no case of their own.
+template <bool Modulate>
+inline void OverFour(uint32_t* out, const uint32_t* in, U16x8 mRB, U16x8 mAG) {
+  const U32x4 lanes = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
+  const U32x4 alphaLane = {0x00ff0000u, 0x00ff0000u, 0x00ff0000u, 0x00ff0000u};
+  U32x4 s, d;
+  std::memcpy(&s, in, sizeof s);
+  std::memcpy(&d, out, sizeof d);
+  U16x8 sRB = reinterpret_cast<U16x8>(s & lanes), sAG = reinterpret_cast<U16x8>((s >> 8) & lanes);
+  if constexpr (Modulate) sRB = Div255x8(sRB * mRB), sAG = Div255x8(sAG * mAG);
+  const U32x4 a = reinterpret_cast<U32x4>(sAG) >> 16;
+  const U16x8 a16 = reinterpret_cast<U16x8>(a | (a << 16));
+  sRB = Div255x8(sRB * a16);
+  sAG = Div255x8(sAG * reinterpret_cast<U16x8>(a | alphaLane));  // the alpha lane stays as it is
+  const U16x8 keep = reinterpret_cast<U16x8>(lanes) - a16;
+  const U16x8 rb = sRB + Div255x8(reinterpret_cast<U16x8>(d & lanes) * keep);
+  const U16x8 ag = sAG + Div255x8(reinterpret_cast<U16x8>((d >> 8) & lanes) * keep);
+  const U32x4 q = reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
+  std::memcpy(out, &q, sizeof q);
+}
+
 template <bool Add, bool Modulate>
 void RowAs(uint32_t* out, const uint32_t* in, int count, SDL_Color m) {
   int i = 0;
-  if constexpr (!Add && !Modulate) {
-    // Four at a time: a group all opaque is a copy, all clear is nothing (most of a picture).
+  if constexpr (!Add) {
+    const uint32_t rb = (uint32_t{m.r} << 16) | m.b, ag = (uint32_t{m.a} << 16) | m.g;
+    const U16x8 mRB = reinterpret_cast<U16x8>((U32x4){rb, rb, rb, rb}), mAG = reinterpret_cast<U16x8>((U32x4){ag, ag, ag, ag});
+    // Four at a time: a group all clear is nothing (most of a picture), all opaque and untinted a copy.
     for (; i + 4 <= count; i += 4) {
       const uint32_t all = in[i] & in[i + 1] & in[i + 2] & in[i + 3], any = in[i] | in[i + 1] | in[i + 2] | in[i + 3];
-      if (all >= 0xff000000u) {
+      if ((any >> 24) == 0) continue;
+      if (!Modulate && all >= 0xff000000u) {
         std::memcpy(out + i, in + i, 16);
-      } else if ((any >> 24) != 0) {
-        for (int k = i; k < i + 4; ++k) out[k] = Over<false, false>(out[k], in[k], m);
+        continue;
       }
+      OverFour<Modulate>(out + i, in + i, mRB, mAG);
     }
   }
   for (; i < count; ++i) {
@@ -66,9 +98,6 @@ void RowAs(uint32_t* out, const uint32_t* in, int count, SDL_Color m) {
     out[i] = Over<Add, Modulate>(out[i], in[i], m);
   }
 }
-
-using U16x8 = uint16_t __attribute__((vector_size(16)));
-using U32x4 = uint32_t __attribute__((vector_size(16)));
 
 void RowUnscaled(uint32_t* out, const uint32_t* in, int count) {
   const U32x4 lanes = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
@@ -184,7 +213,11 @@ SDL_Surface* Target(SDL_Renderer* renderer) {
 
 bool DrawPicture(SDL_Renderer* renderer, SDL_Surface* target, Texture& texture, const IntRect& src, const SDL_Rect& dst,
                  bool flipX, bool flipY, SDL_Color color, SDL_BlendMode blend) {
-  SDL_Surface* source = texture.Surface();
+  return DrawSurface(renderer, target, texture.Surface(), src, dst, flipX, flipY, color, blend);
+}
+
+bool DrawSurface(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const IntRect& src, const SDL_Rect& dst,
+                 bool flipX, bool flipY, SDL_Color color, SDL_BlendMode blend) {
   if (!target || !source || source->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(source)) return false;
   if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
   if (src.width <= 0 || src.height <= 0 || src.x < 0 || src.y < 0 || src.x + src.width > source->w ||
@@ -233,7 +266,8 @@ bool DrawPicture(SDL_Renderer* renderer, SDL_Surface* target, Texture& texture, 
   return true;
 }
 
-bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const SDL_Rect& src, int x, int y) {
+bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const SDL_Rect& src, int x, int y,
+                  const PixelSpan* rows) {
   if (!target || !source || source->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(source)) return false;
   if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > source->w || src.y + src.h > source->h) return false;
   const SDL_Rect dst{x, y, src.w, src.h};
@@ -244,9 +278,22 @@ bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sour
   const auto* pixels = static_cast<const uint32_t*>(source->pixels);
   auto* outPixels = static_cast<uint32_t*>(target->pixels);
   for (int row = seen.y; row < seen.y + seen.h; ++row) {
-    const uint32_t* in = pixels + static_cast<ptrdiff_t>(src.y + row - y) * inPitch + src.x + (seen.x - x);
+    const int sy = src.y + row - y, first = src.x + (seen.x - x), end = first + seen.w;  // source columns
+    const uint32_t* in = pixels + static_cast<ptrdiff_t>(sy) * inPitch + first;
     uint32_t* out = outPixels + static_cast<ptrdiff_t>(row) * outPitch + seen.x;
-    RowUnscaled(out, in, seen.w);
+    if (!rows) {
+      RowUnscaled(out, in, seen.w);
+      continue;
+    }
+    // Clear pixels leave the target as it is and opaque ones replace it.
+    const PixelSpan& span = rows[sy];
+    const int from = std::max(first, span.from), to = std::min(end, span.to);
+    if (from >= to) continue;
+    const int solidFrom = std::clamp(span.solidFrom, from, to), solidTo = std::clamp(span.solidTo, solidFrom, to);
+    if (solidFrom > from) RowUnscaled(out + (from - first), in + (from - first), solidFrom - from);
+    if (solidTo > solidFrom)
+      std::memcpy(out + (solidFrom - first), in + (solidFrom - first), static_cast<size_t>(solidTo - solidFrom) * 4);
+    if (to > solidTo) RowUnscaled(out + (solidTo - first), in + (solidTo - first), to - solidTo);
   }
   return true;
 }

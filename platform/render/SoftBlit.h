@@ -9,6 +9,7 @@ namespace platform {
 
 class Texture;
 struct IntRect;
+struct PixelSpan;
 
 namespace soft {
 
@@ -24,9 +25,14 @@ bool DirectFormat(const SDL_Surface* target);
 // here (the caller then draws through the renderer).
 bool DrawPicture(SDL_Renderer* renderer, SDL_Surface* target, Texture& texture, const IntRect& src, const SDL_Rect& dst,
                  bool flipX, bool flipY, SDL_Color color, SDL_BlendMode blend);
+// The same from an ARGB surface (a text picture has no Texture).
+bool DrawSurface(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const IntRect& src, const SDL_Rect& dst,
+                 bool flipX, bool flipY, SDL_Color color, SDL_BlendMode blend);
 // `src` of an ARGB surface drawn 1:1 with its top-left at (x, y), unmodulated and blended, within
 // the renderer's viewport and clip.
-bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const SDL_Rect& src, int x, int y);
+// With `rows` (one span for each row of `source`), what lies outside a row's span is not read.
+bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const SDL_Rect& src, int x, int y,
+                  const PixelSpan* rows = nullptr);
 // A flat rectangle of `color` blended (blend or add) over the target as the renderer blends a flat
 // quad given as two triangles.
 bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend);

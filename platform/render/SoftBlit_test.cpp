@@ -61,8 +61,20 @@ std::shared_ptr<Texture> Quarters() {
   return std::make_shared<Texture>("quarters", s);
 }
 
+// A picture of every alpha from clear to opaque over scattered colours, with clear and opaque runs.
+std::shared_ptr<Texture> Noise() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+  uint32_t seed = 777;
+  for (int i = 0; i < 16 * 32; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const uint32_t alpha = i < 256 ? static_cast<uint32_t>(i) : (i / 8) % 2 ? 255u : 0u;
+    static_cast<uint32_t*>(s->pixels)[i] = (alpha << 24) | (seed >> 8);
+  }
+  return std::make_shared<Texture>("noise", s);
+}
+
 TEST(SoftBlit, DrawsWhatTheRendererDraws) {
-  auto picture = Quarters();
+  auto quarters = Quarters(), noise = Noise();
   struct Case {
     const char* what;
     IntRect src;
@@ -70,6 +82,7 @@ TEST(SoftBlit, DrawsWhatTheRendererDraws) {
     SDL_Color color;
     SDL_BlendMode blend;
     bool clip;
+    bool noisy = false;
   };
   // Whole scale factors: both sample the same source pixel for every target pixel.
   const Case cases[] = {
@@ -81,8 +94,13 @@ TEST(SoftBlit, DrawsWhatTheRendererDraws) {
       {"part of it", {4, 0, 4, 8}, {20, 8, 12, 24}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, false},
       {"half off the target", {0, 0, 8, 8}, {-16, 40, 48, 48}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, false},
       {"clipped", {0, 0, 8, 8}, {24, 16, 8, 8}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, true},
+      {"every alpha as it is", {0, 0, 16, 32}, {3, 5, 16, 32}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, false, true},
+      {"every alpha scaled", {0, 0, 16, 32}, {1, 0, 48, 64}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, false, true},
+      {"every alpha tinted", {0, 0, 16, 32}, {7, 2, 32, 32}, {230, 40, 170, 200}, SDL_BLENDMODE_BLEND, false, true},
+      {"every alpha faded", {0, 0, 16, 32}, {7, 2, 16, 32}, {255, 255, 255, 77}, SDL_BLENDMODE_BLEND, false, true},
   };
   for (const Case& c : cases) {
+    Texture* picture = c.noisy ? noise.get() : quarters.get();
     Pair pair;
     const SDL_Rect clip{16, 12, 40, 30};
     if (c.clip) SDL_RenderSetClipRect(pair.a, &clip), SDL_RenderSetClipRect(pair.b, &clip);

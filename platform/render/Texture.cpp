@@ -170,6 +170,7 @@ struct Texture::VariantEntry {
   uint32_t color = 0;
   SDL_Surface* surface = nullptr;
   bool opaque = false;  // every pixel fully covering: drawn as a plain copy
+  std::vector<PixelSpan> rows;
   DeviceTexture device;
   uint64_t lastUsed = 0;
   uint64_t frame = 0;  // frame drawn when last used
@@ -291,8 +292,10 @@ SDL_Texture* Texture::Variant(SDL_Renderer* renderer, const IntRect& src, int wi
   return t;
 }
 
-SDL_Surface* Texture::VariantSurface(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part) {
+SDL_Surface* Texture::VariantSurface(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part,
+                                     const PixelSpan** rows) {
   VariantEntry* v = FindVariant(src, width, height, color, part);
+  if (rows) *rows = v ? v->rows.data() : nullptr;
   return v ? v->surface : nullptr;
 }
 
@@ -361,13 +364,26 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
   MakeRoomForVariant(BytesOf(out));
   auto entry = std::make_unique<VariantEntry>();
   entry->opaque = true;
-  for (int y = 0; y < out->h && entry->opaque; ++y) {
+  entry->rows.resize(static_cast<size_t>(out->h));
+  for (int y = 0; y < out->h; ++y) {
     const auto* row = static_cast<const uint32_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * (out->pitch / 4);
-    for (int x = 0; x < out->w; ++x)
+    PixelSpan& span = entry->rows[static_cast<size_t>(y)];
+    int from = 0, to = out->w;
+    while (from < to && (row[from] >> 24) == 0) ++from;
+    while (to > from && (row[to - 1] >> 24) == 0) --to;
+    span.from = from, span.to = to, span.solidFrom = span.solidTo = from;
+    for (int x = from; x < to;) {
       if ((row[x] >> 24) != 0xffu) {
         entry->opaque = false;
-        break;
+        ++x;
+        continue;
       }
+      int end = x;
+      while (end < to && (row[end] >> 24) == 0xffu) ++end;
+      if (end - x > span.solidTo - span.solidFrom) span.solidFrom = x, span.solidTo = end;
+      x = end;
+    }
+    if (from > 0 || to < out->w) entry->opaque = false;
   }
   entry->src = src;
   entry->width = width;

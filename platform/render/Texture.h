@@ -22,6 +22,12 @@ namespace platform {
 
 struct IntRect;
 
+// Where a row of a picture holds anything: every pixel outside [from, to) is clear, every one in
+// [solidFrom, solidTo) opaque (its longest opaque run; empty when none).
+struct PixelSpan {
+  int from = 0, to = 0, solidFrom = 0, solidTo = 0;
+};
+
 class Texture {
  public:
   // Takes ownership of `surface` (converted to ARGB8888).
@@ -67,8 +73,10 @@ class Texture {
   // visible part is worth keeping.
   SDL_Texture* Variant(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color,
                        const IntRect& part);
-  // The same copy's pixels, for drawing straight into a software target (no uploaded texture).
-  SDL_Surface* VariantSurface(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part);
+  // The same copy's pixels, for drawing straight into a software target (no uploaded texture);
+  // with `rows`, also where each of its rows holds pixels (one span a row).
+  SDL_Surface* VariantSurface(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part,
+                              const PixelSpan** rows = nullptr);
   // Whether the whole copy of that size and colour is kept.
   bool HasVariant(const IntRect& src, int width, int height, const SDL_Color& color) const;
 
