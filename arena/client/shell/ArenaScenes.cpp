@@ -66,7 +66,8 @@ SceneObject* BuildArenaManagerScene(const std::function<void(SceneObject* root)>
   SceneObject::Create("GlobalView", root)->AddComponent<GlobalView>();
   // The loading screen covers a scene switch, under the pop-ups' own canvas.
   platform::Canvas* loading = platform::DefaultControls::CreateCanvas("LoadingCanvas", PopUpSubHandler::kOwnCanvasOrder - 1, root);
-  PopUpScreens::CreateLoadingScreen(loading->Object())->SetActive(false);
+  // The screen hides itself once it listens for switches; made hidden, it would never listen.
+  PopUpScreens::CreateLoadingScreen(loading->Object());
   return root;
 }
 

@@ -170,28 +170,17 @@ TEST_F(AuthoringToolTest, TheFirstStageEditedInTheToolIsWhatANewPlayerFights) {
   }
   TapOn(Shown("CloseEditor"));  // closing the editor saves the set
   TapOn(Shown("ReturnToMain"));
-  ASSERT_TRUE(app.StepUntil([] { return SceneLoaderMediator::CurrentScene() == SceneCode::Main; }, 300));
-
-  // Without a loading screen the loader keeps the scenes it leaves; the game's loading screen
-  // unloads them, so the tool's scene goes as it would there.
-  for (int i = platform::SceneManager::SceneCount() - 1; i >= 1; --i)
-    if (platform::SceneManager::GetSceneAt(i)->Name() == "AssetMaker")
-      platform::SceneManager::UnloadSceneAsync(platform::SceneManager::GetSceneAt(i));
-  ASSERT_TRUE(app.StepUntil([] { return !AssetMakerMediator::Instance(); }, 300));
+  // The loading screen unloads the tool's scene on the way back to the hub.
+  ASSERT_TRUE(app.StepUntil([] {
+    return SceneLoaderMediator::CurrentScene() == SceneCode::Main && shell_testing::Root("MainContext") && !AssetMakerMediator::Instance();
+  }, 300));
   // A new player on a fresh save, reading the authored set at sign-in.
   ASSERT_FALSE(LocalServerManager::PlayerInstance());
   arena::server::PlayerSave::WriteDeviceCopy({}, {});
   LobbyContent::Clear();
   TapToPlay();
   ASSERT_TRUE(app.StepUntil([] { return LocalServerManager::PlayerInstance() != nullptr; }, 600));
-  auto message = std::make_shared<CharacterMessage>();
-  CharacterDataExpanded fighter;
-  fighter.CombinedData.CharacterName = "Rookie";
-  fighter.CombinedData.ClassId = static_cast<int32_t>(ClassType::Warrior);
-  message->Characters.Characters.push_back(fighter);
-  Hub().Get<CreateCharacterSignal>()->Dispatch(message);
-  LobbyMediator::Instance()->SelectCharacter(
-      LocalServerManager::PlayerInstance()->CharacterManager->Characters().front()->CharacterId());
+  CreateAndSelectRookie();
   auto entry = std::make_shared<EnterArenaMessage>();
   entry->ArenaID = static_cast<int32_t>(ArenaName::Chapter_0);
   entry->StageID = 0;

@@ -79,14 +79,7 @@ TEST_F(OfflinePlayTest, FromTheTouchScreenIntoTheLobbyByFightersAndScene) {
 namespace {
 TEST_F(OfflinePlayTest, ANewFighterOpensTheFirstStageAndItsBattleHasEnemies) {
   TapToPlay();
-  auto message = std::make_shared<CharacterMessage>();
-  CharacterDataExpanded fighter;
-  fighter.CombinedData.CharacterName = "Rookie";
-  fighter.CombinedData.ClassId = static_cast<int32_t>(ClassType::Warrior);
-  message->Characters.Characters.push_back(fighter);
-  Hub().Get<CreateCharacterSignal>()->Dispatch(message);
-  LobbyMediator::Instance()->SelectCharacter(
-      LocalServerManager::PlayerInstance()->CharacterManager->Characters().front()->CharacterId());
+  CreateAndSelectRookie();
   Calls();
 
   auto entry = std::make_shared<EnterArenaMessage>();

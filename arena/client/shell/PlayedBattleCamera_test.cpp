@@ -19,14 +19,7 @@ namespace {
 
 TEST_F(OfflinePlayTest, TheFirstBattleIsFramedFollowedAndCheeredByItsCrowd) {
   TapToPlay();
-  auto message = std::make_shared<CharacterMessage>();
-  CharacterDataExpanded fighter;
-  fighter.CombinedData.CharacterName = "Rookie";
-  fighter.CombinedData.ClassId = static_cast<int32_t>(ClassType::Warrior);
-  message->Characters.Characters.push_back(fighter);
-  Hub().Get<CreateCharacterSignal>()->Dispatch(message);
-  LobbyMediator::Instance()->SelectCharacter(
-      LocalServerManager::PlayerInstance()->CharacterManager->Characters().front()->CharacterId());
+  CreateAndSelectRookie();
   Calls();
   Option::Instance()->SetCameraMotion(true);
   auto entry = std::make_shared<EnterArenaMessage>();

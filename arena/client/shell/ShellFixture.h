@@ -107,6 +107,17 @@ class OfflinePlayTest : public ::testing::Test {
     ClientManager::Instance()->EnterLobbyOffline();
     app.StepUntil([] { return !OfflineSignIn::InProgress(); }, 120);
   }
+  // A warrior named "Rookie" made by the request the creation screen sends, then chosen.
+  void CreateAndSelectRookie() {
+    auto message = std::make_shared<CharacterMessage>();
+    CharacterDataExpanded fighter;
+    fighter.CombinedData.CharacterName = "Rookie";
+    fighter.CombinedData.ClassId = static_cast<int32_t>(ClassType::Warrior);
+    message->Characters.Characters.push_back(fighter);
+    Hub().Get<CreateCharacterSignal>()->Dispatch(message);
+    LobbyMediator::Instance()->SelectCharacter(
+        LocalServerManager::PlayerInstance()->CharacterManager->Characters().front()->CharacterId());
+  }
   // A scene switch through the scene loader, then frames until the new hub's lobby has started.
   void SwitchTo(SceneCode code) {
     SceneLoaderMediator::LoadScene(code);
