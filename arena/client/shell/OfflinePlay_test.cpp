@@ -1,7 +1,10 @@
 // Offline play through the arena's real scenes: the touch screen's tap signs in on the local
 // backend, the store fills from the offline server's player and the lobby entry picks the menu by
 // the player's fighters and the scene the player comes from.
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/shell/ShellFixture.h"
@@ -77,6 +80,26 @@ TEST_F(OfflinePlayTest, FromTheTouchScreenIntoTheLobbyByFightersAndScene) {
 }  // namespace
 
 namespace {
+// The hub's scene goes when a battle comes, and a hub comes back alone: left loaded, its buttons
+// would take taps meant for the battle.
+TEST_F(OfflinePlayTest, AScenesSwitchUnloadsTheSceneItLeaves) {
+  const auto loaded = [] {
+    std::vector<std::string> names;
+    for (int i = 0; i < platform::SceneManager::SceneCount(); ++i)
+      names.push_back(platform::SceneManager::GetSceneAt(i)->Name());
+    return names;
+  };
+  const std::vector<std::string> atStart = loaded();
+  SwitchTo(SceneCode::Battle);
+  ASSERT_TRUE(app.StepUntil([&] { return loaded().size() == atStart.size(); }, 300));
+  std::vector<std::string> now = loaded();
+  EXPECT_EQ(std::count(now.begin(), now.end(), "Main"), 0) << "the hub is gone under the battle";
+  SwitchTo(SceneCode::Main);
+  ASSERT_TRUE(app.StepUntil([&] { return loaded().size() == atStart.size(); }, 300));
+  now = loaded();
+  EXPECT_EQ(std::count(now.begin(), now.end(), "Main"), 1) << "one hub, not two";
+}
+
 TEST_F(OfflinePlayTest, ANewFighterOpensTheFirstStageAndItsBattleHasEnemies) {
   TapToPlay();
   CreateAndSelectRookie();
