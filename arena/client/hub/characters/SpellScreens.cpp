@@ -343,14 +343,18 @@ class ChoicePreview : public Component {
     std::vector<std::string> ids;
     const auto& spells = LobbyContent::Spells();
     for (size_t i = 0; i < 3 && i * 7 < spells.size(); ++i) ids.push_back(spells[i * 7]->ItemId());
+    // The window closed itself when it first showed with nothing offered; it shows again with the
+    // offer in place, from the store or, without one, as buttons made beforehand.
     PlayerData* store = PlayerData::Instance();
-    if (store) store->SetTempSpellChoices(ids);
-    if (SceneObject* window = Object()->GetChild(0)) {
+    SceneObject* window = Object()->GetChild(0);
+    if (store)
+      store->SetTempSpellChoices(ids);
+    else if (SpellSelectManager* manager = window ? window->GetComponentInChildren<SpellSelectManager>(true) : nullptr)
+      manager->AddSpells(ids);
+    if (window) {
       window->SetActive(false);
       window->SetActive(true);
     }
-    if (!store)
-      if (SpellSelectManager* manager = SpellSelectManager::Instance()) manager->AddSpells(ids);
   }
 };
 
