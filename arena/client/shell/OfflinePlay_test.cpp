@@ -41,14 +41,7 @@ TEST_F(OfflinePlayTest, FromTheTouchScreenIntoTheLobbyByFightersAndScene) {
     std::function<void()> act;
     std::vector<std::string> expected;
   };
-  auto create = [] {
-    auto message = std::make_shared<CharacterMessage>();
-    CharacterDataExpanded fighter;
-    fighter.CombinedData.CharacterName = "Rookie";
-    fighter.CombinedData.ClassId = static_cast<int32_t>(ClassType::Warrior);
-    message->Characters.Characters.push_back(fighter);
-    Hub().Get<CreateCharacterSignal>()->Dispatch(message);
-  };
+  auto create = [] { CreateRookie(); };
   auto fighterId = [] { return LocalServerManager::PlayerInstance()->CharacterManager->Characters().front()->CharacterId(); };
   const std::vector<Row> rows = {
       {"a fighter is made: the selection opens", create, {"menu 5"}},

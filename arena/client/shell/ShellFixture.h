@@ -107,14 +107,18 @@ class OfflinePlayTest : public ::testing::Test {
     ClientManager::Instance()->EnterLobbyOffline();
     app.StepUntil([] { return !OfflineSignIn::InProgress(); }, 120);
   }
-  // A warrior named "Rookie" made by the request the creation screen sends, then chosen.
-  void CreateAndSelectRookie() {
+  // A warrior named "Rookie" made by the request the creation screen sends.
+  static void CreateRookie() {
     auto message = std::make_shared<CharacterMessage>();
     CharacterDataExpanded fighter;
     fighter.CombinedData.CharacterName = "Rookie";
     fighter.CombinedData.ClassId = static_cast<int32_t>(ClassType::Warrior);
     message->Characters.Characters.push_back(fighter);
     Hub().Get<CreateCharacterSignal>()->Dispatch(message);
+  }
+  // ... and then chosen.
+  void CreateAndSelectRookie() {
+    CreateRookie();
     LobbyMediator::Instance()->SelectCharacter(
         LocalServerManager::PlayerInstance()->CharacterManager->Characters().front()->CharacterId());
   }
