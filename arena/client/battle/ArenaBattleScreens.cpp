@@ -9,6 +9,7 @@
 #include "arena/client/battle/BattleItemSlotPanel.h"
 #include "arena/client/battle/EndGameScreens.h"
 #include "arena/client/battle/InGameStatus.h"
+#include "arena/client/battle/TargetSelection.h"
 #include "arena/client/battle/UnitPortrait.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/data/LobbyContent.h"
@@ -110,6 +111,22 @@ void BuildEnd(SceneObject& root, int32_t result) {
   screen->SetEndGameData(data);
 }
 
+// The panel a chosen ability waits on: its icon between the cancel and confirm buttons.
+void BuildTargetChoice(SceneObject& root) {
+  platform::RectTransform::Get(&root)->Stretch();
+  if (!LobbyContent::IsInternalDataLoaded) {
+    LobbyContent::LoadInternalData();
+    LobbyContent::LoadInternalCatalog();
+  }
+  TargetSelection* panel = TargetSelection::Create(&root, "TargetSelection");
+  for (const CatalogItemExpanded::Ptr& spell : LobbyContent::Spells())
+    if (spell && spell->CustomCatalogSpellData) {
+      if (panel->_spellImg) panel->_spellImg->SetSprite(TargetSelection::PanelIcon(spell.get(), nullptr));
+      break;
+    }
+  panel->Object()->SetActive(true);
+}
+
 void BuildGameOver(SceneObject& root) {
   platform::RectTransform::Get(&root)->Stretch();
   GameOverScreen::Create(&root)->Show();
@@ -128,9 +145,11 @@ void RegisterArenaBattleScreens() {
   platform::Templates::Register("Prefabs/Battle/Hud", BuildHud);
   platform::Templates::Register("Prefabs/Battle/EndGameWon", [](SceneObject& root) { BuildEnd(root, 1); });
   platform::Templates::Register("Prefabs/Battle/EndGameLost", [](SceneObject& root) { BuildEnd(root, 2); });
+  platform::Templates::Register("Prefabs/Battle/TargetChoice", BuildTargetChoice);
   platform::Templates::Register("Prefabs/Battle/GameOver", BuildGameOver);
   platform::Templates::Register("Prefabs/Battle/Waiting", BuildWaiting);
   ArenaScreens::Add({"battle", "battle-hud", "Prefabs/Battle/Hud"});
+  ArenaScreens::Add({"battle", "battle-target-choice", "Prefabs/Battle/TargetChoice"});
   ArenaScreens::Add({"battle", "battle-end-won", "Prefabs/Battle/EndGameWon"});
   ArenaScreens::Add({"battle", "battle-end-lost", "Prefabs/Battle/EndGameLost"});
   ArenaScreens::Add({"battle", "battle-game-over", "Prefabs/Battle/GameOver"});
