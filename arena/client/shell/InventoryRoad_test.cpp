@@ -36,6 +36,23 @@ class InventoryRoadTest : public road_testing::MenuRoadTest {
     app.Step(2);
   }
   static Vector2 Centre(SceneObject* o) { return RectTransform::Get(o)->ScreenRect().Center(); }
+  // What a won battle leaves: a stack of `count` potions waiting in the loot (their id into `id`).
+  void LeavePotionsInTheLoot(int32_t count, std::string* id = nullptr) {
+    std::string potionId;
+    for (const auto& entry : LobbyContent::Items())
+      if (InventoryItem(entry).ItemType() == ItemType::Potion) {
+        potionId = entry->ItemId();
+        break;
+      }
+    ASSERT_FALSE(potionId.empty());
+    auto loot = Player()->InventoryManager->AddNewItemToInventory(potionId, 0, 100, "", count, false);
+    ASSERT_NE(loot, nullptr);
+    ReplyItems added;
+    added.Set(loot->Id, loot->GetInventoryItemDataForClient());
+    Store()->UpdateInventoryItems(&added);
+    app.Step();
+    if (id) *id = potionId;
+  }
   void TapOn(SceneObject* o) {
     ASSERT_NE(o, nullptr);
     app.Tap(Centre(o));
@@ -140,20 +157,9 @@ TEST_F(InventoryRoadTest, TheAllocatorButtonOpensThePanelWhilePointsWait) {
 TEST_F(InventoryRoadTest, LootIsTakenByItsButtonsAndAStackSoldByTheSlider) {
   InventoryView* view = OpenInventory();
   ASSERT_NE(view, nullptr);
-  // What a won battle leaves: a stack of potions waiting in the loot.
   std::string potionId;
-  for (const auto& entry : LobbyContent::Items())
-    if (InventoryItem(entry).ItemType() == ItemType::Potion) {
-      potionId = entry->ItemId();
-      break;
-    }
-  ASSERT_FALSE(potionId.empty());
-  auto loot = Player()->InventoryManager->AddNewItemToInventory(potionId, 0, 100, "", 7, false);
-  ASSERT_NE(loot, nullptr);
-  ReplyItems added;
-  added.Set(loot->Id, loot->GetInventoryItemDataForClient());
-  Store()->UpdateInventoryItems(&added);
-  app.Step();
+  LeavePotionsInTheLoot(7, &potionId);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(view->HasLoot());
   ASSERT_TRUE(view->_lootButton->Object()->ActiveSelf());
   TapOn(view->_lootButton->Object());
@@ -262,18 +268,8 @@ TEST_F(InventoryRoadTest, AfterARestartTheInventoryShowsWhatWasLeft) {
   app.Step(5);
   ASSERT_FALSE(weapon->IsEmpty);
   // Loot taken by its button.
-  std::string potionId;
-  for (const auto& entry : LobbyContent::Items())
-    if (InventoryItem(entry).ItemType() == ItemType::Potion) {
-      potionId = entry->ItemId();
-      break;
-    }
-  auto loot = Player()->InventoryManager->AddNewItemToInventory(potionId, 0, 100, "", 6, false);
-  ASSERT_NE(loot, nullptr);
-  ReplyItems added;
-  added.Set(loot->Id, loot->GetInventoryItemDataForClient());
-  Store()->UpdateInventoryItems(&added);
-  app.Step();
+  LeavePotionsInTheLoot(6);
+  if (HasFatalFailure()) return;
   TapOn(view->_lootButton->Object());
   ASSERT_TRUE(app.StepUntil([&] { return view->LootWindow->Object()->ActiveInHierarchy(); }, 60));
   TapOn(view->LootWindow->_grabAllButton->Object());
