@@ -23,6 +23,7 @@
 #include "arena/client/accounts/online/SurvivalManager.h"
 #include "arena/client/accounts/online/WorldArenaManager.h"
 #include "arena/client/accounts/online/WorldPlayerFinder.h"
+#include "arena/data/LobbyContent.h"
 #include "arena/server/facade/BattleServer.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "arena/server/facade/NewPlayerRun.h"
@@ -436,6 +437,28 @@ TEST_F(OnlineTest, ABusyBackendIsTriedThreeTimesMoreTwoSecondsApart) {
   EXPECT_EQ(backend->CallCount("Matchmake"), 4);
 }
 
+TEST_F(OnlineTest, MatchMakingWaitsForTheCatalogOnlyWhileItIsMissing) {
+  Mediator();
+  int cached = 0;
+  OnlineSeams::SetCachedMatchMake.Set(&owner, [&](std::function<void()>) { ++cached; });
+  auto dispatch = [&](const std::string& lobby) {
+    auto message = std::make_shared<GameLobbyMessage>();
+    message->GamePreferenceData.MatchmakeResult.LobbyID = lobby;
+    message->GamePreferenceData.MatchmakeResult.ServerPort = 9000;
+    root->GetComponent<ContextView>()->GetContext()->GetInjectionBinder().Get<OnMatchMakeToGameServerSignal>()->Dispatch(message);
+    app.Step(3);
+  };
+  LobbyContent::Clear();
+  dispatch("lobby-1");
+  EXPECT_EQ(cached, 1);
+  EXPECT_EQ(backend->CallCount("Matchmake"), 0);
+  LobbyContent::SetCatalogExpanded({});
+  dispatch("lobby-2");
+  EXPECT_EQ(cached, 1) << "the catalog is there";
+  EXPECT_EQ(backend->CallCount("Matchmake"), 1);
+  LobbyContent::Clear();
+}
+
 
 TEST_F(OnlineTest, TheOnlineArenaStartsOnTheCustomTabAndTheNormalPanelKeepsItsSize) {
   Preferences::Shared().SetInt(OnlineArenaManager::tab_state_pref, 1);
@@ -784,6 +807,7 @@ class FinderBattleTest : public FinderTest {
     Server::Reset();
     arena::server::BattleRoom::Create = nullptr;
     arena::server::PlayerProgressManager::EnemyGenerator = nullptr;
+    LobbyContent::Clear();
     lease = {};
     FinderTest::TearDown();
   }
