@@ -673,13 +673,15 @@ class FinderTest : public OnlineTest {
                                                    {&owner, [](const BackendError&) {}});
     ASSERT_TRUE(app.StepUntil([&] { return done; }, 60));
   }
-  static InventoryData Item(const std::string& itemId, const std::string& fighter) {
+  static InventoryData Item(const std::string& itemId, const std::string& fighter, int32_t place = 0) {
     InventoryData item;
     item.ItemInstanceData.ItemId = itemId;
     item.ItemLocationData.CId = fighter;
+    item.ItemLocationData.LId = place;
     return item;
   }
-  // `players` others, each with one fighter wearing a sword, and one item that is no plain id.
+  // `players` others, each with one fighter wearing a sword and, in the same place, a second one,
+  // and one item that is no plain id.
   void Seed(int players) {
     for (int i = 0; i < players; ++i) {
       SignIn("device-" + std::to_string(i));
@@ -693,6 +695,7 @@ class FinderTest : public OnlineTest {
       items.Inventory.Set("sword" + std::to_string(i), Item("622", "f" + std::to_string(i)));
       items.Inventory.Set("odd" + std::to_string(i), Item("../../x", "f" + std::to_string(i)));
       items.Inventory.Set("bag" + std::to_string(i), Item("622", ""));
+      items.Inventory.Set("zspare" + std::to_string(i), Item("133", "f" + std::to_string(i)));
       Publish(fighters, items, 100 + i);
     }
     own = SignIn("device-own");
@@ -728,8 +731,8 @@ TEST_F(FinderTest, TheBiggestWorldArenaLoadsFiveOthersWithTheirWornItems) {
   EXPECT_FALSE(cancelled);
   EXPECT_EQ(finder->_loadedCharacters.size(), 5u);
   for (const auto& fighter : started) EXPECT_NE(fighter, nullptr);
-  ASSERT_EQ(finder->_loadedInventory.size(), 5u) << "each one's sword, not the odd id nor the bag";
-  for (const auto& item : finder->_loadedInventory) EXPECT_EQ(item->ItemId(), "622");
+  ASSERT_EQ(finder->_loadedInventory.size(), 10u) << "each one's two swords, not the odd id nor the ownerless";
+  for (const auto& item : finder->_loadedInventory) EXPECT_TRUE(item->ItemId() == "622" || item->ItemId() == "133");
   for (const CharacterData& record : finder->_loadedCharacters) {
     EXPECT_LE(record.CreationData.Skin, 8);
     EXPECT_GE(record.CreationData.Eyes, 0);
@@ -826,7 +829,9 @@ TEST_F(FinderBattleTest, TheBiggestWorldArenaIsPlayedToItsEndAgainstTheLoadedFig
   app.StepSeconds(3);
   ASSERT_FALSE(cancelled);
   ASSERT_EQ(finder.BuiltFighters().size(), 5u);
-  for (const auto& fighter : finder.BuiltFighters()) EXPECT_EQ(fighter->GetCharacterEquipmentData().SwordId, "622");
+  for (const auto& fighter : finder.BuiltFighters()) {
+    EXPECT_EQ(fighter->GetCharacterEquipmentData().SwordId, "622") << "one weapon in the weapon place, the first";
+  }
 
   arena::server::BattleRoom* room = Server::BattleInstance();
   ASSERT_NE(room, nullptr);
