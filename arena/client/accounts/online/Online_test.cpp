@@ -1,6 +1,7 @@
 // The world arena, survival and online lobby plumbing on their built screens: the game-type
 // tables, the choices a saved setting leads to, the search the offline server cannot serve, the
-// survival row, and the lobby mediator with its commands.
+// player finder's battle against other players' fighters, the survival row, and the lobby
+// mediator with its commands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
