@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "arena/rules/GameInfo.h"
 #include "arena/rules/UnitInfo.h"
 #include "arena/server/battle/EnemyCreator.h"
@@ -19,6 +21,7 @@
 #include "arena/server/battle/PositionTracker.h"
 #include "arena/server/battle/BattleSpell.h"
 #include "arena/server/battle/UnitInstance.h"
+#include "platform/base/Guid.h"
 #include "platform/base/Log.h"
 #include "platform/core/ResetList.h"
 
@@ -35,6 +38,10 @@ BattleInstance::BattleInstance(::GameType gameType, server::PlayerInstance* play
 }
 
 BattleInstance::BattleInstance(const ::GameLobbyPreferenceData* preferences, server::PlayerInstance* player)
+    : BattleInstance(preferences, player, {}) {}
+
+BattleInstance::BattleInstance(const ::GameLobbyPreferenceData* preferences, server::PlayerInstance* player,
+                               const std::vector<server::CharacterInstance*>& opponents)
     : GameType(preferences ? static_cast<::GameType>(preferences->GameType) : ::GameType::StoryMode),
       PlayerInstance(player),
       BattleController(std::make_unique<server::BattleController>(this)) {
@@ -55,6 +62,17 @@ BattleInstance::BattleInstance(const ::GameLobbyPreferenceData* preferences, ser
     HasError = true;
     platform::Log::Error(std::string("Failed to create binstance: ") + e.what());
     return;
+  }
+  for (server::CharacterInstance* fighter : opponents) {
+    auto unit = std::make_shared<EnemyInstance>(this, fighter, 1);
+    if (!unit->IsCreated()) continue;
+    // Another player's fighter may carry the id of one of ours or of another one loaded.
+    bool taken = std::any_of(_openingWave.begin(), _openingWave.end(),
+                             [&](const UnitPtr& other) { return other->CharacterId == unit->CharacterId; });
+    if (player && player->CharacterManager)
+      for (const auto& own : player->CharacterManager->Characters()) taken = taken || own->CharacterId() == unit->CharacterId;
+    if (taken || unit->CharacterId.empty()) unit->CharacterId = platform::Guid::NewGuid();
+    _openingWave.push_back(std::move(unit));
   }
   BuildFirstWave();
 }
@@ -276,12 +294,15 @@ bool BattleInstance::BuildFirstWave() {
 int32_t BattleInstance::CurrentEnemyWave() const { return BattleEnemyCreator ? BattleEnemyCreator->CurrentEnemyWave() : 0; }
 
 int32_t BattleInstance::CurrentEnemyGroupNumber() const {
-  return BattleEnemyCreator && !EnemyWaves ? BattleEnemyCreator->CurrentEnemyGroup() : CurrentEnemyGroup;
+  return BattleEnemyCreator && !EnemyWaves ? BattleEnemyCreator->CurrentEnemyGroup() + CurrentEnemyGroup : CurrentEnemyGroup;
 }
 
 std::optional<std::vector<BattleInstance::UnitPtr>> BattleInstance::GetNextEnemyWave() {
   std::optional<std::vector<UnitPtr>> wave;
-  if (EnemyWaves) {
+  if (!_openingWave.empty()) {
+    wave = std::exchange(_openingWave, {});
+    ++CurrentEnemyGroup;
+  } else if (EnemyWaves) {
     wave = EnemyWaves();
     if (wave && !wave->empty()) ++CurrentEnemyGroup;
   } else if (BattleEnemyCreator) {

@@ -23,6 +23,7 @@
 
 namespace arena::server {
 
+class CharacterInstance;
 class EnemyCreator;
 class PlayerInstance;
 class UnitInstance;
@@ -35,6 +36,10 @@ class BattleInstance {
   // A room for the lobby preferences: its enemy creator is built and the first wave placed. Check
   // HasError and NoFirstWave before joining it.
   BattleInstance(const ::GameLobbyPreferenceData* preferences, server::PlayerInstance* player);
+  // The same, with other players' fighters as the first wave, played by the computer on the other
+  // team; later waves (an endless arena's) come from the enemy creator.
+  BattleInstance(const ::GameLobbyPreferenceData* preferences, server::PlayerInstance* player,
+                 const std::vector<server::CharacterInstance*>& opponents);
   ~BattleInstance();
   BattleInstance(const BattleInstance&) = delete;
   BattleInstance& operator=(const BattleInstance&) = delete;
@@ -146,6 +151,10 @@ class BattleInstance {
   LocalBattleDeathRecord BattleDeathRecord{this};
   std::array<std::vector<LootDropData>, 2> LootData;
   int32_t GamePlayerLimit = 0;
+
+ private:
+  // Units that come before any other wave.
+  std::vector<UnitPtr> _openingWave;
 };
 
 }  // namespace arena::server

@@ -8,13 +8,19 @@
 
 namespace arena::server {
 
-BattleServerRoom::BattleServerRoom(const GameLobbyPreferenceData& preferences, PlayerInstance& player)
-    : _room(std::make_unique<server::BattleInstance>(&preferences, &player)) {
+BattleServerRoom::BattleServerRoom(const GameLobbyPreferenceData& preferences, PlayerInstance& player,
+                                   const std::vector<CharacterInstance*>& opponents)
+    : _room(std::make_unique<server::BattleInstance>(&preferences, &player, opponents)) {
   _room->StageHasBoss = LobbyContent::HasBoss(preferences.ArenaID, preferences.StageID);
 }
 
 std::unique_ptr<BattleRoom> MakeBattleRoom(const GameLobbyPreferenceData& preferences, PlayerInstance& player) {
-  auto room = std::make_unique<BattleServerRoom>(preferences, player);
+  return MakeBattleRoomAgainst(preferences, player, {});
+}
+
+std::unique_ptr<BattleRoom> MakeBattleRoomAgainst(const GameLobbyPreferenceData& preferences, PlayerInstance& player,
+                                                  const std::vector<CharacterInstance*>& opponents) {
+  auto room = std::make_unique<BattleServerRoom>(preferences, player, opponents);
   if (room->Room().HasError || room->Room().NoFirstWave) {
     platform::Log::Error("The stage's battle has no enemies to meet; the player goes back to the hub");
     if (room->Room().NoFirstWave) ServerReplies::Instance().TryDisconnectAndQuit(false);

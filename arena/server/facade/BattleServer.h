@@ -2,6 +2,7 @@
 // The battle server behind the facade: a battle room as the facade drives it, and the makers the
 // facade and the story progress need (rooms for entered stages, enemies for generated stages).
 #include <memory>
+#include <vector>
 
 #include "arena/server/battle/BattleInstance.h"
 #include "arena/server/facade/BattleRoom.h"
@@ -10,7 +11,8 @@ namespace arena::server {
 
 class BattleServerRoom : public BattleRoom {
  public:
-  BattleServerRoom(const GameLobbyPreferenceData& preferences, PlayerInstance& player);
+  BattleServerRoom(const GameLobbyPreferenceData& preferences, PlayerInstance& player,
+                   const std::vector<CharacterInstance*>& opponents = {});
   void OnPlayerJoined() override { _room->OnPlayerJoined(); }
   void OnPlayerLoadedBattleScene() override { _room->OnPlayerLoadedBattleScene(); }
   void OnActionRequested(const BattleActionData& action) override { _room->OnActionRequested(action); }
@@ -30,5 +32,8 @@ class BattleServerRoom : public BattleRoom {
 void InstallBattleServer();
 // A room that cannot be played (an error, or no first wave) is refused: none.
 std::unique_ptr<BattleRoom> MakeBattleRoom(const GameLobbyPreferenceData& preferences, PlayerInstance& player);
+// A room whose other side is these fighters, played by the computer; refused the same way.
+std::unique_ptr<BattleRoom> MakeBattleRoomAgainst(const GameLobbyPreferenceData& preferences, PlayerInstance& player,
+                                                  const std::vector<CharacterInstance*>& opponents);
 
 }  // namespace arena::server

@@ -9,6 +9,7 @@
 #include "arena/data/LobbyContent.h"
 #include "arena/server/battle/BattleAI.h"
 #include "arena/server/battle/BattleInstance.h"
+#include "arena/server/battle/PlayerUnitInstance.h"
 #include "arena/server/battle/UnitInstance.h"
 #include "arena/server/facade/BattleServer.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -305,6 +306,40 @@ TEST_F(FacadeBattleTest, AStageWithoutEnemiesIsNeverJoined) {
   EXPECT_EQ(LocalServerManager::BattleInstance(), nullptr);
   EXPECT_EQ(replies.disconnects, 1) << "the client goes back to the hub";
   EXPECT_FALSE(LocalServerManager::PlayerInstance()->UserDefaultData.HasDisconnectedFromGame);
+}
+
+// Other players' fighters as the computer's side of a world arena: only world and endless arenas,
+// and a loaded fighter never takes the place of one of ours, even under the same id.
+TEST_F(FacadeBattleTest, OtherPlayersFightersAreTheComputersSideOfAWorldArena) {
+  stores = std::make_unique<platform::testing::FakeStores>();
+  LocalServerManager::OnLoginResult(platform::BackendLoginResult{});
+  PlayerInstance& player = *LocalServerManager::PlayerInstance();
+  CharacterInstance* ours = player.CharacterManager->AddNewCharacter("Brann", ClassType::Warrior, CharacterCreationData{}, nullptr);
+  std::vector<std::shared_ptr<CharacterInstance>> others;
+  for (const std::string& id : {ours->CharacterId(), std::string(), std::string("other")}) {
+    auto record = std::make_shared<CharacterData>();
+    record->ID = id;
+    record->Name = "Other " + id;
+    others.push_back(std::make_shared<CharacterInstance>(record, nullptr));
+  }
+  EXPECT_FALSE(LocalServerManager::EnterArenaAgainst(ArenaName::Chapter_0, others));
+  EXPECT_EQ(LocalServerManager::BattleInstance(), nullptr);
+
+  ASSERT_TRUE(LocalServerManager::EnterArenaAgainst(ArenaName::World_3, others));
+  BattleInstance& room = static_cast<BattleServerRoom*>(LocalServerManager::BattleInstance())->Room();
+  ASSERT_NE(ours->PlayerUnitInstance, nullptr);
+  EXPECT_EQ(room.GetUnitInstance(ours->CharacterId()), static_cast<UnitInstance*>(ours->PlayerUnitInstance)) << "our fighter stands on the field";
+  std::set<std::string> ids;
+  for (UnitInstance* unit : room.Units())
+    if (unit->TeamId() == 1) {
+      EXPECT_EQ(unit->UnitNameType, UnitNameType::PlayerAI);
+      ids.insert(unit->CharacterId);
+    }
+  EXPECT_EQ(ids.size(), 3u);
+  EXPECT_EQ(ids.count(ours->CharacterId()), 0u);
+  EXPECT_EQ(ids.count(""), 0u);
+  EXPECT_EQ(ids.count("other"), 1u);
+  EXPECT_EQ(room.GameType, GameType::World3v3);
 }
 
 }  // namespace

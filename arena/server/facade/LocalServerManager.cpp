@@ -727,6 +727,37 @@ void LocalServerManager::EnterArena(int32_t arenaName, int32_t stageId) {
   });
 }
 
+bool LocalServerManager::EnterArenaAgainst(ArenaName arenaName,
+                                           const std::vector<std::shared_ptr<CharacterInstance>>& opponents) {
+  bool entered = false;
+  Guard("EnterArenaAgainst", [&] {
+    Log("Enter arena " + std::to_string(static_cast<int32_t>(arenaName)) + " against " +
+        std::to_string(opponents.size()) + " other players' fighters");
+    const ArenaInfo::ArenaType type = ArenaInfo::GetArenaType(arenaName);
+    if (type != ArenaInfo::ArenaType::World && type != ArenaInfo::ArenaType::Endless) {
+      LogError("Only world and endless arenas are entered against other players: " +
+               std::to_string(static_cast<int32_t>(arenaName)));
+      return;
+    }
+    server::PlayerInstance& player = Player();
+    std::vector<CharacterInstance*> fighters;
+    for (const auto& fighter : opponents)
+      if (fighter) fighters.push_back(fighter.get());
+    const GameLobbyPreferenceData& prefs = player.PlayerGameManager->CreateArena(arenaName, 0);
+    std::unique_ptr<BattleRoom> room = MakeBattleRoomAgainst(prefs, player, fighters);
+    if (!room) {
+      ServerReplies::Instance().HideLoadingPopUp();
+      return;
+    }
+    s_battle = std::move(room);
+    s_battle->OnPlayerJoined();
+    ServerReplies::Instance().SetGamePrefData(prefs);
+    ServerReplies::Instance().LoadScene(SceneCode::Battle);
+    entered = true;
+  });
+  return entered;
+}
+
 void LocalServerManager::OnPlayerReadyForBattle() {
   Guard("OnPlayerReadyForBattle", [this] {
     StartBattleController();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/records/ClassType.h"
+#include "foundation/records/GameType.h"
 #include "arena/server/facade/BattleRoom.h"
 #include "arena/rules/InventoryItem.h"
 #include "arena/rules/ItemLocationFinder.h"
@@ -117,6 +118,10 @@ class LocalServerManager : public platform::Component {
 
   // Battle.
   static void EnterArena(int32_t arenaName, int32_t stageId);
+  // A world or endless arena against other players' fighters (built by the caller, played by the
+  // computer): stage 0 opens with them as the other side, the player joins and the battle scene
+  // loads. False when the arena is of another kind or no room could be built.
+  static bool EnterArenaAgainst(ArenaName arenaName, const std::vector<std::shared_ptr<CharacterInstance>>& opponents);
   void OnPlayerReadyForBattle();
   static void RequestBattleAction(const BattleActionData& action);
   static void OnBattleEventConfirmed(int32_t eventId);

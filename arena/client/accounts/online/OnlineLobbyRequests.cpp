@@ -3,11 +3,13 @@
 #include "arena/client/accounts/online/GameSelectMediator.h"
 #include "arena/client/accounts/online/OnlineTransferRecords.h"
 #include "arena/client/accounts/online/OnlineTexts.h"
+#include "arena/client/data/LobbyData.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/OnlineSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/RequestCodes.h"
 #include "foundation/GameStringPool.h"
+#include "foundation/records/GameSpecs.h"
 #include "foundation/records/StringValueType.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/TextFormat.h"
@@ -46,8 +48,13 @@ void StorePreferences(const GameLobbyPreferenceData& record, bool music) {
   if (PlayerData* store = PlayerData::Instance()) store->SetGamePrefData(record, music);
 }
 
-constexpr const char* kLocalPrefix = "Local-";
-bool IsLocalGameId(const std::string& id) { return id.rfind(kLocalPrefix, 0) == 0; }
+bool IsLocalGameId(const std::string& id) { return GameSpecs::IsLocalGameId(id); }
+
+// The item catalog has arrived: the shell may answer; otherwise the lobby data's catalog tells.
+bool CatalogLoaded() {
+  if (OnlineSeams::CatalogLoaded) return OnlineSeams::CatalogLoaded();
+  return LobbyData::CatalogExpanded() != nullptr;
+}
 
 }  // namespace
 
@@ -175,7 +182,7 @@ void MatchMakeCommand::Execute() {
     local.ServerIPV4Address = OnlineSeams::LocalGameServerAddress();
     local.ServerPort = 7777;
     local.Ticket = OnlineSeams::GameServerAuthTicket();
-    local.LobbyID = std::string(kLocalPrefix) + Guid::NewGuid();
+    local.LobbyID = std::string(GameSpecs::LOCAL_PREFIX) + Guid::NewGuid();
     return OnResult(local);
   }
   OnlineSeams::SetHostingGame(true);
@@ -210,7 +217,7 @@ void OnMatchMakeToGameServerCommand::Execute() {
     return Log::Warning("A match-making result without a server port is ignored");
   MatchMakeResult = *result;
   Retain();
-  if (OnlineSeams::CatalogLoaded()) return MatchMake();
+  if (CatalogLoaded()) return MatchMake();
   auto self = std::static_pointer_cast<OnMatchMakeToGameServerCommand>(shared_from_this());
   OnlineSeams::SetCachedMatchMake([self] { self->MatchMake(); });
 }
@@ -256,7 +263,7 @@ void OnEnterBattleCommand::EnterBattle(const LobbyMessage& message) {
 
 void OnEnterBattleCommand::Execute() {
   if (!GameLobbyMessage) return;
-  if (OnlineSeams::CatalogLoaded()) return EnterBattle(GameLobbyMessage);
+  if (CatalogLoaded()) return EnterBattle(GameLobbyMessage);
   LobbyMessage held = GameLobbyMessage;
   OnlineSeams::SetCachedEnterBattle([held] { EnterBattle(held); });
 }

@@ -1,8 +1,10 @@
 // The world arena, survival and online lobby plumbing on their built screens: the game-type
 // tables, the choices a saved setting leads to, the search the offline server cannot serve, the
-// survival row, and the lobby mediator with its commands.
+// player finder's battle against other players' fighters, the survival row, and the lobby
+// mediator with its commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +24,13 @@
 #include "arena/client/accounts/online/SurvivalManager.h"
 #include "arena/client/accounts/online/WorldArenaManager.h"
 #include "arena/client/accounts/online/WorldPlayerFinder.h"
+#include "arena/data/LobbyContent.h"
+#include "arena/server/facade/BattleServer.h"
+#include "arena/server/facade/LocalServerManager.h"
+#include "arena/server/facade/NewPlayerRun.h"
+#include "arena/server/facade/ServerReplies.h"
 #include "arena/server/player/CharacterInstance.h"
+#include "arena/server/player/PlayerProgressManager.h"
 #include "platform/base/RecordSerializer.h"
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/MenuShell.h"
@@ -30,6 +38,7 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/WorldSeams.h"
 #include "foundation/GameStringPool.h"
+#include "foundation/records/GameSpecs.h"
 #include "foundation/records/StringValueType.h"
 #include "foundation/Option.h"
 #include "foundation/core/Updater.h"
@@ -429,6 +438,28 @@ TEST_F(OnlineTest, ABusyBackendIsTriedThreeTimesMoreTwoSecondsApart) {
   EXPECT_EQ(backend->CallCount("Matchmake"), 4);
 }
 
+TEST_F(OnlineTest, MatchMakingWaitsForTheCatalogOnlyWhileItIsMissing) {
+  Mediator();
+  int cached = 0;
+  OnlineSeams::SetCachedMatchMake.Set(&owner, [&](std::function<void()>) { ++cached; });
+  auto dispatch = [&](const std::string& lobby) {
+    auto message = std::make_shared<GameLobbyMessage>();
+    message->GamePreferenceData.MatchmakeResult.LobbyID = lobby;
+    message->GamePreferenceData.MatchmakeResult.ServerPort = 9000;
+    root->GetComponent<ContextView>()->GetContext()->GetInjectionBinder().Get<OnMatchMakeToGameServerSignal>()->Dispatch(message);
+    app.Step(3);
+  };
+  LobbyContent::Clear();
+  dispatch("lobby-1");
+  EXPECT_EQ(cached, 1);
+  EXPECT_EQ(backend->CallCount("Matchmake"), 0);
+  LobbyContent::SetCatalogExpanded({});
+  dispatch("lobby-2");
+  EXPECT_EQ(cached, 1) << "the catalog is there";
+  EXPECT_EQ(backend->CallCount("Matchmake"), 1);
+  LobbyContent::Clear();
+}
+
 
 TEST_F(OnlineTest, TheOnlineArenaStartsOnTheCustomTabAndTheNormalPanelKeepsItsSize) {
   Preferences::Shared().SetInt(OnlineArenaManager::tab_state_pref, 1);
@@ -643,13 +674,15 @@ class FinderTest : public OnlineTest {
                                                    {&owner, [](const BackendError&) {}});
     ASSERT_TRUE(app.StepUntil([&] { return done; }, 60));
   }
-  static InventoryData Item(const std::string& itemId, const std::string& fighter) {
+  static InventoryData Item(const std::string& itemId, const std::string& fighter, int32_t place = 0) {
     InventoryData item;
     item.ItemInstanceData.ItemId = itemId;
     item.ItemLocationData.CId = fighter;
+    item.ItemLocationData.LId = place;
     return item;
   }
-  // `players` others, each with one fighter wearing a sword, and one item that is no plain id.
+  // `players` others, each with one fighter wearing a sword and, in the same place, a second one,
+  // and one item that is no plain id.
   void Seed(int players) {
     for (int i = 0; i < players; ++i) {
       SignIn("device-" + std::to_string(i));
@@ -663,13 +696,20 @@ class FinderTest : public OnlineTest {
       items.Inventory.Set("sword" + std::to_string(i), Item("622", "f" + std::to_string(i)));
       items.Inventory.Set("odd" + std::to_string(i), Item("../../x", "f" + std::to_string(i)));
       items.Inventory.Set("bag" + std::to_string(i), Item("622", ""));
+      items.Inventory.Set("zspare" + std::to_string(i), Item("133", "f" + std::to_string(i)));
       Publish(fighters, items, 100 + i);
     }
     own = SignIn("device-own");
     Publish({}, {}, 103);
     OnlineSeams::BackendId.Set(&owner, [this] { return own; });
   }
+  void TearDown() override {
+    WorldArenaManager::SearchingGame = false;
+    OnlineTest::TearDown();
+  }
+  // A finder of a searching screen.
   std::unique_ptr<WorldPlayerFinder> Finder(bool* cancelled, WorldPlayerFinder::Fighters* started) {
+    WorldArenaManager::SearchingGame = true;
     auto finder = std::make_unique<WorldPlayerFinder>();
     finder->OnCancelSearch = [cancelled] { *cancelled = true; };
     finder->StartBattle = [started](ArenaName, const WorldPlayerFinder::Fighters& f) {
@@ -692,8 +732,8 @@ TEST_F(FinderTest, TheBiggestWorldArenaLoadsFiveOthersWithTheirWornItems) {
   EXPECT_FALSE(cancelled);
   EXPECT_EQ(finder->_loadedCharacters.size(), 5u);
   for (const auto& fighter : started) EXPECT_NE(fighter, nullptr);
-  ASSERT_EQ(finder->_loadedInventory.size(), 5u) << "each one's sword, not the odd id nor the bag";
-  for (const auto& item : finder->_loadedInventory) EXPECT_EQ(item->ItemId(), "622");
+  ASSERT_EQ(finder->_loadedInventory.size(), 10u) << "each one's two swords, not the odd id nor the ownerless";
+  for (const auto& item : finder->_loadedInventory) EXPECT_TRUE(item->ItemId() == "622" || item->ItemId() == "133");
   for (const CharacterData& record : finder->_loadedCharacters) {
     EXPECT_LE(record.CreationData.Skin, 8);
     EXPECT_GE(record.CreationData.Eyes, 0);
@@ -716,6 +756,139 @@ TEST_F(FinderTest, TheSmallestEndlessArenaAsksNoBackendAndTooFewPlayersCancel) {
   app.StepSeconds(1);
   EXPECT_TRUE(cancelled) << "one other player for three places";
   EXPECT_EQ(WorldPlayerFinder::PlayersFor(ArenaName::Chapter_0), -1);
+
+  started = {nullptr};
+  auto left = Finder(&cancelled, &started);
+  WorldArenaManager::SearchingGame = false;
+  left->EnterWorldArena(ArenaName::Endless_1);
+  EXPECT_EQ(started.size(), 1u) << "the player left the screen: no battle";
+}
+
+TEST(FinderRecords, LoadedFightersAreHeldInRange) {
+  CharacterData wild;
+  wild.Lvl = 100000;
+  wild.Injuries = 2000000000;
+  wild.HP_Ratio = 7;
+  wild.CreationData.Sex = 5;
+  wild.CreationData.HairColor = -1;
+  wild.CharacterSpells.resize(500);
+  const CharacterData safe = WorldPlayerFinder::Sanitised(wild);
+  EXPECT_EQ(safe.Lvl, 100);
+  EXPECT_EQ(safe.Injuries, GameSpecs::MAX_INJURIES);
+  EXPECT_EQ(safe.HP_Ratio, 1.f);
+  EXPECT_EQ(safe.CreationData.Sex, 0);
+  EXPECT_EQ(safe.CreationData.HairColor, 11);
+  EXPECT_EQ(safe.CharacterSpells.size(), 16u);
+  wild.Injuries = -4;
+  EXPECT_EQ(WorldPlayerFinder::Sanitised(wild).Injuries, 0);
+}
+
+// What the offline server tells the client while a battle opens and closes.
+class SceneReplies : public arena::server::ServerReplies {
+ public:
+  void SetGamePrefData(const GameLobbyPreferenceData& preferences) override { prefs = preferences; }
+  void LoadScene(SceneCode code) override { scenes.push_back(code); }
+  std::optional<GameLobbyPreferenceData> prefs;
+  std::vector<SceneCode> scenes;
+};
+
+// The finder's hand-over on the offline server: a signed-in player with one warrior.
+class FinderBattleTest : public FinderTest {
+ protected:
+  void SetUp() override {
+    FinderTest::SetUp();
+    Server::Reset();
+    lease = arena::server::ServerReplies::Lend(&replies);
+    arena::server::InstallBattleServer();
+    Server::OnLoginResult(BackendLoginResult{});
+    ASSERT_NE(Server::PlayerInstance(), nullptr);
+    CharacterDataExpanded warrior;
+    warrior.CombinedData.CharacterName = "Rookie";
+    warrior.CombinedData.ClassId = static_cast<int32_t>(ClassType::Warrior);
+    Server::CreateCharacter(warrior);
+  }
+  void TearDown() override {
+    Server::Reset();
+    arena::server::BattleRoom::Create = nullptr;
+    arena::server::PlayerProgressManager::EnemyGenerator = nullptr;
+    LobbyContent::Clear();
+    lease = {};
+    FinderTest::TearDown();
+  }
+  using Server = arena::server::LocalServerManager;
+  SceneReplies replies;
+  Lease lease;
+};
+
+TEST_F(FinderBattleTest, TheBiggestWorldArenaIsPlayedToItsEndAgainstTheLoadedFighters) {
+  Seed(8);
+  bool cancelled = false;
+  WorldArenaManager::SearchingGame = true;
+  WorldPlayerFinder finder;
+  finder.OnCancelSearch = [&] { cancelled = true; };
+  finder.EnterWorldArena(ArenaName::World_3);
+  app.StepSeconds(3);
+  ASSERT_FALSE(cancelled);
+  ASSERT_EQ(finder.BuiltFighters().size(), 5u);
+  for (const auto& fighter : finder.BuiltFighters()) {
+    EXPECT_EQ(fighter->GetCharacterEquipmentData().SwordId, "622") << "one weapon in the weapon place, the first";
+  }
+
+  arena::server::BattleRoom* room = Server::BattleInstance();
+  ASSERT_NE(room, nullptr);
+  ASSERT_TRUE(replies.prefs.has_value());
+  EXPECT_EQ(replies.prefs->ArenaID, static_cast<int32_t>(ArenaName::World_3));
+  EXPECT_EQ(replies.prefs->GameType, static_cast<int32_t>(GameType::World3v3));
+  EXPECT_EQ(replies.scenes, (std::vector<SceneCode>{SceneCode::Battle}));
+  arena::server::BattleInstance& battle = static_cast<arena::server::BattleServerRoom*>(room)->Room();
+  std::vector<std::string> opponents;
+  int32_t ours = 0;
+  for (arena::server::UnitInstance* unit : battle.Units()) {
+    if (unit->TeamId() == 0) {
+      ++ours;
+      EXPECT_TRUE(unit->IsPlayerUnit());
+      continue;
+    }
+    EXPECT_EQ(unit->UnitNameType, UnitNameType::PlayerAI);
+    EXPECT_FALSE(unit->IsPlayerUnit()) << "played by the computer";
+    opponents.push_back(unit->DisplayName);
+  }
+  EXPECT_EQ(ours, 1);
+  std::sort(opponents.begin(), opponents.end());
+  ASSERT_EQ(opponents.size(), 5u);
+  EXPECT_EQ(std::adjacent_find(opponents.begin(), opponents.end()), opponents.end()) << "five different players";
+
+  // The battle screen: confirms every snapshot and plays the warrior.
+  std::vector<int32_t> pending;
+  Component screen;
+  arena::server::BattleInstance::OnBattleUpdate.Add(&screen, [&](const BattleMessage& m) { pending.push_back(m.BattleEventId); });
+  arena::server::tools::FighterTurnPicker picker;
+  int32_t snapshots = 0;
+  room->OnPlayerLoadedBattleScene();
+  for (int32_t frame = 0; frame < 20000 && !room->IsFinished(); ++frame) {
+    Time::Advance(0.5f);
+    Server::TickBattle(Time::GameTime());
+    for (int32_t k = 0; k < 1000 && !room->IsFinished(); ++k) {
+      if (!pending.empty()) {
+        snapshots += static_cast<int32_t>(pending.size());
+        for (int32_t id : std::exchange(pending, {})) Server::OnBattleEventConfirmed(id);
+        continue;
+      }
+      std::optional<BattleActionData> action = picker.Pick(battle, snapshots);
+      if (!action) break;
+      Server::RequestBattleAction(*action);
+    }
+  }
+  ASSERT_TRUE(room->IsFinished()) << "state " << static_cast<int>(battle.State);
+  EXPECT_TRUE(battle.LiveUnits().empty() || [&] {
+    const int32_t team = battle.LiveUnits().front()->TeamId();
+    for (arena::server::UnitInstance* unit : battle.LiveUnits())
+      if (unit->TeamId() != team) return false;
+    return true;
+  }()) << "one side is left standing";
+  Server::OnBattleCompleted();
+  EXPECT_EQ(Server::BattleInstance(), nullptr);
+  EXPECT_EQ(replies.scenes.back(), SceneCode::Main);
 }
 
 }  // namespace

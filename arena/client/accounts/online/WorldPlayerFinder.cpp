@@ -1,6 +1,9 @@
 #include "arena/client/accounts/online/WorldPlayerFinder.h"
 
 #include <algorithm>
+#include <set>
+
+#include "arena/client/accounts/online/WorldArenaManager.h"
 
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/CharacterBodyManager.h"
@@ -8,7 +11,9 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/rules/ArrayShuffler.h"
 #include "arena/rules/TrophyInfo.h"
+#include "arena/server/facade/LocalServerManager.h"
 #include "arena/server/player/CharacterInstance.h"
+#include "foundation/records/GameSpecs.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
@@ -26,6 +31,13 @@ void CloseLoadingPopUp() {
 int32_t Wrap(int32_t value, int32_t count) { return ((value % count) + count) % count; }
 
 }  // namespace
+
+WorldPlayerFinder::WorldPlayerFinder()
+    : StartBattle([](ArenaName arena, const Fighters& fighters) {
+        return arena::server::LocalServerManager::EnterArenaAgainst(arena, fighters);
+      }),
+      OnCancelSearch([] { WorldArenaManager::OnCancelSearch(); }),
+      IsSearching([] { return WorldArenaManager::SearchingGame; }) {}
 
 int32_t WorldPlayerFinder::PlayersFor(ArenaName arena) {
   switch (arena) {
@@ -55,6 +67,8 @@ CharacterData WorldPlayerFinder::Sanitised(CharacterData fighter) {
   look.HairColor = Wrap(look.HairColor, 12);
   look.Eyes = Wrap(look.Eyes, 7);
   fighter.Lvl = std::clamp(fighter.Lvl, 1, 100);
+  // Each injury adds an effect to the stats: a huge count would never finish building them.
+  fighter.Injuries = std::clamp(fighter.Injuries, 0, GameSpecs::MAX_INJURIES);
   if (fighter.CharacterSpells.size() > 16) fighter.CharacterSpells.resize(16);
   for (float* ratio : {&fighter.HP_Ratio, &fighter.MP_Ratio, &fighter.SP_Ratio}) *ratio = std::clamp(*ratio, 0.f, 1.f);
   return fighter;
@@ -171,9 +185,13 @@ void WorldPlayerFinder::AllLoaded() {
     for (int32_t i = 0; i < _playerCount; ++i) {
       const CharacterData& record = _loadedCharacters[static_cast<size_t>(i)];
       auto fighter = std::make_shared<arena::server::CharacterInstance>(std::make_shared<CharacterData>(record), nullptr);
+      // What the fighter wears: one item per equipment place, none from its owner's bags.
       std::vector<std::shared_ptr<InventoryItem>> worn;
+      std::set<int32_t> places;
       for (const auto& item : _loadedInventory)
-        if (item->CharacterId() == record.ID) worn.push_back(item);
+        if (item->CharacterId() == record.ID && item->Location() >= 0 &&
+            item->Location() < static_cast<int32_t>(ItemLocation::Inventory) && places.insert(item->Location()).second)
+          worn.push_back(item);
       Log::Debug(FormatText("Creating character: {0} with inv: {1}", {record.ID, std::to_string(worn.size())}));
       fighter->AddEquipmentToCharacter(std::move(worn));
       _fighters.push_back(std::move(fighter));

@@ -39,19 +39,22 @@ class WorldPlayerFinder : public platform::Lifetimed {
   bool _busy = false;
   ArenaName _arenaName = ArenaName::Size;
 
-  // Starts the battle of the arena with these fighters as the other side; installed by whoever
-  // can (false: the battle could not start, the search is cancelled).
+  WorldPlayerFinder();
+
+  // Starts the battle of the arena with these fighters as the other side (false: the battle could
+  // not start, the search is cancelled). The offline server's, unless replaced.
   std::function<bool(ArenaName, const Fighters&)> StartBattle;
-  // The screen's search ends without a battle.
+  // The screen's search ends without a battle (the world-arena screen's, unless replaced).
   std::function<void()> OnCancelSearch;
-  // True while the screen still waits for this search.
+  // True while the screen still waits for this search (the world-arena screen's, unless replaced).
   std::function<bool()> IsSearching;
 
   void EnterWorldArena(ArenaName arena);
   void Cancel() { _isCanceled = true; }
   // Players to fetch for an arena; -1 for an arena the finder does not serve.
   static int32_t PlayersFor(ArenaName arena);
-  // An other player's fighter made safe to build: looks in range, spells bounded.
+  // An other player's fighter made safe to build: looks, level, injuries and bars in range, spells
+  // bounded.
   static CharacterData Sanitised(CharacterData fighter);
   // A plain item id ([A-Za-z0-9_-], 1 to 64 characters): the only kind a sprite path is made from.
   static bool IsPlainId(const std::string& id);
