@@ -19,6 +19,7 @@
 #include "platform/render/RichText.h"
 #include "platform/fakes/FakeDevice.h"
 #include "platform/testing/HeadlessApp.h"
+#include "platform/ui/DefaultControls.h"
 #include "platform/ui/Label.h"
 
 namespace fs = std::filesystem;
@@ -185,6 +186,23 @@ TEST_F(GameStringPoolTest, TextUpdaterUppercasesItsCodeAndKeepsTextWhenMissing) 
   updater->_code = "NO";  // no text: the label keeps what it shows
   updater->Refresh();
   EXPECT_EQ(label->Text(), "[OK]");
+}
+
+TEST_F(GameStringPoolTest, AControlFollowingTheLanguageShrinksItsLabelToFit) {
+  platform::SceneObject* button = SceneObject::Create("Button");
+  platform::Label* label = platform::DefaultControls::CreateLabel(button, "Text", "template", 40, {90, 50});
+  FollowLanguage(button, StringValueType::OK);
+  EXPECT_EQ(label->Text(), "OK");
+  EXPECT_EQ(label->ShownFontSize(), 40) << "fits at its own size";
+  SetLanguage(LanguageType::Russian);
+  EXPECT_EQ(label->Text(), "Ладно");
+  EXPECT_LT(label->ShownFontSize(), 40) << "shrunk to its box";
+  EXPECT_GE(label->ShownFontSize(), 16);
+  // Nothing to follow: nothing happens.
+  FollowLanguage(nullptr, StringValueType::OK);
+  platform::SceneObject* bare = SceneObject::Create("Bare");
+  FollowLanguage(bare, StringValueType::OK);
+  EXPECT_EQ(bare->GetComponent<TextUpdater>(), nullptr);
 }
 
 TEST_F(GameStringPoolTest, LoadObjectFromSetupGivesNothingForMissingOrBadFiles) {

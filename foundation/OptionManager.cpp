@@ -415,9 +415,7 @@ SceneObject* Picker(SceneObject* parent, const std::string& name, Vector2 positi
 
 // A label of the template that follows the language whenever it is shown.
 void Localise(Label* label, StringValueType key) {
-  label->SetAutoSize(true, 14, label->FontSize());
-  label->Object()->AddComponent<TextUpdater>()->_code = std::string(StringKeyName(key));
-  label->SetText(GameStringPool::GetString(key));
+  FollowLanguage(label->Object(), key, 14);
 }
 
 SceneObject* ButtonRow(SceneObject* parent, const std::string& name, std::optional<StringValueType> key,

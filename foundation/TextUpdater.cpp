@@ -2,6 +2,7 @@
 
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Label.h"
 
@@ -22,4 +23,13 @@ void TextUpdater::Refresh() {
   } else if (auto* world = GetComponent<platform::WorldText>()) {
     world->SetText(std::move(text));
   }
+}
+
+void FollowLanguage(platform::SceneObject* control, StringValueType key, float minSize) {
+  auto* label = control ? control->GetComponentInChildren<platform::Label>(true) : nullptr;
+  if (!label) return;
+  label->SetAutoSize(true, minSize, label->FontSize());
+  auto* updater = label->Object()->AddComponent<TextUpdater>();
+  updater->_code = std::string(StringKeyName(key));
+  updater->Refresh();
 }

@@ -5,6 +5,8 @@
 
 #include "platform/core/SceneObject.h"
 
+enum class StringValueType : int32_t;
+
 class TextUpdater : public platform::Component {
  public:
   std::string _before;
@@ -17,3 +19,8 @@ class TextUpdater : public platform::Component {
   void Initialise() override;
   void OnShown() override { Refresh(); }
 };
+
+// The label of a control (the control itself or its first label inside) reads `key` again whenever
+// it is shown or the language changes, and its text shrinks to fit its box, down to `minSize`, when
+// a language needs more room. No label: nothing.
+void FollowLanguage(platform::SceneObject* control, StringValueType key, float minSize = 16);

@@ -60,6 +60,8 @@ int SplitAxis(float offset, int size, Piece out[2]) {
 void SpriteRenderer::Draw(RenderView& view) {
   Vector3 corners[4];
   if (!WorldCorners(corners) || !_sprite->GetTexture()) return;
+  const InterfaceClipScope mask(view, _maskInteraction, Object());
+  if (!mask.Visible()) return;
   if (_textureOffset.x == 0 && _textureOffset.y == 0) {
     view.DrawQuad(*_sprite->GetTexture(), _sprite->Rect(), corners, _color, _material, _flipX, _flipY);
     return;

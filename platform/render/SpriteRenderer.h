@@ -1,5 +1,6 @@
 #pragma once
 // Draws one sprite at its object's transform: colour and alpha, flips, sorting, material.
+#include "platform/render/InterfaceClip.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 
@@ -26,6 +27,10 @@ class SpriteRenderer : public Renderer {
   Vector2 TextureOffset() const { return _textureOffset; }
   void SetTextureOffset(Vector2 offset) { _textureOffset = offset; }
 
+  // VisibleInsideMask: drawn only inside the interface masks above the object (InterfaceClip.h).
+  SpriteMaskInteraction MaskInteraction() const { return _maskInteraction; }
+  void SetMaskInteraction(SpriteMaskInteraction interaction) { _maskInteraction = interaction; }
+
   // World-space corners (bottom-left, bottom-right, top-right, top-left); false without a sprite.
   bool WorldCorners(Vector3 out[4]) const;
   // Axis-aligned world bounds of the drawn sprite (empty without a sprite).
@@ -39,6 +44,7 @@ class SpriteRenderer : public Renderer {
   bool _flipX = false;
   bool _flipY = false;
   Vector2 _textureOffset;
+  SpriteMaskInteraction _maskInteraction = SpriteMaskInteraction::None;
 };
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/render/RenderTestSupport.h"
 #include "platform/render/RenderView.h"
 
@@ -334,6 +336,59 @@ TEST_F(SpriteDrawing, TextureOffsetWrapsThePictureAround) {
       seen += Red(p) > 200 ? 'R' : Green(p) > 200 ? 'G' : '?';
     }
     EXPECT_EQ(seen, c.colours) << c.name;
+  }
+}
+
+// A clip of a fixed screen rectangle, as an interface mask lays one out.
+class FixedClip : public InterfaceClip {
+ public:
+  Rect rect;
+  Rect VisibleScreenRect() const override { return rect; }
+};
+
+TEST_F(SpriteDrawing, AMaskedSpriteShowsOnlyInsideTheInterfaceMasksAboveIt) {
+  // Screen rectangles, y up, on the 320 × 180 screen.
+  const Rect wide{100, 50, 100, 80}, left{0, 0, 150, 180};
+  const struct {
+    const char* name;
+    SpriteMaskInteraction interaction;
+    std::vector<Rect> clips;  // outermost first
+    float turn;
+    // Red or not at pixels (top-left origin): inside both clips, inside `wide` only, outside.
+    bool inBoth, inWideOnly, outside;
+  } cases[] = {
+      {"not masked draws everywhere", SpriteMaskInteraction::None, {wide}, 0, true, true, true},
+      {"masked: only inside", SpriteMaskInteraction::VisibleInsideMask, {wide}, 0, true, true, false},
+      {"nested masks intersect", SpriteMaskInteraction::VisibleInsideMask, {left, wide}, 0, true, false, false},
+      {"turned sprites are cut too", SpriteMaskInteraction::VisibleInsideMask, {wide}, 20, true, true, false},
+      {"no mask above: nothing", SpriteMaskInteraction::VisibleInsideMask, {}, 0, false, false, false},
+      {"an empty mask: nothing", SpriteMaskInteraction::VisibleInsideMask, {Rect{10, 10, 0, 0}}, 0, false, false, false},
+  };
+  for (const auto& c : cases) {
+    World::Get().Reset();
+    scene = World::Get().CreateScene("Test", 0);
+    World::Get().SetActiveScene(scene);
+    MakeCamera();
+    SceneObject* parent = nullptr;
+    for (const Rect& r : c.clips) {
+      SceneObject* o = SceneObject::Create("Mask", parent);
+      o->AddComponent<FixedClip>()->rect = r;
+      parent = o;
+    }
+    SpriteRenderer* sprite = MakeSprite("Masked", FlatSprite(kRed, kRed), {0, 0, 0});
+    if (parent) sprite->Object()->SetParent(parent, true);
+    sprite->Object()->SetLocalScale({40, 40});
+    sprite->Object()->SetRotation(c.turn);
+    sprite->SetMaskInteraction(c.interaction);
+    // Drawn after it, unmasked: the clip does not outlive the masked sprite.
+    SpriteRenderer* after = MakeSprite("After", FlatSprite(kBlue, kBlue), {-7, -4, 0});
+    after->SetSortingOrder(1);
+    app->Step();
+    EXPECT_EQ(Red(PixelAt(120, 90)) > 200, c.inBoth) << c.name;
+    EXPECT_EQ(Red(PixelAt(190, 90)) > 200, c.inWideOnly) << c.name;
+    EXPECT_EQ(Red(PixelAt(20, 20)) > 200, c.outside) << c.name;
+    EXPECT_EQ(Red(PixelAt(160, 140)) > 200, c.outside) << c.name << ": below the mask";
+    EXPECT_GT(Blue(PixelAt(34, 162)), 200) << c.name << ": the next sprite draws unclipped";
   }
 }
 

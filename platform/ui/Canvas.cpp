@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/application/Application.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
 
@@ -117,6 +118,14 @@ bool CanvasGroup::BlocksRaycastsAt(const SceneObject* object) {
     if (stop) break;
   }
   return true;
+}
+
+Rect RectMask2D::VisibleScreenRect() const {
+  SceneObject* o = Object();
+  if (!o) return {};
+  if (const Canvas* canvas = o->GetComponentInParent<Canvas>(); canvas && canvas->IsWorldSpace())
+    return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  return RectTransform::Get(o)->ScreenRect();
 }
 
 }  // namespace platform

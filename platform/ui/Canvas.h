@@ -5,13 +5,15 @@
 // hierarchy order; a canvas below another one with override sorting draws as its own layer.
 //
 // CanvasGroup: alpha, interactability and raycast blocking for a whole subtree.
-// RectMask2D: clips the drawing and the pointer hits of its descendants to its rectangle.
+// RectMask2D: clips the drawing and the pointer hits of its descendants to its rectangle; a world
+// sprite below it set to VisibleInsideMask is cut to it too.
 #include <vector>
 
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/InterfaceClip.h"
 
 namespace platform {
 
@@ -101,6 +103,10 @@ class CanvasGroup : public Component {
   bool _ignoreParents = false;
 };
 
-class RectMask2D : public Component {};
+class RectMask2D : public InterfaceClip {
+ public:
+  // Its rectangle on the screen; on a world-space canvas, which masks nothing, the whole screen.
+  Rect VisibleScreenRect() const override;
+};
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderTestSupport.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Graphic.h"
@@ -109,6 +110,29 @@ TEST_F(Drawing, MasksClipTheirChildren) {
   Step();
   EXPECT_TRUE(Red(80, 90));
   EXPECT_FALSE(Red(240, 90));
+}
+
+TEST_F(Drawing, AWorldSpriteSetToTheMaskShowsOnlyInsideIt) {
+  image->Object()->SetActive(false);
+  SceneObject* eye = SceneObject::Create("Camera");
+  eye->SetPosition({0, 0, -10});
+  eye->AddComponent<Camera>()->SetBackgroundColor({0, 0, 0, 1});
+  Image* mask = DefaultControls::CreateImage(canvas->Object(), "Mask", {960, 1080}, Color::Clear());
+  mask->GetRectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
+  mask->GetRectTransform()->SetPivot({0, 0.5f});
+  mask->Object()->AddComponent<RectMask2D>();
+  SceneObject* figure = SceneObject::Create("Figure", mask->Object());
+  auto* sprite = figure->AddComponent<SpriteRenderer>(testsupport::FlatSprite({0, 1, 0, 1}, {0, 1, 0, 1}));
+  figure->SetLocalScale({5000, 5000});  // over the whole view wherever the layout puts it
+  Step();
+  EXPECT_EQ(Green(PixelAt(240, 90)), 255) << "a sprite not set to the mask is drawn everywhere";
+  sprite->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+  Step();
+  EXPECT_EQ(Green(PixelAt(80, 90)), 255);
+  EXPECT_EQ(Green(PixelAt(240, 90)), 0) << "cut at the mask's right edge";
+  mask->Object()->GetComponent<RectMask2D>()->SetEnabled(false);
+  Step();
+  EXPECT_EQ(Green(PixelAt(80, 90)), 0) << "no mask in force: nothing";
 }
 
 TEST_F(Drawing, ARawImageShowsWhatACameraDrewIntoItsTexture) {

@@ -1,9 +1,6 @@
 #include "zorv/screens/ZorvWindow.h"
 
 #include "foundation/OpenWindowList.h"
-#include "foundation/TextUpdater.h"
-#include "foundation/records/StringValueType.h"
-#include "platform/ui/Label.h"
 
 #include <algorithm>
 #include <exception>
@@ -119,13 +116,4 @@ void ZorvWindow::CloseWindow() {
   Log::Debug("Closing window: " + Object()->Name());
   Object()->SetActive(false);
   ZorvSounds::PlayClick();
-}
-
-void FollowLanguage(platform::SceneObject* control, StringValueType key) {
-  auto* label = control ? control->GetComponentInChildren<platform::Label>(true) : nullptr;
-  if (!label) return;
-  label->SetAutoSize(true, 16, label->FontSize());
-  auto* updater = label->Object()->AddComponent<TextUpdater>();
-  updater->_code = std::string(StringKeyName(key));
-  updater->Refresh();
 }

@@ -6,10 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/TextUpdater.h"  // FollowLanguage, for the windows' controls
 #include "platform/core/SceneObject.h"
-
-// Only passed along here; the keys themselves are in foundation/records/StringValueType.h.
-enum class StringValueType : int32_t;
 
 class ZorvWindow : public platform::Component {
  public:
@@ -43,8 +41,3 @@ class ZorvWindow : public platform::Component {
 
 // A plain window shown during waits.
 class ZorvLoadWindow : public ZorvWindow {};
-
-// The label of a window's control (the control itself or its first label inside) reads `key` again
-// whenever the window is shown, so a window made before a language change speaks the new one; the
-// text shrinks to fit its box when a language needs more room.
-void FollowLanguage(platform::SceneObject* control, StringValueType key);

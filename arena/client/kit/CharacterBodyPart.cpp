@@ -75,6 +75,10 @@ void CharacterBodyPart::SetShield(bool value) {
   Object()->SetLocalScale(scale);
 }
 
+void CharacterBodyPart::SetToUIMask() {
+  if (LayerRenderer) LayerRenderer->SetMaskInteraction(platform::SpriteMaskInteraction::VisibleInsideMask);
+}
+
 void CharacterBodyPart::UpdateActiveBodyPart(float frameTime) {
   if (!_isAnimating || Sprites.size() < 2) return;
   Timer += frameTime;

@@ -56,6 +56,9 @@ class CharacterBodyPart : public platform::Component {
   void SetScreaming() { SetCurrentSpriteIndex(2); }
   void RevertAllToInitial();
   void SetPart(CharacterBodyPartType partType) { type = partType; }
+  // The layer's sprite is drawn only inside the interface mask above it (a fighter in a list).
+  // An interface-image layer is cut by its mask already.
+  void SetToUIMask();
 
  private:
   int _currentSpriteIndex = 0;

@@ -177,6 +177,18 @@ TEST_F(BodyTest, EquipmentDressesTheLayersAndMirrorsASecondWeapon) {
   EXPECT_TRUE(log.Contains("Item ID not found: no-such-item"));
 }
 
+TEST_F(BodyTest, ALayerSetToTheInterfaceMaskDrawsOnlyInsideIt) {
+  CharacterAppearanceData look = Look(0, 1, 2, 3, 0, 0);
+  CharacterBodyManager* body = Make(0, &look);
+  CharacterBodyPart* hair = body->GetPart(P::Hair);
+  ASSERT_NE(hair->LayerRenderer, nullptr);
+  EXPECT_EQ(hair->LayerRenderer->MaskInteraction(), platform::SpriteMaskInteraction::None);
+  hair->SetToUIMask();
+  EXPECT_EQ(hair->LayerRenderer->MaskInteraction(), platform::SpriteMaskInteraction::VisibleInsideMask);
+  EXPECT_EQ(body->GetPart(P::Body)->LayerRenderer->MaskInteraction(), platform::SpriteMaskInteraction::None)
+      << "one layer at a time";
+}
+
 TEST_F(BodyTest, MultiFrameLayersStartOutOfStepAndCycle) {
   CharacterBodyManager* still = Make(0, nullptr);
   CharacterBodyManager* shifted = Make(0.0037f, nullptr);

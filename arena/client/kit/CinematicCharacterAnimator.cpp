@@ -4,6 +4,7 @@
 
 #include "arena/client/kit/CinematicViewer.h"
 #include "foundation/SoundPlayer.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
 #include "platform/base/Time.h"
@@ -73,7 +74,7 @@ void CinematicCharacterAnimator::OnShown() {
 
 void CinematicCharacterAnimator::OnStateChanged() {
   if (!Object()->ActiveInHierarchy()) return;
-  Log::Debug(std::to_string(speakerId) + " State Set to: " + std::string(EnumToString(state)));
+  Log::Debug(FormatText("{0} State Set to: {1}", {std::to_string(speakerId), std::string(EnumToString(state))}));
   if (!Animator || !CinematicViewer) {
     platform::SceneObject::Destroy(Object());
     return;

@@ -146,8 +146,9 @@ bool CinematicViewer::TryPlayCutscenes(const std::vector<int32_t>& cinematicName
   for (int32_t id : cinematicNames)
     if (std::find(CinematicList.begin(), CinematicList.end(), id) == CinematicList.end()) CinematicList.push_back(id);
   // The oldest waiting one plays first; the answer is about the requested ones only, since a
-  // battle waits on a true answer for its own cinematic.
-  while (!isPlaying && !CinematicList.empty()) {
+  // battle waits on a true answer for its own cinematic. While the last one closes the viewer is
+  // not idle yet: what is asked for then starts when it hides.
+  while (IsIdle() && !CinematicList.empty()) {
     const int32_t head = CinematicList.front();
     if (!TryPlayNextCutscene()) continue;
     _startAnswered = std::find(cinematicNames.begin(), cinematicNames.end(), head) != cinematicNames.end();
@@ -157,7 +158,7 @@ bool CinematicViewer::TryPlayCutscenes(const std::vector<int32_t>& cinematicName
 }
 
 bool CinematicViewer::TryPlayNextCutscene() {
-  if (isPlaying || CinematicList.empty()) return false;
+  if (!IsIdle() || CinematicList.empty()) return false;
   const int32_t head = CinematicList.front();
   CinematicList.pop_front();
   return PlayCutscene(head);
@@ -498,7 +499,7 @@ void CinematicViewer::Hide() {
   SoundPlayer::SetPauseBackgroundSounds(false);
   ClearAll();
   // What was asked for while this one played starts now, oldest first.
-  while (!isPlaying && !CinematicList.empty())
+  while (IsIdle() && !CinematicList.empty())
     if (TryPlayNextCutscene()) _startAnswered = false;
 }
 

@@ -87,6 +87,8 @@ class CinematicViewer : public platform::Component, public platform::AnimationEv
   ICinematicAnimator* CurrentAnimator() const;
   // The special backdrop of a *_Blk entry shows (the record itself is never changed).
   bool SpecialBackdropShown() const;
+  // Neither playing nor closing: a request now starts at once.
+  bool IsIdle() const { return !isPlaying && _closingSince < 0; }
 
   void Init();
   bool TryPlayCutscene(int32_t cinematicName, bool autoSkip);

@@ -127,6 +127,26 @@ TEST_F(Cinematics, ARequestMadeDuringACinematicWaitsAndStartsWhenTheViewerGoesId
   EXPECT_EQ(viewer->CinematicID, 3);
 }
 
+// The close asks for the next one at once; the viewer is not idle until it has hidden.
+TEST_F(Cinematics, ARequestDuringTheCloseIsQueuedAndStartsWhenTheViewerHides) {
+  Ship(1, Cinematic({Speaker(0, 0, {"A"})}));
+  Ship(2, Cinematic({Speaker(0, 0, {"B"})}));
+  ASSERT_TRUE(viewer->TryPlayCutscene(1, false));
+  bool answered = true, startedInClose = true;
+  CinematicViewer::CheckForNextCinematic.Add(&owner, [&] {
+    answered = viewer->TryPlayCutscene(2, false);
+    startedInClose = viewer->isPlaying;
+  });
+  viewer->ForceClose();
+  EXPECT_FALSE(answered) << "queued: whoever asked goes on";
+  EXPECT_FALSE(startedInClose);
+  EXPECT_FALSE(viewer->IsIdle()) << "closing";
+  EXPECT_EQ(viewer->CinematicList, (std::deque<int32_t>{2}));
+  ASSERT_TRUE(app->StepUntil([&] { return viewer->isPlaying; }, 600)) << "on the closing animation's end";
+  EXPECT_EQ(viewer->CinematicID, 2);
+  EXPECT_TRUE(viewer->CinematicList.empty());
+}
+
 TEST_F(Cinematics, AutoAdvanceWaitsTheReadingTimeOfTheRawLine) {
   struct Case {
     size_t length;

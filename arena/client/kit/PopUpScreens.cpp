@@ -210,7 +210,7 @@ PopUpSubHandler* CreatePopUps(SceneObject* parent) {
 SceneObject* CreateLoadingScreen(SceneObject* parent) {
   Image* screen = DefaultControls::CreatePanel(parent, "LoadingScreen", {0.05f, 0.06f, 0.1f, 1});
   Label* title = AddText(screen->Object(), "Loading", {900, 120}, {0, 60}, 56);
-  title->Object()->AddComponent<TextUpdater>()->_code = "LOADING";  // in the language of the moment it shows
+  FollowLanguage(title->Object(), StringValueType::LOADING);  // in the language of the moment it shows
   Image* back = DefaultControls::CreateImage(screen->Object(), "BarBack", {900, 36});
   back->SetSprite(ShellSprite("BarBack"));
   Place(back->Object(), {0, -80});

@@ -12,6 +12,7 @@
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/hub/menu/Menu.h"
+#include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
@@ -72,7 +73,6 @@ class LobbyMenuTest : public ::testing::Test {
       calls.push_back("cinematic " + std::to_string(id));
       return true;
     });
-    MenuShellHooks::AddOnFinishMethod.Set(&owner, [this](std::function<void()> f) { finish = std::move(f); });
     ShellSeams::TryPlayCutscene.Set(&owner, [this](int32_t id, bool) {
       calls.push_back("tutorial " + std::to_string(id));
       return true;
@@ -116,7 +116,6 @@ class LobbyMenuTest : public ::testing::Test {
   PlayerData* store = nullptr;
   hub::Menu* lobby = nullptr;
   std::vector<std::string> calls;
-  std::function<void()> finish;
 };
 
 // One call, one step: a waiting recruit first and once, then the queue one cinematic at a time
@@ -137,12 +136,17 @@ TEST_F(LobbyMenuTest, TheEntrySequenceTakesOneStepAtATime) {
   lobby->CheckForNextCinematic();
   EXPECT_EQ(Calls(), (std::vector<std::string>{"cinematic 2105"}));
   EXPECT_TRUE(ServerProgress().CinematicIDs.empty());
-  ASSERT_TRUE(finish);
   option->SetRateLaterCount(0);
   store->EditGameProgress([](PlayerGameProgress& p) { p.HasRated = p.TutSeen_Rate = false; });
-  std::exchange(finish, nullptr)();  // the cinematic closed: a later end asks for the rating
+  CinematicViewer::CheckForNextCinematic.Invoke();  // the cinematic closed: a later end asks for the rating
   EXPECT_TRUE(ButtonNotificationManager::Instance()->_rateWindow->ActiveSelf());
   EXPECT_FALSE(store->UserDefaultData()->HasNewVarrin);
+  // A close while another menu is current leaves the lobby's queue alone.
+  store->EditGameProgress([](PlayerGameProgress& p) { p.CinematicIDs = {2107}; });
+  MenuShell::CurrentMenu.Set(&owner, []() -> kit::Menu* { return nullptr; });
+  CinematicViewer::CheckForNextCinematic.Invoke();
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_EQ(ServerProgress().CinematicIDs, (std::vector<int32_t>{2107}));
 }
 
 TEST_F(LobbyMenuTest, LootWaitingOpensTheCharacterScreenHalfASecondAfterTheCinematics) {
@@ -156,7 +160,7 @@ TEST_F(LobbyMenuTest, LootWaitingOpensTheCharacterScreenHalfASecondAfterTheCinem
   EXPECT_EQ(Calls(), (std::vector<std::string>{"cinematic 2101"}));
   app.StepSeconds(0.7f);
   EXPECT_TRUE(Calls().empty()) << "not before the cinematics have played";
-  std::exchange(finish, nullptr)();
+  CinematicViewer::CheckForNextCinematic.Invoke();
   app.StepSeconds(0.4f);
   EXPECT_TRUE(Calls().empty());
   app.StepSeconds(0.2f);

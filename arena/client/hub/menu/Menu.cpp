@@ -4,6 +4,7 @@
 #include "arena/client/hub/HubWindows.h"
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/kit/BattleSeams.h"
+#include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/SubMenu.h"
@@ -31,6 +32,13 @@ void OpenPage(Kind kind) {
 }
 
 }  // namespace
+
+void Menu::Initialise() {
+  kit::Menu::Initialise();
+  CinematicViewer::CheckForNextCinematic.Add(this, [this] {
+    if (MenuShell::CurrentMenu() == this) CheckForNextCinematic();
+  });
+}
 
 void Menu::OnSubMenuChanged() {
   if (SubMenu* current = CurrentSubMenu()) {
@@ -85,8 +93,8 @@ void Menu::CheckForNextCinematic() {
       if (!p.CinematicIDs.empty()) p.CinematicIDs.erase(p.CinematicIDs.begin());
     });
     if (id != 0) {
-      // The viewer calls back when it closes, so the queue drains one cinematic at a time.
-      if (MenuShell::TryShowCinematic(id, false)) MenuShellHooks::AddOnFinishMethod(again);
+      // The viewer's close brings this step back, so the queue drains one cinematic at a time.
+      MenuShell::TryShowCinematic(id, false);
       return;
     }
   }

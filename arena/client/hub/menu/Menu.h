@@ -36,6 +36,10 @@ class Menu : public kit::Menu {
   void StartNewGame();
   void ResetGame();
 
+ protected:
+  // The lobby chain goes on each time the cinematic viewer closes one, while this menu is current.
+  void Initialise() override;
+
  private:
   // Hides this menu and has the camera travel; its arrival (at once without a camera) opens `open`.
   void GoTo(LobbySeams::Destination where, std::function<void()> open);
