@@ -107,17 +107,24 @@ def slot(kind):
     return c
 
 
-def arm(frame, padded):
-    """Frame i of the arms: a forearm rising from the bottom, the fist further up each frame."""
+def arm(frame, padded, right):
+    """Frame i of one arm seen from behind: a forearm rising from the bottom, the fist further up
+    each frame, its thumb on the inner side (the left hand's on its right), the knuckles on top."""
     c = artlib.Canvas(64, 64)
     top = 40 - frame * 8
     c.rect(24, top + 14, 40, 64, artlib.colour("skin"))
     c.frame(24, top + 14, 40, 64, artlib.shade(artlib.colour("skin"), 0.6), width=2)
-    fist = "red" if padded else "skin"
+    fist = artlib.colour("red" if padded else "skin")
     r = 14 if padded else 11
-    c.circle(32, top + 8, r + 2, artlib.shade(artlib.colour(fist), 0.55))
-    c.circle(32, top + 8, r, artlib.colour(fist))
-    c.text_centered(32, top + 8, "P" if padded else str(frame + 1), "white", 2)
+    c.circle(32, top + 8, r + 2, artlib.shade(fist, 0.55))
+    c.circle(32, top + 8, r, fist)
+    inner = -1 if right else 1
+    tx = 32 + inner * (r - 2)
+    c.circle(tx, top + 12, 6, artlib.shade(fist, 0.55))
+    c.circle(tx, top + 12, 4, artlib.shade(fist, 1.15))
+    for k in range(3):
+        kx = 32 - inner * 6 + inner * k * 5
+        c.line(kx, top + 1, kx, top + 6, artlib.shade(fist, 0.6), width=2)
     return c
 
 
@@ -131,8 +138,9 @@ def main():
             save(item_icon(name), sprite)
     for kind in ("Selected", "Unselected", "Permanent"):
         save(slot(kind), "Sprites/Zorv/Slot" + kind)
-    save(artlib.sheet([arm(i, False) for i in range(4)], 4), "Sprites/Zorv/ArmsDefault")
-    save(artlib.sheet([arm(i, True) for i in range(4)], 4), "Sprites/Zorv/ArmsPadded")
+    # Four frames of the left arm, then four of the right.
+    for padded, name in ((False, "ArmsDefault"), (True, "ArmsPadded")):
+        save(artlib.sheet([arm(i % 4, padded, i >= 4) for i in range(8)], 4), "Sprites/Zorv/" + name)
     asset = json.dumps({"Default_Arms": "Sprites/Zorv/ArmsDefault", "Padded_Gloves": "Sprites/Zorv/ArmsPadded"}, indent=1) + "\n"
     path = os.path.join(artlib.RESOURCES, "Setup", "PlayerSprites.json")
     try:
