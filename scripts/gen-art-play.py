@@ -107,6 +107,21 @@ def slot(kind):
     return c
 
 
+def padlock():
+    """A padlock: shackle and body, no letter; the map shows it beside a locked node's own icon."""
+    c = artlib.Canvas(64, 64)
+    dark, steel = artlib.colour("dark"), artlib.colour("grey")
+    for x0, y0, x1, y1 in ((16, 8, 27, 32), (37, 8, 48, 32), (16, 6, 48, 17)):
+        c.rect(x0, y0, x1, y1, dark)
+    for x0, y0, x1, y1 in ((19, 10, 24, 32), (40, 10, 45, 32), (19, 9, 45, 14)):
+        c.rect(x0, y0, x1, y1, steel)
+    c.rect(13, 26, 51, 60, dark)
+    c.rect(17, 30, 47, 56, artlib.colour("yellow"))
+    c.circle(32, 40, 5, dark)
+    c.rect(30, 42, 34, 50, dark)
+    return c
+
+
 def arm(frame, padded, right):
     """Frame i of one arm seen from behind: a forearm rising from the bottom, the fist further up
     each frame, its thumb on the inner side (the left hand's on its right), the knuckles on top."""
@@ -129,7 +144,8 @@ def arm(frame, padded, right):
 
 
 def main():
-    save(artlib.sheet([artlib.icon(n, shape=s, fill=f, initials=i) for n, s, f, i in ICONS], 8), "Sprites/Zorv/ZorvIcons")
+    cells = [padlock() if n == "Lock" else artlib.icon(n, shape=s, fill=f, initials=i) for n, s, f, i in ICONS]
+    save(artlib.sheet(cells, 8), "Sprites/Zorv/ZorvIcons")
     save(artlib.sheet([trophy_cell(i) for i in range(48)], 8), "Sprites/Zorv/ZorvTrophies")
     items = item_names()
     save(artlib.sheet([item_icon(n) for n, _ in items], 8), "Sprites/Zorv/ZorvItems")
