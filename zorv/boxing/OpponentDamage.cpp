@@ -55,6 +55,7 @@ void Boxer_Opponent::AddWeakSpot(platform::SceneObject* spot) {
     const platform::Vector2 size = spot->LossyScale(), rigScale = rig->LossyScale();
     spot->SetParent(rig, true);
     if (rigScale.x != 0 && rigScale.y != 0) spot->SetLocalScale({size.x / rigScale.x, size.y / rigScale.y});
+    if (std::find(_weakSpots.begin(), _weakSpots.end(), spot) == _weakSpots.end()) _weakSpots.push_back(spot);
   }
   // A little off the chest's centre.
   const platform::Vector2 c = GetBodyCenter();

@@ -606,6 +606,13 @@ TEST(Fight, WeakSpotsFollowTheOpponentsSway) {
   ASSERT_GT(std::abs(rigAfter.x - rigBefore.x), 0.1f);
   EXPECT_NEAR(after.x - before.x, rigAfter.x - rigBefore.x, 1e-4f);
   EXPECT_NEAR(after.y - before.y, rigAfter.y - rigBefore.y, 1e-4f);
+  // Turning to punch from the other side mirrors the rig, not the spot: it stays where it is.
+  for (Direction d : {Direction::Left, Direction::Right}) {
+    f.screen->Opponent->ChangeDirection(d);
+    EXPECT_NEAR(spot->Object()->Position().x, after.x, 1e-4f);
+    EXPECT_NEAR(spot->Object()->Position().y, after.y, 1e-4f);
+    EXPECT_NEAR(std::abs(spot->Object()->LossyScale().x), std::abs(homeSize.x), 1e-4f);
+  }
   spot->Kill();
   f.area.app->Step(1);
   EXPECT_EQ(spot->Object()->Parent(), spots->Object());
