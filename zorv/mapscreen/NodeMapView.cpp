@@ -149,7 +149,7 @@ void Node::RefreshNode() {
       if (NodeData->IsHidden && iconSprite) iconSprite->SetSprite(ZorvSpritePool::GetZorvIcon(NodeType::Unknown));
       mark = NodeMap ? NodeMap->_locked : nullptr;
       // A small badge at the lower left corner: the node's kind stays in view.
-      markScale = 0.06f;
+      markScale = 0.09f;
       markAt = {-0.3f, -0.3f, 0};
       iconScale *= 0.85f;
       break;
