@@ -10,10 +10,14 @@
 
 #include "app/ScreenTour.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "zorv/lobby/Boxer_Player_Lobby.h"
 #include "zorv/mapscreen/ZorvWidgets.h"
+#include "zorv/play/MiniGameCamera.h"
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/MiniGameUI.h"
 
@@ -159,5 +163,53 @@ TEST(ScreenLayout, NoScreenShowsAnEmptyBox) {
         if (!holdsSomething) found.push_back(fmt::format("{}: {}", stop.name, path));
       }
   }
+  EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
+}
+
+// The player's fists stand at the bottom of the screens that show them, in front of the world and
+// behind the overlay: in the trophy room no trophy, label or button lies over them.
+TEST(ScreenLayout, TheFistsStandClearOfTheTrophies) {
+  ScreenTour tour(1920, 1080, 7, false);
+  tour.settleSeconds = kSettle;
+  ASSERT_TRUE(tour.StartGame());
+  ASSERT_TRUE(tour.ShowScreen(MiniGameType::TrophyRoom));
+  tour.CloseWindows();
+  tour.StepSeconds(kSettle);
+  Boxer_Player_Lobby* fists = Boxer_Player_Lobby::Instance();
+  ASSERT_TRUE(fists && fists->Object()->ActiveInHierarchy());
+  Camera* camera = MiniGameCamera::CurrentCamera();
+  ASSERT_NE(camera, nullptr);
+  SceneObject* overlay = Overlay();
+  ASSERT_NE(overlay, nullptr);
+  std::vector<std::string> found;
+  int shown = 0;
+  for (const SpriteRenderer* r : fists->Object()->GetComponentsInChildren<SpriteRenderer>(false)) {
+    if (!r->GetSprite()) continue;
+    ++shown;
+    // Only the painted part of the picture: its cell is mostly clear around the fist.
+    const IntRect cell = r->GetSprite()->Rect();
+    int x0 = cell.width, x1 = -1, y0 = cell.height, y1 = -1;
+    for (int y = 0; y < cell.height; ++y)
+      for (int x = 0; x < cell.width; ++x)
+        if (r->GetSprite()->GetTexture()->Pixel(cell.x + x, cell.y + y) >> 24)
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    ASSERT_GE(x1, x0);
+    Rect b = r->Bounds();
+    const float w = b.width / static_cast<float>(cell.width), h = b.height / static_cast<float>(cell.height);
+    if (r->FlipX()) {
+      const int left = cell.width - 1 - x1;
+      x1 = cell.width - 1 - x0;
+      x0 = left;
+    }
+    b = {b.x + static_cast<float>(x0) * w, b.y + static_cast<float>(cell.height - 1 - y1) * h, static_cast<float>(x1 - x0 + 1) * w,
+         static_cast<float>(y1 - y0 + 1) * h};
+    const Vector3 a = camera->WorldToScreenPoint({b.x, b.y, 0}), c = camera->WorldToScreenPoint({b.x + b.width, b.y + b.height, 0});
+    const Rect fist{std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y)};
+    for (const Drawn& piece : DrawnUnder(overlay))
+      if (Overlap(fist, piece.rect))
+        found.push_back(fmt::format("{} ({},{} {}x{}) lies over {} ({},{} {}x{})", piece.path, piece.rect.x, piece.rect.y, piece.rect.width,
+                                    piece.rect.height, ScreenTour::PathOf(r->Object()), fist.x, fist.y, fist.width, fist.height));
+  }
+  EXPECT_EQ(shown, 2);
   EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
 }

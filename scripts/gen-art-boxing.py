@@ -23,6 +23,8 @@ import artlib  # noqa: E402
 
 P = artlib.PALETTE
 OUT = "Zorv/Boxing/"
+# Left edge of the ring's corner posts in its backdrops (480 pixels wide).
+POST = 64
 
 
 def rgb(r, g, b, a=255):
@@ -372,10 +374,11 @@ def ring():
         c.circle(x, 12, 7, rgb(255, 240, 190))
     # Canvas floor and ropes.
     c.polygon([(0, 170), (w, 170), (w, h), (0, h)], rgb(86, 96, 140))
-    c.polygon([(40, 170), (w - 40, 170), (w, h), (0, h)], rgb(104, 116, 164))
+    c.polygon([(POST + 3, 170), (w - POST - 3, 170), (w, h), (0, h)], rgb(104, 116, 164))
     for i, y in enumerate((128, 146, 164)):
         c.rect(0, y, w, y + 3, [P["red"], P["white"], P["blue"]][i])
-    for x in (8, w - 12):
+    # The corner posts stand where the ring's sideways sway never takes them past a screen edge.
+    for x in (POST, w - POST - 6):
         c.rect(x, 110, x + 6, 200, P["paper"])
     artlib.save(c, OUT + "ring")
 

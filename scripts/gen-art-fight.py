@@ -23,6 +23,8 @@ import artlib  # noqa: E402
 
 P = artlib.PALETTE
 OUT = "Zorv/Boxing/"
+# Left edge of the ring's corner posts in its backdrops (480 pixels wide).
+POST = 64
 
 
 def rgb(r, g, b, a=255):
@@ -88,10 +90,11 @@ def ring(name, floor, crowd_light, rope, letter=None):
         c.rect(194, 8, 286, 56, rope)
         c.text_centered(240, 32, letter, P["white"], 5)
     c.polygon([(0, 170), (w, 170), (w, h), (0, h)], artlib.shade(floor, 0.85))
-    c.polygon([(40, 170), (w - 40, 170), (w, h), (0, h)], floor)
+    c.polygon([(POST + 3, 170), (w - POST - 3, 170), (w, h), (0, h)], floor)
     for i, y in enumerate((128, 146, 164)):
         c.rect(0, y, w, y + 3, rope if i != 1 else P["white"])
-    for x in (8, w - 12):
+    # The corner posts stand where the ring's sideways sway never takes them past a screen edge.
+    for x in (POST, w - POST - 6):
         c.rect(x, 110, x + 6, 200, P["paper"])
     artlib.save(c, OUT + name)
 

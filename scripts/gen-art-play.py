@@ -107,22 +107,45 @@ def slot(kind):
     return c
 
 
-def arm(frame, padded):
-    """Frame i of the arms: a forearm rising from the bottom, the fist further up each frame."""
+def padlock():
+    """A padlock: shackle and body, no letter; the map shows it beside a locked node's own icon."""
+    c = artlib.Canvas(64, 64)
+    dark, steel = artlib.colour("dark"), artlib.colour("grey")
+    for x0, y0, x1, y1 in ((16, 8, 27, 32), (37, 8, 48, 32), (16, 6, 48, 17)):
+        c.rect(x0, y0, x1, y1, dark)
+    for x0, y0, x1, y1 in ((19, 10, 24, 32), (40, 10, 45, 32), (19, 9, 45, 14)):
+        c.rect(x0, y0, x1, y1, steel)
+    c.rect(13, 26, 51, 60, dark)
+    c.rect(17, 30, 47, 56, artlib.colour("yellow"))
+    c.circle(32, 40, 5, dark)
+    c.rect(30, 42, 34, 50, dark)
+    return c
+
+
+def arm(frame, padded, right):
+    """Frame i of one arm seen from behind: a forearm rising from the bottom, the fist further up
+    each frame, its thumb on the inner side (the left hand's on its right), the knuckles on top."""
     c = artlib.Canvas(64, 64)
     top = 40 - frame * 8
     c.rect(24, top + 14, 40, 64, artlib.colour("skin"))
     c.frame(24, top + 14, 40, 64, artlib.shade(artlib.colour("skin"), 0.6), width=2)
-    fist = "red" if padded else "skin"
+    fist = artlib.colour("red" if padded else "skin")
     r = 14 if padded else 11
-    c.circle(32, top + 8, r + 2, artlib.shade(artlib.colour(fist), 0.55))
-    c.circle(32, top + 8, r, artlib.colour(fist))
-    c.text_centered(32, top + 8, "P" if padded else str(frame + 1), "white", 2)
+    c.circle(32, top + 8, r + 2, artlib.shade(fist, 0.55))
+    c.circle(32, top + 8, r, fist)
+    inner = -1 if right else 1
+    tx = 32 + inner * (r - 2)
+    c.circle(tx, top + 12, 6, artlib.shade(fist, 0.55))
+    c.circle(tx, top + 12, 4, artlib.shade(fist, 1.15))
+    for k in range(3):
+        kx = 32 - inner * 6 + inner * k * 5
+        c.line(kx, top + 1, kx, top + 6, artlib.shade(fist, 0.6), width=2)
     return c
 
 
 def main():
-    save(artlib.sheet([artlib.icon(n, shape=s, fill=f, initials=i) for n, s, f, i in ICONS], 8), "Sprites/Zorv/ZorvIcons")
+    cells = [padlock() if n == "Lock" else artlib.icon(n, shape=s, fill=f, initials=i) for n, s, f, i in ICONS]
+    save(artlib.sheet(cells, 8), "Sprites/Zorv/ZorvIcons")
     save(artlib.sheet([trophy_cell(i) for i in range(48)], 8), "Sprites/Zorv/ZorvTrophies")
     items = item_names()
     save(artlib.sheet([item_icon(n) for n, _ in items], 8), "Sprites/Zorv/ZorvItems")
@@ -131,8 +154,9 @@ def main():
             save(item_icon(name), sprite)
     for kind in ("Selected", "Unselected", "Permanent"):
         save(slot(kind), "Sprites/Zorv/Slot" + kind)
-    save(artlib.sheet([arm(i, False) for i in range(4)], 4), "Sprites/Zorv/ArmsDefault")
-    save(artlib.sheet([arm(i, True) for i in range(4)], 4), "Sprites/Zorv/ArmsPadded")
+    # Four frames of the left arm, then four of the right.
+    for padded, name in ((False, "ArmsDefault"), (True, "ArmsPadded")):
+        save(artlib.sheet([arm(i % 4, padded, i >= 4) for i in range(8)], 4), "Sprites/Zorv/" + name)
     asset = json.dumps({"Default_Arms": "Sprites/Zorv/ArmsDefault", "Padded_Gloves": "Sprites/Zorv/ArmsPadded"}, indent=1) + "\n"
     path = os.path.join(artlib.RESOURCES, "Setup", "PlayerSprites.json")
     try:

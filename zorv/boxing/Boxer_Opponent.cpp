@@ -141,8 +141,21 @@ void Boxer_Opponent::RefreshCharge() {
 }
 
 void Boxer_Opponent::ChangeDirection(Direction direction) {
+  // Turning round mirrors the rig: its weak spots stay where they are on screen and only sway with it.
+  std::vector<std::pair<platform::SceneObject*, platform::Vector3>> spots;
+  if (platform::SceneObject* rig = Object()->GetChild(0))
+    for (platform::SceneObject* child : rig->Children())
+      if (std::find(_weakSpots.begin(), _weakSpots.end(), child) != _weakSpots.end()) spots.emplace_back(child, child->Position());
+  _weakSpots.clear();
+  for (const auto& [spot, at] : spots) _weakSpots.push_back(spot);
+  const float before = Object()->LocalScale().x;
   if (direction == Direction::Left) Object()->SetLocalScale({-localScale.x, localScale.y});
   else Object()->SetLocalScale(localScale);
+  const bool flipped = (before < 0) != (Object()->LocalScale().x < 0);
+  for (const auto& [spot, at] : spots) {
+    spot->SetPosition(at);
+    if (flipped) spot->SetLocalScale({-spot->LocalScale().x, spot->LocalScale().y});
+  }
   if (BoxerHead) BoxerHead->ChangeDirection(direction);
   if (BoxerBody) BoxerBody->ChangeDirection(direction);
 }

@@ -48,6 +48,20 @@ void Boxer_Opponent::ApplyDamageText(const std::string& text, float x, float y, 
 
 platform::Vector2 Boxer_Opponent::GetBodyCenter() const { return CentreOf(_chestCol); }
 
+void Boxer_Opponent::AddWeakSpot(platform::SceneObject* spot) {
+  if (!spot) return;
+  if (platform::SceneObject* rig = Object()->GetChild(0); rig && spot->Parent() != rig) {
+    // The same size on screen under the rig's scale.
+    const platform::Vector2 size = spot->LossyScale(), rigScale = rig->LossyScale();
+    spot->SetParent(rig, true);
+    if (rigScale.x != 0 && rigScale.y != 0) spot->SetLocalScale({size.x / rigScale.x, size.y / rigScale.y});
+    if (std::find(_weakSpots.begin(), _weakSpots.end(), spot) == _weakSpots.end()) _weakSpots.push_back(spot);
+  }
+  // A little off the chest's centre.
+  const platform::Vector2 c = GetBodyCenter();
+  spot->SetPosition({c.x + FightDice::Get().Range(-1.2f, 1.2f), c.y + FightDice::Get().Range(-0.8f, 1.6f), -1});
+}
+
 void Boxer_Opponent::BlockedByArm(float x, float y, bool left) {
   if (Animator) Animator->SetTrigger(BLOCK);
   if (MiniGame) MiniGame->PlayEffect(MiniGameEffectType::Hit, x, y);

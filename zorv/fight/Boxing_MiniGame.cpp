@@ -467,11 +467,7 @@ void Boxing_MiniGame::TryDestroyCharge() {
 void Boxing_MiniGame::AddWeakSpot(WeakSpot* spot) {
   std::erase(LiveWeakSpots, spot);
   LiveWeakSpots.push_back(spot);
-  // The spot sits on the opponent's body, a little off its centre.
-  if (Opponent) {
-    const Vector2 c = Opponent->GetBodyCenter();
-    spot->Object()->SetPosition({c.x + FightDice::Get().Range(-1.2f, 1.2f), c.y + FightDice::Get().Range(-0.8f, 1.6f), -1});
-  }
+  if (Opponent) Opponent->AddWeakSpot(spot->Object());
 }
 
 void Boxing_MiniGame::RemoveWeakSpot(WeakSpot* spot) { std::erase(LiveWeakSpots, spot); }

@@ -584,6 +584,42 @@ TEST(Fight, ChargeSpotsAreTintedGrowThePoolAndGoHomeWhenHidden) {
   EXPECT_EQ(grab->Object()->Parent(), spots->Object());
 }
 
+// A spot lies on the opponent's body: it moves and turns with the rig's sway, keeps its size
+// there, and goes home at its size once hidden.
+TEST(Fight, WeakSpotsFollowTheOpponentsSway) {
+  FightArea f;
+  auto* spots = WeakSpotManager::Current();
+  ASSERT_NE(spots, nullptr);
+  ASSERT_NE(f.screen->Opponent, nullptr);
+  SceneObject* rig = f.screen->Opponent->Object()->GetChild(0);
+  ASSERT_NE(rig, nullptr);
+  ASSERT_FALSE(spots->WeakSpots.empty());
+  const Vector2 homeSize = spots->WeakSpots.front()->Object()->LossyScale();
+  spots->CreateChargeWeakSpots(2, 2);
+  ASSERT_EQ(f.screen->LiveWeakSpots.size(), 2u);
+  WeakSpot* spot = f.screen->LiveWeakSpots.front();
+  EXPECT_EQ(spot->Object()->Parent(), rig);
+  EXPECT_NEAR(spot->Object()->LossyScale().x, homeSize.x, 1e-4f);
+  const Vector3 before = spot->Object()->Position(), rigBefore = rig->Position();
+  rig->SetLocalPosition(rig->LocalPosition() + Vector3{0.3f, 0.1f, 0});
+  const Vector3 after = spot->Object()->Position(), rigAfter = rig->Position();
+  ASSERT_GT(std::abs(rigAfter.x - rigBefore.x), 0.1f);
+  EXPECT_NEAR(after.x - before.x, rigAfter.x - rigBefore.x, 1e-4f);
+  EXPECT_NEAR(after.y - before.y, rigAfter.y - rigBefore.y, 1e-4f);
+  // Turning to punch from the other side mirrors the rig, not the spot: it stays where it is.
+  for (Direction d : {Direction::Left, Direction::Right}) {
+    f.screen->Opponent->ChangeDirection(d);
+    EXPECT_NEAR(spot->Object()->Position().x, after.x, 1e-4f);
+    EXPECT_NEAR(spot->Object()->Position().y, after.y, 1e-4f);
+    EXPECT_NEAR(std::abs(spot->Object()->LossyScale().x), std::abs(homeSize.x), 1e-4f);
+  }
+  spot->Kill();
+  f.area.app->Step(1);
+  EXPECT_EQ(spot->Object()->Parent(), spots->Object());
+  EXPECT_NEAR(spot->Object()->LossyScale().x, homeSize.x, 1e-4f);
+  EXPECT_NEAR(spot->Object()->LossyScale().y, homeSize.y, 1e-4f);
+}
+
 TEST(Fight, TheArmourBarPopsWhenItShowsItsPoints) {
   FightArea f;
   ASSERT_NE(f.hud, nullptr);
@@ -768,6 +804,34 @@ TEST(Fight, ReportLinesStackNewestFirstGrowAndFade) {
   EXPECT_NEAR(newest->text->GetColor().a, 0.5f, 0.05f);
   fullSpeed(0.6f);
   EXPECT_FALSE(newest->Object()->ActiveSelf());
+}
+
+// The ring sways sideways by up to one unit: whatever of its backdrop crosses a 16:9 screen's side
+// edges on the way is plain backdrop, so no post or other upright is cut in half there.
+TEST(Fight, TheRingsSwayCutsNothingAtTheScreenEdges) {
+  FightArea f;
+  const float halfWidth = f.screen->CameraSize() * 1920.f / 1080.f, scale = f.screen->_bg->LocalScale().x;
+  std::vector<SpritePtr> rings = f.screen->_bossRoom;
+  for (const auto* set : {&f.screen->_boxingBG_0, &f.screen->_boxingBG_1, &f.screen->_boxingBG_2})
+    rings.insert(rings.end(), set->begin(), set->end());
+  for (const SpritePtr& ring : rings) {
+    ASSERT_TRUE(ring && ring->GetTexture());
+    SCOPED_TRACE(ring->Name());
+    const IntRect r = ring->Rect();
+    const float perUnit = ring->PixelsPerUnit() / scale, halfArt = static_cast<float>(r.width) / 2;
+    // Between the ropes and the crowd: a row that only a post or the like would break.
+    const int y = r.y + r.height * 140 / 270;
+    for (float side : {-1.f, 1.f}) {
+      const int from = static_cast<int>(halfArt + (side * halfWidth - 1) * perUnit);
+      const int to = static_cast<int>(halfArt + (side * halfWidth + 1) * perUnit);
+      ASSERT_TRUE(from >= 0 && to < r.width) << "the sway shows the backdrop's edge";
+      const uint32_t plain = ring->GetTexture()->Pixel(r.x + from, y);
+      int broken = -1;
+      for (int x = from; x <= to && broken < 0; ++x)
+        if (ring->GetTexture()->Pixel(r.x + x, y) != plain) broken = x;
+      EXPECT_EQ(broken, -1) << "an upright at column " << broken;
+    }
+  }
 }
 
 TEST(Fight, DimmingDarkensTheRingUntilLifted) {

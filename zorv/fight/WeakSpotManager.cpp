@@ -119,7 +119,11 @@ void WeakSpot::OnHidden() {
 }
 
 void WeakSpot::ReturnToParent() {
-  if (Manager && Object()->Parent() != Manager->Object()) Object()->SetParent(Manager->Object(), false);
+  if (!Manager || Object()->Parent() == Manager->Object()) return;
+  // The same size on screen as under the opponent's rig, which scaled it to keep its size there.
+  const Vector2 size = Object()->LossyScale(), home = Manager->Object()->LossyScale();
+  Object()->SetParent(Manager->Object(), false);
+  if (home.x != 0 && home.y != 0) Object()->SetLocalScale({size.x / home.x, size.y / home.y});
 }
 
 void WeakSpotManager::Initialise() {

@@ -30,7 +30,8 @@ bool IsEarned(const ZorvTrophyData& trophy) {
          run->TrophiesEarned->ContainsKey(std::to_string(static_cast<int32_t>(trophy.TrophyName)));
 }
 constexpr int Columns = 9;
-constexpr float Cell = 150;
+// Four rows between the display's bag and the player's fists at the bottom of the screen.
+constexpr float Cell = 128;
 }  // namespace
 
 void ZorvTrophyIcon::Init(const ZorvTrophyData& trophy, UI_TrophyRoom* room) {
@@ -192,8 +193,8 @@ void BuildRoomUI(SceneObject& root) {
   title->SetColor({1, 0.82f, 0, 1});
   RectTransform::Get(title->Object())->SetAnchoredPosition({0, 440});
   SceneObject* grid = SceneObject::Create("Grid", &root);
-  // Below the display's rows and its bag, top left and top right.
-  grid->AddComponent<RectTransform>()->SetAnchoredPosition({0, 155});
+  // Below the display's rows and its bag, top left and top right, and above the fists.
+  grid->AddComponent<RectTransform>()->SetAnchoredPosition({0, 172});
   ui->_iconTemplate = Templates::Instantiate(UI_TrophyRoom::IconTemplate, grid)->GetComponent<ZorvTrophyIcon>();
   ui->_timePlayed = DefaultControls::CreateLabel(&root, "TimePlayed", "", 48, {1000, 90});
   ui->_timePlayed->SetAlignment(TextAnchor::MiddleCenter);

@@ -163,7 +163,8 @@ Boxer_Player_Lobby* BuildScreenFists(SceneObject* parent) {
     // The frame comes from the sprite pool on the arm's first frame: the pool may not be up yet.
     auto* r = arm->AddComponent<SpriteRenderer>();
     r->SetSortingOrder(Boxer_Player_Lobby::SortingOrder);
-    arm->AddComponent<PlayerArm>()->DefaultFrame = 1;
+    // The arm sheets hold four frames of the left arm, then four of the right.
+    arm->AddComponent<PlayerArm>()->DefaultFrame = side == 0 ? 1 : 5;
     (side == 0 ? fists->_leftHand : fists->_rightHand) = fist;
   }
   return fists;

@@ -160,6 +160,28 @@ TEST(PlayerFigure, GlovesSwitchEveryArmOnTheNextRefresh) {
   EXPECT_EQ(r->GetSprite(), sets->Padded_Gloves[1]);
 }
 
+// Each fist has its own picture, bare and gloved: a left hand and a right hand, not one picture twice.
+TEST(ScreenFists, TheLeftAndRightFistsShowTheirOwnPictures) {
+  FistsArea area;
+  area.app->Step(2);
+  auto picture = [&](SceneObject* hand) {
+    auto* arm = hand->GetComponentInChildren<PlayerArm>(true);
+    return arm ? arm->Object()->GetComponent<SpriteRenderer>()->GetSprite() : nullptr;
+  };
+  for (bool gloves : {false, true}) {
+    SCOPED_TRACE(gloves);
+    if (gloves) {
+      Own(ZorvItemName::Padded_Gloves);
+      ZorvGameManager::OnAttributesRefreshed.Invoke();
+      area.app->Step();
+    }
+    const auto left = picture(area.fists->_leftHand), right = picture(area.fists->_rightHand);
+    ASSERT_TRUE(left && right);
+    EXPECT_NE(left, right);
+    EXPECT_NE(left->Rect(), right->Rect());
+  }
+}
+
 TEST(PlayerFigure, WornItemsShowOnTheBodyAndHead) {
   PlayArea area;
   PlayerBody* body = nullptr;

@@ -1,6 +1,8 @@
 #include "zorv/mapscreen/NodeMapView.h"
 
+#include <algorithm>
 #include <limits>
+#include <map>
 
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
@@ -24,6 +26,25 @@
 using namespace platform;
 
 namespace {
+// The generated columns may lie closer than a node is wide: each row is spread to at least the
+// node gap, in its order and about its own centre. Only the view's copies move; the saved map keeps
+// its places.
+void SpreadRows(const std::vector<std::shared_ptr<NodeData>>& nodes) {
+  std::map<int32_t, std::vector<NodeData*>> rows;
+  for (const auto& n : nodes)
+    if (n) rows[n->Row].push_back(n.get());
+  for (auto& [row, list] : rows) {
+    if (list.size() < 2) continue;
+    std::stable_sort(list.begin(), list.end(), [](const NodeData* a, const NodeData* b) { return a->X < b->X; });
+    float before = 0, after = 0;
+    for (const NodeData* n : list) before += n->X;
+    for (size_t i = 1; i < list.size(); ++i) list[i]->X = std::max(list[i]->X, list[i - 1]->X + NodeMapView::NodeGap);
+    for (const NodeData* n : list) after += n->X;
+    const float shift = (before - after) / static_cast<float>(list.size());
+    for (NodeData* n : list) n->X += shift;
+  }
+}
+
 float Now() { return Time::GameTime(); }
 bool IsOwnTypeOrOther(StageLockType t) { return !NodeMapView::IsLockedType(t); }
 }  // namespace
@@ -120,13 +141,16 @@ void Node::RefreshNode() {
   Color colour = Color::White();
   SpritePtr mark;
   float markScale = 1;
+  Vector3 markAt{0, 0, 0};
   bool glow = true;
   switch (lock) {
     case StageLockType::Locked:
       colour = {0.85f, 0.85f, 0.85f, 1};
       if (NodeData->IsHidden && iconSprite) iconSprite->SetSprite(ZorvSpritePool::GetZorvIcon(NodeType::Unknown));
       mark = NodeMap ? NodeMap->_locked : nullptr;
-      markScale = 0.1f;
+      // A small badge at the lower left corner: the node's kind stays in view.
+      markScale = 0.09f;
+      markAt = {-0.3f, -0.3f, 0};
       iconScale *= 0.85f;
       break;
     case StageLockType::Completed:
@@ -155,6 +179,7 @@ void Node::RefreshNode() {
     completedSprite->SetSprite(mark);
     // The mark pictures are drawn large; the scales of the table fit them on the icon.
     completedSprite->Object()->SetLocalScale({markScale * 4, markScale * 4});
+    completedSprite->Object()->SetLocalPosition(markAt);
     completedSprite->Object()->SetActive(mark != nullptr);
   }
   SetAnimatorBool(LOCKED, NodeMapView::IsLockedType(lock));
@@ -354,6 +379,7 @@ void NodeMapView::LoadNodeMap(const NodeMapData* data) {
   NodeList.clear();
   for (const auto& saved : data->Nodes)
     if (saved) NodeDataList.push_back(std::make_shared<::NodeData>(::NodeData::FromSaved(*saved)));
+  SpreadRows(NodeDataList);
   for (const auto& saved : data->Links) {
     if (!saved) continue;
     auto link = std::make_shared<NodeLink>(saved.get(), NodeDataList);

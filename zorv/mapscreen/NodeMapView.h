@@ -100,6 +100,9 @@ class NodeMapView : public platform::Component {
   static constexpr float yShift = 4.0f;
   // How near a release must be to a node's centre to reach it.
   static constexpr float Reach = 0.7f;
+  // The least distance between the centres of two nodes of a row: a node, its halo and its coin
+  // label stand clear of the next one.
+  static constexpr float NodeGap = 1.6f;
 
   // Template values.
   // The node view template (kept inactive under the map) and the template path its copies come from;

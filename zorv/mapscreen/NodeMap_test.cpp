@@ -6,10 +6,13 @@
 #include <set>
 
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/input/Input.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldText.h"
 #include "platform/ui/Label.h"
+#include "zorv/map/NodeMap.h"
 #include "zorv/mapscreen/MapFixture.h"
 
 using namespace platform;
@@ -243,6 +246,66 @@ TEST(NodeMapView, EachLockStateHasItsLook) {
   look->SetSolid(static_cast<StageLockType>(9), line);
   EXPECT_EQ(line->GetMaterial(), look->_unreachable);
   look->SetSolid(StageLockType::Locked, nullptr);
+}
+
+// What a node view draws, in world units: its pictures and its coin label (about a tenth of its
+// font size high, each letter some six tenths of that wide).
+std::vector<Rect> DrawnParts(const Node& view) {
+  std::vector<Rect> out;
+  for (const SpriteRenderer* r : view.Object()->GetComponentsInChildren<SpriteRenderer>(false))
+    if (r->GetSprite() && r->GetColor().a > 0.05f) out.push_back(r->Bounds());
+  for (const WorldText* t : view.Object()->GetComponentsInChildren<WorldText>(false)) {
+    if (t->Text().empty()) continue;
+    const float h = t->FontSize() / 10 * t->Object()->LossyScale().y, w = 0.6f * h * static_cast<float>(t->Text().size());
+    const Vector3 at = t->Object()->Position();
+    out.push_back({at.x - w / 2, at.y - h / 2, w, h});
+  }
+  return out;
+}
+
+bool Apart(const Rect& a, const Rect& b, float gap) {
+  return a.x + a.width + gap <= b.x || b.x + b.width + gap <= a.x || a.y + a.height + gap <= b.y ||
+         b.y + b.height + gap <= a.y;
+}
+
+// On the run's three chapter maps and on more generated ones, no node's icon, halo, mark or coin
+// label lies on another node's; a lock's badge leaves the middle of the node's own icon free.
+TEST(NodeMapView, NodesHalosAndLabelsStandApartAndLocksShowTheKind) {
+  MapArea area;
+  ASSERT_TRUE(area.OpenMap());
+  NodeMapView* map = area.Map();
+  ASSERT_NE(map, nullptr);
+  std::vector<NodeMapData> maps = ZorvGameManager::GameData->Story->Maps;
+  const int32_t rows[] = {ZorvGameManager::NODE_COUNT_0, ZorvGameManager::NODE_COUNT_1, ZorvGameManager::NODE_COUNT_2};
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    Random::Seed(seed);
+    maps.push_back(NodeMap::GenerateNodes(rows[seed % 3], static_cast<int32_t>(seed % 3)));
+  }
+  constexpr float kGap = 0.05f;
+  for (size_t m = 0; m < maps.size(); ++m) {
+    SCOPED_TRACE(m);
+    map->LoadNodeMap(&maps[m]);
+    area.app->Step(2);
+    std::vector<std::pair<const Node*, std::vector<Rect>>> drawn;
+    for (auto& view : map->NodeList)
+      if (view && view->Object()->ActiveInHierarchy()) drawn.emplace_back(view.Get(), DrawnParts(*view));
+    ASSERT_GT(drawn.size(), 5u);
+    int touching = 0;
+    for (size_t i = 0; i < drawn.size(); ++i)
+      for (size_t j = i + 1; j < drawn.size(); ++j)
+        for (const Rect& a : drawn[i].second)
+          for (const Rect& b : drawn[j].second)
+            if (!Apart(a, b, kGap) && touching++ < 3)
+              ADD_FAILURE() << drawn[i].first->ToString() << " touches " << drawn[j].first->ToString();
+    EXPECT_EQ(touching, 0);
+    for (const auto& [view, parts] : drawn) {
+      if (view->LockType() != StageLockType::Locked) continue;
+      ASSERT_TRUE(view->completedSprite && view->iconSprite);
+      const Rect badge = view->completedSprite->Bounds(), icon = view->iconSprite->Bounds();
+      EXPECT_FALSE(badge.Contains(icon.Center())) << view->ToString();
+      EXPECT_LT(badge.width * badge.height, icon.width * icon.height / 4) << view->ToString();
+    }
+  }
 }
 
 TEST(NodeMapView, IdleFramesRunUpAndDownAndOnlyKindsWithFramesAnimate) {
