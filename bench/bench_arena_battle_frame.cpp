@@ -31,7 +31,6 @@
 #include "foundation/core/Updater.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/Camera.h"
 #include "platform/scene/Templates.h"
 #include "platform/testing/HeadlessApp.h"
 
@@ -46,8 +45,8 @@ struct Field {
   SceneObject* root = nullptr;
 };
 
-// With `ownCamera` false the battle's own camera is the only one (set up by the caller).
-Field BuildField(testing::HeadlessApp& app, bool ownCamera = true) {
+// The battle scene brings its own camera: what it shows is what the game draws.
+Field BuildField(testing::HeadlessApp& app) {
   RegisterBattleUnitTemplates();
   kit::RegisterArenaEffectPrefabs();
   if (!LobbyContent::IsInternalDataLoaded) {
@@ -56,13 +55,6 @@ Field BuildField(testing::HeadlessApp& app, bool ownCamera = true) {
   }
   Field field;
   app.BuildScene([&](Scene&) {
-    if (ownCamera) {
-      SceneObject* eye = SceneObject::Create("Camera");
-      eye->SetPosition({0, 0.5f, -10});
-      auto* camera = eye->AddComponent<Camera>();
-      camera->SetOrthographic(true);
-      camera->SetOrthographicSize(5);
-    }
     SceneObject::Create("SpritePool")->AddComponent<SpritePool>();
     field.root = SceneObject::Create("Battle");
     BuildBattleScene(*field.root);
@@ -182,7 +174,7 @@ void BM_BusiestBattleFrameCameraCrowd(benchmark::State& state) {
   prefs.MapInitialData.MapId = 0;
   for (int32_t seat = 0; seat < 36; ++seat) prefs.MapInitialData.SpectatorData.Units.push_back({seat, seat + 1});
   player->GamePrefData = prefs;
-  Field field = BuildField(app, false);
+  Field field = BuildField(app);
   BattleCameraView* view = field.root->GetComponentInChildren<BattleCameraView>(true);
   if (view) view->Init();
   PublicManager* crowd = PublicManager::Instance();

@@ -166,6 +166,8 @@ NearestMaps& Maps() {
 }
 
 // The part of the target a draw may touch: viewport and clip.
+bool g_fullCover = false;
+
 bool Clip(SDL_Renderer* renderer, SDL_Surface* target, SDL_Rect& clip) {
   clip = {0, 0, target->w, target->h};
   SDL_Rect view{};
@@ -277,6 +279,7 @@ bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sour
   const int inPitch = source->pitch / 4, outPitch = target->pitch / 4;
   const auto* pixels = static_cast<const uint32_t*>(source->pixels);
   auto* outPixels = static_cast<uint32_t*>(target->pixels);
+  bool covers = rows && SDL_RectEquals(&seen, &clip) && !SDL_RenderIsClipEnabled(renderer);
   for (int row = seen.y; row < seen.y + seen.h; ++row) {
     const int sy = src.y + row - y, first = src.x + (seen.x - x), end = first + seen.w;  // source columns
     const uint32_t* in = pixels + static_cast<ptrdiff_t>(sy) * inPitch + first;
@@ -288,15 +291,23 @@ bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sour
     // Clear pixels leave the target as it is and opaque ones replace it.
     const PixelSpan& span = rows[sy];
     const int from = std::max(first, span.from), to = std::min(end, span.to);
-    if (from >= to) continue;
+    if (from >= to) {
+      covers = false;
+      continue;
+    }
     const int solidFrom = std::clamp(span.solidFrom, from, to), solidTo = std::clamp(span.solidTo, solidFrom, to);
+    covers = covers && solidFrom == first && solidTo == end;
     if (solidFrom > from) RowUnscaled(out + (from - first), in + (from - first), solidFrom - from);
     if (solidTo > solidFrom)
       std::memcpy(out + (solidFrom - first), in + (solidFrom - first), static_cast<size_t>(solidTo - solidFrom) * 4);
     if (to > solidTo) RowUnscaled(out + (solidTo - first), in + (solidTo - first), to - solidTo);
   }
+  if (covers) g_fullCover = true;
   return true;
 }
+
+void ResetFullCover() { g_fullCover = false; }
+bool FullCover() { return g_fullCover; }
 
 bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend) {
   if (!target || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;

@@ -33,6 +33,10 @@ bool DrawSurface(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sourc
 // With `rows` (one span for each row of `source`), what lies outside a row's span is not read.
 bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const SDL_Rect& src, int x, int y,
                   const PixelSpan* rows = nullptr);
+// Whether a DrawUnscaled since the reset laid opaque pixels over the whole viewport, with no clip:
+// nothing drawn before it shows.
+void ResetFullCover();
+bool FullCover();
 // A flat rectangle of `color` blended (blend or add) over the target as the renderer blends a flat
 // quad given as two triangles.
 bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend);

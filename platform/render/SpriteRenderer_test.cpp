@@ -231,6 +231,37 @@ TEST_F(SpriteDrawing, KeptTurnedCopiesDrawTheSamePixelsWithinTheirBudget) {
   TurnedCopies::SetBudget(usual);
 }
 
+// A backdrop scaled past the screen hides what lies behind it; what it hid shows again in the very
+// frame the backdrop moves off, or turns translucent.
+TEST_F(SpriteDrawing, WhatABackdropHidShowsAgainTheFrameItStopsCovering) {
+  MakeCamera();
+  SpriteRenderer* behind = MakeSprite("Behind", FlatSprite(kRed, kRed), {0, 0, 0});
+  behind->SetSortingOrder(0);
+  SpriteRenderer* backdrop = MakeSprite("Backdrop", FlatSprite(kBlue, kBlue), {0, 0, 0});
+  backdrop->SetSortingOrder(1);
+  backdrop->Object()->SetLocalScale({25, 25});  // 450 pixels square over a 320 × 180 view
+  struct Step {
+    const char* name;
+    Vector3 at;
+    float alpha;
+    bool redShows;
+  } steps[] = {
+      {"covering", {0, 0, 0}, 1, false},
+      {"still covering", {0.5f, 0, 0}, 1, false},
+      {"moved off", {20, 0, 0}, 1, true},
+      {"covering again", {0, 0, 0}, 1, false},
+      {"translucent", {0, 0, 0}, 0.5f, true},
+      {"opaque again", {0, 0, 0}, 1, false},
+  };
+  for (const Step& s : steps) {
+    backdrop->Object()->SetPosition(s.at);
+    backdrop->SetColor({1, 1, 1, s.alpha});
+    app->Step();
+    EXPECT_EQ(Red(PixelAt(160, 90)) > 60, s.redShows) << s.name;
+    EXPECT_EQ(Blue(PixelAt(1, 1)) > 60, s.at.x < 10) << s.name << ": the backdrop drawn where it lies";
+  }
+}
+
 TEST_F(SpriteDrawing, PerspectiveShrinksWithDistanceAndNearerDrawsInFront) {
   Camera* cam = MakeCamera({0, 0, 0, 1});
   cam->SetOrthographic(false);

@@ -74,9 +74,16 @@ void Tilemap::Place(Vector3Int cell, std::shared_ptr<TileBase> tile, std::vector
 }
 
 void Tilemap::Resolve(const std::vector<Vector3Int>& dirty) {
+  // A cell named several times (the shared neighbour of changed cells) resolves once; what a cell
+  // shows depends on the tiles placed, not on what the others show, so the order does not matter.
+  if (++_pass == 0) {
+    for (auto& [k, c] : _cells) c.resolved = 0;
+    _pass = 1;
+  }
   for (Vector3Int p : dirty) {
     auto it = _cells.find(Key(p));
-    if (it == _cells.end()) continue;
+    if (it == _cells.end() || it->second.resolved == _pass) continue;
+    it->second.resolved = _pass;
     try {
       it->second.shown = it->second.tile->GetTileData(p, *this);
     } catch (const std::exception& e) {
@@ -98,9 +105,6 @@ void Tilemap::SetTiles(const std::vector<Vector3Int>& cells, const std::vector<s
   std::vector<Vector3Int> dirty;
   dirty.reserve(cells.size() * 9);
   for (size_t i = 0; i < cells.size(); ++i) Place(cells[i], i < tiles.size() ? tiles[i] : nullptr, dirty);
-  // Neighbours shared by several changed cells are resolved once.
-  std::sort(dirty.begin(), dirty.end(), [](Vector3Int a, Vector3Int b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-  dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
   Resolve(dirty);
   for (size_t i = 0; i < cells.size() && i < tiles.size(); ++i)
     if (tiles[i]) tiles[i]->StartUp({cells[i].x, cells[i].y}, *this);

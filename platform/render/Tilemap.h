@@ -127,6 +127,7 @@ class Tilemap : public Renderer {
     Vector3Int pos;
     std::shared_ptr<TileBase> tile;
     TileData shown;
+    uint32_t resolved = 0;  // the last Resolve pass that resolved it
   };
   static uint64_t Key(Vector3Int c) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(c.x)) << 32) | static_cast<uint32_t>(c.y);
@@ -139,6 +140,7 @@ class Tilemap : public Renderer {
   std::unordered_map<uint64_t, Cell> _cells;
   Color _color = Color::White();
   Ref<Tilemap> _coveredBy;
+  uint32_t _pass = 0;
 };
 
 }  // namespace platform

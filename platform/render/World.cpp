@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -9,6 +10,7 @@
 #include "platform/render/RenderInternal.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RenderView.h"
+#include "platform/render/SoftBlit.h"
 #include "platform/base/Saturate.h"
 
 namespace platform::detail {
@@ -48,6 +50,23 @@ std::vector<Item> Collect() {
   return items;
 }
 
+void Clear(SDL_Renderer* sdl, const Camera& camera, int w, int h) {
+  if (camera.ClearMode() != CameraClear::SolidColor) return;
+  Color bg = camera.BackgroundColor();
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl, SaturateCast<Uint8>(math::Clamp01(bg.r) * 255), SaturateCast<Uint8>(math::Clamp01(bg.g) * 255),
+                         SaturateCast<Uint8>(math::Clamp01(bg.b) * 255), SaturateCast<Uint8>(math::Clamp01(bg.a) * 255));
+  SDL_FRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
+  SDL_RenderFillRectF(sdl, &all);
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+}
+
+// Per camera, the item that last covered its whole view (compared, never followed: it may be gone).
+std::unordered_map<const Camera*, const Renderer*>& CoverHints() {
+  static auto* hints = new std::unordered_map<const Camera*, const Renderer*>();
+  return *hints;
+}
+
 void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& items, int screenW, int screenH) {
   SDL_Texture* target = nullptr;
   int w = screenW, h = screenH;
@@ -72,19 +91,39 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
   SDL_RenderSetViewport(sdl, &viewport);
   if (auto& rt = camera.TargetTexture())
     rt->SetOpaque(camera.ClearMode() == CameraClear::SolidColor && camera.BackgroundColor().a >= 1);
-  if (camera.ClearMode() == CameraClear::SolidColor) {
-    Color bg = camera.BackgroundColor();
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl, SaturateCast<Uint8>(math::Clamp01(bg.r) * 255), SaturateCast<Uint8>(math::Clamp01(bg.g) * 255),
-                           SaturateCast<Uint8>(math::Clamp01(bg.b) * 255), SaturateCast<Uint8>(math::Clamp01(bg.a) * 255));
-    SDL_FRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderFillRectF(sdl, &all);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-  }
+  Clear(sdl, camera, w, h);
   RenderView view(sdl, camera, w, h);
   uint32_t mask = camera.CullingMask();
-  for (const Item& it : items)
-    if (it.objectLayerBit & mask) it.renderer->Draw(view);
+  // Straight into the software target, a backdrop that covers the whole view hides all drawn before
+  // it: the next frame starts at the last one that did, and starts over when it no longer covers.
+  const bool direct = !target && camera.ClearMode() == CameraClear::SolidColor && soft::Target(sdl);
+  const Renderer* hint = nullptr;
+  if (direct)
+    if (auto it = CoverHints().find(&camera); it != CoverHints().end()) hint = it->second;
+  size_t first = 0;
+  if (hint)
+    for (size_t i = 0; i < items.size(); ++i)
+      if (items[i].renderer == hint && (items[i].objectLayerBit & mask)) first = i;
+  const Renderer* cover = nullptr;
+  for (size_t i = first; i < items.size(); ++i) {
+    const Item& it = items[i];
+    if (!(it.objectLayerBit & mask)) continue;
+    if (direct) soft::ResetFullCover();
+    it.renderer->Draw(view);
+    if (direct && soft::FullCover()) cover = it.renderer;
+    if (i == first && first > 0 && cover != it.renderer) {
+      // It no longer covers: clear again and draw everything.
+      Clear(sdl, camera, w, h);
+      first = 0;
+      i = static_cast<size_t>(-1);
+    }
+  }
+  if (direct) {
+    if (cover)
+      CoverHints()[&camera] = cover;
+    else
+      CoverHints().erase(&camera);
+  }
   SDL_RenderSetViewport(sdl, nullptr);
   if (target) SDL_SetRenderTarget(sdl, nullptr);
 }
