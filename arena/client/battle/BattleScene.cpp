@@ -105,7 +105,7 @@ void BuildBattleScene(SceneObject& root) {
   platform::Button* quit = platform::DefaultControls::CreateButton(
       canvas, BattleView::QUIT_BUTTON, GameStringPool::GetString(StringValueType::QUIT), {240, 84});
   platform::RectTransform::Get(quit->Object())->SetAnchors({1, 0}, {1, 0});
-  platform::RectTransform::Get(quit->Object())->SetAnchoredPosition({-150, 62});
+  platform::RectTransform::Get(quit->Object())->SetAnchoredPosition({-140, 54});
   quit->Object()->SetActive(false);
   BuildBattleHud(*canvas);
   BattleItemWindow::Create(canvas);
