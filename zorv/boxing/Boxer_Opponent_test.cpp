@@ -242,13 +242,13 @@ TEST_F(OpponentHits, InterruptsStunsAndSleep) {
   EXPECT_TRUE(scene->screen->texts.empty());
   o->Hit(Direction::Down);  // refused while stunned
   EXPECT_EQ(o->State(), St::Stunned);
-  Until(*scene, [&] { return !o->IsStunned; }, 60);
+  ASSERT_TRUE(Until(*scene, [&] { return !o->IsStunned; }, 60)) << "the short stun never ended";
   EXPECT_EQ(o->State(), St::Idle);
   // One of a second or more shows it.
   o->Interrupt(1.2f);
   ASSERT_FALSE(scene->screen->texts.empty());
   EXPECT_NE(scene->screen->texts.back().first.find("00ffffff"), std::string::npos);
-  Until(*scene, [&] { return !o->IsStunned; }, 120);
+  ASSERT_TRUE(Until(*scene, [&] { return !o->IsStunned; }, 120)) << "the long stun never ended";
   // Sleep: a punch does its damage and wakes it.
   o->SetSleep();
   EXPECT_EQ(o->State(), St::Sleep);

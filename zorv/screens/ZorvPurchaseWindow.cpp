@@ -180,6 +180,17 @@ PurchaseProcessingResult PurchaseManager::ProcessPurchase(const Product& product
   for (size_t i = 0; i < _ids.size() && i < Gold.size(); ++i) {
     if (_ids[i] != id) continue;
     hideDimScreen();
+    switch (Purchases::CheckReceipt(product)) {
+      case ReceiptCheck::Valid: break;
+      case ReceiptCheck::Forged:
+        // Consumed so it is not offered again; a forged or altered receipt earns no gold.
+        Log::Error("Refused the purchase of " + id + ": its receipt does not verify; nothing is granted");
+        return PurchaseProcessingResult::Complete;
+      case ReceiptCheck::Unverifiable:
+        // A build without the store key cannot judge it: kept by the store for a start that can.
+        Log::Error("The purchase of " + id + " waits: its receipt cannot be checked");
+        return PurchaseProcessingResult::Pending;
+    }
     if (!ZorvGameManager::GameData) {
       // Held pending by the store; credited and confirmed once a run is there.
       Log::Warning("A gold pack arrived before the run was loaded; it waits: " + id);

@@ -1,7 +1,7 @@
 #pragma once
 // The gold store: four consumable gold packs sold through the platform's purchase service, and the
-// window that lists them. A delivered pack is credited, the run saved to the device, and only then
-// the purchase confirmed, so a purchase cut short is delivered again rather than lost.
+// window that lists them. A delivered pack whose receipt verifies is credited, the run saved to the
+// device, and only then the purchase confirmed, so a purchase cut short is delivered again rather than lost.
 #include <array>
 #include <cstdint>
 #include <map>

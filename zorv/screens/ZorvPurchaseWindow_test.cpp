@@ -4,8 +4,11 @@
 #include "platform/base/RecordSerializer.h"
 #include "foundation/Option.h"
 #include "foundation/core/Updater.h"
+#include "platform/base/BuildSettings.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Templates.h"
 #include "platform/fakes/FakePurchases.h"
+#include "platform/services/PurchasesLocal.h"
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
@@ -202,6 +205,7 @@ TEST_F(Store, APurchasePaidAndSavedButNotYetConfirmedIsNotPaidAgain) {
   ASSERT_NE(manager, nullptr);
   Product pack = *store->WithId("zorv.gold.pack0");
   pack.TransactionId = "T.1";
+  pack.Receipt = SignedLocalReceipt("T.1", "zorv.gold.pack0");
   // Delivered and paid; the process ends before the store records the answer.
   EXPECT_EQ(manager->ProcessPurchase(pack), PurchaseProcessingResult::Complete);
   EXPECT_EQ(run->Gold, 100 + 2000);
@@ -212,8 +216,54 @@ TEST_F(Store, APurchasePaidAndSavedButNotYetConfirmedIsNotPaidAgain) {
   EXPECT_EQ(manager->ProcessPurchase(pack), PurchaseProcessingResult::Complete) << "consumed now, without gold";
   EXPECT_EQ(ZorvGameManager::GameData->Gold, 100 + 2000);
   pack.TransactionId = "T.2";
+  pack.Receipt = SignedLocalReceipt("T.2", "zorv.gold.pack0");
   manager->ProcessPurchase(pack);
   EXPECT_EQ(ZorvGameManager::GameData->Gold, 100 + 4000) << "a new purchase of the same pack pays";
+}
+
+TEST_F(Store, OnlyAReceiptThatVerifiesEarnsGold) {
+  Build();
+  PurchaseManager* manager = PurchaseManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  Product bought = *store->WithId("zorv.gold.pack1");
+  bought.TransactionId = "T.7";
+  bought.Receipt = SignedLocalReceipt("T.7", "zorv.gold.pack1");
+  struct Case {
+    const char* what;
+    std::string product, transaction, receipt;
+  };
+  const std::vector<Case> forged = {
+      {"a small pack's receipt for a big pack", "zorv.gold.pack3", "T.7", bought.Receipt},
+      {"a receipt reused for another transaction", "zorv.gold.pack1", "T.8", bought.Receipt},
+      {"an unsigned receipt", "zorv.gold.pack1", "T.7",
+       R"({"Store":"LocalStore","TransactionID":"T.7","ProductId":"zorv.gold.pack1"})"},
+      {"no receipt", "zorv.gold.pack1", "T.7", ""},
+  };
+  for (const Case& c : forged) {
+    LogCapture log;
+    Product p = bought;
+    p.Definition.Id = c.product;
+    p.TransactionId = c.transaction;
+    p.Receipt = c.receipt;
+    EXPECT_EQ(manager->ProcessPurchase(p), PurchaseProcessingResult::Complete) << c.what;
+    EXPECT_EQ(run->Gold, 100) << c.what;
+    EXPECT_TRUE(log.Contains("nothing is granted")) << c.what;
+  }
+
+  // A build without a usable store key keeps the purchase pending and never writes a key out.
+  const std::string key = BuildSettings::Get().Text("Purchases.ReceiptKey");
+  {
+    LogCapture log;
+    ASSERT_TRUE(BuildSettings::LoadFromText(R"({"Purchases": {"ReceiptKey": "not-a-key"}})"));
+    EXPECT_EQ(manager->ProcessPurchase(bought), PurchaseProcessingResult::Pending);
+    BuildSettings::Reload();
+    EXPECT_EQ(run->Gold, 100);
+    EXPECT_FALSE(log.Contains(key));
+  }
+
+  EXPECT_EQ(manager->ProcessPurchase(bought), PurchaseProcessingResult::Complete);
+  EXPECT_EQ(manager->ProcessPurchase(bought), PurchaseProcessingResult::Complete);
+  EXPECT_EQ(run->Gold, 100 + 4500) << "the real receipt pays once";
 }
 
 }  // namespace

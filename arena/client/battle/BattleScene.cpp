@@ -29,6 +29,8 @@
 #include "arena/client/kit/LfPrefabs.h"
 #include "arena/client/kit/SplashEffects.h"
 #include "arena/rules/UnitInfo.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/anim/Animator.h"
 #include "platform/binding/CommandBinder.h"
 #include "platform/physics/Physics2D.h"
@@ -40,6 +42,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 using platform::SceneObject;
 
@@ -98,7 +101,12 @@ void BuildBattleScene(SceneObject& root) {
   canvas->AddComponent<BattleView>();
   BattleAbilityPanel::Create(canvas, BattleView::ABILITY_PANEL, BattleView::BATTLE_INVENTORY);
   TargetSelection::Create(canvas, BattleView::TARGET_SELECTION);
-  SceneObject::Create(BattleView::QUIT_BUTTON, canvas)->SetActive(false);
+  // The flee request of the main fighter's turn: bottom right, clear of the bar and the columns.
+  platform::Button* quit = platform::DefaultControls::CreateButton(
+      canvas, BattleView::QUIT_BUTTON, GameStringPool::GetString(StringValueType::QUIT), {240, 84});
+  platform::RectTransform::Get(quit->Object())->SetAnchors({1, 0}, {1, 0});
+  platform::RectTransform::Get(quit->Object())->SetAnchoredPosition({-140, 54});
+  quit->Object()->SetActive(false);
   BuildBattleHud(*canvas);
   BattleItemWindow::Create(canvas);
   InGameStatusSlotManager::Create(canvas)->Object()->AddComponent<InGameStatusUpdater>();

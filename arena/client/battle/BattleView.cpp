@@ -17,6 +17,7 @@
 #include "foundation/records/ActionEventName.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
+#include "platform/ui/Selectable.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
@@ -34,6 +35,8 @@ void BattleView::Init() {
     TargetSelection = platform::Ref<::TargetSelection>(selection);
   }
   _quit_Button = find(QUIT_BUTTON);
+  if (_quit_Button)
+    if (auto* button = _quit_Button->GetComponent<platform::Button>()) button->onClick.Add(this, [this] { RequestQuitBattle(); });
   EndGameScreen = find(END_GAME_SCREEN);
   GameOverScreen = find(GAME_OVER_SCREEN);
   WaitingScreen = find(WAITING_SCREEN);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "arena/client/battle/BattleTestSupport.h"
+#include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 
 namespace battle_test {
 namespace {
@@ -53,6 +56,22 @@ TEST_F(BattleViewTest, PanelsFollowTheInterfaceStateAndTheQuitButtonTheMainFight
   Mediator().OnEscapePressed();
   EXPECT_EQ(Mediator().UIState(), UI::AbilitySelection);
   EXPECT_EQ(room->ended, 0);
+}
+
+TEST_F(BattleViewTest, TappingTheQuitButtonAsksBeforeFleeing) {
+  Turn(main);
+  app->StepSeconds(0.6f);  // the waiting screen over everything goes half a second after the first report
+  ASSERT_TRUE(Shown(View()._quit_Button));
+  auto* label = View()._quit_Button->GetComponentInChildren<platform::Label>(true);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->Text(), GameStringPool::GetString(StringValueType::QUIT));
+  PopUpSubHandler* popUps = PopUpSubHandler::Instance();
+  ASSERT_NE(popUps, nullptr);
+  ASSERT_FALSE(popUps->IsPopUpOn());
+  app->Tap(platform::RectTransform::Get(View()._quit_Button.Get())->ScreenRect().Center());
+  app->Step(3);
+  EXPECT_TRUE(popUps->IsPopUpOn()) << "the quit question";
+  EXPECT_EQ(room->ended, 0) << "nobody flees before answering";
 }
 
 TEST_F(BattleViewTest, TextsGoToTheWaveDisplaysAndTheMessageLine) {

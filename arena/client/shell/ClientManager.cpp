@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "arena/client/data/LobbyData.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/ItemRequestSeams.h"
@@ -65,6 +66,8 @@ void ClientManager::Initialise() {
   OnlineSeams::SetSessionTicket.Set(this, [this](const std::string& ticket) { SessionTicket = ticket; });
   OnlineSeams::SetBattleId.Set(this, [this](const std::string& id) { SetBattleId(id); });
   OnlineSeams::EnterBattle.Set(this, [this](bool spectator) { EnterBattle(spectator); });
+  // Match-making and battle entry wait for the item catalog until the lobby data holds it.
+  OnlineSeams::CatalogLoaded.Set(this, [] { return LobbyData::CatalogExpanded() != nullptr; });
   OnlineSeams::SetCachedMatchMake.Set(this, [this](std::function<void()> m) { SetCachedMatchMake(std::move(m)); });
   OnlineSeams::SetCachedEnterBattle.Set(this, [this](std::function<void()> e) { SetCachedEnterBattle(std::move(e)); });
   OnlineSeams::GameRegion.Set(this, [] {

@@ -2,6 +2,10 @@
 // commands, on the arena's real scenes.
 #include "arena/client/shell/ClientManager.h"
 
+#include "arena/client/accounts/online/OnlineLobbyRequests.h"
+#include "arena/client/kit/OnlineSeams.h"
+#include "arena/data/LobbyContent.h"
+
 #include "arena/client/shell/GlobalListener.h"
 #include "arena/client/shell/ShellFixture.h"
 #include "platform/base/Log.h"
@@ -242,6 +246,33 @@ TEST_F(ClientManagerTest, CachedMatchMakingRunsOnceAndOneCacheReplacesTheOther) 
   EXPECT_FALSE(client->TryInvokeCachedMatchMake());
   EXPECT_EQ(made, 0);
   EXPECT_EQ(entered, 1);
+}
+
+TEST_F(ClientManagerTest, MatchMakingWaitsOnlyWhileTheShellKnowsNoCatalog) {
+  ClientManager* client = ClientManager::Instance();
+  ASSERT_TRUE(OnlineSeams::CatalogLoaded) << "the shell answers for the catalog";
+  auto matchMake = [&](const std::string& lobby) {
+    auto message = std::make_shared<GameLobbyMessage>();
+    message->GamePreferenceData.MatchmakeResult.LobbyID = lobby;
+    message->GamePreferenceData.MatchmakeResult.ServerPort = 9000;
+    auto command = std::make_shared<OnMatchMakeToGameServerCommand>();
+    command->SetPayload(message);
+    command->Execute();
+    app.Step(3);
+  };
+  LobbyContent::Clear();
+  EXPECT_FALSE(OnlineSeams::CatalogLoaded());
+  matchMake("lobby-1");
+  EXPECT_EQ(backend->CallCount("Matchmake"), 0);
+  EXPECT_TRUE(client->NextMatchMake) << "put aside until the catalog arrives";
+
+  client->NextMatchMake = nullptr;
+  LobbyContent::SetCatalogExpanded({});
+  EXPECT_TRUE(OnlineSeams::CatalogLoaded());
+  matchMake("lobby-2");
+  EXPECT_FALSE(client->NextMatchMake) << "nothing waits once the catalog is loaded";
+  EXPECT_EQ(backend->CallCount("Matchmake"), 1);
+  LobbyContent::Clear();
 }
 
 TEST_F(ClientManagerTest, LobbyServerMessagesActOnTheirKindAndEscapeTheirTexts) {
