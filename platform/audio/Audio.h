@@ -15,8 +15,10 @@ namespace platform {
 class Application;
 
 // A sound: loaded from resources/<path>.wav or .ogg, or generated (a short tone, the same for the
-// same name) when the file is missing. A file is decoded when the clip is first played or read, not
-// when it is loaded: a game names far more sounds at start than its first screens play. Decoded
+// same name) when the file is missing. A file is read when the clip is first played or read, not
+// when it is loaded: a game names far more sounds at start than its first screens play. A clip
+// keeps its file's own rate and channels; the mixer converts to the output as it plays. A looping
+// play (music, ambience) streams from the file; other plays decode the file whole, and decoded
 // files share a byte budget: past it, the sounds played longest ago and not sounding now give back
 // their samples and decode again when next played.
 class AudioClip {
@@ -30,25 +32,28 @@ class AudioClip {
   ~AudioClip();
 
   const std::string& Name() const { return _name; }
-  float Length() const {
-    if (!_lengthKnown) Decode();
-    return _length;
-  }
+  // Known from a file's header alone.
+  float Length() const;
   bool IsGenerated() const {
     Decode();
     return _generated;
   }
-  // Whether the file has been decoded yet (generated and made clips always are).
+  // Whether the samples are in memory (generated and made clips always are).
   bool IsDecoded() const { return _file.empty(); }
-  // Interleaved 16-bit stereo at the output rate.
+  // Interleaved 16-bit samples at Rate(), Channels() (1 or 2) of them.
   const std::vector<int16_t>& Samples() const {
     Decode();
-    return _samples;
+    return *_samples;
   }
-  struct Chunk;
-  // The mixer's chunk for a pitch (resampled once, then cached).
-  Chunk* ChunkFor(float pitch);
-  // How many files have been decoded in this process.
+  int Rate() const {
+    Decode();
+    return _rate;
+  }
+  int Channels() const {
+    Decode();
+    return _channels;
+  }
+  // How many files have been decoded whole in this process.
   static int Decoded();
   // The bytes decoded files hold now, and the budget they share.
   static size_t DecodedBytes();
@@ -56,6 +61,7 @@ class AudioClip {
   static void SetDecodedBudget(size_t bytes);
 
  private:
+  friend class AudioSource;
   AudioClip() = default;
   void Decode() const {
     if (!_file.empty()) DecodeFile();
@@ -76,8 +82,10 @@ class AudioClip {
   mutable bool _generated = false;
   mutable bool _resident = false;  // counted in the decoded budget
   mutable uint64_t _lastUse = 0;
-  mutable std::vector<int16_t> _samples;
-  mutable std::vector<std::pair<float, std::unique_ptr<Chunk>>> _chunks;
+  mutable int _rate = 48000;
+  mutable int _channels = 1;
+  // Shared with the voices playing it, so a sounding clip is seen by its use count.
+  mutable std::shared_ptr<std::vector<int16_t>> _samples = std::make_shared<std::vector<int16_t>>();
 };
 
 struct PlayedSound {
@@ -121,7 +129,7 @@ class AudioSource : public Component {
   bool _playing = false;
   bool _paused = false;
   float _time = 0;
-  int _channel = -1;
+  uint64_t _voice = 0;  // the mixer's voice, 0 for none
 };
 
 class AudioListener : public Component {
@@ -142,6 +150,13 @@ class AudioListener : public Component {
 
 class Audio {
  public:
+  // Headless, keeps what the mixer would have sent out (interleaved stereo at OutputRate()), a
+  // frame's worth at the end of each frame; tests read it to know when each sound starts.
+  static void SetCapture(bool on);
+  static std::vector<int16_t> TakeCaptured();
+  static int OutputRate();
+  // Sounds the mixer is playing now.
+  static int Voices();
   // What has been played since the last Clear (tests read it).
   static const std::vector<PlayedSound>& Played();
   static void ClearPlayed();

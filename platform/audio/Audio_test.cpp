@@ -1,12 +1,15 @@
 #include "platform/audio/Audio.h"
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/application/Application.h"
 #include "platform/base/Log.h"
@@ -87,10 +90,14 @@ TEST_F(AudioTest, AFileIsDecodedWhenFirstReadNotWhenLoaded) {
   ASSERT_EQ(Audio::Played().size(), 1u);
   EXPECT_EQ(Audio::Played()[0].clip, "anvil");
   EXPECT_FALSE(clip->IsDecoded());
-  EXPECT_GT(clip->Length(), 0.f);
-  EXPECT_TRUE(clip->IsDecoded());
+  const float length = clip->Length();
+  EXPECT_GT(length, 0.f);
+  EXPECT_FALSE(clip->IsDecoded()) << "the header tells the length";
   EXPECT_FALSE(clip->IsGenerated());
-  EXPECT_NEAR(static_cast<float>(clip->Samples().size() / 2) / 48000.f, clip->Length(), 1e-6f);
+  EXPECT_TRUE(clip->IsDecoded());
+  EXPECT_EQ(clip->Rate(), 22050) << "kept at the file's own rate";
+  EXPECT_EQ(clip->Channels(), 1);
+  EXPECT_NEAR(static_cast<float>(clip->Samples().size()) / 22050.f, length, 1e-6f);
   EXPECT_EQ(AudioClip::Load("Audio/Sounds/anvil"), clip);
 }
 
@@ -126,7 +133,7 @@ TEST(AudioOutput, AOneShotIsDecodedAndPlayedOnItsFirstPlay) {
   auto* src = SceneObject::Create("s")->AddComponent<AudioSource>();
   src->PlayOneShot(clip);
   EXPECT_TRUE(clip->IsDecoded());
-  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(Audio::Voices(), 1);
   Audio::Shutdown();
   World::Get().Reset();
 }
@@ -176,7 +183,6 @@ TEST(AudioOutput, ASoundingClipKeepsItsSamplesPastTheBudget) {
   auto music = AudioClip::Load("Audio/Sounds/anvil");
   auto* src = SceneObject::Create("s")->AddComponent<AudioSource>();
   src->clip = music;
-  src->loop = true;
   src->Play();
   auto other = AudioClip::Load("Audio/Sounds/arrow");
   src->PlayOneShot(other);
@@ -187,6 +193,137 @@ TEST(AudioOutput, ASoundingClipKeepsItsSamplesPastTheBudget) {
   AudioClip::SetDecodedBudget(before);
   Audio::Shutdown();
   World::Get().Reset();
+}
+
+// Headless, the mixer's output is kept frame by frame (4800 samples a 0.1 s step), so a sound's
+// first and last audible sample show when it plays.
+class MixedOutput : public AudioTest {
+ protected:
+  void SetUp() override {
+    AudioTest::SetUp();
+    Audio::SetCapture(true);
+  }
+  void TearDown() override {
+    Audio::SetCapture(false);
+    AudioTest::TearDown();
+  }
+  static constexpr size_t kStep = 4800;
+  static constexpr int kAudible = 64;
+  struct Span {
+    size_t first = 0, last = 0;
+  };
+  // The audible span of interleaved stereo from `from` on, in frames.
+  static Span Audible(const std::vector<int16_t>& stereo, size_t from, size_t to) {
+    Span span{to, from};
+    for (size_t f = from; f < to && f * 2 + 1 < stereo.size(); ++f)
+      if (std::abs(stereo[f * 2]) > kAudible || std::abs(stereo[f * 2 + 1]) > kAudible) {
+        span.first = std::min(span.first, f);
+        span.last = f;
+      }
+    return span;
+  }
+  // What playing the file gave before: the whole file converted to 48 kHz stereo when loaded, at a
+  // pitch as if recorded that much faster.
+  static std::vector<int16_t> ConvertedAtLoad(const std::string& path, float pitch = 1) {
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    const auto file = Resources::Find(path, {".wav"});
+    if (!file || !SDL_LoadWAV(file->c_str(), &spec, &buf, &len)) return {};
+    SDL_AudioCVT cvt;
+    SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, static_cast<int>(static_cast<float>(spec.freq) * pitch),
+                      AUDIO_S16SYS, 2, 48000);
+    std::vector<Uint8> work(static_cast<size_t>(len) * static_cast<size_t>(cvt.len_mult));
+    std::copy(buf, buf + len, work.begin());
+    SDL_FreeWAV(buf);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(len);
+    if (cvt.needed) SDL_ConvertAudio(&cvt);
+    const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : len;
+    std::vector<int16_t> out(bytes / 2);
+    std::memcpy(out.data(), work.data(), out.size() * 2);
+    return out;
+  }
+};
+
+// A scripted scene: one-shots at their frames, one at twice its pitch, and music that loops. Each
+// starts on the sample of the frame it was played in and lasts as long as the file converted at
+// load did.
+TEST_F(MixedOutput, EachSoundStartsAndEndsWhereTheLoadTimeConversionDid) {
+  struct Cue {
+    int step;
+    const char* path;
+    float pitch;
+  };
+  const std::vector<Cue> script = {{1, "Audio/Sounds/anvil", 1}, {12, "Audio/Sounds/arrow", 2},
+                                   {20, "Audio/Sounds/armor_break", 1}};
+  auto* src = SceneObject::Create("s")->AddComponent<AudioSource>();
+  size_t cue = 0;
+  std::vector<std::shared_ptr<AudioClip>> held;
+  for (int step = 0; step < 32; ++step) {
+    for (; cue < script.size() && script[cue].step == step; ++cue) {
+      held.push_back(AudioClip::Load(script[cue].path));
+      src->pitch = script[cue].pitch;
+      src->PlayOneShot(held.back());
+    }
+    app->Step();
+  }
+  const std::vector<int16_t> out = Audio::TakeCaptured();
+  ASSERT_EQ(out.size(), 32 * kStep * 2);
+  for (size_t i = 0; i < script.size(); ++i) {
+    SCOPED_TRACE(script[i].path);
+    EXPECT_EQ(held[i]->Rate(), 22050);
+    const std::vector<int16_t> before = ConvertedAtLoad(script[i].path, script[i].pitch);
+    ASSERT_FALSE(before.empty());
+    const Span was = Audible(before, 0, before.size() / 2);
+    const size_t start = static_cast<size_t>(script[i].step) * kStep;
+    const size_t end = i + 1 < script.size() ? static_cast<size_t>(script[i + 1].step) * kStep : out.size() / 2;
+    EXPECT_EQ(Audible(out, start - kStep, start).first, start) << "silent just before it";
+    const Span now = Audible(out, start, end);
+    EXPECT_NEAR(static_cast<double>(now.first), static_cast<double>(start + was.first), 2);
+    EXPECT_NEAR(static_cast<double>(now.last), static_cast<double>(start + was.last), 4);
+  }
+}
+
+// Music streams from its file and sounds the same as the clip decoded whole, across its loop.
+TEST_F(MixedOutput, LoopingMusicStreamsAndSoundsAsTheWholeClip) {
+  auto music = AudioClip::Load("Audio/InGame/battle_music_0");
+  const int decoded = AudioClip::Decoded();
+  auto* src = SceneObject::Create("s")->AddComponent<AudioSource>();
+  src->clip = music;
+  src->loop = true;
+  src->pitch = 1.08f;
+  src->Play();
+  const int steps = static_cast<int>(music->Length() / 1.08f / 0.1f) + 6;  // past the loop's seam
+  for (int i = 0; i < steps; ++i) app->Step();
+  const std::vector<int16_t> streamed = Audio::TakeCaptured();
+  EXPECT_FALSE(music->IsDecoded());
+  EXPECT_EQ(AudioClip::Decoded(), decoded);
+  src->Stop();
+  EXPECT_EQ(Audio::Voices(), 0);
+
+  music->Samples();  // now whole in memory: the same play comes from there
+  src->Play();
+  for (int i = 0; i < steps; ++i) app->Step();
+  const std::vector<int16_t> whole = Audio::TakeCaptured();
+  ASSERT_EQ(streamed.size(), whole.size());
+  EXPECT_TRUE(streamed == whole);
+  EXPECT_GT(Audible(streamed, streamed.size() / 2 - kStep, streamed.size() / 2).last, 0u) << "still playing";
+}
+
+// Pausing every sound freezes the mix, and a muted listener gives silence.
+TEST_F(MixedOutput, TheGlobalPauseHoldsTheMix) {
+  auto* src = SceneObject::Create("s")->AddComponent<AudioSource>();
+  src->clip = AudioClip::Generated("Hum", 1.0f);
+  src->Play();
+  AudioListener::SetPaused(true);
+  app->Step();
+  AudioListener::SetPaused(false);
+  app->Step();
+  const std::vector<int16_t> out = Audio::TakeCaptured();
+  EXPECT_EQ(Audible(out, 0, kStep).first, kStep) << "nothing while paused";
+  EXPECT_NEAR(static_cast<double>(Audible(out, kStep, 2 * kStep).first), static_cast<double>(kStep), 2)
+      << "starts from its beginning afterwards";
 }
 
 }  // namespace

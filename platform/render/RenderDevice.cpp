@@ -63,6 +63,10 @@ void DeviceTexture::Forget() {
   _renderer = nullptr;
 }
 
+SDL_Texture* DeviceTexture::Current(SDL_Renderer* renderer) const {
+  return _texture && _renderer == renderer && _generation == State().generation ? _texture : nullptr;
+}
+
 SDL_Texture* DeviceTexture::Get(SDL_Renderer* renderer, SDL_Surface* surface) {
   if (!renderer || !surface) return nullptr;
   RenderDevice::Bind(renderer);

@@ -29,6 +29,8 @@ class DeviceTexture {
 
   // The texture for `renderer`, uploaded from `surface` when missing or stale; null on failure.
   SDL_Texture* Get(SDL_Renderer* renderer, SDL_Surface* surface);
+  // The texture already uploaded for `renderer` and still valid; null when there is none.
+  SDL_Texture* Current(SDL_Renderer* renderer) const;
   // Drops the uploaded copy (the picture changed).
   void Invalidate();
   // A render target of this size, kept while the size and renderer stay the same.

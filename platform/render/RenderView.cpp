@@ -252,8 +252,9 @@ void TurnedCopies::Clear() { Cache().Clear(); }
 
 bool RenderView::RasterParallelogram(Texture& owner, float u0, float v0, float u1, float v1, const SDL_FPoint p[4],
                                      const SDL_FRect& srcRect, SDL_Color c, SDL_BlendMode blend) {
+  if (!_target) return false;
   SDL_Surface* source = owner.Surface();
-  if (!_target || !source || source->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(source)) return false;
+  if (!source || source->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(source)) return false;
   if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
   // Corner 0 is the picture's (u0, v1), 1 is (u1, v1), 3 is (u0, v0); corner 2 follows from them.
   const float ax = p[1].x - p[0].x, ay = p[1].y - p[0].y, bx = p[3].x - p[0].x, by = p[3].y - p[0].y;
@@ -593,7 +594,7 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
 
 void RenderView::DrawQuad(Texture& texture, const IntRect& src, const Vector3 corners[4], Color color, const Material& material,
                     bool flipX, bool flipY) {
-  if (!texture.Surface() || color.a <= 0) return;
+  if (texture.Width() <= 0 || color.a <= 0) return;
   SDL_FPoint p[4];
   for (int i = 0; i < 4; ++i)
     if (!Project(corners[i], p[i])) return;

@@ -161,6 +161,7 @@ SDL_Surface* placeholder::Make(std::string_view name, std::string_view label, in
 Texture::Texture(std::string name, SDL_Surface* surface, bool isPlaceholder)
     : _name(std::move(name)), _surface(ToArgb(surface)), _placeholder(isPlaceholder) {
   if (_surface) SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_BLEND);
+  if (_surface) _width = _surface->w, _height = _surface->h;
 }
 
 struct Texture::VariantEntry {
@@ -301,10 +302,10 @@ SDL_Surface* Texture::VariantSurface(const IntRect& src, int width, int height, 
 
 Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part) {
   const bool whole = part.x == 0 && part.y == 0 && part.width == width && part.height == height;
-  if (!_surface || width <= 0 || height <= 0 || part.width <= 0 || part.height <= 0 || part.x < 0 || part.y < 0 ||
+  if (_width <= 0 || width <= 0 || height <= 0 || part.width <= 0 || part.height <= 0 || part.x < 0 || part.y < 0 ||
       part.x + part.width > width || part.y + part.height > height || part.width > 4096 || part.height > 4096)
     return nullptr;
-  if (src.x < 0 || src.y < 0 || src.width <= 0 || src.height <= 0 || src.x + src.width > _surface->w || src.y + src.height > _surface->h)
+  if (src.x < 0 || src.y < 0 || src.width <= 0 || src.height <= 0 || src.x + src.width > _width || src.y + src.height > _height)
     return nullptr;
   uint32_t key = (static_cast<uint32_t>(color.a) << 24) | (static_cast<uint32_t>(color.r) << 16) |
                  (static_cast<uint32_t>(color.g) << 8) | color.b;
@@ -320,7 +321,7 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
     g_variantFrame = frame;
     g_variantsThisFrame = 0;
   }
-  if (++g_variantsThisFrame > kMaxNewPerFrame) return nullptr;
+  if (++g_variantsThisFrame > kMaxNewPerFrame || !Surface()) return nullptr;
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, part.width, part.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   SDL_Rect from{src.x, src.y, src.width, src.height};
@@ -407,6 +408,7 @@ std::shared_ptr<Texture> Texture::TryLoad(std::string_view path) {
   SDL_Surface* s = LoadPng(path, false);
   if (!s) return nullptr;
   auto t = std::make_shared<Texture>(ShortName(path), s);
+  t->_path = key;
   cache.textures[key] = t;
   cache.Stored();
   return t;
@@ -435,18 +437,60 @@ void Texture::ClearCache() {
 
 bool Texture::Cached(std::string_view path) { return Live(TheCache().textures, std::string(path)) != nullptr; }
 
-int Texture::Width() const { return _surface ? _surface->w : 0; }
-int Texture::Height() const { return _surface ? _surface->h : 0; }
+int Texture::Width() const { return _width; }
+int Texture::Height() const { return _height; }
+
+namespace {
+bool g_releaseOnAnyUpload = false;
+}
+
+void Texture::SetReleaseOnAnyUpload(bool on) { g_releaseOnAnyUpload = on; }
+
+SDL_Surface* Texture::Surface() const {
+  if (!_surface && !_path.empty()) {
+    if (SDL_Surface* s = LoadPng(_path, false); s && s->w == _width && s->h == _height) {
+      _surface = ToArgb(s);
+      if (_surface) SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_BLEND);
+    } else {
+      if (s) SDL_FreeSurface(s);
+      Log::Warning("picture changed or unreadable since it was shown: " + _path);
+    }
+    _keepPixels = true;
+  }
+  return _surface;
+}
 
 uint32_t Texture::Pixel(int x, int y) const {
-  if (!_surface || x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) return 0;
+  if (x < 0 || y < 0 || x >= _width || y >= _height || !Surface()) return 0;
   return static_cast<const uint32_t*>(_surface->pixels)[y * (_surface->pitch / 4) + x];
 }
 
-SDL_Texture* Texture::Handle(SDL_Renderer* renderer) { return _device.Get(renderer, _surface); }
+SDL_Texture* Texture::Handle(SDL_Renderer* renderer) {
+  if (!_surface)
+    if (SDL_Texture* uploaded = _device.Current(renderer)) return uploaded;
+  if (SDL_Texture* uploaded = _device.Get(renderer, Surface())) {
+    // A GPU renderer draws from its own copy: the pixels go unless a reader needed them, or the
+    // renderer is a software one drawing straight from them.
+    static SDL_Renderer* known = nullptr;
+    static uint64_t knownGeneration = 0;
+    static bool software = true;
+    if (known != renderer || knownGeneration != RenderDevice::Generation()) {
+      SDL_RendererInfo info{};
+      software = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
+      known = renderer;
+      knownGeneration = RenderDevice::Generation();
+    }
+    if (_surface && !_keepPixels && !_path.empty() && _variants.empty() && (!software || g_releaseOnAnyUpload)) {
+      SDL_FreeSurface(_surface);
+      _surface = nullptr;
+    }
+    return uploaded;
+  }
+  return nullptr;
+}
 
 SDL_Texture* Texture::Silhouette(SDL_Renderer* renderer) {
-  if (!_surface) return nullptr;
+  if (!Surface()) return nullptr;
   if (!_silhouette) {
     _silhouette = SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!_silhouette) return nullptr;

@@ -56,7 +56,13 @@ class Texture {
   bool IsPlaceholder() const { return _placeholder; }
   // Unique for the life of the process (an address may be reused by a later texture).
   uint64_t Id() const { return _id; }
-  SDL_Surface* Surface() const { return _surface; }
+  // The pixels in memory. In a window with a GPU renderer they are given back once uploaded; a
+  // reader asking for them later decodes them again, and they then stay.
+  SDL_Surface* Surface() const;
+  // Whether its pixels are in memory now.
+  bool HasPixels() const { return _surface != nullptr; }
+  // Frees the pixels on upload to any renderer, a software one too (tests).
+  static void SetReleaseOnAnyUpload(bool on);
   // ARGB of one pixel (x right, y down from the top-left); 0 outside.
   uint32_t Pixel(int x, int y) const;
 
@@ -87,7 +93,10 @@ class Texture {
   }
   uint64_t _id = NextId();
   std::string _name;
-  SDL_Surface* _surface = nullptr;
+  std::string _path;  // the resource it decodes from again; empty for a made picture
+  mutable SDL_Surface* _surface = nullptr;
+  int _width = 0, _height = 0;
+  mutable bool _keepPixels = false;  // a reader needed them after an upload
   SDL_Surface* _silhouette = nullptr;
   bool _placeholder = false;
   DeviceTexture _device;

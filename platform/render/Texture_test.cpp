@@ -204,6 +204,34 @@ TEST_F(ResourcePictures, PngLoadsByResourcePathAndIsCached) {
   EXPECT_EQ(Sprite::TryLoad("Sprites/Pair"), s);
 }
 
+// A GPU renderer draws from its own copy: once uploaded, a picture loaded from a file gives its
+// pixels back; a reader asking later decodes them again and they then stay. A made picture has no
+// file to come back from and keeps them.
+TEST_F(ResourcePictures, UploadedPixelsGoUnlessAReaderNeedsThem) {
+  WritePng("Sprites/Pair");
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+  auto t = Texture::Load("Sprites/Pair");
+  SDL_Texture* uploaded = t->Handle(renderer);
+  ASSERT_TRUE(uploaded);
+  EXPECT_TRUE(t->HasPixels()) << "a software renderer draws from them";
+  Texture::SetReleaseOnAnyUpload(true);
+  EXPECT_EQ(t->Handle(renderer), uploaded);
+  EXPECT_FALSE(t->HasPixels());
+  EXPECT_EQ(t->Width(), 128);
+  EXPECT_EQ(t->Handle(renderer), uploaded) << "drawn again without its pixels";
+  EXPECT_FALSE(t->HasPixels());
+  EXPECT_EQ(t->Pixel(100, 10), 0xff0000ffu);
+  t->Handle(renderer);
+  EXPECT_TRUE(t->HasPixels()) << "a reader needed them";
+  Texture made("made", SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+  ASSERT_TRUE(made.Handle(renderer));
+  EXPECT_TRUE(made.HasPixels());
+  Texture::SetReleaseOnAnyUpload(false);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(screen);
+}
+
 // Two holders of a picture share one decoded object; once the last lets go the picture is gone, and
 // a later load decodes it afresh.
 TEST_F(ResourcePictures, APictureLivesWhileSomethingHoldsItAndIsDecodedOnce) {

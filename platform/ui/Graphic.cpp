@@ -268,7 +268,7 @@ void Image::Draw(UiDrawContext& ctx) {
     angles.push_back(start + sweep);
     for (float a : angles) fan.push_back(boundary(a));
   }
-  Emit(Object(), ctx, fan, nullptr, src, tw, th, color, texture && texture->Surface() ? texture.get() : nullptr);
+  Emit(Object(), ctx, fan, nullptr, src, tw, th, color, texture && texture->Width() > 0 ? texture.get() : nullptr);
   if (_material.kind == MaterialKind::Tinted && texture && _material.tint.a > 0) {
     if (SDL_Texture* sil = texture->Silhouette(ctx.renderer)) {
       SDL_SetTextureBlendMode(sil, SDL_BLENDMODE_BLEND);

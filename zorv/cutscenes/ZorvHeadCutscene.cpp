@@ -13,21 +13,33 @@
 
 using namespace platform;
 
+namespace {
+constexpr float kTableRate = 48000;  // the rate the loudness tables were tuned at
+}
+
+// The mouths follow a 48 kHz view of the clip, whatever rate the clip keeps.
 ClipSamples ClipSamples::Of(const AudioClip* clip) {
   ClipSamples out;
   if (!clip || clip->Length() <= 0) return out;
-  const auto& raw = clip->Samples();  // interleaved stereo
-  const size_t frames = raw.size() / 2;
-  out.samples.resize(frames);
-  for (size_t i = 0; i < frames; ++i) out.samples[i] = static_cast<float>(raw[i * 2]) / 32768.f;
-  out.rate = static_cast<float>(frames) / clip->Length();
+  const auto& raw = clip->Samples();
+  const auto channels = static_cast<size_t>(clip->Channels());
+  const size_t frames = raw.size() / channels;
+  if (frames == 0) return out;
+  const double step = static_cast<double>(clip->Rate()) / kTableRate;
+  const auto count = static_cast<size_t>(std::llround(static_cast<double>(frames) / step));
+  out.samples.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    const double at = static_cast<double>(i) * step;
+    const size_t f0 = std::min(static_cast<size_t>(at), frames - 1), f1 = std::min(f0 + 1, frames - 1);
+    const auto t = static_cast<float>(at - static_cast<double>(f0));
+    const float a = raw[f0 * channels], b = raw[f1 * channels];
+    out.samples[i] = (a + (b - a) * t) / 32768.f;
+  }
+  out.rate = kTableRate;
   return out;
 }
 
-float ClipSamples::RateOf(const AudioClip* clip) {
-  if (!clip || clip->Length() <= 0) return 0;
-  return static_cast<float>(clip->Samples().size() / 2) / clip->Length();
-}
+float ClipSamples::RateOf(const AudioClip* clip) { return clip && clip->Length() > 0 ? kTableRate : 0; }
 
 // Loudness ----------------------------------------------------------------------------------------
 
