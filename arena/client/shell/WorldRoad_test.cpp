@@ -229,8 +229,11 @@ TEST_F(WorldRoadTest, ADayOnTheBaseAndAWalkInTheWorldKeepTheirItemsOverARestart)
   ASSERT_TRUE(PopUpSubHandler::Instance()->IsPopUpOn());
   for (const std::string& id : loot)
     EXPECT_TRUE(Shows(InventoryItem::GetItemName(Store()->InventoryItems->Find(id)->ItemId()))) << id;
-  PopUpSubHandler::Instance()->ClosePopUpWindow();
-  app.Step(2);
+  // Its button closes it.
+  PopUpWindow* window = PopUpSubHandler::Instance()->GetPopUpWindow();
+  ASSERT_NE(window->YesButton(), nullptr);
+  TapOn(window->YesButton()->Object());
+  ASSERT_TRUE(app.StepUntil([] { return !PopUpSubHandler::Instance()->IsPopUpOn(); }, 120));
 
   // Back to the base.
   SceneObject* back = world::TileWorldView::Shown()->Object()->FindChild("Back");

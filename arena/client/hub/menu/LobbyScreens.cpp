@@ -78,7 +78,7 @@ ButtonManager* DestinationButton(SceneObject* parent, hub::Menu* menu, const Des
   Label* name = DefaultControls::CreateLabel(o, "Name", "", 32, {340, 60});
   name->SetAlignment(TextAnchor::MiddleCenter);
   name->SetColor(kText);
-  Place(name->Object(), {0, -120});
+  Place(name->Object(), {0, -110});
   if (d.type == Type::Rate) {
     name->SetText(kit::MenuText("HUBMENU_RATE", kTexts));
     auto* follow = name->Object()->AddComponent<kit::MenuTextLabel>();
@@ -161,9 +161,9 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
       {Type::Rate, "Rate", State::Unlocked, StringValueType::OK, nullptr},
   };
   for (int i = 0; i < 5; ++i) {
-    // Both rows hang in the sky: the base's street below them stays free to tap.
-    DestinationButton(landing, menu, row1[i], {-720.f + 360.f * static_cast<float>(i), 262});
-    DestinationButton(landing, menu, row2[i], {-720.f + 360.f * static_cast<float>(i), 30});
+    // Both rows stay above the base's street, which stays free to tap, and clear of the day banner.
+    DestinationButton(landing, menu, row1[i], {-720.f + 360.f * static_cast<float>(i), 140});
+    DestinationButton(landing, menu, row2[i], {-720.f + 360.f * static_cast<float>(i), -100});
   }
   // The adventure opens the story's chapter page; until the world places one, the lobby's own page.
   if (SceneObject* adventure = landing->FindChild("Button Adventure"))
