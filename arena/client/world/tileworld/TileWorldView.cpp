@@ -310,6 +310,7 @@ void TileWorldView::Enter() {
 }
 
 void TileWorldView::Leave() {
+  Log::Info("tile world: back to the base");
   if (WorldCameraManager* manager = Manager.Get()) manager->SwitchToTown();
   _entered = false;
   s_shown.Release(this);
