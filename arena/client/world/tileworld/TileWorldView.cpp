@@ -326,7 +326,7 @@ void TileWorldView::OnDestroyed() {
 void RegisterWorldTileWorldScreens() {
   Templates::Register(TileWorldView::CHEST_TEMPLATE, BuildChest);
   Templates::Register(TileWorldView::TEMPLATE, BuildView);
-  ArenaScreens::Add({"world", "world-tileworld", TileWorldView::TEMPLATE});
+  ArenaScreens::Add({"world", "world-start", TileWorldView::TEMPLATE});
 }
 
 }  // namespace world
