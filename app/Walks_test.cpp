@@ -81,6 +81,12 @@ TEST(Walks, TheArenaSignInWalkSignsInOfflineAndOpensFighterCreation) {
   RunWalk({"arena-sign-in", {"menus: open TouchScreen", "signed in", "Logged in to local SERVER", "menus: open CharacterCreation"}});
 }
 
+TEST(Walks, TheArenaWorldWalkOpensAChestInTheTileWorldAndReturnsToTheBase) {
+  RunWalk({"arena-world",
+           {"menus: open CharacterCreation", "menus: open Lobby", "FogOfWar ---- Initializing!",
+            "pop-up message: Found in the chest: ", "tile world: back to the base"}});
+}
+
 // The story screens of a new run in the order they play, then the title.
 const std::vector<std::string> kSteps = {"Cutscene_13_Bulkhart", "Cutscene_5_TextRoles", "Cutscene_0_Intro",
                                          "Cutscene_Hot_Lady", "TapScreen"};

@@ -86,7 +86,10 @@ bool OpenWorldChestRoad(int32_t level) {
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance())
     popUps->ShowPopUp(loot ? WarningCategory::Success : WarningCategory::Warning,
                       loot ? FormatText(world::WorldText("WORLD_LOOT"), {list}) : world::WorldText("WORLD_LOOT_NONE"),
-                      world::WorldText("WORLD_OK"), nullptr);
+                      world::WorldText("WORLD_OK"), [] {
+                        // Without a callback the window would show no button to close it by.
+                        if (PopUpSubHandler* shown = PopUpSubHandler::Instance()) shown->ClosePopUpWindow();
+                      });
   return loot.has_value();
 }
 

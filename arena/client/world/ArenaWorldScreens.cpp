@@ -304,7 +304,7 @@ void RegisterArenaWorldScreens() {
     root.AddComponent<HubCameraPreview>()->place = BackgroundTarget::MainBase;
     world::AddHubLifePreview(root, world);
   });
-  ArenaScreens::Add({"world", "world-hublife", "Prefabs/World/Tour/HubLife"});
+  ArenaScreens::Add({"world", "hub-life", "Prefabs/World/Tour/HubLife"});
   Templates::Register("Prefabs/World/Tour/CameraRecorder", BuildRecorder);
   ArenaScreens::Add({"world", "world-camera-recorder", "Prefabs/World/Tour/CameraRecorder"});
 }

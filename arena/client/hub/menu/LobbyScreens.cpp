@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char* kTexts = "Setup/HubMenuTexts";
 constexpr Color kBack{0.1f, 0.12f, 0.16f, 1};
-constexpr Color kGround{0.18f, 0.26f, 0.2f, 1};
+constexpr Color kLandingVeil{0.1f, 0.12f, 0.16f, 0.3f};
 constexpr Color kText{0.96f, 0.97f, 1, 1};
 constexpr Color kGrey{0.36f, 0.38f, 0.45f, 1};
 
@@ -67,7 +67,7 @@ struct Destination {
 // One destination button: its picture, name, lock and badge.
 ButtonManager* DestinationButton(SceneObject* parent, hub::Menu* menu, const Destination& d, Vector2 at) {
   const std::string art = std::string("Sprites/Arena/Menu/") + d.art;
-  Image* image = DefaultControls::CreateImage(parent, std::string("Button ") + d.art, {210, 210});
+  Image* image = DefaultControls::CreateImage(parent, std::string("Button ") + d.art, {170, 170});
   image->SetSprite(Sprite::Load(art));
   image->SetRaycastTarget(true);
   Place(image->Object(), at);
@@ -75,10 +75,10 @@ ButtonManager* DestinationButton(SceneObject* parent, hub::Menu* menu, const Des
   auto* button = o->AddComponent<Button>();
   button->SetTargetGraphic(image);
   if (d.action) button->onClick.Add(menu, [menu, action = d.action] { (menu->*action)(); });
-  Label* name = DefaultControls::CreateLabel(o, "Name", "", 36, {340, 100});
+  Label* name = DefaultControls::CreateLabel(o, "Name", "", 32, {340, 60});
   name->SetAlignment(TextAnchor::MiddleCenter);
   name->SetColor(kText);
-  Place(name->Object(), {0, -160});
+  Place(name->Object(), {0, -110});
   if (d.type == Type::Rate) {
     name->SetText(kit::MenuText("HUBMENU_RATE", kTexts));
     auto* follow = name->Object()->AddComponent<kit::MenuTextLabel>();
@@ -87,11 +87,11 @@ ButtonManager* DestinationButton(SceneObject* parent, hub::Menu* menu, const Des
   } else {
     name->Object()->AddComponent<kit::StringValueLabel>()->key = d.caption;
   }
-  Image* lock = DefaultControls::CreateImage(o, "Lock", {96, 96});
+  Image* lock = DefaultControls::CreateImage(o, "Lock", {80, 80});
   lock->SetSprite(Sprite::Load("Sprites/Arena/Menu/Lock"));
   Image* badge = DefaultControls::CreateImage(o, "Badge", {64, 64});
   badge->SetSprite(Sprite::Load("Sprites/Arena/Menu/Badge"));
-  Place(badge->Object(), {90, 90});
+  Place(badge->Object(), {72, 72});
   badge->Object()->AddComponent<ButtonNotification>();
   auto* manager = o->AddComponent<ButtonManager>();
   manager->_buttonManagerType = d.type;
@@ -142,9 +142,8 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
   menu->_showsToLeftButtons = true;
 
   SceneObject* landing = Page(o, "LandingLobby", Kind::LandingLobby);
-  DefaultControls::CreatePanel(landing, "Background", kBack)->SetRaycastTarget(true);
-  Image* ground = DefaultControls::CreateImage(landing, "Ground", {1920, 420}, kGround);
-  Place(ground->Object(), {0, -330});
+  // The landing page lies over the base the hub camera moves to: its life shows through.
+  DefaultControls::CreatePanel(landing, "Background", kLandingVeil)->SetRaycastTarget(true);
   Caption(landing, "Title", "HUBMENU_TITLE", 88, {1200, 140}, {0, 410});
   using M = hub::Menu;
   const Destination row1[] = {
@@ -162,8 +161,9 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
       {Type::Rate, "Rate", State::Unlocked, StringValueType::OK, nullptr},
   };
   for (int i = 0; i < 5; ++i) {
+    // Both rows stay above the base's street, which stays free to tap, and clear of the day banner.
     DestinationButton(landing, menu, row1[i], {-720.f + 360.f * static_cast<float>(i), 140});
-    DestinationButton(landing, menu, row2[i], {-720.f + 360.f * static_cast<float>(i), -250});
+    DestinationButton(landing, menu, row2[i], {-720.f + 360.f * static_cast<float>(i), -100});
   }
   // The adventure opens the story's chapter page; until the world places one, the lobby's own page.
   if (SceneObject* adventure = landing->FindChild("Button Adventure"))
@@ -176,6 +176,10 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
   leaders->onClick.Add(menu, [menu] { menu->GoToLeaders(); });
   Button* credits = TopButton(landing, "Credits", "ABOUT_OPEN", {0, 1}, {200, -90}, "Setup/HubAboutTexts");
   credits->onClick.Add(menu, [] { MenuShell::GoToAboutPage(); });
+  Button* road = TopButton(landing, "RoadWorld", "HUBMENU_ROAD_WORLD", {0, 1}, {560, -90});
+  auto* roadManager = road->Object()->AddComponent<ButtonManager>();
+  roadManager->_buttonManagerType = Type::RoadWorld;
+  roadManager->_defaultState = State::Unlocked;
 
   StandInPage(o, "Character", Kind::Character, "HUBMENU_PAGE_CHARACTER");
   // The fighter's sheet on the character page, under the page's title and back button.

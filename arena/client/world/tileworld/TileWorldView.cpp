@@ -310,6 +310,7 @@ void TileWorldView::Enter() {
 }
 
 void TileWorldView::Leave() {
+  Log::Info("tile world: back to the base");
   if (WorldCameraManager* manager = Manager.Get()) manager->SwitchToTown();
   _entered = false;
   s_shown.Release(this);
@@ -325,7 +326,7 @@ void TileWorldView::OnDestroyed() {
 void RegisterWorldTileWorldScreens() {
   Templates::Register(TileWorldView::CHEST_TEMPLATE, BuildChest);
   Templates::Register(TileWorldView::TEMPLATE, BuildView);
-  ArenaScreens::Add({"world", "world-tileworld", TileWorldView::TEMPLATE});
+  ArenaScreens::Add({"world", "world-start", TileWorldView::TEMPLATE});
 }
 
 }  // namespace world
