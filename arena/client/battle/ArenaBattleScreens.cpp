@@ -247,7 +247,7 @@ class BattleCameraPreview : public platform::Component {
     data.Type = static_cast<int32_t>(kind);
     data.Level = 3;
     data.TeamId = kind == UnitNameType::Player ? 0 : 1;
-    if (kind == UnitNameType::Player) data.AppearanceData.EquipmentData = {"624", "964", "844", "804", {}, {}};
+    data.AppearanceData.CreationData.Hair = 2;
     unit->Object()->SetPosition({at.x, at.y, 0});
     unit->InitUnit(kind == UnitNameType::Player ? "tour-fighter" : "tour-rat", data, false);
     return unit;
@@ -260,12 +260,13 @@ void RegisterCameraStop(const std::string& name, CameraShot shot) {
   const std::string path = "Prefabs/Battle/Tour/Camera" + name;
   platform::Templates::Register(path, [shot](SceneObject& root) {
     platform::RectTransform::Get(&root)->Stretch();
+    // First: the camera reads the battle's start data (map, seats) as it registers.
+    auto* preview = root.AddComponent<BattleCameraPreview>();
+    preview->shot = shot;
     SceneObject* world = SceneObject::Create("BattleCameraWorld", &root);
     world->AddComponent<CameraStopContext>();
     world->AddComponent<CameraStopPackage>();
     BattleCameraView::Build(*world);
-    auto* preview = root.AddComponent<BattleCameraPreview>();
-    preview->shot = shot;
     preview->world = world;
     root.AddComponent<kit::TourWorld>()->world = world;
   });
