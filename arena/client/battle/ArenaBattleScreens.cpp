@@ -248,6 +248,7 @@ class BattleCameraPreview : public platform::Component {
     data.Level = 3;
     data.TeamId = kind == UnitNameType::Player ? 0 : 1;
     data.AppearanceData.CreationData.Hair = 2;
+    if (kind == UnitNameType::Player) data.Name = "Rookie";
     unit->Object()->SetPosition({at.x, at.y, 0});
     unit->InitUnit(kind == UnitNameType::Player ? "tour-fighter" : "tour-rat", data, false);
     return unit;
@@ -260,7 +261,9 @@ void RegisterCameraStop(const std::string& name, CameraShot shot) {
   const std::string path = "Prefabs/Battle/Tour/Camera" + name;
   platform::Templates::Register(path, [shot](SceneObject& root) {
     platform::RectTransform::Get(&root)->Stretch();
-    // First: the camera reads the battle's start data (map, seats) as it registers.
+    // First: the camera reads the battle's start data (map, seats) from the player store as it
+    // registers; the stop brings a store when the scene holds none.
+    if (!PlayerData::Instance()) SceneObject::Create("PlayerData", &root)->AddComponent<PlayerData>();
     auto* preview = root.AddComponent<BattleCameraPreview>();
     preview->shot = shot;
     SceneObject* world = SceneObject::Create("BattleCameraWorld", &root);
