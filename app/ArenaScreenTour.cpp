@@ -2,14 +2,18 @@
 
 #include "app/ScreenTour.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+#include <fmt/format.h>
 
 #include "app/Scenes.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "foundation/Option.h"
 #include "foundation/records/SceneCode.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneManager.h"
@@ -103,6 +107,27 @@ bool ClippedAway(SceneObject* o, const Rect& r) {
   return false;
 }
 
+// Where a text stands on the screen: a text in the world goes through its canvas's camera.
+Rect OnScreen(Label* label, bool& inWorld) {
+  RectTransform* box = RectTransform::Get(label->Object());
+  Canvas* canvas = label->Object()->GetComponentInParent<Canvas>();
+  Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
+  Camera* camera = root && root->IsWorldSpace() ? root->WorldCamera() : nullptr;
+  inWorld = camera != nullptr;
+  if (!camera) return box->ScreenRect();
+  float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  bool first = true;
+  for (const Vector3& corner : box->GetWorldCorners()) {
+    const Vector3 p = camera->WorldToScreenPoint(corner);
+    x0 = first ? p.x : std::min(x0, p.x);
+    x1 = first ? p.x : std::max(x1, p.x);
+    y0 = first ? p.y : std::min(y0, p.y);
+    y1 = first ? p.y : std::max(y1, p.y);
+    first = false;
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 std::vector<std::string> ArenaScreenTour::OffScreenTexts() const {
@@ -112,10 +137,14 @@ std::vector<std::string> ArenaScreenTour::OffScreenTexts() const {
   ForEachShown([&](SceneObject* root) {
     for (Label* label : root->GetComponentsInChildren<Label>(false)) {
       if (!label->Enabled() || label->Text().empty() || label->GetColor().a <= 0.01f) continue;
-      const Rect r = RectTransform::Get(label->Object())->ScreenRect();
+      bool inWorld = false;
+      const Rect r = OnScreen(label, inWorld);
       if (ClippedAway(label->Object(), r)) continue;  // scrolled out of its list: not shown
+      // A world's text its camera does not see at all is not drawn (a unit out of a close-up).
+      if (inWorld && (r.x >= w || r.x + r.width <= 0 || r.y >= h || r.y + r.height <= 0)) continue;
       if (r.x < -kSlack || r.y < -kSlack || r.x + r.width > w + kSlack || r.y + r.height > h + kSlack)
-        found.push_back(ScreenTour::PathOf(label->Object()) + ": " + label->Text());
+        found.push_back(ScreenTour::PathOf(label->Object()) + ": " + label->Text() +
+                        fmt::format(" ({:.0f},{:.0f} {:.0f}x{:.0f})", r.x, r.y, r.width, r.height));
     }
   });
   return found;

@@ -11,6 +11,7 @@
 #include "arena/client/kit/ArenaScreens.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
@@ -82,6 +83,11 @@ TEST(ArenaScreenTour, ARegisteredScreenIsShownAndItsFaultsAreFound) {
     RectTransform::Get(away->Object())->SetAnchoredPosition({3000, 0});
     Image* image = DefaultControls::CreateImage(&root, "Picture", {100, 100});
     image->SetSprite(Sprite::Load("Sprites/NoSuchPicture"));
+    // A text of the world its camera does not see is not drawn, so not off the screen either.
+    Canvas* world = DefaultControls::CreateCanvas("WorldText", 5);
+    world->SetRenderMode(RenderMode::WorldSpace);
+    world->Object()->SetPosition({100000, 100000, 0});
+    DefaultControls::CreateLabel(world->Object(), "FarAway", "far", 32, {100, 40});
   });
   ArenaScreens::Add({"hub", "tour-test", "Prefabs/TourTest/Faulty"});
   std::vector<ArenaScreenTour::Stop> stops = ArenaScreenTour::Stops();
@@ -93,6 +99,7 @@ TEST(ArenaScreenTour, ARegisteredScreenIsShownAndItsFaultsAreFound) {
   EXPECT_NE(all.find("off the screen: "), std::string::npos) << all;
   EXPECT_NE(all.find("/Away: off"), std::string::npos) << all;
   EXPECT_NE(all.find("no picture: "), std::string::npos) << all;
+  EXPECT_EQ(all.find("/FarAway"), std::string::npos) << all;
   // The next stop takes the screen away again.
   ASSERT_TRUE(tour.Show(stops.front()));
   EXPECT_TRUE(ProblemsOf(tour, "manager").empty());

@@ -1,21 +1,39 @@
 #include "arena/client/battle/ArenaBattleScreens.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "arena/client/battle/BattleAbilityBar.h"
 #include "arena/client/battle/BattleAbilityDescription.h"
 #include "arena/client/battle/BattleFieldScreen.h"
+#include "arena/client/battle/BattleCameraMediator.h"
 #include "arena/client/battle/BattleHud.h"
 #include "arena/client/battle/BattleItemSlotPanel.h"
 #include "arena/client/battle/EndGameScreens.h"
+#include "arena/client/battle/CameraMovable.h"
 #include "arena/client/battle/InGameStatus.h"
+#include "arena/client/battle/PublicManager.h"
+#include "arena/client/battle/PublicUnit.h"
+#include "arena/client/battle/Unit.h"
 #include "arena/client/battle/TargetSelection.h"
 #include "arena/client/battle/UnitPortrait.h"
+#include "arena/client/data/LobbyData.h"
+#include "arena/client/data/PlayerData.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/client/kit/ArenaScreens.h"
+#include "arena/client/kit/LfPrefabs.h"
+#include "arena/client/kit/TourWorld.h"
+#include "foundation/Option.h"
 #include "foundation/records/LobbyRecords.h"
 #include "foundation/records/UnitNameType.h"
+#include "platform/binding/BindingPackage.h"
+#include "platform/binding/Context.h"
+#include "platform/binding/ContextView.h"
+#include "platform/binding/MediationBinder.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/RectTransform.h"
 
@@ -137,6 +155,129 @@ void BuildWaiting(SceneObject& root) {
   WaitingScreen::Create(&root);
 }
 
+// ---- the battle camera and its crowd, seen apart from the scene behind the tour ----
+
+class CameraStopContext : public platform::ContextView {
+ protected:
+  void Initialise() override {
+    CreateContext<platform::Context>(*this);
+    StartContext();
+  }
+};
+
+class CameraStopPackage : public platform::BindingPackage {
+ protected:
+  void MapBindings(platform::CommandBinder&, platform::InjectionBinder&, platform::MediationBinder& mediation) override {
+    mediation.Bind<BattleCameraView, BattleCameraMediator>();
+  }
+};
+
+enum class CameraShot { Opening, Follow, CloseUp, Shake, Cheer };
+
+// A first-stage battle's camera: its backdrop and a full crowd, a fighter and a rat. The shot is
+// taken once the camera has registered.
+class BattleCameraPreview : public platform::Component {
+ public:
+  CameraShot shot = CameraShot::Opening;
+  platform::Ref<SceneObject> world;
+
+ protected:
+  void Initialise() override {
+    PlayerData* player = PlayerData::Instance();
+    if (player) {
+      _savedPrefs = player->GamePrefData;
+      GameLobbyPreferenceData prefs;
+      prefs.MapInitialData.MapId = 0;
+      for (int32_t seat = 0; seat < 36; ++seat)
+        prefs.MapInitialData.SpectatorData.Units.push_back({seat, 7 * seat + 3});
+      player->GamePrefData = prefs;
+    }
+    if (Option* option = Option::Instance()) {
+      _savedMotion = option->CameraMotion();
+      option->SetCameraMotion(true);
+    }
+  }
+  void Tick() override {
+    BattleCameraMediator* camera = BattleCameraMediator::Instance();
+    if (!camera || !camera->View()) return;
+    SetEnabled(false);
+    if (!LobbyContent::IsInternalDataLoaded) LobbyContent::LoadInternalData();
+    BattleCameraView* view = camera->View();
+    camera->JumpToOrigin();
+    // Either side of the opening frame's middle, on the sand.
+    platform::Vector3 middle = view->_camera ? view->_camera->Object()->Position() : platform::Vector3{};
+    Unit* fighter = MakeUnit(UnitNameType::Player, {middle.x - 0.2f, middle.y - 2.2f});
+    // The camera moving off the middle would leave the rat half out of the picture.
+    if (shot != CameraShot::Follow && shot != CameraShot::Shake) MakeUnit(UnitNameType::Rat, {middle.x + 0.2f, middle.y - 2.2f});
+    switch (shot) {
+      case CameraShot::Opening: break;
+      case CameraShot::Follow: camera->FollowUnit(fighter); break;
+      case CameraShot::CloseUp: camera->HardZoomInOnUnit(fighter, 5); break;
+      case CameraShot::Shake:
+        // Far to the left, then a jump further left: the picture stops at the foreground's edge.
+        if (CameraMovable* movable = view->CameraMovable.Get()) {
+          movable->Object()->SetPosition({-40, 0, movable->ZComponent});
+          movable->InitialPosition = {-40, 0};
+        }
+        camera->SetShaking(CameraShackable::CameraShakingMotions::Left_Jump);
+        break;
+      case CameraShot::Cheer:
+        if (PublicManager* crowd = camera->PublicManager()) {
+          crowd->MakeCrowdScream();
+          const std::vector<std::string> quotes = PublicManager::QuotePool(static_cast<int32_t>(UnitNameType::Public), true);
+          if (crowd->Spectators.size() > 8 && crowd->Spectators[8] && !quotes.empty())
+            crowd->Spectators[8]->UpdateTextBubble(quotes.front());
+        }
+        break;
+    }
+  }
+  void OnDestroyed() override {
+    if (PlayerData* player = PlayerData::Instance()) player->GamePrefData = _savedPrefs;
+    if (Option* option = Option::Instance()) option->SetCameraMotion(_savedMotion);
+  }
+
+ private:
+  Unit* MakeUnit(UnitNameType kind, platform::Vector2 at) {
+    std::optional<std::string> path = LfPrefabs::GetUnitPrefab(kind);
+    if (!path) path = std::string(LobbyData::UNIT_TEMPLATE_FOLDER) + "/" + std::string(EnumToString(kind));
+    SceneObject* figure = path && world ? platform::Templates::Instantiate(*path, world.Get()) : nullptr;
+    Unit* unit = figure ? figure->GetComponentInChildren<Unit>(true) : nullptr;
+    if (!unit) return nullptr;
+    BattleCharacterDefaultData data;
+    data.Type = static_cast<int32_t>(kind);
+    data.Level = 3;
+    data.TeamId = kind == UnitNameType::Player ? 0 : 1;
+    data.AppearanceData.CreationData.Hair = 2;
+    if (kind == UnitNameType::Player) data.Name = "Rookie";
+    unit->Object()->SetPosition({at.x, at.y, 0});
+    unit->InitUnit(kind == UnitNameType::Player ? "tour-fighter" : "tour-rat", data, false);
+    return unit;
+  }
+  std::optional<GameLobbyPreferenceData> _savedPrefs;
+  bool _savedMotion = false;
+};
+
+void RegisterCameraStop(const std::string& name, CameraShot shot) {
+  const std::string path = "Prefabs/Battle/Tour/Camera" + name;
+  platform::Templates::Register(path, [shot](SceneObject& root) {
+    platform::RectTransform::Get(&root)->Stretch();
+    // First: the camera reads the battle's start data (map, seats) from the player store as it
+    // registers; the stop brings a store when the scene holds none.
+    if (!PlayerData::Instance()) SceneObject::Create("PlayerData", &root)->AddComponent<PlayerData>();
+    auto* preview = root.AddComponent<BattleCameraPreview>();
+    preview->shot = shot;
+    SceneObject* world = SceneObject::Create("BattleCameraWorld", &root);
+    world->AddComponent<CameraStopContext>();
+    world->AddComponent<CameraStopPackage>();
+    BattleCameraView::Build(*world);
+    preview->world = world;
+    root.AddComponent<kit::TourWorld>()->world = world;
+  });
+  std::string file = name;
+  for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  ArenaScreens::Add({"battle", "battle-camera-" + file, path});
+}
+
 }  // namespace
 
 void RegisterArenaBattleScreens() {
@@ -154,4 +295,9 @@ void RegisterArenaBattleScreens() {
   ArenaScreens::Add({"battle", "battle-end-lost", "Prefabs/Battle/EndGameLost"});
   ArenaScreens::Add({"battle", "battle-game-over", "Prefabs/Battle/GameOver"});
   ArenaScreens::Add({"battle", "battle-waiting", "Prefabs/Battle/Waiting"});
+  RegisterCameraStop("Opening", CameraShot::Opening);
+  RegisterCameraStop("Follow", CameraShot::Follow);
+  RegisterCameraStop("CloseUp", CameraShot::CloseUp);
+  RegisterCameraStop("Shake", CameraShot::Shake);
+  RegisterCameraStop("Cheer", CameraShot::Cheer);
 }

@@ -29,6 +29,7 @@
 #include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/RequestSignals.h"
+#include "arena/client/kit/SubMenu.h"
 #include "arena/client/kit/WorldSeams.h"
 #include "arena/client/shell/CharacterCommands.h"
 #include "arena/client/shell/ClientManager.h"
@@ -169,6 +170,32 @@ SceneObject* BuildShellRoot(SceneObject& root, Menu::TypeOfMenu first) {
   return shell;
 }
 
+// The tour's shop inside the real menus: the lobby's shop page under the currency bar it asks for,
+// with balances a player would have (the bar reads the signed-in player's; the tour has none).
+class ShopPagePreview : public Component {
+ protected:
+  void Tick() override {
+    ++_frames;
+    kit::Menu* current = MenuShell::CurrentMenu();
+    if (!current) return;
+    if (!_opened) {
+      current->GoToSubMenu(SubMenu::SubMenuType::Shop);
+      _opened = true;
+      return;
+    }
+    if (_frames < 4) return;  // the bar's views take their first (empty) balances first
+    for (CurrencyView* view : Object()->GetComponentsInChildren<CurrencyView>(true)) {
+      view->value = -1;  // a shown balance, not a change
+      view->SetValue(view->currencyType == CurrencyView::CurrencyType::Gem ? 86 : 12450);
+    }
+    SetEnabled(false);
+  }
+
+ private:
+  int _frames = 0;
+  bool _opened = false;
+};
+
 }  // namespace
 
 void MenuShellPackage::MapBindings(CommandBinder& commands, InjectionBinder&, MediationBinder& mediation) {
@@ -212,6 +239,11 @@ void RegisterArenaMenuShellScreens() {
   Templates::Register("Prefabs/Menus/MenuShell",
                       [](SceneObject& root) { BuildShellRoot(root, Menu::TypeOfMenu::TouchScreen); });
   ArenaScreens::Add({"shell", "shell-menus", "Prefabs/Menus/MenuShell"});
+  Templates::Register("Prefabs/Menus/Tour/ShopPage", [](SceneObject& root) {
+    BuildShellRoot(root, Menu::TypeOfMenu::Lobby);
+    root.AddComponent<ShopPagePreview>();
+  });
+  ArenaScreens::Add({"shell", "shell-shop-currencies", "Prefabs/Menus/Tour/ShopPage"});
   for (int32_t v = static_cast<int32_t>(Menu::TypeOfMenu::Login); v <= static_cast<int32_t>(Menu::TypeOfMenu::GameSlotSelect); ++v) {
     const auto code = static_cast<Menu::TypeOfMenu>(v);
     if (IsBuilt(code)) continue;

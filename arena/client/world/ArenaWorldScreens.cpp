@@ -8,10 +8,13 @@
 
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/BattleCameraSeams.h"
+#include "arena/client/kit/TourWorld.h"
 #include "arena/client/kit/WorldSeams.h"
 #include "arena/client/world/tileworld/TileWorldView.h"
 #include "arena/client/world/CameraRatioObjects.h"
 #include "arena/client/world/ambient/HubAmbientLife.h"
+#include "arena/client/world/ambient/StoryCharacterManager.h"
+#include "arena/data/LobbyContent.h"
 #include "arena/client/world/WorldTexts.h"
 #include "arena/client/world/cameras/BattleBackground.h"
 #include "arena/client/world/cameras/CameraRatioFinder.h"
@@ -247,6 +250,27 @@ void RegisterBattleBackdrops() {
   }
 }
 
+// The base while its story characters talk: the title data in, a conversation started at once
+// rather than after the few seconds' wait.
+class HubTalkPreview : public Component {
+ protected:
+  void Tick() override {
+    world::StoryCharacterManager* manager = world::StoryCharacterManager::Instance();
+    if (!manager) return;
+    if (!LobbyContent::IsInternalDataLoaded) {
+      LobbyContent::LoadInternalData();
+      LobbyContent::LoadInternalCatalog();
+    }
+    if (!manager->isInit) {
+      world::StoryCharacterManager::Refresh();
+      manager->Init();
+      return;
+    }
+    manager->GenerateNewDialog();
+    SetEnabled(false);
+  }
+};
+
 // Makes the battle backdrop for the other features, while the game's templates are registered.
 struct BattleBackdropMaker : Lifetimed {};
 
@@ -305,6 +329,17 @@ void RegisterArenaWorldScreens() {
     world::AddHubLifePreview(root, world);
   });
   ArenaScreens::Add({"world", "hub-life", "Prefabs/World/Tour/HubLife"});
+  Templates::Register("Prefabs/World/Tour/HubTalk", [](SceneObject& root) {
+    RectTransform::Get(&root)->Stretch();
+    SceneObject* world = SceneObject::Create("World", &root);
+    world->AddComponent<HubCameraContextView>();
+    world->AddComponent<HubCameraPackage>();
+    BuildHubCamera(*world, &root);
+    root.AddComponent<kit::TourWorld>()->world = world;
+    root.AddComponent<HubCameraPreview>()->place = BackgroundTarget::MainBase;
+    root.AddComponent<HubTalkPreview>();
+  });
+  ArenaScreens::Add({"world", "world-hub-talk", "Prefabs/World/Tour/HubTalk"});
   Templates::Register("Prefabs/World/Tour/CameraRecorder", BuildRecorder);
   ArenaScreens::Add({"world", "world-camera-recorder", "Prefabs/World/Tour/CameraRecorder"});
 }

@@ -558,6 +558,7 @@ class OnlinePreview : public Component {
         break;
       }
       case 4: screen->SetState(S::Searching); break;
+      case 5: screen->SetTabState(OnlineArenaManager::GameTypeState::Ranked); break;
       default: break;
     }
   }
@@ -627,8 +628,8 @@ void RegisterAccountsOnlineScreens() {
                                     {3, 13, 2, "Blocked one", 2}, {4, 14, 0, "Asked to be friends", 0}};
     for (const FriendObject& f : friends) selector->AddFriend(f);
   });
-  const char* onlineViews[] = {"custom", "normal", "create", "lobby", "search"};
-  for (int32_t v = 0; v < 5; ++v)
+  const char* onlineViews[] = {"custom", "normal", "create", "lobby", "search", "ranked"};
+  for (int32_t v = 0; v < 6; ++v)
     TourScreen(std::string("Prefabs/Tour/Accounts/Online-") + onlineViews[v], std::string("accounts-online-") + onlineViews[v],
                [v](SceneObject& root) {
                  BuildOnlineArenaMenu(root);

@@ -124,11 +124,12 @@ SceneObject* BuildShop(SceneObject* page) {
   auto* tabs = o->AddComponent<ShopTabManager>();
   view->itemSlotTemplate = kSlot;
 
-  Label* title = Text(o, "Title", 72, {900, 110}, {0, 475}, TextAnchor::MiddleCenter);
+  // The top right is the menus' currency bar's: the title keeps left of it, the gem button below it.
+  Label* title = Text(o, "Title", 72, {600, 110}, {-260, 475}, TextAnchor::MiddleCenter);
   Follow(title, "SHOP_TITLE");
   Button* gems = TextButton(o, "GetGems", "SHOP_GET_GEMS", {360, 100}, {0.3f, 0.3f, 0.62f, 1});
   RectTransform::Get(gems->Object())->SetAnchors({1, 1}, {1, 1});
-  Place(gems->Object(), {-220, -70});
+  Place(gems->Object(), {-220, -340});
   view->_getGemsButton = gems;
 
   // The category strip: a tab's place decides its category (All first).
