@@ -14,6 +14,7 @@
 #include "arena/client/world/cameras/CameraView.h"
 #include "arena/client/world/tileworld/CharacterController.h"
 #include "arena/client/world/tileworld/TileWorldView.h"
+#include "arena/client/world/tileworld/WalkByTaps.h"
 #include "arena/client/world/tileworld/WorldCameraController.h"
 #include "arena/client/world/tileworld/WorldGrid.h"
 #include "arena/client/world/tileworld/WorldObjects.h"
@@ -75,23 +76,7 @@ class WorldRoadTest : public road_testing::TitleRoadTest {
 
   // Walks to the tile by taps on the farthest path tile on screen; false when it does not get there.
   bool WalkTo(const TileNode* target) {
-    for (int leg = 0; leg < 12; ++leg) {
-      const Vector3 at = Walker().LatestPosition();
-      if (MapGenerator::GetTileAtPosition(at.x, at.y) == target) return true;
-      std::vector<TileNode*> path = MapGenerator::MakePath(at.XY(), target->Center);
-      if (path.empty()) return false;
-      bool tapped = false;
-      for (TileNode* t : path)  // target first
-        if (TapWorld(t->Center)) {
-          tapped = true;
-          break;
-        }
-      if (!tapped) return false;
-      app.Step(2);
-      if (!app.StepUntil([&] { return Walker().State() != CharacterControllerState::Walking; }, 60 * 60)) return false;
-      app.Step(2);
-    }
-    return false;
+    return world::WalkByTaps(app, Walker(), target, [this](Vector2 p) { return TapWorld(p); });
   }
   // A placed chest the walker can reach, the farthest first (the walk crosses fog).
   world::WorldChest* FarReachableChest() {

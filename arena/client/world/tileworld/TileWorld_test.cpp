@@ -8,6 +8,7 @@
 #include "arena/client/world/tileworld/CharacterController.h"
 #include "arena/client/world/tileworld/FogOfWar.h"
 #include "arena/client/world/tileworld/TileWorldView.h"
+#include "arena/client/world/tileworld/WalkByTaps.h"
 #include "arena/client/world/tileworld/WorldCameraController.h"
 #include "arena/client/world/tileworld/WorldGrid.h"
 #include "arena/client/world/tileworld/WorldObjects.h"
@@ -60,23 +61,7 @@ class TileWorldTest : public ::testing::Test {
 
   // Walks to the tile by taps on the farthest path tile on screen; false when it does not get there.
   bool WalkTo(const TileNode* target, int maxLegs = 12) {
-    for (int leg = 0; leg < maxLegs; ++leg) {
-      const TileNode* at = MapGenerator::GetTileAtPosition(Walker().LatestPosition().x, Walker().LatestPosition().y);
-      if (at == target) return true;
-      std::vector<TileNode*> path = MapGenerator::MakePath(Walker().LatestPosition().XY(), target->Center);
-      if (path.empty()) return false;
-      bool tapped = false;
-      for (TileNode* t : path)  // target first
-        if (TapWorld(t->Center)) {
-          tapped = true;
-          break;
-        }
-      if (!tapped) return false;
-      app.Step(2);
-      if (!app.StepUntil([&] { return Idle(); }, 60 * 60)) return false;
-      app.Step(2);
-    }
-    return false;
+    return WalkByTaps(app, Walker(), target, [this](Vector2 p) { return TapWorld(p); }, maxLegs);
   }
 
   // A placed chest the walker can reach, nearest first.
