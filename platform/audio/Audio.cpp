@@ -208,6 +208,12 @@ struct State {
   bool capture = false;
   double captureCarry = 0;
   std::vector<int16_t> captured;
+
+  // A program that exits with the device open still has its audio thread calling the hook: take
+  // the hook away (under the device's lock) before the mixer it feeds from is destroyed.
+  ~State() {
+    if (mixerOpen) Mix_HookMusic(nullptr, nullptr);
+  }
 };
 
 State& S() {
