@@ -76,6 +76,8 @@ ButtonManager* DestinationButton(SceneObject* parent, hub::Menu* menu, const Des
   button->SetTargetGraphic(image);
   if (d.action) button->onClick.Add(menu, [menu, action = d.action] { (menu->*action)(); });
   Label* name = DefaultControls::CreateLabel(o, "Name", "", 32, {340, 60});
+  // Longer names in some languages shrink to stay in the gap between the rows.
+  name->SetAutoSize(true, 20, 32);
   name->SetAlignment(TextAnchor::MiddleCenter);
   name->SetColor(kText);
   Place(name->Object(), {0, -110});
