@@ -225,13 +225,13 @@ class MixedOutput : public AudioTest {
   // What playing the file gave before: the whole file converted to 48 kHz stereo when loaded, at a
   // pitch as if recorded that much faster.
   static std::vector<int16_t> ConvertedAtLoad(const std::string& path, float pitch = 1) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buf = nullptr;
     Uint32 len = 0;
     const auto file = Resources::Find(path, {".wav"});
-    if (!file || !SDL_LoadWAV(file->c_str(), &spec, &buf, &len)) return {};
+    if (!file || !SDL_LoadWAV(file->c_str(), &wav, &buf, &len)) return {};
     SDL_AudioCVT cvt;
-    SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, static_cast<int>(static_cast<float>(spec.freq) * pitch),
+    SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, static_cast<int>(static_cast<float>(wav.freq) * pitch),
                       AUDIO_S16SYS, 2, 48000);
     std::vector<Uint8> work(static_cast<size_t>(len) * static_cast<size_t>(cvt.len_mult));
     std::copy(buf, buf + len, work.begin());
