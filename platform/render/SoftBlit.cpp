@@ -254,6 +254,8 @@ bool DrawSurface(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sourc
   const int inPitch = source->pitch / 4, outPitch = target->pitch / 4;
   const auto* pixels = static_cast<const uint32_t*>(source->pixels);
   auto* outPixels = static_cast<uint32_t*>(target->pixels);
+  uint32_t* gathered = scratch.data();
+  int gatheredRow = -1;  // the source row `gathered` holds: a picture scaled up repeats rows
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
     const int ry = y - dst.y;
     const int sy = src.y + rows[static_cast<size_t>(flipY ? dst.h - 1 - ry : ry)];
@@ -261,11 +263,16 @@ bool DrawSurface(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sourc
     uint32_t* out = outPixels + static_cast<ptrdiff_t>(y) * outPitch + seen.x;
     const uint32_t* row = in + (seen.x - dst.x);
     if (!straight) {
-      for (int x = 0; x < seen.w; ++x) {
-        const int rx = seen.x - dst.x + x;
-        scratch[static_cast<size_t>(x)] = in[cols[static_cast<size_t>(flipX ? dst.w - 1 - rx : rx)]];
+      if (sy != gatheredRow) {
+        const int* map = cols.data();
+        const int rx0 = seen.x - dst.x;
+        if (flipX)
+          for (int x = 0; x < seen.w; ++x) gathered[x] = in[map[dst.w - 1 - rx0 - x]];
+        else
+          for (int x = 0; x < seen.w; ++x) gathered[x] = in[map[rx0 + x]];
+        gatheredRow = sy;
       }
-      row = scratch.data();
+      row = gathered;
     }
     unscaled ? RowUnscaled(out, row, seen.w) : Row(out, row, seen.w, color, add);
   }
