@@ -335,17 +335,28 @@ void Across(U16x4* out, const uint32_t* in, const LinearAxis::Tap* taps, size_t 
 }
 
 // Two rows blended across, then down by their weights, truncated once as the renderer does.
-void Down(uint32_t* out, const U16x4* upper, const U16x4* lower, int weight, size_t count) {
+// Returns every written pixel and-ed together (opaque throughout when its top byte is 0xff).
+uint32_t Down(uint32_t* out, const U16x4* upper, const U16x4* lower, int weight, size_t count) {
   size_t x = 0;
+  uint32_t all = 0xffffffffu;
 #if defined(__SSE2__)
   const __m128i weights = _mm_set1_epi32((weight << 16) | (128 - weight));
-  for (; x + 2 <= count; x += 2) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + x));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + x));
+  __m128i every = _mm_set1_epi32(-1);
+  auto two = [&](size_t at) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at));
     const __m128i lo = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(a, b), weights), 14);
     const __m128i hi = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(a, b), weights), 14);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(_mm_packs_epi32(lo, hi), _mm_setzero_si128()));
+    return _mm_packs_epi32(lo, hi);  // two pixels, a channel in each 16 bits
+  };
+  for (; x + 4 <= count; x += 4) {
+    const __m128i four = _mm_packus_epi16(two(x), two(x + 2));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), four);
+    every = _mm_and_si128(every, four);
   }
+  every = _mm_and_si128(every, _mm_shuffle_epi32(every, 0x4e));
+  every = _mm_and_si128(every, _mm_shuffle_epi32(every, 0xb1));
+  all = static_cast<uint32_t>(_mm_cvtsi128_si32(every));
 #endif
   for (; x < count; ++x) {
     const U32x4 v = (__builtin_convertvector(upper[x], U32x4) * static_cast<uint32_t>(128 - weight) +
@@ -353,7 +364,9 @@ void Down(uint32_t* out, const U16x4* upper, const U16x4* lower, int weight, siz
                     14;
     const U8x4 p = __builtin_convertvector(v, U8x4);
     std::memcpy(out + x, &p, 4);
+    all &= out[x];
   }
+  return all;
 }
 
 }  // namespace
@@ -398,20 +411,22 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
     const LinearAxis::Tap t = down(y - dst.y);
     const U16x4* upper = acrossRow(t.at, t.at + 1);
     const U16x4* lower = acrossRow(t.at + 1, t.at);
-    Down(row.data(), upper, lower, t.weight, w);
-    if (tinted)
+    uint32_t all = Down(row.data(), upper, lower, t.weight, w);
+    if (tinted) {
+      all = 0xffffffffu;
       for (size_t x = 0; x < w; ++x) {
         const uint32_t p = row[x];
         const uint32_t a = ((p >> 24) * color.a + 127) / 255, r = (((p >> 16) & 0xff) * color.r + 127) / 255;
         const uint32_t g = (((p >> 8) & 0xff) * color.g + 127) / 255, b = ((p & 0xff) * color.b + 127) / 255;
         row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        all &= row[x];
       }
-    if (covers) {
-      uint32_t all = 0xffffffffu;
-      for (size_t x = 0; x < w; ++x) all &= row[x];
-      covers = all >= 0xff000000u;
     }
-    RowUnscaled(outPixels + static_cast<ptrdiff_t>(y) * outPitch + seen.x, row.data(), seen.w);
+    uint32_t* out = outPixels + static_cast<ptrdiff_t>(y) * outPitch + seen.x;
+    const bool opaque = all >= 0xff000000u;
+    covers = covers && opaque;
+    // An opaque row replaces what it lands on.
+    opaque ? static_cast<void>(std::memcpy(out, row.data(), w * 4)) : RowUnscaled(out, row.data(), seen.w);
   }
   if (covers) g_fullCover = true;
   return true;

@@ -120,14 +120,16 @@ TEST(SoftBlit, DrawsWhatTheRendererDraws) {
 // A zooming picture sampled straight into the target lands on the pixels of a copy made by the
 // renderer's own linear stretch at that size, tinted, then drawn 1:1 (what a kept copy would show).
 TEST(SoftBlit, SmoothScalingMatchesAStretchedCopy) {
-  auto quarters = Quarters(), noise = Noise();
+  auto quarters = Quarters(), noise = Noise(), opaque = Noise();
+  for (int i = 0; i < 16 * 32; ++i) static_cast<uint32_t*>(opaque->Surface()->pixels)[i] |= 0xff000000u;
+  enum Picture { kNoise, kQuarters, kOpaque };
   struct Case {
     const char* what;
     IntRect src;
     SDL_Rect dst;
     SDL_Color color;
     bool clip;
-    bool noisy = true;
+    Picture picture = kNoise;
   };
   const Case cases[] = {
       {"up by an odd amount", {0, 0, 16, 32}, {3, 2, 37, 53}, {255, 255, 255, 255}, false},
@@ -137,11 +139,13 @@ TEST(SoftBlit, SmoothScalingMatchesAStretchedCopy) {
       {"tinted and faded", {0, 0, 16, 32}, {7, 1, 29, 61}, {230, 40, 170, 200}, false},
       {"off every edge", {0, 0, 16, 32}, {-23, -31, 150, 130}, {255, 255, 255, 255}, false},
       {"clipped", {0, 0, 16, 32}, {5, 3, 60, 58}, {255, 255, 255, 255}, true},
-      {"flat quarters", {0, 0, 8, 8}, {12, 6, 45, 33}, {255, 255, 255, 255}, false, false},
-      {"two pixels across", {2, 0, 2, 8}, {30, 8, 17, 40}, {255, 255, 255, 255}, false, false},
+      {"flat quarters", {0, 0, 8, 8}, {12, 6, 45, 33}, {255, 255, 255, 255}, false, kQuarters},
+      {"two pixels across", {2, 0, 2, 8}, {30, 8, 17, 40}, {255, 255, 255, 255}, false, kQuarters},
+      {"opaque, over the whole target", {0, 0, 16, 32}, {-5, -7, 107, 83}, {255, 255, 255, 255}, false, kOpaque},
+      {"opaque and tinted", {0, 0, 16, 32}, {2, 3, 61, 45}, {120, 255, 60, 255}, false, kOpaque},
   };
   for (const Case& c : cases) {
-    Texture* picture = c.noisy ? noise.get() : quarters.get();
+    Texture* picture = c.picture == kNoise ? noise.get() : c.picture == kQuarters ? quarters.get() : opaque.get();
     Pair pair;
     const SDL_Rect clip{16, 12, 40, 30};
     if (c.clip) SDL_RenderSetClipRect(pair.a, &clip), SDL_RenderSetClipRect(pair.b, &clip);
