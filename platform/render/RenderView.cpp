@@ -9,6 +9,7 @@
 
 #include "platform/application/Application.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SoftBlit.h"
 #include "platform/render/Triangles.h"
 #include "platform/base/Saturate.h"
@@ -48,6 +49,44 @@ inline void BlendOver(uint32_t& d, uint32_t src) {
   const uint32_t rb = ((vRB + ((vRB >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;  // ÷ 255, rounded
   const uint32_t ag = ((vAG + ((vAG >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
   d = rb | (ag << 8);
+}
+
+// Which scaled, tinted copies were asked for in this frame and the one before. A copy is worth
+// keeping once its size is asked for again; a size asked for once (a camera zooming through a new
+// size every frame) is sampled straight into the target instead.
+class AskedCopies {
+ public:
+  // Notes the ask; whether the same was asked before, in this frame or the last.
+  bool AskedBefore(uint64_t texture, const IntRect& src, int width, int height, SDL_Color color) {
+    const long long frame = RenderSystem::FramesDrawn();
+    if (frame != _frame) {
+      _before.swap(_now);
+      if (frame != _frame + 1) _before.clear();
+      _now.clear();
+      _frame = frame;
+    }
+    const Ask ask{texture, src, width, height, (static_cast<uint32_t>(color.a) << 24) | (static_cast<uint32_t>(color.r) << 16) |
+                                                   (static_cast<uint32_t>(color.g) << 8) | color.b};
+    if (std::find(_now.begin(), _now.end(), ask) != _now.end()) return true;
+    _now.push_back(ask);
+    return std::find(_before.begin(), _before.end(), ask) != _before.end();
+  }
+
+ private:
+  struct Ask {
+    uint64_t texture;
+    IntRect src;
+    int width, height;
+    uint32_t color;
+    bool operator==(const Ask&) const = default;
+  };
+  long long _frame = -1;
+  std::vector<Ask> _now, _before;
+};
+
+AskedCopies& Asked() {
+  static auto* asked = new AskedCopies();  // outlives static destructors of pictures
+  return *asked;
 }
 
 // One row of a turned picture, `count` pixels blended from `src` (in order) onto `out`.
@@ -507,9 +546,14 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
             // The copy blended straight into the software target, as the renderer would blend it.
             if (SDL_Surface* target = blend == SDL_BLENDMODE_BLEND ? soft::Target(_sdl) : nullptr) {
               const PixelSpan* rows = nullptr;
-              if (SDL_Surface* v = owner->VariantSurface(r, iw, ih, c, IntRect{0, 0, iw, ih}, &rows);
-                  v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, iw, ih}, dst.x, dst.y, rows))
-                return;
+              if (owner->HasVariant(r, iw, ih, c) || Asked().AskedBefore(owner->Id(), r, iw, ih, c))
+                if (SDL_Surface* v = owner->VariantSurface(r, iw, ih, c, IntRect{0, 0, iw, ih}, &rows);
+                    v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, iw, ih}, dst.x, dst.y, rows))
+                  return;
+              // A size asked for once, or too many new copies this frame: scaled straight into the
+              // target, only where it shows, to the same pixels as the copy.
+              if (src.w != iw || src.h != ih)
+                if (SDL_Surface* pixels = owner->Surface(); pixels && soft::DrawSmooth(_sdl, target, pixels, r, dst, c)) return;
             }
             if (SDL_Texture* v = owner->Variant(_sdl, r, iw, ih, c)) {
               if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(v, blend);  // else as the copy chose

@@ -5,6 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/application/Application.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Texture.h"
@@ -250,6 +254,8 @@ bool DrawSurface(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sourc
   const int inPitch = source->pitch / 4, outPitch = target->pitch / 4;
   const auto* pixels = static_cast<const uint32_t*>(source->pixels);
   auto* outPixels = static_cast<uint32_t*>(target->pixels);
+  uint32_t* gathered = scratch.data();
+  int gatheredRow = -1;  // the source row `gathered` holds: a picture scaled up repeats rows
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
     const int ry = y - dst.y;
     const int sy = src.y + rows[static_cast<size_t>(flipY ? dst.h - 1 - ry : ry)];
@@ -257,14 +263,172 @@ bool DrawSurface(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sourc
     uint32_t* out = outPixels + static_cast<ptrdiff_t>(y) * outPitch + seen.x;
     const uint32_t* row = in + (seen.x - dst.x);
     if (!straight) {
-      for (int x = 0; x < seen.w; ++x) {
-        const int rx = seen.x - dst.x + x;
-        scratch[static_cast<size_t>(x)] = in[cols[static_cast<size_t>(flipX ? dst.w - 1 - rx : rx)]];
+      if (sy != gatheredRow) {
+        const int* map = cols.data();
+        const int rx0 = seen.x - dst.x;
+        if (flipX)
+          for (int x = 0; x < seen.w; ++x) gathered[x] = in[map[dst.w - 1 - rx0 - x]];
+        else
+          for (int x = 0; x < seen.w; ++x) gathered[x] = in[map[rx0 + x]];
+        gatheredRow = sy;
       }
-      row = scratch.data();
+      row = gathered;
     }
     unscaled ? RowUnscaled(out, row, seen.w) : Row(out, row, seen.w, color, add);
   }
+  return true;
+}
+
+namespace {
+
+// Where the renderer's linear stretch from `from` to `to` pixels samples each output pixel: the
+// first of two neighbouring source pixels and the second's weight out of 128. The centre of output
+// pixel 0 maps to half a step, rounded as the renderer rounds it; past either end it holds the
+// edge pixel.
+struct LinearAxis {
+  struct Tap {
+    int at, weight;
+  };
+  int from;
+  int step;
+  int64_t start;
+  LinearAxis(int from_, int to) : from(from_), step(static_cast<int>((static_cast<uint32_t>(from_) << 16) / static_cast<uint32_t>(to))) {
+    start = ((static_cast<int64_t>(step) * 0x8000 + 0x8000) >> 16) - 0x8000;
+  }
+  Tap operator()(int i) const {
+    const int64_t at = start + static_cast<int64_t>(i) * step;
+    if (at < 0) return {0, 0};
+    const int whole = static_cast<int>(at >> 16);
+    if (whole > from - 2) return {from - 2, 128};
+    return {whole, static_cast<int>((at >> 9) & 127)};
+  }
+};
+
+using U16x4 = uint16_t __attribute__((vector_size(8)));
+using U8x4 = uint8_t __attribute__((vector_size(4)));
+
+// One source row blended across: each seen column's two neighbours by their weights, every channel
+// kept to 16 bits (at most 255 × 128) so that nothing is rounded before the end.
+void Across(U16x4* out, const uint32_t* in, const LinearAxis::Tap* taps, size_t count) {
+  size_t x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; x + 2 <= count; x += 2) {
+    __m128i mixed[2];
+    for (size_t k = 0; k < 2; ++k) {
+      const LinearAxis::Tap& tap = taps[x + k];
+      const __m128i pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + tap.at)), zero);
+      const __m128i sides = _mm_unpacklo_epi16(pair, _mm_unpackhi_epi64(pair, pair));
+      mixed[k] = _mm_madd_epi16(sides, _mm_set1_epi32((tap.weight << 16) | (128 - tap.weight)));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packs_epi32(mixed[0], mixed[1]));
+  }
+#endif
+  for (; x < count; ++x) {
+    const LinearAxis::Tap& tap = taps[x];
+    U8x4 l, r;
+    std::memcpy(&l, in + tap.at, 4);
+    std::memcpy(&r, in + tap.at + 1, 4);
+    out[x] = __builtin_convertvector(l, U16x4) * static_cast<uint16_t>(128 - tap.weight) +
+             __builtin_convertvector(r, U16x4) * static_cast<uint16_t>(tap.weight);
+  }
+}
+
+// Two rows blended across, then down by their weights, truncated once as the renderer does.
+// Returns every written pixel and-ed together (opaque throughout when its top byte is 0xff).
+uint32_t Down(uint32_t* out, const U16x4* upper, const U16x4* lower, int weight, size_t count) {
+  size_t x = 0;
+  uint32_t all = 0xffffffffu;
+#if defined(__SSE2__)
+  const __m128i weights = _mm_set1_epi32((weight << 16) | (128 - weight));
+  __m128i every = _mm_set1_epi32(-1);
+  auto two = [&](size_t at) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at));
+    const __m128i lo = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(a, b), weights), 14);
+    const __m128i hi = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(a, b), weights), 14);
+    return _mm_packs_epi32(lo, hi);  // two pixels, a channel in each 16 bits
+  };
+  for (; x + 4 <= count; x += 4) {
+    const __m128i four = _mm_packus_epi16(two(x), two(x + 2));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), four);
+    every = _mm_and_si128(every, four);
+  }
+  every = _mm_and_si128(every, _mm_shuffle_epi32(every, 0x4e));
+  every = _mm_and_si128(every, _mm_shuffle_epi32(every, 0xb1));
+  all = static_cast<uint32_t>(_mm_cvtsi128_si32(every));
+#endif
+  for (; x < count; ++x) {
+    const U32x4 v = (__builtin_convertvector(upper[x], U32x4) * static_cast<uint32_t>(128 - weight) +
+                     __builtin_convertvector(lower[x], U32x4) * static_cast<uint32_t>(weight)) >>
+                    14;
+    const U8x4 p = __builtin_convertvector(v, U8x4);
+    std::memcpy(out + x, &p, 4);
+    all &= out[x];
+  }
+  return all;
+}
+
+}  // namespace
+
+bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const IntRect& src, const SDL_Rect& dst,
+                SDL_Color color) {
+  if (!target || !source || source->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(source)) return false;
+  // The renderer's stretch blends two neighbours on each axis: a picture one pixel across is not its case.
+  if (src.width < 2 || src.height < 2 || src.x < 0 || src.y < 0 || src.x + src.width > source->w ||
+      src.y + src.height > source->h || dst.w > 16384 || dst.h > 16384)
+    return false;
+  if (dst.w <= 0 || dst.h <= 0 || color.a == 0) return true;
+  SDL_Rect clip, seen;
+  if (!Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
+  SDL_RenderFlush(renderer);
+  const LinearAxis across(src.width, dst.w), down(src.height, dst.h);
+  // Kept from draw to draw: a frame of zooming pictures allocates nothing.
+  static std::vector<LinearAxis::Tap> taps;
+  static std::vector<U16x4> blended[2];  // two source rows blended across, for the seen columns
+  static std::vector<uint32_t> row;
+  const size_t w = static_cast<size_t>(seen.w);
+  if (taps.size() < w) taps.resize(w), row.resize(w), blended[0].resize(w), blended[1].resize(w);
+  for (int x = 0; x < seen.w; ++x) taps[static_cast<size_t>(x)] = across(seen.x - dst.x + x);
+  int held[2] = {-1, -1};  // the source row each of `blended` holds
+  // The sum of four products is the same in either order: across first lets a picture scaled up
+  // blend each source row across once for the several target rows it feeds.
+  auto acrossRow = [&](int sourceRow, int keep) -> const U16x4* {
+    for (int k = 0; k < 2; ++k)
+      if (held[k] == sourceRow) return blended[k].data();
+    const int k = held[0] == keep ? 1 : 0;
+    const auto* in = static_cast<const uint32_t*>(source->pixels) +
+                     static_cast<ptrdiff_t>(src.y + sourceRow) * (source->pitch / 4) + src.x;
+    Across(blended[k].data(), in, taps.data(), w);
+    held[k] = sourceRow;
+    return blended[k].data();
+  };
+  const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
+  bool covers = SDL_RectEquals(&seen, &clip) && !SDL_RenderIsClipEnabled(renderer);
+  const int outPitch = target->pitch / 4;
+  auto* outPixels = static_cast<uint32_t*>(target->pixels);
+  for (int y = seen.y; y < seen.y + seen.h; ++y) {
+    const LinearAxis::Tap t = down(y - dst.y);
+    const U16x4* upper = acrossRow(t.at, t.at + 1);
+    const U16x4* lower = acrossRow(t.at + 1, t.at);
+    uint32_t all = Down(row.data(), upper, lower, t.weight, w);
+    if (tinted) {
+      all = 0xffffffffu;
+      for (size_t x = 0; x < w; ++x) {
+        const uint32_t p = row[x];
+        const uint32_t a = ((p >> 24) * color.a + 127) / 255, r = (((p >> 16) & 0xff) * color.r + 127) / 255;
+        const uint32_t g = (((p >> 8) & 0xff) * color.g + 127) / 255, b = ((p & 0xff) * color.b + 127) / 255;
+        row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        all &= row[x];
+      }
+    }
+    uint32_t* out = outPixels + static_cast<ptrdiff_t>(y) * outPitch + seen.x;
+    const bool opaque = all >= 0xff000000u;
+    covers = covers && opaque;
+    // An opaque row replaces what it lands on.
+    opaque ? static_cast<void>(std::memcpy(out, row.data(), w * 4)) : RowUnscaled(out, row.data(), seen.w);
+  }
+  if (covers) g_fullCover = true;
   return true;
 }
 

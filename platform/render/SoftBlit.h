@@ -28,12 +28,18 @@ bool DrawPicture(SDL_Renderer* renderer, SDL_Surface* target, Texture& texture, 
 // The same from an ARGB surface (a text picture has no Texture).
 bool DrawSurface(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const IntRect& src, const SDL_Rect& dst,
                  bool flipX, bool flipY, SDL_Color color, SDL_BlendMode blend);
+// `src` of an ARGB surface smoothly scaled to `dst` and multiplied by `color`, to the bit as a copy
+// made by the renderer's linear stretch, tinted, then blended 1:1 by DrawUnscaled, within the
+// viewport and clip; only the pixels that land there are sampled. For a picture whose size changes
+// every frame, where such a copy would be made for one frame and thrown away.
+bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const IntRect& src, const SDL_Rect& dst,
+                SDL_Color color);
 // `src` of an ARGB surface drawn 1:1 with its top-left at (x, y), unmodulated and blended, within
 // the renderer's viewport and clip.
 // With `rows` (one span for each row of `source`), what lies outside a row's span is not read.
 bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const SDL_Rect& src, int x, int y,
                   const PixelSpan* rows = nullptr);
-// Whether a DrawUnscaled since the reset laid opaque pixels over the whole viewport, with no clip:
+// Whether a DrawUnscaled or DrawSmooth since the reset laid opaque pixels over the whole viewport, with no clip:
 // nothing drawn before it shows.
 void ResetFullCover();
 bool FullCover();

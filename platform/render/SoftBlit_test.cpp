@@ -117,6 +117,71 @@ TEST(SoftBlit, DrawsWhatTheRendererDraws) {
   }
 }
 
+// A zooming picture sampled straight into the target lands on the pixels of a copy made by the
+// renderer's own linear stretch at that size, tinted, then drawn 1:1 (what a kept copy would show).
+TEST(SoftBlit, SmoothScalingMatchesAStretchedCopy) {
+  auto quarters = Quarters(), noise = Noise(), opaque = Noise();
+  for (int i = 0; i < 16 * 32; ++i) static_cast<uint32_t*>(opaque->Surface()->pixels)[i] |= 0xff000000u;
+  enum Picture { kNoise, kQuarters, kOpaque };
+  struct Case {
+    const char* what;
+    IntRect src;
+    SDL_Rect dst;
+    SDL_Color color;
+    bool clip;
+    Picture picture = kNoise;
+  };
+  const Case cases[] = {
+      {"up by an odd amount", {0, 0, 16, 32}, {3, 2, 37, 53}, {255, 255, 255, 255}, false},
+      {"down", {0, 0, 16, 32}, {40, 5, 11, 19}, {255, 255, 255, 255}, false},
+      {"wider, shorter", {0, 0, 16, 32}, {1, 9, 70, 20}, {255, 255, 255, 255}, false},
+      {"a part of it", {3, 5, 9, 20}, {10, 4, 31, 47}, {255, 255, 255, 255}, false},
+      {"tinted and faded", {0, 0, 16, 32}, {7, 1, 29, 61}, {230, 40, 170, 200}, false},
+      {"off every edge", {0, 0, 16, 32}, {-23, -31, 150, 130}, {255, 255, 255, 255}, false},
+      {"clipped", {0, 0, 16, 32}, {5, 3, 60, 58}, {255, 255, 255, 255}, true},
+      {"flat quarters", {0, 0, 8, 8}, {12, 6, 45, 33}, {255, 255, 255, 255}, false, kQuarters},
+      {"two pixels across", {2, 0, 2, 8}, {30, 8, 17, 40}, {255, 255, 255, 255}, false, kQuarters},
+      {"opaque, over the whole target", {0, 0, 16, 32}, {-5, -7, 107, 83}, {255, 255, 255, 255}, false, kOpaque},
+      {"opaque and tinted", {0, 0, 16, 32}, {2, 3, 61, 45}, {120, 255, 60, 255}, false, kOpaque},
+  };
+  for (const Case& c : cases) {
+    Texture* picture = c.picture == kNoise ? noise.get() : c.picture == kQuarters ? quarters.get() : opaque.get();
+    Pair pair;
+    const SDL_Rect clip{16, 12, 40, 30};
+    if (c.clip) SDL_RenderSetClipRect(pair.a, &clip), SDL_RenderSetClipRect(pair.b, &clip);
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, c.dst.w, c.dst.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    const SDL_Rect from{c.src.x, c.src.y, c.src.width, c.src.height};
+    ASSERT_EQ(SDL_SoftStretchLinear(picture->Surface(), &from, copy, nullptr), 0) << c.what;
+    auto* px = static_cast<uint32_t*>(copy->pixels);
+    for (int i = 0; i < copy->pitch / 4 * copy->h; ++i) {
+      const uint32_t p = px[i];
+      px[i] = (((p >> 24) * c.color.a + 127) / 255 << 24) | ((((p >> 16) & 255) * c.color.r + 127) / 255 << 16) |
+              ((((p >> 8) & 255) * c.color.g + 127) / 255 << 8) | ((p & 255) * c.color.b + 127) / 255;
+    }
+    ASSERT_TRUE(soft::DrawUnscaled(pair.a, pair.viaRenderer, copy, {0, 0, c.dst.w, c.dst.h}, c.dst.x, c.dst.y)) << c.what;
+    SDL_FreeSurface(copy);
+    ASSERT_TRUE(soft::DrawSmooth(pair.b, pair.direct, picture->Surface(), c.src, c.dst, c.color)) << c.what;
+    EXPECT_EQ(pair.MaxDifference(), 0) << c.what;
+  }
+  Pair pair;
+  EXPECT_FALSE(soft::DrawSmooth(pair.b, pair.direct, quarters->Surface(), {0, 0, 1, 8}, {0, 0, 20, 20}, {255, 255, 255, 255}))
+      << "one pixel across: nothing to blend with";
+  EXPECT_FALSE(soft::DrawSmooth(pair.b, pair.direct, quarters->Surface(), {4, 4, 8, 8}, {0, 0, 20, 20}, {255, 255, 255, 255}))
+      << "a part reaching outside the picture";
+  EXPECT_EQ(pair.MaxDifference(), 0);
+  // Opaque over the whole target it hides what was drawn before; with clear parts it does not.
+  SDL_Surface* solid = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(solid, nullptr, 0xff336699u);
+  const SDL_Rect past{-3, -2, Pair::kW + 9, Pair::kH + 5};
+  soft::ResetFullCover();
+  ASSERT_TRUE(soft::DrawSmooth(pair.b, pair.direct, solid, {0, 0, 4, 4}, past, {255, 255, 255, 255}));
+  EXPECT_TRUE(soft::FullCover());
+  soft::ResetFullCover();
+  ASSERT_TRUE(soft::DrawSmooth(pair.b, pair.direct, quarters->Surface(), {0, 0, 8, 8}, past, {255, 255, 255, 255}));
+  EXPECT_FALSE(soft::FullCover());
+  SDL_FreeSurface(solid);
+}
+
 TEST(SoftBlit, FillsAsTheRendererFillsAFlatQuad) {
   struct Case {
     const char* what;
