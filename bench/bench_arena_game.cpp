@@ -1,10 +1,22 @@
-// The arena game as a player meets it, as a ratio measured in the same run: start-up, from
-// nothing to the first frame on which the title takes a tap (its Play button is what a tap at its
-// middle reaches), headless, against the 300 ms target.
+// The arena game as a player meets it, each figure a ratio measured in the same run:
+// - start-up, from nothing to the first frame on which the title takes a tap (its Play button is
+//   what a tap at its middle reaches), headless, against the 300 ms target;
+// - the peak resident memory of the executable playing the arena's scripted walks (scripts/walks/:
+//   a new account signed in offline; a fighter made, the lobby, the tile world and back) against
+//   that of the executable stopped after 3 frames; each program's own high-water mark.
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "app/ArenaScreenTour.h"
 #include "arena/client/kit/Menu.h"
@@ -60,5 +72,91 @@ void BM_ArenaStartUpToFirstInteractiveFrame(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames) / runs;
 }
 BENCHMARK(BM_ArenaStartUpToFirstInteractiveFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The high-water mark of a running process's own resident set (VmHWM), in bytes; -1 when unknown.
+long long HighWater(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6) * 1024;  // kilobytes
+  return -1;
+}
+
+// Peak resident set of the executable run with `args`, in bytes; -1 when it did not run through.
+// Read from its own high-water mark while it runs: the kernel's figure for a child (ru_maxrss)
+// starts from what this process held when it forked, and the start-up benchmark before this one
+// leaves a whole game's pictures here.
+long long PeakResident(const std::vector<std::string>& args) {
+  const char* program = ZORV_EXECUTABLE;
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program));
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (FILE* quiet = std::freopen("/dev/null", "w", stdout)) (void)quiet;
+    if (FILE* quiet = std::freopen("/dev/null", "w", stderr)) (void)quiet;
+    execv(program, argv.data());
+    _exit(127);
+  }
+  // The mark only rises: the last reading before the end is the peak, to within the last few
+  // milliseconds of a run, which only tears down.
+  long long peak = -1;
+  int status = 0;
+  for (;;) {
+    const pid_t done = waitpid(child, &status, WNOHANG);
+    if (done == child) break;
+    if (done < 0) return -1;
+    // Before exec the child is still a copy of this process: only the program's own mark counts.
+    std::ifstream exe("/proc/" + std::to_string(child) + "/cmdline");
+    std::string name;
+    std::getline(exe, name, '\0');
+    if (name == program) peak = std::max(peak, HighWater(child));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return peak;
+}
+
+double MiB(long long bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
+// A walk and the frames of the README's command for it.
+struct Walk {
+  const char* file;
+  int frames;
+};
+constexpr Walk kWalks[] = {{"arena-sign-in.txt", 480}, {"arena-world.txt", 1740}};
+
+void BM_ArenaRoadMemory(benchmark::State& state) {
+  Headless();
+  namespace fs = std::filesystem;
+  const fs::path data = fs::temp_directory_path() / ("zorv-arena-bench-" + std::to_string(getpid()));
+  long long start = 0, peak = 0;
+  for (auto _ : state) {
+    std::error_code ec;
+    fs::remove_all(data, ec);
+    start = PeakResident({"--game", "arena", "--headless", "--seed", "3", "--data-dir", (data / "start").string(),
+                          "--frames", "3"});
+    for (const Walk& walk : kWalks) {
+      const long long used = PeakResident({"--game", "arena", "--headless", "--seed", "3", "--fixed-dt", "0.0166667",
+                                           "--data-dir", (data / walk.file).string(), "--script",
+                                           std::string(ZORV_WALKS) + "/" + walk.file, "--frames",
+                                           std::to_string(walk.frames)});
+      state.counters[std::string(walk.file, std::string(walk.file).size() - 4) + "_MiB"] = MiB(used);
+      peak = used < 0 || peak < 0 ? -1 : std::max(peak, used);
+    }
+  }
+  std::error_code ec;
+  fs::remove_all(data, ec);
+  if (start <= 0 || peak <= 0) {
+    state.SkipWithError("the executable did not run through");
+    return;
+  }
+  state.counters["ratio"] = static_cast<double>(peak) / static_cast<double>(start);
+  state.counters["peak_MiB"] = MiB(peak);
+  state.counters["start_MiB"] = MiB(start);
+}
+BENCHMARK(BM_ArenaRoadMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

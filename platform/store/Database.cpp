@@ -88,13 +88,16 @@ OpenResult TryOpen(const std::string& path, std::string_view schema, const Datab
     return OpenResult::Ok;
   }
   auto exec = [&](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); };
-  if ((rc = exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
+  // The level is set before the switch to WAL: on a new file that switch is its first write, and
+  // under the default level it syncs a rollback journal, the folder and the file one by one.
   if ((rc = exec(options.fullSync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL")) != SQLITE_OK)
     return fail(rc);
+  if ((rc = exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
   if ((rc = exec("PRAGMA foreign_keys=ON")) != SQLITE_OK) return fail(rc);
 
   if (!schema.empty()) {
-    std::string schemaText(schema);
+    // One transaction: a new file's tables cost one sync of the log, not one each.
+    std::string schemaText = "BEGIN;" + std::string(schema) + ";COMMIT;";
     char* message = nullptr;
     rc = sqlite3_exec(db, schemaText.c_str(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
