@@ -38,15 +38,19 @@
 
 namespace {
 std::atomic<long> g_allocations{0};
+// Out of line, so that the compiler, seeing a `new` released by a plain `free` once both are inlined
+// into a caller, does not take the pair for a mismatch.
+[[gnu::noinline]] void* Allocate(std::size_t size) { return std::malloc(size ? size : 1); }
+[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
 }  // namespace
 
 void* operator new(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
+  if (void* p = Allocate(size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
 
 using namespace platform;
 using SteadyClock = std::chrono::steady_clock;

@@ -38,6 +38,8 @@ class RenderView {
   float PixelsPerUnit(float worldZ) const;
   // True when the view neither rolls nor tilts (upright rectangles stay upright).
   bool Upright() const { return _upright; }
+  // True when the renderer draws in software (every pixel costs; every draw call too).
+  bool Software() const { return _software; }
 
   // Draws `src` of `texture` onto the quad whose world corners are bottom-left, bottom-right,
   // top-right, top-left (in that order), multiplied by `color`, with the material.

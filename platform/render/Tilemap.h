@@ -105,7 +105,10 @@ class Tilemap : public Renderer {
 
   // Tint of the whole map.
   Color GetColor() const { return _color; }
-  void SetColor(Color c) { _color = c; }
+  void SetColor(Color c) {
+    if (!(c == _color)) ++_generation;
+    _color = c;
+  }
 
   // The parent grid's cell size, or 1 × 1.
   Vector2 CellSize() const;
@@ -122,6 +125,13 @@ class Tilemap : public Renderer {
 
   void Draw(RenderView& view) override;
 
+  // In software, small cells (a few pixels each, as in a minimap) are drawn from pictures of 8 × 8
+  // cells kept per cell size on screen and redrawn when a cell in them (or the covering map's)
+  // changes: a draw call per cell costs far more than its pixels. On by default (tests compare).
+  static void SetChunkPictures(bool on);
+  static constexpr int kChunkCells = 8;
+  static constexpr int kChunkMaxCellPixels = 32;
+
  private:
   struct Cell {
     Vector3Int pos;
@@ -137,10 +147,34 @@ class Tilemap : public Renderer {
   // `above`: the covering map when it is shown.
   void DrawCell(RenderView& view, const Cell& c, Vector2 cs, const Tilemap* above);
 
+  // A picture of one chunk of cells at one cell size on screen.
+  struct Chunk {
+    DeviceTexture device;
+    uint64_t version = 0, aboveVersion = 0;
+    bool failed = false;  // a cell it cannot show (turned, or its picture not ready): drawn cell by cell
+    bool empty = false;
+    long long drawn = 0;
+  };
+  struct ChunkSet {
+    int cellW = 0, cellH = 0;
+    std::unordered_map<uint64_t, std::unique_ptr<Chunk>> chunks;
+  };
+  static int ChunkOf(int c) { return c >= 0 ? c / kChunkCells : -((-c - 1) / kChunkCells) - 1; }
+  // What a chunk shows now, changing whenever one of its cells does.
+  uint64_t ChunkVersion(uint64_t chunkKey) const;
+  // Draws the cells in [lo, hi] from chunk pictures; false when this view cannot use them.
+  bool DrawChunks(RenderView& view, Vector2 cs, const Tilemap* above, int loX, int hiX, int loY, int hiY);
+  bool BuildChunk(RenderView& view, Chunk& chunk, int chunkX, int chunkY, int cellW, int cellH, const Tilemap* above);
+
   std::unordered_map<uint64_t, Cell> _cells;
   Color _color = Color::White();
   Ref<Tilemap> _coveredBy;
   uint32_t _pass = 0;
+  uint32_t _generation = 0;  // bumped by changes to every cell at once (colour, clearing)
+  std::unordered_map<uint64_t, uint32_t> _chunkChanges;
+  std::vector<ChunkSet> _chunkSets;
+  long long _lastSweep = 0;
+  bool _unturned = false;  // neither the map nor any parent is turned (set per draw)
 };
 
 }  // namespace platform

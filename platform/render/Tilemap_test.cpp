@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "platform/render/RenderTestSupport.h"
 
@@ -169,6 +171,61 @@ TEST_F(Tilemaps, CellsUnderACoveringMapAreNotDrawn) {
   cover->Object()->SetActive(false);
   app->Step();
   EXPECT_EQ(Red(PixelAt(160 + 9, 90 - 9)), 255) << "a hidden cover hides nothing";
+}
+
+// Small cells are drawn from kept chunk pictures: every frame must show exactly what drawing each
+// cell on its own shows, also after cells change, a covering map opens up or the tint changes.
+TEST_F(Tilemaps, ChunkPicturesDrawWhatEachCellDrawnAloneWould) {
+  Camera* camera = MakeCamera({0.1f, 0.1f, 0.1f, 1});
+  Tilemap* map = MakeMap();
+  Tilemap* cover = SceneObject::Create("Cover", map->Object()->Parent())->AddComponent<Tilemap>();
+  cover->SetSortingOrder(1);
+  auto solid = std::make_shared<Tile>(FlatSprite({0.9f, 0.2f, 0.1f, 1}, {0.1f, 0.8f, 0.3f, 1}, 100, "solid"));
+  auto clear = std::make_shared<Tile>(FlatSprite({0.2f, 0.3f, 1, 0.5f}, {1, 1, 0, 0.25f}, 100, "clear"));
+  auto tinted = std::make_shared<Tile>(FlatSprite({1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 1}, 18, "exact"), Color{0.4f, 1, 0.6f, 0.8f});
+  auto dark = std::make_shared<Tile>(FlatSprite({0, 0, 0, 1}, {0, 0, 0, 1}, 100, "dark"));
+  for (int y = -9; y <= 9; ++y)
+    for (int x = -12; x <= 12; ++x) {
+      const int pick = (x * 7 + y * 3 + 40) % 5;
+      if (pick < 3) map->SetTile({x, y}, pick == 0 ? solid : pick == 1 ? clear : tinted);
+      if ((x + y) % 4 == 0 && x > 2) cover->SetTile({x, y}, dark);
+    }
+  map->SetCoveredBy(cover);
+
+  SDL_Renderer* r = app->GetBackend().Renderer();
+  auto frame = [&](bool chunks) {
+    Tilemap::SetChunkPictures(chunks);
+    app->Step();
+    std::vector<uint32_t> px(320 * 180);
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 320 * 4);
+    Tilemap::SetChunkPictures(true);
+    return px;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"first frame", [] {}},
+      {"the camera a fraction of a pixel along", [&] { camera->Object()->SetPosition({0.31f, -0.72f, -10}); }},
+      {"a cell replaced and one cleared", [&] {
+         map->SetTile({1, 1}, clear);
+         map->SetTile({-3, 2}, nullptr);
+       }},
+      {"the cover opened", [&] {
+         for (int y = -9; y <= 9; ++y)
+           for (int x = 0; x <= 6; ++x) cover->SetTile({x, y}, nullptr);
+       }},
+      {"the cover hidden", [&] { cover->Object()->SetActive(false); }},
+      {"the map tinted", [&] { map->SetColor({1, 0.5f, 0.5f, 0.7f}); }},
+      {"the camera far along", [&] { camera->Object()->SetPosition({-6.55f, 4.1f, -10}); }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    const std::vector<uint32_t> kept = frame(true), alone = frame(false);
+    int differ = 0;
+    for (size_t i = 0; i < kept.size(); ++i) differ += kept[i] != alone[i];
+    EXPECT_EQ(differ, 0) << c.what;
+  }
 }
 
 }  // namespace

@@ -91,19 +91,21 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
   SDL_RenderSetViewport(sdl, &viewport);
   if (auto& rt = camera.TargetTexture())
     rt->SetOpaque(camera.ClearMode() == CameraClear::SolidColor && camera.BackgroundColor().a >= 1);
-  Clear(sdl, camera, w, h);
   RenderView view(sdl, camera, w, h);
   uint32_t mask = camera.CullingMask();
   // Straight into the software target, a backdrop that covers the whole view hides all drawn before
-  // it: the next frame starts at the last one that did, and starts over when it no longer covers.
+  // it, the clear too: the next frame starts at the last one that did, and starts over (cleared)
+  // when it no longer covers.
   const bool direct = !target && camera.ClearMode() == CameraClear::SolidColor && soft::Target(sdl);
   const Renderer* hint = nullptr;
   if (direct)
     if (auto it = CoverHints().find(&camera); it != CoverHints().end()) hint = it->second;
   size_t first = 0;
+  bool hinted = false;
   if (hint)
     for (size_t i = 0; i < items.size(); ++i)
-      if (items[i].renderer == hint && (items[i].objectLayerBit & mask)) first = i;
+      if (items[i].renderer == hint && (items[i].objectLayerBit & mask)) first = i, hinted = true;
+  if (!hinted) Clear(sdl, camera, w, h);
   const Renderer* cover = nullptr;
   for (size_t i = first; i < items.size(); ++i) {
     const Item& it = items[i];
@@ -111,9 +113,10 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
     if (direct) soft::ResetFullCover();
     it.renderer->Draw(view);
     if (direct && soft::FullCover()) cover = it.renderer;
-    if (i == first && first > 0 && cover != it.renderer) {
+    if (hinted && i == first && cover != it.renderer) {
       // It no longer covers: clear again and draw everything.
       Clear(sdl, camera, w, h);
+      hinted = false;
       first = 0;
       i = static_cast<size_t>(-1);
     }
