@@ -94,11 +94,13 @@ OpenResult TryOpen(const std::string& path, std::string_view schema, const Datab
   if ((rc = exec("PRAGMA foreign_keys=ON")) != SQLITE_OK) return fail(rc);
 
   if (!schema.empty()) {
-    std::string schemaText(schema);
+    // One transaction: a new file gets all its tables with one sync, not one per statement.
+    const std::string schemaText = "BEGIN IMMEDIATE;\n" + std::string(schema) + "\n;COMMIT;";
     char* message = nullptr;
     rc = sqlite3_exec(db, schemaText.c_str(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
       if (message) sqlite3_free(message);
+      if (!sqlite3_get_autocommit(db)) exec("ROLLBACK");
       return fail(rc);
     }
   }
