@@ -99,18 +99,40 @@ std::string Tables(int count) {
   return schema;
 }
 
-// A first start makes every store: its tables cost one commit, however many there are.
-TEST(Database, NewFileGetsItsWholeSchemaInOneCommit) {
-  auto syncsToCreate = [](int tables) {
+// A first start makes every store: that waits for the disk once however many tables it has, and
+// the first value written afterwards is on the disk when its commit returns.
+TEST(Database, NewFileWaitsOnceForTheDiskAndItsFirstWriteIsSynced) {
+  for (int tables : {1, 8}) {
     ScratchDir dir;
     CountedSyncs counted;
-    {
-      Database db(dir.File("store.sqlite"), Tables(tables));
-      EXPECT_TRUE(db.IsOpen());
-    }
-    return counted.Syncs();
-  };
-  EXPECT_EQ(syncsToCreate(8), syncsToCreate(1));
+    Database db(dir.File("store.sqlite"), Tables(tables));
+    ASSERT_TRUE(db.IsOpen());
+    EXPECT_LE(counted.Syncs(), 1) << tables << " tables";
+    const int before = counted.Syncs();
+    Database::Statement put(db, "INSERT INTO t0 (key, value) VALUES ('volume', 3)");
+    ASSERT_TRUE(put.Run());
+    EXPECT_GT(counted.Syncs(), before) << tables << " tables";
+  }
+}
+
+// Opening a file that exists changes nothing of its durability: its rows stay, a commit syncs.
+TEST(Database, ReopenedFileKeepsItsRowsAndSyncsItsCommits) {
+  ScratchDir dir;
+  {
+    Database db(dir.File("store.sqlite"), Tables(2));
+    Database::Statement put(db, "INSERT INTO t1 (key, value) VALUES ('kept', 1)");
+    ASSERT_TRUE(put.Run());
+  }
+  CountedSyncs counted;
+  Database db(dir.File("store.sqlite"), Tables(2));
+  ASSERT_TRUE(db.IsOpen());
+  Database::Statement read(db, "SELECT count(*) FROM t1 WHERE key = 'kept'");
+  ASSERT_TRUE(read.Step());
+  EXPECT_EQ(read.Int(0), 1);
+  const int before = counted.Syncs();
+  Database::Statement put(db, "INSERT INTO t0 (key, value) VALUES ('more', 2)");
+  ASSERT_TRUE(put.Run());
+  EXPECT_GT(counted.Syncs(), before);
 }
 
 // A schema that fails part-way leaves none of its tables behind, and the file still opens.
