@@ -232,10 +232,10 @@ bool Texture::HasVariant(const IntRect& src, int width, int height, const SDL_Co
 
 void Texture::MakeRoomForVariant(size_t bytes) {
   auto& ledger = Ledger();
-  // The least recently used copies go first; none used in this frame, so that a screen whose
-  // copies alone pass the budget keeps them instead of making them again every frame. One drawn
-  // only in the frame before may go: a backdrop scrolled into a new part each frame leaves one
-  // copy a frame behind it, which nothing draws again.
+  // The least recently used copies go first; none used in this frame or the one before, so that a
+  // screen whose copies alone pass the budget keeps them instead of making them again every frame.
+  // A part of a copy drawn in the frame before may go: a backdrop scrolled into a new part each
+  // frame leaves one behind it, which nothing draws again.
   const uint64_t frame = static_cast<uint64_t>(RenderSystem::FramesDrawn());
   while (ledger.bytes + bytes > ledger.budget) {
     Texture* owner = nullptr;
@@ -244,7 +244,8 @@ void Texture::MakeRoomForVariant(size_t bytes) {
     for (Texture* t : ledger.holders)
       for (size_t i = 0; i < t->_variants.size(); ++i) {
         const VariantEntry& v = *t->_variants[i];
-        if (v.frame >= frame) continue;
+        const bool whole = v.part == IntRect{0, 0, v.width, v.height};
+        if (v.frame >= frame || (whole && v.frame + 1 >= frame)) continue;
         if (!owner || v.lastUsed < oldest) owner = t, at = i, oldest = v.lastUsed;
       }
     if (!owner) return;

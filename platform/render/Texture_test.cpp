@@ -103,7 +103,7 @@ TEST(Variants, AVisiblePartMatchesTheSameWindowOfTheWholeScaledCopy) {
 }
 
 // Copies of all pictures share one byte budget, their uploads counted; past it the least recently
-// used copy goes, but never one drawn in this frame.
+// used copy goes, but never one drawn in this frame or the one before.
 TEST(Variants, TheBudgetEvictsTheLeastRecentlyUsedCopy) {
   SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
