@@ -173,6 +173,7 @@ struct Texture::VariantEntry {
   bool opaque = false;  // every pixel fully covering: drawn as a plain copy
   std::vector<PixelSpan> rows;
   DeviceTexture device;
+  size_t bytes = 0;  // the copy, and its upload once made
   uint64_t lastUsed = 0;
   uint64_t frame = 0;  // frame drawn when last used
   ~VariantEntry() {
@@ -209,7 +210,7 @@ Texture::~Texture() {
 
 void Texture::DropVariants() {
   auto& ledger = Ledger();
-  for (auto& v : _variants) ledger.bytes -= std::min(ledger.bytes, BytesOf(v->surface));
+  for (auto& v : _variants) ledger.bytes -= std::min(ledger.bytes, v->bytes);
   _variants.clear();
   ledger.holders.erase(this);
 }
@@ -233,6 +234,8 @@ void Texture::MakeRoomForVariant(size_t bytes) {
   auto& ledger = Ledger();
   // The least recently used copies go first; none used in this frame or the one before, so that a
   // screen whose copies alone pass the budget keeps them instead of making them again every frame.
+  // A part of a copy drawn in the frame before may go: a backdrop scrolled into a new part each
+  // frame leaves one behind it, which nothing draws again.
   const uint64_t frame = static_cast<uint64_t>(RenderSystem::FramesDrawn());
   while (ledger.bytes + bytes > ledger.budget) {
     Texture* owner = nullptr;
@@ -241,7 +244,8 @@ void Texture::MakeRoomForVariant(size_t bytes) {
     for (Texture* t : ledger.holders)
       for (size_t i = 0; i < t->_variants.size(); ++i) {
         const VariantEntry& v = *t->_variants[i];
-        if (v.frame + 1 >= frame) continue;
+        const bool whole = v.part == IntRect{0, 0, v.width, v.height};
+        if (v.frame >= frame || (whole && v.frame + 1 >= frame)) continue;
         if (!owner || v.lastUsed < oldest) owner = t, at = i, oldest = v.lastUsed;
       }
     if (!owner) return;
@@ -251,7 +255,7 @@ void Texture::MakeRoomForVariant(size_t bytes) {
 
 void Texture::EraseVariant(size_t at) {
   auto& ledger = Ledger();
-  ledger.bytes -= std::min(ledger.bytes, BytesOf(_variants[at]->surface));
+  ledger.bytes -= std::min(ledger.bytes, _variants[at]->bytes);
   _variants.erase(_variants.begin() + static_cast<ptrdiff_t>(at));
   if (_variants.empty()) ledger.holders.erase(this);
 }
@@ -288,6 +292,13 @@ SDL_Texture* Texture::Variant(SDL_Renderer* renderer, const IntRect& src, int wi
   VariantEntry* v = FindVariant(src, width, height, color, part);
   if (!v) return nullptr;
   SDL_Texture* t = v->device.Get(renderer, v->surface);
+  if (t && v->bytes == BytesOf(v->surface)) {
+    // The upload is a second copy as big as the first (a software renderer keeps its own pixels).
+    const size_t more = BytesOf(v->surface);
+    MakeRoomForVariant(more);
+    v->bytes += more;
+    Ledger().bytes += more;
+  }
   // A copy that covers every pixel blends as a plain copy, which software renderers do far faster.
   if (t) SDL_SetTextureBlendMode(t, v->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return t;
@@ -392,6 +403,7 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
   entry->color = key;
   entry->part = part;
   entry->surface = out;
+  entry->bytes = BytesOf(out);
   entry->lastUsed = static_cast<uint64_t>(g_variantTick);
   entry->frame = frame;
   SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);

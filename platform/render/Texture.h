@@ -45,8 +45,9 @@ class Texture {
   static void ClearCache();
   // Whether a live picture is cached under `path`.
   static bool Cached(std::string_view path);
-  // Scaled and tinted copies of all pictures share this many bytes; past it the least recently used
-  // copies not drawn in the last two frames go (at once, and whenever a copy is made).
+  // Scaled and tinted copies of all pictures and their uploads share this many bytes; past it the
+  // least recently used copies not drawn in the last two frames go (a part of a copy: not drawn in
+  // this frame), at once and whenever a copy is made.
   static void SetVariantBudget(size_t bytes);
   static size_t VariantBytes();
 

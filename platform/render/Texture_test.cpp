@@ -102,8 +102,8 @@ TEST(Variants, AVisiblePartMatchesTheSameWindowOfTheWholeScaledCopy) {
   SDL_FreeSurface(whole);
 }
 
-// Copies of all pictures share one byte budget; past it the least recently used copy goes, but
-// never one drawn in this frame or the one before.
+// Copies of all pictures share one byte budget, their uploads counted; past it the least recently
+// used copy goes, but never one drawn in this frame or the one before.
 TEST(Variants, TheBudgetEvictsTheLeastRecentlyUsedCopy) {
   SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
@@ -118,7 +118,7 @@ TEST(Variants, TheBudgetEvictsTheLeastRecentlyUsedCopy) {
   frame();
   Texture::SetVariantBudget(0);
   const size_t before = Texture::VariantBytes();
-  constexpr size_t kCopy = 32 * 32 * 4;  // one 32 × 32 copy
+  constexpr size_t kCopy = 2 * 32 * 32 * 4;  // one 32 × 32 copy and its upload
   Texture::SetVariantBudget(before + 2 * kCopy);
   ASSERT_TRUE(a.Variant(renderer, all, 32, 32, tint));
   frame();
@@ -139,6 +139,31 @@ TEST(Variants, TheBudgetEvictsTheLeastRecentlyUsedCopy) {
   ASSERT_TRUE(b.Variant(renderer, all, 32, 32, tint));
   EXPECT_TRUE(a.HasVariant(all, 32, 32, tint) && c.HasVariant(all, 32, 32, tint));
   EXPECT_EQ(Texture::VariantBytes(), before + 3 * kCopy);
+  Texture::SetVariantBudget(size_t{48} << 20);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(screen);
+}
+
+// A backdrop scrolled into a new part of its scaled copy each frame keeps the copy it draws, not
+// one for each frame it was drawn in.
+TEST(Variants, APictureShownANewPartEachFrameKeepsOneCopy) {
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+  ASSERT_TRUE(screen && renderer);
+  Texture backdrop("backdrop", SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+  const SDL_Color white{255, 255, 255, 255};
+  auto frame = [&] { RenderSystem::RenderFrame(renderer, 8, 8); };
+  frame();
+  frame();
+  Texture::SetVariantBudget(0);
+  const size_t before = Texture::VariantBytes();
+  constexpr size_t kPart = 16 * 16 * 4;
+  Texture::SetVariantBudget(before + kPart);
+  for (int x = 0; x < 5; ++x) {
+    ASSERT_TRUE(backdrop.VariantSurface({0, 0, 4, 4}, 64, 64, white, IntRect{x, 0, 16, 16}));
+    EXPECT_EQ(Texture::VariantBytes(), before + kPart) << "frame " << x;
+    frame();
+  }
   Texture::SetVariantBudget(size_t{48} << 20);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(screen);

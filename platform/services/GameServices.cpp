@@ -71,9 +71,7 @@ void GameServices::SetInstance(std::shared_ptr<GameServices> services) {
 
 LocalGameServices::LocalGameServices(std::string databasePath) {
   if (sodium_init() < 0) Log::Error("game services: libsodium failed to start");
-  _db = std::make_unique<Database>(std::move(databasePath), "", kServiceDatabase);
-  if (_db->IsOpen() && !_db->Exec(kSchema))
-    Log::Error("game services: the schema of " + _db->Path() + " could not be created");
+  _db = std::make_unique<Database>(std::move(databasePath), kSchema, kServiceDatabase);
 }
 
 LocalGameServices::~LocalGameServices() = default;

@@ -111,7 +111,7 @@ struct LocalGameBackend::Impl {
   PasswordHashCost cost;
   std::string playerId;  // signed in, empty when nobody
 
-  Impl(std::string path, PasswordHashCost c) : db(std::move(path), {}, kBackendDatabase), cost(c) {}
+  Impl(std::string path, PasswordHashCost c) : db(std::move(path), kSchema, kBackendDatabase), cost(c) {}
 
   void Fail(const ErrorCallback& onError, BackendErrorCode code, std::string message, std::string details = {}) {
     Log::Warning("backend: " + BackendErrorName(code) + ": " + message);
@@ -354,8 +354,6 @@ struct LocalGameBackend::Impl {
 LocalGameBackend::LocalGameBackend(std::string databasePath, PasswordHashCost cost) {
   if (sodium_init() < 0) Log::Error("backend: libsodium failed to start");
   _impl = std::make_unique<Impl>(std::move(databasePath), cost);
-  if (_impl->db.IsOpen() && !_impl->db.Exec(kSchema))
-    Log::Error("backend: the schema of " + _impl->db.Path() + " could not be created");
 }
 
 LocalGameBackend::~LocalGameBackend() = default;

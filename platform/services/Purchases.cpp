@@ -151,7 +151,7 @@ struct LocalPurchases::State {
 
   std::weak_ptr<State> self;  // for answers posted to the main loop
 
-  explicit State(std::string path) : db(std::move(path), {}, kServiceDatabase) {}
+  explicit State(std::string path) : db(std::move(path), kSchema, kServiceDatabase) {}
 
   const Product* Find(const std::string& id) const {
     for (auto& p : products)
@@ -233,8 +233,6 @@ LocalPurchases::LocalPurchases(std::string databasePath) {
   if (sodium_init() < 0) Log::Error("purchases: libsodium failed to start");
   _state = std::make_shared<State>(std::move(databasePath));
   _state->self = _state;
-  if (_state->db.IsOpen() && !_state->db.Exec(kSchema))
-    Log::Error("purchases: the schema of " + _state->db.Path() + " could not be created");
   // Nothing is read from the damaged copy: a purchase still pending in it is never delivered a
   // second time from here, and stays in that copy for whoever looks into it.
   if (!_state->db.MovedAside().empty())

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <system_error>
 
 #include "platform/base/Log.h"
 
@@ -45,6 +46,10 @@ std::string ImmutableUri(const std::string& path) {
 // `readOnly` the file is only read (a folder that cannot be written): no journal, no schema.
 OpenResult TryOpen(const std::string& path, std::string_view schema, const DatabaseOptions& options, sqlite3** out,
                    std::string& error, bool readOnly = false) {
+  std::error_code missing;
+  const auto size = fs::file_size(path, missing);
+  const bool fresh = !readOnly && path != ":memory:" &&
+                     (missing ? missing == std::errc::no_such_file_or_directory : size == 0);
   sqlite3* db = nullptr;
   int rc = readOnly ? sqlite3_open_v2(ImmutableUri(path).c_str(), &db,
                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX, nullptr)
@@ -88,23 +93,35 @@ OpenResult TryOpen(const std::string& path, std::string_view schema, const Datab
     return OpenResult::Ok;
   }
   auto exec = [&](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); };
-  // The level is set before the switch to WAL: on a new file that switch is its first write, and
-  // under the default level it syncs a rollback journal, the folder and the file one by one.
-  if ((rc = exec(options.fullSync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL")) != SQLITE_OK)
-    return fail(rc);
+  const char* synchronous = options.fullSync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
+  // A file made just now holds nothing to lose: it is set up without waiting for the disk, but for
+  // its first page, which must be there before the journal holds anything (SQLite discards the
+  // journal of an empty file). Its schema is made again on the next open if lost; what is written
+  // after it is synced as always.
+  if (fresh && (rc = exec("PRAGMA synchronous=OFF")) != SQLITE_OK) return fail(rc);
   if ((rc = exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
+  if (fresh) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file && file->pMethods &&
+        (rc = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL)) != SQLITE_OK)
+      return fail(rc);
+  } else if ((rc = exec(synchronous)) != SQLITE_OK) {
+    return fail(rc);
+  }
   if ((rc = exec("PRAGMA foreign_keys=ON")) != SQLITE_OK) return fail(rc);
 
   if (!schema.empty()) {
-    // One transaction: a new file's tables cost one sync of the log, not one each.
-    std::string schemaText = "BEGIN;" + std::string(schema) + ";COMMIT;";
+    // One transaction: all of it or none, in one commit.
+    const std::string schemaText = "BEGIN IMMEDIATE;\n" + std::string(schema) + "\n;COMMIT;";
     char* message = nullptr;
     rc = sqlite3_exec(db, schemaText.c_str(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
       if (message) sqlite3_free(message);
+      if (!sqlite3_get_autocommit(db)) exec("ROLLBACK");
       return fail(rc);
     }
   }
+  if (fresh && (rc = exec(synchronous)) != SQLITE_OK) return fail(rc);
   *out = db;
   return OpenResult::Ok;
 }
