@@ -320,7 +320,8 @@ void MapGenerator::PlaceChests(int32_t count, ChestSource* chests) {
       const int32_t row = platform::Random::Range(10, w.width - 10);
       const int32_t column = platform::Random::Range(10, w.height - 10);
       TileNode* t = w.At(column, row);
-      if (!t || !t->IsGround()) continue;
+      // One thing to a tile: a chest never lands where another stands.
+      if (!t || !t->IsGround() || !t->Items.empty()) continue;
       if (std::none_of(t->Neighbors.begin(), t->Neighbors.end(),
                        [](const TileNode* n) { return n && n->tileType == TileType::Obstacle; }))
         continue;

@@ -85,7 +85,8 @@ TEST(MapGeneratorTest, HundredSeedsKeepTheWorldsShape) {
     // Chests: on ground beside an obstacle, away from the edges, at the tile's centre.
     EXPECT_GT(gen.ChestsPlaced(), 0);
     int placed = 0;
-    for (const TileNode* t : gen.NodeList)
+    for (const TileNode* t : gen.NodeList) {
+      ASSERT_LE(t->Items.size(), 1u) << "one thing to a tile, at " << t->Position.x << "," << t->Position.y;
       for (TileItem* item : t->Items) {
         ++placed;
         const auto* c = static_cast<Chest*>(item);
@@ -96,6 +97,7 @@ TEST(MapGeneratorTest, HundredSeedsKeepTheWorldsShape) {
         for (const TileNode* n : t->Neighbors) obstacle |= n && n->tileType == TileType::Obstacle;
         EXPECT_TRUE(obstacle);
       }
+    }
     EXPECT_EQ(placed, gen.ChestsPlaced());
     // Sorting runs 10000 at the top edge to 20000 at the bottom.
     EXPECT_EQ(MapGenerator::GetSortingOrder(0, 48), 10000);

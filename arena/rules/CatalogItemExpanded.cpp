@@ -7,6 +7,7 @@
 #include "foundation/records/StatName.h"
 #include "arena/rules/TitleDataSource.h"
 #include "foundation/records/GameSpecs.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/RecordSerializer.h"
 
 namespace {
@@ -115,16 +116,7 @@ std::string CatalogItemExpanded::GetCost(std::string_view currency) {
   return FormatPrice(stored);
 }
 
-std::string CatalogItemExpanded::FormatPrice(uint32_t value) {
-  std::string digits = std::to_string(value);
-  std::string out;
-  const size_t n = digits.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
-    out.push_back(digits[i]);
-  }
-  return out;
-}
+std::string CatalogItemExpanded::FormatPrice(uint32_t value) { return FormatCount(value, TitleData::LanguageCode()); }
 
 void CatalogItemExpanded::UpdatePurchase(const std::vector<platform::Product>* products) {
   if (!CustomCatalogItemData || !_catalogItem || !_catalogItem->VirtualCurrencyPrices || !products) return;

@@ -141,7 +141,7 @@ class CatalogItemExpanded {
   std::optional<platform::Product> Product;
   bool IsVisibleItem = true;
 
-  // Group separators, no decimals ("1,250").
+  // Grouped by the title language, no decimals ("1,250", "1.250").
   static std::string FormatPrice(uint32_t value);
 
  private:

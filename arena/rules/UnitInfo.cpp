@@ -206,17 +206,17 @@ size_t CharacterCount(const std::string& text) {
   return chars;
 }
 
-std::string LimitLength(const std::string& name) {
+}  // namespace
+
+std::string UnitInfo::LimitNameLength(const std::string& name) {
   if (CharacterCount(name) < 32) return name;
   return FirstCharacters(name, 29) + "...";
 }
 
-}  // namespace
-
 std::string UnitInfo::GeUnitName(UnitNameType kind, const std::optional<std::string>& name,
                                  const CharacterAppearanceData* look) {
   std::optional<std::string> n = name;
-  if (const char* key = BossNameKey(kind)) return LimitLength(TitleData::GetString(key));
+  if (const char* key = BossNameKey(kind)) return LimitNameLength(TitleData::GetString(key));
 
   if (kind == U::Player || kind == U::PlayerAI || kind == U::VarrinAI) {
     if (!look) {
@@ -232,7 +232,7 @@ std::string UnitInfo::GeUnitName(UnitNameType kind, const std::optional<std::str
     }
   }
   if (!n || n->empty()) n = EnumToString(kind);
-  return LimitLength(*n);
+  return LimitNameLength(*n);
 }
 
 bool UnitInfo::IsImmuneToAction(UnitNameType target, ActionSubEvent subEvent, ActionEventName action) {

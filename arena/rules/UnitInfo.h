@@ -50,6 +50,8 @@ class UnitInfo {
   // The unit's display name; names of 32 characters or more are cut to 29 and "...".
   static std::string GeUnitName(UnitNameType kind, const std::optional<std::string>& name,
                                 const CharacterAppearanceData* look);
+  // A name of 32 characters or more cut to 29 and "..." (by characters, never inside one).
+  static std::string LimitNameLength(const std::string& name);
   static bool IsImmuneToAction(UnitNameType target, ActionSubEvent subEvent, ActionEventName action);
   static bool IsImmuneToEffect(UnitNameType target, EffectName effect);
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/base/Log.h"
 
 namespace {
@@ -51,6 +53,26 @@ TEST(TextFormat, AMissingArgumentIsLoggedOncePerText) {
   log.Clear();
   FormatText("all given {0}", {"a"});
   EXPECT_EQ(log.Text(), "");
+}
+
+TEST(TextFormat, CountsAreGroupedByTheLanguage) {
+  const struct {
+    int64_t value;
+    const char* language;
+    const char* expected;
+  } cases[] = {
+      {12450, "ENG", "12,450"},
+      {12450, "SPA", "12.450"},
+      {12450, "POR", "12.450"},
+      {12450, "RUS", "12\u00a0450"},
+      {1234567, "SPA", "1.234.567"},
+      {999, "RUS", "999"},
+      {0, "POR", "0"},
+      {-1000, "ENG", "-1,000"},
+      {INT64_MIN, "ENG", "-9,223,372,036,854,775,808"},
+      {1000, "XX", "1,000"},  // a language without its own way: the English one
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatCount(c.value, c.language), c.expected) << c.value << " " << c.language;
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <limits>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "arena/client/battle/PublicManager.h"
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/SpeechBubble.h"
 #include "arena/data/LobbyContent.h"
 #include "foundation/Option.h"
 #include "foundation/core/Updater.h"
@@ -136,6 +138,43 @@ TEST_F(CrowdTest, ACheerMakesSomeSpectatorsScreamAndAGoneOneIsSkipped) {
   EXPECT_LT(screaming, 35u);
   crowd->MakeCrowdBoo();
   EXPECT_GT(played("Boo"), 10u);
+}
+
+TEST_F(CrowdTest, NoTwoBubblesOverlapAndAQuoteWaitsForRoom) {
+  PublicManager* crowd = Seat(Ordinary(36));
+  crowd->minX = -10;
+  crowd->maxX = 10;
+  app.Step();
+  // Every talking seat shouts the widest line at once: neighbours' bubbles would cover each other.
+  for (const auto& held : crowd->Spectators)
+    if (PublicUnit* unit = held.Get(); unit && unit->CanSpeak) unit->UpdateTextBubble("Hooray, hooray!");
+  std::set<PublicUnit*> first, ever;
+  bool overlapped = false;
+  for (int frame = 0; frame < 60 * 8 && !overlapped; ++frame) {
+    std::vector<std::pair<PublicUnit*, platform::Rect>> shown;
+    for (const auto& held : crowd->Spectators)
+      if (PublicUnit* unit = held.Get(); unit && unit->SpeechBubble && unit->SpeechBubble->IsVisible())
+        shown.emplace_back(unit, unit->SpeechBubble->WorldRect());
+    for (size_t a = 0; a < shown.size(); ++a)
+      for (size_t b = a + 1; b < shown.size(); ++b) {
+        const platform::Rect &p = shown[a].second, &q = shown[b].second;
+        if (p.x < q.x + q.width && q.x < p.x + p.width && p.y < q.y + q.height && q.y < p.y + p.height) {
+          ADD_FAILURE() << "seats " << shown[a].first->Id << " and " << shown[b].first->Id << " overlap at frame " << frame;
+          overlapped = true;
+        }
+      }
+    for (const auto& [unit, rect] : shown) {
+      EXPECT_GT(rect.width, 0.2f);
+      EXPECT_LT(rect.width, 0.5f) << "in world units";
+      if (frame == 0) first.insert(unit);
+      ever.insert(unit);
+    }
+    app.Step();
+  }
+  EXPECT_GE(first.size(), 6u) << "every other talking seat speaks at once";
+  EXPECT_GT(ever.size(), first.size()) << "a waiting quote shows once its neighbour's bubble is gone";
+  for (const auto& held : crowd->Spectators)
+    if (PublicUnit* unit = held.Get()) EXPECT_FALSE(unit->IsQuoteWaiting()) << "no quote waits for ever: " << unit->Id;
 }
 
 }  // namespace

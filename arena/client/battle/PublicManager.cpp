@@ -182,6 +182,21 @@ void PublicManager::InstantiateSpectators() {
   }
 }
 
+bool PublicManager::BubbleFits(const PublicUnit& speaker, const std::string& line) const {
+  if (!speaker.SpeechBubble) return true;
+  const platform::Rect wanted = speaker.SpeechBubble->WorldRectFor(line);
+  for (const auto& held : Spectators) {
+    const PublicUnit* other = held.Get();
+    if (!other || other == &speaker || !other->SpeechBubble || !other->SpeechBubble->IsVisible()) continue;
+    const platform::Rect shown = other->SpeechBubble->WorldRect();
+    // Edges that meet count as touching.
+    if (wanted.x <= shown.x + shown.width && shown.x <= wanted.x + wanted.width && wanted.y <= shown.y + shown.height &&
+        shown.y <= wanted.y + wanted.height)
+      return false;
+  }
+  return true;
+}
+
 SceneObject* PublicManager::GetRandomPublicMember() {
   PublicManager* crowd = Instance();
   if (!crowd) return nullptr;

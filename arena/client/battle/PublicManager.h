@@ -46,6 +46,8 @@ class PublicManager : public platform::Component {
   void MakeCrowdScream();
   void MakeCrowdBoo();
   const ::SpectatorSprites* GetUnitSprite(int32_t randomInt) const;
+  // Whether the speaker's bubble, showing that line, would keep clear of every bubble on show.
+  bool BubbleFits(const PublicUnit& speaker, const std::string& line) const;
   // The pool of a unit kind: its Generic quotes, its map's, then the boss's when the stage has one.
   static std::vector<std::string> QuotePool(int32_t unitNameType, bool fallBackToPublic);
   // One frame after the updates: the visible span, then every spectator.

@@ -18,6 +18,8 @@ void PublicUnit::SetIsVisible(bool value) {
   if (isVisible == value) return;
   isVisible = value;
   Object()->SetActive(value);
+  // Out of the picture the line goes: back in, a wrapped seat may stand beside another's bubble.
+  if (!value && SpeechBubble) SpeechBubble->SetIsVisible(false);
 }
 
 int32_t PublicUnit::SpecialKind(int32_t randomInt) {
@@ -63,7 +65,27 @@ void PublicUnit::InitSpecialDialogs() {
 }
 
 void PublicUnit::UpdateTextBubble(const std::string& message) {
-  if (SpeechBubble) SpeechBubble->Show(message);
+  if (!SpeechBubble) return;
+  if (PublicManager && !PublicManager->BubbleFits(*this, message)) {
+    _waitingQuote = message;
+    _waitingFor = 0;
+    return;
+  }
+  _waitingFor = -1;
+  SpeechBubble->Show(message);
+}
+
+void PublicUnit::ShowWaitingQuote(float dt) {
+  if (_waitingFor < 0) return;
+  _waitingFor += std::isfinite(dt) && dt > 0 ? dt : 0;
+  if (_waitingFor > kLongestWait) {
+    _waitingFor = -1;
+    return;
+  }
+  if (isVisible && SpeechBubble && (!PublicManager || PublicManager->BubbleFits(*this, _waitingQuote))) {
+    _waitingFor = -1;
+    SpeechBubble->Show(_waitingQuote);
+  }
 }
 
 void PublicUnit::UpdateUnit(float dt, float minX, float maxX) {
@@ -75,6 +97,7 @@ void PublicUnit::UpdateUnit(float dt, float minX, float maxX) {
   else if (x + half < minX)
     Object()->Translate({MaxWidth, 0, 0});
   SetIsVisible(x - half <= maxX && x + half >= minX);
+  ShowWaitingQuote(dt);
   if (!isVisible) return;
   timer += dt;
   if (timer >= changeTime) {

@@ -23,6 +23,8 @@ class PublicUnit : public platform::Component {
  public:
   static constexpr float WIDTH = 0.25f;
   static constexpr int32_t kSpecialKinds = 17;
+  // A quote whose bubble would touch a neighbour's waits for room this long at most.
+  static constexpr float kLongestWait = 4;
 
   int32_t Id = 0;
   float MaxWidth = 0;
@@ -50,7 +52,9 @@ class PublicUnit : public platform::Component {
 
   void Init(const SpectatorSprites* unitSprites, ::PublicManager* publicManager, int32_t unitId,
             const SpectatorUnitData* spectatorData);
+  // Shown at once when its bubble touches no showing one, else it waits for room.
   void UpdateTextBubble(const std::string& message);
+  bool IsQuoteWaiting() const { return _waitingFor >= 0; }
   void UpdateUnit(float dt, float minX, float maxX);
   void TryToSpeak();
   void TryScream();
@@ -63,5 +67,8 @@ class PublicUnit : public platform::Component {
  private:
   void InitSpecialDialogs();
   void Shout(int32_t quoteType, const char* trigger);
+  void ShowWaitingQuote(float dt);
   bool isVisible = true;
+  std::string _waitingQuote;
+  float _waitingFor = -1;
 };

@@ -310,10 +310,11 @@ const std::string& Unit::UnitDisplayName() {
     case ::UnitNameType::Boss_Lich: name = GameStringPool::GetString(StringValueType::NAME_BOSS_4); break;
     case ::UnitNameType::Boss_Dark_Angel: name = GameStringPool::GetString(StringValueType::NAME_BOSS_5); break;
     case ::UnitNameType::Boss_Saturnus: name = GameStringPool::GetString(StringValueType::NAME_BOSS_6); break;
-    default: break;
+    // A creature: the title data's name in the player's language; the server sends the English one.
+    default: name = UnitInfo::GeUnitName(type, defaultData.Name, nullptr); break;
   }
   if (name.empty()) name = std::string(EnumName(type));
-  if (name.size() >= 32) name = name.substr(0, 29) + "...";
+  name = UnitInfo::LimitNameLength(name);
   const bool own = BattleSeams::IsOwnCharacter && BattleSeams::IsOwnCharacter(CharacterId);
   unitDisplayName = "<color=" + std::string(own ? "#00ff00ff" : "#ffffffff") + ">" + platform::RichText::Escape(name) +
                  "</color>";

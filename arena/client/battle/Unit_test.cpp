@@ -480,7 +480,7 @@ TEST_F(UnitTest, DisplayNamesByKind) {
        "<color=#00ff00ff>&lt;b&gt;xxxxxxxxxxxxxxxxxxxxxxxxxx...</color>"},
       {"rat1", UnitNameType::Player, "Foe", "<color=#ffffffff>Foe</color>"},
       {"rat2", UnitNameType::Dark_Champion, "x", "<color=#c851d6>??" "?</color> <color=#ffd200ff>Lvl:?</color>"},
-      {"rat1", UnitNameType::Goblin_Fighter, "", "<color=#ffffffff>Goblin_Fighter</color>"},
+      {"rat1", UnitNameType::Goblin_Fighter, "", "<color=#ffffffff>Goblin Fighter</color>"},
   };
   for (const Row& row : rows) {
     Unit& unit = Get(row.id);
@@ -490,6 +490,45 @@ TEST_F(UnitTest, DisplayNamesByKind) {
     unit.ForceInitialize(row.id, data, false);
     EXPECT_EQ(unit.UnitDisplayName(), row.expected) << row.id;
   }
+}
+
+// The server sends a creature's English name; the player reads the title data's name in their language.
+TEST_F(UnitTest, CreatureNamesAreInThePlayersLanguage) {
+  Field();
+  app->Step(2);
+  struct Language : LobbyTexts {
+    std::string code = "ENG";
+    std::string LanguageCode() const override { return code; }
+  };
+  auto language = std::make_shared<Language>();
+  LobbyTexts::Install(language);
+  std::string cyrillic;
+  for (int i = 0; i < 40; ++i) cyrillic += "\u0436";
+  std::string cut;
+  for (int i = 0; i < 29; ++i) cut += "\u0436";
+  const struct {
+    const char* code;
+    UnitNameType kind;
+    std::string sent;
+    std::string shown;
+  } rows[] = {
+      {"ENG", UnitNameType::Rat, "Rat", "Rat"},
+      {"POR", UnitNameType::Rat, "Rat", "Rato"},
+      {"RUS", UnitNameType::Rat, "Rat", "\u041a\u0440\u044b\u0441\u0430"},
+      {"SPA", UnitNameType::Goblin_Fighter, "Goblin Fighter", "Goblin Luchador"},
+      {"RUS", UnitNameType::Player, cyrillic, cut + "..."},
+  };
+  Unit& unit = Get("rat1");
+  for (const auto& row : rows) {
+    language->code = row.code;
+    BattleCharacterDefaultData data = unit.DefaultData();
+    data.Type = static_cast<int32_t>(row.kind);
+    data.Name = row.sent;
+    unit.ForceInitialize("rat1", data, false);
+    EXPECT_EQ(unit.UnitDisplayName(), "<color=#ffffffff>" + row.shown + "</color>") << row.code << " " << row.sent;
+  }
+  EXPECT_EQ(unit.DefaultData().Name, cyrillic) << "what the server sent is kept";
+  LobbyTexts::Install(nullptr);
 }
 
 TEST_F(UnitTest, VoicesByKindSexAndEffect) {

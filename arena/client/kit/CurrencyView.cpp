@@ -5,9 +5,9 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/rules/CatalogItemExpanded.h"
+#include "foundation/Option.h"
 #include "foundation/records/TextFormat.h"
 #include "platform/anim/Animator.h"
-#include "platform/render/RichText.h"
 #include "platform/ui/Label.h"
 
 void CurrencyView::Init() {
@@ -35,8 +35,7 @@ void CurrencyView::UpdateCurrency() {
 void CurrencyView::SetValue(int32_t amount) {
   if (value != -1) UpdateAnimator(static_cast<int64_t>(amount) - value);
   value = amount;
-  // "{0:n0}": whole number with thousands separators.
-  if (currencyValueText) currencyValueText->SetText(platform::FormatThousands(amount));
+  if (currencyValueText) currencyValueText->SetText(FormatCount(amount, Option::CurrentLanguage()));
 }
 
 void CurrencyView::UpdateAnimator(int64_t delta) {

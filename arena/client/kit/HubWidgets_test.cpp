@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/CurrencyView.h"
@@ -14,6 +15,7 @@
 #include "arena/client/kit/UIAnimationManager.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "arena/server/player/CurrencyManager.h"
+#include "foundation/Option.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/binding/Context.h"
@@ -237,8 +239,10 @@ TEST(CurrencyViewTest, AmountsFollowTheBalancesWithTheirChangeAnimated) {
   balances.Add("GM", 1234567);
   CurrencyView *gold = nullptr, *gems = nullptr, *money = nullptr;
   PlayerData* store = nullptr;
+  Option* option = nullptr;
   app.BuildScene([&](Scene&) {
     store = SceneObject::Create("Store")->AddComponent<PlayerData>();
+    option = SceneObject::Create("Settings")->AddComponent<Option>();
     SceneObject* root = SceneObject::Create("Hub");
     root->AddComponent<CurrencyContextView>();
     root->AddComponent<CurrencyPackage>();
@@ -255,6 +259,7 @@ TEST(CurrencyViewTest, AmountsFollowTheBalancesWithTheirChangeAnimated) {
     gems = make("Gems", CurrencyView::CurrencyType::Gem);
     money = make("Money", CurrencyView::CurrencyType::RealMoney);
   });
+  option->SetLanguage(LanguageType::English);
   store->SetCurrencies(&balances);
   app.Step(2);
   EXPECT_EQ(gold->deltaCurrency->GetColor(), (Color{1, 0.8f, 0, 1}));
@@ -262,6 +267,16 @@ TEST(CurrencyViewTest, AmountsFollowTheBalancesWithTheirChangeAnimated) {
   EXPECT_EQ(gold->currencyValueText->Text(), "250");
   EXPECT_EQ(gold->deltaCurrency->Text(), "");
   EXPECT_EQ(gems->currencyValueText->Text(), "1,234,567");
+  // Grouped as the player's language groups.
+  const std::pair<LanguageType, const char*> languages[] = {{LanguageType::Spanish, "1.234.567"},
+                                                            {LanguageType::Portuguese, "1.234.567"},
+                                                            {LanguageType::Russian, "1\u00a0234\u00a0567"},
+                                                            {LanguageType::English, "1,234,567"}};
+  for (const auto& [language, shown] : languages) {
+    option->SetLanguage(language);
+    gems->UpdateCurrency();
+    EXPECT_EQ(gems->currencyValueText->Text(), shown) << EnumName(language);
+  }
   // A currency the store lacks keeps what it showed.
   EXPECT_EQ(money->currencyValueText->Text(), "0");
   *balances.Find("GD") = 200;

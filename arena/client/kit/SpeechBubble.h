@@ -7,6 +7,7 @@
 
 #include "arena/client/kit/SplashEffects.h"
 #include "platform/base/Event.h"
+#include "platform/base/Math.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -41,6 +42,10 @@ class SpeechBubble : public platform::Component {
   virtual void Resize(int32_t charLength);
   // The bubble's width for a line of that many characters.
   virtual float WidthFor(int32_t charLength) const;
+  // Where the bubble stands in the world while showing that line: its place and height, the line's width.
+  platform::Rect WorldRectFor(const std::string& value);
+  // Where it stands now.
+  platform::Rect WorldRect();
 
  protected:
   void Tick() override;

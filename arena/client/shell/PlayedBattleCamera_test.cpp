@@ -69,8 +69,9 @@ TEST_F(OfflinePlayTest, TheFirstBattleIsFramedFollowedAndCheeredByItsCrowd) {
   app.Step(2);
 
   PublicManager* crowd = camera->PublicManager();
-  crowd->MakeCrowdScream();
+  // The quote first: the cheer's own shouts wait for room beside its bubble.
   if (PublicUnit* talker = crowd->Spectators[8].Get()) talker->UpdateTextBubble("Hooray!");
+  crowd->MakeCrowdScream();
   app.StepSeconds(0.4f);
   shot("battle-camera-cheer");
   ASSERT_NE(crowd->Spectators[8].Get(), nullptr);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "arena/server/player/FighterGeneration.h"
 #include "arena/server/player/PlayerFixture.h"
+#include "platform/base/Random.h"
+#include "platform/core/ResetList.h"
 
 namespace arena::server {
 namespace {
@@ -24,6 +27,19 @@ CharacterDataExpanded CreationRequest(const std::string& name, ClassType classTy
   request.CombinedData.ClassId = static_cast<int32_t>(classType);
   request.AppearanceData.CreationData.Hair = 4;
   return request;
+}
+
+// The recruits' shared code is drawn once per run: a run that follows another draws the same
+// numbers from the same seed as a run of its own.
+TEST(FighterGenerationTest, TheVarrinCodeIsDrawnAgainAfterAReset) {
+  platform::Random::Seed(9);
+  const std::string first = FighterGeneration::VarrinDisplayName();
+  const int32_t next = platform::Random::Range(0, 1 << 30);
+  EXPECT_EQ(FighterGeneration::VarrinDisplayName(), first) << "one code for the whole run";
+  platform::ResetList::ResetAll();
+  platform::Random::Seed(9);
+  EXPECT_EQ(FighterGeneration::VarrinDisplayName(), first);
+  EXPECT_EQ(platform::Random::Range(0, 1 << 30), next);
 }
 
 TEST(CharacterManagerTest, LoadingAndAddingKeepTheMainFighterAndTheNextCreationId) {

@@ -2,15 +2,33 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+#include <string>
+
 #include "arena/rules/CharacterSpecs.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/core/ResetList.h"
 
 namespace arena::server {
 
-const std::string& FighterGeneration::VarrinDisplayName() {
-  static const std::string code = fmt::format("{:06d}", platform::Random::Range(100000, 999999));
+namespace {
+
+// Drawn on first use after each reset: a code held over from an earlier run would leave that run's
+// draws of the shared random stream one short, and everything drawn after it different.
+std::optional<std::string>& VarrinCode() {
+  static std::optional<std::string> code;
   return code;
+}
+
+const bool kReset = platform::ResetList::Add("varrin display name", [] { VarrinCode().reset(); });
+
+}  // namespace
+
+const std::string& FighterGeneration::VarrinDisplayName() {
+  std::optional<std::string>& code = VarrinCode();
+  if (!code) code = fmt::format("{:06d}", platform::Random::Range(100000, 999999));
+  return *code;
 }
 
 CharacterCreationData FighterGeneration::RandomLook() {

@@ -6,6 +6,7 @@
 #include "arena/rules/CatalogItemExpanded.h"
 #include "arena/rules/ItemEnums.h"
 #include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/TextFormat.h"
 #include "platform/anim/Animator.h"
@@ -63,7 +64,7 @@ void ShopItemSlot::UpdateCurrency() {
   Cost_Gem = CatalogItemExpanded ? CatalogItemExpanded->GemString : std::string();
   Cost_Money = CatalogItemExpanded ? CatalogItemExpanded->MoneyString : std::string();
   // A stock item always has a gold price, 0 included.
-  if (InventoryItem) Cost_Gold = std::to_string(InventoryItem->GoldCost());
+  if (InventoryItem) Cost_Gold = FormatCount(InventoryItem->GoldCost(), Option::CurrentLanguage());
   SetBadge(_goldPriceBadge.Get(), Cost_Gold);
   SetBadge(_gemPriceBadge.Get(), Cost_Gem);
   SetBadge(_moneyPriceBadge.Get(), Cost_Money);

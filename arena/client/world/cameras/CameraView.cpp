@@ -13,6 +13,7 @@
 #include "arena/client/world/cameras/BlackScreen.h"
 #include "arena/client/world/cameras/CameraRatioFinder.h"
 #include "arena/client/world/story/ChapterSelectionManager.h"
+#include "arena/client/world/tileworld/TileWorldView.h"
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
@@ -345,6 +346,8 @@ void CameraView::Tick() {
 
 void CameraView::HandleTap(Vector2 screenPoint) {
   if (!Camera || WorldSeams::CutsceneShowing()) return;
+  // The tile world stands over the hub: its taps are the walker's.
+  if (world::TileWorldView::Shown()) return;
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance(); popUps && popUps->IsPopUpOn()) return;
   if (BackgroundBlurrMediator* blur = BackgroundBlurrMediator::Instance())
     if (BlurBackground* b = blur->GetBlurBackground(); b && b->Object()->ActiveInHierarchy()) return;

@@ -13,9 +13,12 @@
 #include "arena/client/world/cameras/CameraRatioFinder.h"
 #include "arena/client/world/cameras/HubCameraFixture.h"
 #include "arena/client/world/story/ArenaButton.h"
+#include "arena/client/world/tileworld/TileWorldView.h"
 #include "platform/base/Time.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/scene/Templates.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
 
 using namespace platform;
@@ -334,6 +337,45 @@ TEST_F(HubCameraFixture, OnlyTapsOnTheGroundBandPressTheHubsFigures) {
     view->HandleTap({screen.x, screen.y});
   }
   EXPECT_EQ(pressed, std::vector<std::string>{"Chicken " + std::to_string(-1.1f)});
+}
+
+TEST_F(HubCameraFixture, TapsOnTheTileWorldOverTheHubLeaveTheHubAlone) {
+  Build();
+  if (SceneObject* life = SceneObject::Find("AmbientLife")) life->SetActive(false);
+  Lifetimed owner;
+  int pressed = 0;
+  app.BuildScene([&](Scene&) {
+    SceneObject* chicken = SceneObject::Create("Chicken");
+    chicken->SetPosition({0, -1.1f, 0});
+    chicken->AddComponent<BoxCollider2D>()->size = {0.3f, 0.3f};
+  }, "Chicken");
+  HubTaps::Chicken.Set(&owner, [&](SceneObject*) {
+    ++pressed;
+    return true;
+  });
+  app.Step(2);
+  const Vector3 screen = Cam()->WorldToScreenPoint({0, -1.1f, 0});
+  const Vector3 before = At();
+  app.Tap({screen.x, screen.y});
+  ASSERT_EQ(pressed, 1) << "the hub takes its taps";
+  // The road into the tile world: its view covers the hub.
+  world::RegisterWorldTileWorldScreens();
+  world::TileWorldView* shown = nullptr;
+  app.BuildScene([&](Scene&) {
+    platform::Canvas* canvas = platform::DefaultControls::CreateCanvas("WorldCanvas", 10);
+    shown = platform::Templates::Instantiate(world::TileWorldView::TEMPLATE, canvas->Object())->GetComponent<world::TileWorldView>();
+  }, "World");
+  app.Step(3);
+  ASSERT_EQ(world::TileWorldView::Shown(), shown);
+  for (int i = 0; i < 3; ++i) app.Tap({screen.x, screen.y});
+  EXPECT_EQ(pressed, 1) << "a tap on the world presses nothing of the hub";
+  EXPECT_EQ(At(), before);
+  EXPECT_EQ(view->State(), CameraView::CameraState::nothing);
+  // Back to the base: the hub takes taps again.
+  shown->Leave();
+  app.Step();
+  app.Tap({screen.x, screen.y});
+  EXPECT_EQ(pressed, 2);
 }
 
 TEST_F(HubCameraFixture, TheWorldCameraTakesTheHubAtSizeEightAndGivesItBack) {
