@@ -27,6 +27,9 @@
 
 namespace {
 
+using bench::MiB;
+using bench::PeakResident;
+
 constexpr double kStartTarget = 0.300;
 
 void Headless() {
@@ -73,54 +76,6 @@ void BM_ArenaStartUpToFirstInteractiveFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ArenaStartUpToFirstInteractiveFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The high-water mark of a running process's own resident set (VmHWM), in bytes; -1 when unknown.
-long long HighWater(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6) * 1024;  // kilobytes
-  return -1;
-}
-
-// Peak resident set of the executable run with `args`, in bytes; -1 when it did not run through.
-// Read from its own high-water mark while it runs: the kernel's figure for a child (ru_maxrss)
-// starts from what this process held when it forked, and the start-up benchmark before this one
-// leaves a whole game's pictures here.
-long long PeakResident(const std::vector<std::string>& args) {
-  const char* program = ZORV_EXECUTABLE;
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program));
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  const pid_t child = fork();
-  if (child < 0) return -1;
-  if (child == 0) {
-    if (FILE* quiet = std::freopen("/dev/null", "w", stdout)) (void)quiet;
-    if (FILE* quiet = std::freopen("/dev/null", "w", stderr)) (void)quiet;
-    execv(program, argv.data());
-    _exit(127);
-  }
-  // The mark only rises: the last reading before the end is the peak, to within the last few
-  // milliseconds of a run, which only tears down.
-  long long peak = -1;
-  int status = 0;
-  for (;;) {
-    const pid_t done = waitpid(child, &status, WNOHANG);
-    if (done == child) break;
-    if (done < 0) return -1;
-    // Before exec the child is still a copy of this process: only the program's own mark counts.
-    std::ifstream exe("/proc/" + std::to_string(child) + "/cmdline");
-    std::string name;
-    std::getline(exe, name, '\0');
-    if (name == program) peak = std::max(peak, HighWater(child));
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return peak;
-}
-
-double MiB(long long bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
-
 // A walk and the frames of the README's command for it.
 struct Walk {
   const char* file;
@@ -136,10 +91,10 @@ void BM_ArenaRoadMemory(benchmark::State& state) {
   for (auto _ : state) {
     std::error_code ec;
     fs::remove_all(data, ec);
-    start = PeakResident({"--game", "arena", "--headless", "--seed", "3", "--data-dir", (data / "start").string(),
+    start = PeakResident(ZORV_EXECUTABLE, {"--game", "arena", "--headless", "--seed", "3", "--data-dir", (data / "start").string(),
                           "--frames", "3"});
     for (const Walk& walk : kWalks) {
-      const long long used = PeakResident({"--game", "arena", "--headless", "--seed", "3", "--fixed-dt", "0.0166667",
+      const long long used = PeakResident(ZORV_EXECUTABLE, {"--game", "arena", "--headless", "--seed", "3", "--fixed-dt", "0.0166667",
                                            "--data-dir", (data / walk.file).string(), "--script",
                                            std::string(ZORV_WALKS) + "/" + walk.file, "--frames",
                                            std::to_string(walk.frames)});
