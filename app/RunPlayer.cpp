@@ -187,6 +187,7 @@ void RunPlayer::PlayStep() {
     _mapDrinks = 0;
     _mapItemUses = 0;
     _upgradeTries = 0;
+    _spotsMissed.clear();
   }
   ++_screenFrames;
   if (screen != MiniGameType::Boxing && _heldKey) {
@@ -376,9 +377,39 @@ std::vector<Node*> RunPlayer::ReachableNodes() {
   return out;
 }
 
+namespace {
+// Whether the map shows a shop somewhere up the links from a node (towards the boss; shops are
+// never hidden).
+bool ShopAhead(const NodeMapView& view, const NodeData* from) {
+  std::vector<const NodeData*> open{from};
+  std::set<const NodeData*> seen;
+  while (!open.empty()) {
+    const NodeData* n = open.back();
+    open.pop_back();
+    if (!n || !seen.insert(n).second) continue;
+    if (!n->IsHidden && n->GetNodeType() == NodeType::Shop) return true;
+    for (const auto& link : view.Links)
+      if (link && link->NodeA && link->NodeB) {
+        if (link->NodeA.get() == n && link->NodeB->Row < n->Row) open.push_back(link->NodeB.get());
+        if (link->NodeB.get() == n && link->NodeA->Row < n->Row) open.push_back(link->NodeA.get());
+      }
+  }
+  return false;
+}
+}  // namespace
+
 Node* RunPlayer::ChooseNode() const {
   std::vector<Node*> nodes = ReachableNodes();
   if (nodes.empty()) return nullptr;
+  // With gold to spend and health enough, keep to a way that passes a shop, when the map shows one.
+  if (ZorvGameManager::Gold() >= 300 && ZorvGameManager::HPRatio() >= 0.5f)
+    if (auto* map = dynamic_cast<NodeMapMinigame*>(MiniGameManager::MiniGame()); map && map->NodeNavigator && map->NodeNavigator->NodeMap) {
+      const NodeMapView& view = *map->NodeNavigator->NodeMap;
+      std::vector<Node*> towardShop;
+      for (Node* n : nodes)
+        if (ShopAhead(view, n->NodeData.get())) towardShop.push_back(n);
+      if (!towardShop.empty()) nodes = towardShop;
+    }
   auto first = [&](NodeType kind) -> Node* {
     for (Node* n : nodes)
       if (ShownType(n) == kind) return n;
@@ -452,8 +483,12 @@ bool RunPlayer::PlayMap() {
   const Vector2 world = node->GetPosition();
   Vector3 p = camera->WorldToScreenPoint({world.x, world.y, 0});
   const float w = static_cast<float>(platform::Screen::Width()), h = static_cast<float>(platform::Screen::Height());
-  // Off screen: drag the map towards it first.
-  for (int tries = 0; tries < 6 && (p.y < h * 0.15f || p.y > h * 0.85f || p.x < w * 0.1f || p.x > w * 0.9f); ++tries) {
+  // Off screen, or under a panel of the display: drag the map towards the middle first.
+  auto covered = [](Vector3 at) {
+    const Graphic* top = EventSystem::Raycast({at.x, at.y});
+    return top && top->Object()->Name() != "MiniGameTapScreen";
+  };
+  for (int tries = 0; tries < 6 && (p.y < h * 0.15f || p.y > h * 0.85f || p.x < w * 0.1f || p.x > w * 0.9f || covered(p)); ++tries) {
     const Vector2 centre{w * 0.5f, h * 0.5f};
     const Vector2 delta{std::clamp(centre.x - p.x, -h * 0.3f, h * 0.3f), std::clamp(centre.y - p.y, -h * 0.3f, h * 0.3f)};
     App().Drag(centre, centre + delta, 12);
@@ -800,14 +835,18 @@ void RunPlayer::FightFrame() {
           _nextCatch = _screenFrames + 6;
           return;
         }
-  // Weak spots: the glowing marks break a charge or a grab and take double damage otherwise.
+  // Weak spots: the glowing marks break a charge or a grab and take double damage otherwise. A
+  // spot the punch did not reach (a guard or armour stood in front of it) is left alone after.
+  std::erase_if(_spotsMissed, [&](const WeakSpot* s) { return !std::ranges::count(fight->LiveWeakSpots, s) || s->IsDead(); });
   for (WeakSpot* spot : fight->LiveWeakSpots)
-    if (spot && !spot->IsDead() && ZorvGameManager::SP() >= 10) {
+    if (spot && !spot->IsDead() && !_spotsMissed.contains(spot) && ZorvGameManager::SP() >= 10) {
+      // Where it is now, as the fight's camera shows it (the spots stand in the world).
       Camera* camera = MiniGameCamera::CurrentCamera();
       if (!camera) break;
-      const Vector3 p = camera->WorldToScreenPoint(spot->Object()->Position());
-      if (p.x < 0 || p.y < 0 || p.x > w || p.y > h) continue;
-      Tap({p.x, p.y});
+      const Vector3 at = camera->WorldToScreenPoint(spot->Object()->Position());
+      if (at.x < 0 || at.y < 0 || at.x > w || at.y > h) continue;
+      Tap({at.x, at.y});
+      if (!spot->IsDead() && spot->Type == WeakSpotType::Default) _spotsMissed.insert(spot);
       return;
     }
   // Keep stamina for a block; punch head and body with both fists in turn, and round a guard:

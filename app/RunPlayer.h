@@ -19,6 +19,7 @@
 class ScreenTour;
 class ZorvItemSlot;
 class Node;
+class WeakSpot;
 namespace platform {
 class SceneObject;
 class Button;
@@ -140,6 +141,7 @@ class RunPlayer {
   int _windStart = 0;
   size_t _events = 0;
   float _lastArrowTimer = 0;
+  std::set<const WeakSpot*> _spotsMissed;
 
 };
 

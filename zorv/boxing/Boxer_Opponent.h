@@ -194,8 +194,10 @@ class Boxer_Opponent : public platform::Component, public IReturnToIdle, public 
   void UpdateHp(int32_t amountToRemove);
   void ApplyDamageText(const std::string& text, float x, float y, float scale = 1);
   platform::Vector2 GetBodyCenter() const;
-  // Places a weak spot on the body, under the rig so it follows the opponent's sway and turns.
-  void AddWeakSpot(platform::SceneObject* spot);
+  // Places a weak spot on the body, under the rig so it follows the opponent's sway and turns:
+  // inside the head, chest or stomach zone (the stomach twice as likely). True when that zone's
+  // armour stands in front of it (a punch there is soaked before it reaches the spot).
+  bool AddWeakSpot(platform::SceneObject* spot);
   // The spots placed on the rig (only compared with its children, never followed on their own).
   std::vector<const platform::SceneObject*> _weakSpots;
   void Interrupt(float time);

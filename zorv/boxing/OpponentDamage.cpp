@@ -48,8 +48,8 @@ void Boxer_Opponent::ApplyDamageText(const std::string& text, float x, float y, 
 
 platform::Vector2 Boxer_Opponent::GetBodyCenter() const { return CentreOf(_chestCol); }
 
-void Boxer_Opponent::AddWeakSpot(platform::SceneObject* spot) {
-  if (!spot) return;
+bool Boxer_Opponent::AddWeakSpot(platform::SceneObject* spot) {
+  if (!spot) return false;
   if (platform::SceneObject* rig = Object()->GetChild(0); rig && spot->Parent() != rig) {
     // The same size on screen under the rig's scale.
     const platform::Vector2 size = spot->LossyScale(), rigScale = rig->LossyScale();
@@ -57,9 +57,28 @@ void Boxer_Opponent::AddWeakSpot(platform::SceneObject* spot) {
     if (rigScale.x != 0 && rigScale.y != 0) spot->SetLocalScale({size.x / rigScale.x, size.y / rigScale.y});
     if (std::find(_weakSpots.begin(), _weakSpots.end(), spot) == _weakSpots.end()) _weakSpots.push_back(spot);
   }
-  // A little off the chest's centre.
-  const platform::Vector2 c = GetBodyCenter();
-  spot->SetPosition({c.x + FightDice::Get().Range(-1.2f, 1.2f), c.y + FightDice::Get().Range(-0.8f, 1.6f), -1});
+  const ::BoxerData* record = BoxerData();
+  const platform::Collider2D* zone = _stomachCol;
+  int32_t armour = record ? record->Chest_Armor : 0;
+  float base = 2.5f;
+  switch (FightDice::Get().Range(0, 4)) {
+    case 0: zone = _headCol, armour = record ? record->Helmet_Armor : 0, base = 0; break;
+    case 1: zone = _chestCol, base = 0; break;
+    default: break;
+  }
+  if (!zone) {
+    // A rig without that zone: the chest's centre.
+    const platform::Vector2 c = GetBodyCenter();
+    spot->SetPosition({c.x, c.y, -1});
+    return false;
+  }
+  const platform::Bounds2D b = zone->Bounds();
+  const platform::Vector2 c = b.Center(), e{(b.max.x - b.min.x) / 2, (b.max.y - b.min.y) / 2};
+  const float u = FightDice::Get().Range(-0.75f * e.x, 0.75f * e.x);
+  const float w = FightDice::Get().Range(base - e.y, e.y);
+  // In front of the body's pictures.
+  spot->SetPosition({c.x + u, c.y + w, -1});
+  return armour > 0;
 }
 
 void Boxer_Opponent::BlockedByArm(float x, float y, bool left) {

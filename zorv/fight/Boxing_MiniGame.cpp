@@ -29,6 +29,7 @@
 #include "zorv/fight/Boxer_Player.h"
 #include "zorv/fight/SpectatorObjectManager.h"
 #include "zorv/fight/UI_Boxing.h"
+#include "zorv/fight/QuickTargetManager.h"
 #include "zorv/fight/WeakSpotManager.h"
 #include "zorv/play/MiniGameCamera.h"
 #include "zorv/play/SmallScreens.h"
@@ -467,7 +468,9 @@ void Boxing_MiniGame::TryDestroyCharge() {
 void Boxing_MiniGame::AddWeakSpot(WeakSpot* spot) {
   std::erase(LiveWeakSpots, spot);
   LiveWeakSpots.push_back(spot);
-  if (Opponent) Opponent->AddWeakSpot(spot->Object());
+  // A spot behind armour shows no marker: a punch there is soaked first.
+  if (Opponent && Opponent->AddWeakSpot(spot->Object()) && spot->Type != WeakSpotType::Forcing)
+    QuickTargetManager::RemoveFromTarget(spot);
 }
 
 void Boxing_MiniGame::RemoveWeakSpot(WeakSpot* spot) { std::erase(LiveWeakSpots, spot); }

@@ -306,6 +306,8 @@ void BuildHud(SceneObject& root) {
   for (int i = 0; i < 3; ++i) {
     Image* g = DefaultControls::CreateImage(&root, "Glass", {420, 420}, {1, 1, 1, 0.8f});
     if (auto s = Sprite::TryLoad(std::string(BoxingArtFolder) + "glass_crack")) g->SetSprite(s);
+    // A crack is only a look: punches go through it to the opponent.
+    g->SetRaycastTarget(false);
     Place(g->Object(), {0, 0}, {420, 420});
     ui->GlassEffects.push_back(g->Object());
   }

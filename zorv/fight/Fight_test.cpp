@@ -16,6 +16,7 @@
 #include "zorv/fight/Boxer_Player.h"
 #include "zorv/fight/Boxing_MiniGame.h"
 #include "zorv/fight/FightScreens.h"
+#include "zorv/fight/QuickTargetManager.h"
 #include "zorv/fight/UI_Boxing.h"
 #include "zorv/fight/WeakSpotManager.h"
 #include "platform/anim/Animator.h"
@@ -25,7 +26,9 @@
 #include "platform/fakes/FakeDevice.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Label.h"
 #include "zorv/play/PlayFixture.h"
@@ -586,6 +589,52 @@ TEST(Fight, ChargeSpotsAreTintedGrowThePoolAndGoHomeWhenHidden) {
 
 // A spot lies on the opponent's body: it moves and turns with the rig's sway, keeps its size
 // there, and goes home at its size once hidden.
+// A spot is placed inside the head, chest or stomach zone, never in a gap between them where a
+// punch would find no zone; one behind armour loses its marker (the punch is soaked first), one on
+// a bare zone keeps it.
+TEST(Fight, WeakSpotsLieOnAZoneAndLoseTheirMarkerBehindArmour) {
+  for (const bool armoured : {false, true}) {
+    SCOPED_TRACE(armoured ? "armoured" : "bare");
+    FightArea f;
+    auto* spots = WeakSpotManager::Current();
+    Boxer_Opponent* opp = f.screen ? f.screen->Opponent : nullptr;
+    ASSERT_TRUE(spots && opp && opp->_headCol && opp->_chestCol && opp->_stomachCol && QuickTargetManager::Instance());
+    auto& boxer = *ZorvGameManager::GameData->CurrentNode->BoxerData;
+    boxer.Helmet_Armor = boxer.Chest_Armor = armoured ? 5 : 0;
+    auto inside = [](const Collider2D* c, Vector3 p) {
+      const Bounds2D b = c->Bounds();
+      // The stomach's band may reach just past its top, into the chest.
+      return p.x >= b.min.x && p.x <= b.max.x && p.y >= b.min.y - 0.1f && p.y <= b.max.y + 0.1f;
+    };
+    for (int round = 0; round < 25; ++round) {
+      spots->CreateChargeWeakSpots(3, 2);
+      for (WeakSpot* spot : f.screen->LiveWeakSpots) {
+        const Vector3 at = spot->Object()->Position();
+        EXPECT_TRUE(inside(opp->_headCol, at) || inside(opp->_chestCol, at) || inside(opp->_stomachCol, at)) << at.x << "," << at.y;
+        bool marked = false;
+        for (QuickTarget* m : QuickTargetManager::Instance()->Targets)
+          marked |= m->Target.Get() == spot && m->Object()->ActiveSelf();
+        EXPECT_EQ(marked, !armoured);
+      }
+    }
+  }
+}
+
+// A glass crack is only a look: a tap on it reaches the fight beneath.
+TEST(Fight, GlassCracksTakeNoTaps) {
+  FightArea f;
+  ASSERT_NE(f.hud, nullptr);
+  const size_t cracks = f.hud->GlassEffects.size();
+  for (size_t i = 0; i <= cracks; ++i) UI_Boxing::PlaceGlassEffect(Direction::Center, 2, 1);
+  f.area.app->Step(1);
+  ASSERT_GT(f.hud->GlassEffects.size(), cracks) << "the pool grew by a copy";
+  for (SceneObject* g : f.hud->GlassEffects) {
+    ASSERT_TRUE(g->ActiveInHierarchy());
+    const Graphic* top = EventSystem::Raycast(RectTransform::Get(g)->ScreenRect().Center());
+    EXPECT_TRUE(!top || top->Object() != g) << "a crack took the tap";
+  }
+}
+
 TEST(Fight, WeakSpotsFollowTheOpponentsSway) {
   FightArea f;
   auto* spots = WeakSpotManager::Current();

@@ -165,8 +165,9 @@ void WeakSpotManager::CreateWeakSpot() {
 void WeakSpotManager::Start(WeakSpot* spot, float life, WeakSpotType type) {
   if (!spot) return;
   spot->Init(life, type, this);
-  if (Boxing_MiniGame* screen = BoxingMiniGame()) screen->AddWeakSpot(spot);
+  // The marker first: the placement on the body may take it off again.
   QuickTargetManager::PlaceOnTarget(spot);
+  if (Boxing_MiniGame* screen = BoxingMiniGame()) screen->AddWeakSpot(spot);
   if (auto clip = AudioClip::Load(_onAppearSound)) SoundPlayer::PlayClip(clip);
 }
 

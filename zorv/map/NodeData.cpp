@@ -177,15 +177,26 @@ void NodeData::AddLoot(bool elite) {
   static constexpr int32_t weights[] = {200, 60, 30, 6};
   const int32_t index = GameMath::GetRandomValueBasedOnWeight(weights);
   int32_t amount = 60 + 20 * index;
+  // Later chapters sell dearer gear: their fights pay in step.
+  if (StoryId > 0) amount += amount * StoryId / 2;
   if (elite) amount *= 2;
   Loot = GoldLoot(amount);
+  // Past the first chapter a won fight also leaves red potions, one a chapter: a path there may
+  // pass no shop.
+  if (StoryId > 0) {
+    ZorvItemData potion;
+    potion.Name = ZorvItemName::Potion_Red;
+    potion.Level = 1;
+    potion.Qty = StoryId;
+    Loot->Items->push_back(potion);
+  }
 }
 
 // A chapter's boss also hands over potions and rations: the next chapter's first fights may come
 // before any shop on the path.
 void NodeData::AddBossLoot() {
-  Loot = GoldLoot(1000);
-  for (auto [name, qty] : {std::pair{ZorvItemName::Potion_Red, 3}, std::pair{ZorvItemName::Ration, 2}}) {
+  Loot = GoldLoot(2000);
+  for (auto [name, qty] : {std::pair{ZorvItemName::Potion_Red, 6}, std::pair{ZorvItemName::Ration, 4}}) {
     ZorvItemData item;
     item.Name = name;
     item.Level = 1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include <map>
@@ -74,20 +75,34 @@ void ExpectShape(const NodeMapData& map, MapCase c, uint64_t seed) {
       const int32_t gold = GoldOf(*n);
       switch (type) {
         case NodeType::Boss:
-          EXPECT_EQ(gold, 1000);
+          EXPECT_EQ(gold, 2000);
           // And potions and rations for the next chapter.
           ASSERT_EQ(n->Loot->Items->size(), 3u);
           EXPECT_EQ((*n->Loot->Items)[1].Name, ZorvItemName::Potion_Red);
-          EXPECT_EQ((*n->Loot->Items)[1].Qty, 3);
+          EXPECT_EQ((*n->Loot->Items)[1].Qty, 6);
           EXPECT_EQ((*n->Loot->Items)[2].Name, ZorvItemName::Ration);
+          EXPECT_EQ((*n->Loot->Items)[2].Qty, 4);
           break;
         case NodeType::Varrin:
-          EXPECT_TRUE(gold == 60 || gold == 80 || gold == 100 || gold == 120) << gold;
+        case NodeType::Varrin_Elite: {
+          // 60 to 120 in steps of 20, half as much again each later chapter, twice that on an elite.
+          std::vector<int32_t> allowed;
+          for (int32_t base : {60, 80, 100, 120})
+            allowed.push_back((base + base * c.story / 2) * (type == NodeType::Varrin_Elite ? 2 : 1));
+          EXPECT_TRUE(std::ranges::count(allowed, gold) == 1) << gold;
+          // Past the first chapter, red potions too: one a chapter.
+          if (c.story == 0) {
+            EXPECT_EQ(n->Loot->Items->size(), 1u);
+          } else {
+            ASSERT_EQ(n->Loot->Items->size(), 2u);
+            EXPECT_EQ((*n->Loot->Items)[1].Name, ZorvItemName::Potion_Red);
+            EXPECT_EQ((*n->Loot->Items)[1].Qty, c.story);
+          }
+          if (type == NodeType::Varrin_Elite) {
+            EXPECT_NE(c.story == 0 && n->NodeId < 6, true) << "no elites below level 5";
+          }
           break;
-        case NodeType::Varrin_Elite:
-          EXPECT_TRUE(gold == 120 || gold == 160 || gold == 200 || gold == 240) << gold;
-          EXPECT_NE(c.story == 0 && n->NodeId < 6, true) << "no elites below level 5";
-          break;
+        }
         case NodeType::TableGame:
         case NodeType::ArmWrestling:
         case NodeType::Hogwhirl:

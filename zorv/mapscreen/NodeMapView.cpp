@@ -147,8 +147,9 @@ void Node::RefreshNode() {
     case StageLockType::Locked:
       colour = {0.85f, 0.85f, 0.85f, 1};
       if (NodeData->IsHidden && iconSprite) iconSprite->SetSprite(ZorvSpritePool::GetZorvIcon(NodeType::Unknown));
-      mark = NodeMap ? NodeMap->_locked : nullptr;
-      // A small badge at the lower left corner: the node's kind stays in view.
+      // A small badge at the lower left corner: the node's kind stays in view. A hidden node
+      // shows no kind, and no badge either.
+      mark = NodeMap && !NodeData->IsHidden ? NodeMap->_locked : nullptr;
       markScale = 0.09f;
       markAt = {-0.3f, -0.3f, 0};
       iconScale *= 0.85f;

@@ -210,7 +210,7 @@ TEST(NodeMapView, EachLockStateHasItsLook) {
   const float boss = own == NodeType::Boss ? 1.25f : 1;
   for (const Look& l : std::vector<Look>{
            {StageLockType::Locked, false, {0.85f, 0.85f, 0.85f, 1}, true, true, 0.85f, NodeType::Null},
-           {StageLockType::Locked, true, {0.85f, 0.85f, 0.85f, 1}, true, true, 0.85f, NodeType::Unknown},
+           {StageLockType::Locked, true, {0.85f, 0.85f, 0.85f, 1}, false, true, 0.85f, NodeType::Unknown},
            {StageLockType::Completed, true, {0.4f, 0.4f, 0.4f, 1}, true, true, 0.85f, NodeType::Null},
            {StageLockType::Unreachable, true, {0.4f, 0.4f, 0.4f, 0.64f}, false, false, 0.85f, NodeType::Null},
            {StageLockType::Unlocked, false, {1, 1, 1, 1}, false, true, 1.2f, NodeType::Null},
@@ -301,6 +301,9 @@ TEST(NodeMapView, NodesHalosAndLabelsStandApartAndLocksShowTheKind) {
     for (const auto& [view, parts] : drawn) {
       if (view->LockType() != StageLockType::Locked) continue;
       ASSERT_TRUE(view->completedSprite && view->iconSprite);
+      // A hidden node shows no kind, so no badge beside it.
+      EXPECT_EQ(view->completedSprite->Object()->ActiveSelf(), !view->NodeData->IsHidden) << view->ToString();
+      if (view->NodeData->IsHidden) continue;
       const Rect badge = view->completedSprite->Bounds(), icon = view->iconSprite->Bounds();
       EXPECT_FALSE(badge.Contains(icon.Center())) << view->ToString();
       EXPECT_LT(badge.width * badge.height, icon.width * icon.height / 4) << view->ToString();
