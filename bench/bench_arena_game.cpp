@@ -21,6 +21,7 @@
 #include "app/ArenaScreenTour.h"
 #include "arena/client/kit/Menu.h"
 #include "arena/client/shell/MenuManagerMediator.h"
+#include "bench/PeakResident.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"

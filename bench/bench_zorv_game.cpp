@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/ScreenTour.h"
+#include "bench/PeakResident.h"
 
 namespace {
 
