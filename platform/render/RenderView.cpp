@@ -546,7 +546,12 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
             // The copy blended straight into the software target, as the renderer would blend it.
             if (SDL_Surface* target = blend == SDL_BLENDMODE_BLEND ? soft::Target(_sdl) : nullptr) {
               const PixelSpan* rows = nullptr;
-              if (owner->HasVariant(r, iw, ih, c) || Asked().AskedBefore(owner->Id(), r, iw, ih, c))
+              // A copy larger than the view holds more pixels than it ever shows: not kept.
+              SDL_Rect view{};
+              SDL_RenderGetViewport(_sdl, &view);
+              const bool larger = static_cast<long long>(iw) * ih > static_cast<long long>(view.w) * view.h;
+              if ((!larger || src.w == iw && src.h == ih) &&
+                  (owner->HasVariant(r, iw, ih, c) || Asked().AskedBefore(owner->Id(), r, iw, ih, c)))
                 if (SDL_Surface* v = owner->VariantSurface(r, iw, ih, c, IntRect{0, 0, iw, ih}, &rows);
                     v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, iw, ih}, dst.x, dst.y, rows))
                   return;
