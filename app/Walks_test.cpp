@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <regex>
 #include <set>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "app/RunExecutable.h"
+#include "platform/store/Database.h"
+#include "platform/store/EncryptedStore.h"
 #include "platform/store/StoreTestSupport.h"
 
 using platform::storetest::ReadFile;
@@ -48,7 +51,8 @@ struct WalkCase {
   std::vector<std::string> endsWith;  // lines said on the way, in this order
 };
 
-void RunWalk(const WalkCase& c) {
+// `afterwards` looks into the data folder the walk left.
+void RunWalk(const WalkCase& c, const std::function<void(const std::string&)>& afterwards = {}) {
   ScratchDir dir;
   const std::vector<std::string> args = ReadmeWalk(c.walk, dir.Path());
   ASSERT_FALSE(args.empty()) << "the README gives no command for " << c.walk;
@@ -63,6 +67,23 @@ void RunWalk(const WalkCase& c) {
   }
   // Nothing after the last stop opens another screen.
   EXPECT_EQ(run.output.find("LoadMiniGame: ", at + 1), std::string::npos);
+  if (afterwards) afterwards(dir.Path());
+}
+
+// The arena progress in the device save the offline server wrote for the account of `email`.
+std::string SavedArenaProgress(const std::string& dataFolder, const std::string& email) {
+  std::string playerId;
+  {
+    platform::Database backend(dataFolder + "/backend.sqlite", "", {platform::DamagedFile::LeaveUntouched, false});
+    platform::Database::Statement account(backend, "SELECT player_id FROM accounts WHERE email = ?1");
+    if (account.Bind(1, email).Step()) playerId = account.Text(0);
+  }
+  if (playerId.empty()) return {};
+  platform::EncryptedStore store(dataFolder);
+  const auto save = store.GetDictionary(store.EncryptKey("USER_DATA" + playerId));
+  if (!save) return {};
+  const auto progress = save->find("PlayerGameProgress");
+  return progress == save->end() ? std::string() : progress->second;
 }
 
 TEST(Walks, TheNewRunWalkReachesTheMapAndOpensTheOptions) {
@@ -85,6 +106,20 @@ TEST(Walks, TheArenaWorldWalkOpensAChestInTheTileWorldAndReturnsToTheBase) {
   RunWalk({"arena-world",
            {"menus: open CharacterCreation", "menus: open Lobby", "FogOfWar ---- Initializing!",
             "pop-up message: Found in the chest: ", "tile world: back to the base"}});
+}
+
+TEST(Walks, TheArenaFirstStageWalkWinsTheFirstStageAndEndsInTheLobby) {
+  RunWalk({"arena-first-stage",
+           {"menus: open CharacterCreation", "menus: open Lobby", "Arena: 0", "Stage: 0", "menus: open Lobby"}},
+          [](const std::string& data) {
+            const std::string saved = SavedArenaProgress(data, "rookie@example.com");
+            ASSERT_FALSE(saved.empty()) << "no arena progress saved";
+            // Stage 0 of arena 0 with lock type 2, completed: after a loss the story starts again
+            // with that stage only unlocked.
+            const std::regex completed(
+                R"("ArenaID"\s*:\s*0\s*,\s*"StageID"\s*:\s*0\s*,\s*"StageLockType"\s*:\s*2\b)");
+            EXPECT_TRUE(std::regex_search(saved, completed)) << saved;
+          });
 }
 
 // The story screens of a new run in the order they play, then the title.
