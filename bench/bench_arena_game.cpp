@@ -2,7 +2,8 @@
 // - start-up, from nothing to the first frame on which the title takes a tap (its Play button is
 //   what a tap at its middle reaches), headless, against the 300 ms target;
 // - the peak resident memory of the executable playing the arena's scripted walks (scripts/walks/:
-//   a new account signed in offline; a fighter made, the lobby, the tile world and back) against
+//   a new account signed in offline; a fighter made, the lobby, the tile world and back; the first
+//   stage won and back in the lobby) against
 //   that of the executable stopped after 3 frames; each program's own high-water mark.
 #include <benchmark/benchmark.h>
 
@@ -77,12 +78,14 @@ void BM_ArenaStartUpToFirstInteractiveFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ArenaStartUpToFirstInteractiveFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// A walk and the frames of the README's command for it.
+// A walk and the seed and frames of the README's command for it.
 struct Walk {
   const char* file;
+  const char* seed;
   int frames;
 };
-constexpr Walk kWalks[] = {{"arena-sign-in.txt", 480}, {"arena-world.txt", 1740}};
+constexpr Walk kWalks[] = {
+    {"arena-sign-in.txt", "3", 480}, {"arena-world.txt", "3", 1740}, {"arena-first-stage.txt", "6", 5460}};
 
 void BM_ArenaRoadMemory(benchmark::State& state) {
   Headless();
@@ -95,7 +98,7 @@ void BM_ArenaRoadMemory(benchmark::State& state) {
     start = PeakResident(ZORV_EXECUTABLE, {"--game", "arena", "--headless", "--seed", "3", "--data-dir", (data / "start").string(),
                           "--frames", "3"});
     for (const Walk& walk : kWalks) {
-      const long long used = PeakResident(ZORV_EXECUTABLE, {"--game", "arena", "--headless", "--seed", "3", "--fixed-dt", "0.0166667",
+      const long long used = PeakResident(ZORV_EXECUTABLE, {"--game", "arena", "--headless", "--seed", walk.seed, "--fixed-dt", "0.0166667",
                                            "--data-dir", (data / walk.file).string(), "--script",
                                            std::string(ZORV_WALKS) + "/" + walk.file, "--frames",
                                            std::to_string(walk.frames)});
