@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <vector>
@@ -222,8 +223,15 @@ TEST_F(Tilemaps, ChunkPicturesDrawWhatEachCellDrawnAloneWould) {
   for (const Case& c : cases) {
     c.change();
     const std::vector<uint32_t> kept = frame(true), alone = frame(false);
+    // SDL's blenders round differently on some processors (by up to 2 on arm64); a cell drawn wrong
+    // or not at all differs by far more.
     int differ = 0;
-    for (size_t i = 0; i < kept.size(); ++i) differ += kept[i] != alone[i];
+    for (size_t i = 0; i < kept.size(); ++i)
+      for (int shift = 0; shift < 32; shift += 8)
+        if (std::abs(static_cast<int>((kept[i] >> shift) & 255) - static_cast<int>((alone[i] >> shift) & 255)) > 2) {
+          ++differ;
+          break;
+        }
     EXPECT_EQ(differ, 0) << c.what;
   }
 }
