@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 
+#include "platform/base/Digits.h"
 #include "platform/base/Log.h"
 
 namespace {
@@ -92,12 +93,5 @@ std::string FormatCount(int64_t value, std::string_view languageCode) {
   const std::string_view separator = languageCode == "POR" || languageCode == "SPA" ? "."
                                      : languageCode == "RUS"                        ? "\u00a0"
                                                                                     : ",";
-  const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  const std::string digits = std::to_string(magnitude);
-  std::string out = value < 0 ? "-" : "";
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
-    out += digits[i];
-  }
-  return out;
+  return platform::GroupDigits(value, separator);
 }

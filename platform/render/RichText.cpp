@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/base/ColorText.h"
+#include "platform/base/Digits.h"
 #include "platform/render/Font.h"
 #include "platform/base/Saturate.h"
 
@@ -428,18 +429,7 @@ void TextImage::Draw(SDL_Renderer* renderer, const SDL_FRect& dst, Color tint, f
     SDL_RenderCopyExF(renderer, tex, nullptr, &dst, angleDegrees, nullptr, SDL_FLIP_NONE);
 }
 
-std::string FormatThousands(long long value) {
-  unsigned long long mag = value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-  std::string digits = std::to_string(mag);
-  std::string out;
-  int n = static_cast<int>(digits.size());
-  for (int i = 0; i < n; ++i) {
-    out += digits[static_cast<size_t>(i)];
-    int left = n - 1 - i;
-    if (left > 0 && left % 3 == 0) out += ',';
-  }
-  return value < 0 ? "-" + out : out;
-}
+std::string FormatThousands(long long value) { return platform::GroupDigits(value, ","); }
 
 std::string FormatNumber(double value, int decimals, bool thousands) {
   if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
