@@ -23,7 +23,8 @@ using St = Boxer_Player::PlayerBoxerState;
 namespace {
 // A fight whose spell book holds the given spells in slots 0, 1, ...
 struct SpellFight {
-  PlayArea area{{.width = 1920, .height = 1080}};
+  // Rules only: the frames need no drawing, which keeps the emulated Arm run quick.
+  PlayArea area{{.width = 1920, .height = 1080, .drawEveryFrame = false}};
   Boxing_MiniGame* screen = nullptr;
   Boxer_Player* player = nullptr;
   UI_Boxing* hud = nullptr;
