@@ -57,7 +57,7 @@ std::vector<std::string> LiteralArguments(const std::string& source, const std::
 }
 
 TEST(AudioResourcesTest, EveryLiteralClipNameInTheSourcesHasAFile) {
-  const fs::path root = fs::path(ZORV_SOURCE_RESOURCES).parent_path();
+  const fs::path root = fs::path(platform::Resources::SourceTree());
   // A call that takes a clip name, and the folders it looks in ("" for a path under Audio/).
   struct Call {
     const char* name;

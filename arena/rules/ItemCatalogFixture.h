@@ -11,6 +11,7 @@
 #include "arena/rules/ItemCatalog.h"
 #include "arena/rules/TitleDataFixture.h"
 #include "platform/base/RecordSerializer.h"
+#include "platform/base/Resources.h"
 
 class ItemCatalogFixture {
  public:
@@ -43,7 +44,7 @@ class ItemCatalogFixture {
   template <class T>
   static T Load(const std::string& name) {
     // Not __FILE__: a compiler cache may have made it relative to the object folder.
-    std::string dir = ZORV_TEST_SOURCE_DIR;
+    std::string dir = platform::Resources::SourceTree() + "/" ZORV_TEST_SOURCE_DIR;
     std::ifstream in(dir + "/testdata/" + name);
     if (!in) throw std::runtime_error("missing fixture " + name);
     std::stringstream text;

@@ -5,6 +5,7 @@
 
 #include "arena/rules/TitleDataFixture.h"
 #include "platform/base/RecordSerializer.h"
+#include "platform/base/Resources.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ RECORD(FixtureStrings, Strings)
 
 std::string ReadFixture(const std::string& name) {
   // Not __FILE__: a compiler cache may have made it relative to the object folder.
-  std::string dir = ZORV_TEST_SOURCE_DIR;
+  std::string dir = platform::Resources::SourceTree() + "/" ZORV_TEST_SOURCE_DIR;
   std::ifstream in(dir + "/testdata/" + name);
   if (!in) throw std::runtime_error("missing fixture " + name);
   std::stringstream text;

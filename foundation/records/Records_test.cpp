@@ -26,6 +26,7 @@
 
 #include "zorv/map/NodeData.h"
 #include "foundation/records/RecordRoundTripFixture.h"
+#include "platform/base/Resources.h"
 
 namespace {
 
@@ -244,7 +245,7 @@ TEST(RecordLayout, StatusScreenPasswordIsNeverWrittenOut) {
 
 // A save written by an earlier build (every field set) loads and writes back the same text.
 TEST(OlderSaves, PlayerPayloadLoadsAndWritesBackUnchanged) {
-  std::ifstream in(std::string(ZORV_TEST_SOURCE_DIR) + "/testdata/PlayerCombinedPayLoad.json");
+  std::ifstream in(platform::Resources::SourceTree() + "/" ZORV_TEST_SOURCE_DIR "/testdata/PlayerCombinedPayLoad.json");
   std::stringstream text;
   text << in.rdbuf();
   const std::string saved = text.str();

@@ -44,6 +44,11 @@ std::string FoundRoot() {
 
 }  // namespace
 
+std::string Resources::SourceTree() {
+  fs::path tree = fs::path(ZORV_SOURCE_RESOURCES).parent_path();
+  return tree.empty() ? std::string(".") : tree.string();
+}
+
 std::string Resources::Root() {
   if (!g_root.empty()) return g_root;
   if (const char* env = std::getenv("ZORV_RESOURCES"); env && *env) return env;

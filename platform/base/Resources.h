@@ -13,6 +13,9 @@ class Resources {
   // executable or beside its folder, else the source tree's resources/ folder (baked in at build).
   static std::string Root();
   static void SetRoot(std::string root);
+  // The source tree this program was built from, for tests that read fixture files beside their
+  // sources (compiled into one file only, so no other object depends on where the tree lies).
+  static std::string SourceTree();
 
   // The text of a resource path; tries the path as given, then with .json and .txt.
   // Nothing (and a log line) when it is missing or unreadable, or the path leaves the folder.

@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/base/Resources.h"
 #include "platform/store/EncryptedStore.h"
 #include "platform/store/Preferences.h"
 #include "platform/store/StoreTestSupport.h"
@@ -59,7 +60,7 @@ const std::map<std::string, std::string> kAccounts = {{"ada", "Zé"}, {"bob", ""
 
 const char* const kFiles[] = {"prefs.sqlite", EncryptedStore::kDatabaseFile, EncryptedStore::kKeyFile};
 
-std::string SampleDir() { return std::string(ZORV_SOURCE_RESOURCES) + "/../platform/store/testdata/x86_64"; }
+std::string SampleDir() { return platform::Resources::SourceTree() + "/platform/store/testdata/x86_64"; }
 
 void WriteStores(const std::string& dir) {
   Preferences prefs(dir);

@@ -20,6 +20,7 @@
 #include "foundation/records/PlayerRecords.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Random.h"
+#include "platform/base/Resources.h"
 #include "zorv/run/ZorvGameData.h"
 #include "zorv/run/ZorvGameManager.h"
 
@@ -29,7 +30,7 @@ using record_json::Document;
 using record_json::Value;
 
 std::string SamplePath(const std::string& name) {
-  return std::string(ZORV_SOURCE_RESOURCES) + "/../zorv/run/testdata/" + name;
+  return platform::Resources::SourceTree() + "/zorv/run/testdata/" + name;
 }
 
 std::string ReadSample(const std::string& name) {

@@ -9,6 +9,7 @@
 
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Random.h"
+#include "platform/base/Resources.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvPlayerData.h"
 
@@ -216,7 +217,7 @@ namespace {
 // Saves written by an earlier build (every field set) load into the same records and write back
 // the same text: moving records between libraries changed no name, number or JSON form.
 std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(ZORV_TEST_SOURCE_DIR) + "/testdata/" + name + ".json");
+  std::ifstream in(platform::Resources::SourceTree() + "/" ZORV_TEST_SOURCE_DIR "/testdata/" + name + ".json");
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

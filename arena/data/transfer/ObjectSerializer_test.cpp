@@ -6,12 +6,13 @@
 #include <sstream>
 
 #include "arena/data/transfer/TransferObjects.h"
+#include "platform/base/Resources.h"
 
 namespace transfer {
 namespace {
 
 std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(ZORV_TEST_SOURCE_DIR) + "/transfer/testdata/" + name, std::ios::binary);
+  std::ifstream in(platform::Resources::SourceTree() + "/" ZORV_TEST_SOURCE_DIR "/transfer/testdata/" + name, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

@@ -21,6 +21,7 @@
 #include "arena/server/player/TrophyManager.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Random.h"
+#include "platform/base/Resources.h"
 #include "platform/fakes/FakeStores.h"
 
 namespace arena::server::testing {
@@ -28,7 +29,7 @@ namespace arena::server::testing {
 template <class T>
 T LoadFixture(const std::string& name) {
   // From the source tree, which the build names absolutely (a compiler cache may shorten __FILE__).
-  std::ifstream in(std::string(ZORV_SOURCE_RESOURCES) + "/../arena/server/player/testdata/" + name);
+  std::ifstream in(platform::Resources::SourceTree() + "/arena/server/player/testdata/" + name);
   if (!in) throw std::runtime_error("missing fixture " + name);
   std::stringstream text;
   text << in.rdbuf();
