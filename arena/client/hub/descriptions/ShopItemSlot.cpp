@@ -45,13 +45,24 @@ void ShopItemSlot::SetItem(const std::shared_ptr<::InventoryItem>& item) {
   }
   CatalogItemExpanded = item->CatalogItemExpanded();
   UpdateDiscount();
-  UpdateCurrency();
-  if (platform::Label* title = _itemTitle.Get()) title->SetText(GetName());
-  if (platform::Label* description = _itemDescription.Get()) description->SetText(GetDescription());
+  ShowTexts();
   if (platform::Image* image = _itemImage.Get()) {
     const std::optional<std::string> sprite = item->SpriteId();
     image->SetSprite(SpritePool::GetItemSprite(sprite.value_or(std::string())));
   }
+}
+
+void ShopItemSlot::Initialise() {
+  // Prices group their digits as the language does, and names and kinds are worded in it.
+  Option::LanguageChanged.Add(this, [this] {
+    if (InventoryItem) ShowTexts();
+  });
+}
+
+void ShopItemSlot::ShowTexts() {
+  UpdateCurrency();
+  if (platform::Label* title = _itemTitle.Get()) title->SetText(GetName());
+  if (platform::Label* description = _itemDescription.Get()) description->SetText(GetDescription());
 }
 
 void ShopItemSlot::UpdateDiscount() {
@@ -60,11 +71,15 @@ void ShopItemSlot::UpdateDiscount() {
 }
 
 void ShopItemSlot::UpdateCurrency() {
-  Cost_Gold = CatalogItemExpanded ? CatalogItemExpanded->GoldString : std::string();
-  Cost_Gem = CatalogItemExpanded ? CatalogItemExpanded->GemString : std::string();
+  // The catalog's price texts were formatted in the language of the catalog's load.
+  const std::string& language = Option::CurrentLanguage();
+  const bool gold = CatalogItemExpanded && !CatalogItemExpanded->GoldString.empty();
+  const bool gem = CatalogItemExpanded && !CatalogItemExpanded->GemString.empty();
+  Cost_Gold = gold ? FormatCount(CatalogItemExpanded->Gold, language) : std::string();
+  Cost_Gem = gem ? FormatCount(CatalogItemExpanded->Gem, language) : std::string();
   Cost_Money = CatalogItemExpanded ? CatalogItemExpanded->MoneyString : std::string();
   // A stock item always has a gold price, 0 included.
-  if (InventoryItem) Cost_Gold = FormatCount(InventoryItem->GoldCost(), Option::CurrentLanguage());
+  if (InventoryItem) Cost_Gold = FormatCount(InventoryItem->GoldCost(), language);
   SetBadge(_goldPriceBadge.Get(), Cost_Gold);
   SetBadge(_gemPriceBadge.Get(), Cost_Gem);
   SetBadge(_moneyPriceBadge.Get(), Cost_Money);

@@ -46,7 +46,11 @@ class ShopItemSlot : public platform::Component {
   int32_t GetItemLevel() const;
 
  protected:
+  void Initialise() override;
   void OnShown() override;
+
+ private:
+  void ShowTexts();
 };
 
 // The one large picture of the sprite the pointer rests on.

@@ -22,6 +22,7 @@
 #include "arena/server/player/CharacterManager.h"
 #include "arena/server/player/PlayerProgressManager.h"
 #include "foundation/Option.h"
+#include "foundation/records/TextFormat.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
 #include "platform/anim/Animator.h"
@@ -251,6 +252,25 @@ TEST_F(ShopTest, ASlotShowsItsPricesAndAPressOpensTheBuyWindowWhoseGoldButtonSen
   slot->IsDeleted = true;
   slot->ShowItemBuyDescriptionRequest();
   EXPECT_FALSE(manager->CurrentDescriptionView && manager->CurrentDescriptionView->Object()->ActiveInHierarchy());
+}
+
+// A price groups its digits as the player's language does, and follows a change of language while
+// the shop is open.
+TEST_F(ShopTest, APriceFollowsTheLanguage) {
+  auto sword = Add(ItemType::Weapon, 12450);
+  ASSERT_TRUE(sword);
+  Option::Instance()->SetLanguage(LanguageType::English);
+  ShopView* view = Open();
+  ShopItemSlot* slot = SlotOf(*view, sword->Id);
+  ASSERT_NE(slot, nullptr);
+  const std::string english = slot->Cost_Gold;
+  EXPECT_EQ(english, FormatCount(sword->GoldCost(), "ENG"));
+  EXPECT_NE(english.find(','), std::string::npos) << english;
+  Option::Instance()->SetLanguage(LanguageType::Spanish);
+  app.Step();
+  EXPECT_EQ(slot->Cost_Gold, FormatCount(sword->GoldCost(), "SPA"));
+  EXPECT_NE(slot->Cost_Gold, english);
+  Option::Instance()->SetLanguage(LanguageType::English);
 }
 
 TEST_F(ShopTest, ASoldOutSlotIsKilledAndDestroyedAfterAQuarterSecondAndTheOthersPopSoonAfter) {
