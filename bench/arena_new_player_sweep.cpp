@@ -46,7 +46,7 @@ int main() {
   platform::Log::SetListener([](void*, platform::LogLevel, const std::string&) {});
   platform::Clock::SetFake(platform::MakeDateTime(2026, 5, 2, 9, 0, 0));
   ServerReplies replies;
-  ServerReplies::SetInstance(&replies);
+  platform::Lease repliesLease = ServerReplies::Lend(&replies);
   FighterGeneration::VarrinDisplayName();
 
   std::map<std::pair<int32_t, int32_t>, Row> rows;
@@ -87,7 +87,7 @@ int main() {
   }
   std::printf("seeds through both chapters: %d of %d\n", finishedBoth, kSeeds);
 
-  ServerReplies::SetInstance(nullptr);
+  repliesLease = {};
   BattleRoom::Create = nullptr;
   LobbyContent::Clear();
   platform::Preferences::SetShared(nullptr);
