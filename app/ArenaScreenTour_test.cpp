@@ -21,13 +21,25 @@ using namespace platform;
 
 namespace {
 
+// The stops are dealt out to a few cases a size and language, so that the cases run side by side.
+constexpr int kShares = 3;
+
 struct TourCase {
   int width, height;
   LanguageType language;
+  int share;
 };
 
 std::string CaseName(const ::testing::TestParamInfo<TourCase>& info) {
-  return fmt::format("{}x{}_{}", info.param.width, info.param.height, EnumToString(info.param.language));
+  return fmt::format("{}x{}_{}_{}", info.param.width, info.param.height, EnumToString(info.param.language), info.param.share);
+}
+
+std::vector<TourCase> AllCases() {
+  std::vector<TourCase> cases;
+  for (int width : {1920, 2400})
+    for (LanguageType language : {LanguageType::English, LanguageType::Portuguese, LanguageType::Russian, LanguageType::Spanish})
+      for (int share = 0; share < kShares; ++share) cases.push_back({width, 1080, language, share});
+  return cases;
 }
 
 // What the tour finds wrong on the stop shown now.
@@ -51,7 +63,10 @@ TEST_P(ArenaScreens_, EveryScreenComesUpInsideTheScreenWithItsTextsAndPictures) 
   ASSERT_TRUE(tour.StartGame());
   tour.SetLanguage(c.language);
   std::vector<std::string> problems;
-  for (const ArenaScreenTour::Stop& stop : ArenaScreenTour::Stops()) {
+  const std::vector<ArenaScreenTour::Stop> stops = ArenaScreenTour::Stops();
+  for (size_t i = 0; i < stops.size(); ++i) {
+    if (static_cast<int>(i % kShares) != c.share) continue;
+    const ArenaScreenTour::Stop& stop = stops[i];
     if (!tour.Show(stop)) {
       problems.push_back(stop.name + ": did not come up");
       continue;
@@ -66,12 +81,7 @@ TEST_P(ArenaScreens_, EveryScreenComesUpInsideTheScreenWithItsTextsAndPictures) 
   EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << fmt::format("{}", fmt::join(problems, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tour, ArenaScreens_,
-                         ::testing::Values(TourCase{1920, 1080, LanguageType::English}, TourCase{1920, 1080, LanguageType::Portuguese},
-                                           TourCase{1920, 1080, LanguageType::Russian}, TourCase{1920, 1080, LanguageType::Spanish},
-                                           TourCase{2400, 1080, LanguageType::English}, TourCase{2400, 1080, LanguageType::Portuguese},
-                                           TourCase{2400, 1080, LanguageType::Russian}, TourCase{2400, 1080, LanguageType::Spanish}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Tour, ArenaScreens_, ::testing::ValuesIn(AllCases()), CaseName);
 
 // A feature's screen joins the tour by registering, and each check finds its fault on it.
 TEST(ArenaScreenTour, ARegisteredScreenIsShownAndItsFaultsAreFound) {

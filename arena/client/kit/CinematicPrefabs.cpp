@@ -263,6 +263,8 @@ class TourCinematic : public Component {
 
 // A speaker's lines from the shipped cinematics (every language), else one English line.
 platform::Dictionary<std::string, ::Dialog> LinesOf(const char* cinematic, size_t speaker, const char* fallback) {
+  // Shown before any sign-in, as the game's own title data would have them after it.
+  if (!LobbyContent::BattleCinematicData) LobbyContent::LoadInternalData();
   if (LobbyContent::BattleCinematicData)
     if (const ::CinematicData* d = LobbyContent::BattleCinematicData->Data.Find(cinematic))
       if (speaker < d->Speakers.size()) return d->Speakers[speaker].Dialogs;

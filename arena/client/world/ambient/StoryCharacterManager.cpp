@@ -151,6 +151,8 @@ SpeechBubble* BuildBubble(SceneObject* over, float height) {
   platform::Label* text = platform::DefaultControls::CreateLabel(back->Object(), "Text", "", 10, {70, 40});
   platform::RectTransform::Get(text->Object())->Stretch();
   text->SetAlignment(platform::TextAnchor::MiddleCenter);
+  // The bubble keeps its height: a long line shrinks to fit it rather than spill out.
+  text->SetAutoSize(true, 6, 10);
   text->SetColor({0.1f, 0.1f, 0.15f, 1});
   bubble->_text = text;
   return bubble;
