@@ -8,11 +8,8 @@
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
-
-namespace platform {
-class SpriteRenderer;
-}
 
 // Layers that follow a target: layer i of n moves by the target's movement × (1 − i / n) × its sensitivity.
 class Parallax : public platform::Component {
@@ -47,6 +44,16 @@ class ScrollBackground : public platform::Component {
 
  protected:
   void Tick() override;
+};
+
+// A sprite renderer for a picture that scrolls (ScrollBackground). Each new offset cuts the picture
+// into two new pieces, and the view would keep a scaled copy of each for later frames: for a
+// sky-sized picture megabytes at every step, used until the next. In software each piece goes
+// straight into the target instead, to the same pixels; elsewhere it draws as any sprite.
+class DriftingSpriteRenderer : public platform::SpriteRenderer {
+ public:
+  using SpriteRenderer::SpriteRenderer;
+  void Draw(platform::RenderView& view) override;
 };
 
 class TransformSpinner : public platform::Component {

@@ -37,11 +37,12 @@ void HubCameraContextView::Initialise() {
 
 namespace {
 
+template <class Drawn = SpriteRenderer>
 SceneObject* Layer(SceneObject* parent, const std::string& name, const char* sprite, Vector3 at, float scale, int order) {
   SceneObject* o = SceneObject::Create(name, parent);
   o->SetLocalPosition(at);
   o->SetLocalScale({scale, scale});
-  auto* r = o->AddComponent<SpriteRenderer>(Sprite::Load(sprite));
+  auto* r = o->AddComponent<Drawn>(Sprite::Load(sprite));
   r->SetSortingOrder(order);
   return o;
 }
@@ -59,7 +60,8 @@ SceneObject* BuildLobbyBackdrop(SceneObject& parent) {
                            Layer(lobby, "Base", "Sprites/Arena/World/LobbyBase", {0, 0.2f, kLayerZ}, 5, -10)};
   parallax->_amplitude = {-0.8f, -0.45f, 0};
   // Clouds drift across the sky, which carries them along its parallax.
-  SceneObject* clouds = Layer(parallax->_transforms[0].Get(), "Clouds", "Sprites/Arena/World/LobbyClouds", {0, 0, 0}, 1, -29);
+  SceneObject* clouds =
+      Layer<DriftingSpriteRenderer>(parallax->_transforms[0].Get(), "Clouds", "Sprites/Arena/World/LobbyClouds", {0, 0, 0}, 1, -29);
   auto* drift = clouds->AddComponent<ScrollBackground>();
   drift->_renderer = {clouds->GetComponent<SpriteRenderer>()};
   drift->_speed = {0.01f};
