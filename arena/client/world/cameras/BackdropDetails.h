@@ -46,13 +46,28 @@ class ScrollBackground : public platform::Component {
   void Tick() override;
 };
 
-// A sprite renderer for a picture that scrolls (ScrollBackground). Each new offset cuts the picture
-// into two new pieces, and the view would keep a scaled copy of each for later frames: for a
-// sky-sized picture megabytes at every step, used until the next. In software each piece goes
-// straight into the target instead, to the same pixels; elsewhere it draws as any sprite.
-class DriftingSpriteRenderer : public platform::SpriteRenderer {
+// A backdrop layer under layers that cross the whole view: in software the rows their opaque
+// bottoms hide are not drawn, as they are drawn over in the same frame.
+class BackdropLayerRenderer : public platform::SpriteRenderer {
  public:
   using SpriteRenderer::SpriteRenderer;
+  // Drawn after this one, by the same cameras.
+  std::vector<platform::Ref<platform::SpriteRenderer>> _coveredBy;
+  void Draw(platform::RenderView& view) override;
+
+ protected:
+  // The first row of the view from which the covering layers hide everything below; the view's
+  // height when they hide nothing.
+  int CoveredFrom(platform::RenderView& view) const;
+};
+
+// A backdrop layer whose picture scrolls (ScrollBackground). Each new offset cuts the picture into
+// two new pieces, and the view would keep a scaled copy of each for later frames: for a sky-sized
+// picture megabytes at every step, used until the next. In software each piece goes straight into
+// the target instead, to the same pixels; elsewhere it draws as any sprite.
+class DriftingSpriteRenderer : public BackdropLayerRenderer {
+ public:
+  using BackdropLayerRenderer::BackdropLayerRenderer;
   void Draw(platform::RenderView& view) override;
 };
 

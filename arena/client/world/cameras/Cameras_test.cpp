@@ -545,4 +545,57 @@ TEST(BackdropDetailsTest, ADriftingPictureDrawsAsASpriteWithoutKeepingCopiesAsIt
   }
 }
 
+// A layer leaves out only the rows that a layer crossing the whole view hides under its opaque
+// bottom. The cover is drawn first here, so that what the layer leaves out shows.
+TEST(BackdropDetailsTest, ABackdropLayerLeavesOutOnlyTheRowsAnOpaqueBottomHidesAcrossTheView) {
+  platform::testing::HeadlessApp app({.width = 320, .height = 180});
+  auto picture = [](uint32_t top, uint32_t bottom) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) static_cast<uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x] = y < 8 ? top : bottom;
+    return Sprite::Create(std::make_shared<Texture>("Layer", surface), {0, 0, 16, 16});
+  };
+  BackdropLayerRenderer* layer = nullptr;
+  SpriteRenderer* cover = nullptr;
+  app.BuildScene([&](Scene&) {
+    SceneObject* eye = SceneObject::Create("Camera");
+    eye->SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5);  // 18 pixels a unit
+    layer = SceneObject::Create("Far")->AddComponent<BackdropLayerRenderer>(picture(0xff2040a0u, 0xff30a040u));
+    layer->Object()->SetLocalScale({200, 200});  // the whole view
+    layer->SetSortingOrder(2);
+    cover = SceneObject::Create("Near")->AddComponent<SpriteRenderer>();
+    cover->SetSortingOrder(1);
+    layer->_coveredBy = {cover};
+  });
+  SDL_Renderer* sdl = app.App().GetBackend().Renderer();
+  auto at = [&](int y) {
+    uint32_t px = 0;
+    SDL_Rect one{160, y, 1, 1};
+    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+    return px;
+  };
+  const uint32_t red = 0xffff0000u;
+  const struct {
+    const char* what;
+    uint32_t coverTop, coverBottom;
+    float width;  // of the view
+    bool leftOut;
+  } cases[] = {{"an opaque bottom across the view", 0x00000000u, red, 1.2f, true},
+               {"a bottom not quite opaque", 0x00000000u, 0xfeff0000u, 1.2f, false},
+               {"a bottom short of the view's sides", 0x00000000u, red, 0.8f, false}};
+  for (const auto& c : cases) {
+    cover->SetSprite(picture(c.coverTop, c.coverBottom));
+    // 16 pixels at 100 a unit, 18 pixels a unit on screen: the view is 320 / 2.88 of them across.
+    const float scale = c.width * 320 / (0.16f * 18);
+    cover->Object()->SetLocalScale({scale, scale});
+    cover->Object()->SetPosition({0, 0, 0});  // its bottom half from the middle of the view down
+    app.Step();
+    EXPECT_EQ(at(170), c.leftOut ? (c.coverBottom | 0xff000000u) : 0xff30a040u) << c.what << ": near the bottom";
+    EXPECT_EQ(at(10), 0xff2040a0u) << c.what << ": above the cover";
+  }
+}
+
 }  // namespace
