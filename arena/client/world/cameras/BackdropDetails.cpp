@@ -140,7 +140,7 @@ int Nearest(int from, int to, int i) {
 }
 
 // `src` of `pixels` scaled far past the screen onto `dst`, unmodulated, only in the rows above
-// `band`: what the view's nearest-scaled copy of the part on screen lays down there. Each source row
+// `band`: what the view's nearest-scaled copy of what shows lays down there. Each source row
 // shown is gathered once, then laid on the rows it covers; false when the target is clipped.
 bool DrawFar(SDL_Renderer* sdl, SDL_Surface* target, SDL_Surface* pixels, const IntRect& src, const SDL_Rect& dst, int band) {
   if (SDL_RenderIsClipEnabled(sdl)) return false;
@@ -312,7 +312,7 @@ void DriftingSpriteRenderer::Draw(RenderView& view) {
               return soft::DrawUnscaled(sdl, target, pixels, SDL_Rect{piece.src.x, piece.src.y, dst.w, dst.h}, dst.x, dst.y);
             });
         } else if (white && dst.w <= 16384 && dst.h <= 16384) {
-          // Far past the screen the view keeps a nearest-scaled copy of the part on screen.
+          // Far past the screen the view keeps a nearest-scaled copy of only what shows.
           drawn = DrawFar(sdl, target, pixels, piece.src, dst, band);
         }
       }
