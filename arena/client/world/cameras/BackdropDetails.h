@@ -8,11 +8,8 @@
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
-
-namespace platform {
-class SpriteRenderer;
-}
 
 // Layers that follow a target: layer i of n moves by the target's movement × (1 − i / n) × its sensitivity.
 class Parallax : public platform::Component {
@@ -47,6 +44,31 @@ class ScrollBackground : public platform::Component {
 
  protected:
   void Tick() override;
+};
+
+// A backdrop layer under layers that cross the whole view: in software the rows their opaque
+// bottoms hide are not drawn, as they are drawn over in the same frame.
+class BackdropLayerRenderer : public platform::SpriteRenderer {
+ public:
+  using SpriteRenderer::SpriteRenderer;
+  // Drawn after this one, by the same cameras.
+  std::vector<platform::Ref<platform::SpriteRenderer>> _coveredBy;
+  void Draw(platform::RenderView& view) override;
+
+ protected:
+  // The first row of the view from which the covering layers hide everything below; the view's
+  // height when they hide nothing.
+  int CoveredFrom(platform::RenderView& view) const;
+};
+
+// A backdrop layer whose picture scrolls (ScrollBackground). Each new offset cuts the picture into
+// two new pieces, and the view would keep a scaled copy of each for later frames: for a sky-sized
+// picture megabytes at every step, used until the next. In software each piece goes straight into
+// the target instead, to the same pixels; elsewhere it draws as any sprite.
+class DriftingSpriteRenderer : public BackdropLayerRenderer {
+ public:
+  using BackdropLayerRenderer::BackdropLayerRenderer;
+  void Draw(platform::RenderView& view) override;
 };
 
 class TransformSpinner : public platform::Component {

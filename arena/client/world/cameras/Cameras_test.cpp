@@ -16,6 +16,9 @@
 #include "arena/client/world/tileworld/TileWorldView.h"
 #include "platform/base/Time.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
@@ -476,6 +479,123 @@ TEST(BackdropDetailsTest, ScrollingPicturesSlideByTheirOwnSpeedAndWrap) {
   EXPECT_NEAR(slow->TextureOffset().x, 0.1f * scroll->time, 1e-4f);
   EXPECT_NEAR(fast->TextureOffset().x, 0.75f * scroll->time - 1, 1e-4f) << "past a whole turn it starts again";
   EXPECT_EQ(fast->TextureOffset().y, 0);
+}
+
+// A drifting picture lands on exactly the pixels the plain sprite renderer gives it, at every offset
+// and at each size the view treats its own way (1:1, scaled, scaled far past the screen), and keeps
+// no new copy of the picture as it drifts.
+TEST(BackdropDetailsTest, ADriftingPictureDrawsAsASpriteWithoutKeepingCopiesAsItDrifts) {
+  platform::testing::HeadlessApp app({.width = 320, .height = 180});
+  // Stripes of colour under alpha that is clear, opaque or in between, so a pixel from the wrong
+  // source column or row shows.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+  auto* px = static_cast<uint32_t*>(surface->pixels);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const uint32_t a = (x / 8) % 3 == 0 ? 0 : (x / 8) % 3 == 1 ? 255 : 90 + 4 * y;
+      px[y * (surface->pitch / 4) + x] = (a << 24) | (static_cast<uint32_t>(x * 4) << 16) | (static_cast<uint32_t>(y * 8) << 8) | 0x40;
+    }
+  // Each its own picture of the same pixels: copies kept for the one are no copies of the other.
+  auto sprite = Sprite::Create(std::make_shared<Texture>("Stripes", SDL_DuplicateSurface(surface)), {0, 0, 64, 32});
+  auto same = Sprite::Create(std::make_shared<Texture>("Stripes", surface), {0, 0, 64, 32});
+  SpriteRenderer* plain = nullptr;
+  DriftingSpriteRenderer* drifting = nullptr;
+  app.BuildScene([&](Scene&) {
+    SceneObject* eye = SceneObject::Create("Camera");
+    eye->SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5);  // 18 pixels a unit
+    camera->SetBackgroundColor({0.1f, 0.3f, 0.2f, 1});
+    plain = SceneObject::Create("Plain")->AddComponent<SpriteRenderer>(sprite);
+    drifting = SceneObject::Create("Drifting")->AddComponent<DriftingSpriteRenderer>(same);
+  });
+  SDL_Renderer* sdl = app.App().GetBackend().Renderer();
+  auto frame = [&](SpriteRenderer* shown, Vector2 offset) {
+    plain->Object()->SetActive(shown == plain);
+    drifting->Object()->SetActive(shown == drifting);
+    shown->SetTextureOffset(offset);
+    app.Step();
+    std::vector<uint32_t> pixels(320 * 180);
+    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 320 * 4);
+    return pixels;
+  };
+  const struct {
+    const char* what;
+    float scale;
+    Vector2 at;
+  } sizes[] = {{"1:1", 64 / (0.64f * 18), {0.3f, 0.2f}}, {"scaled", 7.3f, {-1.1f, 0.4f}}, {"far past the screen", 420, {60, -20}}};
+  for (const auto& size : sizes) {
+    for (SpriteRenderer* r : {plain, static_cast<SpriteRenderer*>(drifting)}) {
+      r->Object()->SetLocalScale({size.scale, size.scale});
+      r->Object()->SetPosition({size.at.x, size.at.y, 0});
+    }
+    const Vector2 offsets[] = {{0.25f, 0}, {0.7f, 0.4f}, {0, 0.1f}, {0.9f, 0}};
+    std::vector<std::vector<uint32_t>> want;
+    for (Vector2 offset : offsets) {
+      frame(plain, offset);
+      want.push_back(frame(plain, offset));  // drawn from a kept copy by now, where the view keeps one
+    }
+    const size_t held = Texture::VariantBytes();
+    for (size_t i = 0; i < std::size(offsets); ++i) {
+      frame(drifting, offsets[i]);
+      EXPECT_EQ(frame(drifting, offsets[i]), want[i]) << size.what << " at " << offsets[i].x << ", " << offsets[i].y;
+    }
+    EXPECT_LE(Texture::VariantBytes(), held) << size.what << ": no copy made";
+  }
+}
+
+// A layer leaves out only the rows that a layer crossing the whole view hides under its opaque
+// bottom. The cover is drawn first here, so that what the layer leaves out shows.
+TEST(BackdropDetailsTest, ABackdropLayerLeavesOutOnlyTheRowsAnOpaqueBottomHidesAcrossTheView) {
+  platform::testing::HeadlessApp app({.width = 320, .height = 180});
+  auto picture = [](uint32_t top, uint32_t bottom) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) static_cast<uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x] = y < 8 ? top : bottom;
+    return Sprite::Create(std::make_shared<Texture>("Layer", surface), {0, 0, 16, 16});
+  };
+  BackdropLayerRenderer* layer = nullptr;
+  SpriteRenderer* cover = nullptr;
+  app.BuildScene([&](Scene&) {
+    SceneObject* eye = SceneObject::Create("Camera");
+    eye->SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5);  // 18 pixels a unit
+    layer = SceneObject::Create("Far")->AddComponent<BackdropLayerRenderer>(picture(0xff2040a0u, 0xff30a040u));
+    layer->Object()->SetLocalScale({200, 200});  // the whole view
+    layer->SetSortingOrder(2);
+    cover = SceneObject::Create("Near")->AddComponent<SpriteRenderer>();
+    cover->SetSortingOrder(1);
+    layer->_coveredBy = {cover};
+  });
+  SDL_Renderer* sdl = app.App().GetBackend().Renderer();
+  auto at = [&](int y) {
+    uint32_t px = 0;
+    SDL_Rect one{160, y, 1, 1};
+    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+    return px;
+  };
+  const uint32_t red = 0xffff0000u;
+  const struct {
+    const char* what;
+    uint32_t coverTop, coverBottom;
+    float width;  // of the view
+    bool leftOut;
+  } cases[] = {{"an opaque bottom across the view", 0x00000000u, red, 1.2f, true},
+               {"a bottom not quite opaque", 0x00000000u, 0xfeff0000u, 1.2f, false},
+               {"a bottom short of the view's sides", 0x00000000u, red, 0.8f, false}};
+  for (const auto& c : cases) {
+    cover->SetSprite(picture(c.coverTop, c.coverBottom));
+    // 16 pixels at 100 a unit, 18 pixels a unit on screen: the view is 320 / 2.88 of them across.
+    const float scale = c.width * 320 / (0.16f * 18);
+    cover->Object()->SetLocalScale({scale, scale});
+    cover->Object()->SetPosition({0, 0, 0});  // its bottom half from the middle of the view down
+    app.Step();
+    EXPECT_EQ(at(170), c.leftOut ? (c.coverBottom | 0xff000000u) : 0xff30a040u) << c.what << ": near the bottom";
+    EXPECT_EQ(at(10), 0xff2040a0u) << c.what << ": above the cover";
+  }
 }
 
 }  // namespace

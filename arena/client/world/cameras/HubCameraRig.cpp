@@ -37,11 +37,12 @@ void HubCameraContextView::Initialise() {
 
 namespace {
 
+template <class Drawn = SpriteRenderer>
 SceneObject* Layer(SceneObject* parent, const std::string& name, const char* sprite, Vector3 at, float scale, int order) {
   SceneObject* o = SceneObject::Create(name, parent);
   o->SetLocalPosition(at);
   o->SetLocalScale({scale, scale});
-  auto* r = o->AddComponent<SpriteRenderer>(Sprite::Load(sprite));
+  auto* r = o->AddComponent<Drawn>(Sprite::Load(sprite));
   r->SetSortingOrder(order);
   return o;
 }
@@ -55,13 +56,19 @@ SceneObject* BuildLobbyBackdrop(SceneObject& parent) {
   parallax->Type = BackgroundParallax::LobbyBackgroundType::Lobby;
   // Far layers lag behind the camera, the base stands still in the world.
   parallax->_transforms = {Layer(lobby, "Sky", "Sprites/Arena/World/LobbySky", {0, 6, kLayerZ + 3}, 17, -30),
-                           Layer(lobby, "Mountains", "Sprites/Arena/World/LobbyMountains", {0, 1.8f, kLayerZ + 2}, 10, -20),
+                           Layer<BackdropLayerRenderer>(lobby, "Mountains", "Sprites/Arena/World/LobbyMountains", {0, 1.8f, kLayerZ + 2}, 10, -20),
                            Layer(lobby, "Base", "Sprites/Arena/World/LobbyBase", {0, 0.2f, kLayerZ}, 5, -10)};
+  // The ground of the nearer layers hides the bottom of the farther ones.
+  auto* mountains = parallax->_transforms[1]->GetComponent<BackdropLayerRenderer>();
+  auto* base = parallax->_transforms[2]->GetComponent<SpriteRenderer>();
+  mountains->_coveredBy = {base};
   parallax->_amplitude = {-0.8f, -0.45f, 0};
   // Clouds drift across the sky, which carries them along its parallax.
-  SceneObject* clouds = Layer(parallax->_transforms[0].Get(), "Clouds", "Sprites/Arena/World/LobbyClouds", {0, 0, 0}, 1, -29);
+  SceneObject* clouds =
+      Layer<DriftingSpriteRenderer>(parallax->_transforms[0].Get(), "Clouds", "Sprites/Arena/World/LobbyClouds", {0, 0, 0}, 1, -29);
   auto* drift = clouds->AddComponent<ScrollBackground>();
   drift->_renderer = {clouds->GetComponent<SpriteRenderer>()};
+  clouds->GetComponent<DriftingSpriteRenderer>()->_coveredBy = {mountains, base};
   drift->_speed = {0.01f};
   SceneObject* bounds = Layer(lobby, "Bounds", "Sprites/Arena/World/Bounds", {0, 8.5f, kLayerZ}, 1, -40);
   bounds->SetLocalScale({48.f / 0.04f, 30.f / 0.04f});
