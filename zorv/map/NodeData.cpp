@@ -198,7 +198,7 @@ void NodeData::AddLoot(bool elite) {
 // before any shop on the path.
 void NodeData::AddBossLoot() {
   Loot = GoldLoot(2000);
-  AddUnits(*Loot, ZorvItemName::Potion_Red, 6);
+  AddUnits(*Loot, ZorvItemName::Potion_Red, 10);
   AddUnits(*Loot, ZorvItemName::Ration, 4);
 }
 

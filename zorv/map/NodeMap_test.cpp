@@ -90,9 +90,9 @@ void ExpectShape(const NodeMapData& map, MapCase c, uint64_t seed) {
           EXPECT_EQ(gold, 2000);
           // And potions and rations for the next chapter, one record a unit (the inventory takes
           // one unit from each).
-          EXPECT_EQ(Units(*n, ZorvItemName::Potion_Red), 6);
+          EXPECT_EQ(Units(*n, ZorvItemName::Potion_Red), 10);
           EXPECT_EQ(Units(*n, ZorvItemName::Ration), 4);
-          EXPECT_EQ(n->Loot->Items->size(), 11u);
+          EXPECT_EQ(n->Loot->Items->size(), 15u);
           break;
         case NodeType::Varrin:
         case NodeType::Varrin_Elite: {

@@ -272,7 +272,7 @@ TEST_F(Rewards, ABossHandsOverEveryPotionAndRationItNames) {
     for (const ZorvItemData& i : *run->Inventory) n += i.Name == name ? i.Qty : 0;
     return n;
   };
-  EXPECT_EQ(qty(ZorvItemName::Potion_Red), 1 + 6);
+  EXPECT_EQ(qty(ZorvItemName::Potion_Red), 1 + 10);
   EXPECT_EQ(qty(ZorvItemName::Ration), 4);
 }
 
