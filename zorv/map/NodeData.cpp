@@ -171,6 +171,14 @@ std::shared_ptr<ZorvLoot> GoldLoot(int32_t amount) {
   loot->Items = std::vector<ZorvItemData>{gold};
   return loot;
 }
+// One record a unit: the inventory takes one unit from each record, whatever its quantity.
+void AddUnits(ZorvLoot& loot, ZorvItemName name, int32_t units) {
+  ZorvItemData item;
+  item.Name = name;
+  item.Level = 1;
+  item.Qty = 1;
+  for (int32_t i = 0; i < units; ++i) loot.Items->push_back(item);
+}
 }  // namespace
 
 void NodeData::AddLoot(bool elite) {
@@ -183,26 +191,15 @@ void NodeData::AddLoot(bool elite) {
   Loot = GoldLoot(amount);
   // Past the first chapter a won fight also leaves red potions, one a chapter: a path there may
   // pass no shop.
-  if (StoryId > 0) {
-    ZorvItemData potion;
-    potion.Name = ZorvItemName::Potion_Red;
-    potion.Level = 1;
-    potion.Qty = StoryId;
-    Loot->Items->push_back(potion);
-  }
+  if (StoryId > 0) AddUnits(*Loot, ZorvItemName::Potion_Red, StoryId);
 }
 
 // A chapter's boss also hands over potions and rations: the next chapter's first fights may come
 // before any shop on the path.
 void NodeData::AddBossLoot() {
   Loot = GoldLoot(2000);
-  for (auto [name, qty] : {std::pair{ZorvItemName::Potion_Red, 6}, std::pair{ZorvItemName::Ration, 4}}) {
-    ZorvItemData item;
-    item.Name = name;
-    item.Level = 1;
-    item.Qty = qty;
-    Loot->Items->push_back(item);
-  }
+  AddUnits(*Loot, ZorvItemName::Potion_Red, 10);
+  AddUnits(*Loot, ZorvItemName::Ration, 4);
 }
 
 void NodeData::LinkToNext(std::vector<std::shared_ptr<NodeData>>& list, std::vector<std::shared_ptr<NodeMapLink>>& links) {

@@ -36,6 +36,18 @@ int32_t GoldOf(const NodeData& n) {
   return item.Name == ZorvItemName::Gold ? item.Value : -1;
 }
 
+// Units of an item in a node's loot: records of one unit each.
+int32_t Units(const NodeData& n, ZorvItemName name) {
+  int32_t units = 0;
+  if (n.Loot && n.Loot->Items)
+    for (const ZorvItemData& item : *n.Loot->Items)
+      if (item.Name == name) {
+        EXPECT_EQ(item.Qty, 1);
+        ++units;
+      }
+  return units;
+}
+
 // The shape every generated map keeps, whatever the seed.
 void ExpectShape(const NodeMapData& map, MapCase c, uint64_t seed) {
   SCOPED_TRACE("seed " + std::to_string(seed) + " rows " + std::to_string(c.rows) + " story " + std::to_string(c.story));
@@ -76,12 +88,11 @@ void ExpectShape(const NodeMapData& map, MapCase c, uint64_t seed) {
       switch (type) {
         case NodeType::Boss:
           EXPECT_EQ(gold, 2000);
-          // And potions and rations for the next chapter.
-          ASSERT_EQ(n->Loot->Items->size(), 3u);
-          EXPECT_EQ((*n->Loot->Items)[1].Name, ZorvItemName::Potion_Red);
-          EXPECT_EQ((*n->Loot->Items)[1].Qty, 6);
-          EXPECT_EQ((*n->Loot->Items)[2].Name, ZorvItemName::Ration);
-          EXPECT_EQ((*n->Loot->Items)[2].Qty, 4);
+          // And potions and rations for the next chapter, one record a unit (the inventory takes
+          // one unit from each).
+          EXPECT_EQ(Units(*n, ZorvItemName::Potion_Red), 10);
+          EXPECT_EQ(Units(*n, ZorvItemName::Ration), 4);
+          EXPECT_EQ(n->Loot->Items->size(), 15u);
           break;
         case NodeType::Varrin:
         case NodeType::Varrin_Elite: {
@@ -91,13 +102,8 @@ void ExpectShape(const NodeMapData& map, MapCase c, uint64_t seed) {
             allowed.push_back((base + base * c.story / 2) * (type == NodeType::Varrin_Elite ? 2 : 1));
           EXPECT_TRUE(std::ranges::count(allowed, gold) == 1) << gold;
           // Past the first chapter, red potions too: one a chapter.
-          if (c.story == 0) {
-            EXPECT_EQ(n->Loot->Items->size(), 1u);
-          } else {
-            ASSERT_EQ(n->Loot->Items->size(), 2u);
-            EXPECT_EQ((*n->Loot->Items)[1].Name, ZorvItemName::Potion_Red);
-            EXPECT_EQ((*n->Loot->Items)[1].Qty, c.story);
-          }
+          EXPECT_EQ(Units(*n, ZorvItemName::Potion_Red), c.story);
+          EXPECT_EQ(n->Loot->Items->size(), 1u + static_cast<size_t>(c.story));
           if (type == NodeType::Varrin_Elite) {
             EXPECT_NE(c.story == 0 && n->NodeId < 6, true) << "no elites below level 5";
           }

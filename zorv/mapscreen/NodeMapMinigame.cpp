@@ -130,22 +130,27 @@ void NodeMapLegendSlot::InitSlot(::NodeType kind) {
 // ---- UI_Lobby_MiniGame ----
 
 namespace {
-constexpr float SlotHeight = 58;
-constexpr Vector2 SlotSize{420, 52};
+// The legend is a strip along the bottom edge, two rows of six: where the map opens, the node to
+// enter sits in the middle of the screen with the rows ahead above it, so only rows already behind
+// the player reach this low.
+constexpr int LegendColumns = 6;
+constexpr Vector2 SlotSize{276, 46};
+constexpr Vector2 LegendSize{LegendColumns * SlotSize.x + 14, 2 * SlotSize.y + 10};
 
 NodeMapLegendSlot* BuildLegendSlot(SceneObject* parent, size_t index) {
   Image* row = DefaultControls::CreateImage(parent, "Slot", SlotSize, {0, 0, 0, 0});
   RectTransform* rt = RectTransform::Get(row->Object());
-  rt->SetAnchoredPosition({0, 232 - SlotHeight * static_cast<float>(index)});
+  const auto column = static_cast<float>(index % LegendColumns), line = static_cast<float>(index / LegendColumns);
+  rt->SetAnchoredPosition({SlotSize.x * (column - (LegendColumns - 1) / 2.f), SlotSize.y * (0.5f - line)});
   auto* slot = row->Object()->AddComponent<NodeMapLegendSlot>();
-  Image* icon = DefaultControls::CreateImage(row->Object(), "Icon", {48, 48});
-  RectTransform::Get(icon->Object())->SetAnchoredPosition({-180, 0});
-  Label* text = DefaultControls::CreateLabel(row->Object(), "Text", "", 30, {340, 50});
+  Image* icon = DefaultControls::CreateImage(row->Object(), "Icon", {40, 40});
+  RectTransform::Get(icon->Object())->SetAnchoredPosition({-SlotSize.x / 2 + 26, 0});
+  Label* text = DefaultControls::CreateLabel(row->Object(), "Text", "", 26, {SlotSize.x - 58, SlotSize.y});
   text->SetAlignment(TextAnchor::MiddleLeft);
-  // Longer names in some languages shrink to stay inside the legend.
+  // Longer names in some languages shrink to stay inside their cell.
   text->SetWordWrap(false);
-  text->SetAutoSize(true, 16, 30);
-  RectTransform::Get(text->Object())->SetAnchoredPosition({30, 0});
+  text->SetAutoSize(true, 14, 26);
+  RectTransform::Get(text->Object())->SetAnchoredPosition({24, 0});
   slot->_icon = icon;
   slot->_text = text;
   return slot;
@@ -310,9 +315,9 @@ void BuildOverlay(SceneObject& root) {
   auto* ui = root.AddComponent<UI_Lobby_MiniGame>();
   ui->_type = MiniGameType::NodeMap;
 
-  // Below the display's effect and artifact rows, nine rows high.
-  Image* legend = DefaultControls::CreateImage(&root, "Legend", {450, 540}, {0.08f, 0.09f, 0.12f, 0.72f});
-  RectTransform::Get(legend->Object())->SetAnchoredPosition({-720, -66});
+  // Along the bottom edge, right of the player's head.
+  Image* legend = DefaultControls::CreateImage(&root, "Legend", LegendSize, {0.08f, 0.09f, 0.12f, 0.72f});
+  RectTransform::Get(legend->Object())->SetAnchoredPosition({950 - LegendSize.x / 2, -536 + LegendSize.y / 2});
   BuildLegendSlot(legend->Object(), 0);
   ui->_legend = legend->Object();
 
@@ -321,7 +326,7 @@ void BuildOverlay(SceneObject& root) {
   RectTransform::Get(options->Object())->SetAnchoredPosition({760, 440});
   options->onClick.Add(ui, [ui] { ui->OnOptionPressed(); });
 
-  // The player's head, bottom left, below the legend.
+  // The player's head, bottom left, beside the legend.
   CreateZorvPlayerHead(&root, {-830, -440}, 160);
 
   Image* cover = DefaultControls::CreateImage(&root, "Cover", {1920, 1080}, {0.05f, 0.06f, 0.08f, 1});

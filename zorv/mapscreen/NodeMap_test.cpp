@@ -14,6 +14,8 @@
 #include "platform/ui/Label.h"
 #include "zorv/map/NodeMap.h"
 #include "zorv/mapscreen/MapFixture.h"
+#include "zorv/mapscreen/ZorvWidgets.h"
+#include "platform/ui/RectTransform.h"
 
 using namespace platform;
 
@@ -407,6 +409,85 @@ TEST(MapCamera, BoundsMomentumAndAPausedFrame) {
   cam->currentSpeed = -0.1f;
   cam->Step(1.f / 60, 1.f / 60);
   EXPECT_EQ(cam->currentSpeed, 0);
+}
+
+// Where the map opens, after any node of a chapter, no node of the open row or the rows ahead lies
+// under the legend, and no node to enter lies under any of the screen's fixed panels (the display's
+// bars, counters, effect and artifact rows, the buttons, the player's head): on a 16:9 screen and
+// on a wide phone.
+TEST(NodeMapScreen, WhereTheMapOpensTheLegendAndPanelsHideNoNodeAhead) {
+  const int32_t rows[] = {ZorvGameManager::NODE_COUNT_0, ZorvGameManager::NODE_COUNT_1, ZorvGameManager::NODE_COUNT_2};
+  for (const int width : {1920, 2400}) {
+    SCOPED_TRACE(width);
+    MapArea area({.width = width, .height = 1080, .drawEveryFrame = false});
+    area.app->BuildScene([&](Scene&) { CreateZorvHud(SceneObject::Find("MainCanvas")); }, "Hud");
+    area.app->Step();
+    ZorvStats::SetVisible(true);
+    int opened = 0, covered = 0;
+    for (uint64_t seed = 1; seed <= 3; ++seed)
+      for (int32_t chapter = 0; chapter < 3; ++chapter) {
+        Random::Seed(seed * 7 + static_cast<uint64_t>(chapter));
+        NodeMapData map = NodeMap::GenerateNodes(rows[chapter], chapter);
+        auto find = [&](int32_t row, int32_t col) -> NodeData* {
+          for (auto& n : map.Nodes)
+            if (n && n->Row == row && n->Col == col) return n.get();
+          return nullptr;
+        };
+        // Every node with a way on: done, with the rows before it, and the nodes it leads to open.
+        for (auto& from : map.Nodes) {
+          if (!from || from->Row == 0) continue;
+          std::vector<NodeData*> next;
+          for (auto& link : map.Links) {
+            if (!link || link->Nodes.size() < 4) continue;
+            const auto& e = link->Nodes;
+            if (e[0] == from->Row && e[1] == from->Col && e[2] == from->Row - 1) next.push_back(find(e[2], e[3]));
+            if (e[2] == from->Row && e[3] == from->Col && e[0] == from->Row - 1) next.push_back(find(e[0], e[1]));
+          }
+          std::erase(next, nullptr);
+          if (next.empty()) continue;
+          for (auto& n : map.Nodes)
+            if (n) n->NodeLockType = static_cast<int32_t>(n->Row > from->Row ? StageLockType::Completed : StageLockType::Locked);
+          from->NodeLockType = static_cast<int32_t>(StageLockType::Completed);
+          for (NodeData* n : next) n->NodeLockType = static_cast<int32_t>(StageLockType::Unlocked);
+          auto& run = *ZorvGameManager::GameData;
+          run.StoryId = chapter;
+          run.Story->Maps[static_cast<size_t>(chapter)] = map;
+          MiniGameManager::GoToMiniGame(MiniGameType::TrophyRoom, false);
+          area.app->Step(2);
+          ASSERT_TRUE(area.OpenMap());
+          ++opened;
+          std::vector<std::pair<std::string, Rect>> panels;
+          auto panel = [&](SceneObject* root, const char* path) {
+            SceneObject* o = root ? root->FindChild(path) : nullptr;
+            if (o && o->ActiveInHierarchy()) panels.emplace_back(path, RectTransform::Get(o)->ScreenRect());
+          };
+          SceneObject* overlay = MiniGameManager::MiniGameUI() ? MiniGameManager::MiniGameUI()->Object() : nullptr;
+          for (const char* path : {"Legend", "Options", "ZorvPlayerHead"}) panel(overlay, path);
+          SceneObject* hud = ZorvStats::Instance() ? ZorvStats::Instance()->Object() : nullptr;
+          for (const char* path : {"Main/HP", "Main/SP", "Main/MP", "Main/Level", "Main/Inventory", "Gold", "Gems", "Effects", "Artifacts"})
+            panel(hud, path);
+          ASSERT_GE(panels.size(), 10u);
+          ASSERT_EQ(panels.front().first, "Legend");
+          const Rect screen{0, 0, static_cast<float>(width), 1080};
+          EXPECT_TRUE(panels.front().second.x >= 0 && panels.front().second.x + panels.front().second.width <= screen.width);
+          for (auto& view : area.Map()->NodeList) {
+            if (!view || !view->Object()->ActiveInHierarchy() || view->NodeData->Row > from->Row - 1) continue;
+            const bool enterable = view->LockType() == StageLockType::Unlocked;
+            for (const Rect& part : DrawnParts(*view)) {
+              const Vector2 a = area.Pixels({part.x, part.y}), b = area.Pixels({part.x + part.width, part.y + part.height});
+              const Rect px{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+              if (Apart(px, screen, 0)) continue;
+              for (const auto& [name, r] : panels)
+                if ((enterable || name == "Legend") && !Apart(px, r, 0) && covered++ < 5)
+                  ADD_FAILURE() << view->ToString() << " under " << name << " on map " << seed << "/" << chapter << " after "
+                                << from->Row << "," << from->Col;
+            }
+          }
+        }
+      }
+    EXPECT_GT(opened, 100);
+    EXPECT_EQ(covered, 0);
+  }
 }
 
 }  // namespace

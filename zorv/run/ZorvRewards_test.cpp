@@ -2,6 +2,7 @@
 
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Random.h"
+#include "zorv/map/NodeData.h"
 #include "zorv/run/StandInMiniGame.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvNotificationManager.h"
@@ -250,6 +251,29 @@ TEST_F(Rewards, LootIsHandedOutIntoTheInventory) {
   ASSERT_EQ(run->Inventory->size(), 1u) << "a stackable item stacks";
   EXPECT_EQ((*run->Inventory)[0].Qty, 2);
   ZorvGameManager::OnLootHandedOut.Clear();
+}
+
+// A boss's supplies reach the inventory whole, even on top of a stack already held (the
+// inventory takes one unit from each loot record).
+TEST_F(Rewards, ABossHandsOverEveryPotionAndRationItNames) {
+  ZorvItemData held;
+  held.Name = ZorvItemName::Potion_Red;
+  held.Level = 1;
+  ZorvShopManager::AddToInventoryDirectly(held);
+  NodeData boss(0, 0, 0, 4, 0, 14, 0);
+  boss.SetNodeType(NodeType::Boss);
+  ASSERT_TRUE(boss.Loot && boss.Loot->Items);
+  std::vector<ZorvItemData> items;
+  for (const ZorvItemData& item : *boss.Loot->Items)
+    if (item.Name != ZorvItemName::Gold) items.push_back(item);
+  ZorvGameManager::AddLootItems(&items, true);
+  auto qty = [&](ZorvItemName name) {
+    int32_t n = 0;
+    for (const ZorvItemData& i : *run->Inventory) n += i.Name == name ? i.Qty : 0;
+    return n;
+  };
+  EXPECT_EQ(qty(ZorvItemName::Potion_Red), 1 + 10);
+  EXPECT_EQ(qty(ZorvItemName::Ration), 4);
 }
 
 TEST_F(Rewards, GoldGainGrowsWithLevelAndTriplesForBosses) {
