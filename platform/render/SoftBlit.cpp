@@ -308,11 +308,17 @@ using U16x4 = uint16_t __attribute__((vector_size(8)));
 using U8x4 = uint8_t __attribute__((vector_size(4)));
 
 // One source row blended across: each seen column's two neighbours by their weights, every channel
-// kept to 16 bits (at most 255 × 128) so that nothing is rounded before the end.
-void Across(U16x4* out, const uint32_t* in, const LinearAxis::Tap* taps, size_t count) {
+// kept to 16 bits (at most 255 × 128) so that nothing is rounded before the end. Returns whether
+// every blended pixel is opaque (its alpha the largest sum, 255 × 128).
+constexpr uint16_t kOpaqueSum = 255 * 128;
+bool Across(U16x4* out, const uint32_t* in, const LinearAxis::Tap* taps, size_t count) {
   size_t x = 0;
+  bool opaque = true;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
+  // Colour lanes raised past any sum, so that the least lane is the least alpha.
+  const __m128i colours = _mm_set_epi16(0, 0x7fff, 0x7fff, 0x7fff, 0, 0x7fff, 0x7fff, 0x7fff);
+  __m128i least = _mm_set1_epi16(0x7fff);
   for (; x + 2 <= count; x += 2) {
     __m128i mixed[2];
     for (size_t k = 0; k < 2; ++k) {
@@ -321,8 +327,12 @@ void Across(U16x4* out, const uint32_t* in, const LinearAxis::Tap* taps, size_t 
       const __m128i sides = _mm_unpacklo_epi16(pair, _mm_unpackhi_epi64(pair, pair));
       mixed[k] = _mm_madd_epi16(sides, _mm_set1_epi32((tap.weight << 16) | (128 - tap.weight)));
     }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packs_epi32(mixed[0], mixed[1]));
+    const __m128i two = _mm_packs_epi32(mixed[0], mixed[1]);
+    least = _mm_min_epi16(least, _mm_or_si128(two, colours));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), two);
   }
+  least = _mm_min_epi16(least, _mm_shuffle_epi32(least, 0x4e));
+  opaque = static_cast<uint16_t>(_mm_extract_epi16(least, 3)) == kOpaqueSum;
 #endif
   for (; x < count; ++x) {
     const LinearAxis::Tap& tap = taps[x];
@@ -331,7 +341,9 @@ void Across(U16x4* out, const uint32_t* in, const LinearAxis::Tap* taps, size_t 
     std::memcpy(&r, in + tap.at + 1, 4);
     out[x] = __builtin_convertvector(l, U16x4) * static_cast<uint16_t>(128 - tap.weight) +
              __builtin_convertvector(r, U16x4) * static_cast<uint16_t>(tap.weight);
+    opaque = opaque && out[x][3] == kOpaqueSum;
   }
+  return opaque;
 }
 
 // Two rows blended across, then down by their weights, truncated once as the renderer does.
@@ -391,15 +403,16 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
   if (taps.size() < w) taps.resize(w), row.resize(w), blended[0].resize(w), blended[1].resize(w);
   for (int x = 0; x < seen.w; ++x) taps[static_cast<size_t>(x)] = across(seen.x - dst.x + x);
   int held[2] = {-1, -1};  // the source row each of `blended` holds
+  bool heldOpaque[2] = {false, false};
   // The sum of four products is the same in either order: across first lets a picture scaled up
   // blend each source row across once for the several target rows it feeds.
-  auto acrossRow = [&](int sourceRow, int keep) -> const U16x4* {
+  auto acrossRow = [&](int sourceRow, int keep, bool& opaque) -> const U16x4* {
     for (int k = 0; k < 2; ++k)
-      if (held[k] == sourceRow) return blended[k].data();
+      if (held[k] == sourceRow) return opaque = heldOpaque[k], blended[k].data();
     const int k = held[0] == keep ? 1 : 0;
     const auto* in = static_cast<const uint32_t*>(source->pixels) +
                      static_cast<ptrdiff_t>(src.y + sourceRow) * (source->pitch / 4) + src.x;
-    Across(blended[k].data(), in, taps.data(), w);
+    heldOpaque[k] = opaque = Across(blended[k].data(), in, taps.data(), w);
     held[k] = sourceRow;
     return blended[k].data();
   };
@@ -409,8 +422,15 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
   auto* outPixels = static_cast<uint32_t*>(target->pixels);
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
     const LinearAxis::Tap t = down(y - dst.y);
-    const U16x4* upper = acrossRow(t.at, t.at + 1);
-    const U16x4* lower = acrossRow(t.at + 1, t.at);
+    bool upperOpaque = false, lowerOpaque = false;
+    const U16x4* upper = acrossRow(t.at, t.at + 1, upperOpaque);
+    const U16x4* lower = acrossRow(t.at + 1, t.at, lowerOpaque);
+    uint32_t* out = outPixels + static_cast<ptrdiff_t>(y) * outPitch + seen.x;
+    // Two opaque rows blend to an opaque one: straight into the target, which it replaces.
+    if (!tinted && upperOpaque && lowerOpaque) {
+      Down(out, upper, lower, t.weight, w);
+      continue;
+    }
     uint32_t all = Down(row.data(), upper, lower, t.weight, w);
     if (tinted) {
       all = 0xffffffffu;
@@ -422,7 +442,6 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
         all &= row[x];
       }
     }
-    uint32_t* out = outPixels + static_cast<ptrdiff_t>(y) * outPitch + seen.x;
     const bool opaque = all >= 0xff000000u;
     covers = covers && opaque;
     // An opaque row replaces what it lands on.
