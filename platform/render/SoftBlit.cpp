@@ -79,19 +79,36 @@ inline void OverFour(uint32_t* out, const uint32_t* in, U16x8 mRB, U16x8 mAG) {
   std::memcpy(out, &q, sizeof q);
 }
 
+// Four opaque pixels tinted by a colour without fading: what Over<false, true> makes of them
+// whatever lies below (nothing of it is kept).
+inline void TintFour(uint32_t* out, const uint32_t* in, U16x8 mRB, U16x8 mAG) {
+  const U32x4 lanes = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
+  U32x4 s;
+  std::memcpy(&s, in, sizeof s);
+  const U16x8 rb = Div255x8(reinterpret_cast<U16x8>(s & lanes) * mRB), ag = Div255x8(reinterpret_cast<U16x8>((s >> 8) & lanes) * mAG);
+  const U32x4 q = reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
+  std::memcpy(out, &q, sizeof q);
+}
+
 template <bool Add, bool Modulate>
 void RowAs(uint32_t* out, const uint32_t* in, int count, SDL_Color m) {
   int i = 0;
   if constexpr (!Add) {
     const uint32_t rb = (uint32_t{m.r} << 16) | m.b, ag = (uint32_t{m.a} << 16) | m.g;
     const U16x8 mRB = reinterpret_cast<U16x8>((U32x4){rb, rb, rb, rb}), mAG = reinterpret_cast<U16x8>((U32x4){ag, ag, ag, ag});
-    // Four at a time: a group all clear is nothing (most of a picture), all opaque and untinted a copy.
+    // Four at a time: a group all clear is nothing (most of a picture), all opaque and untinted a
+    // copy, all opaque and tinted but not faded its tinted colours.
     for (; i + 4 <= count; i += 4) {
       const uint32_t all = in[i] & in[i + 1] & in[i + 2] & in[i + 3], any = in[i] | in[i + 1] | in[i + 2] | in[i + 3];
       if ((any >> 24) == 0) continue;
-      if (!Modulate && all >= 0xff000000u) {
-        std::memcpy(out + i, in + i, 16);
-        continue;
+      if (all >= 0xff000000u) {
+        if constexpr (!Modulate) {
+          std::memcpy(out + i, in + i, 16);
+          continue;
+        } else if (m.a == 255) {
+          TintFour(out + i, in + i, mRB, mAG);
+          continue;
+        }
       }
       OverFour<Modulate>(out + i, in + i, mRB, mAG);
     }
