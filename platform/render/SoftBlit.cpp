@@ -328,7 +328,8 @@ using U8x4 = uint8_t __attribute__((vector_size(4)));
 // kept to 16 bits (at most 255 × 128) so that nothing is rounded before the end. Returns whether
 // every blended pixel is opaque (its alpha the largest sum, 255 × 128).
 constexpr uint16_t kOpaqueSum = 255 * 128;
-bool Across(U16x4* out, const uint32_t* in, const LinearAxis::Tap* taps, size_t count) {
+// `weights`: each tap's two weights as 16-bit halves, the second's above.
+bool Across(U16x4* out, const uint32_t* in, const LinearAxis::Tap* taps, const uint32_t* weights, size_t count) {
   size_t x = 0;
   bool opaque = true;
 #if defined(__SSE2__)
@@ -336,6 +337,18 @@ bool Across(U16x4* out, const uint32_t* in, const LinearAxis::Tap* taps, size_t 
   // Colour lanes raised past any sum, so that the least lane is the least alpha.
   const __m128i colours = _mm_set_epi16(0, 0x7fff, 0x7fff, 0x7fff, 0, 0x7fff, 0x7fff, 0x7fff);
   __m128i least = _mm_set1_epi16(0x7fff);
+  auto one = [&](size_t at, __m128i weight) {
+    const __m128i pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + taps[at].at)), zero);
+    return _mm_madd_epi16(_mm_unpacklo_epi16(pair, _mm_unpackhi_epi64(pair, pair)), weight);
+  };
+  for (; x + 4 <= count; x += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + x));
+    const __m128i a = _mm_packs_epi32(one(x, _mm_shuffle_epi32(four, 0x00)), one(x + 1, _mm_shuffle_epi32(four, 0x55)));
+    const __m128i b = _mm_packs_epi32(one(x + 2, _mm_shuffle_epi32(four, 0xaa)), one(x + 3, _mm_shuffle_epi32(four, 0xff)));
+    least = _mm_min_epi16(least, _mm_min_epi16(_mm_or_si128(a, colours), _mm_or_si128(b, colours)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), a);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 2), b);
+  }
   for (; x + 2 <= count; x += 2) {
     __m128i mixed[2];
     for (size_t k = 0; k < 2; ++k) {
@@ -414,11 +427,16 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
   const LinearAxis across(src.width, dst.w), down(src.height, dst.h);
   // Kept from draw to draw: a frame of zooming pictures allocates nothing.
   static std::vector<LinearAxis::Tap> taps;
+  static std::vector<uint32_t> weights;
   static std::vector<U16x4> blended[2];  // two source rows blended across, for the seen columns
   static std::vector<uint32_t> row;
   const size_t w = static_cast<size_t>(seen.w);
   if (taps.size() < w) taps.resize(w), row.resize(w), blended[0].resize(w), blended[1].resize(w);
-  for (int x = 0; x < seen.w; ++x) taps[static_cast<size_t>(x)] = across(seen.x - dst.x + x);
+  if (weights.size() < w) weights.resize(w);
+  for (size_t x = 0; x < w; ++x) {
+    taps[x] = across(seen.x - dst.x + static_cast<int>(x));
+    weights[x] = (static_cast<uint32_t>(taps[x].weight) << 16) | static_cast<uint32_t>(128 - taps[x].weight);
+  }
   int held[2] = {-1, -1};  // the source row each of `blended` holds
   bool heldOpaque[2] = {false, false};
   // The sum of four products is the same in either order: across first lets a picture scaled up
@@ -429,7 +447,7 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
     const int k = held[0] == keep ? 1 : 0;
     const auto* in = static_cast<const uint32_t*>(source->pixels) +
                      static_cast<ptrdiff_t>(src.y + sourceRow) * (source->pitch / 4) + src.x;
-    heldOpaque[k] = opaque = Across(blended[k].data(), in, taps.data(), w);
+    heldOpaque[k] = opaque = Across(blended[k].data(), in, taps.data(), weights.data(), w);
     held[k] = sourceRow;
     return blended[k].data();
   };
