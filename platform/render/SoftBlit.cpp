@@ -329,7 +329,7 @@ using U8x4 = uint8_t __attribute__((vector_size(4)));
 // every blended pixel is opaque (its alpha the largest sum, 255 × 128).
 constexpr uint16_t kOpaqueSum = 255 * 128;
 // `weights`: each tap's two weights as 16-bit halves, the second's above.
-bool Across(U16x4* out, const uint32_t* in, const LinearAxis::Tap* taps, const uint32_t* weights, size_t count) {
+bool Across(U16x4* out, const uint32_t* in, const LinearAxis::Tap* taps, [[maybe_unused]] const uint32_t* weights, size_t count) {
   size_t x = 0;
   bool opaque = true;
 #if defined(__SSE2__)
