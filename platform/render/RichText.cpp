@@ -387,11 +387,28 @@ TextImage::~TextImage() {
 }
 
 void TextImage::Set(std::string_view text, const TextStyle& style, float scale) {
-  if (!_dirty && text == _text && style == _style && scale == _scale) return;
+  if (!_dirty && text == _text && style == _style && (scale == _scale || SameAt(scale))) {
+    _scale = scale;
+    return;
+  }
   _text = std::string(text);
   _style = style;
   _scale = scale;
   _dirty = true;
+}
+
+// The scale reaches the picture only through the whole pixel sizes of its fonts and, when it wraps,
+// the wrap width (compared with whole-pixel widths: its floor; the picture's width: rounded).
+bool TextImage::SameAt(float scale) const {
+  for (float size : _sizes)
+    if (FontPx(size, scale) != FontPx(size, _scale)) return false;
+  if (_style.maxWidth > 0) {
+    const float was = _style.maxWidth * _scale, now = _style.maxWidth * scale;
+    if (!std::isfinite(was) || !std::isfinite(now) || std::floor(was) != std::floor(now) ||
+        SaturateRound<int>(was) != SaturateRound<int>(now))
+      return false;
+  }
+  return true;
 }
 
 void TextImage::Rebuild() {
@@ -400,6 +417,10 @@ void TextImage::Rebuild() {
   _device.Invalidate();
   if (_surface) SDL_FreeSurface(_surface);
   _surface = RichText::Render(_text, _style, _scale);
+  _sizes.assign(1, _style.size);
+  for (const TextLine& line : RichText::Parse(_text, _style))
+    for (const TextRun& run : line.runs)
+      if (std::find(_sizes.begin(), _sizes.end(), run.size) == _sizes.end()) _sizes.push_back(run.size);
 }
 
 int TextImage::Width() const {

@@ -88,10 +88,13 @@ class TextImage {
 
  private:
   void Rebuild();
+  // Whether the picture at `scale` is the very one made at the present scale.
+  bool SameAt(float scale) const;
   std::string _text;
   TextStyle _style;
   float _scale = 1;
   bool _dirty = true;
+  std::vector<float> _sizes;  // the text's distinct run sizes and the style's, as of the last picture
   SDL_Surface* _surface = nullptr;
   DeviceTexture _device;
 };

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 namespace platform {
 namespace {
 
@@ -134,6 +137,50 @@ TEST(RichText, RendersLatinAndCyrillicWithWrapping) {
   EXPECT_LE(wrapped->w, 124);
   SDL_FreeSurface(wrapped);
   EXPECT_EQ(RichText::Render("", style), nullptr);
+}
+
+bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
+  if (!a || !b || a->w != b->w || a->h != b->h) return false;
+  for (int y = 0; y < a->h; ++y)
+    if (std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch, static_cast<const char*>(b->pixels) + y * b->pitch,
+                    static_cast<size_t>(a->w) * 4) != 0)
+      return false;
+  return true;
+}
+
+// A label seen through a zooming camera is drawn at a new scale each frame: its picture is kept
+// while the scale leaves every font's whole pixel size (and the wrap width) as it was, and it is
+// always the picture a fresh rasterisation at that scale makes.
+TEST(RichText, TextImageKeepsItsPictureOnlyWhileTheScaleChangesNoPixel) {
+  TextStyle style;
+  style.size = 20;
+  const std::string text = "<size=150%>Rat</size> Lv: 3";
+  struct Case {
+    float maxWidth, scale;
+    bool kept;
+  } cases[] = {
+      {0, 1.01f, true},     // 20.2 and 30.3 px round as 20 and 30 did
+      {0, 1.02f, false},    // 30.6 px: the larger font grows
+      {0, 0.99f, true},     //
+      {0, 1.03f, false},    // 20.6 px
+      {60, 1.004f, true},   // wraps at 60.24: the same whole pixels
+      {60, 1.009f, false},  // 60.54: the picture's width rounds up
+  };
+  for (const Case& c : cases) {
+    style.maxWidth = c.maxWidth;
+    TextImage image;
+    image.Set(text, style, 1);
+    ASSERT_GT(image.Width(), 0);
+    SDL_Surface* before = image.Surface();
+    ++before->refcount;  // held here, so that a new picture cannot take its address
+    image.Set(text, style, c.scale);
+    image.Width();
+    EXPECT_EQ(image.Surface() == before, c.kept) << c.maxWidth << " at " << c.scale;
+    SDL_FreeSurface(before);
+    SDL_Surface* fresh = RichText::Render(text, style, c.scale);
+    EXPECT_TRUE(SamePixels(image.Surface(), fresh)) << c.maxWidth << " at " << c.scale;
+    SDL_FreeSurface(fresh);
+  }
 }
 
 TEST(NumberFormat, ThousandsSeparators) {

@@ -79,19 +79,36 @@ inline void OverFour(uint32_t* out, const uint32_t* in, U16x8 mRB, U16x8 mAG) {
   std::memcpy(out, &q, sizeof q);
 }
 
+// Four opaque pixels tinted by a colour without fading: what Over<false, true> makes of them
+// whatever lies below (nothing of it is kept).
+inline void TintFour(uint32_t* out, const uint32_t* in, U16x8 mRB, U16x8 mAG) {
+  const U32x4 lanes = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
+  U32x4 s;
+  std::memcpy(&s, in, sizeof s);
+  const U16x8 rb = Div255x8(reinterpret_cast<U16x8>(s & lanes) * mRB), ag = Div255x8(reinterpret_cast<U16x8>((s >> 8) & lanes) * mAG);
+  const U32x4 q = reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
+  std::memcpy(out, &q, sizeof q);
+}
+
 template <bool Add, bool Modulate>
 void RowAs(uint32_t* out, const uint32_t* in, int count, SDL_Color m) {
   int i = 0;
   if constexpr (!Add) {
     const uint32_t rb = (uint32_t{m.r} << 16) | m.b, ag = (uint32_t{m.a} << 16) | m.g;
     const U16x8 mRB = reinterpret_cast<U16x8>((U32x4){rb, rb, rb, rb}), mAG = reinterpret_cast<U16x8>((U32x4){ag, ag, ag, ag});
-    // Four at a time: a group all clear is nothing (most of a picture), all opaque and untinted a copy.
+    // Four at a time: a group all clear is nothing (most of a picture), all opaque and untinted a
+    // copy, all opaque and tinted but not faded its tinted colours.
     for (; i + 4 <= count; i += 4) {
       const uint32_t all = in[i] & in[i + 1] & in[i + 2] & in[i + 3], any = in[i] | in[i + 1] | in[i + 2] | in[i + 3];
       if ((any >> 24) == 0) continue;
-      if (!Modulate && all >= 0xff000000u) {
-        std::memcpy(out + i, in + i, 16);
-        continue;
+      if (all >= 0xff000000u) {
+        if constexpr (!Modulate) {
+          std::memcpy(out + i, in + i, 16);
+          continue;
+        } else if (m.a == 255) {
+          TintFour(out + i, in + i, mRB, mAG);
+          continue;
+        }
       }
       OverFour<Modulate>(out + i, in + i, mRB, mAG);
     }
@@ -308,11 +325,30 @@ using U16x4 = uint16_t __attribute__((vector_size(8)));
 using U8x4 = uint8_t __attribute__((vector_size(4)));
 
 // One source row blended across: each seen column's two neighbours by their weights, every channel
-// kept to 16 bits (at most 255 × 128) so that nothing is rounded before the end.
-void Across(U16x4* out, const uint32_t* in, const LinearAxis::Tap* taps, size_t count) {
+// kept to 16 bits (at most 255 × 128) so that nothing is rounded before the end. Returns whether
+// every blended pixel is opaque (its alpha the largest sum, 255 × 128).
+constexpr uint16_t kOpaqueSum = 255 * 128;
+// `weights`: each tap's two weights as 16-bit halves, the second's above.
+bool Across(U16x4* out, const uint32_t* in, const LinearAxis::Tap* taps, [[maybe_unused]] const uint32_t* weights, size_t count) {
   size_t x = 0;
+  bool opaque = true;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
+  // Colour lanes raised past any sum, so that the least lane is the least alpha.
+  const __m128i colours = _mm_set_epi16(0, 0x7fff, 0x7fff, 0x7fff, 0, 0x7fff, 0x7fff, 0x7fff);
+  __m128i least = _mm_set1_epi16(0x7fff);
+  auto one = [&](size_t at, __m128i weight) {
+    const __m128i pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + taps[at].at)), zero);
+    return _mm_madd_epi16(_mm_unpacklo_epi16(pair, _mm_unpackhi_epi64(pair, pair)), weight);
+  };
+  for (; x + 4 <= count; x += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + x));
+    const __m128i a = _mm_packs_epi32(one(x, _mm_shuffle_epi32(four, 0x00)), one(x + 1, _mm_shuffle_epi32(four, 0x55)));
+    const __m128i b = _mm_packs_epi32(one(x + 2, _mm_shuffle_epi32(four, 0xaa)), one(x + 3, _mm_shuffle_epi32(four, 0xff)));
+    least = _mm_min_epi16(least, _mm_min_epi16(_mm_or_si128(a, colours), _mm_or_si128(b, colours)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), a);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 2), b);
+  }
   for (; x + 2 <= count; x += 2) {
     __m128i mixed[2];
     for (size_t k = 0; k < 2; ++k) {
@@ -321,8 +357,12 @@ void Across(U16x4* out, const uint32_t* in, const LinearAxis::Tap* taps, size_t 
       const __m128i sides = _mm_unpacklo_epi16(pair, _mm_unpackhi_epi64(pair, pair));
       mixed[k] = _mm_madd_epi16(sides, _mm_set1_epi32((tap.weight << 16) | (128 - tap.weight)));
     }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packs_epi32(mixed[0], mixed[1]));
+    const __m128i two = _mm_packs_epi32(mixed[0], mixed[1]);
+    least = _mm_min_epi16(least, _mm_or_si128(two, colours));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), two);
   }
+  least = _mm_min_epi16(least, _mm_shuffle_epi32(least, 0x4e));
+  opaque = static_cast<uint16_t>(_mm_extract_epi16(least, 3)) == kOpaqueSum;
 #endif
   for (; x < count; ++x) {
     const LinearAxis::Tap& tap = taps[x];
@@ -331,7 +371,9 @@ void Across(U16x4* out, const uint32_t* in, const LinearAxis::Tap* taps, size_t 
     std::memcpy(&r, in + tap.at + 1, 4);
     out[x] = __builtin_convertvector(l, U16x4) * static_cast<uint16_t>(128 - tap.weight) +
              __builtin_convertvector(r, U16x4) * static_cast<uint16_t>(tap.weight);
+    opaque = opaque && out[x][3] == kOpaqueSum;
   }
+  return opaque;
 }
 
 // Two rows blended across, then down by their weights, truncated once as the renderer does.
@@ -385,21 +427,27 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
   const LinearAxis across(src.width, dst.w), down(src.height, dst.h);
   // Kept from draw to draw: a frame of zooming pictures allocates nothing.
   static std::vector<LinearAxis::Tap> taps;
+  static std::vector<uint32_t> weights;
   static std::vector<U16x4> blended[2];  // two source rows blended across, for the seen columns
   static std::vector<uint32_t> row;
   const size_t w = static_cast<size_t>(seen.w);
   if (taps.size() < w) taps.resize(w), row.resize(w), blended[0].resize(w), blended[1].resize(w);
-  for (int x = 0; x < seen.w; ++x) taps[static_cast<size_t>(x)] = across(seen.x - dst.x + x);
+  if (weights.size() < w) weights.resize(w);
+  for (size_t x = 0; x < w; ++x) {
+    taps[x] = across(seen.x - dst.x + static_cast<int>(x));
+    weights[x] = (static_cast<uint32_t>(taps[x].weight) << 16) | static_cast<uint32_t>(128 - taps[x].weight);
+  }
   int held[2] = {-1, -1};  // the source row each of `blended` holds
+  bool heldOpaque[2] = {false, false};
   // The sum of four products is the same in either order: across first lets a picture scaled up
   // blend each source row across once for the several target rows it feeds.
-  auto acrossRow = [&](int sourceRow, int keep) -> const U16x4* {
+  auto acrossRow = [&](int sourceRow, int keep, bool& opaque) -> const U16x4* {
     for (int k = 0; k < 2; ++k)
-      if (held[k] == sourceRow) return blended[k].data();
+      if (held[k] == sourceRow) return opaque = heldOpaque[k], blended[k].data();
     const int k = held[0] == keep ? 1 : 0;
     const auto* in = static_cast<const uint32_t*>(source->pixels) +
                      static_cast<ptrdiff_t>(src.y + sourceRow) * (source->pitch / 4) + src.x;
-    Across(blended[k].data(), in, taps.data(), w);
+    heldOpaque[k] = opaque = Across(blended[k].data(), in, taps.data(), weights.data(), w);
     held[k] = sourceRow;
     return blended[k].data();
   };
@@ -409,8 +457,15 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
   auto* outPixels = static_cast<uint32_t*>(target->pixels);
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
     const LinearAxis::Tap t = down(y - dst.y);
-    const U16x4* upper = acrossRow(t.at, t.at + 1);
-    const U16x4* lower = acrossRow(t.at + 1, t.at);
+    bool upperOpaque = false, lowerOpaque = false;
+    const U16x4* upper = acrossRow(t.at, t.at + 1, upperOpaque);
+    const U16x4* lower = acrossRow(t.at + 1, t.at, lowerOpaque);
+    uint32_t* out = outPixels + static_cast<ptrdiff_t>(y) * outPitch + seen.x;
+    // Two opaque rows blend to an opaque one: straight into the target, which it replaces.
+    if (!tinted && upperOpaque && lowerOpaque) {
+      Down(out, upper, lower, t.weight, w);
+      continue;
+    }
     uint32_t all = Down(row.data(), upper, lower, t.weight, w);
     if (tinted) {
       all = 0xffffffffu;
@@ -422,7 +477,6 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
         all &= row[x];
       }
     }
-    uint32_t* out = outPixels + static_cast<ptrdiff_t>(y) * outPitch + seen.x;
     const bool opaque = all >= 0xff000000u;
     covers = covers && opaque;
     // An opaque row replaces what it lands on.

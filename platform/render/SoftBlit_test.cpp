@@ -90,6 +90,7 @@ TEST(SoftBlit, DrawsWhatTheRendererDraws) {
       {"as it is, an odd width", {1, 0, 7, 7}, {5, 7, 7, 7}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, false},
       {"scaled up", {0, 0, 8, 8}, {10, 3, 40, 24}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, false},
       {"tinted and faded", {0, 0, 8, 8}, {10, 3, 40, 40}, {200, 90, 255, 140}, SDL_BLENDMODE_BLEND, false},
+      {"tinted, not faded", {0, 0, 8, 8}, {9, 2, 41, 37}, {153, 51, 0, 255}, SDL_BLENDMODE_BLEND, false},
       {"added", {0, 0, 8, 8}, {0, 0, 32, 32}, {255, 255, 255, 180}, SDL_BLENDMODE_ADD, false},
       {"part of it", {4, 0, 4, 8}, {20, 8, 12, 24}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, false},
       {"half off the target", {0, 0, 8, 8}, {-16, 40, 48, 48}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, false},
@@ -97,6 +98,7 @@ TEST(SoftBlit, DrawsWhatTheRendererDraws) {
       {"every alpha as it is", {0, 0, 16, 32}, {3, 5, 16, 32}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, false, true},
       {"every alpha scaled", {0, 0, 16, 32}, {1, 0, 48, 64}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, false, true},
       {"every alpha tinted", {0, 0, 16, 32}, {7, 2, 32, 32}, {230, 40, 170, 200}, SDL_BLENDMODE_BLEND, false, true},
+      {"every alpha tinted, not faded", {0, 0, 16, 32}, {4, 3, 37, 58}, {153, 51, 0, 255}, SDL_BLENDMODE_BLEND, false, true},
       {"every alpha faded", {0, 0, 16, 32}, {7, 2, 16, 32}, {255, 255, 255, 77}, SDL_BLENDMODE_BLEND, false, true},
   };
   for (const Case& c : cases) {
