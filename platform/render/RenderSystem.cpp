@@ -68,6 +68,9 @@ bool NoteFrame(SDL_Renderer* renderer, int width, int height, std::vector<Pass>&
   g_notes.clear();
   g_unknown = false;
   g_noting = true;
+  struct Done {
+    ~Done() { g_noting = false; }  // a pass that throws leaves drawing on
+  } done;
   Push(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
   Push(RenderDevice::Generation());
   detail::DrawWorld(renderer, width, height);
@@ -76,7 +79,6 @@ bool NoteFrame(SDL_Renderer* renderer, int width, int height, std::vector<Pass>&
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   auto copy = passes;  // a pass may add or remove passes
   for (auto& p : copy) p.fn(renderer);
-  g_noting = false;
   out.swap(g_notes);
   return !g_unknown;
 }
