@@ -28,6 +28,7 @@
 
 #include "app/ScreenTour.h"
 #include "bench/PeakResident.h"
+#include "platform/render/RenderSystem.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void BM_StartUpToFirstScreen(benchmark::State& state) {
   Headless();
   double total = 0;
   int runs = 0, frames = 0;
+  const long long keptBefore = platform::RenderSystem::FramesKept();
   for (auto _ : state) {
     const auto begin = std::chrono::steady_clock::now();
     ScreenTour tour(1920, 1080);
@@ -60,6 +62,8 @@ void BM_StartUpToFirstScreen(benchmark::State& state) {
   if (runs == 0) return;
   state.counters["ratio"] = total / runs / kStartTarget;
   state.counters["frames"] = static_cast<double>(frames) / runs;
+  // Frames that drew what the frame before drew, and kept its pixels.
+  state.counters["kept"] = static_cast<double>(platform::RenderSystem::FramesKept() - keptBefore) / runs;
 }
 BENCHMARK(BM_StartUpToFirstScreen)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -190,14 +190,17 @@ void Application::RunPhysicsSteps() {
   if (steps == kMaxPhysicsSteps) _physicsAccumulator = 0;
 }
 
-void Application::RenderAndPresent() {
-  if (!_backend) return;
-  if (_options.drawOnlyForScreenshots && _screenshotPath.empty() && _backend->IsHeadless()) return;
-  SDL_Renderer* r = _backend->Renderer();
-  if (r) {
+void Application::ClearFrame() {
+  if (SDL_Renderer* r = _backend ? _backend->Renderer() : nullptr) {
     SDL_SetRenderDrawColor(r, 20, 22, 30, 255);
     SDL_RenderClear(r);
   }
+}
+
+void Application::RenderAndPresent() {
+  if (!_backend) return;
+  if (_options.drawOnlyForScreenshots && _screenshotPath.empty() && _backend->IsHeadless()) return;
+  if (_clearBeforeRender) ClearFrame();
   RunPhase(Phase::Render);
   if (!_screenshotPath.empty()) {
     if (!_backend->SaveScreenshot(_screenshotPath)) {

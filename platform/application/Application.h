@@ -93,6 +93,10 @@ class Application {
   void RequestScreenshot(std::string path) { _screenshotPath = std::move(path); }
   // True once a requested screenshot could not be written (logged).
   bool ScreenshotFailed() const { return _screenshotFailed; }
+  // Off when a render-phase system clears the frame itself (it may keep the last one instead),
+  // with ClearFrame.
+  void SetClearBeforeRender(bool on) { _clearBeforeRender = on; }
+  void ClearFrame();
   // Tells every component the application gained or lost focus.
   void SetFocus(bool focus);
   bool HasFocus() const { return _focus; }
@@ -136,6 +140,7 @@ class Application {
   bool _focus = true;
   std::string _screenshotPath;
   bool _screenshotFailed = false;
+  bool _clearBeforeRender = true;
   float _physicsAccumulator = 0;
   uint64_t _lastTicks = 0;
   int64_t _frames = 0;

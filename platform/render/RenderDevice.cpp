@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/base/Log.h"
@@ -13,12 +14,17 @@ struct DeviceState {
   SDL_Renderer* renderer = nullptr;
   uint64_t generation = 1;
   std::unordered_set<DeviceTexture*> live;
+  std::unordered_map<SDL_Texture*, uint64_t> serials;
+  uint64_t nextSerial = 0;
 };
+
 
 DeviceState& State() {
   static DeviceState* s = new DeviceState();  // outlives static destructors of caches
   return *s;
 }
+
+void Made(SDL_Texture* texture) { State().serials[texture] = ++State().nextSerial; }
 
 }  // namespace
 
@@ -44,6 +50,12 @@ void RenderDevice::Release(SDL_Renderer* renderer) {
 SDL_Renderer* RenderDevice::Current() { return State().renderer; }
 uint64_t RenderDevice::Generation() { return State().generation; }
 
+uint64_t RenderDevice::Serial(SDL_Texture* texture) {
+  const auto& serials = State().serials;
+  auto it = serials.find(texture);
+  return it == serials.end() ? 0 : it->second;
+}
+
 DeviceTexture::DeviceTexture() { State().live.insert(this); }
 
 DeviceTexture::~DeviceTexture() {
@@ -54,11 +66,13 @@ DeviceTexture::~DeviceTexture() {
 void DeviceTexture::Invalidate() {
   // Only a texture of the live generation still has its renderer.
   if (_texture && _generation == State().generation) SDL_DestroyTexture(_texture);
+  if (_texture) State().serials.erase(_texture);
   _texture = nullptr;
   _renderer = nullptr;
 }
 
 void DeviceTexture::Forget() {
+  if (_texture) State().serials.erase(_texture);
   _texture = nullptr;
   _renderer = nullptr;
 }
@@ -80,6 +94,7 @@ SDL_Texture* DeviceTexture::Get(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
     _renderer = renderer;
     _generation = State().generation;
+    Made(_texture);
   }
   return _texture;
 }
@@ -102,6 +117,7 @@ SDL_Texture* DeviceTexture::Target(SDL_Renderer* renderer, int width, int height
     SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
     _renderer = renderer;
     _generation = State().generation;
+    Made(_texture);
   }
   return _texture;
 }

@@ -18,6 +18,9 @@ class RenderDevice {
   static void Release(SDL_Renderer* renderer);
   static SDL_Renderer* Current();
   static uint64_t Generation();
+  // A number for the SDL texture made here at this address, never given to another (a later texture
+  // may reuse the address); 0 for one not made by a DeviceTexture.
+  static uint64_t Serial(SDL_Texture* texture);
 };
 
 class DeviceTexture {

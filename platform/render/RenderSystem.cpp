@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/application/Application.h"
 #include "platform/base/Log.h"
+#include "platform/render/FrameNotes.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderInternal.h"
 
@@ -19,6 +21,7 @@ struct Pass {
   int id;
   int order;
   RenderSystem::OverlayPass fn;
+  bool notes;
 };
 
 // Per application; owned by its render-phase system, so it goes with the application, while the
@@ -27,6 +30,9 @@ struct RenderState {
   Application* app = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::vector<Pass> passes;
+  // The notes of the frame on the target; valid only when that frame was drawn from them.
+  std::vector<uint32_t> onTarget;
+  bool onTargetValid = false;
   ~RenderState() {
     if (renderer) RenderDevice::Release(renderer);
   }
@@ -41,6 +47,58 @@ int g_nextPass = 0;
 long long g_frames = 0;
 std::vector<Pass>* g_drawingPasses = nullptr;
 
+bool g_keep = true;
+bool g_check = false;
+long long g_kept = 0;
+long long g_differed = 0;
+
+// The frame being noted.
+bool g_noting = false;
+bool g_unknown = false;
+std::vector<uint32_t> g_notes;
+
+void Push(uint64_t v) {
+  g_notes.push_back(static_cast<uint32_t>(v));
+  g_notes.push_back(static_cast<uint32_t>(v >> 32));
+}
+
+// What the frame would draw (world and passes), noted without drawing; false when some draw of it
+// cannot be told by its notes.
+bool NoteFrame(SDL_Renderer* renderer, int width, int height, std::vector<Pass>& passes, std::vector<uint32_t>& out) {
+  g_notes.clear();
+  g_unknown = false;
+  g_noting = true;
+  struct Done {
+    ~Done() { g_noting = false; }  // a pass that throws leaves drawing on
+  } done;
+  Push(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
+  Push(RenderDevice::Generation());
+  detail::DrawWorld(renderer, width, height);
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  auto copy = passes;  // a pass may add or remove passes
+  for (auto& p : copy) p.fn(renderer);
+  out.swap(g_notes);
+  return !g_unknown;
+}
+
+bool Keepable(Application& app, const std::vector<Pass>& passes) {
+  if (!g_keep || !app.IsHeadless()) return false;
+  return std::all_of(passes.begin(), passes.end(), [](const Pass& p) { return p.notes; });
+}
+
+// The target's pixels, for the check of a kept frame.
+std::vector<uint8_t> Pixels(SDL_Surface* s) {
+  std::vector<uint8_t> out;
+  if (!s || SDL_MUSTLOCK(s)) return out;
+  const size_t row = static_cast<size_t>(s->w) * s->format->BytesPerPixel;
+  out.resize(row * static_cast<size_t>(s->h));
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(out.data() + row * static_cast<size_t>(y), static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch, row);
+  return out;
+}
+
 std::shared_ptr<RenderState> StateFor(Application& app) {
   auto& states = States();
   if (auto it = states.find(&app); it != states.end())
@@ -49,15 +107,44 @@ std::shared_ptr<RenderState> StateFor(Application& app) {
   state->app = &app;
   states[&app] = state;
   Application* appPtr = &app;
+  app.SetClearBeforeRender(false);
   app.AddSystem(Phase::Render, [state, appPtr]() {
     SDL_Renderer* r = appPtr->GetBackend().Renderer();
     if (!r) return;
-    if (state->renderer && state->renderer != r) RenderDevice::Release(state->renderer);
+    if (state->renderer && state->renderer != r) {
+      RenderDevice::Release(state->renderer);
+      state->onTargetValid = false;
+    }
     state->renderer = r;
     RenderDevice::Bind(r);
+    const int w = appPtr->GetBackend().Width(), h = appPtr->GetBackend().Height();
+    std::vector<uint8_t> kept;
+    if (Keepable(*appPtr, state->passes)) {
+      std::vector<uint32_t> notes;
+      const bool known = NoteFrame(r, w, h, state->passes, notes);
+      if (known && state->onTargetValid && notes == state->onTarget) {
+        ++g_kept;
+        if (!g_check) return;
+        SDL_RenderFlush(r);
+        kept = Pixels(appPtr->GetBackend().SoftwareSurface());
+      }
+      state->onTarget.swap(notes);
+      state->onTargetValid = known;
+    } else {
+      state->onTargetValid = false;
+    }
+    // The world's first camera clears the screen itself.
+    if (!detail::WorldCoversScreen(w, h)) appPtr->ClearFrame();
     g_drawingPasses = &state->passes;
-    RenderSystem::RenderFrame(r, appPtr->GetBackend().Width(), appPtr->GetBackend().Height());
+    RenderSystem::RenderFrame(r, w, h);
     g_drawingPasses = nullptr;
+    if (!kept.empty()) {
+      SDL_RenderFlush(r);
+      if (Pixels(appPtr->GetBackend().SoftwareSurface()) != kept) {
+        ++g_differed;
+        Log::Error("a kept frame differs from the same frame drawn: some draw call is not noted");
+      }
+    }
   });
   return state;
 }
@@ -66,19 +153,19 @@ std::shared_ptr<RenderState> StateFor(Application& app) {
 
 void InstallRendering(Application& app) { StateFor(app); }
 
-int RenderSystem::AddOverlayPass(int order, OverlayPass pass) {
+int RenderSystem::AddOverlayPass(int order, OverlayPass pass, bool notes) {
   Application* app = Application::Instance();
   if (!app) {
     Log::Error("overlay pass added without a running application; it is not drawn");
     return 0;
   }
-  return AddOverlayPass(*app, order, std::move(pass));
+  return AddOverlayPass(*app, order, std::move(pass), notes);
 }
 
-int RenderSystem::AddOverlayPass(Application& app, int order, OverlayPass pass) {
+int RenderSystem::AddOverlayPass(Application& app, int order, OverlayPass pass, bool notes) {
   auto state = StateFor(app);
   int id = ++g_nextPass;
-  state->passes.push_back({id, order, std::move(pass)});
+  state->passes.push_back({id, order, std::move(pass), notes});
   std::stable_sort(state->passes.begin(), state->passes.end(), [](const Pass& a, const Pass& b) { return a.order < b.order; });
   return id;
 }
@@ -102,6 +189,67 @@ void RenderSystem::RenderFrame(SDL_Renderer* renderer, int width, int height) {
 }
 
 long long RenderSystem::FramesDrawn() { return g_frames; }
+
+void RenderSystem::SetKeepUnchangedFrames(bool on) { g_keep = on; }
+long long RenderSystem::FramesKept() { return g_kept; }
+void RenderSystem::SetCheckKeptFrames(bool on) { g_check = on; }
+long long RenderSystem::KeptFramesThatDiffered() { return g_differed; }
+
+namespace frame {
+
+bool Noting() { return g_noting; }
+void Unknown() { g_unknown = true; }
+
+Note::Note(SDL_Renderer* renderer, Kind kind) {
+  g_notes.push_back(static_cast<uint32_t>(kind));
+  SDL_Rect viewport{}, clip{};
+  SDL_RenderGetViewport(renderer, &viewport);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+  if (clipped) SDL_RenderGetClipRect(renderer, &clip);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(renderer, &blend);
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+  Add(SDL_GetRenderTarget(renderer)).Add(viewport).Add(clipped).Add(clip).Add(sx).Add(sy).Add(static_cast<int>(blend)).Add(SDL_Color{r, g, b, a});
+}
+
+Note& Note::Add(uint64_t v) {
+  Push(v);
+  return *this;
+}
+
+Note& Note::Add(float v) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  g_notes.push_back(bits);
+  return *this;
+}
+
+Note& Note::Add(SDL_Color c) {
+  g_notes.push_back(static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 | static_cast<uint32_t>(c.b) << 8 | c.a);
+  return *this;
+}
+
+Note& Note::Add(const SDL_Rect& r) { return Add(r.x).Add(r.y).Add(r.w).Add(r.h); }
+Note& Note::Add(const SDL_FRect& r) { return Add(r.x).Add(r.y).Add(r.w).Add(r.h); }
+Note& Note::Add(const SDL_FPoint& p) { return Add(p.x).Add(p.y); }
+Note& Note::Add(const SDL_Vertex& v) { return Add(v.position).Add(v.color).Add(v.tex_coord); }
+
+Note& Note::Add(SDL_Texture* texture) {
+  if (!texture) return Add(uint64_t{0});
+  const uint64_t serial = RenderDevice::Serial(texture);
+  if (serial == 0) Unknown();
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(texture, &blend);
+  return Add(serial).Add(SDL_Color{r, g, b, a}).Add(static_cast<int>(blend));
+}
+
+}  // namespace frame
 
 bool Screenshot(const std::string& path) {
   Application* app = Application::Instance();

@@ -25,14 +25,26 @@ class RenderSystem {
   using OverlayPass = std::function<void(SDL_Renderer*)>;
   // Runs `pass` after the world every frame, lower orders first; gives an id for RemoveOverlayPass.
   // Registered with the running application (Application::Instance()) unless one is given.
-  static int AddOverlayPass(int order, OverlayPass pass);
-  static int AddOverlayPass(Application& app, int order, OverlayPass pass);
+  // A pass that `notes` its draws (see FrameNotes.h) lets a frame equal to the last one be kept.
+  static int AddOverlayPass(int order, OverlayPass pass, bool notes = false);
+  static int AddOverlayPass(Application& app, int order, OverlayPass pass, bool notes = false);
   static void RemoveOverlayPass(int id);
 
   // Draws the world and the overlays now into `renderer` (the render phase does this each frame).
   static void RenderFrame(SDL_Renderer* renderer, int width, int height);
   // Frames drawn since the start (tests and diagnostics).
   static long long FramesDrawn();
+
+  // Headless, a frame that would draw exactly what the last drawn frame drew leaves those pixels as
+  // they are (on by default); a screenshot then writes the same pixels. In a window every frame is
+  // drawn (a presented back buffer is undefined).
+  static void SetKeepUnchangedFrames(bool on);
+  // Frames kept so, since the start.
+  static long long FramesKept();
+  // Each kept frame is drawn all the same and compared with the kept pixels; a difference is logged
+  // as an error and the drawn frame stays (tests of the notes).
+  static void SetCheckKeptFrames(bool on);
+  static long long KeptFramesThatDiffered();
 };
 
 // Writes the next drawn frame as PNG to `path`, headless or in a window; false without a running app.

@@ -44,10 +44,13 @@ class RenderFixture : public ::testing::Test {
     app = std::make_unique<Application>(AppOptions{.headless = true, .width = 320, .height = 180, .fixedDt = 1 / 60.f});
     ASSERT_TRUE(app->Start());
     InstallRendering(*app);
+    // These tests look at how frames are drawn: every frame is.
+    RenderSystem::SetKeepUnchangedFrames(false);
     scene = World::Get().CreateScene("Test", 0);
     World::Get().SetActiveScene(scene);
   }
   void TearDown() override {
+    RenderSystem::SetKeepUnchangedFrames(true);
     World::Get().Reset();
     Time::Reset();
     app.reset();

@@ -9,6 +9,7 @@
 
 #include "platform/application/Application.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameNotes.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftBlit.h"
 #include "platform/render/Triangles.h"
@@ -496,6 +497,13 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
                          Texture* owner, Color color, SDL_BlendMode blend, SDL_Surface* pixels) {
   SDL_Color c = ToSdl(color);
   if (c.a == 0) return;
+  if (frame::Noting()) {
+    frame::Note note(_sdl, frame::Kind::Quad);
+    note.Add(tex).Add(owner ? owner->Id() : uint64_t{0}).Add(u0).Add(v0).Add(u1).Add(v1);
+    for (int i = 0; i < 4; ++i) note.Add(p[i]);
+    note.Add(srcRect != nullptr).Add(srcRect ? *srcRect : SDL_FRect{}).Add(c).Add(static_cast<int>(blend)).Add(pixels != nullptr);
+    return;
+  }
   // The renderer's copy of `owner` is made only when the renderer draws it: pictures blended
   // straight into the software target need none.
   auto handle = [&]() -> SDL_Texture* {
@@ -711,6 +719,12 @@ void RenderView::DrawStrip(const std::vector<Vector3>& points, const std::vector
       int k = static_cast<int>(i * 2);
       idx.insert(idx.end(), {k, k + 1, k + 2, k + 1, k + 3, k + 2});
     }
+  }
+  if (frame::Noting()) {
+    frame::Note note(_sdl, frame::Kind::Strip);
+    note.Add(material.kind == MaterialKind::Additive).Add(static_cast<int>(verts.size()));
+    for (const SDL_Vertex& v : verts) note.Add(v);
+    return;
   }
   SDL_SetRenderDrawBlendMode(_sdl, material.kind == MaterialKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(_sdl, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));

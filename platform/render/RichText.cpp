@@ -12,6 +12,7 @@
 #include "platform/base/ColorText.h"
 #include "platform/base/Digits.h"
 #include "platform/render/Font.h"
+#include "platform/render/FrameNotes.h"
 #include "platform/base/Saturate.h"
 
 namespace platform {
@@ -441,6 +442,10 @@ SDL_Texture* TextImage::Texture(SDL_Renderer* renderer) {
 void TextImage::Draw(SDL_Renderer* renderer, const SDL_FRect& dst, Color tint, float angleDegrees) {
   SDL_Texture* tex = Texture(renderer);
   if (!tex || tint.a <= 0) return;
+  if (frame::Noting()) {
+    frame::Note(renderer, frame::Kind::Text).Add(tex).Add(dst).Add(tint.r).Add(tint.g).Add(tint.b).Add(tint.a).Add(angleDegrees);
+    return;
+  }
   SDL_SetTextureColorMod(tex, SaturateCast<Uint8>(math::Clamp01(tint.r) * 255), SaturateCast<Uint8>(math::Clamp01(tint.g) * 255),
                          SaturateCast<Uint8>(math::Clamp01(tint.b) * 255));
   SDL_SetTextureAlphaMod(tex, SaturateCast<Uint8>(math::Clamp01(tint.a) * 255));

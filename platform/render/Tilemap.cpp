@@ -8,6 +8,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameNotes.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderView.h"
 #include "platform/base/Saturate.h"
@@ -338,6 +339,10 @@ bool Tilemap::DrawChunks(RenderView& view, Vector2 cs, const Tilemap* above, int
     }
     const SDL_Rect dst{SaturateRound<int>((minX + maxX) / 2 - static_cast<float>(cellW) / 2),
                        SaturateRound<int>((minY + maxY) / 2 - static_cast<float>(cellH) / 2), n * cellW, n * cellH};
+    if (frame::Noting()) {
+      frame::Note(sdl, frame::Kind::Chunk).Add(texture).Add(dst);
+      return;
+    }
     SDL_RenderCopy(sdl, texture, nullptr, &dst);
   };
   const int loCX = ChunkOf(loX), hiCX = ChunkOf(hiX), loCY = ChunkOf(loY), hiCY = ChunkOf(hiY);

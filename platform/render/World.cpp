@@ -7,6 +7,7 @@
 
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameNotes.h"
 #include "platform/render/RenderInternal.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RenderView.h"
@@ -53,12 +54,27 @@ std::vector<Item> Collect() {
 void Clear(SDL_Renderer* sdl, const Camera& camera, int w, int h) {
   if (camera.ClearMode() != CameraClear::SolidColor) return;
   Color bg = camera.BackgroundColor();
+  if (frame::Noting()) {
+    frame::Note(sdl, frame::Kind::Clear).Add(bg.r).Add(bg.g).Add(bg.b).Add(bg.a).Add(w).Add(h);
+    return;
+  }
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl, SaturateCast<Uint8>(math::Clamp01(bg.r) * 255), SaturateCast<Uint8>(math::Clamp01(bg.g) * 255),
                          SaturateCast<Uint8>(math::Clamp01(bg.b) * 255), SaturateCast<Uint8>(math::Clamp01(bg.a) * 255));
   SDL_FRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
   SDL_RenderFillRectF(sdl, &all);
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+}
+
+// The pixels of the screen a camera without a target texture draws in.
+SDL_Rect ScreenViewport(const Camera& camera, int screenW, int screenH) {
+  Rect v = camera.ViewportRect();
+  SDL_Rect viewport{};
+  viewport.x = SaturateCast<int>(v.x * static_cast<float>(screenW));
+  viewport.w = SaturateCast<int>(v.width * static_cast<float>(screenW));
+  viewport.h = SaturateCast<int>(v.height * static_cast<float>(screenH));
+  viewport.y = SaturatingSub(screenH, SaturateCast<int>((v.y + v.height) * static_cast<float>(screenH)));
+  return viewport;
 }
 
 // Per camera, the item that last covered its whole view (compared, never followed: it may be gone).
@@ -78,15 +94,14 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
     h = rt->Height();
     viewport = {0, 0, w, h};
   } else {
-    Rect v = camera.ViewportRect();
-    viewport.x = SaturateCast<int>(v.x * static_cast<float>(screenW));
-    viewport.w = SaturateCast<int>(v.width * static_cast<float>(screenW));
-    viewport.h = SaturateCast<int>(v.height * static_cast<float>(screenH));
-    viewport.y = SaturatingSub(screenH, SaturateCast<int>((v.y + v.height) * static_cast<float>(screenH)));
+    viewport = ScreenViewport(camera, screenW, screenH);
     w = viewport.w;
     h = viewport.h;
   }
   if (w <= 0 || h <= 0) return;
+  const bool noting = frame::Noting();
+  // A texture drawn over again without a clear holds more than this frame's draws.
+  if (noting && target && camera.ClearMode() != CameraClear::SolidColor) frame::Unknown();
   SDL_SetRenderTarget(sdl, target);
   SDL_RenderSetViewport(sdl, &viewport);
   if (auto& rt = camera.TargetTexture())
@@ -96,7 +111,7 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
   // Straight into the software target, a backdrop that covers the whole view hides all drawn before
   // it, the clear too: the next frame starts at the last one that did, and starts over (cleared)
   // when it no longer covers.
-  const bool direct = !target && camera.ClearMode() == CameraClear::SolidColor && soft::Target(sdl);
+  const bool direct = !noting && !target && camera.ClearMode() == CameraClear::SolidColor && soft::Target(sdl);
   const Renderer* hint = nullptr;
   if (direct)
     if (auto it = CoverHints().find(&camera); it != CoverHints().end()) hint = it->second;
@@ -132,6 +147,16 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
 }
 
 }  // namespace
+
+bool WorldCoversScreen(int width, int height) {
+  // The first camera drawn on the screen clears it all (or lays a backdrop over all of it).
+  for (Camera* c : Camera::AllCameras())
+    if (!c->TargetTexture()) {
+      const SDL_Rect v = ScreenViewport(*c, width, height);
+      return width > 0 && height > 0 && c->ClearMode() == CameraClear::SolidColor && v.x == 0 && v.y == 0 && v.w == width && v.h == height;
+    }
+  return false;
+}
 
 void DrawWorld(SDL_Renderer* sdl, int width, int height) {
   auto cameras = Camera::AllCameras();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/Camera.h"
+#include "platform/render/FrameNotes.h"
 #include "platform/render/SoftBlit.h"
 #include "platform/render/Triangles.h"
 #include "platform/ui/RectTransform.h"
@@ -149,6 +150,13 @@ static void Emit(const SceneObject* object, const UiDrawContext& ctx, const std:
     }
     v.push_back(sv);
   }
+  if (frame::Noting()) {
+    frame::Note note(ctx.renderer, frame::Kind::Interface);
+    note.Add(texture).Add(owner ? owner->Id() : uint64_t{0}).Add(source.x).Add(source.y).Add(source.width).Add(source.height);
+    note.Add(texW).Add(texH).Add(static_cast<int>(v.size()));
+    for (size_t i = 0; i < v.size(); ++i) note.Add(v[i]).Add(fan[i].uv.x).Add(fan[i].uv.y);
+    return;
+  }
   if (EmitDirect(ctx, fan, v.data(), owner, texture, source, c)) return;
   if (!owner && EmitCopy(ctx, fan, v.data(), texture, texW, texH, c)) return;
   const bool made = !texture && owner;
@@ -286,6 +294,10 @@ bool Image::BlurBehind(const UiDrawContext& ctx, Color over) const {
   const int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.x + r.width));
   const int top = static_cast<int>(std::floor(static_cast<float>(ctx.screenHeight) - (r.y + r.height)));
   const int bottom = static_cast<int>(std::ceil(static_cast<float>(ctx.screenHeight) - r.y));
+  if (frame::Noting()) {
+    frame::Note(ctx.renderer, frame::Kind::Blur).Add(SDL_Rect{x0, top, x1 - x0, bottom - top}).Add(kBlurRadius).Add(ToSdl(over));
+    return true;
+  }
   return soft::BlurRect(ctx.renderer, target, {x0, top, x1 - x0, bottom - top}, kBlurRadius, ToSdl(over));
 }
 

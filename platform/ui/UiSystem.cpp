@@ -132,7 +132,7 @@ void UiSystem::Draw(SDL_Renderer* renderer) {
 void InstallUi(Application& app) {
   EventSystem::Reset();
   app.AddSystem(Phase::Input, [] { EventSystem::Process(); });
-  RenderSystem::AddOverlayPass(app, UiSystem::kOverlayOrder, [](SDL_Renderer* r) { UiSystem::Draw(r); });
+  RenderSystem::AddOverlayPass(app, UiSystem::kOverlayOrder, [](SDL_Renderer* r) { UiSystem::Draw(r); }, true);
 }
 
 }  // namespace platform

@@ -1,0 +1,160 @@
+// A headless frame that would draw what the last one drew keeps its pixels: each kind of drawing
+// notes itself, so a change to any of them draws the frame again, and a kept frame is the frame drawn.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/render/WorldText.h"
+#include "platform/testing/HeadlessApp.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform::testing {
+namespace {
+
+struct Screen {
+  SpriteRenderer* sprite = nullptr;
+  LineRenderer* line = nullptr;
+  WorldText* text = nullptr;
+  Image* flat = nullptr;
+  Image* bar = nullptr;
+  Label* label = nullptr;
+  RawImage* feed = nullptr;
+  SceneObject* feedCamera = nullptr;
+};
+
+// A world camera and one of each drawn thing, with a second camera feeding a picture to the interface.
+Screen Build(HeadlessApp& app) {
+  Screen s;
+  app.BuildScene([&](Scene&) {
+    SceneObject* cam = SceneObject::Create("Main Camera");
+    cam->SetLocalPosition({0, 0, -10});
+    cam->AddComponent<Camera>();
+    s.sprite = SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_Boxing"));
+    SceneObject* line = SceneObject::Create("Line");
+    s.line = line->AddComponent<LineRenderer>();
+    s.line->SetPositions({{-2, -1, 0}, {2, 1, 0}});
+    s.line->SetWidth(0.1f);
+    SceneObject* words = SceneObject::Create("Words");
+    words->SetLayer(5);
+    s.text = words->AddComponent<WorldText>();
+    s.text->SetText("Round 1");
+    s.feedCamera = SceneObject::Create("Feed Camera");
+    s.feedCamera->SetLocalPosition({0, 0, -10});
+    auto* feed = s.feedCamera->AddComponent<Camera>();
+    feed->SetTargetTexture(std::make_shared<RenderTexture>(64, 36));
+    feed->SetCullingMask(~(1u << 5));  // text seen at two sizes is laid out again at each
+    Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+    s.flat = DefaultControls::CreateImage(canvas->Object(), "Flat", {200, 100}, {0.2f, 0.4f, 0.8f, 0.5f});
+    s.bar = DefaultControls::CreateImage(canvas->Object(), "Bar", {300, 20}, {0.9f, 0.7f, 0.2f, 1});
+    s.bar->SetType(ImageType::Filled);
+    s.bar->SetFillMethod(FillMethod::Horizontal);
+    s.bar->SetFillAmount(0.5f);
+    RectTransform::Get(s.bar->Object())->SetAnchoredPosition({0, -120});
+    s.label = DefaultControls::CreateLabel(canvas->Object(), "Label", "Ready", 40);
+    s.feed = DefaultControls::CreateRawImage(canvas->Object(), "Feed", {128, 72});
+    s.feed->SetRenderTexture(feed->TargetTexture());
+    RectTransform::Get(s.feed->Object())->SetAnchoredPosition({200, 120});
+  });
+  return s;
+}
+
+std::vector<uint32_t> Pixels(const std::string& path) {
+  std::vector<uint32_t> out;
+  SDL_Surface* png = IMG_Load(path.c_str());
+  if (!png) return out;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(png);
+  if (!s) return out;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) out.push_back(static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x]);
+  SDL_FreeSurface(s);
+  return out;
+}
+
+class KeptFrames : public ::testing::Test {
+ protected:
+  void SetUp() override { RenderSystem::SetCheckKeptFrames(true); }
+  void TearDown() override { RenderSystem::SetCheckKeptFrames(false); }
+};
+
+TEST_F(KeptFrames, AStillFrameIsKeptAndEveryChangeDrawsAgain) {
+  HeadlessApp app({.width = 320, .height = 180});
+  Screen s = Build(app);
+  app.Step(2);
+  const long long differed = RenderSystem::KeptFramesThatDiffered();
+  long long kept = RenderSystem::FramesKept();
+  app.Step(3);
+  EXPECT_EQ(RenderSystem::FramesKept(), kept + 3) << "nothing changed";
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"sprite colour", [&] { s.sprite->SetColor({1, 0.5f, 0.5f, 1}); }},
+      {"sprite place", [&] { s.sprite->Object()->SetLocalPosition({0.5f, 0, 0}); }},
+      {"sprite picture", [&] { s.sprite->SetSprite(Sprite::Load("Sprites/Icons/MiniGame_ArmWrestling")); }},
+      {"line", [&] { s.line->SetPositions({{-2, 1, 0}, {2, -1, 0}}); }},
+      {"world text", [&] { s.text->SetText("Round 2"); }},
+      {"interface colour", [&] { s.flat->SetColor({0.8f, 0.4f, 0.2f, 0.5f}); }},
+      {"bar fill", [&] { s.bar->SetFillAmount(0.75f); }},
+      {"label text", [&] { s.label->SetText("Go"); }},
+      {"camera feed", [&] { s.feedCamera->SetLocalPosition({1, 0, -10}); }},
+      {"hidden", [&] { s.flat->Object()->SetActive(false); }},
+  };
+  for (const auto& [what, change] : changes) {
+    kept = RenderSystem::FramesKept();
+    change();
+    app.Step();
+    EXPECT_EQ(RenderSystem::FramesKept(), kept) << what << ": the frame is drawn";
+    app.Step();
+    EXPECT_EQ(RenderSystem::FramesKept(), kept + 1) << what << ": then kept";
+  }
+  EXPECT_EQ(RenderSystem::KeptFramesThatDiffered(), differed) << "a kept frame is the frame drawn";
+}
+
+TEST_F(KeptFrames, AScreenshotOfAKeptFrameIsTheDrawnFrame) {
+  const std::string dir = OutputDir();
+  std::vector<uint32_t> drawn, kept;
+  {
+    RenderSystem::SetKeepUnchangedFrames(false);
+    HeadlessApp app({.width = 320, .height = 180});
+    Build(app);
+    app.Step(3);
+    app.Screenshot(dir + "/kept-frames-drawn.png");
+    drawn = Pixels(dir + "/kept-frames-drawn.png");
+    RenderSystem::SetKeepUnchangedFrames(true);
+  }
+  {
+    HeadlessApp app({.width = 320, .height = 180});
+    Build(app);
+    app.Step(3);
+    const long long before = RenderSystem::FramesKept();
+    app.Screenshot(dir + "/kept-frames-kept.png");
+    EXPECT_EQ(RenderSystem::FramesKept(), before + 1);
+    kept = Pixels(dir + "/kept-frames-kept.png");
+  }
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_TRUE(drawn == kept);
+}
+
+TEST_F(KeptFrames, AFrameWithAPassThatDoesNotNoteIsAlwaysDrawn) {
+  HeadlessApp app({.width = 64, .height = 64});
+  int drawnByPass = 0;
+  RenderSystem::AddOverlayPass(app.App(), 10, [&](SDL_Renderer*) { ++drawnByPass; });
+  app.Step(4);
+  EXPECT_EQ(drawnByPass, 4);
+}
+
+}  // namespace
+}  // namespace platform::testing
