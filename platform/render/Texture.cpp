@@ -341,8 +341,9 @@ bool Texture::RefillVariant(VariantEntry& v) {
 }
 
 void Texture::DropOutgrownVariants(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color) {
-  // A picture larger than the screen drawn at a new size (a zoom, a growing backdrop) leaves its copy
-  // at the size before behind; nothing draws that again, and two such copies are most of a frame's memory.
+  // A picture larger than the screen drawn at a new size or window of it (a zoom, a scrolling
+  // backdrop) leaves its copy from before behind; nothing draws that again, and two such copies are
+  // most of a frame's memory. One already drawn in this frame stays.
   int w = 0, h = 0;
   if (!renderer || SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return;
   const long long screen = static_cast<long long>(w) * h;
@@ -352,7 +353,7 @@ void Texture::DropOutgrownVariants(SDL_Renderer* renderer, const IntRect& src, i
   const uint64_t frame = static_cast<uint64_t>(RenderSystem::FramesDrawn());
   for (size_t i = _variants.size(); i-- > 0;) {
     const VariantEntry& v = *_variants[i];
-    if (v.src == src && v.color == key && v.frame != frame && v.part == IntRect{0, 0, v.width, v.height} &&
+    if (v.color == key && v.frame != frame && v.part == IntRect{0, 0, v.width, v.height} &&
         static_cast<long long>(v.width) * v.height > screen)
       EraseVariant(i);
   }

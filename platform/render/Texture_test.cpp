@@ -207,9 +207,9 @@ TEST(Variants, ACopyGivenToTheRendererKeepsOnlyItsUpload) {
   SDL_FreeSurface(screen);
 }
 
-// A picture larger than the screen drawn at a new size leaves no copy at the size before; a
-// smaller one, or one drawn at both sizes in a frame, keeps it.
-TEST(Variants, ACopyLargerThanTheScreenGoesWhenItsPictureIsDrawnAtANewSize) {
+// A picture larger than the screen drawn at a new size or window leaves no copy of it from before;
+// a smaller one, or one drawn at both sizes in a frame, keeps it.
+TEST(Variants, ACopyLargerThanTheScreenGoesWhenItsPictureIsDrawnAnew) {
   SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
   ASSERT_TRUE(screen && renderer);
@@ -226,6 +226,12 @@ TEST(Variants, ACopyLargerThanTheScreenGoesWhenItsPictureIsDrawnAtANewSize) {
   EXPECT_TRUE(backdrop.HasVariant(all, 8, 8, white));
   ASSERT_TRUE(backdrop.Variant(renderer, all, 48, 48, white));  // the same frame: both drawn
   EXPECT_TRUE(backdrop.HasVariant(all, 44, 44, white));
+  // Scrolled: a new window of the picture at the same size.
+  frame();
+  const IntRect scrolled{1, 0, 3, 4};
+  ASSERT_TRUE(backdrop.Variant(renderer, scrolled, 48, 48, white));
+  EXPECT_FALSE(backdrop.HasVariant(all, 48, 48, white) || backdrop.HasVariant(all, 44, 44, white));
+  EXPECT_TRUE(backdrop.HasVariant(all, 8, 8, white));
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(screen);
 }
