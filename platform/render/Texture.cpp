@@ -169,11 +169,14 @@ struct Texture::VariantEntry {
   int width = 0, height = 0;
   IntRect part;
   uint32_t color = 0;
-  SDL_Surface* surface = nullptr;
+  SDL_Surface* surface = nullptr;  // given back once uploaded, unless the software target reads it
   bool opaque = false;  // every pixel fully covering: drawn as a plain copy
   std::vector<PixelSpan> rows;
   DeviceTexture device;
-  size_t bytes = 0;  // the copy, and its upload once made
+  bool uploaded = false;
+  bool read = false;  // drawn from its pixels straight into the software target
+  size_t size = 0;    // of one copy of its pixels
+  size_t bytes = 0;   // its pixels and its upload, as held now
   uint64_t lastUsed = 0;
   uint64_t frame = 0;  // frame drawn when last used
   ~VariantEntry() {
@@ -289,15 +292,20 @@ SDL_Texture* Texture::Variant(SDL_Renderer* renderer, const IntRect& src, int wi
 
 SDL_Texture* Texture::Variant(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color,
                               const IntRect& part) {
+  if (part == IntRect{0, 0, width, height}) DropOutgrownVariants(renderer, src, width, height, color);
   VariantEntry* v = FindVariant(src, width, height, color, part);
   if (!v) return nullptr;
-  SDL_Texture* t = v->device.Get(renderer, v->surface);
-  if (t && v->bytes == BytesOf(v->surface)) {
-    // The upload is a second copy as big as the first (a software renderer keeps its own pixels).
-    const size_t more = BytesOf(v->surface);
-    MakeRoomForVariant(more);
-    v->bytes += more;
-    Ledger().bytes += more;
+  SDL_Texture* t = v->device.Current(renderer);
+  if (!t) {
+    if (!v->surface && !RefillVariant(*v)) return nullptr;  // its upload went with another renderer
+    t = v->device.Get(renderer, v->surface);
+    v->uploaded = t != nullptr;
+    // The renderer draws from its own copy (a software one too): ours goes unless read directly.
+    if (t && !v->read) {
+      SDL_FreeSurface(v->surface);
+      v->surface = nullptr;
+    }
+    CountVariant(*v);
   }
   // A copy that covers every pixel blends as a plain copy, which software renderers do far faster.
   if (t) SDL_SetTextureBlendMode(t, v->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -307,34 +315,56 @@ SDL_Texture* Texture::Variant(SDL_Renderer* renderer, const IntRect& src, int wi
 SDL_Surface* Texture::VariantSurface(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part,
                                      const PixelSpan** rows) {
   VariantEntry* v = FindVariant(src, width, height, color, part);
+  if (v && !v->read) {
+    // Read from now on: its pixels stay beside any upload.
+    v->read = true;
+    if (!v->surface && !RefillVariant(*v)) v = nullptr;
+    if (v) CountVariant(*v);
+  }
   if (rows) *rows = v ? v->rows.data() : nullptr;
   return v ? v->surface : nullptr;
 }
 
-Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part) {
-  const bool whole = part.x == 0 && part.y == 0 && part.width == width && part.height == height;
-  if (_width <= 0 || width <= 0 || height <= 0 || part.width <= 0 || part.height <= 0 || part.x < 0 || part.y < 0 ||
-      part.x + part.width > width || part.y + part.height > height || part.width > 4096 || part.height > 4096)
-    return nullptr;
-  if (src.x < 0 || src.y < 0 || src.width <= 0 || src.height <= 0 || src.x + src.width > _width || src.y + src.height > _height)
-    return nullptr;
-  uint32_t key = (static_cast<uint32_t>(color.a) << 24) | (static_cast<uint32_t>(color.r) << 16) |
-                 (static_cast<uint32_t>(color.g) << 8) | color.b;
-  ++g_variantTick;
-  for (auto& v : _variants)
-    if (v->src == src && v->width == width && v->height == height && v->color == key && v->part == part) {
-      v->lastUsed = static_cast<uint64_t>(g_variantTick);
-      v->frame = static_cast<uint64_t>(RenderSystem::FramesDrawn());
-      return v.get();
-    }
-  uint64_t frame = static_cast<uint64_t>(RenderSystem::FramesDrawn());
-  if (frame != g_variantFrame) {
-    g_variantFrame = frame;
-    g_variantsThisFrame = 0;
+void Texture::CountVariant(VariantEntry& v) {
+  auto& ledger = Ledger();
+  const size_t now = (v.surface ? v.size : 0) + (v.uploaded ? v.size : 0);
+  if (now > v.bytes) MakeRoomForVariant(now - v.bytes);  // never this copy: it is drawn in this frame
+  ledger.bytes -= std::min(ledger.bytes, v.bytes);
+  v.bytes = now;
+  ledger.bytes += now;
+}
+
+bool Texture::RefillVariant(VariantEntry& v) {
+  if (!Surface()) return false;
+  v.surface = ScaledPixels(v.src, v.width, v.height, v.color, v.part);
+  return v.surface != nullptr;
+}
+
+void Texture::DropOutgrownVariants(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color) {
+  // A picture larger than the screen drawn at a new size or window of it (a zoom, a scrolling
+  // backdrop) leaves its copy from before behind; nothing draws that again, and two such copies are
+  // most of a frame's memory. One already drawn in this frame stays.
+  int w = 0, h = 0;
+  if (!renderer || SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return;
+  const long long screen = static_cast<long long>(w) * h;
+  if (static_cast<long long>(width) * height <= screen || HasVariant(src, width, height, color)) return;
+  const uint32_t key = (static_cast<uint32_t>(color.a) << 24) | (static_cast<uint32_t>(color.r) << 16) |
+                       (static_cast<uint32_t>(color.g) << 8) | color.b;
+  const uint64_t frame = static_cast<uint64_t>(RenderSystem::FramesDrawn());
+  for (size_t i = _variants.size(); i-- > 0;) {
+    const VariantEntry& v = *_variants[i];
+    if (v.color == key && v.frame != frame && v.part == IntRect{0, 0, v.width, v.height} &&
+        static_cast<long long>(v.width) * v.height > screen)
+      EraseVariant(i);
   }
-  if (++g_variantsThisFrame > kMaxNewPerFrame || !Surface()) return nullptr;
+}
+
+// `src` scaled to width × height and multiplied by `key` (ARGB), only its `part`: a whole copy
+// smoothly, a part as nearest scaling samples the whole; null on failure.
+SDL_Surface* Texture::ScaledPixels(const IntRect& src, int width, int height, uint32_t key, const IntRect& part) {
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, part.width, part.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
+  const bool whole = part == IntRect{0, 0, width, height};
   SDL_Rect from{src.x, src.y, src.width, src.height};
   bool ok = false;
   if (!whole) {
@@ -361,7 +391,7 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
   if (key != 0xffffffffu) {
     auto* px = static_cast<uint32_t*>(out->pixels);
     int n = out->pitch / 4 * out->h;
-    uint32_t mr = color.r, mg = color.g, mb = color.b, ma = color.a;
+    const uint32_t ma = key >> 24, mr = (key >> 16) & 0xff, mg = (key >> 8) & 0xff, mb = key & 0xff;
     for (int i = 0; i < n; ++i) {
       uint32_t p = px[i];
       uint32_t a = ((p >> 24) * ma + 127) / 255, r = (((p >> 16) & 0xff) * mr + 127) / 255;
@@ -369,6 +399,33 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
       px[i] = (a << 24) | (r << 16) | (g << 8) | b;
     }
   }
+  SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
+  return out;
+}
+
+Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part) {
+  if (_width <= 0 || width <= 0 || height <= 0 || part.width <= 0 || part.height <= 0 || part.x < 0 || part.y < 0 ||
+      part.x + part.width > width || part.y + part.height > height || part.width > 4096 || part.height > 4096)
+    return nullptr;
+  if (src.x < 0 || src.y < 0 || src.width <= 0 || src.height <= 0 || src.x + src.width > _width || src.y + src.height > _height)
+    return nullptr;
+  uint32_t key = (static_cast<uint32_t>(color.a) << 24) | (static_cast<uint32_t>(color.r) << 16) |
+                 (static_cast<uint32_t>(color.g) << 8) | color.b;
+  ++g_variantTick;
+  for (auto& v : _variants)
+    if (v->src == src && v->width == width && v->height == height && v->color == key && v->part == part) {
+      v->lastUsed = static_cast<uint64_t>(g_variantTick);
+      v->frame = static_cast<uint64_t>(RenderSystem::FramesDrawn());
+      return v.get();
+    }
+  uint64_t frame = static_cast<uint64_t>(RenderSystem::FramesDrawn());
+  if (frame != g_variantFrame) {
+    g_variantFrame = frame;
+    g_variantsThisFrame = 0;
+  }
+  if (++g_variantsThisFrame > kMaxNewPerFrame || !Surface()) return nullptr;
+  SDL_Surface* out = ScaledPixels(src, width, height, key, part);
+  if (!out) return nullptr;
   if (_variants.size() >= kMaxVariants) {
     auto oldest = std::min_element(_variants.begin(), _variants.end(), [](auto& a, auto& b) { return a->lastUsed < b->lastUsed; });
     EraseVariant(static_cast<size_t>(oldest - _variants.begin()));
@@ -403,10 +460,9 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
   entry->color = key;
   entry->part = part;
   entry->surface = out;
-  entry->bytes = BytesOf(out);
+  entry->size = entry->bytes = BytesOf(out);
   entry->lastUsed = static_cast<uint64_t>(g_variantTick);
   entry->frame = frame;
-  SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
   _variants.push_back(std::move(entry));
   Ledger().bytes += BytesOf(out);
   Ledger().holders.insert(this);

@@ -104,6 +104,10 @@ class Texture {
   DeviceTexture _silhouetteDevice;
   struct VariantEntry;
   VariantEntry* FindVariant(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part);
+  SDL_Surface* ScaledPixels(const IntRect& src, int width, int height, uint32_t key, const IntRect& part);
+  bool RefillVariant(VariantEntry& v);
+  void DropOutgrownVariants(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color);
+  static void CountVariant(VariantEntry& v);
   static void MakeRoomForVariant(size_t bytes);
   void EraseVariant(size_t at);
   void DropVariants();

@@ -118,7 +118,7 @@ TEST(Variants, TheBudgetEvictsTheLeastRecentlyUsedCopy) {
   frame();
   Texture::SetVariantBudget(0);
   const size_t before = Texture::VariantBytes();
-  constexpr size_t kCopy = 2 * 32 * 32 * 4;  // one 32 × 32 copy and its upload
+  constexpr size_t kCopy = 32 * 32 * 4;  // one 32 × 32 upload: the copy's own pixels went with it
   Texture::SetVariantBudget(before + 2 * kCopy);
   ASSERT_TRUE(a.Variant(renderer, all, 32, 32, tint));
   frame();
@@ -165,6 +165,73 @@ TEST(Variants, APictureShownANewPartEachFrameKeepsOneCopy) {
     frame();
   }
   Texture::SetVariantBudget(size_t{48} << 20);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(screen);
+}
+
+// A copy the renderer draws is held once, as its upload; read straight into the software target
+// later, its pixels come back the same as those uploaded, and then both count.
+TEST(Variants, ACopyGivenToTheRendererKeepsOnlyItsUpload) {
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 24, 24, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+  ASSERT_TRUE(screen && renderer);
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(picture);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x)
+      static_cast<uint32_t*>(picture->pixels)[y * picture->pitch / 4 + x] = (static_cast<uint32_t>(40 + 50 * y) << 24) | (x * 0x330000u) | 0x80u;
+  Texture texture("ramp", picture);
+  const SDL_Color tint{255, 200, 100, 230};
+  const IntRect all{0, 0, 5, 3};
+  RenderSystem::RenderFrame(renderer, 24, 24);
+  const size_t before = Texture::VariantBytes();
+  constexpr size_t kCopy = 24 * 24 * 4;
+  SDL_Texture* uploaded = texture.Variant(renderer, all, 24, 24, tint);
+  ASSERT_TRUE(uploaded);
+  EXPECT_EQ(Texture::VariantBytes(), before + kCopy);
+  EXPECT_EQ(texture.Variant(renderer, all, 24, 24, tint), uploaded);  // kept
+  SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, uploaded, nullptr, nullptr);
+  SDL_RenderFlush(renderer);
+  SDL_Surface* pixels = texture.VariantSurface(all, 24, 24, tint, IntRect{0, 0, 24, 24});
+  ASSERT_TRUE(pixels);
+  EXPECT_EQ(Texture::VariantBytes(), before + 2 * kCopy);
+  int wrong = 0;
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 24; ++x)
+      wrong += static_cast<uint32_t*>(screen->pixels)[y * screen->pitch / 4 + x] != static_cast<uint32_t*>(pixels->pixels)[y * pixels->pitch / 4 + x];
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(texture.Variant(renderer, all, 24, 24, tint), uploaded);  // read and drawn: both stay
+  EXPECT_EQ(texture.VariantSurface(all, 24, 24, tint, IntRect{0, 0, 24, 24}), pixels);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(screen);
+}
+
+// A picture larger than the screen drawn at a new size or window leaves no copy of it from before;
+// a smaller one, or one drawn at both sizes in a frame, keeps it.
+TEST(Variants, ACopyLargerThanTheScreenGoesWhenItsPictureIsDrawnAnew) {
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+  ASSERT_TRUE(screen && renderer);
+  Texture backdrop("backdrop", SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+  const SDL_Color white{255, 255, 255, 255};
+  const IntRect all{0, 0, 4, 4};
+  auto frame = [&] { RenderSystem::RenderFrame(renderer, 16, 16); };
+  frame();
+  ASSERT_TRUE(backdrop.Variant(renderer, all, 40, 40, white));
+  ASSERT_TRUE(backdrop.Variant(renderer, all, 8, 8, white));
+  frame();
+  ASSERT_TRUE(backdrop.Variant(renderer, all, 44, 44, white));
+  EXPECT_FALSE(backdrop.HasVariant(all, 40, 40, white));
+  EXPECT_TRUE(backdrop.HasVariant(all, 8, 8, white));
+  ASSERT_TRUE(backdrop.Variant(renderer, all, 48, 48, white));  // the same frame: both drawn
+  EXPECT_TRUE(backdrop.HasVariant(all, 44, 44, white));
+  // Scrolled: a new window of the picture at the same size.
+  frame();
+  const IntRect scrolled{1, 0, 3, 4};
+  ASSERT_TRUE(backdrop.Variant(renderer, scrolled, 48, 48, white));
+  EXPECT_FALSE(backdrop.HasVariant(all, 48, 48, white) || backdrop.HasVariant(all, 44, 44, white));
+  EXPECT_TRUE(backdrop.HasVariant(all, 8, 8, white));
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(screen);
 }
