@@ -558,7 +558,7 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
               SDL_Rect view{};
               SDL_RenderGetViewport(_sdl, &view);
               const bool larger = static_cast<long long>(iw) * ih > static_cast<long long>(view.w) * view.h;
-              if ((!larger || src.w == iw && src.h == ih) &&
+              if ((!larger || (src.w == iw && src.h == ih)) &&
                   (owner->HasVariant(r, iw, ih, c) || Asked().AskedBefore(owner->Id(), r, iw, ih, c)))
                 if (SDL_Surface* v = owner->VariantSurface(r, iw, ih, c, IntRect{0, 0, iw, ih}, &rows);
                     v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, iw, ih}, dst.x, dst.y, rows))

@@ -33,18 +33,9 @@ Rect SpriteRenderer::Bounds() const {
   return {minX, minY, maxX - minX, maxY - minY};
 }
 
-namespace {
-
-// The source pixels [from, from + length) of one axis shown over the quad's fraction [f0, f1).
-struct Piece {
-  int from, length;
-  float f0, f1;
-};
-
-// An offset splits an axis of `size` pixels in two: the part from the offset on, then the start.
-int SplitAxis(float offset, int size, Piece out[2]) {
-  float turn = offset - std::floor(offset);
-  int shift = std::clamp(static_cast<int>(std::lround(turn * static_cast<float>(size))), 0, size);
+int SplitScrolledAxis(float offset, int size, ScrolledSpan out[2]) {
+  const float turn = offset - std::floor(offset);
+  const int shift = std::clamp(static_cast<int>(std::lround(turn * static_cast<float>(size))), 0, size);
   if (shift == 0 || shift == size || size <= 0) {
     out[0] = {0, size, 0, 1};
     return 1;
@@ -54,8 +45,6 @@ int SplitAxis(float offset, int size, Piece out[2]) {
   out[1] = {0, shift, split, 1};
   return 2;
 }
-
-}  // namespace
 
 void SpriteRenderer::Draw(RenderView& view) {
   Vector3 corners[4];
@@ -68,13 +57,13 @@ void SpriteRenderer::Draw(RenderView& view) {
   }
   const IntRect& rect = _sprite->Rect();
   // Texture rows run top down while the offset's y runs up, as the quad's corners do.
-  Piece xs[2], ys[2];
-  const int nx = SplitAxis(_textureOffset.x, rect.width, xs);
-  const int ny = SplitAxis(-_textureOffset.y, rect.height, ys);
+  ScrolledSpan xs[2], ys[2];
+  const int nx = SplitScrolledAxis(_textureOffset.x, rect.width, xs);
+  const int ny = SplitScrolledAxis(-_textureOffset.y, rect.height, ys);
   for (int i = 0; i < nx; ++i)
     for (int j = 0; j < ny; ++j) {
-      const Piece& px = xs[i];
-      const Piece& py = ys[j];
+      const ScrolledSpan& px = xs[i];
+      const ScrolledSpan& py = ys[j];
       const IntRect src{rect.x + px.from, rect.y + py.from, px.length, py.length};
       // Quad fractions: x from the left, y from the top; a flip mirrors where a piece lands.
       float x0 = px.f0, x1 = px.f1, y0 = py.f0, y1 = py.f1;

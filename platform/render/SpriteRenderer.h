@@ -6,6 +6,16 @@
 
 namespace platform {
 
+// One axis of a picture drawn scrolled by an offset (a texture offset): the source pixels
+// [from, from + length) shown over the quad's fraction [f0, f1).
+struct ScrolledSpan {
+  int from, length;
+  float f0, f1;
+};
+// The offset splits an axis of `size` pixels in two: the part from the offset on, then the start.
+// One span when the offset falls on a whole turn.
+int SplitScrolledAxis(float offset, int size, ScrolledSpan out[2]);
+
 class SpriteRenderer : public Renderer {
  public:
   SpriteRenderer() = default;

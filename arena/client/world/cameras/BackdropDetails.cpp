@@ -10,6 +10,7 @@
 #include "platform/base/Saturate.h"
 #include "platform/base/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameNotes.h"
 #include "platform/render/RenderView.h"
 #include "platform/render/SoftBlit.h"
 #include "platform/render/SpriteRenderer.h"
@@ -66,25 +67,6 @@ struct Piece {
   IntRect src;
   Vector3 corners[4];
 };
-
-// The source pixels [from, from + length) of one axis shown over the quad's fraction [f0, f1).
-struct Span {
-  int from, length;
-  float f0, f1;
-};
-
-int SplitAxis(float offset, int size, Span out[2]) {
-  const float turn = offset - std::floor(offset);
-  const int shift = std::clamp(static_cast<int>(std::lround(turn * static_cast<float>(size))), 0, size);
-  if (shift == 0 || shift == size || size <= 0) {
-    out[0] = {0, size, 0, 1};
-    return 1;
-  }
-  const float split = static_cast<float>(size - shift) / static_cast<float>(size);
-  out[0] = {shift, size - shift, 0, split};
-  out[1] = {0, shift, split, 1};
-  return 2;
-}
 
 SDL_Color ToSdl(Color c) {
   return {SaturateRound<Uint8>(math::Clamp01(c.r) * 255), SaturateRound<Uint8>(math::Clamp01(c.g) * 255),
@@ -256,6 +238,11 @@ void BackdropLayerRenderer::Draw(RenderView& view) {
 }
 
 void DriftingSpriteRenderer::Draw(RenderView& view) {
+  // A frame that is only noted notes the pieces the sprite path would draw: the same pixels.
+  if (frame::Noting()) {
+    BackdropLayerRenderer::Draw(view);
+    return;
+  }
   const SpritePtr& sprite = GetSprite();
   const Vector2 offset = TextureOffset();
   Vector3 corners[4];
@@ -273,9 +260,9 @@ void DriftingSpriteRenderer::Draw(RenderView& view) {
   const int band = _coveredBy.empty() ? view.Height() : CoveredFrom(view);
   if (band <= 0) return;
   const IntRect& rect = sprite->Rect();
-  Span xs[2], ys[2];
-  const int nx = SplitAxis(offset.x, rect.width, xs);
-  const int ny = SplitAxis(-offset.y, rect.height, ys);  // texture rows run down, the offset's y up
+  ScrolledSpan xs[2], ys[2];
+  const int nx = SplitScrolledAxis(offset.x, rect.width, xs);
+  const int ny = SplitScrolledAxis(-offset.y, rect.height, ys);  // texture rows run down, the offset's y up
   Texture& texture = *sprite->GetTexture();
   SDL_Renderer* sdl = view.Sdl();
   auto clipped = [&](auto&& draw) {
