@@ -174,7 +174,9 @@ TEST_F(CrowdTest, NoTwoBubblesOverlapAndAQuoteWaitsForRoom) {
   EXPECT_GE(first.size(), 6u) << "every other talking seat speaks at once";
   EXPECT_GT(ever.size(), first.size()) << "a waiting quote shows once its neighbour's bubble is gone";
   for (const auto& held : crowd->Spectators)
-    if (PublicUnit* unit = held.Get()) EXPECT_FALSE(unit->IsQuoteWaiting()) << "no quote waits for ever: " << unit->Id;
+    if (PublicUnit* unit = held.Get()) {
+      EXPECT_FALSE(unit->IsQuoteWaiting()) << "no quote waits for ever: " << unit->Id;
+    }
 }
 
 }  // namespace

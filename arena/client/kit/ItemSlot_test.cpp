@@ -143,7 +143,9 @@ TEST_F(ItemSlotTest, DurabilityBarShowsOnlyAWornItemsRemainingShare) {
       item->SetItemHP(c.hp);
       panel->AddItem(item);
       EXPECT_EQ(bar->IsOn(), c.shown);
-      if (c.shown) EXPECT_FLOAT_EQ(bar->HP(), c.hp / 100);
+      if (c.shown) {
+        EXPECT_FLOAT_EQ(bar->HP(), c.hp / 100);
+      }
     }
     auto worn = Make(ItemType::Weapon, 0);
     worn->SetItemHP(50);

@@ -94,7 +94,9 @@ TEST_F(LobbyCinematicsTest, QueuedStoryCinematicsPlayInTurnEachAfterTheOneBefore
   auto* lobby = dynamic_cast<hub::Menu*>(Menus().CurrentMenu());
   ASSERT_NE(lobby, nullptr);
   CloseLobbyGreetings();
-  if (CinematicViewer* first = CinematicViewer::Instance()) ASSERT_TRUE(PlayAll(first, 3000)) << "what the first visit plays";
+  if (CinematicViewer* first = CinematicViewer::Instance()) {
+    ASSERT_TRUE(PlayAll(first, 3000)) << "what the first visit plays";
+  }
   // Two shipped cinematics nobody has watched yet wait in the saved progress.
   auto& saved = LocalServerManager::PlayerInstance()->PlayerProgressManager->PlayerGameProgress;
   std::vector<int32_t> pair;
