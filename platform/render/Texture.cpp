@@ -17,6 +17,25 @@
 #include "platform/render/RichText.h"
 
 namespace platform {
+
+PixelSpan SpanOfRow(const uint32_t* row, int width) {
+  PixelSpan span;
+  int from = 0, to = width;
+  while (from < to && (row[from] >> 24) == 0) ++from;
+  while (to > from && (row[to - 1] >> 24) == 0) --to;
+  span.from = from, span.to = to, span.solidFrom = span.solidTo = from;
+  for (int x = from; x < to;) {
+    if ((row[x] >> 24) != 0xffu) {
+      ++x;
+      continue;
+    }
+    int end = x;
+    while (end < to && (row[end] >> 24) == 0xffu) ++end;
+    if (end - x > span.solidTo - span.solidFrom) span.solidFrom = x, span.solidTo = end;
+    x = end;
+  }
+  return span;
+}
 namespace {
 
 uint64_t Hash(std::string_view s) {
@@ -436,23 +455,8 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
   entry->rows.resize(static_cast<size_t>(out->h));
   for (int y = 0; y < out->h; ++y) {
     const auto* row = static_cast<const uint32_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * (out->pitch / 4);
-    PixelSpan& span = entry->rows[static_cast<size_t>(y)];
-    int from = 0, to = out->w;
-    while (from < to && (row[from] >> 24) == 0) ++from;
-    while (to > from && (row[to - 1] >> 24) == 0) --to;
-    span.from = from, span.to = to, span.solidFrom = span.solidTo = from;
-    for (int x = from; x < to;) {
-      if ((row[x] >> 24) != 0xffu) {
-        entry->opaque = false;
-        ++x;
-        continue;
-      }
-      int end = x;
-      while (end < to && (row[end] >> 24) == 0xffu) ++end;
-      if (end - x > span.solidTo - span.solidFrom) span.solidFrom = x, span.solidTo = end;
-      x = end;
-    }
-    if (from > 0 || to < out->w) entry->opaque = false;
+    const PixelSpan& span = entry->rows[static_cast<size_t>(y)] = SpanOfRow(row, out->w);
+    if (span.solidFrom > 0 || span.solidTo < out->w) entry->opaque = false;
   }
   entry->src = src;
   entry->width = width;

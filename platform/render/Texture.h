@@ -27,6 +27,8 @@ struct IntRect;
 struct PixelSpan {
   int from = 0, to = 0, solidFrom = 0, solidTo = 0;
 };
+// The span of one ARGB8888 row of `width` pixels.
+PixelSpan SpanOfRow(const uint32_t* row, int width);
 
 class Texture {
  public:

@@ -145,22 +145,7 @@ bool DrawFar(SDL_Renderer* sdl, SDL_Surface* target, SDL_Surface* pixels, const 
     const uint32_t* in = static_cast<const uint32_t*>(pixels->pixels) + static_cast<ptrdiff_t>(src.y + first + k) * pitch;
     uint32_t* out = strip.data() + static_cast<size_t>(k) * static_cast<size_t>(seen.w);
     for (int x = 0; x < seen.w; ++x) out[x] = in[cols[static_cast<size_t>(x)]];
-    // Where the row holds anything, and its longest opaque run.
-    PixelSpan& span = spans[static_cast<size_t>(k)];
-    int from = 0, to = seen.w;
-    while (from < to && (out[from] >> 24) == 0) ++from;
-    while (to > from && (out[to - 1] >> 24) == 0) --to;
-    span = {from, to, from, from};
-    for (int x = from; x < to;) {
-      if ((out[x] >> 24) != 255) {
-        ++x;
-        continue;
-      }
-      int end = x;
-      while (end < to && (out[end] >> 24) == 255) ++end;
-      if (end - x > span.solidTo - span.solidFrom) span.solidFrom = x, span.solidTo = end;
-      x = end;
-    }
+    spans[static_cast<size_t>(k)] = SpanOfRow(out, seen.w);
   }
   SDL_Surface* rows = SDL_CreateRGBSurfaceWithFormatFrom(strip.data(), seen.w, count, 32, seen.w * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!rows) return false;
