@@ -84,7 +84,8 @@ SceneObject* Badge(SceneObject* parent, const std::string& name, const std::stri
     icon->SetRaycastTarget(false);
     Place(icon->Object(), {-42, 0});
   }
-  Label* text = Text(badge->Object(), "Text", 30, {sprite.empty() ? 120.f : 84.f, 46}, {sprite.empty() ? 0.f : 20.f, 0},
+  // A gap between the icon and the price, which grows with its digit groups.
+  Label* text = Text(badge->Object(), "Text", 30, {sprite.empty() ? 120.f : 76.f, 46}, {sprite.empty() ? 0.f : 24.f, 0},
                      TextAnchor::MiddleCenter);
   text->SetAutoSize(true, 16, 30);
   return badge->Object();
