@@ -55,13 +55,14 @@ SceneObject* BuildLobbyBackdrop(SceneObject& parent) {
   auto* parallax = lobby->AddComponent<BackgroundParallax>();
   parallax->Type = BackgroundParallax::LobbyBackgroundType::Lobby;
   // Far layers lag behind the camera, the base stands still in the world.
-  parallax->_transforms = {Layer(lobby, "Sky", "Sprites/Arena/World/LobbySky", {0, 6, kLayerZ + 3}, 17, -30),
+  parallax->_transforms = {Layer<BackdropLayerRenderer>(lobby, "Sky", "Sprites/Arena/World/LobbySky", {0, 6, kLayerZ + 3}, 17, -30),
                            Layer<BackdropLayerRenderer>(lobby, "Mountains", "Sprites/Arena/World/LobbyMountains", {0, 1.8f, kLayerZ + 2}, 10, -20),
-                           Layer(lobby, "Base", "Sprites/Arena/World/LobbyBase", {0, 0.2f, kLayerZ}, 5, -10)};
-  // The ground of the nearer layers hides the bottom of the farther ones.
+                           Layer<BackdropLayerRenderer>(lobby, "Base", "Sprites/Arena/World/LobbyBase", {0, 0.2f, kLayerZ}, 5, -10)};
+  // The opaque parts of the nearer layers hide what lies under them in the farther ones.
   auto* mountains = parallax->_transforms[1]->GetComponent<BackdropLayerRenderer>();
   auto* base = parallax->_transforms[2]->GetComponent<SpriteRenderer>();
   mountains->_coveredBy = {base};
+  parallax->_transforms[0]->GetComponent<BackdropLayerRenderer>()->_coveredBy = {mountains, base};
   parallax->_amplitude = {-0.8f, -0.45f, 0};
   // Clouds drift across the sky, which carries them along its parallax.
   SceneObject* clouds =
