@@ -192,14 +192,20 @@ void AboveBand(SDL_Renderer* sdl, int width, int band, F&& draw) {
 
 bool BackdropLayerRenderer::FindHidden(RenderView& view) {
   const int height = view.Height(), width = view.Width();
-  _hidden.resize(static_cast<size_t>(std::max(height, 0)));
-  for (auto& row : _hidden) row.clear();
-  if (_coveredBy.empty() || !view.Software() || !view.Upright() || width <= 0) return false;
-  bool any = false;
+  if (_coveredBy.empty() || !view.Software() || !view.Upright() || width <= 0 || height <= 0) return false;
+  // Where each cover lands; when all land as they did last time, so do the hidden columns.
+  struct Placement {
+    const Texture* texture;
+    IntRect src;
+    SDL_Rect dst;
+  };
+  Placement placed[8];
+  size_t count = 0;
+  _placed.assign({width, height});
   const uint32_t mask = view.GetCamera().CullingMask();
-  std::vector<std::pair<int, int>> last;  // the cover's columns on the row before, from the same source row
   for (const Ref<SpriteRenderer>& ref : _coveredBy) {
     const SpriteRenderer* cover = ref.Get();
+    if (count == std::size(placed)) break;
     if (!cover || !cover->Enabled() || !cover->Object() || !cover->Object()->ActiveInHierarchy()) continue;
     const int layer = cover->Object()->Layer();
     if (layer < 0 || layer >= 32 || !(mask & (1u << layer))) continue;
@@ -216,10 +222,22 @@ bool BackdropLayerRenderer::FindHidden(RenderView& view) {
     for (int k = 0; k < 4 && projected; ++k) projected = view.Project(corners[k], p[k]);
     const IntRect& src = sprite->Rect();
     if (!projected || !Placed(p, src, dst) || dst.w <= 0 || dst.h <= 0) continue;
+    placed[count++] = {sprite->GetTexture().get(), src, dst};
+    _placed.insert(_placed.end(), {static_cast<int64_t>(sprite->GetTexture()->Id()), src.x, src.y, src.width, src.height, dst.x,
+                                   dst.y, dst.w, dst.h});
+  }
+  if (_placed == _hiddenFor) return _anyHidden;
+  _hiddenFor = _placed;
+  _anyHidden = false;
+  _hidden.resize(static_cast<size_t>(height));
+  for (auto& row : _hidden) row.clear();
+  std::vector<std::pair<int, int>> last;  // the cover's columns on the row before, from the same source row
+  for (size_t i = 0; i < count; ++i) {
+    const auto& [texture, src, dst] = placed[i];
     // Laid 1:1, or nearest-scaled far past the screen, each pixel is one of the picture's; smoothly
     // scaled, it is opaque where the picture is around it.
     const bool exact = FarPast(dst) || (dst.w == src.width && dst.h == src.height);
-    const std::shared_ptr<const OpaqueRuns> runs = RunsOf(*sprite->GetTexture(), src, !exact);
+    const std::shared_ptr<const OpaqueRuns> runs = RunsOf(*texture, src, !exact);
     const int top = std::max(dst.y, 0);
     const int bottom = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(dst.y) + dst.h, height));
     int lastRow = -1;
@@ -237,10 +255,9 @@ bool BackdropLayerRenderer::FindHidden(RenderView& view) {
       }
       auto& row = _hidden[static_cast<size_t>(y)];
       row.insert(row.end(), last.begin(), last.end());
-      any = any || !last.empty();
+      _anyHidden = _anyHidden || !last.empty();
     }
   }
-  if (!any) return false;
   for (auto& row : _hidden) {
     if (row.size() < 2) continue;
     std::sort(row.begin(), row.end());
@@ -252,7 +269,7 @@ bool BackdropLayerRenderer::FindHidden(RenderView& view) {
         row[n++] = run;
     row.resize(n);
   }
-  return true;
+  return _anyHidden;
 }
 
 int BackdropLayerRenderer::HiddenFrom(const RenderView& view) const {

@@ -86,8 +86,11 @@ class BackdropLayerRenderer : public platform::SpriteRenderer {
                const platform::IntRect& dst, bool hidden);
 
  private:
-  // Per row of the view: the hidden columns [from, to), sorted and apart.
+  // Per row of the view: the hidden columns [from, to), sorted and apart; found for the covers
+  // placed as `_hiddenFor` says (the view's size, then each cover's picture and place).
   std::vector<std::vector<std::pair<int, int>>> _hidden;
+  std::vector<int64_t> _hiddenFor, _placed;
+  bool _anyHidden = false;
   FarRows _far[2];  // a drifting picture is drawn in two pieces
   int _nextFar = 0;
 };
