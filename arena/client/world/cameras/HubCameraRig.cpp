@@ -74,6 +74,8 @@ SceneObject* BuildLobbyBackdrop(SceneObject& parent) {
   SceneObject* bounds = Layer(lobby, "Bounds", "Sprites/Arena/World/Bounds", {0, 8.5f, kLayerZ}, 1, -40);
   bounds->SetLocalScale({48.f / 0.04f, 30.f / 0.04f});
   parallax->_bounds = bounds->GetComponent<SpriteRenderer>();
+  // Only its extent is read: its picture is clear, and drawn it would only cost a kept copy the size of the screen.
+  parallax->_bounds->SetEnabled(false);
   // The story characters stand on the base, just in front of it.
   world::StoryCharacterManager::Build(*lobby)->Object()->SetLocalPosition({0, 0, kLayerZ - 0.5f});
   // The chickens, birds, street figures, flyers and daily chests, in front of the story characters.
