@@ -47,8 +47,9 @@ class ScrollBackground : public platform::Component {
   void Tick() override;
 };
 
-// A backdrop layer under nearer layers: in software the pixels their opaque parts hide are not
-// drawn, as they are drawn over in the same frame.
+// A backdrop layer under nearer layers: in software what their opaque parts hide is not drawn, as it
+// is drawn over in the same frame. Scaled far past the screen it leaves out any such pixel, and a
+// layer covering the view counts as covering it whole; else the rows hidden across the view.
 class BackdropLayerRenderer : public platform::SpriteRenderer {
  public:
   using SpriteRenderer::SpriteRenderer;
