@@ -294,6 +294,8 @@ void HubFrame(benchmark::State& state, bool life) {
   for (auto _ : state)
     for (int frame = 0; frame < 600; ++frame) frames.push_back(Seconds([&] { app.Step(1); }));
   state.counters["street_by"] = crowd && life ? crowd->ActivePasserByCount() : 0;
+  // The scaled copies of pictures held for later frames, at the end.
+  state.counters["kept_copies_mib"] = static_cast<double>(Texture::VariantBytes()) / (1024.0 * 1024.0);
   Report(state, frames);
 }
 void BM_HubLifeFrame(benchmark::State& state) { HubFrame(state, true); }

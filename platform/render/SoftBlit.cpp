@@ -526,6 +526,7 @@ bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sour
 
 void ResetFullCover() { g_fullCover = false; }
 bool FullCover() { return g_fullCover; }
+void MarkFullCover() { g_fullCover = true; }
 
 bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend) {
   if (!target || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;

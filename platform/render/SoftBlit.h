@@ -43,6 +43,9 @@ bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sour
 // nothing drawn before it shows.
 void ResetFullCover();
 bool FullCover();
+// For a draw made in parts whose parts, with what is certain to be drawn over the rest in the same
+// frame, lay opaque pixels over the whole viewport.
+void MarkFullCover();
 // A flat rectangle of `color` blended (blend or add) over the target as the renderer blends a flat
 // quad given as two triangles.
 bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend);

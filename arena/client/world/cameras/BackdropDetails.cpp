@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "platform/base/Log.h"
@@ -96,23 +99,57 @@ bool Placed(const SDL_FPoint p[4], const IntRect& src, SDL_Rect& dst) {
 }
 
 
-// The first row of `src` from which every row down to its bottom is opaque; its height when none is.
-int SolidFrom(const Texture& texture, const IntRect& src) {
-  static std::map<std::pair<uint64_t, std::pair<int, int>>, int> known;  // by picture and rectangle
-  const auto key = std::make_pair(texture.Id(), std::make_pair(src.x | (src.y << 16), src.width | (src.height << 16)));
+// The opaque runs of each row of a picture's rectangle, as [from, to) columns. `eroded` keeps
+// only the pixels whose eight neighbours (clamped at the edges, where a stretch clamps) are opaque
+// too: a smooth stretch keeps those opaque wherever it samples between them.
+struct OpaqueRuns {
+  std::vector<uint32_t> first;  // row y's runs: runs[first[y]] .. runs[first[y + 1]]
+  std::vector<std::pair<int, int>> runs;
+};
+
+std::shared_ptr<const OpaqueRuns> RunsOf(const Texture& texture, const IntRect& src, bool eroded) {
+  using Key = std::pair<std::pair<uint64_t, int>, std::pair<int, int>>;
+  static std::map<Key, std::shared_ptr<const OpaqueRuns>> known;  // by picture, rectangle and erosion
+  const Key key{{texture.Id(), eroded ? 1 : 0}, {src.x | (src.y << 16), src.width | (src.height << 16)}};
   if (auto it = known.find(key); it != known.end()) return it->second;
-  int from = src.height;
-  if (SDL_Surface* s = texture.Surface(); s && s->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(s) &&
-                                          src.x >= 0 && src.y >= 0 && src.x + src.width <= s->w && src.y + src.height <= s->h)
-    for (int y = src.height - 1; y >= 0; --y) {
-      const auto* row = static_cast<const uint32_t*>(s->pixels) + static_cast<ptrdiff_t>(src.y + y) * (s->pitch / 4) + src.x;
-      bool opaque = true;
-      for (int x = 0; x < src.width && opaque; ++x) opaque = (row[x] >> 24) == 255;
-      if (!opaque) break;
-      from = y;
+  auto runs = std::make_shared<OpaqueRuns>();
+  runs->first.assign(static_cast<size_t>(std::max(src.height, 0)) + 1, 0);
+  SDL_Surface* s = texture.Surface();
+  if (s && s->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(s) && src.x >= 0 && src.y >= 0 && src.width > 0 &&
+      src.height > 0 && src.x + src.width <= s->w && src.y + src.height <= s->h) {
+    const size_t w = static_cast<size_t>(src.width), h = static_cast<size_t>(src.height);
+    std::vector<uint8_t> opaque(w * h);
+    for (size_t y = 0; y < h; ++y) {
+      const auto* row = static_cast<const uint32_t*>(s->pixels) + static_cast<ptrdiff_t>(src.y + static_cast<int>(y)) * (s->pitch / 4) + src.x;
+      for (size_t x = 0; x < w; ++x) opaque[y * w + x] = (row[x] >> 24) == 255;
     }
+    if (eroded) {
+      std::vector<uint8_t> across(w * h), kept(w * h);
+      for (size_t y = 0; y < h; ++y)
+        for (size_t x = 0; x < w; ++x)
+          across[y * w + x] = opaque[y * w + (x > 0 ? x - 1 : x)] & opaque[y * w + x] & opaque[y * w + (x + 1 < w ? x + 1 : x)];
+      for (size_t y = 0; y < h; ++y)
+        for (size_t x = 0; x < w; ++x)
+          kept[y * w + x] = across[(y > 0 ? y - 1 : y) * w + x] & across[y * w + x] & across[(y + 1 < h ? y + 1 : y) * w + x];
+      opaque.swap(kept);
+    }
+    for (size_t y = 0; y < h; ++y) {
+      runs->first[y] = static_cast<uint32_t>(runs->runs.size());
+      for (size_t x = 0; x < w;) {
+        if (!opaque[y * w + x]) {
+          ++x;
+          continue;
+        }
+        size_t end = x;
+        while (end < w && opaque[y * w + end]) ++end;
+        runs->runs.emplace_back(static_cast<int>(x), static_cast<int>(end));
+        x = end;
+      }
+    }
+    runs->first[h] = static_cast<uint32_t>(runs->runs.size());
+  }
   if (known.size() > 256) known.clear();
-  return known[key] = from;
+  return known[key] = std::move(runs);
 }
 
 // Which source pixel the renderer's nearest scaling from `from` to `to` pixels takes for output `i`.
@@ -121,42 +158,21 @@ int Nearest(int from, int to, int i) {
   return std::min(from - 1, static_cast<int>((step / 2 + step * static_cast<uint64_t>(i)) >> 16));
 }
 
-// `src` of `pixels` scaled far past the screen onto `dst`, unmodulated, only in the rows above
-// `band`: what the view's nearest-scaled copy of what shows lays down there. Each source row
-// shown is gathered once, then laid on the rows it covers; false when the target is clipped.
-bool DrawFar(SDL_Renderer* sdl, SDL_Surface* target, SDL_Surface* pixels, const IntRect& src, const SDL_Rect& dst, int band) {
-  if (SDL_RenderIsClipEnabled(sdl)) return false;
-  SDL_Rect view{};
-  SDL_RenderGetViewport(sdl, &view);
-  const SDL_Rect shown{0, 0, std::min(view.w > 0 ? view.w : target->w, target->w), std::min({view.h > 0 ? view.h : target->h, target->h, band})};
-  SDL_Rect seen{};
-  if (!SDL_IntersectRect(&dst, &shown, &seen)) return true;
-  static std::vector<int> cols;
-  static std::vector<uint32_t> strip;
-  static std::vector<PixelSpan> spans;
-  cols.resize(static_cast<size_t>(seen.w));
-  for (int x = 0; x < seen.w; ++x) cols[static_cast<size_t>(x)] = src.x + Nearest(src.width, dst.w, seen.x - dst.x + x);
-  const int first = Nearest(src.height, dst.h, seen.y - dst.y), last = Nearest(src.height, dst.h, seen.y + seen.h - 1 - dst.y);
-  const int count = last - first + 1;
-  strip.resize(static_cast<size_t>(seen.w) * static_cast<size_t>(count));
-  spans.assign(static_cast<size_t>(count), {});
-  const int pitch = pixels->pitch / 4;
-  for (int k = 0; k < count; ++k) {
-    const uint32_t* in = static_cast<const uint32_t*>(pixels->pixels) + static_cast<ptrdiff_t>(src.y + first + k) * pitch;
-    uint32_t* out = strip.data() + static_cast<size_t>(k) * static_cast<size_t>(seen.w);
-    for (int x = 0; x < seen.w; ++x) out[x] = in[cols[static_cast<size_t>(x)]];
-    spans[static_cast<size_t>(k)] = SpanOfRow(out, seen.w);
-  }
-  SDL_Surface* rows = SDL_CreateRGBSurfaceWithFormatFrom(strip.data(), seen.w, count, 32, seen.w * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (!rows) return false;
-  for (int y = seen.y; y < seen.y + seen.h; ++y) {
-    const int k = Nearest(src.height, dst.h, y - dst.y) - first;
-    if (spans[static_cast<size_t>(k)].from < spans[static_cast<size_t>(k)].to)
-      soft::DrawUnscaled(sdl, target, rows, SDL_Rect{0, k, seen.w, 1}, seen.x, y, spans.data());
-  }
-  SDL_FreeSurface(rows);
-  return true;
+// The first output pixel of that scaling that takes source pixel `c` or a later one; `to` when none does.
+int FirstAt(int from, int to, int c) {
+  if (c <= 0) return 0;
+  if (c >= from) return to;
+  const uint64_t step = (static_cast<uint64_t>(from) << 16) / static_cast<uint64_t>(to);
+  if (step == 0) return to;
+  const uint64_t need = (static_cast<uint64_t>(c) << 16) - std::min(static_cast<uint64_t>(c) << 16, step / 2);
+  int i = static_cast<int>(std::min<uint64_t>((need + step - 1) / step, static_cast<uint64_t>(to)));
+  while (i > 0 && Nearest(from, to, i - 1) >= c) --i;
+  while (i < to && Nearest(from, to, i) < c) ++i;
+  return i;
 }
+
+// Whether a picture scaled to `dst` is drawn by the view far past the screen: nearest-scaled.
+bool FarPast(const SDL_Rect& dst) { return dst.w > 4096 || dst.h > 4096; }
 
 // Draws with the target clipped above `band` (nothing when it is at the top).
 template <class F>
@@ -174,12 +190,22 @@ void AboveBand(SDL_Renderer* sdl, int width, int band, F&& draw) {
 
 }  // namespace
 
-int BackdropLayerRenderer::CoveredFrom(RenderView& view) const {
-  if (!view.Software() || !view.Upright()) return view.Height();
-  std::vector<std::pair<int64_t, int64_t>> bands;  // rows [top, bottom) a layer hides across the view
+bool BackdropLayerRenderer::FindHidden(RenderView& view) {
+  const int height = view.Height(), width = view.Width();
+  if (_coveredBy.empty() || !view.Software() || !view.Upright() || width <= 0 || height <= 0) return false;
+  // Where each cover lands; when all land as they did last time, so do the hidden columns.
+  struct Placement {
+    const Texture* texture;
+    IntRect src;
+    SDL_Rect dst;
+  };
+  Placement placed[8];
+  size_t count = 0;
+  _placed.assign({width, height});
   const uint32_t mask = view.GetCamera().CullingMask();
   for (const Ref<SpriteRenderer>& ref : _coveredBy) {
     const SpriteRenderer* cover = ref.Get();
+    if (count == std::size(placed)) break;
     if (!cover || !cover->Enabled() || !cover->Object() || !cover->Object()->ActiveInHierarchy()) continue;
     const int layer = cover->Object()->Layer();
     if (layer < 0 || layer >= 32 || !(mask & (1u << layer))) continue;
@@ -195,26 +221,187 @@ int BackdropLayerRenderer::CoveredFrom(RenderView& view) const {
     bool projected = true;
     for (int k = 0; k < 4 && projected; ++k) projected = view.Project(corners[k], p[k]);
     const IntRect& src = sprite->Rect();
-    if (!projected || !Placed(p, src, dst) || dst.x > 0 || dst.x + dst.w < view.Width()) continue;
-    const int solid = SolidFrom(*sprite->GetTexture(), src);
-    if (solid >= src.height) continue;
-    // A row lies in the opaque bottom whether sampled nearest or between two rows: one source row
-    // of margin covers both.
-    const int64_t below = (static_cast<int64_t>(solid) + 1) * dst.h;
-    bands.emplace_back(dst.y + (below + src.height - 1) / src.height, static_cast<int64_t>(dst.y) + dst.h);
+    if (!projected || !Placed(p, src, dst) || dst.w <= 0 || dst.h <= 0) continue;
+    placed[count++] = {sprite->GetTexture().get(), src, dst};
+    _placed.insert(_placed.end(), {static_cast<int64_t>(sprite->GetTexture()->Id()), src.x, src.y, src.width, src.height, dst.x,
+                                   dst.y, dst.w, dst.h});
   }
-  // Up from the bottom of the view while the bands join.
-  int64_t from = view.Height();
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (const auto& [top, bottom] : bands)
-      if (top < from && bottom >= from) from = top, grew = true;
+  if (_placed == _hiddenFor) return _anyHidden;
+  _hiddenFor = _placed;
+  _anyHidden = false;
+  _hidden.resize(static_cast<size_t>(height));
+  for (auto& row : _hidden) row.clear();
+  std::vector<std::pair<int, int>> last;  // the cover's columns on the row before, from the same source row
+  for (size_t i = 0; i < count; ++i) {
+    const auto& [texture, src, dst] = placed[i];
+    // Laid 1:1, or nearest-scaled far past the screen, each pixel is one of the picture's; smoothly
+    // scaled, it is opaque where the picture is around it.
+    const bool exact = FarPast(dst) || (dst.w == src.width && dst.h == src.height);
+    const std::shared_ptr<const OpaqueRuns> runs = RunsOf(*texture, src, !exact);
+    const int top = std::max(dst.y, 0);
+    const int bottom = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(dst.y) + dst.h, height));
+    int lastRow = -1;
+    for (int y = top; y < bottom; ++y) {
+      const int r = Nearest(src.height, dst.h, y - dst.y);
+      if (r != lastRow) {
+        last.clear();
+        for (uint32_t k = runs->first[static_cast<size_t>(r)]; k < runs->first[static_cast<size_t>(r) + 1]; ++k) {
+          const auto [from, to] = runs->runs[k];
+          const int64_t x0 = std::max<int64_t>(static_cast<int64_t>(dst.x) + FirstAt(src.width, dst.w, from), 0);
+          const int64_t x1 = std::min<int64_t>(static_cast<int64_t>(dst.x) + FirstAt(src.width, dst.w, to), width);
+          if (x0 < x1) last.emplace_back(static_cast<int>(x0), static_cast<int>(x1));
+        }
+        lastRow = r;
+      }
+      auto& row = _hidden[static_cast<size_t>(y)];
+      row.insert(row.end(), last.begin(), last.end());
+      _anyHidden = _anyHidden || !last.empty();
+    }
   }
-  return static_cast<int>(std::max<int64_t>(from, 0));
+  for (auto& row : _hidden) {
+    if (row.size() < 2) continue;
+    std::sort(row.begin(), row.end());
+    size_t n = 0;
+    for (const auto& run : row)
+      if (n > 0 && run.first <= row[n - 1].second)
+        row[n - 1].second = std::max(row[n - 1].second, run.second);
+      else
+        row[n++] = run;
+    row.resize(n);
+  }
+  return _anyHidden;
+}
+
+int BackdropLayerRenderer::HiddenFrom(const RenderView& view) const {
+  int from = std::min(view.Height(), static_cast<int>(_hidden.size()));
+  if (from < view.Height()) return view.Height();
+  while (from > 0) {
+    const auto& row = _hidden[static_cast<size_t>(from - 1)];
+    if (row.size() != 1 || row[0].first > 0 || row[0].second < view.Width()) break;
+    --from;
+  }
+  return from;
+}
+
+bool BackdropLayerRenderer::DrawFar(RenderView& view, SDL_Surface* target, const Texture& texture, const IntRect& src,
+                                    const IntRect& at, bool hidden) {
+  SDL_Renderer* sdl = view.Sdl();
+  SDL_Surface* pixels = texture.Surface();
+  if (!pixels || pixels->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(pixels) || SDL_RenderIsClipEnabled(sdl) ||
+      at.width <= 0 || at.height <= 0 || at.width > 16384 || at.height > 16384 || src.x < 0 || src.y < 0 ||
+      src.width <= 0 || src.height <= 0 || src.x + src.width > pixels->w || src.y + src.height > pixels->h)
+    return false;
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(sdl, &viewport);
+  const SDL_Rect whole{0, 0, std::min(viewport.w > 0 ? viewport.w : target->w, target->w),
+                       std::min(viewport.h > 0 ? viewport.h : target->h, target->h)};
+  const int band = hidden ? HiddenFrom(view) : view.Height();
+  const SDL_Rect dst{at.x, at.y, at.width, at.height};
+  const SDL_Rect shown{0, 0, whole.w, std::min(whole.h, band)};
+  SDL_Rect all{}, seen{};
+  const bool coversView = SDL_IntersectRect(&dst, &whole, &all) && SDL_RectEquals(&all, &whole);
+  if (!SDL_IntersectRect(&dst, &shown, &seen)) {
+    // All of it hidden under what is drawn next.
+    if (band <= 0 && coversView) soft::MarkFullCover();
+    return true;
+  }
+  const IntRect seenAt{seen.x, seen.y, seen.w, seen.h};
+  FarRows* far = nullptr;
+  for (FarRows& kept : _far)
+    if (kept.texture == texture.Id() && kept.src == src && kept.dst == at && kept.seen == seenAt) far = &kept;
+  if (!far) {
+    // Each source row shown is gathered once, then laid on the rows it covers.
+    far = &_far[static_cast<size_t>(_nextFar)];
+    _nextFar = (_nextFar + 1) % static_cast<int>(std::size(_far));
+    far->texture = texture.Id(), far->src = src, far->dst = at, far->seen = seenAt;
+    static std::vector<int> cols;
+    cols.resize(static_cast<size_t>(seen.w));
+    for (int x = 0; x < seen.w; ++x) cols[static_cast<size_t>(x)] = src.x + Nearest(src.width, dst.w, seen.x - dst.x + x);
+    far->firstRow = Nearest(src.height, dst.h, seen.y - dst.y);
+    far->count = Nearest(src.height, dst.h, seen.y + seen.h - 1 - dst.y) - far->firstRow + 1;
+    far->pixels.resize(static_cast<size_t>(seen.w) * static_cast<size_t>(far->count));
+    far->first.assign(static_cast<size_t>(far->count) + 1, 0);
+    far->runs.clear();
+    far->solid = true;
+    const int pitch = pixels->pitch / 4;
+    for (int k = 0; k < far->count; ++k) {
+      const uint32_t* in = static_cast<const uint32_t*>(pixels->pixels) + static_cast<ptrdiff_t>(src.y + far->firstRow + k) * pitch;
+      uint32_t* out = far->pixels.data() + static_cast<size_t>(k) * static_cast<size_t>(seen.w);
+      for (int x = 0; x < seen.w; ++x) out[x] = in[cols[static_cast<size_t>(x)]];
+      far->first[static_cast<size_t>(k)] = static_cast<uint32_t>(far->runs.size());
+      for (int x = 0; x < seen.w;) {
+        const uint32_t alpha = out[x] >> 24;
+        int end = x + 1;
+        if (alpha == 0) {
+          while (end < seen.w && (out[end] >> 24) == 0) ++end;
+        } else {
+          const bool opaque = alpha == 255;
+          while (end < seen.w && (out[end] >> 24) != 0 && ((out[end] >> 24) == 255) == opaque) ++end;
+          far->runs.push_back({x, end, opaque});
+        }
+        x = end;
+      }
+      const size_t made = far->runs.size() - far->first[static_cast<size_t>(k)];
+      far->solid = far->solid && made == 1 && far->runs.back().opaque && far->runs.back().from == 0 && far->runs.back().to == seen.w;
+    }
+    far->first[static_cast<size_t>(far->count)] = static_cast<uint32_t>(far->runs.size());
+  }
+  SDL_Surface* rows =
+      SDL_CreateRGBSurfaceWithFormatFrom(far->pixels.data(), seen.w, far->count, 32, seen.w * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!rows) return false;
+  SDL_RenderFlush(sdl);  // the opaque runs are copied straight into the target, after what is queued
+  const int outPitch = target->pitch / 4;
+  for (int y = seen.y; y < seen.y + seen.h; ++y) {
+    const int k = Nearest(src.height, dst.h, y - dst.y) - far->firstRow;
+    const uint32_t* in = far->pixels.data() + static_cast<size_t>(k) * static_cast<size_t>(seen.w);
+    uint32_t* out = static_cast<uint32_t*>(target->pixels) + static_cast<ptrdiff_t>(y) * outPitch + seen.x;
+    const FarRows::Run* run = far->runs.data() + far->first[static_cast<size_t>(k)];
+    const FarRows::Run* end = far->runs.data() + far->first[static_cast<size_t>(k) + 1];
+    // The row's runs within [from, to) of the picture's columns on screen.
+    auto lay = [&](int from, int to) {
+      while (run != end && run->to <= from) ++run;
+      for (const FarRows::Run* r = run; r != end && r->from < to; ++r) {
+        const int a = std::max(r->from, from), b = std::min(r->to, to);
+        if (r->opaque)
+          std::memcpy(out + a, in + a, static_cast<size_t>(b - a) * 4);
+        else
+          soft::DrawUnscaled(sdl, target, rows, SDL_Rect{a, k, b - a, 1}, seen.x + a, y);
+      }
+    };
+    int x = 0;
+    if (hidden)
+      for (const auto& [from, to] : _hidden[static_cast<size_t>(y)]) {
+        if (from - seen.x > x) lay(x, from - seen.x);
+        x = std::max(x, to - seen.x);
+      }
+    if (x < seen.w) lay(x, seen.w);
+  }
+  SDL_FreeSurface(rows);
+  // Opaque where it is drawn, and the rest drawn over: nothing drawn before shows.
+  if (far->solid && coversView && seen.x == 0 && seen.y == 0 && seen.w == whole.w && seen.h == std::min(whole.h, band))
+    soft::MarkFullCover();
+  return true;
 }
 
 void BackdropLayerRenderer::Draw(RenderView& view) {
-  const int band = _coveredBy.empty() ? view.Height() : CoveredFrom(view);
+  const bool hidden = FindHidden(view);
+  if (!frame::Noting() && view.Software() && view.Upright()) {
+    // Far past the screen: its rows gathered once, and only the pixels left uncovered laid.
+    const SpritePtr& sprite = GetSprite();
+    Vector3 corners[4];
+    SDL_FPoint p[4];
+    SDL_Rect dst{};
+    bool projected = sprite && sprite->GetTexture() && WorldCorners(corners);
+    for (int k = 0; k < 4 && projected; ++k) projected = view.Project(corners[k], p[k]);
+    const SDL_Color c = ToSdl(GetColor());
+    if (SDL_Surface* target = soft::Target(view.Sdl());
+        target && projected && Placed(p, sprite->Rect(), dst) && FarPast(dst) && c.r == 255 && c.g == 255 && c.b == 255 &&
+        c.a == 255 && TextureOffset().x == 0 && TextureOffset().y == 0 && !FlipX() && !FlipY() &&
+        _material.kind == MaterialKind::Default && MaskInteraction() == SpriteMaskInteraction::None &&
+        DrawFar(view, target, *sprite->GetTexture(), sprite->Rect(), IntRect{dst.x, dst.y, dst.w, dst.h}, hidden))
+      return;
+  }
+  const int band = hidden ? HiddenFrom(view) : view.Height();
   if (band >= view.Height()) {
     SpriteRenderer::Draw(view);
     return;
@@ -242,7 +429,8 @@ void DriftingSpriteRenderer::Draw(RenderView& view) {
   const SDL_Color c = ToSdl(GetColor());
   if (c.a == 0) return;
   const bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-  const int band = _coveredBy.empty() ? view.Height() : CoveredFrom(view);
+  const bool hidden = FindHidden(view);
+  const int band = hidden ? HiddenFrom(view) : view.Height();
   if (band <= 0) return;
   const IntRect& rect = sprite->Rect();
   ScrolledSpan xs[2], ys[2];
@@ -285,7 +473,7 @@ void DriftingSpriteRenderer::Draw(RenderView& view) {
             });
         } else if (white && dst.w <= 16384 && dst.h <= 16384) {
           // Far past the screen the view keeps a nearest-scaled copy of only what shows.
-          drawn = DrawFar(sdl, target, pixels, piece.src, dst, band);
+          drawn = DrawFar(view, target, texture, piece.src, IntRect{dst.x, dst.y, dst.w, dst.h}, hidden);
         }
       }
       if (!drawn) clipped([&] {

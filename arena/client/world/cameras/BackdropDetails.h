@@ -2,6 +2,7 @@
 // Small animated details of the backdrops: a general parallax follower, random pictures, spinners,
 // the alternating arena pictures, and the named places' markers.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "arena/client/world/cameras/BackgroundTarget.h"
@@ -46,8 +47,9 @@ class ScrollBackground : public platform::Component {
   void Tick() override;
 };
 
-// A backdrop layer under layers that cross the whole view: in software the rows their opaque
-// bottoms hide are not drawn, as they are drawn over in the same frame.
+// A backdrop layer under nearer layers: in software what their opaque parts hide is not drawn, as it
+// is drawn over in the same frame. Scaled far past the screen it leaves out any such pixel, and a
+// layer covering the view counts as covering it whole; else the rows hidden across the view.
 class BackdropLayerRenderer : public platform::SpriteRenderer {
  public:
   using SpriteRenderer::SpriteRenderer;
@@ -55,10 +57,43 @@ class BackdropLayerRenderer : public platform::SpriteRenderer {
   std::vector<platform::Ref<platform::SpriteRenderer>> _coveredBy;
   void Draw(platform::RenderView& view) override;
 
+  // A picture scaled far past the screen, sampled by nearest scaling: the source rows on screen,
+  // gathered once and kept while the picture stays where it is, each cut into its runs of opaque
+  // pixels and of pixels to blend (clear ones left out).
+  struct FarRows {
+    struct Run {
+      int from, to;
+      bool opaque;
+    };
+    uint64_t texture = 0;
+    platform::IntRect src, dst, seen;
+    std::vector<uint32_t> pixels;
+    std::vector<uint32_t> first;  // row k's runs: runs[first[k]] .. runs[first[k + 1]]
+    std::vector<Run> runs;
+    int firstRow = 0, count = 0;
+    bool solid = false;  // every gathered row opaque across
+  };
+
  protected:
-  // The first row of the view from which the covering layers hide everything below; the view's
-  // height when they hide nothing.
-  int CoveredFrom(platform::RenderView& view) const;
+  // Finds, for each row of the view, the columns the covering layers hide; false when none hides
+  // anything (or the view is not drawn in software).
+  bool FindHidden(platform::RenderView& view);
+  // The first row of the view from which everything below is hidden; the view's height when no
+  // row is. After FindHidden.
+  int HiddenFrom(const platform::RenderView& view) const;
+  // `src` of `texture` nearest-scaled onto `dst` far past the screen, unmodulated, leaving out the
+  // hidden columns when `hidden`; false when it cannot be drawn so (the caller draws it otherwise).
+  bool DrawFar(platform::RenderView& view, SDL_Surface* target, const platform::Texture& texture, const platform::IntRect& src,
+               const platform::IntRect& dst, bool hidden);
+
+ private:
+  // Per row of the view: the hidden columns [from, to), sorted and apart; found for the covers
+  // placed as `_hiddenFor` says (the view's size, then each cover's picture and place).
+  std::vector<std::vector<std::pair<int, int>>> _hidden;
+  std::vector<int64_t> _hiddenFor, _placed;
+  bool _anyHidden = false;
+  FarRows _far[2];  // a drifting picture is drawn in two pieces
+  int _nextFar = 0;
 };
 
 // A backdrop layer whose picture scrolls (ScrollBackground). Each new offset cuts the picture into

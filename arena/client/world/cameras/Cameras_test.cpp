@@ -545,9 +545,11 @@ TEST(BackdropDetailsTest, ADriftingPictureDrawsAsASpriteWithoutKeepingCopiesAsIt
   }
 }
 
-// A layer leaves out only the rows that a layer crossing the whole view hides under its opaque
-// bottom. The cover is drawn first here, so that what the layer leaves out shows.
-TEST(BackdropDetailsTest, ABackdropLayerLeavesOutOnlyTheRowsAnOpaqueBottomHidesAcrossTheView) {
+// A layer leaves out only the pixels a nearer layer's opaque parts hide: far past the screen any of
+// them, else the rows hidden across the view. The cover is drawn first here, so that what the layer
+// leaves out shows; the camera does not clear, so no backdrop covering the view is taken to hide
+// what was drawn before it.
+TEST(BackdropDetailsTest, ABackdropLayerLeavesOutOnlyThePixelsANearerLayersOpaquePartsHide) {
   platform::testing::HeadlessApp app({.width = 320, .height = 180});
   auto picture = [](uint32_t top, uint32_t bottom) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -563,17 +565,17 @@ TEST(BackdropDetailsTest, ABackdropLayerLeavesOutOnlyTheRowsAnOpaqueBottomHidesA
     auto* camera = eye->AddComponent<Camera>();
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(5);  // 18 pixels a unit
+    camera->SetClearMode(CameraClear::Nothing);
     layer = SceneObject::Create("Far")->AddComponent<BackdropLayerRenderer>(picture(0xff2040a0u, 0xff30a040u));
-    layer->Object()->SetLocalScale({200, 200});  // the whole view
     layer->SetSortingOrder(2);
     cover = SceneObject::Create("Near")->AddComponent<SpriteRenderer>();
     cover->SetSortingOrder(1);
     layer->_coveredBy = {cover};
   });
   SDL_Renderer* sdl = app.App().GetBackend().Renderer();
-  auto at = [&](int y) {
+  auto at = [&](int x, int y) {
     uint32_t px = 0;
-    SDL_Rect one{160, y, 1, 1};
+    SDL_Rect one{x, y, 1, 1};
     SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
     return px;
   };
@@ -582,20 +584,95 @@ TEST(BackdropDetailsTest, ABackdropLayerLeavesOutOnlyTheRowsAnOpaqueBottomHidesA
     const char* what;
     uint32_t coverTop, coverBottom;
     float width;  // of the view
+    float layerScale;  // 200: smoothly scaled; 2000: far past the screen, nearest-scaled
     bool leftOut;
-  } cases[] = {{"an opaque bottom across the view", 0x00000000u, red, 1.2f, true},
-               {"a bottom not quite opaque", 0x00000000u, 0xfeff0000u, 1.2f, false},
-               {"a bottom short of the view's sides", 0x00000000u, red, 0.8f, false}};
+  } cases[] = {{"an opaque bottom across the view", 0x00000000u, red, 1.2f, 200, true},
+               {"a bottom not quite opaque", 0x00000000u, 0xfeff0000u, 1.2f, 200, false},
+               {"a bottom short of the view's sides", 0x00000000u, red, 0.8f, 200, false},
+               {"far: an opaque bottom across the view", 0x00000000u, red, 1.2f, 2000, true},
+               {"far: a bottom not quite opaque", 0x00000000u, 0xfeff0000u, 1.2f, 2000, false},
+               {"far: a bottom short of the view's sides", 0x00000000u, red, 0.8f, 2000, true}};
   for (const auto& c : cases) {
+    layer->Object()->SetLocalScale({c.layerScale, c.layerScale});  // the whole view
     cover->SetSprite(picture(c.coverTop, c.coverBottom));
     // 16 pixels at 100 a unit, 18 pixels a unit on screen: the view is 320 / 2.88 of them across.
     const float scale = c.width * 320 / (0.16f * 18);
     cover->Object()->SetLocalScale({scale, scale});
     cover->Object()->SetPosition({0, 0, 0});  // its bottom half from the middle of the view down
     app.Step();
-    EXPECT_EQ(at(170), c.leftOut ? (c.coverBottom | 0xff000000u) : 0xff30a040u) << c.what << ": near the bottom";
-    EXPECT_EQ(at(10), 0xff2040a0u) << c.what << ": above the cover";
+    const uint32_t layerBottom = 0xff30a040u;
+    EXPECT_EQ(at(160, 170), c.leftOut ? (c.coverBottom | 0xff000000u) : layerBottom) << c.what << ": under the cover";
+    EXPECT_EQ(at(160, 10), 0xff2040a0u) << c.what << ": above the cover";
+    EXPECT_EQ(at(4, 170), c.width < 1 ? layerBottom : c.leftOut ? (c.coverBottom | 0xff000000u) : layerBottom)
+        << c.what << ": beside the cover";
   }
+}
+
+// Three layers as the hub stacks them, each drawn in parts under the nearer ones (the farthest one
+// covering the view, so the frames after the first start from it, uncleared): frame after frame, as
+// the camera moves and zooms, the same pixels as plain sprites.
+TEST(BackdropDetailsTest, LayersLeftOutUnderNearerOnesShowTheSamePixelsAsPlainSprites) {
+  platform::testing::HeadlessApp app({.width = 320, .height = 180});
+  // Peaks, with translucent and clear pixels along their slopes, holes in them, and a solid bottom.
+  auto picture = [](int w, int h, uint32_t colour, int seed) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const int ground = h / 3 + ((x * 7 + seed) % 11) * h / 33;
+        const uint32_t a = y < ground - 1 ? 0 : y == ground - 1 ? 120 : (x + y + seed) % 13 == 0 && y < h - 3 ? 0 : 255;
+        static_cast<uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x] = (a << 24) | ((colour & 0xffffffu) ^ static_cast<uint32_t>(y));
+      }
+    return Sprite::Create(std::make_shared<Texture>("Layer", surface), {0, 0, w, h});
+  };
+  SDL_Surface* sky = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int i = 0; i < 64; ++i) static_cast<uint32_t*>(sky->pixels)[i] = 0xff203060u + static_cast<uint32_t>(i);
+  const SpritePtr pictures[] = {Sprite::Create(std::make_shared<Texture>("Sky", sky), {0, 0, 8, 8}), picture(24, 12, 0x604080, 1),
+                                picture(40, 10, 0x30a040, 4)};
+  const float scales[] = {400, 120, 80};  // far past the screen when zoomed in
+  SceneObject* eye = nullptr;
+  SceneObject* plain = nullptr;
+  SceneObject* layered = nullptr;
+  app.BuildScene([&](Scene&) {
+    eye = SceneObject::Create("Camera");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetBackgroundColor({1, 0, 1, 1});
+    plain = SceneObject::Create("Plain");
+    layered = SceneObject::Create("Layered");
+    std::vector<BackdropLayerRenderer*> layers;
+    for (int i = 0; i < 3; ++i) {
+      auto* p = SceneObject::Create("Plain", plain)->AddComponent<SpriteRenderer>(pictures[i]);
+      auto* l = SceneObject::Create("Layer", layered)->AddComponent<BackdropLayerRenderer>(pictures[i]);
+      for (SpriteRenderer* r : {static_cast<SpriteRenderer*>(p), static_cast<SpriteRenderer*>(l)}) {
+        r->Object()->SetLocalScale({scales[i], scales[i]});
+        r->Object()->SetLocalPosition({0, -0.8f * static_cast<float>(i), 0});
+        r->SetSortingOrder(i);
+      }
+      layers.push_back(l);
+    }
+    layers[0]->_coveredBy = {layers[1], layers[2]};
+    layers[1]->_coveredBy = {layers[2]};
+  });
+  SDL_Renderer* sdl = app.App().GetBackend().Renderer();
+  const struct {
+    float x, y, size;
+  } shots[] = {{0, 0, 5}, {0.3f, -0.2f, 5}, {0.3f, -0.2f, 5}, {-1.4f, 0.5f, 2}, {2, -1, 0.6f}, {2, -1.1f, 0.6f}, {0, 0, 5}};
+  auto run = [&](SceneObject* shown) {
+    plain->SetActive(shown == plain);
+    layered->SetActive(shown == layered);
+    std::vector<std::vector<uint32_t>> frames;
+    for (const auto& shot : shots) {
+      eye->SetPosition({shot.x, shot.y, -10});
+      eye->GetComponent<Camera>()->SetOrthographicSize(shot.size);
+      app.Step();
+      frames.emplace_back(320 * 180);
+      SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, frames.back().data(), 320 * 4);
+    }
+    return frames;
+  };
+  const auto want = run(plain);
+  const auto got = run(layered);
+  for (size_t i = 0; i < std::size(shots); ++i) EXPECT_EQ(got[i], want[i]) << "shot " << i;
 }
 
 }  // namespace

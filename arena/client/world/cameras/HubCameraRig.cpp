@@ -55,13 +55,14 @@ SceneObject* BuildLobbyBackdrop(SceneObject& parent) {
   auto* parallax = lobby->AddComponent<BackgroundParallax>();
   parallax->Type = BackgroundParallax::LobbyBackgroundType::Lobby;
   // Far layers lag behind the camera, the base stands still in the world.
-  parallax->_transforms = {Layer(lobby, "Sky", "Sprites/Arena/World/LobbySky", {0, 6, kLayerZ + 3}, 17, -30),
+  parallax->_transforms = {Layer<BackdropLayerRenderer>(lobby, "Sky", "Sprites/Arena/World/LobbySky", {0, 6, kLayerZ + 3}, 17, -30),
                            Layer<BackdropLayerRenderer>(lobby, "Mountains", "Sprites/Arena/World/LobbyMountains", {0, 1.8f, kLayerZ + 2}, 10, -20),
-                           Layer(lobby, "Base", "Sprites/Arena/World/LobbyBase", {0, 0.2f, kLayerZ}, 5, -10)};
-  // The ground of the nearer layers hides the bottom of the farther ones.
+                           Layer<BackdropLayerRenderer>(lobby, "Base", "Sprites/Arena/World/LobbyBase", {0, 0.2f, kLayerZ}, 5, -10)};
+  // The opaque parts of the nearer layers hide what lies under them in the farther ones.
   auto* mountains = parallax->_transforms[1]->GetComponent<BackdropLayerRenderer>();
   auto* base = parallax->_transforms[2]->GetComponent<SpriteRenderer>();
   mountains->_coveredBy = {base};
+  parallax->_transforms[0]->GetComponent<BackdropLayerRenderer>()->_coveredBy = {mountains, base};
   parallax->_amplitude = {-0.8f, -0.45f, 0};
   // Clouds drift across the sky, which carries them along its parallax.
   SceneObject* clouds =
@@ -73,6 +74,8 @@ SceneObject* BuildLobbyBackdrop(SceneObject& parent) {
   SceneObject* bounds = Layer(lobby, "Bounds", "Sprites/Arena/World/Bounds", {0, 8.5f, kLayerZ}, 1, -40);
   bounds->SetLocalScale({48.f / 0.04f, 30.f / 0.04f});
   parallax->_bounds = bounds->GetComponent<SpriteRenderer>();
+  // Only its extent is read: its picture is clear, and drawn it would only cost a kept copy the size of the screen.
+  parallax->_bounds->SetEnabled(false);
   // The story characters stand on the base, just in front of it.
   world::StoryCharacterManager::Build(*lobby)->Object()->SetLocalPosition({0, 0, kLayerZ - 0.5f});
   // The chickens, birds, street figures, flyers and daily chests, in front of the story characters.
