@@ -1,8 +1,11 @@
 #pragma once
 // Shared by the drawing pass and the event system; not for other modules.
 #include <functional>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/base/Math.h"
+#include "platform/core/SceneObject.h"
 
 namespace platform {
 class Camera;
@@ -17,6 +20,33 @@ struct UiVisit {
   Rect clip;
   const Camera* camera = nullptr;  // world-space canvases
 };
+
+// Whether `c` is a T. A failed dynamic_cast compares type names as strings at every step up the
+// hierarchy, for every component of every object of a walk: the answer for each type is kept.
+template <class T>
+bool IsA(const Component& c) {
+  thread_local std::unordered_map<const std::type_info*, bool> known;
+  const std::type_info* type = &typeid(c);
+  auto it = known.find(type);
+  if (it == known.end()) it = known.emplace(type, dynamic_cast<const T*>(&c) != nullptr).first;
+  return it->second;
+}
+
+// o->GetComponent<T>(), asked only of an object that holds a T.
+template <class T>
+T* Find(const SceneObject* o) {
+  for (auto& c : o->Components())
+    if (IsA<T>(*c)) return o->GetComponent<T>();
+  return nullptr;
+}
+
+// o->GetComponents<T>(), the same way.
+template <class T>
+std::vector<T*> FindAll(const SceneObject* o) {
+  for (auto& c : o->Components())
+    if (IsA<T>(*c)) return o->GetComponents<T>();
+  return {};
+}
 
 // Every enabled graphic of the canvases in drawing order (bottom first).
 void VisitGraphics(const std::function<void(const UiVisit&)>& visit);
