@@ -1,8 +1,9 @@
 #pragma once
 // Shared by the drawing pass and the event system; not for other modules.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "platform/base/Math.h"
 #include "platform/core/SceneObject.h"
@@ -25,11 +26,16 @@ struct UiVisit {
 // hierarchy, for every component of every object of a walk: the answer for each type is kept.
 template <class T>
 bool IsA(const Component& c) {
-  thread_local std::unordered_map<const std::type_info*, bool> known;
+  // A small table by the type's address; a type that loses its place is asked again.
+  struct Known {
+    const std::type_info* type;
+    bool is;
+  };
+  thread_local std::array<Known, 64> known;  // zeroed: no type
   const std::type_info* type = &typeid(c);
-  auto it = known.find(type);
-  if (it == known.end()) it = known.emplace(type, dynamic_cast<const T*>(&c) != nullptr).first;
-  return it->second;
+  Known& k = known[(reinterpret_cast<uintptr_t>(type) >> 4) % known.size()];
+  if (k.type != type) k = {type, dynamic_cast<const T*>(&c) != nullptr};
+  return k.is;
 }
 
 // o->GetComponent<T>(), asked only of an object that holds a T.
