@@ -13,6 +13,8 @@
 #include "platform/base/Digits.h"
 #include "platform/render/Font.h"
 #include "platform/render/FrameNotes.h"
+#include "platform/render/SoftBlit.h"
+#include "platform/render/Texture.h"
 #include "platform/base/Saturate.h"
 
 namespace platform {
@@ -446,9 +448,21 @@ void TextImage::Draw(SDL_Renderer* renderer, const SDL_FRect& dst, Color tint, f
     frame::Note(renderer, frame::Kind::Text).Add(tex).Add(dst).Add(tint.r).Add(tint.g).Add(tint.b).Add(tint.a).Add(angleDegrees);
     return;
   }
-  SDL_SetTextureColorMod(tex, SaturateCast<Uint8>(math::Clamp01(tint.r) * 255), SaturateCast<Uint8>(math::Clamp01(tint.g) * 255),
-                         SaturateCast<Uint8>(math::Clamp01(tint.b) * 255));
-  SDL_SetTextureAlphaMod(tex, SaturateCast<Uint8>(math::Clamp01(tint.a) * 255));
+  const SDL_Color mod{SaturateCast<Uint8>(math::Clamp01(tint.r) * 255), SaturateCast<Uint8>(math::Clamp01(tint.g) * 255),
+                      SaturateCast<Uint8>(math::Clamp01(tint.b) * 255), SaturateCast<Uint8>(math::Clamp01(tint.a) * 255)};
+  // Upright: straight into the software target, where the renderer's own modulated blit of a text
+  // costs several times more. Its copy takes the whole pixels at or left of the corner and size.
+  constexpr float kFar = 1e6f;
+  if (angleDegrees == 0 && std::fabs(dst.x) < kFar && std::fabs(dst.y) < kFar && std::fabs(dst.w) < kFar && std::fabs(dst.h) < kFar)
+    if (SDL_Surface* target = soft::Target(renderer)) {
+      SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+      SDL_GetTextureBlendMode(tex, &blend);
+      const SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+      if (soft::DrawSurface(renderer, target, _surface, IntRect{0, 0, _surface->w, _surface->h}, whole, false, false, mod, blend))
+        return;
+    }
+  SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(tex, mod.a);
   if (angleDegrees == 0)
     SDL_RenderCopyF(renderer, tex, nullptr, &dst);
   else

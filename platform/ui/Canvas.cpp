@@ -8,6 +8,23 @@
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
+namespace {
+
+// Every canvas alive: the layers are found among these rather than by a walk of every object of
+// every scene, several times a frame.
+std::vector<Canvas*>& LiveCanvases() {
+  static auto* all = new std::vector<Canvas*>();  // outlives static destructors of objects
+  return *all;
+}
+
+}  // namespace
+
+Canvas::Canvas() { LiveCanvases().push_back(this); }
+
+Canvas::~Canvas() {
+  auto& all = LiveCanvases();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
 
 void Canvas::Initialise() { RectTransform::Get(Object()); }
 
@@ -62,21 +79,42 @@ void Canvas::FitToScreen(int width, int height) {
 }
 
 std::vector<Canvas*> Canvas::DrawLayers() {
-  std::vector<Canvas*> out;
-  for (Scene* scene : World::Get().Scenes()) {
-    if (!scene->IsLoaded()) continue;
-    for (SceneObject* root : scene->RootObjects())
-      root->VisitDown(false, [&](const SceneObject* o) {
-        for (Canvas* c : o->GetComponents<Canvas>())
-          if (c->Enabled() && !c->IsDestroying() && (c->IsRootCanvas() || c->_overrideSorting)) out.push_back(c);
-        return true;
-      });
+  // Each layer with where a walk of the loaded scenes would meet it: the scene, then the position
+  // among its siblings of each object from the root down, then among the object's components.
+  struct Found {
+    Canvas* canvas;
+    bool world;
+    std::vector<uint64_t> at;
+  };
+  std::vector<Found> found;
+  const std::vector<Scene*> scenes = World::Get().Scenes();
+  for (Canvas* c : LiveCanvases()) {
+    SceneObject* o = c->Object();
+    if (!o || !c->Enabled() || !o->ActiveInHierarchy() || c->IsDestroying()) continue;
+    if (!c->IsRootCanvas() && !c->_overrideSorting) continue;
+    Scene* scene = o->GetScene();
+    const auto s = std::find(scenes.begin(), scenes.end(), scene);
+    if (!scene || s == scenes.end() || !scene->IsLoaded()) continue;
+    std::vector<uint64_t> at;
+    const auto& components = o->Components();
+    for (size_t i = 0; i < components.size(); ++i)
+      if (components[i].get() == c) at.push_back(i);
+    // An object's own components come before its children.
+    constexpr uint64_t kChild = uint64_t{1} << 32;
+    for (const SceneObject* up = o; up; up = up->Parent()) at.push_back(kChild + up->SiblingIndex());
+    at.push_back(static_cast<uint64_t>(s - scenes.begin()));
+    std::reverse(at.begin(), at.end());
+    found.push_back({c, c->IsWorldSpace(), std::move(at)});
   }
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
-    bool wa = a->IsWorldSpace(), wb = b->IsWorldSpace();
-    if (wa != wb) return wa;
-    return a->_sortingOrder < b->_sortingOrder;
+  // A walk meets an object before its children: a shorter path that begins another goes first.
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.at < b.at; });
+  std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    if (a.world != b.world) return a.world;
+    return a.canvas->_sortingOrder < b.canvas->_sortingOrder;
   });
+  std::vector<Canvas*> out;
+  out.reserve(found.size());
+  for (const Found& f : found) out.push_back(f.canvas);
   return out;
 }
 

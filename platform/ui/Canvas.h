@@ -23,6 +23,11 @@ enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
 class Canvas : public Component {
  public:
+  Canvas();
+  ~Canvas() override;
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
   // Overlay canvases cover the screen. A world-space canvas stands in the world (its rectangle in
   // reference pixels, `ReferencePixelsPerUnit` of them to a world unit) and is seen through its
   // camera; world-space canvases draw over the world sprites and under the overlay canvases.

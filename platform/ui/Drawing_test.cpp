@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderTestSupport.h"
+#include "platform/render/RichText.h"
+#include "platform/render/SoftBlit.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Graphic.h"
@@ -72,6 +76,62 @@ TEST_F(Drawing, CanvasGroupAlphaFadesWhatIsBelowIt) {
   int r = UiFixture::Red(PixelAt(160, 90));
   EXPECT_GT(r, 100);
   EXPECT_LT(r, 160);
+}
+
+// A text picture drawn straight into the running application's software target lands on the pixels
+// the renderer's own copy gives a second target over the same background, at positions and sizes
+// between whole pixels, tinted, faded and partly off the target.
+TEST_F(Drawing, TextStraightIntoTheTargetMatchesTheRenderersCopy) {
+#if defined(__x86_64__)
+  constexpr int kRounding = 0;  // the renderer's x86-64 blitters, to the bit
+#else
+  constexpr int kRounding = 2;
+#endif
+  SDL_Renderer* renderer = app->GetBackend().Renderer();
+  SDL_Surface* target = app->GetBackend().SoftwareSurface();
+  ASSERT_NE(soft::Target(renderer), nullptr);
+  SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* copier = SDL_CreateSoftwareRenderer(other);
+  ASSERT_EQ(soft::Target(copier), nullptr);
+  TextStyle style;
+  style.size = 22;
+  TextImage text;
+  text.Set("Rat <color=#40c0ff>Lv</color> 3", style, 1);
+  const float w = static_cast<float>(text.Width()), h = static_cast<float>(text.Height());
+  ASSERT_GT(w, 0);
+  struct Case {
+    const char* what;
+    SDL_FRect dst;
+    Color tint;
+  } cases[] = {
+      {"between pixels", {10.7f, 5.2f, w, h}, {1, 1, 1, 1}},
+      {"tinted and faded", {40.5f, 60.9f, w, h}, {1, 0.5f, 0.2f, 0.6f}},
+      {"a size between pixels", {3.5f, 90.4f, w * 1.5f + 0.6f, h * 1.5f + 0.3f}, {1, 1, 1, 0.9f}},
+      {"partly off the target", {-7.3f, 170.6f, w, h}, {0.3f, 1, 0.6f, 1}},
+  };
+  for (const Case& c : cases) {
+    uint32_t seed = 4242;
+    for (int y = 0; y < target->h; ++y)
+      for (int x = 0; x < target->w; ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        static_cast<uint32_t*>(target->pixels)[y * target->pitch / 4 + x] = seed | 0xff000000u;
+        static_cast<uint32_t*>(other->pixels)[y * other->pitch / 4 + x] = seed | 0xff000000u;
+      }
+    text.Draw(renderer, c.dst, c.tint, 0);
+    text.Draw(copier, c.dst, c.tint, 0);
+    SDL_RenderFlush(renderer);
+    SDL_RenderFlush(copier);
+    int most = 0;
+    for (int y = 0; y < target->h; ++y)
+      for (int x = 0; x < target->w; ++x) {
+        const uint32_t p = static_cast<uint32_t*>(target->pixels)[y * target->pitch / 4 + x];
+        const uint32_t q = static_cast<uint32_t*>(other->pixels)[y * other->pitch / 4 + x];
+        for (int k = 0; k < 24; k += 8) most = std::max(most, std::abs(static_cast<int>((p >> k) & 255) - static_cast<int>((q >> k) & 255)));
+      }
+    EXPECT_LE(most, kRounding) << c.what;
+  }
+  SDL_DestroyRenderer(copier);
+  SDL_FreeSurface(other);
 }
 
 // A white half beside a red half, under a half-dark backdrop: the blur material softens the edge

@@ -44,7 +44,7 @@ bool Execute(SceneObject* o, F&& fn) {
   if (!o || o->IsDestroying()) return false;
   std::vector<std::pair<Component*, Lifetime>> targets;
   for (auto& c : o->Components())
-    if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled()) targets.emplace_back(c.get(), c->GetLifetime());
+    if (detail::IsA<H>(*c) && c->IsActiveAndEnabled()) targets.emplace_back(c.get(), c->GetLifetime());
   for (auto& [c, life] : targets) {
     if (life.expired()) continue;
     try {
@@ -61,7 +61,7 @@ bool Execute(SceneObject* o, F&& fn) {
 template <class H>
 bool Handles(const SceneObject* o) {
   for (auto& c : o->Components())
-    if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled()) return true;
+    if (detail::IsA<H>(*c) && c->IsActiveAndEnabled()) return true;
   return false;
 }
 
@@ -78,7 +78,7 @@ bool PassesThrough(const detail::UiVisit& v) {
   if (!g->RaycastTarget() || !v.blocksRaycasts || !g->IsActiveAndEnabled()) return true;
   // A control that cannot be used now lets the pointer reach what lies below it.
   for (SceneObject* o = g->Object(); o; o = o->Parent())
-    if (auto* s = o->GetComponent<Selectable>()) return !s->IsInteractable() || !s->Enabled();
+    if (auto* s = detail::Find<Selectable>(o)) return !s->IsInteractable() || !s->Enabled();
   return false;
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
@@ -8,6 +10,8 @@
 
 namespace platform::uitest {
 namespace {
+
+using ::testing::ElementsAreArray;
 
 class Layout : public UiFixture {
  protected:
@@ -215,6 +219,80 @@ TEST_F(Layout, LabelAutoSizeFitsItsRectangleAndPreferredSizeFollowsTheText) {
   l->SetWordWrap(true);
   l->GetRectTransform()->SetSizeDelta({one.x * 1.2f, 60});
   EXPECT_GT(l->PreferredSize().y, one.y * 1.8f);  // wraps onto a second line
+}
+
+// The layers as a walk of every object of the loaded scenes meets them, sorted as they draw.
+std::vector<Canvas*> LayersByWalk() {
+  std::vector<Canvas*> out;
+  for (Scene* scene : World::Get().Scenes()) {
+    if (!scene->IsLoaded()) continue;
+    for (SceneObject* root : scene->RootObjects())
+      root->VisitDown(false, [&](const SceneObject* o) {
+        for (Canvas* c : o->GetComponents<Canvas>())
+          if (c->Enabled() && !c->IsDestroying() && (c->IsRootCanvas() || c->OverrideSorting())) out.push_back(c);
+        return true;
+      });
+  }
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    if (a->IsWorldSpace() != b->IsWorldSpace()) return a->IsWorldSpace();
+    return a->SortingOrder() < b->SortingOrder();
+  });
+  return out;
+}
+
+TEST_F(Layout, DrawLayersComeInTheOrderOfAWalkOfTheScenesAsTheHierarchyChanges) {
+  Scene* second = World::Get().CreateScene("Second", 1);
+  auto canvasOn = [](SceneObject* o, int order, bool override = false, bool world = false) {
+    auto* c = o->AddComponent<Canvas>();
+    c->SetSortingOrder(order);
+    c->SetOverrideSorting(override);
+    if (world) c->SetRenderMode(RenderMode::WorldSpace);
+    return c;
+  };
+  SceneObject* a = SceneObject::CreateIn(scene, "A");
+  SceneObject* b = SceneObject::CreateIn(second, "B");
+  SceneObject* c = SceneObject::CreateIn(scene, "C");
+  // Other components first: the canvas's place among them must not be taken for a child's.
+  a->AddComponent<CanvasGroup>();
+  RectTransform::Get(a);
+  canvasOn(a, 0);
+  canvasOn(b, 0);
+  canvasOn(c, 0);
+  // Nested: one drawn as its own layer at the same order (after its parent), one not a layer.
+  SceneObject* nested = SceneObject::Create("Nested", a);
+  canvasOn(nested, 0, true);
+  canvasOn(SceneObject::Create("Inner", a), 0);
+  // Two canvases on one object, and one standing in the world.
+  SceneObject* pair = SceneObject::Create("Pair", c);
+  canvasOn(pair, 3, true);
+  canvasOn(pair, 3, true);
+  canvasOn(SceneObject::CreateIn(second, "World"), 9, false, true);
+  canvasOn(SceneObject::Create("Deep", SceneObject::Create("Mid", nested)), -1, true);
+  EXPECT_THAT(Canvas::DrawLayers(), ElementsAreArray(LayersByWalk()));
+  ASSERT_EQ(Canvas::DrawLayers().size(), 8u);
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  SceneObject* disabled = nullptr;
+  const Change changes[] = {
+      {"a child moved first", [&] { nested->SetAsLastSibling(); }},
+      {"roots reordered", [&] { c->SetSiblingIndex(0); }},
+      {"a layer moved under another root", [&] { nested->SetParent(c); }},
+      {"a nested canvas now a root", [&] { pair->SetParent(nullptr); }},
+      {"a parent hidden", [&] { c->SetActive(false); }},
+      {"a canvas disabled", [&] { (disabled = a)->GetComponent<Canvas>()->SetEnabled(false); }},
+      {"a canvas destroyed", [&] { SceneObject::Destroy(b->GetComponent<Canvas>()); }},
+      {"the frame's end", [&] { World::Get().RunEndOfFrame(); }},
+      {"a scene unloaded", [&] { World::Get().UnloadScene(second); }},
+      {"a parent shown again", [&] { c->SetActive(true); }},
+  };
+  for (const Change& change : changes) {
+    change.apply();
+    EXPECT_THAT(Canvas::DrawLayers(), ElementsAreArray(LayersByWalk())) << change.what;
+  }
+  EXPECT_FALSE(Canvas::DrawLayers().empty());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ui/UiInternal.h"
+
 namespace platform {
 
 RectTransform* RectTransform::Get(SceneObject* object) {
@@ -12,7 +14,7 @@ RectTransform* RectTransform::Get(SceneObject* object) {
 Rect RectTransform::ParentRect() const {
   SceneObject* parent = Object() ? Object()->Parent() : nullptr;
   if (!parent) return {};
-  if (auto* rt = parent->GetComponent<RectTransform>()) return rt->LocalRect();
+  if (auto* rt = detail::Find<RectTransform>(parent)) return rt->LocalRect();
   return {};
 }
 
@@ -36,7 +38,7 @@ void RectTransform::Sync() const {
 void RectTransform::ApplyChain() const {
   std::vector<RectTransform*> chain;
   for (SceneObject* o = Object(); o; o = o->Parent())
-    if (auto* rt = o->GetComponent<RectTransform>()) chain.push_back(rt);
+    if (auto* rt = detail::Find<RectTransform>(o)) chain.push_back(rt);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->ApplyLayout();
 }
 

@@ -34,13 +34,13 @@ struct WalkState {
 };
 
 void ApplyObject(const SceneObject* o, WalkState& s) {
-  for (auto* g : o->GetComponents<CanvasGroup>()) {
+  for (auto* g : detail::FindAll<CanvasGroup>(o)) {
     if (!g->Enabled()) continue;
     s.alpha = g->IgnoreParentGroups() ? g->Alpha() : s.alpha * g->Alpha();
     s.blocks = g->IgnoreParentGroups() ? g->BlocksRaycasts() : (s.blocks && g->BlocksRaycasts());
   }
   // Masks clip in screen pixels: overlay canvases only.
-  if (auto* m = o->GetComponent<RectMask2D>(); m && m->Enabled() && !s.camera) {
+  if (auto* m = detail::Find<RectMask2D>(o); m && m->Enabled() && !s.camera) {
     Rect r = RectTransform::Get(const_cast<SceneObject*>(o))->ScreenRect();
     s.clip = s.clipped ? Intersect(s.clip, r) : r;
     s.clipped = true;
@@ -49,12 +49,12 @@ void ApplyObject(const SceneObject* o, WalkState& s) {
 
 void Walk(const SceneObject* o, const Canvas* layer, WalkState s, const std::function<void(const detail::UiVisit&)>& visit) {
   if (!o->ActiveSelf() || o->IsDestroying()) return;
-  if (auto* c = o->GetComponent<Canvas>(); c && c != layer && c->Enabled() && c->OverrideSorting()) return;  // own layer
+  if (auto* c = detail::Find<Canvas>(o); c && c != layer && c->Enabled() && c->OverrideSorting()) return;  // own layer
   ApplyObject(o, s);
   // Collected first: drawing may add components (a rect transform) to the object.
   std::vector<std::pair<Graphic*, Lifetime>> graphics;
   for (auto& comp : o->Components())
-    if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->Enabled() && !g->IsDestroying())
+    if (auto* g = detail::IsA<Graphic>(*comp) ? dynamic_cast<Graphic*>(comp.get()) : nullptr; g && g->Enabled() && !g->IsDestroying())
       graphics.emplace_back(g, g->GetLifetime());
   for (auto& [g, life] : graphics)
     if (!life.expired()) visit({g, s.alpha, s.blocks, s.clipped, s.clip, s.camera});
@@ -63,9 +63,9 @@ void Walk(const SceneObject* o, const Canvas* layer, WalkState s, const std::fun
 
 void LayoutTree(SceneObject* o) {
   if (!o->ActiveSelf() || o->IsDestroying()) return;
-  if (auto* fitter = o->GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled()) fitter->Fit();
-  if (auto* rt = o->GetComponent<RectTransform>()) rt->ApplyLayout();
-  if (auto* group = o->GetComponent<LayoutGroup>(); group && group->Enabled()) group->SetLayout();
+  if (auto* fitter = detail::Find<ContentSizeFitter>(o); fitter && fitter->Enabled()) fitter->Fit();
+  if (auto* rt = detail::Find<RectTransform>(o)) rt->ApplyLayout();
+  if (auto* group = detail::Find<LayoutGroup>(o); group && group->Enabled()) group->SetLayout();
   for (SceneObject* child : o->Children()) LayoutTree(child);
 }
 
