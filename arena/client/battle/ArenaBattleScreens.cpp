@@ -257,21 +257,26 @@ class BattleCameraPreview : public platform::Component {
   bool _savedMotion = false;
 };
 
+// The battle world of a camera stop, behind whatever else the stop shows.
+void AddBattleWorld(SceneObject& root, CameraShot shot) {
+  // First: the camera reads the battle's start data (map, seats) from the player store as it
+  // registers; the stop brings a store when the scene holds none.
+  if (!PlayerData::Instance()) SceneObject::Create("PlayerData", &root)->AddComponent<PlayerData>();
+  auto* preview = root.AddComponent<BattleCameraPreview>();
+  preview->shot = shot;
+  SceneObject* world = SceneObject::Create("BattleCameraWorld", &root);
+  world->AddComponent<CameraStopContext>();
+  world->AddComponent<CameraStopPackage>();
+  BattleCameraView::Build(*world);
+  preview->world = world;
+  root.AddComponent<kit::TourWorld>()->world = world;
+}
+
 void RegisterCameraStop(const std::string& name, CameraShot shot) {
   const std::string path = "Prefabs/Battle/Tour/Camera" + name;
   platform::Templates::Register(path, [shot](SceneObject& root) {
     platform::RectTransform::Get(&root)->Stretch();
-    // First: the camera reads the battle's start data (map, seats) from the player store as it
-    // registers; the stop brings a store when the scene holds none.
-    if (!PlayerData::Instance()) SceneObject::Create("PlayerData", &root)->AddComponent<PlayerData>();
-    auto* preview = root.AddComponent<BattleCameraPreview>();
-    preview->shot = shot;
-    SceneObject* world = SceneObject::Create("BattleCameraWorld", &root);
-    world->AddComponent<CameraStopContext>();
-    world->AddComponent<CameraStopPackage>();
-    BattleCameraView::Build(*world);
-    preview->world = world;
-    root.AddComponent<kit::TourWorld>()->world = world;
+    AddBattleWorld(root, shot);
   });
   std::string file = name;
   for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -283,10 +288,17 @@ void RegisterCameraStop(const std::string& name, CameraShot shot) {
 void RegisterArenaBattleScreens() {
   RegisterBattleFieldTemplate();
   ArenaScreens::Add({"battle", "battle-field", std::string(BATTLE_FIELD_TEMPLATE)});
-  platform::Templates::Register("Prefabs/Battle/Hud", BuildHud);
+  // Both stand over a battle, as a player meets them.
+  platform::Templates::Register("Prefabs/Battle/Hud", [](SceneObject& root) {
+    BuildHud(root);
+    AddBattleWorld(root, CameraShot::Opening);
+  });
   platform::Templates::Register("Prefabs/Battle/EndGameWon", [](SceneObject& root) { BuildEnd(root, 1); });
   platform::Templates::Register("Prefabs/Battle/EndGameLost", [](SceneObject& root) { BuildEnd(root, 2); });
-  platform::Templates::Register("Prefabs/Battle/TargetChoice", BuildTargetChoice);
+  platform::Templates::Register("Prefabs/Battle/TargetChoice", [](SceneObject& root) {
+    BuildTargetChoice(root);
+    AddBattleWorld(root, CameraShot::Opening);
+  });
   platform::Templates::Register("Prefabs/Battle/GameOver", BuildGameOver);
   platform::Templates::Register("Prefabs/Battle/Waiting", BuildWaiting);
   ArenaScreens::Add({"battle", "battle-hud", "Prefabs/Battle/Hud"});
