@@ -1,6 +1,7 @@
 #pragma once
 // The slots behind single instances: SingleInstance for components, ServiceSlot for services.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -69,7 +70,21 @@ class ServiceSlot {
     if (!_installed) _installed = makeLocal();
     return *_installed;
   }
-  static void Install(std::shared_ptr<T> instance) { _installed = std::move(instance); }
+  // As Get, but the local one is made for `place` (the data folder's number): in another place
+  // makeLocal is asked again, and may hand back one it kept. An installed one stays for any place.
+  template <class MakeLocal>
+  static T& GetFor(uint64_t place, MakeLocal&& makeLocal) {
+    if (!_lent.empty()) return *_lent.back();
+    if (!_installed || (_madeFor != 0 && _madeFor != place)) {
+      _installed = makeLocal();
+      _madeFor = place;
+    }
+    return *_installed;
+  }
+  static void Install(std::shared_ptr<T> instance) {
+    _installed = std::move(instance);
+    _madeFor = 0;
+  }
   static Lease Lend(T* instance) {
     if (!instance) return {};
     _lent.push_back(instance);
@@ -85,6 +100,7 @@ class ServiceSlot {
   }
   static inline std::vector<T*> _lent;
   static inline std::shared_ptr<T> _installed;
+  static inline uint64_t _madeFor = 0;  // the place the local one was made for; 0: not made here
 };
 
 }  // namespace platform

@@ -46,7 +46,11 @@ FakeStores::~FakeStores() {
   }
   if (self != live.end()) live.erase(self);
   std::error_code ec;
-  if (!_dir.empty()) std::filesystem::remove_all(_dir, ec);
+  if (!_dir.empty()) {
+    std::filesystem::remove_all(_dir, ec);
+    // The services kept for the folder go with it; a later folder is a fresh install.
+    ForgetDataDirectory(_dir);
+  }
 }
 
 void FakeStores::Restart() {

@@ -1,6 +1,7 @@
 #pragma once
 // Points the data directory at a fresh folder while it lives, so the shared preferences, the
-// shared encrypted store and the device id start empty and touch nothing of the real install.
+// shared encrypted store, the device id and the local services (sign-in, saved games, purchases,
+// backend) start empty and touch nothing of the real install nor of an earlier fake.
 // On destruction the folder is removed and the data directory goes back to what this fake
 // replaced; fakes may overlap and go in any order (a test making a new one before the old one
 // goes), and the directory is always the newest live fake's, never the real default meanwhile.

@@ -32,12 +32,12 @@ std::string BackendErrorName(BackendErrorCode code) {
 }
 
 GameBackend& GameBackend::Instance() {
-  return ServiceSlot<GameBackend>::Get(
+  return DataFolderSlot<GameBackend, LocalGameBackend>::Get(
       [] { return std::make_shared<LocalGameBackend>(DataDirectory() + "/backend.sqlite"); });
 }
 
 void GameBackend::SetInstance(std::shared_ptr<GameBackend> backend) {
-  ServiceSlot<GameBackend>::Install(std::move(backend));
+  DataFolderSlot<GameBackend, LocalGameBackend>::Install(std::move(backend));
 }
 
 }  // namespace platform

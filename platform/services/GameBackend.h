@@ -188,7 +188,8 @@ class GameBackend {
 
   virtual ~GameBackend() = default;
 
-  // The backend in use: the local one (backend.sqlite in the data directory) unless replaced.
+  // The backend in use: the local one (backend.sqlite in the data directory, made anew for another
+  // data directory) unless replaced.
   static GameBackend& Instance();
   // Replaces it (tests); nullptr goes back to the local one.
   static void SetInstance(std::shared_ptr<GameBackend> backend);

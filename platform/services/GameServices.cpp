@@ -61,12 +61,12 @@ std::string ToString(const SavedGameMetadata& m) {
 }
 
 GameServices& GameServices::Instance() {
-  return ServiceSlot<GameServices>::Get(
+  return DataFolderSlot<GameServices, LocalGameServices>::Get(
       [] { return std::make_shared<LocalGameServices>(DataDirectory() + "/services.sqlite"); });
 }
 
 void GameServices::SetInstance(std::shared_ptr<GameServices> services) {
-  ServiceSlot<GameServices>::Install(std::move(services));
+  DataFolderSlot<GameServices, LocalGameServices>::Install(std::move(services));
 }
 
 LocalGameServices::LocalGameServices(std::string databasePath) {

@@ -60,7 +60,8 @@ class GameServices {
  public:
   virtual ~GameServices() = default;
 
-  // The services in use: the local ones (services.sqlite in the data directory) unless replaced.
+  // The services in use: the local ones (services.sqlite in the data directory, made anew for
+  // another data directory) unless replaced.
   static GameServices& Instance();
   // Replaces them (tests); nullptr goes back to the local ones.
   static void SetInstance(std::shared_ptr<GameServices> services);

@@ -125,12 +125,12 @@ const char* PurchaseFailureReasonName(PurchaseFailureReason reason) {
 }
 
 Purchases& Purchases::Instance() {
-  return ServiceSlot<Purchases>::Get(
+  return DataFolderSlot<Purchases, LocalPurchases>::Get(
       [] { return std::make_shared<LocalPurchases>(DataDirectory() + "/purchases.sqlite"); });
 }
 
 void Purchases::SetInstance(std::shared_ptr<Purchases> purchases) {
-  ServiceSlot<Purchases>::Install(std::move(purchases));
+  DataFolderSlot<Purchases, LocalPurchases>::Install(std::move(purchases));
 }
 
 std::vector<ProductDefinition> Purchases::ConsumablesFromSettings(const std::string& key) {

@@ -55,7 +55,8 @@ class Purchases {
  public:
   virtual ~Purchases() = default;
 
-  // The purchase service in use: the local store (purchases.sqlite in the data directory) unless replaced.
+  // The purchase service in use: the local store (purchases.sqlite in the data directory, made anew
+  // for another data directory) unless replaced.
   static Purchases& Instance();
   // Replaces it (tests); nullptr goes back to the local store.
   static void SetInstance(std::shared_ptr<Purchases> purchases);

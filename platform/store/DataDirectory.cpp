@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/store/EncryptedStore.h"
@@ -14,6 +16,14 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string g_override;
+
+// The numbers of the folders set so far (the default is ""), in the order they were first used.
+struct FolderNumber {
+  std::string dir;
+  uint64_t id;
+};
+std::vector<FolderNumber> g_numbers;
+uint64_t g_nextNumber = 1;
 
 std::string DefaultDirectory() {
   // The XDG base directory rules ignore relative values of XDG_DATA_HOME.
@@ -47,6 +57,21 @@ bool SetDataDirectory(std::string dir) {
   }
   g_override = std::move(dir);
   return true;
+}
+
+uint64_t DataDirectoryId() {
+  for (const FolderNumber& f : g_numbers)
+    if (f.dir == g_override) return f.id;
+  g_numbers.push_back({g_override, g_nextNumber++});
+  return g_numbers.back().id;
+}
+
+bool IsDataDirectoryLive(uint64_t id) {
+  return std::any_of(g_numbers.begin(), g_numbers.end(), [id](const FolderNumber& f) { return f.id == id; });
+}
+
+void ForgetDataDirectory(const std::string& dir) {
+  std::erase_if(g_numbers, [&dir](const FolderNumber& f) { return f.dir == dir; });
 }
 
 }  // namespace platform

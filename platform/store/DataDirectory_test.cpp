@@ -59,6 +59,28 @@ TEST_F(DataDirectoryTest, CommandLineFolderWins) {
   EXPECT_EQ(DataDirectory(), _dir.Path() + "/xdg/zorv");
 }
 
+// What is kept per folder goes by its number: a folder gone back to keeps its number, one forgotten
+// and made again at the same path is a new folder.
+TEST_F(DataDirectoryTest, AForgottenFolderMadeAgainAtItsPathGetsANewNumber) {
+  const std::string first = _dir.Path() + "/first", second = _dir.Path() + "/second";
+  ASSERT_TRUE(SetDataDirectory(first));
+  const uint64_t one = DataDirectoryId();
+  ASSERT_TRUE(SetDataDirectory(second));
+  const uint64_t two = DataDirectoryId();
+  EXPECT_NE(one, two);
+  ASSERT_TRUE(SetDataDirectory(first));
+  EXPECT_EQ(DataDirectoryId(), one);
+  ForgetDataDirectory(first);
+  EXPECT_FALSE(IsDataDirectoryLive(one));
+  EXPECT_TRUE(IsDataDirectoryLive(two));
+  const uint64_t again = DataDirectoryId();
+  EXPECT_NE(again, one);
+  EXPECT_NE(again, two);
+  EXPECT_TRUE(IsDataDirectoryLive(again));
+  ForgetDataDirectory(first);
+  ForgetDataDirectory(second);
+}
+
 // The stores stay where they opened: a later change of folder is refused aloud, not half applied.
 TEST_F(DataDirectoryTest, AChangeWhileTheStoresAreOpenIsRefused) {
   ASSERT_TRUE(SetDataDirectory(_dir.Path() + "/first"));
