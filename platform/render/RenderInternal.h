@@ -16,9 +16,6 @@ bool ShowPicture(SDL_Renderer* renderer, RenderTexture& picture, bool whole, int
 // Whether a camera drawing straight was shown whole over a screen of this size last time, so that
 // its image will lay it over the whole screen this frame.
 bool PictureWillCoverScreen(int width, int height);
-// Told by a renderer whose draw, with what is drawn over it later in the same camera, lays opaque
-// pixels over the whole view: the camera may then start its next frame there, without its clear.
-void ClaimViewCover();
 // Ends a frame's straight drawing; whether a camera was drawn straight onto the screen in it.
 bool EndStraightFrame();
 }  // namespace platform::detail

@@ -9,7 +9,6 @@
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FrameNotes.h"
-#include "platform/render/RenderInternal.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderView.h"
 #include "platform/render/SoftBlit.h"
@@ -464,7 +463,7 @@ void Tilemap::Draw(RenderView& view) {
         if (c.pos.x >= lo_x && c.pos.x <= hi_x && c.pos.y >= lo_y && c.pos.y <= hi_y) DrawCell(view, c, cs, above);
     }
     // Ground that, with the darkness over it, hides the whole view spares the camera its clear.
-    if (CoversCells(view, cs, above, lo_x + 1, hi_x - 1, lo_y + 1, hi_y - 1)) detail::ClaimViewCover();
+    if (CoversCells(view, cs, above, lo_x + 1, hi_x - 1, lo_y + 1, hi_y - 1)) soft::MarkFullCover();
     return;
   }
   for (auto& [k, c] : _cells) DrawCell(view, c, cs, above);

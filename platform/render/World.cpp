@@ -77,8 +77,6 @@ SDL_Rect ScreenViewport(const Camera& camera, int screenW, int screenH) {
   return viewport;
 }
 
-bool g_claimedCover = false;
-
 // Per camera, the item that last covered its whole view (compared, never followed: it may be gone).
 std::unordered_map<const Camera*, const Renderer*>& CoverHints() {
   static auto* hints = new std::unordered_map<const Camera*, const Renderer*>();
@@ -143,9 +141,8 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
     const Item& it = items[i];
     if (!(it.objectLayerBit & mask)) continue;
     if (direct) soft::ResetFullCover();
-    g_claimedCover = false;
     it.renderer->Draw(view);
-    if (direct && (soft::FullCover() || g_claimedCover)) cover = it.renderer;
+    if (direct && soft::FullCover()) cover = it.renderer;
     if (hinted && i == first && cover != it.renderer) {
       // It no longer covers: clear again and draw everything.
       Clear(sdl, camera, w, h);
@@ -234,8 +231,6 @@ bool EndStraightFrame() {
   state.drawn = false;
   return drawn;
 }
-
-void ClaimViewCover() { g_claimedCover = true; }
 
 bool WorldCoversScreen(int width, int height) {
   // The first camera drawn on the screen clears it all (or lays a backdrop over all of it).
