@@ -59,6 +59,11 @@ class Camera : public Component {
   // Draw into a texture instead of the screen (an interface raw image shows it); null = the screen.
   const std::shared_ptr<RenderTexture>& TargetTexture() const { return _target; }
   void SetTargetTexture(std::shared_ptr<RenderTexture> target) { _target = std::move(target); }
+  // When the one image that shows the target texture lays it 1:1, opaque and untinted over the
+  // whole screen, the camera draws straight onto the screen in its place: the picture then needs no
+  // clear and no copy, and is not drawn into (so nothing else may show it). Off by default.
+  bool DrawsStraight() const { return _straight; }
+  void SetDrawsStraight(bool on) { _straight = on; }
   bool Bloom() const { return _bloom; }
   // A soft glow around additive sprites and particles.
   void SetBloom(bool on) { _bloom = on; }
@@ -100,6 +105,7 @@ class Camera : public Component {
   Vector2 _tilt;
   std::shared_ptr<RenderTexture> _target;
   bool _bloom = false;
+  bool _straight = false;
 };
 
 }  // namespace platform

@@ -2,9 +2,20 @@
 // Shared between the render system and the components it draws; not for other modules.
 struct SDL_Renderer;
 
+namespace platform {
+class RenderTexture;
+}
+
 namespace platform::detail {
 // Draws every camera's view of the loaded scenes.
 void DrawWorld(SDL_Renderer* renderer, int width, int height);
 // Whether drawing the world sets every pixel of the screen, whatever was there before.
 bool WorldCoversScreen(int width, int height);
+// RenderSystem::ShowPicture, with the size of the screen being drawn.
+bool ShowPicture(SDL_Renderer* renderer, RenderTexture& picture, bool whole, int screenW, int screenH);
+// Whether a camera drawing straight was shown whole over a screen of this size last time, so that
+// its image will lay it over the whole screen this frame.
+bool PictureWillCoverScreen(int width, int height);
+// Ends a frame's straight drawing; whether a camera was drawn straight onto the screen in it.
+bool EndStraightFrame();
 }  // namespace platform::detail

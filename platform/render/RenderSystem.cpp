@@ -46,6 +46,10 @@ std::map<Application*, std::weak_ptr<RenderState>>& States() {
 int g_nextPass = 0;
 long long g_frames = 0;
 std::vector<Pass>* g_drawingPasses = nullptr;
+// The frame being drawn, for the pictures shown straight in it.
+int g_frameWidth = 0, g_frameHeight = 0;
+bool g_straightDrawn = false;
+long long g_straight = 0;
 
 bool g_keep = true;
 bool g_check = false;
@@ -133,10 +137,16 @@ std::shared_ptr<RenderState> StateFor(Application& app) {
     } else {
       state->onTargetValid = false;
     }
-    // The world's first camera clears the screen itself.
-    if (!detail::WorldCoversScreen(w, h)) appPtr->ClearFrame();
+    // The world's first camera clears the screen itself, or a picture drawn straight will cover it.
+    const bool covered = detail::PictureWillCoverScreen(w, h);
+    if (!covered && !detail::WorldCoversScreen(w, h)) appPtr->ClearFrame();
     g_drawingPasses = &state->passes;
     RenderSystem::RenderFrame(r, w, h);
+    if (covered && !g_straightDrawn) {
+      // It did not after all: what was drawn lies over the last frame. Drawn again, cleared.
+      appPtr->ClearFrame();
+      RenderSystem::RenderFrame(r, w, h);
+    }
     g_drawingPasses = nullptr;
     if (!kept.empty()) {
       SDL_RenderFlush(r);
@@ -178,6 +188,14 @@ void RenderSystem::RemoveOverlayPass(int id) {
 void RenderSystem::RenderFrame(SDL_Renderer* renderer, int width, int height) {
   if (!renderer) return;
   ++g_frames;
+  g_frameWidth = width;
+  g_frameHeight = height;
+  struct Done {
+    ~Done() {
+      g_straightDrawn = detail::EndStraightFrame();
+      g_frameWidth = g_frameHeight = 0;
+    }
+  } done;
   detail::DrawWorld(renderer, width, height);
   SDL_RenderSetViewport(renderer, nullptr);
   SDL_RenderSetClipRect(renderer, nullptr);
@@ -187,6 +205,16 @@ void RenderSystem::RenderFrame(SDL_Renderer* renderer, int width, int height) {
     for (auto& p : passes) p.fn(renderer);
   }
 }
+
+bool RenderSystem::ShowPicture(SDL_Renderer* renderer, RenderTexture& picture, bool whole) {
+  // Outside a frame (or while one is only noted) there is no screen to draw onto.
+  if (!renderer || g_frameWidth <= 0) return false;
+  const bool straight = detail::ShowPicture(renderer, picture, whole, g_frameWidth, g_frameHeight);
+  if (straight) ++g_straight;
+  return straight;
+}
+
+long long RenderSystem::PicturesDrawnStraight() { return g_straight; }
 
 long long RenderSystem::FramesDrawn() { return g_frames; }
 

@@ -16,6 +16,7 @@ struct SDL_Renderer;
 namespace platform {
 
 class Application;
+class RenderTexture;
 
 // Registers the render system with `app` (once per app).
 void InstallRendering(Application& app);
@@ -32,6 +33,14 @@ class RenderSystem {
 
   // Draws the world and the overlays now into `renderer` (the render phase does this each frame).
   static void RenderFrame(SDL_Renderer* renderer, int width, int height);
+  // Called by an image that shows `picture` (a camera's target texture), just before it would copy
+  // it. `whole`: the image lays it 1:1, opaque and untinted over the whole screen with no clip. Then
+  // a camera that draws straight (Camera::SetDrawsStraight) is drawn onto the screen here instead
+  // and true is returned: nothing is left to copy. Otherwise the picture is made ready, if its
+  // camera waited for this, and false is returned.
+  static bool ShowPicture(SDL_Renderer* renderer, RenderTexture& picture, bool whole);
+  // Pictures drawn so, since the start (tests and diagnostics).
+  static long long PicturesDrawnStraight();
   // Frames drawn since the start (tests and diagnostics).
   static long long FramesDrawn();
 

@@ -11,6 +11,7 @@
 #include "platform/render/FrameNotes.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderView.h"
+#include "platform/render/SoftBlit.h"
 #include "platform/base/Saturate.h"
 
 namespace platform {
@@ -35,6 +36,32 @@ bool g_chunkPictures = true;
 SDL_Color ToSdl(Color c) {
   return {SaturateRound<Uint8>(math::Clamp01(c.r) * 255), SaturateRound<Uint8>(math::Clamp01(c.g) * 255),
           SaturateRound<Uint8>(math::Clamp01(c.b) * 255), SaturateRound<Uint8>(math::Clamp01(c.a) * 255)};
+}
+
+// Whether every pixel of a sprite's picture is opaque (kept per picture and rectangle).
+bool OpaqueSprite(const Sprite& sprite) {
+  const std::shared_ptr<Texture>& texture = sprite.GetTexture();
+  const IntRect r = sprite.Rect();
+  if (!texture || r.width <= 0 || r.height <= 0) return false;
+  struct Key {
+    uint64_t texture;
+    int x, y, w, h;
+    bool operator==(const Key&) const = default;
+  };
+  struct Hash {
+    size_t operator()(const Key& k) const {
+      return std::hash<uint64_t>()(k.texture) ^ (static_cast<size_t>(static_cast<uint32_t>(k.x)) * 31 + static_cast<uint32_t>(k.y)) * 131 ^
+             (static_cast<size_t>(static_cast<uint32_t>(k.w)) << 20) ^ static_cast<uint32_t>(k.h);
+    }
+  };
+  static auto* known = new std::unordered_map<Key, bool, Hash>();
+  const Key key{texture->Id(), r.x, r.y, r.width, r.height};
+  if (auto it = known->find(key); it != known->end()) return it->second;
+  bool opaque = r.x >= 0 && r.y >= 0 && r.x + r.width <= texture->Width() && r.y + r.height <= texture->Height();
+  for (int y = r.y; y < r.y + r.height && opaque; ++y)
+    for (int x = r.x; x < r.x + r.width && opaque; ++x) opaque = (texture->Pixel(x, y) >> 24) == 255;
+  (*known)[key] = opaque;
+  return opaque;
 }
 
 }  // namespace
@@ -366,6 +393,38 @@ bool Tilemap::DrawChunks(RenderView& view, Vector2 cs, const Tilemap* above, int
   return true;
 }
 
+bool Tilemap::CoversCells(RenderView& view, Vector2 cs, const Tilemap* above, int loX, int hiX, int loY, int hiY) const {
+  if (frame::Noting() || !view.Software() || !view.Upright() || !_unturned || _material.kind != MaterialKind::Default || !soft::Target(view.Sdl()))
+    return false;
+  if (_color.a < 1 || loX > hiX || loY > hiY) return false;
+  // The covering map must be drawn after this one by the same camera, with nothing between skipped.
+  if (above) {
+    const int layer = above->Object()->Layer();
+    const uint32_t bit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
+    if (above->_color.a < 1 || !(view.GetCamera().CullingMask() & bit) || above->SortingLayerID() != SortingLayerID() ||
+        above->SortingOrder() <= SortingOrder())
+      return false;
+  }
+  // Cells of a whole number of pixels lie edge to edge, with neither gaps nor overlaps.
+  SDL_FPoint p0, p1;
+  if (!view.Project(Object()->TransformPoint({0, 0, 0}), p0) || !view.Project(Object()->TransformPoint({cs.x, cs.y, 0}), p1)) return false;
+  const float w = p1.x - p0.x, h = p0.y - p1.y;
+  if (w < 1 || h < 1 || std::fabs(w - std::round(w)) > 1e-3f || std::fabs(h - std::round(h)) > 1e-3f) return false;
+  auto opaqueAt = [](const Tilemap& map, uint64_t key) {
+    auto it = map._cells.find(key);
+    if (it == map._cells.end()) return false;
+    const TileData& d = it->second.shown;
+    return d.sprite && d.color.a >= 1 && OpaqueSprite(*d.sprite);
+  };
+  for (int y = loY; y <= hiY; ++y)
+    for (int x = loX; x <= hiX; ++x) {
+      const uint64_t key = Key({x, y});
+      // Under a cell of the covering map this map draws nothing: that cell must hide it.
+      if (above && above->_cells.contains(key) ? !opaqueAt(*above, key) : !opaqueAt(*this, key)) return false;
+    }
+  return true;
+}
+
 void Tilemap::Draw(RenderView& view) {
   if (_cells.empty() || !Object()) return;
   _unturned = true;
@@ -399,10 +458,12 @@ void Tilemap::Draw(RenderView& view) {
           auto it = _cells.find(Key({x, y}));
           if (it != _cells.end()) DrawCell(view, it->second, cs, above);
         }
-      return;
+    } else {
+      for (auto& [k, c] : _cells)
+        if (c.pos.x >= lo_x && c.pos.x <= hi_x && c.pos.y >= lo_y && c.pos.y <= hi_y) DrawCell(view, c, cs, above);
     }
-    for (auto& [k, c] : _cells)
-      if (c.pos.x >= lo_x && c.pos.x <= hi_x && c.pos.y >= lo_y && c.pos.y <= hi_y) DrawCell(view, c, cs, above);
+    // Ground that, with the darkness over it, hides the whole view spares the camera its clear.
+    if (CoversCells(view, cs, above, lo_x + 1, hi_x - 1, lo_y + 1, hi_y - 1)) soft::MarkFullCover();
     return;
   }
   for (auto& [k, c] : _cells) DrawCell(view, c, cs, above);

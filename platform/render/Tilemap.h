@@ -165,6 +165,9 @@ class Tilemap : public Renderer {
   // Draws the cells in [lo, hi] from chunk pictures; false when this view cannot use them.
   bool DrawChunks(RenderView& view, Vector2 cs, const Tilemap* above, int loX, int hiX, int loY, int hiY);
   bool BuildChunk(RenderView& view, Chunk& chunk, int chunkX, int chunkY, int cellW, int cellH, const Tilemap* above);
+  // Whether this map's opaque cells and the covering map's (drawn over it) leave no pixel of the
+  // cells in [lo, hi] to what was drawn before, in the software target.
+  bool CoversCells(RenderView& view, Vector2 cs, const Tilemap* above, int loX, int hiX, int loY, int hiY) const;
 
   std::unordered_map<uint64_t, Cell> _cells;
   Color _color = Color::White();

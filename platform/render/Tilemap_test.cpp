@@ -174,6 +174,46 @@ TEST_F(Tilemaps, CellsUnderACoveringMapAreNotDrawn) {
   EXPECT_EQ(Red(PixelAt(160 + 9, 90 - 9)), 255) << "a hidden cover hides nothing";
 }
 
+// Ground that, with the darkness over it, hides the whole view spares the camera its clear from the
+// next frame on; in the frame it stops doing so (a hole, see-through darkness, the view past its
+// edge) the clear shows there again, never the frame before.
+TEST_F(Tilemaps, GroundHidingTheViewShowsTheClearTheFrameItOpens) {
+  MakeCamera({0, 0, 1, 1});
+  Tilemap* ground = MakeMap({2, 2});  // 36 pixels a cell: drawn cell by cell
+  Tilemap* dark = SceneObject::Create("Darkness", ground->Object()->Parent())->AddComponent<Tilemap>();
+  dark->SetSortingOrder(1);
+  ground->SetCoveredBy(dark);
+  auto green = std::make_shared<Tile>(FlatSprite({0, 1, 0, 1}, {0, 1, 0, 1}, 100, "green"));
+  auto black = std::make_shared<Tile>(FlatSprite({0, 0, 0, 1}, {0, 0, 0, 1}, 100, "black"));
+  for (int y = -6; y <= 5; ++y)
+    for (int x = -8; x <= 7; ++x) {
+      ground->SetTile({x, y}, green);
+      if (x <= -2) dark->SetTile({x, y}, black);
+    }
+  constexpr uint32_t kBlue = 0xff0000ff, kGreen = 0xff00ff00, kBlack = 0xff000000;
+  const int openX = 160 + 36 + 18, darkX = 160 - 3 * 36 + 18, y = 90 - 18;
+  Frames(3);
+  EXPECT_EQ(PixelAt(openX, y), kGreen);
+  EXPECT_EQ(PixelAt(darkX, y), kBlack);
+  ground->SetTile({1, 0}, nullptr);
+  app->Step();
+  EXPECT_EQ(PixelAt(openX, y), kBlue) << "a hole shows the clear";
+  ground->SetTile({1, 0}, green);
+  Frames(3);
+  EXPECT_EQ(PixelAt(openX, y), kGreen);
+  dark->SetColor({1, 1, 1, 0.5f});
+  app->Step();
+  EXPECT_NEAR(Blue(PixelAt(darkX, y)), 128, 3) << "see-through darkness over the clear, the ground under it left out";
+  EXPECT_EQ(Green(PixelAt(darkX, y)), 0);
+  dark->SetColor(Color::White());
+  Frames(3);
+  EXPECT_EQ(PixelAt(darkX, y), kBlack);
+  ground->Object()->Parent()->SetPosition({10, 0, 0});
+  app->Step();
+  EXPECT_EQ(PixelAt(4, 90), kBlue) << "the view past the ground's edge";
+  EXPECT_EQ(PixelAt(160, 90), kBlack);
+}
+
 // Small cells are drawn from kept chunk pictures: every frame must show exactly what drawing each
 // cell on its own shows, also after cells change, a covering map opens up or the tint changes.
 TEST_F(Tilemaps, ChunkPicturesDrawWhatEachCellDrawnAloneWould) {

@@ -83,11 +83,26 @@ std::unordered_map<const Camera*, const Renderer*>& CoverHints() {
   return *hints;
 }
 
-void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& items, int screenW, int screenH) {
+// Cameras drawing straight onto the screen in place of their picture (see Camera::DrawsStraight).
+struct Straight {
+  std::unordered_map<const RenderTexture*, bool> shownWhole;  // last time it was shown
+  std::vector<Camera*> waiting;  // left out of this frame's world, for the image that shows them
+  bool drawn = false;            // one was drawn onto the screen this frame
+};
+Straight& StraightState() {
+  static auto* state = new Straight();
+  return *state;
+}
+
+// With `straight`, a camera with a target texture draws onto the screen, as it would into the
+// picture (which has the screen's size).
+void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& items, int screenW, int screenH, bool straight = false) {
   SDL_Texture* target = nullptr;
   int w = screenW, h = screenH;
   SDL_Rect viewport{0, 0, screenW, screenH};
-  if (auto& rt = camera.TargetTexture()) {
+  if (straight) {
+    // The picture's place is taken: it stays as it was.
+  } else if (auto& rt = camera.TargetTexture()) {
     target = rt->Handle(sdl);
     if (!target) return;
     w = rt->Width();
@@ -104,7 +119,7 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
   if (noting && target && camera.ClearMode() != CameraClear::SolidColor) frame::Unknown();
   SDL_SetRenderTarget(sdl, target);
   SDL_RenderSetViewport(sdl, &viewport);
-  if (auto& rt = camera.TargetTexture())
+  if (auto& rt = camera.TargetTexture(); rt && !straight)
     rt->SetOpaque(camera.ClearMode() == CameraClear::SolidColor && camera.BackgroundColor().a >= 1);
   RenderView view(sdl, camera, w, h);
   uint32_t mask = camera.CullingMask();
@@ -146,7 +161,76 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
   if (target) SDL_SetRenderTarget(sdl, nullptr);
 }
 
+bool PictureOpaque(const Camera& c) { return c.ClearMode() == CameraClear::SolidColor && c.BackgroundColor().a >= 1; }
+
 }  // namespace
+
+bool ShowPicture(SDL_Renderer* sdl, RenderTexture& picture, bool whole, int screenW, int screenH) {
+  if (frame::Noting()) return false;
+  Straight& state = StraightState();
+  Camera* camera = nullptr;
+  auto waiting = std::find_if(state.waiting.begin(), state.waiting.end(), [&](Camera* c) { return c->TargetTexture().get() == &picture; });
+  if (waiting != state.waiting.end()) {
+    camera = *waiting;
+    state.waiting.erase(waiting);
+  }
+  const bool fits = whole && picture.Width() == screenW && picture.Height() == screenH && screenW > 0 && screenH > 0 &&
+                    SDL_RenderIsClipEnabled(sdl) != SDL_TRUE;
+  if (!camera) {
+    // Drawn into the picture this frame; next frame it may go straight.
+    bool straightOne = false;
+    for (Camera* c : Camera::AllCameras())
+      if (c->TargetTexture().get() == &picture && c->DrawsStraight() && PictureOpaque(*c)) straightOne = true;
+    state.shownWhole[&picture] = fits && straightOne;
+    return false;
+  }
+  // The image's own drawing state, given back as it was.
+  SDL_Texture* const target = SDL_GetRenderTarget(sdl);
+  SDL_Rect viewport{}, clip{};
+  SDL_RenderGetViewport(sdl, &viewport);
+  const bool clipped = SDL_RenderIsClipEnabled(sdl) == SDL_TRUE;
+  if (clipped) SDL_RenderGetClipRect(sdl, &clip);
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(sdl, &blend);
+  const bool straight = fits && PictureOpaque(*camera) && !target;
+  // Shown some other way after all: the picture is drawn now, before the image copies it.
+  if (!straight) state.shownWhole[&picture] = false;
+  SDL_RenderSetClipRect(sdl, nullptr);
+  DrawCamera(sdl, *camera, Collect(), screenW, screenH, straight);
+  SDL_SetRenderTarget(sdl, target);
+  SDL_RenderSetViewport(sdl, &viewport);
+  SDL_RenderSetClipRect(sdl, clipped ? &clip : nullptr);
+  SDL_SetRenderDrawBlendMode(sdl, blend);
+  state.drawn = state.drawn || straight;
+  return straight;
+}
+
+bool PictureWillCoverScreen(int width, int height) {
+  Straight& state = StraightState();
+  for (Camera* c : Camera::AllCameras()) {
+    const auto& rt = c->TargetTexture();
+    if (!rt || !c->DrawsStraight() || !PictureOpaque(*c) || rt->Width() != width || rt->Height() != height) continue;
+    if (auto it = state.shownWhole.find(rt.get()); it != state.shownWhole.end() && it->second) return true;
+  }
+  return false;
+}
+
+bool EndStraightFrame() {
+  Straight& state = StraightState();
+  // A camera whose image was not shown draws into its picture again from the next frame.
+  for (Camera* c : state.waiting)
+    if (c->TargetTexture()) state.shownWhole[c->TargetTexture().get()] = false;
+  state.waiting.clear();
+  // Pictures gone since.
+  std::erase_if(state.shownWhole, [](const auto& entry) {
+    for (Camera* c : Camera::AllCameras())
+      if (c->TargetTexture().get() == entry.first) return false;
+    return true;
+  });
+  const bool drawn = state.drawn;
+  state.drawn = false;
+  return drawn;
+}
 
 bool WorldCoversScreen(int width, int height) {
   // The first camera drawn on the screen clears it all (or lays a backdrop over all of it).
@@ -163,8 +247,19 @@ void DrawWorld(SDL_Renderer* sdl, int width, int height) {
   if (cameras.empty()) return;
   auto items = Collect();
   // Cameras that feed a texture first, so screen cameras and overlays can show it this frame.
+  Straight& straight = StraightState();
   for (Camera* c : cameras)
-    if (c->TargetTexture()) DrawCamera(sdl, *c, items, width, height);
+    if (c->TargetTexture()) {
+      // Shown whole last time: the image that shows it draws it straight onto the screen.
+      if (!frame::Noting() && c->DrawsStraight()) {
+        auto it = straight.shownWhole.find(c->TargetTexture().get());
+        if (it != straight.shownWhole.end() && it->second) {
+          straight.waiting.push_back(c);
+          continue;
+        }
+      }
+      DrawCamera(sdl, *c, items, width, height);
+    }
   for (Camera* c : cameras)
     if (!c->TargetTexture()) DrawCamera(sdl, *c, items, width, height);
 }

@@ -214,6 +214,82 @@ TEST_F(Drawing, ARawImageShowsWhatACameraDrewIntoItsTexture) {
   EXPECT_EQ(camera->PixelWidth(), 320);
 }
 
+// A camera drawing straight onto the screen in place of its full-screen picture shows, frame by
+// frame, exactly what the picture would: while the image covers the screen, once it no longer
+// does (smaller, tinted, hidden: the frame is cleared, not left over the last one), and back.
+class StraightPicture : public UiFixture {};
+
+TEST_F(StraightPicture, ShowsWhatItsPictureWouldFrameByFrame) {
+  Open(320, 180);
+  RenderSystem::SetKeepUnchangedFrames(false);
+  struct Stage {
+    const char* name;
+    bool whole;
+    Color tint;
+    bool shown;
+  };
+  const Stage steps[] = {{"whole", true, {1, 1, 1, 1}, true},      {"whole, moved on", true, {1, 1, 1, 1}, true},
+                        {"whole again", true, {1, 1, 1, 1}, true},  {"smaller", false, {1, 1, 1, 1}, true},
+                        {"whole after", true, {1, 1, 1, 1}, true},  {"whole, later", true, {1, 1, 1, 1}, true},
+                        {"tinted", true, {1, 0.5f, 1, 1}, true},    {"whole once more", true, {1, 1, 1, 1}, true},
+                        {"hidden", true, {1, 1, 1, 1}, false},      {"shown again", true, {1, 1, 1, 1}, true},
+                        {"and on", true, {1, 1, 1, 1}, true}};
+  // Each step's whole frame, drawn with the camera going straight or not.
+  auto run = [&](bool straight) {
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* eye = SceneObject::Create("Eye", root);
+    eye->SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetBackgroundColor({0, 0, 0.5f, 1});
+    auto picture = std::make_shared<RenderTexture>(320, 180);
+    camera->SetTargetTexture(picture);
+    camera->SetDrawsStraight(straight);
+    SceneObject* mover = SceneObject::Create("Mover", root);
+    mover->AddComponent<SpriteRenderer>(testsupport::FlatSprite({1, 0, 0, 0.5f}, {0, 1, 0, 1}, 40));
+    Canvas* ui = DefaultControls::CreateCanvas("Ui");
+    ui->Object()->SetParent(root);
+    Image* under = DefaultControls::CreatePanel(ui->Object(), "Under", {1, 1, 0, 1});  // hidden under the picture
+    Place(under, {100, 90}, {80, 60});
+    RawImage* raw = DefaultControls::CreateRawImage(ui->Object(), "Picture", {320, 180});
+    raw->SetRenderTexture(picture);
+    RectTransform::Get(raw->Object())->Stretch();
+    Image* over = DefaultControls::CreateImage(ui->Object(), "Over", {40, 20}, {1, 1, 1, 0.5f});
+    Place(over, {30, 30}, {40, 20});
+    std::vector<std::vector<uint32_t>> frames;
+    const long long before = RenderSystem::PicturesDrawnStraight();
+    for (size_t i = 0; i < std::size(steps); ++i) {
+      const Stage& s = steps[i];
+      mover->SetPosition({static_cast<float>(i) * 0.7f - 3, 0, 0});
+      RectTransform* rt = RectTransform::Get(raw->Object());
+      if (s.whole)
+        rt->Stretch();
+      else
+        Place(raw, {160, 90}, {200, 120});
+      raw->SetColor(s.tint);
+      raw->Object()->SetActive(s.shown);
+      UiFixture::Step();
+      std::vector<uint32_t> pixels(320 * 180);
+      SDL_RenderReadPixels(app->GetBackend().Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 320 * 4);
+      frames.push_back(std::move(pixels));
+    }
+    SceneObject::Destroy(root);
+    UiFixture::Step();
+    return std::pair{frames, RenderSystem::PicturesDrawnStraight() - before};
+  };
+  const auto [viaPicture, noneStraight] = run(false);
+  const auto [straight, drawnStraight] = run(true);
+  EXPECT_EQ(noneStraight, 0);
+  // Straight from the second whole frame of each run of them: 2 + 1 + 1.
+  EXPECT_EQ(drawnStraight, 4);
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(steps[i].name);
+    size_t differ = 0;
+    for (size_t p = 0; p < viaPicture[i].size(); ++p) differ += viaPicture[i][p] != straight[i][p];
+    EXPECT_EQ(differ, 0u);
+  }
+  RenderSystem::SetKeepUnchangedFrames(true);
+}
+
 // A screen-sized picture on a screen-sized image (the map camera's texture) is drawn where it
 // belongs: the software renderer's triangles overflow at this size unless they are split.
 class ScreenSizedPicture : public UiFixture {};

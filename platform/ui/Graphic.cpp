@@ -8,6 +8,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/FrameNotes.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SoftBlit.h"
 #include "platform/render/Triangles.h"
 #include "platform/ui/RectTransform.h"
@@ -309,10 +310,30 @@ Vector2 RawImage::PreferredSize() const {
   return {};
 }
 
+// Whether a picture of `w` × `h` drawn over `r` of `object` lands 1:1 on the whole screen (overlay
+// canvases only: the screen is `w` × `h` then).
+static bool CoversScreen(const SceneObject* object, const UiDrawContext& ctx, Rect r, int w, int h) {
+  if (ctx.camera || h != ctx.screenHeight) return false;
+  const Vector2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+  const Vector2 want[4] = {{0, 0}, {static_cast<float>(w), 0}, {static_cast<float>(w), static_cast<float>(h)}, {0, static_cast<float>(h)}};
+  for (int i = 0; i < 4; ++i) {
+    const Vector2 p = ctx.ToScreen(object->TransformPoint(Vector3{corners[i].x, corners[i].y}));
+    if (std::fabs(p.x - want[i].x) > 1e-3f || std::fabs(p.y - want[i].y) > 1e-3f) return false;
+  }
+  return true;
+}
+
 void RawImage::Draw(UiDrawContext& ctx) {
   Color color = DrawColor(ctx);
   if (color.a <= 0) return;
   Rect r = GetRectTransform()->LocalRect();
+  if (!_texture && _renderTexture) {
+    // A camera's picture laid whole over the screen: the camera may draw straight there instead.
+    const bool whole = _renderTexture->Opaque() && color.r >= 1 && color.g >= 1 && color.b >= 1 && color.a >= 1 && _uv.x == 0 &&
+                       _uv.y == 0 && _uv.width == 1 && _uv.height == 1 &&
+                       CoversScreen(Object(), ctx, r, _renderTexture->Width(), _renderTexture->Height());
+    if (RenderSystem::ShowPicture(ctx.renderer, *_renderTexture, whole)) return;
+  }
   SDL_Texture* tex = nullptr;
   int tw = 0, th = 0;
   if (_texture) {

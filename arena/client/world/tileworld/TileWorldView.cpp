@@ -267,6 +267,8 @@ void TileWorldView::BuildStage() {
   camera->SetOrthographicSize(kViewSize);
   camera->SetBackgroundColor({0.05f, 0.06f, 0.1f, 1});
   camera->SetTargetTexture(Picture);
+  // Only the full-screen image shows the picture: the camera draws straight onto the screen there.
+  camera->SetDrawsStraight(true);
   camera->SetFarClip(1000);
   eye->SetActive(false);
   auto* follow = eye->AddComponent<WorldCameraController>();
