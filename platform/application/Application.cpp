@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/base/Allocator.h"
 #include "platform/base/AppState.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainLoop.h"
@@ -42,7 +43,10 @@ struct Application::ScriptState {
   InputScript script;
 };
 
-Application::Application(AppOptions options) : _options(std::move(options)) { g_app = this; }
+Application::Application(AppOptions options) : _options(std::move(options)) {
+  ReturnBigBlocksToSystem();
+  g_app = this;
+}
 
 Application::~Application() {
   Teardown();

@@ -1,0 +1,16 @@
+#include "platform/base/Allocator.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace platform {
+
+void ReturnBigBlocksToSystem() {
+#ifdef __GLIBC__
+  // Fixing the threshold also stops glibc from moving it up on its own.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+}  // namespace platform
