@@ -11,7 +11,7 @@ namespace platform {
 void ReturnBigBlocksToSystem() {
 #ifdef __GLIBC__
   // Fixing the threshold also stops glibc from moving it up on its own.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
 #endif
 }
 

@@ -25,7 +25,7 @@ TEST(Allocator, BigBlocksGetPagesOfTheirOwn) {
   ASSERT_TRUE(huge);
   std::free(huge);
   const size_t before = mallinfo2().hblks;
-  void* big = std::malloc(size_t{2} << 20);
+  void* big = std::malloc(size_t{8} << 20);
   ASSERT_TRUE(big);
   EXPECT_EQ(mallinfo2().hblks, before + 1);
   std::free(big);
