@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/base/Allocator.h"
 #include "platform/base/AppState.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainLoop.h"
@@ -43,10 +42,7 @@ struct Application::ScriptState {
   InputScript script;
 };
 
-Application::Application(AppOptions options) : _options(std::move(options)) {
-  ReturnBigBlocksToSystem();
-  g_app = this;
-}
+Application::Application(AppOptions options) : _options(std::move(options)) { g_app = this; }
 
 Application::~Application() {
   Teardown();
