@@ -568,6 +568,22 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
               if (src.w != iw || src.h != ih)
                 if (SDL_Surface* pixels = owner->Surface(); pixels && soft::DrawSmooth(_sdl, target, pixels, r, dst, c)) return;
             }
+            // Into a render target, a copy larger than it is kept only where it shows: the lobby's
+            // clouds drawn into a camera's picture are whole copies several times the screen.
+            SDL_Rect view{};
+            SDL_RenderGetViewport(_sdl, &view);
+            float scaleX = 1, scaleY = 1;
+            SDL_RenderGetScale(_sdl, &scaleX, &scaleY);
+            if ((src.w != iw || src.h != ih) && scaleX == 1 && scaleY == 1 &&
+                static_cast<long long>(iw) * ih > static_cast<long long>(view.w) * view.h) {
+              SDL_Rect screen{0, 0, view.w, view.h}, seen{};
+              if (!SDL_IntersectRect(&screen, &dst, &seen)) return;
+              if (SDL_Texture* v = owner->SmoothPart(_sdl, r, iw, ih, c, IntRect{seen.x - dst.x, seen.y - dst.y, seen.w, seen.h})) {
+                if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(v, blend);  // else as the copy chose
+                SDL_RenderCopy(_sdl, v, nullptr, &seen);
+                return;
+              }
+            }
             if (SDL_Texture* v = owner->Variant(_sdl, r, iw, ih, c)) {
               if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(v, blend);  // else as the copy chose
               SDL_RenderCopy(_sdl, v, nullptr, &dst);

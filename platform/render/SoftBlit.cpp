@@ -486,6 +486,56 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
   return true;
 }
 
+bool SmoothPart(SDL_Surface* source, const IntRect& src, int width, int height, const SDL_Rect& part, SDL_Color color,
+                SDL_Surface* out) {
+  if (!source || !out || source->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(source) ||
+      out->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(out) || out->w != part.w || out->h != part.h)
+    return false;
+  if (src.width < 2 || src.height < 2 || src.x < 0 || src.y < 0 || src.x + src.width > source->w ||
+      src.y + src.height > source->h || width <= 0 || height <= 0 || width > 16384 || height > 16384 || part.x < 0 ||
+      part.y < 0 || part.w <= 0 || part.h <= 0 || part.x + part.w > width || part.y + part.h > height)
+    return false;
+  const LinearAxis across(src.width, width), down(src.height, height);
+  const size_t w = static_cast<size_t>(part.w);
+  std::vector<LinearAxis::Tap> taps(w);
+  std::vector<uint32_t> weights(w);
+  std::vector<U16x4> upper(w), lower(w);
+  for (size_t x = 0; x < w; ++x) {
+    taps[x] = across(part.x + static_cast<int>(x));
+    weights[x] = (static_cast<uint32_t>(taps[x].weight) << 16) | static_cast<uint32_t>(128 - taps[x].weight);
+  }
+  const auto* pixels = static_cast<const uint32_t*>(source->pixels);
+  const int inPitch = source->pitch / 4;
+  int heldUpper = -1, heldLower = -1;
+  const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
+  for (int y = 0; y < part.h; ++y) {
+    const LinearAxis::Tap t = down(part.y + y);
+    if (heldUpper != t.at) {
+      if (heldLower == t.at) {  // one source row on: the row below becomes the one above
+        std::swap(upper, lower);
+        std::swap(heldUpper, heldLower);
+      } else {
+        Across(upper.data(), pixels + static_cast<ptrdiff_t>(src.y + t.at) * inPitch + src.x, taps.data(), weights.data(), w);
+        heldUpper = t.at;
+      }
+    }
+    if (heldLower != t.at + 1) {
+      Across(lower.data(), pixels + static_cast<ptrdiff_t>(src.y + t.at + 1) * inPitch + src.x, taps.data(), weights.data(), w);
+      heldLower = t.at + 1;
+    }
+    auto* row = static_cast<uint32_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * (out->pitch / 4);
+    Down(row, upper.data(), lower.data(), t.weight, w);
+    if (tinted)
+      for (size_t x = 0; x < w; ++x) {
+        const uint32_t p = row[x];
+        const uint32_t a = ((p >> 24) * color.a + 127) / 255, r = (((p >> 16) & 0xff) * color.r + 127) / 255;
+        const uint32_t g = (((p >> 8) & 0xff) * color.g + 127) / 255, b = ((p & 0xff) * color.b + 127) / 255;
+        row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+      }
+  }
+  return true;
+}
+
 bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const SDL_Rect& src, int x, int y,
                   const PixelSpan* rows) {
   if (!target || !source || source->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(source)) return false;

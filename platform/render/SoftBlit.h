@@ -34,6 +34,10 @@ bool DrawSurface(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sourc
 // every frame, where such a copy would be made for one frame and thrown away.
 bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const IntRect& src, const SDL_Rect& dst,
                 SDL_Color color);
+// The pixels DrawSmooth would blend for `part` of `src` scaled to width × height and multiplied by
+// `color`, written into `out` (ARGB, part's size) unblended: a kept copy of only what shows.
+bool SmoothPart(SDL_Surface* source, const IntRect& src, int width, int height, const SDL_Rect& part, SDL_Color color,
+                SDL_Surface* out);
 // `src` of an ARGB surface drawn 1:1 with its top-left at (x, y), unmodulated and blended, within
 // the renderer's viewport and clip.
 // With `rows` (one span for each row of `source`), what lies outside a row's span is not read.

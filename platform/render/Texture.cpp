@@ -15,6 +15,7 @@
 #include "platform/base/Saturate.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RichText.h"
+#include "platform/render/SoftBlit.h"
 
 namespace platform {
 
@@ -187,6 +188,7 @@ struct Texture::VariantEntry {
   IntRect src;
   int width = 0, height = 0;
   IntRect part;
+  bool smooth = false;  // a part sampled as the whole smooth copy, not as nearest scaling
   uint32_t color = 0;
   SDL_Surface* surface = nullptr;  // given back once uploaded, unless the software target reads it
   bool opaque = false;  // every pixel fully covering: drawn as a plain copy
@@ -312,7 +314,16 @@ SDL_Texture* Texture::Variant(SDL_Renderer* renderer, const IntRect& src, int wi
 SDL_Texture* Texture::Variant(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color,
                               const IntRect& part) {
   if (part == IntRect{0, 0, width, height}) DropOutgrownVariants(renderer, src, width, height, color);
-  VariantEntry* v = FindVariant(src, width, height, color, part);
+  return Upload(renderer, FindVariant(src, width, height, color, part));
+}
+
+SDL_Texture* Texture::SmoothPart(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color,
+                                 const IntRect& part) {
+  if (part == IntRect{0, 0, width, height}) return Variant(renderer, src, width, height, color);
+  return Upload(renderer, FindVariant(src, width, height, color, part, true));
+}
+
+SDL_Texture* Texture::Upload(SDL_Renderer* renderer, VariantEntry* v) {
   if (!v) return nullptr;
   SDL_Texture* t = v->device.Current(renderer);
   if (!t) {
@@ -355,7 +366,7 @@ void Texture::CountVariant(VariantEntry& v) {
 
 bool Texture::RefillVariant(VariantEntry& v) {
   if (!Surface()) return false;
-  v.surface = ScaledPixels(v.src, v.width, v.height, v.color, v.part);
+  v.surface = ScaledPixels(v.src, v.width, v.height, v.color, v.part, v.smooth);
   return v.surface != nullptr;
 }
 
@@ -380,10 +391,19 @@ void Texture::DropOutgrownVariants(SDL_Renderer* renderer, const IntRect& src, i
 
 // `src` scaled to width × height and multiplied by `key` (ARGB), only its `part`: a whole copy
 // smoothly, a part as nearest scaling samples the whole; null on failure.
-SDL_Surface* Texture::ScaledPixels(const IntRect& src, int width, int height, uint32_t key, const IntRect& part) {
+SDL_Surface* Texture::ScaledPixels(const IntRect& src, int width, int height, uint32_t key, const IntRect& part, bool smooth) {
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, part.width, part.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   const bool whole = part == IntRect{0, 0, width, height};
+  if (!whole && smooth) {
+    const SDL_Color color{static_cast<Uint8>(key >> 16), static_cast<Uint8>(key >> 8), static_cast<Uint8>(key), static_cast<Uint8>(key >> 24)};
+    if (soft::SmoothPart(_surface, src, width, height, SDL_Rect{part.x, part.y, part.width, part.height}, color, out)) {
+      SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
+      return out;
+    }
+    SDL_FreeSurface(out);
+    return nullptr;
+  }
   SDL_Rect from{src.x, src.y, src.width, src.height};
   bool ok = false;
   if (!whole) {
@@ -422,7 +442,8 @@ SDL_Surface* Texture::ScaledPixels(const IntRect& src, int width, int height, ui
   return out;
 }
 
-Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part) {
+Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part,
+                                            bool smooth) {
   if (_width <= 0 || width <= 0 || height <= 0 || part.width <= 0 || part.height <= 0 || part.x < 0 || part.y < 0 ||
       part.x + part.width > width || part.y + part.height > height || part.width > 4096 || part.height > 4096)
     return nullptr;
@@ -432,7 +453,7 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
                  (static_cast<uint32_t>(color.g) << 8) | color.b;
   ++g_variantTick;
   for (auto& v : _variants)
-    if (v->src == src && v->width == width && v->height == height && v->color == key && v->part == part) {
+    if (v->src == src && v->width == width && v->height == height && v->color == key && v->part == part && v->smooth == smooth) {
       v->lastUsed = static_cast<uint64_t>(g_variantTick);
       v->frame = static_cast<uint64_t>(RenderSystem::FramesDrawn());
       return v.get();
@@ -443,7 +464,7 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
     g_variantsThisFrame = 0;
   }
   if (++g_variantsThisFrame > kMaxNewPerFrame || !Surface()) return nullptr;
-  SDL_Surface* out = ScaledPixels(src, width, height, key, part);
+  SDL_Surface* out = ScaledPixels(src, width, height, key, part, smooth);
   if (!out) return nullptr;
   if (_variants.size() >= kMaxVariants) {
     auto oldest = std::min_element(_variants.begin(), _variants.end(), [](auto& a, auto& b) { return a->lastUsed < b->lastUsed; });
@@ -458,11 +479,23 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
     const PixelSpan& span = entry->rows[static_cast<size_t>(y)] = SpanOfRow(row, out->w);
     if (span.solidFrom > 0 || span.solidTo < out->w) entry->opaque = false;
   }
+  // A part blends as the whole copy would: opaque only when all of it is, which a smooth copy is
+  // when its source is (a plain copy also writes the target's alpha, a blend keeps it).
+  if (smooth && entry->opaque && key >> 24 == 0xffu)
+    for (int y = src.y; y < src.y + src.height && entry->opaque; ++y) {
+      const auto* row = static_cast<const uint32_t*>(_surface->pixels) + static_cast<ptrdiff_t>(y) * (_surface->pitch / 4);
+      for (int x = src.x; x < src.x + src.width; ++x)
+        if (row[x] >> 24 != 0xffu) {
+          entry->opaque = false;
+          break;
+        }
+    }
   entry->src = src;
   entry->width = width;
   entry->height = height;
   entry->color = key;
   entry->part = part;
+  entry->smooth = smooth;
   entry->surface = out;
   entry->size = entry->bytes = BytesOf(out);
   entry->lastUsed = static_cast<uint64_t>(g_variantTick);

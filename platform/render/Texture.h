@@ -82,6 +82,10 @@ class Texture {
   // visible part is worth keeping.
   SDL_Texture* Variant(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color,
                        const IntRect& part);
+  // Only the `part` of that copy, to the bit as the whole smooth copy holds it there: for a picture
+  // scaled larger than the render target it is drawn into, of which only what shows is kept.
+  SDL_Texture* SmoothPart(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color,
+                          const IntRect& part);
   // The same copy's pixels, for drawing straight into a software target (no uploaded texture);
   // with `rows`, also where each of its rows holds pixels (one span a row).
   SDL_Surface* VariantSurface(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part,
@@ -105,8 +109,10 @@ class Texture {
   DeviceTexture _device;
   DeviceTexture _silhouetteDevice;
   struct VariantEntry;
-  VariantEntry* FindVariant(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part);
-  SDL_Surface* ScaledPixels(const IntRect& src, int width, int height, uint32_t key, const IntRect& part);
+  VariantEntry* FindVariant(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part,
+                            bool smooth = false);
+  SDL_Surface* ScaledPixels(const IntRect& src, int width, int height, uint32_t key, const IntRect& part, bool smooth);
+  SDL_Texture* Upload(SDL_Renderer* renderer, VariantEntry* v);
   bool RefillVariant(VariantEntry& v);
   void DropOutgrownVariants(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color);
   static void CountVariant(VariantEntry& v);

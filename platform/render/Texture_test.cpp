@@ -102,6 +102,59 @@ TEST(Variants, AVisiblePartMatchesTheSameWindowOfTheWholeScaledCopy) {
   SDL_FreeSurface(whole);
 }
 
+// A picture scaled larger than the render target it is drawn into keeps only the part that shows,
+// smoothly: that part must hold the very pixels of the whole smooth copy there, scaled up or down,
+// on one axis or both, tinted or not, wherever the part lies.
+TEST(Variants, ASmoothPartMatchesTheSameWindowOfTheWholeSmoothCopy) {
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(picture);
+  uint32_t seed = 12345;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      // Clear, opaque and translucent pixels, as a cloud's edge has.
+      const uint32_t alpha = (seed >> 30) == 0 ? 0u : (seed >> 30) == 1 ? 255u : (seed >> 8) & 0xffu;
+      static_cast<uint32_t*>(picture->pixels)[y * picture->pitch / 4 + x] = (alpha << 24) | (seed >> 8 & 0xffffffu);
+    }
+  Texture texture("noise", picture);
+  struct Case {
+    IntRect src;
+    int width, height;
+    SDL_Color color;
+    IntRect part;
+  };
+  const Case cases[] = {
+      {{0, 0, 40, 30}, 173, 131, {255, 255, 255, 255}, {0, 0, 21, 17}},    // up, at the corner
+      {{3, 2, 30, 20}, 97, 211, {255, 255, 255, 255}, {60, 180, 37, 31}},  // up, a window at the far end
+      {{0, 0, 40, 30}, 23, 17, {255, 255, 255, 255}, {5, 4, 11, 9}},       // down
+      {{0, 0, 40, 30}, 40, 77, {255, 255, 255, 255}, {9, 30, 20, 20}},     // one axis only
+      {{0, 0, 40, 30}, 150, 90, {200, 120, 60, 180}, {70, 33, 80, 57}},    // tinted
+      {{0, 0, 4, 4}, 480, 300, {255, 255, 255, 255}, {285, 0, 195, 180}},  // a tiny picture blown up
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, c.part.width, c.part.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    ASSERT_TRUE(screen && renderer);
+    SDL_Surface* whole = texture.VariantSurface(c.src, c.width, c.height, c.color, IntRect{0, 0, c.width, c.height});
+    ASSERT_TRUE(whole);
+    SDL_Texture* v = texture.SmoothPart(renderer, c.src, c.width, c.height, c.color, c.part);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v, texture.SmoothPart(renderer, c.src, c.width, c.height, c.color, c.part));  // kept
+    SDL_SetTextureBlendMode(v, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, v, nullptr, nullptr);
+    SDL_RenderFlush(renderer);
+    int wrong = 0;
+    for (int y = 0; y < c.part.height; ++y)
+      for (int x = 0; x < c.part.width; ++x)
+        wrong += static_cast<uint32_t*>(screen->pixels)[y * screen->pitch / 4 + x] !=
+                 static_cast<uint32_t*>(whole->pixels)[(c.part.y + y) * whole->pitch / 4 + c.part.x + x];
+    EXPECT_EQ(wrong, 0);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
+  }
+}
+
 // Copies of all pictures share one byte budget, their uploads counted; past it the least recently
 // used copy goes, but never one drawn in this frame or the one before.
 TEST(Variants, TheBudgetEvictsTheLeastRecentlyUsedCopy) {
