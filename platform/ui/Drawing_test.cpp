@@ -281,10 +281,22 @@ TEST_F(StraightPicture, ShowsWhatItsPictureWouldFrameByFrame) {
   EXPECT_EQ(noneStraight, 0);
   // Straight from the second whole frame of each run of them: 2 + 1 + 1.
   EXPECT_EQ(drawnStraight, 4);
+#if defined(__x86_64__)
+  constexpr int kRounding = 0;  // the renderer's x86-64 blitters, to the bit
+#else
+  constexpr int kRounding = 1;  // its other blitters round blends apart from the straight path
+#endif
+  auto channelsDiffer = [&](uint32_t a, uint32_t b) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      const int d = static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff);
+      if (d > kRounding || d < -kRounding) return true;
+    }
+    return false;
+  };
   for (size_t i = 0; i < std::size(steps); ++i) {
     SCOPED_TRACE(steps[i].name);
     size_t differ = 0;
-    for (size_t p = 0; p < viaPicture[i].size(); ++p) differ += viaPicture[i][p] != straight[i][p];
+    for (size_t p = 0; p < viaPicture[i].size(); ++p) differ += channelsDiffer(viaPicture[i][p], straight[i][p]);
     EXPECT_EQ(differ, 0u);
   }
   RenderSystem::SetKeepUnchangedFrames(true);
