@@ -56,6 +56,8 @@ uint64_t RenderDevice::Serial(SDL_Texture* texture) {
   return it == serials.end() ? 0 : it->second;
 }
 
+uint64_t RenderDevice::NewSerial() { return ++State().nextSerial; }
+
 DeviceTexture::DeviceTexture() { State().live.insert(this); }
 
 DeviceTexture::~DeviceTexture() {

@@ -21,6 +21,8 @@ class RenderDevice {
   // A number for the SDL texture made here at this address, never given to another (a later texture
   // may reuse the address); 0 for one not made by a DeviceTexture.
   static uint64_t Serial(SDL_Texture* texture);
+  // A number of the same kind given to nothing else: for a picture drawn without an SDL texture.
+  static uint64_t NewSerial();
 };
 
 class DeviceTexture {

@@ -11,6 +11,7 @@
 
 #include "platform/base/ColorText.h"
 #include "platform/base/Digits.h"
+#include "platform/base/Log.h"
 #include "platform/render/Font.h"
 #include "platform/render/FrameNotes.h"
 #include "platform/render/SoftBlit.h"
@@ -358,6 +359,17 @@ std::string RichText::LinkAt(std::string_view text, const TextStyle& style, floa
   return {};
 }
 
+void RichText::PictureSize(std::string_view text, const TextStyle& style, float scale, int& width, int& height) {
+  width = height = 0;
+  if (text.empty()) return;
+  auto lines = Layout(text, style, scale);
+  int w = BlockWidth(lines, style, scale), h = 0;
+  for (auto& l : lines) h += l.height;
+  if (w <= 0 || h <= 0) return;
+  width = w + 2;
+  height = h;
+}
+
 SDL_Surface* RichText::Render(std::string_view text, const TextStyle& style, float scale) {
   if (text.empty()) return nullptr;
   auto lines = Layout(text, style, scale);
@@ -385,9 +397,7 @@ SDL_Surface* RichText::Render(std::string_view text, const TextStyle& style, flo
   return target;
 }
 
-TextImage::~TextImage() {
-  if (_surface) SDL_FreeSurface(_surface);
-}
+TextImage::~TextImage() { Release(); }
 
 void TextImage::Set(std::string_view text, const TextStyle& style, float scale) {
   if (!_dirty && text == _text && style == _style && (scale == _scale || SameAt(scale))) {
@@ -414,26 +424,49 @@ bool TextImage::SameAt(float scale) const {
   return true;
 }
 
-void TextImage::Rebuild() {
+void TextImage::Measure() const {
   if (!_dirty) return;
   _dirty = false;
-  _device.Invalidate();
-  if (_surface) SDL_FreeSurface(_surface);
-  _surface = RichText::Render(_text, _style, _scale);
+  const_cast<TextImage*>(this)->Release();
+  _serial = RenderDevice::NewSerial();
+  RichText::PictureSize(_text, _style, _scale, _width, _height);
   _sizes.assign(1, _style.size);
   for (const TextLine& line : RichText::Parse(_text, _style))
     for (const TextRun& run : line.runs)
       if (std::find(_sizes.begin(), _sizes.end(), run.size) == _sizes.end()) _sizes.push_back(run.size);
 }
 
+void TextImage::Rebuild() {
+  Measure();
+  if (_tried || _width <= 0 || _height <= 0) return;
+  _tried = true;
+  _surface = RichText::Render(_text, _style, _scale);
+  if (_surface && (_surface->w != _width || _surface->h != _height)) {
+    Log::Error("a text's picture came out at another size than measured: " + _text);
+    _width = _surface->w, _height = _surface->h;
+  }
+}
+
+void TextImage::Release() {
+  _device.Invalidate();
+  if (_surface) SDL_FreeSurface(_surface);
+  _surface = nullptr;
+  _tried = false;
+}
+
 int TextImage::Width() const {
-  const_cast<TextImage*>(this)->Rebuild();
-  return _surface ? _surface->w : 0;
+  Measure();
+  return _width;
 }
 
 int TextImage::Height() const {
-  const_cast<TextImage*>(this)->Rebuild();
-  return _surface ? _surface->h : 0;
+  Measure();
+  return _height;
+}
+
+SDL_Surface* TextImage::Surface() {
+  Rebuild();
+  return _surface;
 }
 
 SDL_Texture* TextImage::Texture(SDL_Renderer* renderer) {
@@ -442,25 +475,30 @@ SDL_Texture* TextImage::Texture(SDL_Renderer* renderer) {
 }
 
 void TextImage::Draw(SDL_Renderer* renderer, const SDL_FRect& dst, Color tint, float angleDegrees) {
-  SDL_Texture* tex = Texture(renderer);
-  if (!tex || tint.a <= 0) return;
+  Measure();
+  if (!renderer || _width <= 0 || _height <= 0 || tint.a <= 0) return;
+  // A frame only noted names the picture by its number: none is made for it.
   if (frame::Noting()) {
-    frame::Note(renderer, frame::Kind::Text).Add(tex).Add(dst).Add(tint.r).Add(tint.g).Add(tint.b).Add(tint.a).Add(angleDegrees);
+    frame::Note(renderer, frame::Kind::Text).Add(_serial).Add(dst).Add(tint.r).Add(tint.g).Add(tint.b).Add(tint.a).Add(angleDegrees);
     return;
   }
   const SDL_Color mod{SaturateCast<Uint8>(math::Clamp01(tint.r) * 255), SaturateCast<Uint8>(math::Clamp01(tint.g) * 255),
                       SaturateCast<Uint8>(math::Clamp01(tint.b) * 255), SaturateCast<Uint8>(math::Clamp01(tint.a) * 255)};
+  Rebuild();
+  if (!_surface) return;
   // Upright: straight into the software target, where the renderer's own modulated blit of a text
-  // costs several times more. Its copy takes the whole pixels at or left of the corner and size.
+  // costs several times more, and which needs no second copy of the picture inside the renderer.
+  // Its copy takes the whole pixels at or left of the corner and size.
   constexpr float kFar = 1e6f;
   if (angleDegrees == 0 && std::fabs(dst.x) < kFar && std::fabs(dst.y) < kFar && std::fabs(dst.w) < kFar && std::fabs(dst.h) < kFar)
     if (SDL_Surface* target = soft::Target(renderer)) {
-      SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-      SDL_GetTextureBlendMode(tex, &blend);
       const SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
-      if (soft::DrawSurface(renderer, target, _surface, IntRect{0, 0, _surface->w, _surface->h}, whole, false, false, mod, blend))
+      if (soft::DrawSurface(renderer, target, _surface, IntRect{0, 0, _surface->w, _surface->h}, whole, false, false, mod,
+                            SDL_BLENDMODE_BLEND))
         return;
     }
+  SDL_Texture* tex = Texture(renderer);
+  if (!tex) return;
   SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
   SDL_SetTextureAlphaMod(tex, mod.a);
   if (angleDegrees == 0)

@@ -66,6 +66,8 @@ class RichText {
   static std::string LinkAt(std::string_view text, const TextStyle& style, float scale, Vector2 point);
   // Rasterises the text into a new ARGB surface the caller frees; null for empty text or no font.
   static SDL_Surface* Render(std::string_view text, const TextStyle& style, float scale = 1);
+  // The pixel size of the surface Render makes, without making it (0 x 0 for empty text).
+  static void PictureSize(std::string_view text, const TextStyle& style, float scale, int& width, int& height);
 };
 
 // A text rasterised once and kept until its text, style or scale change (labels redraw every frame).
@@ -78,24 +80,32 @@ class TextImage {
 
   void Set(std::string_view text, const TextStyle& style, float scale = 1);
   const std::string& Text() const { return _text; }
-  // Pixel size of the rasterised text (0 × 0 when empty).
+  // Pixel size of the rasterised text (0 × 0 when empty), known without rasterising it.
   int Width() const;
   int Height() const;
-  SDL_Surface* Surface() const { return _surface; }
+  SDL_Surface* Surface();
+  bool HasPicture() const { return _surface != nullptr; }
+  // Lets the picture go (a text out of sight); it is made again when next drawn.
+  void Release();
   SDL_Texture* Texture(SDL_Renderer* renderer);
   // Draws the picture into `dst` (pixels, SDL orientation), multiplied by `tint`.
   void Draw(SDL_Renderer* renderer, const SDL_FRect& dst, Color tint = Color::White(), float angleDegrees = 0);
 
  private:
+  // The size (and the sizes SameAt compares) after a change; the picture goes.
+  void Measure() const;
   void Rebuild();
   // Whether the picture at `scale` is the very one made at the present scale.
   bool SameAt(float scale) const;
   std::string _text;
   TextStyle _style;
   float _scale = 1;
-  bool _dirty = true;
-  std::vector<float> _sizes;  // the text's distinct run sizes and the style's, as of the last picture
+  mutable bool _dirty = true;
+  bool _tried = false;  // rasterised since the last change or release (it may have failed)
+  mutable int _width = 0, _height = 0;
+  mutable std::vector<float> _sizes;  // the text's distinct run sizes and the style's, as of the last picture
   SDL_Surface* _surface = nullptr;
+  mutable uint64_t _serial = 0;  // names this picture in a frame's notes, which then need no upload of it
   DeviceTexture _device;
 };
 

@@ -172,6 +172,59 @@ TEST_F(Drawing, MasksClipTheirChildren) {
   EXPECT_FALSE(Red(240, 90));
 }
 
+// A long list's rows past its mask hold no text picture, and come back whole when scrolled in; a
+// row across the mask's edge still shows its part inside, as if nothing were left out.
+TEST_F(Drawing, LabelsOutOfSightHoldNoPictureAndThoseAtTheMasksEdgeStillShow) {
+  image->Object()->SetActive(false);
+  Image* mask = DefaultControls::CreateImage(canvas->Object(), "Mask", {960, 540}, Color::Clear());
+  mask->GetRectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
+  mask->GetRectTransform()->SetPivot({0, 0.5f});
+  auto* clip = mask->Object()->AddComponent<RectMask2D>();
+  auto label = [&](const char* name, Vector2 at) {
+    Label* l = DefaultControls::CreateLabel(mask->Object(), name, "Iron Sword 950 g", 120);
+    l->SetColor({1, 1, 0.2f, 1});
+    l->SetWordWrap(false);
+    auto* rt = l->GetRectTransform();
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta({1200, 160});
+    rt->SetAnchoredPosition(at);
+    return l;
+  };
+  Label* across = label("Across", {300, 200});   // runs past the mask's right edge
+  Label* below = label("Below", {100, -400});    // under the mask, still on screen
+  Label* right = label("Right", {1100, 200});    // right of the mask
+  Label* offScreen = label("Off", {100, 2000});  // past the top of the screen
+  Step();
+  EXPECT_TRUE(across->HoldsPicture());
+  EXPECT_FALSE(below->HoldsPicture());
+  EXPECT_FALSE(right->HoldsPicture());
+  EXPECT_FALSE(offScreen->HoldsPicture());
+  std::vector<uint32_t> masked;
+  for (int y = 0; y < 180; ++y)
+    for (int x = 0; x < 160; ++x) masked.push_back(PixelAt(x, y));
+  // The same frame without the mask, seen through the mask's rectangle.
+  clip->SetEnabled(false);
+  Step();
+  int lit = 0;
+  for (int y = 45, i = 45 * 160; y < 135; ++y, i = y * 160)
+    for (int x = 0; x < 160; ++x, ++i) {
+      ASSERT_EQ(masked[static_cast<size_t>(i)], PixelAt(x, y)) << x << "," << y;
+      lit += Green(PixelAt(x, y)) > 128;
+    }
+  EXPECT_GT(lit, 0);
+  EXPECT_TRUE(below->HoldsPicture());
+  EXPECT_TRUE(right->HoldsPicture());
+  EXPECT_FALSE(offScreen->HoldsPicture());
+  // Scrolled into sight again, a row shows as it did.
+  clip->SetEnabled(true);
+  right->GetRectTransform()->SetAnchoredPosition({300, 200});
+  across->Object()->SetActive(false);
+  Step();
+  for (int y = 45, i = 45 * 160; y < 135; ++y, i = y * 160)
+    for (int x = 0; x < 160; ++x, ++i) ASSERT_EQ(masked[static_cast<size_t>(i)], PixelAt(x, y)) << x << "," << y;
+}
+
 TEST_F(Drawing, AWorldSpriteSetToTheMaskShowsOnlyInsideIt) {
   image->Object()->SetActive(false);
   SceneObject* eye = SceneObject::Create("Camera");

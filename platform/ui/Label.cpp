@@ -9,6 +9,26 @@
 #include "platform/base/Saturate.h"
 
 namespace platform {
+namespace {
+
+// Whether a picture placed at `dst` (pixels, SDL orientation, upright) may touch the renderer's
+// viewport within its clip; a pixel of margin for the whole pixels it is drawn on.
+bool InSight(SDL_Renderer* renderer, const SDL_FRect& dst) {
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer, &view);
+  if (view.w <= 0 || view.h <= 0) return true;  // no size known: drawn as ever
+  SDL_Rect area{0, 0, view.w, view.h};
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    if (!SDL_IntersectRect(&area, &clip, &area)) return false;
+  }
+  if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) || !std::isfinite(dst.h)) return true;
+  return dst.x - 1 < static_cast<float>(area.x + area.w) && dst.x + dst.w + 1 > static_cast<float>(area.x) &&
+         dst.y - 1 < static_cast<float>(area.y + area.h) && dst.y + dst.h + 1 > static_cast<float>(area.y);
+}
+
+}  // namespace
 
 void Label::SetNumber(double value, int decimals, bool thousands) { _text = FormatNumber(value, decimals, thousands); }
 
@@ -135,7 +155,13 @@ void Label::Draw(UiDrawContext& ctx) {
   float sx = std::fabs(ls.y) > 1e-6f ? std::fabs(ls.x / ls.y) : 1.f;  // a label squeezed on x only
   float pw = static_cast<float>(w) * sx, ph = static_cast<float>(h);
   SDL_FRect dst{centre.x - pw / 2, static_cast<float>(ctx.screenHeight) - centre.y - ph / 2, pw, ph};
-  _image.Draw(ctx.renderer, dst, {_tint.r, _tint.g, _tint.b, _color.a * _tint.a * ctx.alpha}, -Object()->Rotation());
+  const float turn = -Object()->Rotation();
+  if (turn == 0 && !InSight(ctx.renderer, dst)) {
+    // Out of sight (a long list's rows past its mask): no picture held for it until it shows.
+    _image.Release();
+    return;
+  }
+  _image.Draw(ctx.renderer, dst, {_tint.r, _tint.g, _tint.b, _color.a * _tint.a * ctx.alpha}, turn);
 }
 
 }  // namespace platform

@@ -49,6 +49,8 @@ class Label : public Graphic {
   // The id of the <link=id> drawn under a screen point (pixels, origin bottom-left, as the pointer
   // reports it); empty when the point lies on no link or outside the text.
   std::string LinkAtScreenPoint(Vector2 screen) const;
+  // Whether its text's picture is held (none while it lies out of sight).
+  bool HoldsPicture() const { return _image.HasPicture(); }
 
  private:
   TextStyle StyleAt(float size, float width) const;
