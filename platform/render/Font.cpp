@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/base/Log.h"
 
@@ -13,7 +15,12 @@ namespace {
 
 struct FontState {
   std::string folder = "/usr/share/fonts/truetype/dejavu";
-  std::map<std::tuple<int, bool, bool>, TTF_Font*> open;
+  struct Open {
+    TTF_Font* font;
+    uint64_t used;  // the frame it was last asked for in
+  };
+  std::map<std::tuple<int, bool, bool>, Open> open;
+  uint64_t frame = 0;
   bool initialised = false;
   bool failed = false;
   bool warned = false;
@@ -51,7 +58,10 @@ TTF_Font* Font::Get(int pixelSize, bool bold, bool italic) {
   if (s.failed) return nullptr;
   pixelSize = std::clamp(pixelSize, 4, 400);
   auto key = std::make_tuple(pixelSize, bold, italic);
-  if (auto it = s.open.find(key); it != s.open.end()) return it->second;
+  if (auto it = s.open.find(key); it != s.open.end()) {
+    it->second.used = s.frame;
+    return it->second.font;
+  }
   std::string path = s.folder + "/" + FileName(bold, italic);
   TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
   if (!font && (bold || italic)) {
@@ -65,8 +75,25 @@ TTF_Font* Font::Get(int pixelSize, bool bold, bool italic) {
     s.warned = true;
     return nullptr;
   }
-  s.open[key] = font;
+  s.open[key] = {font, s.frame};
   return font;
 }
+
+void Font::EndFrame() {
+  auto& s = State();
+  ++s.frame;
+  if (s.open.size() <= kKept) return;
+  std::vector<std::pair<uint64_t, std::tuple<int, bool, bool>>> byUse;
+  byUse.reserve(s.open.size());
+  for (const auto& [key, open] : s.open) byUse.emplace_back(open.used, key);
+  std::sort(byUse.begin(), byUse.end());
+  for (size_t i = 0; i + kKept < byUse.size() && byUse[i].first + 2 < s.frame; ++i) {
+    auto it = s.open.find(byUse[i].second);
+    TTF_CloseFont(it->second.font);
+    s.open.erase(it);
+  }
+}
+
+size_t Font::OpenCount() { return State().open.size(); }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
-// The DejaVu fonts by pixel size and style, opened once and kept.
+// The DejaVu fonts by pixel size and style, opened when first asked for. Each open size holds a
+// few hundred kilobytes, and zooming views ask for many: sizes left unused are closed between frames.
+#include <cstddef>
 #include <string>
 
 typedef struct _TTF_Font TTF_Font;
@@ -13,6 +15,11 @@ class Font {
   static TTF_Font* Get(int pixelSize, bool bold = false, bool italic = false);
   // Where the fonts come from (DejaVu Sans in the system font folder unless changed).
   static void SetFolder(std::string folder);
+  // Closes the least recently used fonts past kKept, sparing any used in this frame or the one
+  // before. Only between frames: nothing may hold a font from Get across the call.
+  static void EndFrame();
+  static constexpr size_t kKept = 32;
+  static size_t OpenCount();
 };
 
 }  // namespace platform

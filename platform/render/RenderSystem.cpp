@@ -10,6 +10,7 @@
 
 #include "platform/application/Application.h"
 #include "platform/base/Log.h"
+#include "platform/render/Font.h"
 #include "platform/render/FrameNotes.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderInternal.h"
@@ -194,6 +195,7 @@ void RenderSystem::RenderFrame(SDL_Renderer* renderer, int width, int height) {
     ~Done() {
       g_straightDrawn = detail::EndStraightFrame();
       g_frameWidth = g_frameHeight = 0;
+      Font::EndFrame();
     }
   } done;
   detail::DrawWorld(renderer, width, height);

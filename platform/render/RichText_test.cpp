@@ -1,3 +1,4 @@
+#include "platform/render/Font.h"
 #include "platform/render/RichText.h"
 
 #include <SDL.h>
@@ -181,6 +182,29 @@ TEST(RichText, TextImageKeepsItsPictureOnlyWhileTheScaleChangesNoPixel) {
     EXPECT_TRUE(SamePixels(image.Surface(), fresh)) << c.maxWidth << " at " << c.scale;
     SDL_FreeSurface(fresh);
   }
+}
+
+// A zooming view asks for a new font size every few frames: sizes left unused are closed, those in
+// use stay the same fonts, and a size asked for again draws as it did.
+TEST(Fonts, SizesLeftUnusedAreClosedBetweenFramesAndComeBackTheSame) {
+  TextStyle style;
+  style.size = 20;
+  SDL_Surface* before = RichText::Render("Rat <b>Lv</b> 3", style, 1);
+  ASSERT_NE(before, nullptr);
+  TTF_Font* kept = Font::Get(20);
+  for (int px = 100; px < 100 + static_cast<int>(Font::kKept) + 10; ++px) ASSERT_NE(Font::Get(px), nullptr);
+  Font::EndFrame();
+  EXPECT_GE(Font::OpenCount(), Font::kKept + 10);  // all asked for in this frame
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(Font::Get(20), kept);
+    Font::EndFrame();
+  }
+  EXPECT_EQ(Font::OpenCount(), Font::kKept);
+  EXPECT_EQ(Font::Get(20), kept);
+  SDL_Surface* after = RichText::Render("Rat <b>Lv</b> 3", style, 1);
+  EXPECT_TRUE(SamePixels(before, after));
+  SDL_FreeSurface(before);
+  SDL_FreeSurface(after);
 }
 
 TEST(NumberFormat, ThousandsSeparators) {
