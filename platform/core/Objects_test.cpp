@@ -378,6 +378,33 @@ TEST_F(ObjectsTest, QueriesFollowHierarchyOrderAndActivity) {
   EXPECT_NEAR(p.y, 1, 1e-4);
 }
 
+// A point mapped up a parent and a child, each turned or not, scaled and placed: scale, then turn,
+// then place, at every level.
+TEST_F(ObjectsTest, APointMapsUpTurnedAndUnturnedParents) {
+  const struct {
+    float parentTurn, childTurn;
+    Vector3 want;
+  } cases[] = {{0, 0, {10 + 2 * (1 + 3 * 1), 20 + 2 * (-1 + 0.5f * 2), 6}},
+               {90, 0, {10 - 2 * (-1 + 0.5f * 2), 20 + 2 * (1 + 3 * 1), 6}},
+               {0, 90, {10 + 2 * (1 - 0.5f * 2), 20 + 2 * (-1 + 3 * 1), 6}},
+               {180, 180, {10 - 2 * (-3 + 1), 20 - 2 * (-1 - 1), 6}}};
+  for (const auto& c : cases) {
+    World::Get().Reset();
+    SceneObject* parent = SceneObject::Create("parent");
+    SceneObject* child = SceneObject::Create("child", parent);
+    parent->SetLocalPosition({10, 20, 5});
+    parent->SetLocalScale({2, 2});
+    parent->GetTransform().localRotation = c.parentTurn;
+    child->SetLocalPosition({1, -1, 1});
+    child->SetLocalScale({3, 0.5f});
+    child->GetTransform().localRotation = c.childTurn;
+    const Vector3 p = child->TransformPoint({1, 2, 0});
+    EXPECT_NEAR(p.x, c.want.x, 1e-4) << c.parentTurn << ", " << c.childTurn;
+    EXPECT_NEAR(p.y, c.want.y, 1e-4) << c.parentTurn << ", " << c.childTurn;
+    EXPECT_NEAR(p.z, c.want.z, 1e-4) << c.parentTurn << ", " << c.childTurn;
+  }
+}
+
 }  // namespace
 
 #include <unistd.h>

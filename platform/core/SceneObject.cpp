@@ -265,10 +265,14 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
 
 Vector3 SceneObject::TransformPoint(Vector3 p) const {
   const Transform& t = _transform;
-  float rad = t.localRotation * math::Deg2Rad;
-  float c = std::cos(rad), s = std::sin(rad);
   float x = p.x * t.localScale.x, y = p.y * t.localScale.y;
-  Vector3 r{x * c - y * s + t.localPosition.x, x * s + y * c + t.localPosition.y, p.z + t.localPosition.z};
+  Vector3 r{x + t.localPosition.x, y + t.localPosition.y, p.z + t.localPosition.z};
+  // Most objects are not turned: the interface maps every corner of every picture up its parents.
+  if (t.localRotation != 0) {
+    float rad = t.localRotation * math::Deg2Rad;
+    float c = std::cos(rad), s = std::sin(rad);
+    r = {x * c - y * s + t.localPosition.x, x * s + y * c + t.localPosition.y, r.z};
+  }
   return _parent ? _parent->TransformPoint(r) : r;
 }
 

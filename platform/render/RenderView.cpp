@@ -563,10 +563,10 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
                 if (SDL_Surface* v = owner->VariantSurface(r, iw, ih, c, IntRect{0, 0, iw, ih}, &rows);
                     v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, iw, ih}, dst.x, dst.y, rows))
                   return;
-              // A size asked for once, or too many new copies this frame: scaled straight into the
-              // target, only where it shows, to the same pixels as the copy.
-              if (src.w != iw || src.h != ih)
-                if (SDL_Surface* pixels = owner->Surface(); pixels && soft::DrawSmooth(_sdl, target, pixels, r, dst, c)) return;
+              // A size or colour asked for once (a zoom, a fading particle), or too many new copies
+              // this frame: scaled and tinted straight into the target, only where it shows, to the
+              // same pixels as the copy.
+              if (SDL_Surface* pixels = owner->Surface(); pixels && soft::DrawSmooth(_sdl, target, pixels, r, dst, c)) return;
             }
             // Into a render target, a copy larger than it is kept only where it shows: the lobby's
             // clouds drawn into a camera's picture are whole copies several times the screen.

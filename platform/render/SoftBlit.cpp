@@ -186,8 +186,10 @@ NearestMaps& Maps() {
   return *maps;
 }
 
-// The part of the target a draw may touch: viewport and clip.
 bool g_fullCover = false;
+bool g_clipCover = false;
+
+// The part of the target a draw may touch: viewport and clip.
 
 bool Clip(SDL_Renderer* renderer, SDL_Surface* target, SDL_Rect& clip) {
   clip = {0, 0, target->w, target->h};
@@ -452,7 +454,7 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
     return blended[k].data();
   };
   const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
-  bool covers = SDL_RectEquals(&seen, &clip) && !SDL_RenderIsClipEnabled(renderer);
+  bool covers = SDL_RectEquals(&seen, &clip);
   const int outPitch = target->pitch / 4;
   auto* outPixels = static_cast<uint32_t*>(target->pixels);
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
@@ -482,7 +484,8 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
     // An opaque row replaces what it lands on.
     opaque ? static_cast<void>(std::memcpy(out, row.data(), w * 4)) : RowUnscaled(out, row.data(), seen.w);
   }
-  if (covers) g_fullCover = true;
+  if (covers) g_clipCover = true;
+  if (covers && !SDL_RenderIsClipEnabled(renderer)) g_fullCover = true;
   return true;
 }
 
@@ -575,6 +578,8 @@ bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sour
 }
 
 void ResetFullCover() { g_fullCover = false; }
+void ResetClipCover() { g_clipCover = false; }
+bool ClipCover() { return g_clipCover; }
 bool FullCover() { return g_fullCover; }
 void MarkFullCover() { g_fullCover = true; }
 

@@ -47,6 +47,10 @@ bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sour
 // nothing drawn before it shows.
 void ResetFullCover();
 bool FullCover();
+// Whether a DrawSmooth since the reset laid opaque pixels over the whole of the viewport within its
+// clip: a layer drawn only where nothing nearer hides it.
+void ResetClipCover();
+bool ClipCover();
 // For a draw made in parts whose parts, with what is certain to be drawn over the rest in the same
 // frame, lay opaque pixels over the whole viewport.
 void MarkFullCover();

@@ -145,6 +145,8 @@ TEST(SoftBlit, SmoothScalingMatchesAStretchedCopy) {
       {"two pixels across", {2, 0, 2, 8}, {30, 8, 17, 40}, {255, 255, 255, 255}, false, kQuarters},
       {"opaque, over the whole target", {0, 0, 16, 32}, {-5, -7, 107, 83}, {255, 255, 255, 255}, false, kOpaque},
       {"opaque and tinted", {0, 0, 16, 32}, {2, 3, 61, 45}, {120, 255, 60, 255}, false, kOpaque},
+      {"tinted and faded at its own size", {0, 0, 16, 32}, {9, 4, 16, 32}, {255, 140, 26, 243}, false},
+      {"a part at its own size, clipped", {3, 5, 9, 20}, {12, 8, 9, 20}, {90, 200, 255, 128}, true},
   };
   for (const Case& c : cases) {
     Texture* picture = c.picture == kNoise ? noise.get() : c.picture == kQuarters ? quarters.get() : opaque.get();

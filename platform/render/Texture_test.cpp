@@ -104,7 +104,8 @@ TEST(Variants, AVisiblePartMatchesTheSameWindowOfTheWholeScaledCopy) {
 
 // A picture scaled larger than the render target it is drawn into keeps only the part that shows,
 // smoothly: that part must hold the very pixels of the whole smooth copy there, scaled up or down,
-// on one axis or both, tinted or not, wherever the part lies.
+// on one axis or both, tinted or not, wherever the part lies; the whole copy those of the
+// renderer's own stretch, tinted.
 TEST(Variants, ASmoothPartMatchesTheSameWindowOfTheWholeSmoothCopy) {
   SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_TRUE(picture);
@@ -138,6 +139,20 @@ TEST(Variants, ASmoothPartMatchesTheSameWindowOfTheWholeSmoothCopy) {
     ASSERT_TRUE(screen && renderer);
     SDL_Surface* whole = texture.VariantSurface(c.src, c.width, c.height, c.color, IntRect{0, 0, c.width, c.height});
     ASSERT_TRUE(whole);
+    // The whole copy: the renderer's own stretch, then tinted.
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    const SDL_Rect from{c.src.x, c.src.y, c.src.width, c.src.height};
+    ASSERT_EQ(SDL_SoftStretchLinear(texture.Surface(), &from, stretched, nullptr), 0);
+    int wrongWhole = 0;
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        const uint32_t p = static_cast<uint32_t*>(stretched->pixels)[y * stretched->pitch / 4 + x];
+        const uint32_t want = (((p >> 24) * c.color.a + 127) / 255 << 24) | ((((p >> 16) & 255) * c.color.r + 127) / 255 << 16) |
+                              ((((p >> 8) & 255) * c.color.g + 127) / 255 << 8) | ((p & 255) * c.color.b + 127) / 255;
+        wrongWhole += static_cast<uint32_t*>(whole->pixels)[y * whole->pitch / 4 + x] != want;
+      }
+    EXPECT_EQ(wrongWhole, 0);
+    SDL_FreeSurface(stretched);
     SDL_Texture* v = texture.SmoothPart(renderer, c.src, c.width, c.height, c.color, c.part);
     ASSERT_TRUE(v);
     EXPECT_EQ(v, texture.SmoothPart(renderer, c.src, c.width, c.height, c.color, c.part));  // kept

@@ -16,6 +16,7 @@
 #include "arena/client/world/ambient/StoryCharacterManager.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/client/world/WorldTexts.h"
+#include "arena/client/world/cameras/BackdropDetails.h"
 #include "arena/client/world/cameras/BattleBackground.h"
 #include "arena/client/world/cameras/CameraRatioFinder.h"
 #include "arena/client/world/cameras/CameraMediator.h"
@@ -210,12 +211,12 @@ void BuildBattleBackdrop(SceneObject& root, int32_t mapType, const std::string& 
   auto* backdrop = root.AddComponent<BattleBackgroundParallax>();
   backdrop->_mapType = mapType;
   const Color tint = dark ? Color{0.55f, 0.5f, 0.65f, 1} : Color::White();
-  auto layer = [&](const char* name, const std::string& sprite, Vector3 at, float scale, int order,
-                   BattleBackground::BattleBackgroundType type) {
+  auto layer = [&]<class R = SpriteRenderer>(const char* name, const std::string& sprite, Vector3 at, float scale, int order,
+                                              BattleBackground::BattleBackgroundType type) {
     SceneObject* o = SceneObject::Create(name, &root);
     o->SetLocalPosition(at);
     o->SetLocalScale({scale, scale});
-    auto* r = o->AddComponent<SpriteRenderer>(Sprite::Load(sprite));
+    auto* r = o->AddComponent<R>(Sprite::Load(sprite));
     r->SetSortingOrder(order);
     r->SetColor(tint);
     o->AddComponent<BattleBackground>()->Type = type;
@@ -227,9 +228,12 @@ void BuildBattleBackdrop(SceneObject& root, int32_t mapType, const std::string& 
   seats->SetLocalPosition({0, 1.1f, 12});
   seats->SetLocalScale({4, 4});
   seats->AddComponent<BattleBackground>()->Type = T::Public;
-  backdrop->_transforms = {layer("Background", "Sprites/Arena/World/Battle" + picture, {0, 0.6f, 20}, 5, -8, T::Background),
-                           layer("Foreground", "Sprites/Arena/World/BattleForeground", {0, -4.6f, 5}, 5, 100, T::Foreground),
-                           seats};
+  SceneObject* back = layer.operator()<BackdropLayerRenderer>("Background", "Sprites/Arena/World/Battle" + picture,
+                                                              {0, 0.6f, 20}, 5, -8, T::Background);
+  SceneObject* front = layer("Foreground", "Sprites/Arena/World/BattleForeground", {0, -4.6f, 5}, 5, 100, T::Foreground);
+  // The foreground strip is opaque across its rows: what of the sky and crowd lies under it is not drawn.
+  back->GetComponent<BackdropLayerRenderer>()->_coveredBy = {front->GetComponent<SpriteRenderer>()};
+  backdrop->_transforms = {back, front, seats};
   // The layers get the camera's origin minus its place: the sky and the crowd lag behind the camera
   // (negative), the ground the fighters stand on stays put, so the camera's edge clamp can hold.
   backdrop->_amplitude_MinH_MaxH = {{-0.6f, 0, 1.5f}, {0, -6, 0}, {-0.2f, 0, 0}};

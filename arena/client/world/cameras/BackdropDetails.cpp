@@ -406,7 +406,15 @@ void BackdropLayerRenderer::Draw(RenderView& view) {
     SpriteRenderer::Draw(view);
     return;
   }
-  AboveBand(view.Sdl(), view.Width(), band, [&] { SpriteRenderer::Draw(view); });
+  const bool clippedBefore = SDL_RenderIsClipEnabled(view.Sdl());
+  bool covered = false;
+  AboveBand(view.Sdl(), view.Width(), band, [&] {
+    soft::ResetClipCover();
+    SpriteRenderer::Draw(view);
+    covered = soft::ClipCover();
+  });
+  // Opaque above the band and the rows below hidden across: nothing drawn before shows.
+  if (covered && !clippedBefore) soft::MarkFullCover();
 }
 
 void DriftingSpriteRenderer::Draw(RenderView& view) {

@@ -609,8 +609,9 @@ TEST(BackdropDetailsTest, ABackdropLayerLeavesOutOnlyThePixelsANearerLayersOpaqu
 }
 
 // Three layers as the hub stacks them, each drawn in parts under the nearer ones (the farthest one
-// covering the view, so the frames after the first start from it, uncleared): frame after frame, as
-// the camera moves and zooms, the same pixels as plain sprites.
+// covering the view, so the frames after the first start from it, uncleared, until it leaves the
+// view's side bare): frame after frame, as the camera moves and zooms, the same pixels as plain
+// sprites, untinted and tinted as a dark battle map tints its layers.
 TEST(BackdropDetailsTest, LayersLeftOutUnderNearerOnesShowTheSamePixelsAsPlainSprites) {
   platform::testing::HeadlessApp app({.width = 320, .height = 180});
   // Peaks, with translucent and clear pixels along their slopes, holes in them, and a solid bottom.
@@ -656,10 +657,12 @@ TEST(BackdropDetailsTest, LayersLeftOutUnderNearerOnesShowTheSamePixelsAsPlainSp
   SDL_Renderer* sdl = app.App().GetBackend().Renderer();
   const struct {
     float x, y, size;
-  } shots[] = {{0, 0, 5}, {0.3f, -0.2f, 5}, {0.3f, -0.2f, 5}, {-1.4f, 0.5f, 2}, {2, -1, 0.6f}, {2, -1.1f, 0.6f}, {0, 0, 5}};
-  auto run = [&](SceneObject* shown) {
+  } shots[] = {{0, 0, 5},       {0.3f, -0.2f, 5}, {0.3f, -0.2f, 5}, {-1.4f, 0.5f, 2}, {2, -1, 0.6f},
+               {2, -1.1f, 0.6f}, {0, 0, 5},         {10, 0, 5},      {0, 0, 5}};
+  auto run = [&](SceneObject* shown, Color tint) {
     plain->SetActive(shown == plain);
     layered->SetActive(shown == layered);
+    for (SpriteRenderer* r : shown->GetComponentsInChildren<SpriteRenderer>(true)) r->SetColor(tint);
     std::vector<std::vector<uint32_t>> frames;
     for (const auto& shot : shots) {
       eye->SetPosition({shot.x, shot.y, -10});
@@ -670,9 +673,11 @@ TEST(BackdropDetailsTest, LayersLeftOutUnderNearerOnesShowTheSamePixelsAsPlainSp
     }
     return frames;
   };
-  const auto want = run(plain);
-  const auto got = run(layered);
-  for (size_t i = 0; i < std::size(shots); ++i) EXPECT_EQ(got[i], want[i]) << "shot " << i;
+  for (const Color tint : {Color::White(), Color{0.55f, 0.5f, 0.65f, 1}}) {
+    const auto want = run(plain, tint);
+    const auto got = run(layered, tint);
+    for (size_t i = 0; i < std::size(shots); ++i) EXPECT_EQ(got[i], want[i]) << "shot " << i << ", tint red " << tint.r;
+  }
 }
 
 }  // namespace
