@@ -384,14 +384,20 @@ uint32_t Down(uint32_t* out, const U16x4* upper, const U16x4* lower, int weight,
   size_t x = 0;
   uint32_t all = 0xffffffffu;
 #if defined(__SSE2__)
-  const __m128i weights = _mm_set1_epi32((weight << 16) | (128 - weight));
+  // (u × (128 - w) + l × w) >> 14 is (u + ⌊(l - u) × w / 128⌋) >> 7: nested floors of divisions
+  // compose, and u × 128 divides by 128 exactly. The product's high half takes ⌊d × w / 128⌋ in 16
+  // bits when w × 512 fits a signed lane (w < 64); past the middle the same from the lower row.
+  const bool fromLower = weight > 64;
+  const U16x4* base = fromLower ? lower : upper;
+  const U16x4* other = fromLower ? upper : lower;
+  const int w = fromLower ? 128 - weight : weight;
+  const __m128i factor = _mm_set1_epi16(static_cast<short>(w == 64 ? 0 : w * 512));
   __m128i every = _mm_set1_epi32(-1);
   auto two = [&](size_t at) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at));
-    const __m128i lo = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(a, b), weights), 14);
-    const __m128i hi = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(a, b), weights), 14);
-    return _mm_packs_epi32(lo, hi);  // two pixels, a channel in each 16 bits
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
+    const __m128i d = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(other + at)), b);
+    const __m128i part = w == 64 ? _mm_srai_epi16(d, 1) : _mm_mulhi_epi16(d, factor);
+    return _mm_srli_epi16(_mm_add_epi16(b, part), 7);  // two pixels, a channel in each 16 bits
   };
   for (; x + 4 <= count; x += 4) {
     const __m128i four = _mm_packus_epi16(two(x), two(x + 2));
