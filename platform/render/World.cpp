@@ -2,12 +2,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/KindOf.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FrameNotes.h"
@@ -29,20 +28,6 @@ struct Item {
   uint32_t objectLayerBit;
 };
 
-// Whether `c` is a Renderer. A failed dynamic_cast compares type names at every step up the
-// hierarchy, for every component of every object, every frame: the answer for each type is kept.
-Renderer* AsRenderer(Component* c) {
-  struct Known {
-    const std::type_info* type;
-    bool is;
-  };
-  thread_local std::array<Known, 64> known;  // zeroed: no type
-  const std::type_info* type = &typeid(*c);
-  Known& k = known[(reinterpret_cast<uintptr_t>(type) >> 4) % known.size()];
-  if (k.type != type) k = {type, dynamic_cast<Renderer*>(c) != nullptr};
-  return k.is ? static_cast<Renderer*>(c) : nullptr;
-}
-
 std::vector<Item> Collect() {
   std::vector<Item> items;
   int index = 0;
@@ -51,7 +36,7 @@ std::vector<Item> Collect() {
     for (SceneObject* root : scene->RootObjects())
       root->VisitDown(false, [&](const SceneObject* o) {
         for (auto& c : o->Components()) {
-          Renderer* r = c ? AsRenderer(c.get()) : nullptr;
+          Renderer* r = c && detail::IsA<Renderer>(*c) ? static_cast<Renderer*>(c.get()) : nullptr;
           if (!r || !r->Enabled() || r->IsDestroying()) continue;
           uint32_t bit = o->Layer() >= 0 && o->Layer() < 32 ? (1u << o->Layer()) : 0u;
           items.push_back({r, r->SortingLayerID(), r->SortingOrder(), o->Position().z, index++, bit});
