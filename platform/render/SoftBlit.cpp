@@ -419,6 +419,28 @@ uint32_t Down(uint32_t* out, const U16x4* upper, const U16x4* lower, int weight,
   return all;
 }
 
+// Each output column's tap from `first` on, and its two weights as 16-bit halves (for Across).
+void Taps(const LinearAxis& across, int first, size_t count, LinearAxis::Tap* taps, uint32_t* weights) {
+  for (size_t x = 0; x < count; ++x) {
+    taps[x] = across(first + static_cast<int>(x));
+    weights[x] = (static_cast<uint32_t>(taps[x].weight) << 16) | static_cast<uint32_t>(128 - taps[x].weight);
+  }
+}
+
+// A stretched row multiplied by `color`, each channel rounded as the renderer's tint rounds it;
+// returns every pixel and-ed together.
+uint32_t Tint(uint32_t* row, size_t count, SDL_Color color) {
+  uint32_t all = 0xffffffffu;
+  for (size_t x = 0; x < count; ++x) {
+    const uint32_t p = row[x];
+    const uint32_t a = ((p >> 24) * color.a + 127) / 255, r = (((p >> 16) & 0xff) * color.r + 127) / 255;
+    const uint32_t g = (((p >> 8) & 0xff) * color.g + 127) / 255, b = ((p & 0xff) * color.b + 127) / 255;
+    row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+    all &= row[x];
+  }
+  return all;
+}
+
 }  // namespace
 
 bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const IntRect& src, const SDL_Rect& dst,
@@ -441,10 +463,7 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
   const size_t w = static_cast<size_t>(seen.w);
   if (taps.size() < w) taps.resize(w), row.resize(w), blended[0].resize(w), blended[1].resize(w);
   if (weights.size() < w) weights.resize(w);
-  for (size_t x = 0; x < w; ++x) {
-    taps[x] = across(seen.x - dst.x + static_cast<int>(x));
-    weights[x] = (static_cast<uint32_t>(taps[x].weight) << 16) | static_cast<uint32_t>(128 - taps[x].weight);
-  }
+  Taps(across, seen.x - dst.x, w, taps.data(), weights.data());
   int held[2] = {-1, -1};  // the source row each of `blended` holds
   bool heldOpaque[2] = {false, false};
   // The sum of four products is the same in either order: across first lets a picture scaled up
@@ -475,16 +494,7 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
       continue;
     }
     uint32_t all = Down(row.data(), upper, lower, t.weight, w);
-    if (tinted) {
-      all = 0xffffffffu;
-      for (size_t x = 0; x < w; ++x) {
-        const uint32_t p = row[x];
-        const uint32_t a = ((p >> 24) * color.a + 127) / 255, r = (((p >> 16) & 0xff) * color.r + 127) / 255;
-        const uint32_t g = (((p >> 8) & 0xff) * color.g + 127) / 255, b = ((p & 0xff) * color.b + 127) / 255;
-        row[x] = (a << 24) | (r << 16) | (g << 8) | b;
-        all &= row[x];
-      }
-    }
+    if (tinted) all = Tint(row.data(), w, color);
     const bool opaque = all >= 0xff000000u;
     covers = covers && opaque;
     // An opaque row replaces what it lands on.
@@ -509,10 +519,7 @@ bool SmoothPart(SDL_Surface* source, const IntRect& src, int width, int height, 
   std::vector<LinearAxis::Tap> taps(w);
   std::vector<uint32_t> weights(w);
   std::vector<U16x4> upper(w), lower(w);
-  for (size_t x = 0; x < w; ++x) {
-    taps[x] = across(part.x + static_cast<int>(x));
-    weights[x] = (static_cast<uint32_t>(taps[x].weight) << 16) | static_cast<uint32_t>(128 - taps[x].weight);
-  }
+  Taps(across, part.x, w, taps.data(), weights.data());
   const auto* pixels = static_cast<const uint32_t*>(source->pixels);
   const int inPitch = source->pitch / 4;
   int heldUpper = -1, heldLower = -1;
@@ -534,13 +541,7 @@ bool SmoothPart(SDL_Surface* source, const IntRect& src, int width, int height, 
     }
     auto* row = static_cast<uint32_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * (out->pitch / 4);
     Down(row, upper.data(), lower.data(), t.weight, w);
-    if (tinted)
-      for (size_t x = 0; x < w; ++x) {
-        const uint32_t p = row[x];
-        const uint32_t a = ((p >> 24) * color.a + 127) / 255, r = (((p >> 16) & 0xff) * color.r + 127) / 255;
-        const uint32_t g = (((p >> 8) & 0xff) * color.g + 127) / 255, b = ((p & 0xff) * color.b + 127) / 255;
-        row[x] = (a << 24) | (r << 16) | (g << 8) | b;
-      }
+    if (tinted) Tint(row, w, color);
   }
   return true;
 }

@@ -395,26 +395,21 @@ SDL_Surface* Texture::ScaledPixels(const IntRect& src, int width, int height, ui
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, part.width, part.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   const bool whole = part == IntRect{0, 0, width, height};
-  if (!whole && smooth) {
+  // A smooth part, or a whole smooth copy: the same pixels as the renderer's stretch then the tint
+  // below, several times faster (a zooming camera asks for a new size of each picture every frame).
+  if (whole ? src.width != width || src.height != height : smooth) {
     const SDL_Color color{static_cast<Uint8>(key >> 16), static_cast<Uint8>(key >> 8), static_cast<Uint8>(key), static_cast<Uint8>(key >> 24)};
     if (soft::SmoothPart(_surface, src, width, height, SDL_Rect{part.x, part.y, part.width, part.height}, color, out)) {
       SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
       return out;
     }
-    SDL_FreeSurface(out);
-    return nullptr;
+    if (!whole) {
+      SDL_FreeSurface(out);
+      return nullptr;
+    }
   }
   SDL_Rect from{src.x, src.y, src.width, src.height};
   bool ok = false;
-  if (whole && (src.width != width || src.height != height)) {
-    // The same pixels as the renderer's stretch then the tint below, several times faster: a
-    // zooming camera asks for a new size of each picture every frame.
-    const SDL_Color color{static_cast<Uint8>(key >> 16), static_cast<Uint8>(key >> 8), static_cast<Uint8>(key), static_cast<Uint8>(key >> 24)};
-    if (soft::SmoothPart(_surface, src, width, height, SDL_Rect{0, 0, width, height}, color, out)) {
-      SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
-      return out;
-    }
-  }
   if (!whole) {
     const std::vector<int> cols = NearestMap(src.width, width, true), rows = NearestMap(src.height, height, false);
     ok = !cols.empty() && !rows.empty() && SDL_LockSurface(_surface) == 0;

@@ -89,12 +89,16 @@ std::unordered_map<const Camera*, const Renderer*>& CoverHints() {
 struct Straight {
   std::unordered_map<const RenderTexture*, bool> shownWhole;  // last time it was shown
   std::vector<Camera*> waiting;  // left out of this frame's world, for the image that shows them
+  std::vector<Item> items;       // what this frame's world draws, for them
   bool drawn = false;            // one was drawn onto the screen this frame
 };
 Straight& StraightState() {
   static auto* state = new Straight();
   return *state;
 }
+
+// Whether a camera's picture is opaque throughout: cleared with an opaque colour each frame.
+bool PictureOpaque(const Camera& c) { return c.ClearMode() == CameraClear::SolidColor && c.BackgroundColor().a >= 1; }
 
 // With `straight`, a camera with a target texture draws onto the screen, as it would into the
 // picture (which has the screen's size).
@@ -122,7 +126,7 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
   SDL_SetRenderTarget(sdl, target);
   SDL_RenderSetViewport(sdl, &viewport);
   if (auto& rt = camera.TargetTexture(); rt && !straight)
-    rt->SetOpaque(camera.ClearMode() == CameraClear::SolidColor && camera.BackgroundColor().a >= 1);
+    rt->SetOpaque(PictureOpaque(camera));
   RenderView view(sdl, camera, w, h);
   uint32_t mask = camera.CullingMask();
   // Straight into the software target, a backdrop that covers the whole view hides all drawn before
@@ -163,8 +167,6 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
   if (target) SDL_SetRenderTarget(sdl, nullptr);
 }
 
-bool PictureOpaque(const Camera& c) { return c.ClearMode() == CameraClear::SolidColor && c.BackgroundColor().a >= 1; }
-
 }  // namespace
 
 bool ShowPicture(SDL_Renderer* sdl, RenderTexture& picture, bool whole, int screenW, int screenH) {
@@ -198,7 +200,7 @@ bool ShowPicture(SDL_Renderer* sdl, RenderTexture& picture, bool whole, int scre
   // Shown some other way after all: the picture is drawn now, before the image copies it.
   if (!straight) state.shownWhole[&picture] = false;
   SDL_RenderSetClipRect(sdl, nullptr);
-  DrawCamera(sdl, *camera, Collect(), screenW, screenH, straight);
+  DrawCamera(sdl, *camera, state.items, screenW, screenH, straight);
   SDL_SetRenderTarget(sdl, target);
   SDL_RenderSetViewport(sdl, &viewport);
   SDL_RenderSetClipRect(sdl, clipped ? &clip : nullptr);
@@ -223,6 +225,7 @@ bool EndStraightFrame() {
   for (Camera* c : state.waiting)
     if (c->TargetTexture()) state.shownWhole[c->TargetTexture().get()] = false;
   state.waiting.clear();
+  state.items.clear();
   // Pictures gone since.
   std::erase_if(state.shownWhole, [](const auto& entry) {
     for (Camera* c : Camera::AllCameras())
@@ -264,6 +267,7 @@ void DrawWorld(SDL_Renderer* sdl, int width, int height) {
     }
   for (Camera* c : cameras)
     if (!c->TargetTexture()) DrawCamera(sdl, *c, items, width, height);
+  if (!straight.waiting.empty()) straight.items = std::move(items);
 }
 
 }  // namespace platform::detail
