@@ -379,10 +379,8 @@ bool Across(U16x4* out, const uint32_t* in, const LinearAxis::Tap* taps, [[maybe
 }
 
 // Two rows blended across, then down by their weights, truncated once as the renderer does.
-// Returns every written pixel and-ed together (opaque throughout when its top byte is 0xff).
-uint32_t Down(uint32_t* out, const U16x4* upper, const U16x4* lower, int weight, size_t count) {
+void Down(uint32_t* out, const U16x4* upper, const U16x4* lower, int weight, size_t count) {
   size_t x = 0;
-  uint32_t all = 0xffffffffu;
 #if defined(__SSE2__)
   // (u × (128 - w) + l × w) >> 14 is (u + ⌊(l - u) × w / 128⌋) >> 7: nested floors of divisions
   // compose, and u × 128 divides by 128 exactly. The product's high half takes ⌊d × w / 128⌋ in 16
@@ -392,7 +390,6 @@ uint32_t Down(uint32_t* out, const U16x4* upper, const U16x4* lower, int weight,
   const U16x4* other = fromLower ? upper : lower;
   const int w = fromLower ? 128 - weight : weight;
   const __m128i factor = _mm_set1_epi16(static_cast<short>(w == 64 ? 0 : w * 512));
-  __m128i every = _mm_set1_epi32(-1);
   auto two = [&](size_t at) {
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
     const __m128i d = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(other + at)), b);
@@ -402,11 +399,7 @@ uint32_t Down(uint32_t* out, const U16x4* upper, const U16x4* lower, int weight,
   for (; x + 4 <= count; x += 4) {
     const __m128i four = _mm_packus_epi16(two(x), two(x + 2));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), four);
-    every = _mm_and_si128(every, four);
   }
-  every = _mm_and_si128(every, _mm_shuffle_epi32(every, 0x4e));
-  every = _mm_and_si128(every, _mm_shuffle_epi32(every, 0xb1));
-  all = static_cast<uint32_t>(_mm_cvtsi128_si32(every));
 #endif
   for (; x < count; ++x) {
     const U32x4 v = (__builtin_convertvector(upper[x], U32x4) * static_cast<uint32_t>(128 - weight) +
@@ -414,9 +407,7 @@ uint32_t Down(uint32_t* out, const U16x4* upper, const U16x4* lower, int weight,
                     14;
     const U8x4 p = __builtin_convertvector(v, U8x4);
     std::memcpy(out + x, &p, 4);
-    all &= out[x];
   }
-  return all;
 }
 
 // Each output column's tap from `first` on, and its two weights as 16-bit halves (for Across).
@@ -427,17 +418,60 @@ void Taps(const LinearAxis& across, int first, size_t count, LinearAxis::Tap* ta
   }
 }
 
-// A stretched row multiplied by `color`, each channel rounded as the renderer's tint rounds it;
-// returns every pixel and-ed together.
-uint32_t Tint(uint32_t* row, size_t count, SDL_Color color) {
-  uint32_t all = 0xffffffffu;
+// A stretched row multiplied by `color`, each channel rounded as the renderer's tint rounds it.
+void Tint(uint32_t* row, size_t count, SDL_Color color) {
   for (size_t x = 0; x < count; ++x) {
     const uint32_t p = row[x];
     const uint32_t a = ((p >> 24) * color.a + 127) / 255, r = (((p >> 16) & 0xff) * color.r + 127) / 255;
     const uint32_t g = (((p >> 8) & 0xff) * color.g + 127) / 255, b = ((p & 0xff) * color.b + 127) / 255;
     row[x] = (a << 24) | (r << 16) | (g << 8) | b;
-    all &= row[x];
   }
+}
+
+// Scaled up, several target rows blend the same two source rows, each by its own weight. Where the
+// two agree the weight does not matter: a row after the first is the one before it, blended again
+// only across the columns where they differ (a flat sky's few edges).
+class SameRows {
+ public:
+  void Reset() { _at = -1; }
+  // Target row `out` from the blended rows of source rows `at` and `at` + 1; `before`, when not
+  // null, already holds their blend by another weight (and `tint`, if any, applied).
+  void Blend(uint32_t* out, const uint32_t* before, const U16x4* upper, const U16x4* lower, int at, int weight,
+             size_t count, const SDL_Color* tint) {
+    if (!before) {
+      Down(out, upper, lower, weight, count);
+      if (tint) Tint(out, count, *tint);
+      return;
+    }
+    if (_at != at) Differ(upper, lower, count), _at = at;
+    if (before != out) std::memcpy(out, before, count * 4);
+    for (const auto& [from, to] : _spans) {
+      Down(out + from, upper + from, lower + from, weight, static_cast<size_t>(to - from));
+      if (tint) Tint(out + from, static_cast<size_t>(to - from), *tint);
+    }
+  }
+
+ private:
+  void Differ(const U16x4* upper, const U16x4* lower, size_t count) {
+    _spans.clear();
+    constexpr size_t kChunk = 8;
+    for (size_t x = 0; x < count; x += kChunk) {
+      const size_t n = std::min(kChunk, count - x);
+      if (std::memcmp(upper + x, lower + x, n * sizeof(U16x4)) == 0) continue;
+      const int from = static_cast<int>(x), to = static_cast<int>(x + n);
+      if (!_spans.empty() && _spans.back().second == from)
+        _spans.back().second = to;
+      else
+        _spans.emplace_back(from, to);
+    }
+  }
+  std::vector<std::pair<int, int>> _spans;  // columns [from, to) where the two rows differ
+  int _at = -1;                             // the source row the spans were found from
+};
+
+uint32_t Every(const uint32_t* row, size_t count) {
+  uint32_t all = 0xffffffffu;
+  for (size_t x = 0; x < count; ++x) all &= row[x];
   return all;
 }
 
@@ -482,6 +516,10 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
   bool covers = SDL_RectEquals(&seen, &clip);
   const int outPitch = target->pitch / 4;
   auto* outPixels = static_cast<uint32_t*>(target->pixels);
+  static SameRows same;  // its spans kept from draw to draw
+  same.Reset();
+  int above = -1;  // the source row the target row above was blended straight from
+  int inRow = -1;  // the source row `row` holds a blend from
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
     const LinearAxis::Tap t = down(y - dst.y);
     bool upperOpaque = false, lowerOpaque = false;
@@ -490,12 +528,14 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
     uint32_t* out = outPixels + static_cast<ptrdiff_t>(y) * outPitch + seen.x;
     // Two opaque rows blend to an opaque one: straight into the target, which it replaces.
     if (!tinted && upperOpaque && lowerOpaque) {
-      Down(out, upper, lower, t.weight, w);
+      same.Blend(out, above == t.at ? out - outPitch : nullptr, upper, lower, t.at, t.weight, w, nullptr);
+      above = t.at;
       continue;
     }
-    uint32_t all = Down(row.data(), upper, lower, t.weight, w);
-    if (tinted) all = Tint(row.data(), w, color);
-    const bool opaque = all >= 0xff000000u;
+    above = -1;
+    same.Blend(row.data(), inRow == t.at ? row.data() : nullptr, upper, lower, t.at, t.weight, w, tinted ? &color : nullptr);
+    inRow = t.at;
+    const bool opaque = Every(row.data(), w) >= 0xff000000u;
     covers = covers && opaque;
     // An opaque row replaces what it lands on.
     opaque ? static_cast<void>(std::memcpy(out, row.data(), w * 4)) : RowUnscaled(out, row.data(), seen.w);
@@ -524,6 +564,7 @@ bool SmoothPart(SDL_Surface* source, const IntRect& src, int width, int height, 
   const int inPitch = source->pitch / 4;
   int heldUpper = -1, heldLower = -1;
   const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
+  SameRows same;
   for (int y = 0; y < part.h; ++y) {
     const LinearAxis::Tap t = down(part.y + y);
     if (heldUpper != t.at) {
@@ -540,8 +581,8 @@ bool SmoothPart(SDL_Surface* source, const IntRect& src, int width, int height, 
       heldLower = t.at + 1;
     }
     auto* row = static_cast<uint32_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * (out->pitch / 4);
-    Down(row, upper.data(), lower.data(), t.weight, w);
-    if (tinted) Tint(row, w, color);
+    same.Blend(row, y > 0 && down(part.y + y - 1).at == t.at ? row - out->pitch / 4 : nullptr, upper.data(), lower.data(),
+               t.at, t.weight, w, tinted ? &color : nullptr);
   }
   return true;
 }

@@ -119,12 +119,22 @@ TEST(SoftBlit, DrawsWhatTheRendererDraws) {
   }
 }
 
+// An opaque sky: flat colours parted by a slope and a step, as the backdrops are drawn.
+std::shared_ptr<Texture> Sky() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 16; ++x)
+      static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] = y > 20 + x / 3 ? 0xff2a6030u : x >= 11 && y >= 6 && y < 9 ? 0xff101018u : 0xff3050a0u;
+  return std::make_shared<Texture>("sky", s);
+}
+
 // A zooming picture sampled straight into the target lands on the pixels of a copy made by the
-// renderer's own linear stretch at that size, tinted, then drawn 1:1 (what a kept copy would show).
+// renderer's own linear stretch at that size, tinted, then drawn 1:1 (what a kept copy would show);
+// a smooth copy of it holds those pixels too.
 TEST(SoftBlit, SmoothScalingMatchesAStretchedCopy) {
-  auto quarters = Quarters(), noise = Noise(), opaque = Noise();
+  auto quarters = Quarters(), noise = Noise(), opaque = Noise(), sky = Sky();
   for (int i = 0; i < 16 * 32; ++i) static_cast<uint32_t*>(opaque->Surface()->pixels)[i] |= 0xff000000u;
-  enum Picture { kNoise, kQuarters, kOpaque };
+  enum Picture { kNoise, kQuarters, kOpaque, kSky };
   struct Case {
     const char* what;
     IntRect src;
@@ -147,9 +157,14 @@ TEST(SoftBlit, SmoothScalingMatchesAStretchedCopy) {
       {"opaque and tinted", {0, 0, 16, 32}, {2, 3, 61, 45}, {120, 255, 60, 255}, false, kOpaque},
       {"tinted and faded at its own size", {0, 0, 16, 32}, {9, 4, 16, 32}, {255, 140, 26, 243}, false},
       {"a part at its own size, clipped", {3, 5, 9, 20}, {12, 8, 9, 20}, {90, 200, 255, 128}, true},
+      // Many target rows from each two source rows, agreeing but at the shapes' edges.
+      {"flat shapes far up", {0, 0, 16, 32}, {-40, -150, 170, 290}, {255, 255, 255, 255}, false, kSky},
+      {"flat shapes far up, tinted", {1, 2, 15, 29}, {-9, -60, 120, 190}, {140, 128, 166, 255}, false, kSky},
+      {"flat shapes far up, faded", {0, 0, 16, 32}, {-3, -100, 90, 250}, {255, 255, 255, 160}, false, kSky},
   };
+  const Texture* pictures[] = {noise.get(), quarters.get(), opaque.get(), sky.get()};
   for (const Case& c : cases) {
-    Texture* picture = c.picture == kNoise ? noise.get() : c.picture == kQuarters ? quarters.get() : opaque.get();
+    const Texture* picture = pictures[c.picture];
     Pair pair;
     const SDL_Rect clip{16, 12, 40, 30};
     if (c.clip) SDL_RenderSetClipRect(pair.a, &clip), SDL_RenderSetClipRect(pair.b, &clip);
@@ -163,6 +178,14 @@ TEST(SoftBlit, SmoothScalingMatchesAStretchedCopy) {
               ((((p >> 8) & 255) * c.color.g + 127) / 255 << 8) | ((p & 255) * c.color.b + 127) / 255;
     }
     ASSERT_TRUE(soft::DrawUnscaled(pair.a, pair.viaRenderer, copy, {0, 0, c.dst.w, c.dst.h}, c.dst.x, c.dst.y)) << c.what;
+    SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, c.dst.w, c.dst.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (c.src.width != c.dst.w || c.src.height != c.dst.h) {
+      ASSERT_TRUE(soft::SmoothPart(picture->Surface(), c.src, c.dst.w, c.dst.h, {0, 0, c.dst.w, c.dst.h}, c.color, made)) << c.what;
+      int wrong = 0;
+      for (int i = 0; i < c.dst.w * c.dst.h; ++i) wrong += static_cast<uint32_t*>(made->pixels)[i] != px[i];
+      EXPECT_EQ(wrong, 0) << c.what << ": the smooth copy";
+    }
+    SDL_FreeSurface(made);
     SDL_FreeSurface(copy);
     ASSERT_TRUE(soft::DrawSmooth(pair.b, pair.direct, picture->Surface(), c.src, c.dst, c.color)) << c.what;
     EXPECT_EQ(pair.MaxDifference(), 0) << c.what;
