@@ -34,6 +34,11 @@ struct RenderState {
   // The notes of the frame on the target; valid only when that frame was drawn from them.
   std::vector<uint32_t> onTarget;
   bool onTargetValid = false;
+  // A picture that changes every frame (a moving camera) is noted only now and then: noting costs
+  // an eighth of such a frame and never spares one. Noted frames in a row that drew something new,
+  // and frames left to draw unnoted.
+  int moving = 0;
+  int unnoted = 0;
   ~RenderState() {
     if (renderer) RenderDevice::Release(renderer);
   }
@@ -54,6 +59,9 @@ long long g_straight = 0;
 
 bool g_keep = true;
 bool g_check = false;
+// After this many noted frames in a row that changed, frames go unnoted for a while; two noted in
+// a row then tell whether the picture has come to rest.
+constexpr int kMovingFrames = 3, kUnnotedFrames = 6;
 long long g_kept = 0;
 long long g_differed = 0;
 
@@ -124,18 +132,23 @@ std::shared_ptr<RenderState> StateFor(Application& app) {
     RenderDevice::Bind(r);
     const int w = appPtr->GetBackend().Width(), h = appPtr->GetBackend().Height();
     std::vector<uint8_t> kept;
-    if (Keepable(*appPtr, state->passes)) {
+    if (Keepable(*appPtr, state->passes) && state->unnoted == 0) {
       std::vector<uint32_t> notes;
       const bool known = NoteFrame(r, w, h, state->passes, notes);
-      if (known && state->onTargetValid && notes == state->onTarget) {
+      const bool comparable = known && state->onTargetValid;
+      if (comparable && notes == state->onTarget) {
         ++g_kept;
+        state->moving = 0;
         if (!g_check) return;
         SDL_RenderFlush(r);
         kept = Pixels(appPtr->GetBackend().SoftwareSurface());
+      } else if (comparable && ++state->moving >= kMovingFrames) {
+        state->unnoted = kUnnotedFrames;
       }
       state->onTarget.swap(notes);
       state->onTargetValid = known;
     } else {
+      if (state->unnoted > 0) --state->unnoted;
       state->onTargetValid = false;
     }
     // The world's first camera clears the screen itself, or a picture drawn straight will cover it.

@@ -123,6 +123,29 @@ TEST_F(KeptFrames, AStillFrameIsKeptAndEveryChangeDrawsAgain) {
   EXPECT_EQ(RenderSystem::KeptFramesThatDiffered(), differed) << "a kept frame is the frame drawn";
 }
 
+// Frames that keep changing are noted only now and then: a frame drawn unnoted is never taken for
+// one noted before it (here the picture goes round a few places, as many as each cycle says), and
+// a picture coming to rest is kept again within a few frames.
+TEST_F(KeptFrames, APictureThatKeepsChangingIsDrawnEveryFrameAndKeptSoonAfterItRests) {
+  HeadlessApp app({.width = 320, .height = 180});
+  Screen s = Build(app);
+  app.Step(2);
+  const long long differed = RenderSystem::KeptFramesThatDiffered();
+  long long kept = RenderSystem::FramesKept();
+  for (int cycle = 2; cycle <= 9; ++cycle)
+    for (int i = 0; i < 30; ++i) {
+      s.sprite->Object()->SetLocalPosition({0.1f + 0.2f * static_cast<float>(i % cycle), 0, 0});
+      app.Step();
+    }
+  EXPECT_EQ(RenderSystem::FramesKept(), kept) << "every frame moved";
+  app.Step(10);
+  EXPECT_GT(RenderSystem::FramesKept(), kept) << "at rest";
+  kept = RenderSystem::FramesKept();
+  app.Step(3);
+  EXPECT_EQ(RenderSystem::FramesKept(), kept + 3) << "and kept from then on";
+  EXPECT_EQ(RenderSystem::KeptFramesThatDiffered(), differed);
+}
+
 TEST_F(KeptFrames, AScreenshotOfAKeptFrameIsTheDrawnFrame) {
   const std::string dir = OutputDir();
   std::vector<uint32_t> drawn, kept;
