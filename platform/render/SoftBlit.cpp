@@ -90,6 +90,21 @@ inline void TintFour(uint32_t* out, const uint32_t* in, U16x8 mRB, U16x8 mAG) {
   std::memcpy(out, &q, sizeof q);
 }
 
+// Whether sixteen pixels from `in` on are all clear (most of a text's or a figure's picture).
+inline bool ClearSixteen(const uint32_t* in) {
+  U32x4 a, b, c, d;
+  std::memcpy(&a, in, sizeof a);
+  std::memcpy(&b, in + 4, sizeof b);
+  std::memcpy(&c, in + 8, sizeof c);
+  std::memcpy(&d, in + 12, sizeof d);
+  const U32x4 any = (a | b | c | d) >> 24;
+#if defined(__SSE2__)
+  return _mm_movemask_epi8(_mm_cmpeq_epi32(reinterpret_cast<__m128i>(any), _mm_setzero_si128())) == 0xffff;
+#else
+  return (any[0] | any[1] | any[2] | any[3]) == 0;
+#endif
+}
+
 template <bool Add, bool Modulate>
 void RowAs(uint32_t* out, const uint32_t* in, int count, SDL_Color m) {
   int i = 0;
@@ -99,6 +114,10 @@ void RowAs(uint32_t* out, const uint32_t* in, int count, SDL_Color m) {
     // Four at a time: a group all clear is nothing (most of a picture), all opaque and untinted a
     // copy, all opaque and tinted but not faded its tinted colours.
     for (; i + 4 <= count; i += 4) {
+      if (i % 16 == 0 && i + 16 <= count && ClearSixteen(in + i)) {
+        i += 12;
+        continue;
+      }
       const uint32_t all = in[i] & in[i + 1] & in[i + 2] & in[i + 3], any = in[i] | in[i + 1] | in[i + 2] | in[i + 3];
       if ((any >> 24) == 0) continue;
       if (all >= 0xff000000u) {
@@ -125,6 +144,10 @@ void RowUnscaled(uint32_t* out, const uint32_t* in, int count) {
   const U32x4 opaqueAlpha = {0x00ff0000u, 0x00ff0000u, 0x00ff0000u, 0x00ff0000u};
   int i = 0;
   for (; i + 4 <= count; i += 4) {
+    if (i % 16 == 0 && i + 16 <= count && ClearSixteen(in + i)) {
+      i += 12;
+      continue;
+    }
     const uint32_t all = in[i] & in[i + 1] & in[i + 2] & in[i + 3], any = in[i] | in[i + 1] | in[i + 2] | in[i + 3];
     if (all >= 0xff000000u) {
       std::memcpy(out + i, in + i, 16);  // all opaque: a copy
