@@ -494,7 +494,7 @@ float RenderView::PixelsPerUnit(float worldZ) const {
 }
 
 void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, float v1, const SDL_FPoint p[4], const SDL_FRect* srcRect,
-                         Texture* owner, Color color, SDL_BlendMode blend, SDL_Surface* pixels) {
+                         Texture* owner, Color color, SDL_BlendMode blend, SDL_Surface* pixels, const PixelSpan* rows) {
   SDL_Color c = ToSdl(color);
   if (c.a == 0) return;
   if (frame::Noting()) {
@@ -615,9 +615,13 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
         // A text picture: straight into the software target (the renderer's own modulated blit of a
         // fading text costs more than the rest of a battle frame).
         if (turn == 0 && !flip && !owner && pixels)
-          if (SDL_Surface* target = soft::Target(_sdl);
-              target && soft::DrawSurface(_sdl, target, pixels, IntRect{src.x, src.y, src.w, src.h}, dst, false, false, c, blend))
-            return;
+          if (SDL_Surface* target = soft::Target(_sdl)) {
+            // At its own size and untinted only the spans of its rows are blended.
+            if (rows && iw == src.w && ih == src.h && blend == SDL_BLENDMODE_BLEND && c.r == 255 && c.g == 255 && c.b == 255 &&
+                c.a == 255 && soft::DrawUnscaled(_sdl, target, pixels, src, dst.x, dst.y, rows))
+              return;
+            if (soft::DrawSurface(_sdl, target, pixels, IntRect{src.x, src.y, src.w, src.h}, dst, false, false, c, blend)) return;
+          }
         if (turn == 0 && !flip && owner && iw == src.w && ih == src.h && blend == SDL_BLENDMODE_BLEND && c.r == 255 &&
             c.g == 255 && c.b == 255 && c.a == 255)
           if (SDL_Surface* target = soft::Target(_sdl); target && soft::DrawUnscaled(_sdl, target, owner->Surface(), src, dst.x, dst.y))
@@ -698,7 +702,7 @@ void RenderView::DrawQuad(Texture& texture, const IntRect& src, const Vector3 co
 }
 
 void RenderView::DrawQuad(SDL_Texture* tex, int texWidth, int texHeight, const Vector3 corners[4], Color color, const Material& material,
-                          SDL_Surface* pixels) {
+                          SDL_Surface* pixels, const PixelSpan* rows) {
   if (!tex || color.a <= 0) return;
   SDL_FPoint p[4];
   for (int i = 0; i < 4; ++i)
@@ -706,7 +710,7 @@ void RenderView::DrawQuad(SDL_Texture* tex, int texWidth, int texHeight, const V
   SDL_FRect srcRect{0, 0, static_cast<float>(texWidth), static_cast<float>(texHeight)};
   DrawProjected(tex, 0, 0, 1, 1, p, &srcRect, nullptr, color,
                 material.kind == MaterialKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,
-                pixels && pixels->w == texWidth && pixels->h == texHeight ? pixels : nullptr);
+                pixels && pixels->w == texWidth && pixels->h == texHeight ? pixels : nullptr, rows);
 }
 
 void RenderView::DrawStrip(const std::vector<Vector3>& points, const std::vector<float>& widths, const std::vector<Color>& colors,

@@ -46,9 +46,9 @@ class RenderView {
   void DrawQuad(Texture& texture, const IntRect& src, const Vector3 corners[4], Color color, const Material& material,
                 bool flipX = false, bool flipY = false);
   // Same with a ready SDL texture (text pictures) of the given pixel size; with its `pixels` (ARGB)
-  // a software target blends them in directly.
+  // a software target blends them in directly, only each row's span when `rows` are given.
   void DrawQuad(SDL_Texture* texture, int texWidth, int texHeight, const Vector3 corners[4], Color color,
-                const Material& material, SDL_Surface* pixels = nullptr);
+                const Material& material, SDL_Surface* pixels = nullptr, const PixelSpan* rows = nullptr);
   // A strip of quads along world points with a width per point (lines and trails).
   void DrawStrip(const std::vector<Vector3>& points, const std::vector<float>& widths, const std::vector<Color>& colors,
                  const Material& material);
@@ -57,7 +57,8 @@ class RenderView {
   // `owner` (may be null) lets software renderers draw from a pre-scaled, pre-tinted copy; with an
   // owner `tex` may be null, and is then taken from the owner only if the renderer must draw it.
   void DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, float v1, const SDL_FPoint p[4], const SDL_FRect* srcRect,
-                     Texture* owner, Color color, SDL_BlendMode blend, SDL_Surface* pixels = nullptr);
+                     Texture* owner, Color color, SDL_BlendMode blend, SDL_Surface* pixels = nullptr,
+                     const PixelSpan* rows = nullptr);
   // Software target only: draws a parallelogram of `source` straight into the target's pixels;
   // false when this case is not one it handles (the caller then draws triangles).
   bool RasterParallelogram(Texture& owner, float u0, float v0, float u1, float v1, const SDL_FPoint p[4],

@@ -445,12 +445,25 @@ void TextImage::Rebuild() {
     Log::Error("a text's picture came out at another size than measured: " + _text);
     _width = _surface->w, _height = _surface->h;
   }
+  _rows.clear();
+  if (_surface && _surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(_surface)) {
+    _rows.resize(static_cast<size_t>(_surface->h));
+    for (int y = 0; y < _surface->h; ++y)
+      _rows[static_cast<size_t>(y)] =
+          SpanOfRow(static_cast<const uint32_t*>(_surface->pixels) + static_cast<ptrdiff_t>(y) * (_surface->pitch / 4), _surface->w);
+  }
+}
+
+const PixelSpan* TextImage::Rows() {
+  Rebuild();
+  return _surface && !_rows.empty() ? _rows.data() : nullptr;
 }
 
 void TextImage::Release() {
   _device.Invalidate();
   if (_surface) SDL_FreeSurface(_surface);
   _surface = nullptr;
+  _rows.clear();
   _tried = false;
 }
 
@@ -493,6 +506,10 @@ void TextImage::Draw(SDL_Renderer* renderer, const SDL_FRect& dst, Color tint, f
   if (angleDegrees == 0 && std::fabs(dst.x) < kFar && std::fabs(dst.y) < kFar && std::fabs(dst.w) < kFar && std::fabs(dst.h) < kFar)
     if (SDL_Surface* target = soft::Target(renderer)) {
       const SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+      // At its own size and untinted only the spans of its rows are blended.
+      if (whole.w == _surface->w && whole.h == _surface->h && mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255 &&
+          soft::DrawUnscaled(renderer, target, _surface, SDL_Rect{0, 0, whole.w, whole.h}, whole.x, whole.y, Rows()))
+        return;
       if (soft::DrawSurface(renderer, target, _surface, IntRect{0, 0, _surface->w, _surface->h}, whole, false, false, mod,
                             SDL_BLENDMODE_BLEND))
         return;

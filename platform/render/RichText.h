@@ -12,6 +12,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -84,6 +85,8 @@ class TextImage {
   int Width() const;
   int Height() const;
   SDL_Surface* Surface();
+  // Each row's span of the picture (as Surface() makes it); a text is mostly clear.
+  const PixelSpan* Rows();
   bool HasPicture() const { return _surface != nullptr; }
   // Lets the picture go (a text out of sight); it is made again when next drawn.
   void Release();
@@ -105,6 +108,7 @@ class TextImage {
   mutable int _width = 0, _height = 0;
   mutable std::vector<float> _sizes;  // the text's distinct run sizes and the style's, as of the last picture
   SDL_Surface* _surface = nullptr;
+  std::vector<PixelSpan> _rows;
   mutable uint64_t _serial = 0;  // names this picture in a frame's notes, which then need no upload of it
   DeviceTexture _device;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 #include <unordered_set>
@@ -20,12 +21,27 @@
 namespace platform {
 
 PixelSpan SpanOfRow(const uint32_t* row, int width) {
+  using U32x4 = uint32_t __attribute__((vector_size(16)));
+  auto four = [row](int x) {
+    U32x4 v;
+    std::memcpy(&v, row + x, sizeof v);
+    return v >> 24;
+  };
+  auto none = [](U32x4 v) { return (v[0] | v[1] | v[2] | v[3]) == 0; };
   PixelSpan span;
   int from = 0, to = width;
+  // Four at a time through the clear margins and the translucent stretches: most of a text's row.
+  while (from + 4 <= to && none(four(from))) from += 4;
   while (from < to && (row[from] >> 24) == 0) ++from;
+  while (to - 4 >= from && none(four(to - 4))) to -= 4;
   while (to > from && (row[to - 1] >> 24) == 0) --to;
   span.from = from, span.to = to, span.solidFrom = span.solidTo = from;
+  const U32x4 opaque = {0xffu, 0xffu, 0xffu, 0xffu};
   for (int x = from; x < to;) {
+    if (x + 4 <= to && none(reinterpret_cast<U32x4>(four(x) == opaque))) {
+      x += 4;
+      continue;
+    }
     if ((row[x] >> 24) != 0xffu) {
       ++x;
       continue;

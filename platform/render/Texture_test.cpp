@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
@@ -302,6 +303,36 @@ TEST(Variants, ACopyLargerThanTheScreenGoesWhenItsPictureIsDrawnAnew) {
   EXPECT_TRUE(backdrop.HasVariant(all, 8, 8, white));
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(screen);
+}
+
+// A row's span: from its first to past its last pixel that is not clear, and its longest run of
+// opaque pixels (the first of the longest), for rows of every length and mix.
+TEST(Spans, ARowsSpanIsItsShownExtentAndItsLongestOpaqueRun) {
+  uint32_t seed = 99;
+  auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  for (int trial = 0; trial < 400; ++trial) {
+    const int width = static_cast<int>(next() % 41);
+    std::vector<uint32_t> row(static_cast<size_t>(width) + 1, 0);
+    // Stretches of one kind, as text and figures have: clear, opaque, or translucent.
+    for (int x = 0; x < width;) {
+      const uint32_t kind = next() % 3, length = 1 + next() % 9;
+      for (uint32_t k = 0; k < length && x < width; ++k, ++x)
+        row[static_cast<size_t>(x)] = (kind == 0 ? 0u : kind == 1 ? 0xffu : 1 + next() % 254) << 24 | (next() & 0xffffffu);
+    }
+    int from = 0, to = width;
+    while (from < to && row[static_cast<size_t>(from)] >> 24 == 0) ++from;
+    while (to > from && row[static_cast<size_t>(to - 1)] >> 24 == 0) --to;
+    int solidFrom = from, solidTo = from;
+    for (int x = from, run = 0; x < to; ++x) {
+      run = row[static_cast<size_t>(x)] >> 24 == 0xffu ? run + 1 : 0;
+      if (run > solidTo - solidFrom) solidFrom = x + 1 - run, solidTo = x + 1;
+    }
+    const PixelSpan span = SpanOfRow(row.data(), width);
+    EXPECT_EQ(span.from, from) << trial;
+    EXPECT_EQ(span.to, to) << trial;
+    EXPECT_EQ(span.solidFrom, solidFrom) << trial;
+    EXPECT_EQ(span.solidTo, solidTo) << trial;
+  }
 }
 
 TEST(Sheets, SplitCutsRowMajorFromTheTop) {

@@ -32,7 +32,7 @@ void WorldText::Draw(RenderView& view) {
   float x0 = -_pivot.x * w, y0 = -_pivot.y * h;
   Vector3 corners[4] = {Object()->TransformPoint({x0, y0, 0}), Object()->TransformPoint({x0 + w, y0, 0}),
                         Object()->TransformPoint({x0 + w, y0 + h, 0}), Object()->TransformPoint({x0, y0 + h, 0})};
-  view.DrawQuad(tex, _image.Width(), _image.Height(), corners, {1, 1, 1, _color.a}, _material, _image.Surface());
+  view.DrawQuad(tex, _image.Width(), _image.Height(), corners, {1, 1, 1, _color.a}, _material, _image.Surface(), _image.Rows());
 }
 
 }  // namespace platform
