@@ -5,6 +5,7 @@
 #include <cstring>
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/application/Application.h"
@@ -68,9 +69,9 @@ class AskedCopies {
     }
     const Ask ask{texture, src, width, height, (static_cast<uint32_t>(color.a) << 24) | (static_cast<uint32_t>(color.r) << 16) |
                                                    (static_cast<uint32_t>(color.g) << 8) | color.b};
-    if (std::find(_now.begin(), _now.end(), ask) != _now.end()) return true;
-    _now.push_back(ask);
-    return std::find(_before.begin(), _before.end(), ask) != _before.end();
+    // Hundreds a frame (every fading particle asks for its own colour and size).
+    if (!_now.insert(ask).second) return true;
+    return _before.count(ask) != 0;
   }
 
  private:
@@ -81,8 +82,16 @@ class AskedCopies {
     uint32_t color;
     bool operator==(const Ask&) const = default;
   };
+  struct AskHash {
+    size_t operator()(const Ask& a) const {
+      uint64_t h = a.texture * 0x9e3779b97f4a7c15ull;
+      for (const int v : {a.src.x, a.src.y, a.src.width, a.src.height, a.width, a.height, static_cast<int>(a.color)})
+        h = (h ^ static_cast<uint32_t>(v)) * 0x100000001b3ull;
+      return static_cast<size_t>(h ^ (h >> 29));
+    }
+  };
   long long _frame = -1;
-  std::vector<Ask> _now, _before;
+  std::unordered_set<Ask, AskHash> _now, _before;
 };
 
 AskedCopies& Asked() {
