@@ -5,7 +5,6 @@
 #include <cstring>
 #include <list>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/application/Application.h"
@@ -51,52 +50,6 @@ inline void BlendOver(uint32_t& d, uint32_t src) {
   const uint32_t rb = ((vRB + ((vRB >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;  // ÷ 255, rounded
   const uint32_t ag = ((vAG + ((vAG >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
   d = rb | (ag << 8);
-}
-
-// Which scaled, tinted copies were asked for in this frame and the one before. A copy is worth
-// keeping once its size is asked for again; a size asked for once (a camera zooming through a new
-// size every frame) is sampled straight into the target instead.
-class AskedCopies {
- public:
-  // Notes the ask; whether the same was asked before, in this frame or the last.
-  bool AskedBefore(uint64_t texture, const IntRect& src, int width, int height, SDL_Color color) {
-    const long long frame = RenderSystem::FramesDrawn();
-    if (frame != _frame) {
-      _before.swap(_now);
-      if (frame != _frame + 1) _before.clear();
-      _now.clear();
-      _frame = frame;
-    }
-    const Ask ask{texture, src, width, height, (static_cast<uint32_t>(color.a) << 24) | (static_cast<uint32_t>(color.r) << 16) |
-                                                   (static_cast<uint32_t>(color.g) << 8) | color.b};
-    // Hundreds a frame (every fading particle asks for its own colour and size).
-    if (!_now.insert(ask).second) return true;
-    return _before.count(ask) != 0;
-  }
-
- private:
-  struct Ask {
-    uint64_t texture;
-    IntRect src;
-    int width, height;
-    uint32_t color;
-    bool operator==(const Ask&) const = default;
-  };
-  struct AskHash {
-    size_t operator()(const Ask& a) const {
-      uint64_t h = a.texture * 0x9e3779b97f4a7c15ull;
-      for (const int v : {a.src.x, a.src.y, a.src.width, a.src.height, a.width, a.height, static_cast<int>(a.color)})
-        h = (h ^ static_cast<uint32_t>(v)) * 0x100000001b3ull;
-      return static_cast<size_t>(h ^ (h >> 29));
-    }
-  };
-  long long _frame = -1;
-  std::unordered_set<Ask, AskHash> _now, _before;
-};
-
-AskedCopies& Asked() {
-  static auto* asked = new AskedCopies();  // outlives static destructors of pictures
-  return *asked;
 }
 
 // One row of a turned picture, `count` pixels blended from `src` (in order) onto `out`.
@@ -568,7 +521,7 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
               SDL_RenderGetViewport(_sdl, &view);
               const bool larger = static_cast<long long>(iw) * ih > static_cast<long long>(view.w) * view.h;
               if ((!larger || (src.w == iw && src.h == ih)) &&
-                  (owner->HasVariant(r, iw, ih, c) || Asked().AskedBefore(owner->Id(), r, iw, ih, c)))
+                  (owner->HasVariant(r, iw, ih, c) || owner->AskedBefore(r, iw, ih, c)))
                 if (SDL_Surface* v = owner->VariantSurface(r, iw, ih, c, IntRect{0, 0, iw, ih}, &rows);
                     v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, iw, ih}, dst.x, dst.y, rows))
                   return;

@@ -259,13 +259,56 @@ SDL_Surface* Target(SDL_Renderer* renderer) {
   return target && DirectFormat(target) ? target : nullptr;
 }
 
+namespace {
+
+// One pixel modulated as Over<Add, true> modulates it.
+inline uint32_t Modulated(uint32_t p, SDL_Color m) {
+  return Div255((p >> 24) * m.a) << 24 | Div255(((p >> 16) & 255) * m.r) << 16 | Div255(((p >> 8) & 255) * m.g) << 8 |
+         Div255((p & 255) * m.b);
+}
+
+// DrawSurface, with the copies of `owner` when it is known.
+bool DrawFrom(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, Texture* owner, const IntRect& src,
+              const SDL_Rect& dst, bool flipX, bool flipY, SDL_Color color, SDL_BlendMode blend);
+
+}  // namespace
+
+bool NearestModulated(SDL_Surface* source, const IntRect& src, SDL_Color color, SDL_Surface* out) {
+  if (!source || !out || source->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(source) ||
+      out->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(out) || out->w <= 0 || out->h <= 0)
+    return false;
+  if (src.width <= 0 || src.height <= 0 || src.x < 0 || src.y < 0 || src.x + src.width > source->w || src.y + src.height > source->h)
+    return false;
+  Maps().Trim();
+  const std::vector<int>& cols = Maps().Get(src.width, out->w);
+  const std::vector<int>& rows = Maps().Get(src.height, out->h);
+  const bool modulated = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
+  for (int y = 0; y < out->h; ++y) {
+    const auto* in = static_cast<const uint32_t*>(source->pixels) +
+                     static_cast<ptrdiff_t>(src.y + rows[static_cast<size_t>(y)]) * (source->pitch / 4) + src.x;
+    auto* o = static_cast<uint32_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * (out->pitch / 4);
+    for (int x = 0; x < out->w; ++x) {
+      const uint32_t p = in[cols[static_cast<size_t>(x)]];
+      o[x] = modulated ? Modulated(p, color) : p;
+    }
+  }
+  return true;
+}
+
 bool DrawPicture(SDL_Renderer* renderer, SDL_Surface* target, Texture& texture, const IntRect& src, const SDL_Rect& dst,
                  bool flipX, bool flipY, SDL_Color color, SDL_BlendMode blend) {
-  return DrawSurface(renderer, target, texture.Surface(), src, dst, flipX, flipY, color, blend);
+  return DrawFrom(renderer, target, texture.Surface(), &texture, src, dst, flipX, flipY, color, blend);
 }
 
 bool DrawSurface(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const IntRect& src, const SDL_Rect& dst,
                  bool flipX, bool flipY, SDL_Color color, SDL_BlendMode blend) {
+  return DrawFrom(renderer, target, source, nullptr, src, dst, flipX, flipY, color, blend);
+}
+
+namespace {
+
+bool DrawFrom(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, Texture* owner, const IntRect& src,
+              const SDL_Rect& dst, bool flipX, bool flipY, SDL_Color color, SDL_BlendMode blend) {
   if (!target || !source || source->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(source)) return false;
   if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
   if (src.width <= 0 || src.height <= 0 || src.x < 0 || src.y < 0 || src.x + src.width > source->w ||
@@ -285,6 +328,24 @@ bool DrawSurface(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sourc
   const bool pastTarget = dst.x < 0 || dst.y < 0 || dst.x + dst.w > target->w || dst.y + dst.h > target->h;
   const bool unscaled = !modulated && blend == SDL_BLENDMODE_BLEND &&
                         ((src.width == dst.w && src.height == dst.h && !flipX && !flipY) || pastTarget);
+  const int outPitch = target->pitch / 4;
+  auto* outPixels = static_cast<uint32_t*>(target->pixels);
+  // A small picture scaled or tinted the same way frame after frame (an interface's icons and
+  // portraits) blends from a kept copy sampled and tinted so: the same pixels, neither sampled nor
+  // tinted again each frame.
+  constexpr long long kLargestCopy = 512 * 512;
+  if (owner && !flipX && !flipY && blend == SDL_BLENDMODE_BLEND && (modulated || src.width != dst.w || src.height != dst.h) &&
+      static_cast<long long>(dst.w) * dst.h <= kLargestCopy && owner->AskedBefore(src, dst.w, dst.h, color, true))
+    if (SDL_Surface* copy = owner->ModulatedCopy(src, dst.w, dst.h, color)) {
+      SDL_RenderFlush(renderer);
+      for (int y = seen.y; y < seen.y + seen.h; ++y) {
+        const uint32_t* in = static_cast<const uint32_t*>(copy->pixels) + static_cast<ptrdiff_t>(y - dst.y) * (copy->pitch / 4) +
+                             (seen.x - dst.x);
+        uint32_t* out = outPixels + static_cast<ptrdiff_t>(y) * outPitch + seen.x;
+        unscaled ? RowUnscaled(out, in, seen.w) : Row(out, in, seen.w, SDL_Color{255, 255, 255, 255}, false);
+      }
+      return true;
+    }
   Maps().Trim();
   const std::vector<int>& cols = Maps().Get(src.width, dst.w);
   const std::vector<int>& rows = Maps().Get(src.height, dst.h);
@@ -293,9 +354,8 @@ bool DrawSurface(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sourc
   const bool straight = src.width == dst.w && !flipX;
   static std::vector<uint32_t> scratch;
   if (scratch.size() < static_cast<size_t>(seen.w)) scratch.resize(static_cast<size_t>(seen.w));
-  const int inPitch = source->pitch / 4, outPitch = target->pitch / 4;
+  const int inPitch = source->pitch / 4;
   const auto* pixels = static_cast<const uint32_t*>(source->pixels);
-  auto* outPixels = static_cast<uint32_t*>(target->pixels);
   uint32_t* gathered = scratch.data();
   int gatheredRow = -1;  // the source row `gathered` holds: a picture scaled up repeats rows
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
@@ -320,8 +380,6 @@ bool DrawSurface(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sourc
   }
   return true;
 }
-
-namespace {
 
 // Where the renderer's linear stretch from `from` to `to` pixels samples each output pixel: the
 // first of two neighbouring source pixels and the second's weight out of 128. The centre of output

@@ -25,6 +25,10 @@ bool DirectFormat(const SDL_Surface* target);
 // here (the caller then draws through the renderer).
 bool DrawPicture(SDL_Renderer* renderer, SDL_Surface* target, Texture& texture, const IntRect& src, const SDL_Rect& dst,
                  bool flipX, bool flipY, SDL_Color color, SDL_BlendMode blend);
+// The pixels DrawPicture blends of `src` of an ARGB surface scaled (nearest) to the size of `out`
+// and multiplied by `color`, written into `out` unblended: a kept copy for a picture drawn so
+// frame after frame.
+bool NearestModulated(SDL_Surface* source, const IntRect& src, SDL_Color color, SDL_Surface* out);
 // The same from an ARGB surface (a text picture has no Texture).
 bool DrawSurface(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const IntRect& src, const SDL_Rect& dst,
                  bool flipX, bool flipY, SDL_Color color, SDL_BlendMode blend);

@@ -101,22 +101,24 @@ TEST(SoftBlit, DrawsWhatTheRendererDraws) {
       {"every alpha tinted, not faded", {0, 0, 16, 32}, {4, 3, 37, 58}, {153, 51, 0, 255}, SDL_BLENDMODE_BLEND, false, true},
       {"every alpha faded", {0, 0, 16, 32}, {7, 2, 16, 32}, {255, 255, 255, 77}, SDL_BLENDMODE_BLEND, false, true},
   };
-  for (const Case& c : cases) {
-    Texture* picture = c.noisy ? noise.get() : quarters.get();
-    Pair pair;
-    const SDL_Rect clip{16, 12, 40, 30};
-    if (c.clip) SDL_RenderSetClipRect(pair.a, &clip), SDL_RenderSetClipRect(pair.b, &clip);
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(pair.a, picture->Surface());
-    SDL_SetTextureBlendMode(tex, c.blend);
-    SDL_SetTextureColorMod(tex, c.color.r, c.color.g, c.color.b);
-    SDL_SetTextureAlphaMod(tex, c.color.a);
-    const SDL_Rect src{c.src.x, c.src.y, c.src.width, c.src.height};
-    SDL_RenderCopy(pair.a, tex, &src, &c.dst);
-    SDL_RenderFlush(pair.a);
-    SDL_DestroyTexture(tex);
-    ASSERT_TRUE(soft::DrawPicture(pair.b, pair.direct, *picture, c.src, c.dst, false, false, c.color, c.blend)) << c.what;
-    EXPECT_LE(pair.MaxDifference(), kRounding) << c.what;
-  }
+  // Drawn again the same way, a scaled or tinted picture blends from a copy kept for it.
+  for (const char* round : {"", ", again"})
+    for (const Case& c : cases) {
+      Texture* picture = c.noisy ? noise.get() : quarters.get();
+      Pair pair;
+      const SDL_Rect clip{16, 12, 40, 30};
+      if (c.clip) SDL_RenderSetClipRect(pair.a, &clip), SDL_RenderSetClipRect(pair.b, &clip);
+      SDL_Texture* tex = SDL_CreateTextureFromSurface(pair.a, picture->Surface());
+      SDL_SetTextureBlendMode(tex, c.blend);
+      SDL_SetTextureColorMod(tex, c.color.r, c.color.g, c.color.b);
+      SDL_SetTextureAlphaMod(tex, c.color.a);
+      const SDL_Rect src{c.src.x, c.src.y, c.src.width, c.src.height};
+      SDL_RenderCopy(pair.a, tex, &src, &c.dst);
+      SDL_RenderFlush(pair.a);
+      SDL_DestroyTexture(tex);
+      ASSERT_TRUE(soft::DrawPicture(pair.b, pair.direct, *picture, c.src, c.dst, false, false, c.color, c.blend)) << c.what << round;
+      EXPECT_LE(pair.MaxDifference(), kRounding) << c.what << round;
+    }
 }
 
 // An opaque sky: flat colours parted by a slope and a step, as the backdrops are drawn.

@@ -205,6 +205,7 @@ struct Texture::VariantEntry {
   int width = 0, height = 0;
   IntRect part;
   bool smooth = false;  // a part sampled as the whole smooth copy, not as nearest scaling
+  bool modulated = false;  // ModulatedCopy's kind
   uint32_t color = 0;
   SDL_Surface* surface = nullptr;  // given back once uploaded, unless the software target reads it
   bool opaque = false;  // every pixel fully covering: drawn as a plain copy
@@ -266,8 +267,72 @@ bool Texture::HasVariant(const IntRect& src, int width, int height, const SDL_Co
                        (static_cast<uint32_t>(color.g) << 8) | color.b;
   const IntRect whole{0, 0, width, height};
   return std::any_of(_variants.begin(), _variants.end(), [&](const auto& v) {
-    return v->src == src && v->width == width && v->height == height && v->color == key && v->part == whole;
+    return v->src == src && v->width == width && v->height == height && v->color == key && v->part == whole && !v->modulated;
   });
+}
+
+namespace {
+
+// Which scaled, tinted copies were asked for in this frame and the one before. A copy is worth
+// keeping once its size is asked for again; a size asked for once (a camera zooming through a new
+// size every frame) is sampled straight into the target instead.
+class AskedCopies {
+ public:
+  // Notes the ask; whether the same was asked before, in this frame or the last.
+  bool AskedBefore(uint64_t texture, bool modulated, const IntRect& src, int width, int height, SDL_Color color) {
+    const long long frame = RenderSystem::FramesDrawn();
+    if (frame != _frame) {
+      _before.swap(_now);
+      if (frame != _frame + 1) _before.clear();
+      _now.clear();
+      _frame = frame;
+    }
+    const Ask ask{texture, modulated, src, width, height, (static_cast<uint32_t>(color.a) << 24) | (static_cast<uint32_t>(color.r) << 16) |
+                                                   (static_cast<uint32_t>(color.g) << 8) | color.b};
+    // Hundreds a frame (every fading particle asks for its own colour and size).
+    if (!_now.insert(ask).second) return true;
+    return _before.count(ask) != 0;
+  }
+
+ private:
+  struct Ask {
+    uint64_t texture;
+    bool modulated;
+    IntRect src;
+    int width, height;
+    uint32_t color;
+    bool operator==(const Ask&) const = default;
+  };
+  struct AskHash {
+    size_t operator()(const Ask& a) const {
+      uint64_t h = (a.texture * 2 + a.modulated) * 0x9e3779b97f4a7c15ull;
+      for (const int v : {a.src.x, a.src.y, a.src.width, a.src.height, a.width, a.height, static_cast<int>(a.color)})
+        h = (h ^ static_cast<uint32_t>(v)) * 0x100000001b3ull;
+      return static_cast<size_t>(h ^ (h >> 29));
+    }
+  };
+  long long _frame = -1;
+  std::unordered_set<Ask, AskHash> _now, _before;
+};
+
+AskedCopies& Asked() {
+  static auto* asked = new AskedCopies();  // outlives static destructors of pictures
+  return *asked;
+}
+
+}  // namespace
+
+bool Texture::AskedBefore(const IntRect& src, int width, int height, const SDL_Color& color, bool modulated) const {
+  return Asked().AskedBefore(_id, modulated, src, width, height, color);
+}
+
+SDL_Surface* Texture::ModulatedCopy(const IntRect& src, int width, int height, const SDL_Color& color) {
+  VariantEntry* v = FindVariant(src, width, height, color, IntRect{0, 0, width, height}, false, true);
+  if (v && !v->read) {
+    v->read = true;  // never uploaded: the software target blends from it
+    CountVariant(*v);
+  }
+  return v ? v->surface : nullptr;
 }
 
 void Texture::MakeRoomForVariant(size_t bytes) {
@@ -382,7 +447,7 @@ void Texture::CountVariant(VariantEntry& v) {
 
 bool Texture::RefillVariant(VariantEntry& v) {
   if (!Surface()) return false;
-  v.surface = ScaledPixels(v.src, v.width, v.height, v.color, v.part, v.smooth);
+  v.surface = ScaledPixels(v.src, v.width, v.height, v.color, v.part, v.smooth, v.modulated);
   return v.surface != nullptr;
 }
 
@@ -407,9 +472,19 @@ void Texture::DropOutgrownVariants(SDL_Renderer* renderer, const IntRect& src, i
 
 // `src` scaled to width × height and multiplied by `key` (ARGB), only its `part`: a whole copy
 // smoothly, a part as nearest scaling samples the whole; null on failure.
-SDL_Surface* Texture::ScaledPixels(const IntRect& src, int width, int height, uint32_t key, const IntRect& part, bool smooth) {
+SDL_Surface* Texture::ScaledPixels(const IntRect& src, int width, int height, uint32_t key, const IntRect& part, bool smooth,
+                                   bool modulated) {
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, part.width, part.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
+  if (modulated) {
+    const SDL_Color color{static_cast<Uint8>(key >> 16), static_cast<Uint8>(key >> 8), static_cast<Uint8>(key), static_cast<Uint8>(key >> 24)};
+    if (part == IntRect{0, 0, width, height} && soft::NearestModulated(_surface, src, color, out)) {
+      SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
+      return out;
+    }
+    SDL_FreeSurface(out);
+    return nullptr;
+  }
   const bool whole = part == IntRect{0, 0, width, height};
   // A smooth part, or a whole smooth copy: the same pixels as the renderer's stretch then the tint
   // below, several times faster (a zooming camera asks for a new size of each picture every frame).
@@ -463,7 +538,7 @@ SDL_Surface* Texture::ScaledPixels(const IntRect& src, int width, int height, ui
 }
 
 Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part,
-                                            bool smooth) {
+                                            bool smooth, bool modulated) {
   if (_width <= 0 || width <= 0 || height <= 0 || part.width <= 0 || part.height <= 0 || part.x < 0 || part.y < 0 ||
       part.x + part.width > width || part.y + part.height > height || part.width > 4096 || part.height > 4096)
     return nullptr;
@@ -473,7 +548,8 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
                  (static_cast<uint32_t>(color.g) << 8) | color.b;
   ++g_variantTick;
   for (auto& v : _variants)
-    if (v->src == src && v->width == width && v->height == height && v->color == key && v->part == part && v->smooth == smooth) {
+    if (v->src == src && v->width == width && v->height == height && v->color == key && v->part == part && v->smooth == smooth &&
+        v->modulated == modulated) {
       v->lastUsed = static_cast<uint64_t>(g_variantTick);
       v->frame = static_cast<uint64_t>(RenderSystem::FramesDrawn());
       return v.get();
@@ -484,7 +560,7 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
     g_variantsThisFrame = 0;
   }
   if (++g_variantsThisFrame > kMaxNewPerFrame || !Surface()) return nullptr;
-  SDL_Surface* out = ScaledPixels(src, width, height, key, part, smooth);
+  SDL_Surface* out = ScaledPixels(src, width, height, key, part, smooth, modulated);
   if (!out) return nullptr;
   if (_variants.size() >= kMaxVariants) {
     auto oldest = std::min_element(_variants.begin(), _variants.end(), [](auto& a, auto& b) { return a->lastUsed < b->lastUsed; });
@@ -516,6 +592,7 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
   entry->color = key;
   entry->part = part;
   entry->smooth = smooth;
+  entry->modulated = modulated;
   entry->surface = out;
   entry->size = entry->bytes = BytesOf(out);
   entry->lastUsed = static_cast<uint64_t>(g_variantTick);

@@ -92,6 +92,13 @@ class Texture {
                               const PixelSpan** rows = nullptr);
   // Whether the whole copy of that size and colour is kept.
   bool HasVariant(const IntRect& src, int width, int height, const SDL_Color& color) const;
+  // Notes an ask for that copy (a modulated one, below, when `modulated`); whether the same was
+  // asked for before, in this frame or the last: a copy pays only for a picture drawn so again.
+  bool AskedBefore(const IntRect& src, int width, int height, const SDL_Color& color, bool modulated = false) const;
+  // The pixels the software target's general blit blends of `src` scaled to width × height and
+  // multiplied by `color`: sampled as the renderer's nearest scaling samples them, each channel
+  // modulated as it rounds. Kept as the other copies are; null when too many were made this frame.
+  SDL_Surface* ModulatedCopy(const IntRect& src, int width, int height, const SDL_Color& color);
 
  private:
   static uint64_t NextId() {
@@ -110,8 +117,9 @@ class Texture {
   DeviceTexture _silhouetteDevice;
   struct VariantEntry;
   VariantEntry* FindVariant(const IntRect& src, int width, int height, const SDL_Color& color, const IntRect& part,
-                            bool smooth = false);
-  SDL_Surface* ScaledPixels(const IntRect& src, int width, int height, uint32_t key, const IntRect& part, bool smooth);
+                            bool smooth = false, bool modulated = false);
+  SDL_Surface* ScaledPixels(const IntRect& src, int width, int height, uint32_t key, const IntRect& part, bool smooth,
+                            bool modulated = false);
   SDL_Texture* Upload(SDL_Renderer* renderer, VariantEntry* v);
   bool RefillVariant(VariantEntry& v);
   void DropOutgrownVariants(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color);
