@@ -538,13 +538,23 @@ class SameRows {
     constexpr size_t kChunk = 8;
     for (size_t x = 0; x < count; x += kChunk) {
       const size_t n = std::min(kChunk, count - x);
-      if (std::memcmp(upper + x, lower + x, n * sizeof(U16x4)) == 0) continue;
+      if (Same(upper + x, lower + x, n)) continue;
       const int from = static_cast<int>(x), to = static_cast<int>(x + n);
       if (!_spans.empty() && _spans.back().second == from)
         _spans.back().second = to;
       else
         _spans.emplace_back(from, to);
     }
+  }
+  // Whether `n` (at most 8) blended pixels agree: inline, as a call for each chunk costs more than its compare.
+  static bool Same(const U16x4* a, const U16x4* b, size_t n) {
+    if (n < 8) return std::memcmp(a, b, n * sizeof(U16x4)) == 0;
+    uint64_t x[8], y[8];
+    std::memcpy(x, a, sizeof x);
+    std::memcpy(y, b, sizeof y);
+    uint64_t d = 0;
+    for (int k = 0; k < 8; ++k) d |= x[k] ^ y[k];
+    return d == 0;
   }
   std::vector<std::pair<int, int>> _spans;  // columns [from, to) where the two rows differ
   int _at = -1;                             // the source row the spans were found from
