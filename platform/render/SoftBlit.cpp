@@ -332,8 +332,9 @@ bool DrawFrom(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, 
   auto* outPixels = static_cast<uint32_t*>(target->pixels);
   // A small picture scaled or tinted the same way frame after frame (an interface's icons and
   // portraits) blends from a kept copy sampled and tinted so: the same pixels, neither sampled nor
-  // tinted again each frame.
-  constexpr long long kLargestCopy = 512 * 512;
+  // tinted again each frame. Small: a copy past 128 KB is a mapping of its own in the allocator,
+  // and once freed, later ones of its size come from the heap and leave it fragmented.
+  constexpr long long kLargestCopy = 32 * 1024;
   if (owner && !flipX && !flipY && blend == SDL_BLENDMODE_BLEND && (modulated || src.width != dst.w || src.height != dst.h) &&
       static_cast<long long>(dst.w) * dst.h <= kLargestCopy && owner->AskedBefore(src, dst.w, dst.h, color, true))
     if (SDL_Surface* copy = owner->ModulatedCopy(src, dst.w, dst.h, color)) {

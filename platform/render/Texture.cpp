@@ -358,6 +358,29 @@ void Texture::MakeRoomForVariant(size_t bytes) {
   }
 }
 
+// Modulated copies spare only a little work a frame: they keep to a small share of the budget,
+// taken back from the least recently used not drawn in this frame or the last.
+bool Texture::MakeRoomForModulated(size_t bytes) {
+  constexpr size_t kModulatedBudget = size_t{4} << 20;
+  const uint64_t frame = static_cast<uint64_t>(RenderSystem::FramesDrawn());
+  for (;;) {
+    size_t held = 0;
+    Texture* owner = nullptr;
+    size_t at = 0;
+    uint64_t oldest = 0;
+    for (Texture* t : Ledger().holders)
+      for (size_t i = 0; i < t->_variants.size(); ++i) {
+        const VariantEntry& v = *t->_variants[i];
+        if (!v.modulated) continue;
+        held += v.size;
+        if (v.frame + 1 < frame && (!owner || v.lastUsed < oldest)) owner = t, at = i, oldest = v.lastUsed;
+      }
+    if (held + bytes <= kModulatedBudget) return true;
+    if (!owner) return false;
+    owner->EraseVariant(at);
+  }
+}
+
 void Texture::EraseVariant(size_t at) {
   auto& ledger = Ledger();
   ledger.bytes -= std::min(ledger.bytes, _variants[at]->bytes);
@@ -560,6 +583,7 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
     g_variantsThisFrame = 0;
   }
   if (++g_variantsThisFrame > kMaxNewPerFrame || !Surface()) return nullptr;
+  if (modulated && !MakeRoomForModulated(static_cast<size_t>(part.width) * static_cast<size_t>(part.height) * 4)) return nullptr;
   SDL_Surface* out = ScaledPixels(src, width, height, key, part, smooth, modulated);
   if (!out) return nullptr;
   if (_variants.size() >= kMaxVariants) {

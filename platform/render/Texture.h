@@ -97,7 +97,8 @@ class Texture {
   bool AskedBefore(const IntRect& src, int width, int height, const SDL_Color& color, bool modulated = false) const;
   // The pixels the software target's general blit blends of `src` scaled to width × height and
   // multiplied by `color`: sampled as the renderer's nearest scaling samples them, each channel
-  // modulated as it rounds. Kept as the other copies are; null when too many were made this frame.
+  // modulated as it rounds. Kept as the other copies are, within a few megabytes of their own for
+  // the pictures drawn now; null when no room is left or too many were made this frame.
   SDL_Surface* ModulatedCopy(const IntRect& src, int width, int height, const SDL_Color& color);
 
  private:
@@ -125,6 +126,7 @@ class Texture {
   void DropOutgrownVariants(SDL_Renderer* renderer, const IntRect& src, int width, int height, const SDL_Color& color);
   static void CountVariant(VariantEntry& v);
   static void MakeRoomForVariant(size_t bytes);
+  static bool MakeRoomForModulated(size_t bytes);
   void EraseVariant(size_t at);
   void DropVariants();
   std::vector<std::unique_ptr<VariantEntry>> _variants;

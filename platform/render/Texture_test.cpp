@@ -213,6 +213,31 @@ TEST(Variants, TheBudgetEvictsTheLeastRecentlyUsedCopy) {
   SDL_FreeSurface(screen);
 }
 
+// Modulated copies keep to their own few megabytes: past them a new one is refused while the kept
+// ones are drawn, and takes the place of the oldest once that is no longer drawn.
+TEST(Variants, ModulatedCopiesKeepToTheirOwnShare) {
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+  ASSERT_TRUE(screen && renderer);
+  Texture icon("icon", SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+  auto frame = [&] { RenderSystem::RenderFrame(renderer, 8, 8); };
+  frame();
+  frame();
+  const size_t before = Texture::VariantBytes();
+  constexpr size_t kCopy = 512 * 512 * 4;
+  auto tint = [](int i) { return SDL_Color{static_cast<Uint8>(10 * i), 80, 160, 255}; };
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(icon.ModulatedCopy({0, 0, 4, 4}, 512, 512, tint(i))) << i;
+  EXPECT_FALSE(icon.ModulatedCopy({0, 0, 4, 4}, 512, 512, tint(4))) << "all four drawn in this frame";
+  EXPECT_EQ(Texture::VariantBytes(), before + 4 * kCopy);
+  frame();
+  frame();
+  for (int i = 1; i < 4; ++i) EXPECT_TRUE(icon.ModulatedCopy({0, 0, 4, 4}, 512, 512, tint(i))) << i;
+  EXPECT_TRUE(icon.ModulatedCopy({0, 0, 4, 4}, 512, 512, tint(4))) << "in place of the first";
+  EXPECT_EQ(Texture::VariantBytes(), before + 4 * kCopy);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(screen);
+}
+
 // A backdrop scrolled into a new part of its scaled copy each frame keeps the copy it draws, not
 // one for each frame it was drawn in.
 TEST(Variants, APictureShownANewPartEachFrameKeepsOneCopy) {
