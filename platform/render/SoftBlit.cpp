@@ -515,18 +515,21 @@ void Tint(uint32_t* row, size_t count, SDL_Color color) {
 // only across the columns where they differ (a flat sky's few edges).
 class SameRows {
  public:
-  void Reset() { _at = -1; }
+  // For a stretch of the source rows from `origin` on (`pitch` pixels apart), sampled across by `taps`.
+  void Reset(const uint32_t* origin, int pitch, const LinearAxis::Tap* taps, size_t count) {
+    _origin = origin, _pitch = pitch, _taps = taps, _count = count, _at = -1;
+  }
   // Target row `out` from the blended rows of source rows `at` and `at` + 1; `before`, when not
   // null, already holds their blend by another weight (and `tint`, if any, applied).
   void Blend(uint32_t* out, const uint32_t* before, const U16x4* upper, const U16x4* lower, int at, int weight,
-             size_t count, const SDL_Color* tint) {
+             const SDL_Color* tint) {
     if (!before) {
-      Down(out, upper, lower, weight, count);
-      if (tint) Tint(out, count, *tint);
+      Down(out, upper, lower, weight, _count);
+      if (tint) Tint(out, _count, *tint);
       return;
     }
-    if (_at != at) Differ(upper, lower, count), _at = at;
-    if (before != out) std::memcpy(out, before, count * 4);
+    if (_at != at) Differ(at), _at = at;
+    if (before != out) std::memcpy(out, before, _count * 4);
     for (const auto& [from, to] : _spans) {
       Down(out + from, upper + from, lower + from, weight, static_cast<size_t>(to - from));
       if (tint) Tint(out + from, static_cast<size_t>(to - from), *tint);
@@ -534,30 +537,39 @@ class SameRows {
   }
 
  private:
-  void Differ(const U16x4* upper, const U16x4* lower, size_t count) {
+  // The target columns reading a source pixel that differs between rows `at` and `at` + 1: found
+  // in the source, a few times narrower than the target when scaled up.
+  void Differ(int at) {
     _spans.clear();
-    constexpr size_t kChunk = 8;
-    for (size_t x = 0; x < count; x += kChunk) {
-      const size_t n = std::min(kChunk, count - x);
-      if (Same(upper + x, lower + x, n)) continue;
-      const int from = static_cast<int>(x), to = static_cast<int>(x + n);
-      if (!_spans.empty() && _spans.back().second == from)
-        _spans.back().second = to;
-      else
-        _spans.emplace_back(from, to);
+    const uint32_t* upper = _origin + static_cast<ptrdiff_t>(at) * _pitch;
+    const uint32_t* lower = upper + _pitch;
+    const LinearAxis::Tap* end = _taps + _count;
+    const int last = _taps[_count - 1].at + 1;  // the taps read source columns taps[0].at .. last
+    for (int s = _taps[0].at; s <= last;) {
+      if (upper[s] == lower[s]) {
+        ++s;
+        continue;
+      }
+      int e = s + 1;
+      while (e <= last && upper[e] != lower[e]) ++e;
+      // Columns whose two taps reach into [s, e).
+      const auto* first = std::partition_point(_taps, end, [s](const LinearAxis::Tap& t) { return t.at + 1 < s; });
+      const auto* past = std::partition_point(first, end, [e](const LinearAxis::Tap& t) { return t.at < e; });
+      const int from = static_cast<int>(first - _taps), to = static_cast<int>(past - _taps);
+      if (from < to) {
+        if (!_spans.empty() && _spans.back().second >= from)
+          _spans.back().second = std::max(_spans.back().second, to);
+        else
+          _spans.emplace_back(from, to);
+      }
+      s = e;
     }
   }
-  // Whether `n` (at most 8) blended pixels agree: inline, as a call for each chunk costs more than its compare.
-  static bool Same(const U16x4* a, const U16x4* b, size_t n) {
-    if (n < 8) return std::memcmp(a, b, n * sizeof(U16x4)) == 0;
-    uint64_t x[8], y[8];
-    std::memcpy(x, a, sizeof x);
-    std::memcpy(y, b, sizeof y);
-    uint64_t d = 0;
-    for (int k = 0; k < 8; ++k) d |= x[k] ^ y[k];
-    return d == 0;
-  }
-  std::vector<std::pair<int, int>> _spans;  // columns [from, to) where the two rows differ
+  const uint32_t* _origin = nullptr;
+  int _pitch = 0;
+  const LinearAxis::Tap* _taps = nullptr;
+  size_t _count = 0;
+  std::vector<std::pair<int, int>> _spans;  // target columns [from, to) where the two rows differ
   int _at = -1;                             // the source row the spans were found from
 };
 
@@ -609,7 +621,8 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
   const int outPitch = target->pitch / 4;
   auto* outPixels = static_cast<uint32_t*>(target->pixels);
   static SameRows same;  // its spans kept from draw to draw
-  same.Reset();
+  same.Reset(static_cast<const uint32_t*>(source->pixels) + static_cast<ptrdiff_t>(src.y) * (source->pitch / 4) + src.x,
+             source->pitch / 4, taps.data(), w);
   int above = -1;  // the source row the target row above was blended straight from
   int inRow = -1;  // the source row `row` holds a blend from
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
@@ -620,12 +633,12 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
     uint32_t* out = outPixels + static_cast<ptrdiff_t>(y) * outPitch + seen.x;
     // Two opaque rows blend to an opaque one: straight into the target, which it replaces.
     if (!tinted && upperOpaque && lowerOpaque) {
-      same.Blend(out, above == t.at ? out - outPitch : nullptr, upper, lower, t.at, t.weight, w, nullptr);
+      same.Blend(out, above == t.at ? out - outPitch : nullptr, upper, lower, t.at, t.weight, nullptr);
       above = t.at;
       continue;
     }
     above = -1;
-    same.Blend(row.data(), inRow == t.at ? row.data() : nullptr, upper, lower, t.at, t.weight, w, tinted ? &color : nullptr);
+    same.Blend(row.data(), inRow == t.at ? row.data() : nullptr, upper, lower, t.at, t.weight, tinted ? &color : nullptr);
     inRow = t.at;
     const bool opaque = Every(row.data(), w) >= 0xff000000u;
     covers = covers && opaque;
@@ -657,6 +670,7 @@ bool SmoothPart(SDL_Surface* source, const IntRect& src, int width, int height, 
   int heldUpper = -1, heldLower = -1;
   const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
   SameRows same;
+  same.Reset(pixels + static_cast<ptrdiff_t>(src.y) * inPitch + src.x, inPitch, taps.data(), w);
   for (int y = 0; y < part.h; ++y) {
     const LinearAxis::Tap t = down(part.y + y);
     if (heldUpper != t.at) {
@@ -674,7 +688,7 @@ bool SmoothPart(SDL_Surface* source, const IntRect& src, int width, int height, 
     }
     auto* row = static_cast<uint32_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * (out->pitch / 4);
     same.Blend(row, y > 0 && down(part.y + y - 1).at == t.at ? row - out->pitch / 4 : nullptr, upper.data(), lower.data(),
-               t.at, t.weight, w, tinted ? &color : nullptr);
+               t.at, t.weight, tinted ? &color : nullptr);
   }
   return true;
 }
