@@ -337,13 +337,17 @@ bool DrawFrom(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, 
   constexpr long long kLargestCopy = 32 * 1024;
   if (owner && !flipX && !flipY && blend == SDL_BLENDMODE_BLEND && (modulated || src.width != dst.w || src.height != dst.h) &&
       static_cast<long long>(dst.w) * dst.h <= kLargestCopy && owner->AskedBefore(src, dst.w, dst.h, color, true))
-    if (SDL_Surface* copy = owner->ModulatedCopy(src, dst.w, dst.h, color)) {
+    if (const PixelSpan* spans = nullptr; SDL_Surface* copy = owner->ModulatedCopy(src, dst.w, dst.h, color, &spans)) {
       SDL_RenderFlush(renderer);
       for (int y = seen.y; y < seen.y + seen.h; ++y) {
-        const uint32_t* in = static_cast<const uint32_t*>(copy->pixels) + static_cast<ptrdiff_t>(y - dst.y) * (copy->pitch / 4) +
-                             (seen.x - dst.x);
-        uint32_t* out = outPixels + static_cast<ptrdiff_t>(y) * outPitch + seen.x;
-        unscaled ? RowUnscaled(out, in, seen.w) : Row(out, in, seen.w, SDL_Color{255, 255, 255, 255}, false);
+        // Only the row's span: its clear ends leave the target as it is.
+        const int first = seen.x - dst.x;
+        const int from = spans ? std::max(first, spans[y - dst.y].from) : first;
+        const int to = spans ? std::min(first + seen.w, spans[y - dst.y].to) : first + seen.w;
+        if (from >= to) continue;
+        const uint32_t* in = static_cast<const uint32_t*>(copy->pixels) + static_cast<ptrdiff_t>(y - dst.y) * (copy->pitch / 4) + from;
+        uint32_t* out = outPixels + static_cast<ptrdiff_t>(y) * outPitch + dst.x + from;
+        unscaled ? RowUnscaled(out, in, to - from) : Row(out, in, to - from, SDL_Color{255, 255, 255, 255}, false);
       }
       return true;
     }

@@ -326,12 +326,13 @@ bool Texture::AskedBefore(const IntRect& src, int width, int height, const SDL_C
   return Asked().AskedBefore(_id, modulated, src, width, height, color);
 }
 
-SDL_Surface* Texture::ModulatedCopy(const IntRect& src, int width, int height, const SDL_Color& color) {
+SDL_Surface* Texture::ModulatedCopy(const IntRect& src, int width, int height, const SDL_Color& color, const PixelSpan** rows) {
   VariantEntry* v = FindVariant(src, width, height, color, IntRect{0, 0, width, height}, false, true);
   if (v && !v->read) {
     v->read = true;  // never uploaded: the software target blends from it
     CountVariant(*v);
   }
+  if (rows) *rows = v ? v->rows.data() : nullptr;
   return v ? v->surface : nullptr;
 }
 

@@ -99,7 +99,9 @@ class Texture {
   // multiplied by `color`: sampled as the renderer's nearest scaling samples them, each channel
   // modulated as it rounds. Kept as the other copies are, within a few megabytes of their own for
   // the pictures drawn now; null when no room is left or too many were made this frame.
-  SDL_Surface* ModulatedCopy(const IntRect& src, int width, int height, const SDL_Color& color);
+  // With `rows`, also where each of its rows holds pixels.
+  SDL_Surface* ModulatedCopy(const IntRect& src, int width, int height, const SDL_Color& color,
+                             const PixelSpan** rows = nullptr);
 
  private:
   static uint64_t NextId() {
