@@ -52,12 +52,18 @@ class RectTransform : public Component {
 
   // Writes the pivot's place into the object's local position (the layout pass does this each frame).
   void ApplyLayout();
+  // The same for a pass from the canvas down, which hands each object its parent's LocalRect()
+  // (an empty rect when the parent has no rect transform) instead of asking up the parents.
+  void ApplyLayoutIn(const Rect& parent);
+  Rect LocalRectIn(const Rect& parent) const;
 
  private:
   Rect ParentRect() const;
   Vector2 AnchorReference(const Rect& parent) const;
   void Sync() const;
-  void ApplyChain() const;
+  void SyncIn(const Rect& parent) const;
+  // Lays out the object and its parents; its LocalRect().
+  Rect ApplyChain() const;
 
   Vector2 _anchorMin{0.5f, 0.5f};
   Vector2 _anchorMax{0.5f, 0.5f};
