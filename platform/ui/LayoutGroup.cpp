@@ -74,9 +74,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float positi
     sd.y = size;
     pos.y = -position - size * (1 - pivot.y);
   }
-  child->SetAnchors(amin, amax);
-  child->SetSizeDelta(sd);
-  child->SetAnchoredPosition(pos);
+  child->Place(amin, amax, sd, pos);
 }
 
 Vector2 LayoutGroup::Size() const { return RectTransform::Get(Object())->Size(); }

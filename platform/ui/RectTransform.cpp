@@ -136,6 +136,15 @@ void RectTransform::SetOffsetMax(Vector2 v) {
   ApplyLayout();
 }
 
+void RectTransform::Place(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta, Vector2 anchoredPosition) {
+  Sync();
+  _anchorMin = anchorMin;
+  _anchorMax = anchorMax;
+  _sizeDelta = sizeDelta;
+  _anchoredPosition = anchoredPosition;
+  ApplyLayout();
+}
+
 void RectTransform::Stretch() {
   Sync();
   _anchorMin = {0, 0};

@@ -34,6 +34,8 @@ class RectTransform : public Component {
   Vector2 OffsetMax() const;
   void SetOffsetMin(Vector2 v);
   void SetOffsetMax(Vector2 v);
+  // Anchors, size and anchored position at once, laid out once (a layout group places each child).
+  void Place(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta, Vector2 anchoredPosition);
   // Fills the parent (anchors 0..1, no offsets).
   void Stretch();
   // Sets the size on one axis (0 = x, 1 = y) keeping the anchors.
