@@ -3,6 +3,7 @@
 // at every step up the hierarchy, for every component of every object of a walk: the answer for
 // each type is kept.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <typeinfo>
 
@@ -13,16 +14,25 @@ namespace platform::detail {
 // Whether `c` is a T.
 template <class T>
 bool IsA(const Component& c) {
-  // A small table by the type's address; a type that loses its place is asked again.
+  // A small open table by the type's address: a type keeps its place, so types whose places would
+  // collide do not push each other out at every step of a walk. A full stretch asks every time.
   struct Known {
     const std::type_info* type;
     bool is;
   };
-  thread_local std::array<Known, 64> known;  // zeroed: no type
+  constexpr size_t kSize = 128, kProbes = 8;
+  thread_local std::array<Known, kSize> known;  // zeroed: no type
   const std::type_info* type = &typeid(c);
-  Known& k = known[(reinterpret_cast<uintptr_t>(type) >> 4) % known.size()];
-  if (k.type != type) k = {type, dynamic_cast<const T*>(&c) != nullptr};
-  return k.is;
+  size_t at = static_cast<size_t>((reinterpret_cast<uintptr_t>(type) * uint64_t{0x9E3779B97F4A7C15}) >> 57);
+  for (size_t i = 0; i < kProbes; ++i, at = (at + 1) % kSize) {
+    Known& k = known[at];
+    if (k.type == type) return k.is;
+    if (!k.type) {
+      k = {type, dynamic_cast<const T*>(&c) != nullptr};
+      return k.is;
+    }
+  }
+  return dynamic_cast<const T*>(&c) != nullptr;
 }
 
 }  // namespace platform::detail

@@ -40,6 +40,8 @@ class Component : public Lifetimed {
   bool IsActiveAndEnabled() const;
   // True from the Destroy call on (the object goes at the end of the frame).
   bool IsDestroying() const;
+  // Only this component's own Destroy call, as GetComponent skips it (not its objects').
+  bool DestroyRequested() const { return _destroyRequested; }
 
   template <class T>
   T* GetComponent() const;

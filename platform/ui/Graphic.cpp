@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "platform/render/Camera.h"
@@ -57,7 +59,7 @@ Color Graphic::DrawColor(const UiDrawContext& context) const {
 // target's pixels, as the renderer would draw it: its two triangles become one rectangle from the
 // whole pixel at or left of each corner, and the picture's part loses its last column and row to the
 // renderer's own rounding. False when the case is not one handled here.
-static bool EmitDirect(const UiDrawContext& ctx, const std::vector<LocalVertex>& fan, const SDL_Vertex* v,
+static bool EmitDirect(const UiDrawContext& ctx, std::span<const LocalVertex> fan, const SDL_Vertex* v,
                        platform::Texture* owner, SDL_Texture* texture, IntRect source, SDL_Color c) {
   const bool textured = texture || owner;
   if (fan.size() != 4) return false;
@@ -101,7 +103,7 @@ static bool EmitDirect(const UiDrawContext& ctx, const std::vector<LocalVertex>&
 // An upright, unflipped quad of a renderer texture (a camera's picture shown full screen) as one
 // copy: the software renderer's triangles would sample every pixel one by one. False when the
 // case is not one handled here.
-static bool EmitCopy(const UiDrawContext& ctx, const std::vector<LocalVertex>& fan, const SDL_Vertex* v, SDL_Texture* texture,
+static bool EmitCopy(const UiDrawContext& ctx, std::span<const LocalVertex> fan, const SDL_Vertex* v, SDL_Texture* texture,
                      int texW, int texH, SDL_Color c) {
   if (!texture || fan.size() != 4 || texW <= 0 || texH <= 0 || !soft::Target(ctx.renderer)) return false;
   constexpr float kEps = 1e-3f;
@@ -130,14 +132,19 @@ static bool EmitCopy(const UiDrawContext& ctx, const std::vector<LocalVertex>& f
 
 // Maps local points through the object's transform into renderer coordinates (y down). With an
 // `owner` and no `texture`, the renderer's copy of the owner is made only if the renderer draws it.
-static void Emit(const SceneObject* object, const UiDrawContext& ctx, const std::vector<LocalVertex>& fan, SDL_Texture* texture,
+static void Emit(const SceneObject* object, const UiDrawContext& ctx, std::span<const LocalVertex> fan, SDL_Texture* texture,
                  IntRect source, int texW, int texH, Color color, platform::Texture* owner = nullptr) {
   const bool textured = texture || owner;
   if (fan.size() < 3) return;
-  std::vector<SDL_Vertex> v;
-  v.reserve(fan.size());
+  // Quads and the sectors of a filled image fit the small buffers.
+  constexpr size_t kSmall = 8;
+  const size_t n = fan.size();
+  std::array<SDL_Vertex, kSmall> small;
+  std::vector<SDL_Vertex> large(n > kSmall ? n : 0);
+  SDL_Vertex* v = n > kSmall ? large.data() : small.data();
   SDL_Color c = ToSdl(color);
-  for (auto& lv : fan) {
+  for (size_t i = 0; i < n; ++i) {
+    const LocalVertex& lv = fan[i];
     Vector2 w = ctx.ToScreen(object->TransformPoint(Vector3{lv.p.x, lv.p.y}));
     SDL_Vertex sv;
     sv.position = {w.x, static_cast<float>(ctx.screenHeight) - w.y};
@@ -149,17 +156,17 @@ static void Emit(const SceneObject* object, const UiDrawContext& ctx, const std:
     } else {
       sv.tex_coord = {0, 0};
     }
-    v.push_back(sv);
+    v[i] = sv;
   }
   if (frame::Noting()) {
     frame::Note note(ctx.renderer, frame::Kind::Interface);
     note.Add(texture).Add(owner ? owner->Id() : uint64_t{0}).Add(source.x).Add(source.y).Add(source.width).Add(source.height);
-    note.Add(texW).Add(texH).Add(static_cast<int>(v.size()));
-    for (size_t i = 0; i < v.size(); ++i) note.Add(v[i]).Add(fan[i].uv.x).Add(fan[i].uv.y);
+    note.Add(texW).Add(texH).Add(static_cast<int>(n));
+    for (size_t i = 0; i < n; ++i) note.Add(v[i]).Add(fan[i].uv.x).Add(fan[i].uv.y);
     return;
   }
-  if (EmitDirect(ctx, fan, v.data(), owner, texture, source, c)) return;
-  if (!owner && EmitCopy(ctx, fan, v.data(), texture, texW, texH, c)) return;
+  if (EmitDirect(ctx, fan, v, owner, texture, source, c)) return;
+  if (!owner && EmitCopy(ctx, fan, v, texture, texW, texH, c)) return;
   const bool made = !texture && owner;
   if (made) {
     texture = owner->Handle(ctx.renderer);
@@ -169,17 +176,18 @@ static void Emit(const SceneObject* object, const UiDrawContext& ctx, const std:
     SDL_SetTextureBlendMode(texture, blend);
   }
   std::vector<int> idx;
-  for (size_t i = 1; i + 1 < v.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
-  RenderTriangles(ctx.renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  idx.reserve(3 * (n - 2));
+  for (size_t i = 1; i + 1 < n; ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+  RenderTriangles(ctx.renderer, texture, v, static_cast<int>(n), idx.data(), static_cast<int>(idx.size()));
   if (made) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void Graphic::DrawQuad(const UiDrawContext& ctx, Rect a, Rect uv, SDL_Texture* texture, IntRect source, int texW, int texH,
                        Color color) const {
-  std::vector<LocalVertex> fan{{{a.x, a.y}, {uv.x, uv.y}},
-                               {{a.x + a.width, a.y}, {uv.x + uv.width, uv.y}},
-                               {{a.x + a.width, a.y + a.height}, {uv.x + uv.width, uv.y + uv.height}},
-                               {{a.x, a.y + a.height}, {uv.x, uv.y + uv.height}}};
+  const std::array<LocalVertex, 4> fan{{{{a.x, a.y}, {uv.x, uv.y}},
+                                        {{a.x + a.width, a.y}, {uv.x + uv.width, uv.y}},
+                                        {{a.x + a.width, a.y + a.height}, {uv.x + uv.width, uv.y + uv.height}},
+                                        {{a.x, a.y + a.height}, {uv.x, uv.y + uv.height}}}};
   Emit(Object(), ctx, fan, texture, source, texW, texH, color);
 }
 
@@ -225,12 +233,15 @@ void Image::Draw(UiDrawContext& ctx) {
     return;
   }
 
-  std::vector<LocalVertex> fan;
+  std::array<LocalVertex, 4> quadFan;
+  std::vector<LocalVertex> sector;
+  std::span<const LocalVertex> fan;
   auto quad = [&](Rect a, Rect uv) {
-    fan = {{{a.x, a.y}, {uv.x, uv.y}},
-           {{a.x + a.width, a.y}, {uv.x + uv.width, uv.y}},
-           {{a.x + a.width, a.y + a.height}, {uv.x + uv.width, uv.y + uv.height}},
-           {{a.x, a.y + a.height}, {uv.x, uv.y + uv.height}}};
+    quadFan = {{{{a.x, a.y}, {uv.x, uv.y}},
+                {{a.x + a.width, a.y}, {uv.x + uv.width, uv.y}},
+                {{a.x + a.width, a.y + a.height}, {uv.x + uv.width, uv.y + uv.height}},
+                {{a.x, a.y + a.height}, {uv.x, uv.y + uv.height}}}};
+    fan = quadFan;
   };
   float f = _type == ImageType::Filled ? _fillAmount : 1.f;
   if (f <= 0) return;
@@ -259,7 +270,7 @@ void Image::Draw(UiDrawContext& ctx) {
       Vector2 p = c + d * std::min(tx, ty);
       return LocalVertex{p, {(p.x - r.x) / r.width, (p.y - r.y) / r.height}};
     };
-    fan.push_back({c, {0.5f, 0.5f}});
+    sector.push_back({c, {0.5f, 0.5f}});
     // Corners sit at the angles of the rectangle's diagonals; add those inside the sweep in order.
     float diag = std::atan2(r.height, r.width) * math::Rad2Deg;
     float corners[4] = {diag, 180 - diag, 180 + diag, 360 - diag};
@@ -275,7 +286,8 @@ void Image::Draw(UiDrawContext& ctx) {
     if (sweep < 0) std::reverse(inside.begin(), inside.end());
     angles.insert(angles.end(), inside.begin(), inside.end());
     angles.push_back(start + sweep);
-    for (float a : angles) fan.push_back(boundary(a));
+    for (float a : angles) sector.push_back(boundary(a));
+    fan = sector;
   }
   Emit(Object(), ctx, fan, nullptr, src, tw, th, color, texture && texture->Width() > 0 ? texture.get() : nullptr);
   if (_material.kind == MaterialKind::Tinted && texture && _material.tint.a > 0) {

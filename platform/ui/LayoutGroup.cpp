@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiInternal.h"
 #include "platform/base/Saturate.h"
 
 namespace platform {
@@ -15,7 +16,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   if (!Object()) return out;
   for (SceneObject* child : Object()->Children()) {
     if (!child->ActiveSelf() || child->IsDestroying()) continue;
-    auto* le = child->GetComponent<LayoutElement>();
+    auto* le = detail::Find<LayoutElement>(child);
     if (le && le->Enabled() && le->IgnoreLayout()) continue;
     out.push_back(RectTransform::Get(child));
   }
@@ -23,7 +24,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
 }
 
 static LayoutElement* ElementOf(RectTransform* child) {
-  auto* le = child->Object()->GetComponent<LayoutElement>();
+  auto* le = detail::Find<LayoutElement>(child->Object());
   return le && le->Enabled() ? le : nullptr;
 }
 
@@ -41,7 +42,7 @@ float LayoutGroup::PreferredOf(RectTransform* child, int axis) {
     float v = axis == 0 ? le->PreferredWidth() : le->PreferredHeight();
     if (v >= 0) return std::max(v, MinOf(child, axis));
   }
-  if (auto* group = child->Object()->GetComponent<LayoutGroup>(); group && group->Enabled()) {
+  if (auto* group = detail::Find<LayoutGroup>(child->Object()); group && group->Enabled()) {
     result = group->PreferredSize(axis);
   } else {
     for (auto* g : child->Object()->GetComponents<Graphic>())
@@ -73,9 +74,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float positi
     sd.y = size;
     pos.y = -position - size * (1 - pivot.y);
   }
-  child->SetAnchors(amin, amax);
-  child->SetSizeDelta(sd);
-  child->SetAnchoredPosition(pos);
+  child->Place(amin, amax, sd, pos);
 }
 
 Vector2 LayoutGroup::Size() const { return RectTransform::Get(Object())->Size(); }

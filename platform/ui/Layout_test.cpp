@@ -192,6 +192,41 @@ TEST_F(Layout, ContentSizeFitterGrowsWithItsGroup) {
   EXPECT_NEAR(RectTransform::Get(g->Object())->Size().y, 4 * 60 + 3 * 4, 0.01f);
 }
 
+// One layout pass hands each object its parent's rect as it is after the parent's own fitter and
+// group: asking up the parents afterwards moves nothing.
+TEST_F(Layout, OnePassPlacesEachObjectInItsParentsFinalRect) {
+  auto* g = Group<VerticalLayoutGroup>({300, 10});
+  // Grows upwards from its bottom edge, so its rows move with its height.
+  RectTransform::Get(g->Object())->SetPivot({0, 0});
+  g->SetChildControlSize(true, false);
+  g->Object()->AddComponent<ContentSizeFitter>()->SetFit(ContentSizeFitter::FitMode::Unconstrained,
+                                                           ContentSizeFitter::FitMode::PreferredSize);
+  std::vector<RectTransform*> all{RectTransform::Get(g->Object())};
+  for (int i = 0; i < 3; ++i) {
+    RectTransform* row = Child(g, {0, 60});
+    all.push_back(row);
+    // A corner badge of the row (follows the row's width) and a strip along the badge's bottom.
+    RectTransform* badge = RectTransform::Get(SceneObject::Create("Badge", row->Object()));
+    badge->SetAnchors({1, 1}, {1, 1});
+    badge->SetPivot({1, 1});
+    badge->SetSizeDelta({20, 20});
+    RectTransform* strip = RectTransform::Get(SceneObject::Create("Strip", badge->Object()));
+    strip->SetAnchors({0, 0}, {1, 0});
+    strip->SetPivot({0.5f, 0});
+    strip->SetSizeDelta({0, 4});
+    all.push_back(badge);
+    all.push_back(strip);
+  }
+  UiSystem::UpdateLayout();
+  for (RectTransform* rt : all) {
+    Vector3 laid = rt->Object()->LocalPosition();
+    rt->ApplyLayout();
+    EXPECT_EQ(rt->Object()->LocalPosition(), laid) << rt->Object()->Name();
+  }
+  ExpectRect(RectTransform::Get(g->Object()), {100, 1000, 300, 180});
+  ExpectRect(all[2], {100 + 300 - 20, 1000 + 180 - 20, 20, 20});
+}
+
 }  // namespace
 }  // namespace platform::uitest
 

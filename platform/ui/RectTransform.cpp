@@ -1,14 +1,15 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/ui/UiInternal.h"
 
 namespace platform {
 
 RectTransform* RectTransform::Get(SceneObject* object) {
-  return object ? object->GetOrAddComponent<RectTransform>() : nullptr;
+  if (!object) return nullptr;
+  if (auto* rt = detail::Find<RectTransform>(object)) return rt;
+  return object->AddComponent<RectTransform>();
 }
 
 Rect RectTransform::ParentRect() const {
@@ -29,17 +30,37 @@ void RectTransform::Sync() const {
   if (!Object()) return;
   Vector2 local = Object()->LocalPosition().XY();
   if (_hasWritten && local == _written) return;
+  SyncIn(ParentRect());
+}
+
+void RectTransform::SyncIn(const Rect& parent) const {
+  if (!Object()) return;
+  Vector2 local = Object()->LocalPosition().XY();
+  if (_hasWritten && local == _written) return;
   _hasWritten = true;
-  _anchoredPosition = local - AnchorReference(ParentRect());
+  _anchoredPosition = local - AnchorReference(parent);
   _written = local;
 }
 
+namespace {
+
+// Lays out `o` after its parents, from the top; its LocalRect(), or an empty rect without a rect
+// transform (what its children take as their parent's).
+Rect ApplyFromTop(const SceneObject* o) {
+  Rect parent = o->Parent() ? ApplyFromTop(o->Parent()) : Rect{};
+  auto* rt = detail::Find<RectTransform>(o);
+  if (!rt) return {};
+  rt->ApplyLayoutIn(parent);
+  return rt->LocalRectIn(parent);
+}
+
+}  // namespace
+
 // Local positions may be stale until the layout pass (a parent was resized); answers must not be.
-void RectTransform::ApplyChain() const {
-  std::vector<RectTransform*> chain;
-  for (SceneObject* o = Object(); o; o = o->Parent())
-    if (auto* rt = detail::Find<RectTransform>(o)) chain.push_back(rt);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->ApplyLayout();
+Rect RectTransform::ApplyChain() const {
+  Rect parent = Object()->Parent() ? ApplyFromTop(Object()->Parent()) : Rect{};
+  const_cast<RectTransform*>(this)->ApplyLayoutIn(parent);
+  return LocalRectIn(parent);
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
@@ -49,8 +70,13 @@ Vector2 RectTransform::AnchoredPosition() const {
 
 void RectTransform::ApplyLayout() {
   if (!Object()) return;
-  Sync();
-  Vector2 p = AnchorReference(ParentRect()) + _anchoredPosition;
+  ApplyLayoutIn(ParentRect());
+}
+
+void RectTransform::ApplyLayoutIn(const Rect& parent) {
+  if (!Object()) return;
+  SyncIn(parent);
+  Vector2 p = AnchorReference(parent) + _anchoredPosition;
   Vector3 local = Object()->LocalPosition();
   Object()->SetLocalPosition({p.x, p.y, local.z});
   _written = p;
@@ -110,6 +136,15 @@ void RectTransform::SetOffsetMax(Vector2 v) {
   ApplyLayout();
 }
 
+void RectTransform::Place(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta, Vector2 anchoredPosition) {
+  Sync();
+  _anchorMin = anchorMin;
+  _anchorMax = anchorMax;
+  _sizeDelta = sizeDelta;
+  _anchoredPosition = anchoredPosition;
+  ApplyLayout();
+}
+
 void RectTransform::Stretch() {
   Sync();
   _anchorMin = {0, 0};
@@ -129,21 +164,22 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 }
 
 Vector2 RectTransform::Size() const {
-  Rect p = ParentRect();
-  return {p.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x, p.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
+  Rect r = LocalRect();
+  return {r.width, r.height};
 }
 
-Rect RectTransform::LocalRect() const {
-  Vector2 s = Size();
+Rect RectTransform::LocalRect() const { return LocalRectIn(ParentRect()); }
+
+Rect RectTransform::LocalRectIn(const Rect& p) const {
+  Vector2 s{p.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x, p.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
   return {-_pivot.x * s.x, -_pivot.y * s.y, s.x, s.y};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-  Rect r = LocalRect();
+  Rect r = Object() ? ApplyChain() : LocalRect();
   std::array<Vector3, 4> c{Vector3{r.x, r.y}, Vector3{r.x, r.y + r.height}, Vector3{r.x + r.width, r.y + r.height},
                            Vector3{r.x + r.width, r.y}};
   if (!Object()) return c;
-  ApplyChain();
   for (auto& p : c) p = Object()->TransformPoint(p);
   return c;
 }
@@ -167,8 +203,14 @@ Vector2 RectTransform::ScreenToLocal(Vector2 screen) const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
-  Vector2 local = ScreenToLocal(screen);
-  Rect r = LocalRect();
+  Vector2 local = screen;
+  Rect r;
+  if (Object()) {
+    r = ApplyChain();
+    local = Object()->InverseTransformPoint(Vector3{screen.x, screen.y}).XY();
+  } else {
+    r = LocalRect();
+  }
   return local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y && local.y <= r.y + r.height;
 }
 

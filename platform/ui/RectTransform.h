@@ -34,6 +34,8 @@ class RectTransform : public Component {
   Vector2 OffsetMax() const;
   void SetOffsetMin(Vector2 v);
   void SetOffsetMax(Vector2 v);
+  // Anchors, size and anchored position at once, laid out once (a layout group places each child).
+  void Place(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta, Vector2 anchoredPosition);
   // Fills the parent (anchors 0..1, no offsets).
   void Stretch();
   // Sets the size on one axis (0 = x, 1 = y) keeping the anchors.
@@ -52,12 +54,18 @@ class RectTransform : public Component {
 
   // Writes the pivot's place into the object's local position (the layout pass does this each frame).
   void ApplyLayout();
+  // The same for a pass from the canvas down, which hands each object its parent's LocalRect()
+  // (an empty rect when the parent has no rect transform) instead of asking up the parents.
+  void ApplyLayoutIn(const Rect& parent);
+  Rect LocalRectIn(const Rect& parent) const;
 
  private:
   Rect ParentRect() const;
   Vector2 AnchorReference(const Rect& parent) const;
   void Sync() const;
-  void ApplyChain() const;
+  void SyncIn(const Rect& parent) const;
+  // Lays out the object and its parents; its LocalRect().
+  Rect ApplyChain() const;
 
   Vector2 _anchorMin{0.5f, 0.5f};
   Vector2 _anchorMax{0.5f, 0.5f};

@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the drawing pass and the event system; not for other modules.
 #include <functional>
+#include <type_traits>
 
 #include "platform/base/Math.h"
 #include "platform/core/KindOf.h"
@@ -20,20 +21,29 @@ struct UiVisit {
   const Camera* camera = nullptr;  // world-space canvases
 };
 
-// o->GetComponent<T>(), asked only of an object that holds a T.
+// o->GetComponent<T>() in one pass, with the kept type answers instead of a dynamic_cast per component.
 template <class T>
 T* Find(const SceneObject* o) {
   for (auto& c : o->Components())
-    if (IsA<T>(*c)) return o->GetComponent<T>();
+    if (!c->DestroyRequested() && IsA<T>(*c)) {
+      if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c.get());
+      else
+        return dynamic_cast<T*>(c.get());
+    }
   return nullptr;
 }
 
-// o->GetComponents<T>(), the same way.
-template <class T>
-std::vector<T*> FindAll(const SceneObject* o) {
+// Calls f for each of o->GetComponents<T>(), in the same order, without the list.
+template <class T, class F>
+void ForEach(const SceneObject* o, F&& f) {
   for (auto& c : o->Components())
-    if (IsA<T>(*c)) return o->GetComponents<T>();
-  return {};
+    if (!c->DestroyRequested() && IsA<T>(*c)) {
+      if constexpr (std::is_base_of_v<Component, T>)
+        f(static_cast<T*>(c.get()));
+      else
+        f(dynamic_cast<T*>(c.get()));
+    }
 }
 
 // Every enabled graphic of the canvases in drawing order (bottom first).

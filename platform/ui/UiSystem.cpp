@@ -34,11 +34,11 @@ struct WalkState {
 };
 
 void ApplyObject(const SceneObject* o, WalkState& s) {
-  for (auto* g : detail::FindAll<CanvasGroup>(o)) {
-    if (!g->Enabled()) continue;
+  detail::ForEach<CanvasGroup>(o, [&](const CanvasGroup* g) {
+    if (!g->Enabled()) return;
     s.alpha = g->IgnoreParentGroups() ? g->Alpha() : s.alpha * g->Alpha();
     s.blocks = g->IgnoreParentGroups() ? g->BlocksRaycasts() : (s.blocks && g->BlocksRaycasts());
-  }
+  });
   // Masks clip in screen pixels: overlay canvases only.
   if (auto* m = detail::Find<RectMask2D>(o); m && m->Enabled() && !s.camera) {
     Rect r = RectTransform::Get(const_cast<SceneObject*>(o))->ScreenRect();
@@ -51,22 +51,41 @@ void Walk(const SceneObject* o, const Canvas* layer, WalkState s, const std::fun
   if (!o->ActiveSelf() || o->IsDestroying()) return;
   if (auto* c = detail::Find<Canvas>(o); c && c != layer && c->Enabled() && c->OverrideSorting()) return;  // own layer
   ApplyObject(o, s);
-  // Collected first: drawing may add components (a rect transform) to the object.
-  std::vector<std::pair<Graphic*, Lifetime>> graphics;
+  // Collected first: drawing may add components (a rect transform) to the object. Most objects hold
+  // one graphic at most, kept without a list.
+  std::pair<Graphic*, Lifetime> first;
+  std::vector<std::pair<Graphic*, Lifetime>> more;
   for (auto& comp : o->Components())
-    if (auto* g = detail::IsA<Graphic>(*comp) ? dynamic_cast<Graphic*>(comp.get()) : nullptr; g && g->Enabled() && !g->IsDestroying())
-      graphics.emplace_back(g, g->GetLifetime());
-  for (auto& [g, life] : graphics)
-    if (!life.expired()) visit({g, s.alpha, s.blocks, s.clipped, s.clip, s.camera});
+    if (auto* g = detail::IsA<Graphic>(*comp) ? static_cast<Graphic*>(comp.get()) : nullptr; g && g->Enabled() && !g->IsDestroying()) {
+      if (!first.first)
+        first = {g, g->GetLifetime()};
+      else
+        more.emplace_back(g, g->GetLifetime());
+    }
+  if (first.first) {
+    if (!first.second.expired()) visit({first.first, s.alpha, s.blocks, s.clipped, s.clip, s.camera});
+    for (auto& [g, life] : more)
+      if (!life.expired()) visit({g, s.alpha, s.blocks, s.clipped, s.clip, s.camera});
+  }
   for (SceneObject* child : o->Children()) Walk(child, layer, s, visit);
 }
 
-void LayoutTree(SceneObject* o) {
+// `parent` is o's parent's LocalRect(). Nothing below an object changes that object's rect, so each
+// rect is worked out once, after the object's own fitter and group, and handed to its children.
+void LayoutTree(SceneObject* o, const Rect& parent) {
   if (!o->ActiveSelf() || o->IsDestroying()) return;
   if (auto* fitter = detail::Find<ContentSizeFitter>(o); fitter && fitter->Enabled()) fitter->Fit();
-  if (auto* rt = detail::Find<RectTransform>(o)) rt->ApplyLayout();
+  auto* rt = detail::Find<RectTransform>(o);
+  if (rt) rt->ApplyLayoutIn(parent);
   if (auto* group = detail::Find<LayoutGroup>(o); group && group->Enabled()) group->SetLayout();
-  for (SceneObject* child : o->Children()) LayoutTree(child);
+  const Rect own = rt ? rt->LocalRectIn(parent) : Rect{};
+  for (SceneObject* child : o->Children()) LayoutTree(child, own);
+}
+
+void LayoutTree(SceneObject* o) {
+  const SceneObject* up = o->Parent();
+  const RectTransform* rt = up ? detail::Find<RectTransform>(up) : nullptr;
+  LayoutTree(o, rt ? rt->LocalRect() : Rect{});
 }
 
 }  // namespace
