@@ -577,13 +577,9 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
         // A text picture: straight into the software target (the renderer's own modulated blit of a
         // fading text costs more than the rest of a battle frame).
         if (turn == 0 && !flip && !owner && pixels)
-          if (SDL_Surface* target = soft::Target(_sdl)) {
-            // At its own size and untinted only the spans of its rows are blended.
-            if (rows && iw == src.w && ih == src.h && blend == SDL_BLENDMODE_BLEND && c.r == 255 && c.g == 255 && c.b == 255 &&
-                c.a == 255 && soft::DrawUnscaled(_sdl, target, pixels, src, dst.x, dst.y, rows))
-              return;
-            if (soft::DrawSurface(_sdl, target, pixels, IntRect{src.x, src.y, src.w, src.h}, dst, false, false, c, blend)) return;
-          }
+          if (SDL_Surface* target = soft::Target(_sdl);
+              target && soft::DrawText(_sdl, target, pixels, IntRect{src.x, src.y, src.w, src.h}, dst, c, blend, rows))
+            return;
         if (turn == 0 && !flip && owner && iw == src.w && ih == src.h && blend == SDL_BLENDMODE_BLEND && c.r == 255 &&
             c.g == 255 && c.b == 255 && c.a == 255)
           if (SDL_Surface* target = soft::Target(_sdl); target && soft::DrawUnscaled(_sdl, target, owner->Surface(), src, dst.x, dst.y))

@@ -506,12 +506,7 @@ void TextImage::Draw(SDL_Renderer* renderer, const SDL_FRect& dst, Color tint, f
   if (angleDegrees == 0 && std::fabs(dst.x) < kFar && std::fabs(dst.y) < kFar && std::fabs(dst.w) < kFar && std::fabs(dst.h) < kFar)
     if (SDL_Surface* target = soft::Target(renderer)) {
       const SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
-      // At its own size and untinted only the spans of its rows are blended.
-      if (whole.w == _surface->w && whole.h == _surface->h && mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255 &&
-          soft::DrawUnscaled(renderer, target, _surface, SDL_Rect{0, 0, whole.w, whole.h}, whole.x, whole.y, Rows()))
-        return;
-      if (soft::DrawSurface(renderer, target, _surface, IntRect{0, 0, _surface->w, _surface->h}, whole, false, false, mod,
-                            SDL_BLENDMODE_BLEND))
+      if (soft::DrawText(renderer, target, _surface, IntRect{0, 0, _surface->w, _surface->h}, whole, mod, SDL_BLENDMODE_BLEND, Rows()))
         return;
     }
   SDL_Texture* tex = Texture(renderer);

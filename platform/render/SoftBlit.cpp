@@ -305,6 +305,15 @@ bool DrawSurface(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sourc
   return DrawFrom(renderer, target, source, nullptr, src, dst, flipX, flipY, color, blend);
 }
 
+bool DrawText(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const IntRect& src, const SDL_Rect& dst,
+              SDL_Color color, SDL_BlendMode blend, const PixelSpan* rows) {
+  if (rows && src.width == dst.w && src.height == dst.h && blend == SDL_BLENDMODE_BLEND && color.r == 255 && color.g == 255 &&
+      color.b == 255 && color.a == 255 &&
+      DrawUnscaled(renderer, target, source, SDL_Rect{src.x, src.y, src.width, src.height}, dst.x, dst.y, rows))
+    return true;
+  return DrawSurface(renderer, target, source, src, dst, false, false, color, blend);
+}
+
 namespace {
 
 bool DrawFrom(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, Texture* owner, const IntRect& src,

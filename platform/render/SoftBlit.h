@@ -32,6 +32,10 @@ bool NearestModulated(SDL_Surface* source, const IntRect& src, SDL_Color color, 
 // The same from an ARGB surface (a text picture has no Texture).
 bool DrawSurface(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const IntRect& src, const SDL_Rect& dst,
                  bool flipX, bool flipY, SDL_Color color, SDL_BlendMode blend);
+// A text's picture: DrawSurface, or at its own size and untinted only the span of each of its rows
+// (`rows`, one a row, when known) blended as DrawUnscaled blends them.
+bool DrawText(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const IntRect& src, const SDL_Rect& dst,
+              SDL_Color color, SDL_BlendMode blend, const PixelSpan* rows);
 // `src` of an ARGB surface smoothly scaled to `dst` and multiplied by `color`, to the bit as a copy
 // made by the renderer's linear stretch, tinted, then blended 1:1 by DrawUnscaled, within the
 // viewport and clip; only the pixels that land there are sampled. For a picture whose size changes
