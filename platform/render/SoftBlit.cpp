@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -530,18 +531,19 @@ class SameRows {
  public:
   // For a stretch of the source rows from `origin` on (`pitch` pixels apart), sampled across by `taps`.
   void Reset(const uint32_t* origin, int pitch, const LinearAxis::Tap* taps, size_t count) {
-    _origin = origin, _pitch = pitch, _taps = taps, _count = count, _at = -1;
+    _origin = origin, _pitch = pitch, _taps = taps, _count = count, _top = _bottom = -1;
   }
-  // Target row `out` from the blended rows of source rows `at` and `at` + 1; `before`, when not
-  // null, already holds their blend by another weight (and `tint`, if any, applied).
-  void Blend(uint32_t* out, const uint32_t* before, const U16x4* upper, const U16x4* lower, int at, int weight,
+  // Target row `out` from the blended rows of source rows `top` and `bottom`; `before`, when not
+  // null, already holds a blend of the same two rows (or rows alike) by another weight (and `tint`,
+  // if any, applied).
+  void Blend(uint32_t* out, const uint32_t* before, const U16x4* upper, const U16x4* lower, int top, int bottom, int weight,
              const SDL_Color* tint) {
     if (!before) {
       Down(out, upper, lower, weight, _count);
       if (tint) Tint(out, _count, *tint);
       return;
     }
-    if (_at != at) Differ(at), _at = at;
+    if (_top != top || _bottom != bottom) Differ(top, bottom), _top = top, _bottom = bottom;
     if (before != out) std::memcpy(out, before, _count * 4);
     for (const auto& [from, to] : _spans) {
       Down(out + from, upper + from, lower + from, weight, static_cast<size_t>(to - from));
@@ -550,12 +552,13 @@ class SameRows {
   }
 
  private:
-  // The target columns reading a source pixel that differs between rows `at` and `at` + 1: found
+  // The target columns reading a source pixel that differs between rows `top` and `bottom`: found
   // in the source, a few times narrower than the target when scaled up.
-  void Differ(int at) {
+  void Differ(int top, int bottom) {
     _spans.clear();
-    const uint32_t* upper = _origin + static_cast<ptrdiff_t>(at) * _pitch;
-    const uint32_t* lower = upper + _pitch;
+    if (top == bottom) return;
+    const uint32_t* upper = _origin + static_cast<ptrdiff_t>(top) * _pitch;
+    const uint32_t* lower = _origin + static_cast<ptrdiff_t>(bottom) * _pitch;
     const LinearAxis::Tap* end = _taps + _count;
     const int last = _taps[_count - 1].at + 1;  // the taps read source columns taps[0].at .. last
     for (int s = _taps[0].at; s <= last;) {
@@ -583,7 +586,7 @@ class SameRows {
   const LinearAxis::Tap* _taps = nullptr;
   size_t _count = 0;
   std::vector<std::pair<int, int>> _spans;  // target columns [from, to) where the two rows differ
-  int _at = -1;                             // the source row the spans were found from
+  int _top = -1, _bottom = -1;              // the source rows the spans were found from
 };
 
 uint32_t Every(const uint32_t* row, size_t count) {
@@ -615,6 +618,20 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
   if (taps.size() < w) taps.resize(w), row.resize(w), blended[0].resize(w), blended[1].resize(w);
   if (weights.size() < w) weights.resize(w);
   Taps(across, seen.x - dst.x, w, taps.data(), weights.data());
+  // Rows alike over the columns the taps read (most of a flat sky's) each name the first of their
+  // run: such a row is blended across once, and a target row from the same two is the one above.
+  static std::vector<int> alike;
+  const int firstRow = down(seen.y - dst.y).at, lastRow = down(seen.y + seen.h - 1 - dst.y).at + 1;
+  const int inPitch = source->pitch / 4;
+  const int firstColumn = taps[0].at;
+  const size_t rowBytes = static_cast<size_t>(taps[w - 1].at + 2 - firstColumn) * 4;
+  alike.resize(static_cast<size_t>(lastRow - firstRow + 1));
+  const auto* read = static_cast<const uint32_t*>(source->pixels) + static_cast<ptrdiff_t>(src.y) * inPitch + src.x + firstColumn;
+  for (int r = firstRow; r <= lastRow; ++r) {
+    const bool same = r > firstRow && std::memcmp(read + static_cast<ptrdiff_t>(r) * inPitch, read + static_cast<ptrdiff_t>(r - 1) * inPitch, rowBytes) == 0;
+    alike[static_cast<size_t>(r - firstRow)] = same ? alike[static_cast<size_t>(r - 1 - firstRow)] : r;
+  }
+  auto kind = [&](int r) { return alike[static_cast<size_t>(r - firstRow)]; };
   int held[2] = {-1, -1};  // the source row each of `blended` holds
   bool heldOpaque[2] = {false, false};
   // The sum of four products is the same in either order: across first lets a picture scaled up
@@ -623,8 +640,7 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
     for (int k = 0; k < 2; ++k)
       if (held[k] == sourceRow) return opaque = heldOpaque[k], blended[k].data();
     const int k = held[0] == keep ? 1 : 0;
-    const auto* in = static_cast<const uint32_t*>(source->pixels) +
-                     static_cast<ptrdiff_t>(src.y + sourceRow) * (source->pitch / 4) + src.x;
+    const auto* in = static_cast<const uint32_t*>(source->pixels) + static_cast<ptrdiff_t>(src.y + sourceRow) * inPitch + src.x;
     heldOpaque[k] = opaque = Across(blended[k].data(), in, taps.data(), weights.data(), w);
     held[k] = sourceRow;
     return blended[k].data();
@@ -636,23 +652,26 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
   static SameRows same;  // its spans kept from draw to draw
   same.Reset(static_cast<const uint32_t*>(source->pixels) + static_cast<ptrdiff_t>(src.y) * (source->pitch / 4) + src.x,
              source->pitch / 4, taps.data(), w);
-  int above = -1;  // the source row the target row above was blended straight from
-  int inRow = -1;  // the source row `row` holds a blend from
+  // The two source rows the target row above was blended straight from, and those `row` holds a
+  // blend of (as named by `kind`).
+  std::pair<int, int> above{-1, -1}, inRow{-1, -1};
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
     const LinearAxis::Tap t = down(y - dst.y);
+    const std::pair<int, int> rows{kind(t.at), kind(t.at + 1)};
     bool upperOpaque = false, lowerOpaque = false;
-    const U16x4* upper = acrossRow(t.at, t.at + 1, upperOpaque);
-    const U16x4* lower = acrossRow(t.at + 1, t.at, lowerOpaque);
+    const U16x4* upper = acrossRow(rows.first, rows.second, upperOpaque);
+    const U16x4* lower = acrossRow(rows.second, rows.first, lowerOpaque);
     uint32_t* out = outPixels + static_cast<ptrdiff_t>(y) * outPitch + seen.x;
     // Two opaque rows blend to an opaque one: straight into the target, which it replaces.
     if (!tinted && upperOpaque && lowerOpaque) {
-      same.Blend(out, above == t.at ? out - outPitch : nullptr, upper, lower, t.at, t.weight, nullptr);
-      above = t.at;
+      same.Blend(out, above == rows ? out - outPitch : nullptr, upper, lower, rows.first, rows.second, t.weight, nullptr);
+      above = rows;
       continue;
     }
-    above = -1;
-    same.Blend(row.data(), inRow == t.at ? row.data() : nullptr, upper, lower, t.at, t.weight, tinted ? &color : nullptr);
-    inRow = t.at;
+    above = {-1, -1};
+    same.Blend(row.data(), inRow == rows ? row.data() : nullptr, upper, lower, rows.first, rows.second, t.weight,
+               tinted ? &color : nullptr);
+    inRow = rows;
     const bool opaque = Every(row.data(), w) >= 0xff000000u;
     covers = covers && opaque;
     // An opaque row replaces what it lands on.
@@ -701,7 +720,7 @@ bool SmoothPart(SDL_Surface* source, const IntRect& src, int width, int height, 
     }
     auto* row = static_cast<uint32_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * (out->pitch / 4);
     same.Blend(row, y > 0 && down(part.y + y - 1).at == t.at ? row - out->pitch / 4 : nullptr, upper.data(), lower.data(),
-               t.at, t.weight, tinted ? &color : nullptr);
+               t.at, t.at + 1, t.weight, tinted ? &color : nullptr);
   }
   return true;
 }

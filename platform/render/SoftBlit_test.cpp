@@ -130,13 +130,24 @@ std::shared_ptr<Texture> Sky() {
   return std::make_shared<Texture>("sky", s);
 }
 
+// A flat picture whose rows differ only at its edges: its first column from row 14 on, its last
+// from row 10 on.
+std::shared_ptr<Texture> Edges() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 16; ++x)
+      static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] =
+          x == 15 && y >= 10 ? 0xffd0a040u : x == 0 && y >= 14 ? 0xff102030u : 0xff3050a0u;
+  return std::make_shared<Texture>("edges", s);
+}
+
 // A zooming picture sampled straight into the target lands on the pixels of a copy made by the
 // renderer's own linear stretch at that size, tinted, then drawn 1:1 (what a kept copy would show);
 // a smooth copy of it holds those pixels too.
 TEST(SoftBlit, SmoothScalingMatchesAStretchedCopy) {
-  auto quarters = Quarters(), noise = Noise(), opaque = Noise(), sky = Sky();
+  auto quarters = Quarters(), noise = Noise(), opaque = Noise(), sky = Sky(), edges = Edges();
   for (int i = 0; i < 16 * 32; ++i) static_cast<uint32_t*>(opaque->Surface()->pixels)[i] |= 0xff000000u;
-  enum Picture { kNoise, kQuarters, kOpaque, kSky };
+  enum Picture { kNoise, kQuarters, kOpaque, kSky, kEdges };
   struct Case {
     const char* what;
     IntRect src;
@@ -163,8 +174,9 @@ TEST(SoftBlit, SmoothScalingMatchesAStretchedCopy) {
       {"flat shapes far up", {0, 0, 16, 32}, {-40, -150, 170, 290}, {255, 255, 255, 255}, false, kSky},
       {"flat shapes far up, tinted", {1, 2, 15, 29}, {-9, -60, 120, 190}, {140, 128, 166, 255}, false, kSky},
       {"flat shapes far up, faded", {0, 0, 16, 32}, {-3, -100, 90, 250}, {255, 255, 255, 160}, false, kSky},
+      {"rows alike but at their ends, far up", {0, 0, 16, 32}, {-4, -70, 96, 260}, {255, 255, 255, 255}, false, kEdges},
   };
-  const Texture* pictures[] = {noise.get(), quarters.get(), opaque.get(), sky.get()};
+  const Texture* pictures[] = {noise.get(), quarters.get(), opaque.get(), sky.get(), edges.get()};
   for (const Case& c : cases) {
     const Texture* picture = pictures[c.picture];
     Pair pair;
