@@ -777,39 +777,52 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
   SDL_RenderFlush(renderer);
   const uint32_t a = color.a, keep = 255 - a;
   const int pitch = target->pitch / 4;
-  auto* pixels = static_cast<uint32_t*>(target->pixels);
-  for (int y = seen.y; y < seen.y + seen.h; ++y) {
-    uint32_t* out = pixels + static_cast<ptrdiff_t>(y) * pitch + seen.x;
-    if (blend == SDL_BLENDMODE_ADD) {
-      const uint32_t r = Div255(color.r * a), g = Div255(color.g * a), b = Div255(color.b * a);
-      for (int x = 0; x < seen.w; ++x) {
+  // Kept in locals: stores through the pixels could otherwise reach them.
+  const int width = seen.w, top = seen.y, bottom = seen.y + seen.h;
+  uint32_t* const first = static_cast<uint32_t*>(target->pixels) + seen.x;
+  if (blend == SDL_BLENDMODE_ADD) {
+    const uint32_t r = Div255(color.r * a), g = Div255(color.g * a), b = Div255(color.b * a);
+    for (int y = top; y < bottom; ++y) {
+      uint32_t* out = first + static_cast<ptrdiff_t>(y) * pitch;
+      for (int x = 0; x < width; ++x) {
         const uint32_t d = out[x];
         out[x] = (d & 0xff000000u) | (std::min(255u, ((d >> 16) & 255) + r) << 16) |
                  (std::min(255u, ((d >> 8) & 255) + g) << 8) | std::min(255u, (d & 255) + b);
       }
-    } else if (a == 255) {
-      std::fill(out, out + seen.w, 0xff000000u | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b);
-    } else {
-      // As OverUnscaled with a constant source: its terms once, then d × (255 - a) / 256 per channel,
-      // one channel per 16-bit lane, four pixels at a time (as wide as the machine's vectors go).
-      const uint32_t addRB = (((uint32_t{color.r} * a) >> 8) << 16) | ((uint32_t{color.b} * a) >> 8);
-      const uint32_t addAG = (((255 * a) >> 8) << 16) | ((uint32_t{color.g} * a) >> 8);
-      const U16x8 keep16 = (U16x8){1, 1, 1, 1, 1, 1, 1, 1} * static_cast<uint16_t>(keep);
-      const U16x8 addRB16 = reinterpret_cast<U16x8>((U32x4){addRB, addRB, addRB, addRB});
-      const U16x8 addAG16 = reinterpret_cast<U16x8>((U32x4){addAG, addAG, addAG, addAG});
-      const U32x4 lanes = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
-      int x = 0;
-      for (; x + 4 <= seen.w; x += 4) {
-        U32x4 d;
-        std::memcpy(&d, out + x, sizeof d);
-        const U16x8 rb = ((reinterpret_cast<U16x8>(d & lanes) * keep16) >> 8) + addRB16;
-        const U16x8 ag = ((reinterpret_cast<U16x8>((d >> 8) & lanes) * keep16) >> 8) + addAG16;
-        const U32x4 q = reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
-        std::memcpy(out + x, &q, sizeof q);
-      }
-      const uint32_t solid = (a << 24) | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
-      for (; x < seen.w; ++x) out[x] = OverUnscaled(out[x], solid);
     }
+    return true;
+  }
+  if (a == 255) {
+    const uint32_t solid = 0xff000000u | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
+    for (int y = top; y < bottom; ++y) {
+      uint32_t* out = first + static_cast<ptrdiff_t>(y) * pitch;
+      std::fill(out, out + width, solid);
+    }
+    return true;
+  }
+  // As OverUnscaled with a constant source: its terms once, then d × (255 - a) / 256 per channel,
+  // one channel per 16-bit lane, eight pixels at a time.
+  const uint32_t addRB = (((uint32_t{color.r} * a) >> 8) << 16) | ((uint32_t{color.b} * a) >> 8);
+  const uint32_t addAG = (((255 * a) >> 8) << 16) | ((uint32_t{color.g} * a) >> 8);
+  const U16x8 keep16 = (U16x8){1, 1, 1, 1, 1, 1, 1, 1} * static_cast<uint16_t>(keep);
+  const U16x8 addRB16 = reinterpret_cast<U16x8>((U32x4){addRB, addRB, addRB, addRB});
+  const U16x8 addAG16 = reinterpret_cast<U16x8>((U32x4){addAG, addAG, addAG, addAG});
+  const U32x4 lanes = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
+  auto four = [&](uint32_t* at) {
+    U32x4 d;
+    std::memcpy(&d, at, sizeof d);
+    const U16x8 rb = ((reinterpret_cast<U16x8>(d & lanes) * keep16) >> 8) + addRB16;
+    const U16x8 ag = ((reinterpret_cast<U16x8>((d >> 8) & lanes) * keep16) >> 8) + addAG16;
+    const U32x4 q = reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
+    std::memcpy(at, &q, sizeof q);
+  };
+  const uint32_t solid = (a << 24) | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
+  for (int y = top; y < bottom; ++y) {
+    uint32_t* out = first + static_cast<ptrdiff_t>(y) * pitch;
+    int x = 0;
+    for (; x + 8 <= width; x += 8) four(out + x), four(out + x + 4);
+    if (x + 4 <= width) four(out + x), x += 4;
+    for (; x < width; ++x) out[x] = OverUnscaled(out[x], solid);
   }
   return true;
 }
