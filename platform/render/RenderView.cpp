@@ -212,6 +212,8 @@ TurnedCache& Cache() {
 }
 
 constexpr float kBloomScale = 1.35f;
+// Pictures drawn this small are sampled where they land each time, never kept scaled.
+constexpr long long kTinyCopy = 32 * 32;
 constexpr float kBloomAlpha = 0.35f;
 
 }  // namespace
@@ -520,7 +522,10 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
               SDL_Rect view{};
               SDL_RenderGetViewport(_sdl, &view);
               const bool larger = static_cast<long long>(iw) * ih > static_cast<long long>(view.w) * view.h;
-              if ((!larger || (src.w == iw && src.h == ih)) &&
+              // A copy of a few hundred pixels (a particle, fading through a colour every frame or
+              // two) costs more to make, find and let go than sampling it where it lands.
+              const bool tiny = static_cast<long long>(iw) * ih <= kTinyCopy;
+              if (!tiny && (!larger || (src.w == iw && src.h == ih)) &&
                   (owner->HasVariant(r, iw, ih, c) || owner->AskedBefore(r, iw, ih, c)))
                 if (SDL_Surface* v = owner->VariantSurface(r, iw, ih, c, IntRect{0, 0, iw, ih}, &rows);
                     v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, iw, ih}, dst.x, dst.y, rows))
