@@ -77,7 +77,7 @@ int TextWidth(TTF_Font* font, const std::string& text) {
   return w;
 }
 
-std::vector<VisualLine> Layout(std::string_view text, const TextStyle& style, float scale) {
+std::vector<VisualLine> Layout(std::string_view text, const TextStyle& style, float scale, RichText::Breaks* breaks = nullptr) {
   std::vector<VisualLine> out;
   auto lines = RichText::Parse(text, style);
   const float maxWidth = style.maxWidth * scale;
@@ -123,7 +123,12 @@ std::vector<VisualLine> Layout(std::string_view text, const TextStyle& style, fl
         i = j;
         std::string trimmed = token.substr(0, token.find_last_not_of(' ') + 1);
         int wTrim = TextWidth(font, trimmed);
-        if (x > 0 && x + wTrim > maxWidth) {
+        const bool breaksHere = x > 0 && x + wTrim > maxWidth;
+        if (breaks && x > 0) {
+          int& bound = breaksHere ? breaks->wraps : breaks->fits;
+          bound = breaksHere ? std::min(bound, x + wTrim) : std::max(bound, x + wTrim);
+        }
+        if (breaksHere) {
           newLine();
           metrics(vl, font);
         }
@@ -359,10 +364,11 @@ std::string RichText::LinkAt(std::string_view text, const TextStyle& style, floa
   return {};
 }
 
-void RichText::PictureSize(std::string_view text, const TextStyle& style, float scale, int& width, int& height) {
+void RichText::PictureSize(std::string_view text, const TextStyle& style, float scale, int& width, int& height, Breaks* breaks) {
   width = height = 0;
+  if (breaks) *breaks = Breaks{};
   if (text.empty()) return;
-  auto lines = Layout(text, style, scale);
+  auto lines = Layout(text, style, scale, breaks);
   int w = BlockWidth(lines, style, scale), h = 0;
   for (auto& l : lines) h += l.height;
   if (w <= 0 || h <= 0) return;
@@ -411,15 +417,15 @@ void TextImage::Set(std::string_view text, const TextStyle& style, float scale) 
 }
 
 // The scale reaches the picture only through the whole pixel sizes of its fonts and, when it wraps,
-// the wrap width (compared with whole-pixel widths: its floor; the picture's width: rounded).
+// the wrap width: through the widths it was compared with, and rounded as the picture's width. (A
+// zoom at rest can sit on a whole pixel of wrap width, a hair either side from frame to frame.)
 bool TextImage::SameAt(float scale) const {
   for (float size : _sizes)
     if (FontPx(size, scale) != FontPx(size, _scale)) return false;
   if (_style.maxWidth > 0) {
     const float was = _style.maxWidth * _scale, now = _style.maxWidth * scale;
-    if (!std::isfinite(was) || !std::isfinite(now) || std::floor(was) != std::floor(now) ||
-        SaturateRound<int>(was) != SaturateRound<int>(now))
-      return false;
+    if (!std::isfinite(was) || !std::isfinite(now) || SaturateRound<int>(was) != SaturateRound<int>(now)) return false;
+    if (static_cast<float>(_breaks.fits) > now || static_cast<float>(_breaks.wraps) <= now) return false;
   }
   return true;
 }
@@ -429,7 +435,7 @@ void TextImage::Measure() const {
   _dirty = false;
   const_cast<TextImage*>(this)->Release();
   _serial = RenderDevice::NewSerial();
-  RichText::PictureSize(_text, _style, _scale, _width, _height);
+  RichText::PictureSize(_text, _style, _scale, _width, _height, &_breaks);
   _sizes.assign(1, _style.size);
   for (const TextLine& line : RichText::Parse(_text, _style))
     for (const TextRun& run : line.runs)

@@ -67,8 +67,15 @@ class RichText {
   static std::string LinkAt(std::string_view text, const TextStyle& style, float scale, Vector2 point);
   // Rasterises the text into a new ARGB surface the caller frees; null for empty text or no font.
   static SDL_Surface* Render(std::string_view text, const TextStyle& style, float scale = 1);
+  // Where a wrapping text's lines break is decided by comparing whole-pixel widths with the wrap
+  // width: the same breaks hold for any wrap width from `fits` up to just under `wraps`.
+  struct Breaks {
+    int fits = 0;         // the widest line, up to a word, that was compared and fit
+    int wraps = 1 << 30;  // the narrowest that was compared and broke the line
+  };
   // The pixel size of the surface Render makes, without making it (0 x 0 for empty text).
-  static void PictureSize(std::string_view text, const TextStyle& style, float scale, int& width, int& height);
+  static void PictureSize(std::string_view text, const TextStyle& style, float scale, int& width, int& height,
+                          Breaks* breaks = nullptr);
 };
 
 // A text rasterised once and kept until its text, style or scale change (labels redraw every frame).
@@ -107,6 +114,7 @@ class TextImage {
   bool _tried = false;  // rasterised since the last change or release (it may have failed)
   mutable int _width = 0, _height = 0;
   mutable std::vector<float> _sizes;  // the text's distinct run sizes and the style's, as of the last picture
+  mutable RichText::Breaks _breaks;   // of the last picture, when it wraps
   SDL_Surface* _surface = nullptr;
   std::vector<PixelSpan> _rows;
   mutable uint64_t _serial = 0;  // names this picture in a frame's notes, which then need no upload of it

@@ -159,13 +159,20 @@ TEST(RichText, TextImageKeepsItsPictureOnlyWhileTheScaleChangesNoPixel) {
   struct Case {
     float maxWidth, scale;
     bool kept;
-  } cases[] = {
+  };
+  // One line's width unwrapped: each of its later words was compared with the wrap width.
+  const float natural = RichText::Measure(text, style).x, wide = natural + 40;
+  const Case cases[] = {
       {0, 1.01f, true},     // 20.2 and 30.3 px round as 20 and 30 did
       {0, 1.02f, false},    // 30.6 px: the larger font grows
       {0, 0.99f, true},     //
       {0, 1.03f, false},    // 20.6 px
       {60, 1.004f, true},   // wraps at 60.24: the same whole pixels
       {60, 1.009f, false},  // 60.54: the picture's width rounds up
+      // A hair under a whole pixel of wrap width: nothing compared lies between.
+      {wide, (wide - 0.01f) / wide, true},
+      // Just under the line's own width: its last word now breaks the line.
+      {natural, (natural - 0.01f) / natural, false},
   };
   for (const Case& c : cases) {
     style.maxWidth = c.maxWidth;
