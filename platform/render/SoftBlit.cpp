@@ -162,10 +162,23 @@ void RowUnscaled(uint32_t* out, const uint32_t* in, int count) {
     const U32x4 alpha = s >> 24;
     const U16x8 a16 = reinterpret_cast<U16x8>(alpha | (alpha << 16));
     const U16x8 k16 = reinterpret_cast<U16x8>(lanes) - a16;
+#if defined(__SSE2__)
+    // As in FillRect: the high half of a 16-bit product, the colour in a lane's low byte times the
+    // weight × 256, in its high byte times the weight.
+    const U32x4 high = lanes << 8;
+    const __m128i aLow = reinterpret_cast<__m128i>(a16), kLow = reinterpret_cast<__m128i>(k16);
+    const __m128i aHigh = _mm_slli_epi16(aLow, 8), kHigh = _mm_slli_epi16(kLow, 8);
+    const __m128i rb = _mm_add_epi16(_mm_mulhi_epu16(reinterpret_cast<__m128i>(s & lanes), aHigh),
+                                     _mm_mulhi_epu16(reinterpret_cast<__m128i>(d & lanes), kHigh));
+    const __m128i ag = _mm_add_epi16(_mm_mulhi_epu16(reinterpret_cast<__m128i>((s & high) | (opaqueAlpha << 8)), aLow),
+                                     _mm_mulhi_epu16(reinterpret_cast<__m128i>(d & high), kLow));
+    const U32x4 mixed = reinterpret_cast<U32x4>(_mm_or_si128(rb, _mm_slli_epi16(ag, 8)));
+#else
     const U16x8 rb = ((reinterpret_cast<U16x8>(s & lanes) * a16) >> 8) + ((reinterpret_cast<U16x8>(d & lanes) * k16) >> 8);
     const U16x8 ag = ((reinterpret_cast<U16x8>(((s >> 8) & lanes) | opaqueAlpha) * a16) >> 8) +
                      ((reinterpret_cast<U16x8>((d >> 8) & lanes) * k16) >> 8);
     const U32x4 mixed = reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
+#endif
     const U32x4 clear = reinterpret_cast<U32x4>(alpha == 0), opaque = reinterpret_cast<U32x4>(alpha == 255);
     const U32x4 q = (mixed & ~(clear | opaque)) | (d & clear) | (s & opaque);
     std::memcpy(out + i, &q, sizeof q);
@@ -804,9 +817,22 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
   // one channel per 16-bit lane, eight pixels at a time.
   const uint32_t addRB = (((uint32_t{color.r} * a) >> 8) << 16) | ((uint32_t{color.b} * a) >> 8);
   const uint32_t addAG = (((255 * a) >> 8) << 16) | ((uint32_t{color.g} * a) >> 8);
-  const U16x8 keep16 = (U16x8){1, 1, 1, 1, 1, 1, 1, 1} * static_cast<uint16_t>(keep);
   const U16x8 addRB16 = reinterpret_cast<U16x8>((U32x4){addRB, addRB, addRB, addRB});
   const U16x8 addAG16 = reinterpret_cast<U16x8>((U32x4){addAG, addAG, addAG, addAG});
+#if defined(__SSE2__)
+  // The high half of a 16-bit product is that product over 65536: with the colour in the low byte
+  // of a lane, times keep × 256; in the high byte, times keep; either way d × keep / 256.
+  const __m128i keepHigh = _mm_set1_epi16(static_cast<short>(keep << 8)), keepLow = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i low = _mm_set1_epi32(0x00ff00ff), high = _mm_set1_epi32(static_cast<int>(0xff00ff00u));
+  const __m128i addRBv = reinterpret_cast<__m128i>(addRB16), addAGv = reinterpret_cast<__m128i>(addAG16);
+  auto four = [&](uint32_t* at) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i rb = _mm_add_epi16(_mm_mulhi_epu16(_mm_and_si128(d, low), keepHigh), addRBv);
+    const __m128i ag = _mm_add_epi16(_mm_mulhi_epu16(_mm_and_si128(d, high), keepLow), addAGv);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_or_si128(rb, _mm_slli_epi16(ag, 8)));
+  };
+#else
+  const U16x8 keep16 = (U16x8){1, 1, 1, 1, 1, 1, 1, 1} * static_cast<uint16_t>(keep);
   const U32x4 lanes = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
   auto four = [&](uint32_t* at) {
     U32x4 d;
@@ -816,6 +842,7 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
     const U32x4 q = reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
     std::memcpy(at, &q, sizeof q);
   };
+#endif
   const uint32_t solid = (a << 24) | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
   for (int y = top; y < bottom; ++y) {
     uint32_t* out = first + static_cast<ptrdiff_t>(y) * pitch;
