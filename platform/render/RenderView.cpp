@@ -523,8 +523,9 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
               SDL_RenderGetViewport(_sdl, &view);
               const bool larger = static_cast<long long>(iw) * ih > static_cast<long long>(view.w) * view.h;
               // A copy of a few hundred pixels (a particle, fading through a colour every frame or
-              // two) costs more to make, find and let go than sampling it where it lands.
-              const bool tiny = static_cast<long long>(iw) * ih <= kTinyCopy;
+              // two) costs more to make, find and let go than sampling it where it lands (which
+              // needs two source pixels each way).
+              const bool tiny = src.w >= 2 && src.h >= 2 && static_cast<long long>(iw) * ih <= kTinyCopy;
               if (!tiny && (!larger || (src.w == iw && src.h == ih)) &&
                   (owner->HasVariant(r, iw, ih, c) || owner->AskedBefore(r, iw, ih, c)))
                 if (SDL_Surface* v = owner->VariantSurface(r, iw, ih, c, IntRect{0, 0, iw, ih}, &rows);
