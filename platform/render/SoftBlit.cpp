@@ -634,14 +634,15 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
   // Rows alike over the columns the taps read (most of a flat sky's) each name the first of their
   // run: such a row is blended across once, and a target row from the same two is the one above.
   static std::vector<int> alike;
-  const int firstRow = down(seen.y - dst.y).at, lastRow = down(seen.y + seen.h - 1 - dst.y).at + 1;
   const int inPitch = source->pitch / 4;
+  const auto* origin = static_cast<const uint32_t*>(source->pixels) + static_cast<ptrdiff_t>(src.y) * inPitch + src.x;
+  auto sourceRow = [&](int r) { return origin + static_cast<ptrdiff_t>(r) * inPitch; };
+  const int firstRow = down(seen.y - dst.y).at, lastRow = down(seen.y + seen.h - 1 - dst.y).at + 1;
   const int firstColumn = taps[0].at;
   const size_t rowBytes = static_cast<size_t>(taps[w - 1].at + 2 - firstColumn) * 4;
   alike.resize(static_cast<size_t>(lastRow - firstRow + 1));
-  const auto* read = static_cast<const uint32_t*>(source->pixels) + static_cast<ptrdiff_t>(src.y) * inPitch + src.x + firstColumn;
   for (int r = firstRow; r <= lastRow; ++r) {
-    const bool same = r > firstRow && std::memcmp(read + static_cast<ptrdiff_t>(r) * inPitch, read + static_cast<ptrdiff_t>(r - 1) * inPitch, rowBytes) == 0;
+    const bool same = r > firstRow && std::memcmp(sourceRow(r) + firstColumn, sourceRow(r - 1) + firstColumn, rowBytes) == 0;
     alike[static_cast<size_t>(r - firstRow)] = same ? alike[static_cast<size_t>(r - 1 - firstRow)] : r;
   }
   auto kind = [&](int r) { return alike[static_cast<size_t>(r - firstRow)]; };
@@ -649,13 +650,12 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
   bool heldOpaque[2] = {false, false};
   // The sum of four products is the same in either order: across first lets a picture scaled up
   // blend each source row across once for the several target rows it feeds.
-  auto acrossRow = [&](int sourceRow, int keep, bool& opaque) -> const U16x4* {
+  auto acrossRow = [&](int r, int keep, bool& opaque) -> const U16x4* {
     for (int k = 0; k < 2; ++k)
-      if (held[k] == sourceRow) return opaque = heldOpaque[k], blended[k].data();
+      if (held[k] == r) return opaque = heldOpaque[k], blended[k].data();
     const int k = held[0] == keep ? 1 : 0;
-    const auto* in = static_cast<const uint32_t*>(source->pixels) + static_cast<ptrdiff_t>(src.y + sourceRow) * inPitch + src.x;
-    heldOpaque[k] = opaque = Across(blended[k].data(), in, taps.data(), weights.data(), w);
-    held[k] = sourceRow;
+    heldOpaque[k] = opaque = Across(blended[k].data(), sourceRow(r), taps.data(), weights.data(), w);
+    held[k] = r;
     return blended[k].data();
   };
   const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
@@ -663,8 +663,7 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
   const int outPitch = target->pitch / 4;
   auto* outPixels = static_cast<uint32_t*>(target->pixels);
   static SameRows same;  // its spans kept from draw to draw
-  same.Reset(static_cast<const uint32_t*>(source->pixels) + static_cast<ptrdiff_t>(src.y) * (source->pitch / 4) + src.x,
-             source->pitch / 4, taps.data(), w);
+  same.Reset(origin, inPitch, taps.data(), w);
   // The two source rows the target row above was blended straight from, and those `row` holds a
   // blend of (as named by `kind`).
   std::pair<int, int> above{-1, -1}, inRow{-1, -1};

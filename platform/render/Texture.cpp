@@ -20,6 +20,19 @@
 
 namespace platform {
 
+namespace {
+
+// A colour as the copies are keyed by it (ARGB), and back.
+uint32_t KeyOf(const SDL_Color& color) {
+  return (static_cast<uint32_t>(color.a) << 24) | (static_cast<uint32_t>(color.r) << 16) | (static_cast<uint32_t>(color.g) << 8) |
+         color.b;
+}
+SDL_Color ColorOf(uint32_t key) {
+  return {static_cast<Uint8>(key >> 16), static_cast<Uint8>(key >> 8), static_cast<Uint8>(key), static_cast<Uint8>(key >> 24)};
+}
+
+}  // namespace
+
 PixelSpan SpanOfRow(const uint32_t* row, int width) {
   using U32x4 = uint32_t __attribute__((vector_size(16)));
   auto four = [row](int x) {
@@ -263,8 +276,7 @@ void Texture::SetVariantBudget(size_t bytes) {
 size_t Texture::VariantBytes() { return Ledger().bytes; }
 
 bool Texture::HasVariant(const IntRect& src, int width, int height, const SDL_Color& color) const {
-  const uint32_t key = (static_cast<uint32_t>(color.a) << 24) | (static_cast<uint32_t>(color.r) << 16) |
-                       (static_cast<uint32_t>(color.g) << 8) | color.b;
+  const uint32_t key = KeyOf(color);
   const IntRect whole{0, 0, width, height};
   return std::any_of(_variants.begin(), _variants.end(), [&](const auto& v) {
     return v->src == src && v->width == width && v->height == height && v->color == key && v->part == whole && !v->modulated;
@@ -287,8 +299,7 @@ class AskedCopies {
       _now.clear();
       _frame = frame;
     }
-    const Ask ask{texture, modulated, src, width, height, (static_cast<uint32_t>(color.a) << 24) | (static_cast<uint32_t>(color.r) << 16) |
-                                                   (static_cast<uint32_t>(color.g) << 8) | color.b};
+    const Ask ask{texture, modulated, src, width, height, KeyOf(color)};
     // Hundreds a frame (every fading particle asks for its own colour and size).
     if (!_now.insert(ask).second) return true;
     return _before.count(ask) != 0;
@@ -483,8 +494,7 @@ void Texture::DropOutgrownVariants(SDL_Renderer* renderer, const IntRect& src, i
   if (!renderer || SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return;
   const long long screen = static_cast<long long>(w) * h;
   if (static_cast<long long>(width) * height <= screen || HasVariant(src, width, height, color)) return;
-  const uint32_t key = (static_cast<uint32_t>(color.a) << 24) | (static_cast<uint32_t>(color.r) << 16) |
-                       (static_cast<uint32_t>(color.g) << 8) | color.b;
+  const uint32_t key = KeyOf(color);
   const uint64_t frame = static_cast<uint64_t>(RenderSystem::FramesDrawn());
   for (size_t i = _variants.size(); i-- > 0;) {
     const VariantEntry& v = *_variants[i];
@@ -501,7 +511,7 @@ SDL_Surface* Texture::ScaledPixels(const IntRect& src, int width, int height, ui
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, part.width, part.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   if (modulated) {
-    const SDL_Color color{static_cast<Uint8>(key >> 16), static_cast<Uint8>(key >> 8), static_cast<Uint8>(key), static_cast<Uint8>(key >> 24)};
+    const SDL_Color color = ColorOf(key);
     if (part == IntRect{0, 0, width, height} && soft::NearestModulated(_surface, src, color, out)) {
       SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
       return out;
@@ -513,7 +523,7 @@ SDL_Surface* Texture::ScaledPixels(const IntRect& src, int width, int height, ui
   // A smooth part, or a whole smooth copy: the same pixels as the renderer's stretch then the tint
   // below, several times faster (a zooming camera asks for a new size of each picture every frame).
   if (whole ? src.width != width || src.height != height : smooth) {
-    const SDL_Color color{static_cast<Uint8>(key >> 16), static_cast<Uint8>(key >> 8), static_cast<Uint8>(key), static_cast<Uint8>(key >> 24)};
+    const SDL_Color color = ColorOf(key);
     if (soft::SmoothPart(_surface, src, width, height, SDL_Rect{part.x, part.y, part.width, part.height}, color, out)) {
       SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
       return out;
@@ -568,8 +578,7 @@ Texture::VariantEntry* Texture::FindVariant(const IntRect& src, int width, int h
     return nullptr;
   if (src.x < 0 || src.y < 0 || src.width <= 0 || src.height <= 0 || src.x + src.width > _width || src.y + src.height > _height)
     return nullptr;
-  uint32_t key = (static_cast<uint32_t>(color.a) << 24) | (static_cast<uint32_t>(color.r) << 16) |
-                 (static_cast<uint32_t>(color.g) << 8) | color.b;
+  uint32_t key = KeyOf(color);
   ++g_variantTick;
   for (auto& v : _variants)
     if (v->src == src && v->width == width && v->height == height && v->color == key && v->part == part && v->smooth == smooth &&

@@ -21,16 +21,20 @@ struct UiVisit {
   const Camera* camera = nullptr;  // world-space canvases
 };
 
+// A component IsA<T> has said is a T.
+template <class T>
+T* As(Component* c) {
+  if constexpr (std::is_base_of_v<Component, T>)
+    return static_cast<T*>(c);
+  else
+    return dynamic_cast<T*>(c);
+}
+
 // o->GetComponent<T>() in one pass, with the kept type answers instead of a dynamic_cast per component.
 template <class T>
 T* Find(const SceneObject* o) {
   for (auto& c : o->Components())
-    if (!c->DestroyRequested() && IsA<T>(*c)) {
-      if constexpr (std::is_base_of_v<Component, T>)
-        return static_cast<T*>(c.get());
-      else
-        return dynamic_cast<T*>(c.get());
-    }
+    if (!c->DestroyRequested() && IsA<T>(*c)) return As<T>(c.get());
   return nullptr;
 }
 
@@ -38,12 +42,7 @@ T* Find(const SceneObject* o) {
 template <class T, class F>
 void ForEach(const SceneObject* o, F&& f) {
   for (auto& c : o->Components())
-    if (!c->DestroyRequested() && IsA<T>(*c)) {
-      if constexpr (std::is_base_of_v<Component, T>)
-        f(static_cast<T*>(c.get()));
-      else
-        f(dynamic_cast<T*>(c.get()));
-    }
+    if (!c->DestroyRequested() && IsA<T>(*c)) f(As<T>(c.get()));
 }
 
 // Every enabled graphic of the canvases in drawing order (bottom first).
