@@ -26,29 +26,24 @@ using platform::storetest::WriteFile;
 namespace {
 
 constexpr const char* kRunKey = "TOTALY_NOT_GAME_DATA";
-// Nobody: a test run as root gives its child a user that file modes apply to.
-constexpr int kNobody = 65534;
 
 std::vector<std::string> Args(const std::string& dataDir, int frames) {
   return {"--headless", "--seed", "7", "--fixed-dt", "0.0166667", "--frames", std::to_string(frames), "--data-dir", dataDir};
 }
 
-// Gives the folder to the user the child runs as (root itself ignores file modes).
-void HandOver(const std::string& dir, RunOptions& options) {
-  if (::geteuid() != 0) return;
-  options.uid = kNobody;
-  ::chown(dir.c_str(), kNobody, kNobody);
-  for (const auto& entry : fs::recursive_directory_iterator(dir)) ::lchown(entry.path().c_str(), kNobody, kNobody);
+// The child as the player runs it: file modes bind it, even when the tests run as root.
+RunOptions AsAPlayer() {
+  RunOptions options;
+  options.fileModesApply = true;
+  return options;
 }
 
+// Writable again, so that the folder can be copied and removed.
 void TakeBack(const std::string& dir) {
   std::error_code ec;
   fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
   for (const auto& entry : fs::recursive_directory_iterator(dir, ec))
     fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-  if (::geteuid() != 0) return;
-  ::chown(dir.c_str(), 0, 0);
-  for (const auto& entry : fs::recursive_directory_iterator(dir, ec)) ::lchown(entry.path().c_str(), 0, 0);
 }
 
 // The gold of the run saved in the folder; -1 when there is none.
@@ -65,10 +60,7 @@ class DataFolder : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     s_base = new ScratchDir;
-    RunOptions options;
-    HandOver(s_base->Path(), options);
-    Outcome first = RunZorv(Args(s_base->Path(), 90), options);
-    TakeBack(s_base->Path());
+    Outcome first = RunZorv(Args(s_base->Path(), 90), AsAPlayer());
     ASSERT_EQ(first.code, 0) << first.output;
     platform::EncryptedStore store(s_base->Path());
     std::string text = store.GetText(kRunKey, "");
@@ -148,9 +140,7 @@ TEST_F(DataFolder, EachFileLostOrDamagedStartsTheGameAndLosesNoSavedProgress) {
       const std::string path = dir.File(file);
       Apply(path, damage);
       const std::string damagedBytes = fs::is_regular_file(path) ? ReadFile(path) : std::string();
-      RunOptions options;
-      HandOver(dir.Path(), options);
-      Outcome run = RunZorv(Args(dir.Path(), 90), options);
+      Outcome run = RunZorv(Args(dir.Path(), 90), AsAPlayer());
       TakeBack(dir.Path());
       auto said = [&](const std::string& part) { return run.output.find(part) != std::string::npos; };
       EXPECT_TRUE(run.code == 0 || run.code == 1) << run.output;
@@ -197,8 +187,7 @@ TEST_F(DataFolder, AReadOnlyOrFullFolderPlaysTheSavedRunAndSaysNothingIsKept) {
     SCOPED_TRACE(full ? "full" : "read-only");
     ScratchDir dir;
     CopyBase(dir.Path());
-    RunOptions options;
-    HandOver(dir.Path(), options);
+    RunOptions options = AsAPlayer();
     if (full) {
       options.fileSizeLimit = 1;
     } else {
