@@ -126,59 +126,67 @@ bool AnyKeptAside(const std::string& dir, const std::string& file) {
   return false;
 }
 
+// One case a file, so that the cases run side by side on the shared base folder.
+class DataFolderFile : public DataFolder, public ::testing::WithParamInterface<const char*> {};
+
 // Each file in each state of damage: the run starts and ends, says what it found, keeps what it
 // could not read, and the saved run is either still there or (its own files damaged) kept aside.
-TEST_F(DataFolder, EachFileLostOrDamagedStartsTheGameAndLosesNoSavedProgress) {
-  const std::vector<std::string> files = {"prefs.sqlite", "secure.sqlite", "secure.key", "services.sqlite",
-                                          "purchases.sqlite"};
-  for (const std::string& file : files) {
-    for (Damage damage : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Random, Damage::Folder,
-                          Damage::ReadOnly}) {
-      SCOPED_TRACE(file + " " + DamageName(damage));
-      ScratchDir dir;
-      CopyBase(dir.Path());
-      const std::string path = dir.File(file);
-      Apply(path, damage);
-      const std::string damagedBytes = fs::is_regular_file(path) ? ReadFile(path) : std::string();
-      Outcome run = RunZorv(Args(dir.Path(), 90), AsAPlayer());
-      TakeBack(dir.Path());
-      auto said = [&](const std::string& part) { return run.output.find(part) != std::string::npos; };
-      EXPECT_TRUE(run.code == 0 || run.code == 1) << run.output;
-      EXPECT_TRUE(said("frames run: 90")) << run.output;
-      EXPECT_FALSE(said("Sanitizer")) << run.output;
-      EXPECT_FALSE(said("ID_MISMATCH")) << run.output;
+TEST_P(DataFolderFile, EachFileLostOrDamagedStartsTheGameAndLosesNoSavedProgress) {
+  const std::string file = GetParam();
+  for (Damage damage : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Random, Damage::Folder,
+                        Damage::ReadOnly}) {
+    SCOPED_TRACE(file + " " + DamageName(damage));
+    ScratchDir dir;
+    CopyBase(dir.Path());
+    const std::string path = dir.File(file);
+    Apply(path, damage);
+    const std::string damagedBytes = fs::is_regular_file(path) ? ReadFile(path) : std::string();
+    Outcome run = RunZorv(Args(dir.Path(), 90), AsAPlayer());
+    TakeBack(dir.Path());
+    auto said = [&](const std::string& part) { return run.output.find(part) != std::string::npos; };
+    EXPECT_TRUE(run.code == 0 || run.code == 1) << run.output;
+    EXPECT_TRUE(said("frames run: 90")) << run.output;
+    EXPECT_FALSE(said("Sanitizer")) << run.output;
+    EXPECT_FALSE(said("ID_MISMATCH")) << run.output;
 
-      const bool runFile = file == "secure.sqlite" || file == "secure.key";
-      const bool unreadable = damage == Damage::Truncated || damage == Damage::Random;
-      if (file != "secure.key") {
-        if (unreadable) {
-          EXPECT_TRUE(said("is damaged") && AnyKeptAside(dir.Path(), file)) << run.output;
-        }
-        if (damage == Damage::Folder) {
-          EXPECT_TRUE(said("cannot be opened")) << run.output;
-        }
-        if (damage == Damage::ReadOnly) {
-          EXPECT_TRUE(said("cannot be written")) << run.output;
-        }
+    const bool runFile = file == "secure.sqlite" || file == "secure.key";
+    const bool unreadable = damage == Damage::Truncated || damage == Damage::Random;
+    if (file != "secure.key") {
+      if (unreadable) {
+        EXPECT_TRUE(said("is damaged") && AnyKeptAside(dir.Path(), file)) << run.output;
       }
-      if (!runFile || damage == Damage::ReadOnly) {
-        // The run saved before is the one played and kept, never a fresh one in its place.
-        EXPECT_FALSE(said("a new run begins")) << run.output;
-        EXPECT_EQ(SavedGold(dir.Path()), 2210) << run.output;
-      } else if (file == "secure.sqlite" && unreadable) {
-        EXPECT_EQ(ReadFile(path + ".damaged-1"), damagedBytes);
-      } else if (file == "secure.sqlite" && damage == Damage::Folder) {
-        EXPECT_TRUE(fs::is_directory(path + "/inside"));
-      } else if (file == "secure.key") {
-        // The values sealed under the lost key are kept aside, and so is the key file that was there.
-        EXPECT_FALSE(platform::EncryptedStore(dir.Path()).KeptAside().empty()) << run.output;
-        if (damage != Damage::Missing) {
-          EXPECT_TRUE(AnyKeptAside(dir.Path(), file)) << run.output;
-        }
+      if (damage == Damage::Folder) {
+        EXPECT_TRUE(said("cannot be opened")) << run.output;
+      }
+      if (damage == Damage::ReadOnly) {
+        EXPECT_TRUE(said("cannot be written")) << run.output;
+      }
+    }
+    if (!runFile || damage == Damage::ReadOnly) {
+      // The run saved before is the one played and kept, never a fresh one in its place.
+      EXPECT_FALSE(said("a new run begins")) << run.output;
+      EXPECT_EQ(SavedGold(dir.Path()), 2210) << run.output;
+    } else if (file == "secure.sqlite" && unreadable) {
+      EXPECT_EQ(ReadFile(path + ".damaged-1"), damagedBytes);
+    } else if (file == "secure.sqlite" && damage == Damage::Folder) {
+      EXPECT_TRUE(fs::is_directory(path + "/inside"));
+    } else if (file == "secure.key") {
+      // The values sealed under the lost key are kept aside, and so is the key file that was there.
+      EXPECT_FALSE(platform::EncryptedStore(dir.Path()).KeptAside().empty()) << run.output;
+      if (damage != Damage::Missing) {
+        EXPECT_TRUE(AnyKeptAside(dir.Path(), file)) << run.output;
       }
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, DataFolderFile,
+                         ::testing::Values("prefs.sqlite", "secure.sqlite", "secure.key", "services.sqlite", "purchases.sqlite"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           name[name.find('.')] = '_';
+                           return name;
+                         });
 
 // The whole folder read-only, or a disk with no room left: the saved run is read and played, the
 // player is told that nothing is being kept, and the run on disk stays as it was.
