@@ -50,6 +50,9 @@ class EnemyGenerator {
   void GenerateUnitData(const GameUnitData& unitData);
   void GenerateDisplayName(const GameUnitData& unitData);
   void Generate_Stats_Items_Spells(const std::vector<::ClassType>* classes);
+  // Raises the hit point maximum that the stats come to, when below one per level, to that floor
+  // (logged); true when it did.
+  static bool KeepHpMaxPositive(::Stats& stats, ::ClassType classType, int32_t level, const std::string& who);
   static std::optional<::Stats> CreateAllocatedStats(::ClassType classType, int32_t level, int32_t handicap);
   void TryToEquip(const Wearables& wearables);
   Item TryToEquip(float chance, ItemType type, const Wearables& wearables);

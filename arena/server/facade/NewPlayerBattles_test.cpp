@@ -71,5 +71,37 @@ TEST_F(NewPlayerBattlesTest, AReasonableNewPlayerWinsTheFirstStagesAndOneThatOnl
   }
 }
 
+// Creatures scale with their arena's level, and their own data may subtract hit points: at the low
+// end of the band that once left Rats and Bats starting at -13 of -13. Through the facade, a
+// seasoned warrior enters the first chapter's first stage (its enemies generated when the chapter
+// opened) and the first roaming arena (generated in battle); every enemy starts alive and full.
+TEST_F(NewPlayerBattlesTest, EveryEnemyStartsWithAPositiveMaximumAndFullHitPoints) {
+  struct Where {
+    int32_t arena, stage;
+  } const places[] = {{0, 0}, {100, 0}};
+  int32_t enemies = 0;
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    tools::NewPlayerRun run(tools::PlayStyle::Reasonable);
+    ASSERT_TRUE(run.Start(seed));
+    LocalServerManager::PlayerInstance()->SelectedCharacter()->UpdateExp(20000);
+    for (const Where& w : places) {
+      SCOPED_TRACE(::testing::Message() << "seed " << seed << " arena " << w.arena << " stage " << w.stage);
+      LocalServerManager::EnterArena(w.arena, w.stage);
+      BattleRoom* room = LocalServerManager::BattleInstance();
+      ASSERT_NE(room, nullptr);
+      room->OnPlayerLoadedBattleScene();
+      for (UnitInstance* unit : static_cast<BattleServerRoom*>(room)->Room().Units()) {
+        if (unit->IsPlayerUnit()) continue;
+        ++enemies;
+        EXPECT_GT(unit->HPBase, 0) << unit->DefaultData.Name << " level " << unit->DefaultData.Level;
+        EXPECT_EQ(unit->HP(), unit->HPBase) << unit->DefaultData.Name;
+        EXPECT_TRUE(unit->IsAlive) << unit->DefaultData.Name;
+      }
+      LocalServerManager::QuitBattle();
+    }
+  }
+  EXPECT_GT(enemies, 80) << "both places fielded their groups";
+}
+
 }  // namespace
 }  // namespace arena::server
