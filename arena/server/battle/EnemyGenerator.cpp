@@ -206,8 +206,21 @@ void EnemyGenerator::GenerateDisplayName(const GameUnitData& unitData) {
     DisplayName = FighterGeneration::VarrinDisplayName();
     return;
   }
-  const std::string* english = unitData.DisplayNames.Find("ENG");
-  DisplayName = english && !english->empty() ? *english : std::string(EnumToString(UnitNameType));
+  DisplayName = LocalName(unitData, UnitNameType);
+}
+
+std::string EnemyGenerator::LocalName(const GameUnitData& unitData, ::UnitNameType kind) {
+  for (const std::string& language : {TitleData::LanguageCode(), std::string("ENG")})
+    if (const std::string* name = unitData.DisplayNames.Find(language); name && !name->empty()) return *name;
+  return std::string(EnumToString(kind));
+}
+
+std::optional<std::string> EnemyGenerator::LocalName(::UnitNameType kind) {
+  if (kind == U::VarrinAI || kind == U::PlayerAI || kind == U::Player) return std::nullopt;
+  const GameUnitData* data = TitleData::GetGameUnitData(static_cast<int32_t>(kind));
+  if (!data) data = TitleData::GetGameUnitData(static_cast<int32_t>(U::Blob));
+  if (!data) return std::nullopt;
+  return LocalName(*data, kind);
 }
 
 std::optional<::Stats> EnemyGenerator::CreateAllocatedStats(::ClassType classType, int32_t level, int32_t handicap) {

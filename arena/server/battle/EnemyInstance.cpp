@@ -73,7 +73,8 @@ EnemyInstance::EnemyInstance(const Gen_EnemyData& d, bool joinedAtBeginning, ser
   EnemyGenerator::KeepHpMaxPositive(stats, static_cast<::ClassType>(d.ClassType), d.Level, d.DisplayName);
   InitiateStats(stats);
   InitSpells(&d.Spells);
-  DisplayName = d.DisplayName;
+  // A stage generated ahead keeps the name of the language of that day; the battle speaks today's.
+  DisplayName = EnemyGenerator::LocalName(UnitNameType).value_or(d.DisplayName);
   ClassType = static_cast<::ClassType>(d.ClassType);
   Finish(team, joinedAtBeginning, look);
 }
