@@ -171,6 +171,8 @@ TEST_F(GemStoreTest, ADeliveryBeforeTheServiceIsUpOrOfAnUnknownProductWaits) {
   const std::string told = PopUpSubHandler::Instance()->GetPopUpWindow()->WindowMessage()->Text();
   EXPECT_NE(told.find("next time you sign in"), std::string::npos) << told;
   EXPECT_EQ(told.find("ERROR"), std::string::npos) << "no bare code: " << told;
+  app.Step(30);
+  ASSERT_TRUE(app.Screenshot(platform::testing::OutputDir() + "/arena-purchase-delivered-later.png"));  // for a look
 }
 
 // The store delivers what is pending at start, before anyone signs in, and a purchase may name
