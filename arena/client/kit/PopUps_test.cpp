@@ -368,6 +368,28 @@ TEST_F(PopUps, KeyboardFocusStepsThroughTheTopWindowsControls) {
   EXPECT_EQ(Message().CurrentSelectedObject.Get(), no);
 }
 
+// Keyboard and remote users start on the main action: with nothing focused, each forward key
+// focuses the top window's first control, not its second.
+TEST_F(PopUps, TheFirstForwardKeyWithNothingFocusedFocusesTheFirstControl) {
+  handler->ShowPopUp(WarningCategory::Warning, "?", "Yes", [] {}, "No", [] {});
+  app->Step();
+  ASSERT_FALSE(Stack().Selectables.empty());
+  SceneObject* first = nullptr;
+  for (const auto& s : Stack().Selectables)
+    if (s && s->Object()->ActiveInHierarchy() && !first) first = s->Object();
+  ASSERT_EQ(first, Message().YesButton()->Object());
+  for (KeyCode key : {KeyCode::Tab, KeyCode::Down, KeyCode::Right, KeyCode::Return}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    EventSystem::SetSelected(nullptr);
+    app->Key(key);
+    EXPECT_EQ(EventSystem::Selected(), first);
+    ASSERT_TRUE(Message().IsOpen()) << "the key only moved the focus";
+  }
+  EventSystem::SetSelected(nullptr);
+  Stack().PreviousControl();  // backwards from nothing still starts at the end
+  EXPECT_EQ(EventSystem::Selected(), Message().NoButton()->Object());
+}
+
 TEST(PopUpSubHandler, AHandlerPlacedWithoutWindowsMakesItsOwn) {
   platform::testing::HeadlessApp app;
   PopUpSubHandler* handler = nullptr;

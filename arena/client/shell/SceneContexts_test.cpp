@@ -263,6 +263,7 @@ TEST_F(SceneContextsTest, ThePackagesBindTheirRows) {
                                "EnterLobbySignal -> EnterLobbyCommand",
                                "QuitGameToLobbySignal -> QuitGameToLobbyCommand",
                                "BuyItemRequestSignal -> BuyItemRequestCommand",
+                               "RedeemPurchaseSignal -> BuyItemRequestCommand",
                                "SellItemRequestSignal -> SellItemRequestCommand",
                                "ReceiveCatalogUpdateSignal -> ReceiveCatalogUpdateCommand",
                                "RequestAd_Interstitial_Signal -> RequestAd_Interstitial_Command",

@@ -36,6 +36,12 @@ using reply_reading::ShowError;
 
 // --- buying ----------------------------------------------------------------------------------
 
+void BuyItemRequestCommand::SetPayload(const std::shared_ptr<InventoryItem>& item, const std::string& transactionId) {
+  Code = LobbyMessageType::Buy_Item_Real;
+  Item = item;
+  TransactionId = transactionId;
+}
+
 void BuyItemRequestCommand::Execute() {
   MessageTypeCode = Code;
   CallbackCommand::Execute();
@@ -90,7 +96,7 @@ void BuyItemRequestCommand::ProcessCommand(const std::string& itemId, const Play
   if (itemId == "402") ShellSeams::InventoryUserDataUpdated();
   ShellSeams::ShopUpdateCatalog(false);
   ShowPurchaseAnimation(currentItem);
-  if (!CallbackCommand::HasServerAuthority()) LocalServerManager::SavePlayerDataLocally();
+  // The server saved the purchase before it answered: the reply writes nothing more.
 }
 
 void BuyItemRequestCommand::ShowPurchaseAnimation(const std::shared_ptr<InventoryItem>& item) {
