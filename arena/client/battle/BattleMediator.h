@@ -12,6 +12,7 @@
 
 #include "arena/client/battle/BattleActionBuilder.h"
 #include "arena/client/battle/BattleView.h"
+#include "arena/client/kit/ports/BattlePort.h"
 #include "arena/server/battle/BattleController.h"
 #include "foundation/records/LobbyRecords.h"
 #include "foundation/records/MessageRecords.h"
@@ -22,7 +23,8 @@
 
 class Unit;
 
-class BattleMediator : public platform::MediatorOf<BattleView> {
+// It answers the battle's port for the rest of the client while it is registered.
+class BattleMediator : public platform::MediatorOf<BattleView>, public BattlePort {
  public:
 #define BATTLE_EVENT_TYPE_MEMBERS(X) \
   X(Null, 0) X(Instant, 1) X(OnBattleActionCompleted, 2) X(OnCountdownZero, 3) X(NoConfirmation, 4)
@@ -38,8 +40,6 @@ class BattleMediator : public platform::MediatorOf<BattleView> {
   BattleView* View() const { return GetView(); }
 
   // The context's signals, taken on registration.
-  BattleEventConfirmationSignal* BattleEventConfirmationSingal = nullptr;
-  ::RequestActionEventSignal* RequestActionEventSignal = nullptr;
   ExitBattleSignal* ExitGameSignal = nullptr;
   int32_t TeamID = 0;
   std::vector<platform::Ref<Unit>> OurUnits;
@@ -80,8 +80,16 @@ class BattleMediator : public platform::MediatorOf<BattleView> {
   void OnCinematicStart();
   void OnCinematicFinish();
   bool StatusSlotsHidden() const { return _statusSlotsHidden; }
-  void MakeCrowdScream() {}
-  void MakeCrowdBoo() {}
+
+  // The battle's port.
+  void SetShaking(kit::CameraShake shake) override;
+  void MakeCrowdScream() override;
+  void MakeCrowdBoo() override;
+  void InitBattleTimer(platform::SceneObject* pool) override;
+  platform::SpritePtr ActionIcon(ActionEventName action) override;
+  platform::SpritePtr EffectIcon(EffectName effect) override;
+  void UseItemInBattle(std::shared_ptr<InventoryItem> item) override { UseItem(item); }
+  void ShowBattleScreen(bool shown) override;
   void OnEscapePressed();
   bool TryOnEndGameEscape();
   void OnQuitGame();
@@ -129,5 +137,6 @@ class BattleMediator : public platform::MediatorOf<BattleView> {
   bool _statusSlotsHidden = false;
   std::vector<int32_t> _pendingConfirmations;
   bool _flushScheduled = false;
+  platform::Lease _portLease;
   static inline platform::SingleInstance<BattleMediator> s_instance;
 };

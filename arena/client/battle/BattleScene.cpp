@@ -59,10 +59,6 @@ class BattleEffectsLink : public platform::Component {
  protected:
   void Initialise() override {
     UnitEffectManager::InstallUnitSeams(this);
-    UnitEffectManager::PlayerTeamId.Set(this, [] {
-      BattleMediator* mediator = BattleMediator::Instance();
-      return mediator ? mediator->TeamID : 0;
-    });
   }
 };
 

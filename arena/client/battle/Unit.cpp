@@ -11,6 +11,7 @@
 #include "arena/client/battle/Selector.h"
 #include "arena/client/battle/Shaddow.h"
 #include "arena/client/battle/UnitFloatingUI.h"
+#include "arena/client/battle/UnitPortrait.h"
 #include "arena/client/battle/UnitSoundManager.h"
 #include "arena/client/battle/UnitStateHooks.h"
 #include "arena/client/battle/UnitTargetBox.h"
@@ -426,19 +427,25 @@ namespace {
 CharacterFacialExpressionManager::FacialExpression FaceOf(FacialExpression face) {
   return static_cast<CharacterFacialExpressionManager::FacialExpression>(static_cast<int32_t>(face));
 }
+// The fighter's face in its status column, which mirrors the field's.
+CharacterBodyManager* PortraitBody(Unit* unit) {
+  InGameStatusSlotManager* columns = InGameStatusSlotManager::Instance();
+  InGameStatus* status = columns ? columns->FindInGameStatusForUnit(unit) : nullptr;
+  return status && status->UnitPortrait ? status->UnitPortrait->CharacterBodyManager.Get() : nullptr;
+}
 }  // namespace
 
 void Unit::SetExpression(FacialExpression face) {
   _face = face;
   if (auto* body = Object()->GetComponentInChildren<CharacterBodyManager>(true)) body->SetDefaultExpression(FaceOf(face));
-  Seams::OnExpression.Invoke(*this, face, 0.f);
+  if (CharacterBodyManager* portrait = PortraitBody(this)) portrait->SetDefaultExpression(FaceOf(face));
 }
 
 void Unit::SetQuickExpression(FacialExpression face, float seconds) {
   _face = face;
   if (auto* body = Object()->GetComponentInChildren<CharacterBodyManager>(true))
     body->SetQuickExpression(FaceOf(face), seconds);
-  Seams::OnExpression.Invoke(*this, face, seconds);
+  if (CharacterBodyManager* portrait = PortraitBody(this)) portrait->SetQuickExpression(FaceOf(face), seconds);
 }
 
 // ---- orders ----
@@ -697,7 +704,7 @@ void Unit::AnimateSubEvent(ActionSubEvent e) {
       CollideWithTarget(CurrentActionName);
       break;
     case S::Bounce:
-      Seams::ShakeCamera.Invoke(*this, DirectionType::Right);
+      Seams::SetShaking.Invoke(CameraShackable::CameraShakingMotions::Horizontal_Shake);
       CastAtTarget(CurrentActionName, true);
       break;
     case S::Fall:
@@ -1315,7 +1322,7 @@ void Unit::DestroyUnit() {
 
 void Unit::OnRunAwayFromScreen() {
   BattleMediator* mediator = BattleMediator::Instance();
-  if (IsPlayer && mediator && Seams::IsOnlineGame && Seams::IsOnlineGame())
+  if (IsPlayer && mediator && BattleSeams::IsOnlineGame())
     mediator->OnUpdateBattleMessage(
         {StringValue{static_cast<int32_t>(StringValueType::USER_LEFT_GAME), {defaultData.Name}}});
   OnDeath();

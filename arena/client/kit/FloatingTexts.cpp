@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "arena/client/kit/SplashEffects.h"
+#include "arena/client/kit/ports/BattlePort.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/SoundInfo.h"
@@ -56,8 +57,8 @@ Remark RemarkOf(int32_t key) {
 }
 
 void Crowd(int crowd) {
-  if (crowd > 0) EffectSeams::MakeCrowdScream();
-  if (crowd < 0) EffectSeams::MakeCrowdBoo();
+  if (crowd > 0) BattlePort::Get().MakeCrowdScream();
+  if (crowd < 0) BattlePort::Get().MakeCrowdBoo();
 }
 
 }  // namespace
@@ -163,7 +164,7 @@ void FloatingText::AddText(const std::vector<BattleDamageData>& damages, const F
     if (entry.Type >= 1 && entry.Type <= 3) {
       line(FormatText("<size={1}><color={2}>{0}!</size></color>",
                       {GameStringPool::GetString(StringValueType::CRITICALx2), Size(x), colour}));
-      EffectSeams::MakeCrowdScream();
+      BattlePort::Get().MakeCrowdScream();
     }
     line(FormatText("<size={1}><color={2}>{3}{0}</color></size>",
                     {std::to_string(value), Size(value <= 0 ? x : x * 0.7f), colour, value <= 0 ? "" : "+"}));
