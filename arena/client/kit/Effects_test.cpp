@@ -315,4 +315,30 @@ TEST_F(EffectsTest, FloatingTextsStackByPoolingGrowOnTheSeventhAndFade) {
   EXPECT_LE(first->Alpha(), 0) << "a fade time that is not a number hides at once";
 }
 
+TEST_F(EffectsTest, EveryShownFloatingTextFadesWithinItsClipEvenWhenReused) {
+  Open();
+  // Its clip fades it from 1 s over 0.5 s: by 1.6 s after a show nothing of it is left, each time
+  // a pooled text is shown again, whether it had faded or its object had been hidden.
+  struct Round {
+    const char* what;
+    int shows;
+    bool hideObjectsFirst;
+  };
+  for (const Round round : {Round{"first shows", 3, false}, Round{"reused after fading", 3, false},
+                            Round{"reused after being hidden", 2, true}, Round{"more than the pool", 8, false}}) {
+    if (round.hideObjectsFirst)
+      for (auto* t : texts->Object()->GetComponentsInChildren<kit::FloatingText>(true)) t->Object()->SetActive(false);
+    for (int i = 0; i < round.shows; ++i) texts->ShowBattleText({{0, 0, -1 - i, 0}}, {});
+    app->StepSeconds(0.5f);
+    int shown = 0;
+    for (auto* t : texts->Object()->GetComponentsInChildren<kit::FloatingText>(true)) shown += t->IsActive();
+    EXPECT_EQ(shown, round.shows) << round.what << ": still up before the fade";
+    app->StepSeconds(1.3f);
+    for (auto* t : texts->Object()->GetComponentsInChildren<kit::FloatingText>(true)) {
+      EXPECT_FALSE(t->IsActive()) << round.what << ": " << t->TextLabel->Text();
+      EXPECT_FALSE(t->Object()->ActiveSelf()) << round.what;
+    }
+  }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "foundation/records/StringValueType.h"
 #include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
+#include "platform/anim/Animator.h"
 #include "platform/base/Time.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Templates.h"
@@ -173,6 +174,9 @@ void FloatingText::AddText(const std::vector<BattleDamageData>& damages, const F
   if (TextLabel) TextLabel->SetText(sb);
   lifeTime = 0;
   SetAlpha(1);
+  // A pooled text shown again plays its clip from the start: the clip is what starts its fade.
+  if (auto* animator = Object()->GetComponent<platform::Animator>())
+    animator->Play(animator->Controller().defaultState, 0);
 }
 
 void FloatingText::StartHiding(float seconds) {
