@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "arena/client/battle/BattleCameraMediator.h"
 #include "arena/client/battle/BattleCommands.h"
-#include "arena/client/battle/BattleTimer.h"
-#include "arena/client/battle/PublicManager.h"
 #include "arena/client/battle/InGameStatus.h"
 #include "arena/client/battle/StringValueReader.h"
 #include "arena/client/battle/Unit.h"
@@ -14,9 +11,6 @@
 #include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/DescriptionSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/data/SpritePool.h"
-#include "arena/data/LobbyContent.h"
-#include "platform/ui/Canvas.h"
 #include "arena/server/battle/BattleInstance.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "arena/server/player/CharacterManager.h"
@@ -40,13 +34,12 @@ constexpr uint8_t kLastBattleState = static_cast<uint8_t>(BattleMediator::State:
 
 void BattleMediator::OnRegister() {
   s_instance.Claim(this);
-  ExitGameSignal = platform::Mediator::Get<ExitBattleSignal>();
+  ExitGameSignal = Get<ExitBattleSignal>();
   if (BattleView* view = View()) view->Init();
   BattleActionBuilder = std::make_unique<::BattleActionBuilder>();
   SetUIState(BattleUIState::None);
   _battleState = State::Initializing;
   SoundPlayer::OnEntered_Battle();
-  _portLease = BattlePort::Lend(this);
   arena::server::BattleInstance::OnBattleUpdate.Add(this, [this](const BattleMessage& m) { LocalOnBattleUpdate(&m); });
   arena::server::BattleInstance::OnBattleSpecificationUpdate.Add(
       this, [this](const BattleSpecificationData& s) { HandleBattleDetailsUpdate(&s); });
@@ -73,7 +66,6 @@ void BattleMediator::StopListening() {
   arena::server::BattleInstance::OnBattleUpdate.RemoveAll(this);
   arena::server::BattleInstance::OnBattleSpecificationUpdate.RemoveAll(this);
   Missile::OnActionSubEventCompleted.RemoveAll(this);
-  _portLease = {};
   for (auto* e : {&CinematicViewer::BattleCinematicStart, &CinematicViewer::BattleCinematicFinish,
                   &CinematicViewer::BattleSubEventCompleted})
     e->RemoveAll(this);
@@ -87,54 +79,6 @@ void BattleMediator::OnRemove() {
 void BattleMediator::OnDestroyed() {
   StopListening();
   s_instance.Release(this);
-}
-
-// --- What the battle answers for the rest of the client ----------------------------------------
-
-void BattleMediator::SetShaking(kit::CameraShake shake) {
-  using M = CameraShackable::CameraShakingMotions;
-  BattleCameraMediator* camera = BattleCameraMediator::Instance();
-  if (!camera) return;
-  if (shake == kit::CameraShake::Vertical_Shake) camera->SetShaking(M::Vertical_Shake);
-  if (shake == kit::CameraShake::Down_Jump) camera->SetShaking(M::Down_Jump);
-}
-
-void BattleMediator::MakeCrowdScream() {
-  if (BattleCameraMediator* camera = BattleCameraMediator::Instance())
-    if (::PublicManager* crowd = camera->PublicManager()) crowd->MakeCrowdScream();
-}
-
-void BattleMediator::MakeCrowdBoo() {
-  if (BattleCameraMediator* camera = BattleCameraMediator::Instance())
-    if (::PublicManager* crowd = camera->PublicManager()) crowd->MakeCrowdBoo();
-}
-
-void BattleMediator::InitBattleTimer(platform::SceneObject* pool) {
-  ::BattleTimer* timer = pool ? pool->GetComponentInChildren<::BattleTimer>(true) : nullptr;
-  if (!timer)
-    if (VisualBattleManager* visuals = Visuals()) timer = visuals->BattleTimer.Get();
-  if (timer) timer->Init();
-}
-
-platform::SpritePtr BattleMediator::ActionIcon(ActionEventName action) {
-  if (const auto* catalog = LobbyContent::CatalogExpanded())
-    for (const auto& [id, entry] : *catalog)
-      if (entry && entry->CustomCatalogSpellData &&
-          entry->CustomCatalogSpellData->actionName == static_cast<int32_t>(action))
-        return SpritePool::GetSpellSprite(entry->SpriteId().value_or(""));
-  return nullptr;
-}
-
-platform::SpritePtr BattleMediator::EffectIcon(EffectName effect) {
-  if (LobbyContent::TitleEffectCatalog)
-    if (const EffectData* data = LobbyContent::TitleEffectCatalog->Find(std::to_string(static_cast<int32_t>(effect))))
-      return SpritePool::GetSpellSprite(data->sprite_id);
-  return nullptr;
-}
-
-void BattleMediator::ShowBattleScreen(bool shown) {
-  if (BattleView* view = View())
-    if (auto* canvas = view->Object()->GetComponent<platform::Canvas>()) canvas->SetEnabled(shown);
 }
 
 // --- Properties ------------------------------------------------------------------------------

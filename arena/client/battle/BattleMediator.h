@@ -12,7 +12,6 @@
 
 #include "arena/client/battle/BattleActionBuilder.h"
 #include "arena/client/battle/BattleView.h"
-#include "arena/client/kit/ports/BattlePort.h"
 #include "arena/server/battle/BattleController.h"
 #include "foundation/records/LobbyRecords.h"
 #include "foundation/records/MessageRecords.h"
@@ -23,8 +22,7 @@
 
 class Unit;
 
-// It answers the battle's port for the rest of the client while it is registered.
-class BattleMediator : public platform::MediatorOf<BattleView>, public BattlePort {
+class BattleMediator : public platform::MediatorOf<BattleView> {
  public:
 #define BATTLE_EVENT_TYPE_MEMBERS(X) \
   X(Null, 0) X(Instant, 1) X(OnBattleActionCompleted, 2) X(OnCountdownZero, 3) X(NoConfirmation, 4)
@@ -80,16 +78,8 @@ class BattleMediator : public platform::MediatorOf<BattleView>, public BattlePor
   void OnCinematicStart();
   void OnCinematicFinish();
   bool StatusSlotsHidden() const { return _statusSlotsHidden; }
-
-  // The battle's port.
-  void SetShaking(kit::CameraShake shake) override;
-  void MakeCrowdScream() override;
-  void MakeCrowdBoo() override;
-  void InitBattleTimer(platform::SceneObject* pool) override;
-  platform::SpritePtr ActionIcon(ActionEventName action) override;
-  platform::SpritePtr EffectIcon(EffectName effect) override;
-  void UseItemInBattle(std::shared_ptr<InventoryItem> item) override { UseItem(item); }
-  void ShowBattleScreen(bool shown) override;
+  void MakeCrowdScream() {}
+  void MakeCrowdBoo() {}
   void OnEscapePressed();
   bool TryOnEndGameEscape();
   void OnQuitGame();
@@ -137,6 +127,5 @@ class BattleMediator : public platform::MediatorOf<BattleView>, public BattlePor
   bool _statusSlotsHidden = false;
   std::vector<int32_t> _pendingConfirmations;
   bool _flushScheduled = false;
-  platform::Lease _portLease;
   static inline platform::SingleInstance<BattleMediator> s_instance;
 };

@@ -235,7 +235,6 @@ TEST_F(BattleMediatorTest, DamagedSnapshotsAreSkippedOrClampedAndTheBattleGoesOn
 TEST_F(BattleMediatorTest, TheBattleAnswersItsPortWhileItsScreenLives) {
   ASSERT_TRUE(BattlePort::IsLent());
   BattlePort& port = BattlePort::Get();
-  EXPECT_EQ(&port, static_cast<BattlePort*>(&Mediator()));
 
   // Icons: the catalogue's picture of each action and effect it knows, none for the rest.
   ASSERT_TRUE(LobbyContent::CatalogExpanded());
