@@ -300,7 +300,10 @@ const std::string& Unit::UnitDisplayName() {
   switch (type) {
     case ::UnitNameType::Player:
     case ::UnitNameType::VarrinAI:
-    case ::UnitNameType::PlayerAI: name = defaultData.Name; break;
+    case ::UnitNameType::PlayerAI:
+      // A recruit's name is a code of its first name and title, read in the player's language.
+      name = UnitInfo::GeUnitName(type, defaultData.Name, &defaultData.AppearanceData);
+      break;
     case ::UnitNameType::Dark_Champion:
       unitDisplayName = "<color=#c851d6>??" "?</color> <color=#ffd200ff>Lvl:?</color>";  // split: "??<" would be a trigraph
       return unitDisplayName;
@@ -429,9 +432,10 @@ CharacterFacialExpressionManager::FacialExpression FaceOf(FacialExpression face)
 }
 // The fighter's face in its status column, which mirrors the field's.
 CharacterBodyManager* PortraitBody(Unit* unit) {
-  InGameStatusSlotManager* columns = InGameStatusSlotManager::Instance();
-  InGameStatus* status = columns ? columns->FindInGameStatusForUnit(unit) : nullptr;
-  return status && status->UnitPortrait ? status->UnitPortrait->CharacterBodyManager.Get() : nullptr;
+  for (const platform::Ref<InGameStatus>& bar : unit->StatusBars)
+    if (bar && bar->UnitPortrait && bar->UnitPortrait->CharacterBodyManager)
+      return bar->UnitPortrait->CharacterBodyManager.Get();
+  return nullptr;
 }
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "arena/client/kit/CharacterFacialExpressionManager.h"
 #include "arena/client/kit/SplashEffects.h"
 #include "foundation/GameSounds.h"
+#include "arena/rules/CharacterSpecs.h"
 #include "foundation/records/StatName.h"
 
 namespace battle_test {
@@ -491,6 +492,19 @@ TEST_F(UnitTest, DisplayNamesByKind) {
     data.Name = row.name;
     unit.ForceInitialize(row.id, data, false);
     EXPECT_EQ(unit.UnitDisplayName(), row.expected) << row.id;
+  }
+  // A recruit's name comes as the code of its first name and title: shown as words, never digits.
+  for (const UnitNameType kind : {UnitNameType::PlayerAI, UnitNameType::VarrinAI, UnitNameType::Player}) {
+    Unit& unit = Get("rat1");
+    BattleCharacterDefaultData data = unit.DefaultData();
+    data.Type = static_cast<int32_t>(kind);
+    data.Name = "760734";
+    data.AppearanceData.CreationData.Sex = 0;
+    unit.ForceInitialize("rat1", data, false);
+    const std::string words = CharacterSpecs::GetVarrinName("760734", 0);
+    ASSERT_NE(words, "760734");
+    EXPECT_EQ(unit.UnitDisplayName(), "<color=#ffffffff>" + words + "</color>") << EnumName(kind);
+    EXPECT_EQ(unit.UnitDisplayName().find("760734"), std::string::npos) << EnumName(kind);
   }
 }
 
