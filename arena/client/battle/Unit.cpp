@@ -852,10 +852,25 @@ void Unit::ChannelSubEvent(ActionEventName action) {
     case A::Sing: TryCreateActionSplashEffect(A::Sing); break;
     default: break;
   }
-  if (splash != SplashEffectName{}) Splash(splash, _direction);
+  kit::ObjectPooler* pool = kit::ObjectPooler::Instance();
+  const auto direction = static_cast<kit::DirectionType>(static_cast<int32_t>(_direction));
+  using Start = kit::SplashEffect::SplashEffectStartLocation;
+  if (splash != SplashEffectName{}) {
+    kit::SplashEffect* made = pool ? pool->CreateSplashEffect(Position(), nullptr, splash, direction, Start::InfrontUnit) : nullptr;
+    // The self spells stay on the caster as it moves; the others leave from the target's side.
+    if (made && closeUp) made->FollowUnit(AnimatableTransform ? AnimatableTransform.Get() : Object());
+    if (Unit* target = TargetUnit(); made && target && made->_isTargetBoxOrigin) {
+      const platform::Vector3 at = target->Position();
+      const kit::DirectionType d = Position().x - at.x <= 0 ? kit::DirectionType::Left : kit::DirectionType::Right;
+      made->FlipParticleDirection(d == made->_initialDirection ? 1 : -1, {at.x, at.y, 0});
+    }
+  }
   if (closeUp) Seams::HardZoomInOnUnit.Invoke(*this, 0.5f);
   if (back) Seams::ReturnToOrigin.Invoke();
-  Splash(SplashEffectName::Charging, _direction);
+  if (kit::SplashEffect* charging =
+          pool ? pool->CreateSplashEffect(Position(), nullptr, SplashEffectName::Charging, direction, Start::InfrontUnit)
+               : nullptr)
+    charging->PlayFor(0.9f);
 }
 
 // Camera rules go by the kind's number band: the figures of 500 and above are framed already.

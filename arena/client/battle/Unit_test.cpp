@@ -16,6 +16,7 @@
 #include "arena/client/battle/UnitStateHooks.h"
 #include "arena/client/kit/CharacterFacialExpressionManager.h"
 #include "arena/client/kit/SplashEffects.h"
+#include "platform/render/ParticleSystem.h"
 #include "foundation/GameSounds.h"
 #include "arena/rules/CharacterSpecs.h"
 #include "foundation/records/StatName.h"
@@ -775,6 +776,55 @@ TEST_F(UnitTest, StateHooks) {
   OnIdle living(rat);
   for (int i = 0; i < 6; ++i) living.OnStateUpdate(animator, {});
   EXPECT_TRUE(animator.GetBool("Sleeping")) << "an idle unit asleep shows it a few frames later";
+}
+
+// A channelled spell on the caster stays on it as it moves; one on another unit leaves from that
+// unit's place; both close with the charge's dust for nine tenths of a second.
+TEST_F(UnitTest, ChannelledSpellsFollowTheCasterOrReachTheTargetAndCloseWithTheChargeDust) {
+  Field();
+  app->Step(2);
+  kit::ObjectPooler* pool = kit::ObjectPooler::Instance();
+  ASSERT_TRUE(pool);
+  // The scene's pool with the game's effect templates.
+  kit::RegisterArenaEffectPrefabs();
+  pool->IsInitialized = false;
+  pool->Init();
+  auto shown = [&](SplashEffectName name) -> kit::SplashEffect* {
+    kit::SplashEffect* last = nullptr;
+    for (auto& e : pool->SplashEffects)
+      if (e && e->Name() == name && e->Object()->ActiveSelf()) last = e.Get();
+    return last;
+  };
+  struct Row {
+    A action;
+    SplashEffectName splash;
+    bool follows, reachesTarget;
+  };
+  for (const Row row : {Row{A::Refresh, SplashEffectName::Refresh_Expl, true, false},
+                        Row{A::RechargeStamina, SplashEffectName::Recharge_SP_Expl, true, false},
+                        Row{A::Blindness, SplashEffectName::Blindness_Expl, false, true},
+                        Row{A::ManaSteal, SplashEffectName::MP_Steal_Expl, false, true}}) {
+    Unit& me = Get("me1");
+    Ready(me);
+    me.DoNextBattleAction(Order(me, S::Nothing, row.action, {"rat1"}));
+    app->Step(2);
+    me.DoNextBattleAction(Order(me, S::Channeling, row.action, {"rat1"}));
+    ASSERT_EQ(me.State(), UnitState::Channeling) << EnumName(row.action);
+    kit::SplashEffect* spell = shown(row.splash);
+    ASSERT_TRUE(spell) << EnumName(row.action) << " " << pool->SplashEffects.size();
+    EXPECT_EQ(spell->IsFollowingUnit, row.follows) << EnumName(row.action);
+    if (row.reachesTarget) {
+      ASSERT_FALSE(spell->ParticleSystems.empty());
+      ASSERT_TRUE(spell->ParticleSystems.front());
+      EXPECT_NEAR(spell->ParticleSystems.front()->Object()->Position().x, Get("rat1").Position().x, 1e-3f)
+          << EnumName(row.action) << " aims at its target";
+    }
+    kit::SplashEffect* dust = shown(SplashEffectName::Charging);
+    ASSERT_TRUE(dust) << EnumName(row.action);
+    EXPECT_TRUE(dust->HasTime);
+    EXPECT_NEAR(dust->LifeTime, 0.9f, 1e-4f);
+    app->Step(45);
+  }
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ void BuildSplash(SceneObject& root, N kind) {
   effect->_hasDirection = k >= 4000;
   effect->_randomGroundPosition = kind == N::Hit;
   effect->Z_adder = -0.05f;
+  // The channelled spells that reach another unit start from their target.
+  effect->_isTargetBoxOrigin = kind == N::Blindness_Expl || kind == N::MP_Steal_Expl || kind == N::SP_Steal_Expl ||
+                               kind == N::HP_Steal_Expl;
   if (kind == N::Blindness_Effect || kind == N::Silence_Effect || kind == N::Bullseye_Effect)
     effect->_effectPosition = DirectionType::Top;
   if (k >= 3020 && k <= 3023) effect->_effectPosition = DirectionType::Bottom;
