@@ -2,6 +2,8 @@
 // the wave icons, the endless wave number, the message line and the message queue.
 #include <gtest/gtest.h>
 
+#include "platform/anim/Animator.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -167,6 +169,11 @@ TEST_F(HudTest, TheEndScreenCountsEachRowInTurnWithItsTicks) {
       }
     EXPECT_EQ(End().GoldAmountTxt->Text(), c.goldAtStart);
     EXPECT_FALSE(End()._btn_quit->Object()->ActiveSelf());
+    auto* screenAnimator = End().Object()->GetComponent<platform::Animator>();
+    ASSERT_TRUE(screenAnimator);
+    EXPECT_EQ(screenAnimator->GetInteger("GameResult"), End().GameResult) << "the screen shows its result";
+    const int32_t popsBefore = End().GemPops;
+    bool gemIconGrew = false;
     // Frame by frame: every coin or attribute tick falls on a multiple of its row's increment.
     std::vector<int32_t> goldTicks, expTicks;
     int frames = 0;
@@ -174,6 +181,7 @@ TEST_F(HudTest, TheEndScreenCountsEachRowInTurnWithItsTicks) {
       const size_t before = End().Sounds.size();
       app->Step();
       ++frames;
+      gemIconGrew = gemIconGrew || (End().GemAnimator && End().GemAnimator->LocalScale().x > 1.05f);
       for (size_t i = before; i < End().Sounds.size(); ++i) {
         if (End().Sounds[i].name == "coin" && End().InitialGoldPoints >= -1 && End().GoldBonusPoints == 0)
           goldTicks.push_back(std::stoi(End().GoldAmountTxt->Text()));
@@ -203,6 +211,8 @@ TEST_F(HudTest, TheEndScreenCountsEachRowInTurnWithItsTicks) {
     EXPECT_EQ(End()._gemParent->ActiveSelf(), c.data.Gems > 0) << "no gems, no gem row";
     if (c.data.Gems > 0) {
       EXPECT_EQ(End().GemsAmountTxt->Text(), "+ " + std::to_string(c.data.Gems));
+      EXPECT_EQ(End().GemPops - popsBefore, c.data.Gems) << "the gem icon pops at each counted gem";
+      EXPECT_TRUE(gemIconGrew);
     }
   }
 }
