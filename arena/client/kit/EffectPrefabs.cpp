@@ -115,7 +115,11 @@ void BuildMissile(SceneObject& root, MissileType type) {
 }
 
 void BuildSplatter(SceneObject& root) {
-  auto* drawer = root.AddComponent<SpriteRenderer>();
+  // The splatter is scaled by the shadow's scale over 0.12: drawn at that share, it covers the
+  // ground the shadow covered.
+  SceneObject* picture = SceneObject::Create("Sprite", &root);
+  picture->SetLocalScale({0.12f, 0.12f});
+  auto* drawer = picture->AddComponent<SpriteRenderer>();
   drawer->SetSprite(Sprite::Load("Sprites/Arena/Effects/Splatter"));
   drawer->SetSortingOrder(5);
   root.AddComponent<GroundSplatter>();
@@ -165,7 +169,7 @@ class EffectShowcase : public Component {
     SceneObject* ground = SceneObject::Create("Ground", stage);
     for (float gx : {-5.f, 0.f, 5.f}) {
       ground->SetLocalPosition({gx, -3.2f, 0});
-      splatters->SetSplatterOn(ground, GroundSplatter::GroundSplatterType::Explosion, 2.f);
+      splatters->SetSplatterOn(ground, GroundSplatter::GroundSplatterType::Explosion, 2.f / 0.12f);
     }
     if (auto* texts = FloatingTextManager::Instance()) {
       const std::vector<std::vector<BattleDamageData>> records = {

@@ -543,7 +543,7 @@ void ObjectPooler::OnDestroyed() {
 // ---- Ground splatters ---------------------------------------------------------------------------
 
 void GroundSplatter::Init() {
-  Renderer = Object()->GetComponent<SpriteRenderer>();
+  Renderer = Object()->GetComponentInChildren<SpriteRenderer>(true);
   SetIsActive(true);
   SetIsActive(false);
 }
