@@ -92,7 +92,7 @@ TEST_F(ItemBarTest, APotionIsUsedFromThePouchThroughTheItemWindowIntoTargetSelec
   EXPECT_FALSE(Bar().InventoryVisible());
   EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::AbilitySelection);
 
-  // The hub's window, when loaded, gets the item and its use button reaches the battle through the seam.
+  // The hub's window, when loaded, gets the item and its use button reaches the battle through its port.
   std::shared_ptr<InventoryItem> described;
   platform::Lifetimed hub;
   DescriptionSeams::ShowItemDescription.Set(&hub, [&](std::shared_ptr<InventoryItem> item, DescriptionType type) {

@@ -54,7 +54,7 @@ void MenuManagerView::SetTopLeftButtons(bool value) {
 }
 
 void MenuManagerView::RevealMenus() {
-  BattlePort::Get().ShowBattleScreen(true);
+  if (BattlePort::IsLent()) BattlePort::Get().ShowBattleScreen(true);
   Object()->SetActive(true);
   if (MenuManagerMediator* mediator = MenuManagerMediator::Instance())
     if (Menu* current = mediator->CurrentMenu(); current && !current->Object()->ActiveSelf())
@@ -399,7 +399,7 @@ bool MenuManagerMediator::TryShowCinematic(int32_t cinematicName, bool autoSkip)
       viewer->SetSiblingIndex(view->Object()->SiblingIndex() + 1);
   if (!MenuShellHooks::PlayCinematic(cinematicName, autoSkip)) return false;
   if (SceneLoaderMediator::CurrentScene() == SceneCode::Main && View()) View()->Object()->SetActive(false);
-  BattlePort::Get().ShowBattleScreen(false);
+  if (BattlePort::IsLent()) BattlePort::Get().ShowBattleScreen(false);
   return true;
 }
 
