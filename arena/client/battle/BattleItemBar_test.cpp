@@ -5,6 +5,7 @@
 #include "arena/client/battle/BattleItemSlotPanel.h"
 #include "arena/client/battle/BattleTestSupport.h"
 #include "arena/client/kit/DescriptionSeams.h"
+#include "arena/client/kit/ports/BattlePort.h"
 
 namespace battle_test {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(ItemBarTest, APotionIsUsedFromThePouchThroughTheItemWindowIntoTargetSelec
   EXPECT_FALSE(Bar().InventoryVisible());
   EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::AbilitySelection);
 
-  // The hub's window, when loaded, gets the item and its use button reaches the battle through the seam.
+  // The hub's window, when loaded, gets the item and its use button reaches the battle through its port.
   std::shared_ptr<InventoryItem> described;
   platform::Lifetimed hub;
   DescriptionSeams::ShowItemDescription.Set(&hub, [&](std::shared_ptr<InventoryItem> item, DescriptionType type) {
@@ -101,8 +102,8 @@ TEST_F(ItemBarTest, APotionIsUsedFromThePouchThroughTheItemWindowIntoTargetSelec
   Bar().OpenBattleInventory();
   Slot(3)._button->onClick.Invoke();
   ASSERT_NE(described, nullptr);
-  ASSERT_TRUE(DescriptionSeams::UseItemInBattle);
-  DescriptionSeams::UseItemInBattle(described);
+  ASSERT_TRUE(BattlePort::IsLent()) << "the battle answers the item window's use button";
+  BattlePort::Get().UseItemInBattle(described);
   EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::TargetSelection);
   EXPECT_EQ(Mediator().BattleActionBuilder->SlotId, 3) << "the place travels with the action";
   EXPECT_EQ(Mediator().BattleActionBuilder->InventoryItem, described);

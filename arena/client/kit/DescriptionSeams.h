@@ -18,8 +18,6 @@ struct DescriptionSeams {
   static inline platform::Provider<void(const SpellDataExpanded&, DescriptionType)> ShowSpellDescription;
   static inline platform::Provider<void()> CloseDescription;
 
-  // Installed by the battle while it runs: the item window's use button in a battle.
-  static inline platform::Provider<void(std::shared_ptr<InventoryItem>)> UseItemInBattle;
   // The inventory shows an opened chest (a second one asks first); installed by the inventory.
   static inline platform::Provider<bool()> InventoryHasChest;
   // A purchase with real money; the gem store takes it.

@@ -68,6 +68,4 @@ struct MenuShellHooks {
   static inline platform::Provider<bool(int32_t cinematicName, bool autoSkip)> PlayCinematic;
   // The cinematic viewer calls this back when its cinematic closes (CinematicViewer.AddOnFinishMethod).
   static inline platform::Provider<void(std::function<void()> onFinishMethod)> AddOnFinishMethod;
-  // The battle screen's root is shown or hidden around a cinematic.
-  static inline platform::Provider<void(bool)> ShowBattleScreen;
 };

@@ -15,6 +15,7 @@
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/SubMenu.h"
 #include "arena/client/kit/WindowView.h"
+#include "arena/client/kit/ports/BattlePort.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "foundation/Option.h"
 #include "foundation/SceneLoaderView.h"
@@ -53,7 +54,7 @@ void MenuManagerView::SetTopLeftButtons(bool value) {
 }
 
 void MenuManagerView::RevealMenus() {
-  MenuShellHooks::ShowBattleScreen(true);
+  if (BattlePort::IsLent()) BattlePort::Get().ShowBattleScreen(true);
   Object()->SetActive(true);
   if (MenuManagerMediator* mediator = MenuManagerMediator::Instance())
     if (Menu* current = mediator->CurrentMenu(); current && !current->Object()->ActiveSelf())
@@ -398,7 +399,7 @@ bool MenuManagerMediator::TryShowCinematic(int32_t cinematicName, bool autoSkip)
       viewer->SetSiblingIndex(view->Object()->SiblingIndex() + 1);
   if (!MenuShellHooks::PlayCinematic(cinematicName, autoSkip)) return false;
   if (SceneLoaderMediator::CurrentScene() == SceneCode::Main && View()) View()->Object()->SetActive(false);
-  MenuShellHooks::ShowBattleScreen(false);
+  if (BattlePort::IsLent()) BattlePort::Get().ShowBattleScreen(false);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/RequestCodes.h"
 #include "arena/client/kit/RequestSignals.h"
+#include "arena/client/kit/ports/BattlePort.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/rules/ClassInfo.h"
@@ -343,8 +344,7 @@ void ItemDescriptionView::UseItem() {
   if (!InventoryItem) return;
   if (SceneLoaderMediator::CurrentScene() == SceneCode::Battle) {
     Log::Debug("Trying to USE Battle ITem: " + InventoryItem->DisplayName().value_or(""));
-    if (!DescriptionSeams::UseItemInBattle) Log::Warning("No battle takes the item");
-    DescriptionSeams::UseItemInBattle(InventoryItem);
+    BattlePort::Get().UseItemInBattle(InventoryItem);
     if (DescriptionManagerMediator* mediator = DescriptionManagerMediator::Instance()) mediator->CloseDescription();
     return;
   }
