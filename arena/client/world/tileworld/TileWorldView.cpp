@@ -1,9 +1,17 @@
 #include "arena/client/world/tileworld/TileWorldView.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "arena/client/kit/ArenaScreens.h"
+#include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/Menu.h"
+#include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/WorldSeams.h"
+#include "arena/client/world/cameras/CameraMediator.h"
+#include "arena/client/world/story/ArenaLockType.h"
+#include "arena/data/LobbyContent.h"
+#include "platform/input/Input.h"
 #include "arena/client/world/tileworld/CharacterController.h"
 #include "arena/client/world/tileworld/FogOfWar.h"
 #include "arena/client/world/tileworld/WorldCameraController.h"
@@ -34,7 +42,9 @@ namespace world {
 namespace {
 
 constexpr const char* kTexts = "Setup/WorldTexts";
-SingleInstance<TileWorldView> s_shown;
+// Unit kinds from here on are bosses.
+constexpr int32_t kFirstBossKind = 500;
+SingleInstance<TileWorldView> s_shown, s_made;
 
 // Drawing order on the world's stage: tile maps under the objects (10000 to 20000), fog over them.
 constexpr int kGroundOrder = 0, kWaterOrder = 1, kTreesOrder = 2, kFlagOrder = 25000, kFogOrder = 30000;
@@ -103,11 +113,42 @@ void BuildChest(SceneObject& root) {
 
 void BuildView(SceneObject& root) {
   RectTransform::Get(&root)->Stretch();
-  root.AddComponent<TileWorldView>();
+  s_made.Claim(root.AddComponent<TileWorldView>());
 }
 
+}  // namespace
+
+int32_t CurrentChapter() {
+  int32_t chapter = 0;
+  for (int32_t arena = 1;; ++arena) {
+    const std::optional<ArenaProgress> progress = PlayerData::GetArenaProgress(arena);
+    if (!progress || progress->ArenaLockType == static_cast<int32_t>(ArenaLockType::Locked)) break;
+    chapter = arena;
+  }
+  return chapter;
+}
+
+std::vector<int32_t> ChapterCreatures(int32_t chapter) {
+  std::vector<int32_t> kinds;
+  const ArenaData* arena = LobbyContent::GetArenaData(chapter);
+  if (!arena) return kinds;
+  for (const StageData& stage : arena->StageData)
+    for (const StageEnemies& group : stage.Groups)
+      for (const StageEnemy& enemy : group.Enemies) {
+        // Bosses keep to their stage; a creature shows only where it has a world picture.
+        if (enemy.UnitType >= kFirstBossKind) continue;
+        if (std::find(kinds.begin(), kinds.end(), enemy.UnitType) != kinds.end()) continue;
+        const std::string name(EnumToString(static_cast<UnitNameType>(enemy.UnitType)));
+        if (name.empty() || !Texture::TryLoad("Sprites/Arena/World/Creatures/" + name)) continue;
+        kinds.push_back(enemy.UnitType);
+      }
+  return kinds;
+}
+
+namespace {
+
 std::vector<int32_t> Creatures() {
-  std::vector<int32_t> kinds = WorldSeams::ChapterCreatures();
+  std::vector<int32_t> kinds = ChapterCreatures(CurrentChapter());
   if (kinds.empty())
     for (UnitNameType k : {UnitNameType::Rat, UnitNameType::Bat, UnitNameType::Demonling, UnitNameType::DemonBird})
       kinds.push_back(static_cast<int32_t>(k));
@@ -129,6 +170,7 @@ std::string WorldText(const std::string& key) {
 }
 
 TileWorldView* TileWorldView::Shown() { return s_shown.Get(); }
+TileWorldView* TileWorldView::Made() { return s_made.Get(); }
 
 void TileWorldView::Initialise() {
   Picture = std::make_shared<RenderTexture>(1920, 1080);
@@ -173,13 +215,6 @@ void TileWorldView::Initialise() {
   BuildStage();
   tap->m_CharacterController = Walker.Get();
   if (WorldGrid* grid = Grid.Get()) grid->_tapArea = picture->Object();
-
-  WorldSeams::EnterTileWorld.Set(this, [this] {
-    Object()->SetActive(true);
-    Enter();
-    return true;
-  });
-  WorldSeams::LeaveTileWorld.Set(this, [this] { Leave(); });
 }
 
 void TileWorldView::BuildStage() {
@@ -304,24 +339,49 @@ void TileWorldView::OnShown() {
 
 void TileWorldView::Enter() {
   s_shown.Claim(this);
-  if (WorldCameraManager* manager = Manager.Get()) manager->SwitchToWorld();
+  WorldCameraManager* manager = Manager.Get();
+  if (manager && !manager->_townCamera)
+    if (CameraMediator* hub = CameraMediator::Instance())
+      if (CameraView* view = hub->View()) {
+        // The hub's camera and its world stop drawing while the tile world has the screen.
+        manager->_townCamera = view->Object();
+        if (SceneObject* parent = view->Object()->Parent()) manager->_town = parent->FindChild("Backgrounds");
+      }
   if (!_entered) {
     _entered = true;
+    CameraMediator::SwitchToWorldCamera(true);
+    if (kit::Menu* menu = MenuShell::CurrentMenu ? MenuShell::CurrentMenu() : nullptr) {
+      _hiddenMenu = menu->Object();
+      _hiddenMenu->SetActive(false);
+    }
     WorldSeams::EnteredTileWorld.Invoke();
   }
+  if (manager) manager->SwitchToWorld();
 }
 
 void TileWorldView::Leave() {
+  if (!_entered) return;
   Log::Info("tile world: back to the base");
   if (WorldCameraManager* manager = Manager.Get()) manager->SwitchToTown();
   _entered = false;
   s_shown.Release(this);
+  CameraMediator::SwitchToWorldCamera(false);
+  if (SceneObject* menu = _hiddenMenu.Get()) menu->SetActive(true);
+  _hiddenMenu = nullptr;
   WorldSeams::LeftTileWorld.Invoke();
   Object()->SetActive(false);
 }
 
+bool TileWorldView::TakeBackKey() {
+  TileWorldView* shown = Shown();
+  if (!shown || !shown->Object()->ActiveInHierarchy()) return false;
+  shown->Leave();
+  return true;
+}
+
 void TileWorldView::OnDestroyed() {
   s_shown.Release(this);
+  s_made.Release(this);
   if (SceneObject* stage = Stage.Get()) SceneObject::Destroy(stage);
 }
 
