@@ -15,6 +15,9 @@
 #include "arena/client/world/story/StageNodeMap.h"
 #include "arena/client/world/tileworld/CharacterController.h"
 #include "arena/client/world/tileworld/TileWorldView.h"
+#include "arena/client/world/tileworld/WalkerFigure.h"
+#include "arena/client/kit/CharacterBodyManager.h"
+#include "arena/client/kit/CharacterBodyPart.h"
 #include "arena/client/world/tileworld/WorldCameraController.h"
 #include "arena/client/world/tileworld/WorldGrid.h"
 #include "arena/data/LobbyContent.h"
@@ -135,6 +138,43 @@ TEST_F(WorldScreensRoadTest, TheRoadIntoTheTileWorldSwapsTheCamerasAndEscapeLead
   ASSERT_FALSE(kinds.empty()) << "the first chapter has creatures with world pictures";
   for (const auto& enemy : grid->Enemies)
     if (enemy) EXPECT_NE(std::find(kinds.begin(), kinds.end(), enemy->UnitKind), kinds.end()) << enemy->UnitKind;
+  // The player walks as their own fighter, in the look and gear the hub draws them in.
+  CharacterBodyManager* fighter = view->Fighter.Get();
+  ASSERT_NE(fighter, nullptr);
+  ASSERT_TRUE(fighter->CharacterAppearanceData.has_value());
+  ASSERT_NE(Store()->Character(), nullptr);
+  EXPECT_EQ(*fighter->CharacterAppearanceData, Store()->Character()->AppearanceData);
+  const CharacterBodyManager* inHub = nullptr;
+  for (SceneObject* root : HubRoot()->GetScene()->RootObjects())
+    for (CharacterBodyManager* b : root->GetComponentsInChildren<CharacterBodyManager>(true))
+      if (b != fighter && b->CharacterAppearanceData == fighter->CharacterAppearanceData) inHub = b;
+  ASSERT_NE(inHub, nullptr) << "the hub draws the same fighter";
+  for (CharacterBodyPartType part : {CharacterBodyPartType::Body, CharacterBodyPartType::Armor, CharacterBodyPartType::Helmet,
+                                     CharacterBodyPartType::Sword, CharacterBodyPartType::Eyes}) {
+    const CharacterBodyPart* mine = fighter->GetPart(part);
+    const CharacterBodyPart* theirs = inHub->GetPart(part);
+    ASSERT_TRUE(mine && theirs) << EnumToString(part);
+    EXPECT_EQ(mine->Sprites, theirs->Sprites) << EnumToString(part) << " is dressed as in the hub";
+    EXPECT_EQ(mine->IsShown(), theirs->IsShown()) << EnumToString(part);
+  }
+  ASSERT_NE(fighter->GetPart(CharacterBodyPartType::Body)->Shown(), nullptr);
+  // Standing it breathes; a tap away makes it walk, its steps lifting it, and it stands again there.
+  world::WalkerFigure* figure = fighter->Object()->GetComponentInParent<world::WalkerFigure>();
+  ASSERT_NE(figure, nullptr);
+  EXPECT_FALSE(figure->Walking());
+  float lifted = 0;
+  const platform::Vector2 middle{platform::Screen::Width() / 2.f, platform::Screen::Height() / 2.f};
+  app.Tap({middle.x + 180, middle.y - 40});
+  ASSERT_TRUE(app.StepUntil([&] { return figure->Walking(); }, 60)) << "the tap sets the fighter walking";
+  ASSERT_TRUE(app.StepUntil([&] {
+    lifted = std::max(lifted, figure->Lift());
+    return !figure->Walking();
+  }, 600)) << "and it arrives";
+  EXPECT_GT(lifted, 0.05f) << "its steps lift it while it walks";
+  app.Step(2);
+  EXPECT_EQ(figure->Lift(), 0) << "standing, its feet stay on the ground";
+  for (const auto& enemy : grid->Enemies)
+    if (enemy) EXPECT_NE(enemy->Player->Object()->GetComponent<world::WalkerFigure>(), nullptr) << "creatures walk and stand too";
   Shot("arena-road-tile-world.png");
 
   // Escape: back to the base, one step only (not past the lobby).

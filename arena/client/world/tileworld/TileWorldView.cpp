@@ -5,6 +5,9 @@
 
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/CharacterBodyManager.h"
+#include "arena/client/kit/CharacterBodyPart.h"
+#include "arena/client/kit/CharacterFacialExpressionManager.h"
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/WorldSeams.h"
@@ -14,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "arena/client/world/tileworld/CharacterController.h"
 #include "arena/client/world/tileworld/FogOfWar.h"
+#include "arena/client/world/tileworld/WalkerFigure.h"
 #include "arena/client/world/tileworld/WorldCameraController.h"
 #include "arena/client/world/tileworld/WorldGrid.h"
 #include "arena/client/world/tileworld/WorldObjects.h"
@@ -50,6 +54,9 @@ SingleInstance<TileWorldView> s_shown, s_made;
 constexpr int kGroundOrder = 0, kWaterOrder = 1, kTreesOrder = 2, kFlagOrder = 25000, kFogOrder = 30000;
 // Whole pixels per unit at 1080 and 720 rows (90, 60; the minimap 10), so tiles meet without seams.
 constexpr float kViewSize = 6.f, kMinimapSize = 16.f;
+// The fighter's sheets drawn about one and a half tiles tall, feet on the walker's shadow.
+constexpr float kFighterScale = 2.4f, kFighterFeet = 0.62f;
+constexpr int kWalkerOrder = 15000;
 
 const GameStrings* Texts() {
   static const std::optional<GameStrings> texts = [] {
@@ -109,6 +116,30 @@ void BuildChest(SceneObject& root) {
   look->AddComponent<SpriteRenderer>();
   root.AddComponent<Animator>()->SetController("WorldChest");
   root.AddComponent<WorldChest>();
+}
+
+// The player's own fighter as the hub draws it, in sprite layers: dressed from the fighter's look and
+// gear on each entry.
+CharacterBodyManager* BuildFighter(SceneObject* walkerObject, CharacterController& walker) {
+  SceneObject* drawn = SceneObject::Create("Figure", walkerObject);
+  drawn->SetLocalPosition({0, kFighterFeet, 0});
+  drawn->SetLocalScale({kFighterScale, kFighterScale});
+  SceneObject* sizable = SceneObject::Create("Sizable", drawn);
+  sizable->AddComponent<CharacterFacialExpressionManager>();  // the body finds its face on Init
+  auto* body = sizable->AddComponent<CharacterBodyManager>();
+  auto* figure = drawn->AddComponent<WalkerFigure>();
+  using P = CharacterBodyPartType;
+  const P drawOrder[] = {P::Body, P::Armor, P::Boots, P::Gloves, P::Eyes, P::Brows, P::Beard, P::Hair, P::Helmet, P::Sword, P::Shield};
+  int order = kWalkerOrder;
+  for (P type : drawOrder) {
+    SceneObject* layer = SceneObject::Create(std::string(EnumToString(type)), sizable);
+    auto* renderer = layer->AddComponent<SpriteRenderer>();
+    renderer->SetSortingOrder(order++);
+    layer->AddComponent<CharacterBodyPart>()->type = type;
+    figure->Layers.emplace_back(renderer);
+  }
+  walker.Player = figure->Layers.front().Get();
+  return body;
 }
 
 void BuildView(SceneObject& root) {
@@ -264,7 +295,7 @@ void TileWorldView::BuildStage() {
   Walker = walker;
   SceneObject* shadow = Figure(gridObject, "WalkerShadow", "Sprites/Arena/World/Shadow", {0, 0}, 9999);
   shadow->AddComponent<ShaddowTracker>()->_parentTracked = walkerObject;
-  walker->Player = Figure(walkerObject, "Figure", "Sprites/Arena/World/Walker", {0, 0.3f}, 15000)->GetComponent<SpriteRenderer>();
+  Fighter = BuildFighter(walkerObject, *walker);
   manager->_character = walkerObject;
 
   auto fogTile = std::make_shared<Tile>(Sprite::Load("TileSprites/Fog"));
@@ -289,7 +320,11 @@ void TileWorldView::BuildStage() {
     o->SetPosition({at.x, at.y, 0});
     auto* enemy = o->AddComponent<EnemyController>();
     enemy->UnitKind = kind;
-    enemy->Player = Figure(o, "Figure", "Sprites/Arena/World/Creatures/" + name, {0, 0.3f}, 14000)->GetComponent<SpriteRenderer>();
+    SceneObject* look = Figure(o, "Figure", "Sprites/Arena/World/Creatures/" + name, {0, 0.3f}, 14000);
+    enemy->Player = look->GetComponent<SpriteRenderer>();
+    auto* figure = look->AddComponent<WalkerFigure>();
+    figure->Layers = {enemy->Player};
+    figure->Turns = false;
     enemy->Init();
     return enemy;
   };
@@ -357,6 +392,18 @@ void TileWorldView::Enter() {
     WorldSeams::EnteredTileWorld.Invoke();
   }
   if (manager) manager->SwitchToWorld();
+  Dress();
+}
+
+void TileWorldView::Dress() {
+  CharacterBodyManager* body = Fighter.Get();
+  PlayerData* store = PlayerData::Instance();
+  const CharacterDataExpanded* fighter = store ? store->Character() : nullptr;
+  if (!body) return;
+  const CharacterAppearanceData* look = fighter ? &fighter->AppearanceData : nullptr;
+  if (!fighter) Log::Warning("The tile world has no selected fighter to draw: the default look walks");
+  if (!body->IsInitialised()) body->Init(0, look);
+  else body->UpdateAppearance(look, false);
 }
 
 void TileWorldView::Leave() {

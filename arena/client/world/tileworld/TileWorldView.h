@@ -11,6 +11,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Texture.h"
 
+class CharacterBodyManager;
+
 namespace world {
 
 class CharacterController;
@@ -37,6 +39,7 @@ class TileWorldView : public platform::Component {
   platform::Ref<platform::SceneObject> Stage;
   platform::Ref<WorldCameraManager> Manager;
   platform::Ref<CharacterController> Walker;
+  platform::Ref<CharacterBodyManager> Fighter;  // the player's fighter the walker shows
   platform::Ref<WorldGrid> Grid;
 
   // Shows the world (readied on first entry) and tells the hub.
@@ -53,6 +56,8 @@ class TileWorldView : public platform::Component {
 
  private:
   void BuildStage();
+  // The fighter in the player's current look and gear.
+  void Dress();
   bool _entered = false;
   platform::Ref<platform::SceneObject> _hiddenMenu;  // the hub's menu, hidden while in the world
 };
