@@ -21,7 +21,7 @@ struct WorldSeams {
   // True while a cutscene plays over the hub (taps on the hub wait).
   static inline platform::Provider<bool()> CutsceneShowing;
 
-  // The tile world was entered / left (the hub shows itself again on LeftTileWorld).
+  // The tile world was entered / left (the hub camera hands the screen over and takes it back).
   static inline platform::Event<> EnteredTileWorld;
   static inline platform::Event<> LeftTileWorld;
   // A world chest was opened: the shell sends the road's request for its loot at that level (1 to 4);

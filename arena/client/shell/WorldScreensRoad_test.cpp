@@ -35,6 +35,12 @@ bool Overlap(const platform::Rect& a, const platform::Rect& b) {
 
 class WorldScreensRoadTest : public road_testing::MenuRoadTest {
  protected:
+  // These roads are looked at as a 1920 x 1080 window shows them.
+  static void SetUpTestSuite() {
+    road_testing::g_roadScreen.width = 1920;
+    road_testing::g_roadScreen.height = 1080;
+  }
+  static void TearDownTestSuite() { road_testing::g_roadScreen = {}; }
   void SetUp() override {
     MenuRoadTest::SetUp();
     if (HasFatalFailure()) return;

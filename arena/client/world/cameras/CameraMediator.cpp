@@ -56,6 +56,9 @@ void CameraMediator::OnRegister() {
   s_instance.Claim(this);
   if (CameraView* view = GetView()) view->Init();
   SceneContextSeams::ClearCameraInstance.Add(this, [this] { ClearInstance(); });
+  // The tile world takes the screen from the hub's camera and gives it back.
+  WorldSeams::EnteredTileWorld.Add(this, [] { SwitchToWorldCamera(true); });
+  WorldSeams::LeftTileWorld.Add(this, [] { SwitchToWorldCamera(false); });
   Log::Debug("<color=lime>Register camera mediator</color>");
 }
 

@@ -384,7 +384,6 @@ void TileWorldView::Enter() {
       }
   if (!_entered) {
     _entered = true;
-    CameraMediator::SwitchToWorldCamera(true);
     if (kit::Menu* menu = MenuShell::CurrentMenu ? MenuShell::CurrentMenu() : nullptr) {
       _hiddenMenu = menu->Object();
       _hiddenMenu->SetActive(false);
@@ -412,7 +411,6 @@ void TileWorldView::Leave() {
   if (WorldCameraManager* manager = Manager.Get()) manager->SwitchToTown();
   _entered = false;
   s_shown.Release(this);
-  CameraMediator::SwitchToWorldCamera(false);
   if (SceneObject* menu = _hiddenMenu.Get()) menu->SetActive(true);
   _hiddenMenu = nullptr;
   WorldSeams::LeftTileWorld.Invoke();
