@@ -21,6 +21,7 @@
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/CharacterFacialExpressionManager.h"
 #include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/SplashEffects.h"
 #include "arena/client/kit/WorldSeams.h"
@@ -1276,7 +1277,7 @@ void Unit::OnSelect() {
 void Unit::OnUISelect() {
   PlayOneShot("hit_fist");
   LobbySeams::SelectCharacter(CharacterId);
-  if (Object()->ActiveInHierarchy() && MenuShell::CurrentMenu && MenuShell::CurrentMenu()) WorldSeams::GoToCharacter();
+  if (Object()->ActiveInHierarchy() && MenuShell::CurrentMenu && MenuShell::CurrentMenu()) WorldPort::Get().CameraGoTo(WorldPort::Destination::Character, nullptr);
 }
 
 void Unit::AdjustUIStatusBar(float ratio) {

@@ -53,8 +53,6 @@ struct MenuShellHooks {
   static inline platform::Provider<void()> AutoSelectCharacter;
   // The account screens check the player's user name.
   static inline platform::Provider<void()> CheckUsername;
-  // The hub camera moves to the sky view.
-  static inline platform::Provider<void()> MoveCameraToSky;
   // The player store's fighters: none without a player store.
   struct Fighters {
     bool any = false;       // the player has a fighter

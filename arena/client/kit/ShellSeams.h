@@ -30,8 +30,6 @@ struct ShellSeams {
   static inline platform::Provider<void(int32_t /*itemLocation*/)> CraftingCompleted;
   // The inventory view refreshes what the user data decides (its size).
   static inline platform::Provider<void()> InventoryUserDataUpdated;
-  // The hub camera returns to the sky.
-  static inline platform::Provider<void()> CameraReturnToSky;
   // The spell selection window closes; a dragged spell is dropped.
   static inline platform::Provider<void()> CloseSpellSelection;
   static inline platform::Provider<void()> DropHeldSpell;
@@ -51,8 +49,6 @@ struct ShellSeams {
   static inline platform::Provider<void()> HideAllocatorButton;
   // The hub's currency displays refresh.
   static inline platform::Event<> UpdateCurrencies;
-  // The world's story characters are refreshed after a sign-in.
-  static inline platform::Provider<void()> RefreshStoryCharacters;
   // The authoring tool's mediator takes the lobby entry; false when the tool is not open.
   static inline platform::Provider<bool()> AssetMakerEnterLobby;
   // The frame-rate probe starts with its sampling time.

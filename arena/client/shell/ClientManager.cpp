@@ -8,6 +8,7 @@
 #include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/OnlineSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ShellSeams.h"
@@ -223,7 +224,7 @@ bool ClientManager::TryDisconnectAndQuit(bool /*hardDisconnect*/) {
     SceneLoaderMediator::LoadScene(SceneCode::Main);
   else
     ShellSeams::InventoryOnDisconnect();
-  ShellSeams::CameraReturnToSky();
+  WorldPort::Get().CameraReturnToSky();
   ShellSeams::ActivateBackgrounds();
   StateOfConnection = ConnectionState::Null;
   IsDualServer = true;

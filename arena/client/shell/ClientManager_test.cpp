@@ -3,6 +3,7 @@
 #include "arena/client/shell/ClientManager.h"
 
 #include "arena/client/accounts/online/OnlineLobbyRequests.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/OnlineSeams.h"
 #include "arena/data/LobbyContent.h"
 
@@ -33,7 +34,13 @@ class ClientManagerTest : public OfflinePlayTest {
     Calls();
   }
   // Every screen the way out touches records its call, with what the earlier steps left.
+  // The world's camera, recorded.
+  struct World : WorldPort {
+    void CameraReturnToSky() override { g_calls.push_back("camera to the sky"); }
+  } world;
+  platform::Lease worldLease;
   void RecordTheWayOut() {
+    worldLease = WorldPort::Lend(&world);
     ShellSeams::ForceCloseCinematic.Set(&owner, [] {
       const bool cleared = PlayerData::Instance() && !PlayerData::Instance()->Character() &&
                            !PopUpSubHandler::Instance()->IsLoading() &&
@@ -44,7 +51,6 @@ class ClientManagerTest : public OfflinePlayTest {
     ShellSeams::LoginOnDisconnect.Set(&owner, [] { g_calls.push_back("sign-in told"); });
     ShellSeams::SetBackgroundsVisible.Set(&owner, [](bool on) { g_calls.push_back(on ? "backdrops shown" : "hidden"); });
     ShellSeams::InventoryOnDisconnect.Set(&owner, [] { g_calls.push_back("forge crafts completed"); });
-    ShellSeams::CameraReturnToSky.Set(&owner, [] { g_calls.push_back("camera to the sky"); });
     ShellSeams::ActivateBackgrounds.Set(&owner, [] { g_calls.push_back("backdrops active"); });
     SceneLoaderView::SwitchStarted.Add(&owner, [](SceneCode code) {
       g_calls.push_back(std::string("loads ") + std::string(EnumToString(code)));

@@ -7,7 +7,6 @@
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/WorldSeams.h"
-#include "arena/client/world/cameras/BackgroundTarget.h"
 #include "arena/client/shell/ClientManager.h"
 #include "arena/client/shell/SceneFlowCommands.h"
 #include "arena/data/LobbyContent.h"
@@ -30,22 +29,6 @@ void LobbyMediator::OnRegister() {
   WorldSeams::JoinArenaStage.Set(this, [this](int32_t arena, int32_t stage) { RequestJoinArenaStage(arena, stage); });
   WorldSeams::ReplayStory.Set(this, [this] { RequestReplayStory(); });
   LobbySeams::SelectCharacter.Set(this, [this](const std::string& characterId) { SelectCharacter(characterId); });
-  // The lobby's buttons reach the world through the shell: the hub camera's places, the chapter
-  // page, and the road into the tile world and back.
-  LobbySeams::MoveCamera.Set(this, [](LobbySeams::BackgroundTarget target) {
-    const BackgroundTarget place =
-        target == LobbySeams::BackgroundTarget::MainBase ? BackgroundTarget::MainBase : BackgroundTarget::Sky;
-    WorldSeams::CameraMoveTo(static_cast<int32_t>(place));
-  });
-  LobbySeams::OpenChapterPage.Set(this, [] {
-    if (!WorldSeams::ShowChapterSelection) return false;
-    WorldSeams::ShowChapterSelection(true);
-    return true;
-  });
-  LobbySeams::SwitchToWorldCamera.Set(this, [](bool on) {
-    if (on) WorldSeams::EnterTileWorld();
-    else WorldSeams::LeaveTileWorld();
-  });
   if (LobbyView* view = GetView()) view->Init();
 }
 

@@ -10,6 +10,7 @@
 #include "arena/client/world/cameras/CameraResolutionRecorder.h"
 #include "arena/client/kit/SelectableObject.h"
 #include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ShellSeams.h"
@@ -366,7 +367,7 @@ void MenuManagerMediator::GoToPreviousMenu() {
 
 void MenuManagerMediator::GoToFighterSelection() {
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->HideLoadingPopUp();
-  MenuShellHooks::MoveCameraToSky();
+  WorldPort::Get().MoveCamera(WorldPort::kSky);
   GoToMenu(TypeOfMenu::CharacterSelection);
 }
 
@@ -447,6 +448,7 @@ void MenuManagerMediator::QuitConfirmed() {
 void MenuManagerMediator::EscPressed() {
   if (MenuShellHooks::AuthoringTakesBackKey()) return;
   if (MenuShellHooks::GameLobbyTakesBackKey()) return;
+  if (WorldPort::Get().TakesBackKey()) return;
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance(); popUps && popUps->IsLoading()) return;
   if (MenuShell::WindowsTakeBackKey()) return;
   GoToPreviousMenu();

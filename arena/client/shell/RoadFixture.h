@@ -57,6 +57,8 @@
 namespace road_testing {
 
 inline std::vector<std::string> g_replies;
+// The screen the next road's application opens (a suite may ask for another size).
+inline platform::testing::HeadlessOptions g_roadScreen;
 
 // A tap at the middle of an interface object shown on a screen-space canvas.
 inline void TapMiddleOf(platform::testing::HeadlessApp& app, platform::SceneObject* o) {
@@ -235,7 +237,7 @@ class RoadTest : public ::testing::Test {
     return RecordSerializer::Deserialize<T>(it->second);
   }
 
-  platform::testing::HeadlessApp app;
+  platform::testing::HeadlessApp app{g_roadScreen};
   RecordingServer server;
   RecordingClient client;
 

@@ -4,6 +4,7 @@
 
 #include "arena/client/kit/AmbientSeams.h"
 #include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -147,8 +148,8 @@ void ButtonManager::OnNotificationPressed() {
         Updater::InvokeOnDelay([] { PlayTutorial(Tutorial_Rate); }, 0.5f, manager);
       break;
     case Type::Sleep: Sleep(); break;
-    case Type::RoadWorld: LobbySeams::SwitchToWorldCamera(true); break;
-    case Type::ReturnToBase: LobbySeams::SwitchToWorldCamera(false); break;
+    case Type::RoadWorld: WorldPort::Get().EnterTileWorld(); break;
+    case Type::ReturnToBase: WorldPort::Get().LeaveTileWorld(); break;
     default: break;
   }
 }

@@ -14,6 +14,7 @@
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ShellSeams.h"
@@ -77,14 +78,8 @@ class LobbyMenuTest : public ::testing::Test {
       calls.push_back("tutorial " + std::to_string(id));
       return true;
     });
-    LobbySeams::MoveCamera.Set(&owner, [this](LobbySeams::BackgroundTarget t) {
-      calls.push_back(t == LobbySeams::BackgroundTarget::Sky ? "camera sky" : "camera base");
-    });
-    LobbySeams::CameraGoTo.Set(&owner, [this](LobbySeams::Destination d, std::function<void()> arrive) {
-      calls.push_back("camera to " + std::to_string(static_cast<int>(d)));
-      if (arrive) arrive();
-      return true;
-    });
+    world.calls = &calls;
+    worldLease = WorldPort::Lend(&world);
     lobby->Init();
     lobby->SetIsOpen(true);
     app.Step();
@@ -104,6 +99,21 @@ class LobbyMenuTest : public ::testing::Test {
   }
   bool Badge(Type type) { return ButtonOf(type)->ButtonNotification_->Object()->ActiveSelf(); }
   std::vector<std::string> Calls() { return std::exchange(calls, {}); }
+  // The world's camera, recorded: a travel arrives at once unless told to run a check on the way.
+  struct World : WorldPort {
+    std::vector<std::string>* calls = nullptr;
+    std::function<void()> onTheWay;
+    bool hasCamera = true;
+    void MoveCamera(int32_t place) override { calls->push_back(place == kSky ? "camera sky" : "camera base"); }
+    bool CameraGoTo(Destination d, std::function<void()> arrive) override {
+      if (!hasCamera) return false;
+      calls->push_back("camera to " + std::to_string(static_cast<int>(d)));
+      if (onTheWay) onTheWay();
+      if (arrive) arrive();
+      return true;
+    }
+  } world;
+  platform::Lease worldLease;
   void Press(Type type) {
     ButtonOf(type)->GetComponent<platform::Button>()->onClick.Invoke();
     app.Step();
@@ -176,11 +186,7 @@ TEST_F(LobbyMenuTest, LootWaitingOpensTheCharacterScreenHalfASecondAfterTheCinem
 TEST_F(LobbyMenuTest, ADestinationHidesTheLobbyAndTheCameraOpensItsPage) {
   ASSERT_EQ(lobby->CurrentSubMenu()->_SubMenuType, Kind::LandingLobby);
   bool hiddenOnTheWay = false;
-  LobbySeams::CameraGoTo.Set(&owner, [&](LobbySeams::Destination, std::function<void()> arrive) {
-    hiddenOnTheWay = !lobby->Object()->ActiveSelf();
-    arrive();
-    return true;
-  });
+  world.onTheWay = [&] { hiddenOnTheWay = !lobby->Object()->ActiveSelf(); };
   lobby->GoToShop();
   EXPECT_TRUE(hiddenOnTheWay);
   EXPECT_TRUE(lobby->Object()->ActiveSelf()) << "the arrival shows it again";
@@ -188,7 +194,7 @@ TEST_F(LobbyMenuTest, ADestinationHidesTheLobbyAndTheCameraOpensItsPage) {
   const std::vector<std::string> made = Calls();
   EXPECT_NE(std::find(made.begin(), made.end(), "camera base"), made.end()) << "the lobby's showing looks at the base";
   // Without a hub camera the page opens at once.
-  LobbySeams::CameraGoTo.Clear();
+  world.hasCamera = false;
   lobby->GoToSubMenu(0);
   lobby->GoToCharacter();
   EXPECT_EQ(lobby->CurrentSubMenu()->_SubMenuType, Kind::Character);

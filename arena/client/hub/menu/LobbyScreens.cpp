@@ -9,6 +9,7 @@
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/StringValueLabel.h"
@@ -170,7 +171,7 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
   // The adventure opens the story's chapter page; until the world places one, the lobby's own page.
   if (SceneObject* adventure = landing->FindChild("Button Adventure"))
     adventure->GetComponent<Button>()->onClick.Add(menu, [menu] {
-      if (!LobbySeams::OpenChapterPage()) menu->GoToSubMenu(Kind::ArenaSelection);
+      if (!WorldPort::Get().OpenChapterPage()) menu->GoToSubMenu(Kind::ArenaSelection);
     });
   Button* newGame = TopButton(landing, "NewGame", "HUBMENU_NEW_GAME", {1, 1}, {-200, -90});
   newGame->onClick.Add(menu, [menu] { menu->StartNewGame(); });

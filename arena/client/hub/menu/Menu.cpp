@@ -16,7 +16,7 @@
 
 using platform::Log;
 using Kind = SubMenu::SubMenuType;
-using Destination = LobbySeams::Destination;
+using Destination = WorldPort::Destination;
 
 namespace hub {
 
@@ -44,7 +44,7 @@ void Menu::OnSubMenuChanged() {
   if (SubMenu* current = CurrentSubMenu()) {
     switch (current->_SubMenuType) {
       case Kind::LandingLobby:
-        LobbySeams::MoveCamera(LobbySeams::BackgroundTarget::MainBase);
+        WorldPort::Get().MoveCamera(WorldPort::kMainBase);
         SoundPlayer::OnEntered_Lobby();
         if (SoundPlayer* sound = SoundPlayer::Instance()) sound->PlayOneShot("door", 1);
         OnEnterLobby();
@@ -114,7 +114,7 @@ bool Menu::HasLevelUp() const {
 }
 
 void Menu::EnterCharacterSubMenu() {
-  LobbySeams::CameraGoTo(Destination::Character, [] {
+  WorldPort::Get().CameraGoTo(Destination::Character, [] {
     OpenPage(Kind::Character);
     OpenCharacterTab(LobbySeams::kCharacterTab);
   });
@@ -124,7 +124,7 @@ void Menu::OpenCharacterTab(int32_t tab) { LobbySeams::SelectCharacterTab(tab); 
 
 void Menu::GoTo(Destination where, std::function<void()> open) {
   CloseMenu();
-  if (!LobbySeams::CameraGoTo(where, open)) open();
+  if (!WorldPort::Get().CameraGoTo(where, open)) open();
 }
 
 void Menu::GoToCharacter() {

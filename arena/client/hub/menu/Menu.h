@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/Menu.h"
 
 namespace hub {
@@ -42,7 +43,7 @@ class Menu : public kit::Menu {
 
  private:
   // Hides this menu and has the camera travel; its arrival (at once without a camera) opens `open`.
-  void GoTo(LobbySeams::Destination where, std::function<void()> open);
+  void GoTo(WorldPort::Destination where, std::function<void()> open);
   static void OpenCharacterTab(int32_t tab);
 };
 
