@@ -8,6 +8,7 @@
 #include "arena/client/accounts/online/OnlineArenaManager.h"
 #include "arena/client/accounts/online/SurvivalManager.h"
 #include "arena/client/kit/Tab.h"
+#include "arena/client/kit/ports/AccountsPort.h"
 #include "platform/ui/InputField.h"
 #include "arena/client/accounts/online/WorldArenaManager.h"
 #include "arena/client/kit/Menu.h"
@@ -121,7 +122,7 @@ TEST_F(OnlineRoadTest, CustomGamesCreateALobbyThatChatsAndIsLeftAndANormalSearch
   mediator->OnChatReceived(std::static_pointer_cast<NetworkMessage>(chatIn));
   EXPECT_NE(screen->_gameLobbyManager->_gameLobbyChatManager->_chatText->Text().find("&lt;size=400&gt;{0}"), std::string::npos);
   // The back key leaves the lobby first (the request goes out), the server's notice ends it.
-  EXPECT_TRUE(MenuShellHooks::GameLobbyTakesBackKey());
+  EXPECT_TRUE(AccountsPort::Get().GameLobbyTakesBackKey());
   TapOn(screen->_gameLobbyManager->_quitLobby->Object());
   mediator->OnExitGameLobby(std::static_pointer_cast<NetworkMessage>(std::make_shared<GameLobbyMessage>()));
   app.Step();

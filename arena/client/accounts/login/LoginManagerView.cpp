@@ -197,14 +197,14 @@ void CreateAccountView::OnAccountCreated(const std::string& email, const std::st
 // --- the login menu ---------------------------------------------------------------------------
 
 void LoginManagerView::Initialise() {
+  s_instance.Claim(this);
   View::Initialise();
   // Without a context (a screen drawn on its own) nothing would prepare the panels.
   if (!RegisterWithContext()) Init();
-  LobbySeams::TapToPlay.Set(this, [this] { OnTapToPlay(); });
 }
 
 void LoginManagerView::OnDestroyed() {
-  LobbySeams::TapToPlay.Clear(this);
+  s_instance.Release(this);
   View::OnDestroyed();
 }
 

@@ -71,6 +71,7 @@ class CreateAccountView : public platform::Component {
 
 class LoginManagerView : public platform::View {
  public:
+  static LoginManagerView* Instance() { return s_instance.Get(); }
 #define LOGIN_WINDOW_MODE(X) X(Null, 0) X(ChooseAccount, 1) X(ExistingAccount, 2) X(NewAccount, 3)
   NAMED_MEMBER_ENUM(LoginWindowMode, int32_t, LOGIN_WINDOW_MODE)
 
@@ -113,6 +114,7 @@ class LoginManagerView : public platform::View {
   void SignInAgain();
   bool _initialised = false;
   LoginWindowMode mode = LoginWindowMode::Null;
+  static inline platform::SingleInstance<LoginManagerView> s_instance;
 };
 
 class LoginManagerMediator : public platform::MediatorOf<LoginManagerView> {

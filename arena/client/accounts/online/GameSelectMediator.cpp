@@ -10,18 +10,12 @@ using namespace platform;
 void GameSelectMediator::OnRegister() {
   Log::Debug("Register GameSelect Mediator");
   s_instance.Claim(this);
-  MenuShellHooks::GameLobbyTakesBackKey.Set(this, [this] {
-    if (!IsInGameLobby()) return false;
-    RequestExitGameLobby();
-    return true;
-  });
   if (GameSelectView* view = GetView()) view->Init();
 }
 
 // A mediator that went must not stay reachable: later events would reach a freed object.
 void GameSelectMediator::OnRemove() {
   s_instance.Release(this);
-  MenuShellHooks::GameLobbyTakesBackKey.Clear(this);
 }
 
 void GameSelectMediator::OnDestroyed() { OnRemove(); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/accounts/AccountsMediator.h"
 #include "arena/client/accounts/online/CustomGamesPanel.h"
 #include "arena/client/accounts/online/FriendSelector.h"
 #include "arena/client/accounts/online/GameLobbyManager.h"
@@ -126,6 +127,7 @@ class OnlineTest : public ::testing::Test {
       options = settings->AddComponent<Option>();
       settings->AddComponent<GameStringPool>();
       SceneObject::Create("Updater")->AddComponent<Updater>();
+      SceneObject::Create("Accounts")->AddComponent<AccountsMediator>();
       popUps = SceneObject::Create("PopUps")->AddComponent<PopUpSubHandler>();
       root = SceneObject::Create("OnlineContext");
       root->AddComponent<OnlineContextView>();
@@ -338,7 +340,7 @@ TEST_F(OnlineTest, TheMediatorAnswersTheBackKeyAndRemembersTheLobbyUntilAnExitNo
   GameSelectMediator* mediator = Mediator();
   ASSERT_NE(mediator, nullptr);
   EXPECT_FALSE(mediator->IsInGameLobby());
-  EXPECT_FALSE(MenuShellHooks::GameLobbyTakesBackKey());
+  EXPECT_FALSE(AccountsPort::Get().GameLobbyTakesBackKey());
 
   SceneObject* o = SceneObject::Create("OnlineArena", root);
   auto* screen = o->AddComponent<FakeOnlineScreen>();
@@ -350,7 +352,7 @@ TEST_F(OnlineTest, TheMediatorAnswersTheBackKeyAndRemembersTheLobbyUntilAnExitNo
   screen->state = 5;
   screen->record = GameLobbyPreferenceData{};
   screen->record->Name = "Den";
-  EXPECT_TRUE(MenuShellHooks::GameLobbyTakesBackKey());
+  EXPECT_TRUE(AccountsPort::Get().GameLobbyTakesBackKey());
 
   GameLobbyPreferenceData lobby;
   lobby.Name = "Den";
@@ -378,7 +380,7 @@ TEST_F(OnlineTest, TheMediatorIsClearedWhenItsViewGoes) {
   SceneObject::Destroy(screen->Object());
   app.Step(2);
   EXPECT_EQ(GameSelectMediator::Instance(), nullptr);
-  EXPECT_FALSE(MenuShellHooks::GameLobbyTakesBackKey());
+  EXPECT_FALSE(AccountsPort::Get().GameLobbyTakesBackKey());
 }
 
 TEST_F(OnlineTest, APlayerWhoCameIsAnUpdateThenAnEscapedSystemLine) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/accounts/AccountsMediator.h"
 #include "arena/client/accounts/rankings/LeaderBoards.h"
 #include "arena/client/accounts/rankings/PlayerStatisticsManager.h"
 #include "arena/client/accounts/rankings/PlayerViewer.h"
@@ -464,6 +465,7 @@ class MonitorTest : public ::testing::Test {
     RegisterAccountsRankingsScreens();
     app.BuildScene([this](Scene&) {
       SceneObject::Create("Updater")->AddComponent<Updater>();
+      SceneObject::Create("Accounts")->AddComponent<AccountsMediator>();
       Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
       Log::SetDebugBuild(true);
       monitor = ServerStatusManager::Create(canvas->Object());
@@ -490,7 +492,7 @@ TEST_F(MonitorTest, SummaryFilterSelectionAndSpectate) {
   ASSERT_NE(monitor, nullptr);
   monitor->OnDataUpdate(ServerStatusData{});
   EXPECT_NE(monitor->_infoText->Text().find("(%0.00)"), std::string::npos) << "0/0 shows 0";
-  RankingsSeams::ServerStatusReceived.Invoke(Snapshot());
+  EXPECT_TRUE(AccountsPort::Get().ServerStatusUpdate(Snapshot())) << "a pushed snapshot reaches the monitor";
   EXPECT_NE(monitor->_infoText->Text().find("Players in games:\t\t1\t\t(%25.00)"), std::string::npos);
   EXPECT_NE(monitor->_infoText->Text().find("<color=red>1\t\t(%50.00)"), std::string::npos);
   const struct {

@@ -280,7 +280,6 @@ void ServerStatusManager::Init() {
     _requestErrorLogBtn->onClick.Add(this, [this] { OnErrorLogRequest(); });
   }
   if (_findPlayerField) _findPlayerField->onValueChanged.Add(this, [this](const std::string& t) { FindPlayer(t); });
-  RankingsSeams::ServerStatusReceived.Add(this, [this](const ServerStatusData& data) { OnDataUpdate(data); });
 }
 
 void ServerStatusManager::Tick() {
