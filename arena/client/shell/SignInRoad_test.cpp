@@ -28,6 +28,7 @@ TEST_F(SignInRoadTest, OfflinePlayFromTheFirstPanelNeedsNoAccount) {
   for (const char* path : {"ChooseAccount/OfflineNote", "ChooseAccount/PlayOffline", "ChooseAccount/ExistingAccount",
                            "ChooseAccount/NewAccount"})
     EXPECT_TRUE(Shown(path)) << path;
+  app.Screenshot(platform::testing::OutputDir() + "/arena-sign-in-panel.png");
   TapAt("ChooseAccount/PlayOffline");
   ASSERT_TRUE(app.StepUntil([] { return Current() == Code::CharacterCreation || Current() == Code::Lobby; }, 400))
       << "the offline player reaches the fighters";
@@ -42,6 +43,7 @@ TEST_F(SignInRoadTest, MismatchedPasswordsAreNamedAndCreateWaitsUntilTheyMatch) 
   TypeInto("NewAccount/Password", "secret-words");
   TypeInto("NewAccount/Password2", "secret-word");
   ASSERT_TRUE(Shown("NewAccount/Reason"));
+  app.Screenshot(platform::testing::OutputDir() + "/arena-sign-in-mismatch.png");
   EXPECT_EQ(Find("NewAccount/Reason")->GetComponent<Label>()->Text(),
             GameStringPool::GetString(StringValueType::ERROR_PASSWORDS_NO_MATCH));
   Button* create = Find("NewAccount/CreateRow/Create")->GetComponent<Button>();

@@ -24,6 +24,8 @@
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "arena/server/player/PlayerInstance.h"
+#include "arena/client/kit/PopUpWindow.h"
+#include "arena/client/kit/MenuTexts.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/core/Updater.h"
@@ -421,6 +423,22 @@ TEST_F(RankingsTest, TrophyRoomFadesHidesAndFallsBackToEnglish) {
   Option::Instance()->SetLanguage(LanguageType::English);
 }
 
+TEST_F(RankingsTest, TheFriendRequestsOkSaysItNeedsTheNetwork) {
+  ASSERT_NE(Screen().PlayerViewer.Get(), nullptr);
+  Screen().PlayerViewer->RequestFriend();
+  app.Step();
+  PopUpWindow* window = popUps->GetPopUpWindow();
+  ASSERT_TRUE(popUps->IsPopUpOn());
+  window->YesButtonClicked();
+  app.Step(3);
+  ASSERT_TRUE(popUps->IsPopUpOn()) << "the OK is answered";
+  EXPECT_EQ(popUps->GetPopUpWindow()->WindowMessage()->Text(),
+            kit::MenuText("RANKINGS_FRIENDS_NEED_NETWORK", "Setup/RankingsTexts"));
+  popUps->GetPopUpWindow()->YesButtonClicked();
+  app.Step(3);
+  EXPECT_FALSE(popUps->IsPopUpOn());
+}
+
 TEST_F(RankingsTest, TokensShowTheDeveloperAndTheBestRankOnly) {
   LeaderboardTokenManager& strip = *Screen().LeaderboardTokenManager;
   auto shown = [&] {
@@ -465,6 +483,9 @@ class MonitorTest : public ::testing::Test {
     RegisterAccountsRankingsScreens();
     app.BuildScene([this](Scene&) {
       SceneObject::Create("Updater")->AddComponent<Updater>();
+      SceneObject* settings = SceneObject::Create("Settings");
+      settings->AddComponent<Option>();
+      settings->AddComponent<GameStringPool>();
       SceneObject::Create("Accounts")->AddComponent<AccountsMediator>();
       Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
       Log::SetDebugBuild(true);
@@ -487,6 +508,27 @@ class MonitorTest : public ::testing::Test {
 };
 
 }  // namespace
+
+TEST_F(MonitorTest, ItsLabelsFollowThePlayersLanguage) {
+  ASSERT_NE(monitor, nullptr);
+  const struct {
+    LanguageType language;
+    const char *connections, *connectedPlayers;
+  } rows[] = {{LanguageType::English, "Connections:", "Connected Players:"},
+              {LanguageType::Portuguese, "Conexões:", "Jogadores ligados:"},
+              {LanguageType::Russian, "Подключения:", "Подключённые игроки:"},
+              {LanguageType::Spanish, "Conexiones:", "Jugadores conectados:"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.connections);
+    Option::Instance()->SetLanguage(r.language);
+    ASSERT_TRUE(AccountsPort::Get().ServerStatusUpdate(Snapshot()));
+    EXPECT_EQ(monitor->_infoText->Text().rfind(r.connections, 0), 0u) << monitor->_infoText->Text();
+    ASSERT_FALSE(monitor->GameManager->Rows().empty());
+    monitor->GameManager->Rows().front()->OnPressed();
+    EXPECT_NE(monitor->_displayText->Text().find(r.connectedPlayers), std::string::npos) << monitor->_displayText->Text();
+  }
+  Option::Instance()->SetLanguage(LanguageType::English);
+}
 
 TEST_F(MonitorTest, SummaryFilterSelectionAndSpectate) {
   ASSERT_NE(monitor, nullptr);
