@@ -230,6 +230,7 @@ TEST_F(FirstBattleRoadTest, TheWorldArenaIsWonAgainstAFoundFighterAndItsRewardIs
   app.Step(30);
   WorldArenaManager* screen = WorldArenaManager::Instance();
   ASSERT_NE(screen, nullptr);
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-world-arena.png");
   // The simple Play picks one of the three sizes: the seed that picks the 1-against-1.
   uint64_t seed = 1;
   for (;; ++seed) {
@@ -250,6 +251,8 @@ TEST_F(FirstBattleRoadTest, TheWorldArenaIsWonAgainstAFoundFighterAndItsRewardIs
       EXPECT_EQ(unit->UnitNameType, UnitNameType::PlayerAI) << "another player's fighter, played by the computer";
     }
   EXPECT_EQ(others, 1);
+  app.Step(90);
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-world-arena-battle.png");
   ASSERT_TRUE(app.StepUntil(
       [&] {
         PlayTurn();
