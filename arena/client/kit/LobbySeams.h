@@ -33,8 +33,6 @@ struct LobbySeams {
   // The shell's one hand-over of a finished sign-in: the offline server's login (data, catalog,
   // player), the loading pop-up closed, the lobby entered, the story fighters refreshed.
   static inline platform::Provider<void(const platform::BackendLoginResult&)> SignedIn;
-  // The title's tap reaches the login router (installed by the login menu).
-  static inline platform::Provider<void()> TapToPlay;
   // Straight into the lobby, offline (the client manager's offline sign-in).
   static inline platform::Provider<void()> WorkOffline;
   // The game's quit question (the hub) or the way back to the hub (the authoring tool).

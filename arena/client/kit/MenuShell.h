@@ -47,12 +47,8 @@ struct MenuShellHooks {
   static inline platform::Provider<bool()> AuthoringOpen;
   // The authoring tool's panel had a back button and pressed it.
   static inline platform::Provider<bool()> AuthoringTakesBackKey;
-  // The player is in an online game lobby and leaving it was requested.
-  static inline platform::Provider<bool()> GameLobbyTakesBackKey;
   // The fighter selection screen selects the player's last fighter.
   static inline platform::Provider<void()> AutoSelectCharacter;
-  // The account screens check the player's user name.
-  static inline platform::Provider<void()> CheckUsername;
   // The player store's fighters: none without a player store.
   struct Fighters {
     bool any = false;       // the player has a fighter

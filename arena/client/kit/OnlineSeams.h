@@ -17,7 +17,6 @@ struct OnlineSeams {
   // The signed-in player's user name.
   static inline platform::Provider<std::string()> Username;
   static inline platform::Provider<std::string()> GameRegion;
-  static inline platform::Provider<std::string()> LocalGameServerAddress;
   static inline platform::Provider<void(const std::string&)> SetSessionTicket;
   static inline platform::Provider<void(const std::string&)> SetBattleId;
   // Loads the battle scene as a player (false) or a spectator (true).

@@ -97,6 +97,14 @@ TEST_F(PopUps, MessagePopUpsShowTheirTextAndButtonsAndEachButtonClosesOnce) {
     if (!c.no.empty()) {
       EXPECT_EQ(TextOf(Message().NoButton()), c.no);
     }
+    // One button stands in the middle of the window; two stand apart, OK first.
+    const Rect yes = RectTransform::Get(Message().YesButton()->Object())->ScreenRect();
+    const Rect no = RectTransform::Get(Message().NoButton()->Object())->ScreenRect();
+    const Rect window = RectTransform::Get(Message().YesButton()->Object()->Parent())->ScreenRect();
+    if (c.no.empty())
+      EXPECT_NEAR(yes.Center().x, window.Center().x, 1.0f);
+    else
+      EXPECT_LE(yes.x + yes.width, no.x);
     EXPECT_TRUE(Message().GetPopUpIcon()->_warningIcon->ActiveSelf());
     EXPECT_FALSE(Message().GetPopUpIcon()->_errorIcon->ActiveSelf());
     (c.menuShell ? Message().NoButton() : Message().YesButton())->onClick.Invoke();

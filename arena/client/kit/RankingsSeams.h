@@ -11,6 +11,4 @@ struct RankingsSeams {
   static inline platform::Provider<void()> SavePlayerData;
   // Asks the lobby server to let the player watch a running game.
   static inline platform::Provider<void(const std::string& /*battleId*/)> RequestSpectateGame;
-  // A status snapshot of the lobby server arrived.
-  static inline platform::Event<const ServerStatusData&> ServerStatusReceived;
 };

@@ -18,8 +18,6 @@ struct ShellSeams {
   // The cinematic viewer: closes at once / plays a cutscene (false when it did not start).
   static inline platform::Provider<void()> ForceCloseCinematic;
   static inline platform::Provider<bool(int32_t /*cutscene*/, bool /*autoSkip*/)> TryPlayCutscene;
-  // The sign-in screen's view closes its user-name request.
-  static inline platform::Provider<void()> LoginOnDisconnect;
   // The hub's backdrops: shown; and their object activated and shown.
   static inline platform::Provider<void(bool)> SetBackgroundsVisible;
   static inline platform::Provider<void()> ActivateBackgrounds;
@@ -55,7 +53,6 @@ struct ShellSeams {
   static inline platform::Provider<void(float /*sampleSeconds*/)> StartPerformanceAdjuster;
   // The application ends (the foundation's quitter on a phone).
   static inline platform::Provider<void()> QuitApplication;
-  // The server-status screen and the notification manager take pushed data (false: failed).
-  static inline platform::Provider<bool()> ServerStatusUpdate;
+  // The notification manager takes pushed data (false: failed).
   static inline platform::Provider<bool()> ServerNotificationUpdate;
 };

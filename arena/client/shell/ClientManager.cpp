@@ -5,6 +5,7 @@
 
 #include "arena/client/data/LobbyData.h"
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/LobbySeams.h"
@@ -51,10 +52,7 @@ void ClientManager::Initialise() {
   // The stat reset signs in again as the title's tap does: through the login menu's router, or
   // offline at once where no login menu is placed.
   ItemRequestSeams::OnTapToPlay.Add(this, [this] {
-    if (LobbySeams::TapToPlay)
-      LobbySeams::TapToPlay();
-    else
-      EnterLobbyOffline();
+    if (!AccountsPort::Get().TapToPlay()) EnterLobbyOffline();
   });
   LobbySeams::WorkOffline.Set(this, [this] { EnterLobbyOffline(); });
   // What the online lobby's commands and screens ask of the signed-in client.
@@ -218,7 +216,7 @@ bool ClientManager::TryDisconnectAndQuit(bool /*hardDisconnect*/) {
     Log::Warning("Leaving to the touch screen without a player store");
   ShellSeams::ForceCloseCinematic();
   ShellSeams::GoToMenu(ShellSeams::kTouchScreen);
-  ShellSeams::LoginOnDisconnect();
+  AccountsPort::Get().LoginOnDisconnect();
   ShellSeams::SetBackgroundsVisible(true);
   if (SceneLoaderMediator::CurrentScene() == SceneCode::Battle)
     SceneLoaderMediator::LoadScene(SceneCode::Main);
@@ -239,7 +237,7 @@ void ClientManager::OnExitToLogin() {
 
 void ClientManager::DisconnectFromServer() {
   StateOfConnection = ConnectionState::Disconnected;
-  ShellSeams::LoginOnDisconnect();
+  AccountsPort::Get().LoginOnDisconnect();
   State = ClientState::Outside;
 }
 
@@ -320,7 +318,8 @@ void ClientManager::OnServerSettingsReceived(const std::shared_ptr<NetworkMessag
 }
 
 void ClientManager::OnServerDataReceived(const std::shared_ptr<NetworkMessage>& message) {
-  if (::ReadMessage<ServerDataMessage>(message)) ShellSeams::ServerStatusUpdate();
+  if (MessageRead<ServerDataMessage> read = ::ReadMessage<ServerDataMessage>(message))
+    AccountsPort::Get().ServerStatusUpdate(read->Data);
 }
 
 void ClientManager::OnServerMessageReceived(const std::shared_ptr<NetworkMessage>& message) {

@@ -5,6 +5,7 @@
 #include "arena/client/accounts/online/OnlineLobbyRequests.h"
 #include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/OnlineSeams.h"
+#include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/data/LobbyContent.h"
 
 #include "arena/client/shell/GlobalListener.h"
@@ -18,8 +19,16 @@ using namespace shell_testing;
 
 namespace {
 
+// The sign-in room as the way out meets it: it is told of the disconnect.
+class RecordingAccounts : public AccountsPort {
+ public:
+  void LoginOnDisconnect() override { g_calls.push_back("sign-in told"); }
+};
+
 class ClientManagerTest : public OfflinePlayTest {
  protected:
+  RecordingAccounts accounts;
+  platform::Lease accountsLease;
   // Signed in with one fighter, selected, in the hub.
   void SignInWithFighter() {
     TapToPlay();
@@ -48,7 +57,7 @@ class ClientManagerTest : public OfflinePlayTest {
                            ClientManager::Instance()->StateOfConnection == ClientManager::ConnectionState::Disconnected;
       g_calls.push_back(cleared ? "cinematic closed after the store was cleared" : "cinematic closed too early");
     });
-    ShellSeams::LoginOnDisconnect.Set(&owner, [] { g_calls.push_back("sign-in told"); });
+    accountsLease = AccountsPort::Lend(&accounts);
     ShellSeams::SetBackgroundsVisible.Set(&owner, [](bool on) { g_calls.push_back(on ? "backdrops shown" : "hidden"); });
     ShellSeams::InventoryOnDisconnect.Set(&owner, [] { g_calls.push_back("forge crafts completed"); });
     ShellSeams::ActivateBackgrounds.Set(&owner, [] { g_calls.push_back("backdrops active"); });

@@ -4,6 +4,7 @@
 
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/client/kit/PurchaseSeams.h"
 #include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/CinematicViewer.h"
@@ -316,7 +317,7 @@ void MenuManagerMediator::RunEffect(kit::Menu& menu, kit::Menu*) {
       break;
     case TypeOfMenu::CharacterCreation:
     case TypeOfMenu::CharacterSelection:
-      MenuShellHooks::CheckUsername();
+      AccountsPort::Get().CheckUsername();
       SoundPlayer::OnEnter_CharacterSelect();
       break;
     case TypeOfMenu::Register:
@@ -447,7 +448,7 @@ void MenuManagerMediator::QuitConfirmed() {
 
 void MenuManagerMediator::EscPressed() {
   if (MenuShellHooks::AuthoringTakesBackKey()) return;
-  if (MenuShellHooks::GameLobbyTakesBackKey()) return;
+  if (AccountsPort::Get().GameLobbyTakesBackKey()) return;
   if (WorldPort::Get().TakesBackKey()) return;
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance(); popUps && popUps->IsLoading()) return;
   if (MenuShell::WindowsTakeBackKey()) return;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/RankingsSeams.h"
@@ -318,8 +319,7 @@ void ReceiveCatalogUpdateCommand::Execute() {
 
 void OnServerStatusDataCommand::Execute() {
   MessageRead<ServerDataMessage> read = ::ReadMessage<ServerDataMessage>(NetMsg);
-  if (read) RankingsSeams::ServerStatusReceived.Invoke(read->Data);
-  if (!read || (ShellSeams::ServerStatusUpdate && !ShellSeams::ServerStatusUpdate()))
+  if (!read || !AccountsPort::Get().ServerStatusUpdate(read->Data))
     ShowError("The server status could not be read");
   Release();
 }

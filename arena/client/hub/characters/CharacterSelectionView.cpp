@@ -6,6 +6,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/characters/CharacterCreationView.h"
 #include "arena/client/hub/characters/ClassSlot.h"
+#include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/CharacterImageAnimator.h"
 #include "arena/client/kit/DescriptionSeams.h"
@@ -224,7 +225,7 @@ void CharacterSelectionView::Init() {
 void CharacterSelectionView::OnShown() {
   // Registered at once, so the mediator fills the slot before the slot looks for a new fighter.
   RegisterWithContext();
-  if (MenuShellHooks::CheckUsername) MenuShellHooks::CheckUsername();
+  AccountsPort::Get().CheckUsername();
 }
 
 void CharacterSelectionView::OnCharactersReceived() {

@@ -3,6 +3,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/HubWindows.h"
 #include "arena/client/hub/menu/ButtonManager.h"
+#include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/MenuShell.h"
@@ -173,7 +174,7 @@ void Menu::StartNewGame() {
 void Menu::ResetGame() {
   arena::server::LocalServerManager::ExitGameOnGameOver();
   BattleSeams::TryDisconnectAndQuit(false);
-  LobbySeams::TapToPlay();
+  AccountsPort::Get().TapToPlay();
 }
 
 }  // namespace hub
