@@ -5,6 +5,7 @@
 #include "arena/client/battle/BattleItemSlotPanel.h"
 #include "arena/client/battle/BattleTestSupport.h"
 #include "arena/client/kit/DescriptionSeams.h"
+#include "arena/client/kit/ports/fakes/FakeHubPort.h"
 
 namespace battle_test {
 namespace {
@@ -92,15 +93,14 @@ TEST_F(ItemBarTest, APotionIsUsedFromThePouchThroughTheItemWindowIntoTargetSelec
   EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::AbilitySelection);
 
   // The hub's window, when loaded, gets the item and its use button reaches the battle through the seam.
-  std::shared_ptr<InventoryItem> described;
-  platform::Lifetimed hub;
-  DescriptionSeams::ShowItemDescription.Set(&hub, [&](std::shared_ptr<InventoryItem> item, DescriptionType type) {
-    EXPECT_EQ(type, DescriptionType::ItemUse_In_Battle);
-    described = std::move(item);
-  });
+  FakeHubPort hub;
   Bar().OpenBattleInventory();
   Slot(3)._button->onClick.Invoke();
+  std::shared_ptr<InventoryItem> described = hub.lastItem;
   ASSERT_NE(described, nullptr);
+  EXPECT_EQ(hub.Calls("ShowItemDescription"),
+            (std::vector<std::string>{"ShowItemDescription " + described->ItemId() + "/" +
+                                      std::string(EnumToString(DescriptionType::ItemUse_In_Battle))}));
   ASSERT_TRUE(DescriptionSeams::UseItemInBattle);
   DescriptionSeams::UseItemInBattle(described);
   EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::TargetSelection);

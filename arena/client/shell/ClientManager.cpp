@@ -30,6 +30,7 @@
 #include "platform/render/RichText.h"
 #include "platform/services/Device.h"
 #include "platform/services/GameBackend.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
@@ -218,13 +219,13 @@ bool ClientManager::TryDisconnectAndQuit(bool /*hardDisconnect*/) {
   ShellSeams::ForceCloseCinematic();
   ShellSeams::GoToMenu(ShellSeams::kTouchScreen);
   ShellSeams::LoginOnDisconnect();
-  ShellSeams::SetBackgroundsVisible(true);
+  HubPort::Get().SetBackgroundsVisible(true);
   if (SceneLoaderMediator::CurrentScene() == SceneCode::Battle)
     SceneLoaderMediator::LoadScene(SceneCode::Main);
   else
-    ShellSeams::InventoryOnDisconnect();
+    HubPort::Get().InventoryOnDisconnect();
   ShellSeams::CameraReturnToSky();
-  ShellSeams::ActivateBackgrounds();
+  HubPort::Get().ActivateBackgrounds();
   StateOfConnection = ConnectionState::Null;
   IsDualServer = true;
   ServerVersionID = -1;

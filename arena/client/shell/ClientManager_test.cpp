@@ -2,6 +2,8 @@
 // commands, on the arena's real scenes.
 #include "arena/client/shell/ClientManager.h"
 
+#include "arena/client/kit/ports/HubPort.h"
+
 #include "arena/client/accounts/online/OnlineLobbyRequests.h"
 #include "arena/client/kit/OnlineSeams.h"
 #include "arena/data/LobbyContent.h"
@@ -17,8 +19,20 @@ using namespace shell_testing;
 
 namespace {
 
+// The hub's screens as the way out reaches them.
+class NotingHub : public HubPort {
+ public:
+  void SetBackgroundsVisible(bool on) override { g_calls.push_back(on ? "backdrops shown" : "hidden"); }
+  void InventoryOnDisconnect() override { g_calls.push_back("forge crafts completed"); }
+  void ActivateBackgrounds() override { g_calls.push_back("backdrops active"); }
+
+ private:
+  platform::Lease _lease = HubPort::Lend(this);
+};
+
 class ClientManagerTest : public OfflinePlayTest {
  protected:
+  std::unique_ptr<NotingHub> hub;
   // Signed in with one fighter, selected, in the hub.
   void SignInWithFighter() {
     TapToPlay();
@@ -42,10 +56,8 @@ class ClientManagerTest : public OfflinePlayTest {
       g_calls.push_back(cleared ? "cinematic closed after the store was cleared" : "cinematic closed too early");
     });
     ShellSeams::LoginOnDisconnect.Set(&owner, [] { g_calls.push_back("sign-in told"); });
-    ShellSeams::SetBackgroundsVisible.Set(&owner, [](bool on) { g_calls.push_back(on ? "backdrops shown" : "hidden"); });
-    ShellSeams::InventoryOnDisconnect.Set(&owner, [] { g_calls.push_back("forge crafts completed"); });
+    hub = std::make_unique<NotingHub>();
     ShellSeams::CameraReturnToSky.Set(&owner, [] { g_calls.push_back("camera to the sky"); });
-    ShellSeams::ActivateBackgrounds.Set(&owner, [] { g_calls.push_back("backdrops active"); });
     SceneLoaderView::SwitchStarted.Add(&owner, [](SceneCode code) {
       g_calls.push_back(std::string("loads ") + std::string(EnumToString(code)));
     });

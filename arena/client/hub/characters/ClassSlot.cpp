@@ -21,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using namespace platform;
 
@@ -177,7 +178,7 @@ void ClassSpellImageSlot::OnClick() {
   // A fresh record of the spell: the window tells of it and offers nothing.
   SpellDataExpanded spell;
   spell.CatalogItemExpanded = CatalogItemExpanded;
-  DescriptionSeams::ShowSpellDescription(spell, DescriptionType::Nothing);
+  HubPort::Get().ShowSpellDescription(spell, DescriptionType::Nothing);
 }
 
 void ClassSpellPanel::SetClass(ClassType classType) {
@@ -325,7 +326,7 @@ void CharacterDescription::OnClassUnlock() {
   if (!unlock) return;
   const auto* catalog = LobbyContent::CatalogExpanded();
   if (!catalog || !catalog->ContainsKey(*unlock)) return;
-  if (DescriptionSeams::ShowCatalogItemDescription) DescriptionSeams::ShowCatalogItemDescription(*unlock, DescriptionType::ItemBuy);
+  if (HubPort::IsLent()) HubPort::Get().ShowCatalogItemDescription(*unlock, DescriptionType::ItemBuy);
 }
 
 // ---- second-tier window
