@@ -38,6 +38,20 @@ Rect Intersection(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
+// Whether a tap at `lower`'s middle would reach it once `upper` took no taps: false when something
+// else (the window `upper` stands on) covers it.
+bool ReachableBeneath(SceneObject* lower, SceneObject* upper) {
+  std::vector<Graphic*> lifted;
+  for (Graphic* g : upper->GetComponentsInChildren<Graphic>(true))
+    if (g->RaycastTarget()) {
+      g->SetRaycastTarget(false);
+      lifted.push_back(g);
+    }
+  Graphic* hit = EventSystem::Raycast(RectTransform::Get(lower)->ScreenRect().Center());
+  for (Graphic* g : lifted) g->SetRaycastTarget(true);
+  return hit && Within(hit->Object(), lower);
+}
+
 std::string Pixels(float v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.0f", v);
@@ -69,6 +83,11 @@ std::vector<std::string> LayoutFaults(const LayoutOptions& options) {
       // Live only where a tap lands on one of the two (a window over both takes the tap itself).
       Graphic* hit = EventSystem::Raycast(overlap.Center());
       if (!hit || !(Within(hit->Object(), oa) || Within(hit->Object(), ob))) continue;
+      // The one that loses the tap there counts only when nothing else covers it (a window over
+      // the screen below holds buttons that overlap the screen's, and that is no fault).
+      SceneObject* winner = Within(hit->Object(), oa) ? oa : ob;
+      SceneObject* loser = winner == oa ? ob : oa;
+      if (!ReachableBeneath(loser, winner)) continue;
       faults.push_back(PathOf(oa) + " overlaps " + PathOf(ob) + " by " + Pixels(overlap.width) + "x" +
                        Pixels(overlap.height) + " px");
     }
