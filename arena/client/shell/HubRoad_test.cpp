@@ -1,4 +1,4 @@
-// The hub as a player meets it, by input on the real scenes at 1920x1080: the back key's steps
+// The hub as a player meets it, by input on the real scenes at 1280x720 and 1920x1080: the back key's steps
 // through a class description, the next-class panel after a second-tier class is granted. After
 // each step the screen is checked: no two live buttons overlap and no text leaves its box.
 // HUB_ROAD_SHOTS=<folder> keeps a picture of each step.
@@ -19,7 +19,25 @@ using namespace platform;
 
 namespace {
 
+using Code = kit::Menu::TypeOfMenu;
+
+template <int W, int H>
+struct Screen {
+  static constexpr int kWidth = W, kHeight = H;
+};
+
+template <class S>
 class HubRoadTest : public road_testing::TitleRoadTest {
+ public:
+  static void SetUpTestSuite() {
+    road_testing::g_titleRoadScreen.width = S::kWidth;
+    road_testing::g_titleRoadScreen.height = S::kHeight;
+  }
+  static void TearDownTestSuite() {
+    road_testing::g_titleRoadScreen.width = 1920;
+    road_testing::g_titleRoadScreen.height = 1080;
+  }
+
  protected:
   // The screen as the player sees it after `step`: checked, and kept when asked.
   void Look(const std::string& step) {
@@ -27,12 +45,13 @@ class HubRoadTest : public road_testing::TitleRoadTest {
     for (const std::string& fault : platform::testing::LayoutFaults()) ADD_FAILURE() << step << ": " << fault;
     if (const char* folder = std::getenv("HUB_ROAD_SHOTS"))
       app.Screenshot(std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                     step + ".png");
+                     std::to_string(S::kWidth) + "-" + step + ".png");
   }
   void Escape() {
     app.Key(KeyCode::Escape);
     app.Step(3);
   }
+  using TitleRoadTest::app;
   static CharacterDescription* ShownDescription() {
     CharacterDescription* d = CharacterDescription::Instance();
     return d && d->IsShown() ? d : nullptr;
@@ -43,43 +62,46 @@ class HubRoadTest : public road_testing::TitleRoadTest {
   }
 };
 
-TEST_F(HubRoadTest, TheBackKeyStepsBackThroughTheClassDescriptionThenToTheClassList) {
-  MakeAccountByTaps("new@player.test", "secret-77");
-  if (HasFatalFailure()) return;
-  Look("class-list");
+using Screens = ::testing::Types<Screen<1280, 720>, Screen<1920, 1080>>;
+TYPED_TEST_SUITE(HubRoadTest, Screens);
+
+TYPED_TEST(HubRoadTest, TheBackKeyStepsBackThroughTheClassDescriptionThenToTheClassList) {
+  this->MakeAccountByTaps("new@player.test", "secret-77");
+  if (this->HasFatalFailure()) return;
+  this->Look("class-list");
   ClassSlot* warrior = nullptr;
-  for (ClassSlot* slot : Menus().CurrentMenu()->Object()->GetComponentsInChildren<ClassSlot>())
+  for (ClassSlot* slot : road_testing::TitleRoadTest::Menus().CurrentMenu()->Object()->GetComponentsInChildren<ClassSlot>())
     if (slot->CatalogItemExpanded && ClassOf(*slot->CatalogItemExpanded) == ClassType::Warrior) warrior = slot;
   ASSERT_NE(warrior, nullptr);
-  TapOn(warrior->Object());
-  ASSERT_NE(ShownDescription(), nullptr) << "the warrior's description opened";
-  const std::string warriorTitle = ShownTitle();
-  Look("warrior-description");
+  this->TapOn(warrior->Object());
+  ASSERT_NE(this->ShownDescription(), nullptr) << "the warrior's description opened";
+  const std::string warriorTitle = this->ShownTitle();
+  this->Look("warrior-description");
   // One of its second-tier classes, from the description's own row.
   ClassImageSlot* second = nullptr;
-  for (const auto& slot : ShownDescription()->_secondTierPanel->ClassImageSlots)
+  for (const auto& slot : this->ShownDescription()->_secondTierPanel->ClassImageSlots)
     if (slot && slot->Object()->ActiveInHierarchy() && slot->IsPressable && !second) second = slot.Get();
   ASSERT_NE(second, nullptr) << "a first-tier class shows its second tier";
-  TapOn(second->Object());
-  ASSERT_NE(ShownTitle(), warriorTitle) << "the second-tier class is shown";
-  Look("second-tier-description");
+  this->TapOn(second->Object());
+  ASSERT_NE(this->ShownTitle(), warriorTitle) << "the second-tier class is shown";
+  this->Look("second-tier-description");
 
-  Escape();
-  EXPECT_EQ(Current(), Code::CharacterCreation);
-  EXPECT_EQ(ShownTitle(), warriorTitle) << "the first Escape goes back to the warrior";
-  Look("back-to-warrior");
-  Escape();
-  EXPECT_EQ(Current(), Code::CharacterCreation) << "not back to the sign-in";
-  EXPECT_EQ(ShownDescription(), nullptr) << "the second Escape closes the description on the class list";
-  Look("back-to-class-list");
+  this->Escape();
+  EXPECT_EQ(this->Current(), Code::CharacterCreation);
+  EXPECT_EQ(this->ShownTitle(), warriorTitle) << "the first Escape goes back to the warrior";
+  this->Look("back-to-warrior");
+  this->Escape();
+  EXPECT_EQ(this->Current(), Code::CharacterCreation) << "not back to the sign-in";
+  EXPECT_EQ(this->ShownDescription(), nullptr) << "the second Escape closes the description on the class list";
+  this->Look("back-to-class-list");
 }
 
-TEST_F(HubRoadTest, ASecondTierClassGrantedClosesTheNextClassPanel) {
-  MakeAccountByTaps("tier@player.test", "secret-77");
-  if (HasFatalFailure()) return;
-  CreateWarriorByTaps("Tiers");
-  if (HasFatalFailure()) return;
-  CloseLobbyGreetings();
+TYPED_TEST(HubRoadTest, ASecondTierClassGrantedClosesTheNextClassPanel) {
+  this->MakeAccountByTaps("tier@player.test", "secret-77");
+  if (this->HasFatalFailure()) return;
+  this->CreateWarriorByTaps("Tiers");
+  if (this->HasFatalFailure()) return;
+  this->CloseLobbyGreetings();
   // The fighter has reached the second tier's level.
   auto* player = arena::server::LocalServerManager::PlayerInstance();
   ASSERT_NE(player, nullptr);
@@ -89,39 +111,39 @@ TEST_F(HubRoadTest, ASecondTierClassGrantedClosesTheNextClassPanel) {
   PlayerData::Instance()->SetCharacter(&PlayerData::Instance()->CharacterList()->front());
   // The sheet's tutorials have been seen: none plays over the page.
   PlayerData::Instance()->EditGameProgress([](PlayerGameProgress& p) { p.TutSeen_LvlUp = p.TutSeen_Char = true; });
-  app.Step(3);
+  this->app.Step(3);
 
   SceneObject* character = nullptr;
-  for (Button* b : Menus().CurrentMenu()->Object()->GetComponentsInChildren<Button>(false))
+  for (Button* b : road_testing::TitleRoadTest::Menus().CurrentMenu()->Object()->GetComponentsInChildren<Button>(false))
     if (b->Object()->Name() == "Button Character") character = b->Object();
-  TapOn(character);
-  app.StepSeconds(3);
-  Look("character-page");
+  this->TapOn(character);
+  this->app.StepSeconds(3);
+  this->Look("character-page");
   NextClassSelectionManager* next = nullptr;
-  ASSERT_TRUE(app.StepUntil([&] {
+  ASSERT_TRUE(this->app.StepUntil([&] {
     next = nullptr;
-    for (auto* panel : Menus().CurrentMenu()->Object()->GetComponentsInChildren<NextClassSelectionManager>(false))
+    for (auto* panel : road_testing::TitleRoadTest::Menus().CurrentMenu()->Object()->GetComponentsInChildren<NextClassSelectionManager>(false))
       next = panel;
     return next != nullptr;
   }, 600)) << "the character page offers the next class";
-  app.Step(30);
-  Look("next-class-panel");
+  this->app.Step(30);
+  this->Look("next-class-panel");
   ClassSlot* choice = nullptr;
   for (ClassSlot* slot : next->Object()->GetComponentsInChildren<ClassSlot>(false))
     if (!choice && slot->CatalogItemExpanded) choice = slot;
   ASSERT_NE(choice, nullptr);
   const ClassType chosen = ClassOf(*choice->CatalogItemExpanded);
-  TapOn(choice->Object());
-  CharacterDescription* description = ShownDescription();
+  this->TapOn(choice->Object());
+  CharacterDescription* description = this->ShownDescription();
   ASSERT_NE(description, nullptr);
   ASSERT_TRUE(description->_selectButton && description->_selectButton->Object()->ActiveInHierarchy());
-  Look("second-tier-choice");
-  TapOn(description->_selectButton->Object());
-  ASSERT_TRUE(app.StepUntil([&] { return !next->Object()->ActiveInHierarchy(); }, 300)) << "the panel closes";
+  this->Look("second-tier-choice");
+  this->TapOn(description->_selectButton->Object());
+  ASSERT_TRUE(this->app.StepUntil([&] { return !next->Object()->ActiveInHierarchy(); }, 300)) << "the panel closes";
   ASSERT_FALSE(PlayerData::Instance()->CharacterList()->empty());
   EXPECT_EQ(static_cast<ClassType>(PlayerData::Instance()->CharacterList()->front().CombinedData.ClassId), chosen)
       << "the roster holds the new class";
-  Look("after-grant");
+  this->Look("after-grant");
 }
 
 }  // namespace
