@@ -4,15 +4,18 @@
 // HUB_ROAD_SHOTS=<folder> keeps a picture of each step.
 #include "arena/client/shell/RoadFixture.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "arena/client/hub/characters/ClassSlot.h"
+#include "arena/client/hub/items/InventoryView.h"
 #include "arena/client/kit/ports/HubPort.h"
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/server/player/CharacterInstance.h"
 #include "platform/testing/LayoutCheck.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 
 using namespace platform;
@@ -144,6 +147,53 @@ TYPED_TEST(HubRoadTest, ASecondTierClassGrantedClosesTheNextClassPanel) {
   EXPECT_EQ(static_cast<ClassType>(PlayerData::Instance()->CharacterList()->front().CombinedData.ClassId), chosen)
       << "the roster holds the new class";
   this->Look("after-grant");
+}
+
+}  // namespace
+
+namespace {
+
+// A new fighter's sheet with a point raised, then the inventory, as a player reaches them by taps.
+TYPED_TEST(HubRoadTest, TheFightersSheetAndTheInventoryHoldTheirLayout) {
+  this->MakeAccountByTaps("sheet@player.test", "secret-77");
+  if (this->HasFatalFailure()) return;
+  this->CreateWarriorByTaps("Sheets");
+  if (this->HasFatalFailure()) return;
+  this->CloseLobbyGreetings();
+  PlayerData::Instance()->EditGameProgress([](PlayerGameProgress& p) { p.TutSeen_LvlUp = p.TutSeen_Char = true; });
+  SceneObject* character = nullptr;
+  for (Button* b : road_testing::TitleRoadTest::Menus().CurrentMenu()->Object()->GetComponentsInChildren<Button>(false))
+    if (b->Object()->Name() == "Button Character") character = b->Object();
+  this->TapOn(character);
+  this->app.StepSeconds(2);
+  this->Look("sheet");
+  // A point raised on the allocator: its Confirm stands beside the attributes' buttons.
+  SceneObject* plus = nullptr;
+  for (Button* b : road_testing::TitleRoadTest::Menus().CurrentMenu()->Object()->GetComponentsInChildren<Button>(false))
+    if (!plus && b->Object()->Name() == "Plus") plus = b->Object();
+  if (plus) {
+    this->TapOn(plus);
+    this->Look("sheet-point-raised");
+  }
+  SceneObject* inventory = nullptr;
+  for (Button* b : road_testing::TitleRoadTest::Menus().CurrentMenu()->Object()->GetComponentsInChildren<Button>(false))
+    if (b->Object()->Name() == "Button Inventory") inventory = b->Object();
+  this->TapOn(inventory);
+  ASSERT_TRUE(this->WaitFor(Code::InventorySelect));
+  this->app.StepSeconds(1);
+  this->Look("inventory");
+  // Every filter tab's caption reads against its face, the selected one's too.
+  auto light = [](Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+  int tabs = 0;
+  for (InventoryTab* tab : road_testing::TitleRoadTest::Menus().CurrentMenu()->Object()->GetComponentsInChildren<InventoryTab>(false)) {
+    Image* face = tab->Object()->GetComponent<Image>();
+    Label* caption = tab->Object()->GetComponentInChildren<Label>(false);
+    if (!face || !caption) continue;
+    ++tabs;
+    EXPECT_GT(std::abs(light(face->GetColor()) - light(caption->GetColor())), 0.4f)
+        << caption->Text() << (tab->IsSelected ? " (selected)" : "");
+  }
+  EXPECT_GT(tabs, 0);
 }
 
 }  // namespace

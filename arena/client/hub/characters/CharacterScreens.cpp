@@ -221,7 +221,14 @@ TextSlotSpecifier* FillStatLine(SceneObject* o, Vector2 size, bool bar) {
   Label* title = DefaultControls::CreateLabel(o, "Title", "", 32, {size.x * 0.68f, size.y});
   title->SetAlignment(bar ? TextAnchor::MiddleCenter : TextAnchor::MiddleLeft);
   Place(title->Object(), {bar ? 0.f : -size.x * 0.16f, 0});
-  if (!bar) {
+  if (bar) {
+    // What the bar measures, at its left end inside it.
+    Label* name = DefaultControls::CreateLabel(o, "Name", "", 30, {size.x * 0.3f, size.y});
+    name->SetAlignment(TextAnchor::MiddleLeft);
+    name->SetAutoSize(true, 16, 30);
+    name->SetColor(kText);
+    Place(name->Object(), {-size.x * 0.33f, 0});
+  } else {
     Label* amount = DefaultControls::CreateLabel(o, "Amount", "", 32, {size.x * 0.32f, size.y});
     amount->SetAlignment(TextAnchor::MiddleRight);
     amount->SetColor(kText);

@@ -117,6 +117,9 @@ void InventoryTab::SetSelected(bool value) {
     c.a = value ? 1.f : 0.5f;
     image->SetColor(c);
   }
+  // The caption reads on either face: dark on the selected tab's white, white on the others' grey.
+  for (Label* caption : Object()->GetComponentsInChildren<Label>(true))
+    caption->SetColor(value ? Color{0.1f, 0.11f, 0.16f, 1} : Color::White());
 }
 
 void InventoryTab::OnPressed() {
