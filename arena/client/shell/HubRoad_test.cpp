@@ -12,6 +12,7 @@
 #include "arena/client/hub/characters/ClassSlot.h"
 #include "arena/client/hub/items/InventoryView.h"
 #include "arena/client/kit/ports/HubPort.h"
+#include "arena/data/LobbyContent.h"
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/server/player/CharacterInstance.h"
 #include "platform/testing/LayoutCheck.h"
@@ -175,6 +176,17 @@ TYPED_TEST(HubRoadTest, TheFightersSheetAndTheInventoryHoldTheirLayout) {
     this->TapOn(plus);
     this->Look("sheet-point-raised");
   }
+  // A won battle's potions wait in the loot: the inventory shows its Loot button beside the tabs.
+  auto* player = arena::server::LocalServerManager::PlayerInstance();
+  std::string potionId;
+  for (const auto& entry : LobbyContent::Items())
+    if (potionId.empty() && InventoryItem(entry).ItemType() == ItemType::Potion) potionId = entry->ItemId();
+  auto loot = player->InventoryManager->AddNewItemToInventory(potionId, 0, 100, "", 3, false);
+  ASSERT_NE(loot, nullptr);
+  ReplyItems added;
+  added.Set(loot->Id, loot->GetInventoryItemDataForClient());
+  PlayerData::Instance()->UpdateInventoryItems(&added);
+  this->app.Step();
   SceneObject* inventory = nullptr;
   for (Button* b : road_testing::TitleRoadTest::Menus().CurrentMenu()->Object()->GetComponentsInChildren<Button>(false))
     if (b->Object()->Name() == "Button Inventory") inventory = b->Object();
