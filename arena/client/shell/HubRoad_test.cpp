@@ -168,14 +168,21 @@ TYPED_TEST(HubRoadTest, TheFightersSheetAndTheInventoryHoldTheirLayout) {
   this->TapOn(character);
   this->app.StepSeconds(2);
   this->Look("sheet");
-  // A point raised on the allocator: its Confirm stands beside the attributes' buttons.
-  SceneObject* plus = nullptr;
-  for (Button* b : road_testing::TitleRoadTest::Menus().CurrentMenu()->Object()->GetComponentsInChildren<Button>(false))
-    if (!plus && b->Object()->Name() == "Plus") plus = b->Object();
-  if (plus) {
+  // Every point placed on the allocator: its Confirm shows beside the attributes' buttons.
+  auto confirm = [] {
+    for (Button* b : road_testing::TitleRoadTest::Menus().CurrentMenu()->Object()->GetComponentsInChildren<Button>(false))
+      if (b->Object()->Name() == "Confirm") return b->Object();
+    return static_cast<SceneObject*>(nullptr);
+  };
+  for (int tap = 0; tap < 10 && !confirm(); ++tap) {
+    SceneObject* plus = nullptr;
+    for (Button* b : road_testing::TitleRoadTest::Menus().CurrentMenu()->Object()->GetComponentsInChildren<Button>(false))
+      if (!plus && b->Object()->Name() == "Plus") plus = b->Object();
+    ASSERT_NE(plus, nullptr) << "a new fighter has points to place";
     this->TapOn(plus);
-    this->Look("sheet-point-raised");
   }
+  ASSERT_NE(confirm(), nullptr) << "Confirm shows once the points are placed";
+  this->Look("sheet-points-placed");
   // A won battle's potions wait in the loot: the inventory shows its Loot button beside the tabs.
   auto* player = arena::server::LocalServerManager::PlayerInstance();
   std::string potionId;
