@@ -162,6 +162,16 @@ TYPED_TEST(HubRoadTest, TheFightersSheetAndTheInventoryHoldTheirLayout) {
   if (this->HasFatalFailure()) return;
   this->CloseLobbyGreetings();
   PlayerData::Instance()->EditGameProgress([](PlayerGameProgress& p) { p.TutSeen_LvlUp = p.TutSeen_Char = true; });
+  // The lobby shows the quote of the hour.
+  QuoteManager* quote = nullptr;
+  for (QuoteManager* q : road_testing::TitleRoadTest::Menus().CurrentMenu()->Object()->GetComponentsInChildren<QuoteManager>(false))
+    quote = q;
+  ASSERT_NE(quote, nullptr) << "a quote on the lobby";
+  const Label* quoteText = quote->Object()->GetComponent<Label>();
+  ASSERT_NE(quoteText, nullptr);
+  EXPECT_GT(quoteText->Text().size(), 2u);
+  EXPECT_EQ(quoteText->Text().front(), '"');
+  this->Look("lobby");
   SceneObject* character = nullptr;
   for (Button* b : road_testing::TitleRoadTest::Menus().CurrentMenu()->Object()->GetComponentsInChildren<Button>(false))
     if (b->Object()->Name() == "Button Character") character = b->Object();
