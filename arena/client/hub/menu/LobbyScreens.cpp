@@ -153,7 +153,9 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
   quote->SetItalic(true);
   quote->SetAutoSize(true, 18, 30);
   quote->SetColor(kText);
-  RectTransform::Get(quote->Object())->SetAnchoredPosition({0, -500});
+  // Held to the page's foot, whatever the screen's shape.
+  RectTransform::Get(quote->Object())->SetAnchors({0.5f, 0}, {0.5f, 0});
+  RectTransform::Get(quote->Object())->SetAnchoredPosition({0, 45});
   quote->Object()->AddComponent<QuoteManager>();
   using M = hub::Menu;
   const Destination row1[] = {
