@@ -21,6 +21,7 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/RectTransform.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -240,7 +241,7 @@ void BattleAbilityPanel::SetInventoryVisible(bool value) {
   if (!_inventory) return;
   _inventory->SetActive(value);
   if (!value) {
-    if (DescriptionSeams::CloseDescription) DescriptionSeams::CloseDescription();
+    if (HubPort::IsLent()) HubPort::Get().CloseDescription();
     if (BattleItemWindow* window = BattleItemWindow::Instance(); window && window->IsShown()) window->Close();
   }
 }

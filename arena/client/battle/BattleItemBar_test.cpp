@@ -6,6 +6,7 @@
 #include "arena/client/battle/BattleTestSupport.h"
 #include "arena/client/kit/DescriptionSeams.h"
 #include "arena/client/kit/ports/BattlePort.h"
+#include "arena/client/kit/ports/fakes/FakeHubPort.h"
 
 namespace battle_test {
 namespace {
@@ -93,15 +94,14 @@ TEST_F(ItemBarTest, APotionIsUsedFromThePouchThroughTheItemWindowIntoTargetSelec
   EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::AbilitySelection);
 
   // The hub's window, when loaded, gets the item and its use button reaches the battle through its port.
-  std::shared_ptr<InventoryItem> described;
-  platform::Lifetimed hub;
-  DescriptionSeams::ShowItemDescription.Set(&hub, [&](std::shared_ptr<InventoryItem> item, DescriptionType type) {
-    EXPECT_EQ(type, DescriptionType::ItemUse_In_Battle);
-    described = std::move(item);
-  });
+  FakeHubPort hub;
   Bar().OpenBattleInventory();
   Slot(3)._button->onClick.Invoke();
+  std::shared_ptr<InventoryItem> described = hub.lastItem;
   ASSERT_NE(described, nullptr);
+  EXPECT_EQ(hub.Calls("ShowItemDescription"),
+            (std::vector<std::string>{"ShowItemDescription " + described->ItemId() + "/" +
+                                      std::string(EnumToString(DescriptionType::ItemUse_In_Battle))}));
   ASSERT_TRUE(BattlePort::IsLent()) << "the battle answers the item window's use button";
   BattlePort::Get().UseItemInBattle(described);
   EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::TargetSelection);

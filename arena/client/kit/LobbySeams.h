@@ -14,21 +14,12 @@ struct BackendLoginResult;
 }
 
 struct LobbySeams {
-  // The character screen: its current tab (0 none, 2 blacksmith, 3 spells) and a tab selected
-  // without its sound.
+  // The character screen's tabs (0 none).
   static constexpr int32_t kBlacksmithTab = 2;
   static constexpr int32_t kSpellsTab = 3;
   static constexpr int32_t kCharacterTab = 1;
-  static inline platform::Provider<int32_t()> CharacterTab;
-  static inline platform::Provider<void(int32_t /*tab*/)> SelectCharacterTab;
-  // The inventory screen exists / is shown / holds loot or a chest.
-  static inline platform::Provider<bool()> InventoryExists;
-  static inline platform::Provider<bool()> InventoryShown;
-  static inline platform::Provider<bool()> InventoryHasLootOrChest;
   // The lobby makes this character the selected fighter (a tap on a menu figure).
   static inline platform::Provider<void(const std::string& /*characterId*/)> SelectCharacter;
-  // The shop refreshes its items.
-  static inline platform::Provider<void()> UpdateShopItems;
 
   // The shell's one hand-over of a finished sign-in: the offline server's login (data, catalog,
   // player), the loading pop-up closed, the lobby entered, the story fighters refreshed.

@@ -35,20 +35,12 @@ struct MenuShell {
 // What the menu shell asks of the features while it switches menus; each is installed by the screen
 // that owns the answer while that screen exists. Unset, each does nothing (or answers none/false).
 struct MenuShellHooks {
-  // The item description manager: close the open description.
-  static inline platform::Provider<void()> CloseDescription;
   // The battle screen's share of the back step: true when a battle is open (it took the step).
   static inline platform::Provider<bool()> BattleTakesBackStep;
-  // Drop an item or a spell being dragged (inventory and spell screens).
-  static inline platform::Provider<void()> DropHeldItems;
-  // The class description panel, when active: step it back; true when it did.
-  static inline platform::Provider<bool()> StepBackDescription;
   // The authoring tool is open.
   static inline platform::Provider<bool()> AuthoringOpen;
   // The authoring tool's panel had a back button and pressed it.
   static inline platform::Provider<bool()> AuthoringTakesBackKey;
-  // The fighter selection screen selects the player's last fighter.
-  static inline platform::Provider<void()> AutoSelectCharacter;
   // The player store's fighters: none without a player store.
   struct Fighters {
     bool any = false;       // the player has a fighter

@@ -18,33 +18,11 @@ struct ShellSeams {
   // The cinematic viewer: closes at once / plays a cutscene (false when it did not start).
   static inline platform::Provider<void()> ForceCloseCinematic;
   static inline platform::Provider<bool(int32_t /*cutscene*/, bool /*autoSkip*/)> TryPlayCutscene;
-  // The hub's backdrops: shown; and their object activated and shown.
-  static inline platform::Provider<void(bool)> SetBackgroundsVisible;
-  static inline platform::Provider<void()> ActivateBackgrounds;
-  // The inventory: completes the crafting of each forge panel.
-  static inline platform::Provider<void()> InventoryOnDisconnect;
-  // The forge panels of that location go idle / show their finished craft.
-  static inline platform::Provider<void(int32_t /*itemLocation*/)> FailedToCraft;
-  static inline platform::Provider<void(int32_t /*itemLocation*/)> CraftingCompleted;
-  // The inventory view refreshes what the user data decides (its size).
-  static inline platform::Provider<void()> InventoryUserDataUpdated;
-  // The spell selection window closes; a dragged spell is dropped.
-  static inline platform::Provider<void()> CloseSpellSelection;
-  static inline platform::Provider<void()> DropHeldSpell;
   // The quick animation over the screen: picture of the item id, text, kind (0 purchased, 1 spell
   // learned), new.
   static inline platform::Provider<void(const std::string& /*itemId*/, const std::string& /*text*/, int32_t /*kind*/,
                                         bool /*isNew*/)>
       ShowQuickUIAnimation;
-  // A hub button gets its badge (1 character, 2 blacksmiths).
-  static inline platform::Provider<void(int32_t /*button*/)> AddButtonNotification;
-  // The shop: its list rebuilt (keeping its tab), the catalog arrived or changed.
-  static inline platform::Provider<void(bool /*changeTab*/)> ShopUpdateCatalog;
-  static inline platform::Provider<void()> ShopCatalogReceived;
-  static inline platform::Provider<void()> ShopCatalogUpdated;
-  // The next-class choice panel closes; the attribute allocator's button hides.
-  static inline platform::Provider<void()> CloseNextClassSelection;
-  static inline platform::Provider<void()> HideAllocatorButton;
   // The hub's currency displays refresh.
   static inline platform::Event<> UpdateCurrencies;
   // The authoring tool's mediator takes the lobby entry; false when the tool is not open.

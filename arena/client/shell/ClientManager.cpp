@@ -32,6 +32,7 @@
 #include "platform/render/RichText.h"
 #include "platform/services/Device.h"
 #include "platform/services/GameBackend.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
@@ -217,13 +218,13 @@ bool ClientManager::TryDisconnectAndQuit(bool /*hardDisconnect*/) {
   ShellSeams::ForceCloseCinematic();
   ShellSeams::GoToMenu(ShellSeams::kTouchScreen);
   AccountsPort::Get().LoginOnDisconnect();
-  ShellSeams::SetBackgroundsVisible(true);
+  HubPort::Get().SetBackgroundsVisible(true);
   if (SceneLoaderMediator::CurrentScene() == SceneCode::Battle)
     SceneLoaderMediator::LoadScene(SceneCode::Main);
   else
-    ShellSeams::InventoryOnDisconnect();
+    HubPort::Get().InventoryOnDisconnect();
   WorldPort::Get().CameraReturnToSky();
-  ShellSeams::ActivateBackgrounds();
+  HubPort::Get().ActivateBackgrounds();
   StateOfConnection = ConnectionState::Null;
   IsDualServer = true;
   ServerVersionID = -1;

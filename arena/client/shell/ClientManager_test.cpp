@@ -2,6 +2,8 @@
 // commands, on the arena's real scenes.
 #include "arena/client/shell/ClientManager.h"
 
+#include "arena/client/kit/ports/HubPort.h"
+
 #include "arena/client/accounts/online/OnlineLobbyRequests.h"
 #include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/OnlineSeams.h"
@@ -25,10 +27,22 @@ class RecordingAccounts : public AccountsPort {
   void LoginOnDisconnect() override { g_calls.push_back("sign-in told"); }
 };
 
+// The hub's screens as the way out reaches them.
+class NotingHub : public HubPort {
+ public:
+  void SetBackgroundsVisible(bool on) override { g_calls.push_back(on ? "backdrops shown" : "hidden"); }
+  void InventoryOnDisconnect() override { g_calls.push_back("forge crafts completed"); }
+  void ActivateBackgrounds() override { g_calls.push_back("backdrops active"); }
+
+ private:
+  platform::Lease _lease = HubPort::Lend(this);
+};
+
 class ClientManagerTest : public OfflinePlayTest {
  protected:
   RecordingAccounts accounts;
   platform::Lease accountsLease;
+  std::unique_ptr<NotingHub> hub;
   // Signed in with one fighter, selected, in the hub.
   void SignInWithFighter() {
     TapToPlay();
@@ -58,9 +72,7 @@ class ClientManagerTest : public OfflinePlayTest {
       g_calls.push_back(cleared ? "cinematic closed after the store was cleared" : "cinematic closed too early");
     });
     accountsLease = AccountsPort::Lend(&accounts);
-    ShellSeams::SetBackgroundsVisible.Set(&owner, [](bool on) { g_calls.push_back(on ? "backdrops shown" : "hidden"); });
-    ShellSeams::InventoryOnDisconnect.Set(&owner, [] { g_calls.push_back("forge crafts completed"); });
-    ShellSeams::ActivateBackgrounds.Set(&owner, [] { g_calls.push_back("backdrops active"); });
+    hub = std::make_unique<NotingHub>();
     SceneLoaderView::SwitchStarted.Add(&owner, [](SceneCode code) {
       g_calls.push_back(std::string("loads ") + std::string(EnumToString(code)));
     });

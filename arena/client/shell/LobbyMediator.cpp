@@ -16,6 +16,7 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "platform/base/Log.h"
 #include "platform/services/GameBackend.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
@@ -44,7 +45,7 @@ void LobbyMediator::LoadLobbyData() {
 
 void LobbyMediator::EnterLobby() {
   if (LobbyContent::InitializePurchasing) LobbyContent::InitializePurchasing();
-  ShellSeams::ShopCatalogReceived();
+  HubPort::Get().ShopCatalogReceived();
   if (!Option::HasServerAuthority) {
     EnterLobbyWithoutServer();
     return;

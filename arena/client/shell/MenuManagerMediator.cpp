@@ -29,6 +29,7 @@
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Templates.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using kit::Menu;
 using platform::Ref;
@@ -241,7 +242,7 @@ void MenuManagerMediator::HideCurrentMenu() {
 }
 
 void MenuManagerMediator::GoToMenu(TypeOfMenu menuType) {
-  MenuShellHooks::CloseDescription();
+  HubPort::Get().CloseDescription();
   MenuManagerView* view = View();
   if (!view) return;
   if (CurrentMenu() && menuType == CurrentMenuType()) {
@@ -281,7 +282,7 @@ void MenuManagerMediator::GoToMenu(kit::Menu* value) {
   value->OnSubMenuChanged();
   if (value->MenuType() == TypeOfMenu::CharacterSelection && previous &&
       (previous->MenuType() == TypeOfMenu::TouchScreen || previous->MenuType() == TypeOfMenu::Login))
-    MenuShellHooks::AutoSelectCharacter();
+    HubPort::Get().AutoSelectCharacter();
 }
 
 void MenuManagerMediator::ResetHistory(kit::Menu& value) {
@@ -334,8 +335,8 @@ void MenuManagerMediator::RunEffect(kit::Menu& menu, kit::Menu*) {
 void MenuManagerMediator::GoToPreviousMenu() {
   Click();
   if (MenuShellHooks::BattleTakesBackStep()) return;
-  MenuShellHooks::DropHeldItems();
-  if (MenuShellHooks::StepBackDescription()) return;
+  HubPort::Get().DropHeldItems();
+  if (HubPort::Get().StepBackDescription()) return;
   Menu* current = CurrentMenu();
   if (current)
     if (auto* pages = dynamic_cast<IPageContainer*>(current->CurrentSubMenu()); pages && pages->CurrentPageIndex() > 0) {
@@ -421,7 +422,7 @@ void MenuManagerMediator::PromptRegisterDevice(StringValueType msg) {
       WarningCategory::Warning, msg, StringValueType::REGISTER,
       [view] {
         if (PopUpSubHandler* p = PopUpSubHandler::Instance()) p->ClosePopUpWindow();
-        MenuShellHooks::CloseDescription();
+        HubPort::Get().CloseDescription();
         if (!view) return;
         if (view->_registerDeviceWindow) view->_registerDeviceWindow->SetActive(true);
         if (view->_gemWindow && view->_gemWindow->ActiveSelf()) view->_gemWindow->SetActive(false);

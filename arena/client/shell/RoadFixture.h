@@ -270,6 +270,9 @@ class MenuRoadTest : public RoadTest {
   }
 };
 
+// The screen the title's road is played on (a suite may pick another size for itself).
+inline platform::testing::HeadlessOptions g_titleRoadScreen{.width = 1920, .height = 1080, .drawEveryFrame = false};
+
 // The road from the title by input, on a fake local backend with nobody signed in: the manager
 // scene up and its first menu shown.
 class TitleRoadTest : public ::testing::Test {
@@ -401,7 +404,7 @@ class TitleRoadTest : public ::testing::Test {
     return nullptr;
   }
 
-  platform::testing::HeadlessApp app{{.width = 1920, .height = 1080, .drawEveryFrame = false}};
+  platform::testing::HeadlessApp app{g_titleRoadScreen};
   std::shared_ptr<platform::testing::FakeGameBackend> backend;
 };
 

@@ -17,6 +17,7 @@
 #include "foundation/AdManager.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
@@ -83,7 +84,7 @@ void BuyItemRequestCommand::ProcessCommand(const std::string& itemId, const Play
     for (const auto& [id, entry] : payload->Inventory) {
       if (entry.ItemLocationData.LId <= 101) {
         // Placed with the fighter or in the bags, not among the purchases: once per reply.
-        ShellSeams::AddButtonNotification(1);
+        HubPort::Get().AddButtonNotification(1);
         break;
       }
     }
@@ -94,8 +95,8 @@ void BuyItemRequestCommand::ProcessCommand(const std::string& itemId, const Play
     }
   }
   if (purchases && store) store->UpdatePurcharses(purchases);
-  if (itemId == "402") ShellSeams::InventoryUserDataUpdated();
-  ShellSeams::ShopUpdateCatalog(false);
+  if (itemId == "402") HubPort::Get().InventoryUserDataUpdated();
+  HubPort::Get().ShopUpdateCatalog(false);
   ShowPurchaseAnimation(currentItem);
   // The server saved the purchase before it answered: the reply writes nothing more.
 }
@@ -157,7 +158,7 @@ void GetCatalogCommand::ReadMessage() {
   if (reply->Code != 0) return;
   try {
     LobbyContent::UpdateAllCatalog(&reply->Data.CatalogData.Catalog);
-    ShellSeams::ShopCatalogReceived();
+    HubPort::Get().ShopCatalogReceived();
     if (auto* signal = Get<PlayerDataRequestSignal>()) signal->Dispatch(std::make_shared<PlayerDataMessage>());
   } catch (const std::exception& e) {
     Log::Error(std::string("Reading the catalog failed: ") + e.what());
@@ -312,7 +313,7 @@ void ReceiveCatalogUpdateCommand::Execute() {
     CatalogData data;
     data.Catalog = Message->Data.CatalogData.Catalog;
     LobbyContent::UpdateCatalog(&data);
-    ShellSeams::ShopCatalogUpdated();
+    HubPort::Get().ShopCatalogUpdated();
   }
   Release();
 }

@@ -11,6 +11,7 @@
 #include "arena/client/accounts/login/IAPManager.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/DescriptionSeams.h"
+#include "arena/client/kit/ports/fakes/FakeHubPort.h"
 #include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/PopUpWindow.h"
@@ -325,12 +326,10 @@ TEST_F(GemStoreTest, TheWindowsPacksShowTheirIconsAndPopUpOneAfterAnother) {
   app.StepSeconds(0.3f);
   EXPECT_EQ(shown(), 4);
   // A press opens the pack's item window to buy it.
-  std::string opened;
-  DescriptionSeams::ShowCatalogItemDescription.Set(store, [&](const std::string& id, DescriptionType type) {
-    opened = id + (type == DescriptionType::ItemBuy ? " buy" : "");
-  });
+  FakeHubPort hub;
   slots[1]->OnSlotPressed();
-  EXPECT_EQ(opened, "439 buy");
+  EXPECT_EQ(hub.Calls("ShowCatalogItemDescription"),
+            (std::vector<std::string>{"ShowCatalogItemDescription 439/" + std::string(EnumToString(DescriptionType::ItemBuy))}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "arena/client/hub/characters/CharacterSelectionView.h"
 
+#include "arena/client/hub/HubMediator.h"
+
 #include <exception>
 
 #include "arena/client/data/LobbyData.h"
@@ -23,6 +25,7 @@
 #include "platform/render/RichText.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using namespace platform;
 
@@ -189,11 +192,11 @@ void CharacterSlot::AddNewCharacter() {
 void CharacterSlot::BuyNewVarrin() {
   const auto* catalog = LobbyContent::CatalogExpanded();
   const std::string id(ItemInfo::CHARACTER_EXTRA);
-  if (!catalog || !catalog->ContainsKey(id) || !DescriptionSeams::ShowCatalogItemDescription) {
+  if (!catalog || !catalog->ContainsKey(id) || !HubPort::IsLent()) {
     ShowError("Character Item Not Found!");
     return;
   }
-  DescriptionSeams::ShowCatalogItemDescription(id, DescriptionType::ItemBuy);
+  HubPort::Get().ShowCatalogItemDescription(id, DescriptionType::ItemBuy);
 }
 
 void CharacterSlot::CheckIfCharacterJustCreated() {
@@ -281,15 +284,12 @@ void CharacterSelectionMediator::OnRegister() {
   PlayerData::InventoryItemsChanged.Add(this, [view = Ref<CharacterSelectionView>(view)](const auto&) {
     if (view) view->OnCatalogUpdated();
   });
-  MenuShellHooks::AutoSelectCharacter.Set(this, [view = Ref<CharacterSelectionView>(view)] {
-    if (view) view->AutoSelectCharacter();
-  });
+  HubMediator::Serve(Object());
   view->OnCatalogUpdated();
   UpdateCharacterSelectionView();
 }
 
 void CharacterSelectionMediator::OnRemove() {
-  MenuShellHooks::AutoSelectCharacter.Clear(this);
   s_instance.Release(this);
 }
 

@@ -29,6 +29,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using namespace platform;
 
@@ -348,7 +349,7 @@ void ItemDescriptionView::UseItem() {
     if (DescriptionManagerMediator* mediator = DescriptionManagerMediator::Instance()) mediator->CloseDescription();
     return;
   }
-  if (InventoryItem->ItemType() == ItemType::Chest && DescriptionSeams::InventoryHasChest()) {
+  if (InventoryItem->ItemType() == ItemType::Chest && HubPort::Get().InventoryHasChest()) {
     if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) {
       Ref<ItemDescriptionView> self(this);
       popUps->ShowPopUp(

@@ -8,11 +8,15 @@
 
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/ArenaHubScreens.h"
+#include "arena/client/hub/HubMediator.h"
 #include "arena/client/hub/HubWindows.h"
+#include "arena/client/hub/items/InventoryView.h"
+#include "arena/client/hub/items/ItemsScreens.h"
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/kit/ItemSlotScreens.h"
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/MenuShell.h"
@@ -160,11 +164,22 @@ TEST_F(LobbyMenuTest, TheEntrySequenceTakesOneStepAtATime) {
 }
 
 TEST_F(LobbyMenuTest, LootWaitingOpensTheCharacterScreenHalfASecondAfterTheCinematics) {
-  bool loot = true;
-  LobbySeams::InventoryExists.Set(&owner, [] { return true; });
-  LobbySeams::InventoryHasLootOrChest.Set(&owner, [&loot] { return loot; });
-  std::vector<int32_t> tabs;
-  LobbySeams::SelectCharacterTab.Set(&owner, [&tabs](int32_t tab) { tabs.push_back(tab); });
+  // The inventory screen holds a won item on its loot shelf; the character page shows another tab.
+  RegisterArenaItemSlotScreens();
+  BuildInventoryScreen(lobby->Object()->Parent());
+  app.Step(2);
+  ASSERT_NE(InventoryMediator::Instance(), nullptr);
+  std::shared_ptr<InventoryItem> loot;
+  for (const auto& entry : LobbyContent::Items())
+    if (!loot && InventoryItem(entry).ItemType() == ItemType::Potion) loot = std::make_shared<InventoryItem>(entry);
+  ASSERT_NE(loot, nullptr);
+  loot->SetLocation(static_cast<int32_t>(ItemLocation::Loot));
+  loot->SetSlotId(0);
+  loot->SetQuantity(2);
+  InventoryMediator::Instance()->View->AddItems({loot});
+  ASSERT_TRUE(hub::InventoryHasLootOrChest());
+  hub::SelectCharacterTab(LobbySeams::kSpellsTab);
+  Calls();  // the inventory's own first tutorial
   store->EditGameProgress([](PlayerGameProgress& p) { p.CinematicIDs = {2101}; });
   lobby->CheckForNextCinematic();
   EXPECT_EQ(Calls(), (std::vector<std::string>{"cinematic 2101"}));
@@ -176,7 +191,7 @@ TEST_F(LobbyMenuTest, LootWaitingOpensTheCharacterScreenHalfASecondAfterTheCinem
   app.StepSeconds(0.2f);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"camera to 0"}));
   EXPECT_EQ(lobby->CurrentSubMenu()->_SubMenuType, Kind::Character);
-  EXPECT_EQ(tabs, (std::vector<int32_t>{LobbySeams::kCharacterTab}));
+  EXPECT_EQ(hub::CurrentCharacterTab(), LobbySeams::kCharacterTab);
   // Once a visit: a later end does not jump again.
   lobby->CheckForNextCinematic();
   app.StepSeconds(1);
@@ -203,8 +218,6 @@ TEST_F(LobbyMenuTest, ADestinationHidesTheLobbyAndTheCameraOpensItsPage) {
 
 TEST_F(LobbyMenuTest, BadgesRiseByKindUnlessTheirTabShowsAndEnclosingButtonsFollow) {
   ButtonNotificationManager& badges = *ButtonNotificationManager::Instance();
-  int32_t tab = 0;
-  LobbySeams::CharacterTab.Set(&owner, [&tab] { return tab; });
   struct Row {
     int32_t tab;
     Type raised;
@@ -222,7 +235,10 @@ TEST_F(LobbyMenuTest, BadgesRiseByKindUnlessTheirTabShowsAndEnclosingButtonsFoll
     SCOPED_TRACE(std::string(EnumToString(r.raised)) + " at tab " + std::to_string(r.tab));
     for (Type t : {Type::Character, Type::Blacksmiths, Type::Library, Type::Online_Arena, Type::Rate})
       badges.RemoveNotification(t);
-    tab = r.tab;
+    if (r.tab) {
+      hub::SelectCharacterTab(r.tab);
+      ASSERT_EQ(hub::CurrentCharacterTab(), r.tab);
+    }
     badges.AddNotification(r.raised);
     EXPECT_EQ(Badge(r.raised), r.own);
     EXPECT_EQ(Badge(Type::Character), r.character);

@@ -148,6 +148,16 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
   // The landing page lies over the base the hub camera moves to: its life shows through.
   DefaultControls::CreatePanel(landing, "Background", kLandingVeil)->SetRaycastTarget(true);
   Caption(landing, "Title", "HUBMENU_TITLE", 88, {1200, 140}, {0, 410});
+  // The quote of the hour, along the foot of the landing page.
+  Label* quote = DefaultControls::CreateLabel(landing, "Quote", "", 30, {1500, 70});
+  quote->SetAlignment(TextAnchor::MiddleCenter);
+  quote->SetItalic(true);
+  quote->SetAutoSize(true, 18, 30);
+  quote->SetColor(kText);
+  // Held to the page's foot, whatever the screen's shape.
+  RectTransform::Get(quote->Object())->SetAnchors({0.5f, 0}, {0.5f, 0});
+  RectTransform::Get(quote->Object())->SetAnchoredPosition({0, 45});
+  quote->Object()->AddComponent<QuoteManager>();
   using M = hub::Menu;
   const Destination row1[] = {
       {Type::Adventure, "Adventure", State::Unlocked, StringValueType::ADVENTURE, nullptr},

@@ -1,5 +1,7 @@
 #include "arena/client/hub/menu/Menu.h"
 
+#include "arena/client/hub/HubMediator.h"
+
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/HubWindows.h"
 #include "arena/client/hub/menu/ButtonManager.h"
@@ -36,14 +38,18 @@ void OpenPage(Kind kind) {
 
 void Menu::Initialise() {
   kit::Menu::Initialise();
+  // The effects of the page that became current, for this menu's pages.
+  SubMenuShown.Add(this, [this](kit::Menu& menu, SubMenu& page) {
+    if (&menu == this) OnPageShown(page);
+  });
   CinematicViewer::CheckForNextCinematic.Add(this, [this] {
     if (MenuShell::CurrentMenu() == this) CheckForNextCinematic();
   });
 }
 
-void Menu::OnSubMenuChanged() {
-  if (SubMenu* current = CurrentSubMenu()) {
-    switch (current->_SubMenuType) {
+void Menu::OnPageShown(SubMenu& current) {
+  {
+    switch (current._SubMenuType) {
       case Kind::LandingLobby:
         WorldPort::Get().MoveCamera(WorldPort::kMainBase);
         SoundPlayer::OnEntered_Lobby();
@@ -63,7 +69,6 @@ void Menu::OnSubMenuChanged() {
       default: break;
     }
   }
-  kit::Menu::OnSubMenuChanged();
 }
 
 void Menu::OnEnterLobby() {
@@ -71,7 +76,7 @@ void Menu::OnEnterLobby() {
   DayCounter::UpdateDay([self] {
     if (self) self->CheckForNextCinematic();
   });
-  LobbySeams::UpdateShopItems();
+  hub::UpdateShopItems();
 }
 
 void Menu::CheckForNextCinematic() {
@@ -101,7 +106,7 @@ void Menu::CheckForNextCinematic() {
   }
   if (!onLobbyEntered) {
     onLobbyEntered = true;
-    if (LobbySeams::InventoryExists() && (LobbySeams::InventoryHasLootOrChest() || HasLevelUp()))
+    if (hub::InventoryExists() && (hub::InventoryHasLootOrChest() || HasLevelUp()))
       Updater::InvokeOnDelay([this] { EnterCharacterSubMenu(); }, kCharacterJumpSeconds, this);
     Updater::InvokeOnDelay([this] { OnEnteredLobby_AfterCinematics(); }, kAfterCinematicsSeconds, this);
     return;
@@ -121,7 +126,7 @@ void Menu::EnterCharacterSubMenu() {
   });
 }
 
-void Menu::OpenCharacterTab(int32_t tab) { LobbySeams::SelectCharacterTab(tab); }
+void Menu::OpenCharacterTab(int32_t tab) { hub::SelectCharacterTab(tab); }
 
 void Menu::GoTo(Destination where, std::function<void()> open) {
   CloseMenu();

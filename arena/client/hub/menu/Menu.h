@@ -18,7 +18,8 @@ class Menu : public kit::Menu {
 
   bool onLobbyEntered = false;
 
-  void OnSubMenuChanged() override;
+  // The effects of a page of this menu becoming current (camera, sounds, badges, the lobby entry).
+  void OnPageShown(SubMenu& page);
   void OnEnterLobby();
   void CheckForNextCinematic();
   bool HasLevelUp() const;

@@ -10,6 +10,7 @@
 #include "arena/client/kit/WorldSeams.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using kit::Menu;
 using platform::Log;
@@ -168,7 +169,7 @@ int CameraMediator::JumpToArena(int32_t index) {
 void CameraMediator::SwitchToWorldCamera(bool on) {
   Log::Info(std::string("SwitchToWorldCamera ") + (on ? "True" : "False"));
   CameraMediator* self = Instance();
-  ShellSeams::SetBackgroundsVisible(!on);
+  HubPort::Get().SetBackgroundsVisible(!on);
   if (!self) return;
   CameraView* view = self->GetView();
   if (!view) return;
