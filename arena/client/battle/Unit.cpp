@@ -1,4 +1,5 @@
 #include "arena/client/battle/Unit.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,6 @@
 #include "arena/client/battle/UnitTargetBox.h"
 #include "arena/client/battle/UnitEffectManager.h"
 #include "arena/client/battle/VisualBattleManager.h"
-#include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/CharacterFacialExpressionManager.h"
 #include "arena/client/kit/LobbySeams.h"
@@ -315,7 +315,7 @@ const std::string& Unit::UnitDisplayName() {
   }
   if (name.empty()) name = std::string(EnumName(type));
   name = UnitInfo::LimitNameLength(name);
-  const bool own = BattleSeams::IsOwnCharacter && BattleSeams::IsOwnCharacter(CharacterId);
+  const bool own = ShellPort::Get().IsOwnCharacter(CharacterId);
   unitDisplayName = "<color=" + std::string(own ? "#00ff00ff" : "#ffffffff") + ">" + platform::RichText::Escape(name) +
                  "</color>";
   return unitDisplayName;
@@ -1249,8 +1249,8 @@ void Unit::OnSelect() {
 
 void Unit::OnUISelect() {
   PlayOneShot("hit_fist");
-  LobbySeams::SelectCharacter(CharacterId);
-  if (Object()->ActiveInHierarchy() && MenuShell::CurrentMenu && MenuShell::CurrentMenu()) WorldSeams::GoToCharacter();
+  ShellPort::Get().SelectCharacter(CharacterId);
+  if (Object()->ActiveInHierarchy() && ShellPort::Get().CurrentMenu()) WorldSeams::GoToCharacter();
 }
 
 void Unit::AdjustUIStatusBar(float ratio) {

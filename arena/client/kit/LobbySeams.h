@@ -37,20 +37,9 @@ struct LobbySeams {
   static inline platform::Provider<bool()> InventoryHasLootOrChest;
   // The story's chapter page opens (the world's); false when there is none.
   static inline platform::Provider<bool()> OpenChapterPage;
-  // The lobby makes this character the selected fighter (a tap on a menu figure).
-  static inline platform::Provider<void(const std::string& /*characterId*/)> SelectCharacter;
   // The shop refreshes its items.
   static inline platform::Provider<void()> UpdateShopItems;
 
-  // The shell's one hand-over of a finished sign-in: the offline server's login (data, catalog,
-  // player), the loading pop-up closed, the lobby entered, the story fighters refreshed.
-  static inline platform::Provider<void(const platform::BackendLoginResult&)> SignedIn;
   // The title's tap reaches the login router (installed by the login menu).
   static inline platform::Provider<void()> TapToPlay;
-  // Straight into the lobby, offline (the client manager's offline sign-in).
-  static inline platform::Provider<void()> WorkOffline;
-  // The game's quit question (the hub) or the way back to the hub (the authoring tool).
-  static inline platform::Provider<void()> QuitGame;
-  // The authoring tool is open.
-  static inline platform::Provider<bool()> AuthoringOpen;
 };

@@ -8,16 +8,8 @@
 #include "platform/base/Event.h"
 
 struct ShellSeams {
-  // The menu shell (menu codes: 1 touch screen, 5 character selection).
-  static inline platform::Provider<void(int32_t /*menuCode*/)> GoToMenu;
-  // The lobby's entry menu: character creation, character selection or the lobby.
-  static inline platform::Provider<void()> EnterLobbyMenu;
-  static constexpr int32_t kTouchScreen = 1;
-  static constexpr int32_t kCharacterSelection = 5;
-
-  // The cinematic viewer: closes at once / plays a cutscene (false when it did not start).
+  // The cinematic viewer closes at once.
   static inline platform::Provider<void()> ForceCloseCinematic;
-  static inline platform::Provider<bool(int32_t /*cutscene*/, bool /*autoSkip*/)> TryPlayCutscene;
   // The sign-in screen's view closes its user-name request.
   static inline platform::Provider<void()> LoginOnDisconnect;
   // The hub's backdrops: shown; and their object activated and shown.
@@ -35,11 +27,6 @@ struct ShellSeams {
   // The spell selection window closes; a dragged spell is dropped.
   static inline platform::Provider<void()> CloseSpellSelection;
   static inline platform::Provider<void()> DropHeldSpell;
-  // The quick animation over the screen: picture of the item id, text, kind (0 purchased, 1 spell
-  // learned), new.
-  static inline platform::Provider<void(const std::string& /*itemId*/, const std::string& /*text*/, int32_t /*kind*/,
-                                        bool /*isNew*/)>
-      ShowQuickUIAnimation;
   // A hub button gets its badge (1 character, 2 blacksmiths).
   static inline platform::Provider<void(int32_t /*button*/)> AddButtonNotification;
   // The shop: its list rebuilt (keeping its tab), the catalog arrived or changed.
@@ -53,13 +40,6 @@ struct ShellSeams {
   static inline platform::Event<> UpdateCurrencies;
   // The world's story characters are refreshed after a sign-in.
   static inline platform::Provider<void()> RefreshStoryCharacters;
-  // The authoring tool's mediator takes the lobby entry; false when the tool is not open.
-  static inline platform::Provider<bool()> AssetMakerEnterLobby;
-  // The frame-rate probe starts with its sampling time.
-  static inline platform::Provider<void(float /*sampleSeconds*/)> StartPerformanceAdjuster;
-  // The application ends (the foundation's quitter on a phone).
-  static inline platform::Provider<void()> QuitApplication;
-  // The server-status screen and the notification manager take pushed data (false: failed).
+  // The server-status screen takes pushed data (false: failed).
   static inline platform::Provider<bool()> ServerStatusUpdate;
-  static inline platform::Provider<bool()> ServerNotificationUpdate;
 };

@@ -29,9 +29,6 @@ struct WorldSeams {
   static inline platform::Provider<platform::SceneObject*(platform::SceneObject* /*parent*/, int32_t /*mapType*/)>
       CreateBattleBackground;
 
-  // Asked by the world: the lobby mediator joins a stage of an arena / replays the story.
-  static inline platform::Provider<void(int32_t /*arenaId*/, int32_t /*stageId*/)> JoinArenaStage;
-  static inline platform::Provider<void()> ReplayStory;
   // The character page selects its tab (1 character, 2 blacksmith, 3 spells) without a click sound.
   static inline platform::Provider<void(SubMenu* /*page*/, int32_t /*tab*/)> SelectCharacterTab;
   // True while a cutscene plays over the hub (taps on the hub wait).
@@ -43,9 +40,6 @@ struct WorldSeams {
   static inline platform::Provider<void()> LeaveTileWorld;
   static inline platform::Event<> EnteredTileWorld;
   static inline platform::Event<> LeftTileWorld;
-  // A world chest was opened: the shell sends the road's request for its loot at that level (1 to 4);
-  // false when nothing was sent.
-  static inline platform::Provider<bool(int32_t /*level*/)> OpenWorldChest;
   // The unit kinds of the current chapter's creatures for the world's enemies; empty: the first chapter's.
   static inline platform::Provider<std::vector<int32_t>()> ChapterCreatures;
 };

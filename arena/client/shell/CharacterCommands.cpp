@@ -1,4 +1,5 @@
 #include "arena/client/shell/CharacterCommands.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <exception>
 
@@ -73,7 +74,7 @@ void CreateCharacterCommand::ReadMessage() {
 
 void CreateCharacterCommand::ProcessCommand(const Fighters* characters) {
   SetList(characters);
-  ShellSeams::GoToMenu(ShellSeams::kCharacterSelection);
+  ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::CharacterSelection);
 }
 
 SelectCharacterCommand::SelectCharacterCommand() { MessageTypeCode = LobbyMessageType::Character_Select; }
@@ -108,7 +109,7 @@ void SelectCharacterCommand::ProcessCommand(const Fighters* characters) {
     return;
   }
   if (PlayerData* store = PlayerData::Instance()) store->SetCharacter(&characters->front());
-  ShellSeams::EnterLobbyMenu();
+  ShellPort::Get().EnterLobbyMenu();
 }
 
 CharacterDeleteCommand::CharacterDeleteCommand() { MessageTypeCode = LobbyMessageType::Character_Delete; }
@@ -138,7 +139,7 @@ void CharacterDeleteCommand::ReadMessage() {
 
 void CharacterDeleteCommand::ProcessCommand(const Fighters* characters) {
   SetList(characters);
-  ShellSeams::GoToMenu(ShellSeams::kCharacterSelection);
+  ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::CharacterSelection);
 }
 
 CharacterStatsAllocationCommand::CharacterStatsAllocationCommand() {
@@ -228,7 +229,7 @@ void ReplayStoryCommand::ReadMessage() {
 
 void ReplayStoryCommand::ProcessCommand(const PlayerGameProgress* progress) {
   // The intro starts before the progress is replaced.
-  ShellSeams::TryPlayCutscene(kIntroMovie, false);
+  ShellPort::Get().TryShowCinematic(kIntroMovie, false);
   if (PlayerData* store = PlayerData::Instance()) store->UpdateGameProgress(progress);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "arena/client/accounts/online/CustomGamesPanel.h"
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/accounts/online/GameLobbyManager.h"
 #include "arena/client/accounts/online/GameSelectMediator.h"
 #include "arena/client/accounts/online/OnlineArenaManager.h"
@@ -35,7 +36,7 @@ class OnlineRoadTest : public road_testing::MenuRoadTest {
     progress.HasWorldArena = progress.HasSurvivalMode = progress.HasOnlineArena = true;
     const PlayerCombinedPayLoad payLoad = Player()->CreatePayLoad();
     Store()->UpdatePlayerData(&payLoad);
-    MenuShell::GoToMenuOfType(Code::Lobby);
+    ShellPort::Get().GoToMenuOfType(Code::Lobby);
     app.Step(30);
   }
 
@@ -50,12 +51,12 @@ class OnlineRoadTest : public road_testing::MenuRoadTest {
       if (b->Object()->Name() == name) return b->Object();
     return nullptr;
   }
-  static Code Current() { return MenuShell::CurrentMenu() ? MenuShell::CurrentMenu()->MenuType() : Code::Other; }
+  static Code Current() { return ShellPort::Get().CurrentMenu() ? ShellPort::Get().CurrentMenu()->MenuType() : Code::Other; }
 };
 
 TEST_F(OnlineRoadTest, TheWorldArenaSearchEndsWithAMessageAndTheWayBackWorks) {
   ASSERT_EQ(Current(), Code::Lobby);
-  TapOn(Named(MenuShell::CurrentMenu()->Object(), "Button World_Arena"));
+  TapOn(Named(ShellPort::Get().CurrentMenu()->Object(), "Button World_Arena"));
   ASSERT_TRUE(app.StepUntil([] { return Current() == Code::WorldArena; }, 300));
   app.Step(30);
   WorldArenaManager* screen = WorldArenaManager::Instance();
@@ -74,10 +75,10 @@ TEST_F(OnlineRoadTest, TheWorldArenaSearchEndsWithAMessageAndTheWayBackWorks) {
 }
 
 TEST_F(OnlineRoadTest, SurvivalOpensItsLockedRowAndGoesBack) {
-  TapOn(Named(MenuShell::CurrentMenu()->Object(), "Button Survival"));
+  TapOn(Named(ShellPort::Get().CurrentMenu()->Object(), "Button Survival"));
   ASSERT_TRUE(app.StepUntil([] { return Current() == Code::SurvivalMode; }, 300));
   app.Step(30);
-  auto* screen = MenuShell::CurrentMenu()->Object()->GetComponent<SurvivalManager>();
+  auto* screen = ShellPort::Get().CurrentMenu()->Object()->GetComponent<SurvivalManager>();
   ASSERT_NE(screen, nullptr);
   const float before = RectTransform::Get(screen->_bg.Get())->AnchoredPosition().x;
   const Rect area = RectTransform::Get(screen->ScrollView->Object())->ScreenRect();
@@ -89,7 +90,7 @@ TEST_F(OnlineRoadTest, SurvivalOpensItsLockedRowAndGoesBack) {
 }
 
 TEST_F(OnlineRoadTest, CustomGamesCreateALobbyThatChatsAndIsLeftAndANormalSearchEndsWithAMessage) {
-  TapOn(Named(MenuShell::CurrentMenu()->Object(), "Button Online_Arena"));
+  TapOn(Named(ShellPort::Get().CurrentMenu()->Object(), "Button Online_Arena"));
   ASSERT_TRUE(app.StepUntil([] { return Current() == Code::OnlineArena; }, 300));
   app.Step(30);
   OnlineArenaManager* screen = OnlineArenaManager::Instance();

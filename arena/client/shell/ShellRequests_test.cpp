@@ -8,6 +8,7 @@
 
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/kit/ShellSeams.h"
+#include "arena/client/shell/RecordingShellFixture.h"
 #include "arena/client/shell/CharacterCommands.h"
 #include "arena/client/shell/ClientManager.h"
 #include "arena/client/shell/GlobalListener.h"
@@ -35,15 +36,14 @@ class ShellRequestsTest : public RoadTest {
     RoadTest::SetUp();
     g_screens.clear();
     auto note = [](std::string what) { g_screens.push_back(std::move(what)); };
-    ShellSeams::GoToMenu.Set(&owner, [note](int32_t code) { note("menu " + std::to_string(code)); });
-    ShellSeams::EnterLobbyMenu.Set(&owner, [note] {
-      note(Store()->Character() ? "lobby menu with a fighter" : "lobby menu without a fighter");
-    });
+    auto* shell = HubRoot()->AddComponent<RecordingShell>();
+    shell->note = note;
+    shell->recordCinematics = true;
+    shell->lobbyNote = [] {
+      return std::string(Store()->Character() ? "lobby menu with a fighter" : "lobby menu without a fighter");
+    };
     ShellSeams::CloseSpellSelection.Set(&owner, [note] { note("spell selection closed"); });
     ShellSeams::DropHeldSpell.Set(&owner, [note] { note("held spell dropped"); });
-    ShellSeams::ShowQuickUIAnimation.Set(&owner, [note](const std::string& id, const std::string&, int32_t kind, bool) {
-      note("animation " + std::to_string(kind) + " " + id);
-    });
     ShellSeams::FailedToCraft.Set(&owner, [note](int32_t at) { note("panel idle " + std::to_string(at)); });
     ShellSeams::CraftingCompleted.Set(&owner, [note](int32_t at) { note("panel done " + std::to_string(at)); });
     ShellSeams::AddButtonNotification.Set(&owner, [note](int32_t b) { note("badge " + std::to_string(b)); });
@@ -51,10 +51,6 @@ class ShellRequestsTest : public RoadTest {
     ShellSeams::ShopUpdateCatalog.Set(&owner, [note](bool) { note("shop list rebuilt"); });
     ShellSeams::CloseNextClassSelection.Set(&owner, [note] { note("next class closed"); });
     ShellSeams::HideAllocatorButton.Set(&owner, [note] { note("allocator hidden"); });
-    ShellSeams::TryPlayCutscene.Set(&owner, [note](int32_t cutscene, bool) {
-      note("cutscene " + std::to_string(cutscene));
-      return true;
-    });
     ItemRequestSeams::CloseDescription.Add(&owner, [note] { note("description closed"); });
   }
   void TearDown() override {

@@ -1,4 +1,5 @@
 #include "arena/client/accounts/online/WorldArenaManager.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/accounts/online/GameTypeButton.h"
 #include "arena/client/accounts/online/GameTypeDisplay.h"
@@ -157,7 +158,7 @@ void WorldArenaManager::Play(ArenaName arena) {
   _lastArena = arena;
   Log::Debug("Trying to enter: " + EnumToString(arena));
   const void* before = arena::server::LocalServerManager::BattleInstance();
-  WorldSeams::JoinArenaStage(static_cast<int32_t>(arena), 0);
+  ShellPort::Get().JoinArenaStage(static_cast<int32_t>(arena), 0);
   // The offline server enters no world or endless arena: without a new battle the search would
   // wait for ever, so it ends shortly with a message.
   if (arena::server::LocalServerManager::BattleInstance() == before) _noBattleTimer = _noBattleDelay;
@@ -188,7 +189,7 @@ void WorldArenaManager::OnCancelSearch() {
 void WorldArenaManager::OnReturn() {
   SearchingGame = false;
   _noBattleTimer = -1;
-  MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
+  ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
 }
 
 void WorldArenaManager::OnDestroyed() {

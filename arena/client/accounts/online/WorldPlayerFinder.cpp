@@ -1,4 +1,5 @@
 #include "arena/client/accounts/online/WorldPlayerFinder.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <algorithm>
 #include <set>
@@ -99,7 +100,7 @@ void WorldPlayerFinder::OnSegment(const std::vector<BackendLeaderboardEntry>& al
   if (_isCanceled) return;
   if (all.empty()) return Log::Debug("NO players FOUND!!");
   _playersToLoad = _playerCount;
-  std::string own = OnlineSeams::BackendId();
+  std::string own = ShellPort::Get().BackendId();
   if (own.empty() && PlayerData::Instance()) own = PlayerData::Instance()->BackendId;
   std::vector<std::string> ids;
   for (const BackendLeaderboardEntry& e : all) {

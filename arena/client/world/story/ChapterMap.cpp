@@ -1,4 +1,5 @@
 #include "arena/client/world/story/ChapterMap.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <string>
 
@@ -143,7 +144,7 @@ ChapterSelectionManager* BuildChapterSelection(SceneObject& parent, SceneObject*
   // Back to the lobby, which shows itself again.
   back->onClick.Add(manager, [root] {
     root->SetActive(false);
-    MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
+    ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
   });
   roam->onClick.Add(manager, [root] { root->SetActive(false); });
 
