@@ -21,8 +21,9 @@ using namespace platform;
 
 namespace {
 
-// The stops are dealt out to a few cases a size and language, so that the cases run side by side.
-constexpr int kShares = 3;
+// The stops are dealt out to several cases a size and language, so that the cases run side by side
+// and none runs long.
+constexpr int kShares = 8;
 
 struct TourCase {
   int width, height;

@@ -26,29 +26,24 @@ using platform::storetest::WriteFile;
 namespace {
 
 constexpr const char* kRunKey = "TOTALY_NOT_GAME_DATA";
-// Nobody: a test run as root gives its child a user that file modes apply to.
-constexpr int kNobody = 65534;
 
 std::vector<std::string> Args(const std::string& dataDir, int frames) {
   return {"--headless", "--seed", "7", "--fixed-dt", "0.0166667", "--frames", std::to_string(frames), "--data-dir", dataDir};
 }
 
-// Gives the folder to the user the child runs as (root itself ignores file modes).
-void HandOver(const std::string& dir, RunOptions& options) {
-  if (::geteuid() != 0) return;
-  options.uid = kNobody;
-  ::chown(dir.c_str(), kNobody, kNobody);
-  for (const auto& entry : fs::recursive_directory_iterator(dir)) ::lchown(entry.path().c_str(), kNobody, kNobody);
+// The child as the player runs it: file modes bind it, even when the tests run as root.
+RunOptions AsAPlayer() {
+  RunOptions options;
+  options.fileModesApply = true;
+  return options;
 }
 
+// Writable again, so that the folder can be copied and removed.
 void TakeBack(const std::string& dir) {
   std::error_code ec;
   fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
   for (const auto& entry : fs::recursive_directory_iterator(dir, ec))
     fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-  if (::geteuid() != 0) return;
-  ::chown(dir.c_str(), 0, 0);
-  for (const auto& entry : fs::recursive_directory_iterator(dir, ec)) ::lchown(entry.path().c_str(), 0, 0);
 }
 
 // The gold of the run saved in the folder; -1 when there is none.
@@ -65,10 +60,7 @@ class DataFolder : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     s_base = new ScratchDir;
-    RunOptions options;
-    HandOver(s_base->Path(), options);
-    Outcome first = RunZorv(Args(s_base->Path(), 90), options);
-    TakeBack(s_base->Path());
+    Outcome first = RunZorv(Args(s_base->Path(), 90), AsAPlayer());
     ASSERT_EQ(first.code, 0) << first.output;
     platform::EncryptedStore store(s_base->Path());
     std::string text = store.GetText(kRunKey, "");
@@ -134,61 +126,67 @@ bool AnyKeptAside(const std::string& dir, const std::string& file) {
   return false;
 }
 
+// One case a file, so that the cases run side by side on the shared base folder.
+class DataFolderFile : public DataFolder, public ::testing::WithParamInterface<const char*> {};
+
 // Each file in each state of damage: the run starts and ends, says what it found, keeps what it
 // could not read, and the saved run is either still there or (its own files damaged) kept aside.
-TEST_F(DataFolder, EachFileLostOrDamagedStartsTheGameAndLosesNoSavedProgress) {
-  const std::vector<std::string> files = {"prefs.sqlite", "secure.sqlite", "secure.key", "services.sqlite",
-                                          "purchases.sqlite"};
-  for (const std::string& file : files) {
-    for (Damage damage : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Random, Damage::Folder,
-                          Damage::ReadOnly}) {
-      SCOPED_TRACE(file + " " + DamageName(damage));
-      ScratchDir dir;
-      CopyBase(dir.Path());
-      const std::string path = dir.File(file);
-      Apply(path, damage);
-      const std::string damagedBytes = fs::is_regular_file(path) ? ReadFile(path) : std::string();
-      RunOptions options;
-      HandOver(dir.Path(), options);
-      Outcome run = RunZorv(Args(dir.Path(), 90), options);
-      TakeBack(dir.Path());
-      auto said = [&](const std::string& part) { return run.output.find(part) != std::string::npos; };
-      EXPECT_TRUE(run.code == 0 || run.code == 1) << run.output;
-      EXPECT_TRUE(said("frames run: 90")) << run.output;
-      EXPECT_FALSE(said("Sanitizer")) << run.output;
-      EXPECT_FALSE(said("ID_MISMATCH")) << run.output;
+TEST_P(DataFolderFile, EachFileLostOrDamagedStartsTheGameAndLosesNoSavedProgress) {
+  const std::string file = GetParam();
+  for (Damage damage : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Random, Damage::Folder,
+                        Damage::ReadOnly}) {
+    SCOPED_TRACE(file + " " + DamageName(damage));
+    ScratchDir dir;
+    CopyBase(dir.Path());
+    const std::string path = dir.File(file);
+    Apply(path, damage);
+    const std::string damagedBytes = fs::is_regular_file(path) ? ReadFile(path) : std::string();
+    Outcome run = RunZorv(Args(dir.Path(), 90), AsAPlayer());
+    TakeBack(dir.Path());
+    auto said = [&](const std::string& part) { return run.output.find(part) != std::string::npos; };
+    EXPECT_TRUE(run.code == 0 || run.code == 1) << run.output;
+    EXPECT_TRUE(said("frames run: 90")) << run.output;
+    EXPECT_FALSE(said("Sanitizer")) << run.output;
+    EXPECT_FALSE(said("ID_MISMATCH")) << run.output;
 
-      const bool runFile = file == "secure.sqlite" || file == "secure.key";
-      const bool unreadable = damage == Damage::Truncated || damage == Damage::Random;
-      if (file != "secure.key") {
-        if (unreadable) {
-          EXPECT_TRUE(said("is damaged") && AnyKeptAside(dir.Path(), file)) << run.output;
-        }
-        if (damage == Damage::Folder) {
-          EXPECT_TRUE(said("cannot be opened")) << run.output;
-        }
-        if (damage == Damage::ReadOnly) {
-          EXPECT_TRUE(said("cannot be written")) << run.output;
-        }
+    const bool runFile = file == "secure.sqlite" || file == "secure.key";
+    const bool unreadable = damage == Damage::Truncated || damage == Damage::Random;
+    if (file != "secure.key") {
+      if (unreadable) {
+        EXPECT_TRUE(said("is damaged") && AnyKeptAside(dir.Path(), file)) << run.output;
       }
-      if (!runFile || damage == Damage::ReadOnly) {
-        // The run saved before is the one played and kept, never a fresh one in its place.
-        EXPECT_FALSE(said("a new run begins")) << run.output;
-        EXPECT_EQ(SavedGold(dir.Path()), 2210) << run.output;
-      } else if (file == "secure.sqlite" && unreadable) {
-        EXPECT_EQ(ReadFile(path + ".damaged-1"), damagedBytes);
-      } else if (file == "secure.sqlite" && damage == Damage::Folder) {
-        EXPECT_TRUE(fs::is_directory(path + "/inside"));
-      } else if (file == "secure.key") {
-        // The values sealed under the lost key are kept aside, and so is the key file that was there.
-        EXPECT_FALSE(platform::EncryptedStore(dir.Path()).KeptAside().empty()) << run.output;
-        if (damage != Damage::Missing) {
-          EXPECT_TRUE(AnyKeptAside(dir.Path(), file)) << run.output;
-        }
+      if (damage == Damage::Folder) {
+        EXPECT_TRUE(said("cannot be opened")) << run.output;
+      }
+      if (damage == Damage::ReadOnly) {
+        EXPECT_TRUE(said("cannot be written")) << run.output;
+      }
+    }
+    if (!runFile || damage == Damage::ReadOnly) {
+      // The run saved before is the one played and kept, never a fresh one in its place.
+      EXPECT_FALSE(said("a new run begins")) << run.output;
+      EXPECT_EQ(SavedGold(dir.Path()), 2210) << run.output;
+    } else if (file == "secure.sqlite" && unreadable) {
+      EXPECT_EQ(ReadFile(path + ".damaged-1"), damagedBytes);
+    } else if (file == "secure.sqlite" && damage == Damage::Folder) {
+      EXPECT_TRUE(fs::is_directory(path + "/inside"));
+    } else if (file == "secure.key") {
+      // The values sealed under the lost key are kept aside, and so is the key file that was there.
+      EXPECT_FALSE(platform::EncryptedStore(dir.Path()).KeptAside().empty()) << run.output;
+      if (damage != Damage::Missing) {
+        EXPECT_TRUE(AnyKeptAside(dir.Path(), file)) << run.output;
       }
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, DataFolderFile,
+                         ::testing::Values("prefs.sqlite", "secure.sqlite", "secure.key", "services.sqlite", "purchases.sqlite"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           name[name.find('.')] = '_';
+                           return name;
+                         });
 
 // The whole folder read-only, or a disk with no room left: the saved run is read and played, the
 // player is told that nothing is being kept, and the run on disk stays as it was.
@@ -197,8 +195,7 @@ TEST_F(DataFolder, AReadOnlyOrFullFolderPlaysTheSavedRunAndSaysNothingIsKept) {
     SCOPED_TRACE(full ? "full" : "read-only");
     ScratchDir dir;
     CopyBase(dir.Path());
-    RunOptions options;
-    HandOver(dir.Path(), options);
+    RunOptions options = AsAPlayer();
     if (full) {
       options.fileSizeLimit = 1;
     } else {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -111,6 +112,30 @@ TEST(Executable, SigtermStopsAHeadlessRunCleanlyAndSavesTimePlayed) {
   EXPECT_TRUE(Has(run, "frames run: ")) << run.output;
   platform::Preferences stored(dir.Path());
   EXPECT_GT(stored.GetFloat(Option::KEY_TIME_PLAYED, 0), 0.5f) << run.output;
+}
+
+// Start-up is timed from outside up to the line said on the frame the first screen takes input:
+// said once a run, on a frame of its own, and not at all by a run ended before it.
+TEST(Executable, SaysOnceOnWhichFrameItsFirstScreenTakesInput) {
+  const struct {
+    std::string game;
+    std::string frames;
+    bool says;
+  } cases[] = {{"arena", "90", true}, {"zorv", "90", true}, {"arena", "1", false}};
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    Outcome run = RunZorv({"--game", c.game, "--headless", "--seed", "3", "--fixed-dt", "0.0166667", "--frames", c.frames,
+                           "--data-dir", dir.Path()});
+    EXPECT_EQ(run.code, 0) << run.output;
+    const std::string line = "first interactive frame: ";
+    const size_t at = run.output.find(line);
+    ASSERT_EQ(at != std::string::npos, c.says) << c.game << " " << c.frames << "\n" << run.output;
+    if (!c.says) continue;
+    EXPECT_EQ(run.output.find(line, at + 1), std::string::npos) << c.game << ": said twice";
+    const int frame = std::atoi(run.output.c_str() + at + line.size());
+    EXPECT_GE(frame, 1) << c.game;
+    EXPECT_LE(frame, 90) << c.game;
+  }
 }
 
 TEST(Executable, ResourcesBesideACopyOfTheBuildAreUsedAndTheirDamageIsSaidPlainly) {

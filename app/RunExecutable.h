@@ -2,14 +2,17 @@
 // The built executable run as a child process, as a player or a script would run it: the tests of
 // app/ that judge it by its exit code and what it prints.
 #include <fcntl.h>
-#include <grp.h>
+#include <linux/capability.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -29,8 +32,9 @@ struct RunOptions {
   // Asked after each read; when it says yes the child gets SIGTERM (once).
   std::function<bool(const std::string& output, double seconds)> terminateWhen;
   double timeoutSeconds = 120;
-  // The child runs as this user and group (a root test's way to make files it cannot write); -1: unchanged.
-  int uid = -1;
+  // The child runs as the invoking user, but file modes bind it even when that user is root: a test's
+  // way to make files it cannot write, wherever the build lies (no other user need reach it).
+  bool fileModesApply = false;
   // The child may write files up to this many bytes (a full disk); 0: no limit.
   long fileSizeLimit = 0;
   // Asked after each read; when it says yes the child gets SIGKILL (once), as a phone kills an app.
@@ -52,8 +56,16 @@ inline Outcome RunZorv(const std::vector<std::string>& args, const RunOptions& o
       rlimit limit{static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
       setrlimit(RLIMIT_FSIZE, &limit);
     }
-    if (options.uid >= 0 && (setgroups(0, nullptr) != 0 || setgid(options.uid) != 0 || setuid(options.uid) != 0))
-      _exit(126);
+    if (options.fileModesApply && ::geteuid() == 0) {
+      // Taken out of the bounding set, root's overrides are gone from the executable it starts.
+      for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        if (prctl(PR_CAPBSET_DROP, cap, 0, 0, 0) != 0) {
+          const std::string why = "[test: cannot drop capability " + std::to_string(cap) + ": " + std::strerror(errno) + "]\n";
+          (void)!write(1, why.data(), why.size());
+          _exit(126);
+        }
+      }
+    }
     for (const auto& [name, value] : options.env) {
       if (value.empty())
         unsetenv(name.c_str());
@@ -67,6 +79,8 @@ inline Outcome RunZorv(const std::vector<std::string>& args, const RunOptions& o
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     execv(argv[0], argv.data());
+    const std::string why = std::string("[test: cannot start ") + argv[0] + ": " + std::strerror(errno) + "]\n";
+    (void)!write(1, why.data(), why.size());
     _exit(127);
   }
   close(fds[1]);

@@ -4,6 +4,9 @@
 #include "arena/client/battle/BattleScene.h"
 #include "arena/client/shell/ArenaScenes.h"
 #include "arena/client/shell/ArenaScreenRegistration.h"
+#include "arena/client/shell/MenuManagerMediator.h"
+#include "arena/client/kit/Menu.h"
+#include "platform/ui/EventSystem.h"
 #include "leftovers/tools/DeveloperTools.h"
 #include "foundation/AdManager.h"
 #include "foundation/GameStringPool.h"
@@ -179,4 +182,20 @@ void RegisterScenes(const std::string& game) {
     RegisterArena();
   else
     RegisterZorv();
+}
+
+bool FirstScreenTakesInput(const std::string& game) {
+  if (game != "arena") {
+    MiniGame* screen = MiniGameManager::MiniGame();
+    return screen && screen->Object()->ActiveInHierarchy();
+  }
+  MenuManagerMediator* menus = MenuManagerMediator::Instance();
+  if (!menus || menus->CurrentMenuType() != kit::Menu::TypeOfMenu::TouchScreen || !menus->CurrentMenu()) return false;
+  platform::SceneObject* play = menus->CurrentMenu()->Object()->FindChild("EnterButton");
+  if (!play || !play->ActiveInHierarchy()) return false;
+  // Nothing (a loading screen, a fade) lies over it.
+  platform::Graphic* hit = platform::EventSystem::Raycast(platform::RectTransform::Get(play)->ScreenRect().Center());
+  for (platform::SceneObject* o = hit ? hit->Object() : nullptr; o; o = o->Parent())
+    if (o == play) return true;
+  return false;
 }

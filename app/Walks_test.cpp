@@ -1,5 +1,5 @@
-// Minutes of play of the real executable: the README's scripted walks run exactly as it writes
-// them, and a new run killed again and again as a phone kills an app.
+// Minutes of play of the real executable: the scripted walks run exactly as each walk's file
+// writes its command, and a new run killed again and again as a phone kills an app.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,13 +23,13 @@ using platform::storetest::ScratchDir;
 
 namespace {
 
-// The README's command for a walk, split into the executable's arguments, with the fresh data
-// folder it asks for made here.
-std::vector<std::string> ReadmeWalk(const std::string& walk, const std::string& freshFolder) {
-  const std::string readme = ReadFile(ZORV_SOURCE_DIR "/README.md");
+// The command a walk's file gives for itself, split into the executable's arguments, with the
+// fresh data folder it asks for made here.
+std::vector<std::string> WrittenWalk(const std::string& walk, const std::string& freshFolder) {
+  const std::string file = ReadFile(ZORV_SOURCE_DIR "/scripts/walks/" + walk + ".txt");
   std::smatch m;
   const std::regex command("`scripts/play ([^`]*scripts/walks/" + walk + "\\.txt[^`]*)`");
-  if (!std::regex_search(readme, m, command)) return {};
+  if (!std::regex_search(file, m, command)) return {};
   std::vector<std::string> args;
   std::istringstream words(m[1].str());
   for (std::string word; words >> word;) {
@@ -54,8 +54,8 @@ struct WalkCase {
 // `afterwards` looks into the data folder the walk left.
 void RunWalk(const WalkCase& c, const std::function<void(const std::string&)>& afterwards = {}) {
   ScratchDir dir;
-  const std::vector<std::string> args = ReadmeWalk(c.walk, dir.Path());
-  ASSERT_FALSE(args.empty()) << "the README gives no command for " << c.walk;
+  const std::vector<std::string> args = WrittenWalk(c.walk, dir.Path());
+  ASSERT_FALSE(args.empty()) << "scripts/walks/" << c.walk << ".txt gives no command for itself";
   RunOptions options;
   options.timeoutSeconds = 800;
   Outcome run = RunZorv(args, options);

@@ -189,15 +189,29 @@ int main(int argc, char** argv) {
 
   int frames = o.frames;
   if (!o.screenshot.empty() && frames < 0) frames = 1;
+  // Frame by frame until the first screen takes input, said once: start-up is timed from outside
+  // up to that line.
+  bool interactive = false;
+  auto run = [&](int count) {
+    while (!interactive && count != 0 && !app.QuitRequested()) {
+      app.Run(1);
+      if (count > 0) --count;
+      if (FirstScreenTakesInput(o.game)) {
+        interactive = true;
+        platform::Log::Info("first interactive frame: " + std::to_string(app.FramesRun()));
+      }
+    }
+    if (count != 0 && !app.QuitRequested()) app.Run(count);
+  };
   if (!o.screenshot.empty()) {
     // The screenshot is the last frame.
-    if (frames > 1) app.Run(frames - 1);
+    if (frames > 1) run(frames - 1);
     if (!app.QuitRequested()) {
       app.RequestScreenshot(o.screenshot);
-      app.Run(1);
+      run(1);
     }
   } else {
-    app.Run(frames);
+    run(frames);
   }
   app.Shutdown();
   // Saved here, while everything it reports through is alive, rather than by a static at exit.

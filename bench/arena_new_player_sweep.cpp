@@ -1,7 +1,8 @@
 // The arena's opening balance: a fresh player (one warrior, the starting items, the first points)
 // played through the facade over the stages of the first two chapters, for 20 seeds. A lost stage
 // is tried again, up to three times, before that seed's run ends. Prints, per stage, the battles
-// fought, won and lost and the fighter's turns per battle (median, least, most).
+// fought, won and lost, the fighter's turns per battle (median, least, most), the turns it spent
+// recovering and the hit points it had left at the end of the battles it won (median, least).
 // Run from the bench build: build-bench/bench/arena_new_player_sweep
 #include <unistd.h>
 
@@ -29,8 +30,15 @@ constexpr int32_t kSeeds = 20, kStages = 6, kTries = 3;
 
 struct Row {
   int32_t battles = 0, wins = 0, losses = 0;
-  std::vector<int32_t> turns;
+  std::vector<int32_t> turns, recovers;
+  std::vector<float> hpLeft;
 };
+
+template <class T>
+T Median(std::vector<T>& v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? T{} : v[v.size() / 2];
+}
 
 }  // namespace
 
@@ -69,6 +77,8 @@ int main() {
           won = o.won;
           ++(won ? row.wins : row.losses);
           row.turns.push_back(o.turns);
+          row.recovers.push_back(o.recovers);
+          if (won && o.hpMax > 0) row.hpLeft.push_back(o.hpLeft / o.hpMax);
         }
         going = won;
       }
@@ -77,14 +87,39 @@ int main() {
     platform::MainLoop::Clear();
   }
 
-  std::printf("| arena | stage | battles | won | lost | fighter turns per battle (median, least-most) |\n");
-  std::printf("|---|---|---|---|---|---|\n");
+  std::printf("| arena | stage | battles | won | lost | fighter turns per battle (median, least-most) | recovering (median, most) | HP left when won (median, least) |\n");
+  std::printf("|---|---|---|---|---|---|---|---|\n");
   for (auto& [key, row] : rows) {
-    std::sort(row.turns.begin(), row.turns.end());
-    const int32_t median = row.turns.empty() ? 0 : row.turns[row.turns.size() / 2];
-    std::printf("| %d | %d | %d | %d | %d | %d (%d-%d) |\n", key.first, key.second, row.battles, row.wins, row.losses, median,
-                row.turns.empty() ? 0 : row.turns.front(), row.turns.empty() ? 0 : row.turns.back());
+    const int32_t median = Median(row.turns);
+    const int32_t recovering = Median(row.recovers);
+    const float hp = Median(row.hpLeft);
+    std::printf("| %d | %d | %d | %d | %d | %d (%d-%d) | %d (%d) | %.0f%% (%.0f%%) |\n", key.first, key.second, row.battles, row.wins,
+                row.losses, median, row.turns.empty() ? 0 : row.turns.front(), row.turns.empty() ? 0 : row.turns.back(),
+                recovering, row.recovers.empty() ? 0 : row.recovers.back(), 100 * hp,
+                row.hpLeft.empty() ? 0.f : 100 * row.hpLeft.front());
   }
+  if (auto first = rows.find({0, 0}); first != rows.end())
+    std::printf("first stage: median fighter HP left %.0f%% of its maximum\n", 100 * Median(first->second.hpLeft));
+
+  // A hurried new player: no points spent, no rest, the first two stages one after the other.
+  std::vector<float> hurriedFirst, hurriedSecond;
+  std::vector<int32_t> hurriedRecovers;
+  int32_t hurriedWins = 0;
+  for (int32_t seed = 1; seed <= kSeeds; ++seed) {
+    tools::NewPlayerRun run(tools::PlayStyle::Reasonable, tools::Habits{.spendsPoints = false, .rests = false});
+    if (!run.Start(static_cast<uint64_t>(seed))) continue;
+    const tools::StageOutcome first = run.Play(0, 0);
+    hurriedRecovers.push_back(first.recovers);
+    if (first.won && first.hpMax > 0) hurriedFirst.push_back(first.hpLeft / first.hpMax);
+    const tools::StageOutcome second = first.won ? run.Play(0, 1) : tools::StageOutcome{};
+    if (second.won) ++hurriedWins;
+    if (second.won && second.hpMax > 0) hurriedSecond.push_back(second.hpLeft / second.hpMax);
+    LocalServerManager::Reset();
+    platform::MainLoop::Clear();
+  }
+  std::printf("unspent points, no rest: first stage HP left %.0f%% (median), recovering %d (median), "
+              "both first stages won %d of %d, HP left after the second %.0f%% (median)\n",
+              100 * Median(hurriedFirst), Median(hurriedRecovers), hurriedWins, kSeeds, 100 * Median(hurriedSecond));
   std::printf("seeds through both chapters: %d of %d\n", finishedBoth, kSeeds);
 
   repliesLease = {};

@@ -1,7 +1,9 @@
 // Arena battles on the shipped data set, headless with instant confirmations:
 //  - whole seeded battles of three computer-played fighters against six generated enemies with
 //    effects and summons; one server step (a tick or a confirmation) as median and p99 in µs, and
-//    the p99 step against a 16 ms frame;
+//    the p99 step against a 16 ms frame; processor time per unit turn; each battle from a fresh
+//    store, so a battle never signs in from the one before; a digest of the first 20 seeds' courses
+//    (turns, every unit's last bars, the winner) that a change of speed must leave as it was;
 //  - the computer opponent's decision against known spells x targets, as a ratio to 1 x 1;
 //  - chest and loot generation against a 1000-item catalogue, the worst chest against an ordinary
 //    one; fighter-opponent generation against a creature's.
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -41,13 +44,25 @@ using namespace arena::server;
 
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
+double CpuMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 // The shipped data and a scratch device store for the end-of-battle saves.
 struct Data {
   Data() : dir((std::filesystem::temp_directory_path() / ("arena-battle-bench-" + std::to_string(getpid()))).string()) {
-    std::filesystem::create_directories(dir);
-    platform::EncryptedStore::SetShared(std::make_unique<platform::EncryptedStore>(dir));
+    FreshStore();
     LobbyContent::LoadInternalData();
     LobbyContent::LoadInternalCatalog();
+  }
+  // An empty device store: the next player starts with nothing saved.
+  void FreshStore() {
+    platform::EncryptedStore::SetShared(nullptr);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    platform::EncryptedStore::SetShared(std::make_unique<platform::EncryptedStore>(dir));
   }
   ~Data() {
     LobbyContent::Clear();
@@ -63,17 +78,24 @@ StageEnemy Entry(UnitNameType kind) {
   return e;
 }
 
-// Confirms every snapshot as soon as the call that sent it has returned.
+// Confirms every snapshot as soon as the call that sent it has returned; reads none, as a
+// headless battle has no screen to draw them.
 class InstantScreen : public platform::Lifetimed {
  public:
-  InstantScreen() {
-    BattleInstance::OnBattleUpdate.Add(this, [this](const BattleMessage& m) { pending.push_back(m.BattleEventId); });
-  }
+  InstantScreen() { BattleInstance::OnBattleEventSent.Add(this, [this](int32_t id) { pending.push_back(id); }); }
   std::vector<int32_t> pending;
 };
 
-// One battle from a fresh player; each step's time goes to steps. False when it did not end.
-bool RunBattle(uint64_t seed, std::vector<double>* steps) {
+struct Course {
+  bool finished = false;
+  int32_t turns = 0;
+  uint64_t digest = 0;
+};
+
+void Mix(uint64_t& h, uint64_t v) { h = (h ^ v) * 1099511628211ull; }
+
+// One battle from a fresh player; each step's time goes to steps.
+Course RunBattle(uint64_t seed, std::vector<double>* steps) {
   platform::Random::Seed(seed);
   platform::Time::Reset();
   PlayerInstance player;
@@ -97,10 +119,17 @@ bool RunBattle(uint64_t seed, std::vector<double>* steps) {
   room.InstantiateEnemies(team0, nullptr);
   room.InstantiateEnemies(team1, nullptr);
   InstantScreen screen;
+  // A unit's turn begins when the acting unit changes.
+  int32_t turns = 0;
+  std::string acting;
   auto timed = [&](auto&& call) {
     const auto t0 = Clock::now();
     call();
     if (steps) steps->push_back(Micros(Clock::now() - t0));
+    if (room.BattleController->CurrentTurnCharacterId != acting) {
+      acting = room.BattleController->CurrentTurnCharacterId;
+      if (!acting.empty()) ++turns;
+    }
   };
   timed([&] { room.OnPlayerLoadedBattleScene(); });
   for (int32_t frame = 0; frame < 40000 && !room.IsCompleted(); ++frame) {
@@ -109,15 +138,40 @@ bool RunBattle(uint64_t seed, std::vector<double>* steps) {
     for (int32_t k = 0; k < 1000 && !screen.pending.empty(); ++k)
       for (int32_t id : std::exchange(screen.pending, {})) timed([&] { room.OnEventResponse(id); });
   }
-  return room.IsCompleted();
+  Course course;
+  course.finished = room.IsCompleted();
+  course.turns = turns;
+  course.digest = 14695981039346656037ull;
+  Mix(course.digest, static_cast<uint64_t>(course.turns));
+  Mix(course.digest, static_cast<uint64_t>(player.EndGameData.GameEndType));
+  for (UnitInstance* unit : room.Units()) {
+    for (float bar : {unit->HP(), unit->MP(), unit->SP()}) Mix(course.digest, static_cast<uint64_t>(static_cast<int64_t>(bar * 1000)));
+    Mix(course.digest, unit->IsAlive ? 1 : 2);
+  }
+  return course;
 }
 
 void BM_WholeBattle3v6(benchmark::State& state) {
   Data data;
   std::vector<double> steps;
+  uint64_t digest = 0;
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    data.FreshStore();
+    Mix(digest, RunBattle(seed, nullptr).digest);
+  }
   uint64_t seed = 1;
-  int64_t unfinished = 0;
-  for (auto _ : state) unfinished += RunBattle(seed++, &steps) ? 0 : 1;
+  int64_t unfinished = 0, turns = 0;
+  double cpu = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    data.FreshStore();
+    state.ResumeTiming();
+    const double c0 = CpuMicros();
+    const Course course = RunBattle(seed++, &steps);
+    cpu += CpuMicros() - c0;
+    unfinished += course.finished ? 0 : 1;
+    turns += course.turns;
+  }
   std::sort(steps.begin(), steps.end());
   const double median = steps.empty() ? 0 : steps[steps.size() / 2];
   const double p99 = steps.empty() ? 0 : steps[std::min(steps.size() - 1, steps.size() * 99 / 100)];
@@ -127,6 +181,9 @@ void BM_WholeBattle3v6(benchmark::State& state) {
   state.counters["p99_step_vs_16ms_frame"] = p99 / 16000.0;
   state.counters["steps_per_battle"] = static_cast<double>(steps.size()) / static_cast<double>(state.iterations());
   state.counters["unfinished"] = static_cast<double>(unfinished);
+  state.counters["turns_per_battle"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
+  state.counters["cpu_us_per_turn"] = turns > 0 ? cpu / static_cast<double>(turns) : 0;
+  state.counters["course_digest_20"] = static_cast<double>(digest % 1000000007ull);
 }
 BENCHMARK(BM_WholeBattle3v6)->Unit(benchmark::kMillisecond);
 

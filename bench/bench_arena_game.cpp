@@ -78,7 +78,7 @@ void BM_ArenaStartUpToFirstInteractiveFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ArenaStartUpToFirstInteractiveFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// A walk and the seed and frames of the README's command for it.
+// A walk and the seed and frames of the command its file gives.
 struct Walk {
   const char* file;
   const char* seed;

@@ -1,7 +1,8 @@
 // Saving a maximal arena player (full grid, trays, shop stock, three fighters, a full spell book,
 // every trophy, every chapter's map and stages) on the device and signing it in again, each
-// against one bare SQLite transaction that writes or reads the same number of bytes. The
-// counters give the ratios of the same run.
+// against one bare SQLite transaction that writes or reads the same number of bytes; and saves
+// of players grown to 64 KB .. 2 MB (more chapter maps) against the bare transaction of their
+// size. The counters give the ratios of the same run.
 #include <benchmark/benchmark.h>
 
 #include "bench/BareSqlite.h"
@@ -68,8 +69,13 @@ void BM_SaveAndSignInMaximalArenaPlayer(benchmark::State& state) {
   for (const auto& [key, value] : *map) size += key.size() + value.size();
   const std::vector<unsigned char> bytes(size, 'x');
 
-  double save = 0, load = 0, bareWrite = 0, bareRead = 0;
+  platform::EncryptedStore& store = platform::EncryptedStore::Shared();
+  const std::string formerKey = store.EncryptKey("FORMER_USER_DATA");
+  double save = 0, former = 0, load = 0, bareWrite = 0, bareRead = 0;
   for (auto _ : state) {
+    auto f0 = Clock::now();
+    if (const auto map = player->GetPlayerData()) store.SetDictionary(formerKey, *map);
+    former += Seconds(Clock::now() - f0);
     auto t0 = Clock::now();
     player->SavePlayerDataLocally();
     auto t1 = Clock::now();
@@ -84,6 +90,7 @@ void BM_SaveAndSignInMaximalArenaPlayer(benchmark::State& state) {
   }
   state.counters["save_bytes"] = static_cast<double>(size);
   state.counters["save_vs_bare_tx"] = save / bareWrite;
+  state.counters["former_save_vs_bare_tx"] = former / bareWrite;
   state.counters["signin_vs_bare_read"] = load / bareRead;
   state.counters["save_ms"] = save * 1000 / static_cast<double>(state.iterations());
   state.counters["signin_ms"] = load * 1000 / static_cast<double>(state.iterations());
@@ -93,5 +100,55 @@ void BM_SaveAndSignInMaximalArenaPlayer(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveAndSignInMaximalArenaPlayer)->Unit(benchmark::kMillisecond);
+
+size_t SaveSize(PlayerInstance& player) {
+  size_t size = 0;
+  if (const auto map = player.GetPlayerData())
+    for (const auto& [key, value] : *map) size += key.size() + value.size();
+  return size;
+}
+
+void BM_SaveBySize(benchmark::State& state) {
+  const std::string dir = (std::filesystem::temp_directory_path() / ("arena-bench-size-" + std::to_string(getpid()))).string();
+  std::filesystem::create_directories(dir);
+  platform::EncryptedStore::SetShared(std::make_unique<platform::EncryptedStore>(dir));
+  BareSqlite bare(dir);
+  platform::Random::Seed(1);
+  LobbyContent::LoadInternalData();
+  LobbyContent::LoadInternalCatalog();
+  auto player = std::make_unique<PlayerInstance>();
+  auto& maps = player->PlayerProgressManager->PlayerGameProgress.SavedData["0"].Maps;
+  const auto target = static_cast<size_t>(state.range(0));
+  size_t size = SaveSize(*player);
+  for (int32_t chapter = 0; size < target; chapter = (chapter + 1) % 11) {
+    maps.push_back(NodeMap::GenerateNodes(15, chapter));
+    if (maps.size() % 4 == 0) size = SaveSize(*player);
+  }
+  size = SaveSize(*player);
+  const std::vector<unsigned char> bytes(size, 'x');
+  // The former device copy, each record's text escaped again into the store's map of texts.
+  platform::EncryptedStore& store = platform::EncryptedStore::Shared();
+  const std::string formerKey = store.EncryptKey("FORMER_USER_DATA");
+  double save = 0, former = 0, bareWrite = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    player->SavePlayerDataLocally();
+    auto t1 = Clock::now();
+    if (const auto map = player->GetPlayerData()) store.SetDictionary(formerKey, *map);
+    auto t2 = Clock::now();
+    save += Seconds(t1 - t0);
+    former += Seconds(t2 - t1);
+    bareWrite += bare.Write(bytes);
+  }
+  state.counters["save_bytes"] = static_cast<double>(size);
+  state.counters["save_vs_bare_tx"] = save / bareWrite;
+  state.counters["former_save_vs_bare_tx"] = former / bareWrite;
+  state.counters["save_ms"] = save * 1000 / static_cast<double>(state.iterations());
+  player.reset();
+  LobbyContent::Clear();
+  platform::EncryptedStore::SetShared(nullptr);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveBySize)->Arg(64 << 10)->Arg(256 << 10)->Arg(512 << 10)->Arg(1 << 20)->Arg(2 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

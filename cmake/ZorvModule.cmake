@@ -56,7 +56,7 @@ function(zorv_module name)
     # cache serves every clone of the tree alike.
     file(RELATIVE_PATH test_dir ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_definitions(${name}_test PRIVATE ZORV_TEST_SOURCE_DIR="${test_dir}")
-    target_link_libraries(${name}_test PRIVATE ${name} ${M_TEST_DEPS} ${testing} GTest::gtest_main GTest::gmock)
+    target_link_libraries(${name}_test PRIVATE ${name} ${M_TEST_DEPS} ${testing} zorv_test_main GTest::gmock)
     if(ZORV_PCH)
       target_precompile_headers(${name}_test PRIVATE ${ZORV_PCH_HEADERS} <gtest/gtest.h>)
     endif()

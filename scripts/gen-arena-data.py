@@ -1515,14 +1515,22 @@ def story():
         for s in range(STAGES_PER_CHAPTER):
             level = max(1, base + (top - base) * s // STAGES_PER_CHAPTER)
             last = s == STAGES_PER_CHAPTER - 1
+            # The very first battle sets two creatures against the new fighter, not three (a generated
+            # stage fields every entry): won also by a player who has not spent the first points and
+            # carries the wounds into the next stage.
+            opening = chapter == 0 and s == 0
+            kinds = creatures[:2] if opening else creatures
+            # The first boss comes with one fighter at its side, so that a new player who wins the
+            # chapter's stages also has a fair chance at its end.
+            opening_boss = chapter == 0 and last
             groups = [{"ID": 0, "OnAppearCutscene": 0, "OnDeathCutscene": 0, "EnemyMinCount": 2,
-                       "EnemyMaxCount": 3 + s // 2,
-                       "Enemies": [enemy(k, level, level + 2, 100 if i == 0 else 60) for i, k in enumerate(creatures)]}]
+                       "EnemyMaxCount": 2 if opening else 3 + s // 2,
+                       "Enemies": [enemy(k, level, level + 2, 100 if i == 0 else 60) for i, k in enumerate(kinds)]}]
             if s % 2 == 1 or last:
                 groups.append({"ID": 1, "OnAppearCutscene": 0, "OnDeathCutscene": 0, "EnemyMinCount": 1,
                                "EnemyMaxCount": 2,
                                "Enemies": [enemy("VarrinAI", level, level + 1, 70, CLS[FIRST_TIER[(chapter + s + i) % 6]])
-                                           for i in range(2)]})
+                                           for i in range(1 if opening_boss else 2)]})
             if last:
                 groups.append({"ID": 2, "OnAppearCutscene": cut(chapter, 2), "OnDeathCutscene": cut(chapter, 3),
                                "EnemyMinCount": 1, "EnemyMaxCount": 1, "Enemies": [enemy(boss, top, top)]})

@@ -26,6 +26,7 @@ struct Product {
   bool AvailableToPurchase = false;
   std::string Receipt;        // set on a delivered purchase
   std::string TransactionId;  // set on a delivered purchase
+  std::string AccountId;      // set on a delivered purchase: the account it was bought for (empty: none named)
   bool HasReceipt() const { return !Receipt.empty(); }
 };
 

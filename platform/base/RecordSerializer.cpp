@@ -132,62 +132,113 @@ std::string_view NameOf(Value::Kind k) {
 
 // ---- Writer
 
+// The text is written as the values come, once: no document is built and dumped. Each value
+// reads as nlohmann's dump of the same document would write it (scalars go through its
+// serializer), so the bytes match the earlier writer's.
 struct Writer::Impl {
-  Json root;
-  std::vector<Json*> stack;
+  struct Frame {
+    bool object = false;
+    size_t count = 0;
+  };
+  std::string out;
+  std::vector<Frame> stack;
   std::string key;
-  bool started = false;
 
-  Json& Add(Json value) {
+  static void Dump(const Json& value, std::string& to) {
+    to += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+  // Plain ASCII needs no more than its quotes; anything else goes through the serializer.
+  static void Quote(std::string_view text, std::string& to) {
+    for (const char c : text)
+      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80 || c == '"' || c == '\\') {
+        Dump(Json(std::string(text)), to);
+        return;
+      }
+    to += '"';
+    to += text;
+    to += '"';
+  }
+  template <class Int>
+  void Number(Int value) {
+    Next();
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end);
+  }
+  void Literal(std::string_view text) {
+    Next();
+    out += text;
+  }
+  void Text(std::string_view text) {
+    Next();
+    Quote(text, out);
+  }
+  // Room for the next value: a comma and its key inside a container; at the top a new value
+  // replaces what was written.
+  void Next() {
     if (stack.empty()) {
-      root = std::move(value);
-      started = true;
-      return root;
+      out.clear();
+      return;
     }
-    Json& top = *stack.back();
-    if (top.is_array()) {
-      top.push_back(std::move(value));
-      return top.back();
+    Frame& top = stack.back();
+    if (top.count++ > 0) out += ',';
+    if (top.object) {
+      Quote(key, out);
+      out += ':';
     }
-    Json& slot = top[key];
-    slot = std::move(value);
-    return slot;
+  }
+  void Scalar(const Json& value) {
+    Next();
+    Dump(value, out);
+  }
+  void Open(bool object) {
+    Next();
+    out += object ? '{' : '[';
+    stack.push_back(Frame{object, 0});
+  }
+  void Close() {
+    if (stack.empty()) return;
+    out += stack.back().object ? '}' : ']';
+    stack.pop_back();
   }
 };
 
 Writer::Writer() : _impl(std::make_unique<Impl>()) {}
 Writer::~Writer() = default;
 
-void Writer::Null() { _impl->Add(nullptr); }
-void Writer::Bool(bool value) { _impl->Add(value); }
-void Writer::Int(int64_t value) { _impl->Add(value); }
-void Writer::UInt(uint64_t value) { _impl->Add(value); }
+void Writer::Null() { _impl->Literal("null"); }
+void Writer::Bool(bool value) { _impl->Literal(value ? "true" : "false"); }
+void Writer::Int(int64_t value) { _impl->Number(value); }
+void Writer::UInt(uint64_t value) { _impl->Number(value); }
 void Writer::Double(double value) {
   if (std::isnan(value))
-    _impl->Add("NaN");
+    _impl->Scalar("NaN");
   else if (std::isinf(value))
-    _impl->Add(value > 0 ? "Infinity" : "-Infinity");
+    _impl->Scalar(value > 0 ? "Infinity" : "-Infinity");
   else
-    _impl->Add(value);
+    _impl->Scalar(value);
 }
-void Writer::String(std::string_view value) { _impl->Add(std::string(value)); }
-void Writer::BeginObject() { _impl->stack.push_back(&_impl->Add(Json::object())); }
+void Writer::String(std::string_view value) { _impl->Text(value); }
+void Writer::BeginObject() { _impl->Open(true); }
 void Writer::Key(std::string_view name) { _impl->key.assign(name); }
-void Writer::EndObject() { _impl->stack.pop_back(); }
-void Writer::BeginArray() { _impl->stack.push_back(&_impl->Add(Json::array())); }
-void Writer::EndArray() { _impl->stack.pop_back(); }
+void Writer::EndObject() { _impl->Close(); }
+void Writer::BeginArray() { _impl->Open(false); }
+void Writer::EndArray() { _impl->Close(); }
 
 bool Writer::Raw(std::string_view jsonText) {
   if (NestedTooDeep(jsonText)) return false;
   Json parsed = Json::parse(jsonText, nullptr, false);
   if (parsed.is_discarded()) return false;
-  _impl->Add(std::move(parsed));
+  _impl->Scalar(parsed);
   return true;
 }
 
 std::string Writer::Text() const {
   // Bytes that are not UTF-8 become U+FFFD rather than failing the whole record.
-  return _impl->root.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (_impl->out.empty() && _impl->stack.empty()) return "null";
+  std::string text = _impl->out;
+  for (auto it = _impl->stack.rbegin(); it != _impl->stack.rend(); ++it) text += it->object ? '}' : ']';
+  return text;
 }
 
 // ---- Value and Document

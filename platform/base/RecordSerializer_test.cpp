@@ -372,3 +372,56 @@ TEST(RecordSerializer, TypesWithTheirOwnForm) {
 }
 
 }  // namespace
+
+// The writer puts the text down as the values come; it reads byte for byte as the dump of the
+// same document would.
+TEST(RecordSerializer, TheWriterWritesWhatTheDocumentsDumpWouldWrite) {
+  using record_json::Writer;
+  const struct {
+    const char* name;
+    void (*write)(Writer&);
+    const char* text;
+  } cases[] = {
+      {"nothing", [](Writer&) {}, "null"},
+      {"nested",
+       [](Writer& w) {
+         w.BeginObject();
+         w.Key("a"), w.Int(-3);
+         w.Key("b"), w.BeginArray(), w.Bool(true), w.Null(), w.String("x\"y\\\n"), w.UInt(18446744073709551615ull), w.EndArray();
+         w.Key("c"), w.BeginObject(), w.EndObject();
+         w.Key("d"), w.BeginArray(), w.EndArray();
+         w.Key("e"), w.Double(0.1);
+         w.Key("f"), w.Double(1e300);
+         w.Key("g"), w.Double(std::nan(""));
+         w.Key("h"), w.Double(-INFINITY);
+         w.EndObject();
+       },
+       "{\"a\":-3,\"b\":[true,null,\"x\\\"y\\\\\\n\",18446744073709551615],\"c\":{},\"d\":[],\"e\":0.1,\"f\":1e+300,"
+       "\"g\":\"NaN\",\"h\":\"-Infinity\"}"},
+      {"raw kept as JSON",
+       [](Writer& w) {
+         w.BeginArray();
+         EXPECT_TRUE(w.Raw("{ \"k\" : [1, 2.5] }"));
+         EXPECT_FALSE(w.Raw("{broken"));
+         w.Int(7);
+         w.EndArray();
+       },
+       "[{\"k\":[1,2.5]},7]"},
+      {"not UTF-8", [](Writer& w) { w.String("a\xff"); }, "\"a\xef\xbf\xbd\""},
+      {"escapes in texts and keys",
+       [](Writer& w) {
+         w.BeginObject(), w.Key("k\"\t"), w.String(std::string("\x01\x1f\x7f\b\f\r/\u0416", 9)), w.EndObject();
+       },
+       "{\"k\\\"\\t\":\"\\u0001\\u001f\x7f\\b\\f\\r/\u0416\"}"},
+      {"integers at their ends",
+       [](Writer& w) { w.BeginArray(), w.Int(INT64_MIN), w.Int(0), w.UInt(0), w.Bool(false), w.EndArray(); },
+       "[-9223372036854775808,0,0,false]"},
+      {"a second top value replaces the first", [](Writer& w) { w.Int(1), w.String("two"); }, "\"two\""},
+      {"open containers close", [](Writer& w) { w.BeginObject(), w.Key("l"), w.BeginArray(), w.Int(1); }, "{\"l\":[1]}"},
+  };
+  for (const auto& c : cases) {
+    Writer w;
+    c.write(w);
+    EXPECT_EQ(w.Text(), c.text) << c.name;
+  }
+}

@@ -30,6 +30,7 @@ class FakePurchases : public Purchases {
 
   // Delivers every unconfirmed purchase again, as the next start would.
   void Restart();
+  void DeliverPending() override { Restart(); }
 
   using Purchases::Initialize;
   void Initialize(BoundListener listener, const std::vector<ProductDefinition>& products) override;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 #include <unordered_set>
@@ -125,6 +126,24 @@ SDL_Surface* LoadPng(std::string_view path, bool quiet) {
     return nullptr;
   }
   return ToArgb(s);
+}
+
+// The size a PNG file's header gives, read without decoding its pixels; false when the file does
+// not start as a PNG (it is then decoded whole at once, as any other picture).
+bool PngSize(const std::string& file, int& width, int& height) {
+  unsigned char head[24];
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+  static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (std::memcmp(head, kSignature, sizeof kSignature) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+  auto be32 = [&head](int at) {
+    return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) | (uint32_t{head[at + 2]} << 8) | head[at + 3];
+  };
+  const uint32_t w = be32(16), h = be32(20);
+  if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
 }
 
 }  // namespace
@@ -641,9 +660,21 @@ std::shared_ptr<Texture> Texture::TryLoad(std::string_view path) {
   auto& cache = TheCache();
   std::string key(path);
   if (auto t = Live(cache.textures, key)) return t->IsPlaceholder() ? nullptr : t;
-  SDL_Surface* s = LoadPng(path, false);
-  if (!s) return nullptr;
-  auto t = std::make_shared<Texture>(ShortName(path), s);
+  auto file = Resources::Find(path, {".png", ""});
+  if (!file) return nullptr;
+  std::shared_ptr<Texture> t;
+  // Most pictures loaded are never shown in a run (whole sheets for one cell, screens not visited):
+  // only the header is read now, the pixels on first use.
+  if (int w = 0, h = 0; PngSize(*file, w, h)) {
+    t = std::make_shared<Texture>(ShortName(path), nullptr);
+    t->_width = w;
+    t->_height = h;
+    t->_undecoded = true;
+  } else {
+    SDL_Surface* s = LoadPng(path, false);
+    if (!s) return nullptr;
+    t = std::make_shared<Texture>(ShortName(path), s);
+  }
   t->_path = key;
   cache.textures[key] = t;
   cache.Stored();
@@ -689,9 +720,21 @@ SDL_Surface* Texture::Surface() const {
       if (_surface) SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_BLEND);
     } else {
       if (s) SDL_FreeSurface(s);
-      Log::Warning("picture changed or unreadable since it was shown: " + _path);
+      if (_undecoded) {
+        // Its header promised a picture its body does not hold: shown as a missing one would be,
+        // at the size already used to cut its cells.
+        Log::Warning("picture unreadable, using a placeholder: " + _path);
+        _surface = placeholder::Make(_path, ShortName(_path), _width, _height);
+        if (_surface) SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_BLEND);
+        _placeholder = true;
+        _path.clear();
+      } else {
+        Log::Warning("picture changed or unreadable since it was shown: " + _path);
+      }
     }
-    _keepPixels = true;
+    // The first decode is the load put off; a later one is a reader's after the pixels went.
+    if (!_undecoded) _keepPixels = true;
+    _undecoded = false;
   }
   return _surface;
 }

@@ -56,13 +56,15 @@ class Texture {
   const std::string& Name() const { return _name; }
   int Width() const;
   int Height() const;
+  // Also true once a picture whose file turned out unreadable at its first decode stands in.
   bool IsPlaceholder() const { return _placeholder; }
   // Unique for the life of the process (an address may be reused by a later texture).
   uint64_t Id() const { return _id; }
-  // The pixels in memory. In a window with a GPU renderer they are given back once uploaded; a
+  // The pixels in memory. A picture loaded from a file decodes them on first use (only its size is
+  // read at load); an unreadable one is reported then and gets placeholder pixels. In a window with a GPU renderer they are given back once uploaded; a
   // reader asking for them later decodes them again, and they then stay.
   SDL_Surface* Surface() const;
-  // Whether its pixels are in memory now.
+  // Whether its pixels are in memory now (false for a loaded picture not yet used).
   bool HasPixels() const { return _surface != nullptr; }
   // Frees the pixels on upload to any renderer, a software one too (tests).
   static void SetReleaseOnAnyUpload(bool on);
@@ -110,12 +112,13 @@ class Texture {
   }
   uint64_t _id = NextId();
   std::string _name;
-  std::string _path;  // the resource it decodes from again; empty for a made picture
+  mutable std::string _path;  // the resource it decodes from again; empty for a made picture
   mutable SDL_Surface* _surface = nullptr;
   int _width = 0, _height = 0;
   mutable bool _keepPixels = false;  // a reader needed them after an upload
+  mutable bool _undecoded = false;   // loaded from a file whose pixels were never decoded yet
   SDL_Surface* _silhouette = nullptr;
-  bool _placeholder = false;
+  mutable bool _placeholder = false;
   DeviceTexture _device;
   DeviceTexture _silhouetteDevice;
   struct VariantEntry;

@@ -479,6 +479,72 @@ TEST_F(ResourcePictures, APictureLivesWhileSomethingHoldsItAndIsDecodedOnce) {
   EXPECT_EQ(recut[0]->GetTexture(), kept->GetTexture());
 }
 
+// Loading reads a picture's size only: a sheet cut into cells and never drawn is never decoded, and
+// its first draw gives the very pixels an eager decode of the same file gives.
+TEST_F(ResourcePictures, ALoadedPictureDecodesItsPixelsOnlyWhenFirstDrawn) {
+  WritePng("Sprites/Lazy");
+  WritePng("Sprites/Eager");
+  auto sheet = Sprite::LoadSheet("Sprites/Lazy");
+  ASSERT_EQ(sheet.size(), 2u);
+  EXPECT_EQ(sheet[1]->Rect(), (IntRect{64, 0, 64, 64})) << "cut by the header's size";
+  const auto& texture = sheet[0]->GetTexture();
+  EXPECT_EQ(texture->Width(), 128);
+  EXPECT_EQ(texture->Height(), 64);
+  EXPECT_FALSE(texture->IsPlaceholder());
+  EXPECT_FALSE(texture->HasPixels()) << "loaded and cut, never drawn";
+  EXPECT_FALSE(Texture::Load("Sprites/Eager")->HasPixels());
+  EXPECT_FALSE(Sprite::Load("Sprites/Eager")->GetTexture()->HasPixels());
+
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 128, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+  ASSERT_TRUE(texture->Handle(renderer));
+  EXPECT_TRUE(texture->HasPixels()) << "the software renderer draws from them";
+  SDL_Surface* decoded = IMG_Load((root + "/Sprites/Lazy.png").c_str());
+  SDL_Surface* expected = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  EXPECT_TRUE(SamePixels(texture->Surface(), expected));
+  EXPECT_EQ(texture->Pixel(10, 10), 0xffff0000u);
+  EXPECT_EQ(texture->Pixel(100, 10), 0xff0000ffu);
+  SDL_FreeSurface(expected);
+  SDL_FreeSurface(decoded);
+
+  // A GPU renderer's upload still gives the pixels back after that first decode.
+  auto other = Texture::Load("Sprites/Eager");
+  Texture::SetReleaseOnAnyUpload(true);
+  ASSERT_TRUE(other->Handle(renderer));
+  EXPECT_FALSE(other->HasPixels());
+  Texture::SetReleaseOnAnyUpload(false);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(screen);
+}
+
+// A file whose header reads but whose body does not: nothing is said at load, the warning comes at
+// its first decode, and it then shows placeholder pixels of the size its cells were cut to. A file
+// that is no picture at all is still refused at load.
+TEST_F(ResourcePictures, AnUnreadablePictureIsReportedAtItsFirstDecode) {
+  WritePng("Sprites/Torn");
+  const std::string file = root + "/Sprites/Torn.png";
+  std::filesystem::resize_file(file, 40);
+  WriteText("Sprites/Garbage.png", "no picture here, just words long enough for a header");
+  LogCapture log;
+  auto sheet = Sprite::LoadSheet("Sprites/Torn");
+  ASSERT_EQ(sheet.size(), 2u);
+  const auto& texture = sheet[0]->GetTexture();
+  EXPECT_FALSE(log.Contains("Sprites/Torn")) << "only the header was read";
+  EXPECT_FALSE(texture->IsPlaceholder());
+  EXPECT_NE(texture->Pixel(64, 32), 0u) << "a placeholder shape fills its middle";
+  EXPECT_TRUE(log.Contains("picture unreadable, using a placeholder: Sprites/Torn"));
+  EXPECT_TRUE(texture->IsPlaceholder());
+  EXPECT_EQ(texture->Width(), 128);
+  ASSERT_TRUE(texture->Surface());
+  EXPECT_GE(texture->Surface()->w, 128);
+  EXPECT_EQ(Texture::TryLoad("Sprites/Torn"), nullptr) << "as any unreadable picture";
+  EXPECT_EQ(Texture::Load("Sprites/Torn"), texture);
+
+  EXPECT_EQ(Texture::TryLoad("Sprites/Garbage"), nullptr);
+  EXPECT_TRUE(log.Contains("picture unreadable: Sprites/Garbage"));
+  EXPECT_TRUE(Texture::Load("Sprites/Garbage")->IsPlaceholder());
+}
+
 TEST_F(ResourcePictures, SheetsAreCutByTheirDescriptionOrIn64PixelCells) {
   WritePng("Sprites/Cells");
   auto plain = Sprite::LoadSheet("Sprites/Cells");

@@ -25,6 +25,9 @@ CREATE TABLE IF NOT EXISTS transactions(
   created INTEGER NOT NULL,
   confirmed_at INTEGER);
 CREATE INDEX IF NOT EXISTS transactions_pending ON transactions(confirmed, created);
+CREATE TABLE IF NOT EXISTS transaction_accounts(
+  transaction_id TEXT PRIMARY KEY NOT NULL,
+  account TEXT NOT NULL);
 )sql";
 
 int64_t NowMicros() { return Clock::UtcNow().time_since_epoch().count(); }
@@ -145,7 +148,8 @@ struct LocalPurchases::State {
   BoundListener listener;
   std::vector<Product> products;
   bool initialized = false;
-  std::set<std::string> deliveredThisRun;  // a pending purchase is offered once per run
+  std::set<std::string> deliveredThisRun;  // the start offers a pending purchase once per run
+  std::set<std::string> delivering;        // in the listener's hands now: not offered again meanwhile
   Confirmation confirmation = Confirmation::Automatic;
   Ref<Component> dialog;
 
@@ -182,8 +186,23 @@ struct LocalPurchases::State {
     return st.Bind(1, transactionId).Step();
   }
 
+  struct PendingRow {
+    std::string id, product, receipt, account;
+  };
+  std::vector<PendingRow> Pending() {
+    std::vector<PendingRow> rows;
+    Database::Statement st(db, "SELECT t.transaction_id, t.product_id, t.receipt, COALESCE(a.account, '') "
+                               "FROM transactions t LEFT JOIN transaction_accounts a USING(transaction_id) "
+                               "WHERE t.confirmed = 0 ORDER BY t.created, t.transaction_id");
+    while (st.Step()) rows.push_back({st.Text(0), st.Text(1), st.Text(2), st.Text(3)});
+    return rows;
+  }
+
   // Hands a stored pending transaction to the listener (on the main loop).
-  void Deliver(const std::string& transactionId, const std::string& productId, const std::string& receipt) {
+  void Deliver(const std::string& transactionId, const std::string& productId, const std::string& receipt,
+               const std::string& account) {
+    // Offered again meanwhile (a retry after the sign-in) and confirmed: nothing is left to deliver.
+    if (delivering.count(transactionId) || !IsPending(transactionId)) return;
     PurchaseListener* target = listener.Get();
     if (!target) {
       Log::Warning("purchases: no listener for transaction " + transactionId + "; it stays pending");
@@ -199,10 +218,13 @@ struct LocalPurchases::State {
     Product p = *known;
     p.Receipt = receipt;
     p.TransactionId = transactionId;
+    p.AccountId = account;
     Log::Info("purchases: delivering transaction " + transactionId + " of " + productId);
+    delivering.insert(transactionId);
+    const PurchaseProcessingResult result = target->ProcessPurchase(p);
+    delivering.erase(transactionId);
     // The game may already have confirmed it inside ProcessPurchase; only a row still pending is a fault.
-    if (target->ProcessPurchase(p) == PurchaseProcessingResult::Complete && !Confirm(transactionId) &&
-        IsPending(transactionId))
+    if (result == PurchaseProcessingResult::Complete && !Confirm(transactionId) && IsPending(transactionId))
       Log::Error("purchases: transaction " + transactionId + " could not be marked as confirmed");
   }
 
@@ -211,19 +233,26 @@ struct LocalPurchases::State {
     return ServiceScreens::Instance().IsWindowed();
   }
 
-  // Records the transaction and delivers it on the main loop.
-  void Buy(const std::string& productId) {
+  // Records the transaction with its account in one commit and delivers it on the main loop.
+  void Buy(const std::string& productId, const std::string& account) {
     std::string transactionId = "LOCAL." + RandomHex(12);
     const std::string receipt = SignedLocalReceipt(transactionId, productId);
     if (receipt.empty()) return Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
-    Database::Statement st(db, "INSERT INTO transactions(transaction_id, product_id, receipt, created) "
-                               "VALUES(?1, ?2, ?3, ?4)");
-    if (!st.Bind(1, transactionId).Bind(2, productId).Bind(3, receipt).Bind(4, NowMicros()).Run())
-      return Fail(productId, PurchaseFailureReason::Unknown);
+    {
+      Database::Transaction commit(db);
+      Database::Statement st(db, "INSERT INTO transactions(transaction_id, product_id, receipt, created) "
+                                 "VALUES(?1, ?2, ?3, ?4)");
+      bool written = st.Bind(1, transactionId).Bind(2, productId).Bind(3, receipt).Bind(4, NowMicros()).Run();
+      if (written && !account.empty()) {
+        Database::Statement owner(db, "INSERT INTO transaction_accounts(transaction_id, account) VALUES(?1, ?2)");
+        written = owner.Bind(1, transactionId).Bind(2, account).Run();
+      }
+      if (!written || !commit.Commit()) return Fail(productId, PurchaseFailureReason::Unknown);
+    }
     Log::Info("purchases: " + productId + " bought, transaction " + transactionId);
     std::weak_ptr<State> weak = self;
-    MainLoop::Post(Lifetime(self), [weak, transactionId, productId, text = receipt] {
-      if (auto state = weak.lock()) state->Deliver(transactionId, productId, text);
+    MainLoop::Post(Lifetime(self), [weak, transactionId, productId, text = receipt, account] {
+      if (auto state = weak.lock()) state->Deliver(transactionId, productId, text, account);
     });
   }
 };
@@ -300,17 +329,8 @@ void LocalPurchases::Initialize(BoundListener listener, const std::vector<Produc
     state->initialized = true;
     if (l) l->OnInitialized();
     // What an earlier run bought but never confirmed comes again now.
-    struct Row {
-      std::string id, product, receipt;
-    };
-    std::vector<Row> pending;
-    {
-      Database::Statement st(state->db, "SELECT transaction_id, product_id, receipt FROM transactions "
-                                        "WHERE confirmed = 0 ORDER BY created, transaction_id");
-      while (st.Step()) pending.push_back({st.Text(0), st.Text(1), st.Text(2)});
-    }
-    for (auto& r : pending)
-      if (!state->deliveredThisRun.count(r.id)) state->Deliver(r.id, r.product, r.receipt);
+    for (auto& r : state->Pending())
+      if (!state->deliveredThisRun.count(r.id)) state->Deliver(r.id, r.product, r.receipt, r.account);
   });
 }
 
@@ -321,7 +341,15 @@ std::optional<Product> LocalPurchases::WithId(const std::string& productId) cons
 
 std::vector<Product> LocalPurchases::All() const { return _state->products; }
 
-void LocalPurchases::InitiatePurchase(const std::string& productId) {
+void LocalPurchases::InitiatePurchase(const std::string& productId) { InitiatePurchaseFor(productId, {}); }
+
+void LocalPurchases::DeliverPending() {
+  auto& s = *_state;
+  if (!s.initialized || !s.db.IsOpen()) return;
+  for (auto& r : s.Pending()) s.Deliver(r.id, r.product, r.receipt, r.account);
+}
+
+void LocalPurchases::InitiatePurchaseFor(const std::string& productId, const std::string& accountId) {
   auto& s = *_state;
   if (!s.initialized || !s.db.IsOpen()) return s.Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
   const Product* p = s.Find(productId);
@@ -331,19 +359,19 @@ void LocalPurchases::InitiatePurchase(const std::string& productId) {
     Database::Statement st(s.db, "SELECT 1 FROM transactions WHERE product_id = ?1 AND confirmed = 0");
     if (st.Bind(1, productId).Step()) return s.Fail(productId, PurchaseFailureReason::ExistingPurchasePending);
   }
-  if (!s.AsksInDialog()) return s.Buy(productId);
+  if (!s.AsksInDialog()) return s.Buy(productId, accountId);
   std::weak_ptr<State> weak = _state;
   s.dialog = ServiceScreens::Instance().ShowPurchaseDialog(
-      p->Metadata.LocalizedTitle, p->Metadata.LocalizedPriceString, [weak, productId](bool buy) {
+      p->Metadata.LocalizedTitle, p->Metadata.LocalizedPriceString, [weak, productId, accountId](bool buy) {
         auto state = weak.lock();
         if (!state) return;
         state->dialog.Reset();
-        if (buy) return state->Buy(productId);
+        if (buy) return state->Buy(productId, accountId);
         Log::Info("purchases: purchase of " + productId + " cancelled");
         state->Fail(productId, PurchaseFailureReason::UserCancelled);
       });
   // Nothing to ask on: as headless, the purchase goes through.
-  if (!s.dialog) return s.Buy(productId);
+  if (!s.dialog) return s.Buy(productId, accountId);
   Log::Info("purchases: asking to confirm the purchase of " + productId);
 }
 

@@ -84,6 +84,15 @@ class Purchases {
   virtual std::optional<Product> WithId(const std::string& productId) const = 0;
   virtual std::vector<Product> All() const = 0;
   virtual void InitiatePurchase(const std::string& productId) = 0;
+  // The same for a purchase that belongs to that account: it is delivered with Product::AccountId
+  // set to it, so the game can keep it for the player who paid. A store that keeps no account
+  // starts it as above.
+  virtual void InitiatePurchaseFor(const std::string& productId, const std::string& /*accountId*/) {
+    InitiatePurchase(productId);
+  }
+  // Offers every purchase still pending to the listener again: one the game had to leave waiting
+  // (nobody signed in yet) is delivered once it can take it.
+  virtual void DeliverPending() {}
   // The game has credited and saved the purchase (the product as delivered, with its transaction id).
   virtual void ConfirmPendingPurchase(const Product& product) = 0;
 };

@@ -41,6 +41,8 @@ class LocalPurchases : public Purchases {
   std::optional<Product> WithId(const std::string& productId) const override;
   std::vector<Product> All() const override;
   void InitiatePurchase(const std::string& productId) override;
+  void InitiatePurchaseFor(const std::string& productId, const std::string& accountId) override;
+  void DeliverPending() override;
   void ConfirmPendingPurchase(const Product& product) override;
 
   // Transactions not yet confirmed (tests, diagnostics).

@@ -230,5 +230,37 @@ TEST_F(PurchasesTest, ADamagedStoreIsKeptAsideAndAFreshOneStarts) {
   }
 }
 
+// A purchase made for an account comes back with that account, at the next start as well; one the
+// game left pending is offered again when the game asks, and a confirmed one never.
+TEST_F(PurchasesTest, APurchaseKeepsItsAccountAndAPendingOneIsOfferedAgainOnRequest) {
+  std::string path = TestDir("account") + "/purchases.sqlite";
+  {
+    LocalPurchases store(path);
+    store.SetConfirmation(LocalPurchases::Confirmation::Immediate);
+    auto game = Start(store);
+    store.InitiatePurchaseFor("zorv.gold.pack1", "player-7");
+    MainLoop::RunDue();
+    ASSERT_EQ(game->delivered.size(), 1u);
+    EXPECT_EQ(game->delivered[0].AccountId, "player-7");
+    store.DeliverPending();  // the game asks again: the same purchase, still pending
+    ASSERT_EQ(game->delivered.size(), 2u);
+    EXPECT_EQ(game->delivered[1].TransactionId, game->delivered[0].TransactionId);
+    store.InitiatePurchase("zorv.gold.pack0");  // no account named
+    MainLoop::RunDue();
+    ASSERT_EQ(game->delivered.size(), 3u);
+    EXPECT_EQ(game->delivered[2].AccountId, "");
+  }
+  LocalPurchases store(path);
+  auto game = Start(store);
+  ASSERT_EQ(game->delivered.size(), 2u) << "both pending purchases come at the start";
+  EXPECT_EQ(game->delivered[0].AccountId, "player-7");
+  game->answer = PurchaseProcessingResult::Complete;
+  store.DeliverPending();
+  EXPECT_EQ(store.PendingCount(), 0);
+  const size_t offered = game->delivered.size();
+  store.DeliverPending();
+  EXPECT_EQ(game->delivered.size(), offered) << "nothing confirmed is offered again";
+}
+
 }  // namespace
 }  // namespace platform

@@ -2,19 +2,30 @@
 
 #include "arena/client/battle/BattleAbilityDescription.h"
 #include "arena/client/battle/BattleItemSlotPanel.h"
+#include "arena/client/battle/BattleHud.h"
 #include "arena/client/battle/BattleMediator.h"
+#include "arena/client/battle/StringValueReader.h"
+#include "arena/client/battle/Unit.h"
+#include "arena/client/data/SpritePool.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/DescriptionSeams.h"
 #include "arena/rules/GameInfo.h"
 #include "foundation/records/GameSpecs.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/EffectEnums.h"
+#include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/RectTransform.h"
+#include "arena/client/kit/ports/HubPort.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 using namespace platform;
 
@@ -40,11 +51,8 @@ void BattleAbilitySlot::Refresh(const ::BattleSpellData& data, BattleAbilityPane
   Panel = panel;
   CatalogItemExpanded = std::move(entry);
   if (_abilityImage) {
-    // The spell pictures come with the sprite catalogue; until then a lettered stand-in.
-    std::shared_ptr<Sprite> sprite;
-    if (std::optional<std::string> id = CatalogItemExpanded ? CatalogItemExpanded->SpriteId() : std::nullopt)
-      sprite = Sprite::TryLoad("Sprites/Arena/Spells/" + *id);
-    _abilityImage->SetSprite(sprite ? sprite : Sprite::Load("Sprites/Arena/Hud/Ability"));
+    const std::optional<std::string> id = CatalogItemExpanded ? CatalogItemExpanded->SpriteId() : std::nullopt;
+    _abilityImage->SetSprite(SpritePool::GetSpellSprite(id.value_or(std::string())));
   }
   CheckIfPassive();
   UpdateBattleData(data);
@@ -83,10 +91,44 @@ std::string BattleAbilitySlot::CooldownShown() const {
 }
 
 void BattleAbilitySlot::SelectAbility() {
-  if (!IsAvailable || !CatalogItemExpanded) return;
+  // Letting go of a press that opened the description only closes it.
+  if (Panel && Panel->TakeHeldRelease()) return;
+  if (!CatalogItemExpanded) return;
+  if (!IsAvailable) return SayWhyUnavailable();
   BattleMediator* mediator = BattleMediator::Instance();
   if (!mediator || !mediator->SetActionEvent(CatalogItemExpanded, 0, nullptr)) return OnSelectionFailed();
   if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlayOneShot("click", 1);
+}
+
+std::string BattleAbilitySlot::WhyUnavailable(const std::optional<BattleCharacterStats>& stats) const {
+  if (IsPassive) return {};
+  if (BattleSpellData.C > 0)
+    return StringValueReader::Fill(GameStringPool::GetString(StringValueType::COOLDOWN_SENTENCE),
+                                   {std::to_string(BattleSpellData.C)});
+  // The costs the acting unit cannot pay, each as "Stamina: 2/5".
+  std::string why;
+  auto lacking = [&](StringValueType word, float has, float needs) {
+    if (!(needs > 0) || (stats && has >= needs)) return;
+    if (!why.empty()) why += ", ";
+    why += GameStringPool::GetString(word) + ": ";
+    if (stats) why += std::to_string(static_cast<long long>(std::floor(std::max(0.f, has)))) + "/";
+    why += std::to_string(static_cast<long long>(std::ceil(needs)));
+  };
+  lacking(StringValueType::STAMINA, stats ? stats->S : 0, BattleSpellData.S);
+  lacking(StringValueType::MANA, stats ? stats->M : 0, BattleSpellData.M);
+  lacking(StringValueType::HEALTH, stats ? stats->H : 0, BattleSpellData.H);
+  return why;
+}
+
+void BattleAbilitySlot::SayWhyUnavailable() {
+  if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlayOneShot("bubble", 1);
+  BattleMediator* mediator = BattleMediator::Instance();
+  Unit* acting = mediator ? mediator->CurrentUnit.Get() : nullptr;
+  const std::string why = WhyUnavailable(acting ? acting->Stats : std::nullopt);
+  if (why.empty()) return;
+  if (BattleTextField* line = BattleTextField::Instance())
+    line->UpdateText("<color=#ff6060ff>" + (CatalogItemExpanded ? CatalogItemExpanded->DisplayName() + ": " : std::string()) +
+                     why + "</color>");
 }
 
 void BattleAbilitySlot::OnSelectionFailed() {
@@ -199,7 +241,7 @@ void BattleAbilityPanel::SetInventoryVisible(bool value) {
   if (!_inventory) return;
   _inventory->SetActive(value);
   if (!value) {
-    if (DescriptionSeams::CloseDescription) DescriptionSeams::CloseDescription();
+    if (HubPort::IsLent()) HubPort::Get().CloseDescription();
     if (BattleItemWindow* window = BattleItemWindow::Instance(); window && window->IsShown()) window->Close();
   }
 }
@@ -215,7 +257,10 @@ void BattleAbilityPanel::OnPointerDown(BattleAbilitySlot* slot) {
   CurrentBattleAbilitySlot = Ref<BattleAbilitySlot>(slot);
   isAnimating = true;
   timer = 0;
+  _heldOpen = false;
 }
+
+bool BattleAbilityPanel::TakeHeldRelease() { return std::exchange(_heldOpen, false); }
 
 void BattleAbilityPanel::Tick() {
   if (!isAnimating) return;
@@ -224,6 +269,7 @@ void BattleAbilityPanel::Tick() {
   isAnimating = false;
   // A press let go before now leaves no slot: the pop-up closes.
   if (_battleAbilityDescription) _battleAbilityDescription->Show(CurrentBattleAbilitySlot.Get());
+  _heldOpen = CurrentBattleAbilitySlot.Get() != nullptr;
 }
 
 void BattleAbilityPanel::UseItem(const std::shared_ptr<InventoryItem>& item) {

@@ -4,6 +4,7 @@
 // and showing its cooldown; a tap on an available one starts its action through the mediator.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ class BattleAbilitySlot : public platform::Component,
   void SelectAbility();
   // The mediator refused the ability.
   void OnSelectionFailed();
+  // Why a tapped ability cannot be chosen now (its cooldown, or the costs the unit with these bars
+  // cannot pay); empty for a passive or when nothing is known to be lacking.
+  std::string WhyUnavailable(const std::optional<::BattleCharacterStats>& stats) const;
+  // A tap on an ability that cannot be chosen says why on the battle's message line.
+  void SayWhyUnavailable();
   // Pointing at a slot opens its description at once; a press arms the bar's hold timer; leaving
   // or letting go closes it.
   void OnPointerEnter(platform::PointerEventData& data) override;
@@ -96,6 +102,8 @@ class BattleAbilityPanel : public platform::Component {
   bool OnEscapePressed();
   void SetInventoryVisible(bool value);
   bool InventoryVisible() const { return _inventory && _inventory->ActiveSelf(); }
+  // True once after a press lasted long enough to open the description: its release only closes it.
+  bool TakeHeldRelease();
   void OnPointerExit(BattleAbilitySlot* slot);
   void OnPointerUp(BattleAbilitySlot* slot);
   void OnPointerDown(BattleAbilitySlot* slot);
@@ -105,4 +113,5 @@ class BattleAbilityPanel : public platform::Component {
 
  private:
   void Layout(int32_t shown);
+  bool _heldOpen = false;
 };

@@ -2,7 +2,6 @@
 
 #include "arena/client/battle/PublicManager.h"
 #include "arena/client/battle/Unit.h"
-#include "arena/client/kit/SplashEffects.h"
 #include "foundation/Option.h"
 
 ::PublicManager* BattleCameraMediator::PublicManager() const {
@@ -62,17 +61,6 @@ void BattleCameraMediator::OnRegister() {
   Unit::Seams::ZoomInOnUnit.Add(this, [this](Unit& u, float s) { ZoomInOnUnit(&u, s); });
   Unit::Seams::HardZoomInOnUnit.Add(this, [this](Unit& u, float s) { HardZoomInOnUnit(&u, s); });
   Unit::Seams::SetShaking.Add(this, [this](CameraShackable::CameraShakingMotions m) { SetShaking(m); });
-  kit::EffectSeams::SetShaking.Set(this, [this](kit::CameraShake shake) {
-    using M = CameraShackable::CameraShakingMotions;
-    if (shake == kit::CameraShake::Vertical_Shake) SetShaking(M::Vertical_Shake);
-    if (shake == kit::CameraShake::Down_Jump) SetShaking(M::Down_Jump);
-  });
-  kit::EffectSeams::MakeCrowdScream.Set(this, [this] {
-    if (::PublicManager* crowd = PublicManager()) crowd->MakeCrowdScream();
-  });
-  kit::EffectSeams::MakeCrowdBoo.Set(this, [this] {
-    if (::PublicManager* crowd = PublicManager()) crowd->MakeCrowdBoo();
-  });
 }
 
 void BattleCameraMediator::OnRemove() {

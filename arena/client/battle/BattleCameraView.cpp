@@ -5,7 +5,7 @@
 #include "arena/client/battle/PublicManager.h"
 #include "arena/client/battle/Unit.h"
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/BattleCameraSeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/WorldSeams.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
@@ -48,7 +48,7 @@ void BattleCameraView::Init() {
   if (!_camera) _camera = Object()->GetComponentInChildren<platform::Camera>(true);
   platform::Camera* camera = _camera.Get();
   if (camera)
-    if (std::optional<platform::Vector3> place = BattleCameraSeams::CameraPlace(kBattleInitial)) {
+    if (std::optional<platform::Vector3> place = WorldPort::Get().CameraPlace(kBattleInitial)) {
       platform::Log::Debug("Adjusting camera position zoom: " + std::to_string(place->z));
       const platform::Vector3 at = camera->Object()->Position();
       camera->Object()->SetPosition({place->x, place->y, at.z});
@@ -58,10 +58,10 @@ void BattleCameraView::Init() {
   if (PlayerData* player = PlayerData::Instance(); player && player->GamePrefData)
     map = player->GamePrefData->MapInitialData.MapId;
   SceneObject* parent = _BattleBackgroundManager ? _BattleBackgroundManager.Get() : Object();
-  SceneObject* backdrop = WorldSeams::CreateBattleBackground(parent, map);
+  SceneObject* backdrop = WorldPort::Get().CreateBattleBackground(parent, map);
   BattleBackgroundParallax = backdrop;
   if (backdrop) {
-    BattleCameraSeams::InitBackdrop(backdrop, camera);
+    WorldPort::Get().InitBackdrop(backdrop, camera);
     ::PublicManager* crowd = backdrop->GetComponentInChildren<::PublicManager>(true);
     if (!crowd) {
       // The world's backdrop marks where the crowd sits; the crowd itself is the battle's.
@@ -117,7 +117,7 @@ void BattleCameraView::HandleTap(platform::Vector2 screenPoint) {
     if (body->unit) body->unit->OnSelect();
     return;
   }
-  HubTaps::StoryCharacter(hit->Object());
+  WorldPort::Get().TapStoryCharacter(hit->Object());
 }
 
 void BattleCameraView::Step(float dt) {

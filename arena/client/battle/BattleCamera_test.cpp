@@ -9,7 +9,7 @@
 #include "arena/client/battle/BattleCameraTestSupport.h"
 #include "arena/client/battle/Movable.h"
 #include "arena/client/battle/Unit.h"
-#include "arena/client/kit/BattleCameraSeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "foundation/Option.h"
 #include "platform/anim/Animator.h"
 #include "platform/application/Application.h"
@@ -198,12 +198,18 @@ TEST_F(BattleCameraTest, AShakePastTheForegroundsLeftEdgeIsPulledBackToIt) {
     foreground->SetLocalScale({5, 5});
   });
   const float edge = foreground->GetComponent<platform::SpriteRenderer>()->Bounds().x;
-  struct Owner : platform::Lifetimed {} owner;
-  BattleCameraSeams::BackdropForeground.Set(&owner, [foreground](SceneObject*) {
-    return foreground->GetComponent<platform::SpriteRenderer>();
-  });
-  std::vector<Vector2> backdrop;
-  BattleCameraSeams::MoveBackdrop.Set(&owner, [&](SceneObject*, Vector2 d) { backdrop.push_back(d); });
+  // The world's backdrop, as a fake: its foreground and the moves it is told.
+  struct World : WorldPort {
+    SceneObject* foreground = nullptr;
+    std::vector<Vector2> moves;
+    platform::SpriteRenderer* BackdropForeground(SceneObject*) override {
+      return foreground->GetComponent<platform::SpriteRenderer>();
+    }
+    void MoveBackdrop(SceneObject*, Vector2 d) override { moves.push_back(d); }
+  } world;
+  world.foreground = foreground;
+  platform::Lease lease = WorldPort::Lend(&world);
+  std::vector<Vector2>& backdrop = world.moves;
   CameraShackable* shake = view->CameraShakable.Get();
   shake->Init(view, view->_camera.Get(), foreground);
   const float half = view->_camera->OrthographicSize() * platform::Screen::Width() / platform::Screen::Height();

@@ -1,6 +1,6 @@
 #pragma once
-// The battle scene's requests to the offline server: ready to play (or to watch), an event
-// confirmed, an action chosen, a sub-event finished, and leaving the battle. Each command is made by
+// The battle scene's requests to the offline server: ready to play (or to watch) and leaving
+// the battle. Confirmations and actions go straight to the server from the battle mediator. Each command is made by
 // its signal's dispatch and ends when it has called the server.
 #include <cstdint>
 #include <memory>
@@ -34,32 +34,6 @@ class SpectatorReadyForBattleCommand : public platform::Command {
   void Execute() override;
 };
 class SpectatorReadyForBattleSignal : public platform::Signal<std::shared_ptr<SpectatorReadyForBattleCommand>> {};
-
-class BattleEventConfirmationCommand : public platform::Command {
- public:
-  void Execute() override;
-};
-class BattleEventConfirmationSignal : public platform::Signal<std::shared_ptr<BattleEventConfirmationCommand>> {};
-
-class RequestActionEventCommand : public platform::Command {
- public:
-  static constexpr int32_t Code = BattleMessageType::BattleAction;
-  static constexpr bool HideLoadingPopUp = true;
-  void SetPayload(const BattleActionData& action) { Action = action; }
-  void Execute() override;
-  BattleActionData Action;
-};
-class RequestActionEventSignal : public platform::Signal<BattleActionData> {};
-
-class NotifyActionSubEventCompletedCommand : public platform::Command {
- public:
-  static constexpr int32_t Code = BattleMessageType::BattleSubAction;
-  static constexpr bool HideLoadingPopUp = true;
-  void SetPayload(uint8_t subEvent) { SubEvent = subEvent; }
-  void Execute() override;
-  uint8_t SubEvent = 0;
-};
-class NotifyActionSubEventCompletedSignal : public platform::Signal<uint8_t> {};
 
 class ExitBattleCommand : public platform::Command {
  public:

@@ -77,6 +77,9 @@ void BattleTextField::UpdateText(const std::string& str) {
   std::string shown;
   for (const std::string& line : TextHistory) shown += line + "\n";
   if (Text) Text->SetText(shown);
+  // The line shows with each text and stands its full time from the newest.
+  if (!Object()->ActiveSelf()) Object()->SetActive(true);
+  else OnShown();
   isPlaying = true;
 }
 
@@ -89,6 +92,7 @@ void BattleTextField::Tick() {
   if (!isPlaying) return;
   lifeTime -= Time::DeltaTime();
   if (lifeTime <= disappearTime) SetAlpha(lifeTime * 1.f / disappearTime);
+  if (!isPlaying) Object()->SetActive(false);
 }
 
 // --- Wave icons ------------------------------------------------------------------------------

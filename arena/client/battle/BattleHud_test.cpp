@@ -2,11 +2,14 @@
 // the wave icons, the endless wave number, the message line and the message queue.
 #include <gtest/gtest.h>
 
+#include "platform/anim/Animator.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "arena/client/battle/BattleAbilityDescription.h"
+#include "arena/client/battle/StringValueReader.h"
 #include "arena/client/battle/BattleTestSupport.h"
 #include "arena/client/battle/HudTexts.h"
 #include "arena/client/battle/StatBar.h"
@@ -166,6 +169,11 @@ TEST_F(HudTest, TheEndScreenCountsEachRowInTurnWithItsTicks) {
       }
     EXPECT_EQ(End().GoldAmountTxt->Text(), c.goldAtStart);
     EXPECT_FALSE(End()._btn_quit->Object()->ActiveSelf());
+    auto* screenAnimator = End().Object()->GetComponent<platform::Animator>();
+    ASSERT_TRUE(screenAnimator);
+    EXPECT_EQ(screenAnimator->GetInteger("GameResult"), End().GameResult) << "the screen shows its result";
+    const int32_t popsBefore = End().GemPops;
+    bool gemIconGrew = false;
     // Frame by frame: every coin or attribute tick falls on a multiple of its row's increment.
     std::vector<int32_t> goldTicks, expTicks;
     int frames = 0;
@@ -173,6 +181,7 @@ TEST_F(HudTest, TheEndScreenCountsEachRowInTurnWithItsTicks) {
       const size_t before = End().Sounds.size();
       app->Step();
       ++frames;
+      gemIconGrew = gemIconGrew || (End().GemAnimator && End().GemAnimator->LocalScale().x > 1.05f);
       for (size_t i = before; i < End().Sounds.size(); ++i) {
         if (End().Sounds[i].name == "coin" && End().InitialGoldPoints >= -1 && End().GoldBonusPoints == 0)
           goldTicks.push_back(std::stoi(End().GoldAmountTxt->Text()));
@@ -202,6 +211,8 @@ TEST_F(HudTest, TheEndScreenCountsEachRowInTurnWithItsTicks) {
     EXPECT_EQ(End()._gemParent->ActiveSelf(), c.data.Gems > 0) << "no gems, no gem row";
     if (c.data.Gems > 0) {
       EXPECT_EQ(End().GemsAmountTxt->Text(), "+ " + std::to_string(c.data.Gems));
+      EXPECT_EQ(End().GemPops - popsBefore, c.data.Gems) << "the gem icon pops at each counted gem";
+      EXPECT_TRUE(gemIconGrew);
     }
   }
 }
@@ -291,15 +302,16 @@ TEST_F(HudTest, WaveIconsFollowTheStageGroups) {
 
 TEST_F(HudTest, TheMessageLineKeepsTenTextsAndFadesOutOverItsLastFifthOfASecond) {
   BattleTextField& field = *View().BattleTextField;
-  EXPECT_FALSE(field.Object()->ActiveSelf()) << "the line stays hidden";
+  EXPECT_FALSE(field.Object()->ActiveSelf()) << "hidden until a text comes";
   field.Clear();
   field.UpdateText("");
   EXPECT_TRUE(field.IsEmpty());
+  EXPECT_FALSE(field.Object()->ActiveSelf()) << "an empty text shows nothing";
   for (int i = 1; i <= 11; ++i) field.UpdateText("t" + std::to_string(i));
   ASSERT_EQ(field.TextHistory.size(), 10u);
   EXPECT_EQ(field.TextHistory.front(), "t2") << "the eleventh text drops the first";
   EXPECT_EQ(field.Text->Text().substr(0, 3), "t2\n");
-  field.Object()->SetActive(true);
+  EXPECT_TRUE(field.Object()->ActiveSelf()) << "a text shows the line";
   EXPECT_FLOAT_EQ(field.Alpha(), 1.f);
   app->StepSeconds(2.7f);
   EXPECT_FLOAT_EQ(field.Alpha(), 1.f);
@@ -307,6 +319,15 @@ TEST_F(HudTest, TheMessageLineKeepsTenTextsAndFadesOutOverItsLastFifthOfASecond)
   EXPECT_LT(field.Alpha(), 1.f);
   app->StepSeconds(0.2f);
   EXPECT_FALSE(field.isPlaying);
+  EXPECT_FALSE(field.Object()->ActiveSelf()) << "faded out, it waits hidden for the next text";
+  // A later text stands its full time again, and one while shown restarts it.
+  field.UpdateText("again");
+  EXPECT_TRUE(field.Object()->ActiveSelf());
+  EXPECT_FLOAT_EQ(field.Alpha(), 1.f);
+  app->StepSeconds(2.0f);
+  field.UpdateText("and again");
+  app->StepSeconds(2.0f);
+  EXPECT_FLOAT_EQ(field.Alpha(), 1.f) << "the newest text is read for its three seconds";
 }
 
 TEST_F(HudTest, EndlessWaveNumberAndTheMessageQueue) {
@@ -433,6 +454,61 @@ TEST_F(HudTest, HoldingASlotDescribesItsAbilityAndATapChoosesIt) {
   EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::TargetSelection);
   ASSERT_TRUE(Mediator().GetCatalogItemExpanded());
   EXPECT_EQ(Mediator().GetCatalogItemExpanded()->ItemId(), spells[1]->ItemId());
+}
+
+// A hold on an ability that could be chosen only describes it: letting go does not choose it, a
+// tap afterwards does. A tap on one that cannot be chosen says why on the message line.
+TEST_F(HudTest, ReleasingAHoldDoesNotChooseAndAnAbilityThatCannotBePaidSaysWhy) {
+  std::vector<CatalogItemExpanded::Ptr> spells;
+  for (const CatalogItemExpanded::Ptr& spell : LobbyContent::Spells())
+    if (spell && spell->CustomCatalogSpellData &&
+        static_cast<SpellType>(spell->CustomCatalogSpellData->type) != SpellType::Passive &&
+        static_cast<SpellType>(spell->CustomCatalogSpellData->type) != SpellType::Aura_Friendly &&
+        static_cast<SpellType>(spell->CustomCatalogSpellData->type) != SpellType::Aura_Enemy &&
+        static_cast<SpellTarget>(spell->CustomCatalogSpellData->target) == SpellTarget::Enemy)
+      spells.push_back(spell);
+  ASSERT_GE(spells.size(), 2u);
+  BattleAbilityPanel& bar = *View()._abilityPanel;
+  const BattleSpellData ready{spells[0]->ItemId(), false, true, 0, 0, 4, 0};
+  const BattleSpellData dear{spells[1]->ItemId(), false, false, 0, 6, 5, 0};
+  View().UpdateSpells({ready, dear});
+  app->StepSeconds(0.6f);
+  const auto centre = [&](int slot) {
+    return platform::RectTransform::Get(bar.AbilitySlots[static_cast<size_t>(slot)]->Object())->ScreenRect().Center();
+  };
+  app->Press(centre(0));
+  app->StepSeconds(BattleAbilityPanel::time_to_description * 2);
+  EXPECT_TRUE(bar._battleAbilityDescription->IsShown()) << "held: described";
+  app->Release(centre(0));
+  app->Step(2);
+  EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::AbilitySelection) << "letting go chose nothing";
+  EXPECT_FALSE(bar._battleAbilityDescription->IsShown());
+
+  // The acting unit has 2 stamina and 1 mana: the dear one lacks both, and says so.
+  Unit* me = Visuals().GetUnit("me1");
+  ASSERT_TRUE(me);
+  Mediator().CurrentUnit = platform::Ref<Unit>(me);
+  me->Stats = BattleCharacterStats{10, 10, 1, 5, 2, 5, std::nullopt};
+  BattleTextField& line = *View().BattleTextField;
+  const size_t before = line.TextHistory.size();
+  app->Tap(centre(1));
+  app->Step(2);
+  EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::AbilitySelection);
+  ASSERT_EQ(line.TextHistory.size(), before + 1) << "the tap says why";
+  const std::string& why = line.TextHistory.back();
+  EXPECT_NE(why.find(GameStringPool::GetString(StringValueType::STAMINA) + ": 2/5"), std::string::npos) << why;
+  EXPECT_NE(why.find(GameStringPool::GetString(StringValueType::MANA) + ": 1/6"), std::string::npos) << why;
+  EXPECT_TRUE(line.Object()->ActiveSelf()) << "on the line the player sees";
+  // Cooling down says so instead.
+  BattleAbilitySlot& slot = *bar.AbilitySlots[1];
+  slot.UpdateBattleData({spells[1]->ItemId(), false, true, 2, 0, 0, 0});
+  EXPECT_EQ(slot.WhyUnavailable(me->Stats), StringValueReader::Fill(
+                                               GameStringPool::GetString(StringValueType::COOLDOWN_SENTENCE), {"2"}));
+
+  // A quick tap on the ready one still chooses it.
+  app->Tap(centre(0));
+  app->Step(2);
+  EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::TargetSelection);
 }
 
 TEST_F(HudTest, UnknownIdsLeaveGapsNineAbilitiesMakeTwoLinesAndTheThirteenthIsLeftOut) {

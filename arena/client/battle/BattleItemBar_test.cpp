@@ -5,6 +5,8 @@
 #include "arena/client/battle/BattleItemSlotPanel.h"
 #include "arena/client/battle/BattleTestSupport.h"
 #include "arena/client/kit/DescriptionSeams.h"
+#include "arena/client/kit/ports/BattlePort.h"
+#include "arena/client/kit/ports/fakes/FakeHubPort.h"
 
 namespace battle_test {
 namespace {
@@ -91,18 +93,17 @@ TEST_F(ItemBarTest, APotionIsUsedFromThePouchThroughTheItemWindowIntoTargetSelec
   EXPECT_FALSE(Bar().InventoryVisible());
   EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::AbilitySelection);
 
-  // The hub's window, when loaded, gets the item and its use button reaches the battle through the seam.
-  std::shared_ptr<InventoryItem> described;
-  platform::Lifetimed hub;
-  DescriptionSeams::ShowItemDescription.Set(&hub, [&](std::shared_ptr<InventoryItem> item, DescriptionType type) {
-    EXPECT_EQ(type, DescriptionType::ItemUse_In_Battle);
-    described = std::move(item);
-  });
+  // The hub's window, when loaded, gets the item and its use button reaches the battle through its port.
+  FakeHubPort hub;
   Bar().OpenBattleInventory();
   Slot(3)._button->onClick.Invoke();
+  std::shared_ptr<InventoryItem> described = hub.lastItem;
   ASSERT_NE(described, nullptr);
-  ASSERT_TRUE(DescriptionSeams::UseItemInBattle);
-  DescriptionSeams::UseItemInBattle(described);
+  EXPECT_EQ(hub.Calls("ShowItemDescription"),
+            (std::vector<std::string>{"ShowItemDescription " + described->ItemId() + "/" +
+                                      std::string(EnumToString(DescriptionType::ItemUse_In_Battle))}));
+  ASSERT_TRUE(BattlePort::IsLent()) << "the battle answers the item window's use button";
+  BattlePort::Get().UseItemInBattle(described);
   EXPECT_EQ(Mediator().UIState(), BattleMediator::BattleUIState::TargetSelection);
   EXPECT_EQ(Mediator().BattleActionBuilder->SlotId, 3) << "the place travels with the action";
   EXPECT_EQ(Mediator().BattleActionBuilder->InventoryItem, described);

@@ -12,6 +12,7 @@
 #include "platform/base/Log.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/RectTransform.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using namespace platform;
 
@@ -133,8 +134,8 @@ void BattleItemSlot::ShowBattleItemDescription() {
     return;
   }
   if (!InventoryItem) return;
-  if (DescriptionSeams::ShowItemDescription) {
-    DescriptionSeams::ShowItemDescription(InventoryItem, DescriptionType::ItemUse_In_Battle);
+  if (HubPort::IsLent()) {
+    HubPort::Get().ShowItemDescription(InventoryItem, DescriptionType::ItemUse_In_Battle);
     return;
   }
   if (BattleItemWindow* window = BattleItemWindow::Instance()) window->Show(InventoryItem);

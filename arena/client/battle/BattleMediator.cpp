@@ -1,8 +1,6 @@
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/kit/ports/ShellPort.h"
 
-#include "arena/client/kit/DescriptionSeams.h"
-
 #include <algorithm>
 
 #include "arena/client/battle/BattleCommands.h"
@@ -36,15 +34,12 @@ constexpr uint8_t kLastBattleState = static_cast<uint8_t>(BattleMediator::State:
 
 void BattleMediator::OnRegister() {
   s_instance.Claim(this);
-  BattleEventConfirmationSingal = Get<BattleEventConfirmationSignal>();
-  RequestActionEventSignal = Get<::RequestActionEventSignal>();
   ExitGameSignal = Get<ExitBattleSignal>();
   if (BattleView* view = View()) view->Init();
   BattleActionBuilder = std::make_unique<::BattleActionBuilder>();
   SetUIState(BattleUIState::None);
   _battleState = State::Initializing;
   SoundPlayer::OnEntered_Battle();
-  DescriptionSeams::UseItemInBattle.Set(this, [this](std::shared_ptr<InventoryItem> item) { UseItem(item); });
   arena::server::BattleInstance::OnBattleUpdate.Add(this, [this](const BattleMessage& m) { LocalOnBattleUpdate(&m); });
   arena::server::BattleInstance::OnBattleSpecificationUpdate.Add(
       this, [this](const BattleSpecificationData& s) { HandleBattleDetailsUpdate(&s); });
@@ -71,7 +66,6 @@ void BattleMediator::StopListening() {
   arena::server::BattleInstance::OnBattleUpdate.RemoveAll(this);
   arena::server::BattleInstance::OnBattleSpecificationUpdate.RemoveAll(this);
   Missile::OnActionSubEventCompleted.RemoveAll(this);
-  DescriptionSeams::UseItemInBattle.Clear(this);
   for (auto* e : {&CinematicViewer::BattleCinematicStart, &CinematicViewer::BattleCinematicFinish,
                   &CinematicViewer::BattleSubEventCompleted})
     e->RemoveAll(this);

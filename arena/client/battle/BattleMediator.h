@@ -38,8 +38,6 @@ class BattleMediator : public platform::MediatorOf<BattleView> {
   BattleView* View() const { return GetView(); }
 
   // The context's signals, taken on registration.
-  BattleEventConfirmationSignal* BattleEventConfirmationSingal = nullptr;
-  ::RequestActionEventSignal* RequestActionEventSignal = nullptr;
   ExitBattleSignal* ExitGameSignal = nullptr;
   int32_t TeamID = 0;
   std::vector<platform::Ref<Unit>> OurUnits;

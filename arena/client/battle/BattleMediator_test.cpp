@@ -7,6 +7,11 @@
 #include <limits>
 
 #include "arena/client/battle/BattleTestSupport.h"
+#include "arena/client/battle/BattleTimer.h"
+#include "arena/client/data/SpritePool.h"
+#include "arena/client/kit/SplashEffects.h"
+#include "arena/client/kit/ports/BattlePort.h"
+#include "platform/ui/Canvas.h"
 #include "arena/server/battle/BattleInstance.h"
 #include "foundation/Missile.h"
 #include "platform/base/Random.h"
@@ -221,6 +226,48 @@ TEST_F(BattleMediatorTest, DamagedSnapshotsAreSkippedOrClampedAndTheBattleGoesOn
     EXPECT_EQ(Visuals().BattleTimer->Countdown(), c.shown) << c.sent;
   }
   EXPECT_EQ(Confirmed().size(), 6u);
+}
+
+TEST_F(BattleMediatorTest, TheBattleAnswersItsPortWhileItsScreenLives) {
+  ASSERT_TRUE(BattlePort::IsLent());
+  BattlePort& port = BattlePort::Get();
+
+  // Icons: the catalogue's picture of each action and effect it knows, none for the rest.
+  ASSERT_TRUE(LobbyContent::CatalogExpanded());
+  int actions = 0;
+  for (const auto& [id, entry] : *LobbyContent::CatalogExpanded()) {
+    if (!entry || !entry->CustomCatalogSpellData || !entry->SpriteId()) continue;
+    const auto action = static_cast<ActionEventName>(entry->CustomCatalogSpellData->actionName);
+    platform::SpritePtr icon = port.ActionIcon(action);
+    ASSERT_TRUE(icon) << id;
+    EXPECT_NE(icon, SpritePool::QuestionMark()) << id << " names a picture the spell folder has";
+    if (++actions == 4) break;
+  }
+  EXPECT_EQ(actions, 4);
+  EXPECT_EQ(port.ActionIcon(static_cast<ActionEventName>(-7)), nullptr);
+  ASSERT_TRUE(LobbyContent::TitleEffectCatalog);
+  const auto bullseye = LobbyContent::TitleEffectCatalog->Find(std::to_string(static_cast<int32_t>(EffectName::BullsEye)));
+  ASSERT_TRUE(bullseye);
+  EXPECT_EQ(port.EffectIcon(EffectName::BullsEye), SpritePool::GetSpellSprite(bullseye->sprite_id));
+  EXPECT_NE(port.EffectIcon(EffectName::BullsEye), SpritePool::QuestionMark());
+
+  // The timer starts with the effect pool; the screen hides around a cinematic and comes back.
+  ASSERT_TRUE(Visuals().BattleTimer);
+  Visuals().BattleTimer->IsInitiated = false;
+  port.InitBattleTimer(kit::ObjectPooler::Instance()->Object());
+  EXPECT_TRUE(Visuals().BattleTimer->IsInitiated);
+  auto* canvas = View().Object()->GetComponent<platform::Canvas>();
+  ASSERT_TRUE(canvas);
+  port.ShowBattleScreen(false);
+  EXPECT_FALSE(canvas->Enabled());
+  port.ShowBattleScreen(true);
+  EXPECT_TRUE(canvas->Enabled());
+
+  // With the battle gone the port answers as an absent room would.
+  platform::SceneObject::Destroy(View().Object()->Parent());
+  app->Step(2);
+  EXPECT_FALSE(BattlePort::IsLent());
+  EXPECT_EQ(BattlePort::Get().ActionIcon(ActionEventName::Attack), nullptr);
 }
 
 }  // namespace

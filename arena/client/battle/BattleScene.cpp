@@ -13,6 +13,10 @@
 #include "arena/client/battle/Selector.h"
 #include "arena/client/battle/UnitFloatingUI.h"
 #include "arena/client/battle/BattleView.h"
+#include "arena/data/LobbyContent.h"
+#include "arena/client/kit/ports/BattlePort.h"
+#include "arena/client/battle/PublicManager.h"
+#include "arena/client/battle/BattleTimer.h"
 #include "arena/client/battle/CharacterSprites.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/client/kit/CharacterBodyManager.h"
@@ -54,22 +58,85 @@ void BindBattleScene(platform::CommandBinder& commands, platform::MediationBinde
 
 namespace {
 
-// Ties the battle's units to the scene's effect pools while the scene lives.
-class BattleEffectsLink : public platform::Component {
+// What the battle answers for the rest of the client, lent from the scene's build to its end; it
+// also ties the battle's units to the scene's effect pools.
+class BattleSceneAnswers : public platform::Component, public BattlePort {
+ public:
+  void SetShaking(kit::CameraShake shake) override;
+  void MakeCrowdScream() override;
+  void MakeCrowdBoo() override;
+  void InitBattleTimer(platform::SceneObject* pool) override;
+  platform::SpritePtr ActionIcon(ActionEventName action) override;
+  platform::SpritePtr EffectIcon(EffectName effect) override;
+  void UseItemInBattle(std::shared_ptr<InventoryItem> item) override;
+  void ShowBattleScreen(bool shown) override;
+
  protected:
   void Initialise() override {
     UnitEffectManager::InstallUnitSeams(this);
-    UnitEffectManager::PlayerTeamId.Set(this, [] {
-      BattleMediator* mediator = BattleMediator::Instance();
-      return mediator ? mediator->TeamID : 0;
-    });
+    _lease = BattlePort::Lend(this);
   }
+  void OnDestroyed() override { _lease = {}; }
+
+ private:
+  platform::Lease _lease;
 };
+
+void BattleSceneAnswers::SetShaking(kit::CameraShake shake) {
+  using M = CameraShackable::CameraShakingMotions;
+  BattleCameraMediator* camera = BattleCameraMediator::Instance();
+  if (!camera) return;
+  if (shake == kit::CameraShake::Vertical_Shake) camera->SetShaking(M::Vertical_Shake);
+  if (shake == kit::CameraShake::Down_Jump) camera->SetShaking(M::Down_Jump);
+}
+
+void BattleSceneAnswers::MakeCrowdScream() {
+  if (BattleCameraMediator* camera = BattleCameraMediator::Instance())
+    if (::PublicManager* crowd = camera->PublicManager()) crowd->MakeCrowdScream();
+}
+
+void BattleSceneAnswers::MakeCrowdBoo() {
+  if (BattleCameraMediator* camera = BattleCameraMediator::Instance())
+    if (::PublicManager* crowd = camera->PublicManager()) crowd->MakeCrowdBoo();
+}
+
+void BattleSceneAnswers::InitBattleTimer(platform::SceneObject* pool) {
+  ::BattleTimer* timer = pool ? pool->GetComponentInChildren<::BattleTimer>(true) : nullptr;
+  if (!timer)
+    if (VisualBattleManager* visuals = VisualBattleManager::Instance()) timer = visuals->BattleTimer.Get();
+  if (timer) timer->Init();
+}
+
+platform::SpritePtr BattleSceneAnswers::ActionIcon(ActionEventName action) {
+  if (const auto* catalog = LobbyContent::CatalogExpanded())
+    for (const auto& [id, entry] : *catalog)
+      if (entry && entry->CustomCatalogSpellData &&
+          entry->CustomCatalogSpellData->actionName == static_cast<int32_t>(action))
+        return SpritePool::GetSpellSprite(entry->SpriteId().value_or(""));
+  return nullptr;
+}
+
+platform::SpritePtr BattleSceneAnswers::EffectIcon(EffectName effect) {
+  if (LobbyContent::TitleEffectCatalog)
+    if (const EffectData* data = LobbyContent::TitleEffectCatalog->Find(std::to_string(static_cast<int32_t>(effect))))
+      return SpritePool::GetSpellSprite(data->sprite_id);
+  return nullptr;
+}
+
+void BattleSceneAnswers::UseItemInBattle(std::shared_ptr<InventoryItem> item) {
+  if (BattleMediator* mediator = BattleMediator::Instance()) mediator->UseItem(item);
+}
+
+void BattleSceneAnswers::ShowBattleScreen(bool shown) {
+  BattleMediator* mediator = BattleMediator::Instance();
+  if (BattleView* view = mediator ? mediator->View() : nullptr)
+    if (auto* canvas = view->Object()->GetComponent<platform::Canvas>()) canvas->SetEnabled(shown);
+}
 
 }  // namespace
 
 void BuildBattleScene(SceneObject& root) {
-  root.AddComponent<BattleEffectsLink>();
+  root.AddComponent<BattleSceneAnswers>();
   BattleCameraView::Build(root);
   SceneObject* pool = SceneObject::Create("ObjectPooler", &root);
   pool->AddComponent<kit::ObjectPooler>();

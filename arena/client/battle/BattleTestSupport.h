@@ -172,6 +172,7 @@ class BattleFixture : public ::testing::Test {
   // The shell as the battle asks it: whose fighters are the player's, and no cinematic viewer.
   struct BattleShell : FakeShellPort {
     bool askServer = false;
+    bool onlineGame = false;
     std::vector<std::string> ownIds;
     BattleShell() { cinematicStarts = false; }
     bool IsOwnCharacter(const std::string& id) override {
@@ -182,6 +183,7 @@ class BattleFixture : public ::testing::Test {
       if (std::find(ownIds.begin(), ownIds.end(), id) != ownIds.end()) return true;
       return FakeShellPort::IsOwnCharacter(id);
     }
+    bool IsOnlineGame() override { return onlineGame; }
   } shell;
 };
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "arena/client/battle/BattleCameraView.h"
-#include "arena/client/kit/BattleCameraSeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "platform/anim/Animator.h"
 #include "platform/application/Application.h"
 #include "platform/base/Log.h"
@@ -24,7 +24,7 @@ void CameraShackable::Init(BattleCameraView* view, platform::Camera* camera, pla
   Background = backdrop;
   CameraLastRecordedPosition = {-2147483648.f, -2147483648.f, 0};
   CachedCameraSize = -2147483648.f;
-  platform::SpriteRenderer* foreground = backdrop ? BattleCameraSeams::BackdropForeground(backdrop) : nullptr;
+  platform::SpriteRenderer* foreground = backdrop ? WorldPort::Get().BackdropForeground(backdrop) : nullptr;
   _hasForeground = foreground != nullptr;
   if (!foreground) {
     // Without a foreground nothing limits the picture.
@@ -93,6 +93,6 @@ void CameraShackable::Step() {
   const Vector3 p = Object()->Position();
   if (std::fabs(p.x - PreviousRecordedPosition.x) >= 1e-4f || std::fabs(p.y - PreviousRecordedPosition.y) >= 1e-4f) {
     PreviousRecordedPosition = p.XY();
-    if (Background) BattleCameraSeams::MoveBackdrop(Background.Get(), {InitialPosition.x - p.x, InitialPosition.y - p.y});
+    if (Background) WorldPort::Get().MoveBackdrop(Background.Get(), {InitialPosition.x - p.x, InitialPosition.y - p.y});
   }
 }

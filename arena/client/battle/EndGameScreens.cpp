@@ -12,6 +12,7 @@
 #include "foundation/core/Updater.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
+#include "platform/anim/Animator.h"
 #include "platform/base/Time.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
@@ -97,6 +98,10 @@ EndGameScreen* EndGameScreen::Create(SceneObject* parent) {
   Button* quit = DefaultControls::CreateButton(p, "QuitButton", GameStringPool::GetString(StringValueType::CONTINUE),
                                                {420, 100});
   RectTransform::Get(quit->Object())->SetAnchoredPosition({0, -345});
+  root->AddComponent<platform::Animator>()->SetController("ArenaEndGameScreen");
+  // The gem row's icon pops at each counted gem.
+  if (SceneObject* gems = p->FindChild("Gems"))
+    if (gems->ChildCount() > 0) gems->GetChild(0)->AddComponent<platform::Animator>()->SetController("ComboPop");
   auto* screen = root->AddComponent<EndGameScreen>();
   screen->_title = Ref<Label>(title);
   screen->_btn_quit = Ref<Button>(quit);
@@ -243,12 +248,24 @@ bool EndGameScreen::CountRow(bool& started, float& left, float& counted, float s
     if (whole % every == 0) Play(sound, 0.25f);
     if (text == GemsAmountTxt.Get() && whole != 0) {
       ++GemPops;
+      if (auto* pop = GemAnimator ? GemAnimator->GetComponent<platform::Animator>() : nullptr) pop->SetTrigger("Pop");
+      GemPopLeft = GEM_POP_SECONDS;
     }
   }
   return left > 0;
 }
 
+void EndGameScreen::StartAnimation() {
+  if (auto* animator = Object()->GetComponent<platform::Animator>(); animator && animator->HasParameter("GameResult"))
+    animator->SetInteger("GameResult", GameResult);
+}
+
 void EndGameScreen::Tick() {
+  if (GemPopLeft > 0 && GemAnimator) {
+    GemPopLeft = std::max(0.f, GemPopLeft - Time::DeltaTime());
+    const float grow = 1 + 0.35f * GemPopLeft / GEM_POP_SECONDS;
+    GemAnimator->SetLocalScale({grow, grow});
+  }
   if (!isPlaying || !EndGameData) return;
   const ::EndGameData& data = *EndGameData;
   if (InitialGoldPoints >= 0) {

@@ -47,7 +47,11 @@ class EndGameScreen : public platform::Component {
   void Init();
   void SetEndGameData(const ::EndGameData& data);
   // The screen's fade-in calls these; a scene without that animation calls them itself.
-  void StartAnimation() {}
+  // The screen's state machine shows the result: its "GameResult" is set to the record's.
+  void StartAnimation();
+  // Seconds left of the gem icon's pop after a counted gem.
+  float GemPopLeft = 0;
+  static constexpr float GEM_POP_SECONDS = 0.25f;
   void Activate() { isPlaying = true; }
   void ShowButton();
   void OnQuitPressed();

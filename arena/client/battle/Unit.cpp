@@ -12,6 +12,7 @@
 #include "arena/client/battle/Selector.h"
 #include "arena/client/battle/Shaddow.h"
 #include "arena/client/battle/UnitFloatingUI.h"
+#include "arena/client/battle/UnitPortrait.h"
 #include "arena/client/battle/UnitSoundManager.h"
 #include "arena/client/battle/UnitStateHooks.h"
 #include "arena/client/battle/UnitTargetBox.h"
@@ -20,6 +21,7 @@
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/CharacterFacialExpressionManager.h"
 #include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/SplashEffects.h"
 #include "arena/client/kit/WorldSeams.h"
@@ -299,7 +301,10 @@ const std::string& Unit::UnitDisplayName() {
   switch (type) {
     case ::UnitNameType::Player:
     case ::UnitNameType::VarrinAI:
-    case ::UnitNameType::PlayerAI: name = defaultData.Name; break;
+    case ::UnitNameType::PlayerAI:
+      // A recruit's name is a code of its first name and title, read in the player's language.
+      name = UnitInfo::GeUnitName(type, defaultData.Name, &defaultData.AppearanceData);
+      break;
     case ::UnitNameType::Dark_Champion:
       unitDisplayName = "<color=#c851d6>??" "?</color> <color=#ffd200ff>Lvl:?</color>";  // split: "??<" would be a trigraph
       return unitDisplayName;
@@ -426,19 +431,26 @@ namespace {
 CharacterFacialExpressionManager::FacialExpression FaceOf(FacialExpression face) {
   return static_cast<CharacterFacialExpressionManager::FacialExpression>(static_cast<int32_t>(face));
 }
+// The fighter's face in its status column, which mirrors the field's.
+CharacterBodyManager* PortraitBody(Unit* unit) {
+  for (const platform::Ref<InGameStatus>& bar : unit->StatusBars)
+    if (bar && bar->UnitPortrait && bar->UnitPortrait->CharacterBodyManager)
+      return bar->UnitPortrait->CharacterBodyManager.Get();
+  return nullptr;
+}
 }  // namespace
 
 void Unit::SetExpression(FacialExpression face) {
   _face = face;
   if (auto* body = Object()->GetComponentInChildren<CharacterBodyManager>(true)) body->SetDefaultExpression(FaceOf(face));
-  Seams::OnExpression.Invoke(*this, face, 0.f);
+  if (CharacterBodyManager* portrait = PortraitBody(this)) portrait->SetDefaultExpression(FaceOf(face));
 }
 
 void Unit::SetQuickExpression(FacialExpression face, float seconds) {
   _face = face;
   if (auto* body = Object()->GetComponentInChildren<CharacterBodyManager>(true))
     body->SetQuickExpression(FaceOf(face), seconds);
-  Seams::OnExpression.Invoke(*this, face, seconds);
+  if (CharacterBodyManager* portrait = PortraitBody(this)) portrait->SetQuickExpression(FaceOf(face), seconds);
 }
 
 // ---- orders ----
@@ -697,7 +709,7 @@ void Unit::AnimateSubEvent(ActionSubEvent e) {
       CollideWithTarget(CurrentActionName);
       break;
     case S::Bounce:
-      Seams::ShakeCamera.Invoke(*this, DirectionType::Right);
+      Seams::SetShaking.Invoke(CameraShackable::CameraShakingMotions::Horizontal_Shake);
       CastAtTarget(CurrentActionName, true);
       break;
     case S::Fall:
@@ -841,10 +853,25 @@ void Unit::ChannelSubEvent(ActionEventName action) {
     case A::Sing: TryCreateActionSplashEffect(A::Sing); break;
     default: break;
   }
-  if (splash != SplashEffectName{}) Splash(splash, _direction);
+  kit::ObjectPooler* pool = kit::ObjectPooler::Instance();
+  const auto direction = static_cast<kit::DirectionType>(static_cast<int32_t>(_direction));
+  using Start = kit::SplashEffect::SplashEffectStartLocation;
+  if (splash != SplashEffectName{}) {
+    kit::SplashEffect* made = pool ? pool->CreateSplashEffect(Position(), nullptr, splash, direction, Start::InfrontUnit) : nullptr;
+    // The self spells stay on the caster as it moves; the others leave from the target's side.
+    if (made && closeUp) made->FollowUnit(AnimatableTransform ? AnimatableTransform.Get() : Object());
+    if (Unit* target = TargetUnit(); made && target && made->_isTargetBoxOrigin) {
+      const platform::Vector3 at = target->Position();
+      const kit::DirectionType d = Position().x - at.x <= 0 ? kit::DirectionType::Left : kit::DirectionType::Right;
+      made->FlipParticleDirection(d == made->_initialDirection ? 1 : -1, {at.x, at.y, 0});
+    }
+  }
   if (closeUp) Seams::HardZoomInOnUnit.Invoke(*this, 0.5f);
   if (back) Seams::ReturnToOrigin.Invoke();
-  Splash(SplashEffectName::Charging, _direction);
+  if (kit::SplashEffect* charging =
+          pool ? pool->CreateSplashEffect(Position(), nullptr, SplashEffectName::Charging, direction, Start::InfrontUnit)
+               : nullptr)
+    charging->PlayFor(0.9f);
 }
 
 // Camera rules go by the kind's number band: the figures of 500 and above are framed already.
@@ -1250,7 +1277,8 @@ void Unit::OnSelect() {
 void Unit::OnUISelect() {
   PlayOneShot("hit_fist");
   ShellPort::Get().SelectCharacter(CharacterId);
-  if (Object()->ActiveInHierarchy() && ShellPort::Get().CurrentMenu()) WorldSeams::GoToCharacter();
+  if (Object()->ActiveInHierarchy() && ShellPort::Get().CurrentMenu())
+    WorldPort::Get().CameraGoTo(WorldPort::Destination::Character, nullptr);
 }
 
 void Unit::AdjustUIStatusBar(float ratio) {
@@ -1315,7 +1343,7 @@ void Unit::DestroyUnit() {
 
 void Unit::OnRunAwayFromScreen() {
   BattleMediator* mediator = BattleMediator::Instance();
-  if (IsPlayer && mediator && Seams::IsOnlineGame && Seams::IsOnlineGame())
+  if (IsPlayer && mediator && ShellPort::Get().IsOnlineGame())
     mediator->OnUpdateBattleMessage(
         {StringValue{static_cast<int32_t>(StringValueType::USER_LEFT_GAME), {defaultData.Name}}});
   OnDeath();

@@ -80,16 +80,11 @@ class Unit : public platform::Component, public IBattleUnit {
     static inline platform::Event<Unit&, float> HardZoomInOnUnit;
     static inline platform::Event<Unit&> FollowUnit;
     static inline platform::Event<> ReturnToOrigin;
-    static inline platform::Event<Unit&, DirectionType> ShakeCamera;
     // The camera shakes one of its motions; jumps straight back to its origin.
     static inline platform::Event<CameraShackable::CameraShakingMotions> SetShaking;
     static inline platform::Event<> JumpToOrigin;
-    // The face a body shows: its default one (seconds 0) or a quick one for seconds.
-    static inline platform::Event<Unit&, FacialExpression, float> OnExpression;
     // A unit said its sub-event is over (the mediator hears it too).
     static inline platform::Event<Unit&> OnSubEventReported;
-    // The signed-in player's game is an online one.
-    static inline platform::Provider<bool()> IsOnlineGame;
   };
 
   Unit();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arena/client/battle/BattleMediator.h"
 #include "arena/client/kit/FloatingTexts.h"
 #include "arena/rules/EffectInfo.h"
 #include "foundation/SoundPlayer.h"
@@ -193,7 +194,8 @@ void UnitEffectManager::OnEffectEffect(EffectName effect) {
 void UnitEffectManager::UpdateTransformations() {
   ::Unit* unit = Unit.Get();
   if (!unit) return;
-  const int32_t playerTeam = PlayerTeamId();
+  BattleMediator* mediator = BattleMediator::Instance();
+  const int32_t playerTeam = mediator ? mediator->TeamID : 0;
   std::vector<EffectName> looks;
   for (const OnUnitEffect& e : CurrentEffects) {
     if (e.EffectName == EffectName::Illusion && unit->TeamId == playerTeam && e.EffectSubType != EffectSubType::Illusion)

@@ -51,8 +51,6 @@ class UnitEffectManager : public platform::Component {
   // The unit's status bars (their owner installs it): the icon of an effect with its turns and
   // stack; length 0 takes it off.
   static inline platform::Event<::Unit&, EffectName, int32_t /*length*/, int32_t /*stack*/> OnStatusBarEffect;
-  // The player's side, for the illusion rule (the battle mediator's TeamID).
-  static inline platform::Provider<int32_t()> PlayerTeamId;
 
   platform::Ref<::Unit> Unit;  // the owner
   platform::Ref<platform::SceneObject> OnGroundEffectsParent;

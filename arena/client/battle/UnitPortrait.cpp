@@ -37,7 +37,8 @@ void UnitPortrait::UpdateDefaultData(const ::BattleCharacterDefaultData& data) {
   Init();
   // Only fighters are sent with a look; every other unit shows its catalogue picture.
   const auto type = static_cast<::UnitNameType>(data.Type);
-  const bool hasLook = type == ::UnitNameType::Player || type == ::UnitNameType::VarrinAI;
+  const bool hasLook =
+      type == ::UnitNameType::Player || type == ::UnitNameType::VarrinAI || type == ::UnitNameType::PlayerAI;
   if (ImgPortrait) ImgPortrait->Object()->SetActive(!hasLook);
   if (CharacterBodyManager) {
     CharacterBodyManager->Object()->SetActive(hasLook);

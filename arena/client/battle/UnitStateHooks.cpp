@@ -25,10 +25,10 @@ void AnimationCompleted::OnStateEnter(Animator&, const AnimatorStateInfo&) { _un
 void OnSubEventCompleted::OnStateExit(Animator&, const AnimatorStateInfo&) { _unit->OnSubEventCompleted(); }
 
 void BossLanding::OnStateEnter(Animator&, const AnimatorStateInfo&) {
-  Unit::Seams::ShakeCamera.Invoke(*_unit, DirectionType::Bottom);
+  Unit::Seams::SetShaking.Invoke(CameraShackable::CameraShakingMotions::Down_Jump);
 }
 void BossLanding::OnStateExit(Animator&, const AnimatorStateInfo&) {
-  Unit::Seams::ShakeCamera.Invoke(*_unit, DirectionType::Top);
+  Unit::Seams::SetShaking.Invoke(CameraShackable::CameraShakingMotions::Vertical_Shake);
   if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOneShot(SoundType::Explosion);
 }
 

@@ -14,7 +14,9 @@
 #include "arena/client/battle/UnitStateHooks.h"
 #include "arena/client/kit/CharacterFacialExpressionManager.h"
 #include "arena/client/kit/SplashEffects.h"
+#include "platform/render/ParticleSystem.h"
 #include "foundation/GameSounds.h"
+#include "arena/rules/CharacterSpecs.h"
 #include "foundation/records/StatName.h"
 
 namespace battle_test {
@@ -157,7 +159,7 @@ TEST_F(UnitTest, AFighterThatFleesSaysSoOnlyInAnOnlineGame) {
     bool told;
   };
   for (const Row row : {Row{"me2", false, false}, Row{"me1", true, true}}) {
-    Unit::Seams::IsOnlineGame.Set(&seams, [online = row.online] { return online; });
+    shell.onlineGame = row.online;
     BattleTextField* line = BattleTextField::Instance();
     ASSERT_TRUE(line);
     const size_t before = line->TextHistory.size();
@@ -490,6 +492,19 @@ TEST_F(UnitTest, DisplayNamesByKind) {
     unit.ForceInitialize(row.id, data, false);
     EXPECT_EQ(unit.UnitDisplayName(), row.expected) << row.id;
   }
+  // A recruit's name comes as the code of its first name and title: shown as words, never digits.
+  for (const UnitNameType kind : {UnitNameType::PlayerAI, UnitNameType::VarrinAI, UnitNameType::Player}) {
+    Unit& unit = Get("rat1");
+    BattleCharacterDefaultData data = unit.DefaultData();
+    data.Type = static_cast<int32_t>(kind);
+    data.Name = "760734";
+    data.AppearanceData.CreationData.Sex = 0;
+    unit.ForceInitialize("rat1", data, false);
+    const std::string words = CharacterSpecs::GetVarrinName("760734", 0);
+    ASSERT_NE(words, "760734");
+    EXPECT_EQ(unit.UnitDisplayName(), "<color=#ffffffff>" + words + "</color>") << EnumName(kind);
+    EXPECT_EQ(unit.UnitDisplayName().find("760734"), std::string::npos) << EnumName(kind);
+  }
 }
 
 // The server sends a creature's English name; the player reads the title data's name in their language.
@@ -759,6 +774,55 @@ TEST_F(UnitTest, StateHooks) {
   OnIdle living(rat);
   for (int i = 0; i < 6; ++i) living.OnStateUpdate(animator, {});
   EXPECT_TRUE(animator.GetBool("Sleeping")) << "an idle unit asleep shows it a few frames later";
+}
+
+// A channelled spell on the caster stays on it as it moves; one on another unit leaves from that
+// unit's place; both close with the charge's dust for nine tenths of a second.
+TEST_F(UnitTest, ChannelledSpellsFollowTheCasterOrReachTheTargetAndCloseWithTheChargeDust) {
+  Field();
+  app->Step(2);
+  kit::ObjectPooler* pool = kit::ObjectPooler::Instance();
+  ASSERT_TRUE(pool);
+  // The scene's pool with the game's effect templates.
+  kit::RegisterArenaEffectPrefabs();
+  pool->IsInitialized = false;
+  pool->Init();
+  auto shown = [&](SplashEffectName name) -> kit::SplashEffect* {
+    kit::SplashEffect* last = nullptr;
+    for (auto& e : pool->SplashEffects)
+      if (e && e->Name() == name && e->Object()->ActiveSelf()) last = e.Get();
+    return last;
+  };
+  struct Row {
+    A action;
+    SplashEffectName splash;
+    bool follows, reachesTarget;
+  };
+  for (const Row row : {Row{A::Refresh, SplashEffectName::Refresh_Expl, true, false},
+                        Row{A::RechargeStamina, SplashEffectName::Recharge_SP_Expl, true, false},
+                        Row{A::Blindness, SplashEffectName::Blindness_Expl, false, true},
+                        Row{A::ManaSteal, SplashEffectName::MP_Steal_Expl, false, true}}) {
+    Unit& me = Get("me1");
+    Ready(me);
+    me.DoNextBattleAction(Order(me, S::Nothing, row.action, {"rat1"}));
+    app->Step(2);
+    me.DoNextBattleAction(Order(me, S::Channeling, row.action, {"rat1"}));
+    ASSERT_EQ(me.State(), UnitState::Channeling) << EnumName(row.action);
+    kit::SplashEffect* spell = shown(row.splash);
+    ASSERT_TRUE(spell) << EnumName(row.action) << " " << pool->SplashEffects.size();
+    EXPECT_EQ(spell->IsFollowingUnit, row.follows) << EnumName(row.action);
+    if (row.reachesTarget) {
+      ASSERT_FALSE(spell->ParticleSystems.empty());
+      ASSERT_TRUE(spell->ParticleSystems.front());
+      EXPECT_NEAR(spell->ParticleSystems.front()->Object()->Position().x, Get("rat1").Position().x, 1e-3f)
+          << EnumName(row.action) << " aims at its target";
+    }
+    kit::SplashEffect* dust = shown(SplashEffectName::Charging);
+    ASSERT_TRUE(dust) << EnumName(row.action);
+    EXPECT_TRUE(dust->HasTime);
+    EXPECT_NEAR(dust->LifeTime, 0.9f, 1e-4f);
+    app->Step(45);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "arena/client/battle/BattleDialogManager.h"
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/data/LobbyData.h"
+#include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/LfPrefabs.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/StringValueType.h"
@@ -153,7 +154,7 @@ void VisualBattleManager::UpdateCharacters(const platform::Dictionary<std::strin
     }
     if (record.Default) {
       if (unit) {
-        unit->UpdateDefaultData(*record.Default);
+        unit->UpdateDefaultData(WithStoredLook(id, *record.Default));
       } else {
         unit = InstantiateUnit(id, record);
         if (unit) {
@@ -170,13 +171,30 @@ void VisualBattleManager::UpdateCharacters(const platform::Dictionary<std::strin
     if (BattleMediator* mediator = BattleMediator::Instance()) mediator->SetCountdownEvent(joined);
 }
 
+BattleCharacterDefaultData VisualBattleManager::WithStoredLook(const std::string& characterId,
+                                                           const BattleCharacterDefaultData& sent) {
+  BattleCharacterDefaultData data = sent;
+  const auto kind = static_cast<::UnitNameType>(sent.Type);
+  if (kind != ::UnitNameType::Player && kind != ::UnitNameType::PlayerAI) return data;
+  PlayerData* store = PlayerData::Instance();
+  const std::vector<CharacterDataExpanded>* fighters = store ? store->CharacterList() : nullptr;
+  if (!fighters) return data;
+  // The player's own fighter (or recruit) is drawn as the hub made it: body, looks and gear.
+  for (const CharacterDataExpanded& fighter : *fighters)
+    if (fighter.CombinedData.CharacterId == characterId) {
+      data.AppearanceData = fighter.AppearanceData;
+      break;
+    }
+  return data;
+}
+
 Unit* VisualBattleManager::InstantiateUnit(const std::string& characterId, const BattleCharacterData& data) {
   if (!data.Default) return nullptr;
   if (characterId.empty()) {
     Log::Warning("A unit without a character id is not made");
     return nullptr;
   }
-  const BattleCharacterDefaultData& defaults = *data.Default;
+  const BattleCharacterDefaultData defaults = WithStoredLook(characterId, *data.Default);
   if (!UnitPositionManager::InGrid(defaults.TeamId, defaults.PositionId)) {
     Log::Warning("Unit " + characterId + ": team " + std::to_string(defaults.TeamId) + " place " +
                  std::to_string(defaults.PositionId) + " is outside the 2x6 grid; the unit is not made");

@@ -74,6 +74,8 @@ class VisualBattleManager : public platform::Component {
 
   void UpdateCharacters(const platform::Dictionary<std::string, BattleCharacterData>* characters, bool includesAll);
   Unit* InstantiateUnit(const std::string& characterId, const BattleCharacterData& data);
+  // The sent defaults with the look the player store holds for one of the player's own fighters.
+  static BattleCharacterDefaultData WithStoredLook(const std::string& characterId, const BattleCharacterDefaultData& sent);
   // Moves a unit to its team's place.
   void PlaceUnit(Unit& unit);
   void ShowBattleTimer(bool shown) {

@@ -189,13 +189,14 @@ int32_t QuoteManager::QuoteIndexNow() {
 void QuoteManager::OnShown() {
   const int32_t index = QuoteIndexNow();
   if (index == previousQuoteIndex) return;
-  previousQuoteIndex = index;
   constexpr int32_t kLoadScreenQuote = 1000, kGeneric = 0;
   std::optional<std::string> quote = LobbyContent::GetBattleQuote(kLoadScreenQuote, kGeneric, index);
   if (!quote) {
+    // Asked again at the next showing (the content may not be loaded yet).
     Log::Warning("Quote label: no loading-screen quotes; the label keeps its text");
     return;
   }
+  previousQuoteIndex = index;
   currentQuote = "\"" + *quote + "\"";
   if (Label* label = Object()->GetComponent<Label>()) label->SetText(currentQuote);
 }

@@ -15,7 +15,17 @@ void CallbackCommand::Execute() {
   if (HasServerAuthority() && !DontShowLoadingPopUp)
     if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowLoadingPopUp(8.f, false);
   Retain();
+  _keptBySend = false;
+  _sending = true;
   SendMessage();
+  _sending = false;
+  // Only the server-authority road has a reply still to come through OnCallBack.
+  if (!HasServerAuthority() && IsRetained() && !_keptBySend) Release();
+}
+
+void CallbackCommand::Retain() {
+  if (_sending) _keptBySend = true;
+  platform::Command::Retain();
 }
 
 void CallbackCommand::Release() { platform::Command::Release(); }

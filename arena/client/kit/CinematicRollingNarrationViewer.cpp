@@ -6,6 +6,7 @@
 #include "platform/base/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 namespace {
 // A world unit of the arena's cameras on a 1080-pixel-high canvas.
@@ -55,6 +56,6 @@ void CinematicRollingNarrationViewer::Tick() {
   if (CinematicViewer* viewer = Viewer.Get()) viewer->OnLineCompleted();
 }
 
-void CinematicRollingNarrationViewer::OnShown() { ShellSeams::SetBackgroundsVisible(false); }
+void CinematicRollingNarrationViewer::OnShown() { HubPort::Get().SetBackgroundsVisible(false); }
 
-void CinematicRollingNarrationViewer::OnHidden() { ShellSeams::SetBackgroundsVisible(true); }
+void CinematicRollingNarrationViewer::OnHidden() { HubPort::Get().SetBackgroundsVisible(true); }

@@ -20,6 +20,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Selectable.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using platform::Log;
 using platform::SceneObject;
@@ -455,9 +456,9 @@ void CinematicViewer::EnableSkip() {
   SetSkipButton(true);
 }
 
-void CinematicViewer::HideBackgrounds() { ShellSeams::SetBackgroundsVisible(false); }
+void CinematicViewer::HideBackgrounds() { HubPort::Get().SetBackgroundsVisible(false); }
 
-void CinematicViewer::RevealBackgrounds() { ShellSeams::SetBackgroundsVisible(true); }
+void CinematicViewer::RevealBackgrounds() { HubPort::Get().SetBackgroundsVisible(true); }
 
 // The end ------------------------------------------------------------------------------------------
 

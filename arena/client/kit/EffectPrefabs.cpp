@@ -64,6 +64,9 @@ void BuildSplash(SceneObject& root, N kind) {
   effect->_hasDirection = k >= 4000;
   effect->_randomGroundPosition = kind == N::Hit;
   effect->Z_adder = -0.05f;
+  // The channelled spells that reach another unit start from their target.
+  effect->_isTargetBoxOrigin = kind == N::Blindness_Expl || kind == N::MP_Steal_Expl || kind == N::SP_Steal_Expl ||
+                               kind == N::HP_Steal_Expl;
   if (kind == N::Blindness_Effect || kind == N::Silence_Effect || kind == N::Bullseye_Effect)
     effect->_effectPosition = DirectionType::Top;
   if (k >= 3020 && k <= 3023) effect->_effectPosition = DirectionType::Bottom;
@@ -112,7 +115,11 @@ void BuildMissile(SceneObject& root, MissileType type) {
 }
 
 void BuildSplatter(SceneObject& root) {
-  auto* drawer = root.AddComponent<SpriteRenderer>();
+  // The splatter is scaled by the shadow's scale over 0.12: drawn at that share, it covers the
+  // ground the shadow covered.
+  SceneObject* picture = SceneObject::Create("Sprite", &root);
+  picture->SetLocalScale({0.12f, 0.12f});
+  auto* drawer = picture->AddComponent<SpriteRenderer>();
   drawer->SetSprite(Sprite::Load("Sprites/Arena/Effects/Splatter"));
   drawer->SetSortingOrder(5);
   root.AddComponent<GroundSplatter>();
@@ -162,7 +169,7 @@ class EffectShowcase : public Component {
     SceneObject* ground = SceneObject::Create("Ground", stage);
     for (float gx : {-5.f, 0.f, 5.f}) {
       ground->SetLocalPosition({gx, -3.2f, 0});
-      splatters->SetSplatterOn(ground, GroundSplatter::GroundSplatterType::Explosion, 2.f);
+      splatters->SetSplatterOn(ground, GroundSplatter::GroundSplatterType::Explosion, 2.f / 0.12f);
     }
     if (auto* texts = FloatingTextManager::Instance()) {
       const std::vector<std::vector<BattleDamageData>> records = {

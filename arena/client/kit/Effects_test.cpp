@@ -6,6 +6,7 @@
 
 #include "arena/client/kit/FloatingTexts.h"
 #include "arena/client/kit/SplashEffects.h"
+#include "arena/client/kit/ports/BattlePort.h"
 #include "foundation/Option.h"
 #include "foundation/SceneLoaderView.h"
 #include "foundation/SoundTestSupport.h"
@@ -41,8 +42,20 @@ class BattlePackage : public BindingPackage {
   }
 };
 
+// The battle as the effects meet it: shakes and crowd calls counted.
+class FakeBattle : public BattlePort {
+ public:
+  std::vector<kit::CameraShake> shakes;
+  int screams = 0, boos = 0;
+  void SetShaking(kit::CameraShake shake) override { shakes.push_back(shake); }
+  void MakeCrowdScream() override { ++screams; }
+  void MakeCrowdBoo() override { ++boos; }
+};
+
 class EffectsTest : public SoundFixture {
  protected:
+  FakeBattle battle;
+  platform::Lease battleLease = BattlePort::Lend(&battle);
   void SetUp() override {
     SoundFixture::SetUp();
     kit::RegisterArenaEffectPrefabs();
@@ -165,10 +178,8 @@ TEST_F(EffectsTest, EachKindPlaysItsSoundsAndScreenEffects) {
       {N::Hit, {}, false, S::None},
   };
   Open();
-  std::vector<S> shakes;
-  int screams = 0;
-  kit::EffectSeams::SetShaking.Set(&owner, [&](S s) { shakes.push_back(s); });
-  kit::EffectSeams::MakeCrowdScream.Set(&owner, [&] { ++screams; });
+  std::vector<S>& shakes = battle.shakes;
+  const int& screams = battle.screams;
   for (const Case& c : cases) {
     shakes.clear();
     const kit::SplashScreenEffect screen = kit::SplashScreenEffectOf(c.kind);
@@ -270,8 +281,7 @@ TEST_F(EffectsTest, FloatingTextLinesColoursSoundsAndAnimation) {
       {"gain then loss", {{8, 0, 5, 0}, {0, 0, -5, 0}}, {}, A::On_Hit, {"+5", "-5"}},
   };
   Open();
-  int boos = 0;
-  kit::EffectSeams::MakeCrowdBoo.Set(&owner, [&] { ++boos; });
+  const int& boos = battle.boos;
   for (const TextCase& c : cases) {
     texts->ShowBattleText(c.record, {});
     kit::FloatingText* shown = nullptr;
@@ -303,6 +313,32 @@ TEST_F(EffectsTest, FloatingTextsStackByPoolingGrowOnTheSeventhAndFade) {
   EXPECT_FALSE(first->Object()->ActiveSelf());
   first->StartHiding(std::nanf(""));
   EXPECT_LE(first->Alpha(), 0) << "a fade time that is not a number hides at once";
+}
+
+TEST_F(EffectsTest, EveryShownFloatingTextFadesWithinItsClipEvenWhenReused) {
+  Open();
+  // Its clip fades it from 1 s over 0.5 s: by 1.6 s after a show nothing of it is left, each time
+  // a pooled text is shown again, whether it had faded or its object had been hidden.
+  struct Round {
+    const char* what;
+    int shows;
+    bool hideObjectsFirst;
+  };
+  for (const Round round : {Round{"first shows", 3, false}, Round{"reused after fading", 3, false},
+                            Round{"reused after being hidden", 2, true}, Round{"more than the pool", 8, false}}) {
+    if (round.hideObjectsFirst)
+      for (auto* t : texts->Object()->GetComponentsInChildren<kit::FloatingText>(true)) t->Object()->SetActive(false);
+    for (int i = 0; i < round.shows; ++i) texts->ShowBattleText({{0, 0, -1 - i, 0}}, {});
+    app->StepSeconds(0.5f);
+    int shown = 0;
+    for (auto* t : texts->Object()->GetComponentsInChildren<kit::FloatingText>(true)) shown += t->IsActive();
+    EXPECT_EQ(shown, round.shows) << round.what << ": still up before the fade";
+    app->StepSeconds(1.3f);
+    for (auto* t : texts->Object()->GetComponentsInChildren<kit::FloatingText>(true)) {
+      EXPECT_FALSE(t->IsActive()) << round.what << ": " << t->TextLabel->Text();
+      EXPECT_FALSE(t->Object()->ActiveSelf()) << round.what;
+    }
+  }
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "arena/client/kit/SplashEffects.h"
+#include "arena/client/kit/ports/BattlePort.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/SoundInfo.h"
 #include "foundation/records/StringValueType.h"
 #include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
+#include "platform/anim/Animator.h"
 #include "platform/base/Time.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Templates.h"
@@ -56,8 +58,8 @@ Remark RemarkOf(int32_t key) {
 }
 
 void Crowd(int crowd) {
-  if (crowd > 0) EffectSeams::MakeCrowdScream();
-  if (crowd < 0) EffectSeams::MakeCrowdBoo();
+  if (crowd > 0) BattlePort::Get().MakeCrowdScream();
+  if (crowd < 0) BattlePort::Get().MakeCrowdBoo();
 }
 
 }  // namespace
@@ -163,7 +165,7 @@ void FloatingText::AddText(const std::vector<BattleDamageData>& damages, const F
     if (entry.Type >= 1 && entry.Type <= 3) {
       line(FormatText("<size={1}><color={2}>{0}!</size></color>",
                       {GameStringPool::GetString(StringValueType::CRITICALx2), Size(x), colour}));
-      EffectSeams::MakeCrowdScream();
+      BattlePort::Get().MakeCrowdScream();
     }
     line(FormatText("<size={1}><color={2}>{3}{0}</color></size>",
                     {std::to_string(value), Size(value <= 0 ? x : x * 0.7f), colour, value <= 0 ? "" : "+"}));
@@ -172,6 +174,9 @@ void FloatingText::AddText(const std::vector<BattleDamageData>& damages, const F
   if (TextLabel) TextLabel->SetText(sb);
   lifeTime = 0;
   SetAlpha(1);
+  // A pooled text shown again plays its clip from the start: the clip is what starts its fade.
+  if (auto* animator = Object()->GetComponent<platform::Animator>())
+    animator->Play(animator->Controller().defaultState, 0);
 }
 
 void FloatingText::StartHiding(float seconds) {

@@ -20,6 +20,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using namespace platform;
 
@@ -311,8 +312,8 @@ void ItemSlot::ShowDescription() {
       type = DescriptionTypeConverter::GetItemDescriptionType(
           static_cast<int32_t>(Location), ItemType(), ItemSubType(),
           SceneLoaderMediator::CurrentScene() == SceneCode::Battle, IsBattleEquiped());
-    if (!DescriptionSeams::ShowItemDescription) Log::Debug("No description window to show the item in");
-    DescriptionSeams::ShowItemDescription(InventoryItem, type);
+    if (!HubPort::IsLent()) Log::Debug("No description window to show the item in");
+    HubPort::Get().ShowItemDescription(InventoryItem, type);
   } catch (const std::exception& e) {
     Log::Debug(std::string("Error caught: ") + e.what() + " StackTrace: ");
   }
@@ -369,7 +370,7 @@ void ItemSlot::Trigger(const char* trigger, const char* sound) {
 }
 
 void ItemSlot::PlayEffect(int32_t kind, std::optional<int32_t> amount) {
-  ItemSlotHooks::PlayEffect(kind, Object(), amount);
+  HubPort::Get().PlayItemEffect(kind, Object(), amount);
 }
 
 void ItemSlot::Play_DropItemOnEmpty_Animation() {
@@ -398,7 +399,7 @@ void ItemSlot::Play_Burn_Animation() {
 }
 
 void ItemSlot::ShakeCraftingPanel() {
-  ItemSlotHost* view = ItemSlotHooks::InventoryView();
+  ItemSlotHost* view = HubPort::Get().ItemDragHost();
   if (!view) return;
   const auto location = static_cast<int32_t>(Location);
   if (location < 20)
@@ -442,13 +443,13 @@ void ItemSlot::Tick() {
   _holdTimer += Time::DeltaTime();
   if (_holdTimer > _pickUpDelay) {
     PressAndHold = false;
-    if (ItemSlotHost* view = ItemSlotHooks::InventoryView()) view->PickUp(this, true);
+    if (ItemSlotHost* view = HubPort::Get().ItemDragHost()) view->PickUp(this, true);
   }
 }
 
 void ItemSlot::OnBeginDrag(PointerEventData&) {
   PressAndHold = false;
-  ItemSlotHost* view = ItemSlotHooks::InventoryView();
+  ItemSlotHost* view = HubPort::Get().ItemDragHost();
   if (!view) return;
   _clicked = false;
   if (pickUpLocked || IsEmpty) return;
@@ -458,14 +459,14 @@ void ItemSlot::OnBeginDrag(PointerEventData&) {
 void ItemSlot::OnDrag(PointerEventData&) { PressAndHold = false; }
 
 void ItemSlot::OnPointerEnter(PointerEventData&) {
-  ItemSlotHost* view = ItemSlotHooks::InventoryView();
+  ItemSlotHost* view = HubPort::Get().ItemDragHost();
   if (!view) return;
   view->SetCurrentSlot(this);
   if (!IsEmpty) _holdTimer = 0;
 }
 
 void ItemSlot::OnPointerExit(PointerEventData&) {
-  ItemSlotHost* view = ItemSlotHooks::InventoryView();
+  ItemSlotHost* view = HubPort::Get().ItemDragHost();
   const Image* root = Object()->GetComponent<Image>();
   if (view && root && root->RaycastTarget()) view->SetCurrentSlot(nullptr);
 }
@@ -474,7 +475,7 @@ void ItemSlot::OnPointerExit(PointerEventData&) {
 // click alone opens it, so one tap opens one window.
 void ItemSlot::OnPointerUp(PointerEventData&) {
   PressAndHold = false;
-  if (ItemSlotHost* view = ItemSlotHooks::InventoryView()) view->Drop();
+  if (ItemSlotHost* view = HubPort::Get().ItemDragHost()) view->Drop();
 }
 
 void ItemSlot::OnPointerClick(PointerEventData&) {

@@ -41,15 +41,6 @@ class ItemSlotHost {
   virtual void DropItemOnCraftingPanel(ItemLocation) {}
 };
 
-// The slot's reach into widgets other screens own; each is installed by its owner, unset does nothing.
-struct ItemSlotHooks {
-  // The inventory screen while it is shown; none elsewhere (slots then neither pick up nor drop).
-  static inline platform::Provider<ItemSlotHost*()> InventoryView;
-  // The shared effects (kinds: Sell 0, Drop 1, Burn 4) played at an object, with an amount or none.
-  static inline platform::Provider<void(int32_t /*kind*/, platform::SceneObject* /*at*/, std::optional<int32_t>)>
-      PlayEffect;
-};
-
 // One enchantment mark; WE_Red also stands for AE_Red, and so on.
 class EnchantmentImage : public platform::Component {
  public:

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "arena/client/kit/DescriptionSeams.h"
+#include "arena/client/kit/ports/fakes/FakeHubPort.h"
 #include "arena/client/kit/ItemButton.h"
 #include "arena/client/kit/ItemHealthBar.h"
 #include "arena/client/kit/ItemSlotPanel.h"
@@ -49,13 +49,7 @@ class ItemSlotTest : public ::testing::Test {
       panelObject = SceneObject::Create("Panel", canvas->Object());
       panel = panelObject->AddComponent<ItemSlotPanel>();
     });
-    ItemSlotHooks::InventoryView.Set(owner, [this]() -> ItemSlotHost* { return withHost ? &host : nullptr; });
-    ItemSlotHooks::PlayEffect.Set(owner, [this](int32_t kind, SceneObject*, std::optional<int32_t> amount) {
-      effects.push_back(std::to_string(kind) + (amount ? ":" + std::to_string(*amount) : ""));
-    });
-    DescriptionSeams::ShowItemDescription.Set(owner, [this](std::shared_ptr<InventoryItem> item, DescriptionType type) {
-      opened.push_back(item->ItemId() + "/" + EnumToString(type));
-    });
+    hub.dragHost = &host;
     app.Step();
   }
   void TearDown() override { LobbyContent::Clear(); }
@@ -79,8 +73,15 @@ class ItemSlotTest : public ::testing::Test {
   SceneObject* panelObject = nullptr;
   ItemSlotPanel* panel = nullptr;
   RecordingHost host;
-  bool withHost = true;
-  std::vector<std::string> effects, opened;
+  FakeHubPort hub;
+  // The effects played ("kind[:amount]") and the windows opened ("id/type"), as the hub saw them.
+  std::vector<std::string> Seen(const std::string& call) const {
+    std::vector<std::string> out;
+    for (const std::string& c : hub.Calls(call + " ")) out.push_back(c.substr(call.size() + 1));
+    return out;
+  }
+  std::vector<std::string> Effects() const { return Seen("PlayItemEffect"); }
+  std::vector<std::string> Opened() const { return Seen("ShowItemDescription"); }
 };
 
 // Later labels overwrite earlier ones: LOCKED over BROKEN over BATTLE over the level.
@@ -190,27 +191,27 @@ TEST_F(ItemSlotTest, AnAnnotationPlaysOnceAndAnUnlockOpensTheDescription) {
   dropped->SetAnnotation(Annotation{static_cast<uint8_t>(ItemDropType::ItemDropOnEmpty), 0});
   panel->AddItem(dropped);
   panel->AddItem(dropped);
-  EXPECT_EQ(effects, (std::vector<std::string>{"1"}));
+  EXPECT_EQ(Effects(), (std::vector<std::string>{"1"}));
   EXPECT_FALSE(dropped->Annotation());
 
   auto sold = Make(ItemType::Food, 1, 0);
   sold->SetAnnotation(Annotation{static_cast<uint8_t>(ItemDropType::ItemSold), 45});
   panel->AddItem(sold);
-  EXPECT_EQ(effects.back(), "0:45");
+  EXPECT_EQ(Effects().back(), "0:45");
   EXPECT_TRUE(Slot(1)->IsEmpty);
 
   auto odd = Make(ItemType::Food, 1, 2);
   odd->SetAnnotation(Annotation{200, 0});
-  const size_t before = effects.size();
+  const size_t before = Effects().size();
   panel->AddItem(odd);
-  EXPECT_EQ(effects.size(), before) << "an unknown annotation plays nothing";
+  EXPECT_EQ(Effects().size(), before) << "an unknown annotation plays nothing";
   EXPECT_FALSE(odd->Annotation());
 
   auto unlocked = Make(ItemType::Chest, 1, 1);
   unlocked->SetAnnotation(Annotation{static_cast<uint8_t>(ItemDropType::ItemUnlocked), 0});
   panel->AddItem(unlocked);
   panel->AddItem(unlocked);
-  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_EQ(Opened().size(), 1u);
 }
 
 // A quick tap opens one window, a hold lifts the whole stack, a drag lifts one unit and opens none.
@@ -224,7 +225,7 @@ TEST_F(ItemSlotTest, PointerTimingTellsTapHoldAndDragApart) {
   app.Step(3);
   app.Release(at);
   app.Step(2);
-  EXPECT_EQ(opened.size(), 1u) << "a 0.05 s tap";
+  EXPECT_EQ(Opened().size(), 1u) << "a 0.05 s tap";
   EXPECT_EQ(host.calls, (std::vector<std::string>{"drop"}));
 
   host.calls.clear();
@@ -233,13 +234,13 @@ TEST_F(ItemSlotTest, PointerTimingTellsTapHoldAndDragApart) {
   EXPECT_EQ(host.calls, (std::vector<std::string>{"pick up stack"}));
   app.Release(at);
   app.Step(2);
-  EXPECT_EQ(opened.size(), 2u) << "the click that ends a hold";
+  EXPECT_EQ(Opened().size(), 2u) << "the click that ends a hold";
 
   host.calls.clear();
   app.Drag(at, at + platform::Vector2{300, 0}, 6);
   app.Step(2);
   EXPECT_EQ(host.calls.front(), "pick up one");
-  EXPECT_EQ(opened.size(), 2u) << "a drag opens nothing";
+  EXPECT_EQ(Opened().size(), 2u) << "a drag opens nothing";
 
   Slot(0)->LockPickUp();
   host.calls.clear();

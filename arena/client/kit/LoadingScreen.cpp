@@ -10,8 +10,15 @@ void LoadingScreen::Initialise() {
   SceneLoaderView::LoadingStarted.Add(this, [this](SceneCode) { Show(); });
   SceneLoaderView::SwitchProgress.Add(this, [this](float value) { UpdateLoadingBar(value); });
   // The screen stays until the new scene has drawn a whole frame, so nothing half-built shows.
+  // The hide belongs to the switch that finished: a switch that showed the screen again since
+  // (queued behind it, or started at once) keeps it until its own scene is ready.
   SceneLoaderView::SwitchDone.Add(this, [this](SceneCode) {
-    Callbacks::AtEndOfFrame(this, [this] { Callbacks::AtEndOfFrame(this, [this] { Hide(); }); });
+    const uint64_t shown = _shown;
+    Callbacks::AtEndOfFrame(this, [this, shown] {
+      Callbacks::AtEndOfFrame(this, [this, shown] {
+        if (shown == _shown) Hide();
+      });
+    });
   });
   Screen()->SetActive(false);
 }
@@ -22,6 +29,7 @@ void LoadingScreen::Show() {
     handler->ClosePopUpWindow();
     handler->CloseReconnectWindow();
   }
+  ++_shown;
   Screen()->SetActive(true);
 }
 

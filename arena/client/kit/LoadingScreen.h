@@ -1,6 +1,8 @@
 #pragma once
 // The arena client's full-screen loading screen: shown when a scene switch starts loading, its bar
 // filled as the switch goes on, and hidden once the new scene has drawn its first frame.
+#include <cstdint>
+
 #include "foundation/SceneLoaderView.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -38,5 +40,6 @@ class LoadingScreen : public platform::Component {
 
  private:
   platform::SceneObject* Screen() { return _screen ? _screen.Get() : Object(); }
+  uint64_t _shown = 0;  // counts the shows: a delayed hide of an earlier one is dropped
   static inline platform::SingleInstance<LoadingScreen> s_instance;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/SubMenu.h"
 #include "platform/anim/Animator.h"
@@ -53,8 +54,8 @@ void Menu::OnShown() {
     switch (_menuType) {
       case TypeOfMenu::TouchScreen:
       case TypeOfMenu::Login:
-      case TypeOfMenu::CharacterSelection: LobbySeams::MoveCamera(LobbySeams::BackgroundTarget::Sky); break;
-      case TypeOfMenu::Lobby: LobbySeams::MoveCamera(LobbySeams::BackgroundTarget::MainBase); break;
+      case TypeOfMenu::CharacterSelection: WorldPort::Get().MoveCamera(WorldPort::kSky); break;
+      case TypeOfMenu::Lobby: WorldPort::Get().MoveCamera(WorldPort::kMainBase); break;
       default: break;
     }
   } catch (const std::exception& e) {

@@ -21,20 +21,6 @@ struct MenuShellHooks {
   static inline platform::Provider<bool()> WindowsTakeBackKey;
   // True while keys must be left alone (a cinematic plays, a key blocker is on); unset: never.
   static inline platform::Provider<bool()> KeysBlocked;
-  // The item description manager: close the open description.
-  static inline platform::Provider<void()> CloseDescription;
-  // Drop an item or a spell being dragged (inventory and spell screens).
-  static inline platform::Provider<void()> DropHeldItems;
-  // The class description panel, when active: step it back; true when it did.
-  static inline platform::Provider<bool()> StepBackDescription;
-  // The player is in an online game lobby and leaving it was requested.
-  static inline platform::Provider<bool()> GameLobbyTakesBackKey;
-  // The fighter selection screen selects the player's last fighter.
-  static inline platform::Provider<void()> AutoSelectCharacter;
-  // The account screens check the player's user name.
-  static inline platform::Provider<void()> CheckUsername;
-  // The hub camera moves to the sky view.
-  static inline platform::Provider<void()> MoveCameraToSky;
   // Raised when the lobby is entered with a fighter selected (trophies asked, the spell choice
   // offered).
   static inline platform::Event<> EnteringLobby;
@@ -42,6 +28,4 @@ struct MenuShellHooks {
   static inline platform::Provider<bool(int32_t cinematicName, bool autoSkip)> PlayCinematic;
   // The cinematic viewer calls this back when its cinematic closes (CinematicViewer.AddOnFinishMethod).
   static inline platform::Provider<void(std::function<void()> onFinishMethod)> AddOnFinishMethod;
-  // The battle screen's root is shown or hidden around a cinematic.
-  static inline platform::Provider<void(bool)> ShowBattleScreen;
 };

@@ -8,5 +8,4 @@
 #include "platform/base/Event.h"
 
 struct OnlineSeams {
-  static inline platform::Provider<std::string()> LocalGameServerAddress;
 };

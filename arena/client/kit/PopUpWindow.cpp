@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
 using namespace platform;
@@ -250,6 +251,15 @@ void PopUpWindow::SetButtons(const std::string& firstText, Method first, const s
   };
   set(_yes_button.Get(), firstText, std::move(first), firstMethod);
   set(_no_button.Get(), secondText, std::move(second), secondMethod);
+  if (!_yes_button || !_no_button) return;
+  RectTransform* yes = RectTransform::Get(_yes_button->Object());
+  RectTransform* no = RectTransform::Get(_no_button->Object());
+  if (!_yesHomeX) _yesHomeX = yes->AnchoredPosition().x;
+  if (!_noHomeX) _noHomeX = no->AnchoredPosition().x;
+  const bool both = _yes_button->Object()->ActiveSelf() && _no_button->Object()->ActiveSelf();
+  const float middle = (*_yesHomeX + *_noHomeX) / 2;
+  yes->SetAnchoredPosition({both ? *_yesHomeX : middle, yes->AnchoredPosition().y});
+  no->SetAnchoredPosition({both ? *_noHomeX : middle, no->AnchoredPosition().y});
 }
 
 void PopUpWindow::UpdateWaitingForPlayers(const std::vector<std::vector<std::string>>* players) {

@@ -58,6 +58,8 @@ class PopUpWindow : public platform::Component {
   platform::Ref<platform::Button> _quit_btn;
   platform::Ref<PopUpIcon> _popUpIcon;
   Method firstMethod, secondMethod;
+  // Where each button stands beside the other; a button shown alone stands in the middle.
+  std::optional<float> _yesHomeX, _noHomeX;
   std::vector<platform::Ref<platform::Selectable>> SelectableObjectList;
   platform::Ref<platform::Selectable> CurrentSelectedObject;
   StringValueType FailedMessage{};

@@ -97,6 +97,14 @@ TEST_F(PopUps, MessagePopUpsShowTheirTextAndButtonsAndEachButtonClosesOnce) {
     if (!c.no.empty()) {
       EXPECT_EQ(TextOf(Message().NoButton()), c.no);
     }
+    // One button stands in the middle of the window; two stand apart, OK first.
+    const Rect yes = RectTransform::Get(Message().YesButton()->Object())->ScreenRect();
+    const Rect no = RectTransform::Get(Message().NoButton()->Object())->ScreenRect();
+    const Rect window = RectTransform::Get(Message().YesButton()->Object()->Parent())->ScreenRect();
+    if (c.no.empty())
+      EXPECT_NEAR(yes.Center().x, window.Center().x, 1.0f);
+    else
+      EXPECT_LE(yes.x + yes.width, no.x);
     EXPECT_TRUE(Message().GetPopUpIcon()->_warningIcon->ActiveSelf());
     EXPECT_FALSE(Message().GetPopUpIcon()->_errorIcon->ActiveSelf());
     (c.menuShell ? Message().NoButton() : Message().YesButton())->onClick.Invoke();
@@ -366,6 +374,28 @@ TEST_F(PopUps, KeyboardFocusStepsThroughTheTopWindowsControls) {
   EXPECT_EQ(Message().CurrentSelectedObject.Get(), yes);
   Message().TabPressed();
   EXPECT_EQ(Message().CurrentSelectedObject.Get(), no);
+}
+
+// Keyboard and remote users start on the main action: with nothing focused, each forward key
+// focuses the top window's first control, not its second.
+TEST_F(PopUps, TheFirstForwardKeyWithNothingFocusedFocusesTheFirstControl) {
+  handler->ShowPopUp(WarningCategory::Warning, "?", "Yes", [] {}, "No", [] {});
+  app->Step();
+  ASSERT_FALSE(Stack().Selectables.empty());
+  SceneObject* first = nullptr;
+  for (const auto& s : Stack().Selectables)
+    if (s && s->Object()->ActiveInHierarchy() && !first) first = s->Object();
+  ASSERT_EQ(first, Message().YesButton()->Object());
+  for (KeyCode key : {KeyCode::Tab, KeyCode::Down, KeyCode::Right, KeyCode::Return}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    EventSystem::SetSelected(nullptr);
+    app->Key(key);
+    EXPECT_EQ(EventSystem::Selected(), first);
+    ASSERT_TRUE(Message().IsOpen()) << "the key only moved the focus";
+  }
+  EventSystem::SetSelected(nullptr);
+  Stack().PreviousControl();  // backwards from nothing still starts at the end
+  EXPECT_EQ(EventSystem::Selected(), Message().NoButton()->Object());
 }
 
 TEST(PopUpSubHandler, AHandlerPlacedWithoutWindowsMakesItsOwn) {

@@ -1,6 +1,7 @@
 #include "arena/client/kit/QuickUIAnimation.h"
 
 #include "arena/client/data/LobbyData.h"
+#include "arena/client/data/SpritePool.h"
 #include "arena/client/kit/InterfaceStateHooks.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/rules/TrophyInfo.h"
@@ -107,8 +108,9 @@ void QuickUIAnimation::TryShowNextTrophy() {
       Hide();
       return;
     }
-    SpritePtr picture = entry->SpriteId.empty() ? nullptr : Sprite::TryLoad("Sprites/Arena/Spells/" + entry->SpriteId);
-    if (_Image) _Image->SetSprite(picture ? picture : Sprite::Load("Sprites/Arena/Hub/Trophy"));
+    SpritePtr picture = entry->SpriteId.empty() ? nullptr : SpritePool::GetSpellSprite(entry->SpriteId);
+    if (!picture || picture == SpritePool::QuestionMark()) picture = Sprite::Load("Sprites/Arena/Hub/Trophy");
+    if (_Image) _Image->SetSprite(picture);
     const LanguageType language = Option::Instance() ? Option::Instance()->Language() : LanguageType::English;
     SetText(LanguageInfo::GetLanguageFromDict(language, entry->DisplayNames));
   }

@@ -7,6 +7,4 @@
 #include "platform/base/Event.h"
 
 struct RankingsSeams {
-  // A status snapshot of the lobby server arrived.
-  static inline platform::Event<const ServerStatusData&> ServerStatusReceived;
 };

@@ -25,6 +25,8 @@ class TutorialRequestSignal : public platform::Signal<int32_t /*TutorialType*/> 
 
 // The shop: the request code (3050 gold, 3051 gems, 3052 a store product) and the item.
 class BuyItemRequestSignal : public platform::Signal<int16_t, std::shared_ptr<InventoryItem>> {};
+// A product paid in the platform store (request code 3052) and the store transaction it redeems.
+class RedeemPurchaseSignal : public platform::Signal<std::shared_ptr<InventoryItem>, std::string> {};
 class SellItemRequestSignal : public platform::Signal<int16_t, SlotData> {};
 class GetCatalogSignal : public platform::Signal<> {};
 class PlayerDataRequestSignal : public platform::Signal<std::shared_ptr<PlayerDataMessage>> {};

@@ -150,6 +150,47 @@ TEST_F(SceneLoaderTest, ASecondSwitchDuringALoadWaitsForTheFirst) {
   EXPECT_EQ(SceneLoaderMediator::CurrentScene(), SceneCode::MiniGame);
 }
 
+// A switch asked for during a load, or on the frame after one finished, keeps the loading screen
+// up until its own scene is there: the earlier switch's delayed hide does not take it down.
+TEST_F(SceneLoaderTest, TheLoadingScreenStaysUntilTheLastSwitchsSceneIsReady) {
+  enum class When { DuringTheLoad, RightAfterTheFirst };
+  for (When when : {When::DuringTheLoad, When::RightAfterTheFirst}) {
+    SCOPED_TRACE(when == When::DuringTheLoad ? "during the load" : "right after the first");
+    app.reset();
+    app = std::make_unique<platform::testing::HeadlessApp>();
+    Register({});
+    SceneManager::LoadScene(0);
+    app->Step(30);
+    ASSERT_EQ(SceneLoaderMediator::CurrentScene(), SceneCode::Main);
+    Lifetimed owner;
+    bool battleDone = false, miniGameDone = false;
+    SceneLoaderView::SwitchDone.Add(&owner, [&](SceneCode code) {
+      if (code == SceneCode::Battle) battleDone = true;
+      if (code == SceneCode::MiniGame) miniGameDone = true;
+    });
+    SceneLoaderMediator::LoadScene(SceneCode::Battle);
+    app->Step();
+    if (when == When::DuringTheLoad) {
+      ASSERT_FALSE(battleDone);
+      SceneLoaderMediator::LoadScene(SceneCode::MiniGame);
+    } else {
+      // The battle scene is there and asks for the next switch before it has drawn a frame.
+      ASSERT_TRUE(app->StepUntil([&] { return battleDone; }, 200));
+      SceneLoaderMediator::LoadScene(SceneCode::MiniGame);
+    }
+    int hiddenAt = -1;
+    for (int frame = 0; !miniGameDone && frame < 400; ++frame) {
+      if (hiddenAt < 0 && !LoadingScreen::Instance()->Object()->ActiveSelf()) hiddenAt = frame;
+      app->Step();
+    }
+    EXPECT_EQ(hiddenAt, -1) << "the screen went while the last scene was loading";
+    ASSERT_TRUE(miniGameDone);
+    app->Step(3);
+    EXPECT_FALSE(LoadingScreen::Instance()->Object()->ActiveSelf()) << "its own hide takes it down";
+    EXPECT_EQ(Loaded(), (std::vector<std::string>{"ManagerScene", "MiniGame"}));
+  }
+}
+
 TEST_F(SceneLoaderTest, WithoutALoadingScreenTheSceneLoadsAtOnceAndNothingIsUnloaded) {
   Register({false, false});
   SceneManager::LoadScene(0);

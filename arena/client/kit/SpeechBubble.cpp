@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arena/client/kit/ports/WorldPort.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/core/Typewriter.h"
 #include "platform/application/Application.h"
@@ -46,7 +47,7 @@ void SpeechBubble::Show(const std::string& value) {
 
 void SpeechBubble::Hide() {
   SetIsVisible(false);
-  if (StoryCharacter) RequestNextDialog(StoryCharacter.Get());
+  if (StoryCharacter) WorldPort::Get().RequestNextDialog();  // the story character asks for its next line
 }
 
 float SpeechBubble::WidthFor(int32_t n) const { return std::min(10.f * n + 20, 75.f); }

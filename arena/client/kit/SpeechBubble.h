@@ -19,10 +19,6 @@ class RectTransform;
 
 class SpeechBubble : public platform::Component {
  public:
-  // The hub's story characters ask their manager for the next line when their bubble hides;
-  // installed by the story character manager while it exists.
-  static inline platform::Provider<void(platform::Component* storyCharacter)> RequestNextDialog;
-
   platform::Ref<platform::Label> _text;
   platform::Ref<platform::Image> _image;
   platform::Ref<platform::Component> StoryCharacter;

@@ -1,4 +1,5 @@
 #include "arena/client/kit/SpeechBubble.h"
+#include "arena/client/kit/ports/WorldPort.h"
 
 #include <gtest/gtest.h>
 
@@ -64,11 +65,12 @@ TEST_F(Bubbles, EachKindGrowsWithItsLineUpToItsCap) {
 
 TEST_F(Bubbles, ABubbleStaysUpItsTimeFromTheLatestLineAndAStoryCharacterAsksForTheNext) {
   Component storyCharacter;
-  int asked = 0;
-  SpeechBubble::RequestNextDialog.Set(&storyCharacter, [&](Component* who) {
-    EXPECT_EQ(who, &storyCharacter);
-    ++asked;
-  });
+  struct World : WorldPort {
+    int asked = 0;
+    void RequestNextDialog() override { ++asked; }
+  } world;
+  platform::Lease lease = WorldPort::Lend(&world);
+  const int& asked = world.asked;
   SpeechBubble* hub = Make<SpeechBubble>(&storyCharacter);
   SpeechBubble* crowd = Make<PublicSpeachBubble>();
   EXPECT_FALSE(hub->Object()->ActiveSelf());

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "arena/client/kit/FloatingTexts.h"
+#include "arena/client/kit/ports/BattlePort.h"
 #include "foundation/Option.h"
 #include "foundation/SceneLoaderView.h"
 #include "foundation/TemplatePool.h"
@@ -230,18 +231,18 @@ SplashEffect* SplashEffect::AnimateSplashEffect(Vector3 position, SceneObject* p
   if (SoundPlayer* player = SoundPlayer::Instance()) {
     for (const SplashSound& sound : SplashSoundsOf(_splashEffectName)) {
       if (sound.name.empty())
-        EffectSeams::MakeCrowdScream();
+        BattlePort::Get().MakeCrowdScream();
       else
         player->PlayOneShot(sound.name, sound.volume, sound.pitch);
     }
   } else {
     for (const SplashSound& sound : SplashSoundsOf(_splashEffectName))
-      if (sound.name.empty()) EffectSeams::MakeCrowdScream();
+      if (sound.name.empty()) BattlePort::Get().MakeCrowdScream();
   }
   const SplashScreenEffect screen = SplashScreenEffectOf(_splashEffectName);
   if (screen.flicker)
     if (EffectDimmer* dimmer = EffectDimmer::Instance()) dimmer->ShowFlicker();
-  if (screen.shake != CameraShake::None) EffectSeams::SetShaking(screen.shake);
+  if (screen.shake != CameraShake::None) BattlePort::Get().SetShaking(screen.shake);
   timer = 0;
   IsDieingAnimationON = false;
   self->SetActive(true);
@@ -402,7 +403,7 @@ void Effect::OnFirstFrame() {
 }
 
 void ChargeIconSplashEffect::SetActionIconSprite(ActionEventName action) {
-  SpritePtr icon = EffectSeams::ActionIcon(action);
+  SpritePtr icon = BattlePort::Get().ActionIcon(action);
   if (!icon) {
     Log::Debug("Could not find action: " + std::string(EnumName(action)));
     icon = Sprite::Load("Sprites/Arena/Effects/QuestionMark");
@@ -411,7 +412,7 @@ void ChargeIconSplashEffect::SetActionIconSprite(ActionEventName action) {
 }
 
 void ChargeIconSplashEffect::SetEffectIconSprite(EffectName effect) {
-  SpritePtr icon = EffectSeams::EffectIcon(effect);
+  SpritePtr icon = BattlePort::Get().EffectIcon(effect);
   if (!icon) icon = Sprite::Load("Sprites/Arena/Effects/QuestionMark");
   if (_spriteDrawer) _spriteDrawer->SetSprite(icon);
 }
@@ -436,7 +437,7 @@ void ObjectPooler::Init() {
   }
   IsInitialized = true;
   if (auto* texts = Object()->GetComponentInChildren<FloatingTextManager>(true)) texts->Init();
-  EffectSeams::InitBattleTimer(Object());
+  BattlePort::Get().InitBattleTimer(Object());
 }
 
 // Loading looks at every template once: it learns what the template makes and keeps the copy
@@ -542,7 +543,7 @@ void ObjectPooler::OnDestroyed() {
 // ---- Ground splatters ---------------------------------------------------------------------------
 
 void GroundSplatter::Init() {
-  Renderer = Object()->GetComponent<SpriteRenderer>();
+  Renderer = Object()->GetComponentInChildren<SpriteRenderer>(true);
   SetIsActive(true);
   SetIsActive(false);
 }

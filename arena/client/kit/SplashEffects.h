@@ -37,18 +37,6 @@ NAMED_ENUM(DirectionType, int32_t, KIT_DIRECTION_TYPE_MEMBERS)
 #define KIT_CAMERA_SHAKE_MEMBERS(X) X(None, 0) X(Vertical_Shake, 1) X(Down_Jump, 2)
 NAMED_ENUM(CameraShake, int32_t, KIT_CAMERA_SHAKE_MEMBERS)
 
-// What an effect asks of the battle above it; left empty, the step is skipped.
-struct EffectSeams {
-  static inline platform::Provider<void(CameraShake)> SetShaking;  // the battle camera
-  static inline platform::Provider<void()> MakeCrowdScream;        // the arena crowd
-  static inline platform::Provider<void()> MakeCrowdBoo;
-  // The battle timer found under the pool starts with it.
-  static inline platform::Provider<void(platform::SceneObject* pool)> InitBattleTimer;
-  // The catalog's icon of an action or a status effect (the sprite pool); the question mark without.
-  static inline platform::Provider<platform::SpritePtr(ActionEventName)> ActionIcon;
-  static inline platform::Provider<platform::SpritePtr(EffectName)> EffectIcon;
-};
-
 // One sound of a splash kind, in the order they play.
 struct SplashSound {
   std::string_view name;  // a clip name; empty for the crowd's scream

@@ -10,6 +10,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 namespace kit {
 
@@ -72,7 +73,7 @@ void Tab::Clicked() {
 
 void Tab::OnPointerEnter(platform::PointerEventData&) {
   if (IsInFront || (Type != TabType::Character && Type != TabType::Blacksmith)) return;
-  std::optional<bool> holding = InventoryIsHoldingItem();
+  std::optional<bool> holding = HubPort::Get().InventoryIsHoldingItem();
   if (!holding) {
     platform::Log::Debug("tab '" + Name() + "' hovered with no inventory screen; nothing to open");
     return;

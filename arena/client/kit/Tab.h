@@ -25,10 +25,6 @@ class Tab : public platform::Component, public platform::IPointerEnterHandler {
   NAMED_MEMBER_ENUM(TabType, int32_t, TAB_TYPE)
   using OnClickMethod = std::function<void(Tab&)>;
 
-  // Whether the inventory screen is dragging an item: installed by the inventory screen while it
-  // exists; unset (no inventory screen) answers none.
-  static inline platform::Provider<std::optional<bool>()> InventoryIsHoldingItem;
-
   platform::Ref<platform::SceneObject> _tabBackgroundImageFront, _tabBackgroundImageBack;
   platform::Ref<platform::Image> _tabImage;
   platform::Ref<platform::Label> _tabText;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/kit/ports/fakes/FakeHubPort.h"
 #include "arena/client/kit/Tab.h"
 #include "arena/client/kit/TopIconManager.h"
 #include "foundation/SoundPlayer.h"
@@ -116,19 +117,17 @@ TEST_F(TabsTest, DraggingAnItemOverABackCharacterOrBlacksmithTabOpensIt) {
   // No inventory screen: nothing happens.
   smith.tab->OnPointerEnter(data);
   EXPECT_TRUE(opened.empty());
-  Lifetimed inventory;
-  bool holding = false;
-  Tab::InventoryIsHoldingItem.Set(&inventory, [&]() -> std::optional<bool> { return holding; });
+  FakeHubPort inventory;
+  inventory.holding = false;
   smith.tab->OnPointerEnter(data);
   EXPECT_TRUE(opened.empty());
-  holding = true;
+  inventory.holding = true;
   smith.tab->OnPointerEnter(data);
   spells.tab->OnPointerEnter(data);
   EXPECT_EQ(opened, (std::vector<int>{1}));
   smith.tab->BringToFront();
   smith.tab->OnPointerEnter(data);
   EXPECT_EQ(opened, (std::vector<int>{1}));
-  Tab::InventoryIsHoldingItem.Clear();
 }
 
 TEST_F(TabsTest, TopIconsFollowTheSignInAndStayAsTheyAreWithoutAPlayerStore) {

@@ -111,7 +111,9 @@ bool AnyActive(const std::vector<Ref<Selectable>>& list) {
 void WindowStack::NextControl() {
   if (Selectables.empty() || !AnyActive(Selectables)) return;
   const int count = static_cast<int>(Selectables.size());
+  // With nothing focused the first step lands on the first control, usually the main action.
   int index = FocusedIndex(Selectables);
+  if (index == count) index = -1;
   for (int tries = 0; tries < 32; ++tries) {
     index = (index + 1) % count;
     CurrentSelected = Selectables[static_cast<size_t>(index)];

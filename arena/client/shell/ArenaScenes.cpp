@@ -95,17 +95,10 @@ SceneObject* BuildArenaSceneRoot(SceneCode code) {
       root->AddComponent<LobbyPackage>();
       if (code == SceneCode::Main) {
         SceneObject::Create("Lobby", root)->AddComponent<LobbyView>();
-        // The hub holds the tile world hidden; the road's button shows it (WorldSeams::EnterTileWorld).
+        // The hub holds the tile world hidden; the road's button shows it (WorldPort::EnterTileWorld).
         platform::Canvas* world = platform::DefaultControls::CreateCanvas("TileWorldCanvas", PopUpSubHandler::kOwnCanvasOrder - 2, root);
-        if (SceneObject* view = platform::Templates::Instantiate(world::TileWorldView::TEMPLATE, world->Object())) {
+        if (SceneObject* view = platform::Templates::Instantiate(world::TileWorldView::TEMPLATE, world->Object()))
           view->SetActive(false);
-          // The view readies itself on its first showing and then answers the way in on its own.
-          WorldSeams::EnterTileWorld.Set(world, [held = platform::Ref<SceneObject>(view)] {
-            SceneObject* shown = held.Get();
-            if (shown) shown->SetActive(true);
-            return shown != nullptr;
-          });
-        }
         WorldSeams::EnteredTileWorld.Add(world, [] { arena::server::LocalServerManager::EnterWorld(); });
         // The hub's camera, backdrops and chapter page.
         platform::Templates::Instantiate("Prefabs/World/HubCamera", root);

@@ -76,6 +76,7 @@ void MainPackage::MapBindings(CommandBinder& commands, InjectionBinder&, Mediati
   commands.Bind<EnterLobbySignal, EnterLobbyCommand>();
   commands.Bind<QuitGameToLobbySignal, QuitGameToLobbyCommand>();
   commands.Bind<BuyItemRequestSignal, BuyItemRequestCommand>();
+  commands.Bind<RedeemPurchaseSignal, BuyItemRequestCommand>();
   commands.Bind<SellItemRequestSignal, SellItemRequestCommand>();
   commands.Bind<ReceiveCatalogUpdateSignal, ReceiveCatalogUpdateCommand>();
   commands.Bind<RequestAd_Interstitial_Signal, RequestAd_Interstitial_Command>();

@@ -13,6 +13,7 @@
 #include "platform/render/RichText.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "platform/base/Log.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
@@ -149,7 +150,7 @@ CharacterStatsAllocationCommand::CharacterStatsAllocationCommand() {
 void CharacterStatsAllocationCommand::SendMessage() {
   if (const CharacterDataExpanded* fighter = First(Message)) {
     LocalServerManager::AllocateCharacterStats(fighter->CombinedData.CharacterId, fighter->CombinedData);
-    ShellSeams::HideAllocatorButton();
+    HubPort::Get().HideAllocatorButton();
   } else {
     Log::Warning("A points allocation without a fighter is refused");
   }
@@ -161,7 +162,7 @@ void CharacterStatsAllocationCommand::ReadMessage() {
   if (!reply)
     ShowError(kUnknownMessage);
   else if (reply->Code == 0)
-    ShellSeams::HideAllocatorButton();
+    HubPort::Get().HideAllocatorButton();
   CloseLoading();
 }
 
@@ -191,7 +192,7 @@ void CharacterSelectSecondTierCommand::ProcessCommand(const Fighters* characters
     return;
   }
   SetList(characters);
-  ShellSeams::CloseNextClassSelection();
+  HubPort::Get().CloseNextClassSelection();
 }
 
 EnterArenaStageCommand::EnterArenaStageCommand() { MessageTypeCode = GameLobbyMessageType::EnterArenaStage; }

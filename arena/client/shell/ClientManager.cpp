@@ -6,8 +6,11 @@
 
 #include "arena/client/data/LobbyData.h"
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/ports/AccountsPort.h"
+#include "arena/client/kit/ports/HubPort.h"
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/OnlineSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ShellSeams.h"
@@ -30,6 +33,7 @@
 #include "platform/render/RichText.h"
 #include "platform/services/Device.h"
 #include "platform/services/GameBackend.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
@@ -50,10 +54,7 @@ void ClientManager::Initialise() {
   // The stat reset signs in again as the title's tap does: through the login menu's router, or
   // offline at once where no login menu is placed.
   ItemRequestSeams::OnTapToPlay.Add(this, [this] {
-    if (LobbySeams::TapToPlay)
-      LobbySeams::TapToPlay();
-    else
-      EnterLobbyOffline();
+    if (!AccountsPort::Get().TapToPlay()) EnterLobbyOffline();
   });
   MenuManagerMediator::ExitToLogin.Set(this, [this] { OnExitToLogin(); });
   TopIconManager::PlayerSignedIn.Set(this, []() -> std::optional<bool> {
@@ -167,14 +168,14 @@ bool ClientManager::TryDisconnectAndQuit(bool /*hardDisconnect*/) {
     Log::Warning("Leaving to the touch screen without a player store");
   ShellSeams::ForceCloseCinematic();
   ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::TouchScreen);
-  ShellSeams::LoginOnDisconnect();
-  ShellSeams::SetBackgroundsVisible(true);
+  AccountsPort::Get().LoginOnDisconnect();
+  HubPort::Get().SetBackgroundsVisible(true);
   if (SceneLoaderMediator::CurrentScene() == SceneCode::Battle)
     SceneLoaderMediator::LoadScene(SceneCode::Main);
   else
-    ShellSeams::InventoryOnDisconnect();
-  ShellSeams::CameraReturnToSky();
-  ShellSeams::ActivateBackgrounds();
+    HubPort::Get().InventoryOnDisconnect();
+  WorldPort::Get().CameraReturnToSky();
+  HubPort::Get().ActivateBackgrounds();
   StateOfConnection = ConnectionState::Null;
   IsDualServer = true;
   ServerVersionID = -1;
@@ -188,7 +189,7 @@ void ClientManager::OnExitToLogin() {
 
 void ClientManager::DisconnectFromServer() {
   StateOfConnection = ConnectionState::Disconnected;
-  ShellSeams::LoginOnDisconnect();
+  AccountsPort::Get().LoginOnDisconnect();
   State = ClientState::Outside;
 }
 
@@ -269,7 +270,8 @@ void ClientManager::OnServerSettingsReceived(const std::shared_ptr<NetworkMessag
 }
 
 void ClientManager::OnServerDataReceived(const std::shared_ptr<NetworkMessage>& message) {
-  if (::ReadMessage<ServerDataMessage>(message)) ShellSeams::ServerStatusUpdate();
+  if (MessageRead<ServerDataMessage> read = ::ReadMessage<ServerDataMessage>(message))
+    AccountsPort::Get().ServerStatusUpdate(read->Data);
 }
 
 void ClientManager::OnServerMessageReceived(const std::shared_ptr<NetworkMessage>& message) {

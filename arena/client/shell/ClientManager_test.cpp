@@ -3,8 +3,12 @@
 #include "arena/client/shell/ClientManager.h"
 #include "arena/client/kit/ports/ShellPort.h"
 
+#include "arena/client/kit/ports/HubPort.h"
+
 #include "arena/client/accounts/online/OnlineLobbyRequests.h"
 #include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
+#include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/data/LobbyContent.h"
 
 #include "arena/client/shell/GlobalListener.h"
@@ -18,8 +22,28 @@ using namespace shell_testing;
 
 namespace {
 
+// The sign-in room as the way out meets it: it is told of the disconnect.
+class RecordingAccounts : public AccountsPort {
+ public:
+  void LoginOnDisconnect() override { g_calls.push_back("sign-in told"); }
+};
+
+// The hub's screens as the way out reaches them.
+class NotingHub : public HubPort {
+ public:
+  void SetBackgroundsVisible(bool on) override { g_calls.push_back(on ? "backdrops shown" : "hidden"); }
+  void InventoryOnDisconnect() override { g_calls.push_back("forge crafts completed"); }
+  void ActivateBackgrounds() override { g_calls.push_back("backdrops active"); }
+
+ private:
+  platform::Lease _lease = HubPort::Lend(this);
+};
+
 class ClientManagerTest : public OfflinePlayTest {
  protected:
+  RecordingAccounts accounts;
+  platform::Lease accountsLease;
+  std::unique_ptr<NotingHub> hub;
   // Signed in with one fighter, selected, in the hub.
   void SignInWithFighter() {
     TapToPlay();
@@ -34,7 +58,13 @@ class ClientManagerTest : public OfflinePlayTest {
     Calls();
   }
   // Every screen the way out touches records its call, with what the earlier steps left.
+  // The world's camera, recorded.
+  struct World : WorldPort {
+    void CameraReturnToSky() override { g_calls.push_back("camera to the sky"); }
+  } world;
+  platform::Lease worldLease;
   void RecordTheWayOut() {
+    worldLease = WorldPort::Lend(&world);
     ShellSeams::ForceCloseCinematic.Set(&owner, [] {
       const bool cleared = PlayerData::Instance() && !PlayerData::Instance()->Character() &&
                            !PopUpSubHandler::Instance()->IsLoading() &&
@@ -42,11 +72,8 @@ class ClientManagerTest : public OfflinePlayTest {
                            ClientManager::Instance()->StateOfConnection == ClientManager::ConnectionState::Disconnected;
       g_calls.push_back(cleared ? "cinematic closed after the store was cleared" : "cinematic closed too early");
     });
-    ShellSeams::LoginOnDisconnect.Set(&owner, [] { g_calls.push_back("sign-in told"); });
-    ShellSeams::SetBackgroundsVisible.Set(&owner, [](bool on) { g_calls.push_back(on ? "backdrops shown" : "hidden"); });
-    ShellSeams::InventoryOnDisconnect.Set(&owner, [] { g_calls.push_back("forge crafts completed"); });
-    ShellSeams::CameraReturnToSky.Set(&owner, [] { g_calls.push_back("camera to the sky"); });
-    ShellSeams::ActivateBackgrounds.Set(&owner, [] { g_calls.push_back("backdrops active"); });
+    accountsLease = AccountsPort::Lend(&accounts);
+    hub = std::make_unique<NotingHub>();
     SceneLoaderView::SwitchStarted.Add(&owner, [](SceneCode code) {
       g_calls.push_back(std::string("loads ") + std::string(EnumToString(code)));
     });

@@ -9,8 +9,12 @@
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/WorldSeams.h"
+#include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/client/kit/ports/AuthoringPort.h"
+#include "arena/client/kit/ports/BattlePort.h"
+#include "arena/client/kit/ports/HubPort.h"
 #include "arena/client/kit/ports/ShellPort.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/client/shell/ShellMediator.h"
 #include "arena/client/world/tileworld/TileWorldView.h"
@@ -30,6 +34,10 @@ struct PortEntry {
 const PortEntry kPorts[] = {
     {ShellPort::kPortName, &ShellPort::IsLent},
     {AuthoringPort::kPortName, &AuthoringPort::IsLent},
+    {WorldPort::kPortName, &WorldPort::IsLent},
+    {HubPort::kPortName, &HubPort::IsLent},
+    {BattlePort::kPortName, &BattlePort::IsLent},
+    {AccountsPort::kPortName, &AccountsPort::IsLent},
 };
 
 // Which ports each room of the road needs.
@@ -37,10 +45,11 @@ struct Room {
   const char* name;
   std::vector<std::string> ports;
 };
-const Room kTitle{"title", {ShellPort::kPortName}};
-const Room kHub{"hub", {ShellPort::kPortName}};
-const Room kBattle{"battle", {ShellPort::kPortName}};
-const Room kTileWorld{"tile world", {ShellPort::kPortName}};
+const Room kTitle{"title", {ShellPort::kPortName, WorldPort::kPortName, HubPort::kPortName, AccountsPort::kPortName}};
+const Room kHub{"hub", {ShellPort::kPortName, WorldPort::kPortName, HubPort::kPortName, AccountsPort::kPortName}};
+const Room kBattle{"battle", {ShellPort::kPortName, BattlePort::kPortName}};
+const Room kTileWorld{"tile world",
+                      {ShellPort::kPortName, WorldPort::kPortName, HubPort::kPortName, AccountsPort::kPortName}};
 const Room kTool{"authoring tool", {ShellPort::kPortName, AuthoringPort::kPortName}};
 
 bool Lent(const std::string& port) {
@@ -118,12 +127,12 @@ TEST_F(ComposedGameRoadTest, TitleSignInHubBattleTileWorldAndToolAreEachAnswered
   SceneLoaderMediator::LoadScene(SceneCode::Main);
   ASSERT_TRUE(app.StepUntil([] { return MenuManagerMediator::Instance() && !road_testing::InBattle(); }, 900));
   app.Step(5);
-  ASSERT_TRUE(WorldSeams::EnterTileWorld());
+  ASSERT_TRUE(WorldPort::Get().EnterTileWorld());
   app.Step(5);
   ASSERT_NE(world::TileWorldView::Shown(), nullptr);
   ExpectRoomAnswered(kTileWorld);
   Shot("tile-world");
-  WorldSeams::LeaveTileWorld();
+  WorldPort::Get().LeaveTileWorld();
   app.Step(2);
 
   // The authoring tool of a developer run.

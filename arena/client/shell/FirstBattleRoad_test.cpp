@@ -3,9 +3,11 @@
 // battle played by taps on the ability bar, on an enemy and on the confirm button; the end screen's
 // count and its button; the hub showing the winnings; then a restart on the same stores keeps them.
 #include <gtest/gtest.h>
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <algorithm>
 
+#include "arena/client/accounts/online/WorldArenaManager.h"
 #include "arena/client/battle/BattleCameraMediator.h"
 #include "arena/client/battle/BattleCameraView.h"
 #include "arena/client/battle/BattleMediator.h"
@@ -18,8 +20,11 @@
 #include "arena/client/kit/SubMenu.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/client/shell/ShellFixture.h"
+#include "arena/server/battle/UnitInstance.h"
+#include "arena/server/facade/BattleServer.h"
 #include "arena/data/LobbyContent.h"
 #include "foundation/SceneLoaderView.h"
+#include "platform/base/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -197,6 +202,88 @@ TEST_F(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
   EXPECT_EQ(StoreGold(), goldBefore + won.GoldEarned + won.CrowdBonusEarned);
   EXPECT_EQ(FighterExperience(), experience);
   EXPECT_EQ(Loot(), loot);
+}
+
+}  // namespace
+
+namespace {
+
+// After the story a player opens the world arena; offline its other fighters are the game's own
+// stand-ins. The 1-against-1 arena is won by taps and its reward is kept across a restart.
+TEST_F(FirstBattleRoadTest, TheWorldArenaIsWonAgainstAFoundFighterAndItsRewardIsSaved) {
+  ASSERT_NO_FATAL_FAILURE(MakeAccountByTaps("rookie@example.com", "secret-word"));
+  ASSERT_NO_FATAL_FAILURE(CreateWarriorByTaps("Rookie"));
+  ASSERT_EQ(Current(), Code::Lobby);
+  arena::server::PlayerInstance* player = arena::server::LocalServerManager::PlayerInstance();
+  ASSERT_NE(player, nullptr);
+  player->PlayerProgressManager->PlayerGameProgress.HasWorldArena = true;
+  const PlayerCombinedPayLoad payLoad = player->CreatePayLoad();
+  PlayerData::Instance()->UpdatePlayerData(&payLoad);
+  ShellPort::Get().GoToMenuOfType(Code::Lobby);
+  app.Step(30);
+  const int32_t goldBefore = StoreGold();
+
+  SceneObject* worldArena = nullptr;
+  for (Button* b : Menus().CurrentMenu()->Object()->GetComponentsInChildren<Button>(true))
+    if (b->Object()->Name() == "Button World_Arena") worldArena = b->Object();
+  TapOn(worldArena);
+  ASSERT_TRUE(WaitFor(Code::WorldArena));
+  app.Step(30);
+  WorldArenaManager* screen = WorldArenaManager::Instance();
+  ASSERT_NE(screen, nullptr);
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-world-arena.png");
+  // The simple Play picks one of the three sizes: the seed that picks the 1-against-1.
+  uint64_t seed = 1;
+  for (;; ++seed) {
+    Random::Seed(seed);
+    if (Random::Range(0, 3) == 0) break;
+  }
+  Random::Seed(seed);
+  TapOn(screen->_onPlayBtn2->Object());
+  ASSERT_EQ(screen->LastArena(), ArenaName::World_1);
+  ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle() && BattleMediator::Instance(); }, 600))
+      << "the world arena's battle loads against the found fighter";
+  arena::server::BattleRoom* room = arena::server::LocalServerManager::BattleInstance();
+  ASSERT_NE(room, nullptr);
+  int32_t others = 0;
+  for (arena::server::UnitInstance* unit : static_cast<arena::server::BattleServerRoom*>(room)->Room().Units())
+    if (unit->TeamId() != 0) {
+      ++others;
+      EXPECT_EQ(unit->UnitNameType, UnitNameType::PlayerAI) << "another player's fighter, played by the computer";
+    }
+  EXPECT_EQ(others, 1);
+  app.Step(90);
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-world-arena-battle.png");
+  ASSERT_TRUE(app.StepUntil(
+      [&] {
+        PlayTurn();
+        return BattleMediator::Instance()->IsGameOver || HasFatalFailure();
+      },
+      60 * 60 * 10))
+      << abilitiesTapped << " abilities tapped";
+  ASSERT_FALSE(HasFatalFailure());
+  BattleView& view = *BattleMediator::Instance()->View();
+  ASSERT_TRUE(view.ShownEndGameData);
+  ASSERT_EQ(view.ShownEndGameData->GameEndType, static_cast<int32_t>(GameResult::Win));
+  const EndGameData won = *view.ShownEndGameData;
+  EXPECT_GT(won.GoldEarned + won.CrowdBonusEarned, 0);
+  EndGameScreen& end = *view._endGameScreen;
+  ASSERT_TRUE(app.StepUntil([&] { return view.Shown(view.EndGameScreen) && !end.Counting() &&
+                                         end._btn_quit->Object()->ActiveInHierarchy(); },
+                            900));
+  TapOn(end._btn_quit->Object());
+  ASSERT_TRUE(app.StepUntil([] { return SceneLoaderMediator::CurrentScene() == SceneCode::Main && MenuManagerMediator::Instance() &&
+                                        MenuManagerMediator::Instance()->CurrentMenu(); },
+                            900));
+  for (int frame = 0; frame < 1200 && CinematicPlaying(); ++frame) app.Tap({960, 540});
+  app.Step(30);
+  const int32_t goldAfter = goldBefore + won.GoldEarned + won.CrowdBonusEarned;
+  EXPECT_EQ(StoreGold(), goldAfter);
+
+  ASSERT_NO_FATAL_FAILURE(RestartTheGame());
+  TapAt("EnterButton");
+  ASSERT_TRUE(WaitFor(Code::Lobby)) << EnumToString(Current());
+  EXPECT_EQ(StoreGold(), goldAfter) << "the reward was saved";
 }
 
 }  // namespace

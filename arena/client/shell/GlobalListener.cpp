@@ -68,9 +68,7 @@ GlobalListener::Redeem GlobalListener::RedeemPurchase(const CatalogItem& item, c
     return Redeem::Pending;
   }
   BuyItemRequestCommand::LastGranted.clear();
-  BuyItemRequestCommand::TransactionId = transactionId;
-  Send<BuyItemRequestSignal>(LobbyMessageType::Buy_Item_Real, std::make_shared<InventoryItem>(entry));
-  BuyItemRequestCommand::TransactionId.clear();
+  Send<RedeemPurchaseSignal>(std::make_shared<InventoryItem>(entry), transactionId);
   // The server answers only once the grant is saved on the device, naming the item.
   if (BuyItemRequestCommand::LastGranted != item.ItemId) {
     Log::Warning("A store transaction was not credited; it stays pending");

@@ -8,7 +8,6 @@
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/WorldSeams.h"
-#include "arena/client/world/cameras/BackgroundTarget.h"
 #include "arena/client/shell/ClientManager.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/SceneFlowCommands.h"
@@ -19,6 +18,7 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "platform/base/Log.h"
 #include "platform/services/GameBackend.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
@@ -29,22 +29,6 @@ void LobbyView::QuitLobby() {
 
 void LobbyMediator::OnRegister() {
   s_instance.Claim(this);
-  // The lobby's buttons reach the world through the shell: the hub camera's places, the chapter
-  // page, and the road into the tile world and back.
-  LobbySeams::MoveCamera.Set(this, [](LobbySeams::BackgroundTarget target) {
-    const BackgroundTarget place =
-        target == LobbySeams::BackgroundTarget::MainBase ? BackgroundTarget::MainBase : BackgroundTarget::Sky;
-    WorldSeams::CameraMoveTo(static_cast<int32_t>(place));
-  });
-  LobbySeams::OpenChapterPage.Set(this, [] {
-    if (!WorldSeams::ShowChapterSelection) return false;
-    WorldSeams::ShowChapterSelection(true);
-    return true;
-  });
-  LobbySeams::SwitchToWorldCamera.Set(this, [](bool on) {
-    if (on) WorldSeams::EnterTileWorld();
-    else WorldSeams::LeaveTileWorld();
-  });
   if (LobbyView* view = GetView()) view->Init();
 }
 
@@ -60,7 +44,7 @@ void LobbyMediator::LoadLobbyData() {
 
 void LobbyMediator::EnterLobby() {
   if (LobbyContent::InitializePurchasing) LobbyContent::InitializePurchasing();
-  ShellSeams::ShopCatalogReceived();
+  HubPort::Get().ShopCatalogReceived();
   if (!Option::HasServerAuthority) {
     EnterLobbyWithoutServer();
     return;

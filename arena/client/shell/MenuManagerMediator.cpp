@@ -4,15 +4,18 @@
 
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/client/kit/PurchaseSeams.h"
 #include "arena/client/kit/ports/AuthoringPort.h"
 #include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/world/cameras/CameraResolutionRecorder.h"
 #include "arena/client/kit/SelectableObject.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/SubMenu.h"
 #include "arena/client/kit/WindowView.h"
+#include "arena/client/kit/ports/BattlePort.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "foundation/Option.h"
 #include "foundation/SceneLoaderView.h"
@@ -24,6 +27,7 @@
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Templates.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using kit::Menu;
 using platform::Ref;
@@ -51,7 +55,7 @@ void MenuManagerView::SetTopLeftButtons(bool value) {
 }
 
 void MenuManagerView::RevealMenus() {
-  MenuShellHooks::ShowBattleScreen(true);
+  if (BattlePort::IsLent()) BattlePort::Get().ShowBattleScreen(true);
   Object()->SetActive(true);
   if (MenuManagerMediator* mediator = MenuManagerMediator::Instance())
     if (Menu* current = mediator->CurrentMenu(); current && !current->Object()->ActiveSelf())
@@ -197,7 +201,7 @@ void MenuManagerMediator::HideCurrentMenu() {
 }
 
 void MenuManagerMediator::GoToMenu(TypeOfMenu menuType) {
-  MenuShellHooks::CloseDescription();
+  HubPort::Get().CloseDescription();
   MenuManagerView* view = View();
   if (!view) return;
   if (CurrentMenu() && menuType == CurrentMenuType()) {
@@ -237,7 +241,7 @@ void MenuManagerMediator::GoToMenu(kit::Menu* value) {
   value->OnSubMenuChanged();
   if (value->MenuType() == TypeOfMenu::CharacterSelection && previous &&
       (previous->MenuType() == TypeOfMenu::TouchScreen || previous->MenuType() == TypeOfMenu::Login))
-    MenuShellHooks::AutoSelectCharacter();
+    HubPort::Get().AutoSelectCharacter();
 }
 
 void MenuManagerMediator::ResetHistory(kit::Menu& value) {
@@ -273,7 +277,7 @@ void MenuManagerMediator::RunEffect(kit::Menu& menu, kit::Menu*) {
       break;
     case TypeOfMenu::CharacterCreation:
     case TypeOfMenu::CharacterSelection:
-      MenuShellHooks::CheckUsername();
+      AccountsPort::Get().CheckUsername();
       SoundPlayer::OnEnter_CharacterSelect();
       break;
     case TypeOfMenu::Register:
@@ -290,8 +294,8 @@ void MenuManagerMediator::RunEffect(kit::Menu& menu, kit::Menu*) {
 void MenuManagerMediator::GoToPreviousMenu() {
   Click();
   if (MenuShellHooks::BattleTakesBackStep()) return;
-  MenuShellHooks::DropHeldItems();
-  if (MenuShellHooks::StepBackDescription()) return;
+  HubPort::Get().DropHeldItems();
+  if (HubPort::Get().StepBackDescription()) return;
   Menu* current = CurrentMenu();
   if (current)
     if (auto* pages = dynamic_cast<IPageContainer*>(current->CurrentSubMenu()); pages && pages->CurrentPageIndex() > 0) {
@@ -324,7 +328,7 @@ void MenuManagerMediator::GoToPreviousMenu() {
 
 void MenuManagerMediator::GoToFighterSelection() {
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->HideLoadingPopUp();
-  MenuShellHooks::MoveCameraToSky();
+  WorldPort::Get().MoveCamera(WorldPort::kSky);
   GoToMenu(TypeOfMenu::CharacterSelection);
 }
 
@@ -357,7 +361,7 @@ bool MenuManagerMediator::TryShowCinematic(int32_t cinematicName, bool autoSkip)
       viewer->SetSiblingIndex(view->Object()->SiblingIndex() + 1);
   if (!MenuShellHooks::PlayCinematic(cinematicName, autoSkip)) return false;
   if (SceneLoaderMediator::CurrentScene() == SceneCode::Main && View()) View()->Object()->SetActive(false);
-  MenuShellHooks::ShowBattleScreen(false);
+  if (BattlePort::IsLent()) BattlePort::Get().ShowBattleScreen(false);
   return true;
 }
 
@@ -377,7 +381,7 @@ void MenuManagerMediator::PromptRegisterDevice(StringValueType msg) {
       WarningCategory::Warning, msg, StringValueType::REGISTER,
       [view] {
         if (PopUpSubHandler* p = PopUpSubHandler::Instance()) p->ClosePopUpWindow();
-        MenuShellHooks::CloseDescription();
+        HubPort::Get().CloseDescription();
         if (!view) return;
         if (view->_registerDeviceWindow) view->_registerDeviceWindow->SetActive(true);
         if (view->_gemWindow && view->_gemWindow->ActiveSelf()) view->_gemWindow->SetActive(false);
@@ -404,7 +408,8 @@ void MenuManagerMediator::QuitConfirmed() {
 
 void MenuManagerMediator::EscPressed() {
   if (AuthoringPort::Get().TakesBackKey()) return;
-  if (MenuShellHooks::GameLobbyTakesBackKey()) return;
+  if (AccountsPort::Get().GameLobbyTakesBackKey()) return;
+  if (WorldPort::Get().TakesBackKey()) return;
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance(); popUps && popUps->IsLoading()) return;
   if (WindowsTakeBackKey()) return;
   GoToPreviousMenu();

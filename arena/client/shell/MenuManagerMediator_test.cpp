@@ -2,6 +2,8 @@
 #include "arena/client/shell/ShellMediator.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 
+#include "arena/client/kit/ports/fakes/FakeHubPort.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -173,15 +175,14 @@ TEST_F(MenuShellTest, SwitchingToTheCurrentMenuOnlyShowsItAgain) {
 }
 
 TEST_F(MenuShellTest, FighterSelectionSelectsTheLastFighterOnlyWhenReachedFromTheTitleOrLogin) {
-  int selected = 0;
-  Lifetimed owner;
-  MenuShellHooks::AutoSelectCharacter.Set(&owner, [&] { ++selected; });
+  FakeHubPort hub;
+  auto selected = [&] { return hub.Calls("AutoSelectCharacter").size(); };
   Go({Code::TouchScreen, Code::Login, Code::CharacterSelection});
-  EXPECT_EQ(selected, 1);
+  EXPECT_EQ(selected(), 1u);
   Go({Code::Lobby});
   Shell().GoToPreviousMenu();  // back from the lobby
   EXPECT_EQ(Current(), Code::CharacterSelection);
-  EXPECT_EQ(selected, 1);
+  EXPECT_EQ(selected(), 1u);
 }
 
 TEST_F(MenuShellTest, BattlePagesAndSubMenusTakeTheBackStepBeforeTheHistory) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "arena/client/accounts/AccountsMediator.h"
 #include "arena/client/accounts/login/GemWindowManager.h"
 #include "arena/client/accounts/login/IAPManager.h"
 #include "arena/client/accounts/login/LoginCommand.h"
@@ -156,6 +157,7 @@ SceneObject* BuildShellRoot(SceneObject& root, Menu::TypeOfMenu first) {
   RectTransform::Get(&root)->Stretch();
   root.AddComponent<MenuShellContextView>();
   root.AddComponent<MenuShellPackage>();
+  root.AddComponent<AccountsMediator>();
   SceneObject* shell = BuildMenuShell(root);
   // Over the menus; the current menu or page says whether it shows.
   SceneObject* currencies = BuildCurrencyBar(&root);

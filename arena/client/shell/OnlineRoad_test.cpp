@@ -9,8 +9,17 @@
 #include "arena/client/accounts/online/OnlineArenaManager.h"
 #include "arena/client/accounts/online/SurvivalManager.h"
 #include "arena/client/kit/Tab.h"
+#include "arena/client/kit/ports/AccountsPort.h"
 #include "platform/ui/InputField.h"
 #include "arena/client/accounts/online/WorldArenaManager.h"
+#include "arena/client/accounts/online/GameTypeButton.h"
+#include "arena/client/accounts/online/OnlineTexts.h"
+#include "arena/client/accounts/online/WorldPlayerFinder.h"
+#include "arena/client/kit/PopUpWindow.h"
+#include "platform/base/Time.h"
+#include "platform/binding/CommandBinder.h"
+#include "platform/binding/Context.h"
+#include "platform/binding/Mediator.h"
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
@@ -54,24 +63,71 @@ class OnlineRoadTest : public road_testing::MenuRoadTest {
   static Code Current() { return ShellPort::Get().CurrentMenu() ? ShellPort::Get().CurrentMenu()->MenuType() : Code::Other; }
 };
 
-TEST_F(OnlineRoadTest, TheWorldArenaSearchEndsWithAMessageAndTheWayBackWorks) {
+TEST_F(OnlineRoadTest, TheWorldArenaSearchMeetsTheOfflineGamesOtherFighters) {
   ASSERT_EQ(Current(), Code::Lobby);
   TapOn(Named(ShellPort::Get().CurrentMenu()->Object(), "Button World_Arena"));
   ASSERT_TRUE(app.StepUntil([] { return Current() == Code::WorldArena; }, 300));
   app.Step(30);
   WorldArenaManager* screen = WorldArenaManager::Instance();
   ASSERT_NE(screen, nullptr);
+  app.Screenshot(platform::testing::OutputDir() + "/arena-world-arena.png");
   SceneObject* play = screen->_onPlayBtn2->Object();
   TapOn(play);
   EXPECT_TRUE(WorldArenaManager::SearchingGame);
   EXPECT_FALSE(play->ActiveSelf());
-  app.StepSeconds(1);
-  EXPECT_TRUE(PopUpSubHandler::Instance()->IsPopUpOn()) << "the search ended with a message";
-  EXPECT_TRUE(play->ActiveSelf());
-  app.Key(KeyCode::Escape);
-  app.Step(5);
-  TapOn(screen->_backBtn->Object());
-  EXPECT_TRUE(app.StepUntil([] { return Current() == Code::Lobby; }, 300));
+  const ArenaName arena = screen->LastArena();
+  ASSERT_GE(WorldPlayerFinder::PlayersFor(arena), 1) << EnumToString(arena);
+  ASSERT_TRUE(app.StepUntil([] { return arena::server::LocalServerManager::BattleInstance() != nullptr; }, 300))
+      << "a battle against found fighters, not a message";
+  EXPECT_FALSE(PopUpSubHandler::Instance()->IsPopUpOn());
+  ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle(); }, 600));
+}
+
+TEST_F(OnlineRoadTest, EndlessIsPlayedOnItsOwn) {
+  TapOn(Named(ShellPort::Get().CurrentMenu()->Object(), "Button World_Arena"));
+  ASSERT_TRUE(app.StepUntil([] { return Current() == Code::WorldArena; }, 300));
+  app.Step(30);
+  WorldArenaManager* screen = WorldArenaManager::Instance();
+  ASSERT_NE(screen, nullptr);
+  GameTypeButton* endless = nullptr;
+  for (const Ref<GameTypeButton>& b : screen->GameTypeButtonsSimple)
+    if (b && b->TypeOfGame() == ::TypeOfGame::Infinity) endless = b.Get();
+  ASSERT_NE(endless, nullptr) << "the simple layout offers endless";
+  TapOn(endless->Object());
+  TapOn(screen->_onPlayBtn2->Object());
+  EXPECT_EQ(screen->LastArena(), ArenaName::Endless_1);
+  ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle(); }, 600)) << "endless needs no other player";
+  EXPECT_FALSE(PopUpSubHandler::Instance()->IsPopUpOn());
+}
+
+TEST_F(OnlineRoadTest, SurvivalsFirstStageOpensAtTheStorysEndAndIsPlayed) {
+  // The saved game of a player who has just finished the story: the server opens survival.
+  PlayerGameProgress& progress = Player()->PlayerProgressManager->PlayerGameProgress;
+  progress.HasSurvivalMode = false;
+  progress.HasFinishedStory = true;
+  Player()->PlayerProgressManager->RefreshCompletionPercent();
+  ASSERT_TRUE(progress.HasSurvivalMode);
+  const PlayerCombinedPayLoad payLoad = Player()->CreatePayLoad();
+  Store()->UpdatePlayerData(&payLoad);
+  ShellPort::Get().GoToMenuOfType(Code::Lobby);
+  app.Step(30);
+  TapOn(Named(ShellPort::Get().CurrentMenu()->Object(), "Button Survival"));
+  ASSERT_TRUE(app.StepUntil([] { return Current() == Code::SurvivalMode; }, 300));
+  app.Step(30);
+  auto* screen = ShellPort::Get().CurrentMenu()->Object()->GetComponent<SurvivalManager>();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_FALSE(screen->SurvivalSlots.empty());
+  SurvivalSlot* first = screen->SurvivalSlots.front().Get();
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(first->StageData.has_value()) << "the slots take the opened arena's stages";
+  EXPECT_EQ(first->StageLockType_, SurvivalSlot::StageLockType::Unlocked);
+  EXPECT_FALSE(first->LockGO && first->LockGO->ActiveSelf()) << "the first stage shows open";
+  if (screen->SurvivalSlots.size() > 1 && screen->SurvivalSlots[1]) {
+    EXPECT_NE(screen->SurvivalSlots[1]->StageLockType_, SurvivalSlot::StageLockType::Unlocked) << "one stage at a time";
+  }
+  TapOn(first->Object());
+  ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle(); }, 600)) << "the first survival stage is played";
+  ASSERT_NE(arena::server::LocalServerManager::BattleInstance(), nullptr);
 }
 
 TEST_F(OnlineRoadTest, SurvivalOpensItsLockedRowAndGoesBack) {
@@ -89,7 +145,7 @@ TEST_F(OnlineRoadTest, SurvivalOpensItsLockedRowAndGoesBack) {
   EXPECT_TRUE(app.StepUntil([] { return Current() == Code::Lobby; }, 300));
 }
 
-TEST_F(OnlineRoadTest, CustomGamesCreateALobbyThatChatsAndIsLeftAndANormalSearchEndsWithAMessage) {
+TEST_F(OnlineRoadTest, CustomGamesSayOnceTheyNeedTheNetworkAndKeepNothingWhileTheTabPolls) {
   TapOn(Named(ShellPort::Get().CurrentMenu()->Object(), "Button Online_Arena"));
   ASSERT_TRUE(app.StepUntil([] { return Current() == Code::OnlineArena; }, 300));
   app.Step(30);
@@ -98,16 +154,36 @@ TEST_F(OnlineRoadTest, CustomGamesCreateALobbyThatChatsAndIsLeftAndANormalSearch
   GameSelectMediator* mediator = GameSelectMediator::Instance();
   ASSERT_NE(mediator, nullptr);
   EXPECT_EQ(screen->StateOf(), OnlineArenaManager::OnlineArenaState::CustomGames);
-
+  PopUpSubHandler* popUps = PopUpSubHandler::Instance();
+  const std::string needsNetwork = OnlineText("ONLINE_NEEDS_NETWORK");
+  ASSERT_FALSE(needsNetwork.empty());
+  auto messageShown = [&] {
+    return popUps->IsPopUpOn() && popUps->GetPopUpWindow()->_window_message->Text() == needsNetwork;
+  };
+  // The games list asks at once: the player is told, and OK closes it.
+  ASSERT_TRUE(app.StepUntil(messageShown, 400)) << "the list's request says it needs the network";
+  app.Screenshot(platform::testing::OutputDir() + "/arena-custom-games-network.png");
+  TapOn(popUps->GetPopUpWindow()->YesButton()->Object());
+  app.Step(10);
+  ASSERT_FALSE(popUps->IsPopUpOn());
+  // A minute on the tab: the list is asked for every 5 s, said once, and no request is kept.
+  platform::CommandBinder& commands = mediator->GetContext()->GetCommandBinder();
+  const size_t kept = commands.RetainedCount();
+  int shown = 0;
+  platform::Time::SetTimeScale(4);  // a game minute in a quarter of the frames
+  for (int second = 0; second < 60; ++second) {
+    app.StepSeconds(0.25f);
+    if (messageShown()) ++shown;
+  }
+  platform::Time::SetTimeScale(1);
+  EXPECT_EQ(shown, 0) << "the polling does not repeat the message";
+  EXPECT_LE(commands.RetainedCount(), kept) << "no growth in retained commands";
+  // Create, tapped, tells the player again instead of opening a page no server can serve.
   TapOn(screen->_customGamesPanel->_createGameBtn->Object());
-  ASSERT_EQ(screen->StateOf(), OnlineArenaManager::OnlineArenaState::Create);
-  CreateGameManager* page = screen->_createGameManager.Get();
-  TapOn(page->_gameTitleInputText->Object());
-  app.Type("Den");
-  app.Key(KeyCode::Return);
-  app.Step();
-  TapOn(page->_createBtn->Object());
-  EXPECT_EQ(screen->StateOf(), OnlineArenaManager::OnlineArenaState::Create) << "no server answers the creation";
+  EXPECT_TRUE(messageShown());
+  EXPECT_EQ(screen->StateOf(), OnlineArenaManager::OnlineArenaState::CustomGames);
+  TapOn(popUps->GetPopUpWindow()->YesButton()->Object());
+  app.Step(5);
 
   // The lobby server's answer, as it would send it.
   GameLobbyPreferenceData lobby;
@@ -122,11 +198,16 @@ TEST_F(OnlineRoadTest, CustomGamesCreateALobbyThatChatsAndIsLeftAndANormalSearch
   mediator->OnChatReceived(std::static_pointer_cast<NetworkMessage>(chatIn));
   EXPECT_NE(screen->_gameLobbyManager->_gameLobbyChatManager->_chatText->Text().find("&lt;size=400&gt;{0}"), std::string::npos);
   // The back key leaves the lobby first (the request goes out), the server's notice ends it.
-  EXPECT_TRUE(MenuShellHooks::GameLobbyTakesBackKey());
+  EXPECT_TRUE(AccountsPort::Get().GameLobbyTakesBackKey());
   TapOn(screen->_gameLobbyManager->_quitLobby->Object());
   mediator->OnExitGameLobby(std::static_pointer_cast<NetworkMessage>(std::make_shared<GameLobbyMessage>()));
   app.Step();
   EXPECT_EQ(screen->StateOf(), OnlineArenaManager::OnlineArenaState::CustomGames);
+  // Back on the games list, a new visit: the player is told again, once.
+  if (app.StepUntil(messageShown, 120)) {
+    TapOn(popUps->GetPopUpWindow()->YesButton()->Object());
+    app.Step(5);
+  }
 
   TapOn(screen->_gameTypeTabs[1]->Object());
   NormalGamePanel* normal = screen->_normalGamePanel.Get();

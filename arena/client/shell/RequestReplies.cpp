@@ -5,8 +5,10 @@
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/shell/ItemCommands.h"
+#include "foundation/Option.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
+#include "platform/services/Links.h"
 
 using platform::Log;
 
@@ -82,6 +84,30 @@ void RequestReplies::Server::RequestFailed(const std::string& request) {
 
 void RequestReplies::Server::HideLoadingPopUp() {
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->HideLoadingPopUp();
+}
+
+void RequestReplies::Server::ShowVersionWarning(int32_t textKey, int32_t buttonKey, std::function<void()> onButton) {
+  PopUpSubHandler* popUps = PopUpSubHandler::Instance();
+  if (!popUps) {
+    Log::Warning("A newer version is out, and there is no pop-up handler to say so");
+    return;
+  }
+  popUps->ShowPopUp(WarningCategory::Warning, static_cast<StringValueType>(textKey),
+                    static_cast<StringValueType>(buttonKey), std::move(onButton));
+}
+
+void RequestReplies::Server::ClosePopUp() {
+  if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ClosePopUpWindow();
+}
+
+std::string RequestReplies::Server::RateLink() const { return Option::RateLink(); }
+
+void RequestReplies::Server::OpenUrl(const std::string& url) {
+  if (url.empty() || !platform::Links::IsAllowed(url)) {
+    Log::Warning("The store page is not opened: the build names no web address for it");
+    return;
+  }
+  platform::Links::Instance().OpenUrl(url);
 }
 
 void RequestReplies::Client::CurrencyUpdate(const platform::Dictionary<std::string, int32_t>& balances) {

@@ -21,6 +21,12 @@ class RequestReplies : public platform::Component {
     void ShowErrorCode(int32_t stringValueType) override;
     void RequestFailed(const std::string& request) override;
     void HideLoadingPopUp() override;
+    // A newer version is out: the warning with its button, which closes it and opens the store page.
+    void ShowVersionWarning(int32_t textKey, int32_t buttonKey, std::function<void()> onButton) override;
+    void ClosePopUp() override;
+    // The build's store page; an address that is empty or not a web address is never opened.
+    std::string RateLink() const override;
+    void OpenUrl(const std::string& url) override;
     // The shell's replies (ShellReplies.cpp): spells, forge, sale, fighters, story, scenes.
     void SellItemRequest(const Items& items, const platform::Dictionary<std::string, int32_t>& balances) override;
     void SelectSpell(const Items& items) override;

@@ -58,6 +58,8 @@
 namespace road_testing {
 
 inline std::vector<std::string> g_replies;
+// The screen the next road's application opens (a suite may ask for another size).
+inline platform::testing::HeadlessOptions g_roadScreen;
 
 // A tap at the middle of an interface object shown on a screen-space canvas.
 inline void TapMiddleOf(platform::testing::HeadlessApp& app, platform::SceneObject* o) {
@@ -236,7 +238,7 @@ class RoadTest : public ::testing::Test {
     return RecordSerializer::Deserialize<T>(it->second);
   }
 
-  platform::testing::HeadlessApp app;
+  platform::testing::HeadlessApp app{g_roadScreen};
   RecordingServer server;
   RecordingClient client;
 
@@ -268,6 +270,9 @@ class MenuRoadTest : public RoadTest {
     RoadTest::TearDown();
   }
 };
+
+// The screen the title's road is played on (a suite may pick another size for itself).
+inline platform::testing::HeadlessOptions g_titleRoadScreen{.width = 1920, .height = 1080, .drawEveryFrame = false};
 
 // The road from the title by input, on a fake local backend with nobody signed in: the manager
 // scene up and its first menu shown.
@@ -400,7 +405,7 @@ class TitleRoadTest : public ::testing::Test {
     return nullptr;
   }
 
-  platform::testing::HeadlessApp app{{.width = 1920, .height = 1080, .drawEveryFrame = false}};
+  platform::testing::HeadlessApp app{g_titleRoadScreen};
   std::shared_ptr<platform::testing::FakeGameBackend> backend;
 };
 

@@ -263,6 +263,7 @@ TEST_F(SceneContextsTest, ThePackagesBindTheirRows) {
                                "EnterLobbySignal -> EnterLobbyCommand",
                                "QuitGameToLobbySignal -> QuitGameToLobbyCommand",
                                "BuyItemRequestSignal -> BuyItemRequestCommand",
+                               "RedeemPurchaseSignal -> BuyItemRequestCommand",
                                "SellItemRequestSignal -> SellItemRequestCommand",
                                "ReceiveCatalogUpdateSignal -> ReceiveCatalogUpdateCommand",
                                "RequestAd_Interstitial_Signal -> RequestAd_Interstitial_Command",
@@ -309,9 +310,6 @@ TEST_F(SceneContextsTest, ThePackagesBindTheirRows) {
         // the battle scene's requests, bound by the same package
         "PlayerReadyForBattleSignal -> PlayerReadyForBattleCommand",
         "SpectatorReadyForBattleSignal -> SpectatorReadyForBattleCommand",
-        "BattleEventConfirmationSignal -> BattleEventConfirmationCommand",
-        "RequestActionEventSignal -> RequestActionEventCommand",
-        "NotifyActionSubEventCompletedSignal -> NotifyActionSubEventCompletedCommand",
         "ExitBattleSignal -> ExitBattleCommand"})
     hubRows.push_back(row);
   EXPECT_EQ(rows(hub), hubRows);

@@ -1,4 +1,5 @@
 #include "arena/client/shell/ShellMediator.h"
+#include "arena/client/kit/ports/BattlePort.h"
 
 #include <algorithm>
 
@@ -131,7 +132,7 @@ bool ShellMediator::ShowCinematicWithoutMenus(int32_t cinematicId, bool autoSkip
     platform::Templates::Instantiate(CinematicViewer::TemplatePath, canvas->Object());
   }
   if (!MenuShellHooks::PlayCinematic(cinematicId, autoSkip)) return false;
-  MenuShellHooks::ShowBattleScreen(false);
+  BattlePort::Get().ShowBattleScreen(false);
   return true;
 }
 

@@ -2,6 +2,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/shell/CharacterCommands.h"
 #include "arena/client/shell/ClientManager.h"
 #include "arena/client/shell/LobbyMediator.h"
@@ -87,7 +88,7 @@ void RequestReplies::Server::EnterLobbyWithoutServer() {
     Log::Warning("Signed in, but no hub lobby is there to enter");
 }
 
-void RequestReplies::Server::RefreshStoryCharacters() { ShellSeams::RefreshStoryCharacters(); }
+void RequestReplies::Server::RefreshStoryCharacters() { WorldPort::Get().RefreshStoryCharacters(); }
 
 // The battle's map, music and crowd come from the preferences the server hands over.
 void RequestReplies::Server::SetGamePrefData(const GameLobbyPreferenceData& preferences) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "arena/client/kit/ports/HubPort.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/shell/RecordingShellFixture.h"
@@ -30,6 +31,23 @@ namespace {
 
 std::vector<std::string> g_screens;
 
+// The hub's screens as the replies reach them, noted among the other screens.
+class NotingHub : public HubPort {
+ public:
+  void CloseSpellSelection() override { g_screens.push_back("spell selection closed"); }
+  void DropHeldSpell() override { g_screens.push_back("held spell dropped"); }
+  void FailedToCraft(int32_t at) override { g_screens.push_back("panel idle " + std::to_string(at)); }
+  void CraftingCompleted(int32_t at) override { g_screens.push_back("panel done " + std::to_string(at)); }
+  void AddButtonNotification(int32_t b) override { g_screens.push_back("badge " + std::to_string(b)); }
+  void InventoryUserDataUpdated() override { g_screens.push_back("inventory size refreshed"); }
+  void ShopUpdateCatalog(bool) override { g_screens.push_back("shop list rebuilt"); }
+  void CloseNextClassSelection() override { g_screens.push_back("next class closed"); }
+  void HideAllocatorButton() override { g_screens.push_back("allocator hidden"); }
+
+ private:
+  platform::Lease _lease = HubPort::Lend(this);
+};
+
 class ShellRequestsTest : public RoadTest {
  protected:
   void SetUp() override {
@@ -42,21 +60,15 @@ class ShellRequestsTest : public RoadTest {
     shell->lobbyNote = [] {
       return std::string(Store()->Character() ? "lobby menu with a fighter" : "lobby menu without a fighter");
     };
-    ShellSeams::CloseSpellSelection.Set(&owner, [note] { note("spell selection closed"); });
-    ShellSeams::DropHeldSpell.Set(&owner, [note] { note("held spell dropped"); });
-    ShellSeams::FailedToCraft.Set(&owner, [note](int32_t at) { note("panel idle " + std::to_string(at)); });
-    ShellSeams::CraftingCompleted.Set(&owner, [note](int32_t at) { note("panel done " + std::to_string(at)); });
-    ShellSeams::AddButtonNotification.Set(&owner, [note](int32_t b) { note("badge " + std::to_string(b)); });
-    ShellSeams::InventoryUserDataUpdated.Set(&owner, [note] { note("inventory size refreshed"); });
-    ShellSeams::ShopUpdateCatalog.Set(&owner, [note](bool) { note("shop list rebuilt"); });
-    ShellSeams::CloseNextClassSelection.Set(&owner, [note] { note("next class closed"); });
-    ShellSeams::HideAllocatorButton.Set(&owner, [note] { note("allocator hidden"); });
+    hub = std::make_unique<NotingHub>();
     ItemRequestSeams::CloseDescription.Add(&owner, [note] { note("description closed"); });
   }
   void TearDown() override {
+    hub.reset();
     platform::Preferences::Shared().SetText("ARENA_GRANTED_TRANSACTIONS", "");
     RoadTest::TearDown();
   }
+  std::unique_ptr<NotingHub> hub;
   static std::vector<std::string> Screens() { return std::exchange(g_screens, {}); }
   static GlobalListener& Listener() { return *GlobalListener::Instance(); }
   static int32_t Balance(const std::string& code) {

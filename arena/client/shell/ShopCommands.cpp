@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/RankingsSeams.h"
@@ -18,6 +19,7 @@
 #include "foundation/AdManager.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
@@ -37,6 +39,12 @@ using reply_reading::ShowError;
 }  // namespace
 
 // --- buying ----------------------------------------------------------------------------------
+
+void BuyItemRequestCommand::SetPayload(const std::shared_ptr<InventoryItem>& item, const std::string& transactionId) {
+  Code = LobbyMessageType::Buy_Item_Real;
+  Item = item;
+  TransactionId = transactionId;
+}
 
 void BuyItemRequestCommand::Execute() {
   MessageTypeCode = Code;
@@ -78,7 +86,7 @@ void BuyItemRequestCommand::ProcessCommand(const std::string& itemId, const Play
     for (const auto& [id, entry] : payload->Inventory) {
       if (entry.ItemLocationData.LId <= 101) {
         // Placed with the fighter or in the bags, not among the purchases: once per reply.
-        ShellSeams::AddButtonNotification(1);
+        HubPort::Get().AddButtonNotification(1);
         break;
       }
     }
@@ -89,10 +97,10 @@ void BuyItemRequestCommand::ProcessCommand(const std::string& itemId, const Play
     }
   }
   if (purchases && store) store->UpdatePurcharses(purchases);
-  if (itemId == "402") ShellSeams::InventoryUserDataUpdated();
-  ShellSeams::ShopUpdateCatalog(false);
+  if (itemId == "402") HubPort::Get().InventoryUserDataUpdated();
+  HubPort::Get().ShopUpdateCatalog(false);
   ShowPurchaseAnimation(currentItem);
-  if (!CallbackCommand::HasServerAuthority()) LocalServerManager::SavePlayerDataLocally();
+  // The server saved the purchase before it answered: the reply writes nothing more.
 }
 
 void BuyItemRequestCommand::ShowPurchaseAnimation(const std::shared_ptr<InventoryItem>& item) {
@@ -152,7 +160,7 @@ void GetCatalogCommand::ReadMessage() {
   if (reply->Code != 0) return;
   try {
     LobbyContent::UpdateAllCatalog(&reply->Data.CatalogData.Catalog);
-    ShellSeams::ShopCatalogReceived();
+    HubPort::Get().ShopCatalogReceived();
     if (auto* signal = Get<PlayerDataRequestSignal>()) signal->Dispatch(std::make_shared<PlayerDataMessage>());
   } catch (const std::exception& e) {
     Log::Error(std::string("Reading the catalog failed: ") + e.what());
@@ -307,15 +315,14 @@ void ReceiveCatalogUpdateCommand::Execute() {
     CatalogData data;
     data.Catalog = Message->Data.CatalogData.Catalog;
     LobbyContent::UpdateCatalog(&data);
-    ShellSeams::ShopCatalogUpdated();
+    HubPort::Get().ShopCatalogUpdated();
   }
   Release();
 }
 
 void OnServerStatusDataCommand::Execute() {
   MessageRead<ServerDataMessage> read = ::ReadMessage<ServerDataMessage>(NetMsg);
-  if (read) RankingsSeams::ServerStatusReceived.Invoke(read->Data);
-  if (!read || (ShellSeams::ServerStatusUpdate && !ShellSeams::ServerStatusUpdate()))
+  if (!read || !AccountsPort::Get().ServerStatusUpdate(read->Data))
     ShowError("The server status could not be read");
   Release();
 }

@@ -4,6 +4,7 @@
 //
 //   command                        code       server operation      reply
 //   BuyItemRequestCommand          3050-3052  BuyItem               ProcessCommand(itemId, payload)
+//     (3052 also through RedeemPurchaseSignal, with the store transaction it redeems)
 //   SellItemRequestCommand         3053       SellItem              ProcessCommand(items, currencies)
 //   GetCatalogCommand              3000       LogIgnoreMsg          none
 //   PlayerDataRequestCommand       3300       none (a log line)     none
@@ -28,10 +29,15 @@ class BuyItemRequestCommand : public CallbackCommand {
  public:
   int16_t Code = 0;
   std::shared_ptr<InventoryItem> Item;
+  // The store transaction a 3052 request redeems; empty for the other codes.
+  std::string TransactionId;
   void SetPayload(int16_t code, const std::shared_ptr<InventoryItem>& item) {
     Code = code;
     Item = item;
+    TransactionId.clear();
   }
+  // A product paid in the platform store, redeemed once for its transaction.
+  void SetPayload(const std::shared_ptr<InventoryItem>& item, const std::string& transactionId);
   void Execute() override;
   void SendMessage() override;
   void ReadMessage() override;
@@ -43,8 +49,6 @@ class BuyItemRequestCommand : public CallbackCommand {
   static inline std::shared_ptr<InventoryItem> currentItem;
   // The item id of the latest purchase reply (empty until one came).
   static inline std::string LastGranted;
-  // The store transaction a 3052 request redeems, set by the global listener around its dispatch.
-  static inline std::string TransactionId;
 };
 
 class SellItemRequestCommand : public CallbackCommand {

@@ -16,6 +16,7 @@
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/MessageRecords.h"
 #include "platform/base/Log.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
@@ -52,7 +53,7 @@ void SelectSpellCommand::ReadMessage() {
   const InventoryMessage* reply = As<InventoryMessage>(NetMsg);
   if (!reply) {
     ShowError(kUnknownMessage);
-    ShellSeams::CloseSpellSelection();
+    HubPort::Get().CloseSpellSelection();
     return;
   }
   try {
@@ -61,7 +62,7 @@ void SelectSpellCommand::ReadMessage() {
     // The details go to the log; the player reads a short line.
     Log::Error(std::string("Reading the spell choice failed: ") + e.what());
     ShowError("Error reading item " + SpellSelected);
-    ShellSeams::CloseSpellSelection();
+    HubPort::Get().CloseSpellSelection();
   }
 }
 
@@ -72,7 +73,7 @@ void SelectSpellCommand::ProcessCommand(const SpellReplyItems* items) {
     if (entry.ItemInstanceData.Lvl == std::numeric_limits<int32_t>::max())
       if (PlayerData* store = PlayerData::Instance()) store->SetHasAllSpells(true);
   }
-  ShellSeams::CloseSpellSelection();
+  HubPort::Get().CloseSpellSelection();
 }
 
 void SelectSpellCommand::OnBookRead(const std::string& itemId) {
@@ -103,7 +104,7 @@ void SwapSpellCommand::ReadMessage() {
   const SpellSlotDataMessage* reply = As<SpellSlotDataMessage>(NetMsg);
   if (!reply) return;
   if (reply->Code != 0) {
-    ShellSeams::DropHeldSpell();
+    HubPort::Get().DropHeldSpell();
     ShowError(kUnknownMessage);
     return;
   }
@@ -112,7 +113,7 @@ void SwapSpellCommand::ReadMessage() {
 
 void SwapSpellCommand::ProcessCommand(const std::vector<SpellData>* spells) {
   if (PlayerData* store = PlayerData::Instance()) store->UpdateCharacterSpells(spells);
-  ShellSeams::DropHeldSpell();
+  HubPort::Get().DropHeldSpell();
 }
 
 LearnSpellCommand::LearnSpellCommand() { MessageTypeCode = LobbyMessageType::Spell_Learn; }
@@ -175,7 +176,7 @@ void CraftItemCommand::ReadMessage() {
   const PlayerDataMessage* reply = As<PlayerDataMessage>(NetMsg);
   if (!reply) {
     ShowError(kUnknownMessage);
-    ShellSeams::FailedToCraft(Location);
+    HubPort::Get().FailedToCraft(Location);
     return;
   }
   ProcessCommand(&reply->Payload.DefaultData, reply->Code, Location);
@@ -183,7 +184,7 @@ void CraftItemCommand::ReadMessage() {
 
 void CraftItemCommand::ProcessCommand(const UserDefaultData* userData, uint8_t code, int32_t location) {
   if (PlayerData* store = PlayerData::Instance()) store->UpdateUserDefaultData(userData);
-  if (code != 0) ShellSeams::FailedToCraft(location);
+  if (code != 0) HubPort::Get().FailedToCraft(location);
 }
 
 void CraftCompletedCommand::Execute() {
@@ -215,12 +216,12 @@ void CraftCompletedCommand::ProcessCommand(const SpellReplyItems* items, const C
     Play("anvil", 0.4f);
     Play("success_sound", 0.4f);
     if (store) store->UpdateInventoryItems(items);
-    ShellSeams::AddButtonNotification(2);
-    ShellSeams::CraftingCompleted(items->begin()->second.ItemLocationData.LId);
+    HubPort::Get().AddButtonNotification(2);
+    HubPort::Get().CraftingCompleted(items->begin()->second.ItemLocationData.LId);
     return;
   }
   Log::Debug("A finished craft came back without items");
-  ShellSeams::FailedToCraft(location);
+  HubPort::Get().FailedToCraft(location);
 }
 
 void CraftCancelCommand::Execute() {
@@ -243,7 +244,7 @@ void CraftCancelCommand::ReadMessage() {
 void CraftCancelCommand::ProcessCommand(const UserDefaultData* userData, uint8_t /*code*/, int32_t location) {
   if (PlayerData* store = PlayerData::Instance()) store->UpdateUserDefaultData(userData);
   // Whatever the server answered, the panel is usable again.
-  ShellSeams::FailedToCraft(location);
+  HubPort::Get().FailedToCraft(location);
 }
 
 void CraftingUpdateCommand::Execute() {

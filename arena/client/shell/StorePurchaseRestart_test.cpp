@@ -97,9 +97,11 @@ TEST_F(StorePurchaseRestartTest, AProcessKilledBeforeOrAfterTheGrantsSaveIsCredi
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(SavedGems(), killedAfterSave ? pack : 0);
 
-    // A fresh start on the same data: the saved player, then the store delivers what is pending.
+    // A fresh start on the same data: the saved player signs in, then the store delivers what is pending.
     LocalServerManager::OnLoginResult(platform::BackendLoginResult{});
     ASSERT_NE(Player(), nullptr);
+    const PlayerCombinedPayLoad payLoad = Player()->CreatePayLoad();
+    Store()->UpdatePlayerData(&payLoad);
     auto store = StartStore();
     EXPECT_EQ(store->PendingCount(), 0);
     EXPECT_EQ(SavedGems(), pack);

@@ -3,6 +3,7 @@
 // twelve chests per entry.
 #include "arena/client/kit/WorldSeams.h"
 #include "arena/client/kit/ports/ShellPort.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/shell/ShellFixture.h"
 #include "arena/client/world/tileworld/TileWorldView.h"
 #include "arena/rules/InventoryItem.h"
@@ -28,7 +29,7 @@ TEST_F(OfflinePlayTest, TheRoadLeadsIntoTheWorldAndItsChestsFillTheInventory) {
   ASSERT_NE(LocalServerManager::PlayerInstance(), nullptr);
   SwitchTo(SceneCode::Battle);
   SwitchTo(SceneCode::Main);
-  ASSERT_TRUE(WorldSeams::EnterTileWorld());
+  ASSERT_TRUE(WorldPort::Get().EnterTileWorld());
   app.Step(3);
   ASSERT_NE(world::TileWorldView::Shown(), nullptr);
   EXPECT_TRUE(world::TileWorldView::Shown()->Object()->ActiveInHierarchy());
@@ -43,9 +44,9 @@ TEST_F(OfflinePlayTest, TheRoadLeadsIntoTheWorldAndItsChestsFillTheInventory) {
   for (int i = 1; i < LocalServerManager::kWorldChestsPerEntry; ++i) ASSERT_TRUE(ShellPort::Get().OpenWorldChest(1)) << i;
   EXPECT_FALSE(ShellPort::Get().OpenWorldChest(1));
   // Leaving and entering again is a new entry.
-  WorldSeams::LeaveTileWorld();
+  WorldPort::Get().LeaveTileWorld();
   app.Step(2);
-  ASSERT_TRUE(WorldSeams::EnterTileWorld());
+  ASSERT_TRUE(WorldPort::Get().EnterTileWorld());
   EXPECT_TRUE(ShellPort::Get().OpenWorldChest(1));
 }
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "arena/client/kit/ArenaScreens.h"
-#include "arena/client/kit/BattleCameraSeams.h"
 #include "arena/client/kit/TourWorld.h"
 #include "arena/client/kit/WorldSeams.h"
 #include "arena/client/world/tileworld/TileWorldView.h"
@@ -15,6 +14,7 @@
 #include "arena/client/world/ambient/HubAmbientLife.h"
 #include "arena/client/world/ambient/StoryCharacterManager.h"
 #include "arena/data/LobbyContent.h"
+#include "arena/client/world/WorldMediator.h"
 #include "arena/client/world/WorldTexts.h"
 #include "arena/client/world/cameras/BackdropDetails.h"
 #include "arena/client/world/cameras/BattleBackground.h"
@@ -65,7 +65,7 @@ class HubCameraPreview : public Component {
       case Show::Place: camera->JumpTo(place); break;
       case Show::Fade:
         camera->JumpTo(BackgroundTarget::MainBase);
-        camera->GoToWorld();
+        camera->GoTo(WorldPort::Destination::World);
         break;
       case Show::Chapter:
       case Show::Stages:
@@ -275,9 +275,6 @@ class HubTalkPreview : public Component {
   }
 };
 
-// Makes the battle backdrop for the other features, while the game's templates are registered.
-struct BattleBackdropMaker : Lifetimed {};
-
 }  // namespace
 
 void RegisterArenaWorldScreens() {
@@ -286,29 +283,7 @@ void RegisterArenaWorldScreens() {
   Templates::Register(CameraResolutionRecorder::RowTemplate, BuildRecorderRow);
   Templates::Register(CameraResolutionRecorder::ScreenTemplate, BuildRecorderPanel);
   RegisterBattleBackdrops();
-  static BattleBackdropMaker maker;
-  WorldSeams::CreateBattleBackground.Set(&maker, [](SceneObject* parent, int32_t mapType) -> SceneObject* {
-    if (!parent) return nullptr;
-    auto* manager = parent->GetComponent<BattleBackgroundManager>();
-    if (!manager) manager = parent->AddComponent<BattleBackgroundManager>();
-    BattleBackgroundParallax* backdrop = manager->CreateBackground(mapType);
-    return backdrop ? backdrop->Object() : nullptr;
-  });
-  BattleCameraSeams::InitBackdrop.Set(&maker, [](SceneObject* o, Camera* camera) {
-    if (auto* backdrop = o ? o->GetComponent<BattleBackgroundParallax>() : nullptr) backdrop->Init(camera);
-  });
-  BattleCameraSeams::BackdropForeground.Set(&maker, [](SceneObject* o) -> SpriteRenderer* {
-    auto* backdrop = o ? o->GetComponent<BattleBackgroundParallax>() : nullptr;
-    return backdrop ? backdrop->GetForeGroundSpriteRenderer() : nullptr;
-  });
-  BattleCameraSeams::MoveBackdrop.Set(&maker, [](SceneObject* o, Vector2 delta) {
-    if (auto* backdrop = o ? o->GetComponent<BattleBackgroundParallax>() : nullptr) backdrop->UpdatePosition(delta);
-  });
-  BattleCameraSeams::CameraPlace.Set(&maker, [](int32_t target) -> std::optional<Vector3> {
-    const CameraPosition* place = CameraRatioFinder::GetCoordinates(static_cast<BackgroundTarget>(target));
-    if (!place) return std::nullopt;
-    return Vector3{place->x, place->y, place->camera_size};
-  });
+  WorldMediator::LendOnce();
 
   RegisterHubStop("HubSky", [](HubCameraPreview& p) { p.place = BackgroundTarget::Sky; });
   RegisterHubStop("HubMainBase", [](HubCameraPreview& p) { p.place = BackgroundTarget::MainBase; });

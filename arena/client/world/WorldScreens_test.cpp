@@ -74,7 +74,7 @@ TEST(WorldScreensTest, TheWayToTheWorldEndsUnderAFadingShade) {
   app.Step(2);
   CameraMediator* camera = CameraMediator::Instance();
   ASSERT_NE(camera, nullptr);
-  camera->GoToWorld();
+  camera->GoTo(WorldPort::Destination::World);
   ASSERT_TRUE(app.StepUntil([&] { return !camera->View()->Dim; }, 600));
   app.Step(5);
   BlackScreen* shade = BlackScreen::Instance();

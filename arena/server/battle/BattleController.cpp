@@ -41,7 +41,8 @@ void BattleController::SetState(BattleState state) {
   if ((from == BattleState::Empty || from == BattleState::Finishing) && state != BattleState::Finished) return;
   BattleInstance->PreviousState = from;
   BattleInstance->State = state;
-  platform::Log::Debug(fmt::format("<color=orange>GameState = {0}</color>", static_cast<int32_t>(state)));
+  if (platform::Log::IsDebugBuild())
+    platform::Log::Debug(fmt::format("<color=orange>GameState = {0}</color>", static_cast<int32_t>(state)));
 }
 
 UnitInstance* BattleController::CurrentPlayer() const {
@@ -79,7 +80,8 @@ void BattleController::UpdateBattleProtocol(float time) {
       }
       break;
     case BattleState::Initializing:
-      platform::Log::Debug(fmt::format("Battle Starts in {0} Seconds...", GameSpecs::TIME_TO_BATTLE_START));
+      if (platform::Log::IsDebugBuild())
+        platform::Log::Debug(fmt::format("Battle Starts in {0} Seconds...", GameSpecs::TIME_TO_BATTLE_START));
       BattleEventManager.AddTimedEvent(
           BattleEventManager::Method{"StartGame", [this] { SetState(BattleState::Starting); }},
           GameSpecs::TIME_TO_BATTLE_START);
@@ -118,10 +120,10 @@ void BattleController::UpdateWaitingForPlayers(float elapsed) {
       continue;
     }
     if (player->IsDisconnected()) {
-      platform::Log::Debug("Disconnected Unit Timed Out: " + unit->CharacterId);
+      if (platform::Log::IsDebugBuild()) platform::Log::Debug("Disconnected Unit Timed Out: " + unit->CharacterId);
       runAway.push_back(unit);
     } else {
-      platform::Log::Debug("None Responsive Unit timed out!: " + unit->CharacterId);
+      if (platform::Log::IsDebugBuild()) platform::Log::Debug("None Responsive Unit timed out!: " + unit->CharacterId);
     }
   }
   if (counted == 0) {
@@ -256,7 +258,8 @@ void BattleController::StartNewTurn() {
     }
   }
   CurrentTurnCharacterId = next->CharacterId;
-  platform::Log::Debug("<color=aqua>Starting NEW turn - CurrentPlayer: </color>" + next->DisplayName);
+  if (platform::Log::IsDebugBuild())
+    platform::Log::Debug("<color=aqua>Starting NEW turn - CurrentPlayer: </color>" + next->DisplayName);
   TurnTimerCountdown = !BattleInstance->IsOnline() && next->IsPlayerUnit() ? GameSpecs::TURN_LENGTH_STORY : GameSpecs::TURN_LENGTH;
   ResumeTurn(true);
 }
@@ -435,6 +438,12 @@ void BattleController::SendBattleInstanceUpdate(std::optional<BattleEventManager
 void BattleController::SendBattleActionInstanceUpdate(BattleEventManager::Method callback, ActionSubEvent subEvent) {
   const int32_t id = BattleEventManager.AddCallbackEvent(std::move(callback));
   SetState(BattleState::ActionInProgress);
+  if (!BattleInstance::IsWatched()) {
+    BattleInstance->DropBattleInstanceData();
+    if (UnitInstance* unit = CurrentPlayer()) unit->ResetResurrect();
+    BattleInstance->SendBattleInstanceUpdate(id, BattleInstanceData{});
+    return;
+  }
   BattleInstanceData data = BattleInstance->GetBattleInstanceData(false);
   if (UnitInstance* unit = CurrentPlayer()) {
     BattleCharacterData* record = data.Characters.Find(unit->CharacterId);
@@ -482,7 +491,7 @@ void BattleController::OnActionRequested(const BattleActionData& request) {
 }
 
 void BattleController::OnEventResponse(int32_t eventId) {
-  platform::Log::Debug(fmt::format("Response ID: {0}", eventId));
+  if (platform::Log::IsDebugBuild()) platform::Log::Debug(fmt::format("Response ID: {0}", eventId));
   if (eventId < 0) return;
   if (!BattleEventManager.HasACallback()) {
     platform::Log::Warning(fmt::format("A confirmation of event {0} with none awaited is ignored", eventId));

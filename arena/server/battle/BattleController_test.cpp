@@ -2,6 +2,8 @@
 // confirms every snapshot at the end of its frame, and the 0.5 s tick.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -22,7 +24,10 @@ const StatList kGrunt = {{StatName::HP_Max, 80}, {StatName::Damage, 14}, {StatNa
 
 class BattleFlow : public BattleFixture {
  public:
-  explicit BattleFlow(uint64_t seed = 35) : BattleFixture(GameType::StoryMode, seed) { platform::Time::Reset(); }
+  explicit BattleFlow(uint64_t seed = 35, bool readsSnapshots = true)
+      : BattleFixture(GameType::StoryMode, seed), screen(readsSnapshots) {
+    platform::Time::Reset();
+  }
 
   // A wave unit for the room's wave source (placed by the room).
   std::shared_ptr<UnitInstance> MakeWaveUnit(const std::string& id, UnitNameType kind = UnitNameType::Goblin_Fighter) {
@@ -103,6 +108,39 @@ TEST(BattleControllerTest, TheSameSeedGivesTheSameSnapshotStream) {
   ASSERT_GT(first.size(), 10u);
   EXPECT_EQ(first, run(7));
   EXPECT_NE(first, run(8));
+}
+
+// Without a screen that reads them no snapshots are made, and the battle runs the same course.
+TEST(BattleControllerTest, ABattleNoScreenReadsRunsTheSameCourseWithoutSnapshots) {
+  struct Course {
+    int32_t winner = -1, rounds = 0, confirmed = 0;
+    std::vector<std::tuple<std::string, float, float, float, bool>> units;
+    bool operator==(const Course&) const = default;
+  };
+  auto run = [](uint64_t seed, bool reads) {
+    BattleFlow f(seed, reads);
+    for (int32_t i = 0; i < 2; ++i) f.Fighter(0, UnitNameType::PlayerAI, kFighter);
+    for (int32_t i = 0; i < 3; ++i) f.Fighter(1, UnitNameType::Goblin_Fighter, kGrunt);
+    int32_t confirmed = 0;
+    platform::Lifetimed counter;
+    BattleInstance::OnBattleEventSent.Add(&counter, [&confirmed](int32_t) { ++confirmed; });
+    f.Start();
+    f.screen.RunUntilDone(*f.room, 20000);
+    Course c{f.room->BattleController->WinningTeam, f.room->BattleController->TurnCount, confirmed, {}};
+    std::vector<UnitInstance*> all = f.room->Units();
+    for (const auto& dead : f.room->DeadUnits) all.push_back(dead.get());
+    for (UnitInstance* u : all) c.units.emplace_back(u->CharacterId, u->HP(), u->MP(), u->SP(), u->IsAlive);
+    std::sort(c.units.begin(), c.units.end());
+    EXPECT_EQ(f.screen.stream.empty(), !reads);
+    return c;
+  };
+  for (uint64_t seed : {3u, 7u, 11u}) {
+    SCOPED_TRACE(seed);
+    const Course watched = run(seed, true);
+    ASSERT_GE(watched.winner, 0);
+    EXPECT_GT(watched.confirmed, 10);
+    EXPECT_TRUE(watched == run(seed, false));
+  }
 }
 
 TEST(BattleControllerTest, LateRepeatedAndUnknownConfirmationsMidBattleChangeNothing) {

@@ -24,7 +24,8 @@ BattleEventManager::CallbackEvent::CallbackEvent(int32_t id, BattleEventManager:
 bool BattleEventManager::CallbackEvent::ExecuteCallback() {
   const bool had = HasACallbackMethod();
   if (had) {
-    platform::Log::Debug(fmt::format("Executing: {0} ID: {1}", ToString(), CurrentCallbackEventId));
+    if (platform::Log::IsDebugBuild())
+      platform::Log::Debug(fmt::format("Executing: {0} ID: {1}", ToString(), CurrentCallbackEventId));
     CallbackMethod.Invoke();
   }
   Clear();
@@ -32,14 +33,15 @@ bool BattleEventManager::CallbackEvent::ExecuteCallback() {
 }
 
 void BattleEventManager::CallbackEvent::Clear() {
-  platform::Log::Debug("Clearing Callback " + ToString());
+  if (platform::Log::IsDebugBuild()) platform::Log::Debug("Clearing Callback " + ToString());
   CallbackMethod = {};
   Responders.clear();
   LifeTime = 0;
 }
 
 void BattleEventManager::AddTimedEvent(Method method, float seconds) {
-  platform::Log::Debug(fmt::format("Adding timed method -> {} in: {} seconds.", method.Name, seconds));
+  if (platform::Log::IsDebugBuild())
+    platform::Log::Debug(fmt::format("Adding timed method -> {} in: {} seconds.", method.Name, seconds));
   Events.push_back(BattleEvent{std::move(method), platform::Time::GameTime() + seconds});
 }
 
@@ -64,7 +66,8 @@ int32_t BattleEventManager::NextCallbackID() {
 int32_t BattleEventManager::AddCallbackEvent(CallbackMethod method) {
   const int32_t id = NextCallbackID();
   Callback = std::make_shared<CallbackEvent>(id, std::move(method), platform::Time::GameTime());
-  platform::Log::Debug(fmt::format("<color=lime>Callback Created - ID {0}: {1} </color>", id, Callback->ToString()));
+  if (platform::Log::IsDebugBuild())
+    platform::Log::Debug(fmt::format("<color=lime>Callback Created - ID {0}: {1} </color>", id, Callback->ToString()));
   return id;
 }
 
@@ -85,8 +88,9 @@ bool BattleEventManager::OnCallbackResponse(int32_t eventId) const {
 
 void BattleEventManager::ExecuteCallback() {
   if (!Callback) return;
-  platform::Log::Debug(fmt::format("<color=lime>Callback executed - ID {0}: {1}</color>", Callback->CurrentCallbackEventId,
-                                   Callback->ToString()));
+  if (platform::Log::IsDebugBuild())
+    platform::Log::Debug(fmt::format("<color=lime>Callback executed - ID {0}: {1}</color>", Callback->CurrentCallbackEventId,
+                                     Callback->ToString()));
   // Held here: the method may register a new callback, which replaces this one in the slot.
   std::shared_ptr<CallbackEvent> running = Callback;
   running->ExecuteCallback();

@@ -389,7 +389,7 @@ void BattleInstance::OnPlayerLoadedBattleScene() { BattleController->Play(); }
 void BattleInstance::OnActionRequested(const BattleActionData& request) { BattleController->OnActionRequested(request); }
 
 void BattleInstance::OnEventResponse(int32_t eventId) {
-  platform::Log::Debug("Received response for event: " + std::to_string(eventId));
+  if (platform::Log::IsDebugBuild()) platform::Log::Debug("Received response for event: " + std::to_string(eventId));
   BattleController->OnEventResponse(eventId);
 }
 
@@ -448,20 +448,24 @@ void BattleInstance::EndGame() {
 
 platform::Dictionary<std::string, BattleCharacterData> BattleInstance::GetBattleCharacterData(bool includeAll) {
   platform::Dictionary<std::string, BattleCharacterData> records;
+  ForEachSnapshotUnit(includeAll, [&](UnitInstance& unit) { records.Set(unit.CharacterId, unit.GetBattleCharacterData(includeAll)); });
+  return records;
+}
+
+void BattleInstance::ForEachSnapshotUnit(bool includeAll, const std::function<void(UnitInstance&)>& take) {
   for (const auto& [id, unit] : UnitsOnScreen)
-    if (includeAll || unit->IsDirty) records.Set(id, unit->GetBattleCharacterData(includeAll));
+    if (includeAll || unit->IsDirty) take(*unit);
   for (const auto& unit : DeadUnits) {
     if (UnitsOnScreen.ContainsKey(unit->CharacterId)) break;
     if (unit->CurrentActionSubEvent == ActionSubEvent::DieingAnimation) {
-      records.Set(unit->CharacterId, unit->GetBattleCharacterData(includeAll));
+      take(*unit);
       break;
     }
     if (unit->JustDied) {
       unit->ClearJustDied();
-      records.Set(unit->CharacterId, unit->GetBattleCharacterData(includeAll));
+      take(*unit);
     }
   }
-  return records;
 }
 
 BattleInstanceData BattleInstance::GetBattleInstanceData(bool includeAll) {
@@ -479,10 +483,21 @@ BattleInstanceData BattleInstance::GetBattleInstanceData(bool includeAll) {
 }
 
 void BattleInstance::SendBattleInstanceUpdate(int32_t eventId, std::optional<BattleInstanceData> data) {
-  BattleMessage message;
-  message.BattleEventId = eventId;
-  message.BattleInstanceData = data ? std::move(*data) : GetBattleInstanceData(false);
-  OnBattleUpdate.Invoke(message);
+  if (IsWatched()) {
+    BattleMessage message;
+    message.BattleEventId = eventId;
+    message.BattleInstanceData = data ? std::move(*data) : GetBattleInstanceData(false);
+    OnBattleUpdate.Invoke(message);
+  } else if (!data) {
+    DropBattleInstanceData();
+  }
+  OnBattleEventSent.Invoke(eventId);
+}
+
+void BattleInstance::DropBattleInstanceData() {
+  // No screen reads snapshots: what they would have taken is let go all the same.
+  StringValues.clear();
+  ForEachSnapshotUnit(false, [](UnitInstance& unit) { unit.DropBattleCharacterData(false); });
 }
 
 void BattleInstance::SendBattleSpecificationUpdate() {

@@ -104,6 +104,8 @@ class BattleInstance {
   std::vector<StringValue> GetStringValues() { return std::exchange(StringValues, {}); }
   BattleInstanceData GetBattleInstanceData(bool includeAll);
   platform::Dictionary<std::string, BattleCharacterData> GetBattleCharacterData(bool includeAll);
+  // The units a snapshot carries, in its order (a dead unit's mark of having just died is cleared).
+  void ForEachSnapshotUnit(bool includeAll, const std::function<void(UnitInstance&)>& take);
   void SendBattleInstanceUpdate(int32_t eventId, std::optional<BattleInstanceData> data);
   void SendBattleSpecificationUpdate();
   bool IsCompleted() const { return State == BattleState::Empty || State == BattleState::Finished; }
@@ -113,6 +115,12 @@ class BattleInstance {
 
   // Snapshots for the battle screen; the screen confirms each id at the end of its frame.
   static inline platform::Event<const BattleMessage&> OnBattleUpdate;
+  // Each snapshot's id, after OnBattleUpdate: for a screen that only confirms. Without an
+  // OnBattleUpdate listener the snapshot is not made at all.
+  static inline platform::Event<int32_t> OnBattleEventSent;
+  static bool IsWatched() { return OnBattleUpdate.Count() > 0; }
+  // Leaves the room and its units as GetBattleInstanceData(false) would, without making it.
+  void DropBattleInstanceData();
   // The player's end-game record for the end screen.
   static inline platform::Event<const BattleSpecificationData&> OnBattleSpecificationUpdate;
 

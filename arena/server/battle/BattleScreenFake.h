@@ -14,7 +14,12 @@ namespace arena::server::testing {
 
 class BattleScreenFake : public platform::Lifetimed {
  public:
-  BattleScreenFake() {
+  // A screen that does not read snapshots only hears their ids (and none are made for it).
+  explicit BattleScreenFake(bool readsSnapshots = true) {
+    if (!readsSnapshots) {
+      BattleInstance::OnBattleEventSent.Add(this, [this](int32_t id) { pending.push_back(id); });
+      return;
+    }
     BattleInstance::OnBattleUpdate.Add(this, [this](const BattleMessage& message) {
       stream.push_back(message);
       pending.push_back(message.BattleEventId);

@@ -124,7 +124,8 @@ bool BattleSpell::CanBeCast_ThisTurn() const {
       return false;
   }
   if (Cooldown > 0) {
-    platform::Log::Debug(fmt::format("{0} - CountDown: {1}", static_cast<int32_t>(action), Cooldown));
+    if (platform::Log::IsDebugBuild())
+      platform::Log::Debug(fmt::format("{0} - CountDown: {1}", static_cast<int32_t>(action), Cooldown));
     return false;
   }
   const float hp = UnitInstance->HP(), mp = UnitInstance->MP(), sp = UnitInstance->SP();

@@ -148,6 +148,33 @@ TEST(EnemyGeneratorTest, CreaturesGetLevelScaledStatsAndTheirSpellsWithRecover) 
   EXPECT_EQ(bird.UnitNameType, U::DemonBird);
 }
 
+TEST(EnemyGeneratorTest, AMaximumBelowOneHitPointPerLevelIsRaisedToItAndAHealthyOneIsKept) {
+  Generation f;
+  struct Case {
+    float adder, multiplier;
+    int32_t level;
+    float total;
+    bool raised;
+  } cases[] = {
+      {-13, 0, 4, 4, true},  {0, 0, 1, 1, true},     {-40, 50, 6, 6, true},
+      {5, -100, 3, 5, true}, {-10, -100, 2, 2, true}, {2, 0, 0, 2, false}, {30, 0, 4, 30, false},
+      {4, 0, 4, 4, false},   {20, -50, 6, 10, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.adder << " +" << c.multiplier << "% at level " << c.level);
+    Stats stats;
+    stats.StatValues.emplace();
+    stats.StatValues->Set(StatBuilder::Key(StatName::HP_Max), StatFloat{c.adder, c.multiplier});
+    EXPECT_EQ(EnemyGenerator::KeepHpMaxPositive(stats, ClassType::Unassigned, c.level, "Bat"), c.raised);
+    const Stats totals = StatBuilder::CalculateStatsTotal(stats, ClassType::Unassigned, nullptr);
+    EXPECT_NEAR(Generation::Adder(totals, StatName::HP_Max), c.total, 1e-4);
+  }
+  // A set without the stat at all gets one.
+  Stats empty;
+  EXPECT_TRUE(EnemyGenerator::KeepHpMaxPositive(empty, ClassType::Unassigned, 2, "Rat"));
+  EXPECT_FLOAT_EQ(Generation::Adder(StatBuilder::CalculateStatsTotal(empty, ClassType::Unassigned, nullptr), StatName::HP_Max), 2);
+}
+
 TEST(EnemyGeneratorTest, FighterOpponentsGetClassesAttributesEquipmentAndSpells) {
   Generation f;
   // Roaming: level 1, one class, three points, nothing worn.

@@ -45,6 +45,12 @@ const StatFloat* FindStat(const ::Stats& stats, StatName stat) {
 
 int32_t Clamp(int32_t level) { return std::clamp(level, 1, CharacterSpecs::MAX_LEVEL); }
 
+float TotalHpMax(const ::Stats& stats, ::ClassType classType) {
+  const ::Stats totals = StatBuilder::CalculateStatsTotal(stats, classType, nullptr);
+  const StatFloat* hp = FindStat(totals, StatName::HP_Max);
+  return hp ? hp->A : 0.f;
+}
+
 }  // namespace
 
 std::optional<int32_t> EnemyGenerator::BossTableLevel(::UnitNameType kind) {
@@ -191,6 +197,7 @@ void EnemyGenerator::GenerateUnitData(const GameUnitData& unitData) {
     for (int32_t n : unitData.Spells) actions.push_back(static_cast<ActionEventName>(n));
     GenerateUnitSpells(actions);
   }
+  KeepHpMaxPositive(StatsCombined, ClassType, lvl, DisplayName);
   IsCreated = true;
 }
 
@@ -199,8 +206,21 @@ void EnemyGenerator::GenerateDisplayName(const GameUnitData& unitData) {
     DisplayName = FighterGeneration::VarrinDisplayName();
     return;
   }
-  const std::string* english = unitData.DisplayNames.Find("ENG");
-  DisplayName = english && !english->empty() ? *english : std::string(EnumToString(UnitNameType));
+  DisplayName = LocalName(unitData, UnitNameType);
+}
+
+std::string EnemyGenerator::LocalName(const GameUnitData& unitData, ::UnitNameType kind) {
+  for (const std::string& language : {TitleData::LanguageCode(), std::string("ENG")})
+    if (const std::string* name = unitData.DisplayNames.Find(language); name && !name->empty()) return *name;
+  return std::string(EnumToString(kind));
+}
+
+std::optional<std::string> EnemyGenerator::LocalName(::UnitNameType kind) {
+  if (kind == U::VarrinAI || kind == U::PlayerAI || kind == U::Player) return std::nullopt;
+  const GameUnitData* data = TitleData::GetGameUnitData(static_cast<int32_t>(kind));
+  if (!data) data = TitleData::GetGameUnitData(static_cast<int32_t>(U::Blob));
+  if (!data) return std::nullopt;
+  return LocalName(*data, kind);
 }
 
 std::optional<::Stats> EnemyGenerator::CreateAllocatedStats(::ClassType classType, int32_t level, int32_t handicap) {
@@ -272,6 +292,33 @@ void EnemyGenerator::Generate_Stats_Items_Spells(const std::vector<::ClassType>*
     AddToAdder(stats, StatName::Armor, static_cast<float>(lvl));
   }
   StatsCombined = stats;
+}
+
+bool EnemyGenerator::KeepHpMaxPositive(::Stats& stats, ::ClassType classType, int32_t level, const std::string& who) {
+  // A kind's own data may subtract hit points that the low end of its level band does not make up.
+  const float floor = static_cast<float>(std::max(level, 1));
+  const float before = TotalHpMax(stats, classType);
+  if (before >= floor) return false;
+  if (!stats.StatValues) stats.StatValues.emplace();
+  const std::string key = StatBuilder::Key(StatName::HP_Max);
+  StatFloat entry = stats.StatValues->Find(key) ? *stats.StatValues->Find(key) : StatFloat{0, 0};
+  float now = before;
+  if (1.f + entry.M / 100.f <= 0.f) {
+    // A multiplier that wipes the stat out leaves nothing to raise.
+    entry.M = 0;
+    stats.StatValues->Set(key, entry);
+    now = TotalHpMax(stats, classType);
+  }
+  if (now < floor) entry.A += (floor - now) / (1.f + entry.M / 100.f);
+  stats.StatValues->Set(key, entry);
+  if (TotalHpMax(stats, classType) < floor) {
+    entry.M = 0;
+    entry.A = floor;
+    stats.StatValues->Set(key, entry);
+  }
+  platform::Log::Warning(fmt::format("{0} at level {1} came out with {2} maximum hit points; raised to {3}", who, level,
+                                     before, TotalHpMax(stats, classType)));
+  return true;
 }
 
 void EnemyGenerator::TryToEquip(const Wearables& wearables) {

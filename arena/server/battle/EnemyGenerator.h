@@ -49,7 +49,15 @@ class EnemyGenerator {
   void AdjustLevel();
   void GenerateUnitData(const GameUnitData& unitData);
   void GenerateDisplayName(const GameUnitData& unitData);
+  // A kind's name in the player's language, else in English, else the kind's member name.
+  static std::string LocalName(const GameUnitData& unitData, ::UnitNameType kind);
+  // The same from the kind's unit data (the blob's when it has none); none for fighters, whose
+  // names are their own, and without unit data.
+  static std::optional<std::string> LocalName(::UnitNameType kind);
   void Generate_Stats_Items_Spells(const std::vector<::ClassType>* classes);
+  // Raises the hit point maximum that the stats come to, when below one per level, to that floor
+  // (logged); true when it did.
+  static bool KeepHpMaxPositive(::Stats& stats, ::ClassType classType, int32_t level, const std::string& who);
   static std::optional<::Stats> CreateAllocatedStats(::ClassType classType, int32_t level, int32_t handicap);
   void TryToEquip(const Wearables& wearables);
   Item TryToEquip(float chance, ItemType type, const Wearables& wearables);

@@ -68,9 +68,13 @@ EnemyInstance::EnemyInstance(const Gen_EnemyData& d, bool joinedAtBeginning, ser
   Level = d.Level;
   BattleCharacterDefaultData look;
   if (UnitNameType == ::UnitNameType::VarrinAI) look.AppearanceData = d.CharacterAppearanceData;
-  InitiateStats(d.StatsCombined);
+  // Stages generated before the floor existed are kept in saves as they were made.
+  ::Stats stats = d.StatsCombined;
+  EnemyGenerator::KeepHpMaxPositive(stats, static_cast<::ClassType>(d.ClassType), d.Level, d.DisplayName);
+  InitiateStats(stats);
   InitSpells(&d.Spells);
-  DisplayName = d.DisplayName;
+  // A stage generated ahead keeps the name of the language of that day; the battle speaks today's.
+  DisplayName = EnemyGenerator::LocalName(UnitNameType).value_or(d.DisplayName);
   ClassType = static_cast<::ClassType>(d.ClassType);
   Finish(team, joinedAtBeginning, look);
 }

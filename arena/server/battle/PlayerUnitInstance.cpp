@@ -82,7 +82,7 @@ void PlayerUnitInstance::OnTurnResumed() {
 }
 
 void PlayerUnitInstance::OnTurnFinish() {
-  platform::Log::Debug("Player unit turn finished: " + CharacterId);
+  if (platform::Log::IsDebugBuild()) platform::Log::Debug("Player unit turn finished: " + CharacterId);
   AI().OnTurnFinish();
 }
 
@@ -95,12 +95,12 @@ void PlayerUnitInstance::OnEndGame() {
 void PlayerUnitInstance::OnQuit() { platform::Log::Debug("Player unit quits: " + CharacterId); }
 
 void PlayerUnitInstance::SetIsDisconnected(bool value) {
-  platform::Log::Debug(fmt::format("Disconnected set to: {}", value));
+  if (platform::Log::IsDebugBuild()) platform::Log::Debug(fmt::format("Disconnected set to: {}", value));
   disconnected = value;
 }
 
 void PlayerUnitInstance::SetIsNotResponding(bool value) {
-  platform::Log::Debug(fmt::format("Not Responding set to: {}", value));
+  if (platform::Log::IsDebugBuild()) platform::Log::Debug(fmt::format("Not Responding set to: {}", value));
   isNotResponding = value;
 }
 

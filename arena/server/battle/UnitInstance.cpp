@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "arena/rules/CharacterSpecs.h"
+#include "arena/rules/ClassInfo.h"
 #include "arena/rules/DropGenerator.h"
 #include "arena/rules/GameInfo.h"
 #include "arena/rules/ItemCatalog.h"
@@ -79,13 +80,71 @@ void UnitInstance::SetDefaultData(const BattleCharacterDefaultData& data) {
 
 void UnitInstance::RefreshStatArray() {
   _statArray.fill(0);
-  if (!Stats.StatValues) return;
-  for (const auto& [key, value] : *Stats.StatValues) {
-    char* end = nullptr;
-    const long stat = std::strtol(key.c_str(), &end, 10);
-    if (end == key.c_str() || *end != '\0' || stat < 0 || stat >= kStatCount) continue;
-    _statArray[static_cast<size_t>(stat)] = Finite(value.A);
+  _totalStatsStale = false;
+  if (!_totalStats.StatValues) return;
+  for (const auto& [key, value] : *_totalStats.StatValues)
+    if (const int32_t stat = UnitInstanceEffectManager::StatNumber(key); stat >= 0 && stat < static_cast<int32_t>(kStats))
+      _statArray[static_cast<size_t>(stat)] = Finite(value.A);
+}
+
+const ::Stats& UnitInstance::TotalStats() const {
+  if (_totalStatsStale) {
+    _totalStats = ::Stats{};
+    _totalStats.StatValues.emplace();
+    for (size_t n = 0; n <= static_cast<size_t>(StatName::ClassSpecificAttribute); ++n)
+      if (!EnumName(static_cast<StatName>(n)).empty())
+        _totalStats.StatValues->Add(StatBuilder::Key(static_cast<int32_t>(n)), StatFloat{_statArray[n], 0});
+    _totalStatsStale = false;
   }
+  return _totalStats;
+}
+
+void UnitInstance::RefreshGrowth() {
+  const StatsData* table = TitleData::GetStatData();
+  if (_growthRead && table == _growthTable) return;
+  _growthRead = true;
+  _growthTable = table;
+  _growth.fill(StatGrowth{});
+  if (!table) return;
+  for (size_t n = 0; n < kStats; ++n)
+    if (const ::StatData* row = table->StatData.Find(StatBuilder::Key(static_cast<int32_t>(n))))
+      _growth[n] = StatGrowth{row->GoverningStat, row->PerAttribute};
+}
+
+void UnitInstance::ComputeTotals(const StatRow& a, const StatRow& m) {
+  // The same sums, in the same order, as StatBuilder::CalculateStatsTotal over the maps.
+  static const std::array<bool, kStats> named = [] {
+    std::array<bool, kStats> out{};
+    for (size_t n = 0; n <= static_cast<size_t>(StatName::ClassSpecificAttribute); ++n)
+      out[n] = !EnumName(static_cast<StatName>(n)).empty();
+    return out;
+  }();
+  RefreshGrowth();
+  const auto main = [&](StatName stat) {
+    const size_t n = static_cast<size_t>(stat);
+    return (1.0f + m[n] / 100.0f) * a[n];
+  };
+  const float strength = main(StatName::Strength), agility = main(StatName::Agility), intellect = main(StatName::Intellect);
+  float classAttribute = strength;
+  switch (ClassInfo::GetClassCategory(ClassType)) {
+    case ClassCategory::Agility_Base: classAttribute = agility; break;
+    case ClassCategory::Intellect_Based: classAttribute = intellect; break;
+    default: break;
+  }
+  _statArray.fill(0);
+  for (size_t n = 0; n <= static_cast<size_t>(StatName::ClassSpecificAttribute); ++n) {
+    if (!named[n]) continue;
+    float growth = 0.0f;
+    switch (_growth[n].governing) {
+      case 0: growth = strength * _growth[n].perAttribute; break;
+      case 1: growth = agility * _growth[n].perAttribute; break;
+      case 2: growth = intellect * _growth[n].perAttribute; break;
+      case static_cast<int32_t>(StatName::ClassSpecificAttribute): growth = classAttribute * _growth[n].perAttribute; break;
+      default: break;
+    }
+    _statArray[n] = Finite(CharacterSpecs::GetStatCap(static_cast<int32_t>(n), (1.0f + m[n] / 100.0f) * (a[n] + growth)));
+  }
+  _totalStatsStale = true;
 }
 
 float UnitInstance::TryGetStat(StatName stat) const {
@@ -110,9 +169,17 @@ void UnitInstance::TakeMaxima() {
 
 void UnitInstance::InitiateStats(const ::Stats& base) {
   InitialStats = base;
-  Stats = StatBuilder::CalculateStatsTotal(base, ClassType);
-  if (UnitNameType == ::UnitNameType::Goblin_Bomber && Stats.StatValues) {
-    if (StatFloat* hp = Stats.StatValues->Find(StatBuilder::Key(StatName::HP_Max)); hp && hp->A >= 25) hp->A = 25;
+  _initialA.fill(0);
+  _initialM.fill(0);
+  if (base.StatValues)
+    for (const auto& [key, value] : *base.StatValues)
+      if (const int32_t n = UnitInstanceEffectManager::StatNumber(key); n >= 0 && n < static_cast<int32_t>(kStats)) {
+        _initialA[static_cast<size_t>(n)] = value.A;
+        _initialM[static_cast<size_t>(n)] = value.M;
+      }
+  _totalStats = StatBuilder::CalculateStatsTotal(base, ClassType);
+  if (UnitNameType == ::UnitNameType::Goblin_Bomber && _totalStats.StatValues) {
+    if (StatFloat* hp = _totalStats.StatValues->Find(StatBuilder::Key(StatName::HP_Max)); hp && hp->A >= 25) hp->A = 25;
   }
   RefreshStatArray();
   TakeMaxima();
@@ -135,9 +202,14 @@ void UnitInstance::ApplyRatiosToBars() {
 }
 
 void UnitInstance::UpdateUnitInstanceStats() {
-  ::Stats effects = UnitEffectManager ? UnitEffectManager->GetEffectStats() : ::Stats{};
-  Stats = StatBuilder::CalculateStatsTotal(StatBuilder::Combine(std::vector<const ::Stats*>{&InitialStats, &effects}), ClassType);
-  RefreshStatArray();
+  StatRow effectA{}, effectM{};
+  if (UnitEffectManager) UnitEffectManager->AddEffectStats(effectA, effectM);
+  StatRow a, m;
+  for (size_t n = 0; n < kStats; ++n) {
+    a[n] = _initialA[n] + effectA[n];
+    m[n] = _initialM[n] + effectM[n];
+  }
+  ComputeTotals(a, m);
   TakeMaxima();
   ApplyRatiosToBars();
 }
@@ -193,7 +265,7 @@ void UnitInstance::InitSpells(const std::vector<SpellData>* spells) {
         spell->ItemSlotId = static_cast<int32_t>(i);
         KnownSpells.push_back(std::move(spell));
       } catch (const std::exception& e) {
-        platform::Log::Debug(std::string("Battle item skipped: ") + e.what());
+        if (platform::Log::IsDebugBuild()) platform::Log::Debug(std::string("Battle item skipped: ") + e.what());
       }
     }
   }
@@ -359,7 +431,7 @@ void UnitInstance::KillUnit() {
 
 void UnitInstance::OnAliveChanges() {
   if (IsAlive) {
-    platform::Log::Debug("Unit revived: " + CharacterId);
+    if (platform::Log::IsDebugBuild()) platform::Log::Debug("Unit revived: " + CharacterId);
     return;
   }
   if (IsIllusion) {
@@ -458,7 +530,7 @@ void UnitInstance::RecordDeath() {
       if (IsPlayerUnit() && victimPlayer && victimPlayer->TrophyManager) victimPlayer->TrophyManager->Update_Die_By_Bounce();
     }
   } catch (const std::exception& e) {
-    platform::Log::Debug(std::string("Exception in Death Record --> ") + e.what());
+    if (platform::Log::IsDebugBuild()) platform::Log::Debug(std::string("Exception in Death Record --> ") + e.what());
   }
 }
 
@@ -555,6 +627,20 @@ BattleCharacterData UnitInstance::GetBattleCharacterData(bool includeAll) {
   return data;
 }
 
+void UnitInstance::DropBattleCharacterData(bool includeAll) {
+  if (CurrentBattleActionData) {
+    CurrentSpecialSubAction = SpecialSubAction::Null;
+    CurrentBattleActionData.reset();
+  }
+  BattleDamages.reset();
+  _nextSplashEffect = SplashEffectName::Nothing;
+  if ((includeAll || IsDirty) && UnitEffectManager) UnitEffectManager->DropEffects(includeAll);
+  UnitBattleDialog.reset();
+  CutsceneID = 0;
+  IsDirty = false;
+  IsDefaultDataChanged = false;
+}
+
 void UnitInstance::PlayCutscene(bool start) {
   const int32_t cutscene = TakeCutscene(start);
   if (cutscene != 0) CutsceneID = cutscene;
@@ -609,7 +695,8 @@ bool UnitInstance::OnUnitSwitchedTeams(UnitInstance* partner, int32_t team) {
     team = partner->TeamId();
     position = PositionTracker::FindEmptySummonPosition(team, partner->PositionId(), &units);
     if (position < 0) {
-      platform::Log::Debug(fmt::format("Could not joing {0}'s team", partner->DisplayName));
+      if (platform::Log::IsDebugBuild())
+        platform::Log::Debug(fmt::format("Could not joing {0}'s team", partner->DisplayName));
       return false;
     }
   } else {

@@ -2,8 +2,9 @@
 // The server's state of one combatant in an arena battle: a player's fighter (PlayerUnitInstance),
 // or a generated enemy, summon or illusion. Its stats, its three bars, how it falls and revives,
 // the kill bookkeeping and the record it writes into every snapshot. Stats are read on every hit,
-// so the totals are also kept as a flat array indexed by stat number; the Stats map is the form
-// records and the rules exchange.
+// so the totals are kept as a flat array indexed by stat number, and an effect's change adds the
+// effects' numbers onto the base set's without going through the stat maps; the Stats map (the form
+// records and the rules exchange) is made again only when read.
 #include <array>
 #include <functional>
 #include <cstdint>
@@ -226,6 +227,8 @@ class UnitInstance : public IDamageApplicator {
 
   // Snapshot record, speech and cut-scenes.
   BattleCharacterData GetBattleCharacterData(bool includeAll);
+  // Leaves the unit as GetBattleCharacterData would, without making the record.
+  void DropBattleCharacterData(bool includeAll);
   void AddBattleDamage(DamageType type, int32_t amount, SoundType sound);
   void AddBattleDamage(DamageType type, int32_t textKey);
   std::optional<BattleActionData> GetBattleAction();
@@ -288,8 +291,9 @@ class UnitInstance : public IDamageApplicator {
   bool JustDied = false;
   bool IsAlive = true;
   int32_t turnChargeCount = 0;
-  ::Stats Stats;
   ::Stats InitialStats;
+  // The totals as a stat map.
+  const ::Stats& TotalStats() const;
   ::ClassType ClassType = ::ClassType::Unassigned;
   float HPBase = 0, HpRatio = 0, MPBase = 0, MpRatio = 0, SPBase = 0, SpRatio = 0;
   float HungerRatio = 1;
@@ -333,8 +337,26 @@ class UnitInstance : public IDamageApplicator {
 
   float _hp = 0, _mp = 0, _sp = 0;
   SplashEffectName _nextSplashEffect = SplashEffectName::Nothing;
-  // The adders of Stats by stat number.
-  std::array<float, static_cast<size_t>(StatName::Size)> _statArray{};
+  static constexpr size_t kStats = static_cast<size_t>(StatName::Size);
+  using StatRow = std::array<float, kStats>;
+  // One stat's growth by attribute, from the growth table: the governing stat (-1 for none).
+  struct StatGrowth {
+    int32_t governing = -1;
+    float perAttribute = 0;
+  };
+  void RefreshGrowth();
+  // Totals of adders a and multipliers m, as StatBuilder::CalculateStatsTotal makes them.
+  void ComputeTotals(const StatRow& a, const StatRow& m);
+
+  // The totals by stat number.
+  StatRow _statArray{};
+  // The base set by stat number.
+  StatRow _initialA{}, _initialM{};
+  std::array<StatGrowth, kStats> _growth{};
+  const StatsData* _growthTable = nullptr;
+  bool _growthRead = false;
+  mutable ::Stats _totalStats;
+  mutable bool _totalStatsStale = true;
 };
 
 }  // namespace arena::server

@@ -592,6 +592,16 @@ void UnitInstanceEffectManager::TryApplyEffectToUnit(const EffectPtr& effect, Un
   if (effect && unit) unit->OnGetHitBy_Effect(effect, true);
 }
 
+int32_t UnitInstanceEffectManager::StatNumber(const std::string& key) {
+  if (key.empty() || key.size() > 4 || (key.size() > 1 && key[0] == '0')) return -1;
+  int32_t n = 0;
+  for (char c : key) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
 ::Stats UnitInstanceEffectManager::GetEffectStats() const {
   std::vector<const ::Stats*> sets;
   for (const auto& [name, effect] : UnitEffects)
@@ -614,6 +624,12 @@ std::optional<std::vector<GameEffectData>> UnitInstanceEffectManager::GetEffects
   }
   isDirty = false;
   return list;
+}
+
+void UnitInstanceEffectManager::DropEffects(bool includeAll) {
+  if (!includeAll && !isDirty) return;
+  for (const auto& [name, effect] : UnitEffects) effect->IsNew();
+  isDirty = false;
 }
 
 void UnitInstanceEffectManager::AddEffectBattleDamage(EffectName name) {

@@ -3,7 +3,9 @@
 // most recently freed place), the passive and on-hit effects of a player unit's equipped items,
 // and the rules by which effects land, are refused, stack, count down, expire and are removed.
 // Effects are shared objects: an illusion holds the very effects of the unit it copies.
+#include <array>
 #include <cstdint>
+#include <string>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -116,9 +118,25 @@ class UnitInstanceEffectManager {
   void TryApplyEffectToUnit(const EffectPtr& effect, UnitInstance* unit);
   // The stats of every carried effect, combined (item passives not included).
   ::Stats GetEffectStats() const;
+  // Adds the effects' adders and multipliers into rows indexed by stat number, in the order
+  // GetEffectStats sums them; entries that are not a stat number below the rows' size are left out.
+  template <size_t N>
+  void AddEffectStats(std::array<float, N>& adders, std::array<float, N>& multipliers) const {
+    for (const auto& [name, effect] : UnitEffects)
+      if (effect->Stats.StatValues)
+        for (const auto& [key, value] : *effect->Stats.StatValues)
+          if (const int32_t n = StatNumber(key); n >= 0 && static_cast<size_t>(n) < N) {
+            adders[static_cast<size_t>(n)] += value.A;
+            multipliers[static_cast<size_t>(n)] += value.M;
+          }
+  }
+  // The stat number a key stands for as StatBuilder::Key writes it; -1 for any other text.
+  static int32_t StatNumber(const std::string& key);
   // The snapshot list: every effect with include-all, else only when something changed since the
   // last list (none then).
   std::optional<std::vector<GameEffectData>> GetEffects(bool includeAll);
+  // What GetEffects does to the effects, without making the list: for a snapshot no one reads.
+  void DropEffects(bool includeAll);
   void AddEffectBattleDamage(::EffectName name);
   bool IsDirty() const { return isDirty; }
   void SetIsDirty(bool value) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "arena/server/battle/BattleFixture.h"
 #include "foundation/records/StringValueType.h"
 
@@ -63,6 +66,44 @@ bool Add(UnitInstance& target, EffectName name, UnitInstance* caster = nullptr) 
 }
 
 }  // namespace
+
+// The totals kept as effects come and go are those the rules' stat sums give for the base set and
+// the effects' stats, stat by stat and bit for bit, and so is the stat map made from them.
+TEST(EffectTest, StatTotalsFollowEveryEffectChangeAsTheRulesSumThem) {
+  Room r;
+  UnitInstance& unit = r.Unit(1);
+  Stats base = arena::server::testing::MakeStats({{StatName::HP_Max, 90}, {StatName::Damage, 21.5f}, {StatName::Armor, 3}, {StatName::Strength, 7},
+                          {StatName::Critical_Chance, 96}, {StatName::Miss_Chance, 1}, {StatName::Dmg_Reduction, 120}});
+  base.StatValues->Find(StatBuilder::Key(StatName::Damage))->M = 30;
+  base.StatValues->Find(StatBuilder::Key(StatName::Armor))->M = -250;
+  base.StatValues->Set("not a stat", StatFloat{5, 5});
+  base.StatValues->Set("041", StatFloat{500, 0});
+  unit.InitiateStats(base);
+  auto check = [&](const char* step) {
+    SCOPED_TRACE(step);
+    const Stats effects = unit.UnitEffectManager->GetEffectStats();
+    const Stats expected =
+        StatBuilder::CalculateStatsTotal(StatBuilder::Combine(std::vector<const Stats*>{&unit.InitialStats, &effects}), unit.ClassType);
+    for (const auto& [key, value] : *expected.StatValues) {
+      const auto stat = static_cast<StatName>(std::stoi(key));
+      if (stat == StatName::Level || stat == StatName::Stun_Chance) continue;  // read through the unit's own rules
+      EXPECT_EQ(unit.TryGetStat(stat), value.A) << key;
+    }
+    EXPECT_EQ(unit.TotalStats(), expected);
+    EXPECT_EQ(unit.HPBase, std::nearbyint(unit.TryGetStat(StatName::HP_Max)));
+  };
+  check("base");
+  for (EffectName e : {EffectName::Weaken, EffectName::BullsEye, EffectName::Bleed, EffectName::Aura_Power}) {
+    ASSERT_TRUE(Add(unit, e));
+    check(EnumName(e).data());
+  }
+  ASSERT_TRUE(Add(unit, EffectName::Blindness));
+  check("blindness over bull's eye");
+  ASSERT_TRUE(unit.UnitEffectManager->RemoveEffect(EffectName::Weaken));
+  check("weaken gone");
+  unit.UnitEffectManager->RemoveEffects({EffectName::Bleed, EffectName::Aura_Power, EffectName::Blindness});
+  check("all gone");
+}
 
 TEST(EffectTest, EffectsThatExcludeEachOtherReplaceTheOther) {
   struct Case {

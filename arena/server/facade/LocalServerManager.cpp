@@ -444,7 +444,8 @@ void LocalServerManager::BuyItem(const InventoryItem& item, int32_t currencyCode
       ClientReplies::Instance().ShowErrorPopUp("Item not found! " + item.ItemId());
       return;
     }
-    if (LocalServer::PurchaseManager(&player).BuyItem(bought, currencyCode)) player.SavePlayerDataLocally();
+    // The purchase saves itself, once, before it answers.
+    LocalServer::PurchaseManager(&player).BuyItem(bought, currencyCode);
   });
 }
 

@@ -2,6 +2,8 @@
 // player wins the first stages of the first chapter, and one that only defends loses.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/NewPlayerRun.h"
 #include "arena/server/facade/ServerReplies.h"
@@ -69,6 +71,72 @@ TEST_F(NewPlayerBattlesTest, AReasonableNewPlayerWinsTheFirstStagesAndOneThatOnl
       EXPECT_FALSE(o.won);
     }
   }
+}
+
+// Creatures scale with their arena's level, and their own data may subtract hit points: at the low
+// end of the band that once left Rats and Bats starting at -13 of -13. Through the facade, a
+// seasoned warrior enters the first chapter's first stage (its enemies generated when the chapter
+// opened) and the first roaming arena (generated in battle); every enemy starts alive and full.
+TEST_F(NewPlayerBattlesTest, EveryEnemyStartsWithAPositiveMaximumAndFullHitPoints) {
+  struct Where {
+    int32_t arena, stage;
+  } const places[] = {{0, 0}, {100, 0}};
+  int32_t enemies = 0;
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    tools::NewPlayerRun run(tools::PlayStyle::Reasonable);
+    ASSERT_TRUE(run.Start(seed));
+    LocalServerManager::PlayerInstance()->SelectedCharacter()->UpdateExp(20000);
+    for (const Where& w : places) {
+      SCOPED_TRACE(::testing::Message() << "seed " << seed << " arena " << w.arena << " stage " << w.stage);
+      LocalServerManager::EnterArena(w.arena, w.stage);
+      BattleRoom* room = LocalServerManager::BattleInstance();
+      ASSERT_NE(room, nullptr);
+      room->OnPlayerLoadedBattleScene();
+      for (UnitInstance* unit : static_cast<BattleServerRoom*>(room)->Room().Units()) {
+        if (unit->IsPlayerUnit()) continue;
+        ++enemies;
+        EXPECT_GT(unit->HPBase, 0) << unit->DefaultData.Name << " level " << unit->DefaultData.Level;
+        EXPECT_EQ(unit->HP(), unit->HPBase) << unit->DefaultData.Name;
+        EXPECT_TRUE(unit->IsAlive) << unit->DefaultData.Name;
+      }
+      LocalServerManager::QuitBattle();
+    }
+  }
+  EXPECT_GT(enemies, 80) << "both places fielded their groups";
+}
+
+// The creatures of a battle carry the names of the player's language: those of a chapter generated
+// when the player signed in under another language as well as those of a roaming arena, made in battle.
+TEST_F(NewPlayerBattlesTest, ARussianPlayerMeetsCreaturesNamedInRussian) {
+  struct Language : LobbyTexts {
+    std::string code = "ENG";
+    std::string LanguageCode() const override { return code; }
+  };
+  auto language = std::make_shared<Language>();
+  LobbyTexts::Install(language);
+  tools::NewPlayerRun run(tools::PlayStyle::Reasonable);
+  ASSERT_TRUE(run.Start(4));
+  language->code = "RUS";
+  std::set<std::string> seen;
+  for (const auto& [arena, stage] : {std::pair{0, 0}, std::pair{100, 0}}) {
+    SCOPED_TRACE(arena);
+    LocalServerManager::EnterArena(arena, stage);
+    BattleRoom* room = LocalServerManager::BattleInstance();
+    ASSERT_NE(room, nullptr);
+    room->OnPlayerLoadedBattleScene();
+    for (UnitInstance* unit : static_cast<BattleServerRoom*>(room)->Room().Units()) {
+      if (unit->IsPlayerUnit()) continue;
+      const GameUnitData* data = TitleData::GetGameUnitData(unit->DefaultData.Type);
+      ASSERT_NE(data, nullptr);
+      ASSERT_NE(data->DisplayNames.Find("RUS"), nullptr);
+      EXPECT_EQ(unit->DefaultData.Name, *data->DisplayNames.Find("RUS"));
+      EXPECT_NE(unit->DefaultData.Name, *data->DisplayNames.Find("ENG"));
+      seen.insert(unit->DefaultData.Name);
+    }
+    LocalServerManager::QuitBattle();
+  }
+  EXPECT_TRUE(seen.count("\u041a\u0440\u044b\u0441\u0430")) << "the rat leads every first group";
+  LobbyTexts::Install(nullptr);
 }
 
 }  // namespace

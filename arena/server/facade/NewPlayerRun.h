@@ -13,6 +13,7 @@
 #include "arena/server/battle/BattleAI.h"
 #include "arena/server/battle/BattleController.h"
 #include "arena/server/battle/BattleInstance.h"
+#include "arena/server/battle/PlayerUnitInstance.h"
 #include "arena/server/battle/UnitInstance.h"
 #include "arena/server/facade/BattleServer.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -33,8 +34,10 @@ enum class PlayStyle { Reasonable, DefendOnly };
 struct StageOutcome {
   int32_t arena = 0, stage = 0;
   bool entered = false, finished = false, won = false;
-  // The fighter's turns: actions it was asked for and chose.
-  int32_t turns = 0;
+  // The fighter's turns: actions it was asked for and chose; of them, those spent recovering.
+  int32_t turns = 0, recovers = 0;
+  // The fighter's hit points when the battle ended, and its maximum.
+  float hpLeft = 0, hpMax = 0;
 };
 
 // The request a player at the screen makes for the fighter whose turn it is: in the Reasonable
@@ -79,9 +82,15 @@ class FighterTurnPicker {
   int32_t _streak = 0, _lastSnapshots = 0;
 };
 
+// How the player looks after the fighter between battles: by default every point is spent and the
+// fighter rests before each stage; a hurried player does neither.
+struct Habits {
+  bool spendsPoints = true, rests = true;
+};
+
 class NewPlayerRun : public platform::Lifetimed {
  public:
-  explicit NewPlayerRun(PlayStyle style) : _picker(style) {
+  explicit NewPlayerRun(PlayStyle style, Habits habits = {}) : _picker(style), _habits(habits) {
     BattleInstance::OnBattleUpdate.Add(this, [this](const BattleMessage& m) {
       _pending.push_back(m.BattleEventId);
       ++_snapshots;
@@ -106,25 +115,25 @@ class NewPlayerRun : public platform::Lifetimed {
     if (player->CharacterManager->Characters().empty()) return false;
     const std::string id = player->CharacterManager->Characters().front()->CharacterId();
     LocalServerManager::SelectCharacter(id);
-    SpendPoints();
+    if (_habits.spendsPoints) SpendPoints();
     return true;
   }
 
-  // Plays one story stage to its end; the fighter rests before it, as between days in the hub.
+  // Plays one story stage to its end; a resting player's fighter rests before it, as between days in the hub.
   StageOutcome Play(int32_t arena, int32_t stage, int32_t maxTicks = 20000) {
     StageOutcome out;
     out.arena = arena;
     out.stage = stage;
     PlayerInstance* player = LocalServerManager::PlayerInstance();
     if (!player) return out;
-    player->OnSleep();
+    if (_habits.rests) player->OnSleep();
     player->EndGameData = ::EndGameData{};
     _pending.clear();
     LocalServerManager::EnterArena(arena, stage);
     BattleRoom* room = LocalServerManager::BattleInstance();
     if (!room) return out;
     out.entered = true;
-    const int32_t actionsBefore = _actions;
+    const int32_t actionsBefore = _actions, recoversBefore = _recovers;
     BattleInstance& battle = static_cast<BattleServerRoom*>(room)->Room();
     room->OnPlayerLoadedBattleScene();
     for (int32_t tick = 0; tick < maxTicks && !battle.IsCompleted(); ++tick) {
@@ -140,9 +149,15 @@ class NewPlayerRun : public platform::Lifetimed {
     }
     out.finished = battle.IsCompleted();
     out.turns = _actions - actionsBefore;
+    out.recovers = _recovers - recoversBefore;
+    if (CharacterInstance* fighter = player->SelectedCharacter(); fighter && fighter->PlayerUnitInstance)
+      out.hpMax = fighter->PlayerUnitInstance->HPBase;
     out.won = player->EndGameData.GameEndType == static_cast<int32_t>(GameResult::Win);
     LocalServerManager::OnBattleCompleted();
-    SpendPoints();
+    // What the fighter carries out of the battle, before any rest.
+    if (CharacterInstance* fighter = player->SelectedCharacter(); fighter && fighter->CharacterData)
+      out.hpLeft = fighter->CharacterData->HP_Ratio * out.hpMax;
+    if (_habits.spendsPoints) SpendPoints();
     return out;
   }
 
@@ -184,13 +199,15 @@ class NewPlayerRun : public platform::Lifetimed {
     std::optional<BattleActionData> action = _picker.Pick(room, _snapshots);
     if (!action) return false;
     ++_actions;
+    if (action->Name == static_cast<int32_t>(ActionEventName::Recover)) ++_recovers;
     LocalServerManager::RequestBattleAction(*action);
     return true;
   }
 
   FighterTurnPicker _picker;
+  Habits _habits;
   std::vector<int32_t> _pending;
-  int32_t _snapshots = 0, _actions = 0;
+  int32_t _snapshots = 0, _actions = 0, _recovers = 0;
 };
 
 }  // namespace arena::server::tools

@@ -223,5 +223,72 @@ TEST(PlayerInstanceTest, ADamagedSaveRecordIsKeptAsideAndTheRestOfThePlayerLoads
   }
 }
 
+TEST(PlayerSaveTest, TheDeviceCopyHoldsEachRecordOnceAndGivesBackExactlyWhatWasWritten) {
+  const struct {
+    const char* name;
+    std::string value;
+    bool verbatim;
+  } rows[] = {
+      {"record", R"({"Gold":12,"Name":"Ser \"Quill\"","List":[1,{"a":[]}]})", true},
+      {"brackets in strings", R"({"a":"}{][","b":"\\","c":"\"}"})", true},
+      {"array", R"([{"x":"]"},2,3])", true},
+      {"spaces kept", "{ \"a\" : [ 1 , 2 ] }", true},
+      {"unicode", "{\"n\":\"\u0416\u0443\u043a\"}", true},
+      {"unclosed", "{\"broken", false},
+      {"two values", "{}{}", false},
+      {"plain text", "not a record", false},
+      {"quoted", "\"already a string\"", false},
+      {"empty", "", false},
+  };
+  PlayerSave::SaveMap map;
+  for (const auto& row : rows) map[row.name] = row.value;
+  const std::string text = PlayerSave::EncodeDeviceCopy(map);
+  EXPECT_EQ(PlayerSave::DecodeDeviceCopy(text), map);
+  // A record goes in as its own text; anything else as a JSON string.
+  for (const auto& row : rows) {
+    const std::string at = "\"" + std::string(row.name) + "\":";
+    EXPECT_NE(text.find(row.verbatim ? at + row.value : at + "\""), std::string::npos) << row.name;
+  }
+  EXPECT_EQ(PlayerSave::DecodeDeviceCopy(PlayerSave::EncodeDeviceCopy({})), PlayerSave::SaveMap{});
+  // Texts that are no map of records read as none.
+  for (const char* bad : {"", "[]", "{", "{\"a\":1}", "{\"a\":{}", "{\"a\":{}} x", "{\"a\" {}}", "{a:{}}", "{\"a\":{},}"})
+    EXPECT_EQ(PlayerSave::DecodeDeviceCopy(bad), std::nullopt) << bad;
+}
+
+// Copies written before the records went in as they are hold each record as a JSON string.
+TEST(PlayerSaveTest, ASaveWrittenInTheOlderFormLoadsAsBefore) {
+  platform::Clock::SetFake(platform::MakeDateTime(2026, 3, 1, 12, 0, 0));
+  PlayerFixture f;
+  CharacterInstance* fighter = f.AddFighter(ClassType::Warrior, "Oda");
+  f.roster().SelectCharacter(fighter->CharacterId());
+  f.Give("200", 20, 3);
+  f.player->UserDefaultData.Gold = 4321;
+  ASSERT_TRUE(f.player->AddSpellToSpellbook("5"));
+  std::optional<PlayerSave::SaveMap> map = f.player->GetPlayerData();
+  ASSERT_TRUE(map);
+  const auto saved = f.SavedForm();
+  // The older writer: the store's own map of texts.
+  platform::EncryptedStore& store = platform::EncryptedStore::Shared();
+  ASSERT_TRUE(store.SetDictionary(store.EncryptKey(PlayerSave::DeviceKeyName({})), *map));
+  EXPECT_EQ(PlayerSave::ReadDeviceCopy({}), map);
+
+  SignInAgain(f);
+  EXPECT_EQ(f.player->UserDefaultData.Gold, 4321);
+  ASSERT_EQ(f.roster().Characters().size(), 1u);
+  EXPECT_EQ(f.roster().Characters().front()->CharacterName(), "Oda");
+  EXPECT_EQ(f.inventory().ItemsAt(20).size(), 1u);
+  EXPECT_EQ(f.player->PlayerSpellData.SpellBook.size(), 1u);
+  EXPECT_TRUE(f.SavedForm().text == saved.text);
+  // The next save is in the new form and loads the same again.
+  ASSERT_TRUE(f.player->SavePlayerDataLocally());
+  const std::optional<std::string> text = store.GetText(store.EncryptKey(PlayerSave::DeviceKeyName({})));
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find((*PlayerSave::ReadDeviceCopy({}))["UserDefaultData"]), std::string::npos) << "written once";
+  SignInAgain(f);
+  EXPECT_EQ(f.player->UserDefaultData.Gold, 4321);
+  EXPECT_TRUE(f.SavedForm().text == saved.text);
+  platform::Clock::ClearFake();
+}
+
 }  // namespace
 }  // namespace arena::server

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/base/Log.h"
 #include "platform/store/EncryptedStore.h"
 
@@ -41,15 +43,133 @@ namespace {
 std::string StoreKey(const std::string& backendId) {
   return platform::EncryptedStore::Shared().EncryptKey(DeviceKeyName(backendId));
 }
+
+// The end of the JSON string that opens at text[at] (the index past its closing quote); npos when
+// it does not close.
+size_t StringEnd(std::string_view text, size_t at) {
+  for (size_t i = at + 1; i < text.size(); ++i) {
+    if (text[i] == '\\') ++i;
+    else if (text[i] == '"') return i + 1;
+  }
+  return std::string_view::npos;
+}
+
+// The end of the object or array that opens at text[at], brackets counted outside strings; npos
+// when it does not close.
+size_t NestedEnd(std::string_view text, size_t at) {
+  int depth = 0;
+  for (size_t i = at; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      const size_t end = StringEnd(text, i);
+      if (end == std::string_view::npos) return end;
+      i = end - 1;
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if (c == '}' || c == ']') {
+      if (--depth == 0) return i + 1;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// A record's text goes into the copy as it is when it is one whole object or array; anything else
+// is written as a JSON string.
+bool WrittenAsIs(std::string_view value) {
+  return !value.empty() && (value.front() == '{' || value.front() == '[') && NestedEnd(value, 0) == value.size();
+}
+
+std::string Quoted(std::string_view text) {
+  return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+size_t SkipSpace(std::string_view text, size_t i) {
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\r' || text[i] == '\t')) ++i;
+  return i;
+}
+
+std::optional<std::string> Unquoted(std::string_view quoted) {
+  nlohmann::json value = nlohmann::json::parse(quoted, nullptr, false);
+  if (value.is_discarded() || !value.is_string()) return std::nullopt;
+  return value.get<std::string>();
+}
+
 }  // namespace
+
+// The copy is one object from record name to the record's own text, each written once. Copies
+// written before hold each record as a JSON string instead; both read the same.
+std::string EncodeDeviceCopy(const SaveMap& map) {
+  size_t size = 2;
+  for (const auto& [key, value] : map) size += key.size() + value.size() + 8;
+  std::string text;
+  text.reserve(size);
+  text += '{';
+  for (const auto& [key, value] : map) {
+    if (text.size() > 1) text += ',';
+    text += Quoted(key);
+    text += ':';
+    if (WrittenAsIs(value)) text += value;
+    else text += Quoted(value);
+  }
+  text += '}';
+  return text;
+}
+
+std::optional<SaveMap> DecodeDeviceCopy(std::string_view text) {
+  SaveMap map;
+  size_t i = SkipSpace(text, 0);
+  if (i >= text.size() || text[i] != '{') return std::nullopt;
+  i = SkipSpace(text, i + 1);
+  if (i < text.size() && text[i] == '}') return SkipSpace(text, i + 1) == text.size() ? std::optional(map) : std::nullopt;
+  for (;;) {
+    if (i >= text.size() || text[i] != '"') return std::nullopt;
+    const size_t keyEnd = StringEnd(text, i);
+    if (keyEnd == std::string_view::npos) return std::nullopt;
+    std::optional<std::string> key = Unquoted(text.substr(i, keyEnd - i));
+    if (!key) return std::nullopt;
+    i = SkipSpace(text, keyEnd);
+    if (i >= text.size() || text[i] != ':') return std::nullopt;
+    i = SkipSpace(text, i + 1);
+    if (i >= text.size()) return std::nullopt;
+    if (text[i] == '"') {
+      const size_t end = StringEnd(text, i);
+      if (end == std::string_view::npos) return std::nullopt;
+      std::optional<std::string> value = Unquoted(text.substr(i, end - i));
+      if (!value) return std::nullopt;
+      map[*key] = std::move(*value);
+      i = end;
+    } else if (text[i] == '{' || text[i] == '[') {
+      const size_t end = NestedEnd(text, i);
+      if (end == std::string_view::npos) return std::nullopt;
+      map[*key] = std::string(text.substr(i, end - i));
+      i = end;
+    } else {
+      return std::nullopt;
+    }
+    i = SkipSpace(text, i);
+    if (i < text.size() && text[i] == ',') {
+      i = SkipSpace(text, i + 1);
+      continue;
+    }
+    if (i < text.size() && text[i] == '}') return SkipSpace(text, i + 1) == text.size() ? std::optional(map) : std::nullopt;
+    return std::nullopt;
+  }
+}
 
 std::optional<SaveMap> ReadDeviceCopy(const std::string& backendId) {
   platform::EncryptedStore& store = platform::EncryptedStore::Shared();
-  std::optional<SaveMap> copy = store.GetDictionary(StoreKey(backendId));
+  auto read = [&store](const std::string& key) -> std::optional<SaveMap> {
+    std::optional<std::string> text = store.GetText(key);
+    if (!text) return std::nullopt;
+    std::optional<SaveMap> copy = DecodeDeviceCopy(*text);
+    if (!copy) platform::Log::Warning("The device copy of the save is not a map of records; read as absent");
+    return copy;
+  };
+  std::optional<SaveMap> copy = read(StoreKey(backendId));
   if (!copy && !backendId.empty()) {
     // Offline progress made before the account had an id.
-    if (std::optional<SaveMap> unkeyed = store.GetDictionary(StoreKey({}))) {
-      if (store.SetDictionary(StoreKey(backendId), *unkeyed)) {
+    if (std::optional<SaveMap> unkeyed = read(StoreKey({}))) {
+      if (WriteDeviceCopy(backendId, *unkeyed)) {
         store.DeleteKey(StoreKey({}));
         platform::Log::Info("Device save moved under the signed-in account");
       }
@@ -60,7 +180,7 @@ std::optional<SaveMap> ReadDeviceCopy(const std::string& backendId) {
 }
 
 bool WriteDeviceCopy(const std::string& backendId, const SaveMap& map) {
-  return platform::EncryptedStore::Shared().SetDictionary(StoreKey(backendId), map);
+  return platform::EncryptedStore::Shared().SetText(StoreKey(backendId), EncodeDeviceCopy(map));
 }
 
 std::optional<std::string> KeepDamagedRecord(const std::string& backendId, const std::string& record,

@@ -20,6 +20,11 @@ std::string FormatUtc(platform::DateTime time);
 std::optional<platform::DateTime> ParseUtc(std::string_view text);
 
 std::string DeviceKeyName(const std::string& backendId);
+// The text of a device copy: one object from record name to the record's text as it was written
+// (a value that is not one whole JSON object or array goes in as a JSON string). Decoding also
+// reads the older form, where every record is a JSON string; none when the text is not such a map.
+std::string EncodeDeviceCopy(const SaveMap& map);
+std::optional<SaveMap> DecodeDeviceCopy(std::string_view text);
 // The device copy; none when absent or unreadable. A copy kept without an id before the first
 // keyed sign-in moves under the id then.
 std::optional<SaveMap> ReadDeviceCopy(const std::string& backendId);

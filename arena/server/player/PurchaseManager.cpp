@@ -217,6 +217,8 @@ void PurchaseManager::AddAndSendItem() {
   if (accountChanged) PlayerCombinedPayLoad.DefaultData = account;
   PlayerCombinedPayLoad.Inventory = InventoryItem::GetCompressedItems(&changed);
   const bool special = TargetLocation == Loc(ItemLocation::Purchase);
+  // Saved before the answer, in one write: a purchase the player was shown is on the device.
+  if (!PlayerInstance->SavePlayerDataLocally()) platform::Log::Error("The purchase of " + ItemId + " could not be saved");
   client.BuyItemRequest(ItemId, PlayerCombinedPayLoad, special ? &inventory.GemPurchases() : nullptr);
 }
 

@@ -23,8 +23,8 @@ class PurchaseManager {
 
   explicit PurchaseManager(server::PlayerInstance* buyer) : PlayerInstance(buyer) {}
 
-  // item: the shop item itself, or a new item of a special purchase's entry. False when refused
-  // (one pop-up shown, nothing changed).
+  // item: the shop item itself, or a new item of a special purchase's entry; saved once before the
+  // answer. False when refused (one pop-up shown, nothing changed).
   bool BuyItem(std::shared_ptr<InventoryItem> item, int32_t requestCode);
   bool IsPurchaseValid(const CatalogItemExpanded& entry) const;
   // A product paid in the platform store (a gem pack): credits its currency unless that

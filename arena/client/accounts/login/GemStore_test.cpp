@@ -11,8 +11,10 @@
 #include "arena/client/accounts/login/IAPManager.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/DescriptionSeams.h"
+#include "arena/client/kit/ports/fakes/FakeHubPort.h"
 #include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/PopUpWindow.h"
 #include "arena/client/kit/PurchaseSeams.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -29,6 +31,7 @@
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
@@ -52,6 +55,7 @@ class GemStoreTest : public ::testing::Test {
       window = BuildGemWindow(canvas->Object());
       iap = SceneObject::Create("IAP")->AddComponent<IAPManager>();
     });
+    SignIn();
     // The offline server's ledger as the shell answers for it: "saved" decides whether a grant
     // reaches the device.
     PurchaseSeams::RedeemPurchase.Set(store, [this](const std::string& itemId, const std::string& transaction) {
@@ -66,8 +70,21 @@ class GemStoreTest : public ::testing::Test {
   void TearDown() override {
     platform::Purchases::SetInstance(nullptr);
     IAPManager::ResetForTests();
+    arena::server::LocalServerManager::Reset();
     LobbyContent::Clear();
   }
+  // A player signed in on the offline server, its record in the client's store.
+  void SignIn() {
+    arena::server::LocalServerManager::OnLoginResult(platform::BackendLoginResult{});
+    ASSERT_NE(arena::server::LocalServerManager::PlayerInstance(), nullptr);
+    const PlayerCombinedPayLoad payLoad = arena::server::LocalServerManager::PlayerInstance()->CreatePayLoad();
+    store->UpdatePlayerData(&payLoad);
+  }
+  void SignOut() {
+    arena::server::LocalServerManager::Reset();
+    store->OnQuit();
+  }
+  bool PopUpShown() { return PopUpSubHandler::Instance()->GetPopUpWindow()->Object()->ActiveSelf(); }
 
   platform::testing::HeadlessApp app;
   std::shared_ptr<platform::testing::FakePurchases> purchases;
@@ -148,8 +165,45 @@ TEST_F(GemStoreTest, ADeliveryBeforeTheServiceIsUpOrOfAnUnknownProductWaits) {
   app.Step(3);
   product.Definition.Id = "no-such-pack";
   product.Receipt = platform::SignedLocalReceipt("T-1", "no-such-pack");
-  EXPECT_EQ(iap->ProcessPurchase(product), platform::PurchaseProcessingResult::Pending) << "ERROR 808";
+  EXPECT_EQ(iap->ProcessPurchase(product), platform::PurchaseProcessingResult::Pending) << "not in the catalog";
   EXPECT_EQ(grants, 0);
+  app.Step();
+  ASSERT_TRUE(PopUpShown());
+  const std::string told = PopUpSubHandler::Instance()->GetPopUpWindow()->WindowMessage()->Text();
+  EXPECT_NE(told.find("next time you sign in"), std::string::npos) << told;
+  EXPECT_EQ(told.find("ERROR"), std::string::npos) << "no bare code: " << told;
+  app.Step(30);
+  ASSERT_TRUE(app.Screenshot(platform::testing::OutputDir() + "/arena-purchase-delivered-later.png"));  // for a look
+}
+
+// The store delivers what is pending at start, before anyone signs in, and a purchase may name
+// another account: such a delivery waits without a word and is granted, once, when its player is in.
+TEST_F(GemStoreTest, ADeliveryWaitsSilentlyForItsPlayerAndIsGrantedOnceThePlayerIsIn) {
+  app.Step(3);
+  ASSERT_TRUE(IAPManager::IsInitialized());
+  SignOut();
+  app.Step();
+  iap->BuyProductID("438");
+  app.Step(3);
+  EXPECT_EQ(grants, 0) << "nobody to credit";
+  EXPECT_FALSE(PopUpShown()) << "and nothing said";
+  EXPECT_EQ(purchases->PendingTransactions.size(), 1u) << "the store keeps it";
+
+  SignIn();
+  app.Step(4);
+  EXPECT_EQ(grants, 1) << "the sign-in takes it";
+  EXPECT_EQ(purchases->Confirmed.size(), 1u);
+  EXPECT_FALSE(PopUpShown());
+
+  platform::Product theirs;
+  theirs.Definition.Id = "439";
+  theirs.TransactionId = "T-theirs";
+  theirs.Receipt = platform::SignedLocalReceipt("T-theirs", "439");
+  theirs.AccountId = "another-player";
+  EXPECT_EQ(iap->ProcessPurchase(theirs), platform::PurchaseProcessingResult::Pending);
+  app.Step(3);
+  EXPECT_EQ(grants, 1) << "another player's purchase is kept for that player";
+  EXPECT_FALSE(PopUpShown());
 }
 
 TEST_F(GemStoreTest, OnlyAReceiptThatVerifiesIsGranted) {
@@ -226,6 +280,8 @@ TEST_F(GemStoreTest, AGuestIsAskedToRegisterInsteadOfPaying) {
       {"nobody signed in before", false, std::nullopt, false, false},
   };
   arena::server::LocalServerManager::InitPlayerInstance(nullptr);
+  const PlayerCombinedPayLoad payLoad = arena::server::LocalServerManager::PlayerInstance()->CreatePayLoad();
+  store->UpdatePlayerData(&payLoad);  // the new player's record is in: a delivery can be granted
   UserDefaultData& account = arena::server::LocalServerManager::PlayerInstance()->UserDefaultData;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.who);
@@ -270,12 +326,10 @@ TEST_F(GemStoreTest, TheWindowsPacksShowTheirIconsAndPopUpOneAfterAnother) {
   app.StepSeconds(0.3f);
   EXPECT_EQ(shown(), 4);
   // A press opens the pack's item window to buy it.
-  std::string opened;
-  DescriptionSeams::ShowCatalogItemDescription.Set(store, [&](const std::string& id, DescriptionType type) {
-    opened = id + (type == DescriptionType::ItemBuy ? " buy" : "");
-  });
+  FakeHubPort hub;
   slots[1]->OnSlotPressed();
-  EXPECT_EQ(opened, "439 buy");
+  EXPECT_EQ(hub.Calls("ShowCatalogItemDescription"),
+            (std::vector<std::string>{"ShowCatalogItemDescription 439/" + std::string(EnumToString(DescriptionType::ItemBuy))}));
 }
 
 }  // namespace

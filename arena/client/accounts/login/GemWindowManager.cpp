@@ -20,6 +20,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using namespace platform;
 
@@ -68,7 +69,7 @@ void GemSlot::Show() {
 }
 
 void GemSlot::OnSlotPressed() {
-  if (CatalogItemExpanded) DescriptionSeams::ShowCatalogItemDescription(CatalogItemExpanded->ItemId(), DescriptionType::ItemBuy);
+  if (CatalogItemExpanded) HubPort::Get().ShowCatalogItemDescription(CatalogItemExpanded->ItemId(), DescriptionType::ItemBuy);
 }
 
 // --- the window -----------------------------------------------------------------------------------

@@ -31,6 +31,7 @@ void IAPManager::OnDestroyed() { s_instance.Release(this); }
 
 void IAPManager::ResetForTests() {
   s_initialized = s_initializing = false;
+  s_retryWhenReady = s_retryAtSignIn = s_wasReady = false;
   s_purchases.reset();
 }
 
@@ -95,7 +96,37 @@ void IAPManager::BuyProductID(const std::string& productId) {
     ShowError("IAP Service is not initialized!");
     return;
   }
-  platform::Purchases::Instance().InitiatePurchase(productId);
+  // The purchase belongs to the player who pays: a later start keeps it for that player.
+  const PlayerData* store = PlayerData::Instance();
+  platform::Purchases::Instance().InitiatePurchaseFor(productId, store ? store->BackendId : std::string());
+}
+
+bool IAPManager::PlayerReady() {
+  const PlayerData* store = PlayerData::Instance();
+  return store && store->Currencies() != nullptr;
+}
+
+bool IAPManager::CanDeliverTo(const platform::Product& product) {
+  if (!PlayerReady()) return false;
+  return product.AccountId.empty() || product.AccountId == PlayerData::Instance()->BackendId;
+}
+
+void IAPManager::Tick() {
+  const bool ready = PlayerReady();
+  const bool signedIn = ready && !s_wasReady;
+  s_wasReady = ready;
+  if (!ready || !IsInitialized()) return;
+  if (!s_retryWhenReady && !(signedIn && s_retryAtSignIn)) return;
+  s_retryWhenReady = s_retryAtSignIn = false;
+  platform::Purchases::Instance().DeliverPending();
+}
+
+void IAPManager::LeaveForNextSignIn(const std::string& why) {
+  Log::Warning("purchases: " + why + "; the purchase stays pending for the next sign-in");
+  s_retryAtSignIn = true;
+  std::string text = GameStringPool::GetString("PURCHASE_DELIVERED_LATER");
+  if (text.empty()) text = "Your purchase could not be delivered yet. Nothing is lost: it is kept and delivered the next time you sign in.";
+  ShowError(text);
 }
 
 PurchaseProcessingResult IAPManager::ProcessPurchase(const platform::Product& product) {
@@ -121,6 +152,16 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const platform::Product& pr
       Log::Error("The purchase of " + product.Definition.Id + " waits: its receipt cannot be checked");
       return PurchaseProcessingResult::Pending;
   }
+  // Nobody to credit yet (the store delivers at start, before the sign-in), or the purchase is
+  // another player's: it waits at the store without a word and comes again once its player is in.
+  if (!CanDeliverTo(product)) {
+    Log::Info("purchases: a store purchase of " + product.Definition.Id + " waits for its player");
+    if (PlayerReady())
+      s_retryAtSignIn = true;
+    else
+      s_retryWhenReady = true;
+    return PurchaseProcessingResult::Pending;
+  }
   Log::Debug("Processing transaction: " + product.TransactionId);
   return OnPurchaseApproved(product) ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
 }
@@ -129,12 +170,18 @@ bool IAPManager::OnPurchaseApproved(const platform::Product& product) {
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->CloseLoadingPopUp();
   const std::string& itemId = product.Definition.Id;
   if (!LobbyContent::GetCatalogItem(itemId)) {
-    ShowError("Purchase ERROR 808. Please contact support.");
+    LeaveForNextSignIn("the store product " + itemId + " is not in the catalog");
     return false;
   }
-  if (!PurchaseSeams::RedeemPurchase) return false;
+  if (!PurchaseSeams::RedeemPurchase) {
+    // No shell to grant it (a test or a tool): it waits for a start that has one.
+    Log::Warning("purchases: nothing grants store purchases here; it stays pending");
+    return false;
+  }
   const int32_t result = PurchaseSeams::RedeemPurchase(itemId, product.TransactionId);
-  return result == PurchaseSeams::kGranted || result == PurchaseSeams::kAlreadyGranted;
+  if (result == PurchaseSeams::kGranted || result == PurchaseSeams::kAlreadyGranted) return true;
+  LeaveForNextSignIn("the store purchase of " + itemId + " was not credited");
+  return false;
 }
 
 void IAPManager::OnPurchaseFailed(const platform::Product& product, platform::PurchaseFailureReason reason) {

@@ -5,6 +5,7 @@
 #include "arena/client/accounts/login/SignInViewManager.h"
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
@@ -58,6 +59,9 @@ void ChooseAccountView::Init(LoginManagerView* view) {
     SetActive(quickPlayObject, false);
     SetActive(descriptionObject, false);
   }
+  SetActive(offlineObject, !OnPhone());
+  SetActive(offlineNoteObject, !OnPhone());
+  if (platform::Button* b = ButtonIn(offlineObject)) b->onClick.Add(this, [this] { OnPlayOffline(); });
   if (platform::Button* b = ButtonIn(quickPlayObject)) b->onClick.Add(this, [this] { OnQuickPlay(); });
   if (platform::Button* b = ButtonIn(existingAccountObject)) b->onClick.Add(this, [this] { OnExistingAccount(); });
   if (platform::Button* b = ButtonIn(newAccountObject)) b->onClick.Add(this, [this] { OnNewAccount(); });
@@ -65,6 +69,14 @@ void ChooseAccountView::Init(LoginManagerView* view) {
 
 void ChooseAccountView::OnQuickPlay() {
   if (LoginManagerView_) LoginManagerView_->OnQuickPlayPressed();
+}
+void ChooseAccountView::OnPlayOffline() {
+  // The same hand-over as the title's tap without a last login: the local backend's player.
+  if (ShellPort::IsLent()) {
+    ShellPort::Get().WorkOffline();
+    return;
+  }
+  Log::Warning("Offline play was pressed with no client to sign in");
 }
 void ChooseAccountView::OnExistingAccount() {
   if (LoginManagerView_) LoginManagerView_->SetMode(Mode::ExistingAccount);
@@ -149,16 +161,27 @@ void CreateAccountView::Init(LoginManagerView* view) {
     if (*field) (*field)->SetContentType(platform::InputField::ContentType::Password);
 }
 
-void CreateAccountView::OnEndEdit() {
-  if (!isInitialized || !_createBtn) return;
+std::string CreateAccountView::ReasonNotReady() const {
   const std::string email = _emailField ? _emailField->Text() : std::string();
   const std::string pwd = _pwdField ? _pwdField->Text() : std::string();
   const std::string pwd2 = _pwd2Field ? _pwd2Field->Text() : std::string();
-  const bool ready = !email.empty() && !pwd.empty() && !pwd2.empty() && pwd == pwd2;
-  if (platform::SceneObject* parent = _createBtn->Object()->Parent()) parent->SetActive(ready);
+  if (!pwd.empty() && !pwd2.empty() && pwd != pwd2) return GameStringPool::GetString(StringValueType::ERROR_PASSWORDS_NO_MATCH);
+  if (email.empty() || pwd.empty() || pwd2.empty()) return kit::MenuText("LOGIN_FILL_IN_ALL", "Setup/LoginTexts");
+  return {};
+}
+
+void CreateAccountView::OnEndEdit() {
+  if (!isInitialized || !_createBtn) return;
+  const std::string reason = ReasonNotReady();
+  _createBtn->SetInteractable(reason.empty());
+  if (_reasonText) {
+    _reasonText->SetText(reason);
+    _reasonText->Object()->SetActive(!reason.empty());
+  }
 }
 
 void CreateAccountView::OnCreate() {
+  if (!ReasonNotReady().empty()) return;
   const std::string email = _emailField ? _emailField->Text() : std::string();
   const std::string password = _pwdField ? _pwdField->Text() : std::string();
   PopUpSubHandler* popUps = PopUpSubHandler::Instance();
@@ -198,14 +221,14 @@ void CreateAccountView::OnAccountCreated(const std::string& email, const std::st
 // --- the login menu ---------------------------------------------------------------------------
 
 void LoginManagerView::Initialise() {
+  s_instance.Claim(this);
   View::Initialise();
   // Without a context (a screen drawn on its own) nothing would prepare the panels.
   if (!RegisterWithContext()) Init();
-  LobbySeams::TapToPlay.Set(this, [this] { OnTapToPlay(); });
 }
 
 void LoginManagerView::OnDestroyed() {
-  LobbySeams::TapToPlay.Clear(this);
+  s_instance.Release(this);
   View::OnDestroyed();
 }
 

@@ -18,10 +18,13 @@ class LoginManagerView;
 class ChooseAccountView : public platform::Component {
  public:
   platform::Ref<platform::SceneObject> quickPlayObject, descriptionObject, existingAccountObject, newAccountObject;
+  // Off the phones, where there is no guest quick play: play offline, without an account.
+  platform::Ref<platform::SceneObject> offlineObject, offlineNoteObject;
   platform::Ref<LoginManagerView> LoginManagerView_;
 
   void Init(LoginManagerView* view);
   void OnQuickPlay();
+  void OnPlayOffline();
   void OnExistingAccount();
   void OnNewAccount();
 };
@@ -51,6 +54,8 @@ class CreateAccountView : public platform::Component {
  public:
   platform::Ref<platform::InputField> _emailField, _pwdField, _pwd2Field;
   platform::Ref<platform::Button> _createBtn;
+  // Why the create button cannot be pressed yet; hidden once it can.
+  platform::Ref<platform::Label> _reasonText;
   platform::Ref<LoginManagerView> LoginManagerView_;
   bool isInitialized = false;
 
@@ -58,8 +63,11 @@ class CreateAccountView : public platform::Component {
   static std::string Problem(const std::string& email, const std::string& password);
 
   void Init(LoginManagerView* view);
-  // The create button shows once the e-mail and both passwords are given and the passwords match.
+  // The create button can be pressed once the e-mail and both passwords are given and the passwords
+  // match; until then it is greyed and the reason under the fields says what is missing.
   void OnEndEdit();
+  // What keeps the create button from being pressed; empty when nothing does.
+  std::string ReasonNotReady() const;
   void OnCreate();
 
  protected:
@@ -71,6 +79,7 @@ class CreateAccountView : public platform::Component {
 
 class LoginManagerView : public platform::View {
  public:
+  static LoginManagerView* Instance() { return s_instance.Get(); }
 #define LOGIN_WINDOW_MODE(X) X(Null, 0) X(ChooseAccount, 1) X(ExistingAccount, 2) X(NewAccount, 3)
   NAMED_MEMBER_ENUM(LoginWindowMode, int32_t, LOGIN_WINDOW_MODE)
 
@@ -113,6 +122,7 @@ class LoginManagerView : public platform::View {
   void SignInAgain();
   bool _initialised = false;
   LoginWindowMode mode = LoginWindowMode::Null;
+  static inline platform::SingleInstance<LoginManagerView> s_instance;
 };
 
 class LoginManagerMediator : public platform::MediatorOf<LoginManagerView> {

@@ -106,6 +106,9 @@ ChooseAccountView* BuildChoose(SceneObject* menu) {
   SceneObject* p = panel->Object();
   view->descriptionObject = Caption(p, "Description", "LOGIN_QUICK_PLAY_NOTE", 36, {900, 90}, {0, 230})->Object();
   view->quickPlayObject = SharedButton(p, "QuickPlay", StringValueType::QUICK_PLAY, {640, 120}, {0, 110}, kGreen)->Object();
+  // The same places off the phones: the offline play the local backend serves.
+  view->offlineNoteObject = Caption(p, "OfflineNote", "LOGIN_OFFLINE_NOTE", 34, {900, 90}, {0, 230})->Object();
+  view->offlineObject = TextButton(p, "PlayOffline", "LOGIN_PLAY_OFFLINE", {640, 120}, {0, 110}, kGreen)->Object();
   view->existingAccountObject = TextButton(p, "ExistingAccount", "LOGIN_EXISTING_ACCOUNT", {640, 120}, {0, -40}, kBlue)->Object();
   view->newAccountObject = TextButton(p, "NewAccount", "LOGIN_NEW_ACCOUNT", {640, 120}, {0, -200}, kGreen)->Object();
   return view;
@@ -132,16 +135,22 @@ CreateAccountView* BuildNew(SceneObject* menu) {
   Place(panel->Object(), {0, -80});
   SceneObject* p = panel->Object();
   auto* view = p->AddComponent<CreateAccountView>();
-  view->_emailField = Field(p, "Email", StringValueType::EMAIL, {0, 230});
-  view->_pwdField = Field(p, "Password", StringValueType::PASSWORD, {0, 100});
-  view->_pwd2Field = Field(p, "Password2", StringValueType::CONFIRM_PASSWORD, {0, -30});
-  Caption(p, "Rules", "LOGIN_PASSWORD_RULE", 32, {900, 60}, {0, -120});
-  SceneObject* row = Holder(p, "CreateRow", {520, 120}, {0, -230});
-  Button* create = SharedButton(row, "Create", StringValueType::CREATE, {520, 120}, {0, 0}, kGreen);
+  view->_emailField = Field(p, "Email", StringValueType::EMAIL, {0, 250});
+  view->_pwdField = Field(p, "Password", StringValueType::PASSWORD, {0, 140});
+  view->_pwd2Field = Field(p, "Password2", StringValueType::CONFIRM_PASSWORD, {0, 30});
+  Caption(p, "Rules", "LOGIN_PASSWORD_RULE", 32, {900, 50}, {0, -50});
+  // Why Create cannot be pressed yet; the view writes it as the fields change.
+  Label* reason = DefaultControls::CreateLabel(p, "Reason", "", 30, {1000, 50});
+  reason->SetAlignment(TextAnchor::MiddleCenter);
+  reason->SetColor({1, 0.62f, 0.5f, 1});
+  Place(reason->Object(), {0, -100});
+  view->_reasonText = reason;
+  SceneObject* row = Holder(p, "CreateRow", {520, 110}, {0, -185});
+  Button* create = SharedButton(row, "Create", StringValueType::CREATE, {520, 110}, {0, 0}, kGreen);
   view->_createBtn = create;
-  row->SetActive(false);
-  // The paged form, for an account with a user name too.
-  Button* form = MakeButton(p, "RegisterForm", {560, 70}, {0, -298}, kBlue);
+  create->SetInteractable(false);
+  // The paged form, for an account with a user name too: below Create, never under it.
+  Button* form = MakeButton(p, "RegisterForm", {560, 70}, {0, -295}, kBlue);
   Label* caption = ButtonLabel(form);
   caption->SetFontSize(30);
   caption->SetText(kit::MenuText("LOGIN_REGISTER_FORM", "Setup/LoginRegisterTexts"));

@@ -3,6 +3,7 @@
 // that signs nobody in, and a work-offline button that it presses itself on its first frame, so the
 // tool's lobby opens at once. The first time it shows in a process it sends the last login along.
 #include "arena/client/accounts/login/LoginCommand.h"
+#include "arena/client/accounts/login/UsernameCheckView.h"
 #include "platform/base/Ref.h"
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
@@ -16,8 +17,8 @@ class LoginView : public platform::View {
   platform::Ref<platform::Toggle> _rememberMeToggle;
   platform::Ref<platform::Button> _loginButton, _registerButton, _quit, _aboutBtn, _workOfflineBtn;
   platform::Ref<platform::Label> emailCaption, passwordCaption, legalNoticeCaption;
-  // The display-name prompt is not offered by this build; nothing sets it.
-  platform::Ref<platform::Component> _usernameCheckViewManager;
+  // The display-name prompt's manager, when the scene places one.
+  platform::Ref<UsernameCheckViewManager> _usernameCheckViewManager;
 
   // True once per process: the first showing sends the last login.
   static inline bool autoLogin = true;
@@ -34,8 +35,13 @@ class LoginView : public platform::View {
   void GoRegisterationMenu();
   void SetUpNewUser(const std::string& username, const std::string& password);
   void ErasePassword();
-  void OnDisconnect() {}
-  void CheckForUsername() {}
+  // The client disconnected: an open display-name prompt closes.
+  void OnDisconnect() {
+    if (_usernameCheckViewManager) _usernameCheckViewManager->Close();
+  }
+  void CheckForUsername() {
+    if (_usernameCheckViewManager) _usernameCheckViewManager->CheckUsername();
+  }
   void RefreshFields() {}
   void TriggerRememberMe(platform::Toggle*) {}
   void OnRememberValueChanged(bool) {}

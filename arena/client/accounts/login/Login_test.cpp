@@ -18,10 +18,12 @@
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "foundation/BackendManager.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
+#include "foundation/records/StringValueType.h"
 #include "foundation/core/Updater.h"
 #include "platform/base/Log.h"
 #include "platform/fakes/FakeGameBackend.h"
@@ -30,7 +32,9 @@
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 using namespace platform;
 using Mode = LoginManagerView::LoginWindowMode;
@@ -161,10 +165,12 @@ TEST_F(LoginTest, EachModeShowsItsOwnPanelAndTheReturnButtonStepsBack) {
     EXPECT_EQ(Shown("NewAccount"), r.created);
     EXPECT_EQ(Shown("ReturnButton"), r.back);
   }
-  // Off the phones there is no guest quick play to offer.
+  // Off the phones there is no guest quick play to offer: offline play takes its place.
   View().SetMode(Mode::ChooseAccount);
   EXPECT_FALSE(Shown("ChooseAccount/QuickPlay"));
   EXPECT_FALSE(Shown("ChooseAccount/Description"));
+  EXPECT_TRUE(Shown("ChooseAccount/PlayOffline"));
+  EXPECT_TRUE(Shown("ChooseAccount/OfflineNote"));
   EXPECT_TRUE(Shown("ChooseAccount/NewAccount"));
   // Return: from a form to the choice, from the choice to the title.
   View().SetMode(Mode::NewAccount);
@@ -175,24 +181,39 @@ TEST_F(LoginTest, EachModeShowsItsOwnPanelAndTheReturnButtonStepsBack) {
   EXPECT_EQ(View().Mode(), Mode::Null) << "the hidden menu shows no panel";
 }
 
-TEST_F(LoginTest, TheCreateButtonShowsOnlyForTwoEqualPasswordsAndAnEmail) {
+TEST_F(LoginTest, TheCreateButtonWorksOnlyForTwoEqualPasswordsAndAnEmailAndSaysWhyNot) {
   Open(Code::Login);
   View().SetMode(Mode::NewAccount);
+  const std::string fillIn = kit::MenuText("LOGIN_FILL_IN_ALL", "Setup/LoginTexts");
+  const std::string mismatch = GameStringPool::GetString(StringValueType::ERROR_PASSWORDS_NO_MATCH);
+  ASSERT_FALSE(fillIn.empty());
+  ASSERT_FALSE(mismatch.empty());
   struct Row {
     const char *email, *pwd, *pwd2;
-    bool shown;
+    std::string reason;  // empty: Create can be pressed
   };
-  const Row rows[] = {{"", "secret1", "secret1", false},
-                      {kEmail, "secret1", "", false},
-                      {kEmail, "secret1", "Secret1", false},  // letter case counts
-                      {kEmail, "secret1", "secret1", true}};
+  const Row rows[] = {{"", "secret1", "secret1", fillIn},
+                      {kEmail, "secret1", "", fillIn},
+                      {kEmail, "secret1", "Secret1", mismatch},  // letter case counts
+                      {"", "secret1", "secret2", mismatch},     // the mismatch is named first
+                      {kEmail, "secret1", "secret1", ""}};
+  Button* create = login->Object()->FindChild("NewAccount/CreateRow/Create")->GetComponent<Button>();
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.email) + " " + r.pwd + " " + r.pwd2);
     Type("NewAccount/Email", r.email);
     Type("NewAccount/Password", r.pwd);
     Type("NewAccount/Password2", r.pwd2);
-    EXPECT_EQ(Shown("NewAccount/CreateRow"), r.shown);
+    EXPECT_TRUE(Shown("NewAccount/CreateRow")) << "the button stays in its place";
+    EXPECT_EQ(create->Interactable(), r.reason.empty());
+    EXPECT_EQ(Shown("NewAccount/Reason"), !r.reason.empty());
+    if (!r.reason.empty())
+      EXPECT_EQ(login->Object()->FindChild("NewAccount/Reason")->GetComponent<Label>()->Text(), r.reason);
   }
+  // Create and the way to the paged form never lie on each other.
+  const Rect createRect = RectTransform::Get(create->Object())->ScreenRect();
+  const Rect formRect = RectTransform::Get(login->Object()->FindChild("NewAccount/RegisterForm"))->ScreenRect();
+  EXPECT_TRUE(createRect.y >= formRect.y + formRect.height || formRect.y >= createRect.y + createRect.height)
+      << "Create from " << createRect.y << ", form from " << formRect.y;
   for (const char* field : {"NewAccount/Password", "NewAccount/Password2", "ExistingAccount/Password"})
     EXPECT_EQ(login->Object()->FindChild(field)->GetComponent<InputField>()->GetContentType(),
               InputField::ContentType::Password)

@@ -2,7 +2,6 @@
 #include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/accounts/login/LoginManagerView.h"
-#include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "foundation/GameStringPool.h"
@@ -30,12 +29,8 @@ void TouchScreenView::OnEnterPressed() {
 }
 
 void TouchScreenView::InvokePress() {
-  if (LoginManagerMediator* mediator = LoginManagerMediator::Instance()) {
-    mediator->OnTapToPlay();
-    return;
-  }
-  if (LobbySeams::TapToPlay) {
-    LobbySeams::TapToPlay();
+  if (LoginManagerView* login = LoginManagerView::Instance()) {
+    login->OnTapToPlay();
     return;
   }
   platform::Log::Warning("The title's tap found no login menu");

@@ -135,6 +135,11 @@ void CustomGamesPanel::Init() {
     name->onEndEdit.Add(this, [this](const std::string& text) { OnGameNameUpdated(text); });
 }
 
+void CustomGamesPanel::OnShown() {
+  Timer = 0;
+  if (GameSelectMediator* m = SelectMediator()) m->OnCustomTabShown();
+}
+
 void CustomGamesPanel::Tick() {
   if (Time::GameTime() - Timer > time_to_update) {
     Timer = Time::GameTime();
@@ -143,6 +148,10 @@ void CustomGamesPanel::Tick() {
 }
 
 void CustomGamesPanel::FetchGames() {
+  if (GameSelectMediator* m = SelectMediator(); m && m->TellNetworkNeeded(false)) {
+    if (SceneObject* notice = _noGamesFoundMsg.Get()) notice->SetActive(true);
+    return;
+  }
   if (GameSelectMediator* m = SelectMediator()) m->RequestCustomGames();
   if (SceneObject* notice = _noGamesFoundMsg.Get()) notice->SetActive(true);
 }
@@ -204,11 +213,13 @@ void CustomGamesPanel::OnGameNameUpdated(const std::string& text) {
 }
 
 void CustomGamesPanel::OnJoinGame() {
+  if (GameSelectMediator* m = SelectMediator(); m && m->TellNetworkNeeded(true)) return;
   GameLobbyPreferenceData record;
   record.Name = _findGameFieldText ? _findGameFieldText->Text() : std::string();
   if (GameSelectMediator* m = SelectMediator()) m->OnEnterCustomGame(record);
 }
 
 void CustomGamesPanel::OnCreateGame() {
+  if (GameSelectMediator* m = SelectMediator(); m && m->TellNetworkNeeded(true)) return;
   if (OnlineArenaManager* screen = OnlineArenaManager::Instance()) screen->OnCreateGame();
 }

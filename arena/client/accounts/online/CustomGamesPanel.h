@@ -95,6 +95,6 @@ class CustomGamesPanel : public platform::Component {
   void OnCreateGame();
 
  protected:
-  void OnShown() override { Timer = 0; }
+  void OnShown() override;
   void Tick() override;
 };

@@ -2,7 +2,11 @@
 #include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/accounts/online/OnlineLobbyRequests.h"
-#include "arena/client/kit/MenuShell.h"
+#include "arena/client/accounts/online/OnlineTexts.h"
+#include "arena/client/kit/CallbackCommand.h"
+#include "arena/client/kit/PopUpSubHandler.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
 #include "arena/client/kit/OnlineSeams.h"
 #include "platform/base/Log.h"
 
@@ -11,21 +15,32 @@ using namespace platform;
 void GameSelectMediator::OnRegister() {
   Log::Debug("Register GameSelect Mediator");
   s_instance.Claim(this);
-  MenuShellHooks::GameLobbyTakesBackKey.Set(this, [this] {
-    if (!IsInGameLobby()) return false;
-    RequestExitGameLobby();
-    return true;
-  });
   if (GameSelectView* view = GetView()) view->Init();
 }
 
 // A mediator that went must not stay reachable: later events would reach a freed object.
 void GameSelectMediator::OnRemove() {
   s_instance.Release(this);
-  MenuShellHooks::GameLobbyTakesBackKey.Clear(this);
 }
 
 void GameSelectMediator::OnDestroyed() { OnRemove(); }
+
+bool GameSelectMediator::TellNetworkNeeded(bool byTap) {
+  if (CallbackCommand::HasServerAuthority()) return false;
+  if (!byTap && _toldNetworkNeeded) return true;
+  _toldNetworkNeeded = true;
+  PopUpSubHandler* popUps = PopUpSubHandler::Instance();
+  if (!popUps) {
+    Log::Warning("Custom games need the network; no pop-up layer to say so");
+    return true;
+  }
+  if (popUps->IsPopUpOn()) return true;  // the message (or another) is already on screen
+  popUps->ShowPopUp(WarningCategory::Warning, OnlineText("ONLINE_NEEDS_NETWORK"), GameStringPool::GetString(StringValueType::OK),
+                    [] {
+                      if (PopUpSubHandler* p = PopUpSubHandler::Instance()) p->ClosePopUpWindow();
+                    });
+  return true;
+}
 
 void GameSelectMediator::RequestCustomGames() {
   Send<RequestCustomGamesSignal>(std::make_shared<RequestCustomGamesCommand>());

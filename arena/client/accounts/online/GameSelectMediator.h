@@ -56,6 +56,11 @@ class GameSelectMediator : public platform::MediatorOf<GameSelectView> {
 
   std::optional<GameLobbyPreferenceData> CachedGameLobbyPreferenceData;
 
+  // Custom games need the game's servers, which the offline road has none of: true there, after
+  // telling the player (for a tap each time; for the games list's polling once per visit of the tab).
+  bool TellNetworkNeeded(bool byTap);
+  void OnCustomTabShown() { _toldNetworkNeeded = false; }
+
   // Requests of the screens.
   void RequestCustomGames();
   void RequestSendChat(const ChatMsgData* chat);
@@ -97,4 +102,5 @@ class GameSelectMediator : public platform::MediatorOf<GameSelectView> {
     if (S* signal = Get<S>()) signal->Dispatch(values...);
   }
   static inline platform::SingleInstance<GameSelectMediator> s_instance;
+  bool _toldNetworkNeeded = false;
 };

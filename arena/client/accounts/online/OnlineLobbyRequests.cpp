@@ -6,6 +6,7 @@
 #include "arena/client/accounts/online/OnlineTexts.h"
 #include "arena/client/data/LobbyData.h"
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/client/kit/OnlineSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/RequestCodes.h"
@@ -180,7 +181,7 @@ void MatchMakeCommand::Execute() {
   BattleId = GameLobbyMessage->GamePreferenceData.GameLobbyId;
   if (ShellPort::Get().IsLocalNetwork()) {
     MatchmakeResult local;
-    local.ServerIPV4Address = OnlineSeams::LocalGameServerAddress();
+    local.ServerIPV4Address = AccountsPort::Get().LocalGameServerAddress();
     local.ServerPort = 7777;
     local.Ticket = ShellPort::Get().GameServerAuthTicket();
     local.LobbyID = std::string(GameSpecs::LOCAL_PREFIX) + Guid::NewGuid();

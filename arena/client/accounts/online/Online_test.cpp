@@ -12,6 +12,7 @@
 
 #include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/data/LobbyData.h"
+#include "arena/client/accounts/AccountsMediator.h"
 #include "arena/client/accounts/online/CustomGamesPanel.h"
 #include "arena/client/accounts/online/FriendSelector.h"
 #include "arena/client/accounts/online/GameLobbyManager.h"
@@ -129,6 +130,7 @@ class OnlineTest : public ::testing::Test {
       options = settings->AddComponent<Option>();
       settings->AddComponent<GameStringPool>();
       SceneObject::Create("Updater")->AddComponent<Updater>();
+      SceneObject::Create("Accounts")->AddComponent<AccountsMediator>();
       popUps = SceneObject::Create("PopUps")->AddComponent<PopUpSubHandler>();
       root = SceneObject::Create("OnlineContext");
       root->AddComponent<OnlineContextView>();
@@ -277,7 +279,9 @@ TEST_F(OnlineTest, TheSavedChoiceLeadsToTheArenaPlayAsksFor) {
     WorldArenaManager* screen = OpenWorldArena();
     EXPECT_EQ(screen->NumberOfPlayersType, c.chosenSize) << c.savedType;
     c.fullLayout ? screen->OnPlayPressed() : screen->OnPlayPressedSimple();
-    EXPECT_EQ(g_sent, (std::vector<std::string>{"join " + std::to_string(c.arena) + "/0"})) << c.savedType;
+    // World and endless arenas are searched by the finder, not joined as a stage.
+    EXPECT_EQ(static_cast<int32_t>(screen->LastArena()), c.arena) << c.savedType;
+    EXPECT_TRUE(g_sent.empty()) << c.savedType;
     SceneObject::Destroy(screen->Object());
     app.Step();
   }
@@ -346,7 +350,7 @@ TEST_F(OnlineTest, TheMediatorAnswersTheBackKeyAndRemembersTheLobbyUntilAnExitNo
   GameSelectMediator* mediator = Mediator();
   ASSERT_NE(mediator, nullptr);
   EXPECT_FALSE(mediator->IsInGameLobby());
-  EXPECT_FALSE(MenuShellHooks::GameLobbyTakesBackKey());
+  EXPECT_FALSE(AccountsPort::Get().GameLobbyTakesBackKey());
 
   SceneObject* o = SceneObject::Create("OnlineArena", root);
   auto* screen = o->AddComponent<FakeOnlineScreen>();
@@ -358,7 +362,7 @@ TEST_F(OnlineTest, TheMediatorAnswersTheBackKeyAndRemembersTheLobbyUntilAnExitNo
   screen->state = 5;
   screen->record = GameLobbyPreferenceData{};
   screen->record->Name = "Den";
-  EXPECT_TRUE(MenuShellHooks::GameLobbyTakesBackKey());
+  EXPECT_TRUE(AccountsPort::Get().GameLobbyTakesBackKey());
 
   GameLobbyPreferenceData lobby;
   lobby.Name = "Den";
@@ -386,7 +390,7 @@ TEST_F(OnlineTest, TheMediatorIsClearedWhenItsViewGoes) {
   SceneObject::Destroy(screen->Object());
   app.Step(2);
   EXPECT_EQ(GameSelectMediator::Instance(), nullptr);
-  EXPECT_FALSE(MenuShellHooks::GameLobbyTakesBackKey());
+  EXPECT_FALSE(AccountsPort::Get().GameLobbyTakesBackKey());
 }
 
 TEST_F(OnlineTest, APlayerWhoCameIsAnUpdateThenAnEscapedSystemLine) {
@@ -403,6 +407,23 @@ TEST_F(OnlineTest, APlayerWhoCameIsAnUpdateThenAnEscapedSystemLine) {
   // A message of another kind is no player notice.
   mediator->OnPlayerEnteredLobby(std::make_shared<GamesMessage>());
   EXPECT_EQ(screen->events.size(), 2u);
+}
+
+TEST_F(OnlineTest, RequestsTheOfflineRoadCannotAnswerAreNotKept) {
+  GameSelectMediator* mediator = Mediator();
+  ASSERT_NE(mediator, nullptr);
+  CommandBinder& commands = mediator->GetContext()->GetCommandBinder();
+  const size_t before = commands.RetainedCount();
+  for (int poll = 0; poll < 12; ++poll) {
+    mediator->RequestCustomGames();
+    app.Step();
+  }
+  EXPECT_EQ(commands.RetainedCount(), before) << "a minute of the games list's polling keeps nothing";
+  // A request whose sending waits for an answer of its own stays until that answer.
+  mediator->OnJoinGame(GameLobbyPreferenceData{});
+  ASSERT_TRUE(app.StepUntil([&] { return popUps->IsPopUpOn(); }, 60));
+  app.Step(2);
+  EXPECT_EQ(commands.RetainedCount(), before);
 }
 
 TEST_F(OnlineTest, TheBattleSearchEndsWithTheBackendsRefusal) {
@@ -743,7 +764,7 @@ TEST_F(FinderTest, TheBiggestWorldArenaLoadsFiveOthersWithTheirWornItems) {
   }
 }
 
-TEST_F(FinderTest, TheSmallestEndlessArenaAsksNoBackendAndTooFewPlayersCancel) {
+TEST_F(FinderTest, TheSmallestEndlessArenaAsksNoBackendAndTooFewPlayersMeetTheStandIns) {
   bool cancelled = false;
   WorldPlayerFinder::Fighters started{nullptr};
   auto endless = Finder(&cancelled, &started);
@@ -756,7 +777,15 @@ TEST_F(FinderTest, TheSmallestEndlessArenaAsksNoBackendAndTooFewPlayersCancel) {
   auto world = Finder(&cancelled, &started);
   world->EnterWorldArena(ArenaName::World_2);
   app.StepSeconds(1);
-  EXPECT_TRUE(cancelled) << "one other player for three places";
+  EXPECT_FALSE(cancelled) << "one other player for three places: the game's stand-ins fill the arena";
+  ASSERT_EQ(started.size(), 3u);
+  const std::vector<CharacterData> standIns = WorldPlayerFinder::StandIns(1);
+  for (const auto& fighter : started) {
+    ASSERT_NE(fighter, nullptr);
+    EXPECT_TRUE(std::any_of(standIns.begin(), standIns.end(),
+                            [&](const CharacterData& s) { return s.Name == fighter->CharacterName(); }))
+        << fighter->CharacterName();
+  }
   EXPECT_EQ(WorldPlayerFinder::PlayersFor(ArenaName::Chapter_0), -1);
 
   started = {nullptr};
@@ -764,6 +793,16 @@ TEST_F(FinderTest, TheSmallestEndlessArenaAsksNoBackendAndTooFewPlayersCancel) {
   WorldArenaManager::SearchingGame = false;
   left->EnterWorldArena(ArenaName::Endless_1);
   EXPECT_EQ(started.size(), 1u) << "the player left the screen: no battle";
+}
+
+TEST(FinderRecords, TheStandInsAreEnoughForTheBiggestArenaAndTakeThePlayersLevel) {
+  const std::vector<CharacterData> standIns = WorldPlayerFinder::StandIns(7);
+  EXPECT_GE(static_cast<int32_t>(standIns.size()), WorldPlayerFinder::PlayersFor(ArenaName::World_3));
+  for (const CharacterData& s : standIns) {
+    EXPECT_FALSE(s.Name.empty());
+    EXPECT_EQ(s.Lvl, 7) << s.Name;
+    EXPECT_EQ(s, WorldPlayerFinder::Sanitised(s)) << s.Name << ": authored in range";
+  }
 }
 
 TEST(FinderRecords, LoadedFightersAreHeldInRange) {

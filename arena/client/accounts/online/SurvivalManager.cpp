@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include <string>
+
+#include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/WorldSeams.h"
 #include "foundation/SoundPlayer.h"
@@ -92,6 +95,26 @@ void SurvivalManager::Init() {
     scroll->onValueChanged.Add(this, [this](Vector2 p) { OnScrollViewValueChanged(p.x, p.y); });
   for (size_t i = 0; i < SurvivalSlots.size(); ++i)
     if (SurvivalSlot* slot = SurvivalSlots[i].Get()) slot->Init(static_cast<int32_t>(i));
+}
+
+void SurvivalManager::UpdateProgressData() {
+  const std::optional<ArenaProgress> progress = PlayerData::GetArenaProgress(static_cast<int32_t>(ArenaName::Survival_0));
+  // The slots show the arena's stages in their order; slots past the last stage stay locked.
+  std::vector<StageProgress> stages;
+  if (progress)
+    for (const auto& [key, stage] : progress->Stages) stages.push_back(stage);
+  std::sort(stages.begin(), stages.end(), [](const StageProgress& a, const StageProgress& b) { return a.StageID < b.StageID; });
+  for (size_t i = 0; i < SurvivalSlots.size(); ++i) {
+    SurvivalSlot* slot = SurvivalSlots[i].Get();
+    if (!slot) continue;
+    const StageProgress* stage = i < stages.size() ? &stages[i] : nullptr;
+    Gen_StageData data;
+    data.ArenaID = static_cast<int32_t>(ArenaName::Survival_0);
+    data.StageID = stage ? stage->StageID : static_cast<int32_t>(i);
+    data.StageLockType = stage ? stage->StageLockType : static_cast<int32_t>(SurvivalSlot::StageLockType::Locked);
+    data.CompletionValue = stage ? stage->CompletionValue : 0;
+    slot->SetData(data);
+  }
 }
 
 float SurvivalManager::OffsetFor(float x) { return std::clamp(x * 100.f * 0.5f, -200.f, 200.f); }

@@ -1,7 +1,7 @@
 #pragma once
 // The survival menu: a row of stage slots scrolled sideways over a background that drifts with the
-// scroll, and a return button. Nothing gives the slots stage data yet, so they keep their locked
-// look and ignore presses.
+// scroll, and a return button. Each time it shows, the slots take the survival arena's stages as
+// the player's progress holds them (opened once the story is done); a slot with no stage stays locked.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -49,10 +49,13 @@ class SurvivalManager : public platform::Component {
 
   // Once, by the menu's builder when the screen has been made.
   void Init();
-  void UpdateProgressData() {}
+  void UpdateProgressData();
   void OnScrollViewValueChanged(float x, float y);
   void OnReturnPressed();
   // The background's drift for a horizontal scroll position.
   static float OffsetFor(float x);
+
+ protected:
+  void OnShown() override { UpdateProgressData(); }
 
 };

@@ -157,11 +157,18 @@ void WorldArenaManager::Play(ArenaName arena) {
   Show(_backBtn, false);
   _lastArena = arena;
   Log::Debug("Trying to enter: " + EnumToString(arena));
-  const void* before = arena::server::LocalServerManager::BattleInstance();
-  ShellPort::Get().JoinArenaStage(static_cast<int32_t>(arena), 0);
-  // The offline server enters no world or endless arena: without a new battle the search would
-  // wait for ever, so it ends shortly with a message.
-  if (arena::server::LocalServerManager::BattleInstance() == before) _noBattleTimer = _noBattleDelay;
+  _battleBefore = arena::server::LocalServerManager::BattleInstance();
+  if (WorldPlayerFinder::PlayersFor(arena) >= 0) {
+    _finder = std::make_unique<WorldPlayerFinder>();
+    _finder->OnCancelSearch = [] { EndSearchWithoutOpponents(); };
+    _finder->EnterWorldArena(arena);
+  } else {
+    ShellPort::Get().JoinArenaStage(static_cast<int32_t>(arena), 0);
+  }
+  // A search that starts no battle would wait for ever: it ends shortly with a message (the
+  // finder's after the other players' fighters had time to load).
+  const float wait = _finder ? _noBattleDelay + WorldPlayerFinder::kLoadInterval * 6 + 5 : _noBattleDelay;
+  if (arena::server::LocalServerManager::BattleInstance() == _battleBefore) _noBattleTimer = wait;
 }
 
 void WorldArenaManager::Tick() {
@@ -169,6 +176,12 @@ void WorldArenaManager::Tick() {
   _noBattleTimer -= Time::DeltaTime();
   if (_noBattleTimer > 0) return;
   _noBattleTimer = -1;
+  if (arena::server::LocalServerManager::BattleInstance() != _battleBefore) return;  // the finder's battle began
+  if (_finder) _finder->Cancel();
+  EndSearchWithoutOpponents();
+}
+
+void WorldArenaManager::EndSearchWithoutOpponents() {
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance())
     popUps->ShowErrorPopUp(OnlineText("ONLINE_NO_OPPONENTS"));
   else

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
+#include "arena/client/accounts/online/WorldPlayerFinder.h"
 #include "foundation/Option.h"
 #include "foundation/records/GameType.h"
 #include "platform/base/Ref.h"
@@ -53,6 +56,8 @@ class WorldArenaManager : public platform::Component {
   void OnPlayPressed();
   void OnPlayPressedSimple();
   static void OnCancelSearch();
+  // The search ends with the message that no other fighters were found.
+  static void EndSearchWithoutOpponents();
   void OnReturn();
   // The arena a play press asks for (Size when there is none for the kind).
   static ArenaName ArenaFor(::TypeOfGame kind, ::NumberOfPlayersType size);
@@ -72,6 +77,9 @@ class WorldArenaManager : public platform::Component {
   void Play(ArenaName arena);
   bool _duplicate = false;
   float _noBattleTimer = -1;
+  const void* _battleBefore = nullptr;
+  // The search of the world and endless arenas: other players' fighters, or stand-ins offline.
+  std::unique_ptr<WorldPlayerFinder> _finder;
   ArenaName _lastArena = ArenaName::Size;
   static inline platform::SingleInstance<WorldArenaManager> _instance;
 };

@@ -19,6 +19,7 @@
 #include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/base/RecordSerializer.h"
+#include "platform/base/Resources.h"
 #include "platform/services/GameBackend.h"
 
 using namespace platform;
@@ -92,13 +93,49 @@ void WorldPlayerFinder::EnterWorldArena(ArenaName arena) {
   GameBackend::Instance().GetLeaderboardAroundPlayer(
       store ? store->BackendId : std::string(), statistic, kMaxEntries,
       {this, [this](const std::vector<BackendLeaderboardEntry>& entries) { OnSegment(entries); }},
-      {this, [](const BackendError&) { CloseLoadingPopUp(); }});
+      {this, [this](const BackendError& error) {
+         CloseLoadingPopUp();
+         Log::Debug("The leaderboard could not be read (" + error.ErrorMessage + "): stand-ins are met");
+         if (!_isCanceled && !UseStandIns()) CancelSearch();
+       }});
+}
+
+std::vector<CharacterData> WorldPlayerFinder::StandIns(int32_t level) {
+  std::vector<CharacterData> out;
+  std::optional<std::string> text = Resources::LoadText(kStandInsPath);
+  std::optional<PlayerCharacterData> read = text ? RecordSerializer::Deserialize<PlayerCharacterData>(*text) : std::nullopt;
+  if (!read) {
+    Log::Warning(std::string("The world arena's stand-ins could not be read from ") + kStandInsPath);
+    return out;
+  }
+  for (const auto& [id, fighter] : read->CharacterData) {
+    if (out.size() >= kMaxFightersPerPlayer) break;
+    CharacterData safe = Sanitised(fighter);
+    safe.ID = id;
+    safe.Lvl = std::clamp(level, 1, 100);
+    out.push_back(std::move(safe));
+  }
+  return out;
+}
+
+bool WorldPlayerFinder::UseStandIns() {
+  const PlayerData* store = PlayerData::Instance();
+  const int32_t level = store && store->Character() ? store->Character()->CombinedData.Lvl : 1;
+  _loadedInventory.clear();
+  _loadedCharacters = StandIns(level);
+  if (static_cast<int32_t>(_loadedCharacters.size()) < _playerCount) return false;
+  AllLoaded();
+  return true;
 }
 
 void WorldPlayerFinder::OnSegment(const std::vector<BackendLeaderboardEntry>& all) {
   CloseLoadingPopUp();
   if (_isCanceled) return;
-  if (all.empty()) return Log::Debug("NO players FOUND!!");
+  if (all.empty()) {
+    Log::Debug("NO players FOUND!!");
+    if (!UseStandIns()) CancelSearch();
+    return;
+  }
   _playersToLoad = _playerCount;
   std::string own = ShellPort::Get().BackendId();
   if (own.empty() && PlayerData::Instance()) own = PlayerData::Instance()->BackendId;
@@ -109,7 +146,10 @@ void WorldPlayerFinder::OnSegment(const std::vector<BackendLeaderboardEntry>& al
     if (std::find(ids.begin(), ids.end(), e.PlayerId) == ids.end()) ids.push_back(e.PlayerId);
   }
   if (Log::IsDebugBuild()) ArrayShuffler::ShuffleList(&ids, static_cast<int32_t>(ids.size()));
-  if (static_cast<int32_t>(ids.size()) < _playersToLoad) return CancelSearch();
+  if (static_cast<int32_t>(ids.size()) < _playersToLoad) {
+    if (!UseStandIns()) CancelSearch();
+    return;
+  }
   for (int32_t i = 0; i < _playersToLoad; ++i) {
     _selectedId.push_front(ids[static_cast<size_t>(i)]);
     Log::Debug("Looking for ids: " + ids[static_cast<size_t>(i)]);

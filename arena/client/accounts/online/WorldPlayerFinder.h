@@ -58,6 +58,10 @@ class WorldPlayerFinder : public platform::Lifetimed {
   static CharacterData Sanitised(CharacterData fighter);
   // A plain item id ([A-Za-z0-9_-], 1 to 64 characters): the only kind a sprite path is made from.
   static bool IsPlainId(const std::string& id);
+  // The offline game's other players: fighters authored for the world arena, met when the
+  // leaderboard has too few players (or none can be read), at the level of the player's fighter.
+  static constexpr const char* kStandInsPath = "Setup/WorldArenaStandIns";
+  static std::vector<CharacterData> StandIns(int32_t level);
   // The fighters of the last search that reached its end.
   const Fighters& BuiltFighters() const { return _fighters; }
 
@@ -69,5 +73,7 @@ class WorldPlayerFinder : public platform::Lifetimed {
   void OnAnswered();
   void AllLoaded();
   void CancelSearch();
+  // The search goes on against stand-ins; false when there are too few of them too.
+  bool UseStandIns();
   Fighters _fighters;
 };

@@ -23,6 +23,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using namespace platform;
 using Board = LeaderboardStatisticName;
@@ -238,7 +239,7 @@ void LeaderboardToken::Init(CatalogItemExpanded::Ptr entry) {
 void LeaderboardToken::OnPressed() {
   SoundPlayer::PlayClick();
   if (!CatalogItemExpanded) return;
-  DescriptionSeams::ShowItemDescription(std::make_shared<InventoryItem>(CatalogItemExpanded), DescriptionType::Nothing);
+  HubPort::Get().ShowItemDescription(std::make_shared<InventoryItem>(CatalogItemExpanded), DescriptionType::Nothing);
 }
 
 void LeaderboardTokenManager::Init() {

@@ -8,12 +8,14 @@
 #include "arena/client/kit/CharacterBodyPart.h"
 #include "arena/client/kit/CharacterImageAnimator.h"
 #include "arena/client/kit/ItemSlotPanel.h"
+#include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/SubMenu.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/ClassInfo.h"
 #include "arena/rules/InventoryItem.h"
 #include "foundation/GameStringPool.h"
+#include "foundation/core/Updater.h"
 #include "foundation/records/StringValueType.h"
 #include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
@@ -444,6 +446,20 @@ void PlayerViewer::RequestFriend() {
                       [this] { ConfirmFriendRequest(); }, StringValueType::CANCEL, [] {
                         if (PopUpSubHandler* p = PopUpSubHandler::Instance()) p->ClosePopUpWindow();
                       });
+}
+
+void PlayerViewer::ConfirmFriendRequest() {
+  // After the question's own close, so the answer is not closed with it.
+  Updater::InvokeAtEndOfFrame(
+      [] {
+        PopUpSubHandler* popUps = PopUpSubHandler::Instance();
+        if (!popUps) return;
+        popUps->ShowPopUp(WarningCategory::Warning, kit::MenuText("RANKINGS_FRIENDS_NEED_NETWORK", "Setup/RankingsTexts"),
+                          GameStringPool::GetString(StringValueType::OK), [] {
+                            if (PopUpSubHandler* p = PopUpSubHandler::Instance()) p->ClosePopUpWindow();
+                          });
+      },
+      this);
 }
 
 void PlayerViewer::OnScoreSlotPressed(PlayerScoreSlot* slot) {

@@ -148,7 +148,8 @@ class PlayerViewer : public platform::Component {
   void RequestTrophyRoom();
   void RequestLeaders();
   void RequestFriend();
-  void ConfirmFriendRequest() {}
+  // No friends server answers the offline game: the question closes and the player is told so.
+  void ConfirmFriendRequest();
   void OnScoreSlotPressed(PlayerScoreSlot* slot);
   void OnAnimationStart();
   void OnAnimationEnd();

@@ -475,9 +475,10 @@ class MonitorPreview : public Component {
     playing.StartTime = "2026-05-04 18:31:00";
     playing.ConnectedPlayers = {"Arena9"};
     data.Games = {waiting, playing};
-    RankingsSeams::ServerStatusReceived.Invoke(data);
-    if (ServerStatusManager* monitor = ServerStatusManager::Instance())
+    if (ServerStatusManager* monitor = ServerStatusManager::Instance()) {
+      monitor->OnDataUpdate(data);
       if (!monitor->GameManager->Rows().empty()) monitor->GameManager->Rows().back()->OnPressed();
+    }
   }
 
  private:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arena/client/kit/ports/testing/FakeShellPort.h"
+#include "arena/client/accounts/AccountsMediator.h"
 #include "arena/client/accounts/rankings/LeaderBoards.h"
 #include "arena/client/accounts/rankings/PlayerStatisticsManager.h"
 #include "arena/client/accounts/rankings/PlayerViewer.h"
@@ -24,6 +25,8 @@
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "arena/server/player/PlayerInstance.h"
+#include "arena/client/kit/PopUpWindow.h"
+#include "arena/client/kit/MenuTexts.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/core/Updater.h"
@@ -425,6 +428,22 @@ TEST_F(RankingsTest, TrophyRoomFadesHidesAndFallsBackToEnglish) {
   Option::Instance()->SetLanguage(LanguageType::English);
 }
 
+TEST_F(RankingsTest, TheFriendRequestsOkSaysItNeedsTheNetwork) {
+  ASSERT_NE(Screen().PlayerViewer.Get(), nullptr);
+  Screen().PlayerViewer->RequestFriend();
+  app.Step();
+  PopUpWindow* window = popUps->GetPopUpWindow();
+  ASSERT_TRUE(popUps->IsPopUpOn());
+  window->YesButtonClicked();
+  app.Step(3);
+  ASSERT_TRUE(popUps->IsPopUpOn()) << "the OK is answered";
+  EXPECT_EQ(popUps->GetPopUpWindow()->WindowMessage()->Text(),
+            kit::MenuText("RANKINGS_FRIENDS_NEED_NETWORK", "Setup/RankingsTexts"));
+  popUps->GetPopUpWindow()->YesButtonClicked();
+  app.Step(3);
+  EXPECT_FALSE(popUps->IsPopUpOn());
+}
+
 TEST_F(RankingsTest, TokensShowTheDeveloperAndTheBestRankOnly) {
   LeaderboardTokenManager& strip = *Screen().LeaderboardTokenManager;
   auto shown = [&] {
@@ -469,6 +488,10 @@ class MonitorTest : public ::testing::Test {
     RegisterAccountsRankingsScreens();
     app.BuildScene([this](Scene&) {
       SceneObject::Create("Updater")->AddComponent<Updater>();
+      SceneObject* settings = SceneObject::Create("Settings");
+      settings->AddComponent<Option>();
+      settings->AddComponent<GameStringPool>();
+      SceneObject::Create("Accounts")->AddComponent<AccountsMediator>();
       Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
       Log::SetDebugBuild(true);
       monitor = ServerStatusManager::Create(canvas->Object());
@@ -494,11 +517,32 @@ class MonitorTest : public ::testing::Test {
 
 }  // namespace
 
+TEST_F(MonitorTest, ItsLabelsFollowThePlayersLanguage) {
+  ASSERT_NE(monitor, nullptr);
+  const struct {
+    LanguageType language;
+    const char *connections, *connectedPlayers;
+  } rows[] = {{LanguageType::English, "Connections:", "Connected Players:"},
+              {LanguageType::Portuguese, "Conexões:", "Jogadores ligados:"},
+              {LanguageType::Russian, "Подключения:", "Подключённые игроки:"},
+              {LanguageType::Spanish, "Conexiones:", "Jugadores conectados:"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.connections);
+    Option::Instance()->SetLanguage(r.language);
+    ASSERT_TRUE(AccountsPort::Get().ServerStatusUpdate(Snapshot()));
+    EXPECT_EQ(monitor->_infoText->Text().rfind(r.connections, 0), 0u) << monitor->_infoText->Text();
+    ASSERT_FALSE(monitor->GameManager->Rows().empty());
+    monitor->GameManager->Rows().front()->OnPressed();
+    EXPECT_NE(monitor->_displayText->Text().find(r.connectedPlayers), std::string::npos) << monitor->_displayText->Text();
+  }
+  Option::Instance()->SetLanguage(LanguageType::English);
+}
+
 TEST_F(MonitorTest, SummaryFilterSelectionAndSpectate) {
   ASSERT_NE(monitor, nullptr);
   monitor->OnDataUpdate(ServerStatusData{});
   EXPECT_NE(monitor->_infoText->Text().find("(%0.00)"), std::string::npos) << "0/0 shows 0";
-  RankingsSeams::ServerStatusReceived.Invoke(Snapshot());
+  EXPECT_TRUE(AccountsPort::Get().ServerStatusUpdate(Snapshot())) << "a pushed snapshot reaches the monitor";
   EXPECT_NE(monitor->_infoText->Text().find("Players in games:\t\t1\t\t(%25.00)"), std::string::npos);
   EXPECT_NE(monitor->_infoText->Text().find("<color=red>1\t\t(%50.00)"), std::string::npos);
   const struct {

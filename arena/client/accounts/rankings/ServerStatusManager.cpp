@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "arena/client/kit/Content.h"
+#include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/RankingsSeams.h"
 #include "arena/server/battle/BattleController.h"
 #include "foundation/Option.h"
@@ -32,6 +33,9 @@ std::string BattleStateName(int32_t state) {
 }
 
 std::string Language() { return Option::CurrentLanguage(); }
+
+// A label of the monitor in the player's language.
+std::string L(const std::string& key) { return kit::MenuText(key, "Setup/RankingsTexts"); }
 
 std::string LocalTime(const std::string& stamp, bool shortTime) {
   std::optional<DateTime> utc = ParseStamp(stamp);
@@ -281,7 +285,6 @@ void ServerStatusManager::Init() {
     _requestErrorLogBtn->onClick.Add(this, [this] { OnErrorLogRequest(); });
   }
   if (_findPlayerField) _findPlayerField->onValueChanged.Add(this, [this](const std::string& t) { FindPlayer(t); });
-  RankingsSeams::ServerStatusReceived.Add(this, [this](const ServerStatusData& data) { OnDataUpdate(data); });
 }
 
 void ServerStatusManager::Tick() {
@@ -334,11 +337,11 @@ void ServerStatusManager::UpdateInfo(const ServerStatusData& data) {
       std::count_if(data.Users.begin(), data.Users.end(), [](const ServerUserData& u) { return !u.GameId.empty(); }));
   const int32_t waiting = static_cast<int32_t>(
       std::count_if(data.Games.begin(), data.Games.end(), [](const ServerGameData& g) { return g.State == 11; }));
-  std::string text = "Connections:\t\t" + std::to_string(users) + "\t\tGames:\t\t" + std::to_string(games) + "\n";
-  text += FormatText("Players in games:\t\t{0}\t\t(%{1:0.00})", {std::to_string(inGames), Percent(inGames, users)}) + "\n";
-  text += FormatText("Disconnected games:\t\t<color=red>{0}\t\t(%{1:0.00})</color>",
-                     {std::to_string(waiting), Percent(waiting, games)}) +
-          "\n";
+  std::string text = L("MONITOR_CONNECTIONS") + ":\t\t" + std::to_string(users) + "\t\t" + L("MONITOR_GAMES") + ":\t\t" +
+                     std::to_string(games) + "\n";
+  text += L("MONITOR_PLAYERS_IN_GAMES") + ":\t\t" + std::to_string(inGames) + "\t\t(%" + Percent(inGames, users) + ")\n";
+  text += L("MONITOR_DISCONNECTED_GAMES") + ":\t\t<color=red>" + std::to_string(waiting) + "\t\t(%" + Percent(waiting, games) +
+          ")</color>\n";
   if (_infoText) _infoText->SetText(text);
 }
 
@@ -356,16 +359,15 @@ void ServerStatusManager::OnSelectedSlot(ServerStatusGameSlot* slot) {
   slot->SetSelected(true);
   const ServerGameData& g = slot->Data;
   std::vector<std::string> lines = {
-      "GameID: " + RichText::Escape(g.GameId), "",
-      FormatText("GameType:\t{2}\tArena:\t{0}\tStage:\t{1}",
-                 {EnumToString(static_cast<ArenaName>(g.ArenaID)), std::to_string(g.StageID),
-                  EnumToString(static_cast<GameType>(g.GameType))}),
-      "", FormatText("GameState:\t{0}", {BattleStateName(g.State)}), "",
-      FormatText("Time:\t{0}", {LocalTime(g.StartTime, false)}), "", "Connected Players:"};
+      L("MONITOR_GAME_ID") + ": " + RichText::Escape(g.GameId), "",
+      L("MONITOR_GAME_TYPE") + ":\t" + EnumToString(static_cast<GameType>(g.GameType)) + "\t" + L("MONITOR_ARENA") + ":\t" +
+          EnumToString(static_cast<ArenaName>(g.ArenaID)) + "\t" + L("MONITOR_STAGE") + ":\t" + std::to_string(g.StageID),
+      "", L("MONITOR_GAME_STATE") + ":\t" + BattleStateName(g.State), "",
+      L("MONITOR_TIME") + ":\t" + LocalTime(g.StartTime, false), "", L("MONITOR_CONNECTED_PLAYERS") + ":"};
   for (const std::string& name : g.ConnectedPlayers) lines.push_back("\t " + RichText::Escape(name));
   if (!g.Disconnected.empty()) {
     lines.push_back("");
-    lines.push_back("Disconnected Players:");
+    lines.push_back(L("MONITOR_DISCONNECTED_PLAYERS") + ":");
     for (const std::string& name : g.Disconnected) lines.push_back("\t " + RichText::Escape(name));
   }
   std::string details;
@@ -387,8 +389,9 @@ void ServerStatusManager::OnSelectedSlot(ServerStatusPlayerSlot* slot) {
   if (_spectateGame) _spectateGame->Object()->SetActive(game != nullptr);
   cachedUserSelectedID = slot->Data.Username;
   const ServerUserData& u = slot->Data;
-  std::string details = "User: " + RichText::Escape(u.Username) + "\n\n\tEntered: " + LocalTime(u.StartTime, false) + "\n\n";
-  if (!u.GameId.empty()) details += "In game: " + RichText::Escape(u.GameId) + "\n";
+  std::string details = L("MONITOR_USER") + ": " + RichText::Escape(u.Username) + "\n\n\t" + L("MONITOR_ENTERED") + ": " +
+                        LocalTime(u.StartTime, false) + "\n\n";
+  if (!u.GameId.empty()) details += L("MONITOR_IN_GAME") + ": " + RichText::Escape(u.GameId) + "\n";
   if (_displayText) _displayText->SetText(FormatText("<color=yellow>{0}</color>", {details}));
 }
 

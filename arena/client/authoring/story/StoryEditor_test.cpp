@@ -156,12 +156,18 @@ TEST_F(StoryEditorTest, ShowingLoadsArenaZeroAndBrowsingAddsNoArena) {
   EXPECT_EQ(view->CurrentArena()->ArenaID, 0);
   EXPECT_EQ(view->CurrentArena()->ArenaLockType, 0);
   EXPECT_EQ(Stored(0), nullptr);
-  // Browsing every arena, both ways, saves the set but adds no arena to it.
+  // Browsing onto and off each arena without a record, from either side, saves the set but adds
+  // no arena to it (an arena with a record has nothing to add: stepping over it proves nothing).
   const size_t arenas = Data()->StoryData->Arenas.Count();
-  for (int i = 0; i < 45; ++i) view->StepArena(+1);
-  for (int i = 0; i < 45; ++i) view->StepArena(-1);
-  EXPECT_EQ(Data()->StoryData->Arenas.Count(), arenas);
-  EXPECT_EQ(Stored(0), nullptr);
+  for (int32_t missing : {0, 103}) {
+    view->SetArenaName(missing);
+    for (int direction : {+1, -1, -1, +1}) {
+      view->StepArena(direction);
+      EXPECT_EQ(Data()->StoryData->Arenas.Count(), arenas) << missing << " stepped " << direction;
+    }
+    EXPECT_EQ(view->ArenaName(), missing);
+    EXPECT_EQ(Stored(missing), nullptr);
+  }
 
   view->SetArenaName(0);
   TapOn(view->StagePanel->_addSlotBtn.Get());

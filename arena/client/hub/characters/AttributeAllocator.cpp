@@ -1,6 +1,10 @@
 #include "arena/client/hub/characters/AttributeAllocator.h"
 #include "arena/client/kit/ports/ShellPort.h"
 
+#include "arena/client/hub/HubMediator.h"
+#include "arena/client/hub/items/InventoryView.h"
+#include "arena/client/kit/Tab.h"
+
 #include <cmath>
 
 #include "arena/client/data/PlayerData.h"
@@ -99,7 +103,8 @@ void AttributeAllocator::Init() {
   }
   _priority = kPriority;
   isMuted = false;
-  ShellSeams::HideAllocatorButton.Set(this, [this] { HideButton(); });
+  s_instance.Claim(this);
+  HubMediator::Serve(Object());
   AllocatorButtonArrived.Add(this, [this] {
     BindAllocatorButton();
     if (SceneObject* button = AllocatorButton()) button->SetActive(_buttonShown);
@@ -116,7 +121,9 @@ void AttributeAllocator::BindAllocatorButton() {
 }
 
 SceneObject* AttributeAllocator::AllocatorButton() const {
-  return AllocatorButtonProvider ? AllocatorButtonProvider() : nullptr;
+  InventoryMediator* inventory = InventoryMediator::Instance();
+  platform::Button* button = inventory && inventory->View ? inventory->View->StatsAllocatorButton() : nullptr;
+  return button ? button->Object() : nullptr;
 }
 
 void AttributeAllocator::HideButton() {
@@ -207,7 +214,7 @@ void AttributeAllocator::ShowCharacterPage() {
   ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
   if (kit::Menu* lobby = ShellPort::Get().CurrentMenu(); lobby && lobby->MenuType() == kit::Menu::TypeOfMenu::Lobby)
     lobby->GoToSubMenu(SubMenu::SubMenuType::Character);
-  LobbySeams::SelectCharacterTab(LobbySeams::kCharacterTab);
+  hub::SelectCharacterTab(static_cast<int32_t>(kit::Tab::TabType::Character));
 }
 
 void AttributeAllocator::UpdateStat(int32_t delta, AttributeAllocatorSlot* slot) {

@@ -13,6 +13,7 @@
 #include "foundation/records/CatalogRecords.h"
 #include "foundation/records/PlayerRecords.h"
 #include "foundation/records/StatName.h"
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -42,6 +43,7 @@ class AttributeAllocatorSlot : public platform::Component {
 
 class AttributeAllocator : public platform::Component, public ISequentialObject {
  public:
+  static AttributeAllocator* Instance() { return s_instance.Get(); }
   static constexpr int32_t kPriority = 200;
   static constexpr int32_t kFirstEquipmentCutscene = 2100;
   static constexpr int32_t kLevelUpCutscene = 2112;
@@ -58,9 +60,7 @@ class AttributeAllocator : public platform::Component, public ISequentialObject 
   std::function<void()> EstimateStatsFunction;
   float time_between_updates = 0.2f;
   float Timer = 0;
-  // The inventory's button that opens the panel; installed by the inventory, none without one.
-  static inline platform::Provider<platform::SceneObject*()> AllocatorButtonProvider;
-  // Raised by the inventory once it has installed its button: the inventory screen starts after the
+  // Raised by the inventory once it has its button: the inventory screen starts after the
   // sheet has had its turn, so the panel binds the button then and gives it the state it last set.
   static inline platform::Event<> AllocatorButtonArrived;
 
@@ -119,4 +119,5 @@ class AttributeAllocator : public platform::Component, public ISequentialObject 
   bool _buttonShown = false;
   bool _registered = false;
   bool isOn = false;
+  static inline platform::SingleInstance<AttributeAllocator> s_instance;
 };

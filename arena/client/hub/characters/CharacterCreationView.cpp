@@ -7,6 +7,7 @@
 #include "arena/client/data/LobbyData.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/characters/ClassSlot.h"
+#include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
@@ -305,7 +306,7 @@ void CharacterAppearanceCreator::Clear() {
 
 void CharacterCreationView::OnShown() {
   RegisterWithContext();
-  if (MenuShellHooks::CheckUsername) MenuShellHooks::CheckUsername();
+  AccountsPort::Get().CheckUsername();
   GoToClassSelectSubMenu();
 }
 
@@ -388,7 +389,7 @@ void CharacterCreationMediator::OnRegister() {
 void CharacterCreationMediator::OnRemove() { s_instance.Release(this); }
 
 void CharacterCreationMediator::OnShown() {
-  if (MenuShellHooks::CheckUsername) MenuShellHooks::CheckUsername();
+  AccountsPort::Get().CheckUsername();
   if (CharacterCreationView* view = View()) view->Init();
 }
 

@@ -222,7 +222,14 @@ TextSlotSpecifier* FillStatLine(SceneObject* o, Vector2 size, bool bar) {
   Label* title = DefaultControls::CreateLabel(o, "Title", "", 32, {size.x * 0.68f, size.y});
   title->SetAlignment(bar ? TextAnchor::MiddleCenter : TextAnchor::MiddleLeft);
   Place(title->Object(), {bar ? 0.f : -size.x * 0.16f, 0});
-  if (!bar) {
+  if (bar) {
+    // What the bar measures, at its left end inside it.
+    Label* name = DefaultControls::CreateLabel(o, "Name", "", 30, {size.x * 0.3f, size.y});
+    name->SetAlignment(TextAnchor::MiddleLeft);
+    name->SetAutoSize(true, 16, 30);
+    name->SetColor(kText);
+    Place(name->Object(), {-size.x * 0.33f, 0});
+  } else {
     Label* amount = DefaultControls::CreateLabel(o, "Amount", "", 32, {size.x * 0.32f, size.y});
     amount->SetAlignment(TextAnchor::MiddleRight);
     amount->SetColor(kText);
@@ -273,15 +280,16 @@ void BuildAttributeHelp(SceneObject* sheet, SceneObject* attributes) {
 }
 
 AttributeAllocator* BuildAllocator(SceneObject* parent) {
-  Image* panel = DefaultControls::CreateImage(parent, "AttributeAllocator", {560, 520}, kPanel);
+  // Confirm, shown once every point is placed, stands below the last row's buttons.
+  Image* panel = DefaultControls::CreateImage(parent, "AttributeAllocator", {560, 560}, kPanel);
   Place(panel->Object(), {650, -10});
   auto* allocator = panel->Object()->AddComponent<AttributeAllocator>();
-  Caption(panel->Object(), "PointsCaption", "CHARS_POINTS", 36, {520, 60}, {0, 215});
-  allocator->_Points = Text(panel->Object(), "Points", 64, {200, 80}, {0, 150});
+  Caption(panel->Object(), "PointsCaption", "CHARS_POINTS", 36, {520, 60}, {0, 235});
+  allocator->_Points = Text(panel->Object(), "Points", 64, {200, 80}, {0, 160});
   const StatName rows[] = {StatName::Strength, StatName::Agility, StatName::Intellect};
   for (int i = 0; i < 3; ++i) {
     SceneObject* row = Holder(panel->Object(), std::string("Row ") + std::string(EnumToString(rows[i])), {520, 96},
-                              {0, 55.f - 100.f * static_cast<float>(i)});
+                              {0, 70.f - 100.f * static_cast<float>(i)});
     auto* slot = row->AddComponent<AttributeAllocatorSlot>();
     slot->_StatName = rows[i];
     slot->_DisplayName = Text(row, "Name", 34, {240, 90}, {-135, 0});
@@ -290,7 +298,7 @@ AttributeAllocator* BuildAllocator(SceneObject* parent) {
     slot->_UpBtn = Action(row, "Plus", "CHARS_PLUS", {86, 86}, {227, 0}, kGreen);
     for (Button* b : {slot->_DownBtn.Get(), slot->_UpBtn.Get()}) b->Object()->AddComponent<ButtonToggle>();
   }
-  allocator->_ConfirmBtn = Action(panel->Object(), "Confirm", "CHARS_CONFIRM", {360, 90}, {0, -205}, kGreen);
+  allocator->_ConfirmBtn = Action(panel->Object(), "Confirm", "CHARS_CONFIRM", {360, 80}, {0, -225}, kGreen);
   panel->Object()->SetActive(false);
   return allocator;
 }

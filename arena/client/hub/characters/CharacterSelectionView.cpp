@@ -1,12 +1,15 @@
 #include "arena/client/hub/characters/CharacterSelectionView.h"
 #include "arena/client/kit/ports/ShellPort.h"
 
+#include "arena/client/hub/HubMediator.h"
+
 #include <exception>
 
 #include "arena/client/data/LobbyData.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/characters/CharacterCreationView.h"
 #include "arena/client/hub/characters/ClassSlot.h"
+#include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/CharacterImageAnimator.h"
 #include "arena/client/kit/DescriptionSeams.h"
@@ -23,6 +26,7 @@
 #include "platform/render/RichText.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using namespace platform;
 
@@ -189,11 +193,11 @@ void CharacterSlot::AddNewCharacter() {
 void CharacterSlot::BuyNewVarrin() {
   const auto* catalog = LobbyContent::CatalogExpanded();
   const std::string id(ItemInfo::CHARACTER_EXTRA);
-  if (!catalog || !catalog->ContainsKey(id) || !DescriptionSeams::ShowCatalogItemDescription) {
+  if (!catalog || !catalog->ContainsKey(id) || !HubPort::IsLent()) {
     ShowError("Character Item Not Found!");
     return;
   }
-  DescriptionSeams::ShowCatalogItemDescription(id, DescriptionType::ItemBuy);
+  HubPort::Get().ShowCatalogItemDescription(id, DescriptionType::ItemBuy);
 }
 
 void CharacterSlot::CheckIfCharacterJustCreated() {
@@ -225,7 +229,7 @@ void CharacterSelectionView::Init() {
 void CharacterSelectionView::OnShown() {
   // Registered at once, so the mediator fills the slot before the slot looks for a new fighter.
   RegisterWithContext();
-  if (MenuShellHooks::CheckUsername) MenuShellHooks::CheckUsername();
+  AccountsPort::Get().CheckUsername();
 }
 
 void CharacterSelectionView::OnCharactersReceived() {
@@ -281,15 +285,12 @@ void CharacterSelectionMediator::OnRegister() {
   PlayerData::InventoryItemsChanged.Add(this, [view = Ref<CharacterSelectionView>(view)](const auto&) {
     if (view) view->OnCatalogUpdated();
   });
-  MenuShellHooks::AutoSelectCharacter.Set(this, [view = Ref<CharacterSelectionView>(view)] {
-    if (view) view->AutoSelectCharacter();
-  });
+  HubMediator::Serve(Object());
   view->OnCatalogUpdated();
   UpdateCharacterSelectionView();
 }
 
 void CharacterSelectionMediator::OnRemove() {
-  MenuShellHooks::AutoSelectCharacter.Clear(this);
   s_instance.Release(this);
 }
 

@@ -144,6 +144,9 @@ void TextSlotSpecifier::UpdateLevelTextSlot(int32_t) {
 }
 
 void TextSlotSpecifier::UpdateExpTextSlot(float current, float maximum) {
+  // A bar's own caption names it (the experience bar has its caption on the line below).
+  if (AmountTxt && _ExpBar_Optional)
+    AmountTxt->SetText(statName == StatName::Experience_Required ? std::string() : GameStringPool::GetStatName(statName));
   if (TitleTxt)
     TitleTxt->SetText(FormatText("<color=white>{0}/{1}</color>", {OneDecimal(current), OneDecimal(maximum)}));
   if (_ExpBar_Optional) _ExpBar_Optional->SetFillAmount(Sane(current) / (Sane(maximum) == 0 ? 1.f : Sane(maximum)));

@@ -1,5 +1,7 @@
 #include "arena/client/hub/characters/CharacterSubMenuManager.h"
 
+#include "arena/client/hub/HubMediator.h"
+
 #include <exception>
 #include <memory>
 #include <string>
@@ -28,10 +30,8 @@ void CharacterSubMenuManager::Initialise() {
   CollectTabs();
   // The lobby and the hub camera reach the page's tabs through these while it exists.
   platform::Ref<CharacterSubMenuManager> self(this);
-  LobbySeams::CharacterTab.Set(this, [self] { return self ? static_cast<int32_t>(self->TabType()) : 0; });
-  LobbySeams::SelectCharacterTab.Set(this, [self](int32_t tab) {
-    if (self) self->SelectTab(static_cast<kit::Tab::TabType>(tab), true);
-  });
+  s_instance.Claim(this);
+  HubMediator::Serve(Object());
   WorldSeams::SelectCharacterTab.Set(this, [self](SubMenu* page, int32_t tab) {
     if (self && (!page || self->Object()->IsChildOf(page->Object()) || page->Object() == self->Object()))
       self->SelectTab(static_cast<kit::Tab::TabType>(tab), true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arena/client/kit/Tab.h"
+#include "platform/base/CurrentInstance.h"
 #include "platform/base/Ref.h"
 #include "platform/binding/View.h"
 #include "platform/core/SceneObject.h"
@@ -15,6 +16,7 @@ class AttributeAllocator;
 
 class CharacterSubMenuManager : public platform::View {
  public:
+  static CharacterSubMenuManager* Instance() { return s_instance.Get(); }
   platform::Ref<platform::SceneObject> _tabsParent, _rightParent;
   // Element 1 of each group is the panel the open allocator replaces.
   std::vector<platform::Ref<platform::SceneObject>> _inventoryObjects, _spellObjects, _craftingObjects;
@@ -47,4 +49,5 @@ class CharacterSubMenuManager : public platform::View {
   void GoToCharacter(bool right);
   bool _collected = false;
   void CollectTabs();
+  static inline platform::SingleInstance<CharacterSubMenuManager> s_instance;
 };

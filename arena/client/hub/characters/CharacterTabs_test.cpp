@@ -11,6 +11,7 @@
 #include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/ArenaHubScreens.h"
+#include "arena/client/hub/HubMediator.h"
 #include "arena/client/hub/characters/AttributeAllocator.h"
 #include "arena/client/hub/characters/CharacterLobbyManager.h"
 #include "arena/client/hub/characters/CharacterStatsView.h"
@@ -143,9 +144,9 @@ TEST_F(CharacterTabsTest, TheLobbysDestinationsOpenTheirTabAndTheTabsPositionDec
   EXPECT_EQ(manager->TabType(), TabType::Character);
   EXPECT_TRUE(Shown("CharacterStats"));
   EXPECT_FALSE(Shown("Crafting"));
-  // The lobby's forge and library destinations come through the lobby's seam.
-  LobbySeams::SelectCharacterTab(LobbySeams::kBlacksmithTab);
-  EXPECT_EQ(LobbySeams::CharacterTab(), LobbySeams::kBlacksmithTab);
+  // The lobby's forge and library destinations open their tab.
+  hub::SelectCharacterTab(LobbySeams::kBlacksmithTab);
+  EXPECT_EQ(hub::CurrentCharacterTab(), LobbySeams::kBlacksmithTab);
   EXPECT_TRUE(Shown("Crafting"));
   EXPECT_FALSE(Shown("CharacterStats"));
   EXPECT_FALSE(Shown("Spells"));

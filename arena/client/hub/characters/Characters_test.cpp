@@ -13,7 +13,7 @@
 #include "arena/client/hub/characters/CharacterSelectionView.h"
 #include "arena/client/hub/characters/CharacterStatsView.h"
 #include "arena/client/hub/characters/ClassSlot.h"
-#include "arena/client/kit/DescriptionSeams.h"
+#include "arena/client/kit/ports/fakes/FakeHubPort.h"
 #include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/PopUpWindow.h"
@@ -312,11 +312,7 @@ TEST_F(CharactersTest, TheClassDescriptionShowsAbilitiesLaterClassesAndStepsBack
   auto* description = menu->GetComponentInChildren<CharacterDescription>(true);
   ASSERT_NE(description, nullptr);
   description->Init();
-  std::vector<std::string> spellsOpened;
-  platform::Lifetimed owner;
-  DescriptionSeams::ShowSpellDescription.Set(&owner, [&](const SpellDataExpanded& spell, DescriptionType type) {
-    spellsOpened.push_back(spell.CatalogItemExpanded->ItemId() + "/" + EnumToString(type));
-  });
+  FakeHubPort hub;
   auto shownSpells = [&] {
     std::vector<ClassSpellImageSlot*> shown;
     for (const auto& slot : description->_spellPanel->Slots)
@@ -338,8 +334,8 @@ TEST_F(CharactersTest, TheClassDescriptionShowsAbilitiesLaterClassesAndStepsBack
   description->ShowDescription(ClassType::Warrior, CharacterDescriptionType::ClassSelect);
   ASSERT_FALSE(shownSpells().empty());
   shownSpells().front()->OnClick();
-  ASSERT_EQ(spellsOpened.size(), 1u);
-  EXPECT_NE(spellsOpened.front().find("/Nothing"), std::string::npos) << "a class's spell window offers nothing";
+  ASSERT_EQ(hub.spells.size(), 1u);
+  EXPECT_EQ(hub.spells.front().second, DescriptionType::Nothing) << "a class's spell window offers nothing";
   EXPECT_TRUE(description->_selectButton->Object()->ActiveSelf());
   std::vector<ClassImageSlot*> later;
   for (const auto& slot : description->_secondTierPanel->ClassImageSlots)

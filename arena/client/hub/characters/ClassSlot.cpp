@@ -21,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using namespace platform;
 
@@ -177,7 +178,7 @@ void ClassSpellImageSlot::OnClick() {
   // A fresh record of the spell: the window tells of it and offers nothing.
   SpellDataExpanded spell;
   spell.CatalogItemExpanded = CatalogItemExpanded;
-  DescriptionSeams::ShowSpellDescription(spell, DescriptionType::Nothing);
+  HubPort::Get().ShowSpellDescription(spell, DescriptionType::Nothing);
 }
 
 void ClassSpellPanel::SetClass(ClassType classType) {
@@ -325,7 +326,7 @@ void CharacterDescription::OnClassUnlock() {
   if (!unlock) return;
   const auto* catalog = LobbyContent::CatalogExpanded();
   if (!catalog || !catalog->ContainsKey(*unlock)) return;
-  if (DescriptionSeams::ShowCatalogItemDescription) DescriptionSeams::ShowCatalogItemDescription(*unlock, DescriptionType::ItemBuy);
+  if (HubPort::IsLent()) HubPort::Get().ShowCatalogItemDescription(*unlock, DescriptionType::ItemBuy);
 }
 
 // ---- second-tier window
@@ -383,12 +384,34 @@ void NextClassSelectionManager::ClearAll() {
 void NextClassSelectionManager::Close() { Object()->SetActive(false); }
 
 void NextClassSelectionManager::OnShown() {
+  // The panel the player sees is the one a granted class closes (each fighter sheet has one).
+  s_instance.Claim(this);
+  // It replaces the page while it is open: the sheet it stands on draws over the page's tabs and
+  // buttons until it closes.
+  if (SceneObject* sheet = Object()->Parent(); sheet && sheet->Parent()) {
+    _sheetIndex = static_cast<int32_t>(sheet->SiblingIndex());
+    sheet->SetAsLastSibling();
+    // Over the sheet's own widgets too, under the class description its slots open.
+    Object()->SetAsLastSibling();
+    for (size_t i = 0; i < sheet->ChildCount(); ++i)
+      if (SceneObject* child = sheet->GetChild(i); child && child->GetComponent<CharacterDescription>()) {
+        child->SetAsLastSibling();
+        break;
+      }
+  }
   Updater::InvokeOnDelay(
       [this] {
         if (_destroyed) return;
         SoundPlayer::OnEnter_CharacterSelect();
       },
       0.5f, this);
+}
+
+void NextClassSelectionManager::OnHidden() {
+  ClearAll();
+  if (SceneObject* sheet = Object()->Parent(); sheet && _sheetIndex >= 0 && !sheet->IsDestroying())
+    sheet->SetSiblingIndex(static_cast<size_t>(_sheetIndex));
+  _sheetIndex = -1;
 }
 
 void NextClassSelectionManager::OnDestroyed() {

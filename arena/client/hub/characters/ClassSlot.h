@@ -148,10 +148,11 @@ class NextClassSelectionManager : public platform::Component {
 
  protected:
   void OnShown() override;
-  void OnHidden() override { ClearAll(); }
+  void OnHidden() override;
   void OnDestroyed() override;
 
  private:
+  int32_t _sheetIndex = -1;  // the sheet's place among its siblings before the panel opened
   bool _destroyed = false;
   bool _init = false;
   static inline platform::SingleInstance<NextClassSelectionManager> s_instance;

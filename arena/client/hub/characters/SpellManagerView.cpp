@@ -1,5 +1,7 @@
 #include "arena/client/hub/characters/SpellManagerView.h"
 
+#include "arena/client/hub/HubMediator.h"
+
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/characters/SpellBook.h"
 #include "arena/client/hub/characters/SpellHolder.h"
@@ -186,9 +188,7 @@ void SpellManagerMediator::OnRegister() {
   };
   PlayerData::CharacterChanged.Add(this, followFighter);
   PlayerData::CharacterListChanged.Add(this, followFighter);
-  ShellSeams::DropHeldSpell.Set(this, [this] {
-    if (View && View->SpellHolder) View->SpellHolder->Drop();
-  });
+  HubMediator::Serve(Object());
   followFighter();
   OnCharacterUpdated();
 }
@@ -196,7 +196,6 @@ void SpellManagerMediator::OnRegister() {
 void SpellManagerMediator::OnRemove() {
   if (!_registered) return;
   _registered = false;
-  ShellSeams::DropHeldSpell.Clear(this);
   s_instance.Release(this);
 }
 

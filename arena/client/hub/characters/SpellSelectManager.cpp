@@ -1,5 +1,7 @@
 #include "arena/client/hub/characters/SpellSelectManager.h"
 
+#include "arena/client/hub/HubMediator.h"
+
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/client/kit/Content.h"
@@ -11,6 +13,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using namespace platform;
 
@@ -38,7 +41,7 @@ void SpellSelectSlot::OnPressed() {
   if (!SpellItem) return;
   SpellDataExpanded spell;
   spell.CatalogItemExpanded = SpellItem;
-  DescriptionSeams::ShowSpellDescription(spell, DescriptionType::SpellChoose);
+  HubPort::Get().ShowSpellDescription(spell, DescriptionType::SpellChoose);
 }
 
 // --- window ---
@@ -46,11 +49,10 @@ void SpellSelectSlot::OnPressed() {
 void SpellSelectManager::Initialise() {
   s_instance.Claim(this);
   if (!Content) Content = Object()->GetComponentInChildren<::Content>(true);
-  ShellSeams::CloseSpellSelection.Set(this, [] { Close(); });
+  HubMediator::Serve(Object());
 }
 
 void SpellSelectManager::OnDestroyed() {
-  ShellSeams::CloseSpellSelection.Clear(this);
   s_instance.Release(this);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using namespace platform;
 
@@ -139,7 +140,7 @@ void SpellSlot::OnDropped() {
 }
 
 void SpellSlot::PlayDropAnimation() {
-  ItemSlotHooks::PlayEffect(kSpellEffect, Object(), std::nullopt);
+  HubPort::Get().PlayItemEffect(kSpellEffect, Object(), std::nullopt);
   if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOneShot("equip_spell", 1);
   if (Animation) Animation->SetTrigger("Drop");
 }
@@ -198,7 +199,7 @@ void SpellSlot::OnPointerClick(PointerEventData&) {
                       [&](const ::SpellDataExpanded& s) { return s.SpellData.ItemId == id; }))
         type = DescriptionType::SpellEquiped;
     }
-    DescriptionSeams::ShowSpellDescription(SpellDataExpanded, type);
+    HubPort::Get().ShowSpellDescription(SpellDataExpanded, type);
   }
   IsClicked = false;
 }

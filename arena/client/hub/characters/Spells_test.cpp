@@ -12,7 +12,7 @@
 #include "arena/client/hub/characters/SpellScreens.h"
 #include "arena/client/hub/characters/SpellSelectManager.h"
 #include "arena/client/hub/characters/SpellSlot.h"
-#include "arena/client/kit/DescriptionSeams.h"
+#include "arena/client/kit/ports/fakes/FakeHubPort.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "arena/server/player/CharacterManager.h"
@@ -57,12 +57,8 @@ class SpellsTest : public ::testing::Test {
     const PlayerCombinedPayLoad payLoad = player.CreatePayLoad();
     store->UpdatePlayerData(&payLoad);
     store->SetCharacter(&store->CharacterList()->front());
-    DescriptionSeams::ShowSpellDescription.Set(&owner, [this](const SpellDataExpanded& spell, DescriptionType type) {
-      opened.push_back({spell.CatalogItemExpanded ? spell.CatalogItemExpanded->ItemId() : std::string(), type});
-    });
   }
   void TearDown() override {
-    DescriptionSeams::ShowSpellDescription.Clear(&owner);
     LocalServerManager::Reset();
     LobbyContent::Clear();
   }
@@ -94,12 +90,8 @@ class SpellsTest : public ::testing::Test {
   platform::testing::HeadlessApp app;
   PlayerData* store = nullptr;
   SceneObject* canvas = nullptr;
-  platform::SceneObject owner{"DescriptionOwner"};
-  struct Opened {
-    std::string id;
-    DescriptionType type;
-  };
-  std::vector<Opened> opened;
+  // The description windows: a spell slot's press asks the hub for one.
+  FakeHubPort hub;
   std::vector<std::vector<SpellData>> swaps;
 };
 
@@ -244,10 +236,10 @@ TEST_F(SpellsTest, ATapOpensTheDescriptionWithTheActionsOfWhereTheSpellIs) {
   native->OnPointerDown(data);
   native->OnBeginDrag(data);
   native->OnPointerClick(data);
-  ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[0].type, DescriptionType::Nothing);
-  EXPECT_EQ(opened[1].id, SpellId(7));
-  EXPECT_EQ(opened[1].type, DescriptionType::SpellSpellBook);
+  ASSERT_EQ(hub.spells.size(), 2u);
+  EXPECT_EQ(hub.spells[0].second, DescriptionType::Nothing);
+  EXPECT_EQ(hub.spells[1].first, SpellId(7));
+  EXPECT_EQ(hub.spells[1].second, DescriptionType::SpellSpellBook);
 }
 
 TEST_F(SpellsTest, ThePagedBookWrapsAndHidesTheArrowsAtItsEnds) {
@@ -332,9 +324,9 @@ TEST_F(SpellChoiceTest, EachShowingOffersThePendingSpellsTheCatalogueKnows) {
   EXPECT_EQ(Offered(), (std::vector<std::string>{SpellId(3), SpellId(4), SpellId(5)}));
   // Tapping one opens its description with the choose action; the window stays with every button.
   manager->Slots().at(1)->OnPressed();
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0].id, SpellId(4));
-  EXPECT_EQ(opened[0].type, DescriptionType::SpellChoose);
+  ASSERT_EQ(hub.spells.size(), 1u);
+  EXPECT_EQ(hub.spells[0].first, SpellId(4));
+  EXPECT_EQ(hub.spells[0].second, DescriptionType::SpellChoose);
   EXPECT_TRUE(window->ActiveSelf());
   EXPECT_EQ(Offered().size(), 3u);
   // Fifty offered ids: one row of buttons.

@@ -1,10 +1,11 @@
 #include "arena/client/hub/descriptions/DescriptionManagerView.h"
 
+#include "arena/client/hub/HubMediator.h"
+
 #include <climits>
 
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/items/LootWindows.h"
-#include "arena/client/kit/AmbientSeams.h"
 #include "arena/client/kit/DescriptionSeams.h"
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/MenuShell.h"
@@ -102,28 +103,11 @@ void DescriptionManagerMediator::OnRegister() {
   s_instance.Claim(this);
   DescriptionManagerView* view = GetView();
   if (view) view->Init();
-  DescriptionSeams::ShowItemDescription.Set(this, [this](std::shared_ptr<InventoryItem> item, DescriptionType type) {
-    ShowItemDescription(std::move(item), type);
-  });
-  DescriptionSeams::ShowCatalogItemDescription.Set(
-      this, [this](const std::string& id, DescriptionType type) { ShowItemDescription(id, type); });
-  DescriptionSeams::ShowSpellDescription.Set(
-      this, [this](const SpellDataExpanded& spell, DescriptionType type) { ShowSpellDescription(spell, type); });
-  DescriptionSeams::CloseDescription.Set(this, [this] { CloseDescription(); });
-  AmbientSeams::GrabItemFrom.Set(this, [](int32_t quantity, const std::string& characterId, const InventoryItem& item) {
-    ItemQuantitySelector::GrabItemFrom(quantity, characterId, item, ItemQuantitySelector::ItemQuantitySelectorType::Grab);
-    return true;
-  });
-  MenuShellHooks::CloseDescription.Set(this, [this] { CloseDescription(); });
+  HubMediator::Serve(Object());
   ItemRequestSeams::CloseDescription.Add(this, [this] { CloseDescription(); });
 }
 
 void DescriptionManagerMediator::OnRemove() {
-  DescriptionSeams::ShowItemDescription.Clear(this);
-  DescriptionSeams::ShowCatalogItemDescription.Clear(this);
-  DescriptionSeams::ShowSpellDescription.Clear(this);
-  DescriptionSeams::CloseDescription.Clear(this);
-  MenuShellHooks::CloseDescription.Clear(this);
   s_instance.Release(this);
 }
 

@@ -19,6 +19,7 @@
 #include "arena/client/hub/descriptions/SpellDescriptionView.h"
 #include "arena/client/kit/DescriptionSeams.h"
 #include "arena/client/kit/ItemSignals.h"
+#include "arena/client/kit/ports/fakes/FakeHubPort.h"
 #include "arena/client/kit/ItemSlot.h"
 #include "arena/client/kit/ItemSlotPanel.h"
 #include "arena/rules/GameColors.h"
@@ -390,8 +391,9 @@ TEST_F(DescriptionsTest, AShieldShowsThePenaltyOfAClassThatCarriesOneAndAFreeIte
 }
 
 TEST_F(DescriptionsTest, OpeningASecondChestAsksFirst) {
-  bool chestOpen = true;
-  DescriptionSeams::InventoryHasChest.Set(item, [&] { return chestOpen; });
+  // The inventory shows an opened chest.
+  FakeHubPort inventory;
+  inventory.hasChest = true;
   auto chest = OfType(ItemType::Chest);
   mediator->ShowItemDescription(chest, D::ItemOpen);
   item->ItemButtonList[0]->OnClick();
@@ -406,10 +408,9 @@ TEST_F(DescriptionsTest, OpeningASecondChestAsksFirst) {
   app.Step(30);
   popUps->GetPopUpWindow()->YesButtonClicked();
   EXPECT_EQ(g_sent, (std::vector<std::string>{"use " + chest->ItemId()}));
-  chestOpen = false;
+  inventory.hasChest = false;
   item->ItemButtonList[0]->OnClick();
   EXPECT_EQ(g_sent.size(), 2u) << "no chest open: sent at once";
-  DescriptionSeams::InventoryHasChest.Clear();
 }
 
 // By input: a tap on an inventory slot opens its window once with one click, and Equip sends.

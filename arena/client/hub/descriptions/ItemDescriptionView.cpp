@@ -10,6 +10,7 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/RequestCodes.h"
 #include "arena/client/kit/RequestSignals.h"
+#include "arena/client/kit/ports/BattlePort.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/rules/ClassInfo.h"
@@ -28,6 +29,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using namespace platform;
 
@@ -343,12 +345,11 @@ void ItemDescriptionView::UseItem() {
   if (!InventoryItem) return;
   if (SceneLoaderMediator::CurrentScene() == SceneCode::Battle) {
     Log::Debug("Trying to USE Battle ITem: " + InventoryItem->DisplayName().value_or(""));
-    if (!DescriptionSeams::UseItemInBattle) Log::Warning("No battle takes the item");
-    DescriptionSeams::UseItemInBattle(InventoryItem);
+    BattlePort::Get().UseItemInBattle(InventoryItem);
     if (DescriptionManagerMediator* mediator = DescriptionManagerMediator::Instance()) mediator->CloseDescription();
     return;
   }
-  if (InventoryItem->ItemType() == ItemType::Chest && DescriptionSeams::InventoryHasChest()) {
+  if (InventoryItem->ItemType() == ItemType::Chest && HubPort::Get().InventoryHasChest()) {
     if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) {
       Ref<ItemDescriptionView> self(this);
       popUps->ShowPopUp(

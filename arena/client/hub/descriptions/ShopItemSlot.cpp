@@ -16,6 +16,7 @@
 #include "platform/render/RichText.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using platform::Log;
 
@@ -114,7 +115,7 @@ void ShopItemSlot::ShowItemBuyDescriptionRequest() {
     shown->IsShopItem = true;
   }
   if (!shown) return;
-  DescriptionSeams::ShowItemDescription(shown, IsPurchased ? DescriptionType::Nothing : DescriptionType::ItemBuy);
+  HubPort::Get().ShowItemDescription(shown, IsPurchased ? DescriptionType::Nothing : DescriptionType::ItemBuy);
 }
 
 void ShopItemSlot::SetAsPurchased() {

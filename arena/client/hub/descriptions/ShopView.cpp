@@ -1,6 +1,8 @@
 #include "arena/client/hub/descriptions/ShopView.h"
 #include "arena/client/kit/ports/ShellPort.h"
 
+#include "arena/client/hub/HubMediator.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -212,20 +214,11 @@ void ShopView::TryRestartPurchaseService() {
 void ShopMediator::OnRegister() {
   s_instance.Claim(this);
   if (ShopView* view = View()) view->Init();
-  LobbySeams::UpdateShopItems.Set(this, [this] { UpdateShopItems(); });
-  ShellSeams::ShopUpdateCatalog.Set(this, [this](bool changeTab) {
-    if (View()) View()->UpdateCatalog(changeTab);
-  });
-  ShellSeams::ShopCatalogReceived.Set(this, [this] { OnCatalogReceived(); });
-  ShellSeams::ShopCatalogUpdated.Set(this, [this] { OnCatalogUpdated(); });
+  HubMediator::Serve(Object());
   PlayerData::PurchasesChanged.Add(this, [this] { OnPurchasesUpdated(); });
 }
 
 void ShopMediator::OnRemove() {
-  LobbySeams::UpdateShopItems.Clear(this);
-  ShellSeams::ShopUpdateCatalog.Clear(this);
-  ShellSeams::ShopCatalogReceived.Clear(this);
-  ShellSeams::ShopCatalogUpdated.Clear(this);
   s_instance.Release(this);
 }
 

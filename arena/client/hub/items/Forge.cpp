@@ -24,6 +24,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using namespace platform;
 
@@ -324,7 +325,7 @@ void CraftingBooster::OnTempBoostRequest() {
     if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowErrorPopUp("Character Item Not Found!");
     return;
   }
-  DescriptionSeams::ShowCatalogItemDescription("410", DescriptionType::ItemBuy);
+  HubPort::Get().ShowCatalogItemDescription("410", DescriptionType::ItemBuy);
 }
 
 void CraftingBooster::OnRewardAdRequest() {

@@ -1,6 +1,8 @@
 #include "arena/client/hub/items/InventoryView.h"
 #include "arena/client/kit/ports/ShellPort.h"
 
+#include "arena/client/hub/HubMediator.h"
+
 #include <climits>
 #include <optional>
 
@@ -33,6 +35,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using namespace platform;
 
@@ -114,6 +117,9 @@ void InventoryTab::SetSelected(bool value) {
     c.a = value ? 1.f : 0.5f;
     image->SetColor(c);
   }
+  // The caption reads on either face: dark on the selected tab's white, white on the others' grey.
+  for (Label* caption : Object()->GetComponentsInChildren<Label>(true))
+    caption->SetColor(value ? Color{0.1f, 0.11f, 0.16f, 1} : Color::White());
 }
 
 void InventoryTab::OnPressed() {
@@ -437,7 +443,7 @@ void InventoryView::OnPurchaseUpdated() {
   if (_forgeTitle) _forgeTitle->Refresh();
 }
 
-void InventoryView::OpenCraftUpgrade() { DescriptionSeams::ShowCatalogItemDescription("374", DescriptionType::ItemBuy); }
+void InventoryView::OpenCraftUpgrade() { HubPort::Get().ShowCatalogItemDescription("374", DescriptionType::ItemBuy); }
 
 void InventoryView::ShakeCharacterSurroundings() {
   if (_characterBackground) _characterBackground->SetTrigger("Shake");
@@ -769,28 +775,7 @@ void InventoryMediator::OnRegister() {
   });
   ItemRequestSeams::TryShowSpellSelection.Add(this, [this] { TryShowSpellSelection(); });
   ItemRequestSeams::OnChestOpenned.Add(this, [this](const std::shared_ptr<InventoryItem>& chest) { OnChestOpenned(chest.get()); });
-  ShellSeams::InventoryOnDisconnect.Set(this, [this] { OnDisconnect(); });
-  ShellSeams::FailedToCraft.Set(this, [this](int32_t location) { OnFailedToCraft(location); });
-  ShellSeams::CraftingCompleted.Set(this, [this](int32_t location) { OnCraftingCompleted(location); });
-  ShellSeams::InventoryUserDataUpdated.Set(this, [this] { OnUserDefaultDataUpdate(); });
-  MenuShellHooks::DropHeldItems.Set(this, [this] {
-    if (View) View->Drop();
-  });
-  LobbySeams::InventoryExists.Set(this, [] { return true; });
-  LobbySeams::InventoryShown.Set(this, [this] { return View && View->Object()->ActiveInHierarchy(); });
-  LobbySeams::InventoryHasLootOrChest.Set(this, [this] { return View && (View->HasLoot() || View->HasChest()); });
-  DescriptionSeams::InventoryHasChest.Set(this, [this] { return View && View->HasChest(); });
-  ItemSlotHooks::InventoryView.Set(this, [this]() -> ItemSlotHost* {
-    return View && View->Object()->ActiveInHierarchy() ? View.Get() : nullptr;
-  });
-  ItemSlotHooks::PlayEffect.Set(this, [this](int32_t kind, SceneObject* at, std::optional<int32_t> amount) {
-    ::UIAnimationManager* effects = View ? View->UIAnimationManager.Get() : nullptr;
-    if (UIAnimationEffect* effect = effects ? effects->GetEffect(static_cast<UIAnimationEffect::AnimationEffectType>(kind)) : nullptr)
-      effect->Play(at, amount);
-  });
-  AttributeAllocator::AllocatorButtonProvider.Set(this, [this]() -> SceneObject* {
-    return View && View->StatsAllocatorButton() ? View->StatsAllocatorButton()->Object() : nullptr;
-  });
+  HubMediator::Serve(Object());
   AttributeAllocator::AllocatorButtonArrived.Invoke();
   // The store may hold a player already: show what it has.
   if (PlayerData* store = PlayerData::Instance()) {
@@ -804,9 +789,6 @@ void InventoryMediator::OnRegister() {
 void InventoryMediator::OnRemove() {
   if (!_registered) return;
   _registered = false;
-  ItemSlotHooks::InventoryView.Clear(this);
-  ItemSlotHooks::PlayEffect.Clear(this);
-  AttributeAllocator::AllocatorButtonProvider.Clear(this);
   s_instance.Release(this);
 }
 

@@ -301,10 +301,11 @@ SceneObject* BuildInventoryScreen(SceneObject* parent) {
   view->_forgeUpgradeButton =
       ActionButton(o, "ForgeUpgrade", "ITEMS_FORGE_UPGRADE", {260, 64}, {680, -250}, {0.55f, 0.4f, 0.15f, 1});
 
-  // The loot and chest buttons and windows.
-  Button* lootButton = ActionButton(o, "LootButton", "ITEMS_LOOT", {220, 80}, {700, 470}, {0.25f, 0.5f, 0.3f, 1});
+  // The loot and chest buttons, on the fighter's stage under the right column of equipment (over the
+  // bag they would cover its filter tabs), and their windows.
+  Button* chestButton = ActionButton(o, "ChestButton", "ITEMS_CHEST", {200, 76}, {-200, -345}, {0.55f, 0.4f, 0.2f, 1});
+  Button* lootButton = ActionButton(o, "LootButton", "ITEMS_LOOT", {200, 76}, {-200, -440}, {0.25f, 0.5f, 0.3f, 1});
   view->_lootButton = lootButton;
-  Button* chestButton = ActionButton(o, "ChestButton", "ITEMS_CHEST", {220, 80}, {460, 470}, {0.55f, 0.4f, 0.2f, 1});
   Picture(chestButton->Object(), "ChestPicture", "", {60, 60}, {-80, 0});
   view->_chestButton = chestButton;
   const Vector2 windowSize{1100, 560};

@@ -8,6 +8,7 @@
 
 #include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/ports/HubPort.h"
 #include "arena/client/hub/items/Forge.h"
 #include "arena/client/hub/items/InventoryView.h"
 #include "arena/client/hub/items/ItemsScreens.h"
@@ -155,7 +156,7 @@ TEST_F(InventoryTest, ALiftTakesOneOrTheStackAndADropSendsOneSwapOrReturnsTheIte
   // Leaving the screen while holding drops as a lifted finger does.
   view->PickUp(stack, false);
   view->SetCurrentSlot(Slot(ItemLocation::Inventory, 22));
-  MenuShellHooks::DropHeldItems();
+  HubPort::Get().DropHeldItems();
   EXPECT_EQ(swaps.size(), 2u);
   EXPECT_FALSE(view->IsHoldingItem());
 }

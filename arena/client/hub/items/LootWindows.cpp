@@ -12,6 +12,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using namespace platform;
 
@@ -132,7 +133,7 @@ void ItemQuantitySelector::Show(std::shared_ptr<::InventoryItem> item, ItemQuant
     return;
   }
   // The item window it came from has done its part; the selector takes the screen.
-  DescriptionSeams::CloseDescription();
+  HubPort::Get().CloseDescription();
   Object()->SetActive(true);
 }
 

@@ -1,10 +1,12 @@
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/kit/ports/ShellPort.h"
 
+#include "arena/client/hub/HubMediator.h"
+
 #include <algorithm>
 
-#include "arena/client/kit/AmbientSeams.h"
 #include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -105,7 +107,7 @@ void ButtonManager::ShowNotification() {
 
 void ButtonManager::ActivateNotification() {
   if (!ButtonNotification_) return;
-  const bool inventoryShown = LobbySeams::InventoryShown();
+  const bool inventoryShown = hub::InventoryShown();
   ButtonNotification_->Object()->SetActive(!(_buttonManagerType == Type::Character && inventoryShown));
 }
 
@@ -148,8 +150,8 @@ void ButtonManager::OnNotificationPressed() {
         Updater::InvokeOnDelay([] { PlayTutorial(Tutorial_Rate); }, 0.5f, manager);
       break;
     case Type::Sleep: Sleep(); break;
-    case Type::RoadWorld: LobbySeams::SwitchToWorldCamera(true); break;
-    case Type::ReturnToBase: LobbySeams::SwitchToWorldCamera(false); break;
+    case Type::RoadWorld: WorldPort::Get().EnterTileWorld(); break;
+    case Type::ReturnToBase: WorldPort::Get().LeaveTileWorld(); break;
     default: break;
   }
 }
@@ -197,7 +199,7 @@ void ButtonNotification::Hide() {
 
 void ButtonNotification::Activate() {
   if (Type() == Type::Rate) return;
-  if (Type() == Type::Character && LobbySeams::InventoryExists() && LobbySeams::InventoryShown()) return;
+  if (Type() == Type::Character && hub::InventoryExists() && hub::InventoryShown()) return;
   Object()->SetActive(true);
 }
 
@@ -211,8 +213,7 @@ void ButtonNotificationManager::Init() {
   // The player's progress sets the buttons and raises the badges while the hub is loaded.
   PlayerData::HubButtonStateChanged.Add(this, [this](Type type, BState value) { ChangeButtonState(type, value); });
   PlayerData::HubButtonNotified.Add(this, [this](Type type) { AddNotification(type); });
-  ShellSeams::AddButtonNotification.Set(this, [this](int32_t type) { AddNotification(static_cast<Type>(type)); });
-  AmbientSeams::ShowRate.Set(this, [this] { ShowRate(); });
+  HubMediator::Serve(Object());
   if (ButtonManagers.empty()) return;
   for (const auto& b : ButtonManagers)
     if (b) b->Init();
@@ -232,7 +233,7 @@ void ButtonNotificationManager::AddNotification(Type type) {
 void ButtonNotificationManager::AddNotification(ButtonNotification* badge) {
   if (!badge) return;
   const Type type = badge->Type();
-  const int32_t tab = LobbySeams::CharacterTab();
+  const int32_t tab = hub::CurrentCharacterTab();
   if ((type == Type::Chest || type == Type::Loot || type == Type::Library) && tab == LobbySeams::kSpellsTab) return;
   if (type == Type::Blacksmiths && tab == LobbySeams::kBlacksmithTab) return;
   Log::Debug(std::string("Adding notification ") + std::string(EnumToString(type)));

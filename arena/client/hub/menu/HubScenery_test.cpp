@@ -37,6 +37,7 @@ TEST(MainCanvasTest, LanguageChangeRefreshesEveryTextUpdaterUnderTheCanvas) {
 
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/menu/HubSceneryParts.h"
+#include "arena/client/kit/ports/HubPort.h"
 #include "arena/client/hub/menu/LobbyBackgroundsManager.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -80,7 +81,7 @@ TEST(HubSceneryTest, BackdropsSwitchOnlyOnAChangeAndHidingABlurredImageLeavesThe
   EXPECT_EQ(backgrounds->ChapterSelectBackground->Name(), "ChapterSelect");
   const int shownAtStart = counter->shown;
   backgrounds->SetVisible(false);
-  ShellSeams::SetBackgroundsVisible(false);
+  HubPort::Get().SetBackgroundsVisible(false);
   backgrounds->SetVisible(true);
   EXPECT_EQ(counter->hidden, 1);
   EXPECT_EQ(counter->shown, shownAtStart + 1);
@@ -89,12 +90,12 @@ TEST(HubSceneryTest, BackdropsSwitchOnlyOnAChangeAndHidingABlurredImageLeavesThe
   blurred->SetActive(false);
   EXPECT_FALSE(backgrounds->Object()->ActiveSelf());
   EXPECT_FALSE(LobbyBlurredImage::CurrentBlurrer());
-  ShellSeams::ActivateBackgrounds();
+  HubPort::Get().ActivateBackgrounds();
   EXPECT_TRUE(backgrounds->Object()->ActiveSelf());
   SceneObject::Destroy(backgrounds->Object());
   app.Step();
   EXPECT_FALSE(LobbyBackgroundsManager::Instance());
-  ShellSeams::SetBackgroundsVisible(false);
+  HubPort::Get().SetBackgroundsVisible(false);
 }
 
 TEST(HubSceneryTest, AScrollListClicksAtMostEveryFifthOfASecondAndTurnsItsGears) {

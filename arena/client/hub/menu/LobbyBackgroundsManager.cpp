@@ -1,5 +1,7 @@
 #include "arena/client/hub/menu/LobbyBackgroundsManager.h"
 
+#include "arena/client/hub/HubMediator.h"
+
 #include "arena/client/kit/ShellSeams.h"
 #include "foundation/ScreenBlurrer.h"
 #include "foundation/SoundPlayer.h"
@@ -11,11 +13,12 @@ void LobbyBackgroundsManager::Initialise() {
   s_instance.Claim(this);
   LobbyBackground = Object()->GetChild(0);
   ChapterSelectBackground = Object()->GetChild(1);
-  ShellSeams::SetBackgroundsVisible.Set(this, [this](bool visible) { SetVisible(visible); });
-  ShellSeams::ActivateBackgrounds.Set(this, [this] {
-    visibility = true;
-    if (!Object()->ActiveSelf()) Object()->SetActive(true);
-  });
+  HubMediator::Serve(Object());
+}
+
+void LobbyBackgroundsManager::Activate() {
+  visibility = true;
+  if (!Object()->ActiveSelf()) Object()->SetActive(true);
 }
 
 void LobbyBackgroundsManager::SetVisible(bool visible) {

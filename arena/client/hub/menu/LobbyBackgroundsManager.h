@@ -15,6 +15,8 @@ class LobbyBackgroundsManager : public platform::Component {
   bool visibility = true;
 
   void SetVisible(bool visible);
+  // Its object activated and shown.
+  void Activate();
 
  protected:
   void Initialise() override;

@@ -9,12 +9,17 @@
 #include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/ArenaHubScreens.h"
+#include "arena/client/hub/HubMediator.h"
 #include "arena/client/hub/HubWindows.h"
+#include "arena/client/hub/items/InventoryView.h"
+#include "arena/client/hub/items/ItemsScreens.h"
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/kit/ItemSlotScreens.h"
 #include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/ShellSeams.h"
@@ -71,14 +76,8 @@ class LobbyMenuTest : public ::testing::Test {
     // What the shell and the other features answer, recorded.
     shell.current = lobby;
     shell.record = &calls;
-    LobbySeams::MoveCamera.Set(&owner, [this](LobbySeams::BackgroundTarget t) {
-      calls.push_back(t == LobbySeams::BackgroundTarget::Sky ? "camera sky" : "camera base");
-    });
-    LobbySeams::CameraGoTo.Set(&owner, [this](LobbySeams::Destination d, std::function<void()> arrive) {
-      calls.push_back("camera to " + std::to_string(static_cast<int>(d)));
-      if (arrive) arrive();
-      return true;
-    });
+    world.calls = &calls;
+    worldLease = WorldPort::Lend(&world);
     lobby->Init();
     lobby->SetIsOpen(true);
     app.Step();
@@ -98,6 +97,21 @@ class LobbyMenuTest : public ::testing::Test {
   }
   bool Badge(Type type) { return ButtonOf(type)->ButtonNotification_->Object()->ActiveSelf(); }
   std::vector<std::string> Calls() { return std::exchange(calls, {}); }
+  // The world's camera, recorded: a travel arrives at once unless told to run a check on the way.
+  struct World : WorldPort {
+    std::vector<std::string>* calls = nullptr;
+    std::function<void()> onTheWay;
+    bool hasCamera = true;
+    void MoveCamera(int32_t place) override { calls->push_back(place == kSky ? "camera sky" : "camera base"); }
+    bool CameraGoTo(Destination d, std::function<void()> arrive) override {
+      if (!hasCamera) return false;
+      calls->push_back("camera to " + std::to_string(static_cast<int>(d)));
+      if (onTheWay) onTheWay();
+      if (arrive) arrive();
+      return true;
+    }
+  } world;
+  platform::Lease worldLease;
   void Press(Type type) {
     ButtonOf(type)->GetComponent<platform::Button>()->onClick.Invoke();
     app.Step();
@@ -152,11 +166,22 @@ TEST_F(LobbyMenuTest, TheEntrySequenceTakesOneStepAtATime) {
 }
 
 TEST_F(LobbyMenuTest, LootWaitingOpensTheCharacterScreenHalfASecondAfterTheCinematics) {
-  bool loot = true;
-  LobbySeams::InventoryExists.Set(&owner, [] { return true; });
-  LobbySeams::InventoryHasLootOrChest.Set(&owner, [&loot] { return loot; });
-  std::vector<int32_t> tabs;
-  LobbySeams::SelectCharacterTab.Set(&owner, [&tabs](int32_t tab) { tabs.push_back(tab); });
+  // The inventory screen holds a won item on its loot shelf; the character page shows another tab.
+  RegisterArenaItemSlotScreens();
+  BuildInventoryScreen(lobby->Object()->Parent());
+  app.Step(2);
+  ASSERT_NE(InventoryMediator::Instance(), nullptr);
+  std::shared_ptr<InventoryItem> loot;
+  for (const auto& entry : LobbyContent::Items())
+    if (!loot && InventoryItem(entry).ItemType() == ItemType::Potion) loot = std::make_shared<InventoryItem>(entry);
+  ASSERT_NE(loot, nullptr);
+  loot->SetLocation(static_cast<int32_t>(ItemLocation::Loot));
+  loot->SetSlotId(0);
+  loot->SetQuantity(2);
+  InventoryMediator::Instance()->View->AddItems({loot});
+  ASSERT_TRUE(hub::InventoryHasLootOrChest());
+  hub::SelectCharacterTab(LobbySeams::kSpellsTab);
+  Calls();  // the inventory's own first tutorial
   store->EditGameProgress([](PlayerGameProgress& p) { p.CinematicIDs = {2101}; });
   lobby->CheckForNextCinematic();
   EXPECT_EQ(Calls(), (std::vector<std::string>{"cinematic 2101"}));
@@ -168,7 +193,7 @@ TEST_F(LobbyMenuTest, LootWaitingOpensTheCharacterScreenHalfASecondAfterTheCinem
   app.StepSeconds(0.2f);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"camera to 0"}));
   EXPECT_EQ(lobby->CurrentSubMenu()->_SubMenuType, Kind::Character);
-  EXPECT_EQ(tabs, (std::vector<int32_t>{LobbySeams::kCharacterTab}));
+  EXPECT_EQ(hub::CurrentCharacterTab(), LobbySeams::kCharacterTab);
   // Once a visit: a later end does not jump again.
   lobby->CheckForNextCinematic();
   app.StepSeconds(1);
@@ -178,11 +203,7 @@ TEST_F(LobbyMenuTest, LootWaitingOpensTheCharacterScreenHalfASecondAfterTheCinem
 TEST_F(LobbyMenuTest, ADestinationHidesTheLobbyAndTheCameraOpensItsPage) {
   ASSERT_EQ(lobby->CurrentSubMenu()->_SubMenuType, Kind::LandingLobby);
   bool hiddenOnTheWay = false;
-  LobbySeams::CameraGoTo.Set(&owner, [&](LobbySeams::Destination, std::function<void()> arrive) {
-    hiddenOnTheWay = !lobby->Object()->ActiveSelf();
-    arrive();
-    return true;
-  });
+  world.onTheWay = [&] { hiddenOnTheWay = !lobby->Object()->ActiveSelf(); };
   lobby->GoToShop();
   EXPECT_TRUE(hiddenOnTheWay);
   EXPECT_TRUE(lobby->Object()->ActiveSelf()) << "the arrival shows it again";
@@ -190,7 +211,7 @@ TEST_F(LobbyMenuTest, ADestinationHidesTheLobbyAndTheCameraOpensItsPage) {
   const std::vector<std::string> made = Calls();
   EXPECT_NE(std::find(made.begin(), made.end(), "camera base"), made.end()) << "the lobby's showing looks at the base";
   // Without a hub camera the page opens at once.
-  LobbySeams::CameraGoTo.Clear();
+  world.hasCamera = false;
   lobby->GoToSubMenu(0);
   lobby->GoToCharacter();
   EXPECT_EQ(lobby->CurrentSubMenu()->_SubMenuType, Kind::Character);
@@ -199,8 +220,6 @@ TEST_F(LobbyMenuTest, ADestinationHidesTheLobbyAndTheCameraOpensItsPage) {
 
 TEST_F(LobbyMenuTest, BadgesRiseByKindUnlessTheirTabShowsAndEnclosingButtonsFollow) {
   ButtonNotificationManager& badges = *ButtonNotificationManager::Instance();
-  int32_t tab = 0;
-  LobbySeams::CharacterTab.Set(&owner, [&tab] { return tab; });
   struct Row {
     int32_t tab;
     Type raised;
@@ -218,7 +237,10 @@ TEST_F(LobbyMenuTest, BadgesRiseByKindUnlessTheirTabShowsAndEnclosingButtonsFoll
     SCOPED_TRACE(std::string(EnumToString(r.raised)) + " at tab " + std::to_string(r.tab));
     for (Type t : {Type::Character, Type::Blacksmiths, Type::Library, Type::Online_Arena, Type::Rate})
       badges.RemoveNotification(t);
-    tab = r.tab;
+    if (r.tab) {
+      hub::SelectCharacterTab(r.tab);
+      ASSERT_EQ(hub::CurrentCharacterTab(), r.tab);
+    }
     badges.AddNotification(r.raised);
     EXPECT_EQ(Badge(r.raised), r.own);
     EXPECT_EQ(Badge(Type::Character), r.character);

@@ -10,6 +10,7 @@
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/StringValueLabel.h"
@@ -148,6 +149,16 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
   // The landing page lies over the base the hub camera moves to: its life shows through.
   DefaultControls::CreatePanel(landing, "Background", kLandingVeil)->SetRaycastTarget(true);
   Caption(landing, "Title", "HUBMENU_TITLE", 88, {1200, 140}, {0, 410});
+  // The quote of the hour, along the foot of the landing page.
+  Label* quote = DefaultControls::CreateLabel(landing, "Quote", "", 30, {1500, 70});
+  quote->SetAlignment(TextAnchor::MiddleCenter);
+  quote->SetItalic(true);
+  quote->SetAutoSize(true, 18, 30);
+  quote->SetColor(kText);
+  // Held to the page's foot, whatever the screen's shape.
+  RectTransform::Get(quote->Object())->SetAnchors({0.5f, 0}, {0.5f, 0});
+  RectTransform::Get(quote->Object())->SetAnchoredPosition({0, 45});
+  quote->Object()->AddComponent<QuoteManager>();
   using M = hub::Menu;
   const Destination row1[] = {
       {Type::Adventure, "Adventure", State::Unlocked, StringValueType::ADVENTURE, nullptr},
@@ -171,7 +182,7 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
   // The adventure opens the story's chapter page; until the world places one, the lobby's own page.
   if (SceneObject* adventure = landing->FindChild("Button Adventure"))
     adventure->GetComponent<Button>()->onClick.Add(menu, [menu] {
-      if (!LobbySeams::OpenChapterPage()) menu->GoToSubMenu(Kind::ArenaSelection);
+      if (!WorldPort::Get().OpenChapterPage()) menu->GoToSubMenu(Kind::ArenaSelection);
     });
   Button* newGame = TopButton(landing, "NewGame", "HUBMENU_NEW_GAME", {1, 1}, {-200, -90});
   newGame->onClick.Add(menu, [menu] { menu->StartNewGame(); });

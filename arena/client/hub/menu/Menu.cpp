@@ -1,9 +1,12 @@
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/ports/ShellPort.h"
 
+#include "arena/client/hub/HubMediator.h"
+
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/HubWindows.h"
 #include "arena/client/hub/menu/ButtonManager.h"
+#include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
@@ -16,7 +19,7 @@
 
 using platform::Log;
 using Kind = SubMenu::SubMenuType;
-using Destination = LobbySeams::Destination;
+using Destination = WorldPort::Destination;
 
 namespace hub {
 
@@ -35,16 +38,20 @@ void OpenPage(Kind kind) {
 
 void Menu::Initialise() {
   kit::Menu::Initialise();
+  // The effects of the page that became current, for this menu's pages.
+  SubMenuShown.Add(this, [this](kit::Menu& menu, SubMenu& page) {
+    if (&menu == this) OnPageShown(page);
+  });
   CinematicViewer::CheckForNextCinematic.Add(this, [this] {
     if (ShellPort::Get().CurrentMenu() == this) CheckForNextCinematic();
   });
 }
 
-void Menu::OnSubMenuChanged() {
-  if (SubMenu* current = CurrentSubMenu()) {
-    switch (current->_SubMenuType) {
+void Menu::OnPageShown(SubMenu& current) {
+  {
+    switch (current._SubMenuType) {
       case Kind::LandingLobby:
-        LobbySeams::MoveCamera(LobbySeams::BackgroundTarget::MainBase);
+        WorldPort::Get().MoveCamera(WorldPort::kMainBase);
         SoundPlayer::OnEntered_Lobby();
         if (SoundPlayer* sound = SoundPlayer::Instance()) sound->PlayOneShot("door", 1);
         OnEnterLobby();
@@ -62,7 +69,6 @@ void Menu::OnSubMenuChanged() {
       default: break;
     }
   }
-  kit::Menu::OnSubMenuChanged();
 }
 
 void Menu::OnEnterLobby() {
@@ -70,7 +76,7 @@ void Menu::OnEnterLobby() {
   DayCounter::UpdateDay([self] {
     if (self) self->CheckForNextCinematic();
   });
-  LobbySeams::UpdateShopItems();
+  hub::UpdateShopItems();
 }
 
 void Menu::CheckForNextCinematic() {
@@ -100,7 +106,7 @@ void Menu::CheckForNextCinematic() {
   }
   if (!onLobbyEntered) {
     onLobbyEntered = true;
-    if (LobbySeams::InventoryExists() && (LobbySeams::InventoryHasLootOrChest() || HasLevelUp()))
+    if (hub::InventoryExists() && (hub::InventoryHasLootOrChest() || HasLevelUp()))
       Updater::InvokeOnDelay([this] { EnterCharacterSubMenu(); }, kCharacterJumpSeconds, this);
     Updater::InvokeOnDelay([this] { OnEnteredLobby_AfterCinematics(); }, kAfterCinematicsSeconds, this);
     return;
@@ -114,17 +120,17 @@ bool Menu::HasLevelUp() const {
 }
 
 void Menu::EnterCharacterSubMenu() {
-  LobbySeams::CameraGoTo(Destination::Character, [] {
+  WorldPort::Get().CameraGoTo(Destination::Character, [] {
     OpenPage(Kind::Character);
     OpenCharacterTab(LobbySeams::kCharacterTab);
   });
 }
 
-void Menu::OpenCharacterTab(int32_t tab) { LobbySeams::SelectCharacterTab(tab); }
+void Menu::OpenCharacterTab(int32_t tab) { hub::SelectCharacterTab(tab); }
 
 void Menu::GoTo(Destination where, std::function<void()> open) {
   CloseMenu();
-  if (!LobbySeams::CameraGoTo(where, open)) open();
+  if (!WorldPort::Get().CameraGoTo(where, open)) open();
 }
 
 void Menu::GoToCharacter() {
@@ -173,7 +179,7 @@ void Menu::StartNewGame() {
 void Menu::ResetGame() {
   arena::server::LocalServerManager::ExitGameOnGameOver();
   ShellPort::Get().TryDisconnectAndQuit(false);
-  LobbySeams::TapToPlay();
+  AccountsPort::Get().TapToPlay();
 }
 
 }  // namespace hub

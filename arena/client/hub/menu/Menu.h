@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/Menu.h"
 
 namespace hub {
@@ -17,7 +18,8 @@ class Menu : public kit::Menu {
 
   bool onLobbyEntered = false;
 
-  void OnSubMenuChanged() override;
+  // The effects of a page of this menu becoming current (camera, sounds, badges, the lobby entry).
+  void OnPageShown(SubMenu& page);
   void OnEnterLobby();
   void CheckForNextCinematic();
   bool HasLevelUp() const;
@@ -42,7 +44,7 @@ class Menu : public kit::Menu {
 
  private:
   // Hides this menu and has the camera travel; its arrival (at once without a camera) opens `open`.
-  void GoTo(LobbySeams::Destination where, std::function<void()> open);
+  void GoTo(WorldPort::Destination where, std::function<void()> open);
   static void OpenCharacterTab(int32_t tab);
 };
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/kit/ports/fakes/FakeHubPort.h"
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/AmbientSeams.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/world/ambient/ChickenManager.h"
 #include "arena/client/world/ambient/DailyChestManager.h"
@@ -61,11 +61,10 @@ TEST_F(AmbientLife, EveryTenthChickenTapBringsTheGiantAndTheRatingOnce) {
   ChickenManager* yard = Find<ChickenManager>();
   ASSERT_EQ(yard->Chickens.size(), 5u);
   EXPECT_FALSE(yard->Chickens[0]->Object()->ActiveSelf()) << "the first chicken waits for a rating";
-  int rates = 0;
-  AmbientSeams::ShowRate.Set(&owner, [&] { ++rates; });
+  FakeHubPort hub;
   ChickenUnit* chicken = yard->Chickens[2].Get();
   for (int tap = 0; tap < 10; ++tap) chicken->OnChickenPressed();
-  EXPECT_EQ(rates, 1);
+  EXPECT_EQ(hub.Calls("ShowRate").size(), 1u);
   EXPECT_TRUE(yard->ChickenGiant->Object()->ActiveSelf());
   // While the giant is out, taps count for nothing.
   for (int tap = 0; tap < 5; ++tap) yard->Chickens[3]->OnChickenPressed();
@@ -73,7 +72,7 @@ TEST_F(AmbientLife, EveryTenthChickenTapBringsTheGiantAndTheRatingOnce) {
   ASSERT_TRUE(app.StepUntil([&] { return !yard->ChickenGiant->Object()->ActiveSelf(); }, 600)) << "the giant leaves";
   chicken->OnChickenPressed();
   EXPECT_EQ(yard->click_count, 1);
-  EXPECT_EQ(rates, 1);
+  EXPECT_EQ(hub.Calls("ShowRate").size(), 1u);
 }
 
 TEST_F(AmbientLife, ARunningChickenIsFourTimesAsFastAndGrowsTowardTheYardsBottom) {
@@ -231,13 +230,12 @@ TEST_F(AmbientLife, OneChestPerTrayItemAndAGoneItemsChestIsConsumed) {
   chests->UpdateChests(tray);
   chests->UpdateChests(tray);
   EXPECT_EQ(chests->DailyChests.size(), 50u) << "never two chests for one item";
-  int badges = 0;
-  ShellSeams::AddButtonNotification.Set(&owner, [&](int32_t button) { badges += button == 1 ? 1 : 0; });
+  FakeHubPort hub;
   tray.erase(tray.begin());
   Ref<DailyChest> gone = chests->DailyChests.front();
   chests->UpdateChests(tray);
   ASSERT_TRUE(app.StepUntil([&] { return !gone; }, 400)) << "consumed and destroyed";
-  EXPECT_EQ(badges, 1);
+  EXPECT_EQ(hub.Calls("AddButtonNotification"), (std::vector<std::string>{"AddButtonNotification 1"}));
   chests->UpdateChests(tray);
   EXPECT_EQ(chests->DailyChests.size(), 49u);
 }
@@ -245,23 +243,19 @@ TEST_F(AmbientLife, OneChestPerTrayItemAndAGoneItemsChestIsConsumed) {
 TEST_F(AmbientLife, AChestSendsItsGrabOnceAndIgnoresTapsWithinASecond) {
   DailyChestManager* chests = Find<DailyChestManager>();
   DailyChest* chest = chests->CreateDailyChest(TrayItem("chest"));
-  std::vector<std::string> grabs;
-  bool sent = false;
-  AmbientSeams::GrabItemFrom.Set(&owner, [&](int32_t quantity, const std::string&, const InventoryItem& item) {
-    grabs.push_back(std::to_string(quantity) + " " + item.Id);
-    return sent;
-  });
+  FakeHubPort hub;
+  hub.grabSends = false;
   chest->OnChestPressed();
   chest->OnChestPressed();
-  EXPECT_EQ(grabs.size(), 1u) << "a second tap within a second is ignored";
+  EXPECT_EQ(hub.Calls("GrabItemFrom").size(), 1u) << "a second tap within a second is ignored";
   app.StepSeconds(1.1f);
-  sent = true;
+  hub.grabSends = true;
   chest->OnChestPressed();
-  EXPECT_EQ(grabs.size(), 2u) << "a grab nothing sent may be tried again";
+  EXPECT_EQ(hub.Calls("GrabItemFrom").size(), 2u) << "a grab nothing sent may be tried again";
   app.StepSeconds(1.1f);
   chest->OnChestPressed();
   chest->OnChestPressed();
-  EXPECT_EQ(grabs, (std::vector<std::string>{"1 chest", "1 chest"})) << "after a sent grab no tap sends another";
+  EXPECT_EQ(hub.Calls("GrabItemFrom"), (std::vector<std::string>{"GrabItemFrom 1 chest", "GrabItemFrom 1 chest"})) << "after a sent grab no tap sends another";
 }
 
 }  // namespace

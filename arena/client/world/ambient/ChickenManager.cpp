@@ -4,11 +4,11 @@
 #include <string>
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/AmbientSeams.h"
 #include "arena/client/kit/WorldSeams.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using namespace platform;
 
@@ -224,7 +224,7 @@ void ChickenManager::ChickenPressed() {
   if (++click_count < giant_chicken_count) return;
   click_count = 0;
   if (ChickenGiant) ChickenGiant->Scream();
-  AmbientSeams::ShowRate();
+  HubPort::Get().ShowRate();
 }
 
 void ChickenManager::Step(float dt) {

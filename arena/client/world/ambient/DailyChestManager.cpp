@@ -4,7 +4,6 @@
 #include <set>
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/AmbientSeams.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/SplashEffects.h"
 #include "arena/client/kit/WorldSeams.h"
@@ -20,6 +19,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Templates.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using namespace platform;
 
@@ -58,7 +58,7 @@ void DailyChest::OnChestPressed() {
   PlayerData* store = PlayerData::Instance();
   const CharacterDataExpanded* fighter = store ? store->Character() : nullptr;
   const std::string characterId = fighter ? fighter->CombinedData.CharacterId : std::string();
-  if (AmbientSeams::GrabItemFrom(1, characterId, InventoryItem)) _grabbed = true;
+  if (HubPort::Get().GrabItemFrom(1, characterId, InventoryItem)) _grabbed = true;
   if (Animator) Animator->SetTrigger("Jump");
 }
 
@@ -186,7 +186,7 @@ void DailyChestManager::OnDailyChestConsumed() {
   if (chickens) chickens->OnDailyChestPicked();
   if (story) story->OnDailyChestPicked();
   if (passers) passers->OnDailyChestPicked();
-  ShellSeams::AddButtonNotification(kCharacterButton);
+  HubPort::Get().AddButtonNotification(kCharacterButton);
 }
 
 }  // namespace world

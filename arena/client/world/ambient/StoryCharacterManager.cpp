@@ -1,7 +1,6 @@
 #include "arena/client/world/ambient/StoryCharacterManager.h"
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/SpeechBubble.h"
 #include "arena/client/kit/WorldSeams.h"
 #include "arena/client/world/ambient/Programmer.h"
@@ -34,14 +33,14 @@ void StoryCharacterManager::Refresh() {
 void StoryCharacterManager::Initialise() {
   s_instance.Claim(this);
   Option::LanguageChanged.Add(this, [this] { OnLanguageChanged(); });
-  ShellSeams::RefreshStoryCharacters.Set(this, [] { Refresh(); });
-  SpeechBubble::RequestNextDialog.Set(this, [this](platform::Component*) { RequestNextDialog(); });
-  HubTaps::StoryCharacter.Set(this, [](SceneObject* o) {
-    StoryCharacter* character = o ? o->GetComponentInParent<StoryCharacter>() : nullptr;
-    if (!character) return false;
-    character->OnStoryCharacterPressed();
-    return true;
-  });
+  HubTaps::StoryCharacter.Set(this, [](SceneObject* o) { return Press(o); });
+}
+
+bool StoryCharacterManager::Press(SceneObject* tapped) {
+  StoryCharacter* character = tapped ? tapped->GetComponentInParent<StoryCharacter>() : nullptr;
+  if (!character) return false;
+  character->OnStoryCharacterPressed();
+  return true;
 }
 
 void StoryCharacterManager::OnDestroyed() { s_instance.Release(this); }

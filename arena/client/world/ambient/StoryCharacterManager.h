@@ -27,6 +27,8 @@ class StoryCharacterManager : public platform::Component {
   static StoryCharacterManager* Instance() { return s_instance.Get(); }
   // Shows the manager (which readies it) once the player's data is in.
   static void Refresh();
+  // A tap on the hub reached this object: true when it was a story character (who then speaks).
+  static bool Press(platform::SceneObject* tapped);
   // Builds the three characters and the manager under the lobby backdrop.
   static StoryCharacterManager* Build(platform::SceneObject& lobby);
 

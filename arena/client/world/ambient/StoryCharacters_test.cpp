@@ -150,7 +150,7 @@ TEST_F(StoryCharactersTest, ALineForAnAbsentCharacterIsSkippedAndTheTalkGoesOn) 
   EXPECT_EQ(Bubble(Character(StoryCharacterType::Iglius)), "smith line");
   EXPECT_TRUE(Manager()->Dialogs.empty());
   if (const char* out = std::getenv("ZORV_TEST_OUTPUT")) {
-    WorldSeams::CameraJumpTo(static_cast<int32_t>(BackgroundTarget::MainBase));
+    CameraMediator::Instance()->JumpTo(BackgroundTarget::MainBase);
     app.Step(2);
     app.Screenshot(std::string(out) + "/world-hub-mid-talk.png");
   }
@@ -190,7 +190,7 @@ TEST_F(StoryCharactersTest, BeforeTheTitleDataTheCharactersWaitForTheSignIn) {
   ASSERT_NE(Manager(), nullptr);
   EXPECT_FALSE(Manager()->Object()->ActiveSelf());
   LobbyContent::IsInternalDataLoaded = true;
-  ShellSeams::RefreshStoryCharacters();
+  world::StoryCharacterManager::Refresh();
   app.Step(2);
   EXPECT_TRUE(Manager()->Object()->ActiveSelf());
   EXPECT_TRUE(Manager()->isInit);

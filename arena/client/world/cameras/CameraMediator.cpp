@@ -11,6 +11,7 @@
 #include "arena/client/kit/WorldSeams.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using kit::Menu;
 using platform::Log;
@@ -56,7 +57,10 @@ void SwitchToSurvival() { ShellPort::Get().GoToMenuOfType(Menu::TypeOfMenu::Surv
 void CameraMediator::OnRegister() {
   s_instance.Claim(this);
   if (CameraView* view = GetView()) view->Init();
-  InstallSeams();
+  SceneContextSeams::ClearCameraInstance.Add(this, [this] { ClearInstance(); });
+  // The tile world takes the screen from the hub's camera and gives it back.
+  WorldSeams::EnteredTileWorld.Add(this, [] { SwitchToWorldCamera(true); });
+  WorldSeams::LeftTileWorld.Add(this, [] { SwitchToWorldCamera(false); });
   Log::Debug("<color=lime>Register camera mediator</color>");
 }
 
@@ -64,24 +68,6 @@ void CameraMediator::OnDestroyed() {
   Log::Debug("Destroying Camera Mediator " + Object()->Name());
   s_instance.Release(this);
   MediatorOf::OnDestroyed();
-}
-
-void CameraMediator::InstallSeams() {
-  WorldSeams::CameraMoveTo.Set(this, [this](int32_t t) { MoveTo(static_cast<BackgroundTarget>(t)); });
-  WorldSeams::CameraJumpTo.Set(this, [this](int32_t t) { JumpTo(static_cast<BackgroundTarget>(t)); });
-  WorldSeams::CameraMoveToMainBase.Set(this, [this] { MoveToMainBase(); });
-  WorldSeams::GoToCharacter.Set(this, [this] { GoToCharacter(); });
-  WorldSeams::GoToForge.Set(this, [this] { GoToForge(); });
-  WorldSeams::GoToSpells.Set(this, [this] { GoToSpells(); });
-  WorldSeams::GoToShop.Set(this, [this] { GoToShop(); });
-  WorldSeams::GoToLeaderboards.Set(this, [this] { GoToLeaderboards(); });
-  WorldSeams::GoToOnline.Set(this, [this] { GoToOnline(); });
-  WorldSeams::GoToWorld.Set(this, [this] { GoToWorld(); });
-  WorldSeams::GoToSurvival.Set(this, [this] { GoToSurvival(); });
-  WorldSeams::SwitchToWorldCamera.Set(this, [](bool on) { SwitchToWorldCamera(on); });
-  ShellSeams::CameraReturnToSky.Set(this, [this] { ReturnToSky(); });
-  MenuShellHooks::MoveCameraToSky.Set(this, [this] { MoveTo(BackgroundTarget::Sky); });
-  SceneContextSeams::ClearCameraInstance.Add(this, [this] { ClearInstance(); });
 }
 
 void CameraMediator::JumpTo(BackgroundTarget target) {
@@ -106,26 +92,6 @@ void CameraMediator::OpenAtOnce(const char* line, CameraView::OnStopMethod callb
   view->OnReached();
 }
 
-void CameraMediator::GoToCharacter() {
-  Log::Debug("GOING to Go To Character");
-  OpenAtOnce("Going to character...", SwitchToCharacter);
-}
-void CameraMediator::GoToForge() {
-  OpenAtOnce("Going to forge...", SwitchToForge);
-}
-void CameraMediator::GoToSpells() {
-  OpenAtOnce("Going to spells...", SwitchToSpells);
-}
-void CameraMediator::GoToShop() {
-  OpenAtOnce("Going to shop...", SwitchToShop);
-}
-void CameraMediator::GoToLeaderboards() {
-  OpenAtOnce("Going to GoToLeaderboards...", SwitchToLeaders);
-}
-void CameraMediator::GoToOnline() {
-  OpenAtOnce(nullptr, SwitchToOnline);
-}
-
 void CameraMediator::GlideThenOpen(CameraView::OnStopMethod callback) {
   CameraView* view = GetView();
   if (!view) return callback();
@@ -136,11 +102,31 @@ void CameraMediator::GlideThenOpen(CameraView::OnStopMethod callback) {
   view->InitDim_Black(-1);
 }
 
-void CameraMediator::GoToWorld() {
-  GlideThenOpen(SwitchToWorld);
-}
-void CameraMediator::GoToSurvival() {
-  GlideThenOpen(SwitchToSurvival);
+void CameraMediator::GoTo(WorldPort::Destination where, std::function<void()> onArrived) {
+  using D = WorldPort::Destination;
+  auto open = [where, onArrived = std::move(onArrived)] {
+    if (onArrived) return onArrived();
+    switch (where) {
+      case D::Character: return SwitchToCharacter();
+      case D::Forge: return SwitchToForge();
+      case D::Spells: return SwitchToSpells();
+      case D::Shop: return SwitchToShop();
+      case D::Leaderboards: return SwitchToLeaders();
+      case D::Online: return SwitchToOnline();
+      case D::World: return SwitchToWorld();
+      case D::Survival: return SwitchToSurvival();
+    }
+  };
+  switch (where) {
+    case D::Character: Log::Debug("GOING to Go To Character"); return OpenAtOnce("Going to character...", open);
+    case D::Forge: return OpenAtOnce("Going to forge...", open);
+    case D::Spells: return OpenAtOnce("Going to spells...", open);
+    case D::Shop: return OpenAtOnce("Going to shop...", open);
+    case D::Leaderboards: return OpenAtOnce("Going to GoToLeaderboards...", open);
+    case D::Online: return OpenAtOnce(nullptr, open);
+    case D::World:
+    case D::Survival: return GlideThenOpen(open);
+  }
 }
 
 void CameraMediator::MoveToMainBase() {
@@ -184,8 +170,7 @@ int CameraMediator::JumpToArena(int32_t index) {
 void CameraMediator::SwitchToWorldCamera(bool on) {
   Log::Info(std::string("SwitchToWorldCamera ") + (on ? "True" : "False"));
   CameraMediator* self = Instance();
-  WorldGridVisible(on);
-  ShellSeams::SetBackgroundsVisible(!on);
+  HubPort::Get().SetBackgroundsVisible(!on);
   if (!self) return;
   CameraView* view = self->GetView();
   if (!view) return;
@@ -201,7 +186,6 @@ void CameraMediator::SwitchToWorldCamera(bool on) {
   view->MoveTo(target);
   view->SetEnabled(!on);
   self->SetEnabled(!on);
-  WorldCameraControllerEnabled(on);
 }
 
 void CameraMediator::ClearInstance() {

@@ -1,10 +1,11 @@
 #pragma once
-// The one way other screens drive the hub camera: the GoTo operations open the menus (gliding
-// first where the Part of the hub asks it), the moves, the chapter map and the hand-over to the
-// tile world's camera. The authoring tool pairs the camera with EmptyCameraMediator, which never
+// The one way other screens drive the hub camera: GoTo opens the menus (gliding first to the world
+// and survival), the moves, the chapter map and the hand-over to the tile world's camera. The authoring tool pairs the camera with EmptyCameraMediator, which never
 // moves it.
 #include <cstdint>
+#include <functional>
 
+#include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/world/cameras/CameraView.h"
 #include "platform/base/CurrentInstance.h"
 #include "platform/base/Event.h"
@@ -15,24 +16,15 @@ class CameraMediator : public platform::MediatorOf<CameraView> {
   static CameraMediator* Instance() { return s_instance.Get(); }
   static constexpr float kWorldCameraSize = 8;
 
-  // Installed by the tile world while it exists: its grid shown, its camera controller enabled.
-  static inline platform::Provider<void(bool)> WorldGridVisible;
-  static inline platform::Provider<void(bool)> WorldCameraControllerEnabled;
-
   CameraView* View() const { return GetView(); }
   float cachedCamSize = 0;
 
   virtual void JumpTo(BackgroundTarget target);
   virtual void MoveTo(BackgroundTarget target);
   BackgroundTarget CurrentBackgroundTarget() const;
-  void GoToCharacter();
-  void GoToForge();
-  void GoToSpells();
-  void GoToShop();
-  void GoToLeaderboards();
-  void GoToOnline();
-  void GoToWorld();
-  void GoToSurvival();
+  // Opens a destination once the camera is there: the menu places at once, the world and survival
+  // after a glide under a fade. Without onArrived the destination's own page opens.
+  void GoTo(WorldPort::Destination where, std::function<void()> onArrived = nullptr);
   void MoveToMainBase();
   void ReturnToLobby();
   void ReturnToSky();
@@ -55,7 +47,6 @@ class CameraMediator : public platform::MediatorOf<CameraView> {
   // Arms the callback and runs it at once (the menus open without a glide).
   void OpenAtOnce(const char* line, CameraView::OnStopMethod callback);
   void GlideThenOpen(CameraView::OnStopMethod callback);
-  void InstallSeams();
   static inline platform::SingleInstance<CameraMediator> s_instance;
 };
 

@@ -21,6 +21,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
+#include "arena/client/kit/ports/HubPort.h"
 
 using namespace platform;
 
@@ -105,7 +106,7 @@ void CameraView::GoToLobbyScreen(BackgroundTarget startingPosition) {
 }
 
 void CameraView::BackgroundChanged(BackgroundTarget target) {
-  if (target == BackgroundTarget::Sky) ShellSeams::SetBackgroundsVisible(true);
+  if (target == BackgroundTarget::Sky) HubPort::Get().SetBackgroundsVisible(true);
 }
 
 void CameraView::JumpTo(BackgroundTarget target, bool updateMusic) {

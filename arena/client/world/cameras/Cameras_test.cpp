@@ -230,7 +230,7 @@ TEST_F(HubCameraFixture, GoingToTheWorldGlidesUnderAFadeAndOpensItsMenuOnArrival
   FakeShellPort shell;
   std::vector<kit::Menu::TypeOfMenu>& opened = shell.menus;
   Mediator()->JumpTo(BackgroundTarget::MainBase);
-  Mediator()->GoToWorld();
+  Mediator()->GoTo(WorldPort::Destination::World);
   EXPECT_FLOAT_EQ(view->CurrentSpeed(), 4);
   EXPECT_FLOAT_EQ(view->timeToAlpha, 0.4f);
   const float total = view->totalTimeToTravel;
@@ -252,7 +252,7 @@ TEST_F(HubCameraFixture, GoingToTheWorldGlidesUnderAFadeAndOpensItsMenuOnArrival
 
   opened.clear();
   view->currentBackgroundTarget = BackgroundTarget::RoamWorld;
-  Mediator()->GoToSurvival();
+  Mediator()->GoTo(WorldPort::Destination::Survival);
   EXPECT_EQ(opened, std::vector{kit::Menu::TypeOfMenu::SurvivalMode}) << "from the world the menu opens at once";
 }
 
@@ -280,12 +280,12 @@ TEST_F(HubCameraFixture, ThePagesOfTheMenuOpenInTheSameFrameWithoutAMove) {
     tabs.push_back(tab);
   });
   const Vector3 before = At();
-  Mediator()->GoToShop();
+  Mediator()->GoTo(WorldPort::Destination::Shop);
   EXPECT_EQ(menu->CurrentSubMenu(), shop);
-  Mediator()->GoToForge();
+  Mediator()->GoTo(WorldPort::Destination::Forge);
   EXPECT_EQ(menu->CurrentSubMenu(), character);
-  Mediator()->GoToSpells();
-  Mediator()->GoToCharacter();
+  Mediator()->GoTo(WorldPort::Destination::Spells);
+  Mediator()->GoTo(WorldPort::Destination::Character);
   EXPECT_EQ(tabs, (std::vector{2, 3, 1}));
   EXPECT_EQ(At(), before);
   EXPECT_EQ(view->State(), CameraView::CameraState::nothing);
@@ -375,7 +375,7 @@ TEST_F(HubCameraFixture, TapsOnTheTileWorldOverTheHubLeaveTheHubAlone) {
   for (int i = 0; i < 3; ++i) app.Tap({screen.x, screen.y});
   EXPECT_EQ(pressed, 1) << "a tap on the world presses nothing of the hub";
   EXPECT_EQ(At(), before);
-  EXPECT_EQ(view->State(), CameraView::CameraState::nothing);
+  EXPECT_FALSE(view->Enabled()) << "the hub camera rests while the world has the screen";
   // Back to the base: the hub takes taps again.
   shown->Leave();
   app.Step();
@@ -385,10 +385,6 @@ TEST_F(HubCameraFixture, TapsOnTheTileWorldOverTheHubLeaveTheHubAlone) {
 
 TEST_F(HubCameraFixture, TheWorldCameraTakesTheHubAtSizeEightAndGivesItBack) {
   Build();
-  Lifetimed owner;
-  std::vector<bool> grid, controller;
-  CameraMediator::WorldGridVisible.Set(&owner, [&](bool on) { grid.push_back(on); });
-  CameraMediator::WorldCameraControllerEnabled.Set(&owner, [&](bool on) { controller.push_back(on); });
   Mediator()->JumpTo(BackgroundTarget::Character);
   Cam()->SetOrthographicSize(3.5f);
   CameraMediator::SwitchToWorldCamera(true);
@@ -403,8 +399,6 @@ TEST_F(HubCameraFixture, TheWorldCameraTakesTheHubAtSizeEightAndGivesItBack) {
   EXPECT_EQ(view->State(), CameraView::CameraState::moving);
   EXPECT_EQ(view->TargetPosition, (Vector2{2, 0.5f}));
   EXPECT_TRUE(view->Enabled());
-  EXPECT_EQ(grid, (std::vector{true, false}));
-  EXPECT_EQ(controller, (std::vector{true, false}));
 }
 
 TEST_F(HubCameraFixture, TheAuthoringToolsCameraStaysWhereItIs) {

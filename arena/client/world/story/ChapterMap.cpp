@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/world/WorldTexts.h"
 #include "arena/client/world/cameras/BackgroundParallax.h"
@@ -145,9 +146,21 @@ ChapterSelectionManager* BuildChapterSelection(SceneObject& parent, SceneObject*
   back->onClick.Add(manager, [root] {
     root->SetActive(false);
     ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
+    // The page hid the lobby while it was open.
+    if (kit::Menu* lobby = ShellPort::Get().CurrentMenu()) lobby->Object()->SetActive(true);
   });
   roam->onClick.Add(manager, [root] { root->SetActive(false); });
 
+  // The stage page replaces what lies under it: the chapter's art over the whole screen, taking the
+  // taps that miss a stage, darkened at its edges so the stages read on any art.
+  Image* art = DefaultControls::CreateImage(stagePage, "ChapterArt", {1920, 1080}, {1, 1, 1, 1});
+  RectTransform::Get(art->Object())->Stretch();
+  art->SetRaycastTarget(true);
+  Image* vignette = DefaultControls::CreateImage(stagePage, "Vignette", {1920, 1080}, {1, 1, 1, 1});
+  vignette->SetSprite(Sprite::Load("Sprites/Arena/World/Stages/Vignette"));
+  RectTransform::Get(vignette->Object())->Stretch();
+  vignette->SetRaycastTarget(false);
+  manager->_stageArt = art;
   Image* titlePlate = DefaultControls::CreateImage(stagePage, "TitlePlate", {1000, 120}, {0.09f, 0.1f, 0.14f, 0.85f});
   titlePlate->SetRaycastTarget(false);
   Place(titlePlate->Object(), {0, 400});
@@ -163,8 +176,6 @@ ChapterSelectionManager* BuildChapterSelection(SceneObject& parent, SceneObject*
   SceneObject* nodeMap = SceneObject::Create("NodeMap", root);
   RectTransform::Get(nodeMap)->SetSizeDelta({1600, 300});
   Place(nodeMap, {0, -290});
-  Image* road = DefaultControls::CreateImage(nodeMap, "Road", {1700, 380}, {0.08f, 0.09f, 0.13f, 0.8f});
-  road->SetRaycastTarget(false);
   nodeMap->AddComponent<StageNodeMap>();
   SceneObject* nodeMapUI = SceneObject::Create("NodeMapUI", root);
   RectTransform::Get(nodeMapUI)->Stretch();

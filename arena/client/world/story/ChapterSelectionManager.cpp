@@ -11,6 +11,8 @@
 #include "arena/client/world/story/ArenaButton.h"
 #include "arena/client/world/story/ArenaPanel.h"
 #include "arena/client/world/story/StageNodeMap.h"
+#include "arena/data/LobbyContent.h"
+#include "arena/server/player/MapManager.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
@@ -18,6 +20,8 @@
 #include "foundation/records/StringValueType.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 
 using namespace platform;
@@ -71,7 +75,6 @@ void ChapterSelectionManager::Init() {
   StageSelectUI = Object()->GetChild(1);
   Show(_topBtnObj.Get(), false);
   PlayerData::ChapterProgressChanged.Add(this, [this](const PlayerGameProgress&) { OnGameProgressUpdate(); });
-  WorldSeams::ShowChapterSelection.Set(this, [this](bool on) { Object()->SetActive(on); });
   isInit = true;
   // A hub built again (back from a battle) finds the progress already in the store.
   OnGameProgressUpdate();
@@ -123,6 +126,13 @@ void ChapterSelectionManager::LoadStages(int32_t arenaId) {
   if (!NodeMap) return;
   const std::optional<ArenaProgress> arena = PlayerData::GetArenaProgress(arenaId);
   NodeMap->LoadNodeMap(arena ? &*arena : nullptr);
+  if (platform::Image* art = _stageArt.Get()) {
+    const ArenaData* data = LobbyContent::GetArenaData(arenaId);
+    const std::string map(data ? EnumToString(static_cast<arena::server::MapType>(data->MapID)) : std::string_view{});
+    platform::SpritePtr picture = map.empty() ? nullptr : platform::Sprite::TryLoad("Sprites/Arena/World/Battle" + map);
+    if (!picture) picture = platform::Sprite::Load("Sprites/Arena/World/Arena" + std::to_string(arenaId));
+    art->SetSprite(picture);
+  }
 }
 
 void ChapterSelectionManager::Show() {

@@ -13,6 +13,7 @@
 namespace platform {
 class Animator;
 class Button;
+class Image;
 }  // namespace platform
 class ArenaButton;
 class ArenaPanel;
@@ -34,6 +35,7 @@ class ChapterSelectionManager : public platform::Component, public IPageContaine
   platform::Ref<platform::SceneObject> ArenaSelectUI, StageSelectUI;
   platform::Ref<platform::SceneObject> _nodeMap, _nodeMapUI;
   platform::Ref<StageNodeMap> NodeMap;
+  platform::Ref<platform::Image> _stageArt;  // the chosen chapter's art behind the stage page
   float transition_time_seconds = 0.25f;
   bool IsDisabled = false;
   bool isInit = false;

@@ -1,6 +1,7 @@
 #pragma once
-// The stage page's map of one arena: a node per stage, coloured by its lock; a tap on an open stage
-// joins it, on a locked one says no.
+// The stage page's map of one arena: a medallion per stage, coloured by its lock, joined to the next
+// by a road of stepping stones, the boss's stage larger and marked; a tap on an open stage joins it,
+// on a locked one says no.
 #include <cstdint>
 #include <vector>
 
@@ -18,7 +19,12 @@ class StageNodeMap : public platform::Component {
     int32_t stageId = 0;
     int32_t lockType = 0;  // StageLockType
     platform::Ref<platform::Button> button;
+    bool boss = false;
   };
+  // Some enemy of the stage is a boss.
+  static bool HasBoss(int32_t arenaId, int32_t stageId);
+  // The stepping stones between the stages, in order.
+  const std::vector<platform::Ref<platform::SceneObject>>& Path() const { return _path; }
 
   // None clears the map.
   void LoadNodeMap(const ArenaProgress* arena);
@@ -29,5 +35,6 @@ class StageNodeMap : public platform::Component {
 
  private:
   std::vector<Node> _nodes;
+  std::vector<platform::Ref<platform::SceneObject>> _path;
   int32_t _arenaId = -1;
 };

@@ -1,11 +1,24 @@
 #include "arena/client/world/tileworld/TileWorldView.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "arena/client/kit/ArenaScreens.h"
+#include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/CharacterBodyManager.h"
+#include "arena/client/kit/CharacterBodyPart.h"
+#include "arena/client/kit/CharacterFacialExpressionManager.h"
+#include "arena/client/kit/Menu.h"
+#include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/WorldSeams.h"
+#include "arena/client/world/cameras/CameraMediator.h"
+#include "arena/client/world/story/ArenaLockType.h"
+#include "arena/data/LobbyContent.h"
+#include "platform/input/Input.h"
 #include "arena/client/world/tileworld/CharacterController.h"
 #include "arena/client/world/tileworld/FogOfWar.h"
+#include "arena/client/world/tileworld/WalkerFigure.h"
 #include "arena/client/world/tileworld/WorldCameraController.h"
 #include "arena/client/world/tileworld/WorldGrid.h"
 #include "arena/client/world/tileworld/WorldObjects.h"
@@ -34,12 +47,17 @@ namespace world {
 namespace {
 
 constexpr const char* kTexts = "Setup/WorldTexts";
-SingleInstance<TileWorldView> s_shown;
+// Unit kinds from here on are bosses.
+constexpr int32_t kFirstBossKind = 500;
+SingleInstance<TileWorldView> s_shown, s_made;
 
 // Drawing order on the world's stage: tile maps under the objects (10000 to 20000), fog over them.
 constexpr int kGroundOrder = 0, kWaterOrder = 1, kTreesOrder = 2, kFlagOrder = 25000, kFogOrder = 30000;
 // Whole pixels per unit at 1080 and 720 rows (90, 60; the minimap 10), so tiles meet without seams.
 constexpr float kViewSize = 6.f, kMinimapSize = 16.f;
+// The fighter's sheets drawn about one and a half tiles tall, feet on the walker's shadow.
+constexpr float kFighterScale = 2.4f, kFighterFeet = 0.62f;
+constexpr int kWalkerOrder = 15000;
 
 const GameStrings* Texts() {
   static const std::optional<GameStrings> texts = [] {
@@ -101,13 +119,68 @@ void BuildChest(SceneObject& root) {
   root.AddComponent<WorldChest>();
 }
 
-void BuildView(SceneObject& root) {
-  RectTransform::Get(&root)->Stretch();
-  root.AddComponent<TileWorldView>();
+// The player's own fighter as the hub draws it, in sprite layers: dressed from the fighter's look and
+// gear on each entry.
+CharacterBodyManager* BuildFighter(SceneObject* walkerObject, CharacterController& walker) {
+  SceneObject* drawn = SceneObject::Create("Figure", walkerObject);
+  drawn->SetLocalPosition({0, kFighterFeet, 0});
+  drawn->SetLocalScale({kFighterScale, kFighterScale});
+  SceneObject* sizable = SceneObject::Create("Sizable", drawn);
+  sizable->AddComponent<CharacterFacialExpressionManager>();  // the body finds its face on Init
+  auto* body = sizable->AddComponent<CharacterBodyManager>();
+  auto* figure = drawn->AddComponent<WalkerFigure>();
+  using P = CharacterBodyPartType;
+  const P drawOrder[] = {P::Body, P::Armor, P::Boots, P::Gloves, P::Eyes, P::Brows, P::Beard, P::Hair, P::Helmet, P::Sword, P::Shield};
+  int order = kWalkerOrder;
+  for (P type : drawOrder) {
+    SceneObject* layer = SceneObject::Create(std::string(EnumToString(type)), sizable);
+    auto* renderer = layer->AddComponent<SpriteRenderer>();
+    renderer->SetSortingOrder(order++);
+    layer->AddComponent<CharacterBodyPart>()->type = type;
+    figure->Layers.emplace_back(renderer);
+  }
+  walker.Player = figure->Layers.front().Get();
+  return body;
 }
 
+void BuildView(SceneObject& root) {
+  RectTransform::Get(&root)->Stretch();
+  s_made.Claim(root.AddComponent<TileWorldView>());
+}
+
+}  // namespace
+
+int32_t CurrentChapter() {
+  int32_t chapter = 0;
+  for (int32_t arena = 1;; ++arena) {
+    const std::optional<ArenaProgress> progress = PlayerData::GetArenaProgress(arena);
+    if (!progress || progress->ArenaLockType == static_cast<int32_t>(ArenaLockType::Locked)) break;
+    chapter = arena;
+  }
+  return chapter;
+}
+
+std::vector<int32_t> ChapterCreatures(int32_t chapter) {
+  std::vector<int32_t> kinds;
+  const ArenaData* arena = LobbyContent::GetArenaData(chapter);
+  if (!arena) return kinds;
+  for (const StageData& stage : arena->StageData)
+    for (const StageEnemies& group : stage.Groups)
+      for (const StageEnemy& enemy : group.Enemies) {
+        // Bosses keep to their stage; a creature shows only where it has a world picture.
+        if (enemy.UnitType >= kFirstBossKind) continue;
+        if (std::find(kinds.begin(), kinds.end(), enemy.UnitType) != kinds.end()) continue;
+        const std::string name(EnumToString(static_cast<UnitNameType>(enemy.UnitType)));
+        if (name.empty() || !Texture::TryLoad("Sprites/Arena/World/Creatures/" + name)) continue;
+        kinds.push_back(enemy.UnitType);
+      }
+  return kinds;
+}
+
+namespace {
+
 std::vector<int32_t> Creatures() {
-  std::vector<int32_t> kinds = WorldSeams::ChapterCreatures();
+  std::vector<int32_t> kinds = ChapterCreatures(CurrentChapter());
   if (kinds.empty())
     for (UnitNameType k : {UnitNameType::Rat, UnitNameType::Bat, UnitNameType::Demonling, UnitNameType::DemonBird})
       kinds.push_back(static_cast<int32_t>(k));
@@ -129,6 +202,7 @@ std::string WorldText(const std::string& key) {
 }
 
 TileWorldView* TileWorldView::Shown() { return s_shown.Get(); }
+TileWorldView* TileWorldView::Made() { return s_made.Get(); }
 
 void TileWorldView::Initialise() {
   Picture = std::make_shared<RenderTexture>(1920, 1080);
@@ -173,13 +247,6 @@ void TileWorldView::Initialise() {
   BuildStage();
   tap->m_CharacterController = Walker.Get();
   if (WorldGrid* grid = Grid.Get()) grid->_tapArea = picture->Object();
-
-  WorldSeams::EnterTileWorld.Set(this, [this] {
-    Object()->SetActive(true);
-    Enter();
-    return true;
-  });
-  WorldSeams::LeaveTileWorld.Set(this, [this] { Leave(); });
 }
 
 void TileWorldView::BuildStage() {
@@ -229,7 +296,7 @@ void TileWorldView::BuildStage() {
   Walker = walker;
   SceneObject* shadow = Figure(gridObject, "WalkerShadow", "Sprites/Arena/World/Shadow", {0, 0}, 9999);
   shadow->AddComponent<ShaddowTracker>()->_parentTracked = walkerObject;
-  walker->Player = Figure(walkerObject, "Figure", "Sprites/Arena/World/Walker", {0, 0.3f}, 15000)->GetComponent<SpriteRenderer>();
+  Fighter = BuildFighter(walkerObject, *walker);
   manager->_character = walkerObject;
 
   auto fogTile = std::make_shared<Tile>(Sprite::Load("TileSprites/Fog"));
@@ -254,7 +321,11 @@ void TileWorldView::BuildStage() {
     o->SetPosition({at.x, at.y, 0});
     auto* enemy = o->AddComponent<EnemyController>();
     enemy->UnitKind = kind;
-    enemy->Player = Figure(o, "Figure", "Sprites/Arena/World/Creatures/" + name, {0, 0.3f}, 14000)->GetComponent<SpriteRenderer>();
+    SceneObject* look = Figure(o, "Figure", "Sprites/Arena/World/Creatures/" + name, {0, 0.3f}, 14000);
+    enemy->Player = look->GetComponent<SpriteRenderer>();
+    auto* figure = look->AddComponent<WalkerFigure>();
+    figure->Layers = {enemy->Player};
+    figure->Turns = false;
     enemy->Init();
     return enemy;
   };
@@ -304,24 +375,59 @@ void TileWorldView::OnShown() {
 
 void TileWorldView::Enter() {
   s_shown.Claim(this);
-  if (WorldCameraManager* manager = Manager.Get()) manager->SwitchToWorld();
+  WorldCameraManager* manager = Manager.Get();
+  if (manager && !manager->_townCamera)
+    if (CameraMediator* hub = CameraMediator::Instance())
+      if (CameraView* view = hub->View()) {
+        // The hub's camera and its world stop drawing while the tile world has the screen.
+        manager->_townCamera = view->Object();
+        if (SceneObject* parent = view->Object()->Parent()) manager->_town = parent->FindChild("Backgrounds");
+      }
   if (!_entered) {
     _entered = true;
+    if (kit::Menu* menu = ShellPort::Get().CurrentMenu()) {
+      _hiddenMenu = menu->Object();
+      _hiddenMenu->SetActive(false);
+    }
     WorldSeams::EnteredTileWorld.Invoke();
   }
+  if (manager) manager->SwitchToWorld();
+  Dress();
+}
+
+void TileWorldView::Dress() {
+  CharacterBodyManager* body = Fighter.Get();
+  PlayerData* store = PlayerData::Instance();
+  const CharacterDataExpanded* fighter = store ? store->Character() : nullptr;
+  if (!body) return;
+  const CharacterAppearanceData* look = fighter ? &fighter->AppearanceData : nullptr;
+  if (!fighter) Log::Warning("The tile world has no selected fighter to draw: the default look walks");
+  if (!body->IsInitialised()) body->Init(0, look);
+  else body->UpdateAppearance(look, false);
 }
 
 void TileWorldView::Leave() {
+  if (!_entered) return;
   Log::Info("tile world: back to the base");
   if (WorldCameraManager* manager = Manager.Get()) manager->SwitchToTown();
   _entered = false;
   s_shown.Release(this);
+  if (SceneObject* menu = _hiddenMenu.Get()) menu->SetActive(true);
+  _hiddenMenu = nullptr;
   WorldSeams::LeftTileWorld.Invoke();
   Object()->SetActive(false);
 }
 
+bool TileWorldView::TakeBackKey() {
+  TileWorldView* shown = Shown();
+  if (!shown || !shown->Object()->ActiveInHierarchy()) return false;
+  shown->Leave();
+  return true;
+}
+
 void TileWorldView::OnDestroyed() {
   s_shown.Release(this);
+  s_made.Release(this);
   if (SceneObject* stage = Stage.Get()) SceneObject::Destroy(stage);
 }
 

@@ -3,12 +3,15 @@
 // the enemies) lives on a stage in the world at the origin; the follow camera draws it into a
 // full-screen picture that takes the taps, a minimap camera into a corner, with the title, a hint
 // and the way back over them. The hub holds it hidden; the road's button shows it
-// (WorldSeams::EnterTileWorld).
+// (WorldPort::EnterTileWorld).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Texture.h"
+
+class CharacterBodyManager;
 
 namespace world {
 
@@ -18,6 +21,10 @@ class WorldGrid;
 
 // The world's own texts ("Setup/WorldTexts") in the player's language.
 std::string WorldText(const std::string& key);
+// The chapter the player has reached (the highest open arena) and the kinds of its creatures that
+// can walk the world (no bosses; only those with a world picture).
+int32_t CurrentChapter();
+std::vector<int32_t> ChapterCreatures(int32_t chapter);
 
 class TileWorldView : public platform::Component {
  public:
@@ -25,16 +32,21 @@ class TileWorldView : public platform::Component {
   static constexpr const char* CHEST_TEMPLATE = "Prefabs/Units/Rev1/WorldChest";
   static constexpr int kChests = 12;
   static TileWorldView* Shown();
+  // The one the hub holds, shown or not.
+  static TileWorldView* Made();
 
   std::shared_ptr<platform::RenderTexture> Picture, Minimap;
   platform::Ref<platform::SceneObject> Stage;
   platform::Ref<WorldCameraManager> Manager;
   platform::Ref<CharacterController> Walker;
+  platform::Ref<CharacterBodyManager> Fighter;  // the player's fighter the walker shows
   platform::Ref<WorldGrid> Grid;
 
   // Shows the world (readied on first entry) and tells the hub.
   void Enter();
   void Leave();
+  // The back key in the world leads back to the base; false when no world is shown.
+  static bool TakeBackKey();
 
  protected:
   void Initialise() override;
@@ -44,7 +56,10 @@ class TileWorldView : public platform::Component {
 
  private:
   void BuildStage();
+  // The fighter in the player's current look and gear.
+  void Dress();
   bool _entered = false;
+  platform::Ref<platform::SceneObject> _hiddenMenu;  // the hub's menu, hidden while in the world
 };
 
 void RegisterWorldTileWorldScreens();

@@ -1,0 +1,177 @@
+// The first battle as a player sees it, by taps through the real scenes: the fighter made in the
+// hub fights with the same body, looks and gear, in the field and in its column, under its own
+// name; the bar shows each ability's own picture; a held ability is described and letting go
+// does not choose it; and over fifteen rounds no damage number outlives its fade.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "arena/client/battle/BattleAbilityBar.h"
+#include "arena/client/battle/BattleAbilityDescription.h"
+#include "arena/client/battle/BattleCameraMediator.h"
+#include "arena/client/battle/BattleCameraView.h"
+#include "arena/client/battle/BattleMediator.h"
+#include "arena/client/battle/BattleView.h"
+#include "arena/client/battle/InGameStatus.h"
+#include "arena/client/battle/TargetSelection.h"
+#include "arena/client/battle/Unit.h"
+#include "arena/client/battle/UnitPortrait.h"
+#include "arena/client/battle/VisualBattleManager.h"
+#include "arena/client/kit/CharacterBodyManager.h"
+#include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/kit/FloatingTexts.h"
+#include "arena/client/shell/RoadFixture.h"
+#include "platform/base/Time.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+
+using namespace platform;
+
+namespace {
+
+// What a layered body shows: each visible layer's picture by layer.
+using Looks = std::map<CharacterBodyPartType, std::string>;
+
+Looks LooksOf(const CharacterBodyManager* body) {
+  Looks looks;
+  if (!body) return looks;
+  for (CharacterBodyPart* part : body->BodyParts)
+    if (part && part->Object()->ActiveSelf() && !part->Sprites.empty() && part->Sprites.front())
+      looks[part->type] = part->Sprites.front()->Name();
+  return looks;
+}
+
+class BattleLooksRoadTest : public road_testing::TitleRoadTest {
+ protected:
+  static bool CinematicPlaying() {
+    CinematicViewer* viewer = CinematicViewer::Instance();
+    return viewer && viewer->isPlaying && viewer->Object()->ActiveInHierarchy();
+  }
+  static std::vector<BattleAbilitySlot*> ShownSlots() {
+    std::vector<BattleAbilitySlot*> shown;
+    for (auto& held : BattleMediator::Instance()->View()->_abilityPanel->AbilitySlots)
+      if (held && held->Object()->ActiveInHierarchy()) shown.push_back(held.Get());
+    return shown;
+  }
+  // One step of a turn: the first available attack, the confirm button; cinematics tapped through.
+  void PlayTurn() {
+    BattleMediator* mediator = BattleMediator::Instance();
+    if (!mediator || mediator->IsGameOver) return;
+    if (CinematicPlaying()) return app.Tap({960, 540});
+    if (mediator->UIState() == BattleMediator::BattleUIState::AbilitySelection) {
+      for (BattleAbilitySlot* slot : ShownSlots())
+        if (slot->IsAvailable && slot->CatalogItemExpanded && slot->CatalogItemExpanded->CustomCatalogSpellData &&
+            static_cast<SpellTarget>(slot->CatalogItemExpanded->CustomCatalogSpellData->target) == SpellTarget::Enemy) {
+          TapOn(slot->_button->Object());
+          ++turns;
+          return;
+        }
+      for (BattleAbilitySlot* slot : ShownSlots())
+        if (slot->IsAvailable) {
+          TapOn(slot->_button->Object());
+          ++turns;
+          return;
+        }
+    }
+    if (mediator->UIState() == BattleMediator::BattleUIState::TargetSelection)
+      return TapOn(mediator->View()->TargetSelection->_confirmBtn->Object());
+    app.Step();
+  }
+  // Each floating text's seconds on screen since it was last shown; the longest seen is kept.
+  void WatchTexts() {
+    kit::FloatingTextManager* texts = kit::FloatingTextManager::Instance();
+    if (!texts) return;
+    for (kit::FloatingText* text : texts->Object()->GetComponentsInChildren<kit::FloatingText>(true)) {
+      float& shown = _shownFor[text];
+      shown = text->IsActive() && text->Object()->ActiveInHierarchy() ? shown + Time::DeltaTime() : 0.f;
+      longestText = std::max(longestText, shown);
+    }
+  }
+
+  int turns = 0;
+  float longestText = 0;
+  bool _midShot = false;
+
+ private:
+  std::map<kit::FloatingText*, float> _shownFor;
+};
+
+TEST_F(BattleLooksRoadTest, TheFighterFightsAsMadeTheBarShowsItsAbilitiesAndNoNumberOutlivesItsFade) {
+  ASSERT_NO_FATAL_FAILURE(MakeAccountByTaps("looks@example.com", "secret-word"));
+  ASSERT_NO_FATAL_FAILURE(CreateWarriorByTaps("Rookie"));
+  CloseLobbyGreetings();
+  const CharacterDataExpanded* made = PlayerData::Instance()->Character();
+  ASSERT_TRUE(made);
+  const std::string fighterId = made->CombinedData.CharacterId;
+  // The hub's figures of the fighter: every shown body the hub has.
+  std::set<Looks> hubLooks;
+  for (int i = 0; i < SceneManager::SceneCount(); ++i)
+    for (SceneObject* root : SceneManager::GetSceneAt(i)->RootObjects())
+      for (CharacterBodyManager* body : root->GetComponentsInChildren<CharacterBodyManager>(false))
+        if (Looks looks = LooksOf(body); looks.count(CharacterBodyPartType::Hair)) hubLooks.insert(looks);
+  ASSERT_FALSE(hubLooks.empty()) << "the hub shows the fighter";
+
+  ChapterSelectionManager* page = nullptr;
+  ASSERT_NO_FATAL_FAILURE(page = road_testing::OpenChapterPageByTaps(app));
+  ASSERT_NO_FATAL_FAILURE(road_testing::TapFirstStage(app, page));
+  ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle() && BattleMediator::Instance(); }, 600));
+  ASSERT_TRUE(app.StepUntil(
+      [] {
+        BattleMediator* m = BattleMediator::Instance();
+        return m && m->UIState() == BattleMediator::BattleUIState::AbilitySelection && !ShownSlots().empty();
+      },
+      60 * 60))
+      << "the player's first turn";
+
+  // The fighter on the field and in its column, as the hub drew it, under its own name.
+  ::Unit* me = VisualBattleManager::Instance()->GetUnit(fighterId);
+  ASSERT_TRUE(me);
+  const Looks field = LooksOf(me->Object()->GetComponentInChildren<CharacterBodyManager>(true));
+  EXPECT_TRUE(hubLooks.count(field)) << "the field's figure has the hub's body, looks and gear";
+  EXPECT_TRUE(field.count(CharacterBodyPartType::Hair));
+  InGameStatus* column = nullptr;
+  for (auto& bar : me->StatusBars)
+    if (bar && bar->UnitPortrait) column = bar.Get();
+  ASSERT_TRUE(column) << "the fighter has its column";
+  ASSERT_TRUE(column->UnitPortrait->CharacterBodyManager);
+  EXPECT_EQ(LooksOf(column->UnitPortrait->CharacterBodyManager.Get()), field) << "the column's portrait too";
+  EXPECT_NE(me->UnitDisplayName().find("Rookie"), std::string::npos) << me->UnitDisplayName();
+
+  // Each ability its own picture.
+  std::set<const void*> pictures;
+  const std::vector<BattleAbilitySlot*> slots = ShownSlots();
+  for (BattleAbilitySlot* slot : slots) pictures.insert(slot->_abilityImage->Sprite().get());
+  ASSERT_GE(slots.size(), 4u);
+  EXPECT_EQ(pictures.size(), slots.size()) << "no two abilities share a picture";
+
+  // A hold describes, letting go does not choose.
+  BattleAbilitySlot* held = slots.front();
+  const Vector2 at = RectTransform::Get(held->Object())->ScreenRect().Center();
+  app.Press(at);
+  app.StepSeconds(0.5f);
+  EXPECT_TRUE(held->Panel->_battleAbilityDescription->IsShown());
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-battle-held-card.png");
+  app.Release(at);
+  app.Step(3);
+  EXPECT_EQ(BattleMediator::Instance()->UIState(), BattleMediator::BattleUIState::AbilitySelection)
+      << "letting go of a hold chose nothing";
+
+  // Fifteen rounds: each number fades within its clip's 1.5 s (a frame's slack).
+  ASSERT_TRUE(app.StepUntil(
+      [&] {
+        PlayTurn();
+        WatchTexts();
+        if (turns == 8 && !_midShot) _midShot = app.Screenshot(platform::testing::OutputDir() + "/arena-road-battle-mid.png");
+        return turns >= 15 || BattleMediator::Instance()->IsGameOver || HasFatalFailure();
+      },
+      60 * 60 * 10))
+      << turns << " turns";
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-battle-late.png");
+  EXPECT_GE(turns, 6);
+  EXPECT_LE(longestText, 1.6f + 1.f / 20) << "a floating text stayed past its fade";
+}
+
+}  // namespace
