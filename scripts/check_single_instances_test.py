@@ -65,9 +65,30 @@ class CheckSingleInstancesTest(unittest.TestCase):
                 problems = self.problems({"foundation/Widget.h": header(f"class Widget {{\n public:\n  {line}\n}};\n")})
                 self.assertEqual(bool(problems), refused, problems)
 
-    def test_only_headers_of_the_source_folders_are_read(self):
+    def test_only_the_source_folders_and_no_test_files_are_read(self):
         line = "static Widget* instance;\n"
-        self.assertEqual(self.problems({"foundation/Widget.cpp": line, "scripts/x/Widget.h": line}), [])
+        self.assertEqual(self.problems({"foundation/Widget_test.cpp": line, "scripts/x/Widget.h": line,
+                                        "scripts/x/Widget.cpp": line}), [])
+
+    def test_source_file_cases(self):
+        cases = [
+            # (what, the text of zorv/run/Widget.cpp, refused)
+            ("a slot in an unnamed namespace", "namespace {\nWidget* g_current = nullptr;\n}\n", True),
+            ("a static slot at file scope", "static Widget* s_current;\n", True),
+            ("a hook in a named namespace", "namespace run {\nstd::function<void()> g_onDone;\n}\n", True),
+            ("a static slot inside a function", "void F() {\n  static Widget* s_last = nullptr;\n}\n", True),
+            ("a local pointer inside a function", "void F() {\n  Widget* found = nullptr;\n}\n", False),
+            ("a constant text at file scope", "namespace {\nconst char* kName = \"a\";\n}\n", False),
+            ("a SingleInstance at file scope", "namespace {\nplatform::SingleInstance<Widget> g_current;\n}\n", False),
+            ("a class member in a source file", "class Local {\n  Widget* target = nullptr;\n};\n", False),
+        ]
+        for what, text, refused in cases:
+            with self.subTest(what):
+                problems = self.problems({"zorv/run/Widget.cpp": text})
+                self.assertEqual(bool(problems), refused, problems)
+                if refused:
+                    self.assertIn("zorv/run/Widget.cpp:", problems[0])
+                    self.assertIn("'Widget.cpp::", problems[0])
 
     def test_a_known_one_passes_and_a_known_one_that_is_gone_is_named_without_failing(self):
         files = {"zorv/A.h": header("class A {\n  struct Inner { int x; };\n  static A* s_instance;\n};\n")}

@@ -1,4 +1,5 @@
 #include "arena/client/authoring/AssetMaker.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <fmt/format.h>
 
@@ -131,32 +132,24 @@ void AssetMakerMediator::OnRegister() {
   Log::Debug("Register AssetMaker");
   s_instance.Claim(this);
   if (AssetMakerView* view = GetView()) view->AssetMakerMediator = platform::Ref<AssetMakerMediator>(this);
-  // The client's lobby entry comes here while the tool is open: no server, no backend.
-  ShellSeams::AssetMakerEnterLobby.Set(this, [this] {
-    OnEnterLobby();
-    return true;
-  });
-  // The menu shell's back key asks the tool first.
-  MenuShellHooks::AuthoringOpen.Set(this, [] { return true; });
-  MenuShellHooks::AuthoringTakesBackKey.Set(this, [this] { return TryPressBackButton(); });
+  // The client's lobby entry and the menu shell's back key come here while the tool is open.
+  _portLease = AuthoringPort::Lend(this);
 }
 
 void AssetMakerMediator::Tick() {
   // Without the menu shell in the tool's scene the back key comes here directly.
-  if (!MenuShell::EscPressed && platform::Input::GetKeyDown(platform::KeyCode::Escape)) TryPressBackButton();
+  if (!ShellPort::IsLent() && platform::Input::GetKeyDown(platform::KeyCode::Escape)) TryPressBackButton();
 }
 
 void AssetMakerMediator::OnRemove() {
-  ShellSeams::AssetMakerEnterLobby.Clear(this);
-  MenuShellHooks::AuthoringOpen.Clear(this);
-  MenuShellHooks::AuthoringTakesBackKey.Clear(this);
+  _portLease = {};
   s_instance.Release(this);
 }
 
 ::AssetMakerData* AssetMakerMediator::Data() const {
   AssetMakerView* view = GetView();
   if (view && view->AssetMakerData) return view->AssetMakerData.Get();
-  return Get<::AssetMakerData>();
+  return platform::Mediator::Get<::AssetMakerData>();
 }
 
 void AssetMakerMediator::GoToMenu(int32_t menuCode) {
@@ -166,7 +159,7 @@ void AssetMakerMediator::GoToMenu(int32_t menuCode) {
       menus->ShowMenu(menu);
       return;
     }
-  if (ShellSeams::GoToMenu) ShellSeams::GoToMenu(menuCode);
+  ShellPort::Get().GoToMenuOfType(static_cast<kit::Menu::TypeOfMenu>(menuCode));
 }
 
 void AssetMakerMediator::OnEnterLobby() {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arena/client/kit/ports/AuthoringPort.h"
 #include "arena/data/AuthoringDataSet.h"
 #include "arena/data/LocalisationManager.h"
 #include "platform/base/CurrentInstance.h"
@@ -70,9 +71,15 @@ class AssetMakerView : public platform::View {
   std::string _outputText;
 };
 
-class AssetMakerMediator : public platform::MediatorOf<AssetMakerView> {
+class AssetMakerMediator : public platform::MediatorOf<AssetMakerView>, public AuthoringPort {
  public:
   static AssetMakerMediator* Instance() { return s_instance.Get(); }
+  bool IsOpen() override { return true; }
+  bool EnterLobby() override {
+    OnEnterLobby();
+    return true;
+  }
+  bool TakesBackKey() override { return TryPressBackButton(); }
   platform::Ref<platform::Button> CurrentBackButton;
 
   ::AssetMakerData* Data() const;
@@ -110,6 +117,7 @@ class AssetMakerMediator : public platform::MediatorOf<AssetMakerView> {
 
  private:
   void Show(const AuthoringOutcome& outcome);
+  platform::Lease _portLease;
   static inline platform::SingleInstance<AssetMakerMediator> s_instance;
 };
 

@@ -1,3 +1,4 @@
+#include "arena/client/kit/ports/AuthoringPort.h"
 #include "arena/client/authoring/AssetMaker.h"
 
 #include <unistd.h>
@@ -128,8 +129,8 @@ TEST_F(AssetMakerTest, TheHelpListsEveryCommandButTheMerge) {
 
 TEST_F(AssetMakerTest, WorkingOfflineLoadsTheSetAndSaveWritesOnlyTheAuthoredData) {
   EXPECT_FALSE(View()->_catalogButtons.front()->ActiveSelf()) << "hidden until a load";
-  ASSERT_TRUE(ShellSeams::AssetMakerEnterLobby);
-  EXPECT_TRUE(ShellSeams::AssetMakerEnterLobby()) << "the client's lobby entry comes to the tool";
+  ASSERT_TRUE(AuthoringPort::IsLent());
+  EXPECT_TRUE(AuthoringPort::Get().EnterLobby()) << "the client's lobby entry comes to the tool";
   _app.Step();
   EXPECT_EQ(Output(), "Loaded local catalog.");
   EXPECT_TRUE(Data()->IsLoaded());

@@ -1,4 +1,5 @@
 #include "arena/client/battle/BattleMediator.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <algorithm>
 
@@ -7,7 +8,6 @@
 #include "arena/client/battle/StringValueReader.h"
 #include "arena/client/battle/Unit.h"
 #include "arena/client/battle/VisualBattleManager.h"
-#include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/DescriptionSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
@@ -58,7 +58,7 @@ void BattleMediator::OnRegister() {
 }
 
 void BattleMediator::OnFirstFrame() {
-  MapData = BattleSeams::MapInitialData();
+  MapData = ShellPort::Get().MapInitialData();
   if (MapData) SoundPlayer::PlayBattleMusic(MapData->MusicId);
 }
 
@@ -205,7 +205,7 @@ void BattleMediator::OnDelayedDispatchEventConfirmation() {
 }
 
 void BattleMediator::OnActionSubEventCompleted(Unit* unit) {
-  if (BattleSeams::IsSpectator()) return;
+  if (ShellPort::Get().IsSpectator()) return;
   if (CurrentEventType == BattleEventType::OnCountdownZero) {
     --EventCountDown;
     if (EventCountDown <= 0 || !unit) DispatchEventConfirmation();
@@ -380,8 +380,8 @@ void BattleMediator::OnQuitGame() {
 }
 
 void BattleMediator::OnServerError() {
-  if (!BattleSeams::TryDisconnectAndQuit) Log::Warning("A broken battle cannot leave: no client manager answers");
-  BattleSeams::TryDisconnectAndQuit(false);
+  if (!ShellPort::IsLent()) Log::Warning("A broken battle cannot leave: no client manager answers");
+  ShellPort::Get().TryDisconnectAndQuit(false);
 }
 
 // --- The player's action ---------------------------------------------------------------------

@@ -110,13 +110,9 @@ TEST_F(BattleMediatorTest, UnitsThatJoinLateAreAwaitedAndACinematicHoldsTheEvent
   EXPECT_EQ(Visuals().GetUnit("rat5"), nullptr);
   EXPECT_EQ(Confirmed(), std::vector<int32_t>{14});
   // A viewer that shows it: the event waits for the cinematic's report.
-  int32_t shown = 0;
-  BattleSeams::TryShowCinematic.Set(&seams, [&shown](int32_t id, bool) {
-    shown = id;
-    return true;
-  });
+  shell.cinematicStarts = true;
   Send(Snapshot(15, {{"boss", cutscene}}));
-  EXPECT_EQ(shown, 7);
+  EXPECT_EQ(shell.cinematics.back(), 7);
   EXPECT_TRUE(Confirmed().empty());
   Mediator().OnActionSubEventCompleted(nullptr);
   EXPECT_EQ(Confirmed(), std::vector<int32_t>{15});

@@ -5,18 +5,20 @@
 // so that a test sends its own snapshots and reads what the screen answered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/battle/BattleScene.h"
 #include "arena/client/battle/BattleView.h"
 #include "arena/client/battle/Unit.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/data/LobbyData.h"
-#include "arena/client/kit/BattleSeams.h"
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/server/battle/BattleInstance.h"
@@ -127,10 +129,7 @@ class BattleFixture : public ::testing::Test {
     LocalServerManager::AllocateCharacterStats(id, spend);
     for (const auto& item : player->InventoryManager->ItemsAt(static_cast<int32_t>(ItemLocation::Inventory)))
       if (item->ItemType() == ItemType::Weapon) LocalServerManager::EquipItem(*item, DescriptionType::ItemEquip);
-    BattleSeams::IsOwnCharacter.Set(&seams, [](const std::string& characterId) {
-      arena::server::PlayerInstance* p = LocalServerManager::PlayerInstance();
-      return p && p->CharacterManager->FindCharacterById(characterId) != nullptr;
-    });
+    shell.askServer = true;
     return *player;
   }
 
@@ -170,6 +169,22 @@ class BattleFixture : public ::testing::Test {
   Replies replies;
   platform::Lease lease;
   platform::Lifetimed seams;
+  // The shell as the battle asks it: whose fighters are the player's, and no cinematic viewer.
+  struct BattleShell : FakeShellPort {
+    bool askServer = false;
+    bool onlineGame = false;
+    std::vector<std::string> ownIds;
+    BattleShell() { cinematicStarts = false; }
+    bool IsOwnCharacter(const std::string& id) override {
+      if (askServer)
+        if (arena::server::PlayerInstance* p = LocalServerManager::PlayerInstance();
+            p && p->CharacterManager->FindCharacterById(id) != nullptr)
+          return true;
+      if (std::find(ownIds.begin(), ownIds.end(), id) != ownIds.end()) return true;
+      return FakeShellPort::IsOwnCharacter(id);
+    }
+    bool IsOnlineGame() override { return onlineGame; }
+  } shell;
 };
 
 // Snapshot makers.
@@ -236,7 +251,8 @@ class RoomFixture : public BattleFixture {
     SignIn();
     room = EnterRecordingRoom();
     ASSERT_NE(room, nullptr);
-    BattleSeams::IsOwnCharacter.Set(&seams, [](const std::string& id) { return id.rfind("me", 0) == 0; });
+    shell.askServer = false;
+    shell.ownCharacterPrefixes = {"me"};
     BuildBattle();
     app->Step(2);
     ASSERT_EQ(room->readies, 1) << "the view said it is ready once, after the scene had started";

@@ -1,4 +1,5 @@
 #include "arena/client/battle/BattleView.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <charconv>
 #include <type_traits>
@@ -7,7 +8,6 @@
 #include "arena/client/battle/BattleItemSlotPanel.h"
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/battle/StringValueReader.h"
-#include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/data/transfer/ObjectSerializer.h"
 #include "arena/server/facade/BattleServer.h"
@@ -77,7 +77,7 @@ void BattleView::SendReadyForBattle() {
   // A view that registered before its context started finds the signals only now.
   if (!PlayerReadySignal) PlayerReadySignal = Get<PlayerReadyForBattleSignal>();
   if (!SpectatorReadySignal) SpectatorReadySignal = Get<SpectatorReadyForBattleSignal>();
-  if (BattleSeams::IsSpectator()) {
+  if (ShellPort::Get().IsSpectator()) {
     if (SpectatorReadySignal) SpectatorReadySignal->Dispatch(std::make_shared<SpectatorReadyForBattleCommand>());
     return;
   }
@@ -126,7 +126,7 @@ void BattleView::PlayCutscene(int32_t cutsceneID) {
     Log::Debug("Null Cinematic!");
     return;
   }
-  if (BattleSeams::TryShowCinematic(cutsceneID, false)) return;
+  if (ShellPort::Get().TryShowCinematic(cutsceneID, false)) return;
   Log::Debug("Cinematic " + std::to_string(cutsceneID) + " cannot be shown; the battle goes on");
   if (BattleMediator* mediator = BattleMediator::Instance()) mediator->OnActionSubEventCompleted(nullptr);
 }

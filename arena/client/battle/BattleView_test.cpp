@@ -19,7 +19,7 @@ class BattleViewTest : public RoomFixture {
   void SetUp() override {
     RoomFixture::SetUp();
     main = *LocalServerManager::PlayerInstance()->CharacterManager->MainCharacterId();
-    BattleSeams::IsOwnCharacter.Set(&seams, [this](const std::string& id) { return id == main || id.rfind("me", 0) == 0; });
+    shell.ownIds = {main};
     Send(Snapshot(1, {{main, Joining(0, 0, true, UnitNameType::Player)}, {"me2", Joining(0, 1, true, UnitNameType::Player)},
                       {"rat1", Joining(1, 0)}, {"rat2", Joining(1, 1)}},
                   "rat1", State::OnAnimation, true));

@@ -1,4 +1,5 @@
 #include "arena/client/battle/InGameStatus.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <cmath>
 
@@ -6,7 +7,6 @@
 #include "arena/client/battle/Unit.h"
 #include "arena/client/battle/UnitEffectManager.h"
 #include "arena/client/battle/UnitPortrait.h"
-#include "arena/client/kit/BattleSeams.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/data/LobbyContent.h"
 #include "foundation/records/TextFormat.h"
@@ -496,7 +496,7 @@ InGameStatus* InGameStatusSlotManager::FindInGameStatusForUnit(::Unit* unit) {
   // Asked before the mediator lists the new unit as ours, so the player store answers too.
   BattleMediator* mediator = BattleMediator::Instance();
   const bool ours = (mediator && mediator->IsOurUnit(unit)) ||
-                    (BattleSeams::IsOwnCharacter && BattleSeams::IsOwnCharacter(unit->CharacterId));
+                    (ShellPort::Get().IsOwnCharacter(unit->CharacterId));
   if (ours) {
     free->Object()->SetAsFirstSibling();
     free->Object()->SetLocalScale({1.1f, 1.1f});

@@ -1,4 +1,5 @@
 #include "arena/client/battle/Unit.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,6 @@
 #include "arena/client/battle/UnitTargetBox.h"
 #include "arena/client/battle/UnitEffectManager.h"
 #include "arena/client/battle/VisualBattleManager.h"
-#include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/CharacterFacialExpressionManager.h"
 #include "arena/client/kit/LobbySeams.h"
@@ -320,7 +320,7 @@ const std::string& Unit::UnitDisplayName() {
   }
   if (name.empty()) name = std::string(EnumName(type));
   name = UnitInfo::LimitNameLength(name);
-  const bool own = BattleSeams::IsOwnCharacter && BattleSeams::IsOwnCharacter(CharacterId);
+  const bool own = ShellPort::Get().IsOwnCharacter(CharacterId);
   unitDisplayName = "<color=" + std::string(own ? "#00ff00ff" : "#ffffffff") + ">" + platform::RichText::Escape(name) +
                  "</color>";
   return unitDisplayName;
@@ -1276,8 +1276,9 @@ void Unit::OnSelect() {
 
 void Unit::OnUISelect() {
   PlayOneShot("hit_fist");
-  LobbySeams::SelectCharacter(CharacterId);
-  if (Object()->ActiveInHierarchy() && MenuShell::CurrentMenu && MenuShell::CurrentMenu()) WorldPort::Get().CameraGoTo(WorldPort::Destination::Character, nullptr);
+  ShellPort::Get().SelectCharacter(CharacterId);
+  if (Object()->ActiveInHierarchy() && ShellPort::Get().CurrentMenu())
+    WorldPort::Get().CameraGoTo(WorldPort::Destination::Character, nullptr);
 }
 
 void Unit::AdjustUIStatusBar(float ratio) {
@@ -1342,7 +1343,7 @@ void Unit::DestroyUnit() {
 
 void Unit::OnRunAwayFromScreen() {
   BattleMediator* mediator = BattleMediator::Instance();
-  if (IsPlayer && mediator && BattleSeams::IsOnlineGame())
+  if (IsPlayer && mediator && ShellPort::Get().IsOnlineGame())
     mediator->OnUpdateBattleMessage(
         {StringValue{static_cast<int32_t>(StringValueType::USER_LEFT_GAME), {defaultData.Name}}});
   OnDeath();

@@ -2,8 +2,6 @@
 // orders, move substitution, missiles, missiles with nobody to hit, voices, death and damaged input.
 #include <gtest/gtest.h>
 
-#include "arena/client/kit/BattleSeams.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -161,7 +159,7 @@ TEST_F(UnitTest, AFighterThatFleesSaysSoOnlyInAnOnlineGame) {
     bool told;
   };
   for (const Row row : {Row{"me2", false, false}, Row{"me1", true, true}}) {
-    BattleSeams::IsOnlineGame.Set(&seams, [online = row.online] { return online; });
+    shell.onlineGame = row.online;
     BattleTextField* line = BattleTextField::Instance();
     ASSERT_TRUE(line);
     const size_t before = line->TextHistory.size();

@@ -1,4 +1,5 @@
 #include "arena/client/battle/VisualBattleManager.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <cmath>
 #include <limits>
@@ -7,7 +8,6 @@
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/data/LobbyData.h"
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/LfPrefabs.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/StringValueType.h"
@@ -201,7 +201,7 @@ Unit* VisualBattleManager::InstantiateUnit(const std::string& characterId, const
     return nullptr;
   }
   int32_t kind = defaults.Type;
-  if (kind == static_cast<int32_t>(::UnitNameType::Player) && BattleSeams::IsOnlineGame()) {
+  if (kind == static_cast<int32_t>(::UnitNameType::Player) && ShellPort::Get().IsOnlineGame()) {
     StringValue joinedText{static_cast<int32_t>(StringValueType::USER_JOINED_GAME), {defaults.Name}};
     if (BattleMediator* mediator = BattleMediator::Instance()) mediator->OnUpdateBattleMessage({joinedText});
   }
@@ -226,11 +226,11 @@ Unit* VisualBattleManager::InstantiateUnit(const std::string& characterId, const
   PlaceUnit(*unit);
   unit->InitUnit(characterId, defaults, false);
   static bool s_toldNoStore = false;
-  if (!BattleSeams::IsOwnCharacter && !s_toldNoStore) {
+  if (!ShellPort::IsLent() && !s_toldNoStore) {
     s_toldNoStore = true;
     Log::Warning("No player store tells the player's own fighters: no unit of this battle is the player's");
   }
-  if (BattleSeams::IsOwnCharacter(characterId))
+  if (ShellPort::Get().IsOwnCharacter(characterId))
     if (BattleMediator* mediator = BattleMediator::Instance()) mediator->AddToOurUnits(unit);
   unit->IsPlayer = true;
   return unit;

@@ -1,4 +1,5 @@
 #include "arena/client/kit/Menu.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <exception>
 #include <string>
@@ -68,7 +69,7 @@ void Menu::OnSubMenuChanged() {
     platform::Log::Debug(std::string("Current Sub menu : ") + std::string(EnumToString(current->_SubMenuType)));
     SubMenuShown.Invoke(*this, *current);
   }
-  MenuShell::SetCurrencyVisibility(current ? current->_displaysCurrency : _displaysCurrency);
+  ShellPort::Get().SetCurrencyVisibility(current ? current->_displaysCurrency : _displaysCurrency);
 }
 
 void Menu::GoToSubMenuOfKind(int32_t kind) {
@@ -103,10 +104,10 @@ void Menu::GoToSubMenu(SubMenu* subMenu) {
 
 void Menu::GoToMenu(Menu* menu) {
   if (menu) platform::Log::Debug("Go to menu: " + menu->Object()->Name());
-  MenuShell::GoToMenu(menu);
+  ShellPort::Get().GoToMenu(menu);
 }
 
-void Menu::GoToPreviousMenu() { MenuShell::GoToPreviousMenu(); }
+void Menu::GoToPreviousMenu() { ShellPort::Get().GoToPreviousMenu(); }
 
 }  // namespace kit
 

@@ -7,8 +7,4 @@
 #include "platform/base/Event.h"
 
 struct RankingsSeams {
-  // The player's records are saved (the save command then raises ItemRequestSeams::OnSavedPlayerStats).
-  static inline platform::Provider<void()> SavePlayerData;
-  // Asks the lobby server to let the player watch a running game.
-  static inline platform::Provider<void(const std::string& /*battleId*/)> RequestSpectateGame;
 };

@@ -13,9 +13,6 @@ class SceneObject;
 class SubMenu;
 
 struct WorldSeams {
-  // Asked by the world: the lobby mediator joins a stage of an arena / replays the story.
-  static inline platform::Provider<void(int32_t /*arenaId*/, int32_t /*stageId*/)> JoinArenaStage;
-  static inline platform::Provider<void()> ReplayStory;
   // The character page selects its tab (1 character, 2 blacksmith, 3 spells) without a click sound.
   static inline platform::Provider<void(SubMenu* /*page*/, int32_t /*tab*/)> SelectCharacterTab;
   // True while a cutscene plays over the hub (taps on the hub wait).
@@ -24,9 +21,6 @@ struct WorldSeams {
   // The tile world was entered / left (the hub camera hands the screen over and takes it back).
   static inline platform::Event<> EnteredTileWorld;
   static inline platform::Event<> LeftTileWorld;
-  // A world chest was opened: the shell sends the road's request for its loot at that level (1 to 4);
-  // false when nothing was sent.
-  static inline platform::Provider<bool(int32_t /*level*/)> OpenWorldChest;
 };
 
 // What a tap on the hub's world presses, in this order. Each answers true when the tapped object

@@ -11,7 +11,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/client/hub/characters/CharacterLobbyManager.h"
-#include "arena/client/kit/LobbyFighterSeams.h"
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/SequentialObjectManager.h"
@@ -21,6 +21,7 @@
 #include "arena/client/shell/GlobalListener.h"
 #include "arena/client/shell/LobbyMediator.h"
 #include "arena/client/shell/SceneFlowCommands.h"
+#include "arena/client/shell/ShellMediator.h"
 #include "arena/client/shell/RequestReplies.h"
 #include "arena/client/kit/WorldSeams.h"
 #include "arena/client/shell/PlayerStore.h"
@@ -57,6 +58,8 @@ SceneObject* BuildArenaManagerScene(const std::function<void(SceneObject* root)>
   // The offline server lives as long as the client: it installs the battle rooms stages open.
   SceneObject::Create("LocalServer", root)->AddComponent<arena::server::LocalServerManager>();
   auto* client = SceneObject::Create("ClientManager", root)->AddComponent<ClientManager>();
+  // The shell's answer to the other rooms, in every scene.
+  SceneObject::Create("Shell", root)->AddComponent<ShellMediator>();
   // The developer's camera recorder saves its table into the authored-data set.
   CameraResolutionRecorder::WriteSetupFile.Set(client, [](const std::string& path, const std::string& text, std::string& error) {
     const AuthoredResult result = AuthoredFiles::Commit({{path, text}});
@@ -73,52 +76,8 @@ SceneObject* BuildArenaManagerScene(const std::function<void(SceneObject* root)>
 
 namespace {
 
-// A world chest's loot through the offline server: into the client's store, named in a pop-up.
-bool OpenWorldChestRoad(int32_t level) {
-  const std::optional<arena::server::LocalServerManager::WorldChestLoot> loot =
-      arena::server::LocalServerManager::OpenWorldChest(level);
-  if (loot) PlayerStore::UpdateInventoryItems(&loot->items);
-  std::vector<std::string> names;
-  if (loot)
-    for (const std::string& id : loot->itemIds) names.push_back(InventoryItem::GetItemName(id));
-  std::string list;
-  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
-  if (PopUpSubHandler* popUps = PopUpSubHandler::Instance())
-    popUps->ShowPopUp(loot ? WarningCategory::Success : WarningCategory::Warning,
-                      loot ? FormatText(world::WorldText("WORLD_LOOT"), {list}) : world::WorldText("WORLD_LOOT_NONE"),
-                      world::WorldText("WORLD_OK"), [] {
-                        // Without a callback the window would show no button to close it by.
-                        if (PopUpSubHandler* shown = PopUpSubHandler::Instance()) shown->ClosePopUpWindow();
-                      });
-  return loot.has_value();
-}
-
 // The player's fighters on the lobby's base: the hub's spots, each on the battle's fighter figure.
-void PlaceLobbyFighters(SceneObject& root) {
-  auto* owner = root.GetComponent<LobbyContextView>();
-  auto unitOf = [](SceneObject* spot) { return spot ? spot->GetComponentInChildren<battle::Player>(true) : nullptr; };
-  LobbyFighterSeams::SetUpActor.Set(owner, [unitOf](SceneObject* spot, const CharacterDataExpanded* fighter) {
-    battle::Player* unit = unitOf(spot);
-    if (!unit) return;
-    BattleCharacterDefaultData data;
-    if (!fighter) {
-      unit->InitUnit("", data, true);
-      if (unit->FloatingUI) unit->FloatingUI->Object()->SetActive(false);
-      return;
-    }
-    data.Name = fighter->CombinedData.CharacterName;
-    data.Level = fighter->CombinedData.Lvl;
-    data.AppearanceData = fighter->AppearanceData;
-    unit->ForceInitialize(fighter->CombinedData.CharacterId, data, true);
-    unit->UpdateInitialCharacterAppearanceData(fighter->AppearanceData);
-    // The battle's status display over the head stays off in the hub: the character page shows it.
-    if (unit->FloatingUI) unit->FloatingUI->Object()->SetActive(false);
-  });
-  LobbyFighterSeams::SetActorHunger.Set(owner, [unitOf](SceneObject* spot, float ratio) {
-    if (battle::Player* unit = unitOf(spot))
-      for (const auto& bar : unit->StatusBars)
-        if (bar) bar->SetHunger(ratio);
-  });
+void PlaceLobbyFighters() {
   SceneObject* lobby = SceneObject::Find("LobbyBackground");
   if (lobby && platform::Templates::Exists(CharacterLobbyManager::TEMPLATE))
     if (SceneObject* fighters = platform::Templates::Instantiate(CharacterLobbyManager::TEMPLATE, lobby))
@@ -141,10 +100,9 @@ SceneObject* BuildArenaSceneRoot(SceneCode code) {
         if (SceneObject* view = platform::Templates::Instantiate(world::TileWorldView::TEMPLATE, world->Object()))
           view->SetActive(false);
         WorldSeams::EnteredTileWorld.Add(world, [] { arena::server::LocalServerManager::EnterWorld(); });
-        WorldSeams::OpenWorldChest.Set(world, [](int32_t level) { return OpenWorldChestRoad(level); });
         // The hub's camera, backdrops and chapter page.
         platform::Templates::Instantiate("Prefabs/World/HubCamera", root);
-        PlaceLobbyFighters(*root);
+        PlaceLobbyFighters();
       }
       if (code == SceneCode::Battle) BuildBattleScene(*root);
       // The item and spell windows over the hub's menus and the battle's item bar.

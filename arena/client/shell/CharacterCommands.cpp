@@ -1,4 +1,5 @@
 #include "arena/client/shell/CharacterCommands.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <exception>
 
@@ -74,7 +75,7 @@ void CreateCharacterCommand::ReadMessage() {
 
 void CreateCharacterCommand::ProcessCommand(const Fighters* characters) {
   SetList(characters);
-  ShellSeams::GoToMenu(ShellSeams::kCharacterSelection);
+  ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::CharacterSelection);
 }
 
 SelectCharacterCommand::SelectCharacterCommand() { MessageTypeCode = LobbyMessageType::Character_Select; }
@@ -109,7 +110,7 @@ void SelectCharacterCommand::ProcessCommand(const Fighters* characters) {
     return;
   }
   if (PlayerData* store = PlayerData::Instance()) store->SetCharacter(&characters->front());
-  ShellSeams::EnterLobbyMenu();
+  ShellPort::Get().EnterLobbyMenu();
 }
 
 CharacterDeleteCommand::CharacterDeleteCommand() { MessageTypeCode = LobbyMessageType::Character_Delete; }
@@ -139,7 +140,7 @@ void CharacterDeleteCommand::ReadMessage() {
 
 void CharacterDeleteCommand::ProcessCommand(const Fighters* characters) {
   SetList(characters);
-  ShellSeams::GoToMenu(ShellSeams::kCharacterSelection);
+  ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::CharacterSelection);
 }
 
 CharacterStatsAllocationCommand::CharacterStatsAllocationCommand() {
@@ -229,7 +230,7 @@ void ReplayStoryCommand::ReadMessage() {
 
 void ReplayStoryCommand::ProcessCommand(const PlayerGameProgress* progress) {
   // The intro starts before the progress is replaced.
-  ShellSeams::TryPlayCutscene(kIntroMovie, false);
+  ShellPort::Get().TryShowCinematic(kIntroMovie, false);
   if (PlayerData* store = PlayerData::Instance()) store->UpdateGameProgress(progress);
 }
 

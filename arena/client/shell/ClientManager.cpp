@@ -1,3 +1,4 @@
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/shell/ClientManager.h"
 
 #include <algorithm>
@@ -6,7 +7,7 @@
 #include "arena/client/data/LobbyData.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/ports/AccountsPort.h"
-#include "arena/client/kit/BattleSeams.h"
+#include "arena/client/kit/ports/HubPort.h"
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/ports/WorldPort.h"
@@ -55,61 +56,11 @@ void ClientManager::Initialise() {
   ItemRequestSeams::OnTapToPlay.Add(this, [this] {
     if (!AccountsPort::Get().TapToPlay()) EnterLobbyOffline();
   });
-  LobbySeams::WorkOffline.Set(this, [this] { EnterLobbyOffline(); });
-  // What the online lobby's commands and screens ask of the signed-in client.
-  OnlineSeams::BackendId.Set(this, [] { return BackendId; });
-  OnlineSeams::Username.Set(this, [this] { return Username(); });
-  OnlineSeams::IsLocalNetwork.Set(this, [this] { return IsLocalNetwork; });
-  OnlineSeams::IsHostingGame.Set(this, [this] { return IsHostingGame; });
-  OnlineSeams::SetHostingGame.Set(this, [this](bool value) { IsHostingGame = value; });
-  OnlineSeams::GameServerAuthTicket.Set(this, [this] { return GameServerAuthTicket; });
-  OnlineSeams::SetSessionTicket.Set(this, [this](const std::string& ticket) { SessionTicket = ticket; });
-  OnlineSeams::SetBattleId.Set(this, [this](const std::string& id) { SetBattleId(id); });
-  OnlineSeams::EnterBattle.Set(this, [this](bool spectator) { EnterBattle(spectator); });
-  // Match-making and battle entry wait for the item catalog until the lobby data holds it.
-  OnlineSeams::CatalogLoaded.Set(this, [] { return LobbyData::CatalogExpanded() != nullptr; });
-  OnlineSeams::SetCachedMatchMake.Set(this, [this](std::function<void()> m) { SetCachedMatchMake(std::move(m)); });
-  OnlineSeams::SetCachedEnterBattle.Set(this, [this](std::function<void()> e) { SetCachedEnterBattle(std::move(e)); });
-  OnlineSeams::GameRegion.Set(this, [] {
-    return Option::Instance() ? std::string(EnumToString(Option::Instance()->Region())) : std::string();
-  });
-  OnlineSeams::HandleBackendError.Set(this, [](int32_t code, const std::string& m) { BackendErrorHandler::HandleBackendError(code, m); });
-  // Every sign-in of the login screens ends here.
-  LobbySeams::SignedIn.Set(this, [](const platform::BackendLoginResult& result) { OfflineSignIn::OnLogin(result); });
-  // The foundation's quitter and frame-rate probe.
-  ShellSeams::QuitApplication.Set(this, [] { ApplicationQuitter::Quit(); });
-  ShellSeams::StartPerformanceAdjuster.Set(this, [](float sampleSeconds) {
-    auto* probe = platform::SceneObject::Create("PerformanceAdjuster")->AddComponent<PerformanceAdjuster>();
-    probe->SampleTime = sampleSeconds;
-  });
   MenuManagerMediator::ExitToLogin.Set(this, [this] { OnExitToLogin(); });
   TopIconManager::PlayerSignedIn.Set(this, []() -> std::optional<bool> {
     const PlayerData* store = PlayerData::Instance();
     if (!store) return std::nullopt;
     return store->UserDefaultData() != nullptr;
-  });
-  InstallBattleSeams();
-}
-
-// The battle screen asks the client and the player store through the kit's seams.
-void ClientManager::InstallBattleSeams() {
-  BattleSeams::TryDisconnectAndQuit.Set(this, [this](bool hard) { return TryDisconnectAndQuit(hard); });
-  BattleSeams::IsSpectator.Set(this, [this] { return IsSpectator; });
-  BattleSeams::IsOwnCharacter.Set(this, [](const std::string& id) {
-    const PlayerData* store = PlayerData::Instance();
-    const std::vector<CharacterDataExpanded>* fighters = store ? store->CharacterList() : nullptr;
-    if (!fighters || id.empty()) return false;
-    return std::any_of(fighters->begin(), fighters->end(),
-                       [&](const CharacterDataExpanded& c) { return c.CombinedData.CharacterId == id; });
-  });
-  BattleSeams::MapInitialData.Set(this, []() -> std::optional<::MapInitialData> {
-    const PlayerData* store = PlayerData::Instance();
-    if (!store || !store->GamePrefData) return std::nullopt;
-    return store->GamePrefData->MapInitialData;
-  });
-  BattleSeams::IsOnlineGame.Set(this, [] {
-    const PlayerData* store = PlayerData::Instance();
-    return store && store->GamePrefData && GameInfo::IsOnline(static_cast<GameType>(store->GamePrefData->GameType));
   });
 }
 
@@ -216,7 +167,7 @@ bool ClientManager::TryDisconnectAndQuit(bool /*hardDisconnect*/) {
   else
     Log::Warning("Leaving to the touch screen without a player store");
   ShellSeams::ForceCloseCinematic();
-  ShellSeams::GoToMenu(ShellSeams::kTouchScreen);
+  ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::TouchScreen);
   AccountsPort::Get().LoginOnDisconnect();
   HubPort::Get().SetBackgroundsVisible(true);
   if (SceneLoaderMediator::CurrentScene() == SceneCode::Battle)
@@ -369,5 +320,6 @@ void ClientManager::RunPerformanceCheck(float time) {
   Option* option = Option::Instance();
   if (!option || option->PerformanceChecked()) return;
   option->SetPerformanceChecked(true);
-  ShellSeams::StartPerformanceAdjuster(0.9f * time);
+  auto* probe = platform::SceneObject::Create("PerformanceAdjuster")->AddComponent<PerformanceAdjuster>();
+  probe->SampleTime = 0.9f * time;
 }

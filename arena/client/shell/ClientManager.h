@@ -102,7 +102,6 @@ class ClientManager : public platform::View {
   // Clears the player store, sends the menus to the touch screen and leaves a running battle;
   // false (only marked disconnected) without a pop-up handler.
   bool TryDisconnectAndQuit(bool hardDisconnect);
-  void InstallBattleSeams();
   void OnExitToLogin();
   void DisconnectFromServer();
   // The online lobby server (no transport in this build): keeps the login and asks the backend's

@@ -1,12 +1,13 @@
 // The way out of a broken state, the backend's errors, the sign-in's failures and the scene-flow
 // commands, on the arena's real scenes.
 #include "arena/client/shell/ClientManager.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/kit/ports/HubPort.h"
 
 #include "arena/client/accounts/online/OnlineLobbyRequests.h"
+#include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/ports/WorldPort.h"
-#include "arena/client/kit/OnlineSeams.h"
 #include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/data/LobbyContent.h"
 
@@ -220,22 +221,22 @@ TEST_F(ClientManagerTest, QuittingAsksInTheHubReturnsFromTheToolAndDoesNothingEl
 
 TEST_F(ClientManagerTest, ConfirmingTheExitSavesOnTheDeviceBeforeTheApplicationEnds) {
   SignInWithFighter();
-  bool savedBeforeQuit = false;
-  ShellSeams::QuitApplication.Set(&owner, [&] {
-    const std::string id = LocalServerManager::PlayerInstance()->BackendPlayerId();
-    const auto copy = arena::server::PlayerSave::ReadDeviceCopy(id);
-    savedBeforeQuit = copy && !copy->empty();
-  });
+  // The bridge's quit looks at the device copy at the moment the application ends.
+  struct SavingBridge : platform::testing::FakeAndroidBridge {
+    bool savedBeforeQuit = false;
+    void Quit() override {
+      FakeAndroidBridge::Quit();
+      const std::string id = LocalServerManager::PlayerInstance()->BackendPlayerId();
+      const auto copy = arena::server::PlayerSave::ReadDeviceCopy(id);
+      savedBeforeQuit = copy && !copy->empty();
+    }
+  } bridge;
+  platform::Lease lease = platform::AndroidBridge::SetInstance(&bridge);
   arena::server::PlayerSave::WriteDeviceCopy(LocalServerManager::PlayerInstance()->BackendPlayerId(), {});
   PromptExitToLoginCommand::Confirm();
-  EXPECT_TRUE(savedBeforeQuit);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"menu 1"}));
-  // Without a quitter of its own the platform bridge ends the application.
-  ShellSeams::QuitApplication.Clear();
-  platform::testing::FakeAndroidBridge bridge;
-  platform::Lease lease = platform::AndroidBridge::SetInstance(&bridge);
-  PromptExitToLoginCommand::Confirm();
+  EXPECT_TRUE(bridge.savedBeforeQuit);
   EXPECT_EQ(bridge.quits, 1);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"menu 1"}));
 }
 
 TEST_F(ClientManagerTest, TheServersQuitToLobbyLeavesOnlyABattle) {
@@ -277,7 +278,7 @@ TEST_F(ClientManagerTest, CachedMatchMakingRunsOnceAndOneCacheReplacesTheOther) 
 
 TEST_F(ClientManagerTest, MatchMakingWaitsOnlyWhileTheShellKnowsNoCatalog) {
   ClientManager* client = ClientManager::Instance();
-  ASSERT_TRUE(OnlineSeams::CatalogLoaded) << "the shell answers for the catalog";
+  ASSERT_TRUE(ShellPort::IsLent()) << "the shell answers for the catalog";
   auto matchMake = [&](const std::string& lobby) {
     auto message = std::make_shared<GameLobbyMessage>();
     message->GamePreferenceData.MatchmakeResult.LobbyID = lobby;
@@ -288,14 +289,14 @@ TEST_F(ClientManagerTest, MatchMakingWaitsOnlyWhileTheShellKnowsNoCatalog) {
     app.Step(3);
   };
   LobbyContent::Clear();
-  EXPECT_FALSE(OnlineSeams::CatalogLoaded());
+  EXPECT_FALSE(ShellPort::Get().CatalogLoaded());
   matchMake("lobby-1");
   EXPECT_EQ(backend->CallCount("Matchmake"), 0);
   EXPECT_TRUE(client->NextMatchMake) << "put aside until the catalog arrives";
 
   client->NextMatchMake = nullptr;
   LobbyContent::SetCatalogExpanded({});
-  EXPECT_TRUE(OnlineSeams::CatalogLoaded());
+  EXPECT_TRUE(ShellPort::Get().CatalogLoaded());
   matchMake("lobby-2");
   EXPECT_FALSE(client->NextMatchMake) << "nothing waits once the catalog is loaded";
   EXPECT_EQ(backend->CallCount("Matchmake"), 1);

@@ -3,6 +3,7 @@
 // battle played by taps on the ability bar, on an enemy and on the confirm button; the end screen's
 // count and its button; the hub showing the winnings; then a restart on the same stores keeps them.
 #include <gtest/gtest.h>
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <algorithm>
 
@@ -218,7 +219,7 @@ TEST_F(FirstBattleRoadTest, TheWorldArenaIsWonAgainstAFoundFighterAndItsRewardIs
   player->PlayerProgressManager->PlayerGameProgress.HasWorldArena = true;
   const PlayerCombinedPayLoad payLoad = player->CreatePayLoad();
   PlayerData::Instance()->UpdatePlayerData(&payLoad);
-  MenuShell::GoToMenuOfType(Code::Lobby);
+  ShellPort::Get().GoToMenuOfType(Code::Lobby);
   app.Step(30);
   const int32_t goldBefore = StoreGold();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "arena/client/accounts/login/GemWindowManager.h"
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/accounts/login/IAPManager.h"
 #include "arena/client/hub/descriptions/DescriptionManagerView.h"
 #include "arena/client/kit/ItemButton.h"
@@ -52,7 +53,7 @@ class GemRoadTest : public road_testing::MenuRoadTest {
 };
 
 TEST_F(GemRoadTest, APackIsBoughtByTapsAndACancelledPurchaseChangesNothing) {
-  MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
+  ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
   app.Step(30);
   ASSERT_TRUE(IAPManager::IsInitialized());
   Player()->UserDefaultData.AccountRegistered = true;

@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "arena/client/kit/ItemsSeams.h"
 #include "arena/client/kit/ItemSignals.h"
 #include "arena/client/kit/PurchaseSeams.h"
 #include "arena/client/kit/RankingsSeams.h"
@@ -32,16 +31,10 @@ void GlobalListener::OnRegister() {
     return result == Redeem::Granted ? PurchaseSeams::kGranted
                                      : result == Redeem::AlreadyGranted ? PurchaseSeams::kAlreadyGranted : PurchaseSeams::kPending;
   });
-  RankingsSeams::SavePlayerData.Set(this, [this] { SavePlayerData(); });
-  RankingsSeams::RequestSpectateGame.Set(this, [this](const std::string& id) { OnRequestSpectateGame(id); });
-  ItemsSeams::ToggleHelmet.Set(this, [this] { ToggleHelmet(); });
-  ItemsSeams::RequestReward.Set(this, [this](uint8_t rewardType) { RequestReward(rewardType); });
   Log::Debug("Global listener registered: " + (GetView() ? GetView()->Object()->Name() : std::string()));
 }
 
 void GlobalListener::OnRemove() {
-  ItemsSeams::ToggleHelmet.Clear(this);
-  ItemsSeams::RequestReward.Clear(this);
   s_instance.Release(this);
 }
 void GlobalListener::OnDestroyed() {

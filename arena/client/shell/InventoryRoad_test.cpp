@@ -1,6 +1,7 @@
 // The inventory through the arena's real hub by input: the lobby's fighter button opens the
 // inventory menu, and a sword dragged onto the fighter is worn, on the server and on the screen.
 #include "arena/client/shell/ItemCommands.h"
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/shell/RoadFixture.h"
 
 #include <map>
@@ -59,7 +60,7 @@ class InventoryRoadTest : public road_testing::MenuRoadTest {
     app.Step(3);
   }
   InventoryView* OpenInventory() {
-    MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::InventorySelect);
+    ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::InventorySelect);
     app.Step(30);
     return InventoryMediator::Instance() ? InventoryMediator::Instance()->View.Get() : nullptr;
   }
@@ -71,9 +72,9 @@ class InventoryRoadTest : public road_testing::MenuRoadTest {
 
   // The lobby's fighter button, then the character page's Inventory button.
   void TapIntoInventory() {
-    MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
+    ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
     app.Step(30);
-    kit::Menu* lobby = MenuShell::CurrentMenu();
+    kit::Menu* lobby = ShellPort::Get().CurrentMenu();
     ASSERT_NE(lobby, nullptr);
     SceneObject* character = nullptr;
     for (Button* b : lobby->Object()->GetComponentsInChildren<Button>(true))
@@ -94,7 +95,7 @@ class InventoryRoadTest : public road_testing::MenuRoadTest {
     app.Step(30);
   }
   static bool IsCurrent(kit::Menu::TypeOfMenu type) {
-    return MenuShell::CurrentMenu() && MenuShell::CurrentMenu()->MenuType() == type;
+    return ShellPort::Get().CurrentMenu() && ShellPort::Get().CurrentMenu()->MenuType() == type;
   }
 };
 
@@ -142,7 +143,7 @@ TEST_F(InventoryRoadTest, TheAllocatorButtonOpensThePanelWhilePointsWait) {
   ASSERT_TRUE(button->ActiveInHierarchy()) << "the points wait";
   TapOn(button);
   ASSERT_TRUE(app.StepUntil([] { return IsCurrent(kit::Menu::TypeOfMenu::Lobby); }, 600));
-  AttributeAllocator* allocator = MenuShell::CurrentMenu()->Object()->GetComponentInChildren<AttributeAllocator>(true);
+  AttributeAllocator* allocator = ShellPort::Get().CurrentMenu()->Object()->GetComponentInChildren<AttributeAllocator>(true);
   ASSERT_NE(allocator, nullptr);
   ASSERT_TRUE(app.StepUntil([&] { return allocator->Object()->ActiveInHierarchy(); }, 120)) << "the panel is in view";
   app.Step(10);
@@ -307,7 +308,7 @@ TEST_F(InventoryRoadTest, AfterARestartTheInventoryShowsWhatWasLeft) {
   const std::string fighter = FighterId();
   arena::server::LocalServerManager::Reset();
   platform::SceneManager::LoadScene(0);
-  ASSERT_TRUE(app.StepUntil([] { return HubRoot() && MenuShell::GoToMenuOfType && CameraMediator::Instance(); }, 400));
+  ASSERT_TRUE(app.StepUntil([] { return HubRoot() && MenuManagerMediator::Instance() && CameraMediator::Instance(); }, 400));
   app.Step(2);
   arena::server::LocalServerManager::OnLoginResult(platform::BackendLoginResult{});
   ASSERT_NE(Player(), nullptr);

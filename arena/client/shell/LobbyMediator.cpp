@@ -1,3 +1,4 @@
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/shell/LobbyMediator.h"
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/WorldSeams.h"
 #include "arena/client/shell/ClientManager.h"
+#include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/SceneFlowCommands.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -27,9 +29,6 @@ void LobbyView::QuitLobby() {
 
 void LobbyMediator::OnRegister() {
   s_instance.Claim(this);
-  WorldSeams::JoinArenaStage.Set(this, [this](int32_t arena, int32_t stage) { RequestJoinArenaStage(arena, stage); });
-  WorldSeams::ReplayStory.Set(this, [this] { RequestReplayStory(); });
-  LobbySeams::SelectCharacter.Set(this, [this](const std::string& characterId) { SelectCharacter(characterId); });
   if (LobbyView* view = GetView()) view->Init();
 }
 
@@ -75,11 +74,11 @@ void LobbyMediator::EnterLobbyWithoutServer() {
         if (ClientManager* client = ClientManager::Instance()) client->TryDisconnectAndQuit(false);
         return;
       }
-      ShellSeams::EnterLobbyMenu();
+      ShellPort::Get().EnterLobbyMenu();
     } else if (!selectedId.empty()) {
       LocalServerManager::SelectCharacter(selectedId);
     } else {
-      ShellSeams::EnterLobbyMenu();
+      ShellPort::Get().EnterLobbyMenu();
     }
   }
   if (ClientManager* client = ClientManager::Instance()) client->UpdateClientState();

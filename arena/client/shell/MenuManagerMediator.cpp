@@ -6,15 +6,13 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/client/kit/PurchaseSeams.h"
-#include "arena/client/kit/BattleSeams.h"
+#include "arena/client/kit/ports/AuthoringPort.h"
 #include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/world/cameras/CameraResolutionRecorder.h"
 #include "arena/client/kit/SelectableObject.h"
-#include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/SubMenu.h"
 #include "arena/client/kit/WindowView.h"
 #include "arena/client/kit/ports/BattlePort.h"
@@ -42,7 +40,7 @@ Menu* FirstOfType(const std::vector<Ref<Menu>>& list, Menu::TypeOfMenu type) {
   return nullptr;
 }
 
-bool AuthoringOpen() { return MenuShellHooks::AuthoringOpen(); }
+bool AuthoringOpen() { return AuthoringPort::Get().IsOpen(); }
 
 void Click() {
   if (SoundPlayer* sound = SoundPlayer::Instance()) sound->PlayOneShot("click");
@@ -111,33 +109,8 @@ void MenuManagerMediator::OnRegister() {
 }
 
 void MenuManagerMediator::InstallHooks() {
-  MenuShell::GoToMenuOfType.Set(this, [this](Menu::TypeOfMenu type) { GoToMenu(type); });
-  MenuShell::GoToMenu.Set(this, [this](Menu* menu) { GoToMenu(menu); });
-  MenuShell::GoToPreviousMenu.Set(this, [this] { GoToPreviousMenu(); });
-  MenuShell::GoToAboutPage.Set(this, [this] {
-    if (View()) View()->GoToAboutPage();
-  });
-  MenuShell::CurrentMenu.Set(this, [this] { return CurrentMenu(); });
-  MenuShell::SetCurrencyVisibility.Set(this, [this](bool value) { SetCurrencyVisibility(value); });
-  MenuShell::EscPressed.Set(this, [this] { EscPressed(); });
-  MenuShell::SetTopLeftButtons.Set(this, [this](bool value) {
-    if (View()) View()->SetTopLeftButtons(value);
-  });
-  LobbySeams::QuitGame.Set(this, [this] {
-    if (View()) View()->DispatchQuitGame();
-  });
-  LobbySeams::AuthoringOpen.Set(this, [] { return AuthoringOpen(); });
-  MenuShell::TryShowCinematic.Set(this, [this](int32_t id, bool autoSkip) { return TryShowCinematic(id, autoSkip); });
   // The open windows live with the menus and take the back key before them.
   if (MenuManagerView* view = View(); view && !WindowStack::Instance()) view->Object()->AddComponent<WindowStack>();
-  MenuShell::WindowsTakeBackKey.Set(this, [] {
-    WindowStack* stack = WindowStack::Instance();
-    return stack && stack->TakeBackKey();
-  });
-  MenuShell::KeysBlocked.Set(this, [] {
-    const CinematicViewer* viewer = CinematicViewer::Instance();
-    return WindowStack::KeysBlocked() || (viewer && viewer->Object()->ActiveSelf());
-  });
   WindowStack::CurrentMenuObject.Set(this, [this]() -> platform::SceneObject* {
     Menu* menu = CurrentMenu();
     return menu ? menu->Object() : nullptr;
@@ -147,8 +120,6 @@ void MenuManagerMediator::InstallHooks() {
   });
   PopUpSubHandler::OpenGemWindow.Set(this, [this] { OpenGemWindow(); });
   PurchaseSeams::PromptRegisterDevice.Set(this, [this](StringValueType msg) { PromptRegisterDevice(msg); });
-  ShellSeams::GoToMenu.Set(this, [this](int32_t code) { GoToMenu(static_cast<TypeOfMenu>(code)); });
-  ShellSeams::EnterLobbyMenu.Set(this, [] { EnterLobbyMenu(); });
   // The lobby's entry menu follows the player store's fighters.
   MenuShellHooks::PlayerFighters.Set(this, []() -> std::optional<MenuShellHooks::Fighters> {
     const PlayerData* store = PlayerData::Instance();
@@ -169,13 +140,6 @@ void MenuManagerMediator::InstallHooks() {
   // The developer's camera recorder needs the hub in view while it is open.
   CameraResolutionRecorder::SetMenusVisible.Set(this, [this](bool visible) {
     if (View()) View()->Object()->SetActive(visible);
-  });
-  // The battle's and the commands' cinematics come through the viewer made next to the menus.
-  BattleSeams::TryShowCinematic.Set(this, [this](int32_t cinematicId, bool autoSkip) {
-    return TryShowCinematic(cinematicId, autoSkip);
-  });
-  ShellSeams::TryPlayCutscene.Set(this, [this](int32_t cinematicId, bool autoSkip) {
-    return TryShowCinematic(cinematicId, autoSkip);
   });
   SoundPlayer::CurrentMenuType.Set(this, [this]() -> std::optional<int32_t> {
     if (!CurrentMenu()) return std::nullopt;
@@ -204,11 +168,6 @@ void MenuManagerMediator::InitView() {
 
 void MenuManagerMediator::OnRemove() {
   s_instance.Release(this);
-  for (auto* hook : {&MenuShell::GoToPreviousMenu, &MenuShell::EscPressed}) hook->Clear(this);
-  MenuShell::GoToMenuOfType.Clear(this);
-  MenuShell::GoToMenu.Clear(this);
-  MenuShell::CurrentMenu.Clear(this);
-  MenuShell::SetCurrencyVisibility.Clear(this);
   SoundPlayer::CurrentMenuType.Clear(this);
 }
 
@@ -448,16 +407,28 @@ void MenuManagerMediator::QuitConfirmed() {
 }
 
 void MenuManagerMediator::EscPressed() {
-  if (MenuShellHooks::AuthoringTakesBackKey()) return;
+  if (AuthoringPort::Get().TakesBackKey()) return;
   if (AccountsPort::Get().GameLobbyTakesBackKey()) return;
   if (WorldPort::Get().TakesBackKey()) return;
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance(); popUps && popUps->IsLoading()) return;
-  if (MenuShell::WindowsTakeBackKey()) return;
+  if (WindowsTakeBackKey()) return;
   GoToPreviousMenu();
 }
 
+bool MenuManagerMediator::WindowsTakeBackKey() {
+  if (MenuShellHooks::WindowsTakeBackKey) return MenuShellHooks::WindowsTakeBackKey();
+  WindowStack* stack = WindowStack::Instance();
+  return stack && stack->TakeBackKey();
+}
+
+bool MenuManagerMediator::KeysBlocked() {
+  if (MenuShellHooks::KeysBlocked) return MenuShellHooks::KeysBlocked();
+  const CinematicViewer* viewer = CinematicViewer::Instance();
+  return WindowStack::KeysBlocked() || (viewer && viewer->Object()->ActiveSelf());
+}
+
 void MenuManagerMediator::Tick() {
-  if (MenuShell::KeysBlocked()) return;
+  if (KeysBlocked()) return;
   if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) EscPressed();
 }
 

@@ -41,6 +41,10 @@ class MenuManagerMediator : public platform::MediatorOf<MenuManagerView> {
   void ClearInstance();
   // The back key.
   void EscPressed();
+  // The open windows' part of the back key: true when a window took it (closed, or held it).
+  static bool WindowsTakeBackKey();
+  // True while keys must be left alone (a cinematic plays, a key blocker is on).
+  static bool KeysBlocked();
 
  protected:
   void OnRegister() override;

@@ -1,3 +1,5 @@
+#include "arena/client/kit/ports/AuthoringPort.h"
+#include "arena/client/shell/ShellMediator.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 
 #include "arena/client/kit/ports/fakes/FakeHubPort.h"
@@ -63,6 +65,8 @@ class MenuShellTest : public ::testing::Test {
     g_dispatched.clear();
     app.BuildScene([this](Scene&) {
       SceneObject::Create("Updater")->AddComponent<Updater>();
+      // The shell's answer to the other rooms, as the manager scene holds it.
+      SceneObject::Create("ShellMediator")->AddComponent<ShellMediator>();
       SceneObject* root = SceneObject::Create("Shell");
       root->AddComponent<MenuShellContextView>();
       root->AddComponent<MenuShellPackage>();
@@ -267,9 +271,9 @@ TEST_F(MenuShellTest, EscapeGoesToTheOpenWindowsFirstAndDoesNothingWhileKeysAreB
   Go({Code::TouchScreen, Code::Login});
   Lifetimed owner;
   int windows = 0;
-  MenuShell::WindowsTakeBackKey.Set(&owner, [&] { return ++windows == 1; });
+  MenuShellHooks::WindowsTakeBackKey.Set(&owner, [&] { return ++windows == 1; });
   bool blocked = true;
-  MenuShell::KeysBlocked.Set(&owner, [&] { return blocked; });
+  MenuShellHooks::KeysBlocked.Set(&owner, [&] { return blocked; });
   app.Key(KeyCode::Escape);
   EXPECT_EQ(windows, 0);
   blocked = false;
@@ -281,8 +285,10 @@ TEST_F(MenuShellTest, EscapeGoesToTheOpenWindowsFirstAndDoesNothingWhileKeysAreB
 }
 
 TEST_F(MenuShellTest, TheAuthoringToolOpensOnLoginFallsBackToItAndKeepsItsHistoryAsReached) {
-  Lifetimed tool;
-  MenuShellHooks::AuthoringOpen.Set(&tool, [] { return true; });
+  struct OpenTool : AuthoringPort {
+    bool IsOpen() override { return true; }
+  } tool;
+  platform::Lease lease = AuthoringPort::Lend(&tool);
   app.StepSeconds(0.1f);  // the view's check a tenth of a second after it started
   EXPECT_EQ(Current(), Code::Login);
   Go({Code::Lobby, Code::Leaderboards});
@@ -293,7 +299,6 @@ TEST_F(MenuShellTest, TheAuthoringToolOpensOnLoginFallsBackToItAndKeepsItsHistor
   Shell().GoToPreviousMenu();
   EXPECT_EQ(Current(), Code::Login);
   EXPECT_TRUE(g_dispatched.empty());
-  MenuShellHooks::AuthoringOpen.Clear();
 }
 
 TEST_F(MenuShellTest, MenusShowTheTopBarCurrencyAndGemWindowTheyAskFor) {
@@ -353,6 +358,7 @@ TEST(MenuShellScreens, EveryStandInMenuIsLeftByItsBackButton) {
   RegisterArenaScreens();  // the built menus' own templates
   app.BuildScene([](Scene&) {
     SceneObject::Create("Updater")->AddComponent<Updater>();
+    SceneObject::Create("ShellMediator")->AddComponent<ShellMediator>();
     Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
     Templates::Instantiate("Prefabs/Menus/MenuShell", canvas->Object());
   });
@@ -466,6 +472,7 @@ TEST(AboutPageRoad, TheLobbysCreditsButtonOpensTheAboutPageAndItsBackButtonRetur
   SceneObject* shell = nullptr;
   app.BuildScene([&](Scene&) {
     SceneObject::Create("Updater")->AddComponent<Updater>();
+    SceneObject::Create("ShellMediator")->AddComponent<ShellMediator>();
     shell = Templates::Instantiate("Prefabs/Menus/MenuShell", DefaultControls::CreateCanvas("Canvas")->Object());
   });
   app.Step(3);

@@ -1,4 +1,5 @@
 #include "arena/client/shell/MenuShellScreens.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <string>
 
@@ -61,15 +62,15 @@ class OpenFirstMenu : public Component {
 
  protected:
   void Tick() override {
-    if (!MenuShell::GoToMenuOfType) return;
-    if (!MenuShell::CurrentMenu()) {
+    if (!MenuManagerMediator::Instance()) return;
+    if (!ShellPort::Get().CurrentMenu()) {
       // Back in the hub from a battle or a mini-game, still signed in: the hub's start asked for the
       // lobby before these menus were up, so the lobby entry is made now.
       const ClientManager* client = ClientManager::Instance();
       if (code == Menu::TypeOfMenu::TouchScreen && client && client->State != ClientManager::ClientState::Outside)
         MenuManagerMediator::EnterLobbyMenu();
       else
-        MenuShell::GoToMenuOfType(code);
+        ShellPort::Get().GoToMenuOfType(code);
     }
     SetEnabled(false);
   }
@@ -178,7 +179,7 @@ class ShopPagePreview : public Component {
  protected:
   void Tick() override {
     ++_frames;
-    kit::Menu* current = MenuShell::CurrentMenu();
+    kit::Menu* current = ShellPort::Get().CurrentMenu();
     if (!current) return;
     if (!_opened) {
       current->GoToSubMenu(SubMenu::SubMenuType::Shop);

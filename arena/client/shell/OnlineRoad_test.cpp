@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "arena/client/accounts/online/CustomGamesPanel.h"
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/accounts/online/GameLobbyManager.h"
 #include "arena/client/accounts/online/GameSelectMediator.h"
 #include "arena/client/accounts/online/OnlineArenaManager.h"
@@ -44,7 +45,7 @@ class OnlineRoadTest : public road_testing::MenuRoadTest {
     progress.HasWorldArena = progress.HasSurvivalMode = progress.HasOnlineArena = true;
     const PlayerCombinedPayLoad payLoad = Player()->CreatePayLoad();
     Store()->UpdatePlayerData(&payLoad);
-    MenuShell::GoToMenuOfType(Code::Lobby);
+    ShellPort::Get().GoToMenuOfType(Code::Lobby);
     app.Step(30);
   }
 
@@ -59,12 +60,12 @@ class OnlineRoadTest : public road_testing::MenuRoadTest {
       if (b->Object()->Name() == name) return b->Object();
     return nullptr;
   }
-  static Code Current() { return MenuShell::CurrentMenu() ? MenuShell::CurrentMenu()->MenuType() : Code::Other; }
+  static Code Current() { return ShellPort::Get().CurrentMenu() ? ShellPort::Get().CurrentMenu()->MenuType() : Code::Other; }
 };
 
 TEST_F(OnlineRoadTest, TheWorldArenaSearchMeetsTheOfflineGamesOtherFighters) {
   ASSERT_EQ(Current(), Code::Lobby);
-  TapOn(Named(MenuShell::CurrentMenu()->Object(), "Button World_Arena"));
+  TapOn(Named(ShellPort::Get().CurrentMenu()->Object(), "Button World_Arena"));
   ASSERT_TRUE(app.StepUntil([] { return Current() == Code::WorldArena; }, 300));
   app.Step(30);
   WorldArenaManager* screen = WorldArenaManager::Instance();
@@ -83,7 +84,7 @@ TEST_F(OnlineRoadTest, TheWorldArenaSearchMeetsTheOfflineGamesOtherFighters) {
 }
 
 TEST_F(OnlineRoadTest, EndlessIsPlayedOnItsOwn) {
-  TapOn(Named(MenuShell::CurrentMenu()->Object(), "Button World_Arena"));
+  TapOn(Named(ShellPort::Get().CurrentMenu()->Object(), "Button World_Arena"));
   ASSERT_TRUE(app.StepUntil([] { return Current() == Code::WorldArena; }, 300));
   app.Step(30);
   WorldArenaManager* screen = WorldArenaManager::Instance();
@@ -108,12 +109,12 @@ TEST_F(OnlineRoadTest, SurvivalsFirstStageOpensAtTheStorysEndAndIsPlayed) {
   ASSERT_TRUE(progress.HasSurvivalMode);
   const PlayerCombinedPayLoad payLoad = Player()->CreatePayLoad();
   Store()->UpdatePlayerData(&payLoad);
-  MenuShell::GoToMenuOfType(Code::Lobby);
+  ShellPort::Get().GoToMenuOfType(Code::Lobby);
   app.Step(30);
-  TapOn(Named(MenuShell::CurrentMenu()->Object(), "Button Survival"));
+  TapOn(Named(ShellPort::Get().CurrentMenu()->Object(), "Button Survival"));
   ASSERT_TRUE(app.StepUntil([] { return Current() == Code::SurvivalMode; }, 300));
   app.Step(30);
-  auto* screen = MenuShell::CurrentMenu()->Object()->GetComponent<SurvivalManager>();
+  auto* screen = ShellPort::Get().CurrentMenu()->Object()->GetComponent<SurvivalManager>();
   ASSERT_NE(screen, nullptr);
   ASSERT_FALSE(screen->SurvivalSlots.empty());
   SurvivalSlot* first = screen->SurvivalSlots.front().Get();
@@ -130,10 +131,10 @@ TEST_F(OnlineRoadTest, SurvivalsFirstStageOpensAtTheStorysEndAndIsPlayed) {
 }
 
 TEST_F(OnlineRoadTest, SurvivalOpensItsLockedRowAndGoesBack) {
-  TapOn(Named(MenuShell::CurrentMenu()->Object(), "Button Survival"));
+  TapOn(Named(ShellPort::Get().CurrentMenu()->Object(), "Button Survival"));
   ASSERT_TRUE(app.StepUntil([] { return Current() == Code::SurvivalMode; }, 300));
   app.Step(30);
-  auto* screen = MenuShell::CurrentMenu()->Object()->GetComponent<SurvivalManager>();
+  auto* screen = ShellPort::Get().CurrentMenu()->Object()->GetComponent<SurvivalManager>();
   ASSERT_NE(screen, nullptr);
   const float before = RectTransform::Get(screen->_bg.Get())->AnchoredPosition().x;
   const Rect area = RectTransform::Get(screen->ScrollView->Object())->ScreenRect();
@@ -145,7 +146,7 @@ TEST_F(OnlineRoadTest, SurvivalOpensItsLockedRowAndGoesBack) {
 }
 
 TEST_F(OnlineRoadTest, CustomGamesSayOnceTheyNeedTheNetworkAndKeepNothingWhileTheTabPolls) {
-  TapOn(Named(MenuShell::CurrentMenu()->Object(), "Button Online_Arena"));
+  TapOn(Named(ShellPort::Get().CurrentMenu()->Object(), "Button Online_Arena"));
   ASSERT_TRUE(app.StepUntil([] { return Current() == Code::OnlineArena; }, 300));
   app.Step(30);
   OnlineArenaManager* screen = OnlineArenaManager::Instance();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "arena/client/battle/BattleScene.h"
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/HubWindows.h"
 #include "arena/client/hub/characters/ClassSlot.h"
@@ -77,7 +78,7 @@ inline bool InBattle() {
 
 // From the lobby, a tap on its Adventure button: the chapter page shown (null when it did not open).
 inline ChapterSelectionManager* OpenChapterPageByTaps(platform::testing::HeadlessApp& app) {
-  kit::Menu* lobby = MenuShell::CurrentMenu();
+  kit::Menu* lobby = ShellPort::Get().CurrentMenu();
   EXPECT_TRUE(lobby && lobby->MenuType() == kit::Menu::TypeOfMenu::Lobby);
   if (!lobby) return nullptr;
   platform::SceneObject* adventure = nullptr;
@@ -260,7 +261,7 @@ class MenuRoadTest : public RoadTest {
     platform::SceneManager::UnloadScene(platform::SceneManager::GetSceneByBuildIndex(1));
     app.Step();
     platform::SceneManager::LoadScene(1, platform::LoadSceneMode::Additive);
-    ASSERT_TRUE(app.StepUntil([] { return MenuShell::GoToMenuOfType && CameraMediator::Instance(); }, 300));
+    ASSERT_TRUE(app.StepUntil([] { return MenuManagerMediator::Instance() && CameraMediator::Instance(); }, 300));
     app.Step(2);
   }
   void TearDown() override {

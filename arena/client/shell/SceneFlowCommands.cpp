@@ -1,7 +1,10 @@
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/shell/SceneFlowCommands.h"
 
 #include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/ports/AuthoringPort.h"
+#include "arena/client/shell/MenuManagerMediator.h"
+#include "foundation/ApplicationQuitter.h"
 #include "arena/client/shell/ClientManager.h"
 #include "arena/client/shell/LobbyMediator.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -21,11 +24,11 @@ namespace {
 
 bool g_signingIn = false;
 
-// The foundation's quitter when one is installed, else the platform bridge, which ends the frame
-// loop (or leaves the phone's task as the system wants).
+// The foundation's quitter while the client runs (a phone's task goes to the back), else the
+// platform bridge, which ends the frame loop.
 void QuitApplication() {
-  if (ShellSeams::QuitApplication)
-    ShellSeams::QuitApplication();
+  if (ClientManager::Instance())
+    ApplicationQuitter::Quit();
   else
     platform::AndroidBridge::Instance().Quit();
 }
@@ -43,16 +46,16 @@ void LoginWithDevice() {
 
 void EnterLobbyCommand::Execute() {
   // The authoring tool needs no server and no player: its sign-in ends at its own lobby.
-  if (ShellSeams::AssetMakerEnterLobby) {
+  if (AuthoringPort::Get().IsOpen()) {
     if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->HideLoadingPopUp();
-    if (ShellSeams::AssetMakerEnterLobby()) return;
+    if (AuthoringPort::Get().EnterLobby()) return;
   }
   if (!LocalServerManager::PlayerInstance()) {
     OfflineSignIn::Start();
     return;
   }
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->HideLoadingPopUp();
-  if (ShellSeams::AssetMakerEnterLobby && ShellSeams::AssetMakerEnterLobby()) return;
+  if (AuthoringPort::Get().EnterLobby()) return;
   if (LobbyMediator* lobby = LobbyMediator::Instance()) lobby->LoadLobbyData();
 }
 
@@ -87,7 +90,7 @@ void PromptExitToLoginCommand::Confirm() {
   QuitApplication();
 }
 
-void EnterCharacterSelectionCommand::Execute() { ShellSeams::GoToMenu(ShellSeams::kCharacterSelection); }
+void EnterCharacterSelectionCommand::Execute() { ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::CharacterSelection); }
 
 void QuitGameToLobbyCommand::Execute() {
   if (ClientManager* client = ClientManager::Instance()) client->OnDisconnectFromBattle();
@@ -141,7 +144,7 @@ void OfflineSignIn::OnFailed(const platform::BackendError& error) {
 void RunStartLobby() {
   if (Option::HasServerAuthority) return;
   if (SceneLoaderMediator::PrivousScene == SceneCode::None) {
-    ShellSeams::GoToMenu(ShellSeams::kTouchScreen);
+    ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::TouchScreen);
     return;
   }
   if (LobbyMediator* lobby = LobbyMediator::Instance()) lobby->LoadLobbyData();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arena/client/hub/menu/Menu.h"
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/kit/CinematicPrefabs.h"
 #include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/MenuShell.h"
@@ -43,11 +44,11 @@ TEST_F(OfflinePlayTest, AHubCinematicPlaysOverTheMenusAndIsSavedAsWatchedOnce) {
   const auto& watched = LocalServerManager::PlayerInstance()->PlayerProgressManager->PlayerGameProgress.CinematicsWatched;
   constexpr int32_t kTutorial = 2101;
   for (int play = 0; play < 2; ++play) {
-    ASSERT_TRUE(ShellSeams::TryPlayCutscene(kTutorial, false)) << play;
+    ASSERT_TRUE(ShellPort::Get().TryShowCinematic(kTutorial, false)) << play;
     CinematicViewer* viewer = CinematicViewer::Instance();
     ASSERT_NE(viewer, nullptr);
     EXPECT_FALSE(menus->View()->Object()->ActiveSelf()) << "the menus step aside";
-    EXPECT_TRUE(MenuShell::KeysBlocked()) << "the back key waits while it plays";
+    EXPECT_TRUE(MenuManagerMediator::KeysBlocked()) << "the back key waits while it plays";
     for (int frame = 0; frame < 1200 && viewer->isPlaying; ++frame) {
       if (viewer->_btn_Skip && viewer->_btn_Skip->Object()->ActiveInHierarchy()) app.Tap({960, 540});
       else app.Step();
@@ -56,7 +57,7 @@ TEST_F(OfflinePlayTest, AHubCinematicPlaysOverTheMenusAndIsSavedAsWatchedOnce) {
     EXPECT_TRUE(menus->View()->Object()->ActiveSelf()) << "the menus are back";
     app.StepUntil([&] { return !viewer->Object()->ActiveSelf(); }, 300);
     EXPECT_EQ(std::count(watched.begin(), watched.end(), kTutorial), 1) << "play " << play;
-    EXPECT_FALSE(MenuShell::KeysBlocked());
+    EXPECT_FALSE(MenuManagerMediator::KeysBlocked());
   }
 }
 

@@ -12,7 +12,7 @@
 #include "arena/client/battle/BattleScene.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/RequestSignals.h"
-#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/shell/RecordingShellFixture.h"
 #include "arena/client/shell/ArenaScenes.h"
 #include "arena/client/shell/ArenaScreenRegistration.h"
 #include "arena/client/shell/ClientManager.h"
@@ -65,13 +65,6 @@ class OfflinePlayTest : public ::testing::Test {
     LocalServerManager::Reset();
     arena::server::PlayerSave::WriteDeviceCopy({}, {});
     backend = platform::testing::FakeGameBackend::Install();
-    ShellSeams::GoToMenu.Set(&owner, [](int32_t code) { g_calls.push_back("menu " + std::to_string(code)); });
-    ShellSeams::EnterLobbyMenu.Set(&owner, [] {
-      const PlayerData* store = PlayerData::Instance();
-      g_calls.push_back(!store || store->CharacterCount() == 0 ? "lobby menu: creation"
-                        : store->Character()                    ? "lobby menu: lobby"
-                                                                : "lobby menu: selection");
-    });
     // The templates the executable registers before its first scene.
     RegisterArenaScreens();
     RegisterBattleUnitTemplates();
@@ -85,6 +78,15 @@ class OfflinePlayTest : public ::testing::Test {
         settings->AddComponent<GameStringPool>();
         SoundPlayer::Create(settings);
       });
+      // The hub here has no menus: what the shell would open is written down.
+      auto* shell = platform::SceneObject::Create("RecordingShell")->AddComponent<RecordingShell>();
+      shell->note = [](std::string what) { g_calls.push_back(std::move(what)); };
+      shell->lobbyNote = [] {
+        const PlayerData* store = PlayerData::Instance();
+        return std::string(!store || store->CharacterCount() == 0 ? "lobby menu: creation"
+                           : store->Character()                    ? "lobby menu: lobby"
+                                                                   : "lobby menu: selection");
+      };
     });
     platform::SceneManager::Register(1, "Main", [](platform::Scene&) { BuildArenaSceneRoot(SceneCode::Main); });
     platform::SceneManager::Register(2, "Battle", [](platform::Scene&) { BuildArenaSceneRoot(SceneCode::Battle); });
@@ -92,6 +94,7 @@ class OfflinePlayTest : public ::testing::Test {
     platform::SceneManager::LoadScene(0);
     ASSERT_TRUE(app.StepUntil([] { return LobbyMediator::Instance() != nullptr; }, 300));
     app.Step(2);
+
     _client = arena::server::ClientReplies::Lend(&client);
   }
   void TearDown() override {

@@ -9,6 +9,7 @@
 #include "arena/client/kit/ports/HubPort.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/kit/ShellSeams.h"
+#include "arena/client/shell/RecordingShellFixture.h"
 #include "arena/client/shell/CharacterCommands.h"
 #include "arena/client/shell/ClientManager.h"
 #include "arena/client/shell/GlobalListener.h"
@@ -53,18 +54,13 @@ class ShellRequestsTest : public RoadTest {
     RoadTest::SetUp();
     g_screens.clear();
     auto note = [](std::string what) { g_screens.push_back(std::move(what)); };
-    ShellSeams::GoToMenu.Set(&owner, [note](int32_t code) { note("menu " + std::to_string(code)); });
-    ShellSeams::EnterLobbyMenu.Set(&owner, [note] {
-      note(Store()->Character() ? "lobby menu with a fighter" : "lobby menu without a fighter");
-    });
-    ShellSeams::ShowQuickUIAnimation.Set(&owner, [note](const std::string& id, const std::string&, int32_t kind, bool) {
-      note("animation " + std::to_string(kind) + " " + id);
-    });
+    auto* shell = HubRoot()->AddComponent<RecordingShell>();
+    shell->note = note;
+    shell->recordCinematics = true;
+    shell->lobbyNote = [] {
+      return std::string(Store()->Character() ? "lobby menu with a fighter" : "lobby menu without a fighter");
+    };
     hub = std::make_unique<NotingHub>();
-    ShellSeams::TryPlayCutscene.Set(&owner, [note](int32_t cutscene, bool) {
-      note("cutscene " + std::to_string(cutscene));
-      return true;
-    });
     ItemRequestSeams::CloseDescription.Add(&owner, [note] { note("description closed"); });
   }
   void TearDown() override {

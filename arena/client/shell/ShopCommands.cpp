@@ -1,3 +1,5 @@
+#include "arena/client/kit/ports/ShellPort.h"
+#include "arena/client/shell/ShellMediator.h"
 #include "arena/client/shell/ShopCommands.h"
 
 #include <exception>
@@ -102,7 +104,7 @@ void BuyItemRequestCommand::ProcessCommand(const std::string& itemId, const Play
 }
 
 void BuyItemRequestCommand::ShowPurchaseAnimation(const std::shared_ptr<InventoryItem>& item) {
-  if (item && item->SpriteId()) ShellSeams::ShowQuickUIAnimation(item->ItemId(), {}, 0, true);
+  if (item && item->SpriteId()) ShellPort::Get().ShowQuickUIAnimation(item->ItemId(), {}, 0, true);
 }
 
 // --- selling ---------------------------------------------------------------------------------
@@ -189,12 +191,12 @@ void PlayerDataRequestCommand::ReadMessage() {
   if (client->TryInvokeCachedMatchMake()) return;
   switch (client->State) {
     case ClientManager::ClientState::Outside:
-      ShellSeams::EnterLobbyMenu();
+      ShellPort::Get().EnterLobbyMenu();
       client->UpdateClientState();
       return;
     case ClientManager::ClientState::InLobby:
       if (!store || !store->Character()) {
-        ShellSeams::EnterLobbyMenu();
+        ShellPort::Get().EnterLobbyMenu();
         client->UpdateClientState();
         return;
       }
@@ -280,7 +282,7 @@ void NotifyViewed_Reward_Command::ProcessCommand(const ShopReplyItems* items, co
   }
   if (!given.empty()) {
     const std::string& itemId = given.begin()->second.ItemInstanceData.ItemId;
-    if (LobbyContent::GetCatalogItem(itemId)) ShellSeams::ShowQuickUIAnimation(itemId, {}, 0, true);
+    if (LobbyContent::GetCatalogItem(itemId)) ShellPort::Get().ShowQuickUIAnimation(itemId, {}, 0, true);
   }
 }
 
@@ -327,7 +329,7 @@ void OnServerStatusDataCommand::Execute() {
 
 void OnServerNotificationCommand::Execute() {
   MessageRead<ServerNotificationMessage> read = ::ReadMessage<ServerNotificationMessage>(NetMsg);
-  if (!read || (ShellSeams::ServerNotificationUpdate && !ShellSeams::ServerNotificationUpdate()))
+  if (!read || !ShellMediator::ShowServerNotices(read->Data))
     ShowError("The server's notice could not be read");
   Release();
 }

@@ -1,3 +1,4 @@
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/shell/SpellCraftCommands.h"
 
 #include <exception>
@@ -85,7 +86,7 @@ void SelectSpellCommand::OnBookRead(const std::string& itemId) {
     store->UpdateSpellBook(&book);
   }
   if (CatalogItemExpanded::Ptr entry = LobbyContent::GetCatalogItem(itemId))
-    ShellSeams::ShowQuickUIAnimation(itemId, entry->DisplayName(), 1, true);
+    ShellPort::Get().ShowQuickUIAnimation(itemId, entry->DisplayName(), 1, true);
 }
 
 SwapSpellCommand::SwapSpellCommand() {

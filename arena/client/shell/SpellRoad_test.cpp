@@ -2,6 +2,7 @@
 // window (3111), the spell learned from the spells tab's book (3151) and dragged to another place
 // (3150), each answered by the offline server; a forged choice adds nothing.
 #include "arena/client/shell/RoadFixture.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <algorithm>
 
@@ -63,9 +64,9 @@ class SpellRoadTest : public road_testing::MenuRoadTest {
   }
   // The lobby's character page by input, with the spells tab placed on it as its tabs place it.
   SpellManagerView* OpenSpellTab() {
-    MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
+    ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
     app.Step(30);
-    kit::Menu* lobby = MenuShell::CurrentMenu();
+    kit::Menu* lobby = ShellPort::Get().CurrentMenu();
     if (!lobby) return nullptr;
     SceneObject* character = nullptr;
     for (Button* b : lobby->Object()->GetComponentsInChildren<Button>(true))
@@ -102,7 +103,7 @@ class SpellRoadTest : public road_testing::MenuRoadTest {
 };
 
 TEST_F(SpellRoadTest, ATomesOfferIsChosenByInputAndAForgedChoiceAddsNothing) {
-  MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::InventorySelect);
+  ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::InventorySelect);
   app.Step(30);
   InventoryView* inventory = InventoryMediator::Instance() ? InventoryMediator::Instance()->View.Get() : nullptr;
   ASSERT_NE(inventory, nullptr);

@@ -2,6 +2,7 @@
 // chapter page over the hub camera's chapter map, a new player finds the first arena open, and a
 // tap on its first stage loads the battle.
 #include "arena/client/shell/ItemCommands.h"
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/shell/RoadFixture.h"
 
 #include "arena/client/kit/Menu.h"
@@ -16,7 +17,7 @@ namespace {
 class StoryRoadTest : public road_testing::MenuRoadTest {};
 
 TEST_F(StoryRoadTest, FromTheLobbyThroughTheChapterPageIntoTheFirstBattle) {
-  MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
+  ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
   app.Step(30);
   ASSERT_NE(Store()->GameProgress(), nullptr);
   ASSERT_TRUE(PlayerData::GetArenaProgress(0).has_value());

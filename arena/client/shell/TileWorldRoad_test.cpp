@@ -2,6 +2,7 @@
 // a world chest's loot comes from the offline server into the player's items, named in a pop-up;
 // twelve chests per entry.
 #include "arena/client/kit/WorldSeams.h"
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/shell/ShellFixture.h"
 #include "arena/client/world/tileworld/TileWorldView.h"
@@ -35,18 +36,18 @@ TEST_F(OfflinePlayTest, TheRoadLeadsIntoTheWorldAndItsChestsFillTheInventory) {
 
   auto& inventory = *LocalServerManager::PlayerInstance()->InventoryManager;
   const size_t before = inventory.PlayerInventoryData().Inventory.Count();
-  ASSERT_TRUE(WorldSeams::OpenWorldChest(2));
+  ASSERT_TRUE(ShellPort::Get().OpenWorldChest(2));
   app.Step(3);
   EXPECT_GT(inventory.PlayerInventoryData().Inventory.Count(), before);
   EXPECT_TRUE(PopUpSubHandler::Instance()->IsPopUpOn());
   EXPECT_TRUE(Shows(world::WorldText("WORLD_LOOT").substr(0, 8)));
-  for (int i = 1; i < LocalServerManager::kWorldChestsPerEntry; ++i) ASSERT_TRUE(WorldSeams::OpenWorldChest(1)) << i;
-  EXPECT_FALSE(WorldSeams::OpenWorldChest(1));
+  for (int i = 1; i < LocalServerManager::kWorldChestsPerEntry; ++i) ASSERT_TRUE(ShellPort::Get().OpenWorldChest(1)) << i;
+  EXPECT_FALSE(ShellPort::Get().OpenWorldChest(1));
   // Leaving and entering again is a new entry.
   WorldPort::Get().LeaveTileWorld();
   app.Step(2);
   ASSERT_TRUE(WorldPort::Get().EnterTileWorld());
-  EXPECT_TRUE(WorldSeams::OpenWorldChest(1));
+  EXPECT_TRUE(ShellPort::Get().OpenWorldChest(1));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // back, leaving nothing of the world drawn; the stage page replaces the lobby with the chapter's art,
 // its stages joined by a road and the boss's stage marked.
 #include <algorithm>
+#include "arena/client/kit/ports/ShellPort.h"
 #include <set>
 
 #include "arena/client/hub/menu/ButtonManager.h"
@@ -51,16 +52,16 @@ class WorldScreensRoadTest : public road_testing::MenuRoadTest {
             &PlayerGameProgress::TutSeen_No_Weapon, &PlayerGameProgress::TutSeen_Online})
         p.*seen = true;
     });
-    MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
+    ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
     app.Step(30);
     ASSERT_NE(Lobby(), nullptr);
   }
   static kit::Menu* Lobby() {
-    kit::Menu* menu = MenuShell::CurrentMenu();
+    kit::Menu* menu = ShellPort::Get().CurrentMenu();
     return menu && menu->MenuType() == kit::Menu::TypeOfMenu::Lobby ? menu : nullptr;
   }
   static SceneObject* LobbyButton(const std::string& name) {
-    kit::Menu* lobby = MenuShell::CurrentMenu();
+    kit::Menu* lobby = ShellPort::Get().CurrentMenu();
     if (!lobby) return nullptr;
     for (platform::Button* b : lobby->Object()->GetComponentsInChildren<platform::Button>(true))
       if (b->Object()->Name() == name) return b->Object();
@@ -99,14 +100,14 @@ TEST_F(WorldScreensRoadTest, TheWorldArenaButtonGlidesTheCameraBeforeItsMenuOpen
   std::set<int> seen;  // the camera's x in hundredths, frame by frame, until the menu opens
   const bool opened = app.StepUntil([&] {
     seen.insert(static_cast<int>(At(camera) * 100));
-    kit::Menu* menu = MenuShell::CurrentMenu();
+    kit::Menu* menu = ShellPort::Get().CurrentMenu();
     return menu && menu->MenuType() == kit::Menu::TypeOfMenu::WorldArena;
   }, 2400);
   ASSERT_TRUE(opened) << "the world arena's menu opens on arrival";
   EXPECT_GT(seen.size(), 10u) << "the camera travelled over many frames";
   EXPECT_GT(At(camera), start + 5) << "towards the arena's place on the right of the base";
 
-  MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
+  ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
   app.Step(30);
   road_testing::TapMiddleOf(app, LobbyButton("Button Character"));
   app.Step(2);
@@ -132,7 +133,7 @@ TEST_F(WorldScreensRoadTest, TheRoadIntoTheTileWorldSwapsTheCamerasAndEscapeLead
   EXPECT_NE(std::find(drawing.begin(), drawing.end(), worldCamera), drawing.end()) << "the world's camera draws";
   EXPECT_FALSE(hub->Object()->ActiveInHierarchy()) << "the hub's camera stops drawing under the world";
   EXPECT_EQ(std::find(drawing.begin(), drawing.end(), hub->Camera.Get()), drawing.end());
-  EXPECT_FALSE(MenuShell::CurrentMenu()->Object()->ActiveInHierarchy()) << "the lobby's buttons are not under the world";
+  EXPECT_FALSE(ShellPort::Get().CurrentMenu()->Object()->ActiveInHierarchy()) << "the lobby's buttons are not under the world";
   SceneObject* backdrops = hub->Object()->Parent() ? hub->Object()->Parent()->FindChild("Backgrounds") : nullptr;
   ASSERT_NE(backdrops, nullptr);
   EXPECT_FALSE(backdrops->ActiveInHierarchy()) << "nor the base";
@@ -217,7 +218,7 @@ TEST_F(WorldScreensRoadTest, TheRoadIntoTheTileWorldSwapsTheCamerasAndEscapeLead
 TEST_F(WorldScreensRoadTest, TheStagePageIsDrawnAloneWithItsRoadItsBossAndTheChaptersArt) {
   ChapterSelectionManager* page = road_testing::OpenChapterPageByTaps(app);
   ASSERT_NE(page, nullptr);
-  EXPECT_FALSE(MenuShell::CurrentMenu()->Object()->ActiveInHierarchy()) << "the lobby hides under the chapter page";
+  EXPECT_FALSE(ShellPort::Get().CurrentMenu()->Object()->ActiveInHierarchy()) << "the lobby hides under the chapter page";
   app.Step(30);
   ASSERT_FALSE(page->ArenaButtons.empty());
   // The first arena's button on the chapter map leads to its stages.
@@ -241,7 +242,7 @@ TEST_F(WorldScreensRoadTest, TheStagePageIsDrawnAloneWithItsRoadItsBossAndTheCha
   EXPECT_LE(art.y, 0);
   EXPECT_GE(art.x + art.width, platform::Screen::Width());
   EXPECT_GE(art.y + art.height, platform::Screen::Height());
-  EXPECT_FALSE(MenuShell::CurrentMenu()->Object()->ActiveInHierarchy());
+  EXPECT_FALSE(ShellPort::Get().CurrentMenu()->Object()->ActiveInHierarchy());
   // A road of stones between each stage and the next, and the boss's stage marked.
   EXPECT_GE(page->NodeMap->Path().size(), nodes.size() - 1);
   int bosses = 0;

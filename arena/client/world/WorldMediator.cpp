@@ -1,4 +1,5 @@
 #include "arena/client/world/WorldMediator.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
@@ -47,7 +48,7 @@ bool WorldMediator::OpenChapterPage() {
   ChapterSelectionManager* page = ChapterSelectionManager::Instance();
   if (!page) return false;
   // The page replaces the lobby: its Back button shows the lobby again.
-  if (kit::Menu* lobby = MenuShell::CurrentMenu ? MenuShell::CurrentMenu() : nullptr) lobby->Object()->SetActive(false);
+  if (kit::Menu* lobby = ShellPort::Get().CurrentMenu()) lobby->Object()->SetActive(false);
   page->Object()->SetActive(true);
   return true;
 }

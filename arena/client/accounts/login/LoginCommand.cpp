@@ -1,4 +1,5 @@
 #include "arena/client/accounts/login/LoginCommand.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/MenuShell.h"
@@ -23,12 +24,12 @@ void LoginCommand::OnSuccess(const platform::BackendLoginResult& result) {
   if (LoginMessage)
     if (Option* option = Option::Instance())
       option->RememberLogin(::LoginMessage{LoginMessage->username, "", LoginMessage->LoginType}, result);
-  LobbySeams::SignedIn(result);
+  ShellPort::Get().SignedIn(result);
   Release();
 }
 
 void LoginCommand::OnFail(const platform::BackendError& error) {
-  if (kit::Menu* current = MenuShell::CurrentMenu()) current->Object()->SetActive(true);
+  if (kit::Menu* current = ShellPort::Get().CurrentMenu()) current->Object()->SetActive(true);
   PopUpSubHandler* popUps = PopUpSubHandler::Instance();
   if (popUps) {
     popUps->HideLoadingPopUp();

@@ -1,4 +1,5 @@
 #include "arena/client/accounts/login/LoginManagerView.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/accounts/login/CreateAccountRules.h"
 #include "arena/client/accounts/login/SignInViewManager.h"
@@ -71,8 +72,8 @@ void ChooseAccountView::OnQuickPlay() {
 }
 void ChooseAccountView::OnPlayOffline() {
   // The same hand-over as the title's tap without a last login: the local backend's player.
-  if (LobbySeams::WorkOffline) {
-    LobbySeams::WorkOffline();
+  if (ShellPort::IsLent()) {
+    ShellPort::Get().WorkOffline();
     return;
   }
   Log::Warning("Offline play was pressed with no client to sign in");
@@ -259,7 +260,7 @@ void LoginManagerView::OnModeChanged() {
 
 void LoginManagerView::OnReturnPressed() {
   if (mode == LoginWindowMode::ChooseAccount)
-    MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::TouchScreen);
+    ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::TouchScreen);
   else
     SetMode(LoginWindowMode::ChooseAccount);
 }
@@ -267,7 +268,7 @@ void LoginManagerView::OnReturnPressed() {
 void LoginManagerView::ShowPanel(LoginWindowMode value) {
   CloseLoading();
   // The panels live in the login menu, which the title hides.
-  MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Login);
+  ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::Login);
   SetMode(value);
 }
 
@@ -314,8 +315,8 @@ void LoginManagerView::SignInAgain() {
       SignInViewManager::RequiredParams(),
       {this, [](const platform::BackendLoginResult& result) {
          Log::Debug("Signed in again by the remembered login");
-         if (LobbySeams::SignedIn)
-           LobbySeams::SignedIn(result);
+         if (ShellPort::IsLent())
+           ShellPort::Get().SignedIn(result);
          else
            CloseLoading();
        }},

@@ -1,4 +1,5 @@
 #include "arena/client/accounts/login/LoginScreens.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <string>
 
@@ -156,7 +157,7 @@ CreateAccountView* BuildNew(SceneObject* menu) {
   auto* follow = caption->Object()->AddComponent<kit::MenuTextLabel>();
   follow->key = "LOGIN_REGISTER_FORM";
   follow->path = "Setup/LoginRegisterTexts";
-  form->onClick.Add(view, [] { MenuShell::GoToMenuOfType(Menu::TypeOfMenu::Register); });
+  form->onClick.Add(view, [] { ShellPort::Get().GoToMenuOfType(Menu::TypeOfMenu::Register); });
   return view;
 }
 

@@ -1,4 +1,6 @@
 #include "arena/client/accounts/login/LoginView.h"
+#include "arena/client/kit/ports/ShellPort.h"
+#include "arena/client/kit/ports/AuthoringPort.h"
 
 #include <exception>
 
@@ -30,7 +32,7 @@ void LoginView::Initialise() {
 }
 
 void LoginView::OnShown() {
-  if (LobbySeams::AuthoringOpen()) return;
+  if (AuthoringPort::Get().IsOpen()) return;
   try {
     if (emailCaption) emailCaption->SetText(GameStringPool::GetString(StringValueType::EMAIL) + ":");
     if (passwordCaption) passwordCaption->SetText(GameStringPool::GetString(StringValueType::PASSWORD) + ":");
@@ -53,11 +55,11 @@ void LoginView::Login() {
   Log::Debug("Trying to login from: " + Object()->Name());
 }
 
-void LoginView::WorkOffline() { LobbySeams::WorkOffline(); }
+void LoginView::WorkOffline() { ShellPort::Get().WorkOffline(); }
 
-void LoginView::Quit() { LobbySeams::QuitGame(); }
+void LoginView::Quit() { ShellPort::Get().QuitGame(); }
 
-void LoginView::GoRegisterationMenu() { MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Register); }
+void LoginView::GoRegisterationMenu() { ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::Register); }
 
 void LoginView::SetUpNewUser(const std::string& username, const std::string& password) {
   if (_userNameField) _userNameField->SetText(username);

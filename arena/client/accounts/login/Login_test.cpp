@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/accounts/login/LoginManagerView.h"
 #include "arena/client/accounts/login/LoginScreens.h"
 #include "arena/client/accounts/login/LoginView.h"
@@ -60,12 +61,7 @@ class LoginTest : public ::testing::Test {
       login = BuildLoginMenu(*canvas->Object())->GetComponent<kit::Menu>();
     });
     // The menu manager's part: one menu open at a time.
-    MenuShell::GoToMenuOfType.Set(&owner, [this](Code code) { Open(code); });
-    MenuShell::CurrentMenu.Set(&owner, [this] { return current; });
-    LobbySeams::SignedIn.Set(&owner, [this](const BackendLoginResult& r) {
-      signedIn.push_back(r.PlayerId);
-      popUps->HideLoadingPopUp();
-    });
+    shell.test = this;
     PopUpSubHandler::TryDisconnectAndQuit.Set(&owner, [this](bool) {
       signedOut = true;
       return true;
@@ -138,6 +134,16 @@ class LoginTest : public ::testing::Test {
   kit::Menu* login = nullptr;
   kit::Menu* current = nullptr;
   std::vector<std::string> signedIn;
+  // The menu manager's part (one menu open at a time) and the shell's hand-over of a sign-in.
+  struct Shell : FakeShellPort {
+    LoginTest* test = nullptr;
+    void GoToMenuOfType(TypeOfMenu code) override { test->Open(code); }
+    kit::Menu* CurrentMenu() override { return test->current; }
+    void SignedIn(const BackendLoginResult& r) override {
+      test->signedIn.push_back(r.PlayerId);
+      test->popUps->HideLoadingPopUp();
+    }
+  } shell;
   bool signedOut = false;
 };
 
@@ -390,8 +396,7 @@ TEST_F(LoginTest, AnAnswerAfterTheMenuIsGoneIsIgnored) {
 // The authoring tool's older login view goes straight to the tool's lobby, and it sends the last
 // login only the first time it shows in a process.
 TEST_F(LoginTest, TheOlderLoginViewWorksOfflineAtOnceAndMasksItsPassword) {
-  int offline = 0;
-  LobbySeams::WorkOffline.Set(&owner, [&offline] { ++offline; });
+  const std::vector<std::string>& calls = shell.calls;
   InputField* password = nullptr;
   {
     BuildScope scope;  // the fields are set before the view starts, as a scene sets them
@@ -403,7 +408,7 @@ TEST_F(LoginTest, TheOlderLoginViewWorksOfflineAtOnceAndMasksItsPassword) {
     view->_workOfflineBtn = DefaultControls::CreateButton(fields, "WorkOffline", "");
   }
   app.Step(2);
-  EXPECT_EQ(offline, 1) << "pressed on its first frame";
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "offline"), 1) << "pressed on its first frame";
   EXPECT_EQ(password->GetContentType(), InputField::ContentType::Password);
   LoginView::SetAutoLogin(true);
   EXPECT_TRUE(LoginView::AutoLogin());

@@ -1,11 +1,11 @@
 #include "arena/client/accounts/login/RegisterAccount.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/accounts/login/CreateAccountRules.h"
 #include "arena/client/accounts/login/LoginManagerView.h"
 #include "arena/client/accounts/login/RegisterInputField.h"
 #include "arena/client/accounts/login/RegisterView.h"
 #include "arena/client/accounts/login/SignInViewManager.h"
-#include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/OnlineSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -101,7 +101,7 @@ void RegisterAccount::Close() {
 }
 
 void RegisterAccount::RegisterBackendAccount() {
-  const std::string username = OnlineSeams::Username ? OnlineSeams::Username() : std::string();
+  const std::string username = ShellPort::Get().Username();
   const std::string email = TextOf(emailField), password = TextOf(pwdField);
   PopUpSubHandler* popUps = PopUpSubHandler::Instance();
   if (std::string problem = Problem(username, email, password); !problem.empty()) {
@@ -183,7 +183,7 @@ void RegisterAccount::OnRegisteredSuccessfully() {
   arena::server::LocalServerManager::RegisterDevice();
   // The mark must outlast the sign-in again, which reloads the saved records.
   arena::server::LocalServerManager::SavePlayerData();
-  BattleSeams::TryDisconnectAndQuit(false);
+  ShellPort::Get().TryDisconnectAndQuit(false);
   Close();
   if (LoginManagerMediator* login = LoginManagerMediator::Instance()) login->OnTapToPlay();
 }

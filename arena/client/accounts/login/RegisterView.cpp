@@ -1,4 +1,5 @@
 #include "arena/client/accounts/login/RegisterView.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/accounts/login/CreateAccountRules.h"
 #include "arena/client/accounts/login/LoginView.h"
@@ -161,7 +162,7 @@ void RegisterView::SetCurrentPageIndex(int32_t value) {
   currentIndex = value;
   if (value < 0) {
     currentIndex = 0;
-    MenuShell::GoToPreviousMenu();
+    ShellPort::Get().GoToPreviousMenu();
     return;
   }
   if (Pages.empty()) return;

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/accounts/login/RegisterAccount.h"
 #include "arena/client/accounts/login/RegisterScreens.h"
 #include "arena/client/accounts/login/RegisterView.h"
 #include "arena/client/accounts/login/TermsWindow.h"
 #include "arena/client/accounts/login/UsernameCheckView.h"
-#include "arena/client/kit/BattleSeams.h"
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/OnlineSeams.h"
 #include "arena/client/kit/PopUpScreens.h"
@@ -73,7 +74,6 @@ class RegisterTest : public ::testing::Test {
       popUps = PopUpScreens::CreatePopUpLayer(canvas->Object());
     });
     RegisterAccountsRegisterScreens();
-    MenuShell::GoToPreviousMenu.Set(&owner, [this] { ++left; });
     app.Step(2);
     ASSERT_TRUE(RegisterMediator::Instance());
   }
@@ -114,7 +114,18 @@ class RegisterTest : public ::testing::Test {
   UsernameCheckViewManager* prompts = nullptr;
   PopUpSubHandler* popUps = nullptr;
   Lifetimed owner;
-  int left = 0;
+  struct Shell : FakeShellPort {
+    int left = 0;
+    std::string* displayName = nullptr;
+    int disconnects = 0;
+    void GoToPreviousMenu() override { ++left; }
+    std::string Username() override { return displayName ? *displayName : std::string(); }
+    bool TryDisconnectAndQuit(bool) override {
+      ++disconnects;
+      return true;
+    }
+  } shell;
+  int& left = shell.left;
 };
 
 TEST_F(RegisterTest, EachFieldIsCheckedAsItsEditEnds) {
@@ -289,11 +300,7 @@ class UpgradeTest : public RegisterTest {
     app.Step(2);
     ASSERT_FALSE(guest.PlayerId.empty());
     LocalServerManager::InitPlayerInstance(&guest);
-    OnlineSeams::Username.Set(&owner, [this] { return displayName; });
-    BattleSeams::TryDisconnectAndQuit.Set(&owner, [this](bool) {
-      ++disconnects;
-      return true;
-    });
+    shell.displayName = &displayName;
     upgradeWindow->SetActive(true);
     app.Step();
     panel = upgradeWindow->GetComponentInChildren<RegisterAccount>(true);
@@ -312,7 +319,7 @@ class UpgradeTest : public RegisterTest {
   BackendLoginResult guest;
   RegisterAccount* panel = nullptr;
   std::string displayName = "Rookie7";
-  int disconnects = 0;
+  int& disconnects = shell.disconnects;
 };
 
 TEST_F(UpgradeTest, RegisterShowsForEqualPasswordsAndTheButtonsFollowThePlatform) {

@@ -1,4 +1,5 @@
 #include "arena/client/accounts/login/SignInViewManager.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/accounts/login/CreateAccountRules.h"
 #include "arena/client/kit/LobbySeams.h"
@@ -40,8 +41,8 @@ void SignInView::OnLoginResult(const platform::BackendLoginResult& result) {
     if (Option* option = Option::Instance())
       option->RememberLogin(LoginMessage{"", "", static_cast<int32_t>(LoginType)}, result);
   Log::Debug(" ---------------- Entering Local Server");
-  if (LobbySeams::SignedIn) {
-    LobbySeams::SignedIn(result);
+  if (ShellPort::IsLent()) {
+    ShellPort::Get().SignedIn(result);
     return;
   }
   Log::Warning("A sign-in ended with nothing to enter the lobby");
@@ -253,7 +254,7 @@ void SignInButton::CheckLastLogin() {
   Option* option = Option::Instance();
   std::optional<LoginMessage> last = option ? option->LastSavedLoginMessage() : std::nullopt;
   if (!last || last->LoginType != static_cast<int32_t>(LoginType)) return;
-  if (kit::Menu* current = MenuShell::CurrentMenu()) current->Object()->SetActive(false);
+  if (kit::Menu* current = ShellPort::Get().CurrentMenu()) current->Object()->SetActive(false);
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance())
     popUps->ShowLoadingPopUp(StringValueType::ENTERING_LOBBY, StringValueType::SERVER_TIMEOUT, 8.f, false);
   OnPressed();

@@ -1,4 +1,5 @@
 #include "arena/client/accounts/login/TouchScreenView.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/accounts/login/LoginManagerView.h"
 #include "arena/client/kit/MenuShell.h"
@@ -23,7 +24,7 @@ void TouchScreenView::OnShown() {
 void TouchScreenView::OnEnterPressed() {
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowLoadingPopUp(kLoadingSeconds, false);
   platform::Log::Debug(" tAP PRESSED");
-  MenuShell::SetTopLeftButtons(false);
+  ShellPort::Get().SetTopLeftButtons(false);
   Updater::InvokeAtEndOfFrame([this] { InvokePress(); }, this);
 }
 

@@ -1,4 +1,5 @@
 #include "arena/client/accounts/online/GameLobbyManager.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/accounts/online/GameSelectMediator.h"
 #include "arena/client/data/SpritePool.h"
@@ -49,7 +50,7 @@ void PlayerLobbySlot::SetPlayer(const ::GameLobbyPlayer* player) {
     if (name) name->SetText("");
     return;
   }
-  const std::string me = OnlineSeams::Username();
+  const std::string me = ShellPort::Get().Username();
   const bool host = GameLobbyManager_ && GameLobbyManager_->IsHost();
   ShowButton(_kickBtn, player->Name != me && host);
   const std::string shown = RichText::Escape(player->Name);
@@ -97,7 +98,7 @@ void LobbyDisplayScreen::OnUpdateGameData(const GameLobbyPreferenceData& record)
     body->SetLocked(false);
     if (CharacterImageAnimator* animator = body->CharacterImageAnimator()) animator->SetSpotLight(false);
   }
-  const std::string own = OnlineSeams::BackendId();
+  const std::string own = ShellPort::Get().BackendId();
   if (record.Players)
     for (const GameLobbyPlayer& player : *record.Players) {
       if (player.SlotId < 0 || static_cast<size_t>(player.SlotId) >= VisibleCharacters.size()) continue;
@@ -137,7 +138,7 @@ void GameLobbyChatManager::Refresh() {
 
 void GameLobbyChatManager::OnChatCreated(const std::string& text) {
   if (InputField* input = _chatInputText.Get()) input->SetTextWithoutNotify("");
-  ChatMsgData line{OnlineSeams::Username(), text};
+  ChatMsgData line{ShellPort::Get().Username(), text};
   if (GameSelectMediator* m = SelectMediator()) m->RequestSendChat(&line);
 }
 
@@ -154,7 +155,7 @@ void GameLobbyChatManager::OnChatMsgReceived(const ChatMsgData& line) {
 }
 
 void GameLobbyChatManager::UpdateChat() {
-  const std::string me = OnlineSeams::Username();
+  const std::string me = ShellPort::Get().Username();
   std::string all;
   for (const ChatMsgData& line : Chats) {
     // Chat is the players' own words: escaped, and never used as a format.
@@ -190,7 +191,7 @@ void GameLobbyManager::OnShown() {
 
 bool GameLobbyManager::IsHost() const {
   return GameLobbyPreferenceData && !GameLobbyPreferenceData->HostBackendId.empty() &&
-         GameLobbyPreferenceData->HostBackendId == OnlineSeams::BackendId();
+         GameLobbyPreferenceData->HostBackendId == ShellPort::Get().BackendId();
 }
 
 void GameLobbyManager::OnUpdateGameData(const ::GameLobbyPreferenceData& record) {

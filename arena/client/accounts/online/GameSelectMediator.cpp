@@ -1,4 +1,5 @@
 #include "arena/client/accounts/online/GameSelectMediator.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/accounts/online/OnlineLobbyRequests.h"
 #include "arena/client/accounts/online/OnlineTexts.h"
@@ -51,7 +52,7 @@ void GameSelectMediator::RequestSendChat(const ChatMsgData* chat) {
 
 void GameSelectMediator::RequestSelectLobbySlot(int32_t slotId) {
   GameLobbyPlayer player;
-  player.Id = OnlineSeams::BackendId();
+  player.Id = ShellPort::Get().BackendId();
   player.SlotId = slotId;
   Send<RequestGameLobbySlotChangeSignal>(player);
 }

@@ -1,4 +1,5 @@
 #include "arena/client/accounts/online/OnlineArenaManager.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <cmath>
 
@@ -128,7 +129,7 @@ const ::GameLobbyPreferenceData* OnlineArenaManager::GameLobbyPreferenceData() c
   return lobby && lobby->GameLobbyPreferenceData ? &*lobby->GameLobbyPreferenceData : nullptr;
 }
 
-void OnlineArenaManager::OnReturn() { MenuShell::GoToPreviousMenu(); }
+void OnlineArenaManager::OnReturn() { ShellPort::Get().GoToPreviousMenu(); }
 
 void NormalGamePanel::Init() {
   Tabs.clear();

@@ -1,4 +1,5 @@
 #include "arena/client/accounts/online/OnlineLobbyRequests.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/accounts/online/GameSelectMediator.h"
 #include "arena/client/accounts/online/OnlineTransferRecords.h"
@@ -53,7 +54,7 @@ bool IsLocalGameId(const std::string& id) { return GameSpecs::IsLocalGameId(id);
 
 // The item catalog has arrived: the shell may answer; otherwise the lobby data's catalog tells.
 bool CatalogLoaded() {
-  if (OnlineSeams::CatalogLoaded) return OnlineSeams::CatalogLoaded();
+  if (ShellPort::IsLent()) return ShellPort::Get().CatalogLoaded();
   return LobbyData::CatalogExpanded() != nullptr;
 }
 
@@ -136,7 +137,7 @@ void JoinGameRequestCommand::SendMessage() {
   BackendMatchmakeRequest request;
   request.BuildVersion = "1.1";
   request.GameMode = "Game";
-  request.Region = OnlineSeams::GameRegion();
+  request.Region = ShellPort::Get().GameRegion();
   request.StartNewIfNoneFound = true;
   GameBackend::Instance().Matchmake(
       request, {this, [this](const BackendMatchmakeResult&) { Release(); }},
@@ -178,34 +179,34 @@ void RequestCustomGamesCommand::ReadMessage() {
 void MatchMakeCommand::Execute() {
   if (!GameLobbyMessage) return Log::Warning("A match-making notice without a message is ignored");
   BattleId = GameLobbyMessage->GamePreferenceData.GameLobbyId;
-  if (OnlineSeams::IsLocalNetwork()) {
+  if (ShellPort::Get().IsLocalNetwork()) {
     MatchmakeResult local;
     local.ServerIPV4Address = AccountsPort::Get().LocalGameServerAddress();
     local.ServerPort = 7777;
-    local.Ticket = OnlineSeams::GameServerAuthTicket();
+    local.Ticket = ShellPort::Get().GameServerAuthTicket();
     local.LobbyID = std::string(GameSpecs::LOCAL_PREFIX) + Guid::NewGuid();
     return OnResult(local);
   }
-  OnlineSeams::SetHostingGame(true);
+  ShellPort::Get().SetHostingGame(true);
   Retain();
   BackendMatchmakeRequest request;
   request.BuildVersion = "1.1";
   request.GameMode = "Game";
-  request.Region = OnlineSeams::GameRegion();
+  request.Region = ShellPort::Get().GameRegion();
   GameBackend::Instance().Matchmake(request,
                                     {this, [this](const BackendMatchmakeResult& r) {
                                        OnResult(FromBackend(r));
                                        Release();
                                      }},
                                     {this, [this](const BackendError& error) {
-                                       OnlineSeams::SetHostingGame(false);
-                                       OnlineSeams::HandleBackendError(error.Code(), error.ErrorMessage);
+                                       ShellPort::Get().SetHostingGame(false);
+                                       ShellPort::Get().HandleBackendError(error.Code(), error.ErrorMessage);
                                        Release();
                                      }});
 }
 
 void MatchMakeCommand::OnResult(const MatchmakeResult& result) {
-  OnlineSeams::SetHostingGame(true);
+  ShellPort::Get().SetHostingGame(true);
   GameLobbyMessage->GamePreferenceData.MatchmakeResult = result;
   StorePreferences(GameLobbyMessage->GamePreferenceData, false);
 }
@@ -220,20 +221,20 @@ void OnMatchMakeToGameServerCommand::Execute() {
   Retain();
   if (CatalogLoaded()) return MatchMake();
   auto self = std::static_pointer_cast<OnMatchMakeToGameServerCommand>(shared_from_this());
-  OnlineSeams::SetCachedMatchMake([self] { self->MatchMake(); });
+  ShellPort::Get().SetCachedMatchMake([self] { self->MatchMake(); });
 }
 
 void OnMatchMakeToGameServerCommand::MatchMake() {
   const GameLobbyPreferenceData& record = GameLobbyMessage->GamePreferenceData;
   StorePreferences(record, true);
-  OnlineSeams::SetBattleId(record.GameLobbyId);
-  if (OnlineSeams::IsLocalNetwork()) {
-    OnlineSeams::SetSessionTicket(MatchMakeResult.Ticket);
+  ShellPort::Get().SetBattleId(record.GameLobbyId);
+  if (ShellPort::Get().IsLocalNetwork()) {
+    ShellPort::Get().SetSessionTicket(MatchMakeResult.Ticket);
     return Release();
   }
   if (IsLocalGameId(MatchMakeResult.LobbyID)) return Release();
-  if (OnlineSeams::IsHostingGame() && record.HostBackendId == OnlineSeams::BackendId()) {
-    OnlineSeams::SetHostingGame(false);
+  if (ShellPort::Get().IsHostingGame() && record.HostBackendId == ShellPort::Get().BackendId()) {
+    ShellPort::Get().SetHostingGame(false);
     return Release();
   }
   BackendMatchmakeRequest request;
@@ -251,22 +252,22 @@ void OnMatchMakeToGameServerCommand::MatchMake() {
            Updater::InvokeOnDelay(kRetryDelay, [this] { MatchMake(); }, this);
            return;
          }
-         OnlineSeams::HandleBackendError(error.Code(), error.ErrorMessage);
+         ShellPort::Get().HandleBackendError(error.Code(), error.ErrorMessage);
          Release();
        }});
 }
 
 void OnEnterBattleCommand::EnterBattle(const LobbyMessage& message) {
   StorePreferences(message->GamePreferenceData, false);
-  OnlineSeams::SetBattleId(message->GamePreferenceData.GameLobbyId);
-  OnlineSeams::EnterBattle(false);
+  ShellPort::Get().SetBattleId(message->GamePreferenceData.GameLobbyId);
+  ShellPort::Get().EnterBattle(false);
 }
 
 void OnEnterBattleCommand::Execute() {
   if (!GameLobbyMessage) return;
   if (CatalogLoaded()) return EnterBattle(GameLobbyMessage);
   LobbyMessage held = GameLobbyMessage;
-  OnlineSeams::SetCachedEnterBattle([held] { EnterBattle(held); });
+  ShellPort::Get().SetCachedEnterBattle([held] { EnterBattle(held); });
 }
 
 RequestSpectateGameCommand::RequestSpectateGameCommand() { MessageTypeCode = GameLobbyMessageType::SpectateGame; }
@@ -277,8 +278,8 @@ void RequestSpectateGameCommand::ReadMessage() {
   if (reply->Code != 0) return;
   GameLobbyPreferenceData record = reply->GamePreferenceData;
   StorePreferences(record, false);
-  OnlineSeams::SetBattleId(record.GameLobbyId);
-  OnlineSeams::EnterBattle(true);
+  ShellPort::Get().SetBattleId(record.GameLobbyId);
+  ShellPort::Get().EnterBattle(true);
 }
 
 void BindOnlineLobbyRequests(CommandBinder& commands, MediationBinder& mediations) {

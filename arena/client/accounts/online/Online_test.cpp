@@ -2,6 +2,7 @@
 // tables, the choices a saved setting leads to, the search the offline server cannot serve, the
 // player finder's battle against other players' fighters, the survival row, and the lobby
 // mediator with its commands.
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/kit/ports/testing/FakeShellPort.h"
+#include "arena/client/data/LobbyData.h"
 #include "arena/client/accounts/AccountsMediator.h"
 #include "arena/client/accounts/online/CustomGamesPanel.h"
 #include "arena/client/accounts/online/FriendSelector.h"
@@ -133,10 +136,6 @@ class OnlineTest : public ::testing::Test {
       root->AddComponent<OnlineContextView>();
       root->AddComponent<OnlinePackage>();
     });
-    WorldSeams::JoinArenaStage.Set(&owner, [](int32_t arena, int32_t stage) {
-      g_sent.push_back("join " + std::to_string(arena) + "/" + std::to_string(stage));
-    });
-    MenuShell::GoToMenuOfType.Set(&owner, [](kit::Menu::TypeOfMenu code) { g_sent.push_back("menu " + EnumToString(code)); });
     app.Step();
   }
   void TearDown() override {
@@ -175,6 +174,15 @@ class OnlineTest : public ::testing::Test {
   SceneObject* root = nullptr;
   SceneObject* canvas = nullptr;
   Component owner;
+  // The shell as the online screens ask it: stages and menus recorded with what they send.
+  struct Shell : FakeShellPort {
+    std::optional<bool> catalog;
+    bool CatalogLoaded() override { return catalog ? *catalog : LobbyData::CatalogExpanded() != nullptr; }
+    void JoinArenaStage(int32_t arena, int32_t stage) override {
+      g_sent.push_back("join " + std::to_string(arena) + "/" + std::to_string(stage));
+    }
+    void GoToMenuOfType(TypeOfMenu code) override { g_sent.push_back("menu " + EnumToString(code)); }
+  } shell;
 };
 
 TEST(GameTypeTable, KindAndSizeGiveTheGameTypeAndTheTitle) {
@@ -430,12 +438,7 @@ TEST_F(OnlineTest, TheBattleSearchEndsWithTheBackendsRefusal) {
 
 TEST_F(OnlineTest, ABusyBackendIsTriedThreeTimesMoreTwoSecondsApart) {
   Mediator();
-  int errors = 0;
-  OnlineSeams::CatalogLoaded.Set(&owner, [] { return true; });
-  OnlineSeams::HandleBackendError.Set(&owner, [&](int32_t code, const std::string&) {
-    EXPECT_EQ(code, 1199);
-    ++errors;
-  });
+  shell.catalog = true;
   for (int i = 0; i < 4; ++i) backend->FailNext("Matchmake", BackendErrorCode::TooManyRequests);
   auto message = std::make_shared<GameLobbyMessage>();
   message->GamePreferenceData.MatchmakeResult.LobbyID = "lobby-7";
@@ -447,7 +450,7 @@ TEST_F(OnlineTest, ABusyBackendIsTriedThreeTimesMoreTwoSecondsApart) {
   EXPECT_EQ(backend->CallCount("Matchmake"), 2);
   app.StepSeconds(4.2f);
   EXPECT_EQ(backend->CallCount("Matchmake"), 4);
-  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(shell.calls, std::vector<std::string>{"backend error 1199"});
   app.StepSeconds(3);
   EXPECT_EQ(backend->CallCount("Matchmake"), 4);
 
@@ -461,8 +464,7 @@ TEST_F(OnlineTest, ABusyBackendIsTriedThreeTimesMoreTwoSecondsApart) {
 
 TEST_F(OnlineTest, MatchMakingWaitsForTheCatalogOnlyWhileItIsMissing) {
   Mediator();
-  int cached = 0;
-  OnlineSeams::SetCachedMatchMake.Set(&owner, [&](std::function<void()>) { ++cached; });
+  auto cached = [&] { return std::count(shell.calls.begin(), shell.calls.end(), "match-making put aside"); };
   auto dispatch = [&](const std::string& lobby) {
     auto message = std::make_shared<GameLobbyMessage>();
     message->GamePreferenceData.MatchmakeResult.LobbyID = lobby;
@@ -472,11 +474,11 @@ TEST_F(OnlineTest, MatchMakingWaitsForTheCatalogOnlyWhileItIsMissing) {
   };
   LobbyContent::Clear();
   dispatch("lobby-1");
-  EXPECT_EQ(cached, 1);
+  EXPECT_EQ(cached(), 1);
   EXPECT_EQ(backend->CallCount("Matchmake"), 0);
   LobbyContent::SetCatalogExpanded({});
   dispatch("lobby-2");
-  EXPECT_EQ(cached, 1) << "the catalog is there";
+  EXPECT_EQ(cached(), 1) << "the catalog is there";
   EXPECT_EQ(backend->CallCount("Matchmake"), 1);
   LobbyContent::Clear();
 }
@@ -588,8 +590,8 @@ TEST_F(OnlineTest, TheGamesListKeepsItsEntriesByIdAndAPressJoinsOnce) {
 }
 
 TEST_F(OnlineTest, TheLobbyPlacesItsPlayersAndOnlyTheHostKicksAndStarts) {
-  OnlineSeams::BackendId.Set(&owner, [] { return std::string("me"); });
-  OnlineSeams::Username.Set(&owner, [] { return std::string("Rookie"); });
+  shell.backendId = "me";
+  shell.username = "Rookie";
   OnlineArenaManager* screen = OpenOnlineArena();
   GameLobbyManager* lobby = screen->_gameLobbyManager.Get();
   GameLobbyPreferenceData record;
@@ -633,7 +635,7 @@ TEST_F(OnlineTest, TheLobbyPlacesItsPlayersAndOnlyTheHostKicksAndStarts) {
 }
 
 TEST_F(OnlineTest, TheChatKeepsTwentyEscapedLinesAndCutsALongOne) {
-  OnlineSeams::Username.Set(&owner, [] { return std::string("Rookie"); });
+  shell.username = "Rookie";
   OnlineArenaManager* screen = OpenOnlineArena();
   GameLobbyChatManager* chat = screen->_gameLobbyManager->_gameLobbyChatManager.Get();
   chat->OnChatMsgReceived({"Tanya", "<size=400>{0}"});
@@ -722,7 +724,7 @@ class FinderTest : public OnlineTest {
     }
     own = SignIn("device-own");
     Publish({}, {}, 103);
-    OnlineSeams::BackendId.Set(&owner, [this] { return own; });
+    shell.backendId = own;
   }
   void TearDown() override {
     WorldArenaManager::SearchingGame = false;

@@ -1,4 +1,5 @@
 #include "arena/client/accounts/online/SurvivalManager.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <algorithm>
 
@@ -81,7 +82,7 @@ void SurvivalSlot::OnPressed() {
     if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOneShot("error_sound", 1);
     return;
   }
-  WorldSeams::JoinArenaStage(static_cast<int32_t>(ArenaName::Survival_0), StageData->StageID);
+  ShellPort::Get().JoinArenaStage(static_cast<int32_t>(ArenaName::Survival_0), StageData->StageID);
 }
 
 void SurvivalManager::Init() {
@@ -123,4 +124,4 @@ void SurvivalManager::OnScrollViewValueChanged(float x, float) {
     RectTransform::Get(bg)->SetAnchoredPosition({InitialBGLocalPosition.x + OffsetFor(x), InitialBGLocalPosition.y});
 }
 
-void SurvivalManager::OnReturnPressed() { MenuShell::GoToPreviousMenu(); }
+void SurvivalManager::OnReturnPressed() { ShellPort::Get().GoToPreviousMenu(); }

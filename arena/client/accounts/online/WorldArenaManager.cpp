@@ -1,4 +1,5 @@
 #include "arena/client/accounts/online/WorldArenaManager.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/accounts/online/GameTypeButton.h"
 #include "arena/client/accounts/online/GameTypeDisplay.h"
@@ -162,7 +163,7 @@ void WorldArenaManager::Play(ArenaName arena) {
     _finder->OnCancelSearch = [] { EndSearchWithoutOpponents(); };
     _finder->EnterWorldArena(arena);
   } else {
-    WorldSeams::JoinArenaStage(static_cast<int32_t>(arena), 0);
+    ShellPort::Get().JoinArenaStage(static_cast<int32_t>(arena), 0);
   }
   // A search that starts no battle would wait for ever: it ends shortly with a message (the
   // finder's after the other players' fighters had time to load).
@@ -201,7 +202,7 @@ void WorldArenaManager::OnCancelSearch() {
 void WorldArenaManager::OnReturn() {
   SearchingGame = false;
   _noBattleTimer = -1;
-  MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
+  ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
 }
 
 void WorldArenaManager::OnDestroyed() {

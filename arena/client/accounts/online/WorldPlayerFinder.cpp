@@ -1,4 +1,5 @@
 #include "arena/client/accounts/online/WorldPlayerFinder.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <algorithm>
 #include <set>
@@ -136,7 +137,7 @@ void WorldPlayerFinder::OnSegment(const std::vector<BackendLeaderboardEntry>& al
     return;
   }
   _playersToLoad = _playerCount;
-  std::string own = OnlineSeams::BackendId();
+  std::string own = ShellPort::Get().BackendId();
   if (own.empty() && PlayerData::Instance()) own = PlayerData::Instance()->BackendId;
   std::vector<std::string> ids;
   for (const BackendLeaderboardEntry& e : all) {

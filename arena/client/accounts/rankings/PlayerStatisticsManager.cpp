@@ -1,4 +1,5 @@
 #include "arena/client/accounts/rankings/PlayerStatisticsManager.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -277,7 +278,7 @@ void PlayerStatisticsManager::RequestOpenPlayerViewerBy_BackendId(const std::str
     return;
   }
   // The own profile: saved first, so what loads is what was just played.
-  if (RankingsSeams::SavePlayerData) RankingsSeams::SavePlayerData();
+  if (ShellPort::IsLent()) ShellPort::Get().SavePlayerData();
   else OnSavedPlayerStats();
 }
 
@@ -395,7 +396,7 @@ void PlayerStatisticsManager::OnError(const BackendError& error) {
   if (isDestroyed) return;
   Log::Warning("The leaderboard around the player could not be read: " + error.ErrorMessage);
   CloseRankingsLoading();
-  MenuShell::EscPressed();
+  ShellPort::Get().EscPressed();
   ShowError(StringValueType::ERROR_GENERIC);
 }
 

@@ -1,4 +1,5 @@
 #include "arena/client/accounts/rankings/RankingsScreens.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <string>
 
@@ -349,7 +350,7 @@ SceneObject* BuildStatisticsMenu(SceneObject& parent) {
   Button* back = MakeButton(o, "ReturnButton", "RANKINGS_BACK", {260, 90}, {160, -70}, kGrey);
   RectTransform::Get(back->Object())->SetAnchors({0, 1}, {0, 1});
   Place(back->Object(), {160, -70});
-  back->onClick.Add(screen, [] { MenuShell::EscPressed(); });
+  back->onClick.Add(screen, [] { ShellPort::Get().EscPressed(); });
   kit::FitToScreen(o);
   return o;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/accounts/AccountsMediator.h"
 #include "arena/client/accounts/rankings/LeaderBoards.h"
 #include "arena/client/accounts/rankings/PlayerStatisticsManager.h"
@@ -73,10 +74,6 @@ class RankingsTest : public ::testing::Test {
     PopUpSubHandler::TryDisconnectAndQuit.Set(&owner, [this](bool) {
       signedOut = true;
       return true;
-    });
-    RankingsSeams::SavePlayerData.Set(&owner, [this] {
-      ++saves;
-      ItemRequestSeamsRaise();
     });
     menu->Init();
     menu->SetIsOpen(true);
@@ -162,7 +159,15 @@ class RankingsTest : public ::testing::Test {
   kit::Menu* menu = nullptr;
   std::vector<std::string> ids, names;
   bool signedOut = false;
-  int saves = 0;
+  // The shell saves the player's records, then says so as its save command does.
+  struct Shell : FakeShellPort {
+    int saves = 0;
+    void SavePlayerData() override {
+      ++saves;
+      ItemRequestSeamsRaise();
+    }
+  } shell;
+  int& saves = shell.saves;
 };
 
 }  // namespace
@@ -491,7 +496,6 @@ class MonitorTest : public ::testing::Test {
       Log::SetDebugBuild(true);
       monitor = ServerStatusManager::Create(canvas->Object());
     });
-    RankingsSeams::RequestSpectateGame.Set(&owner, [this](const std::string& id) { spectated.push_back(id); });
     app.Step(2);
   }
   void TearDown() override { Log::SetDebugBuild(false); }
@@ -504,7 +508,11 @@ class MonitorTest : public ::testing::Test {
   platform::testing::HeadlessApp app;
   Lifetimed owner;
   ServerStatusManager* monitor = nullptr;
-  std::vector<std::string> spectated;
+  struct Shell : FakeShellPort {
+    std::vector<std::string> spectated;
+    void RequestSpectateGame(const std::string& id) override { spectated.push_back(id); }
+  } shell;
+  std::vector<std::string>& spectated = shell.spectated;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "arena/client/accounts/rankings/ServerStatusManager.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <algorithm>
 #include <cctype>
@@ -398,7 +399,7 @@ void ServerStatusManager::OnSpectateGame() {
   const std::optional<std::string> id = cachedPlayerGameID ? cachedPlayerGameID : cachedGameSelectedID;
   if (!id) return;
   Log::Debug("Trying to spectate game: " + *id);
-  RankingsSeams::RequestSpectateGame(*id);
+  ShellPort::Get().RequestSpectateGame(*id);
 }
 
 void ServerStatusManager::OnErrorLogRequest() {

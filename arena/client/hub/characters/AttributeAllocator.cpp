@@ -1,4 +1,5 @@
 #include "arena/client/hub/characters/AttributeAllocator.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/hub/HubMediator.h"
 #include "arena/client/hub/items/InventoryView.h"
@@ -210,8 +211,8 @@ void AttributeAllocator::Show() {
 }
 
 void AttributeAllocator::ShowCharacterPage() {
-  MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
-  if (kit::Menu* lobby = MenuShell::CurrentMenu(); lobby && lobby->MenuType() == kit::Menu::TypeOfMenu::Lobby)
+  ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
+  if (kit::Menu* lobby = ShellPort::Get().CurrentMenu(); lobby && lobby->MenuType() == kit::Menu::TypeOfMenu::Lobby)
     lobby->GoToSubMenu(SubMenu::SubMenuType::Character);
   hub::SelectCharacterTab(static_cast<int32_t>(kit::Tab::TabType::Character));
 }
@@ -320,7 +321,7 @@ void AttributeAllocator::TryShowFirstEquipmentTutorial() {
   const PlayerGameProgress* progress = store ? store->GameProgress() : nullptr;
   if (!progress || progress->TutSeen_Char) return;
   store->EditGameProgress([](PlayerGameProgress& p) { p.TutSeen_Char = true; });
-  if (ShellSeams::TryPlayCutscene) ShellSeams::TryPlayCutscene(kFirstEquipmentCutscene, false);
+  ShellPort::Get().TryShowCinematic(kFirstEquipmentCutscene, false);
 }
 
 void AttributeAllocator::TryShowLevelUpTutorial() {
@@ -328,7 +329,7 @@ void AttributeAllocator::TryShowLevelUpTutorial() {
   const PlayerGameProgress* progress = store ? store->GameProgress() : nullptr;
   if (!progress || progress->TutSeen_LvlUp) return;
   store->EditGameProgress([](PlayerGameProgress& p) { p.TutSeen_LvlUp = true; });
-  if (ShellSeams::TryPlayCutscene) ShellSeams::TryPlayCutscene(kLevelUpCutscene, false);
+  ShellPort::Get().TryShowCinematic(kLevelUpCutscene, false);
 }
 
 void AttributeAllocator::OnShown() {

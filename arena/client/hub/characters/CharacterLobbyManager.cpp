@@ -1,4 +1,5 @@
 #include "arena/client/hub/characters/CharacterLobbyManager.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +8,6 @@
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/LfPrefabs.h"
-#include "arena/client/kit/LobbyFighterSeams.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/WorldSeams.h"
 #include "foundation/records/GameSpecs.h"
@@ -28,7 +28,7 @@ void InstallTap(CharacterLobbyManager* owner) {
     for (const auto& spot : *CharacterLobbyManager::BodyManagers) {
       if (!spot || !spot->Player || !spot->Player->ActiveInHierarchy()) continue;
       if (tapped != spot->Object() && !tapped->IsChildOf(spot->Object())) continue;
-      if (auto* lobby = dynamic_cast<hub::Menu*>(MenuShell::CurrentMenu())) lobby->GoToCharacter();
+      if (auto* lobby = dynamic_cast<hub::Menu*>(ShellPort::Get().CurrentMenu())) lobby->GoToCharacter();
       return true;
     }
     return false;
@@ -43,7 +43,7 @@ void CharacterLobbyManager::Initialise() {
     for (SceneObject* child : Object()->Children())
       if (child->Name().find("player_prefab") != std::string::npos || child->Name() == "Player") Player = child;
   }
-  LobbyFighterSeams::SetUpActor(Object(), nullptr);
+  ShellPort::Get().SetUpActor(Object(), nullptr);
   if (!CharacterBodyManager) CharacterBodyManager = Object()->GetComponentInChildren<::CharacterBodyManager>(true);
   if (CharacterBodyManager) CharacterBodyManager->Init(0, nullptr);
   if (_levelUpEffect) _levelUpEffect->SetActive(false);
@@ -115,11 +115,11 @@ void CharacterLobbyManager::UpdateCharacter() {
   const CharacterDataExpanded& entry = (*roster)[static_cast<size_t>(_characterIndex)];
   if (_levelUpEffect) _levelUpEffect->SetActive(entry.CombinedData.Pts > 0);
   if (CharacterBodyManager) CharacterBodyManager->UpdateAppearance(&entry.AppearanceData, true);
-  LobbyFighterSeams::SetUpActor(Object(), &entry);
+  ShellPort::Get().SetUpActor(Object(), &entry);
   float hunger = entry.CombinedData.Hunger;
   if (!(hunger >= 0)) hunger = 0;  // NaN or below: an empty bar
   hunger = std::min(hunger, GameSpecs::HUNGER_MAX);
-  LobbyFighterSeams::SetActorHunger(Object(), hunger / GameSpecs::HUNGER_MAX);
+  ShellPort::Get().SetActorHunger(Object(), hunger / GameSpecs::HUNGER_MAX);
   Log::Debug("Hunger current: " + std::to_string(hunger));
   if (Player) Player->SetActive(true);
 }

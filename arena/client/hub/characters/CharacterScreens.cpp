@@ -1,4 +1,5 @@
 #include "arena/client/hub/characters/CharacterScreens.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <string>
 
@@ -382,7 +383,7 @@ SceneObject* BuildCharacterCreationMenu(SceneObject& parent) {
   view->_slotContainer = row;
   SceneObject* templates = Holder(classes->Object(), "Template", {10, 10}, {0, 0});
   Templates::Instantiate(kClassSlotTemplate, templates);
-  BackButton(classes->Object())->onClick.Add(view, [] { MenuShell::GoToPreviousMenu(); });
+  BackButton(classes->Object())->onClick.Add(view, [] { ShellPort::Get().GoToPreviousMenu(); });
 
   // The appearance builder.
   SubMenu* looks = Page(root, "Appearance");
@@ -418,7 +419,7 @@ SceneObject* BuildCharacterSelectionMenu(SceneObject& parent) {
   menu->_menuType = kit::Menu::TypeOfMenu::CharacterSelection;
   DefaultControls::CreatePanel(o, "Background", kBack)->SetRaycastTarget(true);
   Caption(o, "Title", "CHARS_SELECTION_TITLE", 76, {1400, 120}, {0, 370});
-  BackButton(o)->onClick.Add(menu, [] { MenuShell::GoToPreviousMenu(); });
+  BackButton(o)->onClick.Add(menu, [] { ShellPort::Get().GoToPreviousMenu(); });
 
   SceneObject* root = SceneObject::Create("CharacterSelection", o);
   RectTransform::Get(root)->Stretch();

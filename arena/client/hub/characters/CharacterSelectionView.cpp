@@ -1,4 +1,5 @@
 #include "arena/client/hub/characters/CharacterSelectionView.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/hub/HubMediator.h"
 
@@ -175,7 +176,7 @@ void CharacterSlot::ConfirmDeleteCharacter() {
 }
 
 void CharacterSlot::EditCharacter() {
-  if (MenuShell::GoToMenuOfType) MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::CharacterCreation);
+  ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::CharacterCreation);
 }
 
 void CharacterSlot::AddNewCharacter() {
@@ -183,7 +184,7 @@ void CharacterSlot::AddNewCharacter() {
   const auto* roster = store ? store->CharacterList() : nullptr;
   // Without a roster yet there is room (a new player's first fighter).
   if (!roster || static_cast<int32_t>(roster->size()) < GameSpecs::CHARACTER_LIMIT) {
-    if (MenuShell::GoToMenuOfType) MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::CharacterCreation);
+    ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::CharacterCreation);
     return;
   }
   ShowError("Character Limit reached error");

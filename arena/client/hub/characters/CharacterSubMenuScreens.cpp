@@ -1,4 +1,5 @@
 #include "arena/client/hub/characters/CharacterSubMenuScreens.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <string>
 #include <vector>
@@ -159,7 +160,7 @@ void BuildCharacterPageTabs(SceneObject* page) {
   Caption(forgePanel->Object(), "Title", "CTABS_FORGE_TITLE", 56, {1000, 90}, {0, -40});
   Caption(forgePanel->Object(), "Note", "CTABS_FORGE_NOTE", 34, {1000, 90}, {0, -120});
   Button* open = Action(crafting, "Button Forge", "CTABS_OPEN_FORGE", {460, 100}, {0, -280}, {0.7f, 0.42f, 0.16f, 1});
-  open->onClick.Add(manager, [] { MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::InventorySelect); });
+  open->onClick.Add(manager, [] { ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::InventorySelect); });
 
   // The spells group: the spell book's own screen when it is there.
   SceneObject* spells = Group(page, "Spells");

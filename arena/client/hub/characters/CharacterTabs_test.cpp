@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/ArenaHubScreens.h"
 #include "arena/client/hub/HubMediator.h"
@@ -24,7 +25,7 @@
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/hub/menu/LobbyScreens.h"
 #include "arena/client/hub/menu/Menu.h"
-#include "arena/client/kit/LobbyFighterSeams.h"
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/SubMenu.h"
@@ -79,7 +80,7 @@ class CharacterTabsTest : public ::testing::Test {
     const PlayerCombinedPayLoad payLoad = LocalServerManager::PlayerInstance()->CreatePayLoad();
     store->UpdatePlayerData(&payLoad);
     store->SetCharacter(&store->CharacterList()->front());
-    MenuShell::CurrentMenu.Set(&owner, [this]() -> kit::Menu* { return lobby; });
+    shell.current = lobby;
     lobby->Init();
     lobby->SetIsOpen(true);
     app.Step();
@@ -107,6 +108,14 @@ class CharacterTabsTest : public ::testing::Test {
 
   platform::testing::HeadlessApp app;
   platform::Lifetimed owner;
+  struct Shell : FakeShellPort {
+    std::vector<std::string> setUp;
+    std::vector<float> hungers;
+    void SetUpActor(SceneObject*, const CharacterDataExpanded* f) override {
+      setUp.push_back(f ? f->CombinedData.CharacterName : "none");
+    }
+    void SetActorHunger(SceneObject*, float ratio) override { hungers.push_back(ratio); }
+  } shell;
   PlayerData* store = nullptr;
   hub::Menu* lobby = nullptr;
   SceneObject* page = nullptr;
@@ -323,12 +332,8 @@ TEST_F(CharacterTabsTest, TheInjuryRowShowsOneIconPerKnownInjury) {
 TEST_F(CharacterTabsTest, HubSpotsShowTheRosterAtTheirPlacesAndATapOpensTheCharacterPage) {
   auto& player = *LocalServerManager::PlayerInstance();
   player.CharacterManager->AddNewCharacter("Ayla", ClassType::Warrior, CharacterCreationData{}, nullptr);
-  std::vector<std::string> setUp;
-  std::vector<float> hungers;
-  LobbyFighterSeams::SetUpActor.Set(&owner, [&](SceneObject*, const CharacterDataExpanded* f) {
-    setUp.push_back(f ? f->CombinedData.CharacterName : "none");
-  });
-  LobbyFighterSeams::SetActorHunger.Set(&owner, [&](SceneObject*, float ratio) { hungers.push_back(ratio); });
+  std::vector<std::string>& setUp = shell.setUp;
+  std::vector<float>& hungers = shell.hungers;
   std::vector<CharacterLobbyManager*> spots;
   {
     for (int32_t i = 0; i < 3; ++i) {

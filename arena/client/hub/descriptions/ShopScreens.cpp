@@ -1,4 +1,5 @@
 #include "arena/client/hub/descriptions/ShopScreens.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <memory>
 #include <string>
@@ -287,7 +288,7 @@ SceneObject* BuildShopPage(SceneObject& menuObject) {
   Button* back = TextButton(page, "BackButton", "SHOP_BACK", {320, 100}, kGrey);
   RectTransform::Get(back->Object())->SetAnchors({0, 1}, {0, 1});
   Place(back->Object(), {200, -70});
-  back->onClick.Add(sub, [] { MenuShell::GoToPreviousMenu(); });
+  back->onClick.Add(sub, [] { ShellPort::Get().GoToPreviousMenu(); });
   return page;
 }
 

@@ -1,4 +1,5 @@
 #include "arena/client/hub/descriptions/ShopView.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/hub/HubMediator.h"
 
@@ -59,7 +60,7 @@ void ShopView::TutorialCheck() {
   PlayerData* store = PlayerData::Instance();
   if (!store || !store->GameProgress() || store->GameProgress()->TutSeen_Shop) return;
   store->EditGameProgress([](PlayerGameProgress& progress) { progress.TutSeen_Shop = true; });
-  ShellSeams::TryPlayCutscene(kTutorialShop, false);
+  ShellPort::Get().TryShowCinematic(kTutorialShop, false);
 }
 
 void ShopView::UpdateShop() {

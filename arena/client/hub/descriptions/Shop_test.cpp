@@ -1,5 +1,6 @@
 // The shop page inside a context of its own over a stock the test lays out; the item window it
 // opens is the real one, its requests recorded.
+#include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/hub/descriptions/ShopView.h"
 
 #include <gtest/gtest.h>
@@ -116,10 +117,6 @@ class ShopTest : public ::testing::Test {
     app.Step();
     const PlayerCombinedPayLoad payLoad = player.CreatePayLoad();
     store->UpdatePlayerData(&payLoad);
-    ShellSeams::TryPlayCutscene.Set(store, [this](int32_t id, bool) {
-      cutscenes.push_back(id);
-      return true;
-    });
   }
   void TearDown() override {
     ShopStock::SetInstance(nullptr);
@@ -168,7 +165,8 @@ class ShopTest : public ::testing::Test {
   PlayerData* store = nullptr;
   SceneObject* menu = nullptr;
   SceneObject* page = nullptr;
-  std::vector<int32_t> cutscenes;
+  FakeShellPort shell;
+  std::vector<int32_t>& cutscenes = shell.cinematics;
 };
 
 TEST_F(ShopTest, StockIsSortedByGoldThenSubTypeAndEachTabShowsItsGoods) {

@@ -1,4 +1,5 @@
 #include "arena/client/hub/items/Forge.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <chrono>
 
@@ -6,7 +7,6 @@
 #include "arena/client/hub/items/InventoryView.h"
 #include "arena/client/kit/DescriptionSeams.h"
 #include "arena/client/kit/ItemSlotPanel.h"
-#include "arena/client/kit/ItemsSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/kit/UIAnimationManager.h"
@@ -336,7 +336,7 @@ void CraftingBooster::OnRewardAdRequest() {
 }
 
 // Reward kind 1: the forge boost.
-void CraftingBooster::ConfirmRewardAd() { ItemsSeams::RequestReward(static_cast<uint8_t>(1)); }
+void CraftingBooster::ConfirmRewardAd() { ShellPort::Get().RequestReward(static_cast<uint8_t>(1)); }
 
 // --- title ---
 

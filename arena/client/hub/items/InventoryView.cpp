@@ -1,4 +1,5 @@
 #include "arena/client/hub/items/InventoryView.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/hub/HubMediator.h"
 
@@ -14,7 +15,6 @@
 #include "arena/client/kit/CharacterImageAnimator.h"
 #include "arena/client/kit/DescriptionSeams.h"
 #include "arena/client/kit/ItemRequestSeams.h"
-#include "arena/client/kit/ItemsSeams.h"
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/RequestCodes.h"
@@ -188,7 +188,7 @@ void HelmetOnOffButton::SetHelmet(bool on) {
 void HelmetOnOffButton::ToggleHelmet() {
   Log::Debug("Helmet toggled");
   Play("click");
-  ItemsSeams::ToggleHelmet();
+  ShellPort::Get().ToggleHelmet();
 }
 
 // --- holder ---
@@ -317,11 +317,11 @@ void InventoryView::OnShown() {
     PlayerGameProgress* progress = store->GameProgress();
     if (!progress->TutSeen_Pot && HasPotion()) {
       store->EditGameProgress([](PlayerGameProgress& p) { p.TutSeen_Pot = true; });
-      MenuShell::TryShowCinematic(2107, false);
+      ShellPort::Get().TryShowCinematic(2107, false);
     }
     if (!progress->TutSeen_Throw && HasThrowable()) {
       store->EditGameProgress([](PlayerGameProgress& p) { p.TutSeen_Throw = true; });
-      MenuShell::TryShowCinematic(2108, false);
+      ShellPort::Get().TryShowCinematic(2108, false);
     }
   }
   if (_helmetButton) _helmetButton->RefreshHelmetButton();

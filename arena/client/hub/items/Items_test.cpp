@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/ports/HubPort.h"
 #include "arena/client/hub/items/Forge.h"
@@ -285,11 +286,8 @@ TEST_F(InventoryTest, PurchasesGrowTheBagAndRetireTheForgeUpgrade) {
 }
 
 TEST_F(InventoryTest, APotionQueuesItsTutorialOnce) {
-  std::vector<int32_t> played;
-  MenuShell::TryShowCinematic.Set(store, [&](int32_t cutscene, bool) {
-    played.push_back(cutscene);
-    return true;
-  });
+  FakeShellPort shell;
+  const std::vector<int32_t>& played = shell.cinematics;
   store->GameProgress()->TutSeen_Pot = false;
   ASSERT_TRUE(Place(ItemType::Potion, ItemLocation::Inventory, 20, 1));
   view->Object()->SetActive(false);
@@ -298,7 +296,6 @@ TEST_F(InventoryTest, APotionQueuesItsTutorialOnce) {
   view->Object()->SetActive(true);
   EXPECT_EQ(std::count(played.begin(), played.end(), 2107), 1);
   EXPECT_TRUE(store->GameProgress()->TutSeen_Pot);
-  MenuShell::TryShowCinematic.Clear();
 }
 
 TEST_F(InventoryTest, TheForgeCountsDownFromTheServersTimesAndAsksOncePerExpiry) {

@@ -1,4 +1,5 @@
 #include "arena/client/hub/menu/AboutPage.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <algorithm>
 
@@ -178,7 +179,7 @@ void AboutPage::ShowAd() {
   if (OsfenAdButton* ad = _OsfenAdButton.Get()) ad->Object()->SetActive(true);
 }
 
-void AboutPage::OnBackPressed() { MenuShell::GoToPreviousMenu(); }
+void AboutPage::OnBackPressed() { ShellPort::Get().GoToPreviousMenu(); }
 
 void AboutPage::OnFacebookPressed() { Open(BuildSettings::Get().Text("Links.Social")); }
 

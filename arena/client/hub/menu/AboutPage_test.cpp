@@ -1,4 +1,5 @@
 // The about page against the build's credit settings, with a recording link opener.
+#include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/hub/menu/AboutPage.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,6 @@ class AboutPageTest : public ::testing::Test {
       menu = menuObject->GetComponent<kit::Menu>();
       page = menuObject->GetComponent<AboutPage>();
     });
-    MenuShell::GoToPreviousMenu.Set(&owner, [this] { ++backSteps; });
     menu->Init();
     app.Step();
   }
@@ -78,7 +78,7 @@ class AboutPageTest : public ::testing::Test {
   platform::Lifetimed owner;
   kit::Menu* menu = nullptr;
   AboutPage* page = nullptr;
-  int backSteps = 0;
+  FakeShellPort shell;
 };
 
 TEST_F(AboutPageTest, TheCreditsNameTheBuildsPeopleAndLinkItsSites) {
@@ -138,7 +138,7 @@ TEST_F(AboutPageTest, OpenedThreeTimesOneBackPressStepsBackOnce) {
     Open();
   }
   app.Tap(CentreOf(page->_returnBtn->Object()));
-  EXPECT_EQ(backSteps, 1);
+  EXPECT_EQ(shell.calls, std::vector<std::string>{"previous menu"});
   app.Tap(CentreOf(page->_facebookBtn->Object()));
   EXPECT_EQ(app.Links().opened, (std::vector<std::string>{"https://social.example/maker"}));
 }

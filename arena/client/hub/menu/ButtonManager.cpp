@@ -1,4 +1,5 @@
 #include "arena/client/hub/menu/ButtonManager.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/hub/HubMediator.h"
 
@@ -37,7 +38,7 @@ bool FirstTime(bool PlayerGameProgress::*flag) {
   return true;
 }
 
-void PlayTutorial(int32_t id) { ShellSeams::TryPlayCutscene(id, false); }
+void PlayTutorial(int32_t id) { ShellPort::Get().TryShowCinematic(id, false); }
 
 // The rating page, when the build names a web address for it.
 void OpenRatePage() {

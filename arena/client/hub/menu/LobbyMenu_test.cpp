@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/ArenaHubScreens.h"
 #include "arena/client/hub/HubMediator.h"
@@ -73,15 +74,8 @@ class LobbyMenuTest : public ::testing::Test {
     store->UpdatePlayerData(&payLoad);
     store->SetCharacter(&store->CharacterList()->front());
     // What the shell and the other features answer, recorded.
-    MenuShell::CurrentMenu.Set(&owner, [this]() -> kit::Menu* { return lobby; });
-    MenuShell::TryShowCinematic.Set(&owner, [this](int32_t id, bool) {
-      calls.push_back("cinematic " + std::to_string(id));
-      return true;
-    });
-    ShellSeams::TryPlayCutscene.Set(&owner, [this](int32_t id, bool) {
-      calls.push_back("tutorial " + std::to_string(id));
-      return true;
-    });
+    shell.current = lobby;
+    shell.record = &calls;
     world.calls = &calls;
     worldLease = WorldPort::Lend(&world);
     lobby->Init();
@@ -130,6 +124,14 @@ class LobbyMenuTest : public ::testing::Test {
   PlayerData* store = nullptr;
   hub::Menu* lobby = nullptr;
   std::vector<std::string> calls;
+  // The shell's cinematics land in the same record as the camera's moves.
+  struct Shell : FakeShellPort {
+    std::vector<std::string>* record = nullptr;
+    bool TryShowCinematic(int32_t id, bool) override {
+      record->push_back("cinematic " + std::to_string(id));
+      return true;
+    }
+  } shell;
 };
 
 // One call, one step: a waiting recruit first and once, then the queue one cinematic at a time
@@ -157,7 +159,7 @@ TEST_F(LobbyMenuTest, TheEntrySequenceTakesOneStepAtATime) {
   EXPECT_FALSE(store->UserDefaultData()->HasNewVarrin);
   // A close while another menu is current leaves the lobby's queue alone.
   store->EditGameProgress([](PlayerGameProgress& p) { p.CinematicIDs = {2107}; });
-  MenuShell::CurrentMenu.Set(&owner, []() -> kit::Menu* { return nullptr; });
+  shell.current = nullptr;
   CinematicViewer::CheckForNextCinematic.Invoke();
   EXPECT_TRUE(Calls().empty());
   EXPECT_EQ(ServerProgress().CinematicIDs, (std::vector<int32_t>{2107}));
@@ -304,10 +306,10 @@ TEST_F(LobbyMenuTest, TheFirstPressesPlayTheirTutorialsOnceAndSaveTheFlags) {
   });
   ASSERT_FALSE(store->HasWeaponEquipped());
   Press(Type::Adventure);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"tutorial 2113", "tutorial 2106"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"cinematic 2113", "cinematic 2106"}));
   EXPECT_TRUE(popUps->GetPopUpWindow()->Object()->ActiveInHierarchy()) << "the gem joke";
   app.StepSeconds(1.3f);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"tutorial 2114"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"cinematic 2114"}));
   EXPECT_FALSE(popUps->GetPopUpWindow()->Object()->ActiveInHierarchy());
   const PlayerGameProgress& saved = ServerProgress();
   EXPECT_TRUE(saved.TutSeen_Fun_Gem && saved.TutSeen_Advent && saved.TutSeen_No_Weapon);
@@ -317,8 +319,8 @@ TEST_F(LobbyMenuTest, TheFirstPressesPlayTheirTutorialsOnceAndSaveTheFlags) {
     Press(Type::Adventure);
   }
   const std::vector<std::string> again = Calls();
-  EXPECT_EQ(std::count(again.begin(), again.end(), "tutorial 2101"), 1);
-  EXPECT_EQ(std::count(again.begin(), again.end(), "tutorial 2113"), 0);
+  EXPECT_EQ(std::count(again.begin(), again.end(), "cinematic 2101"), 1);
+  EXPECT_EQ(std::count(again.begin(), again.end(), "cinematic 2113"), 0);
   EXPECT_TRUE(ServerProgress().TutSeen_Smiths);
   // Rating from its button: recorded, the button goes, the thanks plays half a second later.
   store->EditGameProgress([](PlayerGameProgress& p) { p.HasRated = false; });
@@ -326,7 +328,7 @@ TEST_F(LobbyMenuTest, TheFirstPressesPlayTheirTutorialsOnceAndSaveTheFlags) {
   EXPECT_TRUE(ServerProgress().HasRated);
   EXPECT_EQ(ButtonOf(Type::Rate)->State(), ButtonManagerState::Hidden);
   app.StepSeconds(0.6f);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"tutorial 2104"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"cinematic 2104"}));
 }
 
 }  // namespace

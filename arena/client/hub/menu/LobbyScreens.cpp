@@ -1,4 +1,5 @@
 #include "arena/client/hub/menu/LobbyScreens.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <string>
 
@@ -119,7 +120,7 @@ void StandInPage(SceneObject* menuObject, const std::string& name, Kind kind, co
   Caption(page, "Title", titleKey, 88, {1500, 140}, {0, 380});
   Caption(page, "Note", "HUBMENU_PAGE_NOTE", 44, {1500, 80}, {0, 240})->SetColor({0.75f, 0.78f, 0.85f, 1});
   Button* back = TopButton(page, "BackButton", "HUBMENU_BACK", {0, 1}, {200, -90});
-  back->onClick.Add(page->GetComponent<SubMenu>(), [] { MenuShell::GoToPreviousMenu(); });
+  back->onClick.Add(page->GetComponent<SubMenu>(), [] { ShellPort::Get().GoToPreviousMenu(); });
 }
 
 // The tour's lobby: open on its landing page, with badges up and the locks as a new player has them.
@@ -188,7 +189,7 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
   Button* leaders = TopButton(landing, "Leaders", "RANKINGS_LEADERS", {1, 1}, {-560, -90}, "Setup/RankingsTexts");
   leaders->onClick.Add(menu, [menu] { menu->GoToLeaders(); });
   Button* credits = TopButton(landing, "Credits", "ABOUT_OPEN", {0, 1}, {200, -90}, "Setup/HubAboutTexts");
-  credits->onClick.Add(menu, [] { MenuShell::GoToAboutPage(); });
+  credits->onClick.Add(menu, [] { ShellPort::Get().GoToAboutPage(); });
   Button* road = TopButton(landing, "RoadWorld", "HUBMENU_ROAD_WORLD", {0, 1}, {560, -90});
   auto* roadManager = road->Object()->AddComponent<ButtonManager>();
   roadManager->_buttonManagerType = Type::RoadWorld;
@@ -204,7 +205,7 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
     // The fighter's tab leads to the inventory.
     Button* inventory =
         TopButton(character, "Button Inventory", "ITEMS_INVENTORY", {1, 1}, {-200, -90}, "Setup/HubItemsTexts");
-    inventory->onClick.Add(menu, [] { MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::InventorySelect); });
+    inventory->onClick.Add(menu, [] { ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::InventorySelect); });
     BuildCharacterPageTabs(character);
   }
   BuildShopPage(*o);

@@ -1,4 +1,5 @@
 #include "arena/client/hub/menu/Menu.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/hub/HubMediator.h"
 
@@ -6,7 +7,6 @@
 #include "arena/client/hub/HubWindows.h"
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/kit/ports/AccountsPort.h"
-#include "arena/client/kit/BattleSeams.h"
 #include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
@@ -31,7 +31,7 @@ void ClearBadge(ButtonManagerType type) {
 
 // The current menu's page of that kind (the lobby is current while its destinations open).
 void OpenPage(Kind kind) {
-  if (kit::Menu* current = MenuShell::CurrentMenu()) current->GoToSubMenu(kind);
+  if (kit::Menu* current = ShellPort::Get().CurrentMenu()) current->GoToSubMenu(kind);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void Menu::Initialise() {
     if (&menu == this) OnPageShown(page);
   });
   CinematicViewer::CheckForNextCinematic.Add(this, [this] {
-    if (MenuShell::CurrentMenu() == this) CheckForNextCinematic();
+    if (ShellPort::Get().CurrentMenu() == this) CheckForNextCinematic();
   });
 }
 
@@ -100,7 +100,7 @@ void Menu::CheckForNextCinematic() {
     });
     if (id != 0) {
       // The viewer's close brings this step back, so the queue drains one cinematic at a time.
-      MenuShell::TryShowCinematic(id, false);
+      ShellPort::Get().TryShowCinematic(id, false);
       return;
     }
   }
@@ -155,16 +155,16 @@ void Menu::GoToShop() {
   GoTo(Destination::Shop, [] { OpenPage(Kind::Shop); });
 }
 void Menu::GoToLeaders() {
-  GoTo(Destination::Leaderboards, [] { MenuShell::GoToMenuOfType(TypeOfMenu::Leaderboards); });
+  GoTo(Destination::Leaderboards, [] { ShellPort::Get().GoToMenuOfType(TypeOfMenu::Leaderboards); });
 }
 void Menu::GoToOnline() {
-  GoTo(Destination::Online, [] { MenuShell::GoToMenuOfType(TypeOfMenu::OnlineArena); });
+  GoTo(Destination::Online, [] { ShellPort::Get().GoToMenuOfType(TypeOfMenu::OnlineArena); });
 }
 void Menu::GoToWorldArena() {
-  GoTo(Destination::World, [] { MenuShell::GoToMenuOfType(TypeOfMenu::WorldArena); });
+  GoTo(Destination::World, [] { ShellPort::Get().GoToMenuOfType(TypeOfMenu::WorldArena); });
 }
 void Menu::GoToSurvival() {
-  GoTo(Destination::Survival, [] { MenuShell::GoToMenuOfType(TypeOfMenu::SurvivalMode); });
+  GoTo(Destination::Survival, [] { ShellPort::Get().GoToMenuOfType(TypeOfMenu::SurvivalMode); });
 }
 
 void Menu::StartNewGame() {
@@ -178,7 +178,7 @@ void Menu::StartNewGame() {
 
 void Menu::ResetGame() {
   arena::server::LocalServerManager::ExitGameOnGameOver();
-  BattleSeams::TryDisconnectAndQuit(false);
+  ShellPort::Get().TryDisconnectAndQuit(false);
   AccountsPort::Get().TapToPlay();
 }
 

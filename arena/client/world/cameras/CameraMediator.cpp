@@ -1,4 +1,5 @@
 #include "arena/client/world/cameras/CameraMediator.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ using platform::Log;
 namespace {
 
 SubMenu* PageOfType(SubMenu::SubMenuType type) {
-  Menu* menu = MenuShell::CurrentMenu();
+  Menu* menu = ShellPort::Get().CurrentMenu();
   if (!menu) return nullptr;
   for (const auto& page : menu->SubMenuList())
     if (page && page->_SubMenuType == type) return page.Get();
@@ -46,10 +47,10 @@ void SwitchToCharacter() {
 void SwitchToForge() { OpenPage(SubMenu::SubMenuType::Character, 2); }
 void SwitchToSpells() { OpenPage(SubMenu::SubMenuType::Character, 3); }
 void SwitchToShop() { OpenPage(SubMenu::SubMenuType::Shop, 0); }
-void SwitchToLeaders() { MenuShell::GoToMenuOfType(Menu::TypeOfMenu::Leaderboards); }
-void SwitchToOnline() { MenuShell::GoToMenuOfType(Menu::TypeOfMenu::OnlineArena); }
-void SwitchToWorld() { MenuShell::GoToMenuOfType(Menu::TypeOfMenu::WorldArena); }
-void SwitchToSurvival() { MenuShell::GoToMenuOfType(Menu::TypeOfMenu::SurvivalMode); }
+void SwitchToLeaders() { ShellPort::Get().GoToMenuOfType(Menu::TypeOfMenu::Leaderboards); }
+void SwitchToOnline() { ShellPort::Get().GoToMenuOfType(Menu::TypeOfMenu::OnlineArena); }
+void SwitchToWorld() { ShellPort::Get().GoToMenuOfType(Menu::TypeOfMenu::WorldArena); }
+void SwitchToSurvival() { ShellPort::Get().GoToMenuOfType(Menu::TypeOfMenu::SurvivalMode); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/SubMenu.h"
@@ -226,8 +227,8 @@ TEST_F(HubCameraFixture, AGlideArrivesZoomingAndAPlaceWithoutPositionStillRunsIt
 TEST_F(HubCameraFixture, GoingToTheWorldGlidesUnderAFadeAndOpensItsMenuOnArrival) {
   Build();
   Lifetimed owner;
-  std::vector<kit::Menu::TypeOfMenu> opened;
-  MenuShell::GoToMenuOfType.Set(&owner, [&](kit::Menu::TypeOfMenu m) { opened.push_back(m); });
+  FakeShellPort shell;
+  std::vector<kit::Menu::TypeOfMenu>& opened = shell.menus;
   Mediator()->JumpTo(BackgroundTarget::MainBase);
   Mediator()->GoTo(WorldPort::Destination::World);
   EXPECT_FLOAT_EQ(view->CurrentSpeed(), 4);
@@ -271,7 +272,8 @@ TEST_F(HubCameraFixture, ThePagesOfTheMenuOpenInTheSameFrameWithoutAMove) {
     character->_SubMenuType = SubMenu::SubMenuType::Character;
   }, "Menus");
   menu->Init();
-  MenuShell::CurrentMenu.Set(&owner, [&] { return menu; });
+  FakeShellPort shell;
+  shell.current = menu;
   std::vector<int> tabs;
   WorldSeams::SelectCharacterTab.Set(&owner, [&](SubMenu* page, int tab) {
     EXPECT_EQ(page, character);

@@ -1,4 +1,5 @@
 #include "arena/client/world/story/ArenaButton.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/world/story/ChapterSelectionManager.h"
@@ -114,7 +115,7 @@ void ArenaButton::OnArenaPressed() {
   }
   if (SoundPlayer* sound = SoundPlayer::Instance()) sound->PlayOneShot("error_sound");
   if (Animator) Animator->SetTrigger("OnLocked");
-  if (ArenaID == kLockedCutsceneArena) ShellSeams::TryPlayCutscene(kLockedCutscene, false);
+  if (ArenaID == kLockedCutsceneArena) ShellPort::Get().TryShowCinematic(kLockedCutscene, false);
 }
 
 Vector3 ArenaButton::Position() const { return ButtonTransform ? ButtonTransform->Position() : Object()->Position(); }

@@ -1,4 +1,5 @@
 #include "arena/client/world/story/ChapterMap.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <string>
 
@@ -144,9 +145,9 @@ ChapterSelectionManager* BuildChapterSelection(SceneObject& parent, SceneObject*
   // Back to the lobby, which shows itself again.
   back->onClick.Add(manager, [root] {
     root->SetActive(false);
-    MenuShell::GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
+    ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
     // The page hid the lobby while it was open.
-    if (kit::Menu* lobby = MenuShell::CurrentMenu ? MenuShell::CurrentMenu() : nullptr) lobby->Object()->SetActive(true);
+    if (kit::Menu* lobby = ShellPort::Get().CurrentMenu()) lobby->Object()->SetActive(true);
   });
   roam->onClick.Add(manager, [root] { root->SetActive(false); });
 

@@ -1,4 +1,5 @@
 #include "arena/client/world/story/ChapterSelectionManager.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <string>
 
@@ -269,7 +270,7 @@ void ChapterSelectionManager::OnReplay() {
 
 void ChapterSelectionManager::ConfirmReplay() {
   JumpToArena(0);
-  WorldSeams::ReplayStory();
+  ShellPort::Get().ReplayStory();
 }
 
 void ChapterSelectionManager::OnGameProgressUpdate() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/WorldSeams.h"
@@ -151,17 +152,14 @@ TEST_F(ChapterFixture, NextAndPreviousWalkTheOpenArenas) {
 
 TEST_F(ChapterFixture, ALockedArenaSaysSoAndTheFifthTellsItsStory) {
   Lifetimed owner;
-  std::vector<int> cutscenes;
-  ShellSeams::TryPlayCutscene.Set(&owner, [&](int id, bool) {
-    cutscenes.push_back(id);
-    return true;
-  });
+  FakeShellPort shell;
+  const std::vector<int32_t>& cutscenes = shell.cinematics;
   Open(0);
   Button(4)->OnArenaPressed();
   EXPECT_TRUE(cutscenes.empty());
   EXPECT_EQ(option->CurrentArenaIndex(), 0) << "a locked arena is not entered";
   Button(5)->OnArenaPressed();
-  EXPECT_EQ(cutscenes, std::vector{ArenaButton::kLockedCutscene});
+  EXPECT_EQ(cutscenes, std::vector<int32_t>{ArenaButton::kLockedCutscene});
 }
 
 TEST_F(ChapterFixture, TheButtonsFollowTheProgressOnlyWhenItHoldsAStory) {
@@ -184,8 +182,8 @@ TEST_F(ChapterFixture, TheButtonsFollowTheProgressOnlyWhenItHoldsAStory) {
 
 TEST_F(ChapterFixture, AnOpenStageJoinsTheBattleAndAClosedOneDoesNot) {
   Lifetimed owner;
-  std::vector<std::pair<int, int>> joined;
-  WorldSeams::JoinArenaStage.Set(&owner, [&](int arena, int stage) { joined.emplace_back(arena, stage); });
+  FakeShellPort shell;
+  const std::vector<std::pair<int32_t, int32_t>>& joined = shell.joinedStages;
   Open(0);
   const auto& nodes = manager->NodeMap->Nodes();
   ASSERT_GE(nodes.size(), 2u);

@@ -1,4 +1,5 @@
 #include "arena/client/world/story/StageNodeMap.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,5 +119,5 @@ void StageNodeMap::OnNodePressed(int32_t stageId) {
     return;
   }
   Log::Debug("Joining arena " + std::to_string(_arenaId) + " stage " + std::to_string(stageId));
-  WorldSeams::JoinArenaStage(_arenaId, stageId);
+  ShellPort::Get().JoinArenaStage(_arenaId, stageId);
 }

@@ -1,4 +1,5 @@
 #include "arena/client/world/tileworld/TileWorldView.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <algorithm>
 #include <optional>
@@ -384,7 +385,7 @@ void TileWorldView::Enter() {
       }
   if (!_entered) {
     _entered = true;
-    if (kit::Menu* menu = MenuShell::CurrentMenu ? MenuShell::CurrentMenu() : nullptr) {
+    if (kit::Menu* menu = ShellPort::Get().CurrentMenu()) {
       _hiddenMenu = menu->Object();
       _hiddenMenu->SetActive(false);
     }

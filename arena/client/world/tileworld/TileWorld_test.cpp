@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/kit/WorldSeams.h"
 #include "arena/client/world/tileworld/CharacterController.h"
 #include "arena/client/world/tileworld/FogOfWar.h"
@@ -32,10 +33,6 @@ class TileWorldTest : public ::testing::Test {
 
   void SetUp() override {
     RegisterWorldTileWorldScreens();
-    WorldSeams::OpenWorldChest.Set(&owner, [this](int32_t level) {
-      lootLevels.push_back(level);
-      return true;
-    });
     app.BuildScene([&](platform::Scene&) {
       platform::Canvas* canvas = platform::DefaultControls::CreateCanvas("Canvas", 10);
       platform::SceneObject* shown = platform::Templates::Instantiate(TileWorldView::TEMPLATE, canvas->Object());
@@ -81,7 +78,8 @@ class TileWorldTest : public ::testing::Test {
   platform::testing::HeadlessApp app;
   platform::Lifetimed owner;
   TileWorldView* view = nullptr;
-  std::vector<int32_t> lootLevels;
+  FakeShellPort shell;
+  std::vector<int32_t>& lootLevels = shell.chestLevels;
 };
 
 TEST_F(TileWorldTest, TheGridPaintsEveryTileOnItsLayerWithGroundUnderEdges) {

@@ -1,4 +1,5 @@
 #include "arena/client/world/tileworld/WorldObjects.h"
+#include "arena/client/kit/ports/ShellPort.h"
 
 #include <algorithm>
 
@@ -99,7 +100,7 @@ void WorldChest::GiveLoot() {
   CharacterController::SetPaused(false);
   lootGiven = true;
   const int32_t level = LootLevel(static_cast<int32_t>(_level));
-  if (!WorldSeams::OpenWorldChest(level)) Log::Warning("The chest's loot could not be asked for (level " + std::to_string(level) + ")");
+  if (!ShellPort::Get().OpenWorldChest(level)) Log::Warning("The chest's loot could not be asked for (level " + std::to_string(level) + ")");
 }
 
 // ---- the flag ----
