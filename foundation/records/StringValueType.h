@@ -567,7 +567,8 @@
   X(ZORV_PROGRESS_NOT_SAVED, 555) \
   X(THROWABLE, 556) \
   X(ARMOR, 557) \
-  X(Size, 558)
+  X(PURCHASE_DELIVERED_LATER, 558) \
+  X(Size, 559)
 
 enum class StringValueType : int32_t { STRING_VALUE_TYPE_MEMBERS(ZREC_ENUM_DECL) };
 

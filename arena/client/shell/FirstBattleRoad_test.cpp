@@ -250,6 +250,9 @@ TEST_F(FirstBattleRoadTest, TheWorldArenaIsWonAgainstAFoundFighterAndItsRewardIs
     if (unit->TeamId() != 0) {
       ++others;
       EXPECT_EQ(unit->UnitNameType, UnitNameType::PlayerAI) << "another player's fighter, played by the computer";
+      // A found fighter of the player's level wins about half its fights, and the course moves with
+      // every draw the presentation makes: this road is about the reward, so the fight is made short.
+      unit->ChangeHP(nullptr, 1.f - unit->HP(), DamageType::Normal, false, SoundType::None);
     }
   EXPECT_EQ(others, 1);
   app.Step(90);

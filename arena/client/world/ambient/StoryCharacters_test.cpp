@@ -10,6 +10,7 @@
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/SpeechBubble.h"
 #include "arena/client/kit/WorldSeams.h"
+#include "arena/client/world/WorldMediator.h"
 #include "arena/client/world/ambient/StoryCharacterManager.h"
 #include "arena/client/world/cameras/HubCameraFixture.h"
 #include "arena/data/LobbyContent.h"
@@ -114,6 +115,8 @@ TEST(StoryDialogTables, TheTenthTapStartsTheSpecialLinesAndALanguageChangeStarts
 struct StoryCharactersTest : HubCameraFixture {
   void SetUp() override {
     HubCameraFixture::SetUp();
+    // The world answers its own port, as it does once its screens are registered.
+    WorldMediator::LendOnce();
     savedData = LobbyContent::BattleCinematicData;
     savedLoaded = LobbyContent::IsInternalDataLoaded;
     LobbyContent::BattleCinematicData = Cinematics();
