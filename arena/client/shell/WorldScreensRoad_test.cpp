@@ -144,7 +144,9 @@ TEST_F(WorldScreensRoadTest, TheRoadIntoTheTileWorldSwapsTheCamerasAndEscapeLead
   const std::vector<int32_t> kinds = world::ChapterCreatures(world::CurrentChapter());
   ASSERT_FALSE(kinds.empty()) << "the first chapter has creatures with world pictures";
   for (const auto& enemy : grid->Enemies)
-    if (enemy) EXPECT_NE(std::find(kinds.begin(), kinds.end(), enemy->UnitKind), kinds.end()) << enemy->UnitKind;
+    if (enemy) {
+      EXPECT_NE(std::find(kinds.begin(), kinds.end(), enemy->UnitKind), kinds.end()) << enemy->UnitKind;
+    }
   // The player walks as their own fighter, in the look and gear the hub draws them in.
   CharacterBodyManager* fighter = view->Fighter.Get();
   ASSERT_NE(fighter, nullptr);
@@ -181,7 +183,9 @@ TEST_F(WorldScreensRoadTest, TheRoadIntoTheTileWorldSwapsTheCamerasAndEscapeLead
   app.Step(2);
   EXPECT_EQ(figure->Lift(), 0) << "standing, its feet stay on the ground";
   for (const auto& enemy : grid->Enemies)
-    if (enemy) EXPECT_NE(enemy->Player->Object()->GetComponent<world::WalkerFigure>(), nullptr) << "creatures walk and stand too";
+    if (enemy) {
+      EXPECT_NE(enemy->Player->Object()->GetComponent<world::WalkerFigure>(), nullptr) << "creatures walk and stand too";
+    }
   Shot("arena-road-tile-world.png");
 
   // Escape: back to the base, one step only (not past the lobby).

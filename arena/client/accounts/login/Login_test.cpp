@@ -206,8 +206,9 @@ TEST_F(LoginTest, TheCreateButtonWorksOnlyForTwoEqualPasswordsAndAnEmailAndSaysW
     EXPECT_TRUE(Shown("NewAccount/CreateRow")) << "the button stays in its place";
     EXPECT_EQ(create->Interactable(), r.reason.empty());
     EXPECT_EQ(Shown("NewAccount/Reason"), !r.reason.empty());
-    if (!r.reason.empty())
+    if (!r.reason.empty()) {
       EXPECT_EQ(login->Object()->FindChild("NewAccount/Reason")->GetComponent<Label>()->Text(), r.reason);
+    }
   }
   // Create and the way to the paged form never lie on each other.
   const Rect createRect = RectTransform::Get(create->Object())->ScreenRect();
