@@ -61,6 +61,21 @@ class FirstBattleRoadTest : public road_testing::TitleRoadTest {
     return viewer && viewer->isPlaying && viewer->Object()->ActiveInHierarchy();
   }
 
+  // Turn after turn until the battle ends, which it must with the player's win on the end screen.
+  void PlayToAWin() {
+    ASSERT_TRUE(app.StepUntil(
+        [&] {
+          PlayTurn();
+          return BattleMediator::Instance()->IsGameOver || HasFatalFailure();
+        },
+        60 * 60 * 10))
+        << abilitiesTapped << " abilities tapped";
+    ASSERT_FALSE(HasFatalFailure());
+    BattleView& view = *BattleMediator::Instance()->View();
+    ASSERT_TRUE(view.ShownEndGameData);
+    ASSERT_EQ(view.ShownEndGameData->GameEndType, static_cast<int32_t>(GameResult::Win));
+  }
+
   // One turn as a player takes it: the first attack the bar offers (else any ability shown), then,
   // if it asks for a target, the weakest enemy and the confirm button.
   void PlayTurn() {
@@ -155,17 +170,8 @@ TEST_F(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
   ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle() && BattleMediator::Instance(); }, 600))
       << "the first stage's battle loads";
 
-  ASSERT_TRUE(app.StepUntil(
-      [&] {
-        PlayTurn();
-        return BattleMediator::Instance()->IsGameOver || HasFatalFailure();
-      },
-      60 * 60 * 10))
-      << abilitiesTapped << " abilities tapped";
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NO_FATAL_FAILURE(PlayToAWin());
   BattleView& view = *BattleMediator::Instance()->View();
-  ASSERT_TRUE(view.ShownEndGameData);
-  ASSERT_EQ(view.ShownEndGameData->GameEndType, static_cast<int32_t>(GameResult::Win));
   const EndGameData won = *view.ShownEndGameData;
   EXPECT_GT(won.GoldEarned, 0);
   EXPECT_GT(won.ExperienceGained, 0);
@@ -257,17 +263,8 @@ TEST_F(FirstBattleRoadTest, TheWorldArenaIsWonAgainstAFoundFighterAndItsRewardIs
   EXPECT_EQ(others, 1);
   app.Step(90);
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-world-arena-battle.png");
-  ASSERT_TRUE(app.StepUntil(
-      [&] {
-        PlayTurn();
-        return BattleMediator::Instance()->IsGameOver || HasFatalFailure();
-      },
-      60 * 60 * 10))
-      << abilitiesTapped << " abilities tapped";
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NO_FATAL_FAILURE(PlayToAWin());
   BattleView& view = *BattleMediator::Instance()->View();
-  ASSERT_TRUE(view.ShownEndGameData);
-  ASSERT_EQ(view.ShownEndGameData->GameEndType, static_cast<int32_t>(GameResult::Win));
   const EndGameData won = *view.ShownEndGameData;
   EXPECT_GT(won.GoldEarned + won.CrowdBonusEarned, 0);
   EndGameScreen& end = *view._endGameScreen;
