@@ -80,10 +80,16 @@ std::string SavedArenaProgress(const std::string& dataFolder, const std::string&
   }
   if (playerId.empty()) return {};
   platform::EncryptedStore store(dataFolder);
-  const auto save = store.GetDictionary(store.EncryptKey("USER_DATA" + playerId));
-  if (!save) return {};
-  const auto progress = save->find("PlayerGameProgress");
-  return progress == save->end() ? std::string() : progress->second;
+  const std::string key = store.EncryptKey("USER_DATA" + playerId);
+  if (const auto save = store.GetDictionary(key)) {
+    const auto progress = save->find("PlayerGameProgress");
+    if (progress != save->end()) return progress->second;
+  }
+  // The newer device copy holds each record's own text unescaped: the progress is read in place.
+  const std::optional<std::string> text = store.GetText(key);
+  if (!text) return {};
+  const size_t at = text->find("\"PlayerGameProgress\"");
+  return at == std::string::npos ? std::string() : text->substr(at);
 }
 
 TEST(Walks, TheNewRunWalkReachesTheMapAndOpensTheOptions) {
