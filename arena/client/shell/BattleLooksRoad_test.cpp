@@ -1,6 +1,6 @@
 // The first battle as a player sees it, by taps through the real scenes: the fighter made in the
-// hub fights with the same body, looks and gear, in the field and in its column, under its own
-// name; the bar shows each ability's own picture; a held ability is described and letting go
+// hub fights with the same body, looks and gear (gear put on in the hub's inventory too), in the
+// field and in its column, under its own name; the bar shows each ability's own picture; a held ability is described and letting go
 // does not choose it; and over fifteen rounds no damage number outlives its fade.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "arena/client/battle/Unit.h"
 #include "arena/client/battle/UnitPortrait.h"
 #include "arena/client/battle/VisualBattleManager.h"
+#include "arena/client/hub/items/InventoryView.h"
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/FloatingTexts.h"
@@ -89,6 +90,68 @@ class BattleLooksRoadTest : public road_testing::TitleRoadTest {
       shown = text->IsActive() && text->Object()->ActiveInHierarchy() ? shown + Time::DeltaTime() : 0.f;
       longestText = std::max(longestText, shown);
     }
+  }
+
+  // Every shown body the loaded scenes hold with a face drawn (hair), by its looks.
+  static std::set<Looks> ShownBodies() {
+    std::set<Looks> shown;
+    for (int i = 0; i < SceneManager::SceneCount(); ++i)
+      for (SceneObject* root : SceneManager::GetSceneAt(i)->RootObjects())
+        for (CharacterBodyManager* body : root->GetComponentsInChildren<CharacterBodyManager>(false))
+          if (Looks looks = LooksOf(body); looks.count(CharacterBodyPartType::Hair)) shown.insert(looks);
+    return shown;
+  }
+  // From the lobby: its fighter button, then the character page's Inventory button.
+  void TapIntoInventory() {
+    kit::Menu* lobby = ShellPort::Get().CurrentMenu();
+    ASSERT_TRUE(lobby && lobby->MenuType() == Code::Lobby);
+    SceneObject* character = nullptr;
+    for (Button* b : lobby->Object()->GetComponentsInChildren<Button>(true))
+      if (b->Object()->Name() == "Button Character") character = b->Object();
+    ASSERT_NO_FATAL_FAILURE(TapOn(character));
+    SceneObject* inventory = nullptr;
+    ASSERT_TRUE(app.StepUntil(
+        [&] {
+          for (Button* b : lobby->Object()->GetComponentsInChildren<Button>(false))
+            if (b->Object()->Name() == "Button Inventory") inventory = b->Object();
+          return inventory != nullptr;
+        },
+        600));
+    app.Step(10);
+    ASSERT_NO_FATAL_FAILURE(TapOn(inventory));
+    ASSERT_TRUE(WaitFor(Code::InventorySelect));
+    app.Step(30);
+  }
+  // A bag item of that kind dragged onto its worn slot; its catalog id, empty when the bag has none.
+  std::string WearFromTheBag(ItemType kind, ItemLocation location) {
+    InventoryView* view = InventoryMediator::Instance() ? InventoryMediator::Instance()->View.Get() : nullptr;
+    if (!view) return {};
+    ItemSlot* worn = nullptr;
+    ItemSlot* item = nullptr;
+    for (const auto& panel : view->SlotPanelArray) {
+      if (panel->Location() == location) worn = panel->ItemSlotArray.at(0).Get();
+      if (panel->Location() == ItemLocation::Inventory)
+        for (const auto& slot : panel->ItemSlotArray)
+          if (!slot->IsEmpty && slot->InventoryItem && slot->InventoryItem->ItemType() == kind && !item) item = slot.Get();
+    }
+    if (!worn || !item) return {};
+    const std::string id = item->InventoryItem->ItemId();
+    app.Drag(RectTransform::Get(item->Object())->ScreenRect().Center(), RectTransform::Get(worn->Object())->ScreenRect().Center(), 20);
+    app.Step(10);
+    return !worn->IsEmpty && worn->InventoryItem && worn->InventoryItem->ItemId() == id ? id : std::string{};
+  }
+  void EnterTheFirstStage() {
+    ChapterSelectionManager* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(page = road_testing::OpenChapterPageByTaps(app));
+    ASSERT_NO_FATAL_FAILURE(road_testing::TapFirstStage(app, page));
+    ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle() && BattleMediator::Instance(); }, 600));
+    ASSERT_TRUE(app.StepUntil(
+        [] {
+          BattleMediator* m = BattleMediator::Instance();
+          return m && m->UIState() == BattleMediator::BattleUIState::AbilitySelection && !ShownSlots().empty();
+        },
+        60 * 60))
+        << "the player's first turn";
   }
 
   int turns = 0;
@@ -172,6 +235,52 @@ TEST_F(BattleLooksRoadTest, TheFighterFightsAsMadeTheBarShowsItsAbilitiesAndNoNu
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-battle-late.png");
   EXPECT_GE(turns, 6);
   EXPECT_LE(longestText, 1.6f + 1.f / 20) << "a floating text stayed past its fade";
+}
+
+// Gear put on in the hub by dragging it from the bag is what the fighter wears in the battle: the
+// hub's figure after the change and the field's and column's figures share every layer.
+TEST_F(BattleLooksRoadTest, GearWornInTheHubIsWornInTheBattle) {
+  ASSERT_NO_FATAL_FAILURE(MakeAccountByTaps("gear@example.com", "secret-word"));
+  ASSERT_NO_FATAL_FAILURE(CreateWarriorByTaps("Rookie"));
+  CloseLobbyGreetings();
+  const std::string fighterId = PlayerData::Instance()->Character()->CombinedData.CharacterId;
+  // The fighter's sheet lessons have been seen: none plays over the inventory.
+  PlayerData::Instance()->EditGameProgress([](PlayerGameProgress& p) { p.TutSeen_LvlUp = p.TutSeen_Char = true; });
+  ASSERT_NO_FATAL_FAILURE(TapIntoInventory());
+  const std::string sword = WearFromTheBag(ItemType::Weapon, ItemLocation::Weapon);
+  ASSERT_FALSE(sword.empty()) << "a new warrior's bag holds a sword it can wear";
+  WearFromTheBag(ItemType::Armor, ItemLocation::Armor);
+  const std::set<Looks> inventoryLooks = ShownBodies();
+  ASSERT_FALSE(inventoryLooks.empty());
+  for (const Looks& looks : inventoryLooks) EXPECT_TRUE(looks.count(CharacterBodyPartType::Sword)) << "the hub draws the sword";
+  // Back to the lobby's front page by the back key.
+  const auto adventureShown = [] {
+    kit::Menu* lobby = Current() == Code::Lobby ? ShellPort::Get().CurrentMenu() : nullptr;
+    if (lobby)
+      for (Button* b : lobby->Object()->GetComponentsInChildren<Button>(false))
+        if (b->Object()->Name() == "Button Adventure") return true;
+    return false;
+  };
+  for (int i = 0; i < 4 && !adventureShown(); ++i) {
+    app.Key(platform::KeyCode::Escape);
+    app.StepSeconds(1.f);
+  }
+  ASSERT_TRUE(adventureShown()) << "the back key leads to the lobby";
+  app.Step(30);
+  std::set<Looks> hubLooks = ShownBodies();
+  hubLooks.insert(inventoryLooks.begin(), inventoryLooks.end());
+
+  ASSERT_NO_FATAL_FAILURE(EnterTheFirstStage());
+  ::Unit* me = VisualBattleManager::Instance()->GetUnit(fighterId);
+  ASSERT_TRUE(me);
+  const Looks field = LooksOf(me->Object()->GetComponentInChildren<CharacterBodyManager>(true));
+  EXPECT_TRUE(field.count(CharacterBodyPartType::Sword)) << "the sword is drawn in the battle";
+  EXPECT_TRUE(hubLooks.count(field)) << "the field's figure has the hub's body, looks and gear";
+  for (auto& bar : me->StatusBars)
+    if (bar && bar->UnitPortrait && bar->UnitPortrait->CharacterBodyManager)
+      EXPECT_EQ(LooksOf(bar->UnitPortrait->CharacterBodyManager.Get()), field) << "the column's portrait too";
+  app.StepSeconds(2.f);
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-battle-gear.png");
 }
 
 }  // namespace
