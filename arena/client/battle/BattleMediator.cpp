@@ -51,6 +51,7 @@ void BattleMediator::OnRegister() {
     }
     OnActionSubEventCompleted(unit);
   });
+  Unit::Seams::OnSubEventReported.Add(this, [this](Unit& unit) { OnActionSubEventCompleted(&unit); });
   // A cinematic over the battle pauses its status slots; its end lets the pending event go on.
   CinematicViewer::BattleCinematicStart.Add(this, [this] { OnCinematicStart(); });
   CinematicViewer::BattleCinematicFinish.Add(this, [this] { OnCinematicFinish(); });
@@ -66,6 +67,7 @@ void BattleMediator::StopListening() {
   arena::server::BattleInstance::OnBattleUpdate.RemoveAll(this);
   arena::server::BattleInstance::OnBattleSpecificationUpdate.RemoveAll(this);
   Missile::OnActionSubEventCompleted.RemoveAll(this);
+  Unit::Seams::OnSubEventReported.RemoveAll(this);
   for (auto* e : {&CinematicViewer::BattleCinematicStart, &CinematicViewer::BattleCinematicFinish,
                   &CinematicViewer::BattleSubEventCompleted})
     e->RemoveAll(this);

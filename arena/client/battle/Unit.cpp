@@ -410,10 +410,8 @@ void Unit::MakeUnitWait() {
   if (_isUI && Animator()) Animator()->SetBool("IsUI", true);
 }
 
-void Unit::OnSubEventCompleted() {
-  Seams::OnSubEventReported.Invoke(*this);
-  if (BattleMediator* mediator = BattleMediator::Instance()) mediator->OnActionSubEventCompleted(this);
-}
+// The battle mediator, while one lives, takes the report from the notice.
+void Unit::OnSubEventCompleted() { Seams::OnSubEventReported.Invoke(*this); }
 
 void Unit::SetTransitionState(bool on) {
   if (on) {

@@ -83,7 +83,7 @@ class Unit : public platform::Component, public IBattleUnit {
     // The camera shakes one of its motions; jumps straight back to its origin.
     static inline platform::Event<CameraShackable::CameraShakingMotions> SetShaking;
     static inline platform::Event<> JumpToOrigin;
-    // A unit said its sub-event is over (the mediator hears it too).
+    // A unit said its sub-event is over: the battle mediator counts it towards the pending event.
     static inline platform::Event<Unit&> OnSubEventReported;
   };
 
