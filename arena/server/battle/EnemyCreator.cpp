@@ -122,6 +122,11 @@ void EnemyCreator::GenerateEnemyGroup(StageEnemies& group, bool joined) {
 
 void EnemyCreator::GenerateStoryEnemyGroup(const Gen_StageData& stage) {
   if (!EnemyPool) EnemyPool.emplace();
+  // The generated groups keep no cut-scenes: the authored stage's group of the same id has them.
+  const ::StageData* authored = nullptr;
+  if (const ArenaData* arena = TitleData::GetArenaData(stage.ArenaID))
+    for (const ::StageData& s : arena->StageData)
+      if (s.StageID == stage.StageID) authored = &s;
   bool first = true;
   for (const Gen_EnemyGroup& group : stage.Groups) {
     EnemyList list;
@@ -129,6 +134,9 @@ void EnemyCreator::GenerateStoryEnemyGroup(const Gen_StageData& stage) {
       if (EnemyPtr enemy = GenerateEnemy(&data, first, BattleInstance)) list.push_back(std::move(enemy));
       first = false;
     }
+    if (authored && !list.empty())
+      for (const StageEnemies& written : authored->Groups)
+        if (written.ID == group.ID) list.front()->SetEnemyCutscene(written.OnAppearCutscene, written.OnDeathCutscene);
     EnemyPool->push_back(std::move(list));
   }
 }

@@ -348,6 +348,8 @@ TEST(EnemyCreatorTest, StagesHandOutTheirGroupsInOrder) {
     StageEnemies group;
     group.ID = g;
     group.Enemies = {Entry(U::Rat), Entry(U::Blob)};
+    group.OnAppearCutscene = 170 + g;
+    group.OnDeathCutscene = 180 + g;
     roaming.StageData[1].Groups.push_back(group);
   }
   f.StoryArena(roaming);
@@ -369,8 +371,11 @@ TEST(EnemyCreatorTest, StagesHandOutTheirGroupsInOrder) {
 
   // A pre-generated chapter stage: every listed enemy, only the very first joined.
   Gen_StageData stage;
+  stage.ArenaID = 101;
+  stage.StageID = 1;
   for (int32_t g = 0; g < 2; ++g) {
     Gen_EnemyGroup group;
+    group.ID = g + 1;
     for (int32_t e = 0; e < 2; ++e) {
       Gen_EnemyData d;
       d.UnitNameType = static_cast<int32_t>(U::Rat);
@@ -389,6 +394,14 @@ TEST(EnemyCreatorTest, StagesHandOutTheirGroupsInOrder) {
   for (const auto& list : *story.EnemyPool)
     for (const auto& e : list) joined.push_back(e->DefaultData.JoinedAtBeginning);
   EXPECT_EQ(joined, (std::vector<bool>{true, false, false, false}));
+  // Each group's first enemy carries the authored group's cut-scenes, as an authored stage's does.
+  int32_t g = 0;
+  for (const auto& list : *story.EnemyPool) {
+    EXPECT_EQ(list[0]->StartCutscene, 171 + g) << g;
+    EXPECT_EQ(list[0]->EndCutscene, 181 + g) << g;
+    EXPECT_FALSE(list[1]->HasStartCutscene()) << g;
+    ++g;
+  }
   EXPECT_EQ(story.EnemyPool->front()[1]->Level, 4);
   EXPECT_FLOAT_EQ(story.EnemyPool->front()[1]->HPBase, 40);
   // A chapter stage the story never generated: an error, no enemies, no room to play.
