@@ -5,7 +5,7 @@ Each has a bool per unit state it plays (a kind keeps only the move states it us
 triggers and "Offset" the unit sets, an idle state and one state per action; the hooks that end
 a sub-event are named by "Hook" events at the start of their state, and the clip events the body
 answers (shakes, zooms, time scale, dust, grab and throw, death) sit at their keyframes. Bosses
-start on a landing; the two that make an entrance end it there."""
+start on a landing; the two that make an entrance end it there, and their moves wait for it."""
 import json
 import os
 import re
@@ -140,6 +140,17 @@ def controller(kind, number):
             transitions.append({"from": s, "to": "Idle", "conditions": [{"parameter": "Waiting", "mode": "If"}]})
         elif s not in DEATHS:
             transitions.append({"from": s, "to": "Idle", "exitTime": 1})
+    if kind in ENTRANCE_BOSSES:
+        # The way in runs while the entrance plays: a move's clip waits for the landing to end.
+        entering = ("Entrance", "Landing")
+        others = [st["name"] for st in anim_states if st["name"] not in entering]
+        kept = []
+        for t in transitions:
+            if t["from"] == "Any" and t["to"] in MOVES:
+                kept += [dict(t, **{"from": n}) for n in others if n != t["to"]]
+            else:
+                kept.append(t)
+        transitions = kept
     return {"parameters": params, "defaultState": default, "states": anim_states, "transitions": transitions}
 
 
