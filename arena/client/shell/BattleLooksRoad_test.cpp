@@ -63,6 +63,15 @@ class BattleLooksRoadTest : public road_testing::TitleRoadTest {
     if (!mediator || mediator->IsGameOver) return;
     if (CinematicPlaying()) return app.Tap({960, 540});
     if (mediator->UIState() == BattleMediator::BattleUIState::AbilitySelection) {
+      // The first rounds held off by defending, so that fifteen pass before the enemies fall.
+      if (turns < kDefendingRounds)
+        for (BattleAbilitySlot* slot : ShownSlots())
+          if (slot->IsAvailable && slot->CatalogItemExpanded && slot->CatalogItemExpanded->CustomCatalogSpellData &&
+              static_cast<ActionEventName>(slot->CatalogItemExpanded->CustomCatalogSpellData->actionName) == ActionEventName::Defend) {
+            TapOn(slot->_button->Object());
+            ++turns;
+            return;
+          }
       for (BattleAbilitySlot* slot : ShownSlots())
         if (slot->IsAvailable && slot->CatalogItemExpanded && slot->CatalogItemExpanded->CustomCatalogSpellData &&
             static_cast<SpellTarget>(slot->CatalogItemExpanded->CustomCatalogSpellData->target) == SpellTarget::Enemy) {
@@ -154,6 +163,7 @@ class BattleLooksRoadTest : public road_testing::TitleRoadTest {
         << "the player's first turn";
   }
 
+  static constexpr int kDefendingRounds = 9;
   int turns = 0;
   float longestText = 0;
   bool _midShot = false;
@@ -232,8 +242,9 @@ TEST_F(BattleLooksRoadTest, TheFighterFightsAsMadeTheBarShowsItsAbilitiesAndNoNu
       },
       60 * 60 * 10))
       << turns << " turns";
+  app.StepSeconds(2.f);
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-battle-late.png");
-  EXPECT_GE(turns, 6);
+  EXPECT_GE(turns, 15) << "fifteen rounds were played";
   EXPECT_LE(longestText, 1.6f + 1.f / 20) << "a floating text stayed past its fade";
 }
 
