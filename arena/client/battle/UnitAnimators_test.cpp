@@ -152,25 +152,38 @@ TEST_F(UnitAnimatorTest, EveryKindsClipsNameOnlyWhatTheBodyAnswersAndFireWhatThe
   EXPECT_TRUE(answers(dying, "OnDeath"));
 }
 
+// Present from the start or running in from the side with a later wave, an entrance boss makes
+// its entrance and lands (with the shakes) before any run shows.
 TEST_F(UnitAnimatorTest, EntranceBossesLandWithAShakeAndFinishAppearing) {
   Field();
   platform::Lifetimed listener;
   std::vector<Shake> shakes;
   Unit::Seams::SetShaking.Add(&listener, [&](Shake m) { shakes.push_back(m); });
-  for (const UnitNameType kind : {UnitNameType::Boss_Saturnus, UnitNameType::Boss_Collector_1}) {
-    shakes.clear();
-    const std::string id = "boss" + std::to_string(static_cast<int32_t>(kind));
-    const int32_t place = kind == UnitNameType::Boss_Saturnus ? 2 : 3;
-    Send(Snapshot(40 + place, {{id, Joining(1, place, true, kind)}}));
-    app->Step(2);
-    Unit* boss = Visuals().GetUnit(id);
-    ASSERT_TRUE(boss) << EnumName(kind);
-    EXPECT_TRUE(boss->IsAppearing) << EnumName(kind) << " comes in making its entrance";
-    ASSERT_TRUE(app->StepUntil([&] { return !boss->IsAppearing; }, 150)) << EnumName(kind) << " finishes appearing";
-    ASSERT_TRUE(app->StepUntil([&] { return boss->Animator()->IsInState("Idle"); }, 90)) << EnumName(kind);
-    EXPECT_NE(std::find(shakes.begin(), shakes.end(), Shake::Down_Jump), shakes.end()) << EnumName(kind) << " lands";
-    EXPECT_NE(std::find(shakes.begin(), shakes.end(), Shake::Vertical_Shake), shakes.end()) << EnumName(kind);
-  }
+  int32_t event = 40;
+  for (const bool fromTheStart : {true, false})
+    for (const UnitNameType kind : {UnitNameType::Boss_Saturnus, UnitNameType::Boss_Collector_1}) {
+      shakes.clear();
+      const std::string what = std::string(EnumName(kind)) + (fromTheStart ? " from the start" : " running in");
+      const std::string id = "boss" + std::to_string(static_cast<int32_t>(kind)) + (fromTheStart ? "a" : "b");
+      const int32_t place = (kind == UnitNameType::Boss_Saturnus ? 2 : 3) + (fromTheStart ? 0 : 2);
+      Send(Snapshot(++event, {{id, Joining(1, place, fromTheStart, kind)}}));
+      app->Step(2);
+      Unit* boss = Visuals().GetUnit(id);
+      ASSERT_TRUE(boss) << what;
+      EXPECT_TRUE(boss->IsAppearing) << what << " comes in making its entrance";
+      std::vector<std::string> states;
+      const auto watch = [&] {
+        const std::string now = boss->Animator()->CurrentState().name;
+        if (states.empty() || states.back() != now) states.push_back(now);
+      };
+      ASSERT_TRUE(app->StepUntil([&] { watch(); return !boss->IsAppearing; }, 150)) << what << " finishes appearing";
+      ASSERT_TRUE(app->StepUntil([&] { watch(); return boss->Animator()->IsInState("Idle"); }, 240)) << what;
+      ASSERT_GE(states.size(), 2u) << what;
+      EXPECT_EQ(states[0], "Entrance") << what;
+      EXPECT_EQ(states[1], "Landing") << what << ": the run waits for the landing";
+      EXPECT_NE(std::find(shakes.begin(), shakes.end(), Shake::Down_Jump), shakes.end()) << what << " lands";
+      EXPECT_NE(std::find(shakes.begin(), shakes.end(), Shake::Vertical_Shake), shakes.end()) << what;
+    }
 }
 
 TEST_F(UnitAnimatorTest, ABodySlamsClipGrabsAndThrowsAndACriticalGivesTimeBack) {
