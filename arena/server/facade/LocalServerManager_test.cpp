@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "arena/data/LobbyContent.h"
+#include "arena/rules/ArenaLockType.h"
 #include "arena/server/facade/ServerReplies.h"
 #include "arena/server/player/CharacterManager.h"
 #include "arena/server/player/CurrencyManager.h"
@@ -471,7 +472,8 @@ TEST_F(LocalServerTest, StagesOpenOneAfterAnotherAcrossTwoChapters) {
     EXPECT_EQ(canEnter(1, 0), stage == stages - 1);
   }
   EXPECT_TRUE(canEnter(0, 2)) << "a completed stage can be played again";
-  EXPECT_EQ(story.GetArenaProgress(0), 2);
+  EXPECT_EQ(story.GetArenaProgress(0), static_cast<int32_t>(ArenaLockType::Completed))
+      << "a finished chapter reads as completed, not as hidden, on the chapter page";
   EXPECT_EQ(story.GetStoryMedal(), 1);
   EXPECT_TRUE(canEnter(101, 0));
   EXPECT_FALSE(canEnter(1, 1));
@@ -479,7 +481,7 @@ TEST_F(LocalServerTest, StagesOpenOneAfterAnotherAcrossTwoChapters) {
   EXPECT_TRUE(canEnter(1, 1));
   ASSERT_TRUE(story.GetArena(1, -1).has_value());
   EXPECT_EQ(story.GetArena(1, -1)->ArenaLockType, 1);
-  EXPECT_EQ(story.GetArena(0, -1)->ArenaLockType, 2);
+  EXPECT_EQ(story.GetArena(0, -1)->ArenaLockType, static_cast<int32_t>(ArenaLockType::Completed));
   EXPECT_EQ(story.GetStage(1, 0)->Groups.size(), LobbyContent::GetArenaData(1)->StageData[0].Groups.size());
   EXPECT_EQ(story.PlayerGameProgress.LastArenaID, 1);
 
@@ -492,6 +494,27 @@ TEST_F(LocalServerTest, StagesOpenOneAfterAnotherAcrossTwoChapters) {
   EXPECT_FALSE(canEnter(1, 0));
   EXPECT_TRUE(canEnter(0, 0));
   EXPECT_FALSE(canEnter(0, 1));
+}
+
+TEST_F(LocalServerTest, AChapterFinishedInAnOlderSaveLoadsAsCompletedAndAHiddenOneStaysHidden) {
+  LocalServerManager::OnLoginResult(Login(""));
+  PlayerProgressManager& story = *Player().PlayerProgressManager;
+  for (const StageData& stage : LobbyContent::GetArenaData(0)->StageData) {
+    LocalServerManager::EnterArena(0, stage.StageID);
+    LocalServerManager::OnBattleCompleted();
+    story.OnStageFinished(0, stage.StageID, GameResult::Win, GameType::StoryMode);
+  }
+  ASSERT_EQ(story.GetArenaProgress(1), static_cast<int32_t>(ArenaLockType::Unlocked));
+  // As older saves held them: the finished chapter under the stage's Completed (2), the next one hidden.
+  story.PlayerGameProgress.Arenas.Find("0")->ArenaLockType = static_cast<int32_t>(ArenaLockType::Hidden);
+  story.PlayerGameProgress.Arenas.Find("1")->ArenaLockType = static_cast<int32_t>(ArenaLockType::Hidden);
+  Player().SavePlayerDataLocally();
+  LocalServerManager::OnLoginResult(Login(""));
+  PlayerProgressManager& loaded = *Player().PlayerProgressManager;
+  EXPECT_EQ(loaded.GetArenaProgress(0), static_cast<int32_t>(ArenaLockType::Completed));
+  EXPECT_EQ(loaded.GetArena(0, -1)->ArenaLockType, static_cast<int32_t>(ArenaLockType::Completed));
+  EXPECT_EQ(loaded.GetArenaProgress(1), static_cast<int32_t>(ArenaLockType::Hidden)) << "no stage of it was won";
+  EXPECT_EQ(loaded.GetStoryMedal(), 1);
 }
 
 TEST_F(LocalServerTest, AFinishedRoomStopsBeingTickedAndEndsFromItsOwnSave) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arena/rules/ArenaLockType.h"
 #include "arena/rules/GameColors.h"
 #include "arena/rules/GameInfo.h"
 #include "arena/rules/ItemInfo.h"
@@ -48,6 +49,9 @@ int32_t LastStageId(const ArenaData& arena) {
 constexpr int32_t kLocked = static_cast<int32_t>(StageLockType::Locked);
 constexpr int32_t kUnlocked = static_cast<int32_t>(StageLockType::Unlocked);
 constexpr int32_t kCompleted = static_cast<int32_t>(StageLockType::Completed);
+// An arena's own lock counts apart from a stage's: its 2 is Hidden, its Completed is 3.
+constexpr int32_t kArenaHidden = static_cast<int32_t>(ArenaLockType::Hidden);
+constexpr int32_t kArenaCompleted = static_cast<int32_t>(ArenaLockType::Completed);
 
 }  // namespace
 
@@ -57,6 +61,7 @@ void PlayerProgressManager::Init(const ::PlayerGameProgress* progress) {
   PlayerGameProgress = progress ? *progress : ::PlayerGameProgress{};
   _potionLease = PotionKnowledge::SetInstance(this);
   MapArenaProgress();
+  MendCompletedArenasSavedAsHidden();
   PlayerGameProgress.IsDirty = true;
   CheckForInitialItems();
   RefreshTutorialsWatched();
@@ -76,6 +81,20 @@ void PlayerProgressManager::MapArenaProgress() {
     PlayerGameProgress.SavedData.Set("0", StoryGenerator::GetNewStoryData().value_or(Gen_StoryData{}));
   // A new story opens with its first chapter.
   if (!FindArena(static_cast<int32_t>(ArenaName::Chapter_0))) OpenArena(static_cast<int32_t>(ArenaName::Chapter_0));
+}
+
+void PlayerProgressManager::MendCompletedArenasSavedAsHidden() {
+  // Older saves marked a finished chapter with the stage's Completed (2), which an arena reads as Hidden.
+  // An arena the player has won every stage of was never hidden.
+  for (auto& [key, arena] : PlayerGameProgress.Arenas) {
+    if (arena.ArenaLockType != kArenaHidden || arena.Stages.Count() == 0) continue;
+    bool allWon = true;
+    for (const auto& [stageKey, stage] : arena.Stages) allWon = allWon && stage.StageLockType == kCompleted;
+    if (!allWon) continue;
+    platform::Log::Info("Arena " + key + " was saved as hidden with every stage won; it is completed");
+    arena.ArenaLockType = kArenaCompleted;
+    SyncMap(arena);
+  }
 }
 
 void PlayerProgressManager::CheckForInitialItems() {
@@ -313,7 +332,7 @@ int32_t PlayerProgressManager::GetStoryMedal() const {
   // The furthest of the milestone chapters completed.
   const std::pair<int32_t, int32_t> milestones[] = {{6, 4}, {5, 3}, {3, 2}, {0, 1}};
   for (const auto& [chapter, medal] : milestones)
-    if (GetArenaProgress(chapter) == kCompleted) return medal;
+    if (GetArenaProgress(chapter) == kArenaCompleted) return medal;
   return 0;
 }
 
@@ -349,7 +368,7 @@ void PlayerProgressManager::OnStageWon(int32_t arenaID, int32_t stageID) {
       nextStage->StageLockType = kUnlocked;
   }
   if (stageID == LastStageId(*authored)) {
-    arena->ArenaLockType = kCompleted;
+    arena->ArenaLockType = kArenaCompleted;
     SyncMap(*arena);
     if (IsStoryChapter(arenaID)) {
       if (arenaID == static_cast<int32_t>(ArenaName::Chapter_10) || !TitleData::GetArenaData(arenaID + 1))
@@ -369,7 +388,7 @@ void PlayerProgressManager::TryUnlockVolcano(int32_t /*arenaID*/, int32_t /*stag
     platform::Log::Debug(" Error arena 4 not found!");
     return;
   }
-  if (GetArenaProgress(volcano - 1) == kCompleted && GetArenaProgress(volcano) == kLocked) UnlockHiddenArena(volcano);
+  if (GetArenaProgress(volcano - 1) == kArenaCompleted && GetArenaProgress(volcano) == kLocked) UnlockHiddenArena(volcano);
 }
 
 void PlayerProgressManager::UnlockHiddenArena(int32_t arenaID) {

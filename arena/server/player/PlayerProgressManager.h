@@ -70,6 +70,7 @@ class PlayerProgressManager : public PotionKnowledge {
   void Init(const ::PlayerGameProgress* progress);
   void ResetProgress();
   void MapArenaProgress();
+  void MendCompletedArenasSavedAsHidden();
   void CheckForInitialItems();
   void RefreshTutorialsWatched();
   static TutorialType CheckIfCutsceneIsTutorial(int32_t cinematicName);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "arena/client/world/story/ArenaLockType.h"
+#include "arena/rules/ArenaLockType.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/anim/Animator.h"

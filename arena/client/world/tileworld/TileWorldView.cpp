@@ -13,7 +13,7 @@
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/WorldSeams.h"
 #include "arena/client/world/cameras/CameraMediator.h"
-#include "arena/client/world/story/ArenaLockType.h"
+#include "arena/rules/ArenaLockType.h"
 #include "arena/data/LobbyContent.h"
 #include "platform/input/Input.h"
 #include "arena/client/world/tileworld/CharacterController.h"
