@@ -37,9 +37,9 @@ void ForEachShown(F&& f) {
 
 }  // namespace
 
-ArenaScreenTour::ArenaScreenTour(int width, int height, uint64_t seed)
+ArenaScreenTour::ArenaScreenTour(int width, int height, uint64_t seed, bool drawEveryFrame)
     : _app(std::make_unique<testing::HeadlessApp>(
-          testing::HeadlessOptions{.width = width, .height = height, .seed = seed})),
+          testing::HeadlessOptions{.width = width, .height = height, .seed = seed, .drawEveryFrame = drawEveryFrame})),
       _width(width),
       _height(height) {
   RegisterScenes("arena");

@@ -18,7 +18,9 @@ class ArenaScreenTour {
     std::string templatePath;  // empty for the started game itself
   };
 
-  ArenaScreenTour(int width, int height, uint64_t seed = 7);
+  // `drawEveryFrame` false draws only the frames a picture is taken of: the checks look at
+  // layout and at the pictures, never at a frame between them.
+  ArenaScreenTour(int width, int height, uint64_t seed = 7, bool drawEveryFrame = true);
   ~ArenaScreenTour();
 
   // From the manager scene to the first frame of the first scene it loads; false when that did

@@ -60,7 +60,8 @@ class ArenaScreens_ : public ::testing::TestWithParam<TourCase> {};
 // boxes and on the screen, shows only real pictures and draws something.
 TEST_P(ArenaScreens_, EveryScreenComesUpInsideTheScreenWithItsTextsAndPictures) {
   const TourCase c = GetParam();
-  ArenaScreenTour tour(c.width, c.height);
+  // Only the pictured frames are drawn: a stop's settling frames show nobody anything.
+  ArenaScreenTour tour(c.width, c.height, 7, /*drawEveryFrame=*/false);
   ASSERT_TRUE(tour.StartGame());
   tour.SetLanguage(c.language);
   std::vector<std::string> problems;
@@ -72,12 +73,13 @@ TEST_P(ArenaScreens_, EveryScreenComesUpInsideTheScreenWithItsTextsAndPictures) 
       problems.push_back(stop.name + ": did not come up");
       continue;
     }
-    for (std::string& p : ProblemsOf(tour, stop.name)) problems.push_back(std::move(p));
     // One file per case: the cases run side by side.
     const std::string path = fmt::format("{}/arena-tour-{}-{}x{}-{}.png", platform::testing::OutputDir(), stop.name,
                                          c.width, c.height, EnumToString(c.language));
     ASSERT_TRUE(tour.Screenshot(path));
     EXPECT_GT(platform::testing::DistinctColours(path), 1u) << stop.name << " draws nothing";
+    // Looked at on the pictured frame: a text in the world learns its scale as it is drawn.
+    for (std::string& p : ProblemsOf(tour, stop.name)) problems.push_back(std::move(p));
   }
   EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << fmt::format("{}", fmt::join(problems, "\n"));
 }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <regex>
 #include <set>
@@ -147,21 +149,62 @@ std::vector<size_t> StepsOpened(const std::string& output) {
 // or a later one, never one the player had already left (a left step was saved before the next
 // one opened). The player presses Escape now and then, which leaves a story screen once skipping
 // is allowed, so the run moves on however fast this machine plays.
-TEST(Kills, ANewRunKilledAtRandomMomentsNeverReplaysAStepItLeft) {
-  ScratchDir dir;
-  const std::string script = dir.File("escape.txt");
-  {
-    std::ofstream out(script);
-    for (int t = 30; t <= 1800; t += 25) out << t / 10.0 << " key Escape\n";
-  }
-  const std::string data = dir.File("data");
-  std::mt19937 random(53);
-  std::uniform_real_distribution<double> moment(1.0, 10.0);
+//
+// One chain of kills on one data folder, played in parts so that none runs long: each part goes
+// on from the folder, the random moments and the step the part before it left (ctest runs them in
+// order as fixtures of each other; a part whose predecessor left nothing fails).
+constexpr int kKills = 22;
+constexpr int kKillsByPart[] = {6, 12, 17, kKills};  // the chain's count when each part ends
+
+struct KillChain {
+  std::mt19937 random{53};
   size_t at = 0;  // the step the last start was killed in; the ones before it were left
   int kills = 0;
+  int start = 0;
   std::string history;
-  for (int start = 0; start < 40 && kills < 22; ++start) {
-    const double killAt = moment(random);
+};
+
+std::string ChainFolder() { return ZORV_KILLS_DIR; }
+
+void SaveChain(const KillChain& chain) {
+  std::ofstream out(ChainFolder() + "/chain.txt", std::ios::trunc);
+  out << chain.at << ' ' << chain.kills << ' ' << chain.start << '\n' << chain.random << '\n' << chain.history;
+}
+
+std::optional<KillChain> LoadChain() {
+  std::ifstream in(ChainFolder() + "/chain.txt");
+  KillChain chain;
+  if (!(in >> chain.at >> chain.kills >> chain.start >> chain.random)) return std::nullopt;
+  in.ignore();
+  std::ostringstream rest;
+  rest << in.rdbuf();
+  chain.history = rest.str();
+  return chain;
+}
+
+void PlayKillPart(int part) {
+  namespace fs = std::filesystem;
+  const std::string folder = ChainFolder();
+  const std::string script = folder + "/escape.txt";
+  const std::string data = folder + "/data";
+  KillChain chain;
+  if (part == 0) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream out(script);
+    for (int t = 30; t <= 1800; t += 25) out << t / 10.0 << " key Escape\n";
+  } else {
+    std::optional<KillChain> left = LoadChain();
+    ASSERT_TRUE(left && fs::exists(data)) << "Part" << part + 1 << " goes on from what Part" << part << " left in "
+                                          << folder << ": run that part first";
+    ASSERT_EQ(left->kills, kKillsByPart[part - 1]) << "Part" << part << " did not finish";
+    chain = std::move(*left);
+    // Read once: a part run again without the one before it fails rather than go on from its own end.
+    fs::remove(folder + "/chain.txt");
+  }
+  std::uniform_real_distribution<double> moment(1.0, 10.0);
+  for (; chain.start < 40 && chain.kills < kKillsByPart[part]; ++chain.start) {
+    const double killAt = moment(chain.random);
     RunOptions options;
     // Counted from the moment the game says which folder it uses: its start-up is behind it.
     double started = -1;
@@ -173,20 +216,30 @@ TEST(Kills, ANewRunKilledAtRandomMomentsNeverReplaysAStepItLeft) {
                            "--script", script},
                           options);
     ASSERT_EQ(run.code, 128 + SIGKILL) << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
-    ++kills;
+    ++chain.kills;
     const std::vector<size_t> opened = StepsOpened(run.output);
-    history += "start " + std::to_string(start) + " (killed after " + std::to_string(killAt) + " s):";
-    for (size_t step : opened) history += " " + kSteps[step];
-    history += "\n";
+    chain.history += "start " + std::to_string(chain.start) + " (killed after " + std::to_string(killAt) + " s):";
+    for (size_t step : opened) chain.history += " " + kSteps[step];
+    chain.history += "\n";
     if (opened.empty()) continue;  // killed before anything opened
-    EXPECT_GE(opened.front(), at) << history;
-    at = std::max(at, opened.back());
+    EXPECT_GE(opened.front(), chain.at) << chain.history;
+    chain.at = std::max(chain.at, opened.back());
   }
-  EXPECT_GE(kills, 20);
+  std::printf("%s", chain.history.c_str());
+  if (part + 1 < static_cast<int>(std::size(kKillsByPart))) {
+    ASSERT_EQ(chain.kills, kKillsByPart[part]);
+    SaveChain(chain);
+    return;
+  }
+  EXPECT_GE(chain.kills, 20);
   // The run moved on through the story screens Escape leaves to the guide's dialog, which plays
   // out longer than most starts live.
-  EXPECT_GE(at, 3u) << history;
-  std::printf("%s", history.c_str());
+  EXPECT_GE(chain.at, 3u) << chain.history;
 }
+
+TEST(Kills, ANewRunKilledAtRandomMomentsNeverReplaysAStepItLeft_Part1) { PlayKillPart(0); }
+TEST(Kills, ANewRunKilledAtRandomMomentsNeverReplaysAStepItLeft_Part2) { PlayKillPart(1); }
+TEST(Kills, ANewRunKilledAtRandomMomentsNeverReplaysAStepItLeft_Part3) { PlayKillPart(2); }
+TEST(Kills, ANewRunKilledAtRandomMomentsNeverReplaysAStepItLeft_Part4) { PlayKillPart(3); }
 
 }  // namespace
