@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Generates the stand-in pictures of the arena world's hub backdrops and battle backdrops.
 
-The lobby backdrop has three layers (sky, mountains, the base with its labelled buildings), the
-chapter map a road with a plate per arena, each arena a picture with its number; each battle map
-type a backdrop of its own colours with its initials, and one shared foreground strip. One palette.
+The lobby backdrop has three layers (sky, mountains, the base with its buildings, whose boards
+stay blank for the hub to write on), the chapter map a road with a plate per arena, each arena a
+picture with its number; each battle map type a backdrop of its own colours, and one shared
+foreground strip. One palette. No picture carries words: what a player reads comes from the texts.
 
 Usage: scripts/gen-art-arena-backdrops.py [--check]
 """
@@ -55,7 +56,9 @@ for label, cx, fill in BUILDINGS:
     base.rect(cx - 48, 70, cx + 48, 146, fill)
     base.polygon([(cx - 58, 72), (cx, 30), (cx + 58, 72)], artlib.shade(c(fill), 0.6))
     base.rect(cx - 12, 116, cx + 12, 146, "dark")
-    base.text_centered(cx, 94, label, "ink", 2)
+    # A blank board: the hub writes the building's name on it in the player's language.
+    base.rect(cx - 44, 84, cx + 44, 104, "paper")
+    base.frame(cx - 44, 84, cx + 44, 104, "ink", 2)
 put(base, "LobbyBase")
 
 # A transparent picture stretched over the area the hub camera may show.
@@ -90,8 +93,6 @@ for n, name in enumerate(MAPS):
         x = i * 90
         back.polygon([(x - 50, 200), (x + 40, 90 + (i % 2) * 30), (x + 130, 200)], artlib.shade(c(SKIES[n]), 0.6))
     back.rect(0, 200, 480, 270, artlib.shade(c("brown"), 0.9))
-    initials = "".join(part[0] for part in name.split("_"))
-    back.text_centered(240, 60, initials, "ink", 8)
     put(back, "Battle" + name)
 front = artlib.Canvas(480, 60)
 front.rect(0, 20, 480, 60, artlib.shade(c("brown"), 0.6))

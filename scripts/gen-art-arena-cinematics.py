@@ -2,7 +2,8 @@
 """Generates the stand-in pictures of the arena's cutscenes under resources/Sprites/Arena/Cinematics/.
 
 Each portrait is a bust in its speaker's colour with its initials on the chest, so two speakers of
-one cutscene never look alike; the scenes get one picture per shot, numbered, on a dark sky.
+one cutscene never look alike; the scenes get one picture per shot on a dark sky, told apart by colour and shape; a shot
+carries no words, since its lines come from the cutscene's texts in the player's language.
 
 Usage: scripts/gen-art-arena-cinematics.py [--check]
 """
@@ -69,7 +70,6 @@ def shot(scene, n):
     c.circle(120 + 80 * n, 90, 40, artlib.colour("yellow"))
     c.polygon([(40, h - 70), (140 + 30 * n, 120), (260, h - 70)], artlib.shade(fill, 0.8))
     c.polygon([(220, h - 70), (330, 100 + 10 * n), (460, h - 70)], fill)
-    c.text_centered(w // 2, h - 36, "%s %d" % (scene.replace("_", " ").upper(), n), artlib.colour("white"), scale=2)
     return c
 
 

@@ -4,6 +4,8 @@
 // faulty entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +48,14 @@ void ExpectAllLanguages(const Map& texts, const std::string& where) {
   for (const char* language : kLanguages) {
     const std::string* text = texts.Find(language);
     EXPECT_TRUE(text && !text->empty()) << where << " lacks a " << language << " text";
+    if (!text) continue;
+    // A stand-in ("." or "null") is no text: a real one has a letter (any script's: bytes above ASCII count).
+    const bool letter = std::any_of(text->begin(), text->end(), [](char c) {
+      return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+    });
+    std::string lower(*text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_TRUE(letter && lower != "null") << where << " has the stand-in \"" << *text << "\" in " << language;
   }
 }
 

@@ -22,6 +22,9 @@ namespace {
 constexpr float kHeadHeight = 2.6f;
 // The display's reference pixels are drawn larger than the canvas's own, to read at phone size.
 constexpr float kStatusScale = 3;
+// The width a name over a unit may take, in the status's own units: a little under the distance
+// between two units standing side by side.
+constexpr float kFieldNameWidth = 190;
 // The fighter's line, above its status display, drawn at the display's scale. The bubble itself
 // turns with the unit; the holder keeps the scale.
 void BuildBubble(SceneObject* head) {
@@ -61,6 +64,15 @@ UnitFloatingUI* UnitFloatingUI::Create(SceneObject* figure) {
   InGameStatus* status = InGameStatus::Create(root, "InGameStatus");
   RectTransform::Get(status->Object())->SetAnchoredPosition({0, kHeadHeight * PIXELS_PER_UNIT});
   status->Object()->SetLocalScale({kStatusScale, kStatusScale});
+  // Over the field the name keeps within a unit's width, as neighbours stand close: a long name
+  // (as languages spell them) goes to a second line and then shrinks, never over the next one's.
+  if (Label* name = status->_name.Get()) {
+    name->SetWordWrap(true);
+    name->SetAutoSize(true, 14, 34);
+    RectTransform* box = RectTransform::Get(name->Object());
+    box->SetSizeDelta({kFieldNameWidth, 84});
+    box->SetAnchoredPosition({0, 78});
+  }
   SceneObject* head = SceneObject::Create("SpeachBubbleParent", root);
   RectTransform::Get(head)->SetAnchoredPosition({0, (kHeadHeight - 0.35f) * PIXELS_PER_UNIT});
   BuildBubble(head);

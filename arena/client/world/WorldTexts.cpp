@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Resources.h"
+#include "platform/render/WorldText.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -41,5 +42,7 @@ void WorldTextLabel::Initialise() {
 }
 
 void WorldTextLabel::Refresh() {
-  if (auto* label = GetComponent<platform::Label>()) label->SetText(WorldText(key));
+  const std::string text = WorldText(key);
+  if (auto* label = GetComponent<platform::Label>()) label->SetText(text);
+  else if (auto* written = GetComponent<platform::WorldText>()) written->SetText(text);
 }

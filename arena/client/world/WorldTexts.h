@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the world's own screens (chapter page, camera recorder) in the player's language,
-// from "Setup/WorldTexts", and a label that shows one and follows language changes.
+// from "Setup/WorldTexts", and a label (a screen label or a text written in the world) that shows
+// one and follows language changes.
 #include <string>
 
 #include "platform/core/SceneObject.h"

@@ -119,6 +119,35 @@ TEST(EnemyGeneratorTest, EnemiesWithoutAnArenaRecordAreMeasuredAgainstTheLobby) 
   EXPECT_EQ(EnemyGenerator(f.room.get(), Entry(U::VarrinAI)).Level(), 1);
 }
 
+// A creature is named in the player's language, by its kind, in what the server sends: a stage
+// generated ahead keeps the name of its day but the battle names it in today's language, and a
+// language without its own name falls back to the English one.
+TEST(EnemyGeneratorTest, ACreatureIsNamedInThePlayersLanguageWhateverTheStageKept) {
+  Generation f;
+  GameUnitData* rat = f.title.units.Data.Find(std::to_string(static_cast<int32_t>(U::Rat)));
+  ASSERT_NE(rat, nullptr);
+  rat->DisplayNames.Set("ENG", "Rat");
+  rat->DisplayNames.Set("RUS", "Крыса");
+  const ArenaData chapter = Arena(2, 4);
+  struct Case {
+    const char* language;
+    const char* name;
+  } cases[] = {{"RUS", "Крыса"}, {"POR", "Rat"}, {"ENG", "Rat"}};
+  for (const Case& c : cases) {
+    f.title.language = c.language;
+    EXPECT_EQ(EnemyGenerator(Entry(U::Rat), &chapter).DisplayName, c.name) << c.language;
+    Gen_EnemyData kept;
+    kept.UnitNameType = static_cast<int32_t>(U::Rat);
+    kept.Level = 3;
+    kept.DisplayName = "Rat";
+    kept.StatsCombined = testing::MakeStats({{StatName::HP_Max, 40}});
+    EnemyInstance fromStage(kept, true, f.room.get(), 1);
+    EXPECT_EQ(fromStage.GetDefaultDataCopy().Name, c.name) << c.language;
+    EXPECT_EQ(fromStage.GetDefaultDataCopy().Type, static_cast<int32_t>(U::Rat)) << "the kind goes along for the client";
+  }
+  f.title.language = "ENG";
+}
+
 TEST(EnemyGeneratorTest, CreaturesGetLevelScaledStatsAndTheirSpellsWithRecover) {
   Generation f;
   const ArenaData chapter = Arena(2, 4);

@@ -46,10 +46,11 @@ class FixtureTitleData : public TitleDataSource {
   const ArenaData* GetArenaData(int32_t arena) const override { return story.Arenas.Find(std::to_string(arena)); }
   const EffectData* GetEffectData(int32_t effect) const override { return effects.Effects.Find(std::to_string(effect)); }
   const TitleCatalogItem* GetTitleCatalogItem(const std::string&) const override { return nullptr; }
-  std::string LanguageCode() const override { return "ENG"; }
+  std::string LanguageCode() const override { return language; }
   std::string GetString(std::string_view) const override { return {}; }
 
   GameUnitsData units;
+  std::string language = "ENG";
   TitleEffectCatalog effects;
   StoryData story;
 };

@@ -369,8 +369,13 @@ std::string CatalogItemSlot::ItemDescription() const {
   const std::string title = fmt::format("<color={0}>{1}</color><color={3}>{2}</color>", GameColors::COLOR_PURPLE,
                                         item.DisplayName, levelPart, GameColors::COLOR_YELLOW);
   const std::string head = fmt::format("{0}:\t{1}", hasStats ? item.ItemId : std::string("N/A"), title);
-  const std::string type = data ? NameOr<::ItemType>(data->type, "null") : "null";
-  const std::string subType = data ? NameOr<::ItemSubType>(data->sub_type, "null") : "null";
+  std::string type = data ? NameOr<::ItemType>(data->type, "null") : "null";
+  std::string subType = data ? NameOr<::ItemSubType>(data->sub_type, "null") : "null";
+  // A fighter class has no item data: its line names what it is instead of two placeholders.
+  if (!data && _catalogItem.CustomCatalogCharacterData) {
+    type = "Class";
+    subType = NameOr<::ClassType>(_catalogItem.CustomCatalogCharacterData->class_name, "?");
+  }
   // Prices, the stat count, the rarity and the mark need the price map, the data and the stats.
   std::string prices, available, rarity;
   size_t count = 0;

@@ -277,6 +277,15 @@ TEST_F(UnitAndQuoteEditorsTest, EditsMadeByInputReachTheNextLoadOfTheData) {
   // A spell for the Warrior, picked in the class spell picker.
   ClassCreatorView* classes = Open<ClassCreatorView>("ClassesCatalog");
   ASSERT_TRUE(classes);
+  // Each class of the browser says what it is, never a placeholder.
+  ASSERT_TRUE(classes->CatalogDisplayView);
+  std::vector<CatalogItemSlot*> classSlots = classes->CatalogDisplayView->ShownSlots();
+  ASSERT_FALSE(classSlots.empty());
+  for (CatalogItemSlot* slot : classSlots) {
+    ASSERT_TRUE(slot->text);
+    EXPECT_EQ(slot->text->Text().find("null"), std::string::npos) << slot->Name() << ": " << slot->text->Text();
+    EXPECT_NE(slot->text->Text().find("Class, "), std::string::npos) << slot->Name() << ": " << slot->text->Text();
+  }
   Choose(classes->_className.Get(), "Warrior");
   _app.Step();
   TapOn(classes->ClassSpellsPanel->addSpellButton.Get());

@@ -20,6 +20,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/render/WorldText.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
@@ -189,6 +190,35 @@ TEST(BackgroundParallaxTest, LayersMoveByTheirShareAndALobbyHasNoArenas) {
   Vector3 at;
   EXPECT_EQ(lobby->MoveToArena(2, at), BackgroundParallax::kNotInChapterSelect);
   EXPECT_FALSE(lobby->MoveToNextArena(at));
+}
+
+// The base picture carries no words: each building's board gets its name written over it in the
+// player's language, inside the picture, and rewritten when the language changes.
+TEST_F(HubCameraFixture, TheBasesBoardsNameTheBuildingsInThePlayersLanguage) {
+  Build();
+  SceneObject* base = SceneObject::Find("Base");
+  ASSERT_NE(base, nullptr);
+  const Rect picture = base->GetComponent<SpriteRenderer>()->Bounds();
+  std::vector<WorldText*> signs = base->GetComponentsInChildren<WorldText>(false);
+  ASSERT_EQ(signs.size(), 7u);
+  float lastX = -1e9f;
+  for (WorldText* sign : signs) {
+    const Vector3 at = sign->Object()->Position();
+    EXPECT_GT(at.x, lastX) << sign->Text();
+    lastX = at.x;
+    EXPECT_TRUE(at.x > picture.x && at.x < picture.x + picture.width && at.y > picture.y && at.y < picture.y + picture.height)
+        << sign->Text() << " stands off the picture";
+  }
+  EXPECT_EQ(signs[1]->Text(), "Forge");
+  EXPECT_EQ(signs[5]->Text(), "Shop");
+  option->SetLanguage(LanguageType::Russian);
+  app.Step();
+  EXPECT_EQ(signs[1]->Text(), "Кузница");
+  EXPECT_EQ(signs[5]->Text(), "Магазин");
+  option->SetLanguage(LanguageType::Spanish);
+  app.Step();
+  EXPECT_EQ(signs[6]->Text(), "En línea");
+  option->SetLanguage(LanguageType::English);
 }
 
 TEST_F(HubCameraFixture, SetUpShowsTheLobbyAtTheSkyAndJumpsStandAtOnce) {

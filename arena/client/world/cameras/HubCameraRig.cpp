@@ -1,8 +1,10 @@
 #include "arena/client/world/cameras/HubCameraRig.h"
 
+#include <iterator>
 #include <string>
 
 #include "arena/client/world/CameraRatioObjects.h"
+#include "arena/client/world/WorldTexts.h"
 #include "arena/client/world/cameras/BackdropDetails.h"
 #include "arena/client/world/ambient/HubAmbientLife.h"
 #include "arena/client/world/ambient/StoryCharacterManager.h"
@@ -16,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/render/WorldText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
@@ -47,6 +50,28 @@ SceneObject* Layer(SceneObject* parent, const std::string& name, const char* spr
   return o;
 }
 
+// The buildings' boards of the base picture, left to right: each building's name is written on its
+// board in the player's language, so the picture itself carries no words.
+constexpr const char* kBaseSigns[] = {"BASE_SIGN_LEADERS", "BASE_SIGN_FORGE",  "BASE_SIGN_HEROES", "BASE_SIGN_BASE",
+                                      "BASE_SIGN_SPELLS",  "BASE_SIGN_SHOP",   "BASE_SIGN_ONLINE"};
+
+void WriteBaseSigns(SceneObject* base) {
+  // In the picture's pixels (960 x 200, centred): boards 140 apart from x = 60, their middle 6 above the centre.
+  const float unit = 1.f / Sprite::kDefaultPixelsPerUnit;
+  for (size_t i = 0; i < std::size(kBaseSigns); ++i) {
+    SceneObject* sign = SceneObject::Create(std::string("Sign ") + kBaseSigns[i], base);
+    sign->SetLocalPosition({(60.f + 140.f * static_cast<float>(i) - 480.f) * unit, 6 * unit, 0});
+    sign->SetLocalScale({1.f / 5, 1.f / 5});
+    auto* text = sign->AddComponent<platform::WorldText>();
+    text->SetFontSize(5);
+    text->SetColor({0.12f, 0.1f, 0.14f, 1});
+    text->SetBold(true);
+    text->SetRichText(false);
+    text->SetSortingOrder(-9);
+    sign->AddComponent<WorldTextLabel>()->key = kBaseSigns[i];
+  }
+}
+
 }  // namespace
 
 SceneObject* BuildLobbyBackdrop(SceneObject& parent) {
@@ -62,6 +87,7 @@ SceneObject* BuildLobbyBackdrop(SceneObject& parent) {
   auto* mountains = parallax->_transforms[1]->GetComponent<BackdropLayerRenderer>();
   auto* base = parallax->_transforms[2]->GetComponent<SpriteRenderer>();
   mountains->_coveredBy = {base};
+  WriteBaseSigns(parallax->_transforms[2].Get());
   parallax->_transforms[0]->GetComponent<BackdropLayerRenderer>()->_coveredBy = {mountains, base};
   parallax->_amplitude = {-0.8f, -0.45f, 0};
   // Clouds drift across the sky, which carries them along its parallax.
