@@ -171,6 +171,28 @@ TEST_F(KeptFrames, AScreenshotOfAKeptFrameIsTheDrawnFrame) {
   EXPECT_TRUE(drawn == kept);
 }
 
+// A sprite moving about wholly off the screen draws nothing; one reaching a pixel of it is drawn.
+TEST_F(KeptFrames, ASpriteMovingOffTheScreenLeavesTheFrameKept) {
+  HeadlessApp app({.width = 320, .height = 180});
+  Screen s = Build(app);
+  s.sprite->Object()->SetLocalPosition({20, 0, 0});
+  app.Step(3);
+  const long long differed = RenderSystem::KeptFramesThatDiffered();
+  long long kept = RenderSystem::FramesKept();
+  for (int i = 0; i < 10; ++i) {
+    s.sprite->Object()->SetLocalPosition({20.f + 0.3f * static_cast<float>(i), 3.f * static_cast<float>(i % 3), 0});
+    app.Step();
+  }
+  EXPECT_EQ(RenderSystem::FramesKept(), kept + 10) << "off the screen";
+  // The screen is 320 / 180 × 10 units wide at the camera's default size: its right edge at x 8.9;
+  // the picture reaches a few pixels into it.
+  kept = RenderSystem::FramesKept();
+  s.sprite->Object()->SetLocalPosition({9.0f, 0, 0});
+  app.Step();
+  EXPECT_EQ(RenderSystem::FramesKept(), kept) << "at the edge";
+  EXPECT_EQ(RenderSystem::KeptFramesThatDiffered(), differed);
+}
+
 // An opaque fill over the whole screen hides the world under it: what moves there (seen only by the
 // screen's camera) neither draws nor stops the frame being kept, and once the fill lets it show again the frame is drawn whole, as
 // a frame drawn every time draws it.
