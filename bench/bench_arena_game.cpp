@@ -4,7 +4,9 @@
 // - the peak resident memory of the executable playing the arena's scripted walks (scripts/walks/:
 //   a new account signed in offline; a fighter made, the lobby, the tile world and back; the first
 //   stage won and back in the lobby) against
-//   that of the executable stopped after 3 frames; each program's own high-water mark.
+//   that of the executable stopped after 3 frames; each program's own high-water mark;
+// - the title left idle (nothing moves on it), its median frame against the 16.7 ms of a 60 Hz
+//   frame: a still screen should cost what keeping its last frame costs.
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
@@ -22,7 +24,9 @@
 #include "app/ArenaScreenTour.h"
 #include "arena/client/kit/Menu.h"
 #include "arena/client/shell/MenuManagerMediator.h"
+#include "bench/FrameBudget.h"
 #include "bench/PeakResident.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -77,6 +81,29 @@ void BM_ArenaStartUpToFirstInteractiveFrame(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames) / runs;
 }
 BENCHMARK(BM_ArenaStartUpToFirstInteractiveFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_ArenaIdleTitleFrame(benchmark::State& state) {
+  Headless();
+  ArenaScreenTour tour(1920, 1080);
+  for (int run = 0; run < 1800 && !TitleTakesATap(); ++run) tour.Step();
+  if (!TitleTakesATap()) {
+    state.SkipWithError("the title never took a tap");
+    return;
+  }
+  tour.Step(180);  // whatever plays as the title comes in has played
+  std::vector<double> frames;
+  const long long keptBefore = platform::RenderSystem::FramesKept();
+  for (auto _ : state) {
+    const auto begin = std::chrono::steady_clock::now();
+    tour.Step();
+    frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+  }
+  const double count = static_cast<double>(frames.size());
+  ReportFrameBudget(state, frames, 1.0 / 60.0);
+  // The share of the frames that kept the last frame's pixels.
+  if (count > 0) state.counters["kept"] = static_cast<double>(platform::RenderSystem::FramesKept() - keptBefore) / count;
+}
+BENCHMARK(BM_ArenaIdleTitleFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // A walk and the seed and frames of the command its file gives.
 struct Walk {

@@ -15,6 +15,13 @@ bool Noting();
 // A draw whose pixels its notes cannot tell (a picture of unknown origin): the frame is drawn.
 void Unknown();
 
+// A draw, noted or drawn, that lays opaque pixels over all of `area` whatever lies under them.
+// When it is on the screen (no render target, the whole viewport, no clip, scale 1) and `area` holds
+// the whole screen, nothing drawn before it in the frame shows: the next frames leave out the
+// cameras drawing onto the screen for as long as such a draw comes (a frame without one is drawn
+// again with them).
+void CoversScreen(SDL_Renderer* renderer, const SDL_Rect& area);
+
 // What a note is of.
 enum class Kind : uint32_t { Clear = 1, Quad, Strip, Chunk, Text, Interface, Blur };
 

@@ -7,8 +7,9 @@ class RenderTexture;
 }
 
 namespace platform::detail {
-// Draws every camera's view of the loaded scenes.
-void DrawWorld(SDL_Renderer* renderer, int width, int height);
+// Draws every camera's view of the loaded scenes; without `screenCameras`, only the cameras that
+// draw into a texture (the screen is to be covered).
+void DrawWorld(SDL_Renderer* renderer, int width, int height, bool screenCameras = true);
 // Whether drawing the world sets every pixel of the screen, whatever was there before.
 bool WorldCoversScreen(int width, int height);
 // RenderSystem::ShowPicture, with the size of the screen being drawn.

@@ -39,6 +39,9 @@ struct RenderState {
   // and frames left to draw unnoted.
   int moving = 0;
   int unnoted = 0;
+  // The last drawn frame's overlays laid opaque pixels over the whole screen: the screen cameras'
+  // drawing would not show.
+  bool screenCovered = false;
   ~RenderState() {
     if (renderer) RenderDevice::Release(renderer);
   }
@@ -65,6 +68,12 @@ constexpr int kMovingFrames = 3, kUnnotedFrames = 6;
 long long g_kept = 0;
 long long g_differed = 0;
 
+// The frame being noted or drawn: its size, whether its screen cameras are left out, and whether
+// a draw in it covered the whole screen.
+int g_coverWidth = 0, g_coverHeight = 0;
+bool g_hideScreenCameras = false;
+bool g_screenCovered = false;
+
 // The frame being noted.
 bool g_noting = false;
 bool g_unknown = false;
@@ -77,23 +86,28 @@ void Push(uint64_t v) {
 
 // What the frame would draw (world and passes), noted without drawing; false when some draw of it
 // cannot be told by its notes.
-bool NoteFrame(SDL_Renderer* renderer, int width, int height, std::vector<Pass>& passes, std::vector<uint32_t>& out) {
+// With `hide`, the screen cameras are left out, and the notes tell nothing unless the screen was
+// covered after all.
+bool NoteFrame(SDL_Renderer* renderer, int width, int height, std::vector<Pass>& passes, std::vector<uint32_t>& out, bool hide) {
   g_notes.clear();
   g_unknown = false;
   g_noting = true;
+  g_screenCovered = false;
+  g_coverWidth = width, g_coverHeight = height;
   struct Done {
-    ~Done() { g_noting = false; }  // a pass that throws leaves drawing on
+    ~Done() { g_noting = false, g_coverWidth = g_coverHeight = 0; }  // a pass that throws leaves drawing on
   } done;
   Push(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
   Push(RenderDevice::Generation());
-  detail::DrawWorld(renderer, width, height);
+  Push(hide);
+  detail::DrawWorld(renderer, width, height, !hide);
   SDL_RenderSetViewport(renderer, nullptr);
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   auto copy = passes;  // a pass may add or remove passes
   for (auto& p : copy) p.fn(renderer);
   out.swap(g_notes);
-  return !g_unknown;
+  return !g_unknown && (!hide || g_screenCovered);
 }
 
 bool Keepable(Application& app, const std::vector<Pass>& passes) {
@@ -134,7 +148,7 @@ std::shared_ptr<RenderState> StateFor(Application& app) {
     std::vector<uint8_t> kept;
     if (Keepable(*appPtr, state->passes) && state->unnoted == 0) {
       std::vector<uint32_t> notes;
-      const bool known = NoteFrame(r, w, h, state->passes, notes);
+      const bool known = NoteFrame(r, w, h, state->passes, notes, state->screenCovered);
       const bool comparable = known && state->onTargetValid;
       if (comparable && notes == state->onTarget) {
         ++g_kept;
@@ -151,17 +165,33 @@ std::shared_ptr<RenderState> StateFor(Application& app) {
       if (state->unnoted > 0) --state->unnoted;
       state->onTargetValid = false;
     }
-    // The world's first camera clears the screen itself, or a picture drawn straight will cover it.
+    // The world's first camera clears the screen itself, or a picture drawn straight will cover it,
+    // or the overlays will, as they did last frame.
     const bool covered = detail::PictureWillCoverScreen(w, h);
-    if (!covered && !detail::WorldCoversScreen(w, h)) appPtr->ClearFrame();
+    const bool cleared = covered || detail::WorldCoversScreen(w, h);
     g_drawingPasses = &state->passes;
-    RenderSystem::RenderFrame(r, w, h);
+    struct Done {
+      ~Done() { g_drawingPasses = nullptr, g_hideScreenCameras = false; }
+    } done;
+    auto draw = [&](bool hide, bool clear) {
+      if (clear) appPtr->ClearFrame();
+      g_hideScreenCameras = hide;
+      g_screenCovered = false;
+      RenderSystem::RenderFrame(r, w, h);
+    };
+    bool hide = state->screenCovered;
+    draw(hide, !hide && !cleared);
+    if (hide && !g_screenCovered) {
+      // Nothing covered the screen this time: drawn again with the screen cameras.
+      hide = false;
+      draw(false, !cleared);
+    }
     if (covered && !g_straightDrawn) {
       // It did not after all: what was drawn lies over the last frame. Drawn again, cleared.
-      appPtr->ClearFrame();
-      RenderSystem::RenderFrame(r, w, h);
+      draw(hide, true);
+      if (hide && !g_screenCovered) draw(false, true);
     }
-    g_drawingPasses = nullptr;
+    state->screenCovered = g_screenCovered;
     if (!kept.empty()) {
       SDL_RenderFlush(r);
       if (Pixels(appPtr->GetBackend().SoftwareSurface()) != kept) {
@@ -204,14 +234,16 @@ void RenderSystem::RenderFrame(SDL_Renderer* renderer, int width, int height) {
   ++g_frames;
   g_frameWidth = width;
   g_frameHeight = height;
+  g_coverWidth = width, g_coverHeight = height;
   struct Done {
     ~Done() {
       g_straightDrawn = detail::EndStraightFrame();
       g_frameWidth = g_frameHeight = 0;
+      g_coverWidth = g_coverHeight = 0;
       Font::EndFrame();
     }
   } done;
-  detail::DrawWorld(renderer, width, height);
+  detail::DrawWorld(renderer, width, height, !g_hideScreenCameras);
   SDL_RenderSetViewport(renderer, nullptr);
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -241,6 +273,18 @@ long long RenderSystem::KeptFramesThatDiffered() { return g_differed; }
 namespace frame {
 
 bool Noting() { return g_noting; }
+
+void CoversScreen(SDL_Renderer* renderer, const SDL_Rect& area) {
+  if (g_coverWidth <= 0 || g_coverHeight <= 0 || !renderer || SDL_GetRenderTarget(renderer) ||
+      SDL_RenderIsClipEnabled(renderer) == SDL_TRUE)
+    return;
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer, &viewport);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  if (sx != 1 || sy != 1 || viewport.x != 0 || viewport.y != 0 || viewport.w != g_coverWidth || viewport.h != g_coverHeight) return;
+  if (area.x <= 0 && area.y <= 0 && area.x + area.w >= g_coverWidth && area.y + area.h >= g_coverHeight) g_screenCovered = true;
+}
 void Unknown() { g_unknown = true; }
 
 Note::Note(SDL_Renderer* renderer, Kind kind) {

@@ -462,6 +462,14 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
   SDL_Color c = ToSdl(color);
   if (c.a == 0) return;
   if (frame::Noting()) {
+    // Wholly outside the view (a pixel of rounding aside) it draws nothing: a cloud drifting
+    // off the screen leaves the frame as it was.
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (int i = 1; i < 4; ++i) {
+      minX = std::min(minX, p[i].x), maxX = std::max(maxX, p[i].x);
+      minY = std::min(minY, p[i].y), maxY = std::max(maxY, p[i].y);
+    }
+    if (maxX < -1 || maxY < -1 || minX > static_cast<float>(_w) + 1 || minY > static_cast<float>(_h) + 1) return;
     frame::Note note(_sdl, frame::Kind::Quad);
     note.Add(tex).Add(owner ? owner->Id() : uint64_t{0}).Add(u0).Add(v0).Add(u1).Add(v1);
     for (int i = 0; i < 4; ++i) note.Add(p[i]);
@@ -518,10 +526,12 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
             // The copy blended straight into the software target, as the renderer would blend it.
             if (SDL_Surface* target = blend == SDL_BLENDMODE_BLEND ? soft::Target(_sdl) : nullptr) {
               const PixelSpan* rows = nullptr;
-              // A copy larger than the view holds more pixels than it ever shows: not kept.
+              // A copy far larger than the view holds more pixels than it ever shows: not kept. One
+              // a little larger (a backdrop swaying or shaking past the edges) is: scaled each frame
+              // it would cost most of the frame.
               SDL_Rect view{};
               SDL_RenderGetViewport(_sdl, &view);
-              const bool larger = static_cast<long long>(iw) * ih > static_cast<long long>(view.w) * view.h;
+              const bool larger = static_cast<long long>(iw) * ih * 2 > static_cast<long long>(view.w) * view.h * 3;
               // A copy of a few hundred pixels (a particle, fading through a colour every frame or
               // two) costs more to make, find and let go than sampling it where it lands (which
               // needs two source pixels each way).

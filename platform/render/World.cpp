@@ -247,7 +247,7 @@ bool WorldCoversScreen(int width, int height) {
   return false;
 }
 
-void DrawWorld(SDL_Renderer* sdl, int width, int height) {
+void DrawWorld(SDL_Renderer* sdl, int width, int height, bool screenCameras) {
   auto cameras = Camera::AllCameras();
   if (cameras.empty()) return;
   auto items = Collect();
@@ -265,8 +265,9 @@ void DrawWorld(SDL_Renderer* sdl, int width, int height) {
       }
       DrawCamera(sdl, *c, items, width, height);
     }
-  for (Camera* c : cameras)
-    if (!c->TargetTexture()) DrawCamera(sdl, *c, items, width, height);
+  if (screenCameras)
+    for (Camera* c : cameras)
+      if (!c->TargetTexture()) DrawCamera(sdl, *c, items, width, height);
   if (!straight.waiting.empty()) straight.items = std::move(items);
 }
 

@@ -171,6 +171,109 @@ TEST_F(KeptFrames, AScreenshotOfAKeptFrameIsTheDrawnFrame) {
   EXPECT_TRUE(drawn == kept);
 }
 
+// A sprite moving about wholly off the screen draws nothing; one reaching a pixel of it is drawn.
+TEST_F(KeptFrames, ASpriteMovingOffTheScreenLeavesTheFrameKept) {
+  HeadlessApp app({.width = 320, .height = 180});
+  Screen s = Build(app);
+  s.sprite->Object()->SetLocalPosition({20, 0, 0});
+  app.Step(3);
+  const long long differed = RenderSystem::KeptFramesThatDiffered();
+  long long kept = RenderSystem::FramesKept();
+  for (int i = 0; i < 10; ++i) {
+    s.sprite->Object()->SetLocalPosition({20.f + 0.3f * static_cast<float>(i), 3.f * static_cast<float>(i % 3), 0});
+    app.Step();
+  }
+  EXPECT_EQ(RenderSystem::FramesKept(), kept + 10) << "off the screen";
+  // The screen is 320 / 180 × 10 units wide at the camera's default size: its right edge at x 8.9;
+  // the picture reaches a few pixels into it.
+  kept = RenderSystem::FramesKept();
+  s.sprite->Object()->SetLocalPosition({9.0f, 0, 0});
+  app.Step();
+  EXPECT_EQ(RenderSystem::FramesKept(), kept) << "at the edge";
+  EXPECT_EQ(RenderSystem::KeptFramesThatDiffered(), differed);
+}
+
+// An opaque fill over the whole screen hides the world under it: what moves there (seen only by the
+// screen's camera) neither draws nor stops the frame being kept, and once the fill lets it show again the frame is drawn whole, as
+// a frame drawn every time draws it.
+TEST_F(KeptFrames, AWorldUnderAnOpaqueFillOverTheScreenLeavesTheFrameKept) {
+  const std::string dir = OutputDir();
+  auto shoot = [&](HeadlessApp& app, const std::string& name) {
+    app.Screenshot(dir + "/" + name);
+    return Pixels(dir + "/" + name);
+  };
+  struct Cover {
+    Color color{0.1f, 0.1f, 0.15f, 1};
+    Vector2 inset{0, 0};  // of the stretched fill's size
+    bool shown = true;
+  };
+  const Cover opaque;
+  auto build = [&](HeadlessApp& app, const Cover& c) {
+    Screen s = Build(app);
+    Image* cover = nullptr;
+    app.BuildScene([&](Scene&) {
+      Canvas* canvas = DefaultControls::CreateCanvas("Cover Canvas");
+      canvas->SetSortingOrder(50);
+      cover = DefaultControls::CreateImage(canvas->Object(), "Cover", {1, 1}, c.color);
+      RectTransform::Get(cover->Object())->Stretch();
+      RectTransform::Get(cover->Object())->SetSizeDelta(c.inset);
+      cover->Object()->SetActive(c.shown);
+      DefaultControls::CreateLabel(canvas->Object(), "Title", "Title", 40);
+    });
+    return std::pair{s, cover};
+  };
+  const std::vector<std::pair<const char*, Cover>> uncovers = {
+      {"translucent", {.color = {0.1f, 0.1f, 0.15f, 0.5f}}},
+      {"smaller", {.inset = {-20, 0}}},
+      {"gone", {.shown = false}},
+  };
+  for (const auto& [what, uncovered] : uncovers) {
+    std::vector<uint32_t> shown;
+    const Vector3 moved{1, 0, 0};
+    {
+      HeadlessApp app({.width = 320, .height = 180});
+      auto [s, cover] = build(app, opaque);
+      app.Step(3);
+      const long long differed = RenderSystem::KeptFramesThatDiffered();
+      const std::vector<uint32_t> still = shoot(app, "covered-still.png");
+      const long long kept = RenderSystem::FramesKept();
+      for (int i = 1; i <= 20; ++i) {
+        s.text->Object()->SetLocalPosition(moved * (0.05f * static_cast<float>(i)));
+        app.Step();
+      }
+      EXPECT_GE(RenderSystem::FramesKept(), kept + 19) << what << ": the moving text is hidden";
+      EXPECT_TRUE(shoot(app, "covered-moved.png") == still) << what;
+      cover->SetColor(uncovered.color);
+      RectTransform::Get(cover->Object())->SetSizeDelta(uncovered.inset);
+      cover->Object()->SetActive(uncovered.shown);
+      const long long before = RenderSystem::FramesKept();
+      app.Step();
+      EXPECT_EQ(RenderSystem::FramesKept(), before) << what << ": drawn";
+      shown = shoot(app, "uncovered.png");
+      EXPECT_FALSE(shown == still) << what;
+      cover->SetColor(opaque.color);
+      RectTransform::Get(cover->Object())->SetSizeDelta(opaque.inset);
+      cover->Object()->SetActive(true);
+      app.Step(2);
+      EXPECT_TRUE(shoot(app, "covered-again.png") == still) << what;
+      EXPECT_EQ(RenderSystem::KeptFramesThatDiffered(), differed) << what << ": a kept frame is the frame drawn";
+    }
+    // The same screen drawn every frame from the start.
+    RenderSystem::SetKeepUnchangedFrames(false);
+    std::vector<uint32_t> drawn;
+    {
+      HeadlessApp app({.width = 320, .height = 180});
+      auto [s, cover] = build(app, uncovered);
+      s.text->Object()->SetLocalPosition(moved);
+      app.Step(3);
+      drawn = shoot(app, "uncovered-drawn.png");
+    }
+    RenderSystem::SetKeepUnchangedFrames(true);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_TRUE(shown == drawn) << what << ": the world shows again as drawn";
+  }
+}
+
 TEST_F(KeptFrames, AFrameWithAPassThatDoesNotNoteIsAlwaysDrawn) {
   HeadlessApp app({.width = 64, .height = 64});
   int drawnByPass = 0;

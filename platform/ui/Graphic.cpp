@@ -100,6 +100,25 @@ static bool EmitDirect(const UiDrawContext& ctx, std::span<const LocalVertex> fa
   return soft::DrawPicture(ctx.renderer, target, *owner, part, dst, false, false, c, blend);
 }
 
+// An opaque flat fill that EmitDirect lays over the whole screen replaces every pixel under it:
+// told to the render system, drawn or noted, so that the world under it is left out.
+static void NoteCover(const UiDrawContext& ctx, std::span<const LocalVertex> fan, const SDL_Vertex* v, SDL_Color c) {
+  if (c.a != 255 || fan.size() != 4 || !soft::Target(ctx.renderer)) return;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(ctx.renderer, &blend);
+  constexpr float kEps = 1e-3f, kFar = 1e6f;
+  if (blend != SDL_BLENDMODE_BLEND || std::fabs(v[0].position.y - v[1].position.y) > kEps ||
+      std::fabs(v[2].position.y - v[3].position.y) > kEps || std::fabs(v[0].position.x - v[3].position.x) > kEps ||
+      std::fabs(v[1].position.x - v[2].position.x) > kEps || !(v[1].position.x > v[0].position.x) ||
+      !(v[0].position.y > v[3].position.y))
+    return;
+  for (int i = 0; i < 4; ++i)
+    if (!(std::fabs(v[i].position.x) < kFar && std::fabs(v[i].position.y) < kFar)) return;
+  // The rectangle EmitDirect fills.
+  const int x = static_cast<int>(v[0].position.x), y = static_cast<int>(v[3].position.y);
+  frame::CoversScreen(ctx.renderer, SDL_Rect{x, y, static_cast<int>(v[1].position.x) - x, static_cast<int>(v[0].position.y) - y});
+}
+
 // An upright, unflipped quad of a renderer texture (a camera's picture shown full screen) as one
 // copy: the software renderer's triangles would sample every pixel one by one. False when the
 // case is not one handled here.
@@ -158,6 +177,7 @@ static void Emit(const SceneObject* object, const UiDrawContext& ctx, std::span<
     }
     v[i] = sv;
   }
+  if (!textured) NoteCover(ctx, fan, v, c);
   if (frame::Noting()) {
     frame::Note note(ctx.renderer, frame::Kind::Interface);
     note.Add(texture).Add(owner ? owner->Id() : uint64_t{0}).Add(source.x).Add(source.y).Add(source.width).Add(source.height);
