@@ -29,6 +29,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
 
 using namespace platform;
 using kit::Menu;
@@ -146,7 +148,7 @@ GameTypeDisplay* BuildDisplay(SceneObject* o) {
   Place(monsters->Object(), {500, -30});
   Caption(monsters->Object(), "Caption", "ONLINE_MONSTERS", 44, {520, 70}, {0, -160});
   display->_right_monster_team = monsters->Object();
-  Label* versus = DefaultControls::CreateLabel(root, "Versus", "VS", 80, {200, 120});
+  Label* versus = DefaultControls::CreateLabel(root, "Versus", GameStringPool::GetString(StringValueType::VERSUS), 80, {200, 120});
   versus->SetAlignment(TextAnchor::MiddleCenter);
   versus->SetColor({1, 0.82f, 0.3f, 1});
   Place(versus->Object(), {0, -30});
