@@ -1,5 +1,7 @@
 #include "foundation/Option.h"
 
+#include "foundation/records/TextFormat.h"
+
 #include <limits>
 #include "foundation/AssetLocations.h"
 #include "foundation/GameStringPool.h"
@@ -269,6 +271,8 @@ std::string Option::CurrentLanguage() {
   Option* option = Instance();
   return option ? option->LanguageString() : std::string("ENG");
 }
+
+std::string Option::Count(int64_t value) { return FormatCount(value, CurrentLanguage()); }
 
 std::string Option::LanguageString() { return LanguageInfo::GetLanguageCode(Language()); }
 

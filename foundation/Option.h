@@ -156,6 +156,8 @@ class Option : public platform::Component {
 
   // The language code of Language ("ENG"); "ENG" when there is no settings object.
   static std::string CurrentLanguage();
+  // A whole number as the player's language groups it ("12.450" in Spanish).
+  static std::string Count(int64_t value);
   std::string LanguageString();
 
   // The last login's name and kind (its password is always empty), or none.

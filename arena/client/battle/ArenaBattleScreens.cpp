@@ -36,6 +36,8 @@
 #include "platform/binding/MediationBinder.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/RectTransform.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
 
 using platform::SceneObject;
 
@@ -97,7 +99,7 @@ void BuildHud(SceneObject& root) {
   BattleCharacterDefaultData boss;
   boss.Type = static_cast<int32_t>(UnitNameType::Boss_Lost_Knight);
   boss.Level = 12;
-  ShowColumn(columns->RightSlot.Get(), boss, "Lost Knight");
+  ShowColumn(columns->RightSlot.Get(), boss, GameStringPool::GetString(StringValueType::NAME_BOSS_0));
 
   BattleAbilityPanel* bar = BattleAbilityPanel::Create(&root, "BattleAbilityPanel", "BattleInventory");
   bar->Object()->SetActive(true);

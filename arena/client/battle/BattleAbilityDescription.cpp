@@ -13,11 +13,12 @@
 using namespace platform;
 
 namespace {
-std::string Cost(const char* pattern, float value) {
+std::string Cost(StringValueType stat, float value) {
   const float finite = std::isfinite(value) ? value : 0.f;
   // Truncated to a whole number, within what an int holds.
   const auto amount = static_cast<long long>(std::fmax(std::fmin(finite, 2e9f), -2e9f));
-  return StringValueReader::Fill(pattern, {std::to_string(amount), amount > 0 ? "#ffd200ff" : "#808080ff"});
+  return StringValueReader::Fill("<color={1}>{2}: {0}</color>", {std::to_string(amount), amount > 0 ? "#ffd200ff" : "#808080ff",
+                                                                 GameStringPool::GetString(stat)});
 }
 }  // namespace
 
@@ -28,8 +29,8 @@ std::string BattleAbilityDescription::Text(const std::string& displayName, bool 
   const BattleSpellData none;
   const BattleSpellData& c = costs ? *costs : none;
   return StringValueReader::Fill("<color=purple><align=left><size=64>{0}</align></size></color>\n{1}, {2}, {3}",
-                                 {displayName, Cost("<color={1}>SP: {0}</color>", c.S), Cost("<color={1}>MP: {0}</color>", c.M),
-                                  Cost("<color={1}>HP: {0}</color>", c.H)});
+                                 {displayName, Cost(StringValueType::SP, c.S), Cost(StringValueType::MP, c.M),
+                                  Cost(StringValueType::HP, c.H)});
 }
 
 BattleAbilityDescription* BattleAbilityDescription::Create(SceneObject* parent) {

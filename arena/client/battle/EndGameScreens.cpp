@@ -19,6 +19,7 @@
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "foundation/Option.h"
 
 using platform::Log;
 using platform::SceneObject;
@@ -217,7 +218,7 @@ void EndGameScreen::SetEndGameData(const ::EndGameData& data) {
   setRow(data.CrowdBonusEarned, InitialGoldBonusPoints, gold_bonus_speed, goldBonusSoundIncrement);
   setRow(data.ExperienceGained, InitialExperiencePoints, experience_speed, expSoundIncrement);
   setRow(data.Gems, InitialGemPoints, gem_speed, gemSoundIncrement, false);
-  if (data.GoldEarned < 0 && GoldAmountTxt) GoldAmountTxt->SetText("<color=red>" + std::to_string(data.GoldEarned) + "</color>");
+  if (data.GoldEarned < 0 && GoldAmountTxt) GoldAmountTxt->SetText("<color=red>" + Option::Count(data.GoldEarned) + "</color>");
   // The other rows count from where they start; a negative one is not counted and shows nothing.
   if (_btn_quit) _btn_quit->Object()->SetActive(false);
   if (auto* group = Object()->GetComponent<CanvasGroup>()) group->SetAlpha(0);
@@ -241,7 +242,7 @@ bool EndGameScreen::CountRow(bool& started, float& left, float& counted, float s
   counted = std::min(counted + step, static_cast<float>(std::max(target, 0)));
   if (left <= 0) counted = static_cast<float>(target);
   const auto whole = static_cast<int32_t>(counted);
-  const std::string shown = prefix + std::to_string(whole);
+  const std::string shown = prefix + Option::Count(whole);
   if (text && text->Text() != shown) {
     text->SetText(shown);
     const auto every = std::max<int32_t>(1, static_cast<int32_t>(increment));

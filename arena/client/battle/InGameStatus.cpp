@@ -16,6 +16,7 @@
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "arena/client/kit/MenuTexts.h"
 
 using namespace platform;
 
@@ -225,14 +226,14 @@ void InGameStatus::CreateUnitName(::Unit* unit) {
 void InGameStatus::ShowName(const std::string& displayName, int32_t level, ::UnitNameType type) {
   if (!_name) return;
   const std::string name = SmallCapsName ? "<smallcaps>" + displayName + "</smallcaps>" : displayName;
-  const std::string lv = std::to_string(level);
+  const std::string lv = kit::LevelText(level);
   if (_lvl) {
     _name->SetText(name);
-    _lvl->SetText(FormatText("<color={0}>Lv: {1}</color>", {kLevelColour, lv}));
+    _lvl->SetText(FormatText("<color={0}>{1}</color>", {kLevelColour, lv}));
   } else if (type == ::UnitNameType::Dark_Champion) {
     _name->SetText(FormatText("{0}", {name}));
   } else {
-    _name->SetText(FormatText("{0} <color={1}>Lv: {2}</color>", {name, kLevelColour, lv}));
+    _name->SetText(FormatText("{0} <color={1}>{2}</color>", {name, kLevelColour, lv}));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Random.h"
+#include "foundation/Option.h"
 
 namespace battle_test {
 namespace {
@@ -160,8 +161,8 @@ TEST_F(WholeBattleTest, AReasonablePlayerWinsTheFirstStageAndTheSaveShowsIt) {
   EXPECT_EQ(o.end->GameEndType, static_cast<int32_t>(GameResult::Win));
   EXPECT_GT(o.end->GoldEarned, 0);
   EXPECT_EQ(o.title, GameStringPool::GetString(StringValueType::VICTORY));
-  EXPECT_EQ(o.gold, std::to_string(o.end->GoldEarned)) << "the counted gold is the record's";
-  EXPECT_EQ(o.experience, std::to_string(o.end->ExperienceGained));
+  EXPECT_EQ(o.gold, Option::Count(o.end->GoldEarned)) << "the counted gold is the record's, grouped";
+  EXPECT_EQ(o.experience, Option::Count(o.end->ExperienceGained));
   EXPECT_TRUE(o.backToHub);
   EXPECT_GT(o.turns, 1);
   EXPECT_TRUE(o.nextStageOpen) << "the won stage is saved: the next one opens";

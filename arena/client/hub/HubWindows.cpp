@@ -96,7 +96,7 @@ void NewVarrinWindow::ShowRecruit(std::shared_ptr<const ::CharacterData> recruit
   if (_titleTMP)
     _titleTMP->SetText(FormatText("{0}\n{1}: {2}", {name, HubText(StringValueType::LEVEL, StringClass::LEVEL),
                                                      std::to_string(recruit->Lvl)}));
-  if (_descriptionTMP) _descriptionTMP->SetText(FormatText("{0} would like to join your team!", {name}));
+  if (_descriptionTMP) _descriptionTMP->SetText(FormatText(HubText(StringValueType::TEAM_JOIN_REQUEST, "{0} would like to join your team!"), {name}));
   if (SceneObject* panel = Panel()) panel->SetActive(true);
 }
 
@@ -220,11 +220,11 @@ void RateWindow::RateGame() {
   bool opened = false;
   if (link.empty()) {
     Log::Warning("Rating window: no rating link in the build settings");
-    if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowErrorPopUp("Rate link is null!");
+    if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowErrorPopUp(StringValueType::ERROR_RATE_LINK);
   } else if (!Links::IsAllowed(link) || !(link.starts_with("https://") || link.starts_with("http://"))) {
     // Only a web address goes to the system; anything else could start another program.
     Log::Warning("Rating window: the rating link is not an http or https address; not opened");
-    if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowErrorPopUp("Rate link is null!");
+    if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowErrorPopUp(StringValueType::ERROR_RATE_LINK);
   } else {
     opened = Links::Instance().OpenUrl(link);
   }

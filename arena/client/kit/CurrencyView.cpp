@@ -35,12 +35,16 @@ void CurrencyView::UpdateCurrency() {
 void CurrencyView::SetValue(int32_t amount) {
   if (value != -1) UpdateAnimator(static_cast<int64_t>(amount) - value);
   value = amount;
-  if (currencyValueText) currencyValueText->SetText(FormatCount(amount, Option::CurrentLanguage()));
+  if (currencyValueText) currencyValueText->SetText(Option::Count(amount));
+}
+
+void CurrencyView::Reformat() {
+  if (currencyValueText && value >= 0) currencyValueText->SetText(Option::Count(value));
 }
 
 void CurrencyView::UpdateAnimator(int64_t delta) {
   if (delta == 0) return;
-  const std::string number = std::to_string(delta);
+  const std::string number = Option::Count(delta);
   if (deltaCurrency)
     deltaCurrency->SetText(delta > 0 ? FormatText("+{0}", {number}) : FormatText("<color=red>{0}</color>", {number}));
   if (auto* animator = Object()->GetComponent<platform::Animator>()) animator->SetTrigger("Update");
@@ -59,6 +63,9 @@ void CurrencyMediator::Tick() {
   });
   PlayerData::CurrenciesChanged.Add(this, [this] {
     if (CurrencyView* view = GetView()) view->UpdateCurrency();
+  });
+  Option::LanguageChanged.Add(this, [this] {
+    if (CurrencyView* view = GetView()) view->Reformat();
   });
   if (CurrencyView* view = GetView()) view->UpdateCurrency();
 }

@@ -24,6 +24,8 @@ class CurrencyView : public platform::View {
   void UpdateCurrency();
   int32_t Value() const { return value; }
   void SetValue(int32_t amount);
+  // The shown amount again in the player's language's grouping.
+  void Reformat();
   void UpdateAnimator(int64_t delta);
 };
 

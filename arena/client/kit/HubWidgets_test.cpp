@@ -267,14 +267,13 @@ TEST(CurrencyViewTest, AmountsFollowTheBalancesWithTheirChangeAnimated) {
   EXPECT_EQ(gold->currencyValueText->Text(), "250");
   EXPECT_EQ(gold->deltaCurrency->Text(), "");
   EXPECT_EQ(gems->currencyValueText->Text(), "1,234,567");
-  // Grouped as the player's language groups.
+  // Grouped as the player's language groups, regrouped when the language changes.
   const std::pair<LanguageType, const char*> languages[] = {{LanguageType::Spanish, "1.234.567"},
                                                             {LanguageType::Portuguese, "1.234.567"},
                                                             {LanguageType::Russian, "1\u00a0234\u00a0567"},
                                                             {LanguageType::English, "1,234,567"}};
   for (const auto& [language, shown] : languages) {
     option->SetLanguage(language);
-    gems->UpdateCurrency();
     EXPECT_EQ(gems->currencyValueText->Text(), shown) << EnumName(language);
   }
   // A currency the store lacks keeps what it showed.
@@ -302,7 +301,7 @@ TEST(CurrencyViewTest, AmountsFollowTheBalancesWithTheirChangeAnimated) {
   app.Step();
   gems->UpdateCurrency();
   EXPECT_EQ(gems->currencyValueText->Text(), "0");
-  EXPECT_EQ(gems->deltaCurrency->Text(), "<color=red>-1234567</color>");
+  EXPECT_EQ(gems->deltaCurrency->Text(), "<color=red>-1,234,567</color>");
   arena::server::LocalServerManager::Reset();
 }
 

@@ -21,6 +21,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "arena/client/kit/ports/HubPort.h"
+#include "arena/client/kit/MenuTexts.h"
 
 using namespace platform;
 
@@ -225,7 +226,7 @@ void ItemSlot::SetLevel(int32_t value) {
   _shownLevel = shown;
   if (!_levelText) return;
   if (shown != 0) {
-    _levelText->SetText("Lv: " + std::to_string(shown));
+    _levelText->SetText(kit::LevelText(shown));
     _levelText->SetEnabled(true);
     if (ItemLvlBG) ItemLvlBG->SetEnabled(!IsEquipmentLocation());
   } else {

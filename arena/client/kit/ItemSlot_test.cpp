@@ -21,6 +21,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "foundation/Option.h"
+#include "arena/client/kit/MenuTexts.h"
 
 namespace {
 
@@ -115,6 +117,25 @@ TEST_F(ItemSlotTest, LabelsStatusAndTintFollowTheItemsState) {
     EXPECT_EQ(slot->ItemLvlBG->Object()->ActiveSelf(), !c.level.empty()) << "no empty label bar";
     EXPECT_EQ(slot->StatusIcon->Object()->ActiveSelf(), c.status);
     EXPECT_EQ(slot->ItemImage->GetColor().r, c.broken ? 0.5f : 1.f);
+  }
+}
+
+// The level reads in the player's language, as do the other level captions built the same way.
+TEST_F(ItemSlotTest, TheLevelReadsInThePlayersLanguage) {
+  Option* option = SceneObject::Create("Settings")->AddComponent<Option>();
+  app.Step();
+  const std::pair<LanguageType, const char*> languages[] = {
+      {LanguageType::Russian, "Ур. 5"}, {LanguageType::Spanish, "Nv: 5"}, {LanguageType::Portuguese, "Nv: 5"}, {LanguageType::English, "Lv: 5"}};
+  panel->Init(1);
+  for (const auto& [language, shown] : languages) {
+    SCOPED_TRACE(EnumToString(language));
+    option->SetLanguage(language);
+    auto item = Make(ItemType::Weapon, 0);
+    ASSERT_TRUE(item);
+    item->UpdateItemLevel(5, false);
+    panel->AddItem(item);
+    EXPECT_EQ(Slot(0)->_levelText->Text(), shown);
+    EXPECT_EQ(kit::LevelText(5), shown);
   }
 }
 

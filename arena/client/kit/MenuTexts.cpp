@@ -5,6 +5,8 @@
 
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
+#include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Resources.h"
@@ -33,6 +35,10 @@ const GameStrings* Texts(const std::string& path) {
 }  // namespace
 
 std::string MenuText(const std::string& key) { return MenuText(key, kPath); }
+
+std::string LevelText(int32_t level) {
+  return FormatText(GameStringPool::GetString(StringValueType::LEVEL_SHORT, "Lv: {0}"), {std::to_string(level)});
+}
 
 std::string MenuText(const std::string& key, const std::string& path) {
   const GameStrings* texts = Texts(path);

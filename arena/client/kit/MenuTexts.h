@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the menus' own labels (menu names, tab captions) in the player's language, from
 // "Setup/MenuTexts", and a label that shows one and follows language changes.
+#include <cstdint>
 #include <string>
 
 #include "platform/base/Math.h"
@@ -27,6 +28,9 @@ class MenuTextLabel : public platform::Component {
   void Initialise() override;
   void OnShown() override { Refresh(); }
 };
+
+// "Lv: 12" in the player's language.
+std::string LevelText(int32_t level);
 
 // A centred label of a texts file's `key` in `colour`, placed at `at`, that follows language changes.
 platform::Label* CreateMenuCaption(platform::SceneObject* parent, const std::string& name, const std::string& key,

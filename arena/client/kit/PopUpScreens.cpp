@@ -126,7 +126,7 @@ void AddMenuBehind(SceneObject* root) {
     Place(tile->Object(), {-770.f + 220.f * static_cast<float>(i), (i % 2) ? 260.f : -260.f});
   }
   Label* title = AddText(back->Object(), "Title", {1400, 160}, {0, 0}, 120);
-  title->SetText("ARENA");
+  title->SetText(GameStringPool::GetString(StringValueType::ARENA_TITLE));
 }
 
 SceneObject* StopRoot(SceneObject& root) {

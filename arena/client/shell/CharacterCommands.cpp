@@ -14,6 +14,7 @@
 #include "arena/server/facade/LocalServerManager.h"
 #include "platform/base/Log.h"
 #include "arena/client/kit/ports/HubPort.h"
+#include "foundation/records/StringValueType.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
@@ -93,7 +94,7 @@ void SelectCharacterCommand::ReadMessage() {
   if (!NetMsg) return;
   const ::CharacterMessage* reply = As<::CharacterMessage>(NetMsg);
   if (!reply) {
-    ShowError("Unknown Select Character message received");
+    ShowError(StringValueType::ERROR_UNKNOWN_SELECT_CHARACTER);
     if (ClientManager* client = ClientManager::Instance()) client->DisconnectFromServer();
     return;
   }
@@ -132,7 +133,7 @@ void CharacterDeleteCommand::ReadMessage() {
       ProcessCommand(&reply->Characters.Characters);
     } catch (const std::exception& e) {
       Log::Error(std::string("Reading the deletion failed: ") + e.what());
-      ShowError("Error");
+      ShowError(StringValueType::ERROR);
     }
   }
   CloseLoading();
@@ -209,8 +210,8 @@ void EnterArenaStageCommand::ReadMessage() {
   const GameLobbyMessage* reply = As<GameLobbyMessage>(NetMsg);
   if (!reply) return ShowError(kUnknownMessage);
   if (reply->Code != 0)
-    return ShowError(
-        reply_reading::Fill("Error: {0} - {1}", {ResponseCodeName(reply->Code), platform::RichText::Escape(reply->Response)}));
+    return ShowError(StringValueType::ERROR_WITH_CODE,
+                     {ResponseCodeName(reply->Code), platform::RichText::Escape(reply->Response)});
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowLoadingPopUp(8.f, false);
 }
 
@@ -224,7 +225,7 @@ void ReplayStoryCommand::SendMessage() {
 void ReplayStoryCommand::ReadMessage() {
   const PlayerDataMessage* reply = As<PlayerDataMessage>(NetMsg);
   if (!reply) return ShowError(kUnknownMessage);
-  if (reply->Code != 0) return ShowError("Failed to replay!");
+  if (reply->Code != 0) return ShowError(StringValueType::ERROR_REPLAY_FAILED);
   ProcessCommand(&reply->Payload.GameProgress);
 }
 

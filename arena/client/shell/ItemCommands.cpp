@@ -16,20 +16,16 @@
 #include "foundation/records/MessageRecords.h"
 #include "foundation/records/StatName.h"
 #include "platform/base/Log.h"
+#include "arena/client/shell/ReplyReading.h"
+#include "foundation/records/StringValueType.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
 
 namespace {
 
-constexpr const char* kUnknownMessage = "Unknown message received";
-
-void ShowError(const std::string& text) {
-  if (PopUpSubHandler* popUps = PopUpSubHandler::Instance())
-    popUps->ShowErrorPopUp(text);
-  else
-    Log::Warning("Error pop-up without a pop-up handler: " + text);
-}
+using reply_reading::kUnknownMessage;
+using reply_reading::ShowError;
 
 void CloseDescription() {
   Log::Debug("Close description");
@@ -78,7 +74,7 @@ void SwapItemCommand::Execute() {
 void SwapItemCommand::SendMessage() {
   if (SlotsToSwap.size() != 2) {
     Log::Warning("A swap of " + std::to_string(SlotsToSwap.size()) + " slots is refused");
-    ShowError("Error - Can't swap that!");
+    ShowError(StringValueType::ERROR_CANNOT_SWAP);
     Release();
     return;
   }
@@ -143,7 +139,7 @@ void UseItemCommand::ReadMessage() {
   } catch (const std::exception& e) {
     // The details go to the log; the player reads a short line.
     Log::Error(std::string("Reading the use reply failed: ") + e.what());
-    ShowError("Error reading item " + (ItemUsed ? ItemUsed->ItemId() : std::string()));
+    ShowError(StringValueType::ERROR_READING_ITEM, {ItemUsed ? ItemUsed->ItemId() : std::string()});
     CloseDescription();
   }
 }
@@ -399,9 +395,9 @@ void SavePlayerCommand::OnDataSaved() { ItemRequestSeams::OnSavedPlayerStats.Inv
 void RewardItemReceivedCommand::Execute() {
   const InventoryMessage* reply = InventoryReply(NetMsg);
   if (!reply)
-    ShowError("Reward Null Error...");
+    ShowError(StringValueType::ERROR_REWARD_NULL);
   else if (reply->Code != 0)
-    ShowError("Failed to process reward...");
+    ShowError(StringValueType::ERROR_REWARD_FAILED);
   else
     ProcessCommand(&reply->Data.Inventory, &reply->Data.VirtualCurrency);
 }
@@ -423,9 +419,9 @@ void RewardItemReceivedCommand::ProcessCommand(const ReplyItems* items, const Re
 void CurrencyUpdateCommand::Execute() {
   const InventoryMessage* reply = InventoryReply(NetMsg);
   if (!reply)
-    ShowError("Reward Null Error...");
+    ShowError(StringValueType::ERROR_REWARD_NULL);
   else if (reply->Code != 0)
-    ShowError("Failed to process reward...");
+    ShowError(StringValueType::ERROR_REWARD_FAILED);
   else
     ProcessCommand(&reply->Data.VirtualCurrency);
 }

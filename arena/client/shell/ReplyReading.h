@@ -10,16 +10,24 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "foundation/records/MessageRecords.h"
 #include "platform/base/Log.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
+#include "foundation/records/TextFormat.h"
 
 namespace reply_reading {
 
-inline constexpr const char* kUnknownMessage = "Unknown message received";
+inline constexpr StringValueType kUnknownMessage = StringValueType::ERROR_UNKNOWN_MESSAGE;
 
 inline void ShowError(const std::string& text) {
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance())
     popUps->ShowErrorPopUp(text);
   else
     platform::Log::Warning("Error pop-up without a pop-up handler: " + text);
+}
+
+// The key's text in the player's language, its "{n}" filled with the arguments.
+inline void ShowError(StringValueType key, std::initializer_list<std::string_view> args = {}) {
+  ShowError(FormatText(GameStringPool::GetString(key), args));
 }
 
 // The reply as T, or null when it is missing or of another kind.

@@ -22,6 +22,7 @@
 #include "arena/server/player/CurrencyManager.h"
 #include "arena/server/player/PlayerProgressManager.h"
 #include "platform/store/Preferences.h"
+#include "foundation/Option.h"
 
 using arena::server::LocalServerManager;
 using platform::LogCapture;
@@ -356,7 +357,7 @@ TEST_F(ShellRequestsTest, TrophiesComeWithoutACommandAndTheListenerGoesWithItsVi
 }
 
 // On the server-authority road each reply is read by kind and code; the player never sees a
-// failure's details.
+// failure's details, and reads each text in the player's language.
 TEST_F(ShellRequestsTest, AuthorityRoadRepliesShowTheirTexts) {
   CallbackCommand::SetServerAuthorityForTests(true);
   auto code = [](uint8_t c, std::string response) {
@@ -374,30 +375,37 @@ TEST_F(ShellRequestsTest, AuthorityRoadRepliesShowTheirTexts) {
     const char* edge;
     std::function<void()> act;
     std::string shown;  // empty: no error pop-up
+    std::string spanish;
   };
   const std::vector<Row> rows = {
       {"an arena reply of another kind", [] { std::make_shared<EnterArenaStageCommand>()->OnCallBack(std::make_shared<ServerMessage>()); },
-       "Unknown message received"},
+       "Unknown message received", "Se recibió un mensaje desconocido"},
       {"a refused arena entry names its code and escaped text",
        [&] { std::make_shared<EnterArenaStageCommand>()->OnCallBack(code(2, "<b>full</b>")); },
-       "Error: Error_Known - &lt;b&gt;full&lt;/b&gt;"},
-      {"a refused replay", [&] { std::make_shared<ReplayStoryCommand>()->OnCallBack(playerData(2)); }, "Failed to replay!"},
+       "Error: Error_Known - &lt;b&gt;full&lt;/b&gt;", "Error: Error_Known - &lt;b&gt;full&lt;/b&gt;"},
+      {"a refused replay", [&] { std::make_shared<ReplayStoryCommand>()->OnCallBack(playerData(2)); }, "Failed to replay!",
+       "¡No se pudo volver a jugar!"},
       {"a selection answered with another kind",
        [] { std::make_shared<SelectCharacterCommand>()->OnCallBack(std::make_shared<ServerMessage>()); },
-       "Unknown Select Character message received"},
+       "Unknown Select Character message received", "Respuesta desconocida al elegir el personaje"},
       {"player data of another kind",
        [] { std::make_shared<PlayerDataRequestCommand>()->OnCallBack(std::make_shared<ServerMessage>()); },
-       "Unknown PlayerDataMessage message received"},
-      {"a refused purchase shows nothing", [&] { std::make_shared<BuyItemRequestCommand>()->OnCallBack(playerData(2)); }, ""},
+       "Unknown PlayerDataMessage message received", "Se recibieron datos del jugador desconocidos"},
+      {"a refused purchase shows nothing", [&] { std::make_shared<BuyItemRequestCommand>()->OnCallBack(playerData(2)); }, "", ""},
   };
-  for (const Row& row : rows) {
-    LogCapture log;
-    row.act();
-    if (row.shown.empty())
-      EXPECT_FALSE(log.Contains("pop-up error")) << row.edge << "\n" << log.Text();
-    else
-      EXPECT_TRUE(log.Contains("pop-up error: " + row.shown)) << row.edge << "\n" << log.Text();
+  for (LanguageType language : {LanguageType::English, LanguageType::Spanish}) {
+    Option::Instance()->SetLanguage(language);
+    for (const Row& row : rows) {
+      LogCapture log;
+      row.act();
+      const std::string& shown = language == LanguageType::English ? row.shown : row.spanish;
+      if (shown.empty())
+        EXPECT_FALSE(log.Contains("pop-up error")) << row.edge << "\n" << log.Text();
+      else
+        EXPECT_TRUE(log.Contains("pop-up error: " + shown)) << row.edge << " in " << EnumToString(language) << "\n" << log.Text();
+    }
   }
+  Option::Instance()->SetLanguage(LanguageType::English);
   CallbackCommand::SetServerAuthorityForTests(false);
 }
 

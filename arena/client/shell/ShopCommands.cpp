@@ -20,6 +20,7 @@
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "arena/client/kit/ports/HubPort.h"
+#include "foundation/records/StringValueType.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
@@ -72,7 +73,7 @@ void BuyItemRequestCommand::ReadMessage() {
     ProcessCommand(reply->Response, &reply->Payload, nullptr);
   } catch (const std::exception& e) {
     Log::Error(std::string("Reading the purchase failed: ") + e.what());
-    ShowError("Error buying item");
+    ShowError(StringValueType::ERROR_BUYING_ITEM);
   }
 }
 
@@ -129,7 +130,7 @@ void SellItemRequestCommand::ReadMessage() {
     ProcessCommand(&reply->Data.Inventory, &reply->Data.VirtualCurrency);
   } catch (const std::exception& e) {
     Log::Error(std::string("Reading the sale failed: ") + e.what());
-    ShowError("Error selling item");
+    ShowError(StringValueType::ERROR_SELLING_ITEM);
   }
 }
 
@@ -164,7 +165,7 @@ void GetCatalogCommand::ReadMessage() {
     if (auto* signal = Get<PlayerDataRequestSignal>()) signal->Dispatch(std::make_shared<PlayerDataMessage>());
   } catch (const std::exception& e) {
     Log::Error(std::string("Reading the catalog failed: ") + e.what());
-    ShowError("Error");
+    ShowError(StringValueType::ERROR);
   }
 }
 
@@ -179,7 +180,7 @@ void PlayerDataRequestCommand::ReadMessage() {
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->HideLoadingPopUp();
   if (!NetMsg) return;
   const PlayerDataMessage* reply = As<PlayerDataMessage>(NetMsg);
-  if (!reply) return ShowError("Unknown PlayerDataMessage message received");
+  if (!reply) return ShowError(StringValueType::ERROR_UNKNOWN_PLAYER_DATA);
   ClientManager* client = ClientManager::Instance();
   if (reply->Code != 0) {
     if (client) client->DisconnectFromServer();
@@ -291,13 +292,13 @@ void NotifyViewed_Reward_Command::ProcessCommand(const ShopReplyItems* items, co
 void ReceiveTrophiesCommand::Execute() {
   MessageRead<TrophyMessage> read = ::ReadMessage<TrophyMessage>(NetMsg);
   if (!read || read.Message->Code != 0)
-    ShowError("Trophy - Unknown message received");
+    ShowError(StringValueType::ERROR_TROPHY_UNKNOWN);
   else
     try {
       ProcessCommand(&read.Message->PlayerStatsData.Trophies);
     } catch (const std::exception& e) {
       Log::Error(std::string("Reading the trophies failed: ") + e.what());
-      ShowError("Trophy Error");
+      ShowError(StringValueType::ERROR_TROPHY);
     }
   Release();
 }
@@ -323,13 +324,13 @@ void ReceiveCatalogUpdateCommand::Execute() {
 void OnServerStatusDataCommand::Execute() {
   MessageRead<ServerDataMessage> read = ::ReadMessage<ServerDataMessage>(NetMsg);
   if (!read || !AccountsPort::Get().ServerStatusUpdate(read->Data))
-    ShowError("The server status could not be read");
+    ShowError(StringValueType::ERROR_SERVER_STATUS_UNREADABLE);
   Release();
 }
 
 void OnServerNotificationCommand::Execute() {
   MessageRead<ServerNotificationMessage> read = ::ReadMessage<ServerNotificationMessage>(NetMsg);
   if (!read || !ShellMediator::ShowServerNotices(read->Data))
-    ShowError("The server's notice could not be read");
+    ShowError(StringValueType::ERROR_SERVER_NOTICE_UNREADABLE);
   Release();
 }

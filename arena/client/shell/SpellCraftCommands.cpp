@@ -17,6 +17,7 @@
 #include "foundation/records/MessageRecords.h"
 #include "platform/base/Log.h"
 #include "arena/client/kit/ports/HubPort.h"
+#include "foundation/records/StringValueType.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
@@ -61,7 +62,7 @@ void SelectSpellCommand::ReadMessage() {
   } catch (const std::exception& e) {
     // The details go to the log; the player reads a short line.
     Log::Error(std::string("Reading the spell choice failed: ") + e.what());
-    ShowError("Error reading item " + SpellSelected);
+    ShowError(StringValueType::ERROR_READING_ITEM, {SpellSelected});
     HubPort::Get().CloseSpellSelection();
   }
 }

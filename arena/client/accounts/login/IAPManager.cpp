@@ -10,6 +10,7 @@
 #include "foundation/records/LoginMessage.h"
 #include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
+#include "foundation/records/StringValueType.h"
 
 using platform::Log;
 using platform::PurchaseProcessingResult;
@@ -93,7 +94,7 @@ void IAPManager::BuyItemWithMoney(const std::shared_ptr<InventoryItem>& item) {
 
 void IAPManager::BuyProductID(const std::string& productId) {
   if (!IsInitialized()) {
-    ShowError("IAP Service is not initialized!");
+    ShowError(GameStringPool::GetString(StringValueType::ERROR_IAP_NOT_INITIALIZED));
     return;
   }
   // The purchase belongs to the player who pays: a later start keeps it for that player.
@@ -134,12 +135,12 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const platform::Product& pr
   if (!IsInitialized()) return PurchaseProcessingResult::Pending;
   if (product.Definition.Id.empty()) {
     Log::Debug("Attempted to process purchase with unknown product. Ignoring");
-    ShowError("Attempted to process purchase with unknown product. Ignoring");
+    ShowError(GameStringPool::GetString(StringValueType::ERROR_PURCHASE_UNKNOWN_PRODUCT));
     return PurchaseProcessingResult::Complete;
   }
   if (!product.HasReceipt()) {
     Log::Debug("Attempted to process purchase with no receipt: ignoring");
-    ShowError("Attempted to process purchase with no receipt: ignoring");
+    ShowError(GameStringPool::GetString(StringValueType::ERROR_PURCHASE_NO_RECEIPT));
     return PurchaseProcessingResult::Complete;
   }
   switch (platform::Purchases::CheckReceipt(product)) {
@@ -188,7 +189,8 @@ void IAPManager::OnPurchaseFailed(const platform::Product& product, platform::Pu
   using R = platform::PurchaseFailureReason;
   if (reason == R::UserCancelled) return;
   if (reason == R::Unknown) {
-    ShowError("Unknown Error - " + GameStringPool::GetString(StringValueType::ERROR_PURCHASE_TOO_LONG));
+    ShowError(FormatText(GameStringPool::GetString(StringValueType::ERROR_UNKNOWN_DETAIL),
+                         {GameStringPool::GetString(StringValueType::ERROR_PURCHASE_TOO_LONG)}));
     return;
   }
   const std::string id = product.Definition.StoreSpecificId.empty() ? product.Definition.Id : product.Definition.StoreSpecificId;

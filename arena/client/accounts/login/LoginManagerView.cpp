@@ -201,7 +201,8 @@ void CreateAccountView::OnCreate() {
          Log::Info("Registration refused: " + error.ErrorName());
          CloseLoading();
          if (PopUpSubHandler* p = PopUpSubHandler::Instance())
-           p->ShowErrorPopUp("Error: " + platform::RichText::Escape(error.ErrorMessage));
+           p->ShowErrorPopUp(FormatText(GameStringPool::GetString(StringValueType::ERROR_WITH_DETAIL),
+                                        {platform::RichText::Escape(error.ErrorMessage)}));
        }});
 }
 

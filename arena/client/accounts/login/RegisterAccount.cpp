@@ -145,7 +145,7 @@ void RegisterAccount::RegisterWithIOS() {
                            if (success) return LinkDeviceToGameCenter();
                            Log::Debug("Failed to Authenticate User!");
                            if (PopUpSubHandler* popUps = PopUpSubHandler::Instance())
-                             popUps->ShowErrorPopUp("Google Failed to Authroize your login");
+                             popUps->ShowErrorPopUp(StringValueType::ERROR_SIGN_IN_FAILED);
                          }});
 }
 

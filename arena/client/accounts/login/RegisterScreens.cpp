@@ -80,7 +80,7 @@ RegisterInputField* BuildField(SceneObject* parent, const std::string& name, Vec
   Label* caption = Plain(o, "Caption", 40, {900, 60}, {0, 80}, kText, TextAnchor::MiddleLeft);
   caption->Object()->AddComponent<RegisterInputTitle>();
   Image* check = DefaultControls::CreateImage(o, "CheckMark", {70, 70}, kGreen);
-  Plain(check->Object(), "Tick", 44, {70, 70}, {0, 0}, kText)->SetText("OK");
+  Plain(check->Object(), "Tick", 44, {70, 70}, {0, 0}, kText)->SetText("\u2713");  // a check mark, in every language
   Place(check->Object(), {495, 0});
   InputField* input = DefaultControls::CreateInputField(o, "Input", "", {900, 100});
   Place(input->Object(), {0, 0});

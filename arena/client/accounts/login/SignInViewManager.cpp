@@ -13,6 +13,8 @@
 #include "platform/services/Device.h"
 #include "platform/services/GameServices.h"
 #include "platform/ui/Selectable.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/records/TextFormat.h"
 
 using platform::Log;
 
@@ -51,7 +53,8 @@ void SignInView::OnLoginResult(const platform::BackendLoginResult& result) {
 
 void SignInView::OnBackendError(const platform::BackendError& error) {
   Log::Info("Sign-in refused: " + error.ErrorName());
-  ShowError("Error: " + platform::RichText::Escape(error.ErrorMessage));
+  ShowError(FormatText(GameStringPool::GetString(StringValueType::ERROR_WITH_DETAIL),
+                       {platform::RichText::Escape(error.ErrorMessage)}));
 }
 
 // --- user name or e-mail ----------------------------------------------------------------------
@@ -131,7 +134,7 @@ void GoogleSignInView::SignIn() {
                              return;
                            }
                            Log::Debug("Failed to Authenticated with google");
-                           ShowError("Google Failed to Authroize your login");
+                           ShowError(GameStringPool::GetString(StringValueType::ERROR_SIGN_IN_FAILED));
                          }});
 }
 
@@ -139,7 +142,7 @@ void GoogleSignInView::LoginInWithGoogle() {
   Log::Debug("Login in with GOOGLE");
   const std::string code = platform::GameServices::Instance().GetServerAuthCode();
   if (code.empty()) {
-    ShowError("Google Failed to Authroize your login");
+    ShowError(GameStringPool::GetString(StringValueType::ERROR_SIGN_IN_FAILED));
     return;
   }
   ShowLoading();

@@ -53,7 +53,7 @@ void CreateGameManager::SetMapId(int32_t value) {
   if (value > kRandomMap) value = 0;
   mapId = value;
   if (Label* name = _mapNameText.Get())
-    name->SetText(mapId == kRandomMap ? std::string("Random")
+    name->SetText(mapId == kRandomMap ? GameStringPool::GetString(StringValueType::RANDOM)
                                       : GameStringPool::GetString(static_cast<StringValueType>(375 + mapId)));
   if (Image* picture = _mapImg.Get())
     if (SpritePool* pool = SpritePool::Instance()) picture->SetSprite(pool->GetMapThumbnail(mapId));
@@ -104,7 +104,7 @@ void CustomGamesSlot::SetData(const GameLobbyPreferenceData* record) {
   } else {
     GameLobbyPreferenceData_.reset();
     Id.clear();
-    if (Label* t = _titleText.Get()) t->SetText("null");
+    if (Label* t = _titleText.Get()) t->SetText("");
     if (Label* c = _playerCount.Get()) c->SetText("");
     IsAlive = false;
   }

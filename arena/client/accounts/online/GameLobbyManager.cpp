@@ -14,6 +14,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
+#include "arena/client/kit/MenuTexts.h"
 
 using namespace platform;
 
@@ -54,10 +55,10 @@ void PlayerLobbySlot::SetPlayer(const ::GameLobbyPlayer* player) {
   const bool host = GameLobbyManager_ && GameLobbyManager_->IsHost();
   ShowButton(_kickBtn, player->Name != me && host);
   const std::string shown = RichText::Escape(player->Name);
-  const std::string level = std::to_string(player->Lvl);
+  const std::string level = kit::LevelText(player->Lvl);
   if (name)
-    name->SetText(player->Name == me ? FormatText("<color=green>{0} Lv: {1}</color>", {shown, level})
-                                     : FormatText("{0} Lv: {1}", {shown, level}));
+    name->SetText(player->Name == me ? FormatText("<color=green>{0} {1}</color>", {shown, level})
+                                     : FormatText("{0} {1}", {shown, level}));
 }
 
 void PlayerLobbySlot::OnKick() {

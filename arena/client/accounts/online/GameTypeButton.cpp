@@ -46,7 +46,7 @@ void GameTypeButton::RefreshText() {
     case ::TypeOfGame::Ranked: label->SetText(GameStringPool::GetString(StringValueType::GAME_TYPE_RANKED)); break;
     case ::TypeOfGame::Coop: label->SetText(GameStringPool::GetString(StringValueType::GAME_TYPE_COOP)); break;
     case ::TypeOfGame::World: label->SetText(GameStringPool::GetString(StringValueType::WORLD_ARENA)); break;
-    case ::TypeOfGame::Infinity: label->SetText("Endless Battle"); break;
+    case ::TypeOfGame::Infinity: label->SetText(GameStringPool::GetString(StringValueType::ENDLESS_BATTLE)); break;
     default: break;
   }
 }

@@ -26,7 +26,7 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kUnknownMessage = "Unknown message received";
+constexpr StringValueType kUnknownMessage = StringValueType::ERROR_UNKNOWN_MESSAGE;
 
 void ShowError(const std::string& text) {
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance())
@@ -34,6 +34,8 @@ void ShowError(const std::string& text) {
   else
     Log::Warning("Error pop-up without a pop-up handler: " + text);
 }
+
+void ShowError(StringValueType key) { ShowError(GameStringPool::GetString(key)); }
 
 template <class T>
 T* As(const std::shared_ptr<NetworkMessage>& message) {
@@ -106,7 +108,7 @@ void CreateGameLobbyCommand::ReadMessage() {
   if (GameSelectMediator* m = SelectMediator())
     m->EnterGameLobby(reply->GamePreferenceData);
   else
-    ShowError("Game with this name already exists.");
+    ShowError(GameStringPool::GetString(StringValueType::ERROR_GAME_NAME_EXISTS));
 }
 
 EnterCustomGameLobbyCommand::EnterCustomGameLobbyCommand() {
@@ -117,11 +119,12 @@ void EnterCustomGameLobbyCommand::ReadMessage() {
   auto* reply = As<GameLobbyMessage>(NetMsg);
   if (!reply) return ShowError(kUnknownMessage);
   if (reply->Code != 0)
-    return ShowError("Failed to join game " + RichText::Escape(Record ? Record->Name : std::string()) + ".");
+    return ShowError(FormatText(GameStringPool::GetString(StringValueType::ERROR_JOIN_GAME_FAILED),
+                                {RichText::Escape(Record ? Record->Name : std::string())}));
   if (GameSelectMediator* m = SelectMediator())
     m->EnterGameLobby(reply->GamePreferenceData);
   else
-    ShowError("Error Joining lobby");
+    ShowError(GameStringPool::GetString(StringValueType::ERROR_JOINING_LOBBY));
 }
 
 JoinGameRequestCommand::JoinGameRequestCommand() {
@@ -173,7 +176,7 @@ void RequestCustomGamesCommand::ReadMessage() {
   if (reply->Code != 0) return;
   if (GameSelectMediator* m = SelectMediator()) return m->OnCustomGamesReceived(reply->Games);
   Log::Debug("The games list has no screen to go to");
-  ShowError("Error caught in games message!");
+  ShowError(GameStringPool::GetString(StringValueType::ERROR_GAMES_MESSAGE));
 }
 
 void MatchMakeCommand::Execute() {
@@ -274,7 +277,7 @@ RequestSpectateGameCommand::RequestSpectateGameCommand() { MessageTypeCode = Gam
 
 void RequestSpectateGameCommand::ReadMessage() {
   auto* reply = As<::GameLobbyMessage>(NetMsg);
-  if (!reply) return ShowError("Oops! Unknown message received");
+  if (!reply) return ShowError(GameStringPool::GetString(StringValueType::ERROR_UNKNOWN_MESSAGE_OOPS));
   if (reply->Code != 0) return;
   GameLobbyPreferenceData record = reply->GamePreferenceData;
   StorePreferences(record, false);

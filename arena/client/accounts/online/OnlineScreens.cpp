@@ -29,6 +29,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
 
 using namespace platform;
 using kit::Menu;
@@ -92,6 +94,9 @@ GameTypeButton* KindButton(SceneObject* parent, ::TypeOfGame kind, Vector2 at) {
   ChoiceLook(button);
   Label* label = button->Object()->GetComponentInChildren<Label>(true);
   label->SetFontSize(40);
+  // A longer name (Russian) takes two lines before it gets smaller.
+  label->SetWordWrap(true);
+  label->SetAutoSize(true, 28, 40);
   RectTransform::Get(label->Object())->SetOffsetMin({60, 0});
   Image* mark = DefaultControls::CreateImage(button->Object(), "Mark", {34, 34});
   Place(mark->Object(), {-160, 0});
@@ -146,7 +151,8 @@ GameTypeDisplay* BuildDisplay(SceneObject* o) {
   Place(monsters->Object(), {500, -30});
   Caption(monsters->Object(), "Caption", "ONLINE_MONSTERS", 44, {520, 70}, {0, -160});
   display->_right_monster_team = monsters->Object();
-  Label* versus = DefaultControls::CreateLabel(root, "Versus", "VS", 80, {200, 120});
+  Label* versus = DefaultControls::CreateLabel(root, "Versus", GameStringPool::GetString(StringValueType::VERSUS), 80, {200, 120});
+  versus->SetAutoSize(true, 40, 80);
   versus->SetAlignment(TextAnchor::MiddleCenter);
   versus->SetColor({1, 0.82f, 0.3f, 1});
   Place(versus->Object(), {0, -30});

@@ -408,7 +408,7 @@ void PlayerViewer::UpdateCurrentCharacter(CharacterHolder* holder) {
       _characterTitleTxt->Object()->SetActive(true);
       _characterTitleTxt->SetText(FormatText(
           "<color={3}><size=52>{0}</size></color>\n<size=36><color={4}>{1}</color> \t{2}</size>",
-          {RichText::Escape(fighter->Name), RichText::Escape(className), "Lv: " + std::to_string(fighter->Lvl),
+          {RichText::Escape(fighter->Name), RichText::Escape(className), kit::LevelText(fighter->Lvl),
            "#ffd200ff", "#ffffffff"}));
     } else {
       if (!fighter) Log::Debug("character DATA null!");

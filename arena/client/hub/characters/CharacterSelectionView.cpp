@@ -27,6 +27,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 #include "arena/client/kit/ports/HubPort.h"
+#include "foundation/GameStringPool.h"
 
 using namespace platform;
 
@@ -85,8 +86,10 @@ void CharacterSlot::SetCharacterSlot(const CharacterDataExpanded& character) {
   ShowFighterFace();
   const std::string className = ClassNameOf(character.CombinedData.ClassId);
   if (details)
-    details->SetText(FormatText("<color=purple>{0}</color>\n<size=42>Level {1}</size>",
-                                {RichText::Escape(className), std::to_string(character.CombinedData.Lvl)}));
+    details->SetText(FormatText("<color=purple>{0}</color>\n<size=42>{1}</size>",
+                                {RichText::Escape(className),
+                                 FormatText(GameStringPool::GetString(StringValueType::LEVEL_LINE, "Level {0}"),
+                                            {std::to_string(character.CombinedData.Lvl)})}));
   // A name is the player's own text: it never opens a tag.
   if (titleText) titleText->SetText(RichText::Escape(character.CombinedData.CharacterName));
   isEmpty = false;
@@ -187,14 +190,14 @@ void CharacterSlot::AddNewCharacter() {
     ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::CharacterCreation);
     return;
   }
-  ShowError("Character Limit reached error");
+  ShowError(GameStringPool::GetString(StringValueType::ERROR_CHARACTER_LIMIT));
 }
 
 void CharacterSlot::BuyNewVarrin() {
   const auto* catalog = LobbyContent::CatalogExpanded();
   const std::string id(ItemInfo::CHARACTER_EXTRA);
   if (!catalog || !catalog->ContainsKey(id) || !HubPort::IsLent()) {
-    ShowError("Character Item Not Found!");
+    ShowError(GameStringPool::GetString(StringValueType::ERROR_CHARACTER_ITEM_NOT_FOUND));
     return;
   }
   HubPort::Get().ShowCatalogItemDescription(id, DescriptionType::ItemBuy);

@@ -27,6 +27,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "arena/client/kit/MenuTexts.h"
 
 using namespace platform;
 
@@ -419,9 +420,9 @@ void CharacterStatsView::RefreshNameText(const CharacterDataExpanded* fighter) {
   if (!fighter || !_characterNameText) return;
   // The name is the player's own text: escaped before it meets the tags around it.
   _characterNameText->SetText(RichText::Escape(fighter->CombinedData.CharacterName) + "\n" +
-                              FormatText("<size=24><color=white>{0}\t\tLv: {1}</color></size>",
+                              FormatText("<size=24><color=white>{0}\t\t{1}</color></size>",
                                          {RichText::Escape(ClassDisplayName(fighter->CombinedData.ClassId)),
-                                          std::to_string(fighter->CombinedData.Lvl)}));
+                                          kit::LevelText(fighter->CombinedData.Lvl)}));
 }
 
 float CharacterStatsView::GetStatValue(StatName stat) const {

@@ -73,8 +73,8 @@ void ItemDescriptionView::SetCurrency() {
     if (_itemHealthBar) _itemHealthBar(std::nullopt);
     const int32_t gold = item.GoldCost(), gem = item.GemCost();
     const std::string money = item.RealMoneyCost();
-    if (gold != 0 && _goldText) _goldText->SetText(FormatText("<color={1}>{0:n0}</color>", {FormatCount(gold, Option::CurrentLanguage()), "#ffd200ff"}));
-    if (gem != 0 && _gemText) _gemText->SetText(FormatText("<color={1}>{0:n0}</color>", {FormatCount(gem, Option::CurrentLanguage()), "#c851d6"}));
+    if (gold != 0 && _goldText) _goldText->SetText(FormatText("<color={1}>{0:n0}</color>", {Option::Count(gold), "#ffd200ff"}));
+    if (gem != 0 && _gemText) _gemText->SetText(FormatText("<color={1}>{0:n0}</color>", {Option::Count(gem), "#c851d6"}));
     if (!money.empty() && _moneyText)
       _moneyText->SetText(FormatText("<color={1}>{0}</color>", {RichText::Escape(money), "#ffffffff"}));
     ShowHolder(_goldPrice, gold != 0);
@@ -98,7 +98,7 @@ void ItemDescriptionView::SetCurrency() {
       }
       if (_goldText)
         _goldText->SetText(FormatText("<color={1}>{0:n0}</color>",
-                                      {FormatCount(price, Option::CurrentLanguage()), item.IsBroken() ? "#ff0000ff" : "#ffd200ff"}));
+                                      {Option::Count(price), item.IsBroken() ? "#ff0000ff" : "#ffd200ff"}));
       ShowHolder(_goldPrice, true);
     }
     ShowHolder(_gemPrice, false);

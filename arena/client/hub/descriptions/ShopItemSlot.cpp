@@ -17,6 +17,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "arena/client/kit/ports/HubPort.h"
+#include "foundation/records/StringValueType.h"
 
 using platform::Log;
 
@@ -73,14 +74,13 @@ void ShopItemSlot::UpdateDiscount() {
 
 void ShopItemSlot::UpdateCurrency() {
   // The catalog's price texts were formatted in the language of the catalog's load.
-  const std::string& language = Option::CurrentLanguage();
   const bool gold = CatalogItemExpanded && !CatalogItemExpanded->GoldString.empty();
   const bool gem = CatalogItemExpanded && !CatalogItemExpanded->GemString.empty();
-  Cost_Gold = gold ? FormatCount(CatalogItemExpanded->Gold, language) : std::string();
-  Cost_Gem = gem ? FormatCount(CatalogItemExpanded->Gem, language) : std::string();
+  Cost_Gold = gold ? Option::Count(CatalogItemExpanded->Gold) : std::string();
+  Cost_Gem = gem ? Option::Count(CatalogItemExpanded->Gem) : std::string();
   Cost_Money = CatalogItemExpanded ? CatalogItemExpanded->MoneyString : std::string();
   // A stock item always has a gold price, 0 included.
-  if (InventoryItem) Cost_Gold = FormatCount(InventoryItem->GoldCost(), language);
+  if (InventoryItem) Cost_Gold = Option::Count(InventoryItem->GoldCost());
   SetBadge(_goldPriceBadge.Get(), Cost_Gold);
   SetBadge(_gemPriceBadge.Get(), Cost_Gem);
   SetBadge(_moneyPriceBadge.Get(), Cost_Money);
@@ -91,7 +91,14 @@ std::string ShopItemSlot::GetName() const {
   const std::string shown = platform::RichText::Escape(InventoryItem->DisplayName().value_or(ItemId));
   std::string name = FormatText("<color={0}>{1}</color>", {"#c851d6", shown});
   const int32_t type = static_cast<int32_t>(InventoryItem->ItemType());
-  if (type < 12 && InventoryItem->Level() > 0) name += FormatText(" (Lvl {0})", {std::to_string(InventoryItem->Level())});
+  if (type < 12 && InventoryItem->Level() > 0) {
+    std::string level = FormatText(GameStringPool::GetString(StringValueType::LEVEL_SUFFIX, " (Lvl {0})"),
+                                   {std::to_string(InventoryItem->Level())});
+    // A narrow caption may break before the level, never inside it ("(Lvl" above "2)").
+    for (size_t at = level.find_first_not_of(' '); (at = level.find(' ', at)) != std::string::npos;)
+      level.replace(at, 1, "\u00a0");
+    name += level;
+  }
   return name;
 }
 

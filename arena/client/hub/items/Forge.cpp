@@ -25,6 +25,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 #include "arena/client/kit/ports/HubPort.h"
+#include "arena/client/kit/MenuTexts.h"
 
 using namespace platform;
 
@@ -322,7 +323,7 @@ void CraftingBooster::Set_RewardBoostButton_Visibility(bool value) {
 
 void CraftingBooster::OnTempBoostRequest() {
   if (!LobbyContent::GetCatalogItem("410")) {
-    if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowErrorPopUp("Character Item Not Found!");
+    if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowErrorPopUp(StringValueType::ERROR_CHARACTER_ITEM_NOT_FOUND);
     return;
   }
   HubPort::Get().ShowCatalogItemDescription("410", DescriptionType::ItemBuy);
@@ -354,8 +355,8 @@ void ForgeTitleManager::Refresh() {
     text->SetText(forge);
     return;
   }
-  text->SetText(FormatText("<color={2}>{0}</color> \tLv: {1}",
-                           {forge, std::to_string(account->CraftingData.CraftingLvl + 1), "#ffd200ff"}));
+  text->SetText(FormatText("<color={2}>{0}</color> \t{1}",
+                           {forge, kit::LevelText(account->CraftingData.CraftingLvl + 1), "#ffd200ff"}));
 }
 
 }  // namespace hub

@@ -36,6 +36,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "arena/client/kit/ports/HubPort.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
 
 using namespace platform;
 
@@ -181,7 +183,9 @@ void HelmetOnOffButton::RefreshHelmetButton() {
 void HelmetOnOffButton::SetHelmet(bool on) {
   if (!BgImage) BgImage = Object()->GetComponent<Image>();
   if (Label* text = Object()->GetComponentInChildren<Label>(true))
-    text->SetText(on ? FormatText("<color={0}>ON</color>", {"#45bb25ff"}) : FormatText("<color={0}>OFF</color>", {"#ffd200ff"}));
+    text->SetText(FormatText("<color={0}>{1}</color>",
+                             {on ? "#45bb25ff" : "#ffd200ff",
+                              GameStringPool::GetString(on ? StringValueType::SWITCH_ON : StringValueType::SWITCH_OFF)}));
   if (BgImage && (on ? _onSprite : _offSprite)) BgImage->SetSprite(on ? _onSprite : _offSprite);
 }
 
