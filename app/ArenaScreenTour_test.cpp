@@ -136,10 +136,8 @@ constexpr const char* kWrittenByPlayers[] = {"<link=y>Den of the Bold</link>", "
                                              "Ready when you are", "Asked to be friends", "<size=200>Big</size>", "<link=x>",
                                              "Arena9", "ARENA"};
 constexpr const char* kCredits[] = {"The Brightkiln testers", "Everyone who played the early builds"};
-// Texts the code still writes itself rather than from the tables; each goes once its text is there.
-// (As drawn: a boss's name in small capitals.)
-constexpr const char* kStillInCode[] = {"Level ", "Lv:", "Endless Battle", "LOST KNIGHT", " would like to join your team!",
-                                        "Normal1v1", "Normal2v2", "Chapter_1", "PlayerTurn", "Random"};
+// The server monitor is an administrator's screen: it names modes, chapters and states as the server does.
+constexpr const char* kMonitorNames[] = {"Normal1v1", "Normal2v2", "Chapter_1", "PlayerTurn"};
 
 std::string WithoutAllowed(std::string text) {
   auto drop = [&text](const std::string& part) {
@@ -147,7 +145,7 @@ std::string WithoutAllowed(std::string text) {
   };
   for (const char* part : kWrittenByPlayers) drop(part);
   for (const char* part : kCredits) drop(part);
-  for (const char* part : kStillInCode) drop(part);
+  for (const char* part : kMonitorNames) drop(part);
   return text;
 }
 
