@@ -135,7 +135,14 @@ void BuildStamina(SceneObject& root) {
 void BuildQuickAnimations(SceneObject& root) {
   RectTransform::Get(&root)->Stretch();
   auto* manager = root.AddComponent<QuickUIAnimationManager>();
-  manager->_dimmer = DefaultControls::CreatePanel(&root, "Dim", kShade)->Object();
+  Image* dim = DefaultControls::CreatePanel(&root, "Dim", kShade);
+  manager->_dimmer = dim->Object();
+  // A tap on the dimmed backdrop closes the window on show, as a tap on the window does.
+  dim->SetRaycastTarget(true);
+  dim->Object()->AddComponent<Button>()->onClick.Add(manager, [manager] {
+    for (QuickUIAnimation* animation : manager->Animations)
+      if (animation && animation->Object()->ActiveSelf()) animation->BackdropTapped();
+  });
   manager->_dimmer->SetActive(false);
   using Kind = QuickUIAnimation::QuickUIAnimationType;
   const struct {
@@ -152,6 +159,8 @@ void BuildQuickAnimations(SceneObject& root) {
     animation->_text = Text(window->Object(), "Caption", 56, {720, 120}, {0, -170});
     window->SetRaycastTarget(true);
     window->Object()->AddComponent<Button>()->onClick.Add(animation, [animation] { animation->BackdropTapped(); });
+    // Hidden until its first animation.
+    window->Object()->SetActive(false);
   }
 }
 
