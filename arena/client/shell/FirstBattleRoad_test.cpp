@@ -201,7 +201,6 @@ TEST_F(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
   ASSERT_NO_FATAL_FAILURE(MakeAccountByTaps("rookie@example.com", "secret-word"));
   ASSERT_NO_FATAL_FAILURE(CreateWarriorByTaps("Rookie"));
   CloseLobbyGreetings();
-
   const int32_t goldBefore = StoreGold();
   const int32_t experienceBefore = FighterExperience();
 
@@ -237,6 +236,9 @@ TEST_F(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
   ASSERT_TRUE(app.StepUntil([&] { return (trophy = ShownQuickAnimation()) != nullptr; }, 120)) << "a trophy window shows";
   EXPECT_EQ(trophy->AnimationType(), QuickUIAnimation::QuickUIAnimationType::TrophyEarned);
   EXPECT_EQ(trophy->_text->Text(), "Veteran 1");
+  SceneObject* heading = trophy->Object()->FindChild("Heading");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->GetComponent<Label>()->Text(), "Trophy earned!");
   // Once the loading screen has gone nothing covers it.
   const Vector2 middle = RectTransform::Get(trophy->Object())->ScreenRect().Center();
   EXPECT_TRUE(app.StepUntil([&] {

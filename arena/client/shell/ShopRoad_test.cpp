@@ -13,6 +13,7 @@
 #include "arena/data/LobbyContent.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
 #include "arena/client/kit/SubMenu.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/client/shell/ShellFixture.h"
@@ -102,6 +103,8 @@ TEST_F(ShopRoadTest, AGoodIsBoughtWithGoldByTapsAndTheSavedRecordsFollow) {
   CatalogItemExpanded::Ptr good = LobbyContent::GetCatalogItem(first->ItemId);
   ASSERT_TRUE(good);
   EXPECT_EQ(shown->_text->Text(), good->DisplayName());
+  ASSERT_NE(shown->Object()->FindChild("Heading"), nullptr);
+  EXPECT_EQ(shown->Object()->FindChild("Heading")->GetComponent<Label>()->Text(), "Bought!");
   EXPECT_EQ(shown->_Image->Sprite(), SpritePool::GetItemSprite(good->SpriteId().value_or("")));
   EXPECT_NE(shown->_Image->Sprite(), SpritePool::QuestionMark()) << "the good has a picture";
   const Vector2 middle = RectTransform::Get(shown->Object())->ScreenRect().Center();
