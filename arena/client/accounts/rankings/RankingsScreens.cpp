@@ -180,8 +180,9 @@ LeaderBoardManager* BuildLeaderboards(SceneObject* menu) {
   Place(panel->Object(), {180, -10});
   auto* board = panel->Object()->AddComponent<LeaderBoardPanel>();
   // Said in the panel when the page has no rows.
-  board->_emptyTxt = kit::CreateMenuCaption(panel->Object(), "NoEntries", "RANKINGS_NO_ENTRIES", kTexts, 44, {1000, 90},
+  board->_emptyTxt = kit::CreateMenuCaption(panel->Object(), "NoEntries", "RANKINGS_NO_ENTRIES", kTexts, 44, {1080, 90},
                                             {0, 0}, kText);
+  board->_emptyTxt->SetAutoSize(true, 24, 44);
   board->_emptyTxt->Object()->SetActive(false);
   SceneObject* content = Holder(panel->Object(), "Content", {1120, 740}, {0, 0});
   content->AddComponent<Content>();
