@@ -237,7 +237,7 @@ class StringClass {
   static constexpr std::string_view ITEM_PURCHASED = "Item purchased!";
   static constexpr std::string_view ITEM_UPGRADED = "Item upgraded!";
   static constexpr std::string_view ITEM_ENCHANTED = "Item enchanted!";
-  static constexpr std::string_view GEM_PURCHASE = "Gems purchased!";
+  static constexpr std::string_view GEM_PURCHASE = "Choose a gem pack";
   static constexpr std::string_view INVENTORY_FULL = "Your inventory is full.";
   static constexpr std::string_view EQUIP_FAILED = "This item cannot be equipped.";
   static constexpr std::string_view ITEM_ID_NOT_FOUND = "Item not found.";

@@ -135,23 +135,42 @@ void BuildStamina(SceneObject& root) {
 void BuildQuickAnimations(SceneObject& root) {
   RectTransform::Get(&root)->Stretch();
   auto* manager = root.AddComponent<QuickUIAnimationManager>();
-  manager->_dimmer = DefaultControls::CreatePanel(&root, "Dim", kShade)->Object();
+  Image* dim = DefaultControls::CreatePanel(&root, "Dim", kShade);
+  manager->_dimmer = dim->Object();
+  // A tap on the dimmed backdrop closes the window on show, as a tap on the window does.
+  dim->SetRaycastTarget(true);
+  dim->Object()->AddComponent<Button>()->onClick.Add(manager, [manager] {
+    for (QuickUIAnimation* animation : manager->Animations)
+      if (animation && animation->Object()->ActiveSelf()) animation->BackdropTapped();
+  });
   manager->_dimmer->SetActive(false);
   using Kind = QuickUIAnimation::QuickUIAnimationType;
+  // Each window's heading says what happened; the ingredient's caption does it for that one.
   const struct {
     const char* name;
     Kind kind;
-  } kinds[] = {{"ItemPurchased", Kind::ItemPurchased}, {"SpellLearned", Kind::SpellLearned},
-               {"IngredientLearned", Kind::IngredientLearned}, {"TrophyEarned", Kind::TrophyEarned}};
+    const char* heading;
+  } kinds[] = {{"ItemPurchased", Kind::ItemPurchased, "HUB_QUICK_TITLE_ITEM"},
+               {"SpellLearned", Kind::SpellLearned, "HUB_QUICK_TITLE_SPELL"},
+               {"IngredientLearned", Kind::IngredientLearned, nullptr},
+               {"TrophyEarned", Kind::TrophyEarned, "HUB_QUICK_TITLE_TROPHY"}};
   for (const auto& k : kinds) {
     Image* window = DefaultControls::CreateImage(&root, k.name, {800, 600}, kPanel);
+    if (k.heading) {
+      Label* heading = Text(window->Object(), "Heading", 52, {720, 90}, {0, 240});
+      heading->SetColor({1, 0.82f, 0.2f, 1});
+      heading->SetText(kit::MenuText(k.heading));
+      heading->Object()->AddComponent<kit::MenuTextLabel>()->key = k.heading;
+    }
     auto* animation = window->Object()->AddComponent<QuickUIAnimation>();
     animation->_AnimationType = k.kind;
-    animation->_Image = Picture(window->Object(), "Picture", "Sprites/Arena/Hub/Item", {260, 260}, {0, 80});
-    animation->_medalImg = Picture(window->Object(), "Medal", "Sprites/Arena/Medals/Medal0", {120, 120}, {280, 200});
+    animation->_Image = Picture(window->Object(), "Picture", "Sprites/Arena/Hub/Item", {240, 240}, {0, 50});
+    animation->_medalImg = Picture(window->Object(), "Medal", "Sprites/Arena/Medals/Medal0", {120, 120}, {280, 90});
     animation->_text = Text(window->Object(), "Caption", 56, {720, 120}, {0, -170});
     window->SetRaycastTarget(true);
     window->Object()->AddComponent<Button>()->onClick.Add(animation, [animation] { animation->BackdropTapped(); });
+    // Hidden until its first animation.
+    window->Object()->SetActive(false);
   }
 }
 

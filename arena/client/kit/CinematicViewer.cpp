@@ -9,6 +9,7 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/QuickUIAnimation.h"
 #include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/WorldSeams.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "foundation/Option.h"
@@ -69,6 +70,8 @@ void CinematicViewer::Initialise() {
   });
   MenuShellHooks::AddOnFinishMethod.Set(this, [this](std::function<void()> method) { AddOnFinishMethod(std::move(method)); });
   ShellSeams::ForceCloseCinematic.Set(this, [this] { ForceClose(); });
+  // The hub's taps and its talk wait while a cinematic is on screen, closing included.
+  WorldSeams::CutsceneShowing.Set(this, [this] { return !IsIdle() || Object()->ActiveSelf(); });
   Init();
 }
 

@@ -1,5 +1,6 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 
+#include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/PopUpScreens.h"
 #include "arena/data/LobbyContent.h"
 #include "foundation/GameStringPool.h"
@@ -36,6 +37,8 @@ void PopUpSubHandler::Initialise() {
     _popUpWindow->Closed.Add(this, [this] {
       if (!_waiting.empty()) ScheduleOpening();
     });
+  // Trophies the player store merged are shown as they came.
+  PlayerData::TrophiesReceived.Add(this, [this](const std::vector<TrophyProgessData>& trophies) { ShowTrophies(trophies); });
 }
 
 PopUpSubHandler::Method PopUpSubHandler::Close() {

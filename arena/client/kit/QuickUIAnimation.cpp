@@ -19,14 +19,27 @@ namespace {
 void PlayOne(std::string_view sound) {
   if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOneShot(sound);
 }
+// A window without an animation of its own takes taps once its appearance could have been seen.
+constexpr float kInteractableAfter = 0.6f;
 }  // namespace
+
+void QuickUIAnimation::BeginShowing() {
+  IsInteractable = false;
+  Object()->SetActive(true);
+  const uint64_t showing = ++_showCount;
+  if (!Object()->GetComponent<Animator>())
+    Updater::InvokeOnDelay(
+        [this, showing] {
+          if (showing == _showCount && Object()->ActiveSelf()) MakeWindowInteractable();
+        },
+        kInteractableAfter, this);
+}
 
 void QuickUIAnimation::Show(SpritePtr sprite) {
   if (_Image) _Image->SetSprite(std::move(sprite));
   if (_medalImg) _medalImg->Object()->SetActive(false);
-  IsInteractable = false;
-  Object()->SetActive(true);
-  const uint64_t showing = ++_showCount;
+  BeginShowing();
+  const uint64_t showing = _showCount;
   if (_AnimationType == QuickUIAnimationType::SpellLearned || _AnimationType == QuickUIAnimationType::IngredientLearned)
     Updater::InvokeOnDelay(
         [this, showing] {
@@ -114,8 +127,7 @@ void QuickUIAnimation::TryShowNextTrophy() {
     const LanguageType language = Option::Instance() ? Option::Instance()->Language() : LanguageType::English;
     SetText(LanguageInfo::GetLanguageFromDict(language, entry->DisplayNames));
   }
-  IsInteractable = false;
-  Object()->SetActive(true);
+  BeginShowing();
 }
 
 void QuickUIAnimation::Hide() {
@@ -131,6 +143,9 @@ void QuickUIAnimation::Hide() {
 }
 
 void QuickUIAnimationManager::Initialise() {
+  // The scene's animations are the pop-up handler's, which lives in another scene and cannot hold
+  // them in its own.
+  if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->_quickUIAnimationManager = this;
   // A learned ingredient reaches the animations through the pop-up service, by its catalog entry.
   PopUpSubHandler::ShowIngredientAnimation.Set(this, [this](const std::string& spriteId, const std::string& name, bool isNew) {
     SpritePtr picture = spriteId.empty() ? nullptr : Sprite::TryLoad("Sprites/Arena/Items/" + spriteId);

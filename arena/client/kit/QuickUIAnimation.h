@@ -47,6 +47,8 @@ class QuickUIAnimation : public platform::Component {
   void OnHidden() override;
 
  private:
+  // Activates the window, not yet taking taps.
+  void BeginShowing();
   void TryShowNextTrophy();
   void HideParticles();
   uint64_t _showCount = 0;  // a timed close belongs to the showing that started it

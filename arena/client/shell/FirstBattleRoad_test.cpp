@@ -1,7 +1,8 @@
 // A new player's first story battle by input alone, through the real scenes and menus: the title,
 // a new account, a warrior made by taps, the lobby's Adventure button and the first stage; the
 // battle played by taps on the ability bar, on an enemy and on the confirm button; the end screen's
-// count and its button; the hub showing the winnings; then a restart on the same stores keeps them.
+// count and its button; the hub showing the winnings and the trophy the battle earned, its tutorial
+// holding the hub's taps; then a restart on the same stores keeps them.
 #include <gtest/gtest.h>
 #include "arena/client/kit/ports/ShellPort.h"
 
@@ -15,8 +16,10 @@
 #include "arena/client/battle/Unit.h"
 #include "arena/client/battle/UnitFloatingUI.h"
 #include "arena/client/battle/VisualBattleManager.h"
+#include "arena/client/hub/characters/CharacterLobbyManager.h"
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/kit/QuickUIAnimation.h"
 #include "arena/client/kit/SubMenu.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/client/shell/ShellFixture.h"
@@ -25,7 +28,9 @@
 #include "arena/data/LobbyContent.h"
 #include "foundation/SceneLoaderView.h"
 #include "platform/base/Random.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
+#include "arena/client/world/cameras/CameraView.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
@@ -131,6 +136,41 @@ class FirstBattleRoadTest : public road_testing::TitleRoadTest {
     app.Step();
   }
 
+  // A point of the screen where a tap lands on the player's fighter on the base, through the hub's
+  // camera (no chicken or passer-by in front of it there); none when there is no such point.
+  static std::optional<Vector2> FighterOnScreen() {
+    if (!CharacterLobbyManager::BodyManagers) return std::nullopt;
+    Camera* camera = CameraMediator::Instance()->View()->Camera.Get();
+    for (const auto& spot : *CharacterLobbyManager::BodyManagers) {
+      if (!spot || !spot->Player || !spot->Player->ActiveInHierarchy()) continue;
+      Collider2D* body = spot->Object()->GetComponentInChildren<Collider2D>();
+      if (!body) continue;
+      const Bounds2D box = body->Bounds();
+      for (int i = 1; i < 8; ++i)
+        for (int j = 1; j < 8; ++j) {
+          const Vector2 p{box.min.x + (box.max.x - box.min.x) * i / 8, box.min.y + (box.max.y - box.min.y) * j / 8};
+          if (p.y < CameraView::kTapMinY || p.y > CameraView::kTapMaxY || Physics2D::OverlapPoint(p) != body) continue;
+          const Vector3 s = camera->WorldToScreenPoint({p.x, p.y, 0});
+          if (s.x < 1 || s.y < 1 || s.x > 1919 || s.y > 1079) continue;
+          return Vector2{s.x, s.y};
+        }
+    }
+    return std::nullopt;
+  }
+  static SubMenu::SubMenuType LobbyPage() {
+    auto* lobby = dynamic_cast<hub::Menu*>(Menus().CurrentMenu());
+    return lobby && lobby->CurrentSubMenu() ? lobby->CurrentSubMenu()->_SubMenuType : SubMenu::SubMenuType::Unknown;
+  }
+
+  // The quick animation window on show, if any.
+  static QuickUIAnimation* ShownQuickAnimation() {
+    QuickUIAnimationManager* manager = QuickUIAnimationManager::Instance();
+    if (manager)
+      for (QuickUIAnimation* animation : manager->Animations)
+        if (animation && animation->Object()->ActiveInHierarchy()) return animation;
+    return nullptr;
+  }
+
   static int32_t StoreGold() {
     const auto* currencies = PlayerData::Instance() ? PlayerData::Instance()->Currencies() : nullptr;
     const int32_t* gold = currencies ? currencies->Find(std::string(CurrencyInfo::Gold)) : nullptr;
@@ -190,9 +230,41 @@ TEST_F(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
   ASSERT_TRUE(app.StepUntil([] { return SceneLoaderMediator::CurrentScene() == SceneCode::Main &&
                                         MenuManagerMediator::Instance() && Current() == Code::Lobby; },
                             900));
-  // The hub's tutorial for the first return is tapped through.
+  // The first battle earned the first trophy: the lobby's entry asked for it and its window is on
+  // top, over the tutorial that waits behind it.
+  QuickUIAnimation* trophy = nullptr;
+  ASSERT_TRUE(app.StepUntil([&] { return (trophy = ShownQuickAnimation()) != nullptr; }, 120)) << "a trophy window shows";
+  EXPECT_EQ(trophy->AnimationType(), QuickUIAnimation::QuickUIAnimationType::TrophyEarned);
+  EXPECT_EQ(trophy->_text->Text(), "Veteran 1");
+  SceneObject* heading = trophy->Object()->FindChild("Heading");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->GetComponent<Label>()->Text(), "Trophy earned!");
+  // Once the loading screen has gone nothing covers it.
+  const Vector2 middle = RectTransform::Get(trophy->Object())->ScreenRect().Center();
+  EXPECT_TRUE(app.StepUntil([&] {
+    Graphic* top = EventSystem::Raycast(middle);
+    return top && (top->Object() == trophy->Object() || top->Object()->IsChildOf(trophy->Object()));
+  }, 300)) << "the trophy window is on top";
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-trophy.png");
+  app.StepSeconds(1);
+  TapOn(trophy->Object());
+  EXPECT_EQ(ShownQuickAnimation(), nullptr) << "a tap closes it";
+  // The hub's tutorial for the first return plays; a tap on the fighter on the base meanwhile
+  // leaves the lobby where it is.
+  ASSERT_TRUE(app.StepUntil([&] { return CinematicPlaying(); }, 300)) << "the first return's tutorial";
+  std::optional<Vector2> fighter = FighterOnScreen();
+  ASSERT_TRUE(fighter) << "the fighter stands on the base";
+  for (int i = 0; i < 3 && CinematicPlaying(); ++i) {
+    app.Tap(*fighter);
+    app.Step(2);
+    EXPECT_EQ(LobbyPage(), SubMenu::SubMenuType::LandingLobby) << "tap " << i << " during the cinematic";
+  }
+  // The tutorial is tapped through.
   for (int frame = 0; frame < 1200 && CinematicPlaying(); ++frame) app.Tap({960, 540});
+  ASSERT_TRUE(app.StepUntil([] { return CinematicViewer::Instance()->IsIdle() && !CinematicViewer::Instance()->Object()->ActiveSelf(); }, 300))
+      << "the cinematic closed";
   app.Step(30);
+  CloseLobbyGreetings();
   EXPECT_EQ(StoreGold(), goldBefore + won.GoldEarned + won.CrowdBonusEarned);
   const int32_t experience = FighterExperience();
   EXPECT_NE(experience, experienceBefore) << "the fighter's experience moved";
@@ -200,6 +272,14 @@ TEST_F(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-hub-after-win.png");
   const auto progress = PlayerData::GetArenaProgress(0);
   ASSERT_TRUE(progress.has_value());
+  // With the cinematic over the same tap on the fighter opens the character page.
+  ASSERT_EQ(LobbyPage(), SubMenu::SubMenuType::LandingLobby);
+  ASSERT_TRUE(fighter = FighterOnScreen());
+  Graphic* over = EventSystem::Raycast(*fighter);
+  ASSERT_TRUE(!over || !over->Object()->GetComponentInParent<Button>()) << "a button lies over the fighter: " << over->Object()->Name();
+  app.Tap(*fighter);
+  app.Step(3);
+  EXPECT_EQ(LobbyPage(), SubMenu::SubMenuType::Character);
 
   // A restart on the same stores: the title's tap signs in again by the ticket.
   ASSERT_NO_FATAL_FAILURE(RestartTheGame());

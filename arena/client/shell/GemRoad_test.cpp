@@ -8,6 +8,10 @@
 #include "arena/client/hub/descriptions/DescriptionManagerView.h"
 #include "arena/client/kit/ItemButton.h"
 #include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/QuickUIAnimation.h"
+#include "arena/client/data/SpritePool.h"
+#include "foundation/GameStringPool.h"
+#include "platform/ui/Label.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/server/player/CurrencyManager.h"
 #include "platform/fakes/FakePurchases.h"
@@ -62,9 +66,29 @@ TEST_F(GemRoadTest, APackIsBoughtByTapsAndACancelledPurchaseChangesNothing) {
 
   PopUpSubHandler::OpenGemWindow();
   app.StepSeconds(0.5f);
+  SceneObject* window = MenuManagerMediator::Instance()->View()->_gemWindow.Get();
+  // Before anything is bought the window asks for a choice, and each pack shows its picture, its
+  // gems and its store price.
+  Label* heading = window->FindChild("Frame/Description")->GetComponent<Label>();
+  EXPECT_EQ(heading->Text(), GameStringPool::GetString(StringValueType::GEM_PURCHASE));
+  EXPECT_EQ(heading->Text().find("purchased"), std::string::npos);
   GemSlot* pouch = nullptr;
-  for (GemSlot* slot : MenuManagerMediator::Instance()->View()->_gemWindow->GetComponentsInChildren<GemSlot>(false))
+  std::vector<GemSlot*> packs = window->GetComponentsInChildren<GemSlot>(false);
+  ASSERT_EQ(packs.size(), 4u);
+  const char* gemsOf[] = {"100", "250", "600", "1,000"};
+  for (GemSlot* slot : packs) {
     if (slot->Id == 0) pouch = slot;
+    SCOPED_TRACE(slot->Id);
+    ASSERT_TRUE(slot->CatalogItemExpanded);
+    EXPECT_EQ(slot->_title->Text(), slot->CatalogItemExpanded->DisplayName());
+    EXPECT_NE(slot->_gemImg->Sprite(), nullptr);
+    EXPECT_NE(slot->_gemImg->Sprite(), SpritePool::QuestionMark()) << "the pack's own picture";
+    EXPECT_EQ(slot->_amount->Text(), gemsOf[slot->Id]);
+    EXPECT_EQ(slot->_price->Text(), "$0.99") << "the store's price";
+    EXPECT_TRUE(slot->_price->Object()->ActiveInHierarchy());
+  }
+  EXPECT_EQ(pouch->_title->Text(), "Gem Pouch");
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-gem-window.png");
   ASSERT_NE(pouch, nullptr);
   TapOn(pouch->Object()->GetComponentInChildren<Button>()->Object());
   ASSERT_NE(MoneyButton(), nullptr) << "the pack is offered at the store's price";
@@ -81,6 +105,10 @@ TEST_F(GemRoadTest, APackIsBoughtByTapsAndACancelledPurchaseChangesNothing) {
   EXPECT_EQ(Gems(), gems + 100);
   EXPECT_EQ(*Store()->Currencies()->Find("GM"), gems + 100) << "the store shows the new balance";
   EXPECT_EQ(Window(), nullptr) << "a success closes the item window";
+  // The pack bought is celebrated by the quick animation.
+  QuickUIAnimationManager* quick = QuickUIAnimationManager::Instance();
+  ASSERT_NE(quick, nullptr);
+  EXPECT_TRUE(quick->IsShowing());
   EXPECT_EQ(purchases->Confirmed.size(), 1u);
 }
 

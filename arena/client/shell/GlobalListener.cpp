@@ -2,7 +2,9 @@
 
 #include <sstream>
 
+#include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/ItemSignals.h"
+#include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PurchaseSeams.h"
 #include "arena/client/kit/RankingsSeams.h"
 #include "arena/client/kit/RequestCodes.h"
@@ -30,6 +32,12 @@ void GlobalListener::OnRegister() {
     const Redeem result = RedeemPurchase(CatalogItem{itemId, "", "", "", {}}, transactionId);
     return result == Redeem::Granted ? PurchaseSeams::kGranted
                                      : result == Redeem::AlreadyGranted ? PurchaseSeams::kAlreadyGranted : PurchaseSeams::kPending;
+  });
+  // Each lobby entry with a fighter asks for the trophies earned since, then lets the inventory
+  // offer its spell choice again.
+  MenuShellHooks::EnteringLobby.Add(this, [this] {
+    RequestTrophies();
+    ItemRequestSeams::TryShowSpellSelection.Invoke();
   });
   Log::Debug("Global listener registered: " + (GetView() ? GetView()->Object()->Name() : std::string()));
 }

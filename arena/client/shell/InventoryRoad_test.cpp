@@ -15,6 +15,8 @@
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/CatalogItemExpanded.h"
 #include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/QuickUIAnimation.h"
+#include "platform/ui/Label.h"
 #include "arena/rules/ItemInfo.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/SceneManager.h"
@@ -37,6 +39,21 @@ class InventoryRoadTest : public road_testing::MenuRoadTest {
     app.Step(2);
   }
   static Vector2 Centre(SceneObject* o) { return RectTransform::Get(o)->ScreenRect().Center(); }
+  // A player's first craft earns a trophy: its window covers the screen until tapped away.
+  void TapAwayTheFirstCraftsTrophy() {
+    QuickUIAnimationManager* quick = QuickUIAnimationManager::Instance();
+    ASSERT_TRUE(quick && quick->IsShowing()) << "the first craft's trophy shows";
+    QuickUIAnimation* shown = nullptr;
+    for (QuickUIAnimation* animation : quick->Animations)
+      if (animation->Object()->ActiveInHierarchy()) shown = animation;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->AnimationType(), QuickUIAnimation::QuickUIAnimationType::TrophyEarned);
+    EXPECT_FALSE(shown->_text->Text().empty());
+    app.StepSeconds(1);
+    app.Tap(Centre(shown->Object()));
+    app.Step(3);
+    ASSERT_FALSE(quick->IsShowing());
+  }
   // What a won battle leaves: a stack of `count` potions waiting in the loot (their id into `id`).
   void LeavePotionsInTheLoot(int32_t count, std::string* id = nullptr) {
     std::string potionId;
@@ -226,6 +243,7 @@ TEST_F(InventoryRoadTest, TwoIngredientsDraggedIntoTheForgeAreCraftedAndTheResul
   ASSERT_TRUE(done);
   ItemSlot* result = forgeSlots->ItemSlotArray[0].Get();
   ASSERT_FALSE(result->IsEmpty);
+  ASSERT_NO_FATAL_FAILURE(TapAwayTheFirstCraftsTrophy());
   const std::string made = result->InventoryItem->ItemId();
   EXPECT_NE(made, "1");
   // Taken out into the bag.
@@ -295,6 +313,7 @@ TEST_F(InventoryRoadTest, AfterARestartTheInventoryShowsWhatWasLeft) {
   Time::SetTimeScale(1);
   ASSERT_TRUE(done);
   ASSERT_FALSE(forgeSlots->ItemSlotArray[0]->IsEmpty);
+  ASSERT_NO_FATAL_FAILURE(TapAwayTheFirstCraftsTrophy());
   app.Drag(Centre(forgeSlots->ItemSlotArray[0]->Object()), Centre(bag->ItemSlotArray.at(29)->Object()), 20);
   app.Step(3);
   ASSERT_FALSE(bag->ItemSlotArray.at(29)->IsEmpty);

@@ -169,6 +169,10 @@ SceneObject* BuildShellRoot(SceneObject& root, Menu::TypeOfMenu first) {
   shell->GetComponent<MenuManagerView>()->_registerDeviceWindow = BuildRegisterAccountWindow(&root);
   // The backdrop the open windows share; it moves behind the top window.
   PopUpScreens::CreateBlurBackground(&root);
+  // Over everything of the menus: the celebrations of a purchase, a spell or a trophy, and the
+  // server's notices.
+  Templates::Instantiate("Prefabs/Hub/QuickUIAnimations", &root);
+  Templates::Instantiate("Prefabs/Hub/NotificationBanner", &root);
   root.AddComponent<OpenFirstMenu>()->code = first;
   return shell;
 }

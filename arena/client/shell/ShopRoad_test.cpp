@@ -1,6 +1,6 @@
 // The shop by input, through the real scenes and menus: offline into the lobby, the shop's button,
-// a good's slot, the item window's gold button; the offline server sells it and the saved records
-// follow.
+// a good's slot, the item window's gold button; the offline server sells it, the purchase's quick
+// animation shows the good until tapped, and the saved records follow.
 #include <gtest/gtest.h>
 
 #include "arena/client/hub/descriptions/DescriptionManagerView.h"
@@ -8,6 +8,12 @@
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/ItemButton.h"
+#include "arena/client/kit/QuickUIAnimation.h"
+#include "arena/client/data/SpritePool.h"
+#include "arena/data/LobbyContent.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
 #include "arena/client/kit/SubMenu.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/client/shell/ShellFixture.h"
@@ -86,6 +92,30 @@ TEST_F(ShopRoadTest, AGoodIsBoughtWithGoldByTapsAndTheSavedRecordsFollow) {
   // unit's slot goes.
   EXPECT_FALSE(descriptions->CurrentDescriptionView->Object()->ActiveInHierarchy()) << "the window closed";
   EXPECT_EQ(shop->ShopItemSlots.ContainsKey(id), quantity > 1);
+  // The purchase is celebrated over the shop: the good's picture and name, on top, until tapped.
+  QuickUIAnimationManager* quick = QuickUIAnimationManager::Instance();
+  ASSERT_NE(quick, nullptr) << "the menus hold the quick animations";
+  QuickUIAnimation* shown = nullptr;
+  for (QuickUIAnimation* animation : quick->Animations)
+    if (animation->Object()->ActiveInHierarchy()) shown = animation;
+  ASSERT_NE(shown, nullptr) << "the quick animation shows";
+  EXPECT_EQ(shown->AnimationType(), QuickUIAnimation::QuickUIAnimationType::ItemPurchased);
+  CatalogItemExpanded::Ptr good = LobbyContent::GetCatalogItem(first->ItemId);
+  ASSERT_TRUE(good);
+  EXPECT_EQ(shown->_text->Text(), good->DisplayName());
+  ASSERT_NE(shown->Object()->FindChild("Heading"), nullptr);
+  EXPECT_EQ(shown->Object()->FindChild("Heading")->GetComponent<Label>()->Text(), "Bought!");
+  EXPECT_EQ(shown->_Image->Sprite(), SpritePool::GetItemSprite(good->SpriteId().value_or("")));
+  EXPECT_NE(shown->_Image->Sprite(), SpritePool::QuestionMark()) << "the good has a picture";
+  const Vector2 middle = RectTransform::Get(shown->Object())->ScreenRect().Center();
+  Graphic* top = EventSystem::Raycast(middle);
+  EXPECT_TRUE(top && (top->Object() == shown->Object() || top->Object()->IsChildOf(shown->Object())))
+      << "on top: " << (top ? top->Object()->Name() : std::string("nothing"));
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-shop-bought.png");
+  app.StepSeconds(1);
+  TapOn(shown->Object());
+  EXPECT_FALSE(shown->Object()->ActiveInHierarchy()) << "a tap closes it";
+  EXPECT_FALSE(quick->IsShowing());
   // The device's copy holds the spent gold.
   auto saved = arena::server::PlayerSave::ReadDeviceCopy(Player().BackendPlayerId());
   ASSERT_TRUE(saved);

@@ -8,6 +8,7 @@
 #include "arena/client/kit/DescriptionSeams.h"
 #include "arena/client/kit/MenuTexts.h"
 #include "arena/data/LobbyContent.h"
+#include "arena/rules/ItemInfo.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
 #include "foundation/SoundPlayer.h"
@@ -47,10 +48,10 @@ void GemSlot::Init(int32_t id, const SpritePtr& chestSprite, const SpritePtr& fl
     flag->SetColor({level, level, level, 1});
   }
   if (id >= 0 && id < 4) {
-    if (CatalogEntryPtr entry = LobbyContent::GetCatalogItem(IAPManager::kProducts[static_cast<size_t>(id)])) {
-      CatalogItemExpanded = entry;
-      if (Label* title = _title.Get()) title->SetText(RichText::Escape(entry->DisplayName()));
-    }
+    Refresh();
+    // The window may be made before the catalog arrived: the pack's own picture then.
+    if (Image* gem = _gemImg.Get(); gem && !chestSprite && CatalogItemExpanded)
+      gem->SetSprite(SpritePool::GetItemSprite(CatalogItemExpanded->SpriteId().value_or("")));
     static constexpr bool kShown[4][4] = {
         {true, false, false, false}, {false, true, true, false}, {true, true, true, false}, {true, true, true, true}};
     for (size_t i = 0; i < 4; ++i)
@@ -60,6 +61,24 @@ void GemSlot::Init(int32_t id, const SpritePtr& chestSprite, const SpritePtr& fl
   Updater::InvokeOnDelay([this] { Show(); }, static_cast<float>(id) * 0.09f, this);
   if (auto* button = Object()->GetComponentInChildren<Button>(true))
     button->onClick.Add(this, [this] { OnSlotPressed(); });
+}
+
+void GemSlot::Refresh() {
+  if (Id < 0 || Id >= 4) return;
+  if (CatalogEntryPtr entry = LobbyContent::GetCatalogItem(IAPManager::kProducts[static_cast<size_t>(Id)]))
+    CatalogItemExpanded = entry;
+  if (!CatalogItemExpanded) return;
+  if (Label* title = _title.Get()) title->SetText(RichText::Escape(CatalogItemExpanded->DisplayName()));
+  const auto [gems, currency] = ItemInfo::CheckCurrencyItem(CatalogItemExpanded->ItemId());
+  if (Label* amount = _amount.Get()) {
+    amount->SetText(gems > 0 ? CatalogItemExpanded::FormatPrice(static_cast<uint32_t>(gems)) : std::string());
+    amount->Object()->SetActive(gems > 0);
+  }
+  if (Label* price = _price.Get()) {
+    price->SetText(RichText::Escape(CatalogItemExpanded->MoneyString));
+    // The strip under the price goes with it: no price before the store answers.
+    price->Object()->Parent()->SetActive(!CatalogItemExpanded->MoneyString.empty());
+  }
 }
 
 void GemSlot::Show() {
@@ -84,10 +103,17 @@ void GemWindowManager::Init() {
     for (int32_t i = 1; i < count && MakeSlot; ++i)
       if (GemSlot* copy = MakeSlot(first->Object()->Parent())) slots.push_back(copy);
   }
+  for (GemSlot* slot : slots) _slots.emplace_back(slot);
   for (size_t i = 0; i < slots.size(); ++i)
     slots[i]->Init(static_cast<int32_t>(i), i < _gemSprites.size() ? _gemSprites[i] : nullptr,
                    i < _flagSprites.size() ? _flagSprites[i] : nullptr);
   if (Label* description = _description.Get()) description->SetText(GameStringPool::GetString(StringValueType::GEM_PURCHASE));
+}
+
+void GemWindowManager::OnShown() {
+  // The store's prices and the catalog may have come since the last showing.
+  for (const auto& slot : _slots)
+    if (GemSlot* s = slot.Get()) s->Refresh();
 }
 
 void GemWindowManager::OnHidden() {
@@ -128,19 +154,25 @@ GemSlot* BuildSlot(SceneObject* parent) {
   slot->_flagImg = flag;
   slot->_title = Text(flag->Object(), "Title", 38, {320, 80}, {0, 0});
   slot->_title->SetColor({0.1f, 0.1f, 0.16f, 1});
-  Image* gem = DefaultControls::CreateImage(card->Object(), "Pack", {200, 200});
+  Image* gem = DefaultControls::CreateImage(card->Object(), "Pack", {180, 180});
   gem->SetPreserveAspect(true);
   gem->SetRaycastTarget(false);
-  Place(gem->Object(), {0, 20});
+  Place(gem->Object(), {0, 45});
   slot->_gemImg = gem;
+  slot->_amount = Text(card->Object(), "Amount", 44, {300, 56}, {0, -80});
+  slot->_amount->SetColor({0.55f, 0.95f, 0.9f, 1});
   for (size_t i = 0; i < 4; ++i) {
-    Image* icon = DefaultControls::CreateImage(card->Object(), "Gem" + std::to_string(i), {40.f + 12.f * i, 40.f + 12.f * i});
+    Image* icon = DefaultControls::CreateImage(card->Object(), "Gem" + std::to_string(i), {34.f + 10.f * i, 34.f + 10.f * i});
     icon->SetSprite(Sprite::Load("Sprites/Arena/Items/Gem"));
     icon->SetPreserveAspect(true);
     icon->SetRaycastTarget(false);
-    Place(icon->Object(), {-120.f + 80.f * static_cast<float>(i), -160});
+    Place(icon->Object(), {-120.f + 80.f * static_cast<float>(i), -140});
     slot->_gems[i] = icon->Object();
   }
+  Image* strip = DefaultControls::CreateImage(card->Object(), "PriceStrip", {300, 58}, {0.2f, 0.5f, 0.3f, 1});
+  strip->SetRaycastTarget(false);
+  Place(strip->Object(), {0, -204});
+  slot->_price = Text(strip->Object(), "Price", 38, {280, 52}, {0, 0});
   return slot;
 }
 

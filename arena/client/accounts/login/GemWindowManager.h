@@ -20,10 +20,14 @@ class GemSlot : public platform::Component {
   std::array<platform::Ref<platform::SceneObject>, 4> _gems;
   platform::Ref<platform::Image> _gemImg, _flagImg;
   platform::Ref<platform::Label> _title;
+  // What the pack gives and what it costs at the store (the price once the store has answered).
+  platform::Ref<platform::Label> _amount, _price;
   int32_t Id = 0;
   CatalogEntryPtr CatalogItemExpanded;
 
   void Init(int32_t id, const platform::SpritePtr& chestSprite, const platform::SpritePtr& flagSprite);
+  // The pack's name, gems and price as the catalog and the store now give them.
+  void Refresh();
   void Show();
   void OnSlotPressed();
 };
@@ -43,10 +47,12 @@ class GemWindowManager : public platform::Component {
 
  protected:
   void OnFirstFrame() override { Init(); }
+  void OnShown() override;
   void OnHidden() override;
 
  private:
   bool _initialised = false;
+  std::vector<platform::Ref<GemSlot>> _slots;
 };
 
 // The window under `parent` (hidden), as the menu shell holds it.

@@ -99,6 +99,7 @@ void LeaderBoardPanel::DisplayResults(const LeaderboardEntries* entries) {
   for (size_t i = 0; i < Slots.size(); ++i)
     if (LeaderBoardSlot* slot = Slots[i].Get())
       slot->SetResult(entries && i < entries->size() ? &(*entries)[i] : nullptr);
+  if (Label* empty = _emptyTxt.Get()) empty->Object()->SetActive(!entries || entries->empty());
 }
 
 void LeaderBoardManager::Init(::PlayerStatisticsManager* screen) {

@@ -45,6 +45,8 @@ class LeaderBoardSlot : public platform::Component {
 class LeaderBoardPanel : public platform::Component {
  public:
   std::vector<platform::Ref<LeaderBoardSlot>> Slots;
+  // The line shown instead of rows when the page has none (optional).
+  platform::Ref<platform::Label> _emptyTxt;
 
   void Init(PlayerStatisticsManager* screen);
   void DisplayResults(const LeaderboardEntries* entries);

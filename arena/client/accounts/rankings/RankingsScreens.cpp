@@ -178,7 +178,12 @@ LeaderBoardManager* BuildLeaderboards(SceneObject* menu) {
   }
   Image* panel = DefaultControls::CreateImage(page, "Panel", {1160, 760}, kPanel);
   Place(panel->Object(), {180, -10});
-  panel->Object()->AddComponent<LeaderBoardPanel>();
+  auto* board = panel->Object()->AddComponent<LeaderBoardPanel>();
+  // Said in the panel when the page has no rows.
+  board->_emptyTxt = kit::CreateMenuCaption(panel->Object(), "NoEntries", "RANKINGS_NO_ENTRIES", kTexts, 44, {1080, 90},
+                                            {0, 0}, kText);
+  board->_emptyTxt->SetAutoSize(true, 24, 44);
+  board->_emptyTxt->Object()->SetActive(false);
   SceneObject* content = Holder(panel->Object(), "Content", {1120, 740}, {0, 0});
   content->AddComponent<Content>();
   for (int i = 0; i < LeaderBoardManager::leaders_request_count; ++i) {
@@ -243,7 +248,10 @@ PlayerViewer* BuildViewer(SceneObject* menu) {
   for (int i = 0; i < 12; ++i) {
     SceneObject* panel = Holder(equipment, std::string("Panel ") + EnumToString(locations[i]), {150, 150},
                                 {-150.f + 150.f * static_cast<float>(i % 3), 225.f - 150.f * static_cast<float>(i / 3)});
-    panel->AddComponent<ItemSlotPanel>()->SetLocation(locations[i]);
+    auto* slots = panel->AddComponent<ItemSlotPanel>();
+    slots->SetLocation(locations[i]);
+    // An empty place shows the outline of what it holds, as on the fighter's own sheet.
+    slots->_specialSprite = Sprite::Load(std::string("Sprites/Arena/Hub/Items/Silhouette") + EnumToString(locations[i]));
   }
   viewer->_btn_Trophy = MakeButton(page, "Trophies", "RANKINGS_TROPHIES", {300, 90}, {-120, -450}, kGold);
   viewer->_btn_Leaders = MakeButton(page, "Leaders", "RANKINGS_LEADERS", {300, 90}, {200, -450}, kBlue);
