@@ -12,7 +12,7 @@
 #include "arena/client/battle/EndGameScreens.h"
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/kit/PopUpWindow.h"
-#include "arena/client/shell/BattleByTaps.h"
+#include "arena/client/shell/BattleByTapsFixture.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/rules/TitleDataSource.h"
 #include "arena/server/battle/BattleInstance.h"
@@ -172,7 +172,12 @@ TEST_F(BeyondTheStoryRoadTest, AtTheStorysEndSurvivalOpensAndItsFirstStageIsFoug
   arena::server::BattleRoom* room = arena::server::LocalServerManager::BattleInstance();
   ASSERT_NE(room, nullptr);
   EXPECT_EQ(static_cast<arena::server::BattleServerRoom*>(room)->Room().GameType, GameType::Survival1);
-  app.Step(90);
+  // Looked at once the player has chosen a first action, if the fighter lives to.
+  {
+    road_testing::BattleByTaps first(app);
+    first.PlayUntil([&] { return first.abilitiesTapped > 0; });
+    app.Step(30);
+  }
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-survival-battle.png");
   shotPrefix = "arena-road-survival";
   const int32_t goldBefore = StoreGold();
@@ -207,6 +212,15 @@ TEST_F(BeyondTheStoryRoadTest, TheStoryReplayedOpensTheWorldArenaWhoseEndlessBat
   SceneObject* replay = page->_replayBtn ? page->_replayBtn->Object() : nullptr;
   ASSERT_NE(replay, nullptr);
   ASSERT_TRUE(replay->ActiveInHierarchy()) << "the replay is offered at the story's end";
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-chapter-page-replay.png");
+  const Rect replayRect = RectTransform::Get(replay)->ScreenRect();
+  ASSERT_NE(page->NodeMap, nullptr);
+  for (const StageNodeMap::Node& node : page->NodeMap->Nodes()) {
+    const Rect n = RectTransform::Get(node.button->Object())->ScreenRect();
+    EXPECT_FALSE(n.x < replayRect.x + replayRect.width && replayRect.x < n.x + n.width && n.y < replayRect.y + replayRect.height &&
+                 replayRect.y < n.y + n.height)
+        << "stage " << node.stageId << " lies under the replay";
+  }
   TapOn(replay);
   PopUpSubHandler* popUps = PopUpSubHandler::Instance();
   ASSERT_TRUE(app.StepUntil([&] { return popUps->IsPopUpOn(); }, 60));
