@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/records/AuthoredFiles.h"
+#include "platform/base/Resources.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -110,16 +113,19 @@ TEST_F(DeveloperRun, F12OpensTheListWhoseButtonsOpenEachToolAndGoBack) {
   EXPECT_NE(ButtonWith(list, "Word tiles"), nullptr) << "the list's buttons are back";
   EXPECT_EQ(menusShown, (std::vector<bool>{false, true}));
 
+  // The library's tables go into the authored data as one committed set.
+  platform::Resources::SetAuthoredRoot(AuthoredFiles::DefaultRoot(DataDirectory()));
   ButtonWith(list, "Generate library data")->onClick.Invoke();
   app.Step(3);
   EXPECT_EQ(lists[0]->Status->Text(), "Library data written");
-  const std::filesystem::path results = std::filesystem::path(DataDirectory()) / "Developer/LibraryData/Results";
-  EXPECT_TRUE(std::filesystem::exists(results / "Adults.csv"));
-  EXPECT_TRUE(std::filesystem::exists(results / "Reservations.csv"));
-  std::ifstream members(results / "Members.csv");
+  for (const char* table : {"Adults.csv", "Reservations.csv", "Members.csv"})
+    EXPECT_TRUE(AuthoredFiles::PathInCurrentSet(std::string("LibraryData/Results/") + table)) << table;
+  std::ifstream members(AuthoredFiles::PathInCurrentSet("LibraryData/Results/Members.csv").value_or(""));
   std::string header;
   std::getline(members, header);
   EXPECT_EQ(header, "MemberID,FN,MN,LN,DOB,RegisteredDate, Photo");
+
+  platform::Resources::SetAuthoredRoot("");
 
   app.Key(KeyCode::F12);
   EXPECT_TRUE(DeveloperToolKeyLists().empty());
