@@ -11,6 +11,7 @@
 #include "arena/client/world/ArenaWorldScreens.h"
 #include "foundation/BackendManager.h"
 #include "arena/client/world/cameras/CameraResolutionRecorder.h"
+#include "leftovers/tools/debug/Prototypes.h"
 #include "leftovers/tools/harness/BattleHarness.h"
 #include "leftovers/tools/library/LibraryRecords.h"
 #include "platform/base/Log.h"
@@ -81,6 +82,7 @@ TEST_F(DeveloperRun, F12OpensTheListWhoseButtonsOpenEachToolAndGoBack) {
   ASSERT_EQ(lists.size(), 1u);
   SceneObject* list = lists[0]->Object();
   ASSERT_NE(ButtonWith(list, "Word tiles"), nullptr);
+  app.Screenshot(platform::testing::OutputDir() + "/developer-list.png");
   ButtonWith(list, "Battle test harness")->onClick.Invoke();
   app.Step(2);
   EXPECT_NE(harness::DummyBattleServer::Instance(), nullptr);
@@ -88,6 +90,30 @@ TEST_F(DeveloperRun, F12OpensTheListWhoseButtonsOpenEachToolAndGoBack) {
   app.Step(2);
   EXPECT_EQ(harness::DummyBattleServer::Instance(), nullptr);
   EXPECT_NE(lists[0]->TimeTested->Text().find("000"), std::string::npos);
+
+  // The prototypes open from the list, each on its own page, and go back.
+  ButtonWith(list, "Gun prototype")->onClick.Invoke();
+  app.Step(2);
+  ASSERT_TRUE(lists[0]->OpenTool);
+  debug::Carbineshoot* gun = lists[0]->OpenTool->GetComponentInChildren<debug::Carbineshoot>();
+  ASSERT_NE(gun, nullptr);
+  EXPECT_EQ(gun->bulletsLeft, gun->magazineSize) << "the gun comes loaded";
+  ButtonWith(list, "Back")->onClick.Invoke();
+  app.Step(2);
+  EXPECT_FALSE(lists[0]->OpenTool);
+  ButtonWith(list, "Mouse-look prototype")->onClick.Invoke();
+  app.Step(2);
+  ASSERT_TRUE(lists[0]->OpenTool);
+  EXPECT_NE(lists[0]->OpenTool->GetComponentInChildren<debug::FirstPersonMovement>(), nullptr);
+  ButtonWith(list, "Back")->onClick.Invoke();
+  app.Step(2);
+  ButtonWith(list, "Marine prototype")->onClick.Invoke();
+  app.Step(2);
+  ASSERT_TRUE(lists[0]->OpenTool);
+  EXPECT_NE(lists[0]->OpenTool->GetComponentInChildren<debug::Marine>(), nullptr);
+  app.Screenshot(platform::testing::OutputDir() + "/developer-marine-prototype.png");
+  ButtonWith(list, "Back")->onClick.Invoke();
+  app.Step(2);
 
   // The local backend's sign-in panel opens as a tool.
   ButtonWith(list, "Backend sign-in panel")->onClick.Invoke();
