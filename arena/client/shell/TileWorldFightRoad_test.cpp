@@ -1,6 +1,7 @@
 // A fight in the tile world by input alone, at 1920x1080: a new player takes the road into the world,
 // whose creatures are the current chapter's, drawn as the battle draws them and walking and standing
-// as they do there; the player walks into one by taps, the battle with it loads and leaves nothing of
+// as they do there, and leaves it by Back with nothing of it drawn; in again, the player walks into
+// one by taps, the battle with it loads and leaves nothing of
 // the world drawn, is played by taps to its end, and the player is back on the base.
 #include <gtest/gtest.h>
 
@@ -77,6 +78,16 @@ TEST_F(TileWorldFightRoadTest, ACreatureOfTheChapterWalkedIntoIsFoughtAndThePlay
     EXPECT_NE(enemy->Unit.Get(), nullptr) << "drawn as the battle draws it";
     EXPECT_EQ(enemy->Player.Get(), nullptr) << "no picture of the world's own beside it";
   }
+
+  // Out by the world's Back and in again: with the creatures' unit views too, nothing of the world
+  // stays drawn on the base.
+  TapOn(view->Object()->FindChild("Back"));
+  app.Step(3);
+  ASSERT_EQ(world::TileWorldView::Shown(), nullptr);
+  EXPECT_EQ(WorldRenderersShown(), std::vector<std::string>{});
+  TapAt("LandingLobby/RoadWorld");
+  app.Step(3);
+  ASSERT_EQ(world::TileWorldView::Shown(), view);
 
   // The nearest creature the walker can reach, walked to by taps until they meet; on the way the
   // creature is seen both walking and standing.
