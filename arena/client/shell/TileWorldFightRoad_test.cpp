@@ -1,8 +1,8 @@
 // A fight in the tile world by input alone, at 1920x1080: a new player takes the road into the world,
 // whose creatures are the current chapter's, drawn as the battle draws them and walking and standing
 // as they do there, and leaves it by Back with nothing of it drawn; in again, the player walks into
-// one by taps, the battle with it loads and leaves nothing of
-// the world drawn, is played by taps to its end, and the player is back on the base.
+// a creature by taps, the battle with it loads and leaves nothing of the world drawn, is played by
+// taps to its end, and the player is back on the base.
 #include <gtest/gtest.h>
 
 #include <algorithm>
