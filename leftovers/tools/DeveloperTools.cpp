@@ -58,6 +58,9 @@ void BuildList(SceneObject& root) {
       {"TOOL_HARNESS_TITLE", [](DeveloperToolList& l) { l.Open(harness::HarnessTemplate); }},
       {"TOOL_CANVAS_TITLE", [](DeveloperToolList& l) { l.Open(debug::CanvasTunerTemplate); }},
       {"TOOL_ADS_TITLE", [](DeveloperToolList& l) { l.Open(debug::AdTestTemplate); }},
+      {"TOOL_GUN_TITLE", [](DeveloperToolList& l) { l.Open(debug::GunPrototypeTemplate); }},
+      {"TOOL_LOOK_TITLE", [](DeveloperToolList& l) { l.Open(debug::MouseLookPrototypeTemplate); }},
+      {"TOOL_MARINE_TITLE", [](DeveloperToolList& l) { l.Open(debug::MarinePrototypeTemplate); }},
       {"TOOL_LETTERS_TITLE", [](DeveloperToolList& l) { l.Open(debug::WordTilesTemplate); }},
       {"TOOL_LIST_BACKEND", [](DeveloperToolList& l) { l.Open(BackendPanelTemplate); }},
       {"TOOL_LIST_RECORDER", [](DeveloperToolList& l) { l.Open(CameraResolutionRecorder::ScreenTemplate, true); }},
@@ -65,11 +68,13 @@ void BuildList(SceneObject& root) {
       {"TOOL_LIST_THREADS", [](DeveloperToolList& l) { l.StartThreadTest(); }},
       {"TOOL_LIST_LIBRARY", [](DeveloperToolList& l) { l.GenerateLibraryData(); }},
   };
-  float y = 330;
-  for (const Entry& entry : entries) {
-    ListButton(&root, ToolText(entry.key), {0, y})->onClick.Add(list, [list, action = entry.action] { action(*list); });
-    y -= 82;
+  // Two columns, so every entry stays on a 1080-pixel-high screen.
+  const size_t rows = (std::size(entries) + 1) / 2;
+  for (size_t i = 0; i < std::size(entries); ++i) {
+    const Vector2 at{i < rows ? -340.f : 340.f, 330.f - 82.f * static_cast<float>(i % rows)};
+    ListButton(&root, ToolText(entries[i].key), at)->onClick.Add(list, [list, action = entries[i].action] { action(*list); });
   }
+  const float y = 330.f - 82.f * static_cast<float>(rows);
   list->TimeTested = Line(&root, "", {0, y - 10}, 34);
   list->Status = Line(&root, "", {0, y - 70}, 32);
 }

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/records/AuthoredFiles.h"
+#include "platform/base/Resources.h"
+
 #include <filesystem>
 #include <fstream>
 
 #include "arena/client/world/ArenaWorldScreens.h"
 #include "foundation/BackendManager.h"
 #include "arena/client/world/cameras/CameraResolutionRecorder.h"
+#include "leftovers/tools/debug/Prototypes.h"
 #include "leftovers/tools/harness/BattleHarness.h"
 #include "leftovers/tools/library/LibraryRecords.h"
 #include "platform/base/Log.h"
@@ -78,6 +82,7 @@ TEST_F(DeveloperRun, F12OpensTheListWhoseButtonsOpenEachToolAndGoBack) {
   ASSERT_EQ(lists.size(), 1u);
   SceneObject* list = lists[0]->Object();
   ASSERT_NE(ButtonWith(list, "Word tiles"), nullptr);
+  app.Screenshot(platform::testing::OutputDir() + "/developer-list.png");
   ButtonWith(list, "Battle test harness")->onClick.Invoke();
   app.Step(2);
   EXPECT_NE(harness::DummyBattleServer::Instance(), nullptr);
@@ -85,6 +90,30 @@ TEST_F(DeveloperRun, F12OpensTheListWhoseButtonsOpenEachToolAndGoBack) {
   app.Step(2);
   EXPECT_EQ(harness::DummyBattleServer::Instance(), nullptr);
   EXPECT_NE(lists[0]->TimeTested->Text().find("000"), std::string::npos);
+
+  // The prototypes open from the list, each on its own page, and go back.
+  ButtonWith(list, "Gun prototype")->onClick.Invoke();
+  app.Step(2);
+  ASSERT_TRUE(lists[0]->OpenTool);
+  debug::Carbineshoot* gun = lists[0]->OpenTool->GetComponentInChildren<debug::Carbineshoot>();
+  ASSERT_NE(gun, nullptr);
+  EXPECT_EQ(gun->bulletsLeft, gun->magazineSize) << "the gun comes loaded";
+  ButtonWith(list, "Back")->onClick.Invoke();
+  app.Step(2);
+  EXPECT_FALSE(lists[0]->OpenTool);
+  ButtonWith(list, "Mouse-look prototype")->onClick.Invoke();
+  app.Step(2);
+  ASSERT_TRUE(lists[0]->OpenTool);
+  EXPECT_NE(lists[0]->OpenTool->GetComponentInChildren<debug::FirstPersonMovement>(), nullptr);
+  ButtonWith(list, "Back")->onClick.Invoke();
+  app.Step(2);
+  ButtonWith(list, "Marine prototype")->onClick.Invoke();
+  app.Step(2);
+  ASSERT_TRUE(lists[0]->OpenTool);
+  EXPECT_NE(lists[0]->OpenTool->GetComponentInChildren<debug::Marine>(), nullptr);
+  app.Screenshot(platform::testing::OutputDir() + "/developer-marine-prototype.png");
+  ButtonWith(list, "Back")->onClick.Invoke();
+  app.Step(2);
 
   // The local backend's sign-in panel opens as a tool.
   ButtonWith(list, "Backend sign-in panel")->onClick.Invoke();
@@ -110,16 +139,19 @@ TEST_F(DeveloperRun, F12OpensTheListWhoseButtonsOpenEachToolAndGoBack) {
   EXPECT_NE(ButtonWith(list, "Word tiles"), nullptr) << "the list's buttons are back";
   EXPECT_EQ(menusShown, (std::vector<bool>{false, true}));
 
+  // The library's tables go into the authored data as one committed set.
+  platform::Resources::SetAuthoredRoot(AuthoredFiles::DefaultRoot(DataDirectory()));
   ButtonWith(list, "Generate library data")->onClick.Invoke();
   app.Step(3);
   EXPECT_EQ(lists[0]->Status->Text(), "Library data written");
-  const std::filesystem::path results = std::filesystem::path(DataDirectory()) / "Developer/LibraryData/Results";
-  EXPECT_TRUE(std::filesystem::exists(results / "Adults.csv"));
-  EXPECT_TRUE(std::filesystem::exists(results / "Reservations.csv"));
-  std::ifstream members(results / "Members.csv");
+  for (const char* table : {"Adults.csv", "Reservations.csv", "Members.csv"})
+    EXPECT_TRUE(AuthoredFiles::PathInCurrentSet(std::string("LibraryData/Results/") + table)) << table;
+  std::ifstream members(AuthoredFiles::PathInCurrentSet("LibraryData/Results/Members.csv").value_or(""));
   std::string header;
   std::getline(members, header);
   EXPECT_EQ(header, "MemberID,FN,MN,LN,DOB,RegisteredDate, Photo");
+
+  platform::Resources::SetAuthoredRoot("");
 
   app.Key(KeyCode::F12);
   EXPECT_TRUE(DeveloperToolKeyLists().empty());

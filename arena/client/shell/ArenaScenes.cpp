@@ -5,6 +5,7 @@
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/battle/BattleScene.h"
 #include "arena/client/battle/InGameStatus.h"
+#include "arena/client/battle/WorldUnitViews.h"
 #include "arena/client/battle/Unit.h"
 #include "arena/client/battle/UnitFloatingUI.h"
 #include "arena/client/data/LobbyData.h"
@@ -95,6 +96,8 @@ SceneObject* BuildArenaSceneRoot(SceneCode code) {
       root->AddComponent<LobbyPackage>();
       if (code == SceneCode::Main) {
         SceneObject::Create("Lobby", root)->AddComponent<LobbyView>();
+        // The battle's unit views for the units drawn outside a battle (the tile world's creatures).
+        root->AddComponent<WorldUnitViews>();
         // The hub holds the tile world hidden; the road's button shows it (WorldPort::EnterTileWorld).
         platform::Canvas* world = platform::DefaultControls::CreateCanvas("TileWorldCanvas", PopUpSubHandler::kOwnCanvasOrder - 2, root);
         if (SceneObject* view = platform::Templates::Instantiate(world::TileWorldView::TEMPLATE, world->Object()))

@@ -184,7 +184,7 @@ TEST_F(WorldScreensRoadTest, TheRoadIntoTheTileWorldSwapsTheCamerasAndEscapeLead
   EXPECT_EQ(figure->Lift(), 0) << "standing, its feet stay on the ground";
   for (const auto& enemy : grid->Enemies)
     if (enemy) {
-      EXPECT_NE(enemy->Player->Object()->GetComponent<world::WalkerFigure>(), nullptr) << "creatures walk and stand too";
+      EXPECT_TRUE(enemy->Unit || enemy->Player->Object()->GetComponent<world::WalkerFigure>()) << "creatures walk and stand too";
     }
   Shot("arena-road-tile-world.png");
 

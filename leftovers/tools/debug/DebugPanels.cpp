@@ -6,6 +6,7 @@
 #include "arena/client/kit/ArenaScreens.h"
 #include "foundation/AdManager.h"
 #include "leftovers/tools/ToolTexts.h"
+#include "leftovers/tools/debug/Prototypes.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/core/Routine.h"
@@ -291,9 +292,39 @@ void BuildAdTest(SceneObject& root) {
   tester->_log = log;
 }
 
+// A prototype's page: its title and what to do, over a backdrop; the prototype's object under it.
+SceneObject* PrototypePage(SceneObject& root, const char* title, const char* hint) {
+  RectTransform::Get(&root)->Stretch();
+  DefaultControls::CreatePanel(&root, "Backdrop", {0.06f, 0.07f, 0.1f, 1});
+  Caption(&root, ToolText(title), {0, 300}, 56);
+  Caption(&root, ToolText(hint), {0, 200}, 34);
+  SceneObject* prototype = SceneObject::Create("Prototype", &root);
+  RectTransform::Get(prototype)->Stretch();
+  return prototype;
+}
+
+void BuildGunPrototype(SceneObject& root) {
+  SceneObject* o = PrototypePage(root, "TOOL_GUN_TITLE", "TOOL_GUN_HINT");
+  Label* ammunition = DefaultControls::CreateLabel(o, "Ammunition", "", 64, {600, 100});
+  ammunition->SetAlignment(TextAnchor::MiddleCenter);
+  auto* gun = o->AddComponent<Carbineshoot>();
+  gun->ammunitionDisplay = ammunition;
+}
+
+void BuildMouseLookPrototype(SceneObject& root) {
+  PrototypePage(root, "TOOL_LOOK_TITLE", "TOOL_LOOK_HINT")->AddComponent<FirstPersonMovement>();
+}
+
+void BuildMarinePrototype(SceneObject& root) {
+  PrototypePage(root, "TOOL_MARINE_TITLE", "TOOL_MARINE_HINT")->AddComponent<Marine>();
+}
+
 }  // namespace
 
 void RegisterDebugPanelScreens() {
+  Templates::Register(GunPrototypeTemplate, BuildGunPrototype);
+  Templates::Register(MouseLookPrototypeTemplate, BuildMouseLookPrototype);
+  Templates::Register(MarinePrototypeTemplate, BuildMarinePrototype);
   Templates::Register(CanvasTunerTemplate, BuildCanvasTuner);
   Templates::Register(AdTestTemplate, BuildAdTest);
   ArenaScreens::Add({"developer", "developer-canvas-tuner", CanvasTunerTemplate});

@@ -147,5 +147,9 @@ class GameNotes {};
 void RegisterDebugPanelScreens();
 inline constexpr const char* CanvasTunerTemplate = "Prefabs/Developer/CanvasTuner";
 inline constexpr const char* AdTestTemplate = "Prefabs/Developer/AdTest";
+// The prototypes, each on a page of its own: the gun, the mouse look and the marine.
+inline constexpr const char* GunPrototypeTemplate = "Prefabs/Developer/GunPrototype";
+inline constexpr const char* MouseLookPrototypeTemplate = "Prefabs/Developer/MouseLookPrototype";
+inline constexpr const char* MarinePrototypeTemplate = "Prefabs/Developer/MarinePrototype";
 
 }  // namespace leftovers::debug

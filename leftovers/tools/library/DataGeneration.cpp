@@ -1,12 +1,11 @@
 #include "leftovers/tools/library/DataGeneration.h"
 
+#include "foundation/records/AuthoredFiles.h"
+
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
-#include "platform/store/DataDirectory.h"
 
 namespace leftovers::library {
 
@@ -211,28 +210,23 @@ std::optional<std::vector<std::string>> ResourceLines(const std::string& folder,
   return lines;
 }
 
-// Into the developer's data folder only, each file written whole and then renamed into place.
-bool WriteDeveloperFile(const std::string& relativePath, const std::string& text) {
-  namespace fs = std::filesystem;
-  const fs::path target = fs::path(platform::DataDirectory()) / "Developer" / "LibraryData" / relativePath;
-  std::error_code ec;
-  fs::create_directories(target.parent_path(), ec);
-  const fs::path temporary = target.string() + ".writing";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) return false;
-  }
-  fs::rename(temporary, target, ec);
-  return !ec;
-}
-
 }  // namespace
+
+DataGeneration::SetWriter AuthoredSetWriter() {
+  return [](const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<AuthoredFile> set;
+    set.reserve(files.size());
+    for (const auto& [path, text] : files) set.push_back({"LibraryData/" + path, text});
+    const AuthoredResult result = AuthoredFiles::Commit(set);
+    if (!result) Log::Error("Library data: the set was not committed: " + result.error);
+    return result.ok;
+  };
+}
 
 void DataGenerationComponent::OnFirstFrame() {
   if (!Generator.ReadList)
     Generator.ReadList = [folder = DataFolder](const std::string& file) { return ResourceLines(folder, file); };
-  if (!Generator.WriteFile) Generator.WriteFile = WriteDeveloperFile;
+  if (!Generator.WriteFile && !Generator.WriteSet) Generator.WriteSet = AuthoredSetWriter();
   Succeeded = Generator.Run();
 }
 

@@ -62,6 +62,11 @@ class DataGeneration {
 
 // The scene component: runs the generator once on its first frame, from the resource word lists
 // "Leftovers/Library/" into the developer's data folder.
+// The developer's writer of the whole result set: one commit of the authored data
+// (AuthoredFiles), the files under "LibraryData/", so a run stopped at any moment leaves the
+// previous set or the new one whole. False (and a log line) when the commit is refused.
+DataGeneration::SetWriter AuthoredSetWriter();
+
 class DataGenerationComponent : public platform::Component {
  public:
   DataGeneration Generator;

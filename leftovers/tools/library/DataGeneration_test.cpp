@@ -1,11 +1,22 @@
 #include "leftovers/tools/library/DataGeneration.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <fstream>
+#include <sstream>
 
 #include <map>
 #include <set>
 
 #include "platform/base/Log.h"
+#include "platform/base/Resources.h"
+#include "foundation/records/AuthoredFiles.h"
 
 namespace leftovers::library {
 namespace {
@@ -306,6 +317,114 @@ TEST(LibraryRecords, CopiesLendTheFirstLoanableOne) {
   EXPECT_EQ(item.GetCopiesLoaned(), 2);
   EXPECT_EQ(item.ToString(), item.ISBN + "," + std::to_string(item.TitleID) + ",3,2,0");
   Counters::Reset();
+}
+
+}  // namespace
+}  // namespace leftovers::library
+
+namespace leftovers::library {
+namespace {
+
+// The developer run's writer commits the eleven tables as one authored set: a run killed at any
+// moment of its commit leaves the previous run's set or the new one whole, never a mix.
+class LibraryDataCommit : public LibraryData {
+ protected:
+  void SetUp() override {
+    LibraryData::SetUp();
+    _base = std::filesystem::temp_directory_path() / ("library-commit-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(_base);
+    platform::Resources::SetAuthoredRoot((_base / "authoring").string());
+  }
+  void TearDown() override {
+    platform::Resources::SetAuthoredRoot("");
+    std::filesystem::remove_all(_base);
+    LibraryData::TearDown();
+  }
+  // The committed set's text of a file, or "<none>".
+  static std::string Committed(const std::string& path) {
+    const std::optional<std::string> where = AuthoredFiles::PathInCurrentSet(path);
+    if (!where) return "<none>";
+    std::ifstream in(*where, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return in ? text.str() : "<none>";
+  }
+  // The run of that seed, as a set of (path, text).
+  std::vector<std::pair<std::string, std::string>> RunOf(uint64_t seed) {
+    Counters::Reset();
+    DataGeneration g = Make(Lists(), seed);
+    std::vector<std::pair<std::string, std::string>> set;
+    g.WriteSet = [&](const auto& files) {
+      set = files;
+      return true;
+    };
+    EXPECT_TRUE(g.Run());
+    return set;
+  }
+  std::filesystem::path _base;
+};
+
+TEST_F(LibraryDataCommit, ARunKilledMidCommitLeavesThePreviousSetOrTheNewOneWhole) {
+  // The first run's set is committed whole.
+  {
+    Counters::Reset();
+    DataGeneration g = Make(Lists(), 1);
+    g.WriteSet = AuthoredSetWriter();
+    ASSERT_TRUE(g.Run());
+  }
+  std::map<uint64_t, std::vector<std::pair<std::string, std::string>>> runs;
+  const auto seedShown = [&](uint64_t newest) -> int64_t {
+    // The seed whose eleven tables the authored data shows now, or -1 for a mix or a cut file.
+    for (uint64_t seed = 1; seed <= newest; ++seed) {
+      if (!runs.contains(seed)) runs[seed] = RunOf(seed);
+      bool whole = runs[seed].size() == 11;
+      for (const auto& [path, text] : runs[seed])
+        whole = whole && Committed("LibraryData/" + path) == text;
+      if (whole) return static_cast<int64_t>(seed);
+    }
+    return -1;
+  };
+  ASSERT_EQ(seedShown(1), 1);
+  uint64_t visible = 1, next = 2;
+  std::mt19937 random(5);
+  for (int round = 0; round < 16; ++round) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(fds[0]);
+      for (uint64_t seed = next;; ++seed) {
+        Counters::Reset();
+        DataGeneration g = Make(Lists(), seed);
+        g.WriteSet = AuthoredSetWriter();
+        if (!g.Run()) ::_exit(3);
+        if (::write(fds[1], &seed, sizeof seed) != sizeof seed) ::_exit(4);
+      }
+    }
+    ::close(fds[1]);
+    // Half the rounds wait for a commit first; the random wait then lands the kill anywhere in a
+    // run, its commit included.
+    uint64_t reported = 0, s = 0;
+    if (round % 2 && ::read(fds[0], &s, sizeof s) == sizeof s) reported = s;
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 150000)(random));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    while (::read(fds[0], &s, sizeof s) == sizeof s) reported = s;
+    ::close(fds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
+    // The last reported run's set or the one the kill interrupted after its rename; with none
+    // reported, the set before the round or the writer's first.
+    const uint64_t older = reported ? reported : visible;
+    const uint64_t newer = reported ? reported + 1 : next;
+    const int64_t shown = seedShown(newer);
+    ASSERT_GE(shown, 1) << "round " << round << ": a mix of two runs or a cut table";
+    EXPECT_TRUE(static_cast<uint64_t>(shown) == older || static_cast<uint64_t>(shown) == newer)
+        << "round " << round << ": saw run " << shown << ", expected " << older << " or " << newer;
+    visible = static_cast<uint64_t>(shown);
+    next = std::max(next, newer) + 1;
+  }
 }
 
 }  // namespace

@@ -139,7 +139,9 @@ ChapterSelectionManager* BuildChapterSelection(SceneObject& parent, SceneObject*
   Button* next = PageButton(root, "Next", "CHAPTER_NEXT", {300, 130}, {1, 0.5f}, {-200, -60});
   Button* top = PageButton(root, "Top", "CHAPTER_NEXT", {300, 110}, {0.5f, 1}, {0, -90});
   Button* roam = PageButton(arenaPage, "Roam", "CHAPTER_ROAM", {360, 110}, {1, 0}, {-230, 90});
-  Button* replay = PageButton(arenaPage, "Replay", "CHAPTER_REPLAY", {360, 110}, {0, 0}, {230, 90});
+  // On both pages, in the corner the stages leave free: opening the selection lands on the stage
+  // page, where a finished story is replayed.
+  Button* replay = PageButton(root, "Replay", "CHAPTER_REPLAY", {360, 110}, {1, 1}, {-230, -90});
   replay->Object()->SetActive(false);
   Button* back = PageButton(root, "Back", "CHAPTER_BACK", {300, 110}, {0, 1}, {200, -90});
   // Back to the lobby, which shows itself again.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "arena/client/kit/ports/UnitViewPort.h"
 #include "arena/client/world/tileworld/FogOfWar.h"
 #include "arena/client/world/tileworld/WorldCameraController.h"
 #include "arena/client/world/tileworld/WorldObjects.h"
@@ -28,6 +29,9 @@ std::string Num(float v) {
 void CharacterController::SetState(CharacterControllerState state) {
   if (state == _state) return;
   _state = state;
+  if (SceneObject* unit = Unit.Get();
+      unit && (state == CharacterControllerState::Walking || state == CharacterControllerState::Idling))
+    UnitViewPort::Get().SetUnitWalking(unit, state == CharacterControllerState::Walking);
 }
 
 void CharacterController::SetLatestPosition(Vector3 p) {
@@ -59,7 +63,7 @@ void CharacterController::Init() {
   if (isInitialized) return;
   isInitialized = true;
   Position = {2147483647, 2147483647};
-  if (!Player) Player = Object()->GetComponentInChildren<SpriteRenderer>(true);
+  if (!Player && !Unit) Player = Object()->GetComponentInChildren<SpriteRenderer>(true);
   pathFinder = std::make_unique<PathFinder>();
   InitializePosition();
 }
@@ -82,6 +86,7 @@ void CharacterController::RequestMoveToPos(float x, float y) {
     if (tile && !tile->Items.empty() && tile->Items.front()->IsAvailable())
       item = dynamic_cast<WorldItem*>(tile->Items.front());
     WorldFlag::PlaceAt(item, {x, y}, tile);
+    RequestedPosition = {x, y};
   }
   SetLatestPosition(Object()->Position());
   pathFinder->GeneratePath(_latestPosition.XY(), {x, y}, true);
@@ -210,8 +215,9 @@ void EnemyController::OnMovementFinished() {
 }
 
 void EnemyController::MoveTo(Vector2 point) {
+  const bool left = point.x < _latestPosition.x;
   CharacterController::MoveTo(point);
-  if (SpriteRenderer* view = Player.Get()) view->SetFlipX(point.x < _latestPosition.x);
+  if (SpriteRenderer* view = Player.Get()) view->SetFlipX(left);
 }
 
 void EnemyController::OnPositionUpdate() {
@@ -224,6 +230,7 @@ void EnemyController::OnPositionUpdate() {
   if (show == _shown) return;
   _shown = show;
   if (SpriteRenderer* view = Player.Get()) view->SetEnabled(show);
+  if (SceneObject* unit = Unit.Get()) UnitViewPort::Get().SetUnitShown(unit, show);
 }
 
 // ---- input and shadows ----

@@ -32,10 +32,15 @@ class CharacterController : public platform::Component {
 
   platform::Vector3 initialPosition;
   platform::Vector3 TargetPosition;
+  // Where the player last sent the main walker.
+  platform::Vector2 RequestedPosition{2147483647.f, 2147483647.f};
   CellPoint Position{2147483647, 2147483647};
   float _speed = 1.5f;
   // What shows the walker; its drawing order follows the walker's depth on the map.
   platform::Ref<platform::SpriteRenderer> Player;
+  // The battle's unit view that shows it instead, when the battle lends its views: its walk and
+  // idle follow the walker's state.
+  platform::Ref<platform::SceneObject> Unit;
   bool IsMain = false;
   std::unique_ptr<PathFinder> pathFinder;
   bool isInitialized = false;

@@ -10,6 +10,7 @@
 #include "arena/client/kit/CharacterBodyPart.h"
 #include "arena/client/kit/CharacterFacialExpressionManager.h"
 #include "arena/client/kit/Menu.h"
+#include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/WorldSeams.h"
 #include "arena/client/world/cameras/CameraMediator.h"
@@ -19,6 +20,7 @@
 #include "arena/client/world/tileworld/CharacterController.h"
 #include "arena/client/world/tileworld/FogOfWar.h"
 #include "arena/client/world/tileworld/WalkerFigure.h"
+#include "arena/client/kit/ports/UnitViewPort.h"
 #include "arena/client/world/tileworld/WorldCameraController.h"
 #include "arena/client/world/tileworld/WorldGrid.h"
 #include "arena/client/world/tileworld/WorldObjects.h"
@@ -58,6 +60,8 @@ constexpr float kViewSize = 6.f, kMinimapSize = 16.f;
 // The fighter's sheets drawn about one and a half tiles tall, feet on the walker's shadow.
 constexpr float kFighterScale = 2.4f, kFighterFeet = 0.62f;
 constexpr int kWalkerOrder = 15000;
+// A battle unit's figure on the world's tiles.
+constexpr float kCreatureScale = 1.2f;
 
 const GameStrings* Texts() {
   static const std::optional<GameStrings> texts = [] {
@@ -321,6 +325,13 @@ void TileWorldView::BuildStage() {
     o->SetPosition({at.x, at.y, 0});
     auto* enemy = o->AddComponent<EnemyController>();
     enemy->UnitKind = kind;
+    // Drawn as the battle draws the creature, walking and standing as it does there.
+    if (SceneObject* unit = UnitViewPort::Get().MakeStandingUnit(o, kind)) {
+      unit->SetLocalScale({kCreatureScale, kCreatureScale});
+      enemy->Unit = unit;
+      enemy->Init();
+      return enemy;
+    }
     SceneObject* look = Figure(o, "Figure", "Sprites/Arena/World/Creatures/" + name, {0, 0.3f}, 14000);
     enemy->Player = look->GetComponent<SpriteRenderer>();
     auto* figure = look->AddComponent<WalkerFigure>();
@@ -404,6 +415,38 @@ void TileWorldView::Dress() {
   if (!fighter) Log::Warning("The tile world has no selected fighter to draw: the default look walks");
   if (!body->IsInitialised()) body->Init(0, look);
   else body->UpdateAppearance(look, false);
+}
+
+int32_t TileWorldView::FightArena(int32_t chapter) {
+  return static_cast<int32_t>(ArenaName::Roam_0) + std::clamp(chapter, 0, static_cast<int32_t>(ArenaName::Chapter_10));
+}
+
+void TileWorldView::Tick() {
+  if (!_entered) return;
+  CharacterController* walker = Walker.Get();
+  WorldGrid* grid = Grid.Get();
+  if (!walker || !grid || PopUpSubHandler::Instance() && PopUpSubHandler::Instance()->IsPopUpOn()) return;
+  // A tap on a creature the player can see sends the walker at it; walking into it starts the fight
+  // with it, and the battle ends on the base.
+  if (walker->RequestedPosition != _lastRequest) {
+    _lastRequest = walker->RequestedPosition;
+    _target = nullptr;
+    for (const Ref<EnemyController>& enemy : grid->Enemies) {
+      if (!enemy || !enemy->isInitialized) continue;
+      const TileVisibility seen = enemy->Visibility();
+      if (seen != TileVisibility::Revealed && seen != TileVisibility::Null) continue;
+      if (Vector2::Distance(enemy->LatestPosition().XY(), _lastRequest) <= kTargetReach) _target = enemy.Get();
+    }
+  }
+  EnemyController* enemy = _target.Get();
+  if (!enemy || Vector2::Distance(enemy->LatestPosition().XY(), walker->LatestPosition().XY()) > kContactDistance) return;
+  _target = nullptr;
+  _foughtKind = enemy->UnitKind;
+  Log::Info("tile world: the walker meets a " + std::string(EnumToString(static_cast<UnitNameType>(enemy->UnitKind))) +
+            "; they fight");
+  const int32_t arena = FightArena(CurrentChapter());
+  Leave();
+  ShellPort::Get().JoinArenaStage(arena, 0);
 }
 
 void TileWorldView::Leave() {

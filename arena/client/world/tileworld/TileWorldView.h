@@ -16,6 +16,7 @@ class CharacterBodyManager;
 namespace world {
 
 class CharacterController;
+class EnemyController;
 class WorldCameraManager;
 class WorldGrid;
 
@@ -47,18 +48,30 @@ class TileWorldView : public platform::Component {
   void Leave();
   // The back key in the world leads back to the base; false when no world is shown.
   static bool TakeBackKey();
+  // How close the walker comes to a creature the player sent it to before they fight, and how near
+  // the creature a tap must land to send it there (world units). A creature that only chases the
+  // walker starts no fight.
+  static constexpr float kContactDistance = 0.9f, kTargetReach = 1.5f;
+  // The world's roaming arena of a chapter: where its creatures are fought.
+  static int32_t FightArena(int32_t chapter);
+  // The kind of the creature last walked into (0 before any).
+  int32_t FoughtKind() const { return _foughtKind; }
 
  protected:
   void Initialise() override;
   void OnFirstFrame() override;
   void OnShown() override;
   void OnDestroyed() override;
+  void Tick() override;
 
  private:
   void BuildStage();
   // The fighter in the player's current look and gear.
   void Dress();
   bool _entered = false;
+  int32_t _foughtKind = 0;
+  platform::Vector2 _lastRequest{2147483647.f, 2147483647.f};
+  platform::Ref<EnemyController> _target;  // the creature the last tap was on
   platform::Ref<platform::SceneObject> _hiddenMenu;  // the hub's menu, hidden while in the world
 };
 
