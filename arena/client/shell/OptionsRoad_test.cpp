@@ -125,6 +125,7 @@ class OptionsRoadTest : public road_testing::TitleRoadTest {
 
 TEST_F(OptionsRoadTest, TheIconOpensTheOptionsOverTheTitleAndTheLobbyAndTheBackKeyOrBackClosesThem) {
   ASSERT_EQ(Current(), Code::TouchScreen);
+  Shot("title-icon");
   ASSERT_NO_FATAL_FAILURE(OpenOptionsByTap());
   Shot("title");
   // The back key goes to the open window first: it closes, the title stays.
@@ -137,6 +138,10 @@ TEST_F(OptionsRoadTest, TheIconOpensTheOptionsOverTheTitleAndTheLobbyAndTheBackK
   ASSERT_NO_FATAL_FAILURE(MakeAccountByTaps("options@example.com", "secret-word"));
   ASSERT_NO_FATAL_FAILURE(CreateWarriorByTaps("Tuner"));
   CloseLobbyGreetings();
+  // The store carries the signed-in player's id (a purchase names its account by it).
+  EXPECT_FALSE(ClientManager::BackendId.empty());
+  EXPECT_EQ(PlayerData::Instance()->BackendId, ClientManager::BackendId);
+  Shot("lobby-icon");
   ASSERT_NO_FATAL_FAILURE(OpenOptionsByTap());
   Shot("lobby");
   ASSERT_NO_FATAL_FAILURE(TapShown("BackButton"));
