@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "arena/client/accounts/login/LoginManagerView.h"
@@ -21,9 +22,11 @@
 #include "arena/client/kit/WindowView.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/data/LobbyContent.h"
+#include "foundation/LanguageInfo.h"
 #include "foundation/OptionManager.h"
 #include "foundation/SceneLoaderView.h"
 #include "platform/base/Resources.h"
+#include "platform/testing/LayoutCheck.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -118,6 +121,30 @@ class OptionsRoadTest : public road_testing::TitleRoadTest {
     ASSERT_TRUE(OnTop(row)) << option << " never scrolled into view";
     TapOn(row);
   }
+  // The screen as the player sees it after `step`: nothing overlaps, no text leaves its box.
+  void Look(const std::string& step) {
+    app.Step(2);
+    for (const std::string& fault : platform::testing::LayoutFaults()) ADD_FAILURE() << step << ": " << fault;
+  }
+  // The options opened over the title and over the lobby, in each language the picker offers.
+  void LookInEveryLanguage() {
+    Look("title");
+    ASSERT_NO_FATAL_FAILURE(OpenOptionsByTap());
+    std::set<std::string> seen;
+    for (size_t i = 0; i < LanguageInfo::AvailableLanguages.size(); ++i) {
+      const std::string language(EnumToString(Option::Instance()->Language()));
+      seen.insert(language);
+      Look("options " + language);
+      if (language == "Russian") Shot("russian-" + std::to_string(road_testing::g_titleRoadScreen.width));
+      ASSERT_NO_FATAL_FAILURE(TapOn(OptionsShown()->_language->FindChild("Forward")));
+    }
+    EXPECT_EQ(seen.size(), LanguageInfo::AvailableLanguages.size()) << "the picker went through every language";
+    ASSERT_NO_FATAL_FAILURE(TapShown("BackButton"));
+    ASSERT_NO_FATAL_FAILURE(MakeAccountByTaps("layout@example.com", "secret-word"));
+    ASSERT_NO_FATAL_FAILURE(CreateWarriorByTaps("Layout"));
+    CloseLobbyGreetings();
+    Look("lobby");
+  }
   void Shot(const std::string& name) { app.Screenshot(platform::testing::OutputDir() + "/arena-options-" + name + ".png"); }
 
   fs::path _authored;
@@ -164,6 +191,19 @@ TEST_F(OptionsRoadTest, TheIconOpensTheOptionsOverTheTitleAndTheLobbyAndTheBackK
   ASSERT_NE(LoginManagerView::Instance(), nullptr);
   EXPECT_EQ(LoginManagerView::Instance()->Mode(), LoginManagerView::LoginWindowMode::ChooseAccount);
 }
+
+TEST_F(OptionsRoadTest, TheOptionsAndTheirIconHoldTheirLayoutInEveryLanguage) { LookInEveryLanguage(); }
+
+// The same on a smaller window.
+class OptionsRoadSmallScreenTest : public OptionsRoadTest {
+ protected:
+  static void SetUpTestSuite() { road_testing::g_titleRoadScreen = {.width = 1280, .height = 720, .drawEveryFrame = false}; }
+  static void TearDownTestSuite() {
+    road_testing::g_titleRoadScreen = {.width = 1920, .height = 1080, .drawEveryFrame = false};
+  }
+};
+
+TEST_F(OptionsRoadSmallScreenTest, TheOptionsAndTheirIconHoldTheirLayoutInEveryLanguage) { LookInEveryLanguage(); }
 
 TEST_F(OptionsRoadTest, AnOrdinaryRunOffersNoAuthoringTool) {
   platform::Log::SetDebugBuild(false);

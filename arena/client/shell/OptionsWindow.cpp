@@ -9,6 +9,8 @@
 #include "arena/client/kit/TopIconManager.h"
 #include "arena/client/kit/WindowView.h"
 #include "arena/client/kit/ports/ShellPort.h"
+#include "arena/client/world/story/ChapterSelectionManager.h"
+#include "arena/client/world/tileworld/TileWorldView.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/OptionManager.h"
 #include "foundation/SceneLoaderView.h"
@@ -57,6 +59,35 @@ class OptionsAnswers : public Component {
   }
 };
 
+// The icons show where the screen leaves them room: over the title and the lobby's own page, while
+// no window or other page lies over it.
+class TopIconsPlace : public Component {
+ public:
+  Ref<SceneObject> icons;
+
+ protected:
+  void Tick() override {
+    if (icons && icons->ActiveSelf() != Free()) icons->SetActive(!icons->ActiveSelf());
+  }
+
+ private:
+  static bool Free() {
+    const kit::Menu* menu = ShellPort::IsLent() ? ShellPort::Get().CurrentMenu() : nullptr;
+    if (!menu) return false;
+    const auto type = menu->MenuType();
+    const bool ownPage = type == kit::Menu::TypeOfMenu::TouchScreen ||
+                         (type == kit::Menu::TypeOfMenu::Lobby && menu->IsOnMainSubMenu());
+    if (!ownPage) return false;
+    if (const world::TileWorldView* tiles = world::TileWorldView::Shown(); tiles && tiles->Object()->ActiveInHierarchy())
+      return false;
+    if (ChapterSelectionManager* page = ChapterSelectionManager::Instance(); page && page->Object()->ActiveInHierarchy())
+      return false;
+    const WindowStack* stack = WindowStack::Instance();
+    const WindowView* top = stack ? stack->CurrentOpenWindows.Last() : nullptr;
+    return !top || WindowStack::IsMenu(top->Object());
+  }
+};
+
 Button* TextButton(SceneObject* parent, const std::string& name, Vector2 size) {
   Button* button = DefaultControls::CreateButton(parent, name, "", size);
   button->TargetGraphic()->SetColor({0.26f, 0.34f, 0.52f, 1});
@@ -93,24 +124,27 @@ SceneObject* BuildOptionsWindow(SceneObject* root) {
 
 SceneObject* BuildTopIcons(SceneObject* root, SceneObject* optionsWindow) {
   SceneObject* bar = SceneObject::Create("TopIcons", root);
-  RectTransform* rt = RectTransform::Get(bar);
+  RectTransform::Get(bar)->Stretch();
+  // Below the lobby's row of buttons, at the right.
+  SceneObject* icons = SceneObject::Create("Icons", bar);
+  RectTransform::Get(icons)->Stretch();
+  Button* options = TextButton(icons, "OptionsIcon", {240, 76});
+  RectTransform* rt = RectTransform::Get(options->Object());
   rt->SetAnchors({1, 1}, {1, 1});
   rt->SetPivot({1, 1});
-  rt->SetSizeDelta({260, 90});
-  rt->SetAnchoredPosition({-20, -20});
-  Button* options = TextButton(bar, "OptionsIcon", {240, 76});
+  rt->SetAnchoredPosition({-30, -160});
   if (Label* label = options->Object()->GetComponentInChildren<Label>(true)) {
     label->SetText(GameStringPool::GetString(StringValueType::OPTION));
     FollowLanguage(label->Object(), StringValueType::OPTION, 18);
   }
   options->Object()->AddComponent<TopIcon>()->_type = TopIcon::TopIconType::Option;
-  RectTransform::Get(options->Object())->SetAnchoredPosition({0, 0});
   Ref<SceneObject> window = optionsWindow;
   options->onClick.Add(bar, [window] {
     if (SoundPlayer* sound = SoundPlayer::Instance()) sound->PlayOneShot("click");
     if (window) window->SetActive(true);
   });
   bar->AddComponent<TopIconManager>();
+  bar->AddComponent<TopIconsPlace>()->icons = icons;
   // Below the options screen, which covers it while open.
   if (optionsWindow && optionsWindow->Parent() && optionsWindow->Parent()->Parent() == root)
     bar->SetSiblingIndex(optionsWindow->Parent()->SiblingIndex());
