@@ -169,7 +169,7 @@ SceneObject* BuildShellRoot(SceneObject& root, Menu::TypeOfMenu first) {
   shell->GetComponent<MenuManagerView>()->_gemWindow = BuildGemWindow(&root);
   shell->GetComponent<MenuManagerView>()->_registerDeviceWindow = BuildRegisterAccountWindow(&root);
   // The options, from the top bar's icon over every menu.
-  BuildTopIcons(&root, BuildOptionsWindow(&root));
+  BuildTopIcons(&root, BuildOptionsWindow(&root, shell->GetComponent<MenuManagerView>()->_registerDeviceWindow.Get()));
   // The backdrop the open windows share; it moves behind the top window.
   PopUpScreens::CreateBlurBackground(&root);
   root.AddComponent<OpenFirstMenu>()->code = first;

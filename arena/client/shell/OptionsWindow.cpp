@@ -97,8 +97,13 @@ Button* TextButton(SceneObject* parent, const std::string& name, Vector2 size) {
 
 }  // namespace
 
-SceneObject* BuildOptionsWindow(SceneObject* root) {
+SceneObject* BuildOptionsWindow(SceneObject* root, SceneObject* registerWindow) {
   OptionManager* screen = OptionManager::CreateScreen(root);
+  // The menus' own registration window, not the template's empty one.
+  if (registerWindow) {
+    if (SceneObject* placeholder = screen->_register_window.Get()) SceneObject::Destroy(placeholder);
+    screen->_register_window = registerWindow;
+  }
   SceneObject* window = screen->Object();
   window->SetActive(false);
   // Opaque: the menu below must not show through the rows.

@@ -6,7 +6,8 @@ namespace platform {
 class SceneObject;
 }
 
-// Builds the options screen under `root` as a closed window and returns the window's object.
-platform::SceneObject* BuildOptionsWindow(platform::SceneObject* root);
+// Builds the options screen under `root` as a closed window and returns the window's object; its
+// register button opens `registerWindow` (the menus' device-account window).
+platform::SceneObject* BuildOptionsWindow(platform::SceneObject* root, platform::SceneObject* registerWindow);
 // Builds the top bar's icons under `root`: a tap on the options icon opens `optionsWindow`.
 platform::SceneObject* BuildTopIcons(platform::SceneObject* root, platform::SceneObject* optionsWindow);
