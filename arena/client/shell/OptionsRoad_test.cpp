@@ -226,8 +226,10 @@ TEST_F(OptionsRoadTest, ADeveloperRunOpensTheToolFromTheOptionsAndItsSavedEditIs
 
   ASSERT_NO_FATAL_FAILURE(TapShown("WorkOffline"));
   app.Step(2);
+  Shot("tool-lobby");
   ASSERT_NO_FATAL_FAILURE(TapShown("StoryCatalog"));
   app.Step(2);
+  Shot("tool-story");
   SceneObject* editor = Shown("StoryCreatorView");
   ASSERT_NE(editor, nullptr);
   StoryCreatorView* story = editor->GetComponent<StoryCreatorView>();
