@@ -431,6 +431,8 @@ SceneObject* ButtonRow(SceneObject* parent, const std::string& name, std::option
 OptionManager* OptionManager::CreateScreen(SceneObject* parent) {
   using S = StringValueType;
   Canvas* canvas = DefaultControls::CreateCanvas("OptionsCanvas", 10, parent);
+  // Under another canvas it must still cover the screen.
+  RectTransform::Get(canvas->Object())->Stretch();
   Image* panel = DefaultControls::CreatePanel(canvas->Object(), "Options");
   SceneObject* root = panel->Object();
   auto* m = root->AddComponent<OptionManager>();

@@ -384,11 +384,7 @@ void ZorvGameManager::SaveGameData() {
   if (platform::EncryptedStore::Shared().SetText(GAME_DATA, *text)) return;
   Log::Error("The run could not be saved on the device");
   // Once a run: the player goes on knowing that nothing is kept.
-  if (_saveFailureShown) return;
-  _saveFailureShown = true;
-  Log::Warning("Progress is not being saved; the player is told so");
-  ZorvWindows::ShowPopUp(GameStringPool::GetString(StringValueType::ZORV_PROGRESS_NOT_SAVED),
-                         GameStringPool::GetString(StringValueType::OK));
+  _saveFailure.SaveFailed([](const std::string& text, const std::string& ok) { ZorvWindows::ShowPopUp(text, ok); });
 }
 
 void ZorvGameManager::OnFailedToSave(const std::string& msg) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ProgressNotSavedNotice.h"
 #include "foundation/records/GeneratedStoryRecords.h"
 #include "platform/base/CurrentInstance.h"
 #include "platform/base/Dictionary.h"
@@ -351,8 +352,8 @@ class ZorvGameManager : public platform::Component {
   bool _loaded = false;
   bool _deviceLoadScheduled = false;
   bool _cloudWritesBlocked = false;
-  // The player was told that this run cannot be saved.
-  bool _saveFailureShown = false;
+  // Tells the player once that this run cannot be saved.
+  ProgressNotSavedNotice _saveFailure;
   // Keeps text that could not be read under a backup key and tells the player once.
   static void KeepAside(const std::string& text, const std::string& source);
   static void AskBeforeReplacingCloud();

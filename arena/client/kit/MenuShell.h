@@ -17,10 +17,6 @@ struct MenuShellHooks {
     bool selected = false;  // one of them is selected
   };
   static inline platform::Provider<std::optional<Fighters>()> PlayerFighters;
-  // The open windows' part of the back key: true when a window took the key (closed, or held it).
-  static inline platform::Provider<bool()> WindowsTakeBackKey;
-  // True while keys must be left alone (a cinematic plays, a key blocker is on); unset: never.
-  static inline platform::Provider<bool()> KeysBlocked;
   // Raised when the lobby is entered with a fighter selected (trophies asked, the spell choice
   // offered).
   static inline platform::Event<> EnteringLobby;

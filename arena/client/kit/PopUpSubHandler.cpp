@@ -2,6 +2,7 @@
 
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/PopUpScreens.h"
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/data/LobbyContent.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
@@ -170,16 +171,14 @@ void PopUpSubHandler::GoToGemWindow() {
 
 void PopUpSubHandler::PromptQuit() {
   ShowPopUp(WarningCategory::Warning, StringValueType::QUIT_GAME, StringValueType::YES,
-            [] {
-              if (TryDisconnectAndQuit) TryDisconnectAndQuit(true);
-            },
+            [] { ShellPort::Get().TryDisconnectAndQuit(true); },
             StringValueType::CANCEL, Close());
 }
 
 void PopUpSubHandler::LoadingTimedOut(StringValueType failedMessage) {
   Log::Warning("loading timed out: " + Text(failedMessage));
-  // Without a client manager nothing can be disconnected; the player is still told.
-  const bool quit = TryDisconnectAndQuit ? TryDisconnectAndQuit(false) : true;
+  // Without a shell nothing can be disconnected; the player is still told.
+  const bool quit = !ShellPort::IsLent() || ShellPort::Get().TryDisconnectAndQuit(false);
   if (quit)
     ShowPopUp(WarningCategory::Error, Text(failedMessage), Text(StringValueType::CANCEL), Close());
 }

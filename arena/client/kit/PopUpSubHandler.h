@@ -30,8 +30,6 @@ class PopUpSubHandler : public platform::Component {
   // catalog picture id and display name.
   static inline platform::Provider<void(const std::string& spriteId, const std::string& name, bool isNew)>
       ShowIngredientAnimation;
-  // Installed by the client manager: disconnects and returns to the title menu; true when done.
-  static inline platform::Provider<bool(bool)> TryDisconnectAndQuit;
 
   platform::Ref<PopUpWindow> _popUpWindow, _reconnectWindow, _loadingPopUp;
   platform::Ref<QuickPopUpWindow> _quickPopUp;

@@ -8,6 +8,7 @@
 #include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/WindowView.h"
+#include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/core/Updater.h"
@@ -53,10 +54,6 @@ class PopUps : public ::testing::Test {
       b->Object()->SetActive(false);
       handler = PopUpScreens::CreatePopUpLayer(canvas->Object());
     });
-    PopUpSubHandler::TryDisconnectAndQuit.Set(&owner, [this](bool) {
-      ++disconnects;
-      return true;
-    });
     app->Step();
   }
   void TearDown() override { app.reset(); }
@@ -75,7 +72,15 @@ class PopUps : public ::testing::Test {
   Updater* updater = nullptr;
   PopUpSubHandler* handler = nullptr;
   WindowView *a = nullptr, *b = nullptr;
-  int disconnects = 0;
+  // The shell's answer: it leaves, and counts how often it was asked.
+  struct Shell : FakeShellPort {
+    int disconnects = 0;
+    bool TryDisconnectAndQuit(bool) override {
+      ++disconnects;
+      return true;
+    }
+  } shell;
+  int& disconnects = shell.disconnects;
 };
 
 TEST_F(PopUps, MessagePopUpsShowTheirTextAndButtonsAndEachButtonClosesOnce) {

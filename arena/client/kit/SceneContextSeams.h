@@ -1,10 +1,9 @@
 #pragma once
-// What the hub's context view asks of the previous scene's mediators before its own context
-// starts: the menu shell and the camera mediator still registered give up their instances, so
-// the new scene's take them when they register.
+// What the hub's context view asks of the previous scene's camera mediator before its own context
+// starts: one still registered gives up its instance, so the new scene's takes it when it
+// registers. (The menu shell is the shell's own and is told directly.)
 #include "platform/base/Event.h"
 
 struct SceneContextSeams {
-  static inline platform::Event<> ClearMenuManagerInstance;
   static inline platform::Event<> ClearCameraInstance;
 };

@@ -57,6 +57,8 @@ void ClientManager::Initialise() {
     if (!AccountsPort::Get().TapToPlay()) EnterLobbyOffline();
   });
   MenuManagerMediator::ExitToLogin.Set(this, [this] { OnExitToLogin(); });
+  // The store copies the signed-in player's backend id at the end of a full update.
+  PlayerData::ClientBackendId.Set(this, [] { return BackendId; });
   TopIconManager::PlayerSignedIn.Set(this, []() -> std::optional<bool> {
     const PlayerData* store = PlayerData::Instance();
     if (!store) return std::nullopt;

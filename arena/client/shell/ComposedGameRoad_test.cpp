@@ -67,6 +67,15 @@ bool LabelShows(const std::string& text) {
   return false;
 }
 
+// The shown object of that name in any loaded scene; null when none shows.
+platform::SceneObject* Shown(const std::string& name) {
+  for (int i = 0; i < platform::SceneManager::SceneCount(); ++i)
+    for (platform::SceneObject* root : platform::SceneManager::GetSceneAt(i)->RootObjects())
+      for (platform::RectTransform* r : root->GetComponentsInChildren<platform::RectTransform>(false))
+        if (r->Object()->Name() == name) return r->Object();
+  return nullptr;
+}
+
 class ComposedGameRoadTest : public road_testing::TitleRoadTest {
  protected:
   void SetUp() override {
@@ -135,8 +144,9 @@ TEST_F(ComposedGameRoadTest, TitleSignInHubBattleTileWorldAndToolAreEachAnswered
   WorldPort::Get().LeaveTileWorld();
   app.Step(2);
 
-  // The authoring tool of a developer run.
-  SceneLoaderMediator::LoadScene(SceneCode::AssetMaker);
+  // The authoring tool of a developer run, from the options by taps.
+  ASSERT_NO_FATAL_FAILURE(TapOn(Shown("OptionsIcon")));
+  ASSERT_NO_FATAL_FAILURE(TapOn(Shown("AssetMaker")));
   ASSERT_TRUE(app.StepUntil([] { return AssetMakerMediator::Instance() != nullptr; }, 900));
   app.Step(5);
   ExpectRoomAnswered(kTool);

@@ -416,13 +416,11 @@ void MenuManagerMediator::EscPressed() {
 }
 
 bool MenuManagerMediator::WindowsTakeBackKey() {
-  if (MenuShellHooks::WindowsTakeBackKey) return MenuShellHooks::WindowsTakeBackKey();
   WindowStack* stack = WindowStack::Instance();
   return stack && stack->TakeBackKey();
 }
 
 bool MenuManagerMediator::KeysBlocked() {
-  if (MenuShellHooks::KeysBlocked) return MenuShellHooks::KeysBlocked();
   const CinematicViewer* viewer = CinematicViewer::Instance();
   return WindowStack::KeysBlocked() || (viewer && viewer->Object()->ActiveSelf());
 }

@@ -13,6 +13,7 @@
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/SelectableObject.h"
 #include "arena/client/kit/SubMenu.h"
+#include "arena/client/kit/WindowView.h"
 #include "arena/client/shell/ArenaScreenRegistration.h"
 #include "arena/client/shell/MenuShellScreens.h"
 #include "foundation/SoundTestSupport.h"
@@ -269,16 +270,19 @@ TEST_F(MenuShellTest, AnUnknownMenuCodeAndEscapeWithNoMenuChangeNothing) {
 
 TEST_F(MenuShellTest, EscapeGoesToTheOpenWindowsFirstAndDoesNothingWhileKeysAreBlocked) {
   Go({Code::TouchScreen, Code::Login});
-  Lifetimed owner;
-  int windows = 0;
-  MenuShellHooks::WindowsTakeBackKey.Set(&owner, [&] { return ++windows == 1; });
-  bool blocked = true;
-  MenuShellHooks::KeysBlocked.Set(&owner, [&] { return blocked; });
+  SceneObject* window = SceneObject::Create("Window", view->Object());
+  window->SetActive(false);
+  window->AddComponent<WindowView>()->IsBlurrable = false;
+  window->SetActive(true);
+  SceneObject* blocker = SceneObject::Create("KeyBlocker");
+  blocker->AddComponent<KeyBlocker>();
+  app.Step();
   app.Key(KeyCode::Escape);
-  EXPECT_EQ(windows, 0);
-  blocked = false;
+  EXPECT_TRUE(window->ActiveSelf()) << "keys are blocked";
+  EXPECT_EQ(Current(), Code::Login);
+  blocker->SetActive(false);
   app.Key(KeyCode::Escape);  // the window closes
-  EXPECT_EQ(windows, 1);
+  EXPECT_FALSE(window->ActiveSelf());
   EXPECT_EQ(Current(), Code::Login);
   app.Key(KeyCode::Escape);  // no window took it: the menus step back
   EXPECT_EQ(Current(), Code::TouchScreen);

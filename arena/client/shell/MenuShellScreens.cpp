@@ -37,6 +37,7 @@
 #include "arena/client/shell/ClientManager.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/MenuManagerView.h"
+#include "arena/client/shell/OptionsWindow.h"
 #include "arena/client/shell/SceneFlowCommands.h"
 #include "arena/client/world/WorldTexts.h"
 #include "platform/binding/Context.h"
@@ -167,6 +168,8 @@ SceneObject* BuildShellRoot(SceneObject& root, Menu::TypeOfMenu first) {
   root.AddComponent<IAPManager>();
   shell->GetComponent<MenuManagerView>()->_gemWindow = BuildGemWindow(&root);
   shell->GetComponent<MenuManagerView>()->_registerDeviceWindow = BuildRegisterAccountWindow(&root);
+  // The options, from the top bar's icon over every menu.
+  BuildTopIcons(&root, BuildOptionsWindow(&root, shell->GetComponent<MenuManagerView>()->_registerDeviceWindow.Get()));
   // The backdrop the open windows share; it moves behind the top window.
   PopUpScreens::CreateBlurBackground(&root);
   // Over everything of the menus: the celebrations of a purchase, a spell or a trophy, and the

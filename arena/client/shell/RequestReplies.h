@@ -4,6 +4,7 @@
 // operations and its error pop-ups reach the pop-up handler.
 #include "arena/server/facade/ServerReplies.h"
 #include "arena/server/player/ClientReplies.h"
+#include "foundation/ProgressNotSavedNotice.h"
 #include "platform/base/CurrentInstance.h"
 #include "platform/core/SceneObject.h"
 
@@ -67,10 +68,14 @@ class RequestReplies : public platform::Component {
     void UpdateBackendId(const std::string& backendId) override;
     void HandleBackendError(int32_t code, const std::string& message) override;
     void ShowQuickPopUp(int32_t stringValueType) override;
+    void ProgressNotSaved() override;
     void BuyItemRequest(const std::string& itemId, const PlayerCombinedPayLoad& payLoad,
                         const std::vector<ItemInstance>* purchases) override;
     void CraftingUpdate(const CraftingData& crafting) override;
     void UpdateSpellBook(const std::vector<SpellData>& book) override;
+
+   private:
+    ProgressNotSavedNotice _notSaved;
   };
 
  protected:

@@ -3,6 +3,7 @@
 #include "arena/client/authoring/AssetMaker.h"
 
 #include "arena/client/kit/SceneContextSeams.h"
+#include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/SceneFlowCommands.h"
 #include "foundation/SceneLoaderView.h"
 #include "foundation/records/SceneCode.h"
@@ -49,7 +50,7 @@ void LobbyContextView::OnFirstFrame() {
 }
 
 void LobbyContextView::ClearPreviousInstances() {
-  SceneContextSeams::ClearMenuManagerInstance.Invoke();
+  if (MenuManagerMediator* menus = MenuManagerMediator::Instance()) menus->ClearInstance();
   SceneContextSeams::ClearCameraInstance.Invoke();
 }
 

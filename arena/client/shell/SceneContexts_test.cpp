@@ -12,6 +12,9 @@
 #include "arena/client/shell/ArenaScenes.h"
 #include "arena/client/shell/BindingPackages.h"
 #include "arena/client/shell/ItemCommands.h"
+#include "arena/client/shell/MenuManagerMediator.h"
+#include "arena/client/shell/MenuManagerView.h"
+#include "arena/client/shell/MenuShellScreens.h"
 #include "foundation/SceneLoaderView.h"
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
@@ -62,14 +65,14 @@ class PreviousSceneMediator : public Component {
 
  protected:
   void Initialise() override {
-    SceneContextSeams::ClearMenuManagerInstance.Add(this, [this] { Note("menu"); });
     SceneContextSeams::ClearCameraInstance.Add(this, [this] { Note("camera"); });
   }
 
  private:
   void Note(const std::string& what) {
     Context* context = hub ? hub->GetContext() : nullptr;
-    log->push_back(what + (context && context->IsStarted() ? " after start" : " before start"));
+    log->push_back(what + (context && context->IsStarted() ? " after start" : " before start") +
+                   (MenuManagerMediator::Instance() ? ", menus kept" : ", menus dropped"));
   }
 };
 
@@ -133,7 +136,11 @@ TEST_F(SceneContextsTest, TheHubDropsThePreviousScenesMenuAndCameraBeforeItsCont
   SceneObject* hub;
   {
     BuildScope scope;
-    // The previous scene's mediators are still loaded while the hub comes up.
+    // The previous scene's menus and mediators are still loaded while the hub comes up.
+    SceneObject* shell = SceneObject::Create("PreviousShell");
+    shell->AddComponent<MenuShellContextView>();
+    shell->AddComponent<MenuShellPackage>();
+    SceneObject::Create("MenuManager", shell)->AddComponent<MenuManagerView>();
     auto* previous = SceneObject::Create("PreviousScene")->AddComponent<PreviousSceneMediator>();
     previous->log = &log;
     hub = SceneObject::Create("Hub");
@@ -141,7 +148,7 @@ TEST_F(SceneContextsTest, TheHubDropsThePreviousScenesMenuAndCameraBeforeItsCont
     hub->AddComponent<LobbyPackage>();
   }
   app.Step();
-  EXPECT_EQ(log, (std::vector<std::string>{"menu before start", "camera before start"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"camera before start, menus dropped"}));
   EXPECT_TRUE(hub->GetComponent<LobbyContextView>()->GetContext()->IsStarted());
 }
 

@@ -126,6 +126,17 @@ void RequestReplies::Client::ShowQuickPopUp(int32_t key) {
     popUps->ShowQuickPopUp(GameStringPool::GetString(static_cast<StringValueType>(key)));
 }
 
+// Once a run, as the other game does: the player goes on knowing that nothing is kept.
+void RequestReplies::Client::ProgressNotSaved() {
+  _notSaved.SaveFailed([](const std::string& text, const std::string& ok) {
+    PopUpSubHandler* popUps = PopUpSubHandler::Instance();
+    if (!popUps) return;
+    popUps->ShowPopUp(WarningCategory::Warning, text, ok, [] {
+      if (PopUpSubHandler* shown = PopUpSubHandler::Instance()) shown->ClosePopUpWindow();
+    });
+  });
+}
+
 void RequestReplies::Client::BuyItemRequest(const std::string& itemId, const PlayerCombinedPayLoad& payLoad,
                                             const std::vector<ItemInstance>* purchases) {
   BuyItemRequestCommand::ProcessCommand(itemId, &payLoad, purchases);

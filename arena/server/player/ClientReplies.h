@@ -37,6 +37,8 @@ class ClientReplies {
   virtual void UpdateBackendId(const std::string& /*backendId*/) {}
   // A failed backend call the client shows and handles.
   virtual void HandleBackendError(int32_t /*code*/, const std::string& /*message*/) {}
+  // The device copy of the save could not be written (a data folder that is read-only or full).
+  virtual void ProgressNotSaved() {}
   // A short pop-up with a localised text (a StringValueType number).
   virtual void ShowQuickPopUp(int32_t /*stringValueType*/) {}
   // Stores the roster index of the selected fighter in the settings.

@@ -580,6 +580,7 @@ bool PlayerInstance::SavePlayerDataLocally(const OnDataSaved& /*onDataSaved*/) {
   if (!map) return false;
   if (!PlayerSave::WriteDeviceCopy(BackendPlayerId(), *map)) {
     platform::Log::Error("The device copy of the save could not be written");
+    ClientReplies::Instance().ProgressNotSaved();
     return false;
   }
   SavedCreditedPurchases = CreditedPurchases;
@@ -590,6 +591,7 @@ bool PlayerInstance::SavePlayerData(OnDataSaved onDataSaved) {
   std::optional<SaveMap> map = GetPlayerData();
   const bool written = map && PlayerSave::WriteDeviceCopy(BackendPlayerId(), *map);
   if (!written) platform::Log::Error("Save failed; the previous save is kept");
+  if (map && !written) ClientReplies::Instance().ProgressNotSaved();
   if (written) SavedCreditedPurchases = CreditedPurchases;
   if (!written || BackendPlayerId().empty()) {
     // The caller goes on either way (the end of a battle waits for this).

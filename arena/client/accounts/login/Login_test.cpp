@@ -62,10 +62,6 @@ class LoginTest : public ::testing::Test {
     });
     // The menu manager's part: one menu open at a time.
     shell.test = this;
-    PopUpSubHandler::TryDisconnectAndQuit.Set(&owner, [this](bool) {
-      signedOut = true;
-      return true;
-    });
     for (kit::Menu* m : {title, login}) {
       m->Init();
       m->Object()->SetActive(false);
@@ -142,6 +138,10 @@ class LoginTest : public ::testing::Test {
     void SignedIn(const BackendLoginResult& r) override {
       test->signedIn.push_back(r.PlayerId);
       test->popUps->HideLoadingPopUp();
+    }
+    bool TryDisconnectAndQuit(bool) override {
+      test->signedOut = true;
+      return true;
     }
   } shell;
   bool signedOut = false;

@@ -71,10 +71,7 @@ class RankingsTest : public ::testing::Test {
       Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
       menu = BuildStatisticsMenu(*canvas->Object())->GetComponent<kit::Menu>();
     });
-    PopUpSubHandler::TryDisconnectAndQuit.Set(&owner, [this](bool) {
-      signedOut = true;
-      return true;
-    });
+    shell.signedOut = &signedOut;
     menu->Init();
     menu->SetIsOpen(true);
     app.Step(10);
@@ -162,9 +159,14 @@ class RankingsTest : public ::testing::Test {
   // The shell saves the player's records, then says so as its save command does.
   struct Shell : FakeShellPort {
     int saves = 0;
+    bool* signedOut = nullptr;
     void SavePlayerData() override {
       ++saves;
       ItemRequestSeamsRaise();
+    }
+    bool TryDisconnectAndQuit(bool) override {
+      *signedOut = true;
+      return true;
     }
   } shell;
   int& saves = shell.saves;
