@@ -106,8 +106,8 @@ class StringClass {
   static constexpr std::string_view ORB_DESC = "Enchants an item with elemental power.";
   static constexpr std::string_view UPGRADE_WEAP = "Raises the level of a weapon.";
   static constexpr std::string_view UPGRADE_ARM = "Raises the level of a piece of armour.";
-  static constexpr std::string_view SCROLL_DESC = "Read it to learn a new spell.";
-  static constexpr std::string_view TOME_DESC = "Read it to forget a spell you have learned.";
+  static constexpr std::string_view SCROLL_DESC = "Read it to learn a new recipe.";
+  static constexpr std::string_view TOME_DESC = "It offers only spells you do not know yet.";
   static constexpr std::string_view CHEST_DESC = "Open it to find the treasures inside.";
   static constexpr std::string_view FOOD_DESC = "Restores {0} hunger.";
   static constexpr std::string_view THROWABLE_DESC = "Throw it at an enemy during battle.";
