@@ -243,8 +243,8 @@ std::string ItemDescriptionView::GetItemDescription() {
       FormatText("<align=center><color={1}><size={2}>{0}</size></color></align>", {displayName, rarity, "64"});
   std::string levelLine;
   if (item.Level() != 0)
-    levelLine = FormatText("<align=center><color={1}><size={2}>Level {0}</size></color></align>",
-                           {std::to_string(item.Level()), "#ffd200ff", "48"});
+    levelLine = FormatText("<align=center><color={1}><size={2}>{0}</size></color></align>",
+                           {FormatText(Str(StringValueType::LEVEL_LINE), {std::to_string(item.Level())}), "#ffd200ff", "48"});
   const auto type = item.ItemType();
   const auto typeNumber = static_cast<int32_t>(type);
   const bool purchasableKind = typeNumber >= 19 && typeNumber <= 21;
