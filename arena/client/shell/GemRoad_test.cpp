@@ -11,7 +11,10 @@
 #include "arena/client/kit/QuickUIAnimation.h"
 #include "arena/client/data/SpritePool.h"
 #include "foundation/GameStringPool.h"
+#include "platform/testing/LayoutCheck.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/server/player/CurrencyManager.h"
 #include "platform/fakes/FakePurchases.h"
@@ -88,6 +91,12 @@ TEST_F(GemRoadTest, APackIsBoughtByTapsAndACancelledPurchaseChangesNothing) {
     EXPECT_TRUE(slot->_price->Object()->ActiveInHierarchy());
   }
   EXPECT_EQ(pouch->_title->Text(), "Gem Pouch");
+  // Nothing of the menus over the window: the top bar's options icon hides while it is open.
+  for (const std::string& fault : platform::testing::LayoutFaults()) ADD_FAILURE() << "gem window: " << fault;
+  for (int i = 0; i < platform::SceneManager::SceneCount(); ++i)
+    for (SceneObject* root : platform::SceneManager::GetSceneAt(i)->RootObjects())
+      for (platform::RectTransform* r : root->GetComponentsInChildren<platform::RectTransform>(false))
+        EXPECT_NE(r->Object()->Name(), "OptionsIcon") << "the options icon shows over the gem window";
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-gem-window.png");
   ASSERT_NE(pouch, nullptr);
   TapOn(pouch->Object()->GetComponentInChildren<Button>()->Object());

@@ -169,7 +169,8 @@ SceneObject* BuildShellRoot(SceneObject& root, Menu::TypeOfMenu first) {
   shell->GetComponent<MenuManagerView>()->_gemWindow = BuildGemWindow(&root);
   shell->GetComponent<MenuManagerView>()->_registerDeviceWindow = BuildRegisterAccountWindow(&root);
   // The options, from the top bar's icon over every menu.
-  BuildTopIcons(&root, BuildOptionsWindow(&root, shell->GetComponent<MenuManagerView>()->_registerDeviceWindow.Get()));
+  MenuManagerView* view = shell->GetComponent<MenuManagerView>();
+  BuildTopIcons(&root, BuildOptionsWindow(&root, view->_registerDeviceWindow.Get()), view->_gemWindow.Get());
   // The backdrop the open windows share; it moves behind the top window.
   PopUpScreens::CreateBlurBackground(&root);
   // Over everything of the menus: the celebrations of a purchase, a spell or a trophy, and the

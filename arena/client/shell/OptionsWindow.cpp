@@ -1,6 +1,7 @@
 #include "arena/client/shell/OptionsWindow.h"
 
 #include <string>
+#include <vector>
 
 #include "arena/client/accounts/login/LoginManagerView.h"
 #include "arena/client/data/PlayerData.h"
@@ -64,6 +65,8 @@ class OptionsAnswers : public Component {
 class TopIconsPlace : public Component {
  public:
   Ref<SceneObject> icons;
+  // Windows over the menus that are not on the window stack (the gem store): the icons hide under them.
+  std::vector<Ref<SceneObject>> covers;
 
  protected:
   void Tick() override {
@@ -71,7 +74,9 @@ class TopIconsPlace : public Component {
   }
 
  private:
-  static bool Free() {
+  bool Free() const {
+    for (const Ref<SceneObject>& cover : covers)
+      if (cover && cover->ActiveInHierarchy()) return false;
     const kit::Menu* menu = ShellPort::IsLent() ? ShellPort::Get().CurrentMenu() : nullptr;
     if (!menu) return false;
     const auto type = menu->MenuType();
@@ -127,7 +132,7 @@ SceneObject* BuildOptionsWindow(SceneObject* root, SceneObject* registerWindow) 
   return window;
 }
 
-SceneObject* BuildTopIcons(SceneObject* root, SceneObject* optionsWindow) {
+SceneObject* BuildTopIcons(SceneObject* root, SceneObject* optionsWindow, SceneObject* gemWindow) {
   SceneObject* bar = SceneObject::Create("TopIcons", root);
   RectTransform::Get(bar)->Stretch();
   // Below the lobby's row of buttons, at the right.
@@ -149,7 +154,9 @@ SceneObject* BuildTopIcons(SceneObject* root, SceneObject* optionsWindow) {
     if (window) window->SetActive(true);
   });
   bar->AddComponent<TopIconManager>();
-  bar->AddComponent<TopIconsPlace>()->icons = icons;
+  TopIconsPlace* place = bar->AddComponent<TopIconsPlace>();
+  place->icons = icons;
+  if (gemWindow) place->covers.push_back(gemWindow);
   // Below the options screen, which covers it while open.
   if (optionsWindow && optionsWindow->Parent() && optionsWindow->Parent()->Parent() == root)
     bar->SetSiblingIndex(optionsWindow->Parent()->SiblingIndex());

@@ -9,5 +9,7 @@ class SceneObject;
 // Builds the options screen under `root` as a closed window and returns the window's object; its
 // register button opens `registerWindow` (the menus' device-account window).
 platform::SceneObject* BuildOptionsWindow(platform::SceneObject* root, platform::SceneObject* registerWindow);
-// Builds the top bar's icons under `root`: a tap on the options icon opens `optionsWindow`.
-platform::SceneObject* BuildTopIcons(platform::SceneObject* root, platform::SceneObject* optionsWindow);
+// Builds the top bar's icons under `root`: a tap on the options icon opens `optionsWindow`. The icons
+// hide while `gemWindow` (the gem store, a window off the window stack) is open.
+platform::SceneObject* BuildTopIcons(platform::SceneObject* root, platform::SceneObject* optionsWindow,
+                                     platform::SceneObject* gemWindow = nullptr);
