@@ -27,6 +27,23 @@
 
 namespace road_testing {
 
+// The abilities the bar offers now, as a player would try them: attacks on an enemy first, then the rest.
+inline std::vector<BattleAbilitySlot*> OfferedAttacksFirst(BattleMediator& mediator) {
+  std::vector<BattleAbilitySlot*> attacks, others;
+  for (auto& held : mediator.View()->_abilityPanel->AbilitySlots) {
+    BattleAbilitySlot* slot = held.Get();
+    if (!slot || !slot->Object()->ActiveInHierarchy() || !slot->IsAvailable || !slot->CatalogItemExpanded ||
+        !slot->CatalogItemExpanded->CustomCatalogSpellData)
+      continue;
+    const CustomCatalogSpellData& spell = *slot->CatalogItemExpanded->CustomCatalogSpellData;
+    const bool attack = static_cast<SpellTarget>(spell.target) == SpellTarget::Enemy &&
+                        static_cast<ActionEventName>(spell.actionName) != ActionEventName::Defend;
+    (attack ? attacks : others).push_back(slot);
+  }
+  attacks.insert(attacks.end(), others.begin(), others.end());
+  return attacks;
+}
+
 class BattleByTaps {
  public:
   explicit BattleByTaps(platform::testing::HeadlessApp& app) : _app(app) {}
@@ -75,18 +92,7 @@ class BattleByTaps {
   }
 
   void ChooseAbility(BattleMediator& mediator) {
-    std::vector<BattleAbilitySlot*> attacks, others;
-    for (auto& held : mediator.View()->_abilityPanel->AbilitySlots) {
-      BattleAbilitySlot* slot = held.Get();
-      if (!slot || !slot->Object()->ActiveInHierarchy() || !slot->IsAvailable || !slot->CatalogItemExpanded ||
-          !slot->CatalogItemExpanded->CustomCatalogSpellData)
-        continue;
-      const CustomCatalogSpellData& spell = *slot->CatalogItemExpanded->CustomCatalogSpellData;
-      const bool attack = static_cast<SpellTarget>(spell.target) == SpellTarget::Enemy &&
-                          static_cast<ActionEventName>(spell.actionName) != ActionEventName::Defend;
-      (attack ? attacks : others).push_back(slot);
-    }
-    attacks.insert(attacks.end(), others.begin(), others.end());
+    std::vector<BattleAbilitySlot*> attacks = OfferedAttacksFirst(mediator);
     // The same unit offered its bar again after a tap: that choice was refused; the next one.
     _refused = mediator.CurrentUnit.Get() == _lastActor && _lastTurnTapped ? _refused + 1 : 0;
     _lastActor = mediator.CurrentUnit.Get();

@@ -19,6 +19,7 @@
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/SplashEffects.h"
+#include "arena/client/shell/BattleByTapsFixture.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/server/battle/UnitInstance.h"
 #include "arena/server/facade/BattleServer.h"
@@ -128,18 +129,7 @@ class BossBattleRoadTest : public road_testing::TitleRoadTest {
   // A turn as a player takes it: an attack the bar offers, else whatever it offers; a choice the
   // bar refused (the same turn again) moves on to the next one.
   void TakeAnyTurn() {
-    std::vector<BattleAbilitySlot*> attacks, others;
-    for (auto& held : Mediator()->View()->_abilityPanel->AbilitySlots) {
-      BattleAbilitySlot* slot = held.Get();
-      if (!slot || !slot->Object()->ActiveInHierarchy() || !slot->IsAvailable || !slot->CatalogItemExpanded ||
-          !slot->CatalogItemExpanded->CustomCatalogSpellData)
-        continue;
-      const CustomCatalogSpellData& spell = *slot->CatalogItemExpanded->CustomCatalogSpellData;
-      const bool attack = static_cast<SpellTarget>(spell.target) == SpellTarget::Enemy &&
-                          static_cast<A>(spell.actionName) != A::Defend;
-      (attack ? attacks : others).push_back(slot);
-    }
-    attacks.insert(attacks.end(), others.begin(), others.end());
+    const std::vector<BattleAbilitySlot*> attacks = road_testing::OfferedAttacksFirst(*Mediator());
     if (attacks.empty()) return app.Step();
     TapSlot(attacks[static_cast<size_t>(_tries++) % attacks.size()]);
     PickAndConfirm();

@@ -21,6 +21,7 @@
 #include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/QuickUIAnimation.h"
 #include "arena/client/kit/SubMenu.h"
+#include "arena/client/shell/BattleByTapsFixture.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/client/shell/ShellFixture.h"
 #include "arena/server/battle/UnitInstance.h"
@@ -92,18 +93,7 @@ class FirstBattleRoadTest : public road_testing::TitleRoadTest {
     }
     if (mediator->UIState() == BattleMediator::BattleUIState::AbilitySelection) {
       // Attacks first, then the rest the bar offers.
-      std::vector<BattleAbilitySlot*> attacks, others;
-      for (auto& held : mediator->View()->_abilityPanel->AbilitySlots) {
-        BattleAbilitySlot* slot = held.Get();
-        if (!slot || !slot->Object()->ActiveInHierarchy() || !slot->IsAvailable || !slot->CatalogItemExpanded ||
-            !slot->CatalogItemExpanded->CustomCatalogSpellData)
-          continue;
-        const CustomCatalogSpellData& spell = *slot->CatalogItemExpanded->CustomCatalogSpellData;
-        const bool attack = static_cast<SpellTarget>(spell.target) == SpellTarget::Enemy &&
-                            static_cast<ActionEventName>(spell.actionName) != ActionEventName::Defend;
-        (attack ? attacks : others).push_back(slot);
-      }
-      attacks.insert(attacks.end(), others.begin(), others.end());
+      const std::vector<BattleAbilitySlot*> attacks = road_testing::OfferedAttacksFirst(*mediator);
       // The same unit offered its bar again after a tap: that choice was refused; the next one.
       _refused = mediator->CurrentUnit.Get() == _lastActor && _lastTurnTapped ? _refused + 1 : 0;
       _lastActor = mediator->CurrentUnit.Get();
