@@ -98,15 +98,35 @@ std::vector<TileNode*> TileNode::GetTileNodesInSquare(int32_t halfWidth) const {
   return found;
 }
 
-std::string TileNode::ToString() const {
+std::string TileNode::DebugText() const {
   auto num = [](float v) {
     std::string s = std::to_string(v);
     s.erase(s.find_last_not_of('0') + 1);
     if (!s.empty() && s.back() == '.') s.pop_back();
     return s;
   };
-  return "NODE: Pos: (" + num(Center.x) + ", " + num(Center.y) + ")\nRow: " + std::to_string(RowId) +
-         "\nCol: " + std::to_string(ColId);
+  return "Pos: (" + num(Center.x) + ", " + num(Center.y) + ")\nRow: " + std::to_string(RowId) + "\nCol: " +
+         std::to_string(ColId);
+}
+
+std::string TileNode::ToString() const { return "NODE: " + DebugText(); }
+
+void TileNode::AddText(TileLabel* label) {
+  _label = label;
+  if (!label) return;
+  label->SetText(DebugText());
+  label->Show();
+  label->MoveTo(Center);
+}
+
+void TileNode::SetText(const std::string& text) {
+  if (!_label) return;
+  _label->SetFontSize(3);
+  _label->SetText(text);
+}
+
+void TileNode::ClearText() {
+  if (_label) _label->SetText({});
 }
 
 // ---- areas ----
@@ -140,6 +160,10 @@ bool MapGenerator::IsCurrent() const { return _world && Shared() == _world; }
 
 void MapGenerator::Release() {
   if (IsCurrent()) Shared() = std::make_shared<World>();
+}
+
+void MapGenerator::ClearNodeText() {
+  for (TileNode& t : RoomTiles().nodes) t.ClearText();
 }
 
 CellPoint MapGenerator::CellOf(float x, float y) {

@@ -48,6 +48,16 @@ class TileItem {
   virtual std::string ToString() const = 0;
 };
 
+// A text label drawn over a tile (developer runs only); the world draws it.
+class TileLabel {
+ public:
+  virtual ~TileLabel() = default;
+  virtual void SetText(const std::string& text) = 0;
+  virtual void SetFontSize(float size) = 0;
+  virtual void Show() = 0;
+  virtual void MoveTo(platform::Vector2 centre) = 0;
+};
+
 // Who hands out chests for placement (the world object pool) and puts one on a tile.
 class ChestSource {
  public:
@@ -90,6 +100,16 @@ class MapGenerator {
     bool IsSurroundedByVisible() const;
     std::vector<TileNode*> GetTileNodesInSquare(int32_t halfWidth) const;
     std::string ToString() const;
+    // "Pos: (x, y)\nRow: r\nCol: c" of the tile's centre, row and column.
+    std::string DebugText() const;
+    // Keeps the label, gives it the tile's debug text, shows it and moves it to the centre.
+    void AddText(TileLabel* label);
+    // Change the kept label's text (none kept: nothing happens).
+    void SetText(const std::string& text);
+    void ClearText();
+    TileLabel* Label() const { return _label; }
+    // Forgets the label without touching it (it now serves another tile).
+    void DropText() { _label = nullptr; }
 
     TileVisibility GetTileVisibility() const { return _visibility; }
     void SetTileVisibility(TileVisibility v) {
@@ -107,6 +127,7 @@ class MapGenerator {
    private:
     TileVisibility _visibility = TileVisibility::Hidden;
     bool _visibilityChanged = true;
+    TileLabel* _label = nullptr;
   };
 
   struct NodeArea {
@@ -170,6 +191,8 @@ class MapGenerator {
   // Lower objects are drawn in front: 10000 at the top edge to 20000 at the bottom.
   static int32_t GetSortingOrder(float x, float y);
   static void CleanAllNodes();
+  // Empties the label of every tile that has one.
+  static void ClearNodeText();
   CellPoint RandomPosition() const;
   static CellPoint RandomPositionFrom(CellPoint origin, float distance);
   static std::vector<TileNode*> MakePath(platform::Vector2 start, platform::Vector2 finish);

@@ -307,4 +307,39 @@ TEST(MapGeneratorTest, TileOperations) {
   EXPECT_EQ(mid->Items.size(), 1u);
 }
 
+// A label as the world draws it: what it was last told.
+struct Label : TileLabel {
+  std::string text;
+  float size = 0;
+  bool shown = false;
+  platform::Vector2 at;
+  void SetText(const std::string& t) override { text = t; }
+  void SetFontSize(float s) override { size = s; }
+  void Show() override { shown = true; }
+  void MoveTo(platform::Vector2 centre) override { at = centre; }
+};
+
+TEST(MapGeneratorTest, DebugLabelsNameTheirTile) {
+  auto gen = MapGenerator::FromRows({"..", ".."}, {-3, 4});
+  TileNode* tile = MapGenerator::GetTileAtPosition(-1.5f, 5.5f);
+  ASSERT_NE(tile, nullptr);
+  tile->SetText("before any label");  // nothing to change yet
+  Label label, other;
+  tile->AddText(&label);
+  EXPECT_EQ(label.text, "Pos: (-1.5, 5.5)\nRow: 1\nCol: 1");
+  EXPECT_TRUE(label.shown);
+  EXPECT_EQ(label.at, (platform::Vector2{-1.5f, 5.5f}));
+  tile->SetText("path");
+  EXPECT_EQ(label.text, "path");
+  EXPECT_EQ(label.size, 3.f);
+  MapGenerator::GetTileAtPosition(-2.5f, 4.5f)->AddText(&other);
+  MapGenerator::ClearNodeText();
+  EXPECT_EQ(label.text, "");
+  EXPECT_EQ(other.text, "");
+  // A dropped label serves another tile: the tile no longer speaks for it.
+  tile->DropText();
+  tile->SetText("gone");
+  EXPECT_EQ(label.text, "");
+}
+
 }  // namespace

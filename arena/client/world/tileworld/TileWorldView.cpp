@@ -24,6 +24,7 @@
 #include "arena/client/world/tileworld/WorldCameraController.h"
 #include "arena/client/world/tileworld/WorldGrid.h"
 #include "arena/client/world/tileworld/WorldObjects.h"
+#include "arena/client/world/tileworld/WorldTileLabels.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/records/UnitNameType.h"
@@ -35,6 +36,7 @@
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Resources.h"
 #include "platform/render/Camera.h"
+#include "platform/render/WorldText.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
@@ -54,12 +56,14 @@ constexpr int32_t kFirstBossKind = 500;
 SingleInstance<TileWorldView> s_shown, s_made;
 
 // Drawing order on the world's stage: tile maps under the objects (10000 to 20000), fog over them.
-constexpr int kGroundOrder = 0, kWaterOrder = 1, kTreesOrder = 2, kFlagOrder = 25000, kFogOrder = 30000;
+constexpr int kGroundOrder = 0, kWaterOrder = 1, kTreesOrder = 2, kTileLabelOrder = 3, kFlagOrder = 25000, kFogOrder = 30000;
 // Whole pixels per unit at 1080 and 720 rows (90, 60; the minimap 10), so tiles meet without seams.
 constexpr float kViewSize = 6.f, kMinimapSize = 16.f;
 // The fighter's sheets drawn about one and a half tiles tall, feet on the walker's shadow.
 constexpr float kFighterScale = 2.4f, kFighterFeet = 0.62f;
 constexpr int kWalkerOrder = 15000;
+// Four short lines fit on one tile.
+constexpr float kTileLabelSize = 1.6f;
 // A battle unit's figure on the world's tiles.
 constexpr float kCreatureScale = 1.2f;
 
@@ -277,6 +281,21 @@ void TileWorldView::BuildStage() {
     layer->Tilemap = map;
   }
 
+  // The developer's tile labels: over the tiles, under what stands on them and the fog.
+  SceneObject* infoObject = SceneObject::Create("WorldTileInfo", gridObject);
+  auto* info = infoObject->AddComponent<WorldTileInfo>();
+  info->_grassTile = grid->world_0.Ground();
+  SceneObject* pattern = SceneObject::Create("TileText", gridObject);
+  pattern->SetActive(false);
+  pattern->SetLayer(WorldTileLabels::Layer());
+  auto* text = pattern->AddComponent<platform::WorldText>();
+  text->SetFontSize(kTileLabelSize);
+  text->SetMaxWidth(0.96f);
+  text->SetColor({0.08f, 0.1f, 0.06f, 0.9f});
+  text->SetRichText(false);
+  text->SetSortingOrder(kTileLabelOrder);
+  info->_textMesh = text;
+
   SceneObject* poolObject = SceneObject::Create("WorldObjectPool", gridObject);
   poolObject->AddComponent<WorldObjectPool>();
   for (int i = 0; i < kChests; ++i) {
@@ -363,6 +382,7 @@ void TileWorldView::BuildStage() {
   miniCamera->SetBackgroundColor({0.02f, 0.02f, 0.04f, 1});
   miniCamera->SetTargetTexture(Minimap);
   miniCamera->SetFarClip(1000);
+  miniCamera->SetCullingMask(~(1u << WorldTileLabels::Layer()));
   mini->AddComponent<WorldMinimapCamera>();
 
   manager->OnWorldReady = [this] {

@@ -5,6 +5,7 @@
 #include "arena/client/world/tileworld/CharacterController.h"
 #include "arena/client/world/tileworld/SheetAutoTile.h"
 #include "arena/client/world/tileworld/WorldObjects.h"
+#include "arena/client/world/tileworld/WorldTileLabels.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/World.h"
@@ -108,6 +109,7 @@ void WorldGrid::Init() {
   if (WorldObjectPool* pool = _pool.Get()) pool->Init();
   if (!_flag) _flag = Object()->GetComponentInChildren<WorldFlag>(true);
   if (WorldFlag* flag = _flag.Get()) flag->Init();
+  if (auto* info = Object()->GetComponentInChildren<WorldTileInfo>(true)) info->Register();
   Tilemaps.Clear();
   for (WorldTilemap* map : Object()->GetComponentsInChildren<WorldTilemap>(true)) {
     map->Init();
@@ -122,7 +124,11 @@ void WorldGrid::Init() {
 }
 
 void WorldGrid::GenerateMap() {
+  auto* labels = GetComponent<WorldTileLabels>();
+  if (labels) labels->Reset();  // the old tiles go with the old world
   MapGenerator = std::make_unique<::MapGenerator>(_pool.Get());
+  // Developer runs label the tiles; only those in view hold one at a time.
+  if (!labels && WorldTileLabels::Wanted()) Object()->AddComponent<WorldTileLabels>();
   DrawMap();
 }
 
