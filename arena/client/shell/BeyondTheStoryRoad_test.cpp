@@ -2,8 +2,9 @@
 // at the story's end (each chapter's stages won in turn through the offline server's own progress,
 // then saved and the game opened again): the hub's Survival button is open and the World Arena's is
 // still locked; survival's first stage is played by taps until this new fighter falls, and the run
-// ends as any lost battle's does. The story
-// replayed from the chapter page opens the world arena, whose endless battle is played to its end.
+// ends as any lost battle's does. A fighter raised to the story's last chapter wins that stage by
+// taps: its pay, experience and trophy are saved and the second stage opens. The story replayed
+// from the chapter page opens the world arena, whose endless battle is played to its end.
 #include <gtest/gtest.h>
 
 #include "arena/client/accounts/online/GameTypeButton.h"
@@ -14,8 +15,11 @@
 #include "arena/client/kit/PopUpWindow.h"
 #include "arena/client/shell/BattleByTapsFixture.h"
 #include "arena/client/shell/RoadFixture.h"
+#include "arena/rules/CharacterSpecs.h"
+#include "arena/rules/StatBuilder.h"
 #include "arena/rules/TitleDataSource.h"
 #include "arena/server/battle/BattleInstance.h"
+#include "arena/server/battle/EnemyGenerator.h"
 #include "arena/server/battle/LocalBattleDeathRecord.h"
 #include "arena/server/facade/BattleServer.h"
 #include "foundation/SceneLoaderView.h"
@@ -32,8 +36,10 @@ class BeyondTheStoryRoadTest : public road_testing::TitleRoadTest {
   static arena::server::PlayerInstance* Player() { return arena::server::LocalServerManager::PlayerInstance(); }
 
   // A new player by taps, every chapter's stages then won in their order through the server's own
-  // progress, the game saved, closed and opened again: the lobby of a player at the story's end.
-  void OpenASavedGameAtTheStorysEnd() {
+  // progress, the game saved, closed and opened again: the lobby of a player at the story's end. A
+  // fighter level above 1 is the experience of the story's battles credited through the server's
+  // own level rule, its attribute points then spent on strength as the character page would.
+  void OpenASavedGameAtTheStorysEnd(int32_t fighterLevel = 1) {
     app.Seed(5);
     ASSERT_NO_FATAL_FAILURE(MakeAccountByTaps("finisher@example.com", "secret-word"));
     ASSERT_NO_FATAL_FAILURE(CreateWarriorByTaps("Finisher"));
@@ -47,6 +53,19 @@ class BeyondTheStoryRoadTest : public road_testing::TitleRoadTest {
       for (int32_t stage : stages) progress.OnStageFinished(arena, stage, GameResult::Win, GameType::StoryMode);
     }
     ASSERT_TRUE(progress.HasCompletedStory()) << "the last chapter's last stage ends the story";
+    if (fighterLevel > 1) {
+      float experience = 1;
+      for (int32_t level = 2; level <= fighterLevel; ++level) experience += CharacterSpecs::GetRequired_EXP(static_cast<float>(level));
+      Player()->CharacterManager->UpdateExp(static_cast<int32_t>(experience));
+      const auto& fighter = *Player()->CharacterManager->Characters().front();
+      ASSERT_EQ(fighter.CharacterData->Lvl, fighterLevel);
+      CharacterCombinedData spend;
+      spend.TotalStats.StatValues.emplace();
+      spend.TotalStats.StatValues->Set(StatBuilder::Key(StatName::Strength),
+                                       StatFloat{static_cast<float>(fighter.CharacterData->StatPoints), 0});
+      arena::server::LocalServerManager::AllocateCharacterStats(fighter.CharacterId(), spend);
+      ASSERT_EQ(fighter.CharacterData->StatPoints, 0u);
+    }
     arena::server::LocalServerManager::SavePlayerDataLocally();
     ASSERT_NO_FATAL_FAILURE(RestartTheGame());
     TapAt("EnterButton");
@@ -200,6 +219,76 @@ TEST_F(BeyondTheStoryRoadTest, AtTheStorysEndSurvivalOpensAndItsFirstStageIsFoug
   EXPECT_EQ(Player()->PlayerProgressManager->GetStageProgress(static_cast<int32_t>(ArenaName::Survival_0), 0), 1)
       << "a lost stage is not won";
   EXPECT_EQ(StoreGold(), goldBefore + lastEnd.GoldEarned + lastEnd.CrowdBonusEarned);
+}
+
+TEST_F(BeyondTheStoryRoadTest, AFighterThatCameThroughTheStoryWinsSurvivalsFirstStageAndTheSecondOpens) {
+  // The fighter stands where the story's last chapter starts its opponents.
+  ASSERT_NO_FATAL_FAILURE(OpenASavedGameAtTheStorysEnd(arena::server::EnemyGenerator::kLevels[9]));
+  const auto* fighter = Player()->CharacterManager->Characters().front()->CharacterData.get();
+  const int32_t experienceBefore = fighter->Exp_Tot;
+  int32_t lootBefore = 0;
+  for (ItemLocation place : {ItemLocation::Loot, ItemLocation::Inventory})
+    for (const auto& item : Player()->InventoryManager->ItemsAt(static_cast<int32_t>(place))) lootBefore += item->ItemId() == "1";
+  TapOn(LobbyButton("Button Survival"));
+  ASSERT_TRUE(app.StepUntil([] { return Current() == Code::SurvivalMode; }, 600));
+  app.Step(30);
+  auto* screen = Menus().CurrentMenu()->Object()->GetComponent<SurvivalManager>();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_GE(screen->SurvivalSlots.size(), 2u);
+  TapOn(screen->SurvivalSlots[0]->Object());
+  ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle() && BattleMediator::Instance(); }, 600))
+      << "the first survival stage's battle loads";
+  {
+    road_testing::BattleByTaps first(app);
+    first.PlayUntil([&] { return first.abilitiesTapped > 0; });
+    app.Step(30);
+  }
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-survival-won-battle.png");
+  shotPrefix = "arena-road-survival-won";
+  const int32_t goldBefore = StoreGold();
+  ASSERT_NO_FATAL_FAILURE(PlayTheBattle());
+  const GameResult result = LeaveTheBattle();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(result, GameResult::Win) << EnumToString(result);
+  EXPECT_FALSE(Player()->UserDefaultData.IsGameOver);
+  const int32_t goldAfter = goldBefore + lastEnd.GoldEarned + lastEnd.CrowdBonusEarned;
+  EXPECT_GT(lastEnd.GoldEarned, 0);
+  EXPECT_EQ(StoreGold(), goldAfter);
+
+  // Closed and opened again: the win, its pay and its trophy were saved, and the survival page shows
+  // the first stage done and the second open.
+  ASSERT_NO_FATAL_FAILURE(RestartTheGame());
+  TapAt("EnterButton");
+  ASSERT_TRUE(WaitFor(Code::Lobby)) << EnumToString(Current());
+  CloseLobbyGreetings();
+  EXPECT_EQ(StoreGold(), goldAfter) << "the pay was saved";
+  EXPECT_EQ(Player()->CharacterManager->Characters().front()->CharacterData->Exp_Tot, experienceBefore + lastEnd.ExperienceGained);
+  const auto& trophies = Player()->PlayerStatsData.Trophies;
+  EXPECT_TRUE(std::any_of(trophies.begin(), trophies.end(), [](const TrophyProgessData& t) {
+    return t.TrophyId == static_cast<int32_t>(TrophyName::Survival_0);
+  })) << "the first survival stage's trophy";
+  // The stage's sure loot waits in the loot tray (or the grid when the tray is full).
+  int32_t lootItems = 0;
+  for (ItemLocation place : {ItemLocation::Loot, ItemLocation::Inventory})
+    for (const auto& item : Player()->InventoryManager->ItemsAt(static_cast<int32_t>(place))) lootItems += item->ItemId() == "1";
+  EXPECT_EQ(lootItems, lootBefore + 1);
+  TapOn(LobbyButton("Button Survival"));
+  ASSERT_TRUE(app.StepUntil([] { return Current() == Code::SurvivalMode; }, 600));
+  app.Step(30);
+  screen = Menus().CurrentMenu()->Object()->GetComponent<SurvivalManager>();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_GE(screen->SurvivalSlots.size(), 3u);
+  EXPECT_EQ(screen->SurvivalSlots[0]->StageLockType_, SurvivalSlot::StageLockType::Completed);
+  EXPECT_EQ(screen->SurvivalSlots[1]->StageLockType_, SurvivalSlot::StageLockType::Unlocked);
+  EXPECT_FALSE(screen->SurvivalSlots[1]->LockGO->ActiveSelf()) << "the second stage shows open";
+  EXPECT_EQ(screen->SurvivalSlots[2]->StageLockType_, SurvivalSlot::StageLockType::Locked);
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-survival-after-win.png");
+  // The second stage now leads into its battle.
+  TapOn(screen->SurvivalSlots[1]->Object());
+  ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle() && BattleMediator::Instance(); }, 600));
+  arena::server::BattleRoom* room = arena::server::LocalServerManager::BattleInstance();
+  ASSERT_NE(room, nullptr);
+  EXPECT_EQ(static_cast<arena::server::BattleServerRoom*>(room)->Room().GameType, GameType::Survival1);
 }
 
 TEST_F(BeyondTheStoryRoadTest, TheStoryReplayedOpensTheWorldArenaWhoseEndlessBattleIsFoughtUntilThePlayerWalksAwayPaid) {
