@@ -13,8 +13,10 @@
 #include "arena/client/world/tileworld/WorldCameraController.h"
 #include "arena/client/world/tileworld/WorldGrid.h"
 #include "arena/client/world/tileworld/WorldObjects.h"
+#include "arena/client/world/tileworld/WorldTileLabels.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/WorldText.h"
 #include "platform/scene/Templates.h"
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/Canvas.h"
@@ -314,6 +316,45 @@ TEST_F(TileWorldTest, APlayedWalkIsPictured) {
   app.Step(2);
   EXPECT_TRUE(enemy->Player->Enabled());
   ASSERT_TRUE(app.Screenshot(dir + "/world-enemy-fog-edge.png"));
+}
+
+// A developer run: the tiles in view carry labels, and a new world takes them over from the old one.
+class TileLabelsTest : public TileWorldTest {
+ protected:
+  void SetUp() override {
+    platform::Log::SetDebugBuild(true);
+    TileWorldTest::SetUp();
+  }
+  void TearDown() override { platform::Log::SetDebugBuild(false); }
+  // The tiles whose label sits on them with their own text; fails on a label naming another tile.
+  size_t LabelledTiles() {
+    size_t count = 0;
+    for (auto* label : view->Stage->GetComponentsInChildren<WorldTileLabel>(false)) {
+      const platform::Vector3 at = label->Object()->Position();
+      const TileNode* t = MapGenerator::GetTileAtPosition(at.x, at.y);
+      EXPECT_NE(t, nullptr);
+      if (!t) continue;
+      EXPECT_EQ(t->Label(), label);
+      EXPECT_EQ(label->GetComponent<platform::WorldText>()->Text(), t->DebugText());
+      ++count;
+    }
+    return count;
+  }
+};
+
+TEST_F(TileLabelsTest, ANewWorldTakesTheLabelsOverAndMakesNoMore) {
+  auto* labels = Grid().GetComponent<WorldTileLabels>();
+  ASSERT_NE(labels, nullptr);
+  const size_t first = LabelledTiles();
+  EXPECT_GT(first, 200u);
+  EXPECT_EQ(labels->LabelCount(), first);
+  Grid().GenerateMap();  // the old tiles go; their labels serve the new ones
+  app.Step(2);
+  EXPECT_EQ(LabelledTiles(), first);
+  EXPECT_EQ(labels->LabelCount(), first) << "no label is made twice";
+  MapGenerator::ClearNodeText();
+  for (auto* label : view->Stage->GetComponentsInChildren<WorldTileLabel>(false))
+    EXPECT_EQ(label->GetComponent<platform::WorldText>()->Text(), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "arena/client/world/tileworld/WorldCameraController.h"
+#include "arena/client/world/tileworld/WorldGrid.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Physics3D.h"
 #include "platform/render/Camera.h"
@@ -121,6 +122,9 @@ void WorldTileLabels::Refresh(const Camera& camera) {
 }
 
 void WorldTileLabels::LateTick() {
+  // Only the grid's own world, while it is the shared one.
+  auto* grid = GetComponent<WorldGrid>();
+  if (!grid || !grid->MapGenerator || !grid->MapGenerator->IsCurrent()) return;
   WorldCameraManager* manager = WorldCameraManager::Instance();
   Camera* camera = manager ? manager->_worldCamera.Get() : nullptr;
   if (camera && camera->Object()->ActiveInHierarchy()) Refresh(*camera);
