@@ -178,6 +178,8 @@ TEST_F(BeyondTheStoryRoadTest, AtTheStorysEndSurvivalOpensAndItsFirstStageIsFoug
   EXPECT_EQ(first->StageLockType_, SurvivalSlot::StageLockType::Unlocked);
   EXPECT_FALSE(first->LockGO->ActiveSelf()) << "the first stage shows open";
   EXPECT_EQ(second->StageLockType_, SurvivalSlot::StageLockType::Locked);
+  ASSERT_NE(screen->_note.Get(), nullptr);
+  EXPECT_FALSE(screen->_note->ActiveInHierarchy()) << "the story is finished: no note says to finish it";
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-survival.png");
   // A locked stage leads nowhere.
   TapOn(second->Object());

@@ -289,7 +289,7 @@ SceneObject* BuildSurvivalMenu(SceneObject& parent) {
     Place(hill->Object(), {-1000.f + 400.f * static_cast<float>(i), -250});
   }
   Caption(o, "Title", "ONLINE_SURVIVAL_TITLE", 80, {1000, 110}, {0, 460});
-  Caption(o, "Note", "ONLINE_SURVIVAL_NOTE", 38, {1400, 60}, {0, 380});
+  Label* note = Caption(o, "Note", "ONLINE_SURVIVAL_NOTE", 38, {1400, 60}, {0, 380});
   ScrollRect* scroll = DefaultControls::CreateScrollView(o, "Stages", {1800, 560});
   scroll->SetAxes(true, false);
   scroll->SetMovement(ScrollRect::MovementType::Elastic);
@@ -337,6 +337,7 @@ SceneObject* BuildSurvivalMenu(SceneObject& parent) {
   culling->screen = RectTransform::Get(o);
   auto* screen = o->AddComponent<SurvivalManager>();
   screen->_bg = bg->Object();
+  screen->_note = note->Object();
   screen->_returnBtn = BackButton(o);
   screen->Init();
   kit::FitToScreen(o);

@@ -327,6 +327,8 @@ TEST_F(OnlineTest, SurvivalSlotsStayLockedAndTheBackgroundDrifts) {
     slot->OnPressed();
   }
   EXPECT_TRUE(g_sent.empty());
+  screen->UpdateProgressData();
+  EXPECT_TRUE(screen->_note->ActiveSelf()) << "no stage is open yet: the note says why";
 
   SurvivalSlot* completed = screen->SurvivalSlots[1].Get();
   Gen_StageData stage;

@@ -115,6 +115,10 @@ void SurvivalManager::UpdateProgressData() {
     data.CompletionValue = stage ? stage->CompletionValue : 0;
     slot->SetData(data);
   }
+  const bool anyOpen = std::any_of(stages.begin(), stages.end(), [](const StageProgress& s) {
+    return s.StageLockType != static_cast<int32_t>(SurvivalSlot::StageLockType::Locked);
+  });
+  if (SceneObject* note = _note.Get()) note->SetActive(!anyOpen);
 }
 
 float SurvivalManager::OffsetFor(float x) { return std::clamp(x * 100.f * 0.5f, -200.f, 200.f); }

@@ -43,6 +43,8 @@ class SurvivalManager : public platform::Component {
  public:
   platform::Ref<platform::Button> _returnBtn;
   platform::Ref<platform::SceneObject> _bg;
+  // "Finish the story…": only while no stage is open.
+  platform::Ref<platform::SceneObject> _note;
   std::vector<platform::Ref<SurvivalSlot>> SurvivalSlots;
   platform::Ref<platform::ScrollRect> ScrollView;
   platform::Vector2 InitialBGLocalPosition;
