@@ -23,7 +23,7 @@ BattleAI::CastableSpell::CastableSpell(server::UnitInstance* unit, server::Battl
   if (action == ActionEventName::Cure && unit->HasEffect(EffectName::Cure)) IsCastable = false;
   if (action == ActionEventName::Illusion && unit->HasEffect(EffectName::Illusion)) IsCastable = false;
   if (action == ActionEventName::Summon && unit->BattleInstance)
-    for (server::UnitInstance* other : unit->BattleInstance->Units())
+    for (const auto& [id, other] : unit->BattleInstance->UnitsOnScreen)
       if (other->SummonerParent == unit) IsCastable = false;
   if (IsCastable && unit->IsEthereal() && spell->SpellDamageType() == SpellDamageType::Normal && spell->Damage() != 0 &&
       GameSpecs::IsSuccess(90)) {
@@ -163,7 +163,7 @@ float BattleAI::DetermineChanceToRecover() const {
 
 bool BattleAI::HasAThreat() const {
   if (!UnitInstance->BattleInstance) return false;
-  for (server::UnitInstance* other : UnitInstance->BattleInstance->Units())
+  for (const auto& [id, other] : UnitInstance->BattleInstance->UnitsOnScreen)
     if (other->TeamId() != UnitInstance->TeamId() && !(other->IsAsleep() || other->IsStunned() || other->IsFrozen())) return true;
   return false;
 }

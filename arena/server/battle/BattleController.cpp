@@ -401,8 +401,14 @@ void BattleController::OnFailedToRunAway() {
 // --- Cut-scenes ------------------------------------------------------------------------------
 
 bool BattleController::CheckForInGameCutScenes() {
-  for (UnitInstance* unit : BattleInstance->Units()) {
-    if (unit->IsPlayerUnit() || !unit->HasStartCutscene()) continue;
+  // Looked up in place: this runs at every turn and seldom finds one.
+  UnitInstance* unit = nullptr;
+  for (const auto& [id, candidate] : BattleInstance->UnitsOnScreen)
+    if (!candidate->IsPlayerUnit() && candidate->HasStartCutscene()) {
+      unit = candidate.get();
+      break;
+    }
+  if (unit) {
     SetState(BattleState::OnAnimation);
     unit->PlayCutscene(true);
     SendBattleInstanceUpdate(Bind("ResumeTurnAfterAnimation", &BattleController::ResumeTurnAfterAnimation));
