@@ -97,6 +97,7 @@ std::optional<BattleAI::CastableSpell> BattleAI::GetPreferedSpellFromAvailableSp
   }
   ++TurnActionCounter;
   std::vector<CastableSpell> kept;
+  kept.reserve(available.size());
   for (BattleSpell* spell : available) {
     CastableSpell castable(UnitInstance, spell);
     if (castable.IsCastable) kept.push_back(std::move(castable));
@@ -127,8 +128,10 @@ std::optional<BattleAI::CastableSpell> BattleAI::GetPreferedSpellFromAvailableSp
   if (GameSpecs::IsSuccess(DetermineChanceToRecover()) && recover) return *recover;
   if (attackChoice && GameSpecs::IsSuccess(27.5f)) return attackChoice;
   if (defend && HasAThreat() && GameSpecs::IsSuccess(8.f)) return *defend;
+  std::vector<const CastableSpell*> group;
+  group.reserve(kept.size());
   for (int32_t p = static_cast<int32_t>(BattleSpellPriority::Highest); p >= 0; --p) {
-    std::vector<const CastableSpell*> group;
+    group.clear();
     for (const CastableSpell& c : kept)
       if (static_cast<int32_t>(c.Priority) == p) group.push_back(&c);
     if (group.empty()) continue;

@@ -47,7 +47,18 @@ void BattleController::SetState(BattleState state) {
 
 UnitInstance* BattleController::CurrentPlayer() const {
   if (CurrentTurnCharacterId.empty()) return nullptr;
-  if (UnitInstance* unit = BattleInstance->GetUnitInstance(CurrentTurnCharacterId)) return unit;
+  // Asked for many times a step: the unit found last is looked for first, by address, which is
+  // cheaper than hashing its id; the answer is the same as the look-up's.
+  if (_lastCurrent)
+    for (const auto& [id, unit] : BattleInstance->UnitsOnScreen)
+      if (unit.get() == _lastCurrent) {
+        if (id == CurrentTurnCharacterId) return unit.get();
+        break;
+      }
+  if (UnitInstance* unit = BattleInstance->GetUnitInstance(CurrentTurnCharacterId)) {
+    _lastCurrent = unit;
+    return unit;
+  }
   for (const auto& dead : BattleInstance->DeadUnits)
     if (dead->CharacterId == CurrentTurnCharacterId) return dead.get();
   return nullptr;
@@ -523,7 +534,8 @@ bool BattleController::CheckEndGameCondition() {
   }
   if (CheckForEndCutScenes()) return false;
   bool live0 = false, live1 = false;
-  for (UnitInstance* unit : BattleInstance->LiveUnits()) (unit->TeamId() == 0 ? live0 : live1) = true;
+  for (const auto& [id, unit] : BattleInstance->UnitsOnScreen)
+    if (unit->IsAlive) (unit->TeamId() == 0 ? live0 : live1) = true;
   int32_t winner;
   if (live1) {
     if (live0) return false;
