@@ -115,7 +115,7 @@ std::optional<BattleAI::CastableSpell> BattleAI::GetPreferedSpellFromAvailableSp
     return kept[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(kept.size())))];
   }
   std::optional<CastableSpell> attackChoice = attack ? std::optional<CastableSpell>(kept[*attack]) : std::nullopt;
-  std::stable_sort(kept.begin(), kept.end(), [](const CastableSpell& a, const CastableSpell& b) {
+  StableSortSmall(kept, [](const CastableSpell& a, const CastableSpell& b) {
     if (a.Priority != b.Priority) return a.Priority > b.Priority;
     return a.DamageOutput > b.DamageOutput;
   });
