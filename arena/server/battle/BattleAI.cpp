@@ -1,6 +1,7 @@
 #include "arena/server/battle/BattleAI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "arena/rules/UnitInfo.h"
 #include "arena/server/battle/BattleController.h"
@@ -58,13 +59,14 @@ void BattleAI::DoNextAction() {
 std::optional<BattleActionData> BattleAI::GetTurnAction() {
   if (!UnitInstance || UnitInstance->KnownSpells.empty()) return std::nullopt;
   std::vector<BattleSpell*> available;
+  available.reserve(UnitInstance->KnownSpells.size());
   for (const auto& spell : UnitInstance->KnownSpells)
     if (spell->SpellType() == SpellType::Impact && spell->CanBeCast_ThisTurn()) available.push_back(spell.get());
   if (available.empty()) return std::nullopt;
   std::optional<CastableSpell> choice = GetPreferedSpellFromAvailableSpells(available);
   if (!choice || !choice->BattleSpell) return std::nullopt;
   DetermineDialog(*choice);
-  std::vector<server::UnitInstance*> targets = choice->Targets ? *choice->Targets : std::vector<server::UnitInstance*>{};
+  std::vector<server::UnitInstance*> targets = choice->Targets ? std::move(*choice->Targets) : std::vector<server::UnitInstance*>{};
   UnitInstance->SetTargets(&targets);
   BattleActionData action;
   action.CharacterId = UnitInstance->CharacterId;
@@ -108,11 +110,11 @@ std::optional<BattleAI::CastableSpell> BattleAI::GetPreferedSpellFromAvailableSp
   const bool taunted = unit.IsTaunted();
   if (taunted) {
     unit.RemoveEffect(EffectName::Taunt);
-    if (attack) return kept[*attack];
+    if (attack) return std::move(kept[*attack]);
   }
   if (taunted || unit.IsConfused()) {
     if (kept.empty()) return std::nullopt;
-    return kept[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(kept.size())))];
+    return std::move(kept[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(kept.size())))]);
   }
   std::optional<CastableSpell> attackChoice = attack ? std::optional<CastableSpell>(kept[*attack]) : std::nullopt;
   StableSortSmall(kept, [](const CastableSpell& a, const CastableSpell& b) {
