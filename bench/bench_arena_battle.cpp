@@ -185,7 +185,8 @@ void BM_WholeBattle3v6(benchmark::State& state) {
   state.counters["cpu_us_per_turn"] = turns > 0 ? cpu / static_cast<double>(turns) : 0;
   state.counters["course_digest_20"] = static_cast<double>(digest % 1000000007ull);
 }
-BENCHMARK(BM_WholeBattle3v6)->Unit(benchmark::kMillisecond);
+// A fixed set of seeds, so the figures do not depend on how many battles the library chooses to run.
+BENCHMARK(BM_WholeBattle3v6)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // The decision of one unit knowing `spells` catalogue spells, facing `targets` enemies.
 double DecisionMicros(int32_t spells, int32_t targets, int32_t repeats) {

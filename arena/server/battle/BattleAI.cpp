@@ -1,6 +1,7 @@
 #include "arena/server/battle/BattleAI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "arena/rules/UnitInfo.h"
 #include "arena/server/battle/BattleController.h"
@@ -23,7 +24,7 @@ BattleAI::CastableSpell::CastableSpell(server::UnitInstance* unit, server::Battl
   if (action == ActionEventName::Cure && unit->HasEffect(EffectName::Cure)) IsCastable = false;
   if (action == ActionEventName::Illusion && unit->HasEffect(EffectName::Illusion)) IsCastable = false;
   if (action == ActionEventName::Summon && unit->BattleInstance)
-    for (server::UnitInstance* other : unit->BattleInstance->Units())
+    for (const auto& [id, other] : unit->BattleInstance->UnitsOnScreen)
       if (other->SummonerParent == unit) IsCastable = false;
   if (IsCastable && unit->IsEthereal() && spell->SpellDamageType() == SpellDamageType::Normal && spell->Damage() != 0 &&
       GameSpecs::IsSuccess(90)) {
@@ -58,13 +59,14 @@ void BattleAI::DoNextAction() {
 std::optional<BattleActionData> BattleAI::GetTurnAction() {
   if (!UnitInstance || UnitInstance->KnownSpells.empty()) return std::nullopt;
   std::vector<BattleSpell*> available;
+  available.reserve(UnitInstance->KnownSpells.size());
   for (const auto& spell : UnitInstance->KnownSpells)
     if (spell->SpellType() == SpellType::Impact && spell->CanBeCast_ThisTurn()) available.push_back(spell.get());
   if (available.empty()) return std::nullopt;
   std::optional<CastableSpell> choice = GetPreferedSpellFromAvailableSpells(available);
   if (!choice || !choice->BattleSpell) return std::nullopt;
   DetermineDialog(*choice);
-  std::vector<server::UnitInstance*> targets = choice->Targets ? *choice->Targets : std::vector<server::UnitInstance*>{};
+  std::vector<server::UnitInstance*> targets = choice->Targets ? std::move(*choice->Targets) : std::vector<server::UnitInstance*>{};
   UnitInstance->SetTargets(&targets);
   BattleActionData action;
   action.CharacterId = UnitInstance->CharacterId;
@@ -97,6 +99,7 @@ std::optional<BattleAI::CastableSpell> BattleAI::GetPreferedSpellFromAvailableSp
   }
   ++TurnActionCounter;
   std::vector<CastableSpell> kept;
+  kept.reserve(available.size());
   for (BattleSpell* spell : available) {
     CastableSpell castable(UnitInstance, spell);
     if (castable.IsCastable) kept.push_back(std::move(castable));
@@ -107,14 +110,14 @@ std::optional<BattleAI::CastableSpell> BattleAI::GetPreferedSpellFromAvailableSp
   const bool taunted = unit.IsTaunted();
   if (taunted) {
     unit.RemoveEffect(EffectName::Taunt);
-    if (attack) return kept[*attack];
+    if (attack) return std::move(kept[*attack]);
   }
   if (taunted || unit.IsConfused()) {
     if (kept.empty()) return std::nullopt;
-    return kept[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(kept.size())))];
+    return std::move(kept[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(kept.size())))]);
   }
   std::optional<CastableSpell> attackChoice = attack ? std::optional<CastableSpell>(kept[*attack]) : std::nullopt;
-  std::stable_sort(kept.begin(), kept.end(), [](const CastableSpell& a, const CastableSpell& b) {
+  StableSortSmall(kept, [](const CastableSpell& a, const CastableSpell& b) {
     if (a.Priority != b.Priority) return a.Priority > b.Priority;
     return a.DamageOutput > b.DamageOutput;
   });
@@ -127,8 +130,10 @@ std::optional<BattleAI::CastableSpell> BattleAI::GetPreferedSpellFromAvailableSp
   if (GameSpecs::IsSuccess(DetermineChanceToRecover()) && recover) return *recover;
   if (attackChoice && GameSpecs::IsSuccess(27.5f)) return attackChoice;
   if (defend && HasAThreat() && GameSpecs::IsSuccess(8.f)) return *defend;
+  std::vector<const CastableSpell*> group;
+  group.reserve(kept.size());
   for (int32_t p = static_cast<int32_t>(BattleSpellPriority::Highest); p >= 0; --p) {
-    std::vector<const CastableSpell*> group;
+    group.clear();
     for (const CastableSpell& c : kept)
       if (static_cast<int32_t>(c.Priority) == p) group.push_back(&c);
     if (group.empty()) continue;
@@ -163,7 +168,7 @@ float BattleAI::DetermineChanceToRecover() const {
 
 bool BattleAI::HasAThreat() const {
   if (!UnitInstance->BattleInstance) return false;
-  for (server::UnitInstance* other : UnitInstance->BattleInstance->Units())
+  for (const auto& [id, other] : UnitInstance->BattleInstance->UnitsOnScreen)
     if (other->TeamId() != UnitInstance->TeamId() && !(other->IsAsleep() || other->IsStunned() || other->IsFrozen())) return true;
   return false;
 }

@@ -47,7 +47,18 @@ void BattleController::SetState(BattleState state) {
 
 UnitInstance* BattleController::CurrentPlayer() const {
   if (CurrentTurnCharacterId.empty()) return nullptr;
-  if (UnitInstance* unit = BattleInstance->GetUnitInstance(CurrentTurnCharacterId)) return unit;
+  // Asked for many times a step: the unit found last is looked for first, by address, which is
+  // cheaper than hashing its id; the answer is the same as the look-up's.
+  if (_lastCurrent)
+    for (const auto& [id, unit] : BattleInstance->UnitsOnScreen)
+      if (unit.get() == _lastCurrent) {
+        if (id == CurrentTurnCharacterId) return unit.get();
+        break;
+      }
+  if (UnitInstance* unit = BattleInstance->GetUnitInstance(CurrentTurnCharacterId)) {
+    _lastCurrent = unit;
+    return unit;
+  }
   for (const auto& dead : BattleInstance->DeadUnits)
     if (dead->CharacterId == CurrentTurnCharacterId) return dead.get();
   return nullptr;
@@ -401,8 +412,14 @@ void BattleController::OnFailedToRunAway() {
 // --- Cut-scenes ------------------------------------------------------------------------------
 
 bool BattleController::CheckForInGameCutScenes() {
-  for (UnitInstance* unit : BattleInstance->Units()) {
-    if (unit->IsPlayerUnit() || !unit->HasStartCutscene()) continue;
+  // Looked up in place: this runs at every turn and seldom finds one.
+  UnitInstance* unit = nullptr;
+  for (const auto& [id, candidate] : BattleInstance->UnitsOnScreen)
+    if (!candidate->IsPlayerUnit() && candidate->HasStartCutscene()) {
+      unit = candidate.get();
+      break;
+    }
+  if (unit) {
     SetState(BattleState::OnAnimation);
     unit->PlayCutscene(true);
     SendBattleInstanceUpdate(Bind("ResumeTurnAfterAnimation", &BattleController::ResumeTurnAfterAnimation));
@@ -517,7 +534,8 @@ bool BattleController::CheckEndGameCondition() {
   }
   if (CheckForEndCutScenes()) return false;
   bool live0 = false, live1 = false;
-  for (UnitInstance* unit : BattleInstance->LiveUnits()) (unit->TeamId() == 0 ? live0 : live1) = true;
+  for (const auto& [id, unit] : BattleInstance->UnitsOnScreen)
+    if (unit->IsAlive) (unit->TeamId() == 0 ? live0 : live1) = true;
   int32_t winner;
   if (live1) {
     if (live0) return false;

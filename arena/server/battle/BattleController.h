@@ -97,6 +97,9 @@ class BattleController {
   void OnPlay();
   void DecideWithoutActors();
   BattleEventManager::Method Bind(const char* name, void (BattleController::*method)());
+  // The unit CurrentPlayer found last: only compared by address with the units on the field, never
+  // read through, so it may outlive its unit.
+  mutable const UnitInstance* _lastCurrent = nullptr;
 };
 
 }  // namespace arena::server

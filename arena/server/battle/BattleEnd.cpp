@@ -164,8 +164,14 @@ void BattleController::PrepareEndGame(int32_t winningTeam) {
   }
   if (result == GameResult::Win) TryAddNewVarrin();
   player->UserDefaultData.HasDisconnectedFromGame = false;
-  // The save's completion ends the room; a room replaced meanwhile is not touched.
   server::BattleInstance* room = BattleInstance;
+  // Without an account the save would answer at once and the room's end writes the device copy
+  // again, after the fighters have left the field: that one write holds both.
+  if (player->BackendPlayerId().empty() && server::BattleInstance::Instance() == room) {
+    EndGame();
+    return;
+  }
+  // The save's completion ends the room; a room replaced meanwhile is not touched.
   player->SavePlayerData([room] {
     if (server::BattleInstance::Instance() == room && room->BattleController) room->BattleController->EndGame();
   });

@@ -6,6 +6,7 @@
 #include "arena/server/battle/EnemyInstance.h"
 #include "arena/server/player/PlayerSave.h"
 #include "platform/base/Clock.h"
+#include "platform/base/RecordSerializer.h"
 
 namespace arena::server {
 namespace {
@@ -181,7 +182,13 @@ TEST(RewardsTest, TheEndOfARoamingBattlePassesADayAndSaves) {
   EXPECT_EQ(f.player->EndGameData.GameEndType, static_cast<int32_t>(GameResult::Win));
   EXPECT_EQ(f.player->EndGameData.GoldEarned, 40);
   EXPECT_TRUE(fighter.WeaponsAndArmorsDegraded);
-  EXPECT_TRUE(PlayerSave::ReadDeviceCopy("").has_value());
+  // The copy written at the end holds the finished battle: the day passed, the mark cleared.
+  const std::optional<PlayerSave::SaveMap> copy = PlayerSave::ReadDeviceCopy("");
+  ASSERT_TRUE(copy.has_value());
+  const auto saved = RecordSerializer::Deserialize<UserDefaultData>(copy->at("UserDefaultData"));
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->DayCount, -4);
+  EXPECT_FALSE(saved->HasDisconnectedFromGame);
   f.room->BattleController->PrepareEndGame(0);
   EXPECT_EQ(f.player->UserDefaultData.DayCount, -4) << "once per room";
 

@@ -1,8 +1,7 @@
 #include "arena/server/battle/BattleInstance.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 
 #include "arena/rules/GameInfo.h"
 #include "arena/rules/UnitInfo.h"
@@ -452,9 +451,15 @@ platform::Dictionary<std::string, BattleCharacterData> BattleInstance::GetBattle
   return records;
 }
 
-void BattleInstance::ForEachSnapshotUnit(bool includeAll, const std::function<void(UnitInstance&)>& take) {
+template <class Take>
+void BattleInstance::ForEachSnapshotUnit(bool includeAll, Take&& take) {
   for (const auto& [id, unit] : UnitsOnScreen)
     if (includeAll || unit->IsDirty) take(*unit);
+  // The walk below takes only a unit that just died or is dying; without one it looks up no id.
+  if (std::none_of(DeadUnits.begin(), DeadUnits.end(), [](const UnitPtr& unit) {
+        return unit->JustDied || unit->CurrentActionSubEvent == ActionSubEvent::DieingAnimation;
+      }))
+    return;
   for (const auto& unit : DeadUnits) {
     if (UnitsOnScreen.ContainsKey(unit->CharacterId)) break;
     if (unit->CurrentActionSubEvent == ActionSubEvent::DieingAnimation) {

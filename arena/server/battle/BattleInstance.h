@@ -105,7 +105,9 @@ class BattleInstance {
   BattleInstanceData GetBattleInstanceData(bool includeAll);
   platform::Dictionary<std::string, BattleCharacterData> GetBattleCharacterData(bool includeAll);
   // The units a snapshot carries, in its order (a dead unit's mark of having just died is cleared).
-  void ForEachSnapshotUnit(bool includeAll, const std::function<void(UnitInstance&)>& take);
+  // Defined in the .cpp, its only user: called at every step, it takes no std::function.
+  template <class Take>
+  void ForEachSnapshotUnit(bool includeAll, Take&& take);
   void SendBattleInstanceUpdate(int32_t eventId, std::optional<BattleInstanceData> data);
   void SendBattleSpecificationUpdate();
   bool IsCompleted() const { return State == BattleState::Empty || State == BattleState::Finished; }

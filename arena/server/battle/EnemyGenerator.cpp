@@ -45,10 +45,17 @@ const StatFloat* FindStat(const ::Stats& stats, StatName stat) {
 
 int32_t Clamp(int32_t level) { return std::clamp(level, 1, CharacterSpecs::MAX_LEVEL); }
 
+// The hit-point entry of StatBuilder::CalculateStatsTotal, the same arithmetic without the other
+// hundred stats (it runs several times for every enemy made).
 float TotalHpMax(const ::Stats& stats, ::ClassType classType) {
-  const ::Stats totals = StatBuilder::CalculateStatsTotal(stats, classType, nullptr);
-  const StatFloat* hp = FindStat(totals, StatName::HP_Max);
-  return hp ? hp->A : 0.f;
+  const int32_t n = static_cast<int32_t>(StatName::HP_Max);
+  const float strength = StatBuilder::GetMainStatValue(StatName::Strength, &stats);
+  const float agility = StatBuilder::GetMainStatValue(StatName::Agility, &stats);
+  const float intellect = StatBuilder::GetMainStatValue(StatName::Intellect, &stats);
+  const StatFloat* entry = FindStat(stats, StatName::HP_Max);
+  const float a = entry ? entry->A : 0.0f, m = entry ? entry->M : 0.0f;
+  const float growth = StatBuilder::GetPerLevelAdder(n, TitleData::GetStatData(), strength, agility, intellect, classType);
+  return CharacterSpecs::GetStatCap(n, (1.0f + m / 100.0f) * (a + growth));
 }
 
 }  // namespace

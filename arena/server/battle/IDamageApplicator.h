@@ -9,6 +9,8 @@ class IDamageApplicator {
  public:
   virtual ~IDamageApplicator() = default;
   virtual UnitInstance* ApplicatorUnit() = 0;
+  // The applicator itself when it is a unit (a cheaper dynamic_cast).
+  virtual UnitInstance* AsUnitInstance() { return nullptr; }
   virtual float MagicPenetration() = 0;
   virtual float ArmorPenetration() = 0;
 };

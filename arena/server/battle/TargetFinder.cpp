@@ -195,8 +195,7 @@ UnitInstance* TargetFinder::GetMostCostEffectiveTarget(BattleSpell& spell, const
     priority = P::Low;
     return nullptr;
   }
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const TargetUnitInstance& a, const TargetUnitInstance& b) { return a.PriorityValue < b.PriorityValue; });
+  StableSortSmall(candidates, [](const TargetUnitInstance& a, const TargetUnitInstance& b) { return a.PriorityValue < b.PriorityValue; });
   // The front of the list is favoured: 60 % of two, 80 % of three, 90 % of four or more.
   switch (candidates.size()) {
     case 0: return nullptr;

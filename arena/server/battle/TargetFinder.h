@@ -4,6 +4,7 @@
 // its damage afresh from the shared random source.
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace arena::server {
@@ -13,6 +14,19 @@ class UnitInstance;
 
 // Larger is more urgent.
 enum class BattleSpellPriority : int32_t { Low = 0, Normal = 1, High = 2, Highest = 3, Size = 4 };
+
+// std::stable_sort's order (a stable order is unique) without its buffer: the lists sorted at every
+// decision hold a handful of entries.
+template <class T, class Less>
+void StableSortSmall(std::vector<T>& items, Less less) {
+  for (size_t i = 1; i < items.size(); ++i) {
+    if (!less(items[i], items[i - 1])) continue;
+    T moving = std::move(items[i]);
+    size_t j = i;
+    for (; j > 0 && less(moving, items[j - 1]); --j) items[j] = std::move(items[j - 1]);
+    items[j] = std::move(moving);
+  }
+}
 
 class TargetFinder {
  public:

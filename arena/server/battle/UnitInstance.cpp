@@ -78,15 +78,6 @@ void UnitInstance::SetDefaultData(const BattleCharacterDefaultData& data) {
   UpdateBattleWeaponData();
 }
 
-void UnitInstance::RefreshStatArray() {
-  _statArray.fill(0);
-  _totalStatsStale = false;
-  if (!_totalStats.StatValues) return;
-  for (const auto& [key, value] : *_totalStats.StatValues)
-    if (const int32_t stat = UnitInstanceEffectManager::StatNumber(key); stat >= 0 && stat < static_cast<int32_t>(kStats))
-      _statArray[static_cast<size_t>(stat)] = Finite(value.A);
-}
-
 const ::Stats& UnitInstance::TotalStats() const {
   if (_totalStatsStale) {
     _totalStats = ::Stats{};
@@ -177,11 +168,11 @@ void UnitInstance::InitiateStats(const ::Stats& base) {
         _initialA[static_cast<size_t>(n)] = value.A;
         _initialM[static_cast<size_t>(n)] = value.M;
       }
-  _totalStats = StatBuilder::CalculateStatsTotal(base, ClassType);
-  if (UnitNameType == ::UnitNameType::Goblin_Bomber && _totalStats.StatValues) {
-    if (StatFloat* hp = _totalStats.StatValues->Find(StatBuilder::Key(StatName::HP_Max)); hp && hp->A >= 25) hp->A = 25;
+  ComputeTotals(_initialA, _initialM);
+  if (UnitNameType == ::UnitNameType::Goblin_Bomber) {
+    float& hp = _statArray[static_cast<size_t>(StatName::HP_Max)];
+    if (hp >= 25) hp = 25;
   }
-  RefreshStatArray();
   TakeMaxima();
   _hp = HPBase;
   _mp = MPBase;

@@ -47,6 +47,7 @@ class UnitInstance : public IDamageApplicator {
 
   // IDamageApplicator.
   UnitInstance* ApplicatorUnit() override { return this; }
+  UnitInstance* AsUnitInstance() override { return this; }
   float MagicPenetration() override { return TryGetStat(StatName::Magic_Penetration); }
   float ArmorPenetration() override { return TryGetStat(StatName::Armor_Penetration); }
 
@@ -332,7 +333,6 @@ class UnitInstance : public IDamageApplicator {
  private:
   float ChangeBar(float& bar, float maximum, float& ratio, float amount, DamageType type, bool addEntry);
   void TakeMaxima();
-  void RefreshStatArray();
   void Speak(int32_t quoteType, int32_t chance, bool evenIncapacitated);
 
   float _hp = 0, _mp = 0, _sp = 0;

@@ -217,7 +217,7 @@ bool UnitInstanceEffectManager::TryGetEffect(EffectName name, EffectPtr& effect)
 }
 
 bool UnitInstanceEffectManager::HasEffect(EffectName name) const {
-  return UnitEffects.ContainsKey(Key(name)) || Passives.ContainsKey(Key(name));
+  return (!UnitEffects.empty() && UnitEffects.ContainsKey(Key(name))) || (!Passives.empty() && Passives.ContainsKey(Key(name)));
 }
 
 bool UnitInstanceEffectManager::TryResistEffect() {

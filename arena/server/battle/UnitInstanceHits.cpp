@@ -398,7 +398,7 @@ float UnitInstance::ComputeDamageDealt(IDamageApplicator* applicator, float amou
 }
 
 float UnitInstance::GetNormalDamageFrom(IDamageApplicator* applicator, float amount) const {
-  auto* sourceUnit = dynamic_cast<UnitInstance*>(applicator);
+  UnitInstance* sourceUnit = applicator ? applicator->AsUnitInstance() : nullptr;
   if (sourceUnit && sourceUnit->IsEthereal()) return 0;
   if (IsEthereal()) return 0;
   if (IsSpectral()) amount *= kEtherealBonus;
@@ -422,7 +422,7 @@ float UnitInstance::GetMagicDamageFrom(IDamageApplicator* applicator, float amou
 }
 
 void UnitInstance::ApplyDamageReturn(IDamageApplicator* applicator, float damage, ::SpellDamageType type) {
-  auto* unit = dynamic_cast<UnitInstance*>(applicator);
+  UnitInstance* unit = applicator ? applicator->AsUnitInstance() : nullptr;
   if (!unit || type == ::SpellDamageType::True) return;
   if (type == ::SpellDamageType::Normal) {
     const float r = DamageReturn();
