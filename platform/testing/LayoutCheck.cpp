@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/application/Application.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -87,6 +88,12 @@ std::vector<std::string> LayoutFaults(const LayoutOptions& options) {
       // the screen below holds buttons that overlap the screen's, and that is no fault).
       SceneObject* winner = Within(hit->Object(), oa) ? oa : ob;
       SceneObject* loser = winner == oa ? ob : oa;
+      // A shade over the whole screen that takes taps (one that closes its window) is the window's
+      // cover, not an element beside the ones it covers.
+      if (const Rect w = RectTransform::Get(winner)->ScreenRect();
+          w.width >= static_cast<float>(Screen::Width()) - options.slack &&
+          w.height >= static_cast<float>(Screen::Height()) - options.slack)
+        continue;
       if (!ReachableBeneath(loser, winner)) continue;
       faults.push_back(PathOf(oa) + " overlaps " + PathOf(ob) + " by " + Pixels(overlap.width) + "x" +
                        Pixels(overlap.height) + " px");

@@ -267,7 +267,7 @@ class InventoryPageTabs : public Component {
 kit::Tab* PageTab(SceneObject* parent, const std::string& key, const char* icon, kit::Tab::TabType type, Color colour,
                   Vector2 size, Vector2 at) {
   constexpr const char* kTabTexts = "Setup/HubCharacterTabsTexts";
-  Button* button = DefaultControls::CreateButton(parent, "Tab " + key, "", size);
+  Button* button = DefaultControls::CreateButton(parent, std::string("Tab ") + EnumToString(type), "", size);
   Place(button->Object(), at);
   if (SceneObject* text = button->Object()->FindChild("Text")) SceneObject::Destroy(text);
   button->TargetGraphic()->SetColor({0, 0, 0, 0});
