@@ -2,7 +2,7 @@
 // and at the screen sizes players have: after each step nothing interactive overlaps and no text
 // leaves its box.
 #include "arena/client/shell/RoadFixture.h"
-#include "arena/client/shell/RoadLook.h"
+#include "arena/client/shell/RoadLookFixture.h"
 
 #include <string>
 #include <vector>
