@@ -53,6 +53,11 @@ bool ReachableBeneath(SceneObject* lower, SceneObject* upper) {
   return hit && Within(hit->Object(), lower);
 }
 
+bool WholeScreen(SceneObject* o, float slack) {
+  const Rect r = RectTransform::Get(o)->ScreenRect();
+  return r.width >= static_cast<float>(Screen::Width()) - slack && r.height >= static_cast<float>(Screen::Height()) - slack;
+}
+
 std::string Pixels(float v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.0f", v);
@@ -79,6 +84,9 @@ std::vector<std::string> LayoutFaults(const LayoutOptions& options) {
       SceneObject* oa = live[a]->Object();
       SceneObject* ob = live[b]->Object();
       if (Within(oa, ob) || Within(ob, oa)) continue;
+      // A shade over the whole screen that takes taps (one that closes its window) is the window's
+      // cover, not an element beside the ones above or below it.
+      if (WholeScreen(oa, options.slack) || WholeScreen(ob, options.slack)) continue;
       const Rect overlap = Intersection(RectTransform::Get(oa)->ScreenRect(), RectTransform::Get(ob)->ScreenRect());
       if (overlap.width <= options.slack || overlap.height <= options.slack) continue;
       // Live only where a tap lands on one of the two (a window over both takes the tap itself).
@@ -88,12 +96,6 @@ std::vector<std::string> LayoutFaults(const LayoutOptions& options) {
       // the screen below holds buttons that overlap the screen's, and that is no fault).
       SceneObject* winner = Within(hit->Object(), oa) ? oa : ob;
       SceneObject* loser = winner == oa ? ob : oa;
-      // A shade over the whole screen that takes taps (one that closes its window) is the window's
-      // cover, not an element beside the ones it covers.
-      if (const Rect w = RectTransform::Get(winner)->ScreenRect();
-          w.width >= static_cast<float>(Screen::Width()) - options.slack &&
-          w.height >= static_cast<float>(Screen::Height()) - options.slack)
-        continue;
       if (!ReachableBeneath(loser, winner)) continue;
       faults.push_back(PathOf(oa) + " overlaps " + PathOf(ob) + " by " + Pixels(overlap.width) + "x" +
                        Pixels(overlap.height) + " px");

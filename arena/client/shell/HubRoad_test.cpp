@@ -15,7 +15,7 @@
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/server/player/CharacterInstance.h"
-#include "platform/testing/LayoutCheck.h"
+#include "arena/client/shell/RoadLookFixture.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 
@@ -44,13 +44,7 @@ class HubRoadTest : public road_testing::TitleRoadTest {
 
  protected:
   // The screen as the player sees it after `step`: checked, and kept when asked.
-  void Look(const std::string& step) {
-    app.Step(2);
-    for (const std::string& fault : platform::testing::LayoutFaults()) ADD_FAILURE() << step << ": " << fault;
-    if (const char* folder = std::getenv("HUB_ROAD_SHOTS"))
-      app.Screenshot(std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                     std::to_string(S::kWidth) + "-" + step + ".png");
-  }
+  void Look(const std::string& step) { road_testing::LookAt(app, step); }
   void Escape() {
     app.Key(KeyCode::Escape);
     app.Step(3);

@@ -3,6 +3,7 @@
 // fighter's tab the equipment returns.
 #include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/shell/RoadFixture.h"
+#include "arena/client/shell/RoadLookFixture.h"
 
 #include "arena/client/hub/items/InventoryView.h"
 #include "arena/client/kit/Menu.h"
@@ -84,7 +85,7 @@ TEST_F(InventoryTabsRoadTest, AnItemDraggedOverTheBlacksmithsTabIsDroppedInItsFo
     if (slot && !slot->IsEmpty && slot->InventoryItem && !held) held = slot.Get();
   ASSERT_NE(held, nullptr) << "a new fighter's bag holds something";
   const std::string instanceId = held->InventoryItem->Id;
-  app.Screenshot(platform::testing::OutputDir() + "/arena-road-inventory-tabs-fighter.png");
+  road_testing::LookAt(app, "inventory-tabs-fighter");
 
   // Picked up and held over the blacksmith's tab: the forge's page opens under the finger.
   app.Press(Centre(held->Object()));
@@ -103,7 +104,7 @@ TEST_F(InventoryTabsRoadTest, AnItemDraggedOverTheBlacksmithsTabIsDroppedInItsFo
   SceneObject* forgeSlot = forge->ItemSlotArray.front()->Object();
   const Rect forgeRect = RectTransform::Get(forgeSlot)->ScreenRect();
   EXPECT_LT(forgeRect.Center().x, platform::Screen::Width() / 2.f) << "the forge stands in the equipment's place";
-  app.Screenshot(platform::testing::OutputDir() + "/arena-road-inventory-tabs-smithy.png");
+  road_testing::LookAt(app, "inventory-tabs-smithy");
 
   // Dropped on the forge's first slot: the item lies there, on the server and on the screen.
   for (int i = 1; i <= 12; ++i) {

@@ -2,6 +2,7 @@
 // closed with its choice window open, started again and the lobby entered; the inventory shows the
 // same choice, and the spell chosen there is learned.
 #include "arena/client/shell/RoadFixture.h"
+#include "arena/client/shell/RoadLookFixture.h"
 
 #include <algorithm>
 
@@ -101,6 +102,7 @@ TEST_F(SpellOfferAgainRoadTest, AnUnansweredTomesOfferIsShownAgainAfterTheLobbyI
   ASSERT_NO_FATAL_FAILURE(TapIntoInventory());
   const std::vector<std::string> again = OfferedOnScreen();
   EXPECT_EQ(again, offered) << "the same offer, in its order";
+  road_testing::LookAt(app, "spell-offer-again");
   ASSERT_FALSE(again.empty());
 
   // The first one chosen from its description: learned into the book, the window closed.
