@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/hub/HubWindows.h"
+#include "arena/client/hub/characters/CharacterStatsView.h"
 #include "arena/client/hub/items/InventoryView.h"
+#include "arena/client/kit/MenuTexts.h"
+#include "arena/data/LobbyContent.h"
+#include "platform/ui/Label.h"
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/Tab.h"
 #include "arena/client/kit/ports/ShellPort.h"
@@ -89,10 +94,22 @@ class PlayedScreensLayoutTest : public ::testing::WithParamInterface<Played>,
 
 TEST_P(PlayedScreensLayoutTest, TheHubsScreensHoldAfterEachStep) {
   road_testing::LookAt(app, "lobby");
+  // What was written before the language was chosen follows it: the quote of the hour.
+  Label* quote = nullptr;
+  for (Label* l : Current()->Object()->GetComponentsInChildren<Label>(false))
+    if (l->Object()->Name() == "Quote") quote = l;
+  ASSERT_NE(quote, nullptr);
+  const std::optional<std::string> quoteNow = LobbyContent::GetBattleQuote(1000, 0, QuoteManager::QuoteIndexNow());
+  ASSERT_TRUE(quoteNow);
+  EXPECT_EQ(quote->Text(), "\"" + *quoteNow + "\"");
 
   // The character page and its three tabs.
   ASSERT_NO_FATAL_FAILURE(TapShown("Button Character"));
   road_testing::LookAt(app, "character");
+  // The sheet's class and level line, in the language.
+  CharacterStatsView* sheet = Current()->Object()->GetComponentInChildren<CharacterStatsView>(false);
+  ASSERT_TRUE(sheet && sheet->_characterNameText);
+  EXPECT_NE(sheet->_characterNameText->Text().find(kit::LevelText(1)), std::string::npos) << sheet->_characterNameText->Text();
   for (const char* tab : {"Blacksmith", "Spells", "Character"}) {
     ASSERT_NO_FATAL_FAILURE(TapShown(std::string("Tab ") + tab, 10));
     road_testing::LookAt(app, std::string("character-") + tab);
