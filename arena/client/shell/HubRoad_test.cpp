@@ -1,7 +1,7 @@
 // The hub as a player meets it, by input on the real scenes at 1280x720 and 1920x1080: the back key's steps
 // through a class description, the next-class panel after a second-tier class is granted. After
 // each step the screen is checked: no two live buttons overlap and no text leaves its box.
-// HUB_ROAD_SHOTS=<folder> keeps a picture of each step.
+// ROAD_SHOTS=<folder> keeps a picture of each step.
 #include "arena/client/shell/RoadFixture.h"
 
 #include <cmath>
