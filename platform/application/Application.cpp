@@ -199,7 +199,8 @@ void Application::ClearFrame() {
 
 void Application::RenderAndPresent() {
   if (!_backend) return;
-  if (_options.drawOnlyForScreenshots && _screenshotPath.empty() && _backend->IsHeadless()) return;
+  if (_options.drawOnlyForScreenshots && _screenshotPath.empty() && !_drawNext && _backend->IsHeadless()) return;
+  _drawNext = false;
   if (_clearBeforeRender) ClearFrame();
   RunPhase(Phase::Render);
   if (!_screenshotPath.empty()) {

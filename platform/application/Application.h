@@ -91,6 +91,8 @@ class Application {
   int TargetFrameRate() const { return _options.targetFrameRate; }
   // Taken after the next render, before the frame is presented.
   void RequestScreenshot(std::string path) { _screenshotPath = std::move(path); }
+  // The next frame is drawn even where only screenshots are (what is laid out at draw time settles).
+  void RequestDraw() { _drawNext = true; }
   // True once a requested screenshot could not be written (logged).
   bool ScreenshotFailed() const { return _screenshotFailed; }
   // Off when a render-phase system clears the frame itself (it may keep the last one instead),
@@ -139,6 +141,7 @@ class Application {
   bool _shutDown = false;
   bool _focus = true;
   std::string _screenshotPath;
+  bool _drawNext = false;
   bool _screenshotFailed = false;
   bool _clearBeforeRender = true;
   float _physicsAccumulator = 0;

@@ -128,6 +128,11 @@ void HeadlessApp::Seed(uint64_t seed) { Random::Seed(seed); }
 
 void HeadlessApp::FixClock(DateTime utc, int32_t offsetMinutes) { Clock::SetFake(utc, offsetMinutes); }
 
+void HeadlessApp::StepDrawn() {
+  _app->RequestDraw();
+  Step();
+}
+
 bool HeadlessApp::Screenshot(const std::string& path) {
   _app->RequestScreenshot(path);
   Step();

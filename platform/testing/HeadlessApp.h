@@ -56,6 +56,8 @@ class HeadlessApp {
   void Seed(uint64_t seed);
   void FixClock(DateTime utc, int32_t offsetMinutes = 0);
   bool Screenshot(const std::string& path);
+  // One frame stepped and drawn, where frames are drawn only for screenshots.
+  void StepDrawn();
 
   // The temporary stores (null when not isolated) and the recording link opener.
   FakeStores* Stores() { return _stores.get(); }

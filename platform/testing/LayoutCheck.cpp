@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/application/Application.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -52,6 +53,11 @@ bool ReachableBeneath(SceneObject* lower, SceneObject* upper) {
   return hit && Within(hit->Object(), lower);
 }
 
+bool WholeScreen(SceneObject* o, float slack) {
+  const Rect r = RectTransform::Get(o)->ScreenRect();
+  return r.width >= static_cast<float>(Screen::Width()) - slack && r.height >= static_cast<float>(Screen::Height()) - slack;
+}
+
 std::string Pixels(float v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.0f", v);
@@ -78,6 +84,9 @@ std::vector<std::string> LayoutFaults(const LayoutOptions& options) {
       SceneObject* oa = live[a]->Object();
       SceneObject* ob = live[b]->Object();
       if (Within(oa, ob) || Within(ob, oa)) continue;
+      // A shade over the whole screen that takes taps (one that closes its window) is the window's
+      // cover, not an element beside the ones above or below it.
+      if (WholeScreen(oa, options.slack) || WholeScreen(ob, options.slack)) continue;
       const Rect overlap = Intersection(RectTransform::Get(oa)->ScreenRect(), RectTransform::Get(ob)->ScreenRect());
       if (overlap.width <= options.slack || overlap.height <= options.slack) continue;
       // Live only where a tap lands on one of the two (a window over both takes the tap itself).

@@ -16,7 +16,9 @@ namespace {
 struct Case {
   const char* name;
   Vector2 secondAt;        // where the second button stands (the first is at the middle)
-  int window;              // 0 none, 1 a full-screen window over both, 2 the second button on a window over the first
+  int window;              // 0 none, 1 a full-screen window over both, 2 the second button on a window over the
+                           // first, 3 a full-screen shade that takes taps over both, 4 the second button on
+                           // such a shade over the first
   const char* caption;     // the first button's caption
   size_t faults;
 };
@@ -28,6 +30,8 @@ TEST(LayoutCheck, NamesLiveOverlapsAndTextsBiggerThanTheirBoxes) {
       {"overlapping", {100, 20}, 0, "OK", 1},
       {"overlapping under a window", {100, 20}, 1, "OK", 0},
       {"a window's button over a button of the screen below", {200, 30}, 2, "OK", 0},
+      {"a tap-taking shade over both", {100, 20}, 3, "OK", 0},
+      {"a window's button on a tap-taking shade over a button of the screen below", {200, 30}, 4, "OK", 0},
       {"a caption wider than its button", {0, 300}, 0, "A caption far too long for this small button", 1},
   };
   for (const Case& c : cases) {
@@ -41,9 +45,14 @@ TEST(LayoutCheck, NamesLiveOverlapsAndTextsBiggerThanTheirBoxes) {
         secondParent = DefaultControls::CreatePanel(canvas->Object(), "Window")->Object();
         RectTransform::Get(secondParent)->Stretch();
       }
+      if (c.window == 4) {
+        secondParent = DefaultControls::CreateButton(canvas->Object(), "Shade", "")->Object();
+        RectTransform::Get(secondParent)->Stretch();
+      }
       Button* second = DefaultControls::CreateButton(secondParent, "Second", "No");
       RectTransform::Get(second->Object())->SetAnchoredPosition(c.secondAt);
       if (c.window == 1) RectTransform::Get(DefaultControls::CreatePanel(canvas->Object(), "Window")->Object())->Stretch();
+      if (c.window == 3) RectTransform::Get(DefaultControls::CreateButton(canvas->Object(), "Shade", "")->Object())->Stretch();
     });
     app.Step(2);
     const std::vector<std::string> faults = LayoutFaults();

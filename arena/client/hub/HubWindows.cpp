@@ -186,6 +186,14 @@ int32_t QuoteManager::QuoteIndexNow() {
   return now.minute * now.hour * now.day;
 }
 
+void QuoteManager::Initialise() {
+  // The quote is in the player's language: a new language picks it again.
+  Option::LanguageChanged.Add(this, [this] {
+    previousQuoteIndex = -1;
+    if (Object()->ActiveInHierarchy()) OnShown();
+  });
+}
+
 void QuoteManager::OnShown() {
   const int32_t index = QuoteIndexNow();
   if (index == previousQuoteIndex) return;

@@ -87,6 +87,7 @@ class QuoteManager : public platform::Component {
   static int32_t QuoteIndexNow();
 
  protected:
+  void Initialise() override;
   void OnShown() override;
 };
 

@@ -23,6 +23,7 @@
 #include "arena/client/kit/SubMenu.h"
 #include "arena/client/shell/BattleByTapsFixture.h"
 #include "arena/client/shell/RoadFixture.h"
+#include "arena/client/shell/RoadLookFixture.h"
 #include "arena/client/shell/ShellFixture.h"
 #include "arena/server/battle/UnitInstance.h"
 #include "arena/server/facade/BattleServer.h"
@@ -213,6 +214,7 @@ TEST_F(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
                             900));
   EXPECT_EQ(screen.GoldAmountTxt->Text(), std::to_string(won.GoldEarned));
   EXPECT_EQ(screen.ExpAmountTxt->Text(), std::to_string(won.ExperienceGained));
+  road_testing::LookAt(app, "end-screen");
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-end-screen.png");
   TapOn(screen._btn_quit->Object());
 
@@ -235,6 +237,7 @@ TEST_F(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
     Graphic* top = EventSystem::Raycast(middle);
     return top && (top->Object() == trophy->Object() || top->Object()->IsChildOf(trophy->Object()));
   }, 300)) << "the trophy window is on top";
+  road_testing::LookAt(app, "trophy");
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-trophy.png");
   app.StepSeconds(1);
   TapOn(trophy->Object());
@@ -259,6 +262,7 @@ TEST_F(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
   const int32_t experience = FighterExperience();
   EXPECT_NE(experience, experienceBefore) << "the fighter's experience moved";
   const std::vector<std::string> loot = Loot();
+  road_testing::LookAt(app, "hub-after-win");
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-hub-after-win.png");
   const auto progress = PlayerData::GetArenaProgress(0);
   ASSERT_TRUE(progress.has_value());
@@ -307,6 +311,7 @@ TEST_F(FirstBattleRoadTest, TheWorldArenaIsWonAgainstAFoundFighterAndItsRewardIs
   app.Step(30);
   WorldArenaManager* screen = WorldArenaManager::Instance();
   ASSERT_NE(screen, nullptr);
+  road_testing::LookAt(app, "world-arena");
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-world-arena.png");
   // The simple Play picks one of the three sizes: the seed that picks the 1-against-1.
   uint64_t seed = 1;
@@ -332,6 +337,7 @@ TEST_F(FirstBattleRoadTest, TheWorldArenaIsWonAgainstAFoundFighterAndItsRewardIs
     }
   EXPECT_EQ(others, 1);
   app.Step(90);
+  road_testing::LookAt(app, "world-arena-battle");
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-world-arena-battle.png");
   ASSERT_NO_FATAL_FAILURE(PlayToAWin());
   BattleView& view = *BattleMediator::Instance()->View();

@@ -11,11 +11,11 @@
 #include "arena/client/kit/QuickUIAnimation.h"
 #include "arena/client/data/SpritePool.h"
 #include "foundation/GameStringPool.h"
-#include "platform/testing/LayoutCheck.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "arena/client/shell/RoadFixture.h"
+#include "arena/client/shell/RoadLookFixture.h"
 #include "arena/server/player/CurrencyManager.h"
 #include "platform/fakes/FakePurchases.h"
 #include "platform/ui/Selectable.h"
@@ -92,7 +92,7 @@ TEST_F(GemRoadTest, APackIsBoughtByTapsAndACancelledPurchaseChangesNothing) {
   }
   EXPECT_EQ(pouch->_title->Text(), "Gem Pouch");
   // Nothing of the menus over the window: the top bar's options icon hides while it is open.
-  for (const std::string& fault : platform::testing::LayoutFaults()) ADD_FAILURE() << "gem window: " << fault;
+  road_testing::LookAt(app, "gem-window");
   for (int i = 0; i < platform::SceneManager::SceneCount(); ++i)
     for (SceneObject* root : platform::SceneManager::GetSceneAt(i)->RootObjects())
       for (platform::RectTransform* r : root->GetComponentsInChildren<platform::RectTransform>(false))

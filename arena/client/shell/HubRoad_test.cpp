@@ -1,7 +1,7 @@
 // The hub as a player meets it, by input on the real scenes at 1280x720 and 1920x1080: the back key's steps
 // through a class description, the next-class panel after a second-tier class is granted. After
 // each step the screen is checked: no two live buttons overlap and no text leaves its box.
-// HUB_ROAD_SHOTS=<folder> keeps a picture of each step.
+// ROAD_SHOTS=<folder> keeps a picture of each step.
 #include "arena/client/shell/RoadFixture.h"
 
 #include <cmath>
@@ -15,7 +15,7 @@
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/server/player/CharacterInstance.h"
-#include "platform/testing/LayoutCheck.h"
+#include "arena/client/shell/RoadLookFixture.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 
@@ -44,13 +44,7 @@ class HubRoadTest : public road_testing::TitleRoadTest {
 
  protected:
   // The screen as the player sees it after `step`: checked, and kept when asked.
-  void Look(const std::string& step) {
-    app.Step(2);
-    for (const std::string& fault : platform::testing::LayoutFaults()) ADD_FAILURE() << step << ": " << fault;
-    if (const char* folder = std::getenv("HUB_ROAD_SHOTS"))
-      app.Screenshot(std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                     std::to_string(S::kWidth) + "-" + step + ".png");
-  }
+  void Look(const std::string& step) { road_testing::LookAt(app, step); }
   void Escape() {
     app.Key(KeyCode::Escape);
     app.Step(3);

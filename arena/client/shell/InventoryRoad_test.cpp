@@ -3,6 +3,7 @@
 #include "arena/client/shell/ItemCommands.h"
 #include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/shell/RoadFixture.h"
+#include "arena/client/shell/RoadLookFixture.h"
 
 #include <map>
 
@@ -121,6 +122,7 @@ TEST_F(InventoryRoadTest, FromTheLobbyASwordDraggedOntoTheFighterIsWorn) {
   if (HasFatalFailure()) return;
   InventoryView* view = InventoryMediator::Instance() ? InventoryMediator::Instance()->View.Get() : nullptr;
   ASSERT_NE(view, nullptr);
+  road_testing::LookAt(app, "inventory");
 
   // A new sword in the bag, taken off first if the fighter came with one.
   ItemSlot* weapon = nullptr;
@@ -182,6 +184,7 @@ TEST_F(InventoryRoadTest, LootIsTakenByItsButtonsAndAStackSoldByTheSlider) {
   ASSERT_TRUE(view->_lootButton->Object()->ActiveSelf());
   TapOn(view->_lootButton->Object());
   ASSERT_TRUE(app.StepUntil([&] { return view->LootWindow->Object()->ActiveInHierarchy(); }, 60));
+  road_testing::LookAt(app, "loot-window");
   TapOn(view->LootWindow->_grabAllButton->Object());
   EXPECT_FALSE(view->HasLoot());
   EXPECT_FALSE(view->LootWindow->Object()->ActiveSelf());
@@ -197,6 +200,7 @@ TEST_F(InventoryRoadTest, LootIsTakenByItsButtonsAndAStackSoldByTheSlider) {
   for (ItemButton* b : HubRoot()->GetComponentsInChildren<ItemButton>(true))
     if (b->ButtonType() == DescriptionButtonType::Sell && b->Object()->ActiveInHierarchy()) sell = b->Object();
   ASSERT_NE(sell, nullptr);
+  road_testing::LookAt(app, "item-description");
   TapOn(sell);
   auto* selector = view->Object()->GetComponentInChildren<ItemQuantitySelector>(true);
   ASSERT_TRUE(selector->Object()->ActiveInHierarchy());
@@ -233,6 +237,7 @@ TEST_F(InventoryRoadTest, TwoIngredientsDraggedIntoTheForgeAreCraftedAndTheResul
   // The craft button plays the hammering, whose end sends the craft; the fire and countdown start.
   TapOn(forge->_craftButton->Object());
   ASSERT_TRUE(app.StepUntil([&] { return forge->IsBurning(); }, 180));
+  road_testing::LookAt(app, "forge-burning");
   EXPECT_TRUE(forge->_timerDisplay->ActiveSelf());
   EXPECT_GT(forge->TotalTime, 0);
   // The job's time passes (the device clock and the game's, sped up).

@@ -26,7 +26,7 @@
 #include "foundation/OptionManager.h"
 #include "foundation/SceneLoaderView.h"
 #include "platform/base/Resources.h"
-#include "platform/testing/LayoutCheck.h"
+#include "arena/client/shell/RoadLookFixture.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -122,10 +122,7 @@ class OptionsRoadTest : public road_testing::TitleRoadTest {
     TapOn(row);
   }
   // The screen as the player sees it after `step`: nothing overlaps, no text leaves its box.
-  void Look(const std::string& step) {
-    app.Step(2);
-    for (const std::string& fault : platform::testing::LayoutFaults()) ADD_FAILURE() << step << ": " << fault;
-  }
+  void Look(const std::string& step) { road_testing::LookAt(app, step); }
   // The options opened over the title and over the lobby, in each language the picker offers.
   void LookInEveryLanguage() {
     Look("title");

@@ -9,6 +9,7 @@
 #include "arena/client/kit/ItemSlot.h"
 #include "arena/client/kit/ItemSlotPanel.h"
 #include "arena/client/shell/RoadFixture.h"
+#include "arena/client/shell/RoadLookFixture.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 
@@ -43,6 +44,7 @@ TEST_F(RankingsRoadTest, TheProfileDrawsItsEmptyPlacesAndAnEmptyStoryLeaderboard
       if (drawn) EXPECT_EQ(slot->ItemImage->Sprite(), panel->_specialSprite);
     }
   EXPECT_EQ(empties, 12);
+  road_testing::LookAt(app, "profile");
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-profile.png");
 
   // The Story leaderboard has no one on it offline: it says so rather than showing an empty panel.
@@ -60,6 +62,7 @@ TEST_F(RankingsRoadTest, TheProfileDrawsItsEmptyPlacesAndAnEmptyStoryLeaderboard
   ASSERT_TRUE(panel->_emptyTxt);
   EXPECT_TRUE(panel->_emptyTxt->Object()->ActiveInHierarchy());
   EXPECT_EQ(panel->_emptyTxt->Text(), "No entries on this leaderboard yet.");
+  road_testing::LookAt(app, "rankings-story");
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-rankings-story.png");
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "arena/client/kit/SubMenu.h"
 #include "arena/client/shell/RoadFixture.h"
+#include "arena/client/shell/RoadLookFixture.h"
 #include "arena/client/shell/ShellFixture.h"
 #include "arena/server/player/CurrencyManager.h"
 #include "arena/server/player/InventoryManager.h"
@@ -111,6 +112,7 @@ TEST_F(ShopRoadTest, AGoodIsBoughtWithGoldByTapsAndTheSavedRecordsFollow) {
   Graphic* top = EventSystem::Raycast(middle);
   EXPECT_TRUE(top && (top->Object() == shown->Object() || top->Object()->IsChildOf(shown->Object())))
       << "on top: " << (top ? top->Object()->Name() : std::string("nothing"));
+  road_testing::LookAt(app, "shop-bought");
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-shop-bought.png");
   app.StepSeconds(1);
   TapOn(shown->Object());

@@ -2,6 +2,7 @@
 // window (3111), the spell learned from the spells tab's book (3151) and dragged to another place
 // (3150), each answered by the offline server; a forged choice adds nothing.
 #include "arena/client/shell/RoadFixture.h"
+#include "arena/client/shell/RoadLookFixture.h"
 #include "arena/client/kit/ports/ShellPort.h"
 
 #include <algorithm>
@@ -111,9 +112,11 @@ TEST_F(SpellRoadTest, ATomesOfferIsChosenByInputAndAForgedChoiceAddsNothing) {
   ASSERT_NE(window, nullptr) << "the choice window shows";
   const std::vector<std::string> ids = Offered(window);
   ASSERT_FALSE(ids.empty());
+  road_testing::LookAt(app, "spell-choice");
 
   // Tapping an offered spell opens its description; choosing it there adds it and closes the window.
   TapOn(window->Slots().at(0)->Object());
+  road_testing::LookAt(app, "spell-choice-description");
   TapDescriptionButton(DescriptionButtonType::ChooseSpell);
   app.Step(3);
   EXPECT_TRUE(BookHolds(ids[0]));
@@ -159,6 +162,7 @@ TEST_F(SpellRoadTest, ABookSpellIsLearnedFromItsDescriptionAndDraggedBackByInput
   for (const auto& slot : view->KnownSpells->SpellSlots)
     if (slot->SpellId() == id) inBook = slot.Get();
   ASSERT_NE(inBook, nullptr) << "the book list shows the spell";
+  road_testing::LookAt(app, "spell-tab");
 
   // Learn (3151): the spell takes the first open loadout slot.
   // The new day's banner over the lobby goes by itself.

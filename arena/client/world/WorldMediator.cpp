@@ -3,6 +3,7 @@
 
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/WindowView.h"
 #include "arena/client/world/ambient/StoryCharacter.h"
 #include "arena/client/world/ambient/StoryCharacterManager.h"
 #include "arena/client/world/cameras/BattleBackground.h"
@@ -11,6 +12,7 @@
 #include "arena/client/world/story/ChapterSelectionManager.h"
 #include "arena/client/world/tileworld/TileWorldView.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Selectable.h"
 
 using platform::SceneObject;
 
@@ -65,7 +67,20 @@ void WorldMediator::LeaveTileWorld() {
   if (world::TileWorldView* view = world::TileWorldView::Shown()) view->Leave();
 }
 
-bool WorldMediator::TakesBackKey() { return world::TileWorldView::TakeBackKey(); }
+bool WorldMediator::TakesBackKey() {
+  if (world::TileWorldView::TakeBackKey()) return true;
+  // The chapter page stands in for the lobby it hid: the key closes what is open over it, else
+  // steps back as its own Back button does (the lobby's back step would leave for the fighters).
+  ChapterSelectionManager* page = ChapterSelectionManager::Instance();
+  if (!page || !page->Object()->ActiveInHierarchy()) return false;
+  if (WindowStack* stack = WindowStack::Instance(); stack && stack->TakeBackKey()) return true;
+  for (platform::Button* button : page->Object()->GetComponentsInChildren<platform::Button>(false))
+    if (button->Object()->Name() == "Back") {
+      button->onClick.Invoke();
+      return true;
+    }
+  return false;
+}
 
 SceneObject* WorldMediator::CreateBattleBackground(SceneObject* parent, int32_t mapType) {
   if (!parent) return nullptr;

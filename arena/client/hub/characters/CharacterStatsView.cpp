@@ -438,6 +438,8 @@ void CharacterStatsMediator::OnRegister() {
   if (CharacterStatsView* view = GetView()) view->Init();
   PlayerData::CharacterListChanged.Add(this, [this] { OnCharacterStatsUpdated(); });
   PlayerData::CharacterChanged.Add(this, [this] { OnCharacterStatsUpdated(); });
+  // The class's name and the level line come from the tables: a new language writes them again.
+  Option::LanguageChanged.Add(this, [this] { OnCharacterStatsUpdated(); });
   OnCharacterStatsUpdated();
 }
 

@@ -787,6 +787,8 @@ void InventoryMediator::OnRegister() {
     OnPurchaseUpdated();
     if (store->InventoryItems && View) View->AddItems(StoredItems(*store));
     OnCharacterUpdate();
+    // A choice offered before this screen was made (the lobby entry after a restart) waits here.
+    TryShowSpellSelection();
   }
 }
 

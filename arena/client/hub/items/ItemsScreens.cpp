@@ -19,6 +19,7 @@
 #include "arena/client/kit/UIAnimationManager.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/MenuTexts.h"
+#include "arena/client/kit/Tab.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/ItemInfo.h"
 #include "platform/anim/Animator.h"
@@ -225,6 +226,68 @@ void BuildForge(SceneObject* parent, InventoryView* view, Vector2 at) {
   view->_craftingBooster = booster;
 }
 
+// The screen's two pages beside the bag: the fighter among its equipment, or the blacksmith's forge
+// in the equipment's place. An item dragged from the bag over a tab at the back opens its page, so
+// it can be dropped there.
+class InventoryPageTabs : public Component {
+ public:
+  std::vector<Ref<kit::Tab>> tabs;
+  Ref<SceneObject> equipment, smithy;
+  // What the forge's page takes from under the bag, and how far it moves it.
+  std::vector<Ref<SceneObject>> forge;
+  Vector2 toSmithy;
+
+  void Show(int id) {
+    for (size_t i = 0; i < tabs.size(); ++i)
+      if (kit::Tab* tab = tabs[i].Get()) static_cast<int>(i) == id ? tab->BringToFront() : tab->PushToBack();
+    if (equipment) equipment->SetActive(id == 0);
+    if (smithy) smithy->SetActive(id == 1);
+    if (id == 1 && !atSmithy) Move(toSmithy);
+    if (id != 1 && atSmithy) Move({-toSmithy.x, -toSmithy.y});
+    atSmithy = id == 1;
+  }
+
+ protected:
+  // Before the tabs' own set-up (this is made first), so they record their undimmed colours.
+  void Initialise() override {
+    for (size_t i = 0; i < tabs.size(); ++i)
+      if (kit::Tab* tab = tabs[i].Get()) tab->Init([this](kit::Tab& pressed) { Show(pressed.Id); }, static_cast<int>(i));
+  }
+  void OnFirstFrame() override { Show(0); }
+
+ private:
+  void Move(Vector2 by) {
+    for (const auto& o : forge)
+      if (RectTransform* r = o ? RectTransform::Get(o.Get()) : nullptr)
+        r->SetAnchoredPosition({r->AnchoredPosition().x + by.x, r->AnchoredPosition().y + by.y});
+  }
+  bool atSmithy = false;
+};
+
+kit::Tab* PageTab(SceneObject* parent, const std::string& key, const char* icon, kit::Tab::TabType type, Color colour,
+                  Vector2 size, Vector2 at) {
+  constexpr const char* kTabTexts = "Setup/HubCharacterTabsTexts";
+  Button* button = DefaultControls::CreateButton(parent, std::string("Tab ") + EnumToString(type), "", size);
+  Place(button->Object(), at);
+  if (SceneObject* text = button->Object()->FindChild("Text")) SceneObject::Destroy(text);
+  button->TargetGraphic()->SetColor({0, 0, 0, 0});
+  Image* back = DefaultControls::CreateImage(button->Object(), "Back", {size.x, size.y - 10}, {0.2f, 0.21f, 0.27f, 1});
+  Place(back->Object(), {0, -5});
+  Image* front = DefaultControls::CreateImage(button->Object(), "Front", size, colour);
+  Image* picture = Picture(button->Object(), "Icon", icon, {size.y - 24, size.y - 24}, {-size.x / 2 + size.y / 2, 0});
+  Label* caption = kit::CreateMenuCaption(button->Object(), "Caption", key, kTabTexts, size.y * 0.42f,
+                                          {size.x - size.y - 10, size.y - 16}, {size.y / 2, 0}, kText);
+  caption->SetAutoSize(true, 14, size.y * 0.42f);
+  for (Graphic* g : std::vector<Graphic*>{back, front, picture, caption}) g->SetRaycastTarget(false);
+  auto* tab = button->Object()->AddComponent<kit::Tab>();
+  tab->_tabBackgroundImageBack = back->Object();
+  tab->_tabBackgroundImageFront = front->Object();
+  tab->_tabImage = picture;
+  tab->_tabText = caption;
+  tab->Type = type;
+  return tab;
+}
+
 }  // namespace
 
 SceneObject* BuildInventoryScreen(SceneObject* parent) {
@@ -234,7 +297,15 @@ SceneObject* BuildInventoryScreen(SceneObject* parent) {
   o->AddComponent<kit::FitLayout>();
   auto* view = o->AddComponent<InventoryView>();
   DefaultControls::CreatePanel(o, "Background", kBack)->SetRaycastTarget(true);
-  Caption(o, "Title", "ITEMS_INVENTORY", 64, {560, 100}, {-430, 490});
+  // The page tabs stand where a title would: the front one names what the left half shows.
+  SceneObject* pageTabs = SceneObject::Create("PageTabs", o);
+  RectTransform::Get(pageTabs)->SetSizeDelta({600, 96});
+  Place(pageTabs, {-360, 490});
+  auto* pages = pageTabs->AddComponent<InventoryPageTabs>();
+  pages->tabs.emplace_back(PageTab(pageTabs, "CTABS_CHARACTER", "Sprites/Arena/Kit/TabCharacter", kit::Tab::TabType::Character,
+                                   {0.25f, 0.45f, 0.85f, 1}, {290, 96}, {-150, 0}));
+  pages->tabs.emplace_back(PageTab(pageTabs, "CTABS_BLACKSMITH", "Sprites/Arena/Kit/TabBlacksmith",
+                                   kit::Tab::TabType::Blacksmith, {0.85f, 0.5f, 0.2f, 1}, {290, 96}, {150, 0}));
 
   // The fighter among its equipment.
   SceneObject* left = SceneObject::Create("Equipment", o);
@@ -297,9 +368,21 @@ SceneObject* BuildInventoryScreen(SceneObject* parent) {
   }
   GridPanel(right, "InventoryGrid", ItemLocation::Inventory, 10, {10 * kSlot + 9 * 12, 6 * kSlot + 5 * 12}, {0, 0}, 0.58f);
 
+  // The blacksmith's page in the equipment's place: the forge is brought onto it.
+  Image* smithy = DefaultControls::CreateImage(o, "Smithy", {860, 900}, kPanel);
+  smithy->SetRaycastTarget(false);
+  Place(smithy->Object(), {-500, -50});
+  Image* anvil = Picture(smithy->Object(), "Anvil", "Sprites/Arena/Kit/TabBlacksmith", {200, 200}, {0, -250});
+  anvil->SetColor({1, 1, 1, 0.35f});
+  smithy->Object()->SetActive(false);
   BuildForge(o, view, {450, -375});
+  pages->equipment = left;
+  pages->smithy = smithy->Object();
+  pages->forge.emplace_back(o->FindChild("Forge"));
+  pages->toSmithy = {-950, 525};
   view->_forgeUpgradeButton =
       ActionButton(o, "ForgeUpgrade", "ITEMS_FORGE_UPGRADE", {260, 64}, {680, -250}, {0.55f, 0.4f, 0.15f, 1});
+  pages->forge.emplace_back(view->_forgeUpgradeButton->Object());
 
   // The loot and chest buttons, on the fighter's stage under the right column of equipment (over the
   // bag they would cover its filter tabs), and their windows.
