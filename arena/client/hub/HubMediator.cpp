@@ -3,6 +3,7 @@
 #include "arena/client/hub/characters/AttributeAllocator.h"
 #include "arena/client/hub/characters/CharacterSelectionView.h"
 #include "arena/client/hub/characters/CharacterSubMenuManager.h"
+#include "arena/client/kit/SubMenu.h"
 #include "arena/client/hub/characters/ClassSlot.h"
 #include "arena/client/hub/characters/SpellHolder.h"
 #include "arena/client/hub/characters/SpellManagerView.h"
@@ -114,6 +115,13 @@ void HubMediator::InventoryUserDataUpdated() {
 }
 
 // --- fighter pages
+
+void HubMediator::SelectCharacterTab(SubMenu* page, int32_t tab) {
+  CharacterSubMenuManager* characters = CharacterSubMenuManager::Instance();
+  if (!characters) return;
+  if (page && page->Object() != characters->Object() && !characters->Object()->IsChildOf(page->Object())) return;
+  characters->SelectTab(static_cast<kit::Tab::TabType>(tab), true);
+}
 
 void HubMediator::AutoSelectCharacter() {
   if (auto* selection = CharacterSelectionMediator::Instance())

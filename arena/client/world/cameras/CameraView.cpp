@@ -7,7 +7,7 @@
 
 #include "arena/client/kit/BlurBackground.h"
 #include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/WorldSeams.h"
 #include "arena/client/world/cameras/BackgroundParallax.h"
 #include "arena/client/world/cameras/BlackScreen.h"
@@ -346,7 +346,7 @@ void CameraView::Tick() {
 }
 
 void CameraView::HandleTap(Vector2 screenPoint) {
-  if (!Camera || WorldSeams::CutsceneShowing()) return;
+  if (!Camera || CinematicViewer::Showing()) return;
   // The tile world stands over the hub: its taps are the walker's.
   if (world::TileWorldView::Shown()) return;
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance(); popUps && popUps->IsPopUpOn()) return;
