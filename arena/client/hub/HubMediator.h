@@ -29,6 +29,7 @@ class HubMediator : public platform::Component, public HubPort {
   void InventoryUserDataUpdated() override;
 
   void SelectCharacterTab(SubMenu* page, int32_t tab) override;
+  bool TapFighter(platform::SceneObject* tapped) override;
   void AutoSelectCharacter() override;
   void CloseSpellSelection() override;
   void DropHeldSpell() override;

@@ -13,7 +13,6 @@
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/kit/SubMenu.h"
-#include "arena/client/kit/WorldSeams.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/MessageRecords.h"
 #include "platform/base/Log.h"

@@ -67,6 +67,9 @@ class HubPort : public Port<HubPort> {
   virtual void SelectCharacterTab(SubMenu* /*page*/, int32_t /*tab*/) { Unanswered("SelectCharacterTab"); }
   // The fighter selection selects the player's last fighter.
   virtual void AutoSelectCharacter() { Unanswered("AutoSelectCharacter"); }
+  // A tap on the hub's world reached this object: true when it was a fighter's on the base (the
+  // character page opens).
+  virtual bool TapFighter(platform::SceneObject* /*tapped*/) { return Unanswered("TapFighter", false); }
   // The spell selection window closes; a dragged spell is dropped.
   virtual void CloseSpellSelection() { Unanswered("CloseSpellSelection"); }
   virtual void DropHeldSpell() { Unanswered("DropHeldSpell"); }

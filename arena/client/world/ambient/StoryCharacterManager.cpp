@@ -3,7 +3,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/SpeechBubble.h"
 #include "arena/client/kit/CinematicViewer.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/world/cameras/HubTaps.h"
 #include "arena/client/world/ambient/Programmer.h"
 #include "arena/client/world/cameras/CameraMediator.h"
 #include "arena/client/world/cameras/CameraView.h"

@@ -8,7 +8,7 @@
 #include "arena/client/kit/BlurBackground.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/CinematicViewer.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/world/cameras/HubTaps.h"
 #include "arena/client/world/cameras/BackgroundParallax.h"
 #include "arena/client/world/cameras/BlackScreen.h"
 #include "arena/client/world/cameras/CameraRatioFinder.h"
@@ -359,7 +359,6 @@ void CameraView::HandleTap(Vector2 screenPoint) {
   SceneObject* o = hit->Object();
   Log::Debug("<color=purple>Hit TARGET: </color>" + o->Name());
   HubTaps::Passer(o);
-  if (HubTaps::DailyChest(o) || HubTaps::Animatable(o) || HubTaps::StoryCharacter(o) || HubTaps::Chicken(o)) return;
+  if (HubTaps::DailyChest(o) || HubPort::Get().TapFighter(o) || HubTaps::StoryCharacter(o) || HubTaps::Chicken(o)) return;
   HubTaps::Flyer(o);
-  HubTaps::Decoration(o);
 }

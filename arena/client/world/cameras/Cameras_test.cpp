@@ -11,7 +11,7 @@
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/SubMenu.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/world/cameras/HubTaps.h"
 #include "arena/client/world/cameras/CameraRatioFinder.h"
 #include "arena/client/world/cameras/HubCameraFixture.h"
 #include "arena/client/world/story/ArenaButton.h"
@@ -359,10 +359,6 @@ TEST_F(HubCameraFixture, OnlyTapsOnTheGroundBandPressTheHubsFigures) {
   }
   HubTaps::Chicken.Set(&owner, [&](SceneObject* o) {
     pressed.push_back(o->Name());
-    return true;
-  });
-  HubTaps::Decoration.Set(&owner, [&](SceneObject* o) {
-    pressed.push_back("decoration " + o->Name());
     return true;
   });
   app.Step(2);

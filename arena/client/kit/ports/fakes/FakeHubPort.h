@@ -73,6 +73,7 @@ class FakeHubPort : public HubPort {
     calls.push_back("SelectCharacterTab " + std::to_string(tab));
     tabPages.push_back(page);
   }
+  bool TapFighter(platform::SceneObject*) override { return false; }
   void AutoSelectCharacter() override { calls.push_back("AutoSelectCharacter"); }
   void CloseSpellSelection() override { calls.push_back("CloseSpellSelection"); }
   void DropHeldSpell() override { calls.push_back("DropHeldSpell"); }
