@@ -60,11 +60,14 @@ class CheckPortsTest(unittest.TestCase):
               // static inline platform::Provider<void()> Commented;
               static inline platform::Provider<std::function<void()>(const std::string&,
                                                                       int)> SpreadOver;
+              static inline platform::Provider<bool(int)> First, Second;
             };
             """)
         problems = self.problems({"arena/client/kit/Seams.h": header}, known={"Known"})
-        self.assertEqual(len(problems), 1, problems)
+        self.assertEqual(len(problems), 3, problems)
         self.assertIn("'SpreadOver'", problems[0])
+        self.assertIn("'First'", problems[1])
+        self.assertIn("'Second'", problems[2])
 
     def test_the_real_tree_passes(self):
         root = os.path.dirname(HERE)

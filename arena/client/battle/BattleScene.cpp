@@ -70,6 +70,7 @@ class BattleSceneAnswers : public platform::Component, public BattlePort {
   platform::SpritePtr EffectIcon(EffectName effect) override;
   void UseItemInBattle(std::shared_ptr<InventoryItem> item) override;
   void ShowBattleScreen(bool shown) override;
+  bool TakesBackKey() override;
 
  protected:
   void Initialise() override {
@@ -81,6 +82,13 @@ class BattleSceneAnswers : public platform::Component, public BattlePort {
  private:
   platform::Lease _lease;
 };
+
+bool BattleSceneAnswers::TakesBackKey() {
+  BattleMediator* battle = BattleMediator::Instance();
+  if (!battle) return false;
+  battle->OnEscapePressed();
+  return true;
+}
 
 void BattleSceneAnswers::SetShaking(kit::CameraShake shake) {
   using M = CameraShackable::CameraShakingMotions;

@@ -2,7 +2,9 @@
 
 #include "arena/client/hub/characters/AttributeAllocator.h"
 #include "arena/client/hub/characters/CharacterSelectionView.h"
+#include "arena/client/hub/characters/CharacterLobbyManager.h"
 #include "arena/client/hub/characters/CharacterSubMenuManager.h"
+#include "arena/client/kit/SubMenu.h"
 #include "arena/client/hub/characters/ClassSlot.h"
 #include "arena/client/hub/characters/SpellHolder.h"
 #include "arena/client/hub/characters/SpellManagerView.h"
@@ -114,6 +116,15 @@ void HubMediator::InventoryUserDataUpdated() {
 }
 
 // --- fighter pages
+
+void HubMediator::SelectCharacterTab(SubMenu* page, int32_t tab) {
+  CharacterSubMenuManager* characters = CharacterSubMenuManager::Instance();
+  if (!characters) return;
+  if (page && page->Object() != characters->Object() && !characters->Object()->IsChildOf(page->Object())) return;
+  characters->SelectTab(static_cast<kit::Tab::TabType>(tab), true);
+}
+
+bool HubMediator::TapFighter(SceneObject* tapped) { return CharacterLobbyManager::TapFighter(tapped); }
 
 void HubMediator::AutoSelectCharacter() {
   if (auto* selection = CharacterSelectionMediator::Instance())

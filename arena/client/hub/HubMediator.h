@@ -28,6 +28,8 @@ class HubMediator : public platform::Component, public HubPort {
   void CraftingCompleted(int32_t location) override;
   void InventoryUserDataUpdated() override;
 
+  void SelectCharacterTab(SubMenu* page, int32_t tab) override;
+  bool TapFighter(platform::SceneObject* tapped) override;
   void AutoSelectCharacter() override;
   void CloseSpellSelection() override;
   void DropHeldSpell() override;

@@ -4,7 +4,7 @@
 
 #include "arena/client/data/LobbyData.h"
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/rules/UnitInfo.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -246,7 +246,7 @@ void RateWindow::RateGame() {
 void RateWindow::RatedCutscene() {
   PlayerData* store = PlayerData::Instance();
   if (store) store->EditGameProgress([](PlayerGameProgress& p) { p.HasRated = true; });
-  MenuShellHooks::PlayCinematic(RATE_CINEMATIC, false);
+  ShellPort::Get().TryShowCinematic(RATE_CINEMATIC, false);
   // The hub's ambient figures follow the progress (a chicken shows once the player has rated).
   if (store && store->GameProgress()) PlayerData::HubProgressChanged.Invoke(*store->GameProgress());
 }

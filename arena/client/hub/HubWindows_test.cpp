@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -64,7 +64,6 @@ class HubWindowsTest : public ::testing::Test {
     store->SetCharacter(&store->CharacterList()->front());
   }
   void TearDown() override {
-    MenuShellHooks::PlayCinematic.Clear();
     LocalServerManager::Reset();
     LobbyContent::Clear();
     platform::BuildSettings::Reload();
@@ -212,11 +211,8 @@ TEST_F(HubWindowsTest, TheRecruitIsOfferedBelowThreeFightersAndEitherAnswerClose
 TEST_F(HubWindowsTest, TheRatingWindowRecordsEachAnswer) {
   RecordingLinks links;
   auto lease = platform::Links::SetInstance(&links);
-  std::vector<int32_t> cinematics;
-  MenuShellHooks::PlayCinematic.Set(&owner, [&](int32_t name, bool) {
-    cinematics.push_back(name);
-    return true;
-  });
+  FakeShellPort shell;
+  const std::vector<int32_t>& cinematics = shell.cinematics;
   bool figuresFollowed = false;
   PlayerData::HubProgressChanged.Add(&owner, [&](const PlayerGameProgress& p) { figuresFollowed = p.HasRated; });
   RateWindow* window = nullptr;

@@ -5,11 +5,8 @@
 #include "arena/client/kit/CinematicCharacterAnimator.h"
 #include "arena/client/kit/CinematicRollingNarrationViewer.h"
 #include "arena/client/kit/CinematicTextDisplay.h"
-#include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/QuickUIAnimation.h"
-#include "arena/client/kit/ShellSeams.h"
-#include "arena/client/kit/WorldSeams.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "foundation/Option.h"
@@ -63,16 +60,12 @@ void CinematicViewer::Initialise() {
   _animator = Object()->GetComponent<platform::Animator>();
   if (_animator) _animator->AddBehaviour("Opening", std::make_shared<StartPlayingCinematicHook>(this));
   OnAnimationEvent("Hide", &CinematicViewer::Hide);
-  // The shell and the screens reach the viewer through these while it exists.
-  MenuShellHooks::PlayCinematic.Set(this, [this](int32_t id, bool autoSkip) {
-    Init();
-    return TryPlayCutscene(id, autoSkip);
-  });
-  MenuShellHooks::AddOnFinishMethod.Set(this, [this](std::function<void()> method) { AddOnFinishMethod(std::move(method)); });
-  ShellSeams::ForceCloseCinematic.Set(this, [this] { ForceClose(); });
-  // The hub's taps and its talk wait while a cinematic is on screen, closing included.
-  WorldSeams::CutsceneShowing.Set(this, [this] { return !IsIdle() || Object()->ActiveSelf(); });
   Init();
+}
+
+bool CinematicViewer::Showing() {
+  const CinematicViewer* viewer = Instance();
+  return viewer && (!viewer->IsIdle() || viewer->Object()->ActiveSelf());
 }
 
 void CinematicViewer::OnFirstFrame() { Init(); }

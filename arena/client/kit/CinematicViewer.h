@@ -39,6 +39,8 @@ class CinematicViewer : public platform::Component, public platform::AnimationEv
   static constexpr float AppearWatchdogSeconds = 4, MovieWatchdogSeconds = 60, HideWatchdogSeconds = 3;
 
   static CinematicViewer* Instance() { return s_instance.Get(); }
+  // A cinematic is on screen, closing included (the hub's taps and its talk wait meanwhile).
+  static bool Showing();
 
   // Calls up, installed by their owners. The menu shell: its menus come back, then the current
   // menu asks for the player's next cinematic. The battle screen: paused around a cinematic, and

@@ -8,6 +8,7 @@
 #include "arena/client/kit/HideAtStart.h"
 #include "arena/client/kit/ImageAnimator.h"
 #include "arena/client/kit/InterfaceStateHooks.h"
+#include "arena/client/kit/QuickUIAnimation.h"
 #include "arena/client/kit/HoldButton.h"
 #include "arena/client/kit/ScrollViewController.h"
 #include "arena/client/kit/SequentialObjectManager.h"
@@ -228,12 +229,10 @@ TEST_F(KitTest, SmallPiecesAnimateSwapOverlaysHideAtStartAndFireTheirStateTrigge
   OnTrophy hook;
   hook.OnStateEnter(*anim, {});
   EXPECT_FALSE(anim->GetBool("Medal") || anim->GetBool("Trophy"));
-  Lifetimed owner;
-  OnTrophy::IsMedal.Set(&owner, [](SceneObject*) -> std::optional<bool> { return true; });
+  trophy->AddComponent<QuickUIAnimation>()->IsMedal = true;
   hook.OnStateEnter(*anim, {});
   EXPECT_TRUE(anim->GetBool("Medal"));
   EXPECT_FALSE(anim->GetBool("Trophy"));
-  OnTrophy::IsMedal.Clear();
 }
 
 }  // namespace

@@ -20,7 +20,14 @@ void NotificationManager::Initialise() {
   if (!_label && NotificationBanner) _label = NotificationBanner->GetComponentInChildren<Label>(true);
   _animator = Object()->GetComponentInChildren<Animator>(true);
   if (_closeBtn) _closeBtn->onClick.Add(this, [this] { StartDisappearing(); });
-  OnNotificationWaiting::NotificationWaiting.Set(this, [this] { OnWaiting(); });
+}
+
+// The banner's animator sits under its manager.
+void OnNotificationWaiting::OnStateEnter(Animator& animator, const AnimatorStateInfo&) {
+  SceneObject* banner = animator.Object();
+  NotificationManager* manager = banner ? banner->GetComponentInParent<NotificationManager>() : nullptr;
+  if (!manager) manager = NotificationManager::Instance();
+  if (manager) manager->OnWaiting();
 }
 
 void NotificationManager::OnFirstFrame() {

@@ -58,7 +58,7 @@ void PopUpSubHandler::ShowErrorPopUp(StringValueType key) { ShowErrorPopUp(Text(
 
 void PopUpSubHandler::ShowPopUp(WarningCategory category, StringValueType key) {
   Content c{category, Text(key), Text(StringValueType::OK), Close(), "", nullptr};
-  if (key == StringValueType::FAILED_BUY_NOT_ENOUGH_GEMS && OpenGemWindow) {
+  if (key == StringValueType::FAILED_BUY_NOT_ENOUGH_GEMS && ShellPort::Get().HasGemWindow()) {
     c.secondText = Text(StringValueType::GET_GEM);
     c.second = [self = Ref<PopUpSubHandler>(this)] {
       if (self) self->GoToGemWindow();
@@ -164,8 +164,8 @@ void PopUpSubHandler::HideReconnect() {
 }
 
 void PopUpSubHandler::GoToGemWindow() {
-  if (!OpenGemWindow) return;
-  OpenGemWindow();
+  if (!ShellPort::Get().HasGemWindow()) return;
+  ShellPort::Get().OpenGemWindow();
   ClosePopUpWindow();
 }
 
@@ -276,5 +276,8 @@ void PopUpSubHandler::ShowIngredientLearned(const std::string& itemId, bool isNe
     Log::Debug("Could not show ingredient animation for: " + itemId);
     return;
   }
-  ShowIngredientAnimation((*entry)->SpriteId().value_or(""), (*entry)->DisplayName(), isNew);
+  if (QuickUIAnimationManager* animations = AnimationsOf(*this))
+    animations->ShowIngredientLearned((*entry)->SpriteId().value_or(""), (*entry)->DisplayName(), isNew);
+  else
+    Log::Debug("no quick animations to show the ingredient: " + itemId);
 }

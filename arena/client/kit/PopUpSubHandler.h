@@ -23,13 +23,6 @@ class PopUpSubHandler : public platform::Component {
   // The sorting order of the canvas a handler without windows makes for them.
   static constexpr int kOwnCanvasOrder = 900;
 
-  // Installed by the menu shell while it can show the gem window (the not-enough-gems pop-up then
-  // offers it).
-  static inline platform::Provider<void()> OpenGemWindow;
-  // Installed by the quick interface animations while they exist: an ingredient learned, by its
-  // catalog picture id and display name.
-  static inline platform::Provider<void(const std::string& spriteId, const std::string& name, bool isNew)>
-      ShowIngredientAnimation;
 
   platform::Ref<PopUpWindow> _popUpWindow, _reconnectWindow, _loadingPopUp;
   platform::Ref<QuickPopUpWindow> _quickPopUp;
@@ -71,6 +64,7 @@ class PopUpSubHandler : public platform::Component {
   void CloseLoadingPopUp();
   void HideLoadingPopUp();
   void HideReconnect();
+  // The shell's gem window, when it has one (the not-enough-gems pop-up then offers it).
   void GoToGemWindow();
   // The quit question of a window's quit button.
   void PromptQuit();

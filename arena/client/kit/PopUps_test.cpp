@@ -7,6 +7,7 @@
 #include "arena/client/kit/LoadingScreen.h"
 #include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/QuickUIAnimation.h"
 #include "arena/client/kit/WindowView.h"
 #include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "foundation/GameStringPool.h"
@@ -75,6 +76,10 @@ class PopUps : public ::testing::Test {
   // The shell's answer: it leaves, and counts how often it was asked.
   struct Shell : FakeShellPort {
     int disconnects = 0;
+    bool gemWindow = false;
+    int gemWindows = 0;
+    bool HasGemWindow() override { return gemWindow; }
+    void OpenGemWindow() override { ++gemWindows; }
     bool TryDisconnectAndQuit(bool) override {
       ++disconnects;
       return true;
@@ -84,15 +89,13 @@ class PopUps : public ::testing::Test {
 };
 
 TEST_F(PopUps, MessagePopUpsShowTheirTextAndButtonsAndEachButtonClosesOnce) {
-  int gemWindows = 0;
+  const int& gemWindows = shell.gemWindows;
   struct Case {
     bool menuShell;
     std::string yes, no;
   };
   for (const Case& c : {Case{false, "OK", ""}, Case{true, "OK", "Get Gems!"}}) {
-    if (c.menuShell) {
-      PopUpSubHandler::OpenGemWindow.Set(&owner, [&] { ++gemWindows; });
-    }
+    shell.gemWindow = c.menuShell;
     handler->ShowPopUp(WarningCategory::Warning, StringValueType::FAILED_BUY_NOT_ENOUGH_GEMS);
     app->Step();
     ASSERT_TRUE(Message().IsOpen());
@@ -260,11 +263,20 @@ TEST_F(PopUps, ReconnectWindowListsOnlyPlayersAboutToDropAndCountsThemDown) {
 }
 
 TEST_F(PopUps, AnIngredientNotInTheCatalogShowsNothing) {
-  int shown = 0;
-  PopUpSubHandler::ShowIngredientAnimation.Set(&owner, [&](const std::string&, const std::string&, bool) { ++shown; });
+  QuickUIAnimationManager* quick = nullptr;
+  app->BuildScene([&](Scene&) {
+    SceneObject* root = SceneObject::Create("QuickAnimations");
+    quick = root->AddComponent<QuickUIAnimationManager>();
+    SceneObject* window = SceneObject::Create("Window", root);
+    auto* learned = window->AddComponent<QuickUIAnimation>();
+    learned->_AnimationType = QuickUIAnimation::QuickUIAnimationType::IngredientLearned;
+    learned->_text = DefaultControls::CreateLabel(window, "Caption", "");
+  }, "Quick");
+  app->Step();
+  handler->_quickUIAnimationManager = Ref<QuickUIAnimationManager>(quick);
   handler->ShowIngredientLearned("", true);
   handler->ShowIngredientLearned("NoSuchItem", true);
-  EXPECT_EQ(shown, 0);
+  EXPECT_FALSE(quick->IsShowing());
 }
 
 TEST_F(PopUps, QuickPopUpShowsItsTextAndHidesItself) {

@@ -146,18 +146,19 @@ void QuickUIAnimationManager::Initialise() {
   // The scene's animations are the pop-up handler's, which lives in another scene and cannot hold
   // them in its own.
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->_quickUIAnimationManager = this;
-  // A learned ingredient reaches the animations through the pop-up service, by its catalog entry.
-  PopUpSubHandler::ShowIngredientAnimation.Set(this, [this](const std::string& spriteId, const std::string& name, bool isNew) {
-    SpritePtr picture = spriteId.empty() ? nullptr : Sprite::TryLoad("Sprites/Arena/Items/" + spriteId);
-    ShowAnimation(picture ? picture : Sprite::Load("Sprites/Arena/Hub/Trophy"), name,
-                  QuickUIAnimation::QuickUIAnimationType::IngredientLearned, isNew);
-  });
-  // The trophy window's state hook reads the medal flag of the animation it runs on.
-  OnTrophy::IsMedal.Set(this, [](SceneObject* object) -> std::optional<bool> {
-    QuickUIAnimation* animation = object ? object->GetComponent<QuickUIAnimation>() : nullptr;
-    if (!animation) return std::nullopt;
-    return animation->IsMedal;
-  });
+}
+
+void QuickUIAnimationManager::ShowIngredientLearned(const std::string& spriteId, const std::string& name, bool isNew) {
+  SpritePtr picture = spriteId.empty() ? nullptr : Sprite::TryLoad("Sprites/Arena/Items/" + spriteId);
+  ShowAnimation(picture ? picture : Sprite::Load("Sprites/Arena/Hub/Trophy"), name,
+                QuickUIAnimation::QuickUIAnimationType::IngredientLearned, isNew);
+}
+
+void OnTrophy::OnStateEnter(Animator& animator, const AnimatorStateInfo&) {
+  SceneObject* object = animator.Object();
+  QuickUIAnimation* animation = object ? object->GetComponent<QuickUIAnimation>() : nullptr;
+  if (!animation) return;
+  animator.SetTrigger(animation->IsMedal ? "Medal" : "Trophy");
 }
 
 void QuickUIAnimationManager::Init() {

@@ -68,6 +68,8 @@ class QuickUIAnimationManager : public platform::Component {
   void ShowAnimation(platform::SpritePtr sprite, const std::string& txt, QuickUIAnimation::QuickUIAnimationType type,
                      bool isNew);
   void ShowTrophyAnimation(const std::vector<TrophyProgessData>& trophies);
+  // An ingredient learned, by its catalog picture id (the trophy picture without one) and name.
+  void ShowIngredientLearned(const std::string& spriteId, const std::string& name, bool isNew);
   bool IsShowing() const;
   void OnUndimCompleted();
   // Lifts the dimmed backdrop (the last window went).

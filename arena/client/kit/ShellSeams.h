@@ -8,8 +8,6 @@
 #include "platform/base/Event.h"
 
 struct ShellSeams {
-  // The cinematic viewer closes at once.
-  static inline platform::Provider<void()> ForceCloseCinematic;
   // The hub's currency displays refresh.
   static inline platform::Event<> UpdateCurrencies;
 };

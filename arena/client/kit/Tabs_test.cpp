@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "arena/client/data/PlayerData.h"
+#include "arena/server/facade/LocalServerManager.h"
+
 #include <string>
 #include <vector>
 
@@ -144,19 +147,24 @@ TEST_F(TabsTest, TopIconsFollowTheSignInAndStayAsTheyAreWithoutAPlayerStore) {
   EXPECT_EQ(manager->TopIcons.size(), 4u);
   EXPECT_FALSE(icons[0]->Object()->ActiveSelf());
   EXPECT_TRUE(icons[1]->Object()->ActiveSelf());
-  Lifetimed store;
-  bool signedIn = false;
-  TopIconManager::PlayerSignedIn.Set(&store, [&]() -> std::optional<bool> { return signedIn; });
+  // A player store with no user data yet: not signed in.
+  SceneObject* storeObject = SceneObject::Create("Store");
+  PlayerData* store = storeObject->AddComponent<PlayerData>();
   manager->OnLoginUpdate();
   EXPECT_TRUE(icons[0]->Object()->ActiveSelf());   // options
   EXPECT_FALSE(icons[1]->Object()->ActiveSelf());  // leaderboards
   EXPECT_TRUE(icons[2]->Object()->ActiveSelf());   // announcements left as they were
   EXPECT_FALSE(icons[3]->Object()->ActiveSelf());  // messages too
-  signedIn = true;
+  platform::BackendLoginResult login;
+  arena::server::LocalServerManager::InitPlayerInstance(&login);
+  ASSERT_NE(arena::server::LocalServerManager::PlayerInstance(), nullptr);
+  store->SetUserDefaultData(&arena::server::LocalServerManager::PlayerInstance()->UserDefaultData);
   manager->OnOnlineArenaExited();
   EXPECT_TRUE(icons[0]->Object()->ActiveSelf());
   EXPECT_TRUE(icons[1]->Object()->ActiveSelf());
-  TopIconManager::PlayerSignedIn.Clear();
+  SceneObject::Destroy(storeObject);
+  app.Step();
+  arena::server::LocalServerManager::Reset();
 }
 
 }  // namespace

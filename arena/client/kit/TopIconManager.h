@@ -27,12 +27,9 @@ class TopIconManager : public platform::Component {
  public:
   static TopIconManager* Instance() { return s_instance.Get(); }
 
-  // Whether the player store holds user data (a player is signed in): installed by the player
-  // store while it exists; unset answers none.
-  static inline platform::Provider<std::optional<bool>()> PlayerSignedIn;
-
   std::vector<platform::Ref<TopIcon>> TopIcons;
 
+  // Shows each icon by whether the player store holds user data; without a store they stay.
   void OnLoginUpdate();
   void OnOnlineArenaEntered() {}
   void OnOnlineArenaExited() { OnLoginUpdate(); }

@@ -3,6 +3,8 @@
 #include "arena/client/kit/BlurBackground.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/PopUpWindow.h"
+#include "arena/client/kit/SubMenu.h"
+#include "arena/client/kit/ports/ShellPort.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
@@ -87,8 +89,8 @@ void WindowStack::RefreshSelectables() {
   SceneObject* parent = nullptr;
   if (WindowView* top = CurrentOpenWindows.Last())
     parent = top->Object();
-  else
-    parent = CurrentMenuObject();
+  else if (kit::Menu* menu = ShellPort::Get().CurrentMenu())
+    parent = menu->Object();
   Selectables.clear();
   if (!parent) return;
   for (Selectable* s : parent->GetComponentsInChildren<Selectable>(true)) Selectables.emplace_back(s);
@@ -136,6 +138,10 @@ void WindowStack::PreviousControl() {
       return;
     }
   }
+}
+
+bool WindowStack::IsMenu(const SceneObject* object) {
+  return object && (object->GetComponent<kit::Menu>() || object->GetComponent<SubMenu>());
 }
 
 bool WindowStack::TakeBackKey() {

@@ -44,11 +44,8 @@ class WindowStack : public platform::Component {
  public:
   static WindowStack* Instance() { return s_instance.Get(); }
 
-  // Installed by the menu shell: the current menu's object (the focus moves among its controls when
-  // no window is open), and whether a window is a menu or one of its pages (the back key then goes
-  // on to the menus).
-  static inline platform::Provider<platform::SceneObject*()> CurrentMenuObject;
-  static inline platform::Provider<bool(platform::SceneObject*)> IsMenu;
+  // Whether a window is a menu or one of its pages (the back key then goes on to the menus).
+  static bool IsMenu(const platform::SceneObject* object);
 
   OpenWindowList<WindowView> CurrentOpenWindows;
   // None until the first rebuild with a parent.
@@ -57,6 +54,7 @@ class WindowStack : public platform::Component {
 
   void Push(WindowView* window);
   void Pop(WindowView* window);
+  // The top window's controls, or with none open the shell's current menu's.
   void RefreshSelectables();
   void NextControl();
   void PreviousControl();

@@ -8,12 +8,12 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/client/kit/ports/HubPort.h"
+#include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/OnlineSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/TopIconManager.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/SceneFlowCommands.h"
@@ -59,11 +59,6 @@ void ClientManager::Initialise() {
   MenuManagerMediator::ExitToLogin.Set(this, [this] { OnExitToLogin(); });
   // The store copies the signed-in player's backend id at the end of a full update.
   PlayerData::ClientBackendId.Set(this, [] { return BackendId; });
-  TopIconManager::PlayerSignedIn.Set(this, []() -> std::optional<bool> {
-    const PlayerData* store = PlayerData::Instance();
-    if (!store) return std::nullopt;
-    return store->UserDefaultData() != nullptr;
-  });
 }
 
 void ClientManager::EnterLobbyOffline() {
@@ -168,7 +163,7 @@ bool ClientManager::TryDisconnectAndQuit(bool /*hardDisconnect*/) {
     store->OnQuit();
   else
     Log::Warning("Leaving to the touch screen without a player store");
-  ShellSeams::ForceCloseCinematic();
+  if (CinematicViewer* viewer = CinematicViewer::Instance()) viewer->ForceClose();
   ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::TouchScreen);
   AccountsPort::Get().LoginOnDisconnect();
   HubPort::Get().SetBackgroundsVisible(true);

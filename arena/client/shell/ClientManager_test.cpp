@@ -6,7 +6,8 @@
 #include "arena/client/kit/ports/HubPort.h"
 
 #include "arena/client/accounts/online/OnlineLobbyRequests.h"
-#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/CinematicPrefabs.h"
+#include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/data/LobbyContent.h"
@@ -14,6 +15,9 @@
 #include "arena/client/shell/GlobalListener.h"
 #include "arena/client/shell/ShellFixture.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
 #include "platform/fakes/FakeAndroidBridge.h"
 
 using arena::server::LocalServerManager;
@@ -65,7 +69,8 @@ class ClientManagerTest : public OfflinePlayTest {
   platform::Lease worldLease;
   void RecordTheWayOut() {
     worldLease = WorldPort::Lend(&world);
-    ShellSeams::ForceCloseCinematic.Set(&owner, [] {
+    CinematicPrefabs::Register();  // the viewer's own template, made at a cinematic's first need
+    CinematicViewer::RevealMenus.Add(&owner, [] {
       const bool cleared = PlayerData::Instance() && !PlayerData::Instance()->Character() &&
                            !PopUpSubHandler::Instance()->IsLoading() &&
                            ClientManager::Instance()->State == ClientManager::ClientState::Outside &&
@@ -83,8 +88,9 @@ class ClientManagerTest : public OfflinePlayTest {
 TEST_F(ClientManagerTest, TheWayOutRunsItsStepsInOrderInTheHubAndInABattle) {
   SignInWithFighter();
   RecordTheWayOut();
-  const std::vector<std::string> common = {"cinematic closed after the store was cleared", "menu 1", "sign-in told",
-                                           "backdrops shown"};
+  // The closing cinematic shows the hub's backdrops again before it brings the menus back.
+  const std::vector<std::string> common = {"backdrops shown", "cinematic closed after the store was cleared", "menu 1",
+                                           "sign-in told", "backdrops shown"};
   struct Row {
     SceneCode scene;
     std::vector<std::string> tail;
@@ -96,6 +102,24 @@ TEST_F(ClientManagerTest, TheWayOutRunsItsStepsInOrderInTheHubAndInABattle) {
       app.StepUntil([] { return Root("BattleContext") != nullptr; }, 300);
       app.Step(2);
     }
+    // A cinematic is on screen when the way out starts.
+    if (!LobbyContent::BattleCinematicData) LobbyContent::BattleCinematicData = BattleCinematicData{};
+    CinematicData record;
+    record.CinematicNameId = "Test";
+    CinematicSpeaker speaker;
+    speaker.SpeakerId = 1;
+    speaker.Dialogs.Set("ENG", Dialog{{"Hold on"}});
+    record.Speakers = {speaker};
+    LobbyContent::BattleCinematicData->Data.Set("990001", record);
+    // This hub has no menus to make the viewer, so it is made here, as the battle's shell makes it.
+    if (!CinematicViewer::Instance()) {
+      platform::Canvas* canvas = platform::DefaultControls::CreateCanvas("CinematicCanvas", 10);
+      platform::Templates::Instantiate(CinematicViewer::TemplatePath, canvas->Object());
+    }
+    ASSERT_NE(CinematicViewer::Instance(), nullptr);
+    ASSERT_TRUE(app.StepUntil([] { return CinematicViewer::Instance()->IsIdle(); }, 600)) << "the last one closed";
+    ASSERT_TRUE(CinematicViewer::Instance()->TryPlayCutscene(990001, false)) << EnumToString(row.scene);
+    app.Step(2);
     Calls();
     PopUpSubHandler::Instance()->ShowLoadingPopUp(8, false);
     ClientManager* client = ClientManager::Instance();

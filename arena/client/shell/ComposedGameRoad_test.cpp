@@ -1,5 +1,6 @@
 // The game's own scenes walked by input from the title: at each room the ports it needs are lent
-// and nothing reached a port with no answer. Escape in a loaded battle asks the quit question.
+// and nothing reached a port with no answer. Escape in a loaded battle asks the quit question; the
+// battle is played to its end by taps, and the tile world is entered and left by its buttons.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,14 +8,19 @@
 
 #include "arena/client/authoring/AssetMaker.h"
 #include "arena/client/battle/BattleMediator.h"
+#include "arena/client/battle/EndGameScreens.h"
+#include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/kit/QuickUIAnimation.h"
 #include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/client/kit/ports/AuthoringPort.h"
 #include "arena/client/kit/ports/BattlePort.h"
 #include "arena/client/kit/ports/HubPort.h"
+#include "arena/client/kit/ports/PurchasesPort.h"
 #include "arena/client/kit/ports/ShellPort.h"
+#include "arena/client/kit/ports/UnitViewPort.h"
 #include "arena/client/kit/ports/WorldPort.h"
+#include "arena/client/shell/BattleByTapsFixture.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/client/shell/ShellMediator.h"
 #include "arena/client/world/tileworld/TileWorldView.h"
@@ -38,6 +44,8 @@ const PortEntry kPorts[] = {
     {HubPort::kPortName, &HubPort::IsLent},
     {BattlePort::kPortName, &BattlePort::IsLent},
     {AccountsPort::kPortName, &AccountsPort::IsLent},
+    {PurchasesPort::kPortName, &PurchasesPort::IsLent},
+    {UnitViewPort::kPortName, &UnitViewPort::IsLent},
 };
 
 // Which ports each room of the road needs.
@@ -46,10 +54,11 @@ struct Room {
   std::vector<std::string> ports;
 };
 const Room kTitle{"title", {ShellPort::kPortName, WorldPort::kPortName, HubPort::kPortName, AccountsPort::kPortName}};
-const Room kHub{"hub", {ShellPort::kPortName, WorldPort::kPortName, HubPort::kPortName, AccountsPort::kPortName}};
+const Room kHub{"hub", {ShellPort::kPortName, WorldPort::kPortName, HubPort::kPortName, AccountsPort::kPortName,
+                        PurchasesPort::kPortName}};
 const Room kBattle{"battle", {ShellPort::kPortName, BattlePort::kPortName}};
-const Room kTileWorld{"tile world",
-                      {ShellPort::kPortName, WorldPort::kPortName, HubPort::kPortName, AccountsPort::kPortName}};
+const Room kTileWorld{"tile world", {ShellPort::kPortName, WorldPort::kPortName, HubPort::kPortName,
+                                     AccountsPort::kPortName, UnitViewPort::kPortName}};
 const Room kTool{"authoring tool", {ShellPort::kPortName, AuthoringPort::kPortName}};
 
 bool Lent(const std::string& port) {
@@ -95,6 +104,29 @@ class ComposedGameRoadTest : public road_testing::TitleRoadTest {
         << room.name << ": " << (arena::ports::UnansweredCalls().empty() ? "" : arena::ports::UnansweredCalls().front());
     EXPECT_FALSE(log.Contains("was called with nothing to answer it")) << room.name << "\n" << log.Text();
   }
+  // Taps away what the first return from a battle shows over the lobby (the trophy window, then
+  // the tutorial) until nothing more comes for a few seconds; false when it never ends.
+  bool TapAwayWhatCoversTheLobby() {
+    int quiet = 0;
+    for (int frame = 0; frame < 60 * 120; ++frame) {
+      QuickUIAnimation* window = nullptr;
+      if (QuickUIAnimationManager* quick = QuickUIAnimationManager::Instance())
+        for (QuickUIAnimation* animation : quick->Animations)
+          if (animation && animation->Object()->ActiveInHierarchy()) window = animation;
+      CinematicViewer* viewer = CinematicViewer::Instance();
+      if (window && window->IsInteractable) {
+        TapOn(window->Object());
+        quiet = 0;
+      } else if (viewer && viewer->isPlaying && viewer->Object()->ActiveInHierarchy()) {
+        app.Tap({960, 540});
+        quiet = 0;
+      } else {
+        app.Step();
+        if (!window && ++quiet > 360) return true;
+      }
+    }
+    return false;
+  }
   void Shot(const std::string& name) { app.Screenshot(platform::testing::OutputDir() + "/arena-composed-" + name + ".png"); }
 
   platform::LogCapture log;
@@ -132,17 +164,38 @@ TEST_F(ComposedGameRoadTest, TitleSignInHubBattleTileWorldAndToolAreEachAnswered
   EXPECT_FALSE(LabelShows(question));
   EXPECT_TRUE(BattleMediator::Instance()) << "the battle goes on";
 
-  // Back to the hub, then into the tile world.
-  SceneLoaderMediator::LoadScene(SceneCode::Main);
-  ASSERT_TRUE(app.StepUntil([] { return MenuManagerMediator::Instance() && !road_testing::InBattle(); }, 900));
-  app.Step(5);
-  ASSERT_TRUE(WorldPort::Get().EnterTileWorld());
-  app.Step(5);
-  ASSERT_NE(world::TileWorldView::Shown(), nullptr);
+  // The battle played out by taps; the end screen's button leads back to the hub.
+  road_testing::BattleByTaps taps(app);
+  ASSERT_TRUE(taps.PlayToTheEnd()) << taps.abilitiesTapped << " abilities tapped";
+  BattleView& battleView = *BattleMediator::Instance()->View();
+  ASSERT_TRUE(battleView.ShownEndGameData);
+  ASSERT_EQ(battleView.ShownEndGameData->GameEndType, static_cast<int32_t>(GameResult::Win)) << "the first stage is won";
+  EndGameScreen& end = *battleView._endGameScreen;
+  ASSERT_TRUE(app.StepUntil(
+      [&] { return battleView.Shown(battleView.EndGameScreen) && !end.Counting() && end._btn_quit->Object()->ActiveInHierarchy(); },
+      900));
+  ExpectRoomAnswered(kBattle);
+  TapOn(end._btn_quit->Object());
+  ASSERT_TRUE(app.StepUntil([] { return SceneLoaderMediator::CurrentScene() == SceneCode::Main && MenuManagerMediator::Instance() &&
+                                        MenuManagerMediator::Instance()->CurrentMenu(); },
+                            900));
+  EXPECT_TRUE(WaitFor(kit::Menu::TypeOfMenu::Lobby)) << "a win leads back to the lobby";
+  ASSERT_TRUE(TapAwayWhatCoversTheLobby());
+  CloseLobbyGreetings();
+  ExpectRoomAnswered(kHub);
+  Shot("hub-after-battle");
+
+  // Into the tile world by its road on the base, and out by its Back button.
+  TapAt("LandingLobby/RoadWorld");
+  app.Step(3);
+  world::TileWorldView* tiles = world::TileWorldView::Shown();
+  ASSERT_NE(tiles, nullptr) << "the road on the base opens the tile world";
+  app.Step(3);
   ExpectRoomAnswered(kTileWorld);
   Shot("tile-world");
-  WorldPort::Get().LeaveTileWorld();
+  TapOn(tiles->Object()->FindChild("Back"));
   app.Step(2);
+  EXPECT_EQ(world::TileWorldView::Shown(), nullptr) << "Back leads to the base";
 
   // The authoring tool of a developer run, from the options by taps.
   ASSERT_NO_FATAL_FAILURE(TapOn(Shown("OptionsIcon")));

@@ -67,7 +67,7 @@ TEST_F(GemRoadTest, APackIsBoughtByTapsAndACancelledPurchaseChangesNothing) {
   Store()->SetUserDefaultData(&Player()->UserDefaultData);
   const int32_t gems = Gems();
 
-  PopUpSubHandler::OpenGemWindow();
+  ShellPort::Get().OpenGemWindow();
   app.StepSeconds(0.5f);
   SceneObject* window = MenuManagerMediator::Instance()->View()->_gemWindow.Get();
   // Before anything is bought the window asks for a choice, and each pack shows its picture, its

@@ -5,7 +5,6 @@
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/ItemSignals.h"
 #include "arena/client/kit/MenuShell.h"
-#include "arena/client/kit/PurchaseSeams.h"
 #include "arena/client/kit/RankingsSeams.h"
 #include "arena/client/kit/RequestCodes.h"
 #include "arena/client/kit/RequestSignals.h"
@@ -28,11 +27,6 @@ void GlobalListener::Send(const A&... values) {
 
 void GlobalListener::OnRegister() {
   s_instance.Claim(this);
-  PurchaseSeams::RedeemPurchase.Set(this, [this](const std::string& itemId, const std::string& transactionId) {
-    const Redeem result = RedeemPurchase(CatalogItem{itemId, "", "", "", {}}, transactionId);
-    return result == Redeem::Granted ? PurchaseSeams::kGranted
-                                     : result == Redeem::AlreadyGranted ? PurchaseSeams::kAlreadyGranted : PurchaseSeams::kPending;
-  });
   // Each lobby entry with a fighter asks for the trophies earned since, then lets the inventory
   // offer its spell choice again.
   MenuShellHooks::EnteringLobby.Add(this, [this] {

@@ -5,7 +5,6 @@
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/ports/AccountsPort.h"
-#include "arena/client/kit/PurchaseSeams.h"
 #include "arena/client/kit/ports/AuthoringPort.h"
 #include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/world/cameras/CameraResolutionRecorder.h"
@@ -111,28 +110,6 @@ void MenuManagerMediator::OnRegister() {
 void MenuManagerMediator::InstallHooks() {
   // The open windows live with the menus and take the back key before them.
   if (MenuManagerView* view = View(); view && !WindowStack::Instance()) view->Object()->AddComponent<WindowStack>();
-  WindowStack::CurrentMenuObject.Set(this, [this]() -> platform::SceneObject* {
-    Menu* menu = CurrentMenu();
-    return menu ? menu->Object() : nullptr;
-  });
-  WindowStack::IsMenu.Set(this, [](platform::SceneObject* object) {
-    return object && (object->GetComponent<Menu>() || object->GetComponent<SubMenu>());
-  });
-  PopUpSubHandler::OpenGemWindow.Set(this, [this] { OpenGemWindow(); });
-  PurchaseSeams::PromptRegisterDevice.Set(this, [this](StringValueType msg) { PromptRegisterDevice(msg); });
-  // The lobby's entry menu follows the player store's fighters.
-  MenuShellHooks::PlayerFighters.Set(this, []() -> std::optional<MenuShellHooks::Fighters> {
-    const PlayerData* store = PlayerData::Instance();
-    if (!store) return std::nullopt;
-    return MenuShellHooks::Fighters{store->CharacterCount() > 0, store->Character() != nullptr};
-  });
-  // In a battle the back key is the battle screen's.
-  MenuShellHooks::BattleTakesBackStep.Set(this, [] {
-    BattleMediator* battle = BattleMediator::Instance();
-    if (!battle) return false;
-    battle->OnEscapePressed();
-    return true;
-  });
   // The menus come back when a cinematic closes.
   CinematicViewer::RevealMenus.Add(this, [this] {
     if (View()) View()->RevealMenus();
@@ -293,7 +270,8 @@ void MenuManagerMediator::RunEffect(kit::Menu& menu, kit::Menu*) {
 
 void MenuManagerMediator::GoToPreviousMenu() {
   Click();
-  if (MenuShellHooks::BattleTakesBackStep()) return;
+  // In a battle the back key is the battle screen's.
+  if (BattlePort::Get().TakesBackKey()) return;
   HubPort::Get().DropHeldItems();
   if (HubPort::Get().StepBackDescription()) return;
   Menu* current = CurrentMenu();
@@ -335,14 +313,15 @@ void MenuManagerMediator::GoToFighterSelection() {
 void MenuManagerMediator::EnterLobbyMenu() {
   MenuManagerMediator* self = Instance();
   if (!self) return;
-  std::optional<MenuShellHooks::Fighters> fighters = MenuShellHooks::PlayerFighters();
-  if (!fighters) {
+  // The entry menu follows the player store's fighters.
+  const PlayerData* store = PlayerData::Instance();
+  if (!store) {
     platform::Log::Warning("menus: entering the lobby with no player store; the menu stays as it is");
     return;
   }
-  if (!fighters->any) {
+  if (store->CharacterCount() == 0) {
     self->GoToMenu(TypeOfMenu::CharacterCreation);
-  } else if (fighters->selected) {
+  } else if (store->Character()) {
     MenuShellHooks::EnteringLobby.Invoke();
     self->GoToMenu(TypeOfMenu::Lobby);
   } else {
@@ -354,15 +333,20 @@ bool MenuManagerMediator::TryShowCinematic(int32_t cinematicName, bool autoSkip)
   // The viewer answers once it exists: one placed in the scene, else one made from its template at
   // first need, directly after the menus.
   MenuManagerView* view = View();
-  if (!MenuShellHooks::PlayCinematic && view && view->Object()->Parent() &&
+  if (!CinematicViewer::Instance() && view && view->Object()->Parent() &&
       platform::Templates::Exists(MenuManagerView::CinematicViewerTemplate))
     if (platform::SceneObject* viewer =
             platform::Templates::Instantiate(MenuManagerView::CinematicViewerTemplate, view->Object()->Parent()))
       viewer->SetSiblingIndex(view->Object()->SiblingIndex() + 1);
-  if (!MenuShellHooks::PlayCinematic(cinematicName, autoSkip)) return false;
+  CinematicViewer* viewer = CinematicViewer::Instance();
+  if (!viewer || !viewer->TryPlayCutscene(cinematicName, autoSkip)) return false;
   if (SceneLoaderMediator::CurrentScene() == SceneCode::Main && View()) View()->Object()->SetActive(false);
   if (BattlePort::IsLent()) BattlePort::Get().ShowBattleScreen(false);
   return true;
+}
+
+void MenuManagerMediator::SetOnCinematicFinishMethod(std::function<void()> onFinishMethod) {
+  if (CinematicViewer* viewer = CinematicViewer::Instance()) viewer->AddOnFinishMethod(std::move(onFinishMethod));
 }
 
 void MenuManagerMediator::SetCurrencyVisibility(bool value) {

@@ -31,9 +31,7 @@ class MenuManagerMediator : public platform::MediatorOf<MenuManagerView> {
   void HideCurrentMenu();
   static void EnterLobbyMenu();
   bool TryShowCinematic(int32_t cinematicName, bool autoSkip);
-  void SetOnCinematicFinishMethod(std::function<void()> onFinishMethod) {
-    MenuShellHooks::AddOnFinishMethod(std::move(onFinishMethod));
-  }
+  void SetOnCinematicFinishMethod(std::function<void()> onFinishMethod);
   void SetCurrencyVisibility(bool value);
   void PromptRegisterDevice(StringValueType msg);
   void OpenGemWindow();

@@ -1,4 +1,5 @@
 #include "arena/client/kit/ports/AuthoringPort.h"
+#include "arena/client/kit/ports/BattlePort.h"
 #include "arena/client/shell/ShellMediator.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 
@@ -10,12 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/data/PlayerData.h"
+#include "arena/client/kit/CinematicPrefabs.h"
+#include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/SelectableObject.h"
 #include "arena/client/kit/SubMenu.h"
 #include "arena/client/kit/WindowView.h"
 #include "arena/client/shell/ArenaScreenRegistration.h"
 #include "arena/client/shell/MenuShellScreens.h"
+#include "arena/data/LobbyContent.h"
 #include "foundation/SoundTestSupport.h"
 #include "foundation/core/Updater.h"
 #include "platform/binding/CommandBinder.h"
@@ -91,7 +96,6 @@ class MenuShellTest : public ::testing::Test {
     app.Step(2);
     ASSERT_NE(MenuManagerMediator::Instance(), nullptr);
   }
-  void TearDown() override { MenuShellHooks::PlayerFighters.Clear(); }
 
   MenuManagerMediator& Shell() { return *MenuManagerMediator::Instance(); }
   void Go(std::initializer_list<Code> codes) {
@@ -188,12 +192,19 @@ TEST_F(MenuShellTest, FighterSelectionSelectsTheLastFighterOnlyWhenReachedFromTh
 
 TEST_F(MenuShellTest, BattlePagesAndSubMenusTakeTheBackStepBeforeTheHistory) {
   Go({Code::TouchScreen, Code::Login, Code::CharacterSelection, Code::Lobby, Code::Leaderboards});
-  Lifetimed owner;
-  bool battle = true;
-  MenuShellHooks::BattleTakesBackStep.Set(&owner, [&] { return battle; });
-  Shell().GoToPreviousMenu();
-  EXPECT_EQ(Current(), Code::Leaderboards);  // only the battle screen saw it
-  battle = false;
+  // A battle that takes the back key.
+  struct Battle : BattlePort {
+    bool open = true;
+    bool TakesBackKey() override { return open; }
+  } battle;
+  {
+    platform::Lease lent = BattlePort::Lend(&battle);
+    Shell().GoToPreviousMenu();
+    EXPECT_EQ(Current(), Code::Leaderboards);  // only the battle screen saw it
+    battle.open = false;
+    Shell().GoToPreviousMenu();
+    EXPECT_EQ(Current(), Code::Lobby) << "no battle open: the menus step back";
+  }
   Shell().GoToMenu(Code::Lobby);
   Menu* lobby = menus[Code::Lobby];
   ASSERT_EQ(lobby->SubMenuList().size(), 3u);
@@ -224,24 +235,36 @@ TEST_F(MenuShellTest, APageOfAnotherMenuMakesItsOwnMenuCurrentFirst) {
 }
 
 TEST_F(MenuShellTest, EnteringTheLobbyChoosesByThePlayersFighters) {
+  // The player store's fighters: how many, and whether one is selected; none without a store.
   struct Case {
-    std::optional<MenuShellHooks::Fighters> fighters;
+    bool store;
+    int fighters;
+    bool selected;
     Code expected;
     int lobbyEntries;
   };
   const Case cases[] = {
-      {MenuShellHooks::Fighters{false, false}, Code::CharacterCreation, 0},
-      {MenuShellHooks::Fighters{true, false}, Code::CharacterSelection, 0},
-      {MenuShellHooks::Fighters{true, true}, Code::Lobby, 1},
-      {std::nullopt, Code::TouchScreen, 0},  // no player store: the menu stays
+      {true, 0, false, Code::CharacterCreation, 0},
+      {true, 2, false, Code::CharacterSelection, 0},
+      {true, 2, true, Code::Lobby, 1},
+      {false, 0, false, Code::TouchScreen, 0},  // no player store: the menu stays
   };
   Lifetimed owner;
   for (const Case& c : cases) {
     Go({Code::TouchScreen});
+    SceneObject* storeObject = nullptr;
+    std::vector<CharacterDataExpanded> fighters(c.fighters);
+    if (c.store) {
+      storeObject = SceneObject::Create("Store");
+      PlayerData* store = storeObject->AddComponent<PlayerData>();
+      store->SetCharacterList(&fighters);
+      store->SetCharacter(c.selected ? &store->CharacterList()->front() : nullptr);
+    }
     int entries = 0;
     MenuShellHooks::EnteringLobby.Add(&owner, [&] { ++entries; });
-    MenuShellHooks::PlayerFighters.Set(&owner, [&] { return c.fighters; });
     MenuManagerMediator::EnterLobbyMenu();
+    if (storeObject) SceneObject::Destroy(storeObject);
+    app.Step();
     EXPECT_EQ(Current(), c.expected);
     EXPECT_EQ(entries, c.lobbyEntries);
     MenuShellHooks::EnteringLobby.RemoveAll(&owner);
@@ -334,26 +357,33 @@ TEST_F(MenuShellTest, MenusShowTheTopBarCurrencyAndGemWindowTheyAskFor) {
 
 TEST_F(MenuShellTest, ACinematicPlaysOverTheMenusFromTheViewersTemplateAndTheMenusComeBack) {
   Go({Code::TouchScreen, Code::Login});
-  // No viewer anywhere, whatever an earlier case of this process registered or left alive.
-  MenuShellHooks::PlayCinematic.Clear();
+  // A template that makes no viewer: nothing plays.
+  ASSERT_EQ(CinematicViewer::Instance(), nullptr);
   Templates::Register(MenuManagerView::CinematicViewerTemplate, [](SceneObject&) {});
   EXPECT_FALSE(Shell().TryShowCinematic(3, false));
-  struct Viewer : Component {
-    void Initialise() override {
-      MenuShellHooks::PlayCinematic.Set(this, [](int32_t name, bool) { return name == 3; });
-    }
-  };
-  Templates::Register(MenuManagerView::CinematicViewerTemplate,
-                      [](SceneObject& root) { root.AddComponent<Viewer>(); });
+  // The kit's viewer, with one cinematic shipped.
+  CinematicPrefabs::Register();
+  LobbyContent::BattleCinematicData = BattleCinematicData{};
+  CinematicData record;
+  record.CinematicNameId = "Test";
+  CinematicSpeaker speaker;
+  speaker.SpeakerId = 1;
+  speaker.Dialogs.Set("ENG", Dialog{{"Hello there"}});
+  record.Speakers = {speaker};
+  LobbyContent::BattleCinematicData->Data.Set("3", record);
   EXPECT_FALSE(Shell().TryShowCinematic(4, false));  // the viewer knows no such cinematic
   EXPECT_TRUE(Shell().TryShowCinematic(3, true));
   SceneObject* shellRoot = view->Object()->Parent();
-  EXPECT_EQ(shellRoot->GetChild(view->Object()->SiblingIndex() + 1)->GetComponent<Viewer>() != nullptr, true);
+  ASSERT_NE(CinematicViewer::Instance(), nullptr);
+  EXPECT_EQ(shellRoot->GetChild(view->Object()->SiblingIndex() + 1), CinematicViewer::Instance()->Object())
+      << "the viewer is made directly after the menus";
   Shell().HideCurrentMenu();
-  view->RevealMenus();
-  EXPECT_TRUE(view->Object()->ActiveSelf());
+  CinematicViewer::Instance()->ForceClose();
+  EXPECT_TRUE(view->Object()->ActiveSelf()) << "the menus come back when it closes";
   EXPECT_TRUE(menus[Code::Login]->Object()->ActiveSelf());
-  MenuShellHooks::PlayCinematic.Clear();
+  platform::SceneObject::Destroy(CinematicViewer::Instance()->Object());
+  app.Step();
+  LobbyContent::BattleCinematicData.reset();
 }
 
 // The shell opens the title; every stand-in menu reached from it is left by its back button.

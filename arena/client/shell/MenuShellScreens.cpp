@@ -159,13 +159,14 @@ SceneObject* BuildShellRoot(SceneObject& root, Menu::TypeOfMenu first) {
   root.AddComponent<MenuShellContextView>();
   root.AddComponent<MenuShellPackage>();
   root.AddComponent<AccountsMediator>();
+  // The gem store: the purchase service's listener, lent before the menus' pages first show.
+  root.AddComponent<IAPManager>();
   SceneObject* shell = BuildMenuShell(root);
   // Over the menus; the current menu or page says whether it shows.
   SceneObject* currencies = BuildCurrencyBar(&root);
   currencies->SetActive(false);
   shell->GetComponent<MenuManagerView>()->_currencyViewerParent = currencies;
-  // The gem store: the purchase service's listener and the menus' gem window.
-  root.AddComponent<IAPManager>();
+  // The gem store's window over the menus.
   shell->GetComponent<MenuManagerView>()->_gemWindow = BuildGemWindow(&root);
   shell->GetComponent<MenuManagerView>()->_registerDeviceWindow = BuildRegisterAccountWindow(&root);
   // The options, from the top bar's icon over every menu.

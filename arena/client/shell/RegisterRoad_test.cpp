@@ -6,7 +6,7 @@
 #include "arena/client/accounts/login/RegisterAccount.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/PopUpWindow.h"
-#include "arena/client/kit/PurchaseSeams.h"
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/shell/MenuManagerView.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "foundation/GameStringPool.h"
@@ -66,8 +66,8 @@ TEST_F(RegisterRoadTest, AnAccountIsRegisteredPageByPageFromTheLoginMenu) {
 }
 
 TEST_F(RegisterRoadTest, TheRegisterPromptOpensTheUpgradeWindow) {
-  ASSERT_TRUE(PurchaseSeams::PromptRegisterDevice);
-  PurchaseSeams::PromptRegisterDevice(StringValueType::REGISTER_PROMPT);
+  ASSERT_TRUE(ShellPort::IsLent());
+  ShellPort::Get().PromptRegisterDevice(StringValueType::REGISTER_PROMPT);
   app.Step(2);
   PopUpWindow* prompt = PopUpSubHandler::Instance()->GetPopUpWindow();
   ASSERT_TRUE(prompt->Object()->ActiveInHierarchy());
@@ -82,7 +82,7 @@ TEST_F(RegisterRoadTest, TheRegisterPromptOpensTheUpgradeWindow) {
   TapOn(panel->_return.Get());
   EXPECT_FALSE(window->ActiveInHierarchy());
   // A second prompt shows the panel again.
-  PurchaseSeams::PromptRegisterDevice(StringValueType::REGISTER_PROMPT);
+  ShellPort::Get().PromptRegisterDevice(StringValueType::REGISTER_PROMPT);
   app.Step(2);
   ASSERT_NE(RegisterButton(), nullptr);
   RegisterButton()->onClick.Invoke();

@@ -4,12 +4,17 @@
 
 #include <functional>
 
+#include "arena/client/hub/ArenaHubScreens.h"
 #include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/QuickUIAnimation.h"
 #include "arena/client/kit/RequestCodes.h"
 #include "arena/client/shell/ItemCommands.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/server/player/CurrencyManager.h"
 #include "foundation/records/MessageRecords.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultControls.h"
 
 using namespace road_testing;
 using platform::LogCapture;
@@ -152,13 +157,23 @@ TEST_F(RequestTableTest, PushedMessagesReachTheStoreAndEachCommandEnds) {
   Manager().Get<CurrencyUpdateSignal>()->Dispatch(inventoryMessage(0, {}, gold));
   EXPECT_EQ(changed, 1);
 
-  std::string learned;
-  PopUpSubHandler::ShowIngredientAnimation.Set(Store(), [&](const std::string&, const std::string& name, bool) { learned = name; });
+  // This hub has no menus to place the quick animations; they are placed as the menus place them.
+  RegisterArenaHubScreens();
+  platform::Canvas* quickCanvas = platform::DefaultControls::CreateCanvas("QuickCanvas", 10);
+  ASSERT_NE(platform::Templates::Instantiate("Prefabs/Hub/QuickUIAnimations", quickCanvas->Object()), nullptr);
+  app.Step();
   auto ingredient = std::make_shared<IngredientMessage>();
   ingredient->IngredientId = "1";
   ingredient->UserDefaultData.CraftingData.KnownIngredients = {"1", "2"};
   Manager().Get<IngredientLearnedSignal>()->Dispatch(ingredient);
   EXPECT_EQ(Store()->UserDefaultData()->CraftingData.KnownIngredients, (std::vector<std::string>{"1", "2"}));
+  app.Step(2);
+  std::string learned;
+  if (QuickUIAnimationManager* quick = QuickUIAnimationManager::Instance())
+    for (QuickUIAnimation* shown : quick->Animations)
+      if (shown->AnimationType() == QuickUIAnimation::QuickUIAnimationType::IngredientLearned &&
+          shown->Object()->ActiveSelf() && shown->_text)
+        learned = shown->_text->Text();
   EXPECT_FALSE(learned.empty()) << "the learned ingredient is shown by its catalog name";
 
   auto food = std::make_shared<CharacterMessage>();

@@ -131,9 +131,30 @@ bool ShellMediator::ShowCinematicWithoutMenus(int32_t cinematicId, bool autoSkip
         platform::DefaultControls::CreateCanvas("CinematicCanvas", PopUpSubHandler::kOwnCanvasOrder - 3, battleRoot);
     platform::Templates::Instantiate(CinematicViewer::TemplatePath, canvas->Object());
   }
-  if (!MenuShellHooks::PlayCinematic(cinematicId, autoSkip)) return false;
+  CinematicViewer* viewer = CinematicViewer::Instance();
+  if (!viewer || !viewer->TryPlayCutscene(cinematicId, autoSkip)) return false;
   BattlePort::Get().ShowBattleScreen(false);
   return true;
+}
+
+int32_t ShellMediator::RedeemPurchase(const std::string& itemId, const std::string& transactionId) {
+  GlobalListener* listener = GlobalListener::Instance();
+  if (!listener) return kPending;
+  switch (listener->RedeemPurchase(CatalogItem{itemId, "", "", "", {}}, transactionId)) {
+    case GlobalListener::Redeem::Granted: return kGranted;
+    case GlobalListener::Redeem::AlreadyGranted: return kAlreadyGranted;
+    default: return kPending;
+  }
+}
+void ShellMediator::PromptRegisterDevice(StringValueType message) {
+  if (MenuManagerMediator* menus = Menus()) menus->PromptRegisterDevice(message);
+}
+bool ShellMediator::HasGemWindow() {
+  MenuManagerMediator* menus = Menus();
+  return menus && menus->View() && menus->View()->_gemWindow;
+}
+void ShellMediator::OpenGemWindow() {
+  if (MenuManagerMediator* menus = Menus()) menus->OpenGemWindow();
 }
 
 void ShellMediator::ShowQuickUIAnimation(const std::string& itemId, const std::string& text, int32_t kind, bool isNew) {

@@ -23,6 +23,10 @@ class ShellMediator : public platform::Component, public ShellPort {
   void QuitGame() override;
   bool TryShowCinematic(int32_t cinematicId, bool autoSkip) override;
   void ShowQuickUIAnimation(const std::string& itemId, const std::string& text, int32_t kind, bool isNew) override;
+  bool HasGemWindow() override;
+  int32_t RedeemPurchase(const std::string& itemId, const std::string& transactionId) override;
+  void PromptRegisterDevice(StringValueType message) override;
+  void OpenGemWindow() override;
   // Pushed notices go to the banner over every scene; false when there is none to show them.
   static bool ShowServerNotices(const ServerNotifications& notices);
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "arena/client/accounts/login/IAPManager.h"
-#include "arena/client/kit/PurchaseSeams.h"
+#include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/shell/GlobalListener.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/server/player/CurrencyManager.h"
@@ -75,12 +75,18 @@ TEST_F(StorePurchaseRestartTest, AProcessKilledBeforeOrAfterTheGrantsSaveIsCredi
       ::close(ready[0]);
       StartStore();
       // The grant begins; the parent kills the process at the point under test.
-      PurchaseSeams::RedeemPurchase.Set(iap, [&](const std::string& itemId, const std::string& transaction) {
-        if (killedAfterSave) GlobalListener::Instance()->RedeemPurchase(CatalogItem{itemId, "", "", "", {}}, transaction);
-        if (::write(ready[1], "k", 1) != 1) ::_exit(4);
-        for (;;) ::pause();
-        return PurchaseSeams::kPending;
-      });
+      struct KilledShell : ShellPort {
+        bool afterSave = false;
+        int readyFd = -1;
+        int32_t RedeemPurchase(const std::string& itemId, const std::string& transaction) override {
+          if (afterSave) GlobalListener::Instance()->RedeemPurchase(CatalogItem{itemId, "", "", "", {}}, transaction);
+          if (::write(readyFd, "k", 1) != 1) ::_exit(4);
+          for (;;) ::pause();
+        }
+      } shell;
+      shell.afterSave = killedAfterSave;
+      shell.readyFd = ready[1];
+      platform::Lease lent = ShellPort::Lend(&shell);
       iap->BuyProductID("438");
       app.Step(10);
       ::_exit(3);  // never reached the grant

@@ -8,7 +8,6 @@
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/CinematicViewer.h"
-#include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/SubMenu.h"
 #include "arena/client/shell/CharacterCommands.h"
 #include "arena/client/shell/RoadFixture.h"
@@ -55,7 +54,7 @@ TEST_F(WayInTest, FromTheTitleThroughANewAccountToTheLobbyAndBackInByTheTicket) 
   // half a second after it comes up; each is closed.
   EXPECT_TRUE(PlayerData::Instance()->GameProgress()->TutSeen_Char);
   for (int i = 0; i < 40; ++i) {
-    ShellSeams::ForceCloseCinematic();
+    if (CinematicViewer* viewer = CinematicViewer::Instance()) viewer->ForceClose();
     app.Step(3);
   }
   const std::string allocator = "Character/CharacterStats/Tabs/Attributes/Content/AttributeAllocator";
@@ -78,7 +77,7 @@ TEST_F(WayInTest, FromTheTitleThroughANewAccountToTheLobbyAndBackInByTheTicket) 
   EXPECT_TRUE(PlayerData::Instance()->GameProgress()->TutSeen_LvlUp);
   // Both tutorials play in turn; each is closed.
   for (int i = 0; i < 40; ++i) {
-    ShellSeams::ForceCloseCinematic();
+    if (CinematicViewer* viewer = CinematicViewer::Instance()) viewer->ForceClose();
     app.Step(3);
   }
   if (NewVarrinWindow* recruit = NewVarrinWindow::instance(); recruit && recruit->Object()->GetChild(0)->ActiveSelf())

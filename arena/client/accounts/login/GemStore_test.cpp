@@ -15,7 +15,7 @@
 #include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "arena/client/kit/PopUpWindow.h"
-#include "arena/client/kit/PurchaseSeams.h"
+#include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "arena/server/player/PlayerInstance.h"
@@ -40,6 +40,7 @@ using platform::SceneObject;
 class GemStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    shell.test = this;
     IAPManager::ResetForTests();
     LobbyContent::Clear();
     LobbyContent::LoadInternalData();
@@ -56,16 +57,6 @@ class GemStoreTest : public ::testing::Test {
       iap = SceneObject::Create("IAP")->AddComponent<IAPManager>();
     });
     SignIn();
-    // The offline server's ledger as the shell answers for it: "saved" decides whether a grant
-    // reaches the device.
-    PurchaseSeams::RedeemPurchase.Set(store, [this](const std::string& itemId, const std::string& transaction) {
-      if (transaction.empty()) return PurchaseSeams::kPending;
-      if (saved.count(transaction)) return PurchaseSeams::kAlreadyGranted;
-      if (!saveWorks) return PurchaseSeams::kPending;
-      saved[transaction] = itemId;
-      ++grants;
-      return PurchaseSeams::kGranted;
-    });
   }
   void TearDown() override {
     platform::Purchases::SetInstance(nullptr);
@@ -86,7 +77,24 @@ class GemStoreTest : public ::testing::Test {
   }
   bool PopUpShown() { return PopUpSubHandler::Instance()->GetPopUpWindow()->Object()->ActiveSelf(); }
 
+  // The shell as the gem store meets it: the offline server's ledger ("saved" decides whether a
+  // grant reaches the device) and the register prompts it was asked for.
+  struct Shell : FakeShellPort {
+    GemStoreTest* test = nullptr;
+    std::vector<StringValueType> prompts;
+    int32_t RedeemPurchase(const std::string& itemId, const std::string& transaction) override {
+      if (transaction.empty()) return kPending;
+      if (test->saved.count(transaction)) return kAlreadyGranted;
+      if (!test->saveWorks) return kPending;
+      test->saved[transaction] = itemId;
+      ++test->grants;
+      return kGranted;
+    }
+    void PromptRegisterDevice(StringValueType key) override { prompts.push_back(key); }
+  };
+
   platform::testing::HeadlessApp app;
+  Shell shell;
   std::shared_ptr<platform::testing::FakePurchases> purchases;
   PlayerData* store = nullptr;
   IAPManager* iap = nullptr;
@@ -118,7 +126,7 @@ TEST_F(GemStoreTest, TheCatalogueTakesTheStoresPriceTextsOnceTheServiceIsUp) {
   ASSERT_TRUE(LobbyContent::GetItem("439")->Product);
   // The shop's retry, with the service up, prices the catalogue again and starts nothing.
   LobbyContent::GetItem("439")->MoneyString = "stale";
-  PurchaseSeams::OnPurchasesInitialized();
+  PurchasesPort::Get().RetryPurchasing();
   EXPECT_EQ(LobbyContent::GetItem("439")->MoneyString, "R$ 24,90");
   LobbyContent::InitializePurchasing();
   EXPECT_EQ(purchases->InitializeCalls, 1);
@@ -264,8 +272,7 @@ TEST_F(GemStoreTest, ACancelledPurchaseShowsNothingGrantsNothingAndTheNextBuyGoe
 TEST_F(GemStoreTest, AGuestIsAskedToRegisterInsteadOfPaying) {
   app.Step(3);
   ASSERT_TRUE(IAPManager::IsInitialized());
-  std::vector<StringValueType> prompts;
-  PurchaseSeams::PromptRegisterDevice.Set(store, [&](StringValueType key) { prompts.push_back(key); });
+  std::vector<StringValueType>& prompts = shell.prompts;
   struct Case {
     const char* who;
     bool registered;

@@ -4,7 +4,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/DescriptionSeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/PurchaseSeams.h"
+#include "arena/client/kit/ports/ShellPort.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/records/LoginMessage.h"
@@ -17,10 +17,7 @@ using platform::PurchaseProcessingResult;
 
 void IAPManager::Initialise() {
   s_instance.Claim(this);
-  PurchaseSeams::InitializePurchasing.Set(this, [this] { StartPurchaseService(); });
-  PurchaseSeams::IsInitialized.Set(this, [] { return IsInitialized(); });
-  // The catalogue's real-money entries take their price texts from the store's products.
-  PurchaseSeams::OnPurchasesInitialized.Set(this, [] { LobbyContent::OnPurchasesInitialized(); });
+  _portLease = PurchasesPort::Lend(this);
   LobbyContent::InitializePurchasing.Set(this, [this] { StartPurchaseService(); });
   LobbyContent::StoreProducts.Set(this, []() -> const std::vector<platform::Product>* {
     return Purchases() ? &*s_purchases : nullptr;
@@ -28,7 +25,17 @@ void IAPManager::Initialise() {
   DescriptionSeams::BuyWithMoney.Add(this, [this](const std::shared_ptr<InventoryItem>& item) { BuyItemWithMoney(item); });
 }
 
-void IAPManager::OnDestroyed() { s_instance.Release(this); }
+void IAPManager::OnDestroyed() {
+  _portLease = {};
+  s_instance.Release(this);
+}
+
+void IAPManager::RetryPurchasing() {
+  if (IsInitialized())
+    LobbyContent::OnPurchasesInitialized();
+  else
+    StartPurchaseService();
+}
 
 void IAPManager::ResetForTests() {
   s_initialized = s_initializing = false;
@@ -62,7 +69,8 @@ void IAPManager::OnInitialized() {
   s_initializing = false;
   s_initialized = true;
   s_purchases.reset();
-  PurchaseSeams::OnPurchasesInitialized();
+  // The catalogue's real-money entries take their price texts from the store's products.
+  LobbyContent::OnPurchasesInitialized();
 }
 
 void IAPManager::OnInitializeFailed(platform::InitializationFailureReason reason, const std::string&) {
@@ -85,7 +93,7 @@ void IAPManager::BuyItemWithMoney(const std::shared_ptr<InventoryItem>& item) {
       return;
     }
     if (last->LoginType == static_cast<int32_t>(LoginType::Device)) {
-      PurchaseSeams::PromptRegisterDevice(StringValueType::REGISTER_PROMPT);
+      ShellPort::Get().PromptRegisterDevice(StringValueType::REGISTER_PROMPT);
       return;
     }
   }
@@ -174,13 +182,13 @@ bool IAPManager::OnPurchaseApproved(const platform::Product& product) {
     LeaveForNextSignIn("the store product " + itemId + " is not in the catalog");
     return false;
   }
-  if (!PurchaseSeams::RedeemPurchase) {
+  if (!ShellPort::IsLent()) {
     // No shell to grant it (a test or a tool): it waits for a start that has one.
     Log::Warning("purchases: nothing grants store purchases here; it stays pending");
     return false;
   }
-  const int32_t result = PurchaseSeams::RedeemPurchase(itemId, product.TransactionId);
-  if (result == PurchaseSeams::kGranted || result == PurchaseSeams::kAlreadyGranted) return true;
+  const int32_t result = ShellPort::Get().RedeemPurchase(itemId, product.TransactionId);
+  if (result == ShellPort::kGranted || result == ShellPort::kAlreadyGranted) return true;
   LeaveForNextSignIn("the store purchase of " + itemId + " was not credited");
   return false;
 }

@@ -10,17 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/kit/ports/PurchasesPort.h"
 #include "arena/rules/InventoryItem.h"
 #include "platform/base/CurrentInstance.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Purchases.h"
 
-class IAPManager : public platform::Component, public platform::PurchaseListener {
+class IAPManager : public platform::Component, public platform::PurchaseListener, public PurchasesPort {
  public:
   static IAPManager* Instance() { return s_instance.Get(); }
   static inline const std::vector<std::string> kProducts = {"438", "439", "440", "441"};
 
   void StartPurchaseService();
+  void StartPurchasing() override { StartPurchaseService(); }
+  void RetryPurchasing() override;
   // Both the service and its answer are there.
   static bool IsInitialized();
   // The service's products; none (and nothing cached) before the initialisation.
@@ -59,5 +62,6 @@ class IAPManager : public platform::Component, public platform::PurchaseListener
   static inline bool s_initialized = false;
   static inline bool s_initializing = false;
   static inline std::optional<std::vector<platform::Product>> s_purchases;
+  platform::Lease _portLease;
   static inline platform::SingleInstance<IAPManager> s_instance;
 };

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/hub/HubMediator.h"
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/LfPrefabs.h"
 #include "arena/client/kit/MenuShell.h"
-#include "arena/client/kit/WorldSeams.h"
 #include "foundation/records/GameSpecs.h"
 #include "platform/base/Log.h"
 #include "platform/render/SpriteRenderer.h"
@@ -19,23 +19,17 @@
 using platform::Log;
 using platform::SceneObject;
 
-namespace {
-
 // A tap on a hub fighter opens the character page, as the lobby's Character button does.
-void InstallTap(CharacterLobbyManager* owner) {
-  HubTaps::Animatable.Set(owner, [](SceneObject* tapped) {
-    if (!tapped || !CharacterLobbyManager::BodyManagers) return false;
-    for (const auto& spot : *CharacterLobbyManager::BodyManagers) {
-      if (!spot || !spot->Player || !spot->Player->ActiveInHierarchy()) continue;
-      if (tapped != spot->Object() && !tapped->IsChildOf(spot->Object())) continue;
-      if (auto* lobby = dynamic_cast<hub::Menu*>(ShellPort::Get().CurrentMenu())) lobby->GoToCharacter();
-      return true;
-    }
-    return false;
-  });
+bool CharacterLobbyManager::TapFighter(SceneObject* tapped) {
+  if (!tapped || !BodyManagers) return false;
+  for (const auto& spot : *BodyManagers) {
+    if (!spot || !spot->Player || !spot->Player->ActiveInHierarchy()) continue;
+    if (tapped != spot->Object() && !tapped->IsChildOf(spot->Object())) continue;
+    if (auto* lobby = dynamic_cast<hub::Menu*>(ShellPort::Get().CurrentMenu())) lobby->GoToCharacter();
+    return true;
+  }
+  return false;
 }
-
-}  // namespace
 
 void CharacterLobbyManager::Initialise() {
   if (!Player) {
@@ -62,7 +56,8 @@ void CharacterLobbyManager::Register(CharacterLobbyManager* spot) {
   list.erase(std::remove_if(list.begin(), list.end(), [](const auto& s) { return !s; }), list.end());
   if (std::find_if(list.begin(), list.end(), [spot](const auto& s) { return s.Get() == spot; }) != list.end()) return;
   list.emplace_back(spot);
-  InstallTap(spot);
+  // The world's taps reach the spots through the hub's answer.
+  HubMediator::Serve(spot->Object());
   // Each listed spot follows the roster's changes until it is destroyed, shown or not.
   PlayerData::CharacterListChanged.Add(spot, [spot] { spot->UpdateCharacter(); });
   spot->UpdateCharacter();
@@ -72,8 +67,6 @@ void CharacterLobbyManager::UnRegister(CharacterLobbyManager* spot) {
   if (!BodyManagers) return;
   auto& list = *BodyManagers;
   list.erase(std::remove_if(list.begin(), list.end(), [spot](const auto& s) { return !s || s.Get() == spot; }), list.end());
-  // The tap stays with a spot that remains.
-  if (!list.empty()) InstallTap(list.front().Get());
 }
 
 void CharacterLobbyManager::UpdateCharacters() {

@@ -28,6 +28,8 @@ class CharacterLobbyManager : public platform::Component {
   static void UpdateCharacters();
   // Where the current fighter stands in the hub; none when no spot shows it.
   static std::optional<platform::Vector2> GetCurrentCharacterPosition();
+  // A tap on the world reached this object: true when it was a shown fighter's (the character page opens).
+  static bool TapFighter(platform::SceneObject* tapped);
 
   void UpdateCharacter();
   int32_t CharacterIndex() const { return _characterIndex; }

@@ -13,7 +13,6 @@
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/RequestSignals.h"
 #include "arena/client/kit/SubMenu.h"
-#include "arena/client/kit/WorldSeams.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/MessageRecords.h"
 #include "platform/base/Log.h"
@@ -28,14 +27,9 @@ std::optional<int32_t> CharacterSubMenuManager::StepIndex(int32_t i, int32_t n, 
 
 void CharacterSubMenuManager::Initialise() {
   CollectTabs();
-  // The lobby and the hub camera reach the page's tabs through these while it exists.
-  platform::Ref<CharacterSubMenuManager> self(this);
+  // The lobby and the hub camera reach the page's tabs through the hub's answer while it exists.
   s_instance.Claim(this);
   HubMediator::Serve(Object());
-  WorldSeams::SelectCharacterTab.Set(this, [self](SubMenu* page, int32_t tab) {
-    if (self && (!page || self->Object()->IsChildOf(page->Object()) || page->Object() == self->Object()))
-      self->SelectTab(static_cast<kit::Tab::TabType>(tab), true);
-  });
 }
 
 void CharacterSubMenuManager::CollectTabs() {

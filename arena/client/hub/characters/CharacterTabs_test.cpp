@@ -29,7 +29,7 @@
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/SubMenu.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/kit/ports/HubPort.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/GameColors.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -378,15 +378,15 @@ TEST_F(CharacterTabsTest, HubSpotsShowTheRosterAtTheirPlacesAndATapOpensTheChara
   EXPECT_FLOAT_EQ(at->x, 1);
   // A tap on an own fighter opens the character page; a hidden spot takes no tap.
   lobby->GoToSubMenu(0);
-  EXPECT_FALSE(HubTaps::Animatable(spots[2]->Player->GetChild(0)));
+  EXPECT_FALSE(HubPort::Get().TapFighter(spots[2]->Player->GetChild(0)));
   EXPECT_NE(lobby->CurrentSubMenu()->_SubMenuType, SubMenu::SubMenuType::Character);
-  EXPECT_TRUE(HubTaps::Animatable(spots[0]->Player->GetChild(0)));
+  EXPECT_TRUE(HubPort::Get().TapFighter(spots[0]->Player->GetChild(0)));
   EXPECT_EQ(lobby->CurrentSubMenu()->_SubMenuType, SubMenu::SubMenuType::Character);
   // A destroyed spot leaves the list; the others keep the tap.
   SceneObject::Destroy(spots[0]->Object());
   app.Step();
   EXPECT_EQ(CharacterLobbyManager::BodyManagers->size(), 2u);
-  EXPECT_TRUE(HubTaps::Animatable(spots[1]->Player->GetChild(0)));
+  EXPECT_TRUE(HubPort::Get().TapFighter(spots[1]->Player->GetChild(0)));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "arena/client/kit/GridContentOptimizer.h"
 #include "arena/client/kit/LobbySeams.h"
 #include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/PurchaseSeams.h"
+#include "arena/client/kit/ports/PurchasesPort.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/rules/CatalogItemExpanded.h"
 #include "arena/rules/ItemEnums.h"
@@ -52,7 +52,7 @@ void ShopView::OnShown() {
   if (!_initialised) RegisterWithContext();
   if (!_initialised) return;
   TutorialCheck();
-  PurchaseSeams::InitializePurchasing();
+  PurchasesPort::Get().StartPurchasing();
   UpdateShop();
 }
 
@@ -192,7 +192,7 @@ ShopItemSlot* ShopView::CreateItemSlot(const std::shared_ptr<InventoryItem>& ite
   return slot;
 }
 
-void ShopView::OpenGemWindows() { PopUpSubHandler::OpenGemWindow(); }
+void ShopView::OpenGemWindows() { ShellPort::Get().OpenGemWindow(); }
 
 void ShopView::Pop() {
   for (auto& [id, slot] : ShopItemSlots)
@@ -203,10 +203,7 @@ void ShopView::TryRestartPurchaseService() {
   const platform::DateTime now = platform::Clock::LocalNow();
   if (platform::TimeSpan(now - TimeReinitialized).count() < secondsToReinitialize) return;
   TimeReinitialized = now;
-  if (PurchaseSeams::IsInitialized())
-    PurchaseSeams::OnPurchasesInitialized();
-  else
-    PurchaseSeams::InitializePurchasing();
+  PurchasesPort::Get().RetryPurchasing();
 }
 
 // --- the mediator -----------------------------------------------------------------------------

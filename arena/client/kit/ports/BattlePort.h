@@ -28,6 +28,9 @@ class BattlePort : public Port<BattlePort> {
   virtual platform::SpritePtr EffectIcon(EffectName) { return Unanswered<platform::SpritePtr>("EffectIcon"); }
   // The item window's use button in a battle.
   virtual void UseItemInBattle(std::shared_ptr<InventoryItem>) { Unanswered("UseItemInBattle"); }
+  // The back key's step in a battle: true when the battle took it. Outside a battle no battle is
+  // lent, which is the usual case, so asking then is not an unanswered call.
+  virtual bool TakesBackKey() { return false; }
   // The battle's screen is shown again, or hidden while a cinematic covers it.
   virtual void ShowBattleScreen(bool /*shown*/) { Unanswered("ShowBattleScreen"); }
 };

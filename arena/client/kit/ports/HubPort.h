@@ -17,6 +17,7 @@ namespace platform {
 class SceneObject;
 }
 class ItemSlotHost;
+class SubMenu;
 
 class HubPort : public Port<HubPort> {
  public:
@@ -61,8 +62,14 @@ class HubPort : public Port<HubPort> {
   virtual void InventoryUserDataUpdated() { Unanswered("InventoryUserDataUpdated"); }
 
   // --- the fighter pages
+  // The character page selects its tab (1 character, 2 blacksmith, 3 spells) without a click sound,
+  // when `page` is that page or holds it (none: wherever it is).
+  virtual void SelectCharacterTab(SubMenu* /*page*/, int32_t /*tab*/) { Unanswered("SelectCharacterTab"); }
   // The fighter selection selects the player's last fighter.
   virtual void AutoSelectCharacter() { Unanswered("AutoSelectCharacter"); }
+  // A tap on the hub's world reached this object: true when it was a fighter's on the base (the
+  // character page opens).
+  virtual bool TapFighter(platform::SceneObject* /*tapped*/) { return Unanswered("TapFighter", false); }
   // The spell selection window closes; a dragged spell is dropped.
   virtual void CloseSpellSelection() { Unanswered("CloseSpellSelection"); }
   virtual void DropHeldSpell() { Unanswered("DropHeldSpell"); }

@@ -11,6 +11,7 @@
 #include "arena/client/kit/ports/Port.h"
 #include "foundation/records/LobbyRecords.h"
 #include "foundation/records/PlayerRecords.h"
+#include "foundation/records/StringValueType.h"
 
 namespace platform {
 class SceneObject;
@@ -42,6 +43,19 @@ class ShellPort : public Port<ShellPort> {
   virtual bool TryShowCinematic(int32_t /*cinematicId*/, bool /*autoSkip*/) {
     return Unanswered("TryShowCinematic", false);
   }
+
+  // The gem store's window over the menus: whether there is one to offer, and opening it.
+  virtual bool HasGemWindow() { return Unanswered("HasGemWindow", false); }
+  virtual void OpenGemWindow() { Unanswered("OpenGemWindow"); }
+
+  // A store purchase granted through the offline server (its code 3052): kGranted credited and
+  // saved now, kAlreadyGranted credited before, kPending not credited (it stays pending).
+  static constexpr int32_t kGranted = 0, kAlreadyGranted = 1, kPending = 2;
+  virtual int32_t RedeemPurchase(const std::string& /*itemId*/, const std::string& /*transactionId*/) {
+    return Unanswered("RedeemPurchase", kPending);
+  }
+  // A guest is asked to register before paying.
+  virtual void PromptRegisterDevice(StringValueType) { Unanswered("PromptRegisterDevice"); }
 
   // The quick animation over the screen: the picture of the item id, a caption, its kind (0 purchased,
   // 1 spell learned) and whether it is new to the player.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/world/cameras/HubTaps.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"

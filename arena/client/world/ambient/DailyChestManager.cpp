@@ -6,7 +6,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/ShellSeams.h"
 #include "arena/client/kit/SplashEffects.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/world/cameras/HubTaps.h"
 #include "arena/client/world/ambient/ChickenManager.h"
 #include "arena/client/world/ambient/PasserManager.h"
 #include "arena/client/world/ambient/StoryCharacterManager.h"

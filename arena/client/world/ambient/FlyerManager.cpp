@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "arena/client/kit/SplashEffects.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/world/cameras/HubTaps.h"
 #include "foundation/GameSounds.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <exception>
 
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/world/cameras/HubTaps.h"
 #include "foundation/GameSounds.h"
 #include "foundation/SoundPlayer.h"
 #include "arena/client/world/ambient/HubAmbientLife.h"

@@ -2,7 +2,8 @@
 
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/SpeechBubble.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/world/cameras/HubTaps.h"
 #include "arena/client/world/ambient/Programmer.h"
 #include "arena/client/world/cameras/CameraMediator.h"
 #include "arena/client/world/cameras/CameraView.h"
@@ -98,7 +99,7 @@ void StoryCharacterManager::RequestNextDialog() {
 void StoryCharacterManager::GenerateNewDialog() {
   if (!isInit) Init();
   if (!StoryCharacterDialogGenerator) return;
-  if (WorldSeams::CutsceneShowing()) {
+  if (CinematicViewer::Showing()) {
     Timer -= 1;
     return;
   }

@@ -36,7 +36,7 @@ void OpenPage(SubMenu::SubMenuType type, int32_t tab) {
     if (!menu->Object()->ActiveSelf()) menu->Object()->SetActive(true);
     menu->GoToSubMenu(page);
   }
-  if (tab > 0) WorldSeams::SelectCharacterTab(page, tab);
+  if (tab > 0) HubPort::Get().SelectCharacterTab(page, tab);
 }
 
 // What each menu place opens once the camera is there (at once: these places do not move it).

@@ -7,8 +7,8 @@
 
 #include "arena/client/kit/BlurBackground.h"
 #include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/ShellSeams.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/world/cameras/HubTaps.h"
 #include "arena/client/world/cameras/BackgroundParallax.h"
 #include "arena/client/world/cameras/BlackScreen.h"
 #include "arena/client/world/cameras/CameraRatioFinder.h"
@@ -346,7 +346,7 @@ void CameraView::Tick() {
 }
 
 void CameraView::HandleTap(Vector2 screenPoint) {
-  if (!Camera || WorldSeams::CutsceneShowing()) return;
+  if (!Camera || CinematicViewer::Showing()) return;
   // The tile world stands over the hub: its taps are the walker's.
   if (world::TileWorldView::Shown()) return;
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance(); popUps && popUps->IsPopUpOn()) return;
@@ -359,7 +359,6 @@ void CameraView::HandleTap(Vector2 screenPoint) {
   SceneObject* o = hit->Object();
   Log::Debug("<color=purple>Hit TARGET: </color>" + o->Name());
   HubTaps::Passer(o);
-  if (HubTaps::DailyChest(o) || HubTaps::Animatable(o) || HubTaps::StoryCharacter(o) || HubTaps::Chicken(o)) return;
+  if (HubTaps::DailyChest(o) || HubPort::Get().TapFighter(o) || HubTaps::StoryCharacter(o) || HubTaps::Chicken(o)) return;
   HubTaps::Flyer(o);
-  HubTaps::Decoration(o);
 }

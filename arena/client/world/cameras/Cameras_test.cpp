@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/kit/ports/fakes/FakeHubPort.h"
 #include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
 #include "arena/client/kit/SubMenu.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/world/cameras/HubTaps.h"
 #include "arena/client/world/cameras/CameraRatioFinder.h"
 #include "arena/client/world/cameras/HubCameraFixture.h"
 #include "arena/client/world/story/ArenaButton.h"
@@ -304,11 +305,7 @@ TEST_F(HubCameraFixture, ThePagesOfTheMenuOpenInTheSameFrameWithoutAMove) {
   menu->Init();
   FakeShellPort shell;
   shell.current = menu;
-  std::vector<int> tabs;
-  WorldSeams::SelectCharacterTab.Set(&owner, [&](SubMenu* page, int tab) {
-    EXPECT_EQ(page, character);
-    tabs.push_back(tab);
-  });
+  FakeHubPort hub;
   const Vector3 before = At();
   Mediator()->GoTo(WorldPort::Destination::Shop);
   EXPECT_EQ(menu->CurrentSubMenu(), shop);
@@ -316,7 +313,9 @@ TEST_F(HubCameraFixture, ThePagesOfTheMenuOpenInTheSameFrameWithoutAMove) {
   EXPECT_EQ(menu->CurrentSubMenu(), character);
   Mediator()->GoTo(WorldPort::Destination::Spells);
   Mediator()->GoTo(WorldPort::Destination::Character);
-  EXPECT_EQ(tabs, (std::vector{2, 3, 1}));
+  EXPECT_EQ(hub.Calls("SelectCharacterTab"),
+            (std::vector<std::string>{"SelectCharacterTab 2", "SelectCharacterTab 3", "SelectCharacterTab 1"}));
+  EXPECT_EQ(hub.tabPages, (std::vector<SubMenu*>(3, character)));
   EXPECT_EQ(At(), before);
   EXPECT_EQ(view->State(), CameraView::CameraState::nothing);
 }
@@ -360,10 +359,6 @@ TEST_F(HubCameraFixture, OnlyTapsOnTheGroundBandPressTheHubsFigures) {
   }
   HubTaps::Chicken.Set(&owner, [&](SceneObject* o) {
     pressed.push_back(o->Name());
-    return true;
-  });
-  HubTaps::Decoration.Set(&owner, [&](SceneObject* o) {
-    pressed.push_back("decoration " + o->Name());
     return true;
   });
   app.Step(2);

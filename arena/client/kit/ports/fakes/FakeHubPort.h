@@ -23,6 +23,8 @@ class FakeHubPort : public HubPort {
   bool stepsBack = false;
   std::optional<bool> holding;
   ItemSlotHost* dragHost = nullptr;
+  // The pages a character tab was selected on, in order.
+  std::vector<SubMenu*> tabPages;
 
   FakeHubPort() : _lease(HubPort::Lend(this)) {}
   FakeHubPort(const FakeHubPort&) = delete;
@@ -67,6 +69,11 @@ class FakeHubPort : public HubPort {
   void FailedToCraft(int32_t at) override { calls.push_back("FailedToCraft " + std::to_string(at)); }
   void CraftingCompleted(int32_t at) override { calls.push_back("CraftingCompleted " + std::to_string(at)); }
   void InventoryUserDataUpdated() override { calls.push_back("InventoryUserDataUpdated"); }
+  void SelectCharacterTab(SubMenu* page, int32_t tab) override {
+    calls.push_back("SelectCharacterTab " + std::to_string(tab));
+    tabPages.push_back(page);
+  }
+  bool TapFighter(platform::SceneObject*) override { return false; }
   void AutoSelectCharacter() override { calls.push_back("AutoSelectCharacter"); }
   void CloseSpellSelection() override { calls.push_back("CloseSpellSelection"); }
   void DropHeldSpell() override { calls.push_back("DropHeldSpell"); }
