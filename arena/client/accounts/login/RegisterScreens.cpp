@@ -47,28 +47,13 @@ Label* Caption(SceneObject* parent, const std::string& name, const std::string& 
 
 Label* Plain(SceneObject* parent, const std::string& name, float size, Vector2 box, Vector2 at, Color colour,
              TextAnchor align = TextAnchor::MiddleCenter) {
-  Label* label = DefaultControls::CreateLabel(parent, name, "", size, box);
-  label->SetAlignment(align);
-  label->SetColor(colour);
-  Place(label->Object(), at);
-  return label;
+  return kit::CreateScreenLabel(parent, name, size, box, at, colour, align);
 }
 
 Button* MakeButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 size, Vector2 at,
                    Color colour) {
-  Button* button = DefaultControls::CreateButton(parent, name, "", size);
-  button->TargetGraphic()->SetColor(colour);
-  if (Label* caption = button->Object()->GetComponentInChildren<Label>(true)) {
-    caption->SetFontSize(size.y * 0.4f);
-    caption->SetColor(kText);
-    if (!key.empty()) {
-      caption->SetText(kit::MenuText(key, kTexts));
-      auto* follow = caption->Object()->AddComponent<kit::MenuTextLabel>();
-      follow->key = key;
-      follow->path = kTexts;
-    }
-  }
-  Place(button->Object(), at);
+  Button* button = kit::CreateMenuButton(parent, name, size, at, colour, size.y * 0.4f, kText);
+  if (Label* caption = kit::MenuButtonCaption(button); caption && !key.empty()) kit::FollowMenuText(caption, key, kTexts);
   return button;
 }
 

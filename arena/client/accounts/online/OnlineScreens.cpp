@@ -17,6 +17,7 @@
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/CharacterImageFigure.h"
 #include "arena/client/kit/Menu.h"
+#include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/StringValueLabel.h"
 #include "arena/client/kit/Tab.h"
 #include "platform/ui/InputField.h"
@@ -52,16 +53,8 @@ Label* Caption(SceneObject* parent, const std::string& name, const std::string& 
 }
 
 Button* TextButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 size, Vector2 at, Color colour) {
-  Button* button = DefaultControls::CreateButton(parent, name, "", size);
-  button->TargetGraphic()->SetColor(colour);
-  Label* label = button->Object()->GetComponentInChildren<Label>(true);
-  label->SetFontSize(size.y * 0.38f);
-  label->SetColor(kText);
-  label->SetText(OnlineText(key));
-  auto* follow = label->Object()->AddComponent<kit::MenuTextLabel>();
-  follow->key = key;
-  follow->path = kOnlineTexts;
-  Place(button->Object(), at);
+  Button* button = kit::CreateMenuButton(parent, name, size, at, colour, size.y * 0.38f, kText);
+  kit::FollowMenuText(kit::MenuButtonCaption(button), key, kOnlineTexts);
   return button;
 }
 
@@ -379,11 +372,7 @@ InputField* Field(SceneObject* parent, const std::string& name, const std::strin
 }
 
 Label* Text(SceneObject* parent, const std::string& name, float size, Vector2 box, Vector2 at, TextAnchor anchor) {
-  Label* label = DefaultControls::CreateLabel(parent, name, "", size, box);
-  label->SetAlignment(anchor);
-  label->SetColor(kText);
-  Place(label->Object(), at);
-  return label;
+  return kit::CreateScreenLabel(parent, name, size, box, at, kText, anchor);
 }
 
 // One entry of the custom games list: the game's name and its team size.

@@ -76,22 +76,15 @@ Label* Text(SceneObject* parent, const std::string& name, float size, Vector2 bo
 // A button whose caption is a rankings text (`key`), or plain text when `key` is empty.
 Button* MakeButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 size, Vector2 at,
                    Color colour, const std::string& plain = "") {
-  Button* button = DefaultControls::CreateButton(parent, name, "", size);
-  button->TargetGraphic()->SetColor(colour);
-  if (Label* caption = button->Object()->GetComponentInChildren<Label>(true)) {
-    caption->SetFontSize(std::min(size.y * 0.42f, 40.f));
-    caption->SetColor(kText);
-    caption->SetAutoSize(true, 16, std::min(size.y * 0.42f, 40.f));
-    if (!key.empty()) {
-      caption->SetText(kit::MenuText(key, kTexts));
-      auto* follow = caption->Object()->AddComponent<kit::MenuTextLabel>();
-      follow->key = key;
-      follow->path = kTexts;
-    } else {
+  const float fontSize = std::min(size.y * 0.42f, 40.f);
+  Button* button = kit::CreateMenuButton(parent, name, size, at, colour, fontSize, kText);
+  if (Label* caption = kit::MenuButtonCaption(button)) {
+    caption->SetAutoSize(true, 16, fontSize);
+    if (!key.empty())
+      kit::FollowMenuText(caption, key, kTexts);
+    else
       caption->SetText(plain);
-    }
   }
-  Place(button->Object(), at);
   return button;
 }
 

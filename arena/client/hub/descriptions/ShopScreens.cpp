@@ -46,29 +46,18 @@ constexpr Color kGrey{0.36f, 0.38f, 0.45f, 1};
 void Place(SceneObject* o, Vector2 at) { RectTransform::Get(o)->SetAnchoredPosition(at); }
 
 Label* Text(SceneObject* parent, const std::string& name, float size, Vector2 box, Vector2 at, TextAnchor anchor) {
-  Label* label = DefaultControls::CreateLabel(parent, name, "", size, box);
-  label->SetAlignment(anchor);
-  label->SetColor(kText);
+  Label* label = kit::CreateScreenLabel(parent, name, size, box, at, kText, anchor);
   label->SetRichText(true);
   label->SetRaycastTarget(false);
-  Place(label->Object(), at);
   return label;
 }
 
-void Follow(Label* label, const std::string& key) {
-  label->SetText(kit::MenuText(key, kTexts));
-  auto* follow = label->Object()->AddComponent<kit::MenuTextLabel>();
-  follow->key = key;
-  follow->path = kTexts;
-}
+void Follow(Label* label, const std::string& key) { kit::FollowMenuText(label, key, kTexts); }
 
 Button* TextButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 size, Color colour) {
-  Button* button = DefaultControls::CreateButton(parent, name, "", size);
-  button->TargetGraphic()->SetColor(colour);
-  Label* label = button->Object()->GetComponentInChildren<Label>(true);
-  label->SetFontSize(36);
+  Button* button = kit::CreateMenuButton(parent, name, size, {0, 0}, colour, 36, kText);
+  Label* label = kit::MenuButtonCaption(button);
   label->SetAutoSize(true, 20, 36);
-  label->SetColor(kText);
   Follow(label, key);
   return button;
 }
