@@ -1,4 +1,5 @@
 #include "arena/client/accounts/login/LoginScreens.h"
+#include "arena/client/accounts/AccountsPalette.h"
 #include "arena/client/kit/ports/ShellPort.h"
 
 #include <string>
@@ -26,13 +27,10 @@ using kit::Menu;
 
 namespace {
 
+using namespace accounts_palette;
+
 constexpr const char* kTexts = "Setup/LoginTexts";
 constexpr Color kBack{0.09f, 0.1f, 0.15f, 1};
-constexpr Color kPanel{0.14f, 0.16f, 0.23f, 1};
-constexpr Color kText{0.96f, 0.97f, 1, 1};
-constexpr Color kBlue{0.26f, 0.36f, 0.62f, 1};
-constexpr Color kGreen{0.22f, 0.52f, 0.32f, 1};
-constexpr Color kGrey{0.36f, 0.38f, 0.45f, 1};
 
 void Place(SceneObject* o, Vector2 at) { RectTransform::Get(o)->SetAnchoredPosition(at); }
 

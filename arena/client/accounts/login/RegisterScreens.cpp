@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/accounts/AccountsPalette.h"
 #include "arena/client/accounts/login/RegisterAccount.h"
 #include "arena/client/accounts/login/RegisterInputField.h"
 #include "arena/client/accounts/login/RegisterView.h"
@@ -30,14 +31,11 @@ using kit::Menu;
 
 namespace {
 
+using namespace accounts_palette;
+
 constexpr const char* kTexts = "Setup/LoginRegisterTexts";
 constexpr Color kBack{0.09f, 0.1f, 0.15f, 1};
-constexpr Color kPanel{0.14f, 0.16f, 0.23f, 1};
-constexpr Color kText{0.96f, 0.97f, 1, 1};
 constexpr Color kError{1, 0.45f, 0.42f, 1};
-constexpr Color kBlue{0.26f, 0.36f, 0.62f, 1};
-constexpr Color kGreen{0.22f, 0.52f, 0.32f, 1};
-constexpr Color kGrey{0.36f, 0.38f, 0.45f, 1};
 
 void Place(SceneObject* o, Vector2 at) { RectTransform::Get(o)->SetAnchoredPosition(at); }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/client/accounts/AccountsPalette.h"
 #include "arena/client/accounts/online/CustomGamesPanel.h"
 #include "arena/client/accounts/online/FriendSelector.h"
 #include "arena/client/accounts/online/GameLobbyManager.h"
@@ -38,13 +39,11 @@ using kit::Menu;
 
 namespace {
 
+using namespace accounts_palette;
+
 constexpr Color kBack{0.08f, 0.1f, 0.16f, 1};
 constexpr Color kSign{0.2f, 0.16f, 0.1f, 1};
-constexpr Color kPanel{0.14f, 0.16f, 0.23f, 1};
-constexpr Color kText{0.96f, 0.97f, 1, 1};
 constexpr Color kChoice{0.3f, 0.34f, 0.46f, 1};
-constexpr Color kGreen{0.22f, 0.52f, 0.32f, 1};
-constexpr Color kGrey{0.36f, 0.38f, 0.45f, 1};
 
 void Place(SceneObject* o, Vector2 at) { RectTransform::Get(o)->SetAnchoredPosition(at); }
 

@@ -1,4 +1,5 @@
 #include "arena/client/accounts/rankings/RankingsScreens.h"
+#include "arena/client/accounts/AccountsPalette.h"
 #include "arena/client/kit/ports/ShellPort.h"
 
 #include <string>
@@ -39,15 +40,13 @@ using Kind = SubMenu::SubMenuType;
 
 namespace {
 
+using namespace accounts_palette;
+
 constexpr const char* kTexts = "Setup/RankingsTexts";
 constexpr const char* kScoreSlotTemplate = "Prefabs/Rankings/PlayerScoreSlot";
 constexpr const char* kRowTemplate = "Prefabs/Rankings/LeaderBoardSlot";
 constexpr Color kBack{0.08f, 0.09f, 0.13f, 1};
-constexpr Color kPanel{0.14f, 0.16f, 0.23f, 1};
 constexpr Color kRow{0.19f, 0.21f, 0.3f, 1};
-constexpr Color kText{0.96f, 0.97f, 1, 1};
-constexpr Color kBlue{0.26f, 0.36f, 0.62f, 1};
-constexpr Color kGrey{0.36f, 0.38f, 0.45f, 1};
 constexpr Color kGold{0.55f, 0.42f, 0.12f, 1};
 
 void Place(SceneObject* o, Vector2 at) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/hub/descriptions/ListedStock.h"
 #include "arena/client/hub/descriptions/ShopItemSlot.h"
 #include "arena/client/hub/descriptions/ShopView.h"
 #include "arena/client/kit/FitLayout.h"
@@ -190,21 +191,6 @@ SceneObject* BuildShop(SceneObject* page) {
   return o;
 }
 
-// The tour's stock: a few goods of the shipped catalogue, as the shop holds them.
-class TourStock : public ShopStock {
- public:
-  std::vector<std::shared_ptr<InventoryItem>> items;
-  ShopData* GetShopData() override { return &data; }
-  int32_t LastArenaID() const override { return 1; }
-  std::vector<InventoryItem*> ShopItems() override {
-    std::vector<InventoryItem*> out;
-    for (auto& item : items) out.push_back(item.get());
-    return out;
-  }
-  void AddItemToShop(const std::string&, int32_t, int32_t) override {}
-  void DeleteItemById(const std::string&, int32_t) override {}
-  ShopData data;
-};
 
 class ShopPreview : public Component {
  public:
@@ -248,7 +234,8 @@ class ShopPreview : public Component {
   void OnDestroyed() override {
     if (ShopStock::Instance() == &stock) ShopStock::SetInstance(nullptr);
   }
-  TourStock stock;
+  // A few goods of the shipped catalogue, as the shop holds them.
+  ListedStock stock;
 };
 
 void RegisterTourStop(const std::string& name, bool empty, bool hover) {

@@ -13,6 +13,7 @@
 #include "arena/client/hub/descriptions/DescriptionManagerView.h"
 #include "arena/client/hub/descriptions/DescriptionScreens.h"
 #include "arena/client/hub/HubSceneFixture.h"
+#include "arena/client/hub/descriptions/ListedStock.h"
 #include "arena/client/hub/descriptions/ShopScreens.h"
 #include "arena/client/kit/ItemSlotScreens.h"
 #include "arena/client/kit/RequestSignals.h"
@@ -56,18 +57,10 @@ class BuyCommand : public platform::Command {
   void Execute() override {}
 };
 
-class Stock : public ShopStock {
+// A sold good leaves the stock as the player's shop would take it.
+class Stock : public ListedStock {
  public:
-  std::vector<std::shared_ptr<InventoryItem>> items;
-  ShopData data{0, 0};
-  ShopData* GetShopData() override { return &data; }
-  int32_t LastArenaID() const override { return 1; }
-  std::vector<InventoryItem*> ShopItems() override {
-    std::vector<InventoryItem*> out;
-    for (auto& item : items) out.push_back(item.get());
-    return out;
-  }
-  void AddItemToShop(const std::string&, int32_t, int32_t) override {}
+  Stock() { data = ShopData{0, 0}; }
   void DeleteItemById(const std::string& id, int32_t quantity) override {
     for (auto& item : items)
       if (item->Id == id) item->SetQuantity(item->Quantity() - quantity);
