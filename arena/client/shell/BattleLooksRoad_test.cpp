@@ -160,21 +160,10 @@ TEST_F(BattleLooksRoadTest, TheFighterFightsAsMadeTheBarShowsItsAbilitiesAndNoNu
   ASSERT_TRUE(made);
   const std::string fighterId = made->CombinedData.CharacterId;
   // The hub's figures of the fighter: every shown body the hub has.
-  std::set<Looks> hubLooks;
-  for (int i = 0; i < SceneManager::SceneCount(); ++i)
-    for (SceneObject* root : SceneManager::GetSceneAt(i)->RootObjects())
-      for (CharacterBodyManager* body : root->GetComponentsInChildren<CharacterBodyManager>(false))
-        if (Looks looks = LooksOf(body); looks.count(CharacterBodyPartType::Hair)) hubLooks.insert(looks);
+  const std::set<Looks> hubLooks = ShownBodies();
   ASSERT_FALSE(hubLooks.empty()) << "the hub shows the fighter";
 
-  ASSERT_NO_FATAL_FAILURE(road_testing::EnterFirstStageByTaps(app));
-  ASSERT_TRUE(app.StepUntil(
-      [] {
-        BattleMediator* m = BattleMediator::Instance();
-        return m && m->UIState() == BattleMediator::BattleUIState::AbilitySelection && !ShownSlots().empty();
-      },
-      60 * 60))
-      << "the player's first turn";
+  ASSERT_NO_FATAL_FAILURE(EnterTheFirstStage());
 
   // The fighter on the field and in its column, as the hub drew it, under its own name.
   ::Unit* me = VisualBattleManager::Instance()->GetUnit(fighterId);
