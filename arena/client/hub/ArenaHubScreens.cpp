@@ -36,11 +36,7 @@ constexpr Color kText{0.96f, 0.97f, 1, 1};
 void Place(SceneObject* object, Vector2 at) { RectTransform::Get(object)->SetAnchoredPosition(at); }
 
 Label* Text(SceneObject* parent, const std::string& name, float size, Vector2 box, Vector2 at) {
-  Label* label = DefaultControls::CreateLabel(parent, name, "", size, box);
-  label->SetAlignment(TextAnchor::MiddleCenter);
-  label->SetColor(kText);
-  Place(label->Object(), at);
-  return label;
+  return kit::CreateScreenLabel(parent, name, size, box, at, kText, TextAnchor::MiddleCenter);
 }
 
 Button* Action(SceneObject* parent, const std::string& name, Vector2 at, Color colour) {

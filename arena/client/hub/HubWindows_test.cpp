@@ -1,5 +1,6 @@
 // The hub's small windows against a player signed in on the offline server with the shipped content.
 #include "arena/client/hub/HubWindows.h"
+#include "arena/client/hub/HubSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,43 +43,23 @@ class RecordingLinks : public platform::Links {
   std::vector<std::string> opened;
 };
 
-class HubWindowsTest : public ::testing::Test {
+class HubWindowsTest : public HubSceneTest {
  protected:
   void SetUp() override {
-    LobbyContent::Clear();
-    LobbyContent::LoadInternalData();
-    LobbyContent::LoadInternalCatalog();
+    LoadShippedContent();
     SignIn();
     app.BuildScene([&](platform::Scene&) {
-      option = SceneObject::Create("Settings")->AddComponent<Option>();
-      SceneObject::Create("Updater")->AddComponent<Updater>();
-      SoundPlayer::Create();
+      CreateHubObjects();
       SceneObject::Create("PopUps")->AddComponent<PopUpSubHandler>();
-      store = SceneObject::Create("Store")->AddComponent<PlayerData>();
     });
-    option->SetHasSound(true);
-    option->SetSoundVolume(1);
+    SoundOn();
     app.Step();
-    const PlayerCombinedPayLoad payLoad = Player().CreatePayLoad();
-    store->UpdatePlayerData(&payLoad);
-    store->SetCharacter(&store->CharacterList()->front());
+    FillStore();
   }
   void TearDown() override {
-    LocalServerManager::Reset();
-    LobbyContent::Clear();
+    HubSceneTest::TearDown();
     platform::BuildSettings::Reload();
   }
-  static PlayerInstance& SignIn() {
-    platform::BackendLoginResult login;
-    LocalServerManager::InitPlayerInstance(&login);
-    PlayerInstance& player = *LocalServerManager::PlayerInstance();
-    if (player.CharacterManager->Characters().empty())
-      player.CharacterManager->AddNewCharacter("Brann", ClassType::Warrior, CharacterCreationData{}, nullptr);
-    if (!player.SelectedCharacter())
-      player.CharacterManager->SelectCharacter(player.CharacterManager->Characters().front()->CharacterId());
-    return player;
-  }
-  static PlayerInstance& Player() { return *LocalServerManager::PlayerInstance(); }
   std::vector<std::string> TakeSounds() {
     std::vector<std::string> names;
     for (const auto& p : platform::Audio::Played()) names.push_back(p.clip);
@@ -86,9 +67,6 @@ class HubWindowsTest : public ::testing::Test {
     return names;
   }
 
-  platform::testing::HeadlessApp app;
-  Option* option = nullptr;
-  PlayerData* store = nullptr;
   platform::Lifetimed owner;
 };
 

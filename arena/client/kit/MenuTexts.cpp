@@ -11,8 +11,10 @@
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Resources.h"
 #include "platform/ui/DefaultControls.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace kit {
 
@@ -64,14 +66,46 @@ void MenuTextLabel::Refresh() {
 platform::Label* CreateMenuCaption(platform::SceneObject* parent, const std::string& name, const std::string& key,
                                    const std::string& path, float size, platform::Vector2 box, platform::Vector2 at,
                                    platform::Color colour) {
-  platform::Label* label = platform::DefaultControls::CreateLabel(parent, name, MenuText(key, path), size, box);
+  platform::Label* label = platform::DefaultControls::CreateLabel(parent, name, "", size, box);
   label->SetAlignment(platform::TextAnchor::MiddleCenter);
   label->SetColor(colour);
+  FollowMenuText(label, key, path);
+  platform::RectTransform::Get(label->Object())->SetAnchoredPosition(at);
+  return label;
+}
+
+platform::Label* CreateScreenLabel(platform::SceneObject* parent, const std::string& name, float size,
+                                   platform::Vector2 box, platform::Vector2 at, platform::Color colour,
+                                   platform::TextAnchor anchor) {
+  platform::Label* label = platform::DefaultControls::CreateLabel(parent, name, "", size, box);
+  label->SetAlignment(anchor);
+  label->SetColor(colour);
+  platform::RectTransform::Get(label->Object())->SetAnchoredPosition(at);
+  return label;
+}
+
+void FollowMenuText(platform::Label* label, const std::string& key, const std::string& path) {
+  label->SetText(MenuText(key, path));
   auto* follow = label->Object()->AddComponent<MenuTextLabel>();
   follow->key = key;
   follow->path = path;
-  platform::RectTransform::Get(label->Object())->SetAnchoredPosition(at);
-  return label;
+}
+
+platform::Button* CreateMenuButton(platform::SceneObject* parent, const std::string& name, platform::Vector2 size,
+                                   platform::Vector2 at, platform::Color colour, float fontSize,
+                                   platform::Color textColour) {
+  platform::Button* button = platform::DefaultControls::CreateButton(parent, name, "", size);
+  button->TargetGraphic()->SetColor(colour);
+  if (platform::Label* caption = MenuButtonCaption(button)) {
+    caption->SetFontSize(fontSize);
+    caption->SetColor(textColour);
+  }
+  platform::RectTransform::Get(button->Object())->SetAnchoredPosition(at);
+  return button;
+}
+
+platform::Label* MenuButtonCaption(platform::Button* button) {
+  return button->Object()->GetComponentInChildren<platform::Label>(true);
 }
 
 }  // namespace kit

@@ -8,7 +8,9 @@
 #include "platform/core/SceneObject.h"
 
 namespace platform {
+class Button;
 class Label;
+enum class TextAnchor;
 }
 
 namespace kit {
@@ -36,5 +38,19 @@ std::string LevelText(int32_t level);
 platform::Label* CreateMenuCaption(platform::SceneObject* parent, const std::string& name, const std::string& key,
                                    const std::string& path, float size, platform::Vector2 box, platform::Vector2 at,
                                    platform::Color colour);
+
+// An empty label for a text the screen fills in, aligned by `anchor` in `colour`, placed at `at`.
+platform::Label* CreateScreenLabel(platform::SceneObject* parent, const std::string& name, float size,
+                                   platform::Vector2 box, platform::Vector2 at, platform::Color colour,
+                                   platform::TextAnchor anchor);
+
+// Shows a texts file's `key` on `label` and keeps it following language changes.
+void FollowMenuText(platform::Label* label, const std::string& key, const std::string& path);
+
+// A button of `size` in `colour` placed at `at`, its caption (empty) `fontSize` high in `textColour`.
+platform::Button* CreateMenuButton(platform::SceneObject* parent, const std::string& name, platform::Vector2 size,
+                                   platform::Vector2 at, platform::Color colour, float fontSize,
+                                   platform::Color textColour);
+platform::Label* MenuButtonCaption(platform::Button* button);
 
 }  // namespace kit

@@ -17,6 +17,7 @@
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/client/shell/SceneFlowCommands.h"
+#include "arena/client/shell/BattleByTapsFixture.h"
 #include "arena/client/shell/ShellFixture.h"
 #include "platform/base/Resources.h"
 #include "platform/input/Input.h"
@@ -185,16 +186,7 @@ TEST_F(AuthoringToolTest, TheFirstStageEditedInTheToolIsWhatANewPlayerFights) {
   entry->ArenaID = static_cast<int32_t>(ArenaName::Chapter_0);
   entry->StageID = 0;
   Hub().Get<EnterArenaStageSignal>()->Dispatch(entry);
-  ASSERT_TRUE(app.StepUntil([] { return VisualBattleManager::Instance() && VisualBattleManager::Instance()->Units.Count() > 1; }, 900));
-  const std::optional<std::vector<Unit*>> units = VisualBattleManager::Instance()->GetAllUnits();
-  ASSERT_TRUE(units);
-  int demonlings = 0;
-  for (Unit* unit : *units) {
-    if (unit->UnitType == UnitNameType::Player) continue;
-    EXPECT_EQ(unit->UnitType, UnitNameType::Demonling) << static_cast<int32_t>(unit->UnitType);
-    demonlings += unit->UnitType == UnitNameType::Demonling;
-  }
-  EXPECT_GT(demonlings, 0);
+  road_testing::ExpectOnlyDemonlingsAgainstThePlayer(app);
 }
 
 }  // namespace

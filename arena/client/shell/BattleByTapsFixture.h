@@ -19,6 +19,8 @@
 #include "arena/client/battle/UnitFloatingUI.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/shell/RoadFixture.h"
+#include "arena/client/world/story/ChapterSelectionManager.h"
 #include "platform/render/Camera.h"
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/EventSystem.h"
@@ -42,6 +44,46 @@ inline std::vector<BattleAbilitySlot*> OfferedAttacksFirst(BattleMediator& media
   }
   attacks.insert(attacks.end(), others.begin(), others.end());
   return attacks;
+}
+
+// From the lobby by taps: the chapter page, its first stage, until that stage's battle is up.
+inline void EnterFirstStageByTaps(platform::testing::HeadlessApp& app) {
+  ChapterSelectionManager* page = nullptr;
+  ASSERT_NO_FATAL_FAILURE(page = OpenChapterPageByTaps(app));
+  ASSERT_NO_FATAL_FAILURE(TapFirstStage(app, page));
+  ASSERT_TRUE(app.StepUntil([] { return InBattle() && BattleMediator::Instance(); }, 600))
+      << "the first stage's battle loads";
+}
+
+// A tap on a unit's floating button through the battle camera; false when another unit's button
+// stands over it there.
+inline bool TapUnitButton(platform::testing::HeadlessApp& app, ::Unit* unit) {
+  if (!unit || !unit->FloatingUI || !unit->FloatingUI->UnitButton) return false;
+  platform::SceneObject* button = unit->FloatingUI->UnitButton->Object();
+  const auto corners = platform::RectTransform::Get(button)->GetWorldCorners();
+  const platform::Vector3 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};
+  platform::Camera* camera = BattleCameraMediator::Instance()->View()->_camera.Get();
+  if (!camera) return false;
+  const platform::Vector3 at = camera->WorldToScreenPoint(middle);
+  platform::Graphic* hit = platform::EventSystem::Raycast({at.x, at.y});
+  if (!hit || hit->Object() != button) return false;
+  app.Tap({at.x, at.y});
+  app.Step();
+  return true;
+}
+
+// Once the stage's battle has its units on the field: every enemy is a demonling, and there is one.
+inline void ExpectOnlyDemonlingsAgainstThePlayer(platform::testing::HeadlessApp& app) {
+  ASSERT_TRUE(app.StepUntil([] { return VisualBattleManager::Instance() && VisualBattleManager::Instance()->Units.Count() > 1; }, 900));
+  const std::optional<std::vector<::Unit*>> units = VisualBattleManager::Instance()->GetAllUnits();
+  ASSERT_TRUE(units);
+  int demonlings = 0;
+  for (::Unit* unit : *units) {
+    if (unit->UnitType == UnitNameType::Player) continue;
+    EXPECT_EQ(unit->UnitType, UnitNameType::Demonling) << static_cast<int32_t>(unit->UnitType);
+    demonlings += unit->UnitType == UnitNameType::Demonling;
+  }
+  EXPECT_GT(demonlings, 0);
 }
 
 class BattleByTaps {
@@ -117,27 +159,24 @@ class BattleByTaps {
     TapMiddle(mediator.View()->TargetSelection->_confirmBtn->Object());
   }
 
-  // A tap on a unit's floating button through the battle camera; false when another unit's button
-  // stands over it there.
-  bool TapUnit(::Unit* unit) {
-    if (!unit || !unit->FloatingUI || !unit->FloatingUI->UnitButton) return false;
-    platform::SceneObject* button = unit->FloatingUI->UnitButton->Object();
-    const auto corners = platform::RectTransform::Get(button)->GetWorldCorners();
-    const platform::Vector3 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};
-    platform::Camera* camera = BattleCameraMediator::Instance()->View()->_camera.Get();
-    if (!camera) return false;
-    const platform::Vector3 at = camera->WorldToScreenPoint(middle);
-    platform::Graphic* hit = platform::EventSystem::Raycast({at.x, at.y});
-    if (!hit || hit->Object() != button) return false;
-    _app.Tap({at.x, at.y});
-    _app.Step();
-    return true;
-  }
+  bool TapUnit(::Unit* unit) { return TapUnitButton(_app, unit); }
 
   platform::testing::HeadlessApp& _app;
   ::Unit* _lastActor = nullptr;
   bool _lastTurnTapped = false;
   int _refused = 0;
 };
+
+// The battle when it waits on the player: none once it is over, and none on a frame whose tap goes
+// to a cinematic playing over it.
+inline BattleMediator* BattleAwaitingThePlayer(platform::testing::HeadlessApp& app) {
+  BattleMediator* mediator = BattleMediator::Instance();
+  if (!mediator || mediator->IsGameOver) return nullptr;
+  if (BattleByTaps::CinematicPlaying()) {
+    app.Tap({960, 540});
+    return nullptr;
+  }
+  return mediator;
+}
 
 }  // namespace road_testing

@@ -23,6 +23,7 @@
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/CinematicViewer.h"
 #include "arena/client/kit/FloatingTexts.h"
+#include "arena/client/shell/BattleByTapsFixture.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "platform/base/Time.h"
 #include "platform/render/SpriteRenderer.h"
@@ -63,28 +64,27 @@ class BattleLooksRoadTest : public road_testing::TitleRoadTest {
     if (!mediator || mediator->IsGameOver) return;
     if (CinematicPlaying()) return app.Tap({960, 540});
     if (mediator->UIState() == BattleMediator::BattleUIState::AbilitySelection) {
-      // The first rounds held off by defending, so that fifteen pass before the enemies fall.
-      if (turns < kDefendingRounds)
-        for (BattleAbilitySlot* slot : ShownSlots())
-          if (slot->IsAvailable && slot->CatalogItemExpanded && slot->CatalogItemExpanded->CustomCatalogSpellData &&
-              static_cast<ActionEventName>(slot->CatalogItemExpanded->CustomCatalogSpellData->actionName) == ActionEventName::Defend) {
+      // The first available slot whose spell (null when it has none) is wanted, tapped.
+      const auto tapFirst = [&](bool (*wanted)(const CustomCatalogSpellData*)) {
+        for (BattleAbilitySlot* slot : ShownSlots()) {
+          const CustomCatalogSpellData* spell = slot->CatalogItemExpanded && slot->CatalogItemExpanded->CustomCatalogSpellData
+                                                    ? &*slot->CatalogItemExpanded->CustomCatalogSpellData
+                                                    : nullptr;
+          if (slot->IsAvailable && wanted(spell)) {
             TapOn(slot->_button->Object());
             ++turns;
-            return;
+            return true;
           }
-      for (BattleAbilitySlot* slot : ShownSlots())
-        if (slot->IsAvailable && slot->CatalogItemExpanded && slot->CatalogItemExpanded->CustomCatalogSpellData &&
-            static_cast<SpellTarget>(slot->CatalogItemExpanded->CustomCatalogSpellData->target) == SpellTarget::Enemy) {
-          TapOn(slot->_button->Object());
-          ++turns;
-          return;
         }
-      for (BattleAbilitySlot* slot : ShownSlots())
-        if (slot->IsAvailable) {
-          TapOn(slot->_button->Object());
-          ++turns;
-          return;
-        }
+        return false;
+      };
+      // The first rounds held off by defending, so that fifteen pass before the enemies fall.
+      if (turns < kDefendingRounds &&
+          tapFirst([](const CustomCatalogSpellData* s) { return s && static_cast<ActionEventName>(s->actionName) == ActionEventName::Defend; }))
+        return;
+      if (tapFirst([](const CustomCatalogSpellData* s) { return s && static_cast<SpellTarget>(s->target) == SpellTarget::Enemy; }))
+        return;
+      if (tapFirst([](const CustomCatalogSpellData*) { return true; })) return;
     }
     if (mediator->UIState() == BattleMediator::BattleUIState::TargetSelection)
       return TapOn(mediator->View()->TargetSelection->_confirmBtn->Object());
@@ -112,24 +112,7 @@ class BattleLooksRoadTest : public road_testing::TitleRoadTest {
   }
   // From the lobby: its fighter button, then the character page's Inventory button.
   void TapIntoInventory() {
-    kit::Menu* lobby = ShellPort::Get().CurrentMenu();
-    ASSERT_TRUE(lobby && lobby->MenuType() == Code::Lobby);
-    SceneObject* character = nullptr;
-    for (Button* b : lobby->Object()->GetComponentsInChildren<Button>(true))
-      if (b->Object()->Name() == "Button Character") character = b->Object();
-    ASSERT_NO_FATAL_FAILURE(TapOn(character));
-    SceneObject* inventory = nullptr;
-    ASSERT_TRUE(app.StepUntil(
-        [&] {
-          for (Button* b : lobby->Object()->GetComponentsInChildren<Button>(false))
-            if (b->Object()->Name() == "Button Inventory") inventory = b->Object();
-          return inventory != nullptr;
-        },
-        600));
-    app.Step(10);
-    ASSERT_NO_FATAL_FAILURE(TapOn(inventory));
-    ASSERT_TRUE(WaitFor(Code::InventorySelect));
-    app.Step(30);
+    ASSERT_NO_FATAL_FAILURE(road_testing::TapIntoInventory(app));
   }
   // A bag item of that kind dragged onto its worn slot; its catalog id, empty when the bag has none.
   std::string WearFromTheBag(ItemType kind, ItemLocation location) {
@@ -150,10 +133,7 @@ class BattleLooksRoadTest : public road_testing::TitleRoadTest {
     return !worn->IsEmpty && worn->InventoryItem && worn->InventoryItem->ItemId() == id ? id : std::string{};
   }
   void EnterTheFirstStage() {
-    ChapterSelectionManager* page = nullptr;
-    ASSERT_NO_FATAL_FAILURE(page = road_testing::OpenChapterPageByTaps(app));
-    ASSERT_NO_FATAL_FAILURE(road_testing::TapFirstStage(app, page));
-    ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle() && BattleMediator::Instance(); }, 600));
+    ASSERT_NO_FATAL_FAILURE(road_testing::EnterFirstStageByTaps(app));
     ASSERT_TRUE(app.StepUntil(
         [] {
           BattleMediator* m = BattleMediator::Instance();
@@ -180,24 +160,10 @@ TEST_F(BattleLooksRoadTest, TheFighterFightsAsMadeTheBarShowsItsAbilitiesAndNoNu
   ASSERT_TRUE(made);
   const std::string fighterId = made->CombinedData.CharacterId;
   // The hub's figures of the fighter: every shown body the hub has.
-  std::set<Looks> hubLooks;
-  for (int i = 0; i < SceneManager::SceneCount(); ++i)
-    for (SceneObject* root : SceneManager::GetSceneAt(i)->RootObjects())
-      for (CharacterBodyManager* body : root->GetComponentsInChildren<CharacterBodyManager>(false))
-        if (Looks looks = LooksOf(body); looks.count(CharacterBodyPartType::Hair)) hubLooks.insert(looks);
+  const std::set<Looks> hubLooks = ShownBodies();
   ASSERT_FALSE(hubLooks.empty()) << "the hub shows the fighter";
 
-  ChapterSelectionManager* page = nullptr;
-  ASSERT_NO_FATAL_FAILURE(page = road_testing::OpenChapterPageByTaps(app));
-  ASSERT_NO_FATAL_FAILURE(road_testing::TapFirstStage(app, page));
-  ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle() && BattleMediator::Instance(); }, 600));
-  ASSERT_TRUE(app.StepUntil(
-      [] {
-        BattleMediator* m = BattleMediator::Instance();
-        return m && m->UIState() == BattleMediator::BattleUIState::AbilitySelection && !ShownSlots().empty();
-      },
-      60 * 60))
-      << "the player's first turn";
+  ASSERT_NO_FATAL_FAILURE(EnterTheFirstStage());
 
   // The fighter on the field and in its column, as the hub drew it, under its own name.
   ::Unit* me = VisualBattleManager::Instance()->GetUnit(fighterId);

@@ -63,19 +63,7 @@ class BossBattleRoadTest : public road_testing::TitleRoadTest {
     return nullptr;
   }
   // A tap on a unit's floating button as the battle camera shows it; false when another stands over it.
-  bool TapUnit(::Unit* unit) {
-    if (!unit || !unit->FloatingUI || !unit->FloatingUI->UnitButton) return false;
-    SceneObject* button = unit->FloatingUI->UnitButton->Object();
-    const auto corners = RectTransform::Get(button)->GetWorldCorners();
-    const Vector3 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};
-    Camera* camera = BattleCameraMediator::Instance()->View()->_camera.Get();
-    const Vector3 at = camera->WorldToScreenPoint(middle);
-    Graphic* hit = EventSystem::Raycast({at.x, at.y});
-    if (!hit || hit->Object() != button) return false;
-    app.Tap({at.x, at.y});
-    app.Step();
-    return true;
-  }
+  bool TapUnit(::Unit* unit) { return road_testing::TapUnitButton(app, unit); }
   // Frames until the player's turn, cinematics tapped through; false when the battle ended first.
   bool WaitForMyTurn() {
     return app.StepUntil(

@@ -48,20 +48,7 @@ class FirstBattleRoadTest : public road_testing::TitleRoadTest {
  protected:
   // A tap on a unit's floating button, seen through the battle camera; false when another unit's
   // button stands over it there (nothing is tapped then).
-  bool TapUnit(::Unit* unit) {
-    if (!unit || !unit->FloatingUI || !unit->FloatingUI->UnitButton) return false;
-    SceneObject* button = unit->FloatingUI->UnitButton->Object();
-    const auto corners = RectTransform::Get(button)->GetWorldCorners();
-    const Vector3 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};
-    Camera* camera = BattleCameraMediator::Instance()->View()->_camera.Get();
-    if (!camera) return false;
-    const Vector3 at = camera->WorldToScreenPoint(middle);
-    Graphic* hit = EventSystem::Raycast({at.x, at.y});
-    if (!hit || hit->Object() != button) return false;
-    app.Tap({at.x, at.y});
-    app.Step();
-    return true;
-  }
+  bool TapUnit(::Unit* unit) { return road_testing::TapUnitButton(app, unit); }
   // Taps through a cinematic playing over the battle.
   bool CinematicPlaying() {
     CinematicViewer* viewer = CinematicViewer::Instance();
@@ -86,12 +73,8 @@ class FirstBattleRoadTest : public road_testing::TitleRoadTest {
   // One turn as a player takes it: the first attack the bar offers (else any ability shown), then,
   // if it asks for a target, the weakest enemy and the confirm button.
   void PlayTurn() {
-    BattleMediator* mediator = BattleMediator::Instance();
-    if (!mediator || mediator->IsGameOver) return;
-    if (CinematicPlaying()) {
-      app.Tap({960, 540});
-      return;
-    }
+    BattleMediator* mediator = road_testing::BattleAwaitingThePlayer(app);
+    if (!mediator) return;
     if (mediator->UIState() == BattleMediator::BattleUIState::AbilitySelection) {
       // Attacks first, then the rest the bar offers.
       const std::vector<BattleAbilitySlot*> attacks = road_testing::OfferedAttacksFirst(*mediator);
@@ -195,11 +178,7 @@ TEST_F(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
   const int32_t goldBefore = StoreGold();
   const int32_t experienceBefore = FighterExperience();
 
-  ChapterSelectionManager* page = nullptr;
-  ASSERT_NO_FATAL_FAILURE(page = road_testing::OpenChapterPageByTaps(app));
-  ASSERT_NO_FATAL_FAILURE(road_testing::TapFirstStage(app, page));
-  ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle() && BattleMediator::Instance(); }, 600))
-      << "the first stage's battle loads";
+  ASSERT_NO_FATAL_FAILURE(road_testing::EnterFirstStageByTaps(app));
 
   ASSERT_NO_FATAL_FAILURE(PlayToAWin());
   BattleView& view = *BattleMediator::Instance()->View();

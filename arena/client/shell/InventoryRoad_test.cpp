@@ -29,16 +29,8 @@ using namespace platform;
 
 namespace {
 
-class InventoryRoadTest : public road_testing::MenuRoadTest {
+class InventoryRoadTest : public road_testing::SheetRoadTest {
  protected:
-  void SetUp() override {
-    MenuRoadTest::SetUp();
-    if (HasFatalFailure()) return;
-    // The new fighter's sheet tutorials have been seen: none plays over the inventory.
-    if (PlayerData* store = PlayerData::Instance())
-      store->EditGameProgress([](PlayerGameProgress& p) { p.TutSeen_LvlUp = p.TutSeen_Char = true; });
-    app.Step(2);
-  }
   static Vector2 Centre(SceneObject* o) { return RectTransform::Get(o)->ScreenRect().Center(); }
   // A player's first craft earns a trophy: its window covers the screen until tapped away.
   void TapAwayTheFirstCraftsTrophy() {
@@ -92,25 +84,7 @@ class InventoryRoadTest : public road_testing::MenuRoadTest {
   void TapIntoInventory() {
     ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
     app.Step(30);
-    kit::Menu* lobby = ShellPort::Get().CurrentMenu();
-    ASSERT_NE(lobby, nullptr);
-    SceneObject* character = nullptr;
-    for (Button* b : lobby->Object()->GetComponentsInChildren<Button>(true))
-      if (b->Object()->Name() == "Button Character") character = b->Object();
-    ASSERT_NE(character, nullptr);
-    app.Tap(Centre(character));
-    SceneObject* inventory = nullptr;
-    ASSERT_TRUE(app.StepUntil(
-        [&] {
-          for (Button* b : lobby->Object()->GetComponentsInChildren<Button>(false))
-            if (b->Object()->Name() == "Button Inventory") inventory = b->Object();
-          return inventory != nullptr;
-        },
-        600));
-    app.Step(10);
-    app.Tap(Centre(inventory));
-    ASSERT_TRUE(app.StepUntil([] { return IsCurrent(kit::Menu::TypeOfMenu::InventorySelect); }, 600));
-    app.Step(30);
+    ASSERT_NO_FATAL_FAILURE(road_testing::TapIntoInventory(app));
   }
   static bool IsCurrent(kit::Menu::TypeOfMenu type) {
     return ShellPort::Get().CurrentMenu() && ShellPort::Get().CurrentMenu()->MenuType() == type;

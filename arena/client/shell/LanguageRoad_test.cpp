@@ -13,6 +13,7 @@
 #include "arena/client/battle/InGameStatus.h"
 #include "arena/client/battle/Unit.h"
 #include "arena/client/battle/VisualBattleManager.h"
+#include "arena/client/shell/BattleByTapsFixture.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/rules/TitleDataSource.h"
 #include "arena/rules/UnitInfo.h"
@@ -48,10 +49,7 @@ TEST_F(LanguageRoadTest, InRussianTheBaseAndTheFirstBattleNameEverythingInRussia
   EXPECT_EQ(boards.back(), "Онлайн");
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-hub-russian.png");
 
-  ChapterSelectionManager* page = nullptr;
-  ASSERT_NO_FATAL_FAILURE(page = road_testing::OpenChapterPageByTaps(app));
-  ASSERT_NO_FATAL_FAILURE(road_testing::TapFirstStage(app, page));
-  ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle() && BattleMediator::Instance(); }, 600));
+  ASSERT_NO_FATAL_FAILURE(road_testing::EnterFirstStageByTaps(app));
   ASSERT_TRUE(app.StepUntil(
       [] {
         BattleMediator* m = BattleMediator::Instance();

@@ -7,6 +7,7 @@
 #include "arena/client/battle/BattleView.h"
 #include "arena/client/battle/EndGameScreens.h"
 #include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/shell/BattleByTapsFixture.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "foundation/SceneLoaderView.h"
 
@@ -27,12 +28,8 @@ class LostBattleRoadTest : public road_testing::TitleRoadTest {
 
   // One turn of a player who only defends: the bar's Defend, then the confirm button if asked.
   void DefendTurn() {
-    BattleMediator* mediator = BattleMediator::Instance();
-    if (!mediator || mediator->IsGameOver) return;
-    if (CinematicPlaying()) {
-      app.Tap({960, 540});
-      return;
-    }
+    BattleMediator* mediator = road_testing::BattleAwaitingThePlayer(app);
+    if (!mediator) return;
     if (mediator->UIState() == BattleMediator::BattleUIState::AbilitySelection) {
       BattleAbilitySlot* defend = nullptr;
       for (auto& held : mediator->View()->_abilityPanel->AbilitySlots) {
@@ -64,10 +61,7 @@ TEST_F(LostBattleRoadTest, AFighterWhoOnlyDefendsLosesToTheGameOverAndTheNextSig
   CloseLobbyGreetings();
   const std::string backendId = arena::server::LocalServerManager::PlayerInstance()->BackendPlayerId();
 
-  ChapterSelectionManager* page = nullptr;
-  ASSERT_NO_FATAL_FAILURE(page = road_testing::OpenChapterPageByTaps(app));
-  ASSERT_NO_FATAL_FAILURE(road_testing::TapFirstStage(app, page));
-  ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle() && BattleMediator::Instance(); }, 600));
+  ASSERT_NO_FATAL_FAILURE(road_testing::EnterFirstStageByTaps(app));
   ASSERT_TRUE(app.StepUntil(
       [&] {
         DefendTurn();

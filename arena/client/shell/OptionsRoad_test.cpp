@@ -20,6 +20,7 @@
 #include "arena/client/battle/Unit.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/kit/WindowView.h"
+#include "arena/client/shell/BattleByTapsFixture.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/data/LobbyContent.h"
 #include "foundation/LanguageInfo.h"
@@ -79,8 +80,7 @@ class OptionsRoadTest : public road_testing::TitleRoadTest {
     TitleRoadTest::SetUp();
   }
   void TearDown() override {
-    arena::server::BattleRoom::Create = nullptr;
-    arena::server::PlayerProgressManager::EnemyGenerator = nullptr;
+    road_testing::RemoveBattleServer();
     TitleRoadTest::TearDown();
     LobbyContent::Clear();
     platform::Resources::SetAuthoredRoot("");
@@ -258,16 +258,7 @@ TEST_F(OptionsRoadTest, ADeveloperRunOpensTheToolFromTheOptionsAndItsSavedEditIs
   ChapterSelectionManager* page = nullptr;
   ASSERT_NO_FATAL_FAILURE(page = road_testing::OpenChapterPageByTaps(app));
   ASSERT_NO_FATAL_FAILURE(road_testing::TapFirstStage(app, page));
-  ASSERT_TRUE(app.StepUntil([] { return VisualBattleManager::Instance() && VisualBattleManager::Instance()->Units.Count() > 1; }, 900));
-  const std::optional<std::vector<Unit*>> units = VisualBattleManager::Instance()->GetAllUnits();
-  ASSERT_TRUE(units);
-  int demonlings = 0;
-  for (Unit* unit : *units) {
-    if (unit->UnitType == UnitNameType::Player) continue;
-    EXPECT_EQ(unit->UnitType, UnitNameType::Demonling) << static_cast<int32_t>(unit->UnitType);
-    demonlings += unit->UnitType == UnitNameType::Demonling;
-  }
-  EXPECT_GT(demonlings, 0);
+  road_testing::ExpectOnlyDemonlingsAgainstThePlayer(app);
 }
 
 }  // namespace

@@ -99,6 +99,32 @@ inline void TapFirstStage(platform::testing::HeadlessApp& app, ChapterSelectionM
   TapMiddleOf(app, page->NodeMap->Nodes().front().button->Object());
 }
 
+// From the lobby by taps: its fighter button, then the character page's Inventory button, until the
+// inventory is the menu shown.
+inline void TapIntoInventory(platform::testing::HeadlessApp& app) {
+  using Code = kit::Menu::TypeOfMenu;
+  kit::Menu* lobby = ShellPort::Get().CurrentMenu();
+  ASSERT_TRUE(lobby && lobby->MenuType() == Code::Lobby);
+  platform::SceneObject* character = nullptr;
+  for (platform::Button* b : lobby->Object()->GetComponentsInChildren<platform::Button>(true))
+    if (b->Object()->Name() == "Button Character") character = b->Object();
+  ASSERT_NO_FATAL_FAILURE(TapMiddleOf(app, character));
+  platform::SceneObject* inventory = nullptr;
+  ASSERT_TRUE(app.StepUntil(
+      [&] {
+        for (platform::Button* b : lobby->Object()->GetComponentsInChildren<platform::Button>(false))
+          if (b->Object()->Name() == "Button Inventory") inventory = b->Object();
+        return inventory != nullptr;
+      },
+      600));
+  app.Step(10);
+  ASSERT_NO_FATAL_FAILURE(TapMiddleOf(app, inventory));
+  ASSERT_TRUE(app.StepUntil(
+      [] { return ShellPort::Get().CurrentMenu() && ShellPort::Get().CurrentMenu()->MenuType() == Code::InventorySelect; },
+      600));
+  app.Step(30);
+}
+
 // The manager scene as the executable registers it, with the settings' objects.
 inline void RegisterManagerScene() {
   platform::SceneManager::Register(0, "ManagerScene", [](platform::Scene&) {
@@ -118,6 +144,12 @@ inline void RegisterHubWithMenus() {
     platform::Canvas* canvas = platform::DefaultControls::CreateCanvas("Canvas");
     platform::Templates::Instantiate("Prefabs/Menus/MenuShell", canvas->Object());
   });
+}
+
+// The offline server's battles taken down again after a road that installed them.
+inline void RemoveBattleServer() {
+  arena::server::BattleRoom::Create = nullptr;
+  arena::server::PlayerProgressManager::EnemyGenerator = nullptr;
 }
 
 class RecordingServer : public RequestReplies::Server {
@@ -265,9 +297,20 @@ class MenuRoadTest : public RoadTest {
     app.Step(2);
   }
   void TearDown() override {
-    arena::server::BattleRoom::Create = nullptr;
-    arena::server::PlayerProgressManager::EnemyGenerator = nullptr;
+    RemoveBattleServer();
     RoadTest::TearDown();
+  }
+};
+
+// The menu road with the new fighter's sheet tutorials seen: none plays over the screens it opens.
+class SheetRoadTest : public MenuRoadTest {
+ protected:
+  void SetUp() override {
+    MenuRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    if (PlayerData* store = PlayerData::Instance())
+      store->EditGameProgress([](PlayerGameProgress& p) { p.TutSeen_LvlUp = p.TutSeen_Char = true; });
+    app.Step(2);
   }
 };
 

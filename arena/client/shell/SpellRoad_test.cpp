@@ -29,15 +29,8 @@ using namespace platform;
 
 namespace {
 
-class SpellRoadTest : public road_testing::MenuRoadTest {
+class SpellRoadTest : public road_testing::SheetRoadTest {
  protected:
-  void SetUp() override {
-    MenuRoadTest::SetUp();
-    if (HasFatalFailure()) return;
-    if (PlayerData* store = PlayerData::Instance())
-      store->EditGameProgress([](PlayerGameProgress& p) { p.TutSeen_LvlUp = p.TutSeen_Char = true; });
-    app.Step(2);
-  }
   static Vector2 Centre(SceneObject* o) { return RectTransform::Get(o)->ScreenRect().Center(); }
   void TapOn(SceneObject* o) {
     ASSERT_NE(o, nullptr);

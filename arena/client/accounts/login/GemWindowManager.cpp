@@ -205,12 +205,9 @@ SceneObject* BuildGemWindow(SceneObject* parent) {
   close->TargetGraphic()->SetColor({0.36f, 0.38f, 0.45f, 1});
   Place(close->Object(), {0, -360});
   if (Label* caption = close->Object()->GetComponentInChildren<Label>(true)) {
-    caption->SetText(kit::MenuText("GEM_CLOSE", kTexts));
     caption->SetFontSize(36);
     caption->SetColor({0.96f, 0.97f, 1, 1});
-    auto* follow = caption->Object()->AddComponent<kit::MenuTextLabel>();
-    follow->key = "GEM_CLOSE";
-    follow->path = kTexts;
+    kit::FollowMenuText(caption, "GEM_CLOSE", kTexts);
   }
   close->onClick.Add(manager, [holder = Ref<SceneObject>(holder)] {
     if (SceneObject* h = holder.Get()) h->SetActive(false);

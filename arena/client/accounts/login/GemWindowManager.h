@@ -9,11 +9,7 @@
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Texture.h"
-
-namespace platform {
-class Image;
-class Label;
-}  // namespace platform
+#include "platform/ui/UiForward.h"
 
 class GemSlot : public platform::Component {
  public:

@@ -1,4 +1,5 @@
 #include "arena/client/accounts/login/LoginScreens.h"
+#include "arena/client/accounts/AccountsPalette.h"
 #include "arena/client/kit/ports/ShellPort.h"
 
 #include <string>
@@ -26,13 +27,10 @@ using kit::Menu;
 
 namespace {
 
+using namespace accounts_palette;
+
 constexpr const char* kTexts = "Setup/LoginTexts";
 constexpr Color kBack{0.09f, 0.1f, 0.15f, 1};
-constexpr Color kPanel{0.14f, 0.16f, 0.23f, 1};
-constexpr Color kText{0.96f, 0.97f, 1, 1};
-constexpr Color kBlue{0.26f, 0.36f, 0.62f, 1};
-constexpr Color kGreen{0.22f, 0.52f, 0.32f, 1};
-constexpr Color kGrey{0.36f, 0.38f, 0.45f, 1};
 
 void Place(SceneObject* o, Vector2 at) { RectTransform::Get(o)->SetAnchoredPosition(at); }
 
@@ -42,27 +40,16 @@ Label* Caption(SceneObject* parent, const std::string& name, const std::string& 
 }
 
 Button* MakeButton(SceneObject* parent, const std::string& name, Vector2 size, Vector2 at, Color colour) {
-  Button* button = DefaultControls::CreateButton(parent, name, "", size);
-  button->TargetGraphic()->SetColor(colour);
-  if (Label* caption = button->Object()->GetComponentInChildren<Label>(true)) {
-    caption->SetFontSize(size.y * 0.36f);
-    caption->SetColor(kText);
-  }
-  Place(button->Object(), at);
-  return button;
+  return kit::CreateMenuButton(parent, name, size, at, colour, size.y * 0.36f, kText);
 }
 
-Label* ButtonLabel(Button* button) { return button->Object()->GetComponentInChildren<Label>(true); }
+Label* ButtonLabel(Button* button) { return kit::MenuButtonCaption(button); }
 
 // A button whose caption is a login text.
 Button* TextButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 size, Vector2 at,
                    Color colour) {
   Button* button = MakeButton(parent, name, size, at, colour);
-  Label* label = ButtonLabel(button);
-  label->SetText(kit::MenuText(key, kTexts));
-  auto* follow = label->Object()->AddComponent<kit::MenuTextLabel>();
-  follow->key = key;
-  follow->path = kTexts;
+  kit::FollowMenuText(ButtonLabel(button), key, kTexts);
   return button;
 }
 
@@ -153,10 +140,7 @@ CreateAccountView* BuildNew(SceneObject* menu) {
   Button* form = MakeButton(p, "RegisterForm", {560, 70}, {0, -295}, kBlue);
   Label* caption = ButtonLabel(form);
   caption->SetFontSize(30);
-  caption->SetText(kit::MenuText("LOGIN_REGISTER_FORM", "Setup/LoginRegisterTexts"));
-  auto* follow = caption->Object()->AddComponent<kit::MenuTextLabel>();
-  follow->key = "LOGIN_REGISTER_FORM";
-  follow->path = "Setup/LoginRegisterTexts";
+  kit::FollowMenuText(caption, "LOGIN_REGISTER_FORM", "Setup/LoginRegisterTexts");
   form->onClick.Add(view, [] { ShellPort::Get().GoToMenuOfType(Menu::TypeOfMenu::Register); });
   return view;
 }

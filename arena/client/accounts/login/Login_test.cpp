@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "arena/client/kit/ports/testing/FakeShellPort.h"
+#include "arena/client/accounts/AccountsSceneFixture.h"
 #include "arena/client/accounts/login/LoginManagerView.h"
 #include "arena/client/accounts/login/LoginScreens.h"
 #include "arena/client/accounts/login/LoginView.h"
@@ -51,10 +52,7 @@ class LoginTest : public ::testing::Test {
     Log::SetDebugBuild(true);
     backend = platform::testing::FakeGameBackend::Install();
     app.BuildScene([this](Scene&) {
-      SceneObject* settings = SceneObject::Create("Settings");
-      settings->AddComponent<Option>();
-      settings->AddComponent<GameStringPool>();
-      SceneObject::Create("Updater")->AddComponent<Updater>();
+      accounts_testing::CreateSettingsAndUpdater();
       popUps = SceneObject::Create("PopUps")->AddComponent<PopUpSubHandler>();
       Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
       title = BuildTouchScreenMenu(*canvas->Object())->GetComponent<kit::Menu>();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/accounts/AccountsPalette.h"
 #include "arena/client/accounts/login/RegisterAccount.h"
 #include "arena/client/accounts/login/RegisterInputField.h"
 #include "arena/client/accounts/login/RegisterView.h"
@@ -30,14 +31,11 @@ using kit::Menu;
 
 namespace {
 
+using namespace accounts_palette;
+
 constexpr const char* kTexts = "Setup/LoginRegisterTexts";
 constexpr Color kBack{0.09f, 0.1f, 0.15f, 1};
-constexpr Color kPanel{0.14f, 0.16f, 0.23f, 1};
-constexpr Color kText{0.96f, 0.97f, 1, 1};
 constexpr Color kError{1, 0.45f, 0.42f, 1};
-constexpr Color kBlue{0.26f, 0.36f, 0.62f, 1};
-constexpr Color kGreen{0.22f, 0.52f, 0.32f, 1};
-constexpr Color kGrey{0.36f, 0.38f, 0.45f, 1};
 
 void Place(SceneObject* o, Vector2 at) { RectTransform::Get(o)->SetAnchoredPosition(at); }
 
@@ -47,28 +45,13 @@ Label* Caption(SceneObject* parent, const std::string& name, const std::string& 
 
 Label* Plain(SceneObject* parent, const std::string& name, float size, Vector2 box, Vector2 at, Color colour,
              TextAnchor align = TextAnchor::MiddleCenter) {
-  Label* label = DefaultControls::CreateLabel(parent, name, "", size, box);
-  label->SetAlignment(align);
-  label->SetColor(colour);
-  Place(label->Object(), at);
-  return label;
+  return kit::CreateScreenLabel(parent, name, size, box, at, colour, align);
 }
 
 Button* MakeButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 size, Vector2 at,
                    Color colour) {
-  Button* button = DefaultControls::CreateButton(parent, name, "", size);
-  button->TargetGraphic()->SetColor(colour);
-  if (Label* caption = button->Object()->GetComponentInChildren<Label>(true)) {
-    caption->SetFontSize(size.y * 0.4f);
-    caption->SetColor(kText);
-    if (!key.empty()) {
-      caption->SetText(kit::MenuText(key, kTexts));
-      auto* follow = caption->Object()->AddComponent<kit::MenuTextLabel>();
-      follow->key = key;
-      follow->path = kTexts;
-    }
-  }
-  Place(button->Object(), at);
+  Button* button = kit::CreateMenuButton(parent, name, size, at, colour, size.y * 0.4f, kText);
+  if (Label* caption = kit::MenuButtonCaption(button); caption && !key.empty()) kit::FollowMenuText(caption, key, kTexts);
   return button;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arena/client/kit/ports/testing/FakeShellPort.h"
+#include "arena/client/accounts/AccountsSceneFixture.h"
 #include "arena/client/accounts/login/RegisterAccount.h"
 #include "arena/client/accounts/login/RegisterScreens.h"
 #include "arena/client/accounts/login/RegisterView.h"
@@ -57,11 +58,7 @@ class RegisterTest : public ::testing::Test {
     Log::SetDebugBuild(true);
     backend = platform::testing::FakeGameBackend::Install();
     app.BuildScene([this](Scene&) {
-      SceneObject* settings = SceneObject::Create("Settings");
-      settings->AddComponent<Option>();
-      settings->AddComponent<GameStringPool>();
-      settings->AddComponent<WordChecker>();
-      SceneObject::Create("Updater")->AddComponent<Updater>();
+      accounts_testing::CreateSettingsAndUpdater()->AddComponent<WordChecker>();
       Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
       SceneObject* root = SceneObject::Create("Hub", canvas->Object());
       RectTransform::Get(root)->Stretch();

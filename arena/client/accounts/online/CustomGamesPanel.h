@@ -10,13 +10,9 @@
 #include "foundation/records/LobbyRecords.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/UiForward.h"
 
 namespace platform {
-class Button;
-class Image;
-class InputField;
-class Label;
-class Toggle;
 class Sprite;
 }  // namespace platform
 namespace kit {

@@ -68,12 +68,6 @@ class FriendSelector : public platform::Component {
   void DeleteFriend(int32_t friendId);
   void Close() { Object()->SetActive(false); }
   void EscPressed() { Close(); }
-  void EnterPressed() {}
-  void TabPressed() {}
-  void UpArrowPressd() {}
-  void DownArrowPressed() {}
-  void LeftArrowPressed() {}
-  void RightArrowPressed() {}
 
  protected:
   void OnDestroyed() override { s_instance.Release(this); }

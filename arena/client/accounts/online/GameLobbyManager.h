@@ -11,13 +11,8 @@
 #include "foundation/records/LobbyRecords.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/UiForward.h"
 
-namespace platform {
-class Button;
-class Image;
-class InputField;
-class Label;
-}  // namespace platform
 class CharacterBodyManager;
 class GameLobbyManager;
 

@@ -30,7 +30,7 @@ void MoveTo(SceneObject* o, int32_t index) {
 
 }  // namespace
 
-void GameTypeButton::Init() {
+void WorldArenaChoiceButton::Init() {
   if (!_bound) {
     if (auto* button = GetComponent<Button>()) button->onClick.Add(this, [this] { OnButtonPressed(); });
     _bound = true;
@@ -85,14 +85,6 @@ int32_t GameTypeButton::GetSiblingIndex() const {
     case ::TypeOfGame::Ranked: return 2;
     default: return 0;
   }
-}
-
-void PlayerNumberButton::Init() {
-  if (!_bound) {
-    if (auto* button = GetComponent<Button>()) button->onClick.Add(this, [this] { OnButtonPressed(); });
-    _bound = true;
-  }
-  RefreshText();
 }
 
 void PlayerNumberButton::RefreshText() {

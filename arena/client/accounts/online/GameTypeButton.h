@@ -7,37 +7,44 @@
 #include "foundation/Option.h"
 #include "platform/core/SceneObject.h"
 
-class GameTypeButton : public platform::Component {
+// What both choices share: the press bound once, the text, the selected look, the lock and the
+// place among the row's buttons.
+class WorldArenaChoiceButton : public platform::Component {
  public:
-  ::TypeOfGame _typeOfGame = ::TypeOfGame::World;
-  bool IsSimple = false;
   bool isLocked = false;
 
   void Init();
-  void RefreshText();
-  void OnButtonPressed();
-  void SetSelected(bool value);
-  void SetLocked(bool value);
-  int32_t GetSiblingIndex() const;
-  ::TypeOfGame TypeOfGame() const { return _typeOfGame; }
+  virtual void RefreshText() = 0;
+  virtual void OnButtonPressed() = 0;
+  virtual void SetSelected(bool value) = 0;
+  virtual void SetLocked(bool value) = 0;
+  virtual int32_t GetSiblingIndex() const = 0;
 
  private:
   bool _bound = false;
 };
 
-class PlayerNumberButton : public platform::Component {
+class GameTypeButton : public WorldArenaChoiceButton {
+ public:
+  ::TypeOfGame _typeOfGame = ::TypeOfGame::World;
+  bool IsSimple = false;
+
+  void RefreshText() override;
+  void OnButtonPressed() override;
+  void SetSelected(bool value) override;
+  void SetLocked(bool value) override;
+  int32_t GetSiblingIndex() const override;
+  ::TypeOfGame TypeOfGame() const { return _typeOfGame; }
+};
+
+class PlayerNumberButton : public WorldArenaChoiceButton {
  public:
   ::NumberOfPlayersType _numberOfPlayers = ::NumberOfPlayersType::player_1v1;
-  bool isLocked = false;
 
-  void Init();
-  void RefreshText();
-  void OnButtonPressed();
-  void SetSelected(bool value);
-  void SetLocked(bool value);
-  int32_t GetSiblingIndex() const;
+  void RefreshText() override;
+  void OnButtonPressed() override;
+  void SetSelected(bool value) override;
+  void SetLocked(bool value) override;
+  int32_t GetSiblingIndex() const override;
   ::NumberOfPlayersType NumberOfPlayersType() const { return _numberOfPlayers; }
-
- private:
-  bool _bound = false;
 };

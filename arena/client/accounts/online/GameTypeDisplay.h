@@ -12,11 +12,8 @@
 #include "foundation/records/GameType.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/UiForward.h"
 
-namespace platform {
-class Animator;
-class Label;
-}  // namespace platform
 class CharacterBodyManager;
 struct CharacterAppearanceData;
 

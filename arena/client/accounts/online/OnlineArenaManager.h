@@ -13,11 +13,8 @@
 #include "platform/base/Record.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/UiForward.h"
 
-namespace platform {
-class Button;
-class Label;
-}  // namespace platform
 namespace kit {
 class Tab;
 }
@@ -84,12 +81,6 @@ class MatchMakingWindow : public platform::Component, public IHiddenMenuChild {
   platform::SceneObject* BlurParent() const { return _blurParent.Get(); }
   void HideOnDeactivate() override;
   void PlaySearchingAnimation();
-  void EnterPressed() {}
-  void TabPressed() {}
-  void UpArrowPressd() {}
-  void DownArrowPressed() {}
-  void LeftArrowPressed() {}
-  void RightArrowPressed() {}
   void EscPressed();
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/client/accounts/AccountsPalette.h"
 #include "arena/client/accounts/online/CustomGamesPanel.h"
 #include "arena/client/accounts/online/FriendSelector.h"
 #include "arena/client/accounts/online/GameLobbyManager.h"
@@ -17,6 +18,7 @@
 #include "arena/client/kit/CharacterBodyManager.h"
 #include "arena/client/kit/CharacterImageFigure.h"
 #include "arena/client/kit/Menu.h"
+#include "arena/client/kit/MenuTexts.h"
 #include "arena/client/kit/StringValueLabel.h"
 #include "arena/client/kit/Tab.h"
 #include "platform/ui/InputField.h"
@@ -37,13 +39,11 @@ using kit::Menu;
 
 namespace {
 
+using namespace accounts_palette;
+
 constexpr Color kBack{0.08f, 0.1f, 0.16f, 1};
 constexpr Color kSign{0.2f, 0.16f, 0.1f, 1};
-constexpr Color kPanel{0.14f, 0.16f, 0.23f, 1};
-constexpr Color kText{0.96f, 0.97f, 1, 1};
 constexpr Color kChoice{0.3f, 0.34f, 0.46f, 1};
-constexpr Color kGreen{0.22f, 0.52f, 0.32f, 1};
-constexpr Color kGrey{0.36f, 0.38f, 0.45f, 1};
 
 void Place(SceneObject* o, Vector2 at) { RectTransform::Get(o)->SetAnchoredPosition(at); }
 
@@ -52,16 +52,8 @@ Label* Caption(SceneObject* parent, const std::string& name, const std::string& 
 }
 
 Button* TextButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 size, Vector2 at, Color colour) {
-  Button* button = DefaultControls::CreateButton(parent, name, "", size);
-  button->TargetGraphic()->SetColor(colour);
-  Label* label = button->Object()->GetComponentInChildren<Label>(true);
-  label->SetFontSize(size.y * 0.38f);
-  label->SetColor(kText);
-  label->SetText(OnlineText(key));
-  auto* follow = label->Object()->AddComponent<kit::MenuTextLabel>();
-  follow->key = key;
-  follow->path = kOnlineTexts;
-  Place(button->Object(), at);
+  Button* button = kit::CreateMenuButton(parent, name, size, at, colour, size.y * 0.38f, kText);
+  kit::FollowMenuText(kit::MenuButtonCaption(button), key, kOnlineTexts);
   return button;
 }
 
@@ -380,11 +372,7 @@ InputField* Field(SceneObject* parent, const std::string& name, const std::strin
 }
 
 Label* Text(SceneObject* parent, const std::string& name, float size, Vector2 box, Vector2 at, TextAnchor anchor) {
-  Label* label = DefaultControls::CreateLabel(parent, name, "", size, box);
-  label->SetAlignment(anchor);
-  label->SetColor(kText);
-  Place(label->Object(), at);
-  return label;
+  return kit::CreateScreenLabel(parent, name, size, box, at, kText, anchor);
 }
 
 // One entry of the custom games list: the game's name and its team size.

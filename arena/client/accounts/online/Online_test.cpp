@@ -12,6 +12,7 @@
 
 #include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/data/LobbyData.h"
+#include "arena/client/accounts/AccountsSceneFixture.h"
 #include "arena/client/accounts/AccountsMediator.h"
 #include "arena/client/accounts/online/CustomGamesPanel.h"
 #include "arena/client/accounts/online/FriendSelector.h"
@@ -126,10 +127,7 @@ class OnlineTest : public ::testing::Test {
     backend = platform::testing::FakeGameBackend::Install();
     g_sent.clear();
     app.BuildScene([this](Scene&) {
-      SceneObject* settings = SceneObject::Create("Settings");
-      options = settings->AddComponent<Option>();
-      settings->AddComponent<GameStringPool>();
-      SceneObject::Create("Updater")->AddComponent<Updater>();
+      options = accounts_testing::CreateSettingsAndUpdater()->GetComponent<Option>();
       SceneObject::Create("Accounts")->AddComponent<AccountsMediator>();
       popUps = SceneObject::Create("PopUps")->AddComponent<PopUpSubHandler>();
       root = SceneObject::Create("OnlineContext");

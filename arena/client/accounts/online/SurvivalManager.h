@@ -10,12 +10,7 @@
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Button;
-class Image;
-class ScrollRect;
-}  // namespace platform
+#include "platform/ui/UiForward.h"
 
 #define SURVIVAL_STAGE_LOCK_MEMBERS(X) X(Locked, 0) X(Unlocked, 1) X(Completed, 2) X(Unreachable, 3)
 

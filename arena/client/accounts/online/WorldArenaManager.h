@@ -15,12 +15,8 @@
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/base/CurrentInstance.h"
+#include "platform/ui/UiForward.h"
 
-namespace platform {
-class Animator;
-class Button;
-class Image;
-}  // namespace platform
 class GameTypeButton;
 class GameTypeDisplay;
 class PlayerNumberButton;

@@ -13,12 +13,8 @@
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/GameBackend.h"
+#include "platform/ui/UiForward.h"
 
-namespace platform {
-class Button;
-class Image;
-class Label;
-}  // namespace platform
 class PlayerStatisticsManager;
 class SubMenu;
 

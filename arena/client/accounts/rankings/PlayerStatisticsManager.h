@@ -14,11 +14,8 @@
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/GameBackend.h"
+#include "platform/ui/UiForward.h"
 
-namespace platform {
-class Button;
-class Label;
-}  // namespace platform
 class LeaderBoardManager;
 class LeaderboardTokenManager;
 class PlayerViewer;

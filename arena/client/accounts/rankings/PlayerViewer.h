@@ -12,13 +12,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/UiForward.h"
 
-namespace platform {
-class Button;
-class InputField;
-class Label;
-class RectTransform;
-}  // namespace platform
 class CharacterBodyManager;
 class CharacterImageAnimator;
 class InventoryItem;

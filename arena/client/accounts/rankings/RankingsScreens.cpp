@@ -1,4 +1,5 @@
 #include "arena/client/accounts/rankings/RankingsScreens.h"
+#include "arena/client/accounts/AccountsPalette.h"
 #include "arena/client/kit/ports/ShellPort.h"
 
 #include <string>
@@ -39,15 +40,13 @@ using Kind = SubMenu::SubMenuType;
 
 namespace {
 
+using namespace accounts_palette;
+
 constexpr const char* kTexts = "Setup/RankingsTexts";
 constexpr const char* kScoreSlotTemplate = "Prefabs/Rankings/PlayerScoreSlot";
 constexpr const char* kRowTemplate = "Prefabs/Rankings/LeaderBoardSlot";
 constexpr Color kBack{0.08f, 0.09f, 0.13f, 1};
-constexpr Color kPanel{0.14f, 0.16f, 0.23f, 1};
 constexpr Color kRow{0.19f, 0.21f, 0.3f, 1};
-constexpr Color kText{0.96f, 0.97f, 1, 1};
-constexpr Color kBlue{0.26f, 0.36f, 0.62f, 1};
-constexpr Color kGrey{0.36f, 0.38f, 0.45f, 1};
 constexpr Color kGold{0.55f, 0.42f, 0.12f, 1};
 
 void Place(SceneObject* o, Vector2 at) {
@@ -76,22 +75,15 @@ Label* Text(SceneObject* parent, const std::string& name, float size, Vector2 bo
 // A button whose caption is a rankings text (`key`), or plain text when `key` is empty.
 Button* MakeButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 size, Vector2 at,
                    Color colour, const std::string& plain = "") {
-  Button* button = DefaultControls::CreateButton(parent, name, "", size);
-  button->TargetGraphic()->SetColor(colour);
-  if (Label* caption = button->Object()->GetComponentInChildren<Label>(true)) {
-    caption->SetFontSize(std::min(size.y * 0.42f, 40.f));
-    caption->SetColor(kText);
-    caption->SetAutoSize(true, 16, std::min(size.y * 0.42f, 40.f));
-    if (!key.empty()) {
-      caption->SetText(kit::MenuText(key, kTexts));
-      auto* follow = caption->Object()->AddComponent<kit::MenuTextLabel>();
-      follow->key = key;
-      follow->path = kTexts;
-    } else {
+  const float fontSize = std::min(size.y * 0.42f, 40.f);
+  Button* button = kit::CreateMenuButton(parent, name, size, at, colour, fontSize, kText);
+  if (Label* caption = kit::MenuButtonCaption(button)) {
+    caption->SetAutoSize(true, 16, fontSize);
+    if (!key.empty())
+      kit::FollowMenuText(caption, key, kTexts);
+    else
       caption->SetText(plain);
-    }
   }
-  Place(button->Object(), at);
   return button;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arena/client/kit/ports/testing/FakeShellPort.h"
+#include "arena/client/accounts/AccountsSceneFixture.h"
 #include "arena/client/accounts/AccountsMediator.h"
 #include "arena/client/accounts/rankings/LeaderBoards.h"
 #include "arena/client/accounts/rankings/PlayerStatisticsManager.h"
@@ -63,10 +64,7 @@ class RankingsTest : public ::testing::Test {
     RegisterAccountsRankingsScreens();
     SeedPlayers();
     app.BuildScene([this](Scene&) {
-      SceneObject* settings = SceneObject::Create("Settings");
-      settings->AddComponent<Option>();
-      settings->AddComponent<GameStringPool>();
-      SceneObject::Create("Updater")->AddComponent<Updater>();
+      accounts_testing::CreateSettingsAndUpdater();
       popUps = SceneObject::Create("PopUps")->AddComponent<PopUpSubHandler>();
       Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
       menu = BuildStatisticsMenu(*canvas->Object())->GetComponent<kit::Menu>();

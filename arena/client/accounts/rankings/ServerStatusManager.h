@@ -10,12 +10,8 @@
 #include "platform/base/CurrentInstance.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/UiForward.h"
 
-namespace platform {
-class Button;
-class InputField;
-class Label;
-}  // namespace platform
 class ServerStatusManager;
 
 class ServerStatusGameSlot : public platform::Component {

@@ -10,11 +10,8 @@
 #include "foundation/records/TitleRecords.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/UiForward.h"
 
-namespace platform {
-class Image;
-class Label;
-}  // namespace platform
 class PlayerStatisticsManager;
 
 namespace accounts {

@@ -16,11 +16,7 @@
 #include "platform/base/CurrentInstance.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Button;
-class Label;
-}  // namespace platform
+#include "platform/ui/UiForward.h"
 
 class AttributeAllocator;
 

@@ -19,12 +19,9 @@
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/UiForward.h"
 
 namespace platform {
-class Button;
-class Image;
-class InputField;
-class Label;
 class Sprite;
 }  // namespace platform
 

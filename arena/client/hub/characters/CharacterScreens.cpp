@@ -54,31 +54,19 @@ Label* Caption(SceneObject* parent, const std::string& name, const std::string& 
 }
 
 Label* Text(SceneObject* parent, const std::string& name, float size, Vector2 box, Vector2 at) {
-  Label* label = DefaultControls::CreateLabel(parent, name, "", size, box);
-  label->SetAlignment(TextAnchor::MiddleCenter);
-  label->SetColor(kText);
-  Place(label->Object(), at);
-  return label;
+  return kit::CreateScreenLabel(parent, name, size, box, at, kText, TextAnchor::MiddleCenter);
 }
 
 // A button whose caption is a text of this room's file (or, with a shared key, the string table's).
 Button* Action(SceneObject* parent, const std::string& name, const std::string& key, Vector2 size, Vector2 at, Color colour,
                std::optional<StringValueType> shared = std::nullopt) {
-  Button* button = DefaultControls::CreateButton(parent, name, "", size);
-  button->TargetGraphic()->SetColor(colour);
-  if (Label* label = button->Object()->GetComponentInChildren<Label>(true)) {
-    label->SetFontSize(40);
-    label->SetColor(kText);
-    if (shared) {
+  Button* button = kit::CreateMenuButton(parent, name, size, at, colour, 40, kText);
+  if (Label* label = kit::MenuButtonCaption(button)) {
+    if (shared)
       label->Object()->AddComponent<kit::StringValueLabel>()->key = *shared;
-    } else {
-      label->SetText(kit::MenuText(key, kTexts));
-      auto* follow = label->Object()->AddComponent<kit::MenuTextLabel>();
-      follow->key = key;
-      follow->path = kTexts;
-    }
+    else
+      kit::FollowMenuText(label, key, kTexts);
   }
-  Place(button->Object(), at);
   return button;
 }
 

@@ -13,11 +13,7 @@
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Button;
-class Label;
-}  // namespace platform
+#include "platform/ui/UiForward.h"
 
 class CharacterBodyManager;
 

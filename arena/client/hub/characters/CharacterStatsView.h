@@ -16,11 +16,7 @@
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Image;
-class Label;
-}  // namespace platform
+#include "platform/ui/UiForward.h"
 
 class AttributeAllocator;
 class LobbyEffectManager;

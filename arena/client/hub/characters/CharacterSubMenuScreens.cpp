@@ -49,17 +49,8 @@ Label* Caption(SceneObject* parent, const std::string& name, const std::string& 
 }
 
 Button* Action(SceneObject* parent, const std::string& name, const std::string& key, Vector2 size, Vector2 at, Color colour) {
-  Button* button = DefaultControls::CreateButton(parent, name, "", size);
-  button->TargetGraphic()->SetColor(colour);
-  if (Label* label = button->Object()->GetComponentInChildren<Label>(true)) {
-    label->SetFontSize(40);
-    label->SetColor(kText);
-    label->SetText(kit::MenuText(key, kTexts));
-    auto* follow = label->Object()->AddComponent<kit::MenuTextLabel>();
-    follow->key = key;
-    follow->path = kTexts;
-  }
-  Place(button->Object(), at);
+  Button* button = kit::CreateMenuButton(parent, name, size, at, colour, 40, kText);
+  if (Label* label = kit::MenuButtonCaption(button)) kit::FollowMenuText(label, key, kTexts);
   return button;
 }
 

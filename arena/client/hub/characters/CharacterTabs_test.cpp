@@ -12,6 +12,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/ArenaHubScreens.h"
 #include "arena/client/hub/HubMediator.h"
+#include "arena/client/hub/HubSceneFixture.h"
 #include "arena/client/hub/characters/AttributeAllocator.h"
 #include "arena/client/hub/characters/CharacterLobbyManager.h"
 #include "arena/client/hub/characters/CharacterStatsView.h"
@@ -53,45 +54,18 @@ using platform::SceneObject;
 using TabType = kit::Tab::TabType;
 using Type = ButtonManagerType;
 
-class CharacterTabsTest : public ::testing::Test {
+class CharacterTabsTest : public HubLobbyTest {
  protected:
   void SetUp() override {
-    LobbyContent::Clear();
-    LobbyContent::LoadInternalData();
-    LobbyContent::LoadInternalCatalog();
-    platform::BackendLoginResult login;
-    LocalServerManager::InitPlayerInstance(&login);
-    auto& player = *LocalServerManager::PlayerInstance();
-    if (player.CharacterManager->Characters().empty())
-      player.CharacterManager->AddNewCharacter("Brann", ClassType::Warrior, CharacterCreationData{}, nullptr);
-    player.CharacterManager->SelectCharacter(player.CharacterManager->Characters().front()->CharacterId());
-    RegisterArenaHubScreens();
-    app.BuildScene([&](platform::Scene&) {
-      SceneObject* settings = SceneObject::Create("Settings");
-      settings->AddComponent<Option>();
-      settings->AddComponent<GameStringPool>();
-      SceneObject::Create("Updater")->AddComponent<Updater>();
-      SoundPlayer::Create();
-      store = SceneObject::Create("Store")->AddComponent<PlayerData>();
-      platform::Canvas* canvas = platform::DefaultControls::CreateCanvas("Canvas");
-      lobby = BuildLobbyMenu(*canvas->Object())->GetComponent<hub::Menu>();
-    });
-    app.Step();
-    const PlayerCombinedPayLoad payLoad = LocalServerManager::PlayerInstance()->CreatePayLoad();
-    store->UpdatePlayerData(&payLoad);
-    store->SetCharacter(&store->CharacterList()->front());
+    LoadShippedContent();
+    SignIn();
+    BuildLobby();
     shell.current = lobby;
-    lobby->Init();
-    lobby->SetIsOpen(true);
-    app.Step();
+    OpenLobby();
     lobby->GoToCharacter();
     app.Step();
     page = lobby->Object()->FindChild("Character");
     manager = page->GetComponent<CharacterSubMenuManager>();
-  }
-  void TearDown() override {
-    LocalServerManager::Reset();
-    LobbyContent::Clear();
   }
   bool Shown(const char* name) const {
     SceneObject* o = page->FindChild(name);
@@ -99,15 +73,6 @@ class CharacterTabsTest : public ::testing::Test {
       if (SceneObject* sheet = page->FindChild("CharacterStats")) o = sheet->FindChild(name);
     return o && o->ActiveSelf();
   }
-  ButtonManager* ButtonOf(Type type) {
-    for (ButtonManager* b : lobby->Object()->GetComponentsInChildren<ButtonManager>(true))
-      if (b->Type() == type) return b;
-    return nullptr;
-  }
-  bool Badge(Type type) { return ButtonOf(type)->ButtonNotification_->Object()->ActiveSelf(); }
-
-  platform::testing::HeadlessApp app;
-  platform::Lifetimed owner;
   struct Shell : FakeShellPort {
     std::vector<std::string> setUp;
     std::vector<float> hungers;
@@ -116,8 +81,6 @@ class CharacterTabsTest : public ::testing::Test {
     }
     void SetActorHunger(SceneObject*, float ratio) override { hungers.push_back(ratio); }
   } shell;
-  PlayerData* store = nullptr;
-  hub::Menu* lobby = nullptr;
   SceneObject* page = nullptr;
   CharacterSubMenuManager* manager = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "arena/client/hub/characters/CharacterSelectionView.h"
 #include "arena/client/hub/characters/CharacterStatsView.h"
 #include "arena/client/hub/characters/ClassSlot.h"
+#include "arena/client/hub/HubSceneFixture.h"
 #include "arena/client/kit/ports/fakes/FakeHubPort.h"
 #include "arena/client/kit/PopUpScreens.h"
 #include "arena/client/kit/PopUpSubHandler.h"
@@ -43,41 +44,21 @@ using arena::server::LocalServerManager;
 using arena::server::PlayerInstance;
 using platform::SceneObject;
 
-class CharactersTest : public ::testing::Test {
+class CharactersTest : public HubSceneTest {
  protected:
   void SetUp() override {
-    LobbyContent::Clear();
-    LobbyContent::LoadInternalData();
-    LobbyContent::LoadInternalCatalog();
-    platform::BackendLoginResult login;
-    LocalServerManager::InitPlayerInstance(&login);
-    PlayerInstance& player = *LocalServerManager::PlayerInstance();
-    if (player.CharacterManager->Characters().empty())
-      player.CharacterManager->AddNewCharacter("bob", ClassType::Warrior, CharacterCreationData{}, nullptr);
-    player.CharacterManager->SelectCharacter(player.CharacterManager->Characters().front()->CharacterId());
+    LoadShippedContent();
+    SignIn(Roster::Chosen, "bob");
     RegisterHubCharactersScreens();
     app.BuildScene([&](platform::Scene&) {
-      option = SceneObject::Create("Settings")->AddComponent<Option>();
-      SceneObject::Create("Updater")->AddComponent<Updater>();
-      SoundPlayer::Create();
-      store = SceneObject::Create("Store")->AddComponent<PlayerData>();
+      CreateHubObjects();
       canvas = platform::DefaultControls::CreateCanvas("Canvas")->Object();
       PopUpScreens::CreatePopUps(canvas);
     });
-    option->SetHasSound(true);
-    option->SetSoundVolume(1);
+    SoundOn();
     app.Step();
-    const PlayerCombinedPayLoad payLoad = player.CreatePayLoad();
-    store->UpdatePlayerData(&payLoad);
-    store->SetCharacter(&store->CharacterList()->front());
+    FillStore();
   }
-  void TearDown() override {
-    LocalServerManager::Reset();
-    LobbyContent::Clear();
-  }
-  platform::testing::HeadlessApp app;
-  Option* option = nullptr;
-  PlayerData* store = nullptr;
   SceneObject* canvas = nullptr;
 };
 

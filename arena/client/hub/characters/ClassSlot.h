@@ -13,13 +13,7 @@
 #include "platform/base/Record.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Animator;
-class Button;
-class Image;
-class Label;
-}  // namespace platform
+#include "platform/ui/UiForward.h"
 
 class CharacterDescription;
 

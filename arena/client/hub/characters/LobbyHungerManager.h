@@ -7,12 +7,7 @@
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Animator;
-class Image;
-class Label;
-}  // namespace platform
+#include "platform/ui/UiForward.h"
 
 class LobbyHungerManager : public platform::Component {
  public:

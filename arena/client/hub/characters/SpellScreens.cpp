@@ -54,11 +54,8 @@ Image* Picture(SceneObject* parent, const std::string& name, const std::string& 
 }
 
 Label* Text(SceneObject* parent, const std::string& name, float size, Vector2 box, Vector2 at, TextAnchor anchor) {
-  Label* label = DefaultControls::CreateLabel(parent, name, "", size, box);
-  label->SetAlignment(anchor);
-  label->SetColor(kText);
+  Label* label = kit::CreateScreenLabel(parent, name, size, box, at, kText, anchor);
   label->SetRaycastTarget(false);
-  Place(label->Object(), at);
   return label;
 }
 
@@ -69,17 +66,8 @@ Label* Caption(SceneObject* parent, const std::string& name, const std::string& 
 }
 
 Button* Action(SceneObject* parent, const std::string& name, const std::string& key, Vector2 size, Vector2 at, Color colour) {
-  Button* button = DefaultControls::CreateButton(parent, name, "", size);
-  button->TargetGraphic()->SetColor(colour);
-  if (Label* label = button->Object()->GetComponentInChildren<Label>(true)) {
-    label->SetFontSize(38);
-    label->SetColor(kText);
-    label->SetText(kit::MenuText(key, kTexts));
-    auto* follow = label->Object()->AddComponent<kit::MenuTextLabel>();
-    follow->key = key;
-    follow->path = kTexts;
-  }
-  Place(button->Object(), at);
+  Button* button = kit::CreateMenuButton(parent, name, size, at, colour, 38, kText);
+  if (Label* label = kit::MenuButtonCaption(button)) kit::FollowMenuText(label, key, kTexts);
   return button;
 }
 

@@ -10,12 +10,7 @@
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/EventSystem.h"
-
-namespace platform {
-class Animator;
-class Image;
-class Label;
-}  // namespace platform
+#include "platform/ui/UiForward.h"
 
 class SpellSlot : public platform::Component,
                   public platform::IPointerDownHandler,

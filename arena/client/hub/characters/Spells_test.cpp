@@ -12,6 +12,7 @@
 #include "arena/client/hub/characters/SpellScreens.h"
 #include "arena/client/hub/characters/SpellSelectManager.h"
 #include "arena/client/hub/characters/SpellSlot.h"
+#include "arena/client/hub/HubSceneFixture.h"
 #include "arena/client/kit/ports/fakes/FakeHubPort.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"
@@ -33,34 +34,18 @@ using arena::server::LocalServerManager;
 using arena::server::PlayerInstance;
 using platform::SceneObject;
 
-class SpellsTest : public ::testing::Test {
+class SpellsTest : public HubSceneTest {
  protected:
   void SetUp() override {
-    LobbyContent::Clear();
-    LobbyContent::LoadInternalData();
-    LobbyContent::LoadInternalCatalog();
-    platform::BackendLoginResult login;
-    LocalServerManager::InitPlayerInstance(&login);
-    PlayerInstance& player = *LocalServerManager::PlayerInstance();
-    if (player.CharacterManager->Characters().empty())
-      player.CharacterManager->AddNewCharacter("bob", ClassType::Warrior, CharacterCreationData{}, nullptr);
-    player.CharacterManager->SelectCharacter(player.CharacterManager->Characters().front()->CharacterId());
+    LoadShippedContent();
+    SignIn(Roster::Chosen, "bob");
     RegisterHubSpellScreens();
     app.BuildScene([&](platform::Scene&) {
-      SceneObject::Create("Settings")->AddComponent<Option>();
-      SceneObject::Create("Updater")->AddComponent<Updater>();
-      SoundPlayer::Create();
-      store = SceneObject::Create("Store")->AddComponent<PlayerData>();
+      CreateHubObjects();
       canvas = platform::DefaultControls::CreateCanvas("Canvas")->Object();
     });
     app.Step();
-    const PlayerCombinedPayLoad payLoad = player.CreatePayLoad();
-    store->UpdatePlayerData(&payLoad);
-    store->SetCharacter(&store->CharacterList()->front());
-  }
-  void TearDown() override {
-    LocalServerManager::Reset();
-    LobbyContent::Clear();
+    FillStore();
   }
 
   SpellManagerView* OpenTab() {
@@ -87,8 +72,6 @@ class SpellsTest : public ::testing::Test {
   }
   static bool IconShown(const SpellSlot* slot) { return slot->_spellImage && slot->_spellImage->Object()->ActiveSelf(); }
 
-  platform::testing::HeadlessApp app;
-  PlayerData* store = nullptr;
   SceneObject* canvas = nullptr;
   // The description windows: a spell slot's press asks the hub for one.
   FakeHubPort hub;

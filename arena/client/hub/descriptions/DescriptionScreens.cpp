@@ -11,6 +11,7 @@
 #include "arena/client/hub/descriptions/SpellDescriptionView.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/ItemButton.h"
+#include "arena/client/kit/MenuTexts.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/ItemEnums.h"
 #include "platform/render/Texture.h"
@@ -35,11 +36,8 @@ constexpr Color kText{0.96f, 0.97f, 1, 1};
 void Place(SceneObject* object, Vector2 at) { RectTransform::Get(object)->SetAnchoredPosition(at); }
 
 Label* Text(SceneObject* parent, const std::string& name, float size, Vector2 box, Vector2 at, TextAnchor anchor) {
-  Label* label = DefaultControls::CreateLabel(parent, name, "", size, box);
-  label->SetAlignment(anchor);
-  label->SetColor(kText);
+  Label* label = kit::CreateScreenLabel(parent, name, size, box, at, kText, anchor);
   label->SetRichText(true);
-  Place(label->Object(), at);
   return label;
 }
 

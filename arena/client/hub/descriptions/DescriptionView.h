@@ -13,11 +13,7 @@
 #include "arena/rules/ItemLocationFinder.h"
 #include "foundation/records/PlayerRecords.h"
 #include "platform/base/Ref.h"
-
-namespace platform {
-class Image;
-class Label;
-}  // namespace platform
+#include "platform/ui/UiForward.h"
 
 class DescriptionManagerView;
 

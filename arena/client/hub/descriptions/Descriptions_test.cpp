@@ -15,6 +15,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/client/hub/descriptions/DescriptionScreens.h"
+#include "arena/client/hub/HubSceneFixture.h"
 #include "arena/client/hub/descriptions/ItemDescriptionView.h"
 #include "arena/client/hub/descriptions/SpellDescriptionView.h"
 #include "arena/client/kit/DescriptionSeams.h"
@@ -115,50 +116,32 @@ class DescriptionPackage : public platform::BindingPackage {
   }
 };
 
-class DescriptionsTest : public ::testing::Test {
+class DescriptionsTest : public HubSceneTest {
  protected:
   void SetUp() override {
     g_sent.clear();
-    LobbyContent::Clear();
-    LobbyContent::LoadInternalData();
-    LobbyContent::LoadInternalCatalog();
+    LoadShippedContent();
     RegisterArenaItemSlotScreens();
     RegisterHubDescriptionScreens();
-    platform::BackendLoginResult login;
-    LocalServerManager::InitPlayerInstance(&login);
-    auto& player = *LocalServerManager::PlayerInstance();
-    if (player.CharacterManager->Characters().empty())
-      player.CharacterManager->AddNewCharacter("Brann", ClassType::Warrior, CharacterCreationData{}, nullptr);
-    if (!player.SelectedCharacter())
-      player.CharacterManager->SelectCharacter(player.CharacterManager->Characters().front()->CharacterId());
+    SignIn();
     app.BuildScene([&](platform::Scene&) {
-      option = SceneObject::Create("Settings")->AddComponent<Option>();
-      SceneObject::Create("Updater")->AddComponent<Updater>();
-      SoundPlayer::Create();
+      CreateHubObjects();
       platform::Canvas* canvas = platform::DefaultControls::CreateCanvas("Canvas");
       popUps = PopUpScreens::CreatePopUps(canvas->Object());
-      store = SceneObject::Create("Store")->AddComponent<PlayerData>();
       SceneObject* root = SceneObject::Create("Hub", canvas->Object());
       platform::RectTransform::Get(root)->Stretch();
       root->AddComponent<DescriptionContextView>();
       root->AddComponent<DescriptionPackage>();
       platform::Templates::Instantiate("Prefabs/Hub/Descriptions", root);
     });
-    option->SetHasSound(true);
-    option->SetSoundVolume(1);
+    SoundOn();
     app.Step();
-    const PlayerCombinedPayLoad payLoad = player.CreatePayLoad();
-    store->UpdatePlayerData(&payLoad);
-    store->SetCharacter(&store->CharacterList()->front());
+    FillStore();
     mediator = DescriptionManagerMediator::Instance();
     ASSERT_TRUE(mediator);
     view = mediator->GetView();
     item = dynamic_cast<ItemDescriptionView*>(view->ItemDescriptionView.Get());
     spell = dynamic_cast<SpellDescriptionView*>(view->SpellDescriptionView.Get());
-  }
-  void TearDown() override {
-    LocalServerManager::Reset();
-    LobbyContent::Clear();
   }
 
   static std::shared_ptr<InventoryItem> Make(const std::string& id, int32_t quantity = 1) {
@@ -184,10 +167,7 @@ class DescriptionsTest : public ::testing::Test {
   }
   std::string Text() const { return item->_itemDescription->Text(); }
 
-  platform::testing::HeadlessApp app;
-  Option* option = nullptr;
   PopUpSubHandler* popUps = nullptr;
-  PlayerData* store = nullptr;
   DescriptionManagerMediator* mediator = nullptr;
   DescriptionManagerView* view = nullptr;
   ItemDescriptionView* item = nullptr;

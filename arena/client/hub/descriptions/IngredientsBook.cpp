@@ -411,12 +411,9 @@ IngredientsBook* BuildIngredientsBook(SceneObject* parent, SceneObject* buttonPa
     open->TargetGraphic()->SetColor({0.45f, 0.32f, 0.2f, 1});
     Place(open->Object(), buttonAt);
     if (Label* label = open->Object()->GetComponentInChildren<Label>(true)) {
-      label->SetText(kit::MenuText("INGREDIENTS_OPEN", kTexts));
       label->SetFontSize(30);
       label->SetColor(kText);
-      auto* follow = label->Object()->AddComponent<kit::MenuTextLabel>();
-      follow->key = "INGREDIENTS_OPEN";
-      follow->path = kTexts;
+      kit::FollowMenuText(label, "INGREDIENTS_OPEN", kTexts);
     }
     open->onClick.Add(book, [o] {
       o->SetActive(true);

@@ -1,5 +1,6 @@
 // The recipe book against a player signed in on the offline server with the shipped catalogue.
 #include "arena/client/hub/descriptions/IngredientsBook.h"
+#include "arena/client/hub/HubSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,11 @@ namespace {
 using arena::server::LocalServerManager;
 using platform::SceneObject;
 
-class IngredientsBookTest : public ::testing::Test {
+class IngredientsBookTest : public HubSceneTest {
  protected:
   void SetUp() override {
-    LobbyContent::Clear();
-    LobbyContent::LoadInternalData();
-    LobbyContent::LoadInternalCatalog();
-    platform::BackendLoginResult login;
-    LocalServerManager::InitPlayerInstance(&login);
+    LoadShippedContent();
+    SignIn(Roster::Empty);
     app.BuildScene([&](platform::Scene&) {
       SceneObject::Create("Settings")->AddComponent<Option>();
       store = SceneObject::Create("Store")->AddComponent<PlayerData>();
@@ -38,16 +36,11 @@ class IngredientsBookTest : public ::testing::Test {
       book = BuildIngredientsBook(canvas->Object(), canvas->Object(), {0, 0});
     });
     app.Step();
-    const PlayerCombinedPayLoad payLoad = LocalServerManager::PlayerInstance()->CreatePayLoad();
-    store->UpdatePlayerData(&payLoad);
+    FillStore(/*chooseFighter=*/false);
     Hold({});
     for (const auto& [id, entry] : *LobbyContent::CatalogExpanded())
       if (!entry->Ingredients().empty()) recipes.push_back(id);
     ASSERT_GE(recipes.size(), 20u);
-  }
-  void TearDown() override {
-    LocalServerManager::Reset();
-    LobbyContent::Clear();
   }
 
   std::vector<std::string>& Known() { return store->UserDefaultData()->CraftingData.KnownIngredients; }
@@ -85,8 +78,6 @@ class IngredientsBookTest : public ::testing::Test {
   }
   IngredientsMultiToggleChild* Toggle(int i) const { return book->MultiToggle->Childs[static_cast<size_t>(i)]; }
 
-  platform::testing::HeadlessApp app;
-  PlayerData* store = nullptr;
   IngredientsBook* book = nullptr;
   std::vector<std::string> recipes;
 };

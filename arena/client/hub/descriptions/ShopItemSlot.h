@@ -9,12 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/EventSystem.h"
-
-namespace platform {
-class Animator;
-class Image;
-class Label;
-}  // namespace platform
+#include "platform/ui/UiForward.h"
 
 class ShopItemSlot : public platform::Component {
  public:

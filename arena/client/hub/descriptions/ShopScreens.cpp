@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arena/client/data/PlayerData.h"
+#include "arena/client/hub/descriptions/ListedStock.h"
 #include "arena/client/hub/descriptions/ShopItemSlot.h"
 #include "arena/client/hub/descriptions/ShopView.h"
 #include "arena/client/kit/FitLayout.h"
@@ -46,29 +47,18 @@ constexpr Color kGrey{0.36f, 0.38f, 0.45f, 1};
 void Place(SceneObject* o, Vector2 at) { RectTransform::Get(o)->SetAnchoredPosition(at); }
 
 Label* Text(SceneObject* parent, const std::string& name, float size, Vector2 box, Vector2 at, TextAnchor anchor) {
-  Label* label = DefaultControls::CreateLabel(parent, name, "", size, box);
-  label->SetAlignment(anchor);
-  label->SetColor(kText);
+  Label* label = kit::CreateScreenLabel(parent, name, size, box, at, kText, anchor);
   label->SetRichText(true);
   label->SetRaycastTarget(false);
-  Place(label->Object(), at);
   return label;
 }
 
-void Follow(Label* label, const std::string& key) {
-  label->SetText(kit::MenuText(key, kTexts));
-  auto* follow = label->Object()->AddComponent<kit::MenuTextLabel>();
-  follow->key = key;
-  follow->path = kTexts;
-}
+void Follow(Label* label, const std::string& key) { kit::FollowMenuText(label, key, kTexts); }
 
 Button* TextButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 size, Color colour) {
-  Button* button = DefaultControls::CreateButton(parent, name, "", size);
-  button->TargetGraphic()->SetColor(colour);
-  Label* label = button->Object()->GetComponentInChildren<Label>(true);
-  label->SetFontSize(36);
+  Button* button = kit::CreateMenuButton(parent, name, size, {0, 0}, colour, 36, kText);
+  Label* label = kit::MenuButtonCaption(button);
   label->SetAutoSize(true, 20, 36);
-  label->SetColor(kText);
   Follow(label, key);
   return button;
 }
@@ -201,21 +191,6 @@ SceneObject* BuildShop(SceneObject* page) {
   return o;
 }
 
-// The tour's stock: a few goods of the shipped catalogue, as the shop holds them.
-class TourStock : public ShopStock {
- public:
-  std::vector<std::shared_ptr<InventoryItem>> items;
-  ShopData* GetShopData() override { return &data; }
-  int32_t LastArenaID() const override { return 1; }
-  std::vector<InventoryItem*> ShopItems() override {
-    std::vector<InventoryItem*> out;
-    for (auto& item : items) out.push_back(item.get());
-    return out;
-  }
-  void AddItemToShop(const std::string&, int32_t, int32_t) override {}
-  void DeleteItemById(const std::string&, int32_t) override {}
-  ShopData data;
-};
 
 class ShopPreview : public Component {
  public:
@@ -259,7 +234,8 @@ class ShopPreview : public Component {
   void OnDestroyed() override {
     if (ShopStock::Instance() == &stock) ShopStock::SetInstance(nullptr);
   }
-  TourStock stock;
+  // A few goods of the shipped catalogue, as the shop holds them.
+  ListedStock stock;
 };
 
 void RegisterTourStop(const std::string& name, bool empty, bool hover) {

@@ -12,6 +12,8 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/descriptions/DescriptionManagerView.h"
 #include "arena/client/hub/descriptions/DescriptionScreens.h"
+#include "arena/client/hub/HubSceneFixture.h"
+#include "arena/client/hub/descriptions/ListedStock.h"
 #include "arena/client/hub/descriptions/ShopScreens.h"
 #include "arena/client/kit/ItemSlotScreens.h"
 #include "arena/client/kit/RequestSignals.h"
@@ -55,18 +57,10 @@ class BuyCommand : public platform::Command {
   void Execute() override {}
 };
 
-class Stock : public ShopStock {
+// A sold good leaves the stock as the player's shop would take it.
+class Stock : public ListedStock {
  public:
-  std::vector<std::shared_ptr<InventoryItem>> items;
-  ShopData data{0, 0};
-  ShopData* GetShopData() override { return &data; }
-  int32_t LastArenaID() const override { return 1; }
-  std::vector<InventoryItem*> ShopItems() override {
-    std::vector<InventoryItem*> out;
-    for (auto& item : items) out.push_back(item.get());
-    return out;
-  }
-  void AddItemToShop(const std::string&, int32_t, int32_t) override {}
+  Stock() { data = ShopData{0, 0}; }
   void DeleteItemById(const std::string& id, int32_t quantity) override {
     for (auto& item : items)
       if (item->Id == id) item->SetQuantity(item->Quantity() - quantity);
@@ -83,26 +77,18 @@ class ShopPackage : public platform::BindingPackage {
   }
 };
 
-class ShopTest : public ::testing::Test {
+class ShopTest : public HubSceneTest {
  protected:
+  ShopTest() : HubSceneTest({.width = 1920, .height = 1080, .drawEveryFrame = false}) {}
   void SetUp() override {
     g_sent.clear();
-    LobbyContent::Clear();
-    LobbyContent::LoadInternalData();
-    LobbyContent::LoadInternalCatalog();
+    LoadShippedContent();
     RegisterArenaItemSlotScreens();
     RegisterHubDescriptionScreens();
-    platform::BackendLoginResult login;
-    LocalServerManager::InitPlayerInstance(&login);
-    auto& player = *LocalServerManager::PlayerInstance();
-    if (player.CharacterManager->Characters().empty())
-      player.CharacterManager->AddNewCharacter("Brann", ClassType::Warrior, CharacterCreationData{}, nullptr);
+    SignIn(Roster::OneFighter);
     ShopStock::SetInstance(&stock);
     app.BuildScene([&](platform::Scene&) {
-      SceneObject::Create("Settings")->AddComponent<Option>();
-      SceneObject::Create("Updater")->AddComponent<Updater>();
-      SoundPlayer::Create();
-      store = SceneObject::Create("Store")->AddComponent<PlayerData>();
+      CreateHubObjects();
       platform::Canvas* canvas = platform::DefaultControls::CreateCanvas("Canvas");
       SceneObject* root = SceneObject::Create("Hub", canvas->Object());
       platform::RectTransform::Get(root)->Stretch();
@@ -115,13 +101,11 @@ class ShopTest : public ::testing::Test {
       platform::Templates::Instantiate("Prefabs/Hub/Descriptions", root);
     });
     app.Step();
-    const PlayerCombinedPayLoad payLoad = player.CreatePayLoad();
-    store->UpdatePlayerData(&payLoad);
+    FillStore(/*chooseFighter=*/false);
   }
   void TearDown() override {
     ShopStock::SetInstance(nullptr);
-    LocalServerManager::Reset();
-    LobbyContent::Clear();
+    HubSceneTest::TearDown();
   }
 
   // A stock good of the first catalogue entry of that type (and sub-type), at a gold price.
@@ -160,9 +144,7 @@ class ShopTest : public ::testing::Test {
     return held ? held->Get() : nullptr;
   }
 
-  platform::testing::HeadlessApp app{{.width = 1920, .height = 1080, .drawEveryFrame = false}};
   Stock stock;
-  PlayerData* store = nullptr;
   SceneObject* menu = nullptr;
   SceneObject* page = nullptr;
   FakeShellPort shell;

@@ -10,13 +10,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Animator;
-class Button;
-class Image;
-class Label;
-}  // namespace platform
+#include "platform/ui/UiForward.h"
 
 class ItemSlotPanel;
 

@@ -18,14 +18,7 @@
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/EventSystem.h"
-
-namespace platform {
-class Animator;
-class Button;
-class Image;
-class Label;
-class RectTransform;
-}  // namespace platform
+#include "platform/ui/UiForward.h"
 
 class CharacterBodyManager;
 class UIAnimationManager;

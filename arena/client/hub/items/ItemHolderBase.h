@@ -5,11 +5,7 @@
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Texture.h"
-
-namespace platform {
-class Image;
-class RectTransform;
-}  // namespace platform
+#include "platform/ui/UiForward.h"
 
 class ItemHolderBase : public platform::Component {
  public:

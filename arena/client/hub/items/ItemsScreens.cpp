@@ -54,18 +54,11 @@ Label* Caption(SceneObject* parent, const std::string& name, const std::string& 
 
 Button* ActionButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 size, Vector2 at,
                      Color colour) {
-  Button* button = DefaultControls::CreateButton(parent, name, "", size);
-  button->TargetGraphic()->SetColor(colour);
-  if (Label* caption = button->Object()->GetComponentInChildren<Label>(true)) {
-    caption->SetText(kit::MenuText(key, kTexts));
-    caption->SetFontSize(size.y * 0.4f);
+  Button* button = kit::CreateMenuButton(parent, name, size, at, colour, size.y * 0.4f, kText);
+  if (Label* caption = kit::MenuButtonCaption(button)) {
     caption->SetAutoSize(true, 14, size.y * 0.4f);
-    caption->SetColor(kText);
-    auto* follow = caption->Object()->AddComponent<kit::MenuTextLabel>();
-    follow->key = key;
-    follow->path = kTexts;
+    kit::FollowMenuText(caption, key, kTexts);
   }
-  Place(button->Object(), at);
   return button;
 }
 

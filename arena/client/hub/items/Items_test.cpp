@@ -12,6 +12,7 @@
 #include "arena/client/hub/items/Forge.h"
 #include "arena/client/hub/items/InventoryView.h"
 #include "arena/client/hub/items/ItemsScreens.h"
+#include "arena/client/hub/HubSceneFixture.h"
 #include "arena/client/hub/items/LootWindows.h"
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/ItemSlotScreens.h"
@@ -44,30 +45,15 @@ struct Swap {
   int32_t quantity;
 };
 
-class InventoryTest : public ::testing::Test {
+class InventoryTest : public HubSceneTest {
  protected:
   void SetUp() override {
-    LobbyContent::Clear();
-    LobbyContent::LoadInternalData();
-    LobbyContent::LoadInternalCatalog();
+    LoadShippedContent();
     RegisterArenaItemSlotScreens();
-    platform::BackendLoginResult login;
-    LocalServerManager::InitPlayerInstance(&login);
-    auto& player = *LocalServerManager::PlayerInstance();
-    if (player.CharacterManager->Characters().empty())
-      player.CharacterManager->AddNewCharacter("Brann", ClassType::Warrior, CharacterCreationData{}, nullptr);
-    if (!player.SelectedCharacter())
-      player.CharacterManager->SelectCharacter(player.CharacterManager->Characters().front()->CharacterId());
-    app.BuildScene([&](platform::Scene&) {
-      SceneObject::Create("Settings")->AddComponent<Option>();
-      SceneObject::Create("Updater")->AddComponent<Updater>();
-      SoundPlayer::Create();
-      store = SceneObject::Create("Store")->AddComponent<PlayerData>();
-    });
+    SignIn();
+    app.BuildScene([&](platform::Scene&) { CreateHubObjects(); });
     app.Step();
-    const PlayerCombinedPayLoad payLoad = player.CreatePayLoad();
-    store->UpdatePlayerData(&payLoad);
-    store->SetCharacter(&store->CharacterList()->front());
+    FillStore();
     app.BuildScene([&](platform::Scene&) {
       platform::Canvas* canvas = platform::DefaultControls::CreateCanvas("Canvas");
       BuildInventoryScreen(canvas->Object());
@@ -80,8 +66,7 @@ class InventoryTest : public ::testing::Test {
   }
   void TearDown() override {
     platform::Clock::ClearFake();
-    LocalServerManager::Reset();
-    LobbyContent::Clear();
+    HubSceneTest::TearDown();
   }
 
   ItemSlotPanel* Panel(ItemLocation location, size_t nth = 0) {
@@ -116,8 +101,6 @@ class InventoryTest : public ::testing::Test {
     return nullptr;
   }
 
-  platform::testing::HeadlessApp app;
-  PlayerData* store = nullptr;
   InventoryView* view = nullptr;
   std::vector<Swap> swaps;
   std::vector<int16_t> crafts;

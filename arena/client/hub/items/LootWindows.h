@@ -9,13 +9,7 @@
 #include "arena/rules/InventoryItem.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Button;
-class Image;
-class Label;
-class Slider;
-}  // namespace platform
+#include "platform/ui/UiForward.h"
 
 // Takes its turn among the queued windows (priority 100), so it never covers a higher one.
 class LootWindow : public platform::Component, public ISequentialObject {

@@ -191,18 +191,11 @@ namespace {
 
 Button* TextButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 size, Vector2 at,
                    Color colour) {
-  Button* button = DefaultControls::CreateButton(parent, name, "", size);
-  button->TargetGraphic()->SetColor(colour);
-  if (Label* caption = button->Object()->GetComponentInChildren<Label>(true)) {
-    caption->SetText(kit::MenuText(key, kTexts));
-    caption->SetFontSize(38);
+  Button* button = kit::CreateMenuButton(parent, name, size, at, colour, 38, kText);
+  if (Label* caption = kit::MenuButtonCaption(button)) {
     caption->SetAutoSize(true, 20, 38);
-    caption->SetColor(kText);
-    auto* follow = caption->Object()->AddComponent<kit::MenuTextLabel>();
-    follow->key = key;
-    follow->path = kTexts;
+    kit::FollowMenuText(caption, key, kTexts);
   }
-  RectTransform::Get(button->Object())->SetAnchoredPosition(at);
   return button;
 }
 

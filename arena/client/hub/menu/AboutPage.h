@@ -11,11 +11,7 @@
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/EventSystem.h"
-
-namespace platform {
-class Button;
-class Label;
-}  // namespace platform
+#include "platform/ui/UiForward.h"
 
 class AboutPage;
 

@@ -10,6 +10,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/ArenaHubScreens.h"
 #include "arena/client/hub/HubMediator.h"
+#include "arena/client/hub/HubSceneFixture.h"
 #include "arena/client/hub/HubWindows.h"
 #include "arena/client/hub/items/InventoryView.h"
 #include "arena/client/hub/items/ItemsScreens.h"
@@ -45,57 +46,23 @@ using platform::SceneObject;
 using Type = ButtonManagerType;
 using Kind = SubMenu::SubMenuType;
 
-class LobbyMenuTest : public ::testing::Test {
+class LobbyMenuTest : public HubLobbyTest {
  protected:
   void SetUp() override {
-    LobbyContent::Clear();
-    LobbyContent::LoadInternalData();
-    LobbyContent::LoadInternalCatalog();
-    platform::BackendLoginResult login;
-    LocalServerManager::InitPlayerInstance(&login);
-    auto& player = *LocalServerManager::PlayerInstance();
-    if (player.CharacterManager->Characters().empty())
-      player.CharacterManager->AddNewCharacter("Brann", ClassType::Warrior, CharacterCreationData{}, nullptr);
-    player.CharacterManager->SelectCharacter(player.CharacterManager->Characters().front()->CharacterId());
-    RegisterArenaHubScreens();
-    app.BuildScene([&](platform::Scene&) {
-      SceneObject* settings = SceneObject::Create("Settings");
-      option = settings->AddComponent<Option>();
-      settings->AddComponent<GameStringPool>();
-      SceneObject::Create("Updater")->AddComponent<Updater>();
-      SoundPlayer::Create();
-      popUps = SceneObject::Create("PopUps")->AddComponent<PopUpSubHandler>();
-      store = SceneObject::Create("Store")->AddComponent<PlayerData>();
-      platform::Canvas* canvas = platform::DefaultControls::CreateCanvas("Canvas");
-      lobby = BuildLobbyMenu(*canvas->Object())->GetComponent<hub::Menu>();
-    });
-    app.Step();
-    const PlayerCombinedPayLoad payLoad = LocalServerManager::PlayerInstance()->CreatePayLoad();
-    store->UpdatePlayerData(&payLoad);
-    store->SetCharacter(&store->CharacterList()->front());
+    LoadShippedContent();
+    SignIn();
+    BuildLobby([&] { popUps = SceneObject::Create("PopUps")->AddComponent<PopUpSubHandler>(); });
     // What the shell and the other features answer, recorded.
     shell.current = lobby;
     shell.record = &calls;
     world.calls = &calls;
     worldLease = WorldPort::Lend(&world);
-    lobby->Init();
-    lobby->SetIsOpen(true);
-    app.Step();
+    OpenLobby();
     calls.clear();
-  }
-  void TearDown() override {
-    LocalServerManager::Reset();
-    LobbyContent::Clear();
   }
   static PlayerGameProgress& ServerProgress() {
     return LocalServerManager::PlayerInstance()->PlayerProgressManager->PlayerGameProgress;
   }
-  ButtonManager* ButtonOf(Type type) {
-    for (ButtonManager* b : lobby->Object()->GetComponentsInChildren<ButtonManager>(true))
-      if (b->Type() == type) return b;
-    return nullptr;
-  }
-  bool Badge(Type type) { return ButtonOf(type)->ButtonNotification_->Object()->ActiveSelf(); }
   std::vector<std::string> Calls() { return std::exchange(calls, {}); }
   // The world's camera, recorded: a travel arrives at once unless told to run a check on the way.
   struct World : WorldPort {
@@ -117,12 +84,7 @@ class LobbyMenuTest : public ::testing::Test {
     app.Step();
   }
 
-  platform::testing::HeadlessApp app;
-  platform::Lifetimed owner;
-  Option* option = nullptr;
   PopUpSubHandler* popUps = nullptr;
-  PlayerData* store = nullptr;
-  hub::Menu* lobby = nullptr;
   std::vector<std::string> calls;
   // The shell's cinematics land in the same record as the camera's moves.
   struct Shell : FakeShellPort {

@@ -44,15 +44,8 @@ Label* Caption(SceneObject* parent, const std::string& name, const std::string& 
 // A button captioned by `key` of the texts file `path` (the lobby's own by default).
 Button* TopButton(SceneObject* parent, const std::string& name, const std::string& key, Vector2 anchor, Vector2 at,
                   const std::string& path = kTexts) {
-  Button* button = DefaultControls::CreateButton(parent, name, "", {320, 100});
-  button->TargetGraphic()->SetColor(kGrey);
-  Label* label = button->Object()->GetComponentInChildren<Label>(true);
-  label->SetFontSize(36);
-  label->SetColor(kText);
-  label->SetText(kit::MenuText(key, path));
-  auto* follow = label->Object()->AddComponent<kit::MenuTextLabel>();
-  follow->key = key;
-  follow->path = path;
+  Button* button = kit::CreateMenuButton(parent, name, {320, 100}, {0, 0}, kGrey, 36, kText);
+  kit::FollowMenuText(kit::MenuButtonCaption(button), key, path);
   RectTransform::Get(button->Object())->SetAnchors(anchor, anchor);
   Place(button->Object(), at);
   return button;
@@ -84,10 +77,7 @@ ButtonManager* DestinationButton(SceneObject* parent, hub::Menu* menu, const Des
   name->SetColor(kText);
   Place(name->Object(), {0, -110});
   if (d.type == Type::Rate) {
-    name->SetText(kit::MenuText("HUBMENU_RATE", kTexts));
-    auto* follow = name->Object()->AddComponent<kit::MenuTextLabel>();
-    follow->key = "HUBMENU_RATE";
-    follow->path = kTexts;
+    kit::FollowMenuText(name, "HUBMENU_RATE", kTexts);
   } else {
     name->Object()->AddComponent<kit::StringValueLabel>()->key = d.caption;
   }
