@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/authoring/SlotList.h"
 #include "foundation/records/StoryRecords.h"
 #include "foundation/records/UnitNameType.h"
 #include "platform/core/SceneObject.h"
@@ -39,8 +40,7 @@ class StoryEnemiesPanel : public platform::Component {
 
  private:
   void Move(int direction);
-  void Reorder();
-  std::vector<platform::Ref<StoryEnemySlot>> _slots;
+  SlotList<StoryEnemySlot> _list;
 };
 
 class StoryEnemySlot : public platform::Component {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/authoring/SlotList.h"
 #include "foundation/records/StoryRecords.h"
 #include "platform/core/SceneObject.h"
 
@@ -37,8 +38,7 @@ class StoryEnemyGroupsPanel : public platform::Component {
 
  private:
   void Move(int direction);
-  void Reorder();
-  std::vector<platform::Ref<StoryEnemyGroupSlot>> _slots;
+  SlotList<StoryEnemyGroupSlot> _list;
 };
 
 class StoryEnemyGroupSlot : public platform::Component {

@@ -1,13 +1,10 @@
 #include "arena/client/authoring/story/StoryStagePanel.h"
 
-#include <algorithm>
-
 #include "arena/client/authoring/story/StoryCreatorView.h"
 #include "arena/client/authoring/story/StoryOptions.h"
 #include "arena/client/kit/CinematicViewer.h"
 #include "foundation/records/UnitNameType.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Templates.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -34,27 +31,16 @@ void StoryStagePanel::Init() {
   if (_goDownBtn) _goDownBtn->onClick.Add(this, [this] { OnGoDown(); });
 }
 
-std::vector<StoryStageSlot*> StoryStagePanel::Slots() const {
-  std::vector<StoryStageSlot*> slots;
-  for (const auto& s : _slots)
-    if (s) slots.push_back(s.Get());
-  return slots;
-}
+std::vector<StoryStageSlot*> StoryStagePanel::Slots() const { return _list.Slots(); }
 
 void StoryStagePanel::OnAddSlot() {
   AddStage(StoryStageSlot::NewStage(static_cast<int32_t>(Slots().size())), true);
 }
 
 StoryStageSlot* StoryStagePanel::AddStage(const StageData& stage, bool isNew) {
-  if (!Content) return nullptr;
-  platform::SceneObject* object = platform::Templates::Instantiate(PrefabSlot, Content.Get());
-  StoryStageSlot* slot = object ? object->GetComponent<StoryStageSlot>() : nullptr;
-  if (!slot) {
-    Log::Error("story editor: the stage slot template " + PrefabSlot + " makes no stage slot");
-    if (object) platform::SceneObject::Destroy(object);
-    return nullptr;
-  }
-  _slots.emplace_back(slot);
+  StoryStageSlot* slot =
+      _list.Add(PrefabSlot, Content.Get(), "story editor: the stage slot template " + PrefabSlot + " makes no stage slot");
+  if (!slot) return nullptr;
   slot->Init(stage);
   if (isNew)
     if (StoryCreatorMediator* story = Story()) story->OnNewStageCreated(slot);
@@ -62,20 +48,8 @@ StoryStageSlot* StoryStagePanel::AddStage(const StageData& stage, bool isNew) {
 }
 
 void StoryStagePanel::Move(int direction) {
-  std::vector<StoryStageSlot*> slots = Slots();
-  auto it = std::find_if(slots.begin(), slots.end(), [](StoryStageSlot* s) { return s->IsSelected(); });
-  if (it == slots.end()) return;
+  if (!_list.MoveSelected(direction)) return;
   Log::Debug(direction < 0 ? "Going UP stage" : "Going down stage");
-  const auto count = static_cast<int>(slots.size());
-  const int from = static_cast<int>(it - slots.begin());
-  StoryStageSlot* moved = *it;
-  slots.erase(it);
-  // Past either end it wraps: the first goes last, the last goes first.
-  const int to = direction < 0 ? (from == 0 ? count - 1 : from - 1) : (from == count - 1 ? 0 : from + 1);
-  slots.insert(slots.begin() + to, moved);
-  _slots.clear();
-  for (StoryStageSlot* s : slots) _slots.emplace_back(s);
-  Reorder();
   RefreshSlotIDs();
   if (StoryCreatorMediator* story = Story()) story->OnRecordEdited();
 }
@@ -83,33 +57,19 @@ void StoryStagePanel::Move(int direction) {
 void StoryStagePanel::OnGoUp() { Move(-1); }
 void StoryStagePanel::OnGoDown() { Move(+1); }
 
-void StoryStagePanel::Reorder() {
-  size_t index = 0;
-  for (StoryStageSlot* s : Slots()) s->Object()->SetSiblingIndex(index++);
-}
-
 void StoryStagePanel::RefreshSlotIDs() {
   int32_t id = 0;
   for (StoryStageSlot* s : Slots()) s->UpdateSlotId(id++);
 }
 
-void StoryStagePanel::OnStageSelected(StoryStageSlot* slot) {
-  for (StoryStageSlot* s : Slots()) s->SetIsSelected(s == slot);
-}
+void StoryStagePanel::OnStageSelected(StoryStageSlot* slot) { _list.Select(slot); }
 
-void StoryStagePanel::Forget(StoryStageSlot* slot) {
-  _slots.erase(std::remove_if(_slots.begin(), _slots.end(), [slot](const auto& s) { return !s || s.Get() == slot; }),
-               _slots.end());
-}
+void StoryStagePanel::Forget(StoryStageSlot* slot) { _list.Forget(slot); }
 
 void StoryStagePanel::Clear(bool deleteData) {
-  std::vector<StoryStageSlot*> slots = Slots();
-  for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
-    if (StoryCreatorMediator* story = Story()) story->OnDeleteStage(*it, deleteData);
-    Forget(*it);
-    platform::SceneObject::Destroy((*it)->Object());
-  }
-  _slots.clear();
+  _list.Clear([deleteData](StoryStageSlot* slot) {
+    if (StoryCreatorMediator* story = Story()) story->OnDeleteStage(slot, deleteData);
+  });
   if (StoryCreatorMediator* story = Story()) story->RefreshIndexes();
 }
 

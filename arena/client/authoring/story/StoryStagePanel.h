@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/authoring/SlotList.h"
 #include "foundation/records/StoryRecords.h"
 #include "platform/core/SceneObject.h"
 
@@ -42,8 +43,7 @@ class StoryStagePanel : public platform::Component {
 
  private:
   void Move(int direction);
-  void Reorder();
-  std::vector<platform::Ref<StoryStageSlot>> _slots;
+  SlotList<StoryStageSlot> _list;
 };
 
 class StoryStageSlot : public platform::Component {
