@@ -10,6 +10,7 @@
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/Selectable.h"
 
 namespace slot_list {
 
@@ -125,4 +126,33 @@ class SlotList {
 
  private:
   std::vector<platform::Ref<Slot>> _slots;
+};
+
+// A story editor panel over such a list: its content, the slots' template and the add, up and down
+// buttons. The panel says what a new slot is and what follows a move.
+template <class Slot>
+class SlotListPanel : public platform::Component {
+ public:
+  platform::Ref<platform::SceneObject> Content;
+  // The template slots are made from.
+  std::string SlotPrefab;
+  platform::Ref<platform::Button> _addSlotBtn, _goUpBtn, _goDownBtn;
+
+  virtual void OnAddSlot() = 0;
+  void OnGoUp() { Move(-1); }
+  void OnGoDown() { Move(+1); }
+  // The slots in display order.
+  std::vector<Slot*> Slots() const { return _list.Slots(); }
+  // Takes a slot out of the list (its own deletion).
+  void Forget(Slot* slot) { _list.Forget(slot); }
+
+ protected:
+  void WireButtons() {
+    if (_addSlotBtn) _addSlotBtn->onClick.Add(this, [this] { OnAddSlot(); });
+    if (_goUpBtn) _goUpBtn->onClick.Add(this, [this] { OnGoUp(); });
+    if (_goDownBtn) _goDownBtn->onClick.Add(this, [this] { OnGoDown(); });
+  }
+  virtual void Move(int direction) = 0;
+
+  SlotList<Slot> _list;
 };

@@ -225,7 +225,7 @@ SceneObject* BuildEditor(SceneObject* shell, AssetMakerData* data) {
   ListParts stages = ListPanel(viewObject, "Stages", "STORY_STAGES", {-620, -80}, {640, 700}, {600, 70});
   auto* stagePanel = stages.root->AddComponent<StoryStagePanel>();
   stagePanel->Content = Ref<SceneObject>(stages.content);
-  stagePanel->PrefabSlot = kStageSlot;
+  stagePanel->SlotPrefab = kStageSlot;
   stagePanel->_addSlotBtn = Ref<Button>(stages.add);
   stagePanel->_goUpBtn = Ref<Button>(stages.up);
   stagePanel->_goDownBtn = Ref<Button>(stages.down);

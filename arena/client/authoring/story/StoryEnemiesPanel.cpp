@@ -20,12 +20,8 @@ StoryCreatorMediator* Story() { return StoryCreatorMediator::Instance(); }
 void StoryEnemiesPanel::Init(::StoryCreatorView* view) {
   StoryCreatorView = platform::Ref<::StoryCreatorView>(view);
   LastSelected = UnitNameType::VarrinAI;
-  if (_addSlotBtn) _addSlotBtn->onClick.Add(this, [this] { OnAddSlot(); });
-  if (_goUpBtn) _goUpBtn->onClick.Add(this, [this] { OnGoUp(); });
-  if (_goDownBtn) _goDownBtn->onClick.Add(this, [this] { OnGoDown(); });
+  WireButtons();
 }
-
-std::vector<StoryEnemySlot*> StoryEnemiesPanel::Slots() const { return _list.Slots(); }
 
 std::vector<StageEnemy> StoryEnemiesPanel::GetEnemies() const {
   std::vector<StageEnemy> enemies;
@@ -68,11 +64,6 @@ void StoryEnemiesPanel::Move(int direction) {
   _list.MoveSelected(direction);
   if (StoryCreatorView) StoryCreatorView->RefreshGroupEnemyOrder();
 }
-
-void StoryEnemiesPanel::OnGoUp() { Move(-1); }
-void StoryEnemiesPanel::OnGoDown() { Move(+1); }
-
-void StoryEnemiesPanel::Forget(StoryEnemySlot* slot) { _list.Forget(slot); }
 
 void StoryEnemiesPanel::Clear(bool deleteData) {
   _list.Clear([this, deleteData](StoryEnemySlot* slot) {

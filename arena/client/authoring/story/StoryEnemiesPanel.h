@@ -19,28 +19,20 @@ class Label;
 class StoryCreatorView;
 class StoryEnemySlot;
 
-class StoryEnemiesPanel : public platform::Component {
+class StoryEnemiesPanel : public SlotListPanel<StoryEnemySlot> {
  public:
-  platform::Ref<platform::SceneObject> Content;
-  std::string SlotPrefab;
-  platform::Ref<platform::Button> _addSlotBtn, _goUpBtn, _goDownBtn;
   platform::Ref<::StoryCreatorView> StoryCreatorView;
   UnitNameType LastSelected = UnitNameType::VarrinAI;
 
   void Init(::StoryCreatorView* view);
-  void OnAddSlot();
+  void OnAddSlot() override;
   StoryEnemySlot* AddEnemy(const StageEnemy& enemy, bool isNew);
   std::vector<StageEnemy> GetEnemies() const;
   void OnEnemySelected(StoryEnemySlot* slot);
-  void OnGoDown();
-  void OnGoUp();
   void Clear(bool deleteData);
-  std::vector<StoryEnemySlot*> Slots() const;
-  void Forget(StoryEnemySlot* slot);
 
  private:
-  void Move(int direction);
-  SlotList<StoryEnemySlot> _list;
+  void Move(int direction) override;
 };
 
 class StoryEnemySlot : public platform::Component {

@@ -21,12 +21,8 @@ StoryCreatorMediator* Story() { return StoryCreatorMediator::Instance(); }
 // ---- Panel ----
 
 void StoryEnemyGroupsPanel::Init() {
-  if (_addSlotBtn) _addSlotBtn->onClick.Add(this, [this] { OnAddSlot(); });
-  if (_goUpBtn) _goUpBtn->onClick.Add(this, [this] { OnGoUp(); });
-  if (_goDownBtn) _goDownBtn->onClick.Add(this, [this] { OnGoDown(); });
+  WireButtons();
 }
-
-std::vector<StoryEnemyGroupSlot*> StoryEnemyGroupsPanel::Slots() const { return _list.Slots(); }
 
 void StoryEnemyGroupsPanel::OnAddSlot() {
   StoryCreatorMediator* story = Story();
@@ -54,9 +50,6 @@ void StoryEnemyGroupsPanel::Move(int direction) {
   if (_list.MoveSelected(direction)) RefreshSlotIDs();
 }
 
-void StoryEnemyGroupsPanel::OnGoUp() { Move(-1); }
-void StoryEnemyGroupsPanel::OnGoDown() { Move(+1); }
-
 void StoryEnemyGroupsPanel::RefreshSlotIDs() {
   int32_t id = 0;
   for (StoryEnemyGroupSlot* s : Slots()) s->UpdateId(id++);
@@ -64,8 +57,6 @@ void StoryEnemyGroupsPanel::RefreshSlotIDs() {
 }
 
 void StoryEnemyGroupsPanel::OnGroupSelected(StoryEnemyGroupSlot* slot) { _list.Select(slot); }
-
-void StoryEnemyGroupsPanel::Forget(StoryEnemyGroupSlot* slot) { _list.Forget(slot); }
 
 void StoryEnemyGroupsPanel::Clear(bool deleteData) {
   _list.Clear([deleteData](StoryEnemyGroupSlot* slot) {

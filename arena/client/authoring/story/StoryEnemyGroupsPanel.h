@@ -19,26 +19,17 @@ class Label;
 
 class StoryEnemyGroupSlot;
 
-class StoryEnemyGroupsPanel : public platform::Component {
+class StoryEnemyGroupsPanel : public SlotListPanel<StoryEnemyGroupSlot> {
  public:
-  platform::Ref<platform::SceneObject> Content;
-  std::string SlotPrefab;
-  platform::Ref<platform::Button> _addSlotBtn, _goUpBtn, _goDownBtn;
-
   void Init();
-  void OnAddSlot();
+  void OnAddSlot() override;
   StoryEnemyGroupSlot* AddGroup(const StageEnemies& group, bool isNew);
-  void OnGoDown();
-  void OnGoUp();
   void RefreshSlotIDs();
   void OnGroupSelected(StoryEnemyGroupSlot* slot);
   void Clear(bool deleteData);
-  std::vector<StoryEnemyGroupSlot*> Slots() const;
-  void Forget(StoryEnemyGroupSlot* slot);
 
  private:
-  void Move(int direction);
-  SlotList<StoryEnemyGroupSlot> _list;
+  void Move(int direction) override;
 };
 
 class StoryEnemyGroupSlot : public platform::Component {

@@ -26,12 +26,8 @@ void Show(platform::SceneObject* o, bool shown) {
 // ---- Panel ----
 
 void StoryStagePanel::Init() {
-  if (_addSlotBtn) _addSlotBtn->onClick.Add(this, [this] { OnAddSlot(); });
-  if (_goUpBtn) _goUpBtn->onClick.Add(this, [this] { OnGoUp(); });
-  if (_goDownBtn) _goDownBtn->onClick.Add(this, [this] { OnGoDown(); });
+  WireButtons();
 }
-
-std::vector<StoryStageSlot*> StoryStagePanel::Slots() const { return _list.Slots(); }
 
 void StoryStagePanel::OnAddSlot() {
   AddStage(StoryStageSlot::NewStage(static_cast<int32_t>(Slots().size())), true);
@@ -39,7 +35,7 @@ void StoryStagePanel::OnAddSlot() {
 
 StoryStageSlot* StoryStagePanel::AddStage(const StageData& stage, bool isNew) {
   StoryStageSlot* slot =
-      _list.Add(PrefabSlot, Content.Get(), "story editor: the stage slot template " + PrefabSlot + " makes no stage slot");
+      _list.Add(SlotPrefab, Content.Get(), "story editor: the stage slot template " + SlotPrefab + " makes no stage slot");
   if (!slot) return nullptr;
   slot->Init(stage);
   if (isNew)
@@ -54,17 +50,12 @@ void StoryStagePanel::Move(int direction) {
   if (StoryCreatorMediator* story = Story()) story->OnRecordEdited();
 }
 
-void StoryStagePanel::OnGoUp() { Move(-1); }
-void StoryStagePanel::OnGoDown() { Move(+1); }
-
 void StoryStagePanel::RefreshSlotIDs() {
   int32_t id = 0;
   for (StoryStageSlot* s : Slots()) s->UpdateSlotId(id++);
 }
 
 void StoryStagePanel::OnStageSelected(StoryStageSlot* slot) { _list.Select(slot); }
-
-void StoryStagePanel::Forget(StoryStageSlot* slot) { _list.Forget(slot); }
 
 void StoryStagePanel::Clear(bool deleteData) {
   _list.Clear([deleteData](StoryStageSlot* slot) {

@@ -21,29 +21,17 @@ class Label;
 
 class StoryStageSlot;
 
-class StoryStagePanel : public platform::Component {
+class StoryStagePanel : public SlotListPanel<StoryStageSlot> {
  public:
-  platform::Ref<platform::SceneObject> Content;
-  // The template slots are made from.
-  std::string PrefabSlot;
-  platform::Ref<platform::Button> _addSlotBtn, _goUpBtn, _goDownBtn;
-
   void Init();
-  void OnAddSlot();
+  void OnAddSlot() override;
   StoryStageSlot* AddStage(const StageData& stage, bool isNew);
-  void OnGoDown();
-  void OnGoUp();
   void RefreshSlotIDs();
   void OnStageSelected(StoryStageSlot* slot);
   void Clear(bool deleteData);
-  // The slots in display order.
-  std::vector<StoryStageSlot*> Slots() const;
-  // Takes a slot out of the list (its own deletion).
-  void Forget(StoryStageSlot* slot);
 
  private:
-  void Move(int direction);
-  SlotList<StoryStageSlot> _list;
+  void Move(int direction) override;
 };
 
 class StoryStageSlot : public platform::Component {
