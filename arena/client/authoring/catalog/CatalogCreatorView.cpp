@@ -66,6 +66,29 @@ float FloatFieldValue(const std::string& text) { return ParseFloat(text); }
 
 // ---- Frame ----
 
+platform::InputField* CopyLanguageField(platform::InputField& english, int language) {
+  platform::RectTransform* from = platform::RectTransform::Get(english.Object());
+  const auto* placeholder = dynamic_cast<platform::Label*>(english.Placeholder());
+  platform::InputField* copy = platform::DefaultControls::CreateInputField(
+      english.Object()->Parent(), std::string(EnumName(static_cast<::LanguageType>(language))),
+      placeholder ? placeholder->Text() : std::string(), from->SizeDelta());
+  platform::RectTransform* to = platform::RectTransform::Get(copy->Object());
+  to->SetAnchors(from->AnchorMin(), from->AnchorMax());
+  to->SetAnchoredPosition(from->AnchoredPosition());
+  copy->SetLineType(english.GetLineType());
+  copy->SetCharacterLimit(english.CharacterLimit());
+  if (auto* label = copy->TextComponent(); label && english.TextComponent()) {
+    label->SetFontSize(english.TextComponent()->FontSize());
+    label->SetAlignment(english.TextComponent()->Alignment());
+    label->SetWordWrap(english.TextComponent()->WordWrap());
+  }
+  return copy;
+}
+
+void CatalogCreatorView::ShowDeleteButton(bool shown) {
+  if (_deleteButton) _deleteButton->Object()->SetActive(shown);
+}
+
 void CatalogCreatorView::Create() {
   if (_itemIdText) _itemIdText->SetText("");
   for (auto* field : {&_costGold, &_costGem, &_costRealMoneys}) {
@@ -91,24 +114,8 @@ void CatalogCreatorView::Create() {
     english->SetCharacterLimit(names == 0 ? kNameLimit : kDescriptionLimit);
     english->Object()->SetName(std::string(EnumName(::LanguageType::English)));
     fields[0] = platform::Ref<platform::InputField>(english);
-    platform::RectTransform* from = platform::RectTransform::Get(english->Object());
-    const auto* placeholder = dynamic_cast<platform::Label*>(english->Placeholder());
     for (int language = 1; language < kLanguages; ++language) {
-      // A copy of the English field under the same parent, named after its language.
-      platform::InputField* copy = platform::DefaultControls::CreateInputField(
-          english->Object()->Parent(), std::string(EnumName(static_cast<::LanguageType>(language))),
-          placeholder ? placeholder->Text() : std::string(), from->SizeDelta());
-      platform::RectTransform* to = platform::RectTransform::Get(copy->Object());
-      to->SetAnchors(from->AnchorMin(), from->AnchorMax());
-      to->SetAnchoredPosition(from->AnchoredPosition());
-      copy->SetLineType(english->GetLineType());
-      copy->SetCharacterLimit(english->CharacterLimit());
-      if (auto* label = copy->TextComponent(); label && english->TextComponent()) {
-        label->SetFontSize(english->TextComponent()->FontSize());
-        label->SetAlignment(english->TextComponent()->Alignment());
-        label->SetWordWrap(english->TextComponent()->WordWrap());
-      }
-      fields[static_cast<size_t>(language)] = platform::Ref<platform::InputField>(copy);
+      fields[static_cast<size_t>(language)] = platform::Ref<platform::InputField>(CopyLanguageField(*english, language));
     }
   }
   ToggleLanguage(nullptr);

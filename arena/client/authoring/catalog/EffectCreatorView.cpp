@@ -83,33 +83,18 @@ void EffectCreatorView::ClearItem() {
 }
 
 void EffectCreatorView::LoadEffect(const ::EffectData* effectData) {
-  if (isLoading) {
-    Log::Debug("Is Loading......");
-    return;
-  }
-  std::optional<::EffectData> given = effectData ? std::optional<::EffectData>(*effectData) : std::nullopt;
-  isLoading = true;
-  ClearItem();
-  if (!given) {
-    Log::Debug("Effect Data is null...");
-    isLoading = false;
-    return;
-  }
-  EffectData = *given;
-  if (StatsCreatorPanel) StatsCreatorPanel->AddStats(&EffectData.Stats);
-  _spriteId = EffectData.sprite_id;
-  if (_itemImage) _itemImage->SetSprite(SpritePool::GetSpellSprite(_spriteId));
-  if (_effectNameDropdown) _effectNameDropdown->SetValue(FindEffectNameOptionId(EffectData.effectName));
-  if (_effectTypeDropdown) _effectTypeDropdown->SetValue(EffectData.effectType);
-  if (_effectDamageType) _effectDamageType->SetValue(EffectData.damageType);
-  if (_effectAttributeDropdown) _effectAttributeDropdown->SetValue(GoverningStatDropdownIndex(EffectData.effectAttribute));
-  if (_attributeValueInput) _attributeValueInput->SetTextWithoutNotify(FloatFieldText(EffectData.effectAttributeValue));
-  if (_effectValueInput) _effectValueInput->SetTextWithoutNotify(std::to_string(EffectData.effectValue));
-  if (_turnLengthInput) _turnLengthInput->SetTextWithoutNotify(std::to_string(EffectData.effectLength));
-  FillFields(EffectData.DisplayNames, true);
-  FillFields(EffectData.Descriptions, false);
-  SetShown(_deleteButton.Get(), true);
-  isLoading = false;
+  LoadRecord(isLoading, effectData, EffectData, [this] {
+    if (StatsCreatorPanel) StatsCreatorPanel->AddStats(&EffectData.Stats);
+    _spriteId = EffectData.sprite_id;
+    if (_itemImage) _itemImage->SetSprite(SpritePool::GetSpellSprite(_spriteId));
+    if (_effectNameDropdown) _effectNameDropdown->SetValue(FindEffectNameOptionId(EffectData.effectName));
+    if (_effectTypeDropdown) _effectTypeDropdown->SetValue(EffectData.effectType);
+    if (_effectDamageType) _effectDamageType->SetValue(EffectData.damageType);
+    if (_effectAttributeDropdown) _effectAttributeDropdown->SetValue(GoverningStatDropdownIndex(EffectData.effectAttribute));
+    if (_attributeValueInput) _attributeValueInput->SetTextWithoutNotify(FloatFieldText(EffectData.effectAttributeValue));
+    if (_effectValueInput) _effectValueInput->SetTextWithoutNotify(std::to_string(EffectData.effectValue));
+    if (_turnLengthInput) _turnLengthInput->SetTextWithoutNotify(std::to_string(EffectData.effectLength));
+  });
 }
 
 int EffectCreatorView::ChosenEffectNumber() const {
@@ -228,27 +213,12 @@ void TrophyCreatorView::ClearItem() {
 }
 
 void TrophyCreatorView::LoadTrophy(const ::TrophyData* trophyData) {
-  if (isLoading) {
-    Log::Debug("Is Loading......");
-    return;
-  }
-  std::optional<::TrophyData> given = trophyData ? std::optional<::TrophyData>(*trophyData) : std::nullopt;
-  isLoading = true;
-  ClearItem();
-  if (!given) {
-    Log::Debug("Effect Data is null...");
-    isLoading = false;
-    return;
-  }
-  TrophyData = *given;
-  _spriteId = TrophyData.SpriteId;
-  if (_itemImage) _itemImage->SetSprite(SpritePool::GetSpellSprite(_spriteId));
-  if (_trophyNameDropdown) _trophyNameDropdown->SetValue(FindTrophyNameOptionId(TrophyData.TrophyName));
-  if (_isHidden) _isHidden->SetIsOnWithoutNotify(TrophyData.Hidden);
-  FillFields(TrophyData.DisplayNames, true);
-  FillFields(TrophyData.Descriptions, false);
-  SetShown(_deleteButton.Get(), true);
-  isLoading = false;
+  LoadRecord(isLoading, trophyData, TrophyData, [this] {
+    _spriteId = TrophyData.SpriteId;
+    if (_itemImage) _itemImage->SetSprite(SpritePool::GetSpellSprite(_spriteId));
+    if (_trophyNameDropdown) _trophyNameDropdown->SetValue(FindTrophyNameOptionId(TrophyData.TrophyName));
+    if (_isHidden) _isHidden->SetIsOnWithoutNotify(TrophyData.Hidden);
+  });
 }
 
 void TrophyCreatorView::OnTrophyNameDropdown(int) {

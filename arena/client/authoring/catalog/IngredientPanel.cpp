@@ -262,61 +262,52 @@ void IngredientSlot::OnPointerDown(platform::PointerEventData&) {
 
 // ---- Browser ----
 
-void IngredientBrowser::Init(::IngredientPanel* panel) {
-  IngredientPanel = platform::Ref<::IngredientPanel>(panel);
+void IngredientBrowser::Wire() {
   if (_template) _template->SetActive(false);
   if (_searchField) _searchField->onValueChanged.Add(this, [this](const std::string& text) { OnInputFieldUpdated(text); });
   Object()->SetActive(false);
 }
 
-void IngredientBrowser::OpenBrowserForSlot(IngredientSlot* slot) {
+template <class Listed, class Panel, class Row>
+void IngredientBrowser::List(const std::string& prefab, Panel* panel, Row* row, bool emptySearch) {
   if (_content)
     for (SceneObject* child : _content->Children()) {
       child->SetActive(false);
       SceneObject::Destroy(child);
     }
   Slots.clear();
-  if (!slot || !_content) return;
+  if (!row || !_content) return;
   if (AssetMakerData && AssetMakerData->CatalogItems)
     for (const AuthoringCatalogItem& entry : *AssetMakerData->CatalogItems) {
       if (entry.CatalogItem.ItemClass != ItemClass::Item) continue;
-      SceneObject* copy = platform::Templates::Instantiate(_slot, _content.Get());
-      IngredientBrowserSlot* listed = copy ? copy->GetComponent<IngredientBrowserSlot>() : nullptr;
+      SceneObject* copy = platform::Templates::Instantiate(prefab, _content.Get());
+      Listed* listed = copy ? copy->GetComponent<Listed>() : nullptr;
       if (!listed) continue;
       copy->SetActive(true);
-      listed->Init(entry.CatalogItem, IngredientPanel.Get(), this, AssetMakerData.Get(), slot);
+      listed->Init(entry.CatalogItem, panel, this, AssetMakerData.Get(), row);
       Slots.emplace_back(listed);
     }
+  if (emptySearch && _searchField) _searchField->SetTextWithoutNotify("");
   Object()->SetActive(true);
+}
+
+void IngredientBrowser::Init(::IngredientPanel* panel) {
+  IngredientPanel = platform::Ref<::IngredientPanel>(panel);
+  Wire();
+}
+
+void IngredientBrowser::OpenBrowserForSlot(IngredientSlot* slot) {
+  List<IngredientBrowserSlot>(_slot, IngredientPanel.Get(), slot, false);
 }
 
 void IngredientBrowser::Init(::LootCreatorPanel* panel) {
   LootCreatorPanel = platform::Ref<::LootCreatorPanel>(panel);
-  if (_template) _template->SetActive(false);
-  if (_searchField) _searchField->onValueChanged.Add(this, [this](const std::string& text) { OnInputFieldUpdated(text); });
-  Object()->SetActive(false);
+  Wire();
 }
 
+// The loot listing also empties the search.
 void IngredientBrowser::OpenBrowserForSlot(LootSlot* slot) {
-  if (_content)
-    for (SceneObject* child : _content->Children()) {
-      child->SetActive(false);
-      SceneObject::Destroy(child);
-    }
-  Slots.clear();
-  if (!slot || !_content) return;
-  if (AssetMakerData && AssetMakerData->CatalogItems)
-    for (const AuthoringCatalogItem& entry : *AssetMakerData->CatalogItems) {
-      if (entry.CatalogItem.ItemClass != ItemClass::Item) continue;
-      SceneObject* copy = platform::Templates::Instantiate(_lootSlot, _content.Get());
-      LootBrowserSlot* listed = copy ? copy->GetComponent<LootBrowserSlot>() : nullptr;
-      if (!listed) continue;
-      copy->SetActive(true);
-      listed->Init(entry.CatalogItem, LootCreatorPanel.Get(), this, AssetMakerData.Get(), slot);
-      Slots.emplace_back(listed);
-    }
-  if (_searchField) _searchField->SetTextWithoutNotify("");
-  Object()->SetActive(true);
+  List<LootBrowserSlot>(_lootSlot, LootCreatorPanel.Get(), slot, true);
 }
 
 void IngredientBrowser::OnInputFieldUpdated(const std::string& text) {

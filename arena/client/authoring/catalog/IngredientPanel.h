@@ -116,6 +116,13 @@ class IngredientBrowser : public platform::View {
   void OpenBrowserForSlot(LootSlot* slot);
   void OnInputFieldUpdated(const std::string& text);
   void UpdateInputField(platform::InputField* field);
+
+ private:
+  // Hides the template and the browser, and wires the search.
+  void Wire();
+  // Lists the catalog's items anew, each a `Listed` made from `prefab`, for `row` of `panel`.
+  template <class Listed, class Panel, class Row>
+  void List(const std::string& prefab, Panel* panel, Row* row, bool emptySearch);
 };
 
 class IngredientBrowserSlot : public platform::Component {

@@ -19,21 +19,13 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "platform/binding/MediationBinder.h"
 #include "platform/scene/Templates.h"
-#include "platform/ui/DefaultControls.h"
-#include "platform/ui/Dropdown.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutGroup.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Selectable.h"
 
 using namespace platform;
 
 namespace {
 
 using authoring::Box;
+using authoring::List;
 using authoring::Place;
 
 constexpr const char* kStageSlot = "Prefabs/AssetMaker/Story/StageSlot";
@@ -69,14 +61,6 @@ Button* MarkButton(SceneObject* parent, const std::string& name, const std::stri
   Place(b->Object(), at);
   if (auto* label = b->Object()->GetComponentInChildren<Label>()) label->SetAutoSize(true, 10, 22);
   return b;
-}
-
-Dropdown* List(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size) {
-  Dropdown* d = DefaultControls::CreateDropdown(parent, name, {}, size);
-  Place(d->Object(), at);
-  d->SetVisibleRows(10);
-  if (Label* caption = d->CaptionText()) caption->SetAutoSize(true, 10, 22);
-  return d;
 }
 
 InputField* Field(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size) {
