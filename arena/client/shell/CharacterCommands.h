@@ -23,16 +23,18 @@ using Fighters = std::vector<CharacterDataExpanded>;
 using CharacterRequest = std::shared_ptr<CharacterMessage>;
 using request_command::kLocalOnBothRoads;
 
-class CreateCharacterCommand : public RequestCommand<CreateCharacterCommand, CharacterMessage,
-                                                     LobbyMessageType::Character_Create, CharacterRequest, kLocalOnBothRoads> {
+class CreateCharacterCommand
+    : public RequestCommand<CreateCharacterCommand, CharacterMessage, LobbyMessageType::Character_Create,
+                            CharacterRequest, kLocalOnBothRoads> {
  public:
   void Send();
   void Read(const CharacterMessage& reply);
   static void ProcessCommand(const Fighters* characters);
 };
 
-class SelectCharacterCommand : public RequestCommand<SelectCharacterCommand, CharacterMessage,
-                                                     LobbyMessageType::Character_Select, CharacterRequest, kLocalOnBothRoads> {
+class SelectCharacterCommand
+    : public RequestCommand<SelectCharacterCommand, CharacterMessage, LobbyMessageType::Character_Select,
+                            CharacterRequest, kLocalOnBothRoads> {
  public:
   void Send();
   void BeforeReading();
@@ -42,8 +44,9 @@ class SelectCharacterCommand : public RequestCommand<SelectCharacterCommand, Cha
   static void ProcessCommand(const Fighters* characters);
 };
 
-class CharacterDeleteCommand : public RequestCommand<CharacterDeleteCommand, CharacterMessage,
-                                                     LobbyMessageType::Character_Delete, CharacterRequest, kLocalOnBothRoads> {
+class CharacterDeleteCommand
+    : public RequestCommand<CharacterDeleteCommand, CharacterMessage, LobbyMessageType::Character_Delete,
+                            CharacterRequest, kLocalOnBothRoads> {
  public:
   void Send();
   void Read(const CharacterMessage& reply);
@@ -52,8 +55,8 @@ class CharacterDeleteCommand : public RequestCommand<CharacterDeleteCommand, Cha
 };
 
 class CharacterStatsAllocationCommand
-    : public RequestCommand<CharacterStatsAllocationCommand, CharacterMessage, LobbyMessageType::Character_Stats_Allocated,
-                            CharacterRequest, kLocalOnBothRoads> {
+    : public RequestCommand<CharacterStatsAllocationCommand, CharacterMessage,
+                            LobbyMessageType::Character_Stats_Allocated, CharacterRequest, kLocalOnBothRoads> {
  public:
   void Send();
   void Read(const CharacterMessage& reply);
@@ -77,8 +80,8 @@ class EnterArenaStageCommand
   void Read(const GameLobbyMessage& reply);
 };
 
-class ReplayStoryCommand : public RequestCommand<ReplayStoryCommand, PlayerDataMessage, GameLobbyMessageType::ReplayStory,
-                                                 void, kLocalOnBothRoads> {
+class ReplayStoryCommand : public RequestCommand<ReplayStoryCommand, PlayerDataMessage,
+                                                 GameLobbyMessageType::ReplayStory, void, kLocalOnBothRoads> {
  public:
   void Send();
   void Read(const PlayerDataMessage& reply);

@@ -55,6 +55,16 @@ void TakeItemsAndClose(const ReplyItems* items) {
   CloseDescription();
 }
 
+// A pushed reward's reply when it is a success; else null, and the player reads why.
+const InventoryMessage* RewardReply(const std::shared_ptr<NetworkMessage>& message) {
+  const InventoryMessage* reply = InventoryReply(message);
+  if (!reply)
+    ShowError(StringValueType::ERROR_REWARD_NULL);
+  else if (reply->Code != 0)
+    ShowError(StringValueType::ERROR_REWARD_FAILED);
+  return reply && reply->Code == 0 ? reply : nullptr;
+}
+
 std::shared_ptr<InventoryItem> g_itemInUse;
 std::shared_ptr<InventoryItem> g_itemInUnlock;
 
@@ -289,12 +299,7 @@ void SavePlayerCommand::OnDataSaved() { ItemRequestSeams::OnSavedPlayerStats.Inv
 // --- pushed by a server ----------------------------------------------------------------------
 
 void RewardItemReceivedCommand::Execute() {
-  const InventoryMessage* reply = InventoryReply(NetMsg);
-  if (!reply)
-    ShowError(StringValueType::ERROR_REWARD_NULL);
-  else if (reply->Code != 0)
-    ShowError(StringValueType::ERROR_REWARD_FAILED);
-  else
+  if (const InventoryMessage* reply = RewardReply(NetMsg))
     ProcessCommand(&reply->Data.Inventory, &reply->Data.VirtualCurrency);
 }
 
@@ -313,13 +318,7 @@ void RewardItemReceivedCommand::ProcessCommand(const ReplyItems* items, const Re
 }
 
 void CurrencyUpdateCommand::Execute() {
-  const InventoryMessage* reply = InventoryReply(NetMsg);
-  if (!reply)
-    ShowError(StringValueType::ERROR_REWARD_NULL);
-  else if (reply->Code != 0)
-    ShowError(StringValueType::ERROR_REWARD_FAILED);
-  else
-    ProcessCommand(&reply->Data.VirtualCurrency);
+  if (const InventoryMessage* reply = RewardReply(NetMsg)) ProcessCommand(&reply->Data.VirtualCurrency);
 }
 
 void CurrencyUpdateCommand::ProcessCommand(const ReplyCurrencies* currencies) {
@@ -338,7 +337,8 @@ void IngredientLearnedCommand::ProcessCommand(const UserDefaultData* userData, c
   if (!PlayerStore::Exists()) return;
   PlayerStore::UpdateIngredients(userData ? &userData->CraftingData.KnownIngredients : nullptr);
   if (!ingredientId.empty())
-    if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowIngredientLearned(ingredientId, userData != nullptr);
+    if (PopUpSubHandler* popUps = PopUpSubHandler::Instance())
+      popUps->ShowIngredientLearned(ingredientId, userData != nullptr);
 }
 
 void FoodEatenCommand::Execute() {

@@ -37,7 +37,8 @@ using ReplyCurrencies = platform::Dictionary<std::string, int32_t>;
 using request_command::kQuiet;
 using ItemRef = std::shared_ptr<::InventoryItem>;
 
-class SwapItemCommand : public RequestCommand<SwapItemCommand, InventoryMessage, LobbyMessageType::Item_Swap, void, kQuiet> {
+class SwapItemCommand
+    : public RequestCommand<SwapItemCommand, InventoryMessage, LobbyMessageType::Item_Swap, void, kQuiet> {
  public:
   std::vector<SwapSlot> SlotsToSwap;
   int32_t Quantity = 0;
@@ -123,7 +124,8 @@ class GrabAllLootItemCommand
   static void ProcessCommand(const ReplyItems* items);
 };
 
-class UnlockItemCommand : public RequestCommand<UnlockItemCommand, InventoryMessage, LobbyMessageType::Item_Unlock, ItemRef> {
+class UnlockItemCommand
+    : public RequestCommand<UnlockItemCommand, InventoryMessage, LobbyMessageType::Item_Unlock, ItemRef> {
  public:
   void Send();
   void Read(const InventoryMessage& reply);

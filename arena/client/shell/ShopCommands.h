@@ -74,8 +74,8 @@ class SellItemRequestCommand
   static void ProcessCommand(const ShopReplyItems* items, const ShopReplyCurrencies* currencies);
 };
 
-class GetCatalogCommand
-    : public RequestCommand<GetCatalogCommand, CatalogMessage, LobbyMessageType::CatalogItems, void, kLocalOnBothRoads> {
+class GetCatalogCommand : public RequestCommand<GetCatalogCommand, CatalogMessage, LobbyMessageType::CatalogItems, void,
+                                                kLocalOnBothRoads> {
  public:
   void Send();
   void BeforeReading();
