@@ -128,6 +128,31 @@ class SlotList {
   std::vector<platform::Ref<Slot>> _slots;
 };
 
+// A slot of such a list: its select, delete and edit buttons and the mark shown while it is selected.
+class ListSlot : public platform::Component {
+ public:
+  platform::Ref<platform::Button> _selectButton, _deleteButton, _editBtn;
+  platform::Ref<platform::SceneObject> _selectedMark;
+  bool isSelected = false;
+
+  bool IsSelected() const { return isSelected; }
+  void SetIsSelected(bool value) {
+    isSelected = value;
+    if (_selectedMark) _selectedMark->SetActive(value);
+  }
+  virtual void PromptDelete() = 0;
+  virtual void OnSelect() = 0;
+  virtual void OnEdit() = 0;
+
+ protected:
+  // Select, delete (after a question) and edit.
+  void WireButtons() {
+    if (_selectButton) _selectButton->onClick.Add(this, [this] { OnSelect(); });
+    if (_deleteButton) _deleteButton->onClick.Add(this, [this] { PromptDelete(); });
+    if (_editBtn) _editBtn->onClick.Add(this, [this] { OnEdit(); });
+  }
+};
+
 // A story editor panel over such a list: its content, the slots' template and the add, up and down
 // buttons. The panel says what a new slot is and what follows a move.
 template <class Slot>

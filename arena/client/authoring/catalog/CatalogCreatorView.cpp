@@ -1,6 +1,7 @@
 #include "arena/client/authoring/catalog/CatalogCreatorView.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -62,6 +63,24 @@ void Show(platform::Component* c, bool on) {
 }  // namespace
 
 std::string FloatFieldText(float value) { return FloatText(value); }
+
+int32_t WholeFieldValue(const platform::Ref<platform::InputField>& field) {
+  if (!field) return 0;
+  const std::string& text = field->Text();
+  int32_t value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && ptr == text.data() + text.size() ? value : 0;
+}
+
+void InitItemList(const platform::Ref<platform::Dropdown>& dropDown) {
+  if (dropDown)
+    if (auto* list = dropDown->Object()->GetComponent<ItemDropDown>()) list->Init();
+}
+
+std::string LowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
 float FloatFieldValue(const std::string& text) { return ParseFloat(text); }
 
 // ---- Frame ----

@@ -5,6 +5,7 @@
 #include <cfenv>
 #include <cmath>
 
+#include "arena/client/authoring/catalog/EffectCreatorView.h"
 #include "arena/client/authoring/catalog/CatalogCreatorView.h"
 #include "arena/client/authoring/catalog/LootCreatorPanel.h"
 #include "arena/client/data/SpritePool.h"
@@ -18,15 +19,6 @@
 
 using platform::Log;
 using platform::SceneObject;
-
-namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-}  // namespace
 
 platform::SpritePtr IngredientIcon(const ::AssetMakerData* data, const std::string& itemId) {
   const TitleCatalogItem* title = data && data->TitleCatalogItems ? data->TitleCatalogItems->Find(itemId) : nullptr;
@@ -311,11 +303,11 @@ void IngredientBrowser::OpenBrowserForSlot(LootSlot* slot) {
 }
 
 void IngredientBrowser::OnInputFieldUpdated(const std::string& text) {
-  const std::string term = Lower(text);
+  const std::string term = LowerCase(text);
   for (const auto& slot : Slots) {
     if (!slot) continue;
     const std::string& name = slot->CatalogItem.DisplayName;
-    const bool shown = text.empty() || (!name.empty() && Lower(name).find(term) != std::string::npos);
+    const bool shown = text.empty() || (!name.empty() && LowerCase(name).find(term) != std::string::npos);
     if (slot->Object()->ActiveSelf() != shown) slot->Object()->SetActive(shown);
   }
 }

@@ -9,14 +9,8 @@
 #include "arena/client/authoring/AssetMaker.h"
 #include "platform/binding/View.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/ControlsFwd.h"
 #include "platform/ui/EventSystem.h"
-
-namespace platform {
-class Button;
-class Image;
-class InputField;
-class Label;
-}  // namespace platform
 
 class CatalogCreatorView;
 class IngredientBrowser;

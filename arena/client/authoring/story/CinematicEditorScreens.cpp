@@ -1,4 +1,4 @@
-#include "arena/client/authoring/story/CinematicEditorScreens.h"
+#include "arena/client/authoring/story/StoryScreens.h"
 
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/authoring/AssetMaker.h"

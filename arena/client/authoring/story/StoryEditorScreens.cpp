@@ -1,4 +1,4 @@
-#include "arena/client/authoring/story/StoryEditorScreens.h"
+#include "arena/client/authoring/story/StoryScreens.h"
 
 #include <functional>
 #include <vector>
@@ -139,7 +139,7 @@ void BuildStageSlot(SceneObject& root) {
   root.AddComponent<Image>()->SetColor(kRow);
   auto* slot = root.AddComponent<StoryStageSlot>();
   slot->_selectButton = Ref<Button>(root.AddComponent<Button>());
-  slot->_selectedImage = Ref<SceneObject>(SelectionMark(root, {600, 70}));
+  slot->_selectedMark = Ref<SceneObject>(SelectionMark(root, {600, 70}));
   // The label's own size tags set its size; the box holds a line of them.
   Label* text = DefaultControls::CreateLabel(&root, "Text", "", 28, {390, 70});
   Place(text->Object(), {-100, 0});
@@ -160,7 +160,7 @@ void BuildGroupSlot(SceneObject& root) {
   root.AddComponent<Image>()->SetColor(kRow);
   auto* slot = root.AddComponent<StoryEnemyGroupSlot>();
   slot->_selectButton = Ref<Button>(root.AddComponent<Button>());
-  slot->_selectImage = Ref<SceneObject>(SelectionMark(root, {420, 54}));
+  slot->_selectedMark = Ref<SceneObject>(SelectionMark(root, {420, 54}));
   Label* title = DefaultControls::CreateLabel(&root, "Title", "", 28, {240, 50});
   Place(title->Object(), {-80, 0});
   title->SetAlignment(TextAnchor::MiddleLeft);
@@ -175,7 +175,7 @@ void BuildEnemySlot(SceneObject& root) {
   root.AddComponent<Image>()->SetColor(kRow);
   auto* slot = root.AddComponent<StoryEnemySlot>();
   slot->_selectButton = Ref<Button>(root.AddComponent<Button>());
-  slot->_image = Ref<SceneObject>(SelectionMark(root, {420, 54}));
+  slot->_selectedMark = Ref<SceneObject>(SelectionMark(root, {420, 54}));
   Label* name = DefaultControls::CreateLabel(&root, "UnitName", "", 24, {250, 50});
   Place(name->Object(), {-75, 0});
   name->SetAlignment(TextAnchor::MiddleLeft);

@@ -82,9 +82,7 @@ std::string StoryEnemySlot::NameWithChance(const ::StageEnemy& enemy) {
 
 void StoryEnemySlot::Init(const ::StageEnemy& enemy) {
   StageEnemy = enemy;
-  if (_selectButton) _selectButton->onClick.Add(this, [this] { OnSelect(); });
-  if (_deleteButton) _deleteButton->onClick.Add(this, [this] { PromptDelete(); });
-  if (_editBtn) _editBtn->onClick.Add(this, [this] { OnEdit(); });
+  WireButtons();
   SetIsSelected(false);
   UpdateUnitName(NameWithChance(enemy));
 }
@@ -97,11 +95,6 @@ void StoryEnemySlot::UpdateUnitName(const std::string& text) {
 UnitNameType StoryEnemySlot::UnitNameType() const { return static_cast<::UnitNameType>(StageEnemy.UnitType); }
 
 std::string StoryEnemySlot::LabelText() const { return _unitName ? _unitName->Text() : NameWithChance(StageEnemy); }
-
-void StoryEnemySlot::SetIsSelected(bool value) {
-  isSelected = value;
-  if (_image) _image->SetActive(value);
-}
 
 void StoryEnemySlot::PromptDelete() {
   StoryAskDelete("DELETE ENEMY " + LabelText(), [self = platform::Ref<StoryEnemySlot>(this)] {

@@ -9,12 +9,7 @@
 #include "foundation/records/StoryRecords.h"
 #include "foundation/records/UnitNameType.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Button;
-class Image;
-class Label;
-}  // namespace platform
+#include "platform/ui/ControlsFwd.h"
 
 class StoryCreatorView;
 class StoryEnemySlot;
@@ -35,23 +30,18 @@ class StoryEnemiesPanel : public SlotListPanel<StoryEnemySlot> {
   void Move(int direction) override;
 };
 
-class StoryEnemySlot : public platform::Component {
+class StoryEnemySlot : public ListSlot {
  public:
   ::StageEnemy StageEnemy;
   platform::Ref<platform::Label> _unitName;
-  platform::Ref<platform::SceneObject> _image;
-  platform::Ref<platform::Button> _selectButton, _deleteButton, _editBtn;
-  bool isSelected = false;
 
   void Init(const ::StageEnemy& enemy);
   void UpdateUnitName(const std::string& text);
   ::UnitNameType UnitNameType() const;
-  bool IsSelected() const { return isSelected; }
-  void SetIsSelected(bool value);
-  void PromptDelete();
+  void PromptDelete() override;
   void OnDelete();
-  void OnSelect();
-  void OnEdit();
+  void OnSelect() override;
+  void OnEdit() override;
   std::string LabelText() const;
   // "Name" or "Name (chance)" as a new slot shows it.
   static std::string NameWithChance(const ::StageEnemy& enemy);

@@ -70,9 +70,7 @@ void StoryEnemyGroupsPanel::Clear(bool deleteData) {
 void StoryEnemyGroupSlot::Init(const ::StageEnemies& group) {
   StageEnemies = group;
   UpdateId(group.ID);
-  if (_selectButton) _selectButton->onClick.Add(this, [this] { OnSelect(); });
-  if (_deleteButton) _deleteButton->onClick.Add(this, [this] { PromptDelete(); });
-  if (_editBtn) _editBtn->onClick.Add(this, [this] { OnEdit(); });
+  WireButtons();
   SetIsSelected(false);
 }
 
@@ -83,11 +81,6 @@ void StoryEnemyGroupSlot::UpdateId(int32_t id) {
 
 std::string StoryEnemyGroupSlot::TitleText() const {
   return _titleText ? _titleText->Text() : std::to_string(StageEnemies.ID + 1);
-}
-
-void StoryEnemyGroupSlot::SetIsSelected(bool value) {
-  isSelected = value;
-  if (_selectImage) _selectImage->SetActive(value);
 }
 
 void StoryEnemyGroupSlot::PromptDelete() {

@@ -9,13 +9,7 @@
 #include "arena/client/authoring/SlotList.h"
 #include "foundation/records/StoryRecords.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Button;
-class Dropdown;
-class InputField;
-class Label;
-}  // namespace platform
+#include "platform/ui/ControlsFwd.h"
 
 class StoryEnemyGroupSlot;
 
@@ -32,22 +26,17 @@ class StoryEnemyGroupsPanel : public SlotListPanel<StoryEnemyGroupSlot> {
   void Move(int direction) override;
 };
 
-class StoryEnemyGroupSlot : public platform::Component {
+class StoryEnemyGroupSlot : public ListSlot {
  public:
   ::StageEnemies StageEnemies;
   platform::Ref<platform::Label> _titleText;
-  platform::Ref<platform::Button> _selectButton, _deleteButton, _editBtn;
-  platform::Ref<platform::SceneObject> _selectImage;
-  bool isSelected = false;
 
   void Init(const ::StageEnemies& group);
   void UpdateId(int32_t id);
-  bool IsSelected() const { return isSelected; }
-  void SetIsSelected(bool value);
-  void PromptDelete();
+  void PromptDelete() override;
   void OnDelete();
-  void OnSelect();
-  void OnEdit();
+  void OnSelect() override;
+  void OnEdit() override;
   std::string TitleText() const;
 };
 

@@ -113,9 +113,7 @@ void StoryStageSlot::Init(const ::StageData& stage) {
   StageData = stage;
   if (StageData.Groups.empty()) StageData.Groups.push_back(DefaultGroup());
   UpdateSlotId(StageData.StageID);
-  if (_selectButton) _selectButton->onClick.Add(this, [this] { OnSelect(); });
-  if (_deleteButton) _deleteButton->onClick.Add(this, [this] { PromptDelete(); });
-  if (_editBtn) _editBtn->onClick.Add(this, [this] { OnEdit(); });
+  WireButtons();
   if (_startCutscene)
     if (auto* b = _startCutscene->GetComponent<platform::Button>()) b->onClick.Add(this, [this] { OnStartCutscenePressed(); });
   if (_endCutscene)
@@ -132,11 +130,6 @@ void StoryStageSlot::UpdateSlotId(int32_t id) {
 }
 
 std::string StoryStageSlot::LabelText() const { return _text ? _text->Text() : Label(StageData); }
-
-void StoryStageSlot::SetIsSelected(bool value) {
-  isSelected = value;
-  Show(_selectedImage.Get(), value);
-}
 
 void StoryStageSlot::PromptDelete() {
   StoryAskDelete("DELETE STAGE " + LabelText(), [self = platform::Ref<StoryStageSlot>(this)] {

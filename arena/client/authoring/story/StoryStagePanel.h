@@ -10,14 +10,7 @@
 #include "arena/client/authoring/SlotList.h"
 #include "foundation/records/StoryRecords.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Button;
-class Dropdown;
-class Image;
-class InputField;
-class Label;
-}  // namespace platform
+#include "platform/ui/ControlsFwd.h"
 
 class StoryStageSlot;
 
@@ -34,14 +27,11 @@ class StoryStagePanel : public SlotListPanel<StoryStageSlot> {
   void Move(int direction) override;
 };
 
-class StoryStageSlot : public platform::Component {
+class StoryStageSlot : public ListSlot {
  public:
   ::StageData StageData;
   platform::Ref<platform::Label> _text;
   platform::Ref<platform::SceneObject> _startCutscene, _endCutscene;
-  platform::Ref<platform::Button> _selectButton, _deleteButton, _editBtn;
-  platform::Ref<platform::SceneObject> _selectedImage;
-  bool isSelected = false;
 
   // The default group a stage without one gets: one VarrinAI enemy.
   static StageEnemies DefaultGroup();
@@ -51,12 +41,10 @@ class StoryStageSlot : public platform::Component {
 
   void Init(const ::StageData& stage);
   void UpdateSlotId(int32_t id);
-  bool IsSelected() const { return isSelected; }
-  void SetIsSelected(bool value);
-  void PromptDelete();
+  void PromptDelete() override;
   void OnDelete();
-  void OnSelect();
-  void OnEdit();
+  void OnSelect() override;
+  void OnEdit() override;
   void OnStartCutscenePressed();
   void OnEndCutscenePressed();
   std::string LabelText() const;
