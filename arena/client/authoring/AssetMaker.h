@@ -16,13 +16,8 @@
 #include "platform/binding/Mediator.h"
 #include "platform/binding/Signal.h"
 #include "platform/binding/View.h"
+#include "platform/ui/ControlsFwd.h"
 #include "foundation/records/MessageRecords.h"
-
-namespace platform {
-class Button;
-class InputField;
-class Label;
-}  // namespace platform
 
 // The data set every editor of the tool edits.
 class AssetMakerData : public platform::Component, public AuthoringDataSet {};

@@ -5,19 +5,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "arena/client/kit/RequestCodes.h"
 #include "foundation/records/LobbyRecords.h"
 #include "foundation/records/MessageRecords.h"
 #include "platform/binding/Command.h"
 #include "platform/binding/Signal.h"
-
-// The battle's request codes.
-struct BattleMessageType {
-  static constexpr int32_t PlayerReady = 5002;
-  static constexpr int32_t ExitBattle = 5003;
-  static constexpr int32_t SpectatorReady = 5005;
-  static constexpr int32_t BattleAction = 5200;
-  static constexpr int32_t BattleSubAction = 5201;
-};
 
 class PlayerReadyForBattleCommand : public platform::Command {
  public:

@@ -6,11 +6,7 @@
 #include "arena/rules/CatalogItemExpanded.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Texture.h"
-
-namespace platform {
-class Button;
-class Image;
-}
+#include "platform/ui/ControlsFwd.h"
 
 class TargetSelection : public platform::Component {
  public:

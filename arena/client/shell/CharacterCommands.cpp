@@ -54,24 +54,19 @@ void SetList(const Fighters* characters) {
 
 }  // namespace
 
-CreateCharacterCommand::CreateCharacterCommand() { MessageTypeCode = LobbyMessageType::Character_Create; }
-
-void CreateCharacterCommand::SendMessage() {
-  if (const CharacterDataExpanded* fighter = First(SentMessage))
+void CreateCharacterCommand::Send() {
+  if (const CharacterDataExpanded* fighter = First(Sent))
     LocalServerManager::CreateCharacter(*fighter);
   else
     Log::Warning("A fighter creation without a fighter is refused");
-  Release();
 }
 
-void CreateCharacterCommand::ReadMessage() {
-  const ::CharacterMessage* reply = As<::CharacterMessage>(NetMsg);
-  if (!reply) return ShowError(kUnknownMessage);
-  if (reply->Code != 0) {
+void CreateCharacterCommand::Read(const ::CharacterMessage& reply) {
+  if (reply.Code != 0) {
     if (ClientManager* client = ClientManager::Instance()) client->TryDisconnectAndQuit(false);
     return;
   }
-  ProcessCommand(&reply->Characters.Characters);
+  ProcessCommand(&reply.Characters.Characters);
 }
 
 void CreateCharacterCommand::ProcessCommand(const Fighters* characters) {
@@ -79,30 +74,29 @@ void CreateCharacterCommand::ProcessCommand(const Fighters* characters) {
   ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::CharacterSelection);
 }
 
-SelectCharacterCommand::SelectCharacterCommand() { MessageTypeCode = LobbyMessageType::Character_Select; }
-
-void SelectCharacterCommand::SendMessage() {
-  if (const CharacterDataExpanded* fighter = First(CharacterMessage))
+void SelectCharacterCommand::Send() {
+  if (const CharacterDataExpanded* fighter = First(Sent))
     LocalServerManager::SelectCharacter(fighter->CombinedData.CharacterId);
   else
     Log::Warning("A fighter selection without a fighter is refused");
-  Release();
 }
 
-void SelectCharacterCommand::ReadMessage() {
+void SelectCharacterCommand::BeforeReading() {
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->HideLoadingPopUp();
+}
+
+void SelectCharacterCommand::Unreadable() {
   if (!NetMsg) return;
-  const ::CharacterMessage* reply = As<::CharacterMessage>(NetMsg);
-  if (!reply) {
-    ShowError(StringValueType::ERROR_UNKNOWN_SELECT_CHARACTER);
-    if (ClientManager* client = ClientManager::Instance()) client->DisconnectFromServer();
-    return;
-  }
-  if (reply->Code != 0) {
+  ShowError(StringValueType::ERROR_UNKNOWN_SELECT_CHARACTER);
+  if (ClientManager* client = ClientManager::Instance()) client->DisconnectFromServer();
+}
+
+void SelectCharacterCommand::Read(const ::CharacterMessage& reply) {
+  if (reply.Code != 0) {
     if (auto* signal = Get<PromptExitToLoginSignal>()) signal->Dispatch();
     return;
   }
-  ProcessCommand(&reply->Characters.Characters);
+  ProcessCommand(&reply.Characters.Characters);
 }
 
 void SelectCharacterCommand::ProcessCommand(const Fighters* characters) {
@@ -114,76 +108,52 @@ void SelectCharacterCommand::ProcessCommand(const Fighters* characters) {
   ShellPort::Get().EnterLobbyMenu();
 }
 
-CharacterDeleteCommand::CharacterDeleteCommand() { MessageTypeCode = LobbyMessageType::Character_Delete; }
-
-void CharacterDeleteCommand::SendMessage() {
-  if (const CharacterDataExpanded* fighter = First(Message))
+void CharacterDeleteCommand::Send() {
+  if (const CharacterDataExpanded* fighter = First(Sent))
     LocalServerManager::DeleteCharacter(fighter->CombinedData.CharacterId);
   else
     Log::Warning("A fighter deletion without a fighter is refused");
-  Release();
 }
 
-void CharacterDeleteCommand::ReadMessage() {
-  const ::CharacterMessage* reply = As<::CharacterMessage>(NetMsg);
-  if (!reply) {
-    ShowError(kUnknownMessage);
-  } else if (reply->Code == 0) {
-    try {
-      ProcessCommand(&reply->Characters.Characters);
-    } catch (const std::exception& e) {
-      Log::Error(std::string("Reading the deletion failed: ") + e.what());
-      ShowError(StringValueType::ERROR);
-    }
-  }
-  CloseLoading();
+void CharacterDeleteCommand::Read(const ::CharacterMessage& reply) {
+  if (reply.Code != 0) return;
+  request_command::Guarded(
+      "the deletion", [&] { ProcessCommand(&reply.Characters.Characters); },
+      [] { ShowError(StringValueType::ERROR); });
 }
+
+void CharacterDeleteCommand::AfterReading() { CloseLoading(); }
 
 void CharacterDeleteCommand::ProcessCommand(const Fighters* characters) {
   SetList(characters);
   ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::CharacterSelection);
 }
 
-CharacterStatsAllocationCommand::CharacterStatsAllocationCommand() {
-  MessageTypeCode = LobbyMessageType::Character_Stats_Allocated;
-}
-
-void CharacterStatsAllocationCommand::SendMessage() {
-  if (const CharacterDataExpanded* fighter = First(Message)) {
+void CharacterStatsAllocationCommand::Send() {
+  if (const CharacterDataExpanded* fighter = First(Sent)) {
     LocalServerManager::AllocateCharacterStats(fighter->CombinedData.CharacterId, fighter->CombinedData);
     HubPort::Get().HideAllocatorButton();
   } else {
     Log::Warning("A points allocation without a fighter is refused");
   }
-  Release();
 }
 
-void CharacterStatsAllocationCommand::ReadMessage() {
-  const ::CharacterMessage* reply = As<::CharacterMessage>(NetMsg);
-  if (!reply)
-    ShowError(kUnknownMessage);
-  else if (reply->Code == 0)
-    HubPort::Get().HideAllocatorButton();
-  CloseLoading();
+void CharacterStatsAllocationCommand::Read(const ::CharacterMessage& reply) {
+  if (reply.Code == 0) HubPort::Get().HideAllocatorButton();
 }
 
-CharacterSelectSecondTierCommand::CharacterSelectSecondTierCommand() {
-  MessageTypeCode = LobbyMessageType::Character_2nd_Tier;
-}
+void CharacterStatsAllocationCommand::AfterReading() { CloseLoading(); }
 
-void CharacterSelectSecondTierCommand::SendMessage() {
-  if (SentMessage)
-    LocalServerManager::SelectCharacterSecondTier(static_cast<ClassType>(SentMessage->ClassTypeId));
+void CharacterSelectSecondTierCommand::Send() {
+  if (Sent)
+    LocalServerManager::SelectCharacterSecondTier(static_cast<ClassType>(Sent->ClassTypeId));
   else
     Log::Warning("A class choice without a message is refused");
-  Release();
 }
 
-void CharacterSelectSecondTierCommand::ReadMessage() {
-  const ::CharacterMessage* reply = As<::CharacterMessage>(NetMsg);
-  if (!reply) return ShowError(kUnknownMessage);
-  if (reply->Code != 0) return ShowError(platform::RichText::Escape(reply->Response));
-  ProcessCommand(&reply->Characters.Characters);
+void CharacterSelectSecondTierCommand::Read(const ::CharacterMessage& reply) {
+  if (reply.Code != 0) return ShowError(platform::RichText::Escape(reply.Response));
+  ProcessCommand(&reply.Characters.Characters);
 }
 
 void CharacterSelectSecondTierCommand::ProcessCommand(const Fighters* characters) {
@@ -196,37 +166,25 @@ void CharacterSelectSecondTierCommand::ProcessCommand(const Fighters* characters
   HubPort::Get().CloseNextClassSelection();
 }
 
-EnterArenaStageCommand::EnterArenaStageCommand() { MessageTypeCode = GameLobbyMessageType::EnterArenaStage; }
-
-void EnterArenaStageCommand::SendMessage() {
-  if (Message)
-    LocalServerManager::EnterArena(Message->ArenaID, Message->StageID);
+void EnterArenaStageCommand::Send() {
+  if (Sent)
+    LocalServerManager::EnterArena(Sent->ArenaID, Sent->StageID);
   else
     Log::Warning("An arena entry without a stage is refused");
-  Release();
 }
 
-void EnterArenaStageCommand::ReadMessage() {
-  const GameLobbyMessage* reply = As<GameLobbyMessage>(NetMsg);
-  if (!reply) return ShowError(kUnknownMessage);
-  if (reply->Code != 0)
+void EnterArenaStageCommand::Read(const GameLobbyMessage& reply) {
+  if (reply.Code != 0)
     return ShowError(StringValueType::ERROR_WITH_CODE,
-                     {ResponseCodeName(reply->Code), platform::RichText::Escape(reply->Response)});
+                     {ResponseCodeName(reply.Code), platform::RichText::Escape(reply.Response)});
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowLoadingPopUp(8.f, false);
 }
 
-ReplayStoryCommand::ReplayStoryCommand() { MessageTypeCode = GameLobbyMessageType::ReplayStory; }
+void ReplayStoryCommand::Send() { LocalServerManager::ReplayStory(); }
 
-void ReplayStoryCommand::SendMessage() {
-  LocalServerManager::ReplayStory();
-  Release();
-}
-
-void ReplayStoryCommand::ReadMessage() {
-  const PlayerDataMessage* reply = As<PlayerDataMessage>(NetMsg);
-  if (!reply) return ShowError(kUnknownMessage);
-  if (reply->Code != 0) return ShowError(StringValueType::ERROR_REPLAY_FAILED);
-  ProcessCommand(&reply->Payload.GameProgress);
+void ReplayStoryCommand::Read(const PlayerDataMessage& reply) {
+  if (reply.Code != 0) return ShowError(StringValueType::ERROR_REPLAY_FAILED);
+  ProcessCommand(&reply.Payload.GameProgress);
 }
 
 void ReplayStoryCommand::ProcessCommand(const PlayerGameProgress* progress) {

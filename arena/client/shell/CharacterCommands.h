@@ -13,75 +13,78 @@
 #include <memory>
 #include <vector>
 
-#include "arena/client/kit/CallbackCommand.h"
+#include "arena/client/kit/RequestCodes.h"
+#include "arena/client/shell/RequestCommand.h"
 #include "foundation/records/MessageRecords.h"
 #include "foundation/records/PlayerRecords.h"
 
 using Fighters = std::vector<CharacterDataExpanded>;
 
-class CreateCharacterCommand : public CallbackCommand {
+using CharacterRequest = std::shared_ptr<CharacterMessage>;
+using request_command::kLocalOnBothRoads;
+
+class CreateCharacterCommand
+    : public RequestCommand<CreateCharacterCommand, CharacterMessage, LobbyMessageType::Character_Create,
+                            CharacterRequest, kLocalOnBothRoads> {
  public:
-  CreateCharacterCommand();
-  std::shared_ptr<CharacterMessage> SentMessage;
-  void SetPayload(const std::shared_ptr<CharacterMessage>& message) { SentMessage = message; }
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Read(const CharacterMessage& reply);
   static void ProcessCommand(const Fighters* characters);
 };
 
-class SelectCharacterCommand : public CallbackCommand {
+class SelectCharacterCommand
+    : public RequestCommand<SelectCharacterCommand, CharacterMessage, LobbyMessageType::Character_Select,
+                            CharacterRequest, kLocalOnBothRoads> {
  public:
-  SelectCharacterCommand();
-  std::shared_ptr<::CharacterMessage> CharacterMessage;
-  void SetPayload(const std::shared_ptr<::CharacterMessage>& message) { CharacterMessage = message; }
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void BeforeReading();
+  // No reply at all is left alone; another kind of reply ends the connection.
+  void Unreadable();
+  void Read(const CharacterMessage& reply);
   static void ProcessCommand(const Fighters* characters);
 };
 
-class CharacterDeleteCommand : public CallbackCommand {
+class CharacterDeleteCommand
+    : public RequestCommand<CharacterDeleteCommand, CharacterMessage, LobbyMessageType::Character_Delete,
+                            CharacterRequest, kLocalOnBothRoads> {
  public:
-  CharacterDeleteCommand();
-  std::shared_ptr<CharacterMessage> Message;
-  void SetPayload(const std::shared_ptr<CharacterMessage>& message) { Message = message; }
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Read(const CharacterMessage& reply);
+  void AfterReading();
   static void ProcessCommand(const Fighters* characters);
 };
 
-class CharacterStatsAllocationCommand : public CallbackCommand {
+class CharacterStatsAllocationCommand
+    : public RequestCommand<CharacterStatsAllocationCommand, CharacterMessage,
+                            LobbyMessageType::Character_Stats_Allocated, CharacterRequest, kLocalOnBothRoads> {
  public:
-  CharacterStatsAllocationCommand();
-  std::shared_ptr<CharacterMessage> Message;
-  void SetPayload(const std::shared_ptr<CharacterMessage>& message) { Message = message; }
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Read(const CharacterMessage& reply);
+  void AfterReading();
 };
 
-class CharacterSelectSecondTierCommand : public CallbackCommand {
+class CharacterSelectSecondTierCommand
+    : public RequestCommand<CharacterSelectSecondTierCommand, CharacterMessage, LobbyMessageType::Character_2nd_Tier,
+                            CharacterRequest, kLocalOnBothRoads> {
  public:
-  CharacterSelectSecondTierCommand();
-  std::shared_ptr<CharacterMessage> SentMessage;
-  void SetPayload(const std::shared_ptr<CharacterMessage>& message) { SentMessage = message; }
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Read(const CharacterMessage& reply);
   static void ProcessCommand(const Fighters* characters);
 };
 
-class EnterArenaStageCommand : public CallbackCommand {
+class EnterArenaStageCommand
+    : public RequestCommand<EnterArenaStageCommand, GameLobbyMessage, GameLobbyMessageType::EnterArenaStage,
+                            std::shared_ptr<EnterArenaMessage>, kLocalOnBothRoads> {
  public:
-  EnterArenaStageCommand();
-  std::shared_ptr<EnterArenaMessage> Message;
-  void SetPayload(const std::shared_ptr<EnterArenaMessage>& message) { Message = message; }
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Read(const GameLobbyMessage& reply);
 };
 
-class ReplayStoryCommand : public CallbackCommand {
+class ReplayStoryCommand : public RequestCommand<ReplayStoryCommand, PlayerDataMessage,
+                                                 GameLobbyMessageType::ReplayStory, void, kLocalOnBothRoads> {
  public:
-  ReplayStoryCommand();
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Read(const PlayerDataMessage& reply);
   static void ProcessCommand(const PlayerGameProgress* progress);
 };
 

@@ -43,6 +43,28 @@ const InventoryMessage* InventoryReply(const std::shared_ptr<NetworkMessage>& me
   return read ? read.Message : nullptr;
 }
 
+// The changed items of a reply, where a store is open.
+void TakeItems(const ReplyItems* items) {
+  if (PlayerStore::Exists()) PlayerStore::UpdateInventoryItems(items);
+}
+
+// A null set closes the description only.
+void TakeItemsAndClose(const ReplyItems* items) {
+  if (!PlayerStore::Exists()) return;
+  if (items) PlayerStore::UpdateInventoryItems(items);
+  CloseDescription();
+}
+
+// A pushed reward's reply when it is a success; else null, and the player reads why.
+const InventoryMessage* RewardReply(const std::shared_ptr<NetworkMessage>& message) {
+  const InventoryMessage* reply = InventoryReply(message);
+  if (!reply)
+    ShowError(StringValueType::ERROR_REWARD_NULL);
+  else if (reply->Code != 0)
+    ShowError(StringValueType::ERROR_REWARD_FAILED);
+  return reply && reply->Code == 0 ? reply : nullptr;
+}
+
 std::shared_ptr<InventoryItem> g_itemInUse;
 std::shared_ptr<InventoryItem> g_itemInUnlock;
 
@@ -65,12 +87,6 @@ class Holding {
 
 // --- swap ------------------------------------------------------------------------------------
 
-void SwapItemCommand::Execute() {
-  MessageTypeCode = LobbyMessageType::Item_Swap;
-  DontShowLoadingPopUp = true;
-  CallbackCommand::Execute();
-}
-
 void SwapItemCommand::SendMessage() {
   if (SlotsToSwap.size() != 2) {
     Log::Warning("A swap of " + std::to_string(SlotsToSwap.size()) + " slots is refused");
@@ -78,22 +94,18 @@ void SwapItemCommand::SendMessage() {
     Release();
     return;
   }
+  RequestCommand::SendMessage();
+}
+
+void SwapItemCommand::Send() {
   std::vector<::SlotData> slots;
   for (const SwapSlot& slot : SlotsToSwap) slots.push_back(::SlotData{0, slot.SlotId, slot.Location, {}});
   slots.front().Quantity = Quantity;
-  if (HasServerAuthority()) {
-    SlotDataMessage request;
-    request.SlotsData.Slots = slots;  // the transport would send it; none exists here
-    return;
-  }
   LocalServerManager::SwapItems(slots);
-  Release();
 }
 
-void SwapItemCommand::ReadMessage() {
-  const InventoryMessage* reply = InventoryReply(NetMsg);
-  if (!reply) return ShowError(kUnknownMessage);
-  ProcessCommand(reply->Code, reply->Code == 0 ? &reply->Data.Inventory : nullptr);
+void SwapItemCommand::Read(const InventoryMessage& reply) {
+  ProcessCommand(reply.Code, reply.Code == 0 ? &reply.Data.Inventory : nullptr);
 }
 
 void SwapItemCommand::ProcessCommand(uint8_t code, const ReplyItems* items) {
@@ -107,18 +119,11 @@ void SwapItemCommand::ProcessCommand(uint8_t code, const ReplyItems* items) {
 
 // --- use -------------------------------------------------------------------------------------
 
-void UseItemCommand::Execute() {
-  MessageTypeCode = LobbyMessageType::Item_Use;
-  CallbackCommand::Execute();
-}
-
-void UseItemCommand::SendMessage() {
-  if (HasServerAuthority()) return;
-  if (!ItemUsed)
+void UseItemCommand::Send() {
+  if (!Sent)
     Log::Warning("A use request without an item is refused");
   else
-    UseOnServer(ItemUsed);
-  Release();
+    UseOnServer(Sent);
 }
 
 void UseItemCommand::UseOnServer(const std::shared_ptr<InventoryItem>& item) {
@@ -129,19 +134,16 @@ void UseItemCommand::UseOnServer(const std::shared_ptr<InventoryItem>& item) {
 
 std::shared_ptr<InventoryItem> UseItemCommand::ItemInUse() { return g_itemInUse; }
 
-void UseItemCommand::ReadMessage() {
-  CloseDescription();
-  const InventoryMessage* reply = InventoryReply(NetMsg);
-  if (!reply) return ShowError(kUnknownMessage);
-  if (reply->Code != 0) return;
-  try {
-    ProcessCommand(ItemUsed, &reply->Data.Inventory);
-  } catch (const std::exception& e) {
-    // The details go to the log; the player reads a short line.
-    Log::Error(std::string("Reading the use reply failed: ") + e.what());
-    ShowError(StringValueType::ERROR_READING_ITEM, {ItemUsed ? ItemUsed->ItemId() : std::string()});
-    CloseDescription();
-  }
+void UseItemCommand::BeforeReading() { CloseDescription(); }
+
+void UseItemCommand::Read(const InventoryMessage& reply) {
+  if (reply.Code != 0) return;
+  request_command::Guarded(
+      "the use reply", [&] { ProcessCommand(Sent, &reply.Data.Inventory); },
+      [&] {
+        ShowError(StringValueType::ERROR_READING_ITEM, {Sent ? Sent->ItemId() : std::string()});
+        CloseDescription();
+      });
 }
 
 void UseItemCommand::ProcessCommand(const std::shared_ptr<InventoryItem>& itemUsed, const ReplyItems* items) {
@@ -187,27 +189,17 @@ void UseItemCommand::ProcessCommand(const std::shared_ptr<InventoryItem>& itemUs
 
 // --- equip, unequip, discard, grab -----------------------------------------------------------
 
-void EquipItemCommand::Execute() {
-  MessageTypeCode = LobbyMessageType::Item_Equip;
-  CallbackCommand::Execute();
-}
+void CloseItemDescription() { CloseDescription(); }
 
-void EquipItemCommand::SendMessage() {
-  if (HasServerAuthority()) return;
+void EquipItemCommand::Send() {
   if (InventoryItem)
     LocalServerManager::EquipItem(*InventoryItem, TypeOfDescription);
   else
     Log::Warning("An equip request without an item is refused");
-  Release();
 }
 
-void EquipItemCommand::ReadMessage() {
-  const InventoryMessage* reply = InventoryReply(NetMsg);
-  if (!reply) {
-    ShowError(kUnknownMessage);
-    return CloseDescription();
-  }
-  if (reply->Code == 0) ProcessCommand(&reply->Data.Inventory);
+void EquipItemCommand::Read(const InventoryMessage& reply) {
+  if (reply.Code == 0) ProcessCommand(&reply.Data.Inventory);
 }
 
 void EquipItemCommand::ProcessCommand(const ReplyItems* items) {
@@ -216,133 +208,57 @@ void EquipItemCommand::ProcessCommand(const ReplyItems* items) {
   CloseDescription();
 }
 
-void UnequipItemCommand::Execute() {
-  MessageTypeCode = LobbyMessageType::Item_Unequip;
-  CallbackCommand::Execute();
-}
-
-void UnequipItemCommand::SendMessage() {
-  if (HasServerAuthority()) return;
-  if (InventoryItem)
-    LocalServerManager::UnequipItem(*InventoryItem);
+void UnequipItemCommand::Send() {
+  if (Sent)
+    LocalServerManager::UnequipItem(*Sent);
   else
     Log::Warning("An unequip request without an item is refused");
-  Release();
 }
 
-void UnequipItemCommand::ReadMessage() {
-  const InventoryMessage* reply = InventoryReply(NetMsg);
-  if (!reply) {
-    ShowError(kUnknownMessage);
-    return CloseDescription();
-  }
-  if (reply->Code == 0) ProcessCommand(&reply->Data.Inventory);
+void UnequipItemCommand::Read(const InventoryMessage& reply) {
+  if (reply.Code == 0) ProcessCommand(&reply.Data.Inventory);
 }
 
-void UnequipItemCommand::ProcessCommand(const ReplyItems* items) {
-  if (!PlayerStore::Exists()) return;
-  if (items) PlayerStore::UpdateInventoryItems(items);
-  CloseDescription();
+void UnequipItemCommand::ProcessCommand(const ReplyItems* items) { TakeItemsAndClose(items); }
+
+void DiscardItemCommand::Send() { LocalServerManager::DiscardItem(); }
+
+void DiscardItemCommand::Read(const InventoryMessage& reply) {
+  if (reply.Code == 0) ProcessCommand(&reply.Data.Inventory);
 }
 
-void DiscardItemCommand::Execute() {
-  MessageTypeCode = LobbyMessageType::Item_Discard;
-  CallbackCommand::Execute();
+void DiscardItemCommand::AfterReading() { CloseDescription(); }
+
+void DiscardItemCommand::ProcessCommand(const ReplyItems* items) { TakeItems(items); }
+
+void GrabLootItemCommand::Send() { LocalServerManager::GrabLoot(Sent); }
+
+void GrabLootItemCommand::Read(const InventoryMessage& reply) { ProcessCommand(&reply.Data.Inventory); }
+
+void GrabLootItemCommand::ProcessCommand(const ReplyItems* items) { TakeItemsAndClose(items); }
+
+void GrabAllLootItemCommand::Send() { LocalServerManager::GrabLootAll(Sent); }
+
+void GrabAllLootItemCommand::Read(const InventoryMessage& reply) {
+  if (reply.Code == 0) ProcessCommand(&reply.Data.Inventory);
 }
 
-void DiscardItemCommand::SendMessage() {
-  if (HasServerAuthority()) return;
-  LocalServerManager::DiscardItem();
-  Release();
-}
-
-void DiscardItemCommand::ReadMessage() {
-  const InventoryMessage* reply = InventoryReply(NetMsg);
-  if (!reply)
-    ShowError(kUnknownMessage);
-  else if (reply->Code == 0)
-    ProcessCommand(&reply->Data.Inventory);
-  CloseDescription();
-}
-
-void DiscardItemCommand::ProcessCommand(const ReplyItems* items) {
-  if (PlayerStore::Exists()) PlayerStore::UpdateInventoryItems(items);
-}
-
-void GrabLootItemCommand::Execute() {
-  MessageTypeCode = LobbyMessageType::Item_Grab;
-  DontShowLoadingPopUp = true;
-  CallbackCommand::Execute();
-}
-
-void GrabLootItemCommand::SendMessage() {
-  if (HasServerAuthority()) return;
-  LocalServerManager::GrabLoot(SlotData);
-  Release();
-}
-
-void GrabLootItemCommand::ReadMessage() {
-  const InventoryMessage* reply = InventoryReply(NetMsg);
-  if (!reply) {
-    ShowError(kUnknownMessage);
-    return CloseDescription();
-  }
-  ProcessCommand(&reply->Data.Inventory);
-}
-
-void GrabLootItemCommand::ProcessCommand(const ReplyItems* items) {
-  if (!PlayerStore::Exists()) return;
-  if (items) PlayerStore::UpdateInventoryItems(items);
-  CloseDescription();
-}
-
-void GrabAllLootItemCommand::Execute() {
-  // The grab's code: no command carries Item_Grab_All.
-  MessageTypeCode = LobbyMessageType::Item_Grab;
-  CallbackCommand::Execute();
-}
-
-void GrabAllLootItemCommand::SendMessage() {
-  if (HasServerAuthority()) return;
-  LocalServerManager::GrabLootAll(SlotData);
-  Release();
-}
-
-void GrabAllLootItemCommand::ReadMessage() {
-  const InventoryMessage* reply = InventoryReply(NetMsg);
-  if (!reply) return ShowError(kUnknownMessage);
-  if (reply->Code == 0) ProcessCommand(&reply->Data.Inventory);
-}
-
-void GrabAllLootItemCommand::ProcessCommand(const ReplyItems* items) {
-  if (PlayerStore::Exists()) PlayerStore::UpdateInventoryItems(items);
-}
+void GrabAllLootItemCommand::ProcessCommand(const ReplyItems* items) { TakeItems(items); }
 
 // --- unlock ----------------------------------------------------------------------------------
 
-void UnlockItemCommand::Execute() {
-  MessageTypeCode = LobbyMessageType::Item_Unlock;
-  CallbackCommand::Execute();
-}
-
-void UnlockItemCommand::SendMessage() {
-  if (HasServerAuthority()) return;
-  if (!InventoryItem) {
+void UnlockItemCommand::Send() {
+  if (!Sent) {
     Log::Warning("An unlock request without an item is refused");
-  } else {
-    Holding hold(g_itemInUnlock, InventoryItem);
-    LocalServerManager::UnlockItem(*InventoryItem);
+    return;
   }
-  Release();
+  Holding hold(g_itemInUnlock, Sent);
+  LocalServerManager::UnlockItem(*Sent);
 }
 
 std::shared_ptr<InventoryItem> UnlockItemCommand::ItemInUnlock() { return g_itemInUnlock; }
 
-void UnlockItemCommand::ReadMessage() {
-  const InventoryMessage* reply = InventoryReply(NetMsg);
-  if (!reply) return ShowError(kUnknownMessage);
-  ProcessCommand(reply->Code, InventoryItem);
-}
+void UnlockItemCommand::Read(const InventoryMessage& reply) { ProcessCommand(reply.Code, Sent); }
 
 void UnlockItemCommand::ProcessCommand(uint8_t code, const std::shared_ptr<::InventoryItem>& item) {
   if (!PlayerStore::Exists()) return;
@@ -355,19 +271,12 @@ void UnlockItemCommand::ProcessCommand(uint8_t code, const std::shared_ptr<::Inv
 
 // --- helmet and save -------------------------------------------------------------------------
 
-ToggleHelmetCommand::ToggleHelmetCommand() { MessageTypeCode = LobbyMessageType::ToggleHelmet; }
+void ToggleHelmetCommand::Send() { LocalServerManager::ToggleHelmet(); }
 
-void ToggleHelmetCommand::SendMessage() {
-  if (HasServerAuthority()) return;
-  LocalServerManager::ToggleHelmet();
-  Release();
-}
-
-void ToggleHelmetCommand::ReadMessage() {
-  MessageRead<PlayerDataMessage> reply = ::ReadMessage<PlayerDataMessage>(NetMsg);
-  if (!reply || reply->Code != 0) return;
-  const auto& list = reply->Payload.CharacterList;
-  ProcessCommand(reply->Payload.DefaultData, list.empty() ? nullptr : &list.front());
+void ToggleHelmetCommand::Read(const PlayerDataMessage& reply) {
+  if (reply.Code != 0) return;
+  const auto& list = reply.Payload.CharacterList;
+  ProcessCommand(reply.Payload.DefaultData, list.empty() ? nullptr : &list.front());
 }
 
 void ToggleHelmetCommand::ProcessCommand(const UserDefaultData& userData, const CharacterDataExpanded* character) {
@@ -377,15 +286,12 @@ void ToggleHelmetCommand::ProcessCommand(const UserDefaultData& userData, const 
   ItemRequestSeams::RefreshHelmetButton.Invoke();
 }
 
-void SavePlayerCommand::SendMessage() {
-  if (HasServerAuthority()) return;
+void SavePlayerCommand::Send() {
   LocalServerManager::SavePlayerData([] { SavePlayerCommand::OnDataSaved(); });
-  Release();
 }
 
-void SavePlayerCommand::ReadMessage() {
+void SavePlayerCommand::BeforeReading() {
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->HideLoadingPopUp();
-  if (::ReadMessage<::ServerMessage>(NetMsg)) OnDataSaved();
 }
 
 void SavePlayerCommand::OnDataSaved() { ItemRequestSeams::OnSavedPlayerStats.Invoke(); }
@@ -393,12 +299,7 @@ void SavePlayerCommand::OnDataSaved() { ItemRequestSeams::OnSavedPlayerStats.Inv
 // --- pushed by a server ----------------------------------------------------------------------
 
 void RewardItemReceivedCommand::Execute() {
-  const InventoryMessage* reply = InventoryReply(NetMsg);
-  if (!reply)
-    ShowError(StringValueType::ERROR_REWARD_NULL);
-  else if (reply->Code != 0)
-    ShowError(StringValueType::ERROR_REWARD_FAILED);
-  else
+  if (const InventoryMessage* reply = RewardReply(NetMsg))
     ProcessCommand(&reply->Data.Inventory, &reply->Data.VirtualCurrency);
 }
 
@@ -417,13 +318,7 @@ void RewardItemReceivedCommand::ProcessCommand(const ReplyItems* items, const Re
 }
 
 void CurrencyUpdateCommand::Execute() {
-  const InventoryMessage* reply = InventoryReply(NetMsg);
-  if (!reply)
-    ShowError(StringValueType::ERROR_REWARD_NULL);
-  else if (reply->Code != 0)
-    ShowError(StringValueType::ERROR_REWARD_FAILED);
-  else
-    ProcessCommand(&reply->Data.VirtualCurrency);
+  if (const InventoryMessage* reply = RewardReply(NetMsg)) ProcessCommand(&reply->Data.VirtualCurrency);
 }
 
 void CurrencyUpdateCommand::ProcessCommand(const ReplyCurrencies* currencies) {
@@ -442,7 +337,8 @@ void IngredientLearnedCommand::ProcessCommand(const UserDefaultData* userData, c
   if (!PlayerStore::Exists()) return;
   PlayerStore::UpdateIngredients(userData ? &userData->CraftingData.KnownIngredients : nullptr);
   if (!ingredientId.empty())
-    if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowIngredientLearned(ingredientId, userData != nullptr);
+    if (PopUpSubHandler* popUps = PopUpSubHandler::Instance())
+      popUps->ShowIngredientLearned(ingredientId, userData != nullptr);
 }
 
 void FoodEatenCommand::Execute() {

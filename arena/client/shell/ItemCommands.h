@@ -1,6 +1,6 @@
 #pragma once
-// The item and inventory requests of the hub, each a CallbackCommand whose SendMessage calls the
-// offline server and whose static ProcessCommand applies the server's answer, and the commands
+// The item and inventory requests of the hub, each a RequestCommand whose Send calls the offline
+// server and whose static ProcessCommand applies the server's answer, and the commands
 // through which a server pushes item, currency, ingredient and food changes.
 //
 //   command                  code   server operation   reply
@@ -19,8 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "arena/client/kit/CallbackCommand.h"
+#include "arena/client/kit/RequestCodes.h"
 #include "arena/client/kit/ItemSignals.h"
+#include "arena/client/shell/RequestCommand.h"
+#include "foundation/records/MessageRecords.h"
 #include "foundation/records/PlayerRecords.h"
 #include "platform/base/Dictionary.h"
 
@@ -32,7 +34,11 @@ struct InventoryMessage;
 using ReplyItems = platform::Dictionary<std::string, InventoryData>;
 using ReplyCurrencies = platform::Dictionary<std::string, int32_t>;
 
-class SwapItemCommand : public CallbackCommand {
+using request_command::kQuiet;
+using ItemRef = std::shared_ptr<::InventoryItem>;
+
+class SwapItemCommand
+    : public RequestCommand<SwapItemCommand, InventoryMessage, LobbyMessageType::Item_Swap, void, kQuiet> {
  public:
   std::vector<SwapSlot> SlotsToSwap;
   int32_t Quantity = 0;
@@ -40,20 +46,19 @@ class SwapItemCommand : public CallbackCommand {
     SlotsToSwap = slots;
     Quantity = quantity;
   }
-  void Execute() override;
+  // A swap of other than two slots is refused on either road.
   void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Read(const InventoryMessage& reply);
   // code 0 with changed items, or the dragged item returns to its slot.
   static void ProcessCommand(uint8_t code, const ReplyItems* items);
 };
 
-class UseItemCommand : public CallbackCommand {
+class UseItemCommand : public RequestCommand<UseItemCommand, InventoryMessage, LobbyMessageType::Item_Use, ItemRef> {
  public:
-  std::shared_ptr<InventoryItem> ItemUsed;
-  void SetPayload(const std::shared_ptr<InventoryItem>& item) { ItemUsed = item; }
-  void Execute() override;
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void BeforeReading();
+  void Read(const InventoryMessage& reply);
   static void ProcessCommand(const std::shared_ptr<InventoryItem>& itemUsed, const ReplyItems* items);
 
   // Asks the server to use the item; its reply names the item only by id, so the item stays
@@ -62,7 +67,19 @@ class UseItemCommand : public CallbackCommand {
   static std::shared_ptr<InventoryItem> ItemInUse();
 };
 
-class EquipItemCommand : public CallbackCommand {
+void CloseItemDescription();
+
+// Equip, unequip and grab: a reply that cannot be read closes the item's description.
+template <class Self, int16_t Code, class Payload, uint8_t Flags = request_command::kLoadingPopUp>
+class ItemRequest : public RequestCommand<Self, InventoryMessage, Code, Payload, Flags> {
+ public:
+  void Unreadable() {
+    RequestCommand<Self, InventoryMessage, Code, Payload, Flags>::Unreadable();
+    CloseItemDescription();
+  }
+};
+
+class EquipItemCommand : public ItemRequest<EquipItemCommand, LobbyMessageType::Item_Equip, void> {
  public:
   std::shared_ptr<::InventoryItem> InventoryItem;
   DescriptionType TypeOfDescription = DescriptionType::ItemEquip;
@@ -70,78 +87,72 @@ class EquipItemCommand : public CallbackCommand {
     InventoryItem = item;
     TypeOfDescription = type;
   }
-  void Execute() override;
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Read(const InventoryMessage& reply);
   static void ProcessCommand(const ReplyItems* items);
 };
 
-class UnequipItemCommand : public CallbackCommand {
+class UnequipItemCommand : public ItemRequest<UnequipItemCommand, LobbyMessageType::Item_Unequip, ItemRef> {
  public:
-  std::shared_ptr<::InventoryItem> InventoryItem;
-  void SetPayload(const std::shared_ptr<::InventoryItem>& item) { InventoryItem = item; }
-  void Execute() override;
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Read(const InventoryMessage& reply);
   static void ProcessCommand(const ReplyItems* items);
 };
 
-class DiscardItemCommand : public CallbackCommand {
+class DiscardItemCommand
+    : public RequestCommand<DiscardItemCommand, InventoryMessage, LobbyMessageType::Item_Discard, ItemRef> {
  public:
-  std::shared_ptr<::InventoryItem> InventoryItem;
-  void SetPayload(const std::shared_ptr<::InventoryItem>& item) { InventoryItem = item; }
-  void Execute() override;
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Read(const InventoryMessage& reply);
+  void AfterReading();
   static void ProcessCommand(const ReplyItems* items);
 };
 
-class GrabLootItemCommand : public CallbackCommand {
+class GrabLootItemCommand : public ItemRequest<GrabLootItemCommand, LobbyMessageType::Item_Grab, ::SlotData, kQuiet> {
  public:
-  ::SlotData SlotData;
-  void SetPayload(const ::SlotData& slot) { SlotData = slot; }
-  void Execute() override;
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Read(const InventoryMessage& reply);
   static void ProcessCommand(const ReplyItems* items);
 };
 
-class GrabAllLootItemCommand : public CallbackCommand {
+// The grab's code: no command carries Item_Grab_All.
+class GrabAllLootItemCommand
+    : public RequestCommand<GrabAllLootItemCommand, InventoryMessage, LobbyMessageType::Item_Grab, ::SlotData> {
  public:
-  ::SlotData SlotData;
-  void SetPayload(const ::SlotData& slot) { SlotData = slot; }
-  void Execute() override;
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Read(const InventoryMessage& reply);
   static void ProcessCommand(const ReplyItems* items);
 };
 
-class UnlockItemCommand : public CallbackCommand {
+class UnlockItemCommand
+    : public RequestCommand<UnlockItemCommand, InventoryMessage, LobbyMessageType::Item_Unlock, ItemRef> {
  public:
-  std::shared_ptr<::InventoryItem> InventoryItem;
-  void SetPayload(const std::shared_ptr<::InventoryItem>& item) { InventoryItem = item; }
-  void Execute() override;
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Read(const InventoryMessage& reply);
   // The offline server answers 2 (no ad): the item is used at once.
   static void ProcessCommand(uint8_t code, const std::shared_ptr<::InventoryItem>& item);
   // The item whose unlock the server is answering (its reply carries the record only).
   static std::shared_ptr<::InventoryItem> ItemInUnlock();
 };
 
-class ToggleHelmetCommand : public CallbackCommand {
+class ToggleHelmetCommand
+    : public RequestCommand<ToggleHelmetCommand, PlayerDataMessage, LobbyMessageType::ToggleHelmet> {
  public:
-  ToggleHelmetCommand();
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  // A reply that cannot be read changes nothing.
+  void Unreadable() {}
+  void Read(const PlayerDataMessage& reply);
   // The server-authority road's reply; the offline server answers nothing.
   static void ProcessCommand(const UserDefaultData& userData, const CharacterDataExpanded* character);
 };
 
-class SavePlayerCommand : public CallbackCommand {
+// No code of its own: the save is not a numbered request.
+class SavePlayerCommand : public RequestCommand<SavePlayerCommand, ::ServerMessage, 0> {
  public:
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void BeforeReading();
+  void Unreadable() {}
+  void Read(const ::ServerMessage&) { OnDataSaved(); }
   static void OnDataSaved();
 };
 

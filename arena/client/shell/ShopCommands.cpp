@@ -52,29 +52,26 @@ void BuyItemRequestCommand::Execute() {
   CallbackCommand::Execute();
 }
 
-void BuyItemRequestCommand::SendMessage() {
+void BuyItemRequestCommand::Send() {
   currentItem = Item;
   if (!Item) {
     Log::Warning("A purchase without an item is refused");
-    Release();
     return;
   }
   Log::Debug("Buy " + Item->ItemId() + " with code " + std::to_string(Code) + ", id " + Item->Id);
   LocalServerManager::BuyItem(*Item, Code, Code == LobbyMessageType::Buy_Item_Real ? TransactionId : std::string());
-  Release();
 }
 
-void BuyItemRequestCommand::ReadMessage() {
-  const PlayerDataMessage* reply = As<PlayerDataMessage>(NetMsg);
-  if (!reply || reply->Code != 0) CloseDescription();
-  if (!reply) return ShowError(kUnknownMessage);
-  if (reply->Code != 0) return;
-  try {
-    ProcessCommand(reply->Response, &reply->Payload, nullptr);
-  } catch (const std::exception& e) {
-    Log::Error(std::string("Reading the purchase failed: ") + e.what());
-    ShowError(StringValueType::ERROR_BUYING_ITEM);
-  }
+void BuyItemRequestCommand::Unreadable() {
+  CloseDescription();
+  ShowError(kUnknownMessage);
+}
+
+void BuyItemRequestCommand::Read(const PlayerDataMessage& reply) {
+  if (reply.Code != 0) return CloseDescription();
+  request_command::Guarded(
+      "the purchase", [&] { ProcessCommand(reply.Response, &reply.Payload, nullptr); },
+      [] { ShowError(StringValueType::ERROR_BUYING_ITEM); });
 }
 
 void BuyItemRequestCommand::ProcessCommand(const std::string& itemId, const PlayerCombinedPayLoad* payload,
@@ -115,23 +112,17 @@ void SellItemRequestCommand::Execute() {
   CallbackCommand::Execute();
 }
 
-void SellItemRequestCommand::SendMessage() {
+void SellItemRequestCommand::Send() {
   Play("click");
   Log::Debug("Sell slot " + std::to_string(SlotData.SlotId) + " with code " + std::to_string(Code));
   LocalServerManager::SellItem(SlotData);
-  Release();
 }
 
-void SellItemRequestCommand::ReadMessage() {
-  const InventoryMessage* reply = As<InventoryMessage>(NetMsg);
-  if (!reply) return ShowError(kUnknownMessage);
-  if (reply->Code != 0) return;
-  try {
-    ProcessCommand(&reply->Data.Inventory, &reply->Data.VirtualCurrency);
-  } catch (const std::exception& e) {
-    Log::Error(std::string("Reading the sale failed: ") + e.what());
-    ShowError(StringValueType::ERROR_SELLING_ITEM);
-  }
+void SellItemRequestCommand::Read(const InventoryMessage& reply) {
+  if (reply.Code != 0) return;
+  request_command::Guarded(
+      "the sale", [&] { ProcessCommand(&reply.Data.Inventory, &reply.Data.VirtualCurrency); },
+      [] { ShowError(StringValueType::ERROR_SELLING_ITEM); });
 }
 
 void SellItemRequestCommand::ProcessCommand(const ShopReplyItems* items, const ShopReplyCurrencies* currencies) {
@@ -146,48 +137,45 @@ void SellItemRequestCommand::ProcessCommand(const ShopReplyItems* items, const S
 
 // --- catalog and player data -----------------------------------------------------------------
 
-GetCatalogCommand::GetCatalogCommand() { MessageTypeCode = LobbyMessageType::CatalogItems; }
+void GetCatalogCommand::Send() { LocalServerManager::LogIgnoreMsg(); }
 
-void GetCatalogCommand::SendMessage() {
-  LocalServerManager::LogIgnoreMsg();
-  Release();
-}
-
-void GetCatalogCommand::ReadMessage() {
+void GetCatalogCommand::BeforeReading() {
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->CloseLoadingPopUp();
-  const CatalogMessage* reply = As<CatalogMessage>(NetMsg);
-  if (!reply) return ShowError(kUnknownMessage);
-  LobbyContent::ServerVersion = reply->Response;
-  if (reply->Code != 0) return;
-  try {
-    LobbyContent::UpdateAllCatalog(&reply->Data.CatalogData.Catalog);
-    HubPort::Get().ShopCatalogReceived();
-    if (auto* signal = Get<PlayerDataRequestSignal>()) signal->Dispatch(std::make_shared<PlayerDataMessage>());
-  } catch (const std::exception& e) {
-    Log::Error(std::string("Reading the catalog failed: ") + e.what());
-    ShowError(StringValueType::ERROR);
-  }
 }
 
-PlayerDataRequestCommand::PlayerDataRequestCommand() { MessageTypeCode = LobbyMessageType::Player_Data; }
+void GetCatalogCommand::Read(const CatalogMessage& reply) {
+  LobbyContent::ServerVersion = reply.Response;
+  if (reply.Code != 0) return;
+  request_command::Guarded(
+      "the catalog",
+      [&] {
+        LobbyContent::UpdateAllCatalog(&reply.Data.CatalogData.Catalog);
+        HubPort::Get().ShopCatalogReceived();
+        if (auto* signal = Get<PlayerDataRequestSignal>()) signal->Dispatch(std::make_shared<PlayerDataMessage>());
+      },
+      [] { ShowError(StringValueType::ERROR); });
+}
 
-void PlayerDataRequestCommand::SendMessage() {
+void PlayerDataRequestCommand::Send() {
   Log::Info("The player's data is asked of a server this application does not have");
-  Release();
 }
 
-void PlayerDataRequestCommand::ReadMessage() {
+void PlayerDataRequestCommand::BeforeReading() {
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->HideLoadingPopUp();
-  if (!NetMsg) return;
-  const PlayerDataMessage* reply = As<PlayerDataMessage>(NetMsg);
-  if (!reply) return ShowError(StringValueType::ERROR_UNKNOWN_PLAYER_DATA);
+}
+
+void PlayerDataRequestCommand::Unreadable() {
+  if (NetMsg) ShowError(StringValueType::ERROR_UNKNOWN_PLAYER_DATA);
+}
+
+void PlayerDataRequestCommand::Read(const PlayerDataMessage& reply) {
   ClientManager* client = ClientManager::Instance();
-  if (reply->Code != 0) {
+  if (reply.Code != 0) {
     if (client) client->DisconnectFromServer();
     return;
   }
   PlayerData* store = PlayerData::Instance();
-  if (store) store->UpdatePlayerData(&reply->Payload);
+  if (store) store->UpdatePlayerData(&reply.Payload);
   if (!client) return;
   if (client->TryInvokeCachedMatchMake()) return;
   switch (client->State) {
@@ -217,20 +205,10 @@ void PlayerDataRequestCommand::ReadMessage() {
 
 // --- ads -------------------------------------------------------------------------------------
 
-RequestAd_Interstitial_Command::RequestAd_Interstitial_Command() {
-  MessageTypeCode = LobbyMessageType::Interstial_Ad;
-  DontShowLoadingPopUp = true;
-}
+void RequestAd_Interstitial_Command::Send() { LocalServerManager::RequestInterstialAd(); }
 
-void RequestAd_Interstitial_Command::SendMessage() {
-  LocalServerManager::RequestInterstialAd();
-  Release();
-}
-
-void RequestAd_Interstitial_Command::ReadMessage() {
-  const ServerMessage* reply = As<ServerMessage>(NetMsg);
-  if (!reply) return;
-  if (reply->Code != 0) return Log::Debug("No interstitial is due");
+void RequestAd_Interstitial_Command::Read(const ServerMessage& reply) {
+  if (reply.Code != 0) return Log::Debug("No interstitial is due");
   ProcessCommand();
 }
 
@@ -238,33 +216,17 @@ void RequestAd_Interstitial_Command::ProcessCommand() {
   AdManager::ShowInterstitial();
 }
 
-RequestAd_Reward_Command::RequestAd_Reward_Command() { MessageTypeCode = LobbyMessageType::Reward_Ad; }
+void RequestAd_Reward_Command::Send() { LocalServerManager::RequestRewardAd(Sent); }
 
-void RequestAd_Reward_Command::SendMessage() {
-  LocalServerManager::RequestRewardAd(RewardType);
-  Release();
+void RequestAd_Reward_Command::Read(const InventoryMessage& reply) {
+  if (reply.Code != 0) Log::Debug("The reward was refused");
 }
 
-void RequestAd_Reward_Command::ReadMessage() {
-  const InventoryMessage* reply = As<InventoryMessage>(NetMsg);
-  if (reply && reply->Code != 0) Log::Debug("The reward was refused");
-}
+void NotifyViewed_Reward_Command::Send() { LocalServerManager::NotifyViewedReward(Sent); }
 
-NotifyViewed_Reward_Command::NotifyViewed_Reward_Command() {
-  MessageTypeCode = LobbyMessageType::Reward_Ad_Viewed;
-  DontShowLoadingPopUp = true;
-}
-
-void NotifyViewed_Reward_Command::SendMessage() {
-  LocalServerManager::NotifyViewedReward(AddViewedCode);
-  Release();
-}
-
-void NotifyViewed_Reward_Command::ReadMessage() {
-  const InventoryMessage* reply = As<InventoryMessage>(NetMsg);
-  if (!reply) return;
-  if (reply->Code != 0) return Log::Debug("The viewed reward was refused");
-  ProcessCommand(&reply->Data.Inventory, &reply->Data.VirtualCurrency, reply->Data.RewardType);
+void NotifyViewed_Reward_Command::Read(const InventoryMessage& reply) {
+  if (reply.Code != 0) return Log::Debug("The viewed reward was refused");
+  ProcessCommand(&reply.Data.Inventory, &reply.Data.VirtualCurrency, reply.Data.RewardType);
 }
 
 void NotifyViewed_Reward_Command::ProcessCommand(const ShopReplyItems* items, const ShopReplyCurrencies* currencies,

@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "arena/client/kit/CallbackCommand.h"
+#include "arena/client/kit/RequestCodes.h"
+#include "arena/client/shell/RequestCommand.h"
 #include "arena/rules/InventoryItem.h"
 #include "foundation/records/MessageRecords.h"
 #include "foundation/records/PlayerRecords.h"
@@ -25,7 +26,12 @@
 using ShopReplyItems = platform::Dictionary<std::string, InventoryData>;
 using ShopReplyCurrencies = platform::Dictionary<std::string, int32_t>;
 
-class BuyItemRequestCommand : public CallbackCommand {
+using request_command::kLocalOnBothRoads;
+using request_command::kQuiet;
+
+// Its code (3050-3052) is the payment's, set when the command runs.
+class BuyItemRequestCommand
+    : public RequestCommand<BuyItemRequestCommand, PlayerDataMessage, 0, void, kLocalOnBothRoads> {
  public:
   int16_t Code = 0;
   std::shared_ptr<InventoryItem> Item;
@@ -39,8 +45,9 @@ class BuyItemRequestCommand : public CallbackCommand {
   // A product paid in the platform store, redeemed once for its transaction.
   void SetPayload(const std::shared_ptr<InventoryItem>& item, const std::string& transactionId);
   void Execute() override;
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Unreadable();
+  void Read(const PlayerDataMessage& reply);
   // The payload's purchases list is given after a special purchase only.
   static void ProcessCommand(const std::string& itemId, const PlayerCombinedPayLoad* payload,
                              const std::vector<ItemInstance>* purchases);
@@ -51,7 +58,9 @@ class BuyItemRequestCommand : public CallbackCommand {
   static inline std::string LastGranted;
 };
 
-class SellItemRequestCommand : public CallbackCommand {
+// Its code is the caller's, set when the command runs.
+class SellItemRequestCommand
+    : public RequestCommand<SellItemRequestCommand, InventoryMessage, 0, void, kLocalOnBothRoads> {
  public:
   int16_t Code = 0;
   ::SlotData SlotData;
@@ -60,51 +69,56 @@ class SellItemRequestCommand : public CallbackCommand {
     SlotData = slot;
   }
   void Execute() override;
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Read(const InventoryMessage& reply);
   static void ProcessCommand(const ShopReplyItems* items, const ShopReplyCurrencies* currencies);
 };
 
-class GetCatalogCommand : public CallbackCommand {
+class GetCatalogCommand : public RequestCommand<GetCatalogCommand, CatalogMessage, LobbyMessageType::CatalogItems, void,
+                                                kLocalOnBothRoads> {
  public:
-  GetCatalogCommand();
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void BeforeReading();
+  void Read(const CatalogMessage& reply);
 };
 
-class PlayerDataRequestCommand : public CallbackCommand {
+class PlayerDataRequestCommand : public RequestCommand<PlayerDataRequestCommand, PlayerDataMessage,
+                                                       LobbyMessageType::Player_Data, void, kLocalOnBothRoads> {
  public:
-  PlayerDataRequestCommand();
   void SetPayload(const std::shared_ptr<PlayerDataMessage>&) {}
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void BeforeReading();
+  // No reply at all is left alone.
+  void Unreadable();
+  void Read(const PlayerDataMessage& reply);
 };
 
-class RequestAd_Interstitial_Command : public CallbackCommand {
+class RequestAd_Interstitial_Command
+    : public RequestCommand<RequestAd_Interstitial_Command, ServerMessage, LobbyMessageType::Interstial_Ad, void,
+                            kQuiet | kLocalOnBothRoads> {
  public:
-  RequestAd_Interstitial_Command();
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Unreadable() {}
+  void Read(const ServerMessage& reply);
   static void ProcessCommand();
 };
 
-class RequestAd_Reward_Command : public CallbackCommand {
+class RequestAd_Reward_Command : public RequestCommand<RequestAd_Reward_Command, InventoryMessage,
+                                                       LobbyMessageType::Reward_Ad, uint8_t, kLocalOnBothRoads> {
  public:
-  RequestAd_Reward_Command();
-  uint8_t RewardType = 0;
-  void SetPayload(uint8_t rewardType) { RewardType = rewardType; }
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Unreadable() {}
+  void Read(const InventoryMessage& reply);
   static void ProcessCommand() {}
 };
 
-class NotifyViewed_Reward_Command : public CallbackCommand {
+class NotifyViewed_Reward_Command
+    : public RequestCommand<NotifyViewed_Reward_Command, InventoryMessage, LobbyMessageType::Reward_Ad_Viewed, uint8_t,
+                            kQuiet | kLocalOnBothRoads> {
  public:
-  NotifyViewed_Reward_Command();
-  uint8_t AddViewedCode = 0;
-  void SetPayload(uint8_t code) { AddViewedCode = code; }
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Unreadable() {}
+  void Read(const InventoryMessage& reply);
   static void ProcessCommand(const ShopReplyItems* items, const ShopReplyCurrencies* currencies, uint8_t rewardType);
 };
 

@@ -38,33 +38,25 @@ using reply_reading::ShowError;
 
 // --- spells ----------------------------------------------------------------------------------
 
-void SelectSpellCommand::Execute() {
-  MessageTypeCode = LobbyMessageType::SpellSelected;
-  CallbackCommand::Execute();
+void CloseSpellDescription() { CloseDescription(); }
+
+void SelectSpellCommand::Send() {
+  CloseDescription();
+  LocalServerManager::SelectSpell(Sent);
 }
 
-void SelectSpellCommand::SendMessage() {
-  CloseDescription();
-  LocalServerManager::SelectSpell(SpellSelected);
-  Release();
+void SelectSpellCommand::Unreadable() {
+  ShowError(kUnknownMessage);
+  HubPort::Get().CloseSpellSelection();
 }
 
-void SelectSpellCommand::ReadMessage() {
-  CloseDescription();
-  const InventoryMessage* reply = As<InventoryMessage>(NetMsg);
-  if (!reply) {
-    ShowError(kUnknownMessage);
-    HubPort::Get().CloseSpellSelection();
-    return;
-  }
-  try {
-    ProcessCommand(&reply->Data.Inventory);
-  } catch (const std::exception& e) {
-    // The details go to the log; the player reads a short line.
-    Log::Error(std::string("Reading the spell choice failed: ") + e.what());
-    ShowError(StringValueType::ERROR_READING_ITEM, {SpellSelected});
-    HubPort::Get().CloseSpellSelection();
-  }
+void SelectSpellCommand::Read(const InventoryMessage& reply) {
+  request_command::Guarded(
+      "the spell choice", [&] { ProcessCommand(&reply.Data.Inventory); },
+      [&] {
+        ShowError(StringValueType::ERROR_READING_ITEM, {Sent});
+        HubPort::Get().CloseSpellSelection();
+      });
 }
 
 void SelectSpellCommand::ProcessCommand(const SpellReplyItems* items) {
@@ -90,26 +82,15 @@ void SelectSpellCommand::OnBookRead(const std::string& itemId) {
     ShellPort::Get().ShowQuickUIAnimation(itemId, entry->DisplayName(), 1, true);
 }
 
-SwapSpellCommand::SwapSpellCommand() {
-  MessageTypeCode = LobbyMessageType::Spell_Swap;
-  DontShowLoadingPopUp = true;
-}
+void SwapSpellCommand::Send() { LocalServerManager::SwapSpells(Sent); }
 
-void SwapSpellCommand::SendMessage() {
-  LocalServerManager::SwapSpells(SlotsToSwap);
-  Release();
-}
-
-void SwapSpellCommand::ReadMessage() {
-  CloseDescription();
-  const SpellSlotDataMessage* reply = As<SpellSlotDataMessage>(NetMsg);
-  if (!reply) return;
-  if (reply->Code != 0) {
+void SwapSpellCommand::Read(const SpellSlotDataMessage& reply) {
+  if (reply.Code != 0) {
     HubPort::Get().DropHeldSpell();
     ShowError(kUnknownMessage);
     return;
   }
-  ProcessCommand(&reply->Spells.LearnedSpells);
+  ProcessCommand(&reply.Spells.LearnedSpells);
 }
 
 void SwapSpellCommand::ProcessCommand(const std::vector<SpellData>* spells) {
@@ -117,19 +98,11 @@ void SwapSpellCommand::ProcessCommand(const std::vector<SpellData>* spells) {
   HubPort::Get().DropHeldSpell();
 }
 
-LearnSpellCommand::LearnSpellCommand() { MessageTypeCode = LobbyMessageType::Spell_Learn; }
+void LearnSpellCommand::Send() { LocalServerManager::LearnSpell(Sent); }
 
-void LearnSpellCommand::SendMessage() {
-  LocalServerManager::LearnSpell(SpellData);
-  Release();
-}
-
-void LearnSpellCommand::ReadMessage() {
-  CloseDescription();
-  const SpellSlotDataMessage* reply = As<SpellSlotDataMessage>(NetMsg);
-  if (!reply) return ShowError(kUnknownMessage);
-  if (reply->Code == 0)
-    if (PlayerData* store = PlayerData::Instance()) store->UpdateCharacterSpells(&reply->Spells.LearnedSpells);
+void LearnSpellCommand::Read(const SpellSlotDataMessage& reply) {
+  if (reply.Code == 0)
+    if (PlayerData* store = PlayerData::Instance()) store->UpdateCharacterSpells(&reply.Spells.LearnedSpells);
   Play("spell_learned");
 }
 
@@ -140,18 +113,10 @@ void LearnSpellCommand::ProcessCommand(const std::vector<::SpellData>* spells) {
   CloseDescription();
 }
 
-UnlearnSpellCommand::UnlearnSpellCommand() { MessageTypeCode = LobbyMessageType::Spell_Unlearn; }
+void UnlearnSpellCommand::Send() { LocalServerManager::UnlearnSpell(Sent); }
 
-void UnlearnSpellCommand::SendMessage() {
-  LocalServerManager::UnlearnSpell(SpellData);
-  Release();
-}
-
-void UnlearnSpellCommand::ReadMessage() {
-  CloseDescription();
-  const SpellSlotDataMessage* reply = As<SpellSlotDataMessage>(NetMsg);
-  if (!reply) return ShowError(kUnknownMessage);
-  if (reply->Code == 0) ProcessCommand(&reply->Spells.LearnedSpells);
+void UnlearnSpellCommand::Read(const SpellSlotDataMessage& reply) {
+  if (reply.Code == 0) ProcessCommand(&reply.Spells.LearnedSpells);
 }
 
 void UnlearnSpellCommand::ProcessCommand(const std::vector<::SpellData>* spells) {
@@ -162,25 +127,15 @@ void UnlearnSpellCommand::ProcessCommand(const std::vector<::SpellData>* spells)
 
 // --- crafting --------------------------------------------------------------------------------
 
-void CraftItemCommand::Execute() {
-  MessageTypeCode = LobbyMessageType::Craft_Item;
-  DontShowLoadingPopUp = true;
-  CallbackCommand::Execute();
+void CraftItemCommand::Send() { LocalServerManager::CraftItem(Sent); }
+
+void CraftItemCommand::Unreadable() {
+  ShowError(kUnknownMessage);
+  HubPort::Get().FailedToCraft(Sent);
 }
 
-void CraftItemCommand::SendMessage() {
-  LocalServerManager::CraftItem(Location);
-  Release();
-}
-
-void CraftItemCommand::ReadMessage() {
-  const PlayerDataMessage* reply = As<PlayerDataMessage>(NetMsg);
-  if (!reply) {
-    ShowError(kUnknownMessage);
-    HubPort::Get().FailedToCraft(Location);
-    return;
-  }
-  ProcessCommand(&reply->Payload.DefaultData, reply->Code, Location);
+void CraftItemCommand::Read(const PlayerDataMessage& reply) {
+  ProcessCommand(&reply.Payload.DefaultData, reply.Code, Sent);
 }
 
 void CraftItemCommand::ProcessCommand(const UserDefaultData* userData, uint8_t code, int32_t location) {
@@ -188,21 +143,10 @@ void CraftItemCommand::ProcessCommand(const UserDefaultData* userData, uint8_t c
   if (code != 0) HubPort::Get().FailedToCraft(location);
 }
 
-void CraftCompletedCommand::Execute() {
-  MessageTypeCode = LobbyMessageType::Craft_Completed;
-  DontShowLoadingPopUp = true;
-  CallbackCommand::Execute();
-}
+void CraftCompletedCommand::Send() { LocalServerManager::CraftCompleted(Sent); }
 
-void CraftCompletedCommand::SendMessage() {
-  LocalServerManager::CraftCompleted(Location);
-  Release();
-}
-
-void CraftCompletedCommand::ReadMessage() {
-  const InventoryMessage* reply = As<InventoryMessage>(NetMsg);
-  if (!reply) return ShowError(kUnknownMessage);
-  ProcessCommand(&reply->Data.Inventory, &reply->Data.CraftingData, reply->Code, Location);
+void CraftCompletedCommand::Read(const InventoryMessage& reply) {
+  ProcessCommand(&reply.Data.Inventory, &reply.Data.CraftingData, reply.Code, Sent);
 }
 
 void CraftCompletedCommand::ProcessCommand(const SpellReplyItems* items, const CraftingData* craftingData,
@@ -225,22 +169,9 @@ void CraftCompletedCommand::ProcessCommand(const SpellReplyItems* items, const C
   HubPort::Get().FailedToCraft(location);
 }
 
-void CraftCancelCommand::Execute() {
-  MessageTypeCode = LobbyMessageType::Craft_Cancel;
-  DontShowLoadingPopUp = true;
-  CallbackCommand::Execute();
-}
+void CraftCancelCommand::Send() { LocalServerManager::CraftCancel(Sent); }
 
-void CraftCancelCommand::SendMessage() {
-  LocalServerManager::CraftCancel(Location);
-  Release();
-}
-
-void CraftCancelCommand::ReadMessage() {
-  const PlayerDataMessage* reply = As<PlayerDataMessage>(NetMsg);
-  if (!reply) return ShowError(kUnknownMessage);
-  ProcessCommand(&reply->Payload.DefaultData, 0, Location);
-}
+void CraftCancelCommand::Read(const PlayerDataMessage& reply) { ProcessCommand(&reply.Payload.DefaultData, 0, Sent); }
 
 void CraftCancelCommand::ProcessCommand(const UserDefaultData* userData, uint8_t /*code*/, int32_t location) {
   if (PlayerData* store = PlayerData::Instance()) store->UpdateUserDefaultData(userData);

@@ -1,6 +1,6 @@
 #pragma once
-// The spell screens' and the forge's requests, each a CallbackCommand whose SendMessage calls the
-// offline server and whose static ProcessCommand applies its answer.
+// The spell screens' and the forge's requests, each a RequestCommand whose Send calls the offline
+// server and whose static ProcessCommand applies its answer.
 //
 //   command                 code  server operation   reply
 //   SelectSpellCommand      3111  SelectSpell        ProcessCommand(items)
@@ -15,82 +15,83 @@
 #include <string>
 #include <vector>
 
-#include "arena/client/kit/CallbackCommand.h"
+#include "arena/client/kit/RequestCodes.h"
+#include "arena/client/shell/RequestCommand.h"
+#include "foundation/records/MessageRecords.h"
 #include "foundation/records/PlayerRecords.h"
 #include "platform/base/Dictionary.h"
 
 using SpellReplyItems = platform::Dictionary<std::string, InventoryData>;
 
-class SelectSpellCommand : public CallbackCommand {
+using request_command::kLocalOnBothRoads;
+using request_command::kQuiet;
+
+// The spell requests close the item's description first, whatever the reply.
+void CloseSpellDescription();
+
+class SelectSpellCommand : public RequestCommand<SelectSpellCommand, InventoryMessage, LobbyMessageType::SpellSelected,
+                                                 std::string, kLocalOnBothRoads> {
  public:
-  std::string SpellSelected;
-  void SetPayload(const std::string& spellId) { SpellSelected = spellId; }
-  void Execute() override;
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void BeforeReading() { CloseSpellDescription(); }
+  void Unreadable();
+  void Read(const InventoryMessage& reply);
   static void ProcessCommand(const SpellReplyItems* items);
   static void OnBookRead(const std::string& itemId);
 };
 
-class SwapSpellCommand : public CallbackCommand {
+class SwapSpellCommand : public RequestCommand<SwapSpellCommand, SpellSlotDataMessage, LobbyMessageType::Spell_Swap,
+                                               std::vector<SpellData>, kQuiet | kLocalOnBothRoads> {
  public:
-  SwapSpellCommand();
-  std::vector<SpellData> SlotsToSwap;
-  void SetPayload(const std::vector<SpellData>& slots) { SlotsToSwap = slots; }
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void BeforeReading() { CloseSpellDescription(); }
+  void Unreadable() {}
+  void Read(const SpellSlotDataMessage& reply);
   static void ProcessCommand(const std::vector<SpellData>* spells);
 };
 
-class LearnSpellCommand : public CallbackCommand {
+class LearnSpellCommand : public RequestCommand<LearnSpellCommand, SpellSlotDataMessage, LobbyMessageType::Spell_Learn,
+                                                ::SpellData, kLocalOnBothRoads> {
  public:
-  LearnSpellCommand();
-  ::SpellData SpellData;
-  void SetPayload(const ::SpellData& spell) { SpellData = spell; }
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void BeforeReading() { CloseSpellDescription(); }
+  void Read(const SpellSlotDataMessage& reply);
   static void ProcessCommand(const std::vector<::SpellData>* spells);
 };
 
-class UnlearnSpellCommand : public CallbackCommand {
+class UnlearnSpellCommand : public RequestCommand<UnlearnSpellCommand, SpellSlotDataMessage,
+                                                  LobbyMessageType::Spell_Unlearn, ::SpellData, kLocalOnBothRoads> {
  public:
-  UnlearnSpellCommand();
-  ::SpellData SpellData;
-  void SetPayload(const ::SpellData& spell) { SpellData = spell; }
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void BeforeReading() { CloseSpellDescription(); }
+  void Read(const SpellSlotDataMessage& reply);
   static void ProcessCommand(const std::vector<::SpellData>* spells);
 };
 
 // The forge's three requests carry the panel's crafting location (21 to 23).
-class CraftItemCommand : public CallbackCommand {
+class CraftItemCommand : public RequestCommand<CraftItemCommand, PlayerDataMessage, LobbyMessageType::Craft_Item,
+                                               int32_t, kQuiet | kLocalOnBothRoads> {
  public:
-  int32_t Location = 0;
-  void SetPayload(int32_t location) { Location = location; }
-  void Execute() override;
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Unreadable();
+  void Read(const PlayerDataMessage& reply);
   static void ProcessCommand(const UserDefaultData* userData, uint8_t code, int32_t location);
 };
 
-class CraftCompletedCommand : public CallbackCommand {
+class CraftCompletedCommand : public RequestCommand<CraftCompletedCommand, InventoryMessage,
+                                                    LobbyMessageType::Craft_Completed, int32_t, kQuiet | kLocalOnBothRoads> {
  public:
-  int32_t Location = 0;
-  void SetPayload(int32_t location) { Location = location; }
-  void Execute() override;
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Read(const InventoryMessage& reply);
   static void ProcessCommand(const SpellReplyItems* items, const CraftingData* craftingData, uint8_t code,
                              int32_t location);
 };
 
-class CraftCancelCommand : public CallbackCommand {
+class CraftCancelCommand : public RequestCommand<CraftCancelCommand, PlayerDataMessage, LobbyMessageType::Craft_Cancel,
+                                                 int32_t, kQuiet | kLocalOnBothRoads> {
  public:
-  int32_t Location = 0;
-  void SetPayload(int32_t location) { Location = location; }
-  void Execute() override;
-  void SendMessage() override;
-  void ReadMessage() override;
+  void Send();
+  void Read(const PlayerDataMessage& reply);
   static void ProcessCommand(const UserDefaultData* userData, uint8_t code, int32_t location);
 };
 

@@ -1,6 +1,7 @@
 #include "arena/client/authoring/catalog/CatalogCreatorView.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -62,9 +63,50 @@ void Show(platform::Component* c, bool on) {
 }  // namespace
 
 std::string FloatFieldText(float value) { return FloatText(value); }
+
+int32_t WholeFieldValue(const platform::Ref<platform::InputField>& field) {
+  if (!field) return 0;
+  const std::string& text = field->Text();
+  int32_t value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && ptr == text.data() + text.size() ? value : 0;
+}
+
+void InitItemList(const platform::Ref<platform::Dropdown>& dropDown) {
+  if (dropDown)
+    if (auto* list = dropDown->Object()->GetComponent<ItemDropDown>()) list->Init();
+}
+
+std::string LowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
 float FloatFieldValue(const std::string& text) { return ParseFloat(text); }
 
 // ---- Frame ----
+
+platform::InputField* CopyLanguageField(platform::InputField& english, int language) {
+  platform::RectTransform* from = platform::RectTransform::Get(english.Object());
+  const auto* placeholder = dynamic_cast<platform::Label*>(english.Placeholder());
+  platform::InputField* copy = platform::DefaultControls::CreateInputField(
+      english.Object()->Parent(), std::string(EnumName(static_cast<::LanguageType>(language))),
+      placeholder ? placeholder->Text() : std::string(), from->SizeDelta());
+  platform::RectTransform* to = platform::RectTransform::Get(copy->Object());
+  to->SetAnchors(from->AnchorMin(), from->AnchorMax());
+  to->SetAnchoredPosition(from->AnchoredPosition());
+  copy->SetLineType(english.GetLineType());
+  copy->SetCharacterLimit(english.CharacterLimit());
+  if (auto* label = copy->TextComponent(); label && english.TextComponent()) {
+    label->SetFontSize(english.TextComponent()->FontSize());
+    label->SetAlignment(english.TextComponent()->Alignment());
+    label->SetWordWrap(english.TextComponent()->WordWrap());
+  }
+  return copy;
+}
+
+void CatalogCreatorView::ShowDeleteButton(bool shown) {
+  if (_deleteButton) _deleteButton->Object()->SetActive(shown);
+}
 
 void CatalogCreatorView::Create() {
   if (_itemIdText) _itemIdText->SetText("");
@@ -91,24 +133,8 @@ void CatalogCreatorView::Create() {
     english->SetCharacterLimit(names == 0 ? kNameLimit : kDescriptionLimit);
     english->Object()->SetName(std::string(EnumName(::LanguageType::English)));
     fields[0] = platform::Ref<platform::InputField>(english);
-    platform::RectTransform* from = platform::RectTransform::Get(english->Object());
-    const auto* placeholder = dynamic_cast<platform::Label*>(english->Placeholder());
     for (int language = 1; language < kLanguages; ++language) {
-      // A copy of the English field under the same parent, named after its language.
-      platform::InputField* copy = platform::DefaultControls::CreateInputField(
-          english->Object()->Parent(), std::string(EnumName(static_cast<::LanguageType>(language))),
-          placeholder ? placeholder->Text() : std::string(), from->SizeDelta());
-      platform::RectTransform* to = platform::RectTransform::Get(copy->Object());
-      to->SetAnchors(from->AnchorMin(), from->AnchorMax());
-      to->SetAnchoredPosition(from->AnchoredPosition());
-      copy->SetLineType(english->GetLineType());
-      copy->SetCharacterLimit(english->CharacterLimit());
-      if (auto* label = copy->TextComponent(); label && english->TextComponent()) {
-        label->SetFontSize(english->TextComponent()->FontSize());
-        label->SetAlignment(english->TextComponent()->Alignment());
-        label->SetWordWrap(english->TextComponent()->WordWrap());
-      }
-      fields[static_cast<size_t>(language)] = platform::Ref<platform::InputField>(copy);
+      fields[static_cast<size_t>(language)] = platform::Ref<platform::InputField>(CopyLanguageField(*english, language));
     }
   }
   ToggleLanguage(nullptr);

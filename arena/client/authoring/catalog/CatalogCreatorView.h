@@ -16,21 +16,19 @@
 #include "foundation/records/CatalogRecords.h"
 #include "foundation/records/TitleRecords.h"
 #include "platform/base/CurrentInstance.h"
+#include "platform/base/Log.h"
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
-
-namespace platform {
-class Button;
-class Dropdown;
-class Image;
-class InputField;
-class Label;
-}  // namespace platform
+#include "platform/ui/ControlsFwd.h"
 
 class CatalogDisplayView;
 class EffectsCreatorPanel;
 class ItemImageBrowser;
 class StatsCreatorPanel;
+
+// A copy of the English field under the same parent, named after its language, in its place, size
+// and text look.
+platform::InputField* CopyLanguageField(platform::InputField& english, int language);
 
 class CatalogCreatorView : public platform::View {
  public:
@@ -111,6 +109,32 @@ class CatalogCreatorView : public platform::View {
   virtual void WriteCustomData(::CatalogItem&) {}
   // Refuses a save whose rows name no value (a message, nothing written); true when all name one.
   bool RowsNameValues() const;
+
+  // Loads a record of a title set into the editor: nothing while a load runs (`loading`); a
+  // missing record only clears the editor. `show` puts up the record's own fields, then its names
+  // and descriptions follow and it may be deleted.
+  template <class Record, class Show>
+  void LoadRecord(bool& loading, const Record* record, Record& edited, Show&& show) {
+    if (loading) {
+      platform::Log::Debug("Is Loading......");
+      return;
+    }
+    std::optional<Record> given = record ? std::optional<Record>(*record) : std::nullopt;
+    loading = true;
+    ClearItem();
+    if (!given) {
+      platform::Log::Debug("Effect Data is null...");
+      loading = false;
+      return;
+    }
+    edited = *given;
+    show();
+    FillFields(edited.DisplayNames, true);
+    FillFields(edited.Descriptions, false);
+    ShowDeleteButton(true);
+    loading = false;
+  }
+  void ShowDeleteButton(bool shown);
 
   bool _inCatalog = false;
   bool _initialised = false;

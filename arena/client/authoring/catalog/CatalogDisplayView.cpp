@@ -26,11 +26,6 @@ using platform::SceneObject;
 
 namespace {
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 std::string Trim(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return {};
@@ -203,18 +198,18 @@ void CatalogDisplayView::UpdateSearch(platform::InputField* field) {
   if (!SearchField && field) SearchField = platform::Ref<platform::InputField>(field);
   if (_toggleParent && !_toggleParent->Children().empty()) SwitchToggle(_toggleParent->Children().front());
   if (!field || field->Text().empty()) return;
-  const std::string term = Lower(Trim(field->Text()));
+  const std::string term = LowerCase(Trim(field->Text()));
   // Effect and trophy entries are found by their English name.
   for (auto& object : EffectDataSlots)
     if (EffectDataSlot* slot = object ? object->GetComponent<EffectDataSlot>() : nullptr)
-      object->SetActive(Lower(slot->Name()).find(term) != std::string::npos);
+      object->SetActive(LowerCase(slot->Name()).find(term) != std::string::npos);
   for (auto& slot : CatalogItemSlots) {
     if (!slot) continue;
     const bool hasData = slot->CatalogItem().CustomCatalogItemData.has_value();
     const std::string type = hasData ? NameOr<::ItemType>(slot->ItemType(), "Size") : "Size";
     const std::string subType = hasData ? NameOr<::ItemSubType>(slot->ItemSubType(), "Size") : "Size";
-    const bool shown = Lower(slot->Name()).find(term) != std::string::npos ||
-                       Lower(type).find(term) != std::string::npos || Lower(subType).find(term) != std::string::npos;
+    const bool shown = LowerCase(slot->Name()).find(term) != std::string::npos ||
+                       LowerCase(type).find(term) != std::string::npos || LowerCase(subType).find(term) != std::string::npos;
     slot->Object()->SetActive(shown);
   }
 }

@@ -10,12 +10,7 @@
 #include "arena/client/authoring/AssetMaker.h"
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
-
-namespace platform {
-class Image;
-class InputField;
-class Label;
-}  // namespace platform
+#include "platform/ui/ControlsFwd.h"
 
 class CatalogItemSlot;
 

@@ -8,12 +8,7 @@
 
 #include "arena/client/authoring/AssetMaker.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Button;
-class Image;
-class Label;
-}  // namespace platform
+#include "platform/ui/ControlsFwd.h"
 
 class ClassSpellSelectWindow;
 class ClassSpellSlot;

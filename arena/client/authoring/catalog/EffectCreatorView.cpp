@@ -27,22 +27,9 @@ using platform::SceneObject;
 
 namespace {
 
-int32_t WholeOrZero(const platform::Ref<platform::InputField>& field) {
-  if (!field) return 0;
-  const std::string& text = field->Text();
-  int32_t value = 0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && ptr == text.data() + text.size() ? value : 0;
-}
-
 std::string English(const platform::Dictionary<std::string, std::string>& names) {
   const std::string* text = names.Find(LanguageInfo::ENGLISH);
   return text ? *text : std::string();
-}
-
-void InitList(const platform::Ref<platform::Dropdown>& dropDown) {
-  if (dropDown)
-    if (auto* list = dropDown->Object()->GetComponent<ItemDropDown>()) list->Init();
 }
 
 void SetShown(platform::Component* c, bool on) {
@@ -61,7 +48,7 @@ int OptionOfName(const platform::Ref<platform::Dropdown>& dropDown, std::string_
 // ---- Effect editor ----
 
 void EffectCreatorView::Create() {
-  for (auto* d : {&_effectNameDropdown, &_effectTypeDropdown, &_effectAttributeDropdown, &_effectDamageType}) InitList(*d);
+  for (auto* d : {&_effectNameDropdown, &_effectTypeDropdown, &_effectAttributeDropdown, &_effectDamageType}) InitItemList(*d);
   CatalogCreatorView::Create();
   if (_effectNameDropdown) _effectNameDropdown->onValueChanged.Add(this, [this](int value) { OnEffectNameDropdown(value); });
   for (auto* f : {&_effectValueInput, &_turnLengthInput})
@@ -83,33 +70,18 @@ void EffectCreatorView::ClearItem() {
 }
 
 void EffectCreatorView::LoadEffect(const ::EffectData* effectData) {
-  if (isLoading) {
-    Log::Debug("Is Loading......");
-    return;
-  }
-  std::optional<::EffectData> given = effectData ? std::optional<::EffectData>(*effectData) : std::nullopt;
-  isLoading = true;
-  ClearItem();
-  if (!given) {
-    Log::Debug("Effect Data is null...");
-    isLoading = false;
-    return;
-  }
-  EffectData = *given;
-  if (StatsCreatorPanel) StatsCreatorPanel->AddStats(&EffectData.Stats);
-  _spriteId = EffectData.sprite_id;
-  if (_itemImage) _itemImage->SetSprite(SpritePool::GetSpellSprite(_spriteId));
-  if (_effectNameDropdown) _effectNameDropdown->SetValue(FindEffectNameOptionId(EffectData.effectName));
-  if (_effectTypeDropdown) _effectTypeDropdown->SetValue(EffectData.effectType);
-  if (_effectDamageType) _effectDamageType->SetValue(EffectData.damageType);
-  if (_effectAttributeDropdown) _effectAttributeDropdown->SetValue(GoverningStatDropdownIndex(EffectData.effectAttribute));
-  if (_attributeValueInput) _attributeValueInput->SetTextWithoutNotify(FloatFieldText(EffectData.effectAttributeValue));
-  if (_effectValueInput) _effectValueInput->SetTextWithoutNotify(std::to_string(EffectData.effectValue));
-  if (_turnLengthInput) _turnLengthInput->SetTextWithoutNotify(std::to_string(EffectData.effectLength));
-  FillFields(EffectData.DisplayNames, true);
-  FillFields(EffectData.Descriptions, false);
-  SetShown(_deleteButton.Get(), true);
-  isLoading = false;
+  LoadRecord(isLoading, effectData, EffectData, [this] {
+    if (StatsCreatorPanel) StatsCreatorPanel->AddStats(&EffectData.Stats);
+    _spriteId = EffectData.sprite_id;
+    if (_itemImage) _itemImage->SetSprite(SpritePool::GetSpellSprite(_spriteId));
+    if (_effectNameDropdown) _effectNameDropdown->SetValue(FindEffectNameOptionId(EffectData.effectName));
+    if (_effectTypeDropdown) _effectTypeDropdown->SetValue(EffectData.effectType);
+    if (_effectDamageType) _effectDamageType->SetValue(EffectData.damageType);
+    if (_effectAttributeDropdown) _effectAttributeDropdown->SetValue(GoverningStatDropdownIndex(EffectData.effectAttribute));
+    if (_attributeValueInput) _attributeValueInput->SetTextWithoutNotify(FloatFieldText(EffectData.effectAttributeValue));
+    if (_effectValueInput) _effectValueInput->SetTextWithoutNotify(std::to_string(EffectData.effectValue));
+    if (_turnLengthInput) _turnLengthInput->SetTextWithoutNotify(std::to_string(EffectData.effectLength));
+  });
 }
 
 int EffectCreatorView::ChosenEffectNumber() const {
@@ -168,11 +140,11 @@ void EffectCreatorView::OnSaveConfirmed() {
   made.effectName = ChosenEffectNumber();
   made.sprite_id = _spriteId;
   made.effectType = static_cast<uint8_t>(_effectTypeDropdown ? _effectTypeDropdown->Value() : 0);
-  made.effectLength = WholeOrZero(_turnLengthInput);
+  made.effectLength = WholeFieldValue(_turnLengthInput);
   made.damageType = static_cast<uint8_t>(_effectDamageType ? _effectDamageType->Value() : 0);
   made.effectAttribute = static_cast<uint8_t>(GoverningStat());
   made.effectAttributeValue = _attributeValueInput ? FloatFieldValue(_attributeValueInput->Text()) : 0;
-  made.effectValue = WholeOrZero(_effectValueInput);
+  made.effectValue = WholeFieldValue(_effectValueInput);
   if (std::optional<::Stats> stats = Stats()) made.Stats = *stats;
   made.DisplayNames = FieldTexts(true);
   made.Descriptions = FieldTexts(false);
@@ -213,7 +185,7 @@ void EffectCreatorView::OnCatalogUpdated(bool save) {
 // ---- Trophy editor ----
 
 void TrophyCreatorView::Create() {
-  InitList(_trophyNameDropdown);
+  InitItemList(_trophyNameDropdown);
   CatalogCreatorView::Create();
   if (_trophyNameDropdown) _trophyNameDropdown->onValueChanged.Add(this, [this](int value) { OnTrophyNameDropdown(value); });
   SetShown(_newItemButton.Get(), false);
@@ -228,27 +200,12 @@ void TrophyCreatorView::ClearItem() {
 }
 
 void TrophyCreatorView::LoadTrophy(const ::TrophyData* trophyData) {
-  if (isLoading) {
-    Log::Debug("Is Loading......");
-    return;
-  }
-  std::optional<::TrophyData> given = trophyData ? std::optional<::TrophyData>(*trophyData) : std::nullopt;
-  isLoading = true;
-  ClearItem();
-  if (!given) {
-    Log::Debug("Effect Data is null...");
-    isLoading = false;
-    return;
-  }
-  TrophyData = *given;
-  _spriteId = TrophyData.SpriteId;
-  if (_itemImage) _itemImage->SetSprite(SpritePool::GetSpellSprite(_spriteId));
-  if (_trophyNameDropdown) _trophyNameDropdown->SetValue(FindTrophyNameOptionId(TrophyData.TrophyName));
-  if (_isHidden) _isHidden->SetIsOnWithoutNotify(TrophyData.Hidden);
-  FillFields(TrophyData.DisplayNames, true);
-  FillFields(TrophyData.Descriptions, false);
-  SetShown(_deleteButton.Get(), true);
-  isLoading = false;
+  LoadRecord(isLoading, trophyData, TrophyData, [this] {
+    _spriteId = TrophyData.SpriteId;
+    if (_itemImage) _itemImage->SetSprite(SpritePool::GetSpellSprite(_spriteId));
+    if (_trophyNameDropdown) _trophyNameDropdown->SetValue(FindTrophyNameOptionId(TrophyData.TrophyName));
+    if (_isHidden) _isHidden->SetIsOnWithoutNotify(TrophyData.Hidden);
+  });
 }
 
 void TrophyCreatorView::OnTrophyNameDropdown(int) {
@@ -376,7 +333,7 @@ void EffectsCreatorPanel::AddEffects(const ItemEffects* effects) {
 
 void EffectSlot::SetEffect(const ItemEffect* itemEffect) {
   if (_value) _value->SetContentType(platform::InputField::ContentType::DecimalNumber), _value->SetCharacterLimit(12);
-  InitList(_effectName);
+  InitItemList(_effectName);
   if (itemEffect) {
     if (_value) _value->SetTextWithoutNotify(FloatFieldText(itemEffect->C));
     if (_effectName) _effectName->SetValueWithoutNotify(FindEffectNameOptionId(itemEffect->N));

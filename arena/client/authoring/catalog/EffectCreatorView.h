@@ -7,10 +7,7 @@
 #include <string>
 
 #include "arena/client/authoring/catalog/CatalogCreatorView.h"
-
-namespace platform {
-class Toggle;
-}
+#include "platform/ui/ControlsFwd.h"
 
 class EffectCreatorView : public CatalogCreatorView {
  public:
@@ -133,3 +130,9 @@ class CharacterEffectCreator : public platform::Component {
 // Shared by the editors: a float as the text a number field shows, and back (0 for no number).
 std::string FloatFieldText(float value);
 float FloatFieldValue(const std::string& text);
+// A whole number field's value; 0 for an empty field or one that is not a whole number.
+int32_t WholeFieldValue(const platform::Ref<platform::InputField>& field);
+// Fills a drop-down from the ItemDropDown list on it.
+void InitItemList(const platform::Ref<platform::Dropdown>& dropDown);
+// The text in lower case (ASCII), for the browsers' searches.
+std::string LowerCase(std::string text);

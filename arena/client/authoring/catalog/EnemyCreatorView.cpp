@@ -116,22 +116,8 @@ void EnemyCreatorView::InitNameAndDescriptions() {
     fields.clear();
     if (!english) continue;
     fields.emplace_back(english);
-    platform::RectTransform* from = platform::RectTransform::Get(english->Object());
-    const auto* placeholder = dynamic_cast<platform::Label*>(english->Placeholder());
     for (int language = 1; language < kLanguages; ++language) {
-      platform::InputField* copy = platform::DefaultControls::CreateInputField(
-          english->Object()->Parent(), std::string(EnumName(static_cast<::LanguageType>(language))),
-          placeholder ? placeholder->Text() : std::string(), from->SizeDelta());
-      platform::RectTransform* to = platform::RectTransform::Get(copy->Object());
-      to->SetAnchors(from->AnchorMin(), from->AnchorMax());
-      to->SetAnchoredPosition(from->AnchoredPosition());
-      copy->SetLineType(english->GetLineType());
-      copy->SetCharacterLimit(english->CharacterLimit());
-      if (auto* label = copy->TextComponent(); label && english->TextComponent()) {
-        label->SetFontSize(english->TextComponent()->FontSize());
-        label->SetAlignment(english->TextComponent()->Alignment());
-        label->SetWordWrap(english->TextComponent()->WordWrap());
-      }
+      platform::InputField* copy = CopyLanguageField(*english, language);
       copy->Object()->SetActive(false);
       fields.emplace_back(copy);
     }

@@ -13,14 +13,7 @@
 #include "platform/base/CurrentInstance.h"
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
-
-namespace platform {
-class Button;
-class Dropdown;
-class Image;
-class InputField;
-class Label;
-}  // namespace platform
+#include "platform/ui/ControlsFwd.h"
 
 class ClassSpellsPanel;
 class IngredientBrowser;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "arena/client/authoring/catalog/EffectCreatorView.h"
 #include "arena/client/authoring/AssetMaker.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/data/AuthoringDataSet.h"
@@ -21,12 +22,7 @@ using platform::SpritePtr;
 
 namespace {
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-bool Contains(const std::string& text, const std::string& part) { return Lower(text).find(Lower(part)) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) { return LowerCase(text).find(LowerCase(part)) != std::string::npos; }
 
 std::string NameOf(const SpritePtr& sprite) { return sprite ? sprite->Name() : std::string(); }
 
@@ -278,7 +274,7 @@ void EquipmentBrowser::LoadSprites(const SpritePtr& itemSprite) {
     SceneObject::Destroy((*it)->Object());
   }
   if (!itemSprite || !Content) return;
-  const std::string name = Lower(itemSprite->Name());
+  const std::string name = LowerCase(itemSprite->Name());
   Log::Debug(" Loading Sprite Name: " + itemSprite->Name());
   using T = ItemType;
   using S = ItemSubType;

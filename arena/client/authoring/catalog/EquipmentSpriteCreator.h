@@ -11,13 +11,7 @@
 #include "platform/base/CurrentInstance.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Texture.h"
-
-namespace platform {
-class Button;
-class Image;
-class InputField;
-class Toggle;
-}  // namespace platform
+#include "platform/ui/ControlsFwd.h"
 
 class SpriteEquipmentBrowser;
 class SpriteEquipmentSlot;

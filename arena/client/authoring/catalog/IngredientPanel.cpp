@@ -5,6 +5,7 @@
 #include <cfenv>
 #include <cmath>
 
+#include "arena/client/authoring/catalog/EffectCreatorView.h"
 #include "arena/client/authoring/catalog/CatalogCreatorView.h"
 #include "arena/client/authoring/catalog/LootCreatorPanel.h"
 #include "arena/client/data/SpritePool.h"
@@ -18,15 +19,6 @@
 
 using platform::Log;
 using platform::SceneObject;
-
-namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-}  // namespace
 
 platform::SpritePtr IngredientIcon(const ::AssetMakerData* data, const std::string& itemId) {
   const TitleCatalogItem* title = data && data->TitleCatalogItems ? data->TitleCatalogItems->Find(itemId) : nullptr;
@@ -262,69 +254,60 @@ void IngredientSlot::OnPointerDown(platform::PointerEventData&) {
 
 // ---- Browser ----
 
-void IngredientBrowser::Init(::IngredientPanel* panel) {
-  IngredientPanel = platform::Ref<::IngredientPanel>(panel);
+void IngredientBrowser::Wire() {
   if (_template) _template->SetActive(false);
   if (_searchField) _searchField->onValueChanged.Add(this, [this](const std::string& text) { OnInputFieldUpdated(text); });
   Object()->SetActive(false);
 }
 
-void IngredientBrowser::OpenBrowserForSlot(IngredientSlot* slot) {
+template <class Listed, class Panel, class Row>
+void IngredientBrowser::List(const std::string& prefab, Panel* panel, Row* row, bool emptySearch) {
   if (_content)
     for (SceneObject* child : _content->Children()) {
       child->SetActive(false);
       SceneObject::Destroy(child);
     }
   Slots.clear();
-  if (!slot || !_content) return;
+  if (!row || !_content) return;
   if (AssetMakerData && AssetMakerData->CatalogItems)
     for (const AuthoringCatalogItem& entry : *AssetMakerData->CatalogItems) {
       if (entry.CatalogItem.ItemClass != ItemClass::Item) continue;
-      SceneObject* copy = platform::Templates::Instantiate(_slot, _content.Get());
-      IngredientBrowserSlot* listed = copy ? copy->GetComponent<IngredientBrowserSlot>() : nullptr;
+      SceneObject* copy = platform::Templates::Instantiate(prefab, _content.Get());
+      Listed* listed = copy ? copy->GetComponent<Listed>() : nullptr;
       if (!listed) continue;
       copy->SetActive(true);
-      listed->Init(entry.CatalogItem, IngredientPanel.Get(), this, AssetMakerData.Get(), slot);
+      listed->Init(entry.CatalogItem, panel, this, AssetMakerData.Get(), row);
       Slots.emplace_back(listed);
     }
+  if (emptySearch && _searchField) _searchField->SetTextWithoutNotify("");
   Object()->SetActive(true);
+}
+
+void IngredientBrowser::Init(::IngredientPanel* panel) {
+  IngredientPanel = platform::Ref<::IngredientPanel>(panel);
+  Wire();
+}
+
+void IngredientBrowser::OpenBrowserForSlot(IngredientSlot* slot) {
+  List<IngredientBrowserSlot>(_slot, IngredientPanel.Get(), slot, false);
 }
 
 void IngredientBrowser::Init(::LootCreatorPanel* panel) {
   LootCreatorPanel = platform::Ref<::LootCreatorPanel>(panel);
-  if (_template) _template->SetActive(false);
-  if (_searchField) _searchField->onValueChanged.Add(this, [this](const std::string& text) { OnInputFieldUpdated(text); });
-  Object()->SetActive(false);
+  Wire();
 }
 
+// The loot listing also empties the search.
 void IngredientBrowser::OpenBrowserForSlot(LootSlot* slot) {
-  if (_content)
-    for (SceneObject* child : _content->Children()) {
-      child->SetActive(false);
-      SceneObject::Destroy(child);
-    }
-  Slots.clear();
-  if (!slot || !_content) return;
-  if (AssetMakerData && AssetMakerData->CatalogItems)
-    for (const AuthoringCatalogItem& entry : *AssetMakerData->CatalogItems) {
-      if (entry.CatalogItem.ItemClass != ItemClass::Item) continue;
-      SceneObject* copy = platform::Templates::Instantiate(_lootSlot, _content.Get());
-      LootBrowserSlot* listed = copy ? copy->GetComponent<LootBrowserSlot>() : nullptr;
-      if (!listed) continue;
-      copy->SetActive(true);
-      listed->Init(entry.CatalogItem, LootCreatorPanel.Get(), this, AssetMakerData.Get(), slot);
-      Slots.emplace_back(listed);
-    }
-  if (_searchField) _searchField->SetTextWithoutNotify("");
-  Object()->SetActive(true);
+  List<LootBrowserSlot>(_lootSlot, LootCreatorPanel.Get(), slot, true);
 }
 
 void IngredientBrowser::OnInputFieldUpdated(const std::string& text) {
-  const std::string term = Lower(text);
+  const std::string term = LowerCase(text);
   for (const auto& slot : Slots) {
     if (!slot) continue;
     const std::string& name = slot->CatalogItem.DisplayName;
-    const bool shown = text.empty() || (!name.empty() && Lower(name).find(term) != std::string::npos);
+    const bool shown = text.empty() || (!name.empty() && LowerCase(name).find(term) != std::string::npos);
     if (slot->Object()->ActiveSelf() != shown) slot->Object()->SetActive(shown);
   }
 }

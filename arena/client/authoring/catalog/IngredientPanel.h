@@ -9,14 +9,8 @@
 #include "arena/client/authoring/AssetMaker.h"
 #include "platform/binding/View.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/ControlsFwd.h"
 #include "platform/ui/EventSystem.h"
-
-namespace platform {
-class Button;
-class Image;
-class InputField;
-class Label;
-}  // namespace platform
 
 class CatalogCreatorView;
 class IngredientBrowser;
@@ -116,6 +110,13 @@ class IngredientBrowser : public platform::View {
   void OpenBrowserForSlot(LootSlot* slot);
   void OnInputFieldUpdated(const std::string& text);
   void UpdateInputField(platform::InputField* field);
+
+ private:
+  // Hides the template and the browser, and wires the search.
+  void Wire();
+  // Lists the catalog's items anew, each a `Listed` made from `prefab`, for `row` of `panel`.
+  template <class Listed, class Panel, class Row>
+  void List(const std::string& prefab, Panel* panel, Row* row, bool emptySearch);
 };
 
 class IngredientBrowserSlot : public platform::Component {

@@ -9,10 +9,8 @@
 
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/ControlsFwd.h"
 
-namespace platform {
-class Dropdown;
-}
 class AssetMakerData;
 
 class ItemDropDown : public platform::Component {

@@ -16,14 +16,6 @@
 
 namespace {
 
-// The number of the committed set: one more for every write of the data files.
-long Commits() {
-  const std::optional<std::string> set = AuthoredFiles::CurrentSet();
-  if (!set) return 0;
-  const size_t dash = set->rfind('-');
-  return dash == std::string::npos ? 0 : std::stol(set->substr(dash + 1));
-}
-
 class ItemSpellClassEditorsTest : public CatalogEditorsTest {
  protected:
   SpellCreatorView* SpellEditor() { return Open<SpellCreatorView>("SpellsCatalog"); }

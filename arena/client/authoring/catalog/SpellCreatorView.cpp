@@ -22,20 +22,7 @@ using platform::Log;
 
 namespace {
 
-int32_t WholeOrZero(const platform::Ref<platform::InputField>& field) {
-  if (!field) return 0;
-  const std::string& text = field->Text();
-  int32_t value = 0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && ptr == text.data() + text.size() ? value : 0;
-}
-
 int Position(const platform::Ref<platform::Dropdown>& d) { return d ? d->Value() : 0; }
-
-void InitList(const platform::Ref<platform::Dropdown>& d) {
-  if (d)
-    if (auto* list = d->Object()->GetComponent<ItemDropDown>()) list->Init();
-}
 
 void Hide(platform::Component* c) {
   if (c) c->Object()->SetActive(false);
@@ -49,7 +36,7 @@ void SpellCreatorView::Create() {
   Log::Debug("Creating the spell editor");
   for (auto* d : {&_actionNameDropdown, &_spellTypeDropwdown, &_damageTypeDropdown, &_targetDropdown, &_rarityDropdown,
                   &_govAttributeDropdown})
-    InitList(*d);
+    InitItemList(*d);
   CatalogCreatorView::Create();
   Hide(_newItemButton.Get());
   if (_actionNameDropdown) _actionNameDropdown->onValueChanged.Add(this, [this](int value) { OnActionNameDropdown(value); });
@@ -157,7 +144,7 @@ void SpellCreatorView::WriteCustomData(::CatalogItem& item) {
   CustomCatalogSpellData data;
   data.version = previous ? previous->version + 1 : 0;
   data.actionName = ChosenAction();
-  data.cooldown = WholeOrZero(_cooldownInput);
+  data.cooldown = WholeFieldValue(_cooldownInput);
   data.type = static_cast<uint8_t>(Position(_spellTypeDropwdown));
   data.damage = _damageValueInput ? FloatFieldValue(_damageValueInput->Text()) : 0;
   data.damagePerAttribute = _damageAttributeValue ? FloatFieldValue(_damageAttributeValue->Text()) : 0;
@@ -165,9 +152,9 @@ void SpellCreatorView::WriteCustomData(::CatalogItem& item) {
   data.damage_type = static_cast<uint8_t>(Position(_damageTypeDropdown));
   data.target = static_cast<uint8_t>(Position(_targetDropdown));
   data.rarity = static_cast<uint8_t>(Position(_rarityDropdown));
-  data.hp_cost = WholeOrZero(_hpCostInput);
-  data.mp_cost = WholeOrZero(_mpCostInput);
-  data.sp_cost = WholeOrZero(_spCostInput);
+  data.hp_cost = WholeFieldValue(_hpCostInput);
+  data.mp_cost = WholeFieldValue(_mpCostInput);
+  data.sp_cost = WholeFieldValue(_spCostInput);
   if (std::optional<::ItemEffects> effects = Effects()) data.Effects = *effects;
   if (std::optional<::Stats> stats = Stats()) data.Stats = *stats;
   item.CustomData = RecordSerializer::Serialize(data).value_or(item.CustomData);
@@ -177,7 +164,7 @@ void SpellCreatorView::WriteCustomData(::CatalogItem& item) {
 
 void ClassCreatorView::Create() {
   Log::Debug("Creating the class editor");
-  InitList(_className);
+  InitItemList(_className);
   CatalogCreatorView::Create();
   Hide(_newItemButton.Get());
   if (_className) _className->onValueChanged.Add(this, [this](int value) { OnClassTypeDropdown(value); });

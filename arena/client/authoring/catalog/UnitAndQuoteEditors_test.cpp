@@ -18,13 +18,6 @@
 
 namespace {
 
-long Commits() {
-  const std::optional<std::string> set = AuthoredFiles::CurrentSet();
-  if (!set) return 0;
-  const size_t dash = set->rfind('-');
-  return dash == std::string::npos ? 0 : std::stol(set->substr(dash + 1));
-}
-
 class UnitAndQuoteEditorsTest : public CatalogEditorsTest {
  protected:
   EnemyCreatorView* Units() { return Open<EnemyCreatorView>("UnitsCatalog"); }

@@ -11,11 +11,8 @@
 #include "platform/base/Ref.h"
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
+#include "platform/ui/ControlsFwd.h"
 
-namespace platform {
-class Button;
-class Dropdown;
-}  // namespace platform
 class AssetMakerData;
 class CinematicDialogPanel;
 class CinematicDialogSlot;

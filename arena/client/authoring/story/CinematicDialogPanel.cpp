@@ -1,11 +1,9 @@
 #include "arena/client/authoring/story/CinematicDialogPanel.h"
 
-#include <algorithm>
-
+#include "arena/client/authoring/SlotList.h"
 #include "arena/client/authoring/story/CinematicCreatorView.h"
 #include "arena/client/authoring/story/CinematicSpeakerPanel.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Templates.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
@@ -92,15 +90,10 @@ void CinematicDialogPanel::Init() {
 }
 
 CinematicDialogSlot* CinematicDialogPanel::AddDialog(int32_t id, const std::string& text, int32_t speakerSlotId) {
-  if (!Content) return nullptr;
-  SceneObject* made = platform::Templates::Instantiate(SlotPrefab, Content.Get());
-  auto* slot = made ? made->GetComponent<CinematicDialogSlot>() : nullptr;
-  if (!slot) {
-    Log::Error("cinematic editor: the line template " + SlotPrefab + " makes no line slot");
-    if (made) SceneObject::Destroy(made);
-    return nullptr;
-  }
-  made->SetActive(true);
+  auto* slot = slot_list::Make<CinematicDialogSlot>(SlotPrefab, Content.Get(),
+                                   "cinematic editor: the line template " + SlotPrefab + " makes no line slot");
+  if (!slot) return nullptr;
+  slot->Object()->SetActive(true);
   slot->Init(speakerSlotId);
   Log::Debug(" Adding dialog: " + text);
   slot->SetDialog(text, id);
@@ -114,13 +107,7 @@ void CinematicDialogPanel::SetDialogs(const ::Dialog& dialog) {
 }
 
 std::vector<CinematicDialogSlot*> CinematicDialogPanel::Slots() const {
-  std::vector<CinematicDialogSlot*> slots;
-  if (!Content) return slots;
-  for (SceneObject* child : Content->Children()) {
-    if (child->IsDestroying()) continue;
-    if (auto* slot = child->GetComponent<CinematicDialogSlot>()) slots.push_back(slot);
-  }
-  return slots;
+  return slot_list::Children<CinematicDialogSlot>(Content.Get());
 }
 
 ::Dialog CinematicDialogPanel::GetDialogs(int32_t speakerSlotId) const {
@@ -163,13 +150,7 @@ void CinematicDialogPanel::Move(int step) {
     return;
   }
   // Over the whole list, hidden lines of the other speakers included; the ends wrap.
-  std::vector<CinematicDialogSlot*> slots = Slots();
-  const int count = static_cast<int>(slots.size());
-  const int at = static_cast<int>(std::find(slots.begin(), slots.end(), selected) - slots.begin());
-  if (at >= count) return;
-  const int to = ((at + step) % count + count) % count;
-  slots.erase(slots.begin() + at);
-  slots.insert(slots.begin() + to, selected);
-  for (size_t i = 0; i < slots.size(); ++i) slots[i]->Object()->SetAsLastSibling();
+  const int to = slot_list::MoveChild(Content.Get(), selected, step);
+  if (to < 0) return;
   Log::Debug("Set index " + std::to_string(to));
 }

@@ -9,12 +9,7 @@
 #include "foundation/records/CinematicRecords.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Button;
-class InputField;
-class Label;
-}  // namespace platform
+#include "platform/ui/ControlsFwd.h"
 
 class CinematicDialogSlot : public platform::Component {
  public:

@@ -1,4 +1,4 @@
-#include "arena/client/authoring/story/CinematicEditorScreens.h"
+#include "arena/client/authoring/story/StoryScreens.h"
 
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/authoring/AssetMaker.h"
@@ -15,15 +15,6 @@
 #include "arena/client/kit/Content.h"
 #include "platform/binding/MediationBinder.h"
 #include "platform/scene/Templates.h"
-#include "platform/ui/DefaultControls.h"
-#include "platform/ui/Dropdown.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutGroup.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Selectable.h"
 
 using namespace platform;
 using Type = ItemDropDown::DropDownType;
@@ -31,6 +22,7 @@ using Type = ItemDropDown::DropDownType;
 namespace {
 
 using authoring::Box;
+using authoring::List;
 using authoring::Place;
 
 constexpr const char* kSpeakerSlot = "Prefabs/AssetMaker/CinematicSpeakerSlot";
@@ -59,14 +51,6 @@ Button* TextButton(SceneObject* parent, const std::string& name, const std::stri
   Button* b = Plain(parent, name, CinematicText(key), at, size);
   if (auto* label = b->Object()->GetComponentInChildren<Label>()) label->Object()->AddComponent<CinematicTextLabel>()->key = key;
   return b;
-}
-
-Dropdown* List(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size) {
-  Dropdown* d = DefaultControls::CreateDropdown(parent, name, {}, size);
-  Place(d->Object(), at);
-  d->SetVisibleRows(10);
-  if (Label* caption = d->CaptionText()) caption->SetAutoSize(true, 10, 22);
-  return d;
 }
 
 Dropdown* EnumList(SceneObject* parent, const std::string& name, Type type, Vector2 at, Vector2 size) {

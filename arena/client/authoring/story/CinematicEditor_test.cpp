@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "arena/client/authoring/ArenaAuthoringScreens.h"
-#include "arena/client/authoring/AssetMaker.h"
+#include "arena/client/authoring/AuthoringToolFixture.h"
 #include "arena/client/authoring/catalog/ItemDropDown.h"
 #include "arena/client/authoring/story/CinematicCreatorView.h"
 #include "arena/client/authoring/story/CinematicDialogPanel.h"
@@ -71,53 +70,25 @@ TEST(CinematicLists, NamesAndNumbers) {
   return s;
 }
 
-class CinematicEditorTest : public ::testing::Test {
+class CinematicEditorTest : public AuthoringToolTest {
  protected:
+  CinematicEditorTest() : AuthoringToolTest("cinematic-editor") {}
   void SetUp() override {
-    _root = fs::temp_directory_path() / ("cinematic-editor-" + std::to_string(::getpid()));
-    fs::remove_all(_root);
-    platform::Resources::SetAuthoredRoot((_root / "authoring").string());
-    RegisterArenaAuthoringScreens();
     CinematicPrefabs::Register();
-    _app.BuildScene([this](platform::Scene&) {
-      SceneObject* settings = SceneObject::Create("Settings");
-      _option = settings->AddComponent<Option>();
-      settings->AddComponent<GameStringPool>();
-      SceneObject* canvas = platform::DefaultControls::CreateCanvas("Canvas")->Object();
-      SceneObject::Create("Pool")->AddComponent<SpritePool>();
-      SceneObject::Create("PopUps")->AddComponent<PopUpSubHandler>();
-      SceneObject* root = SceneObject::Create("Tool", canvas);
-      platform::RectTransform::Get(root)->SetSizeDelta({1920, 1080});
-      root->AddComponent<AuthoringContextView>();
-      root->AddComponent<AuthoringPackage>();
-      _tool = platform::Templates::Instantiate(kAssetMakerTemplate, root);
-    });
-    _app.Step(2);
-    AssetMakerMediator::Instance()->OnEnterLobby();
-    _app.Step();
+    AuthoringToolTest::SetUp();
   }
-  void TearDown() override {
-    platform::Resources::SetAuthoredRoot("");
-    fs::remove_all(_root);
+  void AddServices() override {
+    SceneObject* settings = SceneObject::Create("Settings");
+    _option = settings->AddComponent<Option>();
+    settings->AddComponent<GameStringPool>();
   }
 
-  AssetMakerData* Data() const { return _tool->GetComponentInChildren<AssetMakerData>(true); }
-  SceneObject* Named(const std::string& name, const SceneObject* under = nullptr) const {
-    for (platform::RectTransform* r : (under ? under : _tool)->GetComponentsInChildren<platform::RectTransform>(true))
-      if (r->Object()->Name() == name) return r->Object();
-    return nullptr;
-  }
   // Opens the editor by its button in the tool's lobby, as a developer does.
   CinematicCreatorView* Open() {
     TapOn(Named("CinematicsCatalog"));
     _app.Step(2);
     return _tool->GetComponentInChildren<CinematicCreatorView>(false);
   }
-  void TapOn(const SceneObject* object) {
-    ASSERT_TRUE(object);
-    _app.Tap(platform::RectTransform::Get(const_cast<SceneObject*>(object))->ScreenRect().Center());
-  }
-  void TapOn(const platform::Component* c) { TapOn(c ? c->Object() : nullptr); }
   void Tap(const std::string& name, const SceneObject* under = nullptr) { TapOn(Named(name, under)); }
 
   std::vector<CinematicSpeakerSlot*> Speakers(CinematicCreatorView* v) const { return v->CinematicSpeakerPanel->Slots(); }
@@ -150,26 +121,7 @@ class CinematicEditorTest : public ::testing::Test {
     TapOn(slot->_speakerSelect.Get());
     _app.Step();
   }
-  std::string PopUpText() {
-    PopUpWindow* window = PopUpSubHandler::Instance()->GetPopUpWindow();
-    _app.StepUntil([window] { return window->IsOpen(); }, 300);
-    return window && window->Object()->ActiveInHierarchy() && window->WindowMessage() ? window->WindowMessage()->Text()
-                                                                                        : std::string();
-  }
-  void Answer(const std::string& text) {
-    _app.Step(30);
-    for (platform::Button* b : PopUpSubHandler::Instance()->GetPopUpWindow()->Object()->GetComponentsInChildren<platform::Button>(false))
-      if (auto* label = b->Object()->GetComponentInChildren<platform::Label>(false); label && label->Text() == text) {
-        TapOn(b);
-        _app.StepUntil([] { return !PopUpSubHandler::Instance()->GetPopUpWindow()->Object()->ActiveSelf(); }, 300);
-        return;
-      }
-    FAIL() << "no pop-up button " << text;
-  }
 
-  fs::path _root;
-  platform::testing::HeadlessApp _app{{.width = 1920, .height = 1080}};
-  SceneObject* _tool = nullptr;
   Option* _option = nullptr;
 };
 

@@ -1,8 +1,7 @@
 #include "arena/client/authoring/story/CinematicSpeakerPanel.h"
 
-#include <algorithm>
-
 #include "arena/client/authoring/catalog/ItemDropDown.h"
+#include "arena/client/authoring/SlotList.h"
 #include "arena/client/authoring/story/CinematicCreatorView.h"
 #include "arena/client/authoring/story/CinematicDialogPanel.h"
 #include "arena/client/authoring/story/CinematicTexts.h"
@@ -11,7 +10,6 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "foundation/records/CinematicNames.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Templates.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
@@ -188,15 +186,10 @@ void CinematicSpeakerPanel::Init() {
 }
 
 CinematicSpeakerSlot* CinematicSpeakerPanel::AddSpeaker(const ::CinematicSpeaker* entry) {
-  if (!Content) return nullptr;
-  SceneObject* made = platform::Templates::Instantiate(SlotPrefab, Content.Get());
-  auto* slot = made ? made->GetComponent<CinematicSpeakerSlot>() : nullptr;
-  if (!slot) {
-    Log::Error("cinematic editor: the speaker template " + SlotPrefab + " makes no speaker slot");
-    if (made) SceneObject::Destroy(made);
-    return nullptr;
-  }
-  made->SetActive(true);
+  auto* slot = slot_list::Make<CinematicSpeakerSlot>(SlotPrefab, Content.Get(),
+                                   "cinematic editor: the speaker template " + SlotPrefab + " makes no speaker slot");
+  if (!slot) return nullptr;
+  slot->Object()->SetActive(true);
   slot->Init();
   return slot->SetSpeaker(entry);
 }
@@ -206,13 +199,7 @@ void CinematicSpeakerPanel::SetCinematic(const std::vector<::CinematicSpeaker>& 
 }
 
 std::vector<CinematicSpeakerSlot*> CinematicSpeakerPanel::Slots() const {
-  std::vector<CinematicSpeakerSlot*> slots;
-  if (!Content) return slots;
-  for (SceneObject* child : Content->Children()) {
-    if (child->IsDestroying()) continue;
-    if (auto* slot = child->GetComponent<CinematicSpeakerSlot>()) slots.push_back(slot);
-  }
-  return slots;
+  return slot_list::Children<CinematicSpeakerSlot>(Content.Get());
 }
 
 std::vector<::CinematicSpeaker> CinematicSpeakerPanel::GetSpeakers() const {
@@ -246,13 +233,8 @@ void CinematicSpeakerPanel::Move(int step) {
     Log::Debug(step < 0 ? "ERROR Move UP" : "ERROR Move DOWN");
     return;
   }
-  std::vector<CinematicSpeakerSlot*> slots = Slots();
-  const int count = static_cast<int>(slots.size());
-  const int at = static_cast<int>(std::find(slots.begin(), slots.end(), selected) - slots.begin());
-  if (at >= count) return;
-  const int to = ((at + step) % count + count) % count;
-  slots.erase(slots.begin() + at);
-  slots.insert(slots.begin() + to, selected);
-  for (CinematicSpeakerSlot* slot : slots) slot->Object()->SetAsLastSibling();
+  // Over the whole list, hidden slots included; the ends wrap.
+  const int to = slot_list::MoveChild(Content.Get(), selected, step);
+  if (to < 0) return;
   Log::Debug("Moving up id: " + std::to_string(to));
 }

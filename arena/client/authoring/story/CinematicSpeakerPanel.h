@@ -9,13 +9,7 @@
 #include "foundation/records/CinematicRecords.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Button;
-class Dropdown;
-class Image;
-class Label;
-}  // namespace platform
+#include "platform/ui/ControlsFwd.h"
 
 class CinematicSpeakerSlot : public platform::Component {
  public:

@@ -15,11 +15,7 @@
 #include "platform/base/CurrentInstance.h"
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
-
-namespace platform {
-class Dropdown;
-class Label;
-}  // namespace platform
+#include "platform/ui/ControlsFwd.h"
 
 class StoryStagePanel;
 class StoryStageSlot;

@@ -1,4 +1,4 @@
-#include "arena/client/authoring/story/StoryEditorScreens.h"
+#include "arena/client/authoring/story/StoryScreens.h"
 
 #include <functional>
 #include <vector>
@@ -19,21 +19,13 @@
 #include "arena/client/kit/PopUpSubHandler.h"
 #include "platform/binding/MediationBinder.h"
 #include "platform/scene/Templates.h"
-#include "platform/ui/DefaultControls.h"
-#include "platform/ui/Dropdown.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutGroup.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Selectable.h"
 
 using namespace platform;
 
 namespace {
 
 using authoring::Box;
+using authoring::List;
 using authoring::Place;
 
 constexpr const char* kStageSlot = "Prefabs/AssetMaker/Story/StageSlot";
@@ -69,14 +61,6 @@ Button* MarkButton(SceneObject* parent, const std::string& name, const std::stri
   Place(b->Object(), at);
   if (auto* label = b->Object()->GetComponentInChildren<Label>()) label->SetAutoSize(true, 10, 22);
   return b;
-}
-
-Dropdown* List(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size) {
-  Dropdown* d = DefaultControls::CreateDropdown(parent, name, {}, size);
-  Place(d->Object(), at);
-  d->SetVisibleRows(10);
-  if (Label* caption = d->CaptionText()) caption->SetAutoSize(true, 10, 22);
-  return d;
 }
 
 InputField* Field(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size) {
@@ -155,7 +139,7 @@ void BuildStageSlot(SceneObject& root) {
   root.AddComponent<Image>()->SetColor(kRow);
   auto* slot = root.AddComponent<StoryStageSlot>();
   slot->_selectButton = Ref<Button>(root.AddComponent<Button>());
-  slot->_selectedImage = Ref<SceneObject>(SelectionMark(root, {600, 70}));
+  slot->_selectedMark = Ref<SceneObject>(SelectionMark(root, {600, 70}));
   // The label's own size tags set its size; the box holds a line of them.
   Label* text = DefaultControls::CreateLabel(&root, "Text", "", 28, {390, 70});
   Place(text->Object(), {-100, 0});
@@ -176,7 +160,7 @@ void BuildGroupSlot(SceneObject& root) {
   root.AddComponent<Image>()->SetColor(kRow);
   auto* slot = root.AddComponent<StoryEnemyGroupSlot>();
   slot->_selectButton = Ref<Button>(root.AddComponent<Button>());
-  slot->_selectImage = Ref<SceneObject>(SelectionMark(root, {420, 54}));
+  slot->_selectedMark = Ref<SceneObject>(SelectionMark(root, {420, 54}));
   Label* title = DefaultControls::CreateLabel(&root, "Title", "", 28, {240, 50});
   Place(title->Object(), {-80, 0});
   title->SetAlignment(TextAnchor::MiddleLeft);
@@ -191,7 +175,7 @@ void BuildEnemySlot(SceneObject& root) {
   root.AddComponent<Image>()->SetColor(kRow);
   auto* slot = root.AddComponent<StoryEnemySlot>();
   slot->_selectButton = Ref<Button>(root.AddComponent<Button>());
-  slot->_image = Ref<SceneObject>(SelectionMark(root, {420, 54}));
+  slot->_selectedMark = Ref<SceneObject>(SelectionMark(root, {420, 54}));
   Label* name = DefaultControls::CreateLabel(&root, "UnitName", "", 24, {250, 50});
   Place(name->Object(), {-75, 0});
   name->SetAlignment(TextAnchor::MiddleLeft);
@@ -225,7 +209,7 @@ SceneObject* BuildEditor(SceneObject* shell, AssetMakerData* data) {
   ListParts stages = ListPanel(viewObject, "Stages", "STORY_STAGES", {-620, -80}, {640, 700}, {600, 70});
   auto* stagePanel = stages.root->AddComponent<StoryStagePanel>();
   stagePanel->Content = Ref<SceneObject>(stages.content);
-  stagePanel->PrefabSlot = kStageSlot;
+  stagePanel->SlotPrefab = kStageSlot;
   stagePanel->_addSlotBtn = Ref<Button>(stages.add);
   stagePanel->_goUpBtn = Ref<Button>(stages.up);
   stagePanel->_goDownBtn = Ref<Button>(stages.down);

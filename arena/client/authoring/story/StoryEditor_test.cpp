@@ -8,8 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "arena/client/authoring/ArenaAuthoringScreens.h"
-#include "arena/client/authoring/AssetMaker.h"
+#include "arena/client/authoring/AuthoringToolFixture.h"
 #include "arena/client/authoring/catalog/IngredientPanel.h"
 #include "arena/client/authoring/catalog/ItemDropDown.h"
 #include "arena/client/authoring/catalog/LootCreatorPanel.h"
@@ -45,46 +44,21 @@ namespace {
 
 constexpr int32_t kRat = 100;
 
-class StoryEditorTest : public ::testing::Test {
+class StoryEditorTest : public AuthoringToolTest {
  protected:
-  void SetUp() override {
-    _root = fs::temp_directory_path() / ("story-editor-" + std::to_string(::getpid()));
-    fs::remove_all(_root);
-    platform::Resources::SetAuthoredRoot((_root / "authoring").string());
-    RegisterArenaAuthoringScreens();
-    _app.BuildScene([this](platform::Scene&) {
-      SceneObject* canvas = platform::DefaultControls::CreateCanvas("Canvas")->Object();
-      SceneObject::Create("Updater")->AddComponent<Updater>();
-      SceneObject::Create("Pool")->AddComponent<SpritePool>();
-      SceneObject::Create("PopUps")->AddComponent<PopUpSubHandler>();
-      SceneObject* root = SceneObject::Create("Tool", canvas);
-      platform::RectTransform::Get(root)->SetSizeDelta({1920, 1080});
-      root->AddComponent<AuthoringContextView>();
-      root->AddComponent<AuthoringPackage>();
-      _tool = platform::Templates::Instantiate(kAssetMakerTemplate, root);
-    });
-    _app.Step(2);
-    AssetMakerMediator::Instance()->OnEnterLobby();
-    _app.Step();
-  }
+  StoryEditorTest() : AuthoringToolTest("story-editor") { _layOutBeforeTap = true; }
+  void AddServices() override { SceneObject::Create("Updater")->AddComponent<Updater>(); }
   void TearDown() override {
     LobbyContent::Clear();
-    platform::Resources::SetAuthoredRoot("");
-    fs::remove_all(_root);
+    AuthoringToolTest::TearDown();
   }
 
-  AssetMakerData* Data() const { return _tool->GetComponentInChildren<AssetMakerData>(true); }
+  // Only what is shown.
   SceneObject* Named(const std::string& name) const {
     for (platform::RectTransform* r : _tool->GetComponentsInChildren<platform::RectTransform>(true))
       if (r->Object()->Name() == name && r->Object()->ActiveInHierarchy()) return r->Object();
     return nullptr;
   }
-  void TapOn(const SceneObject* object) {
-    ASSERT_TRUE(object);
-    _app.Step();  // new rows are laid out first
-    _app.Tap(platform::RectTransform::Get(const_cast<SceneObject*>(object))->ScreenRect().Center());
-  }
-  void TapOn(const platform::Component* c) { TapOn(c ? c->Object() : nullptr); }
   void TypeInto(platform::InputField* field, const std::string& text) {
     ASSERT_TRUE(field);
     TapOn(field);
@@ -97,23 +71,6 @@ class StoryEditorTest : public ::testing::Test {
     TapOn(Named("StoryCatalog"));
     _app.Step(2);
     return _tool->GetComponentInChildren<StoryCreatorView>(false);
-  }
-  std::string PopUpText() {
-    PopUpWindow* window = PopUpSubHandler::Instance()->GetPopUpWindow();
-    _app.StepUntil([window] { return window->IsOpen(); }, 300);
-    return window && window->Object()->ActiveInHierarchy() && window->WindowMessage() ? window->WindowMessage()->Text()
-                                                                                        : std::string();
-  }
-  void Answer(const std::string& text) {
-    _app.Step(30);
-    for (platform::Button* b :
-         PopUpSubHandler::Instance()->GetPopUpWindow()->Object()->GetComponentsInChildren<platform::Button>(false))
-      if (auto* label = b->Object()->GetComponentInChildren<platform::Label>(false); label && label->Text() == text) {
-        TapOn(b);
-        _app.StepUntil([] { return !PopUpSubHandler::Instance()->GetPopUpWindow()->Object()->ActiveSelf(); }, 300);
-        return;
-      }
-    FAIL() << "no pop-up button " << text;
   }
   void ClosePopUp() {
     PopUpSubHandler::Instance()->ClosePopUpWindow();
@@ -140,9 +97,6 @@ class StoryEditorTest : public ::testing::Test {
     return ids;
   }
 
-  fs::path _root;
-  platform::testing::HeadlessApp _app{{.width = 1920, .height = 1080}};
-  SceneObject* _tool = nullptr;
 };
 
 TEST_F(StoryEditorTest, ShowingLoadsArenaZeroAndBrowsingAddsNoArena) {

@@ -1,11 +1,8 @@
 #include "arena/client/authoring/story/StoryEnemiesPanel.h"
 
-#include <algorithm>
-
 #include "arena/client/authoring/story/StoryCreatorView.h"
 #include "arena/client/authoring/story/StoryOptions.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Templates.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 
@@ -23,16 +20,7 @@ StoryCreatorMediator* Story() { return StoryCreatorMediator::Instance(); }
 void StoryEnemiesPanel::Init(::StoryCreatorView* view) {
   StoryCreatorView = platform::Ref<::StoryCreatorView>(view);
   LastSelected = UnitNameType::VarrinAI;
-  if (_addSlotBtn) _addSlotBtn->onClick.Add(this, [this] { OnAddSlot(); });
-  if (_goUpBtn) _goUpBtn->onClick.Add(this, [this] { OnGoUp(); });
-  if (_goDownBtn) _goDownBtn->onClick.Add(this, [this] { OnGoDown(); });
-}
-
-std::vector<StoryEnemySlot*> StoryEnemiesPanel::Slots() const {
-  std::vector<StoryEnemySlot*> slots;
-  for (const auto& s : _slots)
-    if (s) slots.push_back(s.Get());
-  return slots;
+  WireButtons();
 }
 
 std::vector<StageEnemy> StoryEnemiesPanel::GetEnemies() const {
@@ -55,15 +43,9 @@ void StoryEnemiesPanel::OnAddSlot() {
 }
 
 StoryEnemySlot* StoryEnemiesPanel::AddEnemy(const StageEnemy& enemy, bool isNew) {
-  if (!Content) return nullptr;
-  platform::SceneObject* object = platform::Templates::Instantiate(SlotPrefab, Content.Get());
-  StoryEnemySlot* slot = object ? object->GetComponent<StoryEnemySlot>() : nullptr;
-  if (!slot) {
-    Log::Error("story editor: the enemy slot template " + SlotPrefab + " makes no enemy slot");
-    if (object) platform::SceneObject::Destroy(object);
-    return nullptr;
-  }
-  _slots.emplace_back(slot);
+  StoryEnemySlot* slot =
+      _list.Add(SlotPrefab, Content.Get(), "story editor: the enemy slot template " + SlotPrefab + " makes no enemy slot");
+  if (!slot) return nullptr;
   StageEnemy record = enemy;
   if (isNew) record.UnitType = static_cast<int32_t>(LastSelected);
   slot->Init(record);
@@ -79,43 +61,14 @@ void StoryEnemiesPanel::OnEnemySelected(StoryEnemySlot* slot) {
 }
 
 void StoryEnemiesPanel::Move(int direction) {
-  std::vector<StoryEnemySlot*> slots = Slots();
-  auto it = std::find_if(slots.begin(), slots.end(), [](StoryEnemySlot* s) { return s->IsSelected(); });
-  if (it != slots.end()) {
-    const auto count = static_cast<int>(slots.size());
-    const int from = static_cast<int>(it - slots.begin());
-    StoryEnemySlot* moved = *it;
-    slots.erase(it);
-    const int to = direction < 0 ? (from == 0 ? count - 1 : from - 1) : (from == count - 1 ? 0 : from + 1);
-    slots.insert(slots.begin() + to, moved);
-    _slots.clear();
-    for (StoryEnemySlot* s : slots) _slots.emplace_back(s);
-    Reorder();
-  }
+  _list.MoveSelected(direction);
   if (StoryCreatorView) StoryCreatorView->RefreshGroupEnemyOrder();
 }
 
-void StoryEnemiesPanel::OnGoUp() { Move(-1); }
-void StoryEnemiesPanel::OnGoDown() { Move(+1); }
-
-void StoryEnemiesPanel::Reorder() {
-  size_t index = 0;
-  for (StoryEnemySlot* s : Slots()) s->Object()->SetSiblingIndex(index++);
-}
-
-void StoryEnemiesPanel::Forget(StoryEnemySlot* slot) {
-  _slots.erase(std::remove_if(_slots.begin(), _slots.end(), [slot](const auto& s) { return !s || s.Get() == slot; }),
-               _slots.end());
-}
-
 void StoryEnemiesPanel::Clear(bool deleteData) {
-  std::vector<StoryEnemySlot*> slots = Slots();
-  for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
-    if (StoryCreatorView) StoryCreatorView->OnDeleteEnemy(*it, deleteData);
-    Forget(*it);
-    platform::SceneObject::Destroy((*it)->Object());
-  }
-  _slots.clear();
+  _list.Clear([this, deleteData](StoryEnemySlot* slot) {
+    if (StoryCreatorView) StoryCreatorView->OnDeleteEnemy(slot, deleteData);
+  });
   // Cleared, the list holds no group's enemies (also when it was empty).
   if (!deleteData && StoryCreatorView) StoryCreatorView->OnDeleteEnemy(nullptr, false);
 }
@@ -129,9 +82,7 @@ std::string StoryEnemySlot::NameWithChance(const ::StageEnemy& enemy) {
 
 void StoryEnemySlot::Init(const ::StageEnemy& enemy) {
   StageEnemy = enemy;
-  if (_selectButton) _selectButton->onClick.Add(this, [this] { OnSelect(); });
-  if (_deleteButton) _deleteButton->onClick.Add(this, [this] { PromptDelete(); });
-  if (_editBtn) _editBtn->onClick.Add(this, [this] { OnEdit(); });
+  WireButtons();
   SetIsSelected(false);
   UpdateUnitName(NameWithChance(enemy));
 }
@@ -144,11 +95,6 @@ void StoryEnemySlot::UpdateUnitName(const std::string& text) {
 UnitNameType StoryEnemySlot::UnitNameType() const { return static_cast<::UnitNameType>(StageEnemy.UnitType); }
 
 std::string StoryEnemySlot::LabelText() const { return _unitName ? _unitName->Text() : NameWithChance(StageEnemy); }
-
-void StoryEnemySlot::SetIsSelected(bool value) {
-  isSelected = value;
-  if (_image) _image->SetActive(value);
-}
 
 void StoryEnemySlot::PromptDelete() {
   StoryAskDelete("DELETE ENEMY " + LabelText(), [self = platform::Ref<StoryEnemySlot>(this)] {

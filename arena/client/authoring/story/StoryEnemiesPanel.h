@@ -5,61 +5,43 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/authoring/SlotList.h"
 #include "foundation/records/StoryRecords.h"
 #include "foundation/records/UnitNameType.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Button;
-class Image;
-class Label;
-}  // namespace platform
+#include "platform/ui/ControlsFwd.h"
 
 class StoryCreatorView;
 class StoryEnemySlot;
 
-class StoryEnemiesPanel : public platform::Component {
+class StoryEnemiesPanel : public SlotListPanel<StoryEnemySlot> {
  public:
-  platform::Ref<platform::SceneObject> Content;
-  std::string SlotPrefab;
-  platform::Ref<platform::Button> _addSlotBtn, _goUpBtn, _goDownBtn;
   platform::Ref<::StoryCreatorView> StoryCreatorView;
   UnitNameType LastSelected = UnitNameType::VarrinAI;
 
   void Init(::StoryCreatorView* view);
-  void OnAddSlot();
+  void OnAddSlot() override;
   StoryEnemySlot* AddEnemy(const StageEnemy& enemy, bool isNew);
   std::vector<StageEnemy> GetEnemies() const;
   void OnEnemySelected(StoryEnemySlot* slot);
-  void OnGoDown();
-  void OnGoUp();
   void Clear(bool deleteData);
-  std::vector<StoryEnemySlot*> Slots() const;
-  void Forget(StoryEnemySlot* slot);
 
  private:
-  void Move(int direction);
-  void Reorder();
-  std::vector<platform::Ref<StoryEnemySlot>> _slots;
+  void Move(int direction) override;
 };
 
-class StoryEnemySlot : public platform::Component {
+class StoryEnemySlot : public ListSlot {
  public:
   ::StageEnemy StageEnemy;
   platform::Ref<platform::Label> _unitName;
-  platform::Ref<platform::SceneObject> _image;
-  platform::Ref<platform::Button> _selectButton, _deleteButton, _editBtn;
-  bool isSelected = false;
 
   void Init(const ::StageEnemy& enemy);
   void UpdateUnitName(const std::string& text);
   ::UnitNameType UnitNameType() const;
-  bool IsSelected() const { return isSelected; }
-  void SetIsSelected(bool value);
-  void PromptDelete();
+  void PromptDelete() override;
   void OnDelete();
-  void OnSelect();
-  void OnEdit();
+  void OnSelect() override;
+  void OnEdit() override;
   std::string LabelText() const;
   // "Name" or "Name (chance)" as a new slot shows it.
   static std::string NameWithChance(const ::StageEnemy& enemy);

@@ -1,12 +1,9 @@
 #include "arena/client/authoring/story/StoryEnemyGroupsPanel.h"
 
-#include <algorithm>
-
 #include "arena/client/authoring/story/StoryCreatorView.h"
 #include "arena/client/authoring/story/StoryOptions.h"
 #include "foundation/records/GameSpecs.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Templates.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -24,16 +21,7 @@ StoryCreatorMediator* Story() { return StoryCreatorMediator::Instance(); }
 // ---- Panel ----
 
 void StoryEnemyGroupsPanel::Init() {
-  if (_addSlotBtn) _addSlotBtn->onClick.Add(this, [this] { OnAddSlot(); });
-  if (_goUpBtn) _goUpBtn->onClick.Add(this, [this] { OnGoUp(); });
-  if (_goDownBtn) _goDownBtn->onClick.Add(this, [this] { OnGoDown(); });
-}
-
-std::vector<StoryEnemyGroupSlot*> StoryEnemyGroupsPanel::Slots() const {
-  std::vector<StoryEnemyGroupSlot*> slots;
-  for (const auto& s : _slots)
-    if (s) slots.push_back(s.Get());
-  return slots;
+  WireButtons();
 }
 
 void StoryEnemyGroupsPanel::OnAddSlot() {
@@ -48,16 +36,10 @@ void StoryEnemyGroupsPanel::OnAddSlot() {
 }
 
 StoryEnemyGroupSlot* StoryEnemyGroupsPanel::AddGroup(const StageEnemies& group, bool isNew) {
-  if (!Content) return nullptr;
-  platform::SceneObject* object = platform::Templates::Instantiate(SlotPrefab, Content.Get());
-  StoryEnemyGroupSlot* slot = object ? object->GetComponent<StoryEnemyGroupSlot>() : nullptr;
-  if (!slot) {
-    Log::Error("story editor: the group slot template " + SlotPrefab + " makes no group slot");
-    if (object) platform::SceneObject::Destroy(object);
-    return nullptr;
-  }
+  StoryEnemyGroupSlot* slot =
+      _list.Add(SlotPrefab, Content.Get(), "story editor: the group slot template " + SlotPrefab + " makes no group slot");
+  if (!slot) return nullptr;
   Log::Debug("Creating Group");
-  _slots.emplace_back(slot);
   slot->Init(group);
   if (isNew)
     if (StoryCreatorMediator* story = Story()) story->OnNewGroupCreated(slot);
@@ -65,27 +47,7 @@ StoryEnemyGroupSlot* StoryEnemyGroupsPanel::AddGroup(const StageEnemies& group, 
 }
 
 void StoryEnemyGroupsPanel::Move(int direction) {
-  std::vector<StoryEnemyGroupSlot*> slots = Slots();
-  auto it = std::find_if(slots.begin(), slots.end(), [](StoryEnemyGroupSlot* s) { return s->IsSelected(); });
-  if (it == slots.end()) return;
-  const auto count = static_cast<int>(slots.size());
-  const int from = static_cast<int>(it - slots.begin());
-  StoryEnemyGroupSlot* moved = *it;
-  slots.erase(it);
-  const int to = direction < 0 ? (from == 0 ? count - 1 : from - 1) : (from == count - 1 ? 0 : from + 1);
-  slots.insert(slots.begin() + to, moved);
-  _slots.clear();
-  for (StoryEnemyGroupSlot* s : slots) _slots.emplace_back(s);
-  Reorder();
-  RefreshSlotIDs();
-}
-
-void StoryEnemyGroupsPanel::OnGoUp() { Move(-1); }
-void StoryEnemyGroupsPanel::OnGoDown() { Move(+1); }
-
-void StoryEnemyGroupsPanel::Reorder() {
-  size_t index = 0;
-  for (StoryEnemyGroupSlot* s : Slots()) s->Object()->SetSiblingIndex(index++);
+  if (_list.MoveSelected(direction)) RefreshSlotIDs();
 }
 
 void StoryEnemyGroupsPanel::RefreshSlotIDs() {
@@ -94,23 +56,12 @@ void StoryEnemyGroupsPanel::RefreshSlotIDs() {
   if (StoryCreatorMediator* story = Story()) story->RefreshSummary();
 }
 
-void StoryEnemyGroupsPanel::OnGroupSelected(StoryEnemyGroupSlot* slot) {
-  for (StoryEnemyGroupSlot* s : Slots()) s->SetIsSelected(s == slot);
-}
-
-void StoryEnemyGroupsPanel::Forget(StoryEnemyGroupSlot* slot) {
-  _slots.erase(std::remove_if(_slots.begin(), _slots.end(), [slot](const auto& s) { return !s || s.Get() == slot; }),
-               _slots.end());
-}
+void StoryEnemyGroupsPanel::OnGroupSelected(StoryEnemyGroupSlot* slot) { _list.Select(slot); }
 
 void StoryEnemyGroupsPanel::Clear(bool deleteData) {
-  std::vector<StoryEnemyGroupSlot*> slots = Slots();
-  for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
-    if (StoryCreatorMediator* story = Story()) story->OnDeleteGroup(*it, deleteData);
-    Forget(*it);
-    platform::SceneObject::Destroy((*it)->Object());
-  }
-  _slots.clear();
+  _list.Clear([deleteData](StoryEnemyGroupSlot* slot) {
+    if (StoryCreatorMediator* story = Story()) story->OnDeleteGroup(slot, deleteData);
+  });
   if (StoryCreatorMediator* story = Story()) story->RefreshIndexes();
 }
 
@@ -119,9 +70,7 @@ void StoryEnemyGroupsPanel::Clear(bool deleteData) {
 void StoryEnemyGroupSlot::Init(const ::StageEnemies& group) {
   StageEnemies = group;
   UpdateId(group.ID);
-  if (_selectButton) _selectButton->onClick.Add(this, [this] { OnSelect(); });
-  if (_deleteButton) _deleteButton->onClick.Add(this, [this] { PromptDelete(); });
-  if (_editBtn) _editBtn->onClick.Add(this, [this] { OnEdit(); });
+  WireButtons();
   SetIsSelected(false);
 }
 
@@ -132,11 +81,6 @@ void StoryEnemyGroupSlot::UpdateId(int32_t id) {
 
 std::string StoryEnemyGroupSlot::TitleText() const {
   return _titleText ? _titleText->Text() : std::to_string(StageEnemies.ID + 1);
-}
-
-void StoryEnemyGroupSlot::SetIsSelected(bool value) {
-  isSelected = value;
-  if (_selectImage) _selectImage->SetActive(value);
 }
 
 void StoryEnemyGroupSlot::PromptDelete() {

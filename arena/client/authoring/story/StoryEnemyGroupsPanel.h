@@ -6,57 +6,37 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/authoring/SlotList.h"
 #include "foundation/records/StoryRecords.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Button;
-class Dropdown;
-class InputField;
-class Label;
-}  // namespace platform
+#include "platform/ui/ControlsFwd.h"
 
 class StoryEnemyGroupSlot;
 
-class StoryEnemyGroupsPanel : public platform::Component {
+class StoryEnemyGroupsPanel : public SlotListPanel<StoryEnemyGroupSlot> {
  public:
-  platform::Ref<platform::SceneObject> Content;
-  std::string SlotPrefab;
-  platform::Ref<platform::Button> _addSlotBtn, _goUpBtn, _goDownBtn;
-
   void Init();
-  void OnAddSlot();
+  void OnAddSlot() override;
   StoryEnemyGroupSlot* AddGroup(const StageEnemies& group, bool isNew);
-  void OnGoDown();
-  void OnGoUp();
   void RefreshSlotIDs();
   void OnGroupSelected(StoryEnemyGroupSlot* slot);
   void Clear(bool deleteData);
-  std::vector<StoryEnemyGroupSlot*> Slots() const;
-  void Forget(StoryEnemyGroupSlot* slot);
 
  private:
-  void Move(int direction);
-  void Reorder();
-  std::vector<platform::Ref<StoryEnemyGroupSlot>> _slots;
+  void Move(int direction) override;
 };
 
-class StoryEnemyGroupSlot : public platform::Component {
+class StoryEnemyGroupSlot : public ListSlot {
  public:
   ::StageEnemies StageEnemies;
   platform::Ref<platform::Label> _titleText;
-  platform::Ref<platform::Button> _selectButton, _deleteButton, _editBtn;
-  platform::Ref<platform::SceneObject> _selectImage;
-  bool isSelected = false;
 
   void Init(const ::StageEnemies& group);
   void UpdateId(int32_t id);
-  bool IsSelected() const { return isSelected; }
-  void SetIsSelected(bool value);
-  void PromptDelete();
+  void PromptDelete() override;
   void OnDelete();
-  void OnSelect();
-  void OnEdit();
+  void OnSelect() override;
+  void OnEdit() override;
   std::string TitleText() const;
 };
 

@@ -4,11 +4,7 @@
 #include <string>
 
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Dropdown;
-class InputField;
-}  // namespace platform
+#include "platform/ui/ControlsFwd.h"
 
 class StoryEnemySlot;
 

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace platform {
-class Dropdown;
-}
+#include "platform/ui/ControlsFwd.h"
+
 class AssetMakerData;
 
 struct StoryNamedValue {

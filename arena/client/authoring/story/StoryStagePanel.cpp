@@ -1,13 +1,10 @@
 #include "arena/client/authoring/story/StoryStagePanel.h"
 
-#include <algorithm>
-
 #include "arena/client/authoring/story/StoryCreatorView.h"
 #include "arena/client/authoring/story/StoryOptions.h"
 #include "arena/client/kit/CinematicViewer.h"
 #include "foundation/records/UnitNameType.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Templates.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -29,16 +26,7 @@ void Show(platform::SceneObject* o, bool shown) {
 // ---- Panel ----
 
 void StoryStagePanel::Init() {
-  if (_addSlotBtn) _addSlotBtn->onClick.Add(this, [this] { OnAddSlot(); });
-  if (_goUpBtn) _goUpBtn->onClick.Add(this, [this] { OnGoUp(); });
-  if (_goDownBtn) _goDownBtn->onClick.Add(this, [this] { OnGoDown(); });
-}
-
-std::vector<StoryStageSlot*> StoryStagePanel::Slots() const {
-  std::vector<StoryStageSlot*> slots;
-  for (const auto& s : _slots)
-    if (s) slots.push_back(s.Get());
-  return slots;
+  WireButtons();
 }
 
 void StoryStagePanel::OnAddSlot() {
@@ -46,15 +34,9 @@ void StoryStagePanel::OnAddSlot() {
 }
 
 StoryStageSlot* StoryStagePanel::AddStage(const StageData& stage, bool isNew) {
-  if (!Content) return nullptr;
-  platform::SceneObject* object = platform::Templates::Instantiate(PrefabSlot, Content.Get());
-  StoryStageSlot* slot = object ? object->GetComponent<StoryStageSlot>() : nullptr;
-  if (!slot) {
-    Log::Error("story editor: the stage slot template " + PrefabSlot + " makes no stage slot");
-    if (object) platform::SceneObject::Destroy(object);
-    return nullptr;
-  }
-  _slots.emplace_back(slot);
+  StoryStageSlot* slot =
+      _list.Add(SlotPrefab, Content.Get(), "story editor: the stage slot template " + SlotPrefab + " makes no stage slot");
+  if (!slot) return nullptr;
   slot->Init(stage);
   if (isNew)
     if (StoryCreatorMediator* story = Story()) story->OnNewStageCreated(slot);
@@ -62,30 +44,10 @@ StoryStageSlot* StoryStagePanel::AddStage(const StageData& stage, bool isNew) {
 }
 
 void StoryStagePanel::Move(int direction) {
-  std::vector<StoryStageSlot*> slots = Slots();
-  auto it = std::find_if(slots.begin(), slots.end(), [](StoryStageSlot* s) { return s->IsSelected(); });
-  if (it == slots.end()) return;
+  if (!_list.MoveSelected(direction)) return;
   Log::Debug(direction < 0 ? "Going UP stage" : "Going down stage");
-  const auto count = static_cast<int>(slots.size());
-  const int from = static_cast<int>(it - slots.begin());
-  StoryStageSlot* moved = *it;
-  slots.erase(it);
-  // Past either end it wraps: the first goes last, the last goes first.
-  const int to = direction < 0 ? (from == 0 ? count - 1 : from - 1) : (from == count - 1 ? 0 : from + 1);
-  slots.insert(slots.begin() + to, moved);
-  _slots.clear();
-  for (StoryStageSlot* s : slots) _slots.emplace_back(s);
-  Reorder();
   RefreshSlotIDs();
   if (StoryCreatorMediator* story = Story()) story->OnRecordEdited();
-}
-
-void StoryStagePanel::OnGoUp() { Move(-1); }
-void StoryStagePanel::OnGoDown() { Move(+1); }
-
-void StoryStagePanel::Reorder() {
-  size_t index = 0;
-  for (StoryStageSlot* s : Slots()) s->Object()->SetSiblingIndex(index++);
 }
 
 void StoryStagePanel::RefreshSlotIDs() {
@@ -93,23 +55,12 @@ void StoryStagePanel::RefreshSlotIDs() {
   for (StoryStageSlot* s : Slots()) s->UpdateSlotId(id++);
 }
 
-void StoryStagePanel::OnStageSelected(StoryStageSlot* slot) {
-  for (StoryStageSlot* s : Slots()) s->SetIsSelected(s == slot);
-}
-
-void StoryStagePanel::Forget(StoryStageSlot* slot) {
-  _slots.erase(std::remove_if(_slots.begin(), _slots.end(), [slot](const auto& s) { return !s || s.Get() == slot; }),
-               _slots.end());
-}
+void StoryStagePanel::OnStageSelected(StoryStageSlot* slot) { _list.Select(slot); }
 
 void StoryStagePanel::Clear(bool deleteData) {
-  std::vector<StoryStageSlot*> slots = Slots();
-  for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
-    if (StoryCreatorMediator* story = Story()) story->OnDeleteStage(*it, deleteData);
-    Forget(*it);
-    platform::SceneObject::Destroy((*it)->Object());
-  }
-  _slots.clear();
+  _list.Clear([deleteData](StoryStageSlot* slot) {
+    if (StoryCreatorMediator* story = Story()) story->OnDeleteStage(slot, deleteData);
+  });
   if (StoryCreatorMediator* story = Story()) story->RefreshIndexes();
 }
 
@@ -162,9 +113,7 @@ void StoryStageSlot::Init(const ::StageData& stage) {
   StageData = stage;
   if (StageData.Groups.empty()) StageData.Groups.push_back(DefaultGroup());
   UpdateSlotId(StageData.StageID);
-  if (_selectButton) _selectButton->onClick.Add(this, [this] { OnSelect(); });
-  if (_deleteButton) _deleteButton->onClick.Add(this, [this] { PromptDelete(); });
-  if (_editBtn) _editBtn->onClick.Add(this, [this] { OnEdit(); });
+  WireButtons();
   if (_startCutscene)
     if (auto* b = _startCutscene->GetComponent<platform::Button>()) b->onClick.Add(this, [this] { OnStartCutscenePressed(); });
   if (_endCutscene)
@@ -181,11 +130,6 @@ void StoryStageSlot::UpdateSlotId(int32_t id) {
 }
 
 std::string StoryStageSlot::LabelText() const { return _text ? _text->Text() : Label(StageData); }
-
-void StoryStageSlot::SetIsSelected(bool value) {
-  isSelected = value;
-  Show(_selectedImage.Get(), value);
-}
 
 void StoryStageSlot::PromptDelete() {
   StoryAskDelete("DELETE STAGE " + LabelText(), [self = platform::Ref<StoryStageSlot>(this)] {

@@ -7,53 +7,31 @@
 #include <string>
 #include <vector>
 
+#include "arena/client/authoring/SlotList.h"
 #include "foundation/records/StoryRecords.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Button;
-class Dropdown;
-class Image;
-class InputField;
-class Label;
-}  // namespace platform
+#include "platform/ui/ControlsFwd.h"
 
 class StoryStageSlot;
 
-class StoryStagePanel : public platform::Component {
+class StoryStagePanel : public SlotListPanel<StoryStageSlot> {
  public:
-  platform::Ref<platform::SceneObject> Content;
-  // The template slots are made from.
-  std::string PrefabSlot;
-  platform::Ref<platform::Button> _addSlotBtn, _goUpBtn, _goDownBtn;
-
   void Init();
-  void OnAddSlot();
+  void OnAddSlot() override;
   StoryStageSlot* AddStage(const StageData& stage, bool isNew);
-  void OnGoDown();
-  void OnGoUp();
   void RefreshSlotIDs();
   void OnStageSelected(StoryStageSlot* slot);
   void Clear(bool deleteData);
-  // The slots in display order.
-  std::vector<StoryStageSlot*> Slots() const;
-  // Takes a slot out of the list (its own deletion).
-  void Forget(StoryStageSlot* slot);
 
  private:
-  void Move(int direction);
-  void Reorder();
-  std::vector<platform::Ref<StoryStageSlot>> _slots;
+  void Move(int direction) override;
 };
 
-class StoryStageSlot : public platform::Component {
+class StoryStageSlot : public ListSlot {
  public:
   ::StageData StageData;
   platform::Ref<platform::Label> _text;
   platform::Ref<platform::SceneObject> _startCutscene, _endCutscene;
-  platform::Ref<platform::Button> _selectButton, _deleteButton, _editBtn;
-  platform::Ref<platform::SceneObject> _selectedImage;
-  bool isSelected = false;
 
   // The default group a stage without one gets: one VarrinAI enemy.
   static StageEnemies DefaultGroup();
@@ -63,12 +41,10 @@ class StoryStageSlot : public platform::Component {
 
   void Init(const ::StageData& stage);
   void UpdateSlotId(int32_t id);
-  bool IsSelected() const { return isSelected; }
-  void SetIsSelected(bool value);
-  void PromptDelete();
+  void PromptDelete() override;
   void OnDelete();
-  void OnSelect();
-  void OnEdit();
+  void OnSelect() override;
+  void OnEdit() override;
   void OnStartCutscenePressed();
   void OnEndCutscenePressed();
   std::string LabelText() const;

@@ -5,11 +5,7 @@
 #include "platform/base/CurrentInstance.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class CanvasGroup;
-class Image;
-}  // namespace platform
+#include "platform/ui/ControlsFwd.h"
 
 class BlackScreen : public platform::Component {
  public:

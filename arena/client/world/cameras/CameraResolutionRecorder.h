@@ -11,11 +11,8 @@
 #include "platform/base/Record.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/ControlsFwd.h"
 
-namespace platform {
-class Button;
-class Label;
-}  // namespace platform
 class CameraResolutionRecorder;
 struct CameraRatioObjects;
 

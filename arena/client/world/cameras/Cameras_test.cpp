@@ -443,6 +443,16 @@ TEST_F(HubCameraFixture, TheAuthoringToolsCameraStaysWhereItIs) {
 
 namespace {
 
+// An orthographic camera ten units in front, 18 pixels a unit on a 320x180 screen.
+Camera* PixelEye() {
+  SceneObject* eye = SceneObject::Create("Camera");
+  eye->SetPosition({0, 0, -10});
+  auto* camera = eye->AddComponent<Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(5);
+  return camera;
+}
+
 TEST(BackdropDetailsTest, ArenaPicturesAlternateAndFollowersMoveByTheirLayersShare) {
   platform::testing::HeadlessApp app;
   BackgroundAnimator* animator = nullptr;
@@ -522,11 +532,7 @@ TEST(BackdropDetailsTest, ADriftingPictureDrawsAsASpriteWithoutKeepingCopiesAsIt
   SpriteRenderer* plain = nullptr;
   DriftingSpriteRenderer* drifting = nullptr;
   app.BuildScene([&](Scene&) {
-    SceneObject* eye = SceneObject::Create("Camera");
-    eye->SetPosition({0, 0, -10});
-    auto* camera = eye->AddComponent<Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(5);  // 18 pixels a unit
+    Camera* camera = PixelEye();
     camera->SetBackgroundColor({0.1f, 0.3f, 0.2f, 1});
     plain = SceneObject::Create("Plain")->AddComponent<SpriteRenderer>(sprite);
     drifting = SceneObject::Create("Drifting")->AddComponent<DriftingSpriteRenderer>(same);
@@ -581,11 +587,7 @@ TEST(BackdropDetailsTest, ABackdropLayerLeavesOutOnlyThePixelsANearerLayersOpaqu
   BackdropLayerRenderer* layer = nullptr;
   SpriteRenderer* cover = nullptr;
   app.BuildScene([&](Scene&) {
-    SceneObject* eye = SceneObject::Create("Camera");
-    eye->SetPosition({0, 0, -10});
-    auto* camera = eye->AddComponent<Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(5);  // 18 pixels a unit
+    Camera* camera = PixelEye();
     camera->SetClearMode(CameraClear::Nothing);
     layer = SceneObject::Create("Far")->AddComponent<BackdropLayerRenderer>(picture(0xff2040a0u, 0xff30a040u));
     layer->SetSortingOrder(2);

@@ -9,11 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Texture.h"
-
-namespace platform {
-class Image;
-class Label;
-}  // namespace platform
+#include "platform/ui/ControlsFwd.h"
 
 class ArenaButton : public platform::Component {
  public:

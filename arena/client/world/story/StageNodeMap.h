@@ -8,10 +8,7 @@
 #include "foundation/records/PlayerRecords.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
-
-namespace platform {
-class Button;
-}
+#include "platform/ui/ControlsFwd.h"
 
 class StageNodeMap : public platform::Component {
  public:

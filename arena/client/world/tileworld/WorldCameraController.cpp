@@ -27,10 +27,6 @@ Vector2 WorldCameraController::PinToMap(Vector2 centre, const platform::Camera& 
           PinAxis(centre.y, h, static_cast<float>(MapGenerator::YMin()) + 1, static_cast<float>(MapGenerator::YMax()) - 1)};
 }
 
-void WorldCameraController::Initialise() {
-  if (auto* camera = GetComponent<platform::Camera>()) s_camera.Claim(camera);
-}
-
 void WorldCameraController::SnapToTarget() {
   SceneObject* followed = _followedTransform.Get();
   platform::Camera* camera = GetComponent<platform::Camera>();
@@ -53,7 +49,7 @@ void WorldCameraController::LateTick() {
 
 void WorldMinimapCamera::Initialise() {
   if (SceneObject* parent = Object()->Parent()) WorldCamera = parent->GetComponent<WorldCameraController>();
-  if (auto* camera = GetComponent<platform::Camera>()) s_camera.Claim(camera);
+  OneCamera::Initialise();
 }
 
 void WorldMinimapCamera::LateTick() {

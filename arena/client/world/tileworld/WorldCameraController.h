@@ -13,10 +13,25 @@ namespace world {
 class CharacterController;
 class WorldGrid;
 
-class WorldCameraController : public platform::Component {
+// A camera component that is the one of its kind while it lives: Self::Camera() finds it.
+template <class Self>
+class OneCamera : public platform::Component {
+ public:
+  static platform::Camera* Camera() { return s_camera.Get(); }
+
+ protected:
+  void Initialise() override {
+    if (auto* camera = GetComponent<platform::Camera>()) s_camera.Claim(camera);
+  }
+  void OnDestroyed() override { s_camera.Release(GetComponent<platform::Camera>()); }
+
+ private:
+  static inline platform::SingleInstance<platform::Camera> s_camera;
+};
+
+class WorldCameraController : public OneCamera<WorldCameraController> {
  public:
   static constexpr float kFollowRate = 6.f;
-  static platform::Camera* Camera() { return s_camera.Get(); }
   // The view centre moved so that a view of the camera's size stays one unit inside the map.
   static platform::Vector2 PinToMap(platform::Vector2 centre, const platform::Camera& camera);
 
@@ -27,26 +42,16 @@ class WorldCameraController : public platform::Component {
   void SnapToTarget();
 
  protected:
-  void Initialise() override;
-  void OnDestroyed() override { s_camera.Release(GetComponent<platform::Camera>()); }
   void LateTick() override;
-
- private:
-  static inline platform::SingleInstance<platform::Camera> s_camera;
 };
 
-class WorldMinimapCamera : public platform::Component {
+class WorldMinimapCamera : public OneCamera<WorldMinimapCamera> {
  public:
-  static platform::Camera* Camera() { return s_camera.Get(); }
   platform::Ref<WorldCameraController> WorldCamera;
 
  protected:
   void Initialise() override;
-  void OnDestroyed() override { s_camera.Release(GetComponent<platform::Camera>()); }
   void LateTick() override;
-
- private:
-  static inline platform::SingleInstance<platform::Camera> s_camera;
 };
 
 class WorldCameraManager : public platform::Component {
