@@ -5,6 +5,8 @@ namespace platform {
 class Animator;
 class Button;
 class Canvas;
+class CanvasGroup;
+class Dropdown;
 class Graphic;
 class Image;
 class InputField;

@@ -16,7 +16,7 @@
 #include "platform/binding/Mediator.h"
 #include "platform/binding/Signal.h"
 #include "platform/binding/View.h"
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 #include "foundation/records/MessageRecords.h"
 
 // The data set every editor of the tool edits.

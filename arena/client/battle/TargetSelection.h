@@ -6,7 +6,7 @@
 #include "arena/rules/CatalogItemExpanded.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 
 class TargetSelection : public platform::Component {
  public:

@@ -9,7 +9,7 @@
 #include "platform/base/CurrentInstance.h"
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 
 class BattleDialogPanel;
 class BattleDialogSlot;

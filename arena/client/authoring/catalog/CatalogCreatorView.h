@@ -19,7 +19,7 @@
 #include "platform/base/Log.h"
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 
 class CatalogDisplayView;
 class EffectsCreatorPanel;

@@ -10,7 +10,7 @@
 #include "arena/client/authoring/AssetMaker.h"
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 
 class CatalogItemSlot;
 

@@ -8,7 +8,7 @@
 
 #include "arena/client/authoring/AssetMaker.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 
 class ClassSpellSelectWindow;
 class ClassSpellSlot;

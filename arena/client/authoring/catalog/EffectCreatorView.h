@@ -7,7 +7,7 @@
 #include <string>
 
 #include "arena/client/authoring/catalog/CatalogCreatorView.h"
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 
 class EffectCreatorView : public CatalogCreatorView {
  public:

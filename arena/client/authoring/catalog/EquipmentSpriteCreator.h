@@ -11,7 +11,7 @@
 #include "platform/base/CurrentInstance.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 
 class SpriteEquipmentBrowser;
 class SpriteEquipmentSlot;

@@ -9,7 +9,7 @@
 #include "arena/client/authoring/AssetMaker.h"
 #include "platform/binding/View.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 #include "platform/ui/EventSystem.h"
 
 class CatalogCreatorView;

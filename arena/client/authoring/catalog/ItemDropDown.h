@@ -9,7 +9,7 @@
 
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 
 class AssetMakerData;
 

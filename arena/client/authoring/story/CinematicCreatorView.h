@@ -11,7 +11,7 @@
 #include "platform/base/Ref.h"
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 
 class AssetMakerData;
 class CinematicDialogPanel;

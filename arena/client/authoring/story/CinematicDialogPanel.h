@@ -9,7 +9,7 @@
 #include "foundation/records/CinematicRecords.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 
 class CinematicDialogSlot : public platform::Component {
  public:

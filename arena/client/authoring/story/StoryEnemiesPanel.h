@@ -9,7 +9,7 @@
 #include "foundation/records/StoryRecords.h"
 #include "foundation/records/UnitNameType.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 
 class StoryCreatorView;
 class StoryEnemySlot;

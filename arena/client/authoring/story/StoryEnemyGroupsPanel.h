@@ -9,7 +9,7 @@
 #include "arena/client/authoring/SlotList.h"
 #include "foundation/records/StoryRecords.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 
 class StoryEnemyGroupSlot;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/SceneObject.h"
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 
 class StoryEnemySlot;
 

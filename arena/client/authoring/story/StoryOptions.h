@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 
 class AssetMakerData;
 

@@ -10,7 +10,7 @@
 #include "arena/client/authoring/SlotList.h"
 #include "foundation/records/StoryRecords.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 
 class StoryStageSlot;
 

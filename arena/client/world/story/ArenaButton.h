@@ -9,7 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 
 class ArenaButton : public platform::Component {
  public:

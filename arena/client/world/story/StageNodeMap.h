@@ -8,7 +8,7 @@
 #include "foundation/records/PlayerRecords.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/ControlsFwd.h"
+#include "platform/ui/UiForward.h"
 
 class StageNodeMap : public platform::Component {
  public:
