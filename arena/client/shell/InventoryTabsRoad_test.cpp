@@ -16,15 +16,8 @@ using namespace platform;
 
 namespace {
 
-class InventoryTabsRoadTest : public road_testing::MenuRoadTest {
+class InventoryTabsRoadTest : public road_testing::SheetRoadTest {
  protected:
-  void SetUp() override {
-    MenuRoadTest::SetUp();
-    if (HasFatalFailure()) return;
-    if (PlayerData* store = PlayerData::Instance())
-      store->EditGameProgress([](PlayerGameProgress& p) { p.TutSeen_LvlUp = p.TutSeen_Char = true; });
-    app.Step(2);
-  }
   static Vector2 Centre(SceneObject* o) { return RectTransform::Get(o)->ScreenRect().Center(); }
   static kit::Tab* PageTab(InventoryView* view, kit::Tab::TabType type) {
     for (kit::Tab* tab : view->Object()->GetComponentsInChildren<kit::Tab>(true))

@@ -13,7 +13,10 @@
 #include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/HubWindows.h"
+#include "arena/client/hub/descriptions/DescriptionManagerView.h"
+#include "arena/client/hub/descriptions/DescriptionView.h"
 #include "arena/client/hub/characters/ClassSlot.h"
+#include "arena/client/kit/ItemButton.h"
 #include "arena/client/kit/ItemRequestSeams.h"
 #include "arena/client/kit/Menu.h"
 #include "arena/client/kit/MenuShell.h"
@@ -368,6 +371,16 @@ class TitleRoadTest : public ::testing::Test {
     ASSERT_TRUE(o->ActiveInHierarchy()) << o->Name();
     app.Tap(platform::RectTransform::Get(o)->ScreenRect().Center());
     app.Step(2);
+  }
+  // The shown description's button of that kind, tapped.
+  void TapDescriptionButton(DescriptionButtonType type) {
+    DescriptionManagerView* descriptions = DescriptionManagerMediator::Instance()->GetView();
+    ASSERT_TRUE(descriptions && descriptions->CurrentDescriptionView);
+    ItemButton* found = nullptr;
+    for (auto& button : descriptions->CurrentDescriptionView->ItemButtonList)
+      if (button->Object()->ActiveInHierarchy() && button->ButtonType() == type) found = button.Get();
+    ASSERT_NE(found, nullptr) << "no " << EnumToString(type) << " button";
+    TapOn(found->Object());
   }
   void TapAt(const std::string& path) {
     platform::SceneObject* o = Find(path);

@@ -57,15 +57,6 @@ class SpellOfferAgainRoadTest : public road_testing::TitleRoadTest {
     }
     return ids;
   }
-  void TapDescriptionButton(DescriptionButtonType type) {
-    DescriptionManagerView* descriptions = DescriptionManagerMediator::Instance()->GetView();
-    ASSERT_TRUE(descriptions && descriptions->CurrentDescriptionView);
-    ItemButton* found = nullptr;
-    for (auto& button : descriptions->CurrentDescriptionView->ItemButtonList)
-      if (button->Object()->ActiveInHierarchy() && button->ButtonType() == type) found = button.Get();
-    ASSERT_NE(found, nullptr) << "no " << EnumToString(type) << " button";
-    TapOn(found->Object());
-  }
 };
 
 TEST_F(SpellOfferAgainRoadTest, AnUnansweredTomesOfferIsShownAgainAfterTheLobbyIsEnteredAndItsChoiceIsLearned) {

@@ -38,16 +38,6 @@ class SpellRoadTest : public road_testing::SheetRoadTest {
     app.Tap(Centre(o));
     app.Step(3);
   }
-  // The shown description's button of that kind, tapped.
-  void TapDescriptionButton(DescriptionButtonType type) {
-    DescriptionManagerView* descriptions = DescriptionManagerMediator::Instance()->GetView();
-    ASSERT_TRUE(descriptions && descriptions->CurrentDescriptionView);
-    ItemButton* found = nullptr;
-    for (auto& button : descriptions->CurrentDescriptionView->ItemButtonList)
-      if (button->Object()->ActiveInHierarchy() && button->ButtonType() == type) found = button.Get();
-    ASSERT_NE(found, nullptr) << "no " << EnumToString(type) << " button";
-    TapOn(found->Object());
-  }
   static bool BookHolds(const std::string& id) {
     const auto& book = Player()->PlayerSpellData.SpellBook;
     return std::any_of(book.begin(), book.end(), [&](const SpellData& s) { return s.ItemId == id; });
