@@ -5,7 +5,7 @@
 #include "arena/client/shell/ArenaScenes.h"
 #include "arena/client/shell/ArenaScreenRegistration.h"
 #include "arena/client/shell/MenuManagerMediator.h"
-#include "arena/client/kit/Menu.h"
+#include "arena/client/kit/menu/Menu.h"
 #include "platform/ui/EventSystem.h"
 #include "leftovers/tools/DeveloperTools.h"
 #include "foundation/AdManager.h"

@@ -20,7 +20,7 @@
 #include "arena/client/authoring/catalog/EnemyCreatorView.h"
 #include "arena/client/authoring/catalog/ItemCreatorView.h"
 #include "arena/client/data/SpritePool.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "foundation/records/AuthoredFiles.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <vector>
 
-#include "arena/client/kit/FloatingTexts.h"
-#include "arena/client/kit/SplashEffects.h"
+#include "arena/client/kit/effects/FloatingTexts.h"
+#include "arena/client/kit/effects/SplashEffects.h"
 #include "bench/FrameBudget.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"

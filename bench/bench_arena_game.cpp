@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app/ArenaScreenTour.h"
-#include "arena/client/kit/Menu.h"
+#include "arena/client/kit/menu/Menu.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 #include "bench/FrameBudget.h"
 #include "bench/PeakResident.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "arena/client/hub/items/ItemsScreens.h"
-#include "arena/client/kit/ItemSlotScreens.h"
+#include "arena/client/kit/items/ItemSlotScreens.h"
 #include "arena/data/LobbyContent.h"
 #include "bench/FrameBudget.h"
 #include "platform/scene/Templates.h"

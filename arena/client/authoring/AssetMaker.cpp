@@ -5,9 +5,9 @@
 
 #include <cctype>
 
-#include "arena/client/kit/MenuShell.h"
-#include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/menu/MenuShell.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
+#include "arena/client/kit/ports/ShellSeams.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/StringCreator.h"

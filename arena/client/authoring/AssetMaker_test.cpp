@@ -12,7 +12,7 @@
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/authoring/catalog/CatalogDisplayView.h"
 #include "arena/client/authoring/catalog/CatalogTexts.h"
-#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/ports/ShellSeams.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/records/LanguageType.h"

@@ -14,7 +14,7 @@
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
 #include "arena/client/authoring/AssetMaker.h"
 #include "arena/client/data/SpritePool.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "foundation/records/AuthoredFiles.h"
 #include "platform/base/Resources.h"
 #include "platform/input/Input.h"

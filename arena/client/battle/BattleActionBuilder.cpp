@@ -4,7 +4,7 @@
 
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/battle/BattleView.h"
-#include "arena/client/battle/Unit.h"
+#include "arena/client/battle/units/Unit.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"

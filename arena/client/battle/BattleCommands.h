@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "arena/client/kit/RequestCodes.h"
+#include "arena/client/kit/ports/RequestCodes.h"
 #include "foundation/records/LobbyRecords.h"
 #include "foundation/records/MessageRecords.h"
 #include "platform/binding/Command.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "arena/client/battle/Trajectory.h"
+#include "arena/client/battle/units/Trajectory.h"
 #include "arena/client/data/SpritePool.h"
-#include "arena/client/kit/CharacterBodyManager.h"
+#include "arena/client/kit/body/CharacterBodyManager.h"
 #include "arena/data/LobbyContent.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"

@@ -7,9 +7,9 @@
 #include <limits>
 
 #include "arena/client/battle/BattleTestSupport.h"
-#include "arena/client/battle/BattleTimer.h"
+#include "arena/client/battle/hud/BattleTimer.h"
 #include "arena/client/data/SpritePool.h"
-#include "arena/client/kit/SplashEffects.h"
+#include "arena/client/kit/effects/SplashEffects.h"
 #include "arena/client/kit/ports/BattlePort.h"
 #include "platform/ui/Canvas.h"
 #include "arena/server/battle/BattleInstance.h"

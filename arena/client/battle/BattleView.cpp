@@ -5,10 +5,10 @@
 #include <type_traits>
 
 #include "arena/client/battle/BattleCommands.h"
-#include "arena/client/battle/BattleItemSlotPanel.h"
+#include "arena/client/battle/hud/BattleItemSlotPanel.h"
 #include "arena/client/battle/BattleMediator.h"
-#include "arena/client/battle/StringValueReader.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/battle/hud/StringValueReader.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "arena/data/transfer/ObjectSerializer.h"
 #include "arena/server/facade/BattleServer.h"
 #include "arena/server/facade/LocalServerManager.h"

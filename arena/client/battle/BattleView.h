@@ -13,11 +13,11 @@
 #include "foundation/records/LobbyRecords.h"
 #include "platform/base/Ref.h"
 #include "platform/binding/View.h"
-#include "arena/client/battle/BattleAbilityBar.h"
+#include "arena/client/battle/hud/BattleAbilityBar.h"
 #include "arena/client/battle/BattleCommands.h"
-#include "arena/client/battle/BattleHud.h"
-#include "arena/client/battle/EndGameScreens.h"
-#include "arena/client/battle/TargetSelection.h"
+#include "arena/client/battle/hud/BattleHud.h"
+#include "arena/client/battle/hud/EndGameScreens.h"
+#include "arena/client/battle/hud/TargetSelection.h"
 #include "platform/core/SceneObject.h"
 
 class BattleView : public platform::View {

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "arena/client/battle/BattleDialogManager.h"
+#include "arena/client/battle/hud/BattleDialogManager.h"
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/data/LobbyData.h"
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/LfPrefabs.h"
+#include "arena/client/kit/widgets/LfPrefabs.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"

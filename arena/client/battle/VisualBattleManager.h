@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "arena/client/battle/Unit.h"
+#include "arena/client/battle/units/Unit.h"
 #include "foundation/records/GameSpecs.h"
 #include "foundation/records/LobbyRecords.h"
 #include "platform/base/CurrentInstance.h"
@@ -18,8 +18,8 @@
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"
 
-#include "arena/client/battle/BattleDialogManager.h"
-#include "arena/client/battle/BattleTimer.h"
+#include "arena/client/battle/hud/BattleDialogManager.h"
+#include "arena/client/battle/hud/BattleTimer.h"
 
 // Scene markers: a team's group of places, and one place in it. Numbered when the grid is built.
 class UnitTeamPosition : public platform::Component {

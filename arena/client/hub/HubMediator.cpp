@@ -4,7 +4,7 @@
 #include "arena/client/hub/characters/CharacterSelectionView.h"
 #include "arena/client/hub/characters/CharacterLobbyManager.h"
 #include "arena/client/hub/characters/CharacterSubMenuManager.h"
-#include "arena/client/kit/SubMenu.h"
+#include "arena/client/kit/menu/SubMenu.h"
 #include "arena/client/hub/characters/ClassSlot.h"
 #include "arena/client/hub/characters/SpellHolder.h"
 #include "arena/client/hub/characters/SpellManagerView.h"
@@ -15,7 +15,7 @@
 #include "arena/client/hub/items/LootWindows.h"
 #include "arena/client/hub/menu/ButtonManager.h"
 #include "arena/client/hub/menu/LobbyBackgroundsManager.h"
-#include "arena/client/kit/UIAnimationManager.h"
+#include "arena/client/kit/popups/UIAnimationManager.h"
 
 using platform::SceneObject;
 

@@ -5,7 +5,7 @@
 #include "arena/client/data/LobbyData.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/ports/ShellPort.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "arena/rules/UnitInfo.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "foundation/GameStringPool.h"

@@ -10,7 +10,7 @@
 
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/ports/testing/FakeShellPort.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "arena/server/player/CharacterManager.h"

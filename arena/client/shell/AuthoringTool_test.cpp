@@ -13,7 +13,7 @@
 #include "arena/client/authoring/story/StoryEnemiesPanel.h"
 #include "arena/client/authoring/story/StoryEnemyWindow.h"
 #include "arena/client/authoring/story/StoryStagePanel.h"
-#include "arena/client/battle/Unit.h"
+#include "arena/client/battle/units/Unit.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/client/shell/SceneFlowCommands.h"

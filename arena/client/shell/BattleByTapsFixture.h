@@ -9,16 +9,16 @@
 #include <optional>
 #include <vector>
 
-#include "arena/client/battle/BattleAbilityBar.h"
-#include "arena/client/battle/BattleCameraMediator.h"
-#include "arena/client/battle/BattleCameraView.h"
+#include "arena/client/battle/hud/BattleAbilityBar.h"
+#include "arena/client/battle/camera/BattleCameraMediator.h"
+#include "arena/client/battle/camera/BattleCameraView.h"
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/battle/BattleView.h"
-#include "arena/client/battle/TargetSelection.h"
-#include "arena/client/battle/Unit.h"
-#include "arena/client/battle/UnitFloatingUI.h"
+#include "arena/client/battle/hud/TargetSelection.h"
+#include "arena/client/battle/units/Unit.h"
+#include "arena/client/battle/units/UnitFloatingUI.h"
 #include "arena/client/battle/VisualBattleManager.h"
-#include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/kit/cinematics/CinematicViewer.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/client/world/story/ChapterSelectionManager.h"
 #include "platform/render/Camera.h"

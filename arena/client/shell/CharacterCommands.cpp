@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/RequestCodes.h"
-#include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/ports/RequestCodes.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
+#include "arena/client/kit/ports/ShellSeams.h"
 #include "arena/client/shell/ClientManager.h"
 #include "arena/client/shell/ReplyReading.h"
 #include "arena/client/shell/SceneFlowCommands.h"

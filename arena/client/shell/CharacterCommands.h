@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "arena/client/kit/RequestCodes.h"
+#include "arena/client/kit/ports/RequestCodes.h"
 #include "arena/client/shell/RequestCommand.h"
 #include "foundation/records/MessageRecords.h"
 #include "foundation/records/PlayerRecords.h"

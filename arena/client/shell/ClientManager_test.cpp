@@ -6,8 +6,8 @@
 #include "arena/client/kit/ports/HubPort.h"
 
 #include "arena/client/accounts/online/OnlineLobbyRequests.h"
-#include "arena/client/kit/CinematicPrefabs.h"
-#include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/kit/cinematics/CinematicPrefabs.h"
+#include "arena/client/kit/cinematics/CinematicViewer.h"
 #include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/kit/ports/AccountsPort.h"
 #include "arena/data/LobbyContent.h"

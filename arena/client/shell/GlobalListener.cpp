@@ -2,12 +2,12 @@
 
 #include <sstream>
 
-#include "arena/client/kit/ItemRequestSeams.h"
-#include "arena/client/kit/ItemSignals.h"
-#include "arena/client/kit/MenuShell.h"
-#include "arena/client/kit/RankingsSeams.h"
-#include "arena/client/kit/RequestCodes.h"
-#include "arena/client/kit/RequestSignals.h"
+#include "arena/client/kit/ports/ItemRequestSeams.h"
+#include "arena/client/kit/ports/ItemSignals.h"
+#include "arena/client/kit/menu/MenuShell.h"
+#include "arena/client/kit/ports/RankingsSeams.h"
+#include "arena/client/kit/ports/RequestCodes.h"
+#include "arena/client/kit/ports/RequestSignals.h"
 #include "arena/client/shell/ItemCommands.h"
 #include "arena/client/shell/SceneFlowCommands.h"
 #include "arena/client/shell/ShopCommands.h"

@@ -2,7 +2,7 @@
 // shipped data: what the store holds, what the device saved and what the screens were asked.
 #include <gtest/gtest.h>
 
-#include "arena/client/kit/ItemSignals.h"
+#include "arena/client/kit/ports/ItemSignals.h"
 #include "arena/client/shell/ItemCommands.h"
 #include "arena/client/shell/RoadFixture.h"
 

@@ -6,8 +6,8 @@
 #include "arena/client/shell/RoadLookFixture.h"
 
 #include "arena/client/hub/items/InventoryView.h"
-#include "arena/client/kit/Menu.h"
-#include "arena/client/kit/Tab.h"
+#include "arena/client/kit/menu/Menu.h"
+#include "arena/client/kit/widgets/Tab.h"
 #include "platform/application/Application.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"

@@ -3,9 +3,9 @@
 #include <exception>
 #include <utility>
 
-#include "arena/client/kit/ItemRequestSeams.h"
-#include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/RequestCodes.h"
+#include "arena/client/kit/ports/ItemRequestSeams.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
+#include "arena/client/kit/ports/RequestCodes.h"
 #include "arena/client/shell/PlayerStore.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/ItemInfo.h"

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "arena/client/kit/RequestCodes.h"
-#include "arena/client/kit/ItemSignals.h"
+#include "arena/client/kit/ports/RequestCodes.h"
+#include "arena/client/kit/ports/ItemSignals.h"
 #include "arena/client/shell/RequestCommand.h"
 #include "foundation/records/MessageRecords.h"
 #include "foundation/records/PlayerRecords.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "arena/client/battle/BattleMediator.h"
-#include "arena/client/battle/InGameStatus.h"
-#include "arena/client/battle/Unit.h"
+#include "arena/client/battle/hud/InGameStatus.h"
+#include "arena/client/battle/units/Unit.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/shell/BattleByTapsFixture.h"
 #include "arena/client/shell/RoadFixture.h"

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/RequestSignals.h"
-#include "arena/client/kit/ShellSeams.h"
-#include "arena/client/kit/LobbySeams.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/kit/ports/RequestSignals.h"
+#include "arena/client/kit/ports/ShellSeams.h"
+#include "arena/client/kit/ports/LobbySeams.h"
+#include "arena/client/kit/ports/WorldSeams.h"
 #include "arena/client/shell/ClientManager.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/SceneFlowCommands.h"
@@ -15,7 +15,7 @@
 #include "arena/server/facade/LocalServerManager.h"
 #include "foundation/Option.h"
 #include "foundation/SceneLoaderView.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "platform/base/Log.h"
 #include "platform/services/GameBackend.h"
 #include "arena/client/kit/ports/HubPort.h"

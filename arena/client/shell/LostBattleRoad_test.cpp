@@ -5,8 +5,8 @@
 
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/battle/BattleView.h"
-#include "arena/client/battle/EndGameScreens.h"
-#include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/battle/hud/EndGameScreens.h"
+#include "arena/client/kit/cinematics/CinematicViewer.h"
 #include "arena/client/shell/BattleByTapsFixture.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "foundation/SceneLoaderView.h"

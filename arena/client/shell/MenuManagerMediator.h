@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "arena/client/kit/Menu.h"
-#include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/menu/Menu.h"
+#include "arena/client/kit/menu/MenuShell.h"
 #include "arena/client/shell/MenuManagerView.h"
 #include "platform/binding/Mediator.h"
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/CinematicPrefabs.h"
-#include "arena/client/kit/CinematicViewer.h"
-#include "arena/client/kit/MenuShell.h"
-#include "arena/client/kit/SelectableObject.h"
-#include "arena/client/kit/SubMenu.h"
-#include "arena/client/kit/WindowView.h"
+#include "arena/client/kit/cinematics/CinematicPrefabs.h"
+#include "arena/client/kit/cinematics/CinematicViewer.h"
+#include "arena/client/kit/menu/MenuShell.h"
+#include "arena/client/kit/widgets/SelectableObject.h"
+#include "arena/client/kit/menu/SubMenu.h"
+#include "arena/client/kit/menu/WindowView.h"
 #include "arena/client/shell/ArenaScreenRegistration.h"
 #include "arena/client/shell/MenuShellScreens.h"
 #include "arena/data/LobbyContent.h"

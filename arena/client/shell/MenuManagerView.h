@@ -3,7 +3,7 @@
 // the scene's menus and the objects that menus show or hide; its mediator does the switching.
 #include <vector>
 
-#include "arena/client/kit/Menu.h"
+#include "arena/client/kit/menu/Menu.h"
 #include "platform/binding/Context.h"
 #include "platform/binding/Signal.h"
 #include "platform/binding/View.h"

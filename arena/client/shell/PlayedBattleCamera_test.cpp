@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "arena/client/battle/BattleCameraMediator.h"
-#include "arena/client/battle/CameraMovable.h"
-#include "arena/client/battle/PublicManager.h"
+#include "arena/client/battle/camera/BattleCameraMediator.h"
+#include "arena/client/battle/camera/CameraMovable.h"
+#include "arena/client/battle/units/PublicManager.h"
 #include "arena/client/battle/VisualBattleManager.h"
-#include "arena/client/kit/SpeechBubble.h"
+#include "arena/client/kit/popups/SpeechBubble.h"
 #include "arena/client/shell/ShellFixture.h"
 #include "foundation/Option.h"
 #include "platform/render/Camera.h"

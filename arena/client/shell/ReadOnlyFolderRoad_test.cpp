@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "arena/client/kit/PopUpWindow.h"
+#include "arena/client/kit/popups/PopUpWindow.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "platform/store/EncryptedStore.h"
 #include "platform/ui/Label.h"

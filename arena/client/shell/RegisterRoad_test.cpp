@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "arena/client/accounts/login/RegisterAccount.h"
-#include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/PopUpWindow.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
+#include "arena/client/kit/popups/PopUpWindow.h"
 #include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/shell/MenuManagerView.h"
 #include "arena/client/shell/RoadFixture.h"

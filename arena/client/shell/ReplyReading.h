@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "foundation/records/MessageRecords.h"
 #include "platform/base/Log.h"
 #include "foundation/GameStringPool.h"

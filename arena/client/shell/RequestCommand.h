@@ -11,7 +11,7 @@
 #include <exception>
 #include <string>
 
-#include "arena/client/kit/CallbackCommand.h"
+#include "arena/client/kit/ports/CallbackCommand.h"
 #include "arena/client/shell/ReplyReading.h"
 #include "platform/base/Log.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "arena/client/kit/ItemRequestSeams.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/ports/ItemRequestSeams.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "arena/client/shell/ItemCommands.h"
 #include "foundation/Option.h"
 #include "foundation/records/StringValueType.h"

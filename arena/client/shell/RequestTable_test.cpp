@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "arena/client/hub/ArenaHubScreens.h"
-#include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/QuickUIAnimation.h"
-#include "arena/client/kit/RequestCodes.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
+#include "arena/client/kit/popups/QuickUIAnimation.h"
+#include "arena/client/kit/ports/RequestCodes.h"
 #include "arena/client/shell/ItemCommands.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/server/player/CurrencyManager.h"

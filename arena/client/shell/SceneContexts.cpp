@@ -2,7 +2,7 @@
 
 #include "arena/client/authoring/AssetMaker.h"
 
-#include "arena/client/kit/SceneContextSeams.h"
+#include "arena/client/kit/ports/SceneContextSeams.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/SceneFlowCommands.h"
 #include "foundation/SceneLoaderView.h"

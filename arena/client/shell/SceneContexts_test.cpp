@@ -7,8 +7,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "arena/client/kit/ItemSignals.h"
-#include "arena/client/kit/SceneContextSeams.h"
+#include "arena/client/kit/ports/ItemSignals.h"
+#include "arena/client/kit/ports/SceneContextSeams.h"
 #include "arena/client/shell/ArenaScenes.h"
 #include "arena/client/shell/BindingPackages.h"
 #include "arena/client/shell/ItemCommands.h"

@@ -1,7 +1,7 @@
 #include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/shell/SceneFlowCommands.h"
 
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "arena/client/kit/ports/AuthoringPort.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 #include "foundation/ApplicationQuitter.h"

@@ -8,9 +8,9 @@
 
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/ports/ShellPort.h"
-#include "arena/client/kit/CinematicPrefabs.h"
-#include "arena/client/kit/CinematicViewer.h"
-#include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/cinematics/CinematicPrefabs.h"
+#include "arena/client/kit/cinematics/CinematicViewer.h"
+#include "arena/client/kit/menu/MenuShell.h"
 #include "arena/client/shell/MenuManagerMediator.h"
 #include "arena/client/shell/MenuManagerView.h"
 #include "arena/client/shell/MenuShellScreens.h"

@@ -10,8 +10,8 @@
 
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/battle/BattleScene.h"
-#include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/RequestSignals.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
+#include "arena/client/kit/ports/RequestSignals.h"
 #include "arena/client/shell/RecordingShellFixture.h"
 #include "arena/client/shell/ArenaScenes.h"
 #include "arena/client/shell/ArenaScreenRegistration.h"

@@ -1,7 +1,7 @@
 // The offline server's answers to the shell's requests, on their way to the commands' replies.
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
+#include "arena/client/kit/ports/ShellSeams.h"
 #include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/shell/CharacterCommands.h"
 #include "arena/client/shell/ClientManager.h"

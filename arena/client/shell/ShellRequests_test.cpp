@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "arena/client/kit/ports/HubPort.h"
-#include "arena/client/kit/RequestSignals.h"
-#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/ports/RequestSignals.h"
+#include "arena/client/kit/ports/ShellSeams.h"
 #include "arena/client/shell/RecordingShellFixture.h"
 #include "arena/client/shell/CharacterCommands.h"
 #include "arena/client/shell/ClientManager.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "arena/client/kit/RequestCodes.h"
+#include "arena/client/kit/ports/RequestCodes.h"
 #include "arena/client/shell/RequestCommand.h"
 #include "arena/rules/InventoryItem.h"
 #include "foundation/records/MessageRecords.h"

@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/ItemRequestSeams.h"
-#include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/RequestCodes.h"
-#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/ports/ItemRequestSeams.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
+#include "arena/client/kit/ports/RequestCodes.h"
+#include "arena/client/kit/ports/ShellSeams.h"
 #include "arena/client/shell/ReplyReading.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"

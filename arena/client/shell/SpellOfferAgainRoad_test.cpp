@@ -10,7 +10,7 @@
 #include "arena/client/hub/descriptions/DescriptionManagerView.h"
 #include "arena/client/hub/descriptions/DescriptionView.h"
 #include "arena/client/hub/items/InventoryView.h"
-#include "arena/client/kit/ItemButton.h"
+#include "arena/client/kit/items/ItemButton.h"
 #include "arena/client/kit/ports/ShellPort.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"

@@ -5,8 +5,8 @@
 #include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/shell/RoadFixture.h"
 
-#include "arena/client/kit/Menu.h"
-#include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/menu/Menu.h"
+#include "arena/client/kit/menu/MenuShell.h"
 #include "arena/client/world/cameras/CameraMediator.h"
 #include "arena/client/world/story/ArenaButton.h"
 #include "arena/client/world/story/ChapterSelectionManager.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <set>
 
-#include "arena/client/battle/EndGameScreens.h"
+#include "arena/client/battle/hud/EndGameScreens.h"
 #include "arena/client/kit/ports/UnitViewPort.h"
 #include "arena/client/shell/BattleByTapsFixture.h"
 #include "arena/client/shell/RoadFixture.h"

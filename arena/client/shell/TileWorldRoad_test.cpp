@@ -1,7 +1,7 @@
 // The road into the tile world from the hub: the world's way in is there once the hub is loaded, and
 // a world chest's loot comes from the offline server into the player's items, named in a pop-up;
 // twelve chests per entry.
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/kit/ports/WorldSeams.h"
 #include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/kit/ports/WorldPort.h"
 #include "arena/client/shell/ShellFixture.h"

@@ -8,7 +8,7 @@
 
 #include "arena/client/kit/ArenaScreens.h"
 #include "arena/client/kit/TourWorld.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/kit/ports/WorldSeams.h"
 #include "arena/client/world/tileworld/TileWorldView.h"
 #include "arena/client/world/CameraRatioObjects.h"
 #include "arena/client/world/ambient/HubAmbientLife.h"

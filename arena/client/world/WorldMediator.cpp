@@ -1,9 +1,9 @@
 #include "arena/client/world/WorldMediator.h"
 #include "arena/client/kit/ports/ShellPort.h"
 
-#include "arena/client/kit/Menu.h"
-#include "arena/client/kit/MenuShell.h"
-#include "arena/client/kit/WindowView.h"
+#include "arena/client/kit/menu/Menu.h"
+#include "arena/client/kit/menu/MenuShell.h"
+#include "arena/client/kit/menu/WindowView.h"
 #include "arena/client/world/ambient/StoryCharacter.h"
 #include "arena/client/world/ambient/StoryCharacterManager.h"
 #include "arena/client/world/cameras/BattleBackground.h"

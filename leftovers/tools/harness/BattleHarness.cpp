@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "arena/client/battle/BattleHud.h"
-#include "arena/client/battle/Selector.h"
+#include "arena/client/battle/hud/BattleHud.h"
+#include "arena/client/battle/hud/Selector.h"
 #include "arena/client/kit/ArenaScreens.h"
 #include "foundation/records/LobbyRecords.h"
 #include "leftovers/tools/ToolTexts.h"

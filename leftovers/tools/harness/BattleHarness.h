@@ -5,7 +5,7 @@
 #include <deque>
 #include <optional>
 
-#include "arena/client/battle/Unit.h"
+#include "arena/client/battle/units/Unit.h"
 #include "arena/rules/EffectEnums.h"
 #include "foundation/records/ActionEventName.h"
 #include "platform/base/CurrentInstance.h"

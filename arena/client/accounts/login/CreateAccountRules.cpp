@@ -1,6 +1,6 @@
 #include "arena/client/accounts/login/CreateAccountRules.h"
 
-#include "arena/client/kit/MenuTexts.h"
+#include "arena/client/kit/menu/MenuTexts.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/records/GameSpecs.h"
 #include "foundation/records/StringValueType.h"

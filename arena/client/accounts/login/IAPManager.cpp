@@ -2,8 +2,8 @@
 
 #include "arena/data/LobbyContent.h"
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/DescriptionSeams.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/ports/DescriptionSeams.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "arena/client/kit/ports/ShellPort.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"

@@ -1,9 +1,9 @@
 #include "arena/client/accounts/login/LoginCommand.h"
 #include "arena/client/kit/ports/ShellPort.h"
 
-#include "arena/client/kit/LobbySeams.h"
-#include "arena/client/kit/MenuShell.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/ports/LobbySeams.h"
+#include "arena/client/kit/menu/MenuShell.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/records/StringValueType.h"

@@ -4,8 +4,8 @@
 
 #include <exception>
 
-#include "arena/client/kit/LobbySeams.h"
-#include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/ports/LobbySeams.h"
+#include "arena/client/kit/menu/MenuShell.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/records/GameSpecs.h"

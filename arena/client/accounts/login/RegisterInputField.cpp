@@ -1,7 +1,7 @@
 #include "arena/client/accounts/login/RegisterInputField.h"
 
 #include "arena/client/accounts/login/RegisterView.h"
-#include "arena/client/kit/WorldScreenScaler.h"
+#include "arena/client/kit/widgets/WorldScreenScaler.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/GameSpecs.h"

@@ -3,9 +3,9 @@
 
 #include "arena/client/accounts/login/CreateAccountRules.h"
 #include "arena/client/accounts/login/LoginView.h"
-#include "arena/client/kit/MenuShell.h"
-#include "arena/client/kit/MenuTexts.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/menu/MenuShell.h"
+#include "arena/client/kit/menu/MenuTexts.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/WordChecker.h"

@@ -2,8 +2,8 @@
 #include "arena/client/kit/ports/ShellPort.h"
 
 #include "arena/client/accounts/login/LoginManagerView.h"
-#include "arena/client/kit/MenuShell.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/menu/MenuShell.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/StringValueType.h"

@@ -1,7 +1,7 @@
 #include "arena/client/accounts/login/UsernameCheckView.h"
 
 #include "arena/client/accounts/login/CreateAccountRules.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/WordChecker.h"

@@ -5,7 +5,7 @@
 #include "arena/client/accounts/online/GameSelectMediator.h"
 #include "arena/client/accounts/online/OnlineArenaManager.h"
 #include "arena/client/data/SpritePool.h"
-#include "arena/client/kit/Tab.h"
+#include "arena/client/kit/widgets/Tab.h"
 #include "arena/rules/GameInfo.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"

@@ -3,9 +3,9 @@
 
 #include "arena/client/accounts/online/GameSelectMediator.h"
 #include "arena/client/data/SpritePool.h"
-#include "arena/client/kit/CharacterBodyManager.h"
-#include "arena/client/kit/CharacterImageAnimator.h"
-#include "arena/client/kit/OnlineSeams.h"
+#include "arena/client/kit/body/CharacterBodyManager.h"
+#include "arena/client/kit/body/CharacterImageAnimator.h"
+#include "arena/client/kit/ports/OnlineSeams.h"
 #include "arena/rules/GameInfo.h"
 #include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
@@ -14,7 +14,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
-#include "arena/client/kit/MenuTexts.h"
+#include "arena/client/kit/menu/MenuTexts.h"
 
 using namespace platform;
 

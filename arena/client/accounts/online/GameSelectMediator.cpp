@@ -3,11 +3,11 @@
 
 #include "arena/client/accounts/online/OnlineLobbyRequests.h"
 #include "arena/client/accounts/online/OnlineTexts.h"
-#include "arena/client/kit/CallbackCommand.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/ports/CallbackCommand.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
-#include "arena/client/kit/OnlineSeams.h"
+#include "arena/client/kit/ports/OnlineSeams.h"
 #include "platform/base/Log.h"
 
 using namespace platform;

@@ -1,8 +1,8 @@
 #include "arena/client/accounts/online/GameTypeDisplay.h"
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/CharacterBodyManager.h"
-#include "arena/client/kit/CharacterImageAnimator.h"
+#include "arena/client/kit/body/CharacterBodyManager.h"
+#include "arena/client/kit/body/CharacterImageAnimator.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
 #include "foundation/records/TextFormat.h"

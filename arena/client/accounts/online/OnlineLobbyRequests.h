@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "arena/client/kit/CallbackCommand.h"
+#include "arena/client/kit/ports/CallbackCommand.h"
 #include "foundation/records/LobbyRecords.h"
 #include "foundation/records/MessageRecords.h"
 #include "platform/binding/Command.h"

@@ -2,7 +2,7 @@
 // The online screens' own texts, from "Setup/AccountsOnlineTexts", in the player's language.
 #include <string>
 
-#include "arena/client/kit/MenuTexts.h"
+#include "arena/client/kit/menu/MenuTexts.h"
 
 inline constexpr const char* kOnlineTexts = "Setup/AccountsOnlineTexts";
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/MenuShell.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/kit/menu/MenuShell.h"
+#include "arena/client/kit/ports/WorldSeams.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/GameType.h"
 #include "platform/ui/Graphic.h"

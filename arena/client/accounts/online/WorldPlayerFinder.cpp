@@ -7,9 +7,9 @@
 #include "arena/client/accounts/online/WorldArenaManager.h"
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/CharacterBodyManager.h"
-#include "arena/client/kit/OnlineSeams.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/body/CharacterBodyManager.h"
+#include "arena/client/kit/ports/OnlineSeams.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "arena/rules/ArrayShuffler.h"
 #include "arena/rules/TrophyInfo.h"
 #include "arena/server/facade/LocalServerManager.h"

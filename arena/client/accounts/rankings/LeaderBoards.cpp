@@ -4,9 +4,9 @@
 
 #include "arena/client/accounts/rankings/PlayerStatisticsManager.h"
 #include "arena/client/data/SpritePool.h"
-#include "arena/client/kit/Content.h"
-#include "arena/client/kit/DescriptionSeams.h"
-#include "arena/client/kit/SubMenu.h"
+#include "arena/client/kit/widgets/Content.h"
+#include "arena/client/kit/ports/DescriptionSeams.h"
+#include "arena/client/kit/menu/SubMenu.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/GameColors.h"
 #include "arena/rules/InventoryItem.h"

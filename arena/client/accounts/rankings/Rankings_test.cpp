@@ -16,18 +16,18 @@
 #include "arena/client/accounts/rankings/ServerStatusManager.h"
 #include "arena/client/accounts/rankings/TrophyRoom.h"
 #include "arena/client/data/SpritePool.h"
-#include "arena/client/kit/ItemSlot.h"
-#include "arena/client/kit/ItemSlotPanel.h"
-#include "arena/client/kit/ItemSlotScreens.h"
-#include "arena/client/kit/Menu.h"
-#include "arena/client/kit/MenuShell.h"
-#include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/RankingsSeams.h"
+#include "arena/client/kit/items/ItemSlot.h"
+#include "arena/client/kit/items/ItemSlotPanel.h"
+#include "arena/client/kit/items/ItemSlotScreens.h"
+#include "arena/client/kit/menu/Menu.h"
+#include "arena/client/kit/menu/MenuShell.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
+#include "arena/client/kit/ports/RankingsSeams.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "arena/server/player/PlayerInstance.h"
-#include "arena/client/kit/PopUpWindow.h"
-#include "arena/client/kit/MenuTexts.h"
+#include "arena/client/kit/popups/PopUpWindow.h"
+#include "arena/client/kit/menu/MenuTexts.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/core/Updater.h"
@@ -172,7 +172,7 @@ class RankingsTest : public ::testing::Test {
 
 }  // namespace
 
-#include "arena/client/kit/ItemRequestSeams.h"
+#include "arena/client/kit/ports/ItemRequestSeams.h"
 void RankingsTest::ItemRequestSeamsRaise() { ItemRequestSeams::OnSavedPlayerStats.Invoke(); }
 
 TEST_F(RankingsTest, TheOwnProfileIsSavedFirstThenLoadedAndOpensTheViewer) {

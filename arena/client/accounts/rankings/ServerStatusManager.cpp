@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "arena/client/kit/Content.h"
-#include "arena/client/kit/MenuTexts.h"
-#include "arena/client/kit/RankingsSeams.h"
+#include "arena/client/kit/widgets/Content.h"
+#include "arena/client/kit/menu/MenuTexts.h"
+#include "arena/client/kit/ports/RankingsSeams.h"
 #include "arena/server/battle/BattleController.h"
 #include "foundation/Option.h"
 #include "foundation/core/Updater.h"

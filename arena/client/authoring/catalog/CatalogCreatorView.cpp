@@ -11,7 +11,7 @@
 #include "arena/client/authoring/catalog/EquipmentSpriteCreator.h"
 #include "arena/client/authoring/catalog/ItemDropDown.h"
 #include "arena/client/data/SpritePool.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "arena/rules/StatBuilder.h"
 #include "foundation/LanguageInfo.h"
 #include "foundation/records/LanguageType.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "arena/client/authoring/AssetMaker.h"
-#include "arena/client/kit/PopUpWindow.h"
+#include "arena/client/kit/popups/PopUpWindow.h"
 #include "foundation/records/CatalogRecords.h"
 #include "foundation/records/TitleRecords.h"
 #include "platform/base/CurrentInstance.h"

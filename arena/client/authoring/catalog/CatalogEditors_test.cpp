@@ -17,7 +17,7 @@
 #include "arena/client/authoring/catalog/ItemCreatorView.h"
 #include "arena/client/authoring/catalog/ItemDropDown.h"
 #include "arena/client/data/SpritePool.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "arena/rules/EffectEnums.h"
 #include "arena/rules/EffectInfo.h"
 #include "arena/rules/ItemEnums.h"

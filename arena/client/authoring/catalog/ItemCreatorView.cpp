@@ -8,7 +8,7 @@
 #include "arena/client/authoring/catalog/EquipmentSpriteCreator.h"
 #include "arena/client/authoring/catalog/IngredientPanel.h"
 #include "arena/client/authoring/catalog/ItemDropDown.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "arena/rules/CatalogItemExpanded.h"
 #include "arena/rules/ItemEnums.h"
 #include "arena/rules/ItemInfo.h"

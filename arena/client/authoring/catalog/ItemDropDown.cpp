@@ -5,7 +5,7 @@
 
 #include "arena/client/authoring/AssetMaker.h"
 
-#include "arena/client/kit/ICinematicAnimator.h"
+#include "arena/client/kit/cinematics/ICinematicAnimator.h"
 #include "arena/rules/EffectEnums.h"
 #include "arena/rules/ItemEnums.h"
 #include "arena/rules/TrophyName.h"

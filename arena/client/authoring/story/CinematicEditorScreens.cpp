@@ -10,9 +10,9 @@
 #include "arena/client/authoring/story/CinematicSpeakerPanel.h"
 #include "arena/client/authoring/story/CinematicTexts.h"
 #include "arena/client/kit/ArenaScreens.h"
-#include "arena/client/kit/CinematicViewer.h"
-#include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/Content.h"
+#include "arena/client/kit/cinematics/CinematicViewer.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
+#include "arena/client/kit/widgets/Content.h"
 #include "platform/binding/MediationBinder.h"
 #include "platform/scene/Templates.h"
 

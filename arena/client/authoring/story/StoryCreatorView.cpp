@@ -8,7 +8,7 @@
 #include "arena/client/authoring/story/StoryEnemyWindow.h"
 #include "arena/client/authoring/story/StoryOptions.h"
 #include "arena/client/authoring/story/StoryStagePanel.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "foundation/core/Updater.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"

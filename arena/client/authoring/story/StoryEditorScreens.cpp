@@ -16,7 +16,7 @@
 #include "arena/client/authoring/story/StoryStagePanel.h"
 #include "arena/client/authoring/story/StoryTexts.h"
 #include "arena/client/kit/ArenaScreens.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "platform/binding/MediationBinder.h"
 #include "platform/scene/Templates.h"
 

@@ -20,7 +20,7 @@
 #include "arena/client/authoring/story/StoryOptions.h"
 #include "arena/client/authoring/story/StoryStagePanel.h"
 #include "arena/client/data/SpritePool.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "arena/data/LobbyContent.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/UnitNameType.h"

@@ -2,7 +2,7 @@
 
 #include "arena/client/authoring/story/StoryCreatorView.h"
 #include "arena/client/authoring/story/StoryOptions.h"
-#include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/kit/cinematics/CinematicViewer.h"
 #include "foundation/records/UnitNameType.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Dropdown.h"

@@ -3,20 +3,20 @@
 
 #include "arena/client/hub/HubMediator.h"
 #include "arena/client/hub/items/InventoryView.h"
-#include "arena/client/kit/Tab.h"
+#include "arena/client/kit/widgets/Tab.h"
 
 #include <cmath>
 
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/characters/CharacterStatsView.h"
 #include "arena/client/hub/characters/SpellManagerView.h"
-#include "arena/client/kit/ButtonToggle.h"
-#include "arena/client/kit/LobbySeams.h"
-#include "arena/client/kit/Menu.h"
-#include "arena/client/kit/MenuShell.h"
-#include "arena/client/kit/RequestSignals.h"
-#include "arena/client/kit/ShellSeams.h"
-#include "arena/client/kit/SubMenu.h"
+#include "arena/client/kit/widgets/ButtonToggle.h"
+#include "arena/client/kit/ports/LobbySeams.h"
+#include "arena/client/kit/menu/Menu.h"
+#include "arena/client/kit/menu/MenuShell.h"
+#include "arena/client/kit/ports/RequestSignals.h"
+#include "arena/client/kit/ports/ShellSeams.h"
+#include "arena/client/kit/menu/SubMenu.h"
 #include "arena/rules/StatBuilder.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "arena/client/kit/SequentialObjectManager.h"
+#include "arena/client/kit/cinematics/SequentialObjectManager.h"
 #include "foundation/records/CatalogRecords.h"
 #include "foundation/records/PlayerRecords.h"
 #include "foundation/records/StatName.h"

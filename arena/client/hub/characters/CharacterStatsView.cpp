@@ -6,7 +6,7 @@
 
 #include "arena/client/data/LobbyData.h"
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/SequentialObjectManager.h"
+#include "arena/client/kit/cinematics/SequentialObjectManager.h"
 #include "foundation/core/Updater.h"
 #include "arena/client/hub/characters/AttributeAllocator.h"
 #include "arena/client/hub/characters/ClassSlot.h"
@@ -27,7 +27,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
-#include "arena/client/kit/MenuTexts.h"
+#include "arena/client/kit/menu/MenuTexts.h"
 
 using namespace platform;
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "arena/client/kit/Tab.h"
+#include "arena/client/kit/widgets/Tab.h"
 #include "platform/base/CurrentInstance.h"
 #include "platform/base/Ref.h"
 #include "platform/binding/View.h"

@@ -5,7 +5,7 @@
 #include "arena/client/data/SpritePool.h"
 #include "arena/client/hub/characters/CharacterCreationView.h"
 #include "arena/client/hub/descriptions/DescriptionView.h"
-#include "arena/client/kit/DescriptionSeams.h"
+#include "arena/client/kit/ports/DescriptionSeams.h"
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/rules/ClassInfo.h"
 #include "foundation/GameStringPool.h"

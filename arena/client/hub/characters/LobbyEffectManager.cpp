@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "arena/client/data/SpritePool.h"
-#include "arena/client/kit/Content.h"
+#include "arena/client/kit/widgets/Content.h"
 #include "arena/data/LobbyContent.h"
 #include "foundation/records/GameSpecs.h"
 #include "platform/base/Log.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "arena/client/kit/ItemRequestSeams.h"
+#include "arena/client/kit/ports/ItemRequestSeams.h"
 #include "arena/rules/GameColors.h"
 #include "foundation/records/GameSpecs.h"
 #include "platform/anim/Animator.h"

@@ -4,9 +4,9 @@
 
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/data/SpritePool.h"
-#include "arena/client/kit/Content.h"
-#include "arena/client/kit/DescriptionSeams.h"
-#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/widgets/Content.h"
+#include "arena/client/kit/ports/DescriptionSeams.h"
+#include "arena/client/kit/ports/ShellSeams.h"
 #include "arena/data/LobbyContent.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"

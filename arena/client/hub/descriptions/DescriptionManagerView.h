@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "arena/client/hub/descriptions/DescriptionView.h"
-#include "arena/client/kit/ItemSignals.h"
+#include "arena/client/kit/ports/ItemSignals.h"
 #include "platform/base/CurrentInstance.h"
 #include "platform/binding/Mediator.h"
 #include "platform/binding/View.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "arena/client/kit/ItemButton.h"
-#include "arena/client/kit/WindowView.h"
+#include "arena/client/kit/items/ItemButton.h"
+#include "arena/client/kit/menu/WindowView.h"
 #include "arena/rules/InventoryItem.h"
 #include "arena/rules/ItemLocationFinder.h"
 #include "foundation/records/PlayerRecords.h"

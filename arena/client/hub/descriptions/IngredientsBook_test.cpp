@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/PageNavigator.h"
+#include "arena/client/kit/widgets/PageNavigator.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "arena/server/player/InventoryManager.h"

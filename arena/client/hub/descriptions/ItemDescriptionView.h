@@ -6,7 +6,7 @@
 #include <string>
 
 #include "arena/client/hub/descriptions/DescriptionView.h"
-#include "arena/client/kit/ItemSlot.h"
+#include "arena/client/kit/items/ItemSlot.h"
 
 class ItemDescriptionView : public DescriptionView {
  public:

@@ -2,7 +2,7 @@
 
 #include "arena/client/data/SpritePool.h"
 #include "arena/client/hub/descriptions/ShopView.h"
-#include "arena/client/kit/DescriptionSeams.h"
+#include "arena/client/kit/ports/DescriptionSeams.h"
 #include "arena/rules/CatalogItemExpanded.h"
 #include "arena/rules/ItemEnums.h"
 #include "foundation/GameStringPool.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/GridContentOptimizer.h"
-#include "arena/client/kit/LobbySeams.h"
-#include "arena/client/kit/PopUpSubHandler.h"
+#include "arena/client/kit/widgets/GridContentOptimizer.h"
+#include "arena/client/kit/ports/LobbySeams.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "arena/client/kit/ports/PurchasesPort.h"
-#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/ports/ShellSeams.h"
 #include "arena/rules/CatalogItemExpanded.h"
 #include "arena/rules/ItemEnums.h"
 #include "arena/rules/ShopManager.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "arena/client/hub/descriptions/ShopItemSlot.h"
-#include "arena/client/kit/ShopTabManager.h"
+#include "arena/client/kit/items/ShopTabManager.h"
 #include "platform/base/Clock.h"
 #include "platform/base/CurrentInstance.h"
 #include "platform/base/Dictionary.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/RequestSignals.h"
+#include "arena/client/kit/ports/RequestSignals.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/rules/ActionEventInfo.h"
 #include "arena/rules/EffectInfo.h"

@@ -5,11 +5,11 @@
 
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/hub/items/InventoryView.h"
-#include "arena/client/kit/DescriptionSeams.h"
-#include "arena/client/kit/ItemSlotPanel.h"
-#include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/RequestSignals.h"
-#include "arena/client/kit/UIAnimationManager.h"
+#include "arena/client/kit/ports/DescriptionSeams.h"
+#include "arena/client/kit/items/ItemSlotPanel.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
+#include "arena/client/kit/ports/RequestSignals.h"
+#include "arena/client/kit/popups/UIAnimationManager.h"
 #include "arena/data/LobbyContent.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
@@ -25,7 +25,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 #include "arena/client/kit/ports/HubPort.h"
-#include "arena/client/kit/MenuTexts.h"
+#include "arena/client/kit/menu/MenuTexts.h"
 
 using namespace platform;
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "arena/client/hub/items/ItemHolderBase.h"
-#include "arena/client/kit/ItemSignals.h"
-#include "arena/client/kit/ItemSlot.h"
-#include "arena/client/kit/ItemSlotPanel.h"
+#include "arena/client/kit/ports/ItemSignals.h"
+#include "arena/client/kit/items/ItemSlot.h"
+#include "arena/client/kit/items/ItemSlotPanel.h"
 #include "platform/base/CurrentInstance.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"

@@ -6,7 +6,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/data/SpritePool.h"
 #include "arena/client/hub/items/InventoryView.h"
-#include "arena/client/kit/DescriptionSeams.h"
+#include "arena/client/kit/ports/DescriptionSeams.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Graphic.h"

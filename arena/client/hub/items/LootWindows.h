@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "arena/client/kit/SequentialObjectManager.h"
+#include "arena/client/kit/cinematics/SequentialObjectManager.h"
 #include "arena/rules/InventoryItem.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"

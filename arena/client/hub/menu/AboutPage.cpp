@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "arena/client/kit/ArenaScreens.h"
-#include "arena/client/kit/FitLayout.h"
-#include "arena/client/kit/Menu.h"
-#include "arena/client/kit/MenuShell.h"
-#include "arena/client/kit/MenuTexts.h"
+#include "arena/client/kit/widgets/FitLayout.h"
+#include "arena/client/kit/menu/Menu.h"
+#include "arena/client/kit/menu/MenuShell.h"
+#include "arena/client/kit/menu/MenuTexts.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"

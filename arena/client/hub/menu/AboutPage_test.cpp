@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "arena/client/kit/Menu.h"
-#include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/menu/Menu.h"
+#include "arena/client/kit/menu/MenuShell.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"

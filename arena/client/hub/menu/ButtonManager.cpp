@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/ports/LobbySeams.h"
 #include "arena/client/kit/ports/WorldPort.h"
-#include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
+#include "arena/client/kit/ports/ShellSeams.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "foundation/Option.h"
 #include "foundation/core/Updater.h"

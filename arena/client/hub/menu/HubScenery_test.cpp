@@ -39,7 +39,7 @@ TEST(MainCanvasTest, LanguageChangeRefreshesEveryTextUpdaterUnderTheCanvas) {
 #include "arena/client/hub/menu/HubSceneryParts.h"
 #include "arena/client/kit/ports/HubPort.h"
 #include "arena/client/hub/menu/LobbyBackgroundsManager.h"
-#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/ports/ShellSeams.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Log.h"

@@ -2,7 +2,7 @@
 
 #include "arena/client/hub/HubMediator.h"
 
-#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/ports/ShellSeams.h"
 #include "foundation/ScreenBlurrer.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"

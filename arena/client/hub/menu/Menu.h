@@ -5,9 +5,9 @@
 // rating) and the lobby's destinations, which the hub camera opens when it arrives.
 #include <functional>
 
-#include "arena/client/kit/LobbySeams.h"
+#include "arena/client/kit/ports/LobbySeams.h"
 #include "arena/client/kit/ports/WorldPort.h"
-#include "arena/client/kit/Menu.h"
+#include "arena/client/kit/menu/Menu.h"
 
 namespace hub {
 

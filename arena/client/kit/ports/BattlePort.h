@@ -5,7 +5,7 @@
 // nothing shakes or cheers and the icons are none (their callers show the question mark).
 #include <memory>
 
-#include "arena/client/kit/SplashEffects.h"
+#include "arena/client/kit/effects/SplashEffects.h"
 #include "arena/rules/EffectEnums.h"
 #include "arena/rules/InventoryItem.h"
 #include "arena/client/kit/ports/Port.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "arena/client/kit/Menu.h"
+#include "arena/client/kit/menu/Menu.h"
 #include "arena/client/kit/ports/Port.h"
 #include "foundation/records/LobbyRecords.h"
 #include "foundation/records/PlayerRecords.h"

@@ -8,7 +8,7 @@
 
 #include "arena/client/kit/ports/fakes/FakeHubPort.h"
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/ports/ShellSeams.h"
 #include "arena/client/world/ambient/ChickenManager.h"
 #include "arena/client/world/ambient/DailyChestManager.h"
 #include "arena/client/world/ambient/FlyerManager.h"

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/ShellSeams.h"
-#include "arena/client/kit/SplashEffects.h"
+#include "arena/client/kit/ports/ShellSeams.h"
+#include "arena/client/kit/effects/SplashEffects.h"
 #include "arena/client/world/cameras/HubTaps.h"
 #include "arena/client/world/ambient/ChickenManager.h"
 #include "arena/client/world/ambient/PasserManager.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "arena/client/kit/SplashEffects.h"
+#include "arena/client/kit/effects/SplashEffects.h"
 #include "arena/client/world/cameras/HubTaps.h"
 #include "foundation/GameSounds.h"
 #include "foundation/SoundPlayer.h"

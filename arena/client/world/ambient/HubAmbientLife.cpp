@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "arena/client/kit/SplashEffects.h"
+#include "arena/client/kit/effects/SplashEffects.h"
 #include "arena/client/world/ambient/BirdPositioner.h"
 #include "arena/client/world/ambient/ChickenManager.h"
 #include "arena/client/world/ambient/DailyChestManager.h"

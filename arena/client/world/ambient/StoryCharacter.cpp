@@ -1,6 +1,6 @@
 #include "arena/client/world/ambient/StoryCharacter.h"
 
-#include "arena/client/kit/SpeechBubble.h"
+#include "arena/client/kit/popups/SpeechBubble.h"
 #include "arena/client/world/ambient/StoryCharacterManager.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/anim/Animator.h"

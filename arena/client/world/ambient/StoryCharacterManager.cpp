@@ -1,8 +1,8 @@
 #include "arena/client/world/ambient/StoryCharacterManager.h"
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/SpeechBubble.h"
-#include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/kit/popups/SpeechBubble.h"
+#include "arena/client/kit/cinematics/CinematicViewer.h"
 #include "arena/client/world/cameras/HubTaps.h"
 #include "arena/client/world/ambient/Programmer.h"
 #include "arena/client/world/cameras/CameraMediator.h"

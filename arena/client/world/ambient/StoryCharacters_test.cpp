@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
-#include "arena/client/kit/ShellSeams.h"
-#include "arena/client/kit/SpeechBubble.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/kit/ports/ShellSeams.h"
+#include "arena/client/kit/popups/SpeechBubble.h"
+#include "arena/client/kit/ports/WorldSeams.h"
 #include "arena/client/world/WorldMediator.h"
 #include "arena/client/world/ambient/StoryCharacterManager.h"
 #include "arena/client/world/cameras/HubCameraFixture.h"

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "arena/client/kit/Menu.h"
-#include "arena/client/kit/MenuShell.h"
-#include "arena/client/kit/SceneContextSeams.h"
-#include "arena/client/kit/ShellSeams.h"
-#include "arena/client/kit/SubMenu.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/kit/menu/Menu.h"
+#include "arena/client/kit/menu/MenuShell.h"
+#include "arena/client/kit/ports/SceneContextSeams.h"
+#include "arena/client/kit/ports/ShellSeams.h"
+#include "arena/client/kit/menu/SubMenu.h"
+#include "arena/client/kit/ports/WorldSeams.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "arena/client/kit/ports/HubPort.h"

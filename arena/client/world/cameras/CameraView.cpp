@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "arena/client/kit/BlurBackground.h"
-#include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/CinematicViewer.h"
+#include "arena/client/kit/effects/BlurBackground.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
+#include "arena/client/kit/cinematics/CinematicViewer.h"
 #include "arena/client/world/cameras/HubTaps.h"
 #include "arena/client/world/cameras/BackgroundParallax.h"
 #include "arena/client/world/cameras/BlackScreen.h"

@@ -8,9 +8,9 @@
 
 #include "arena/client/kit/ports/fakes/FakeHubPort.h"
 #include "arena/client/kit/ports/testing/FakeShellPort.h"
-#include "arena/client/kit/Menu.h"
-#include "arena/client/kit/MenuShell.h"
-#include "arena/client/kit/SubMenu.h"
+#include "arena/client/kit/menu/Menu.h"
+#include "arena/client/kit/menu/MenuShell.h"
+#include "arena/client/kit/menu/SubMenu.h"
 #include "arena/client/world/cameras/HubTaps.h"
 #include "arena/client/world/cameras/CameraRatioFinder.h"
 #include "arena/client/world/cameras/HubCameraFixture.h"

@@ -1,7 +1,7 @@
 #include "arena/client/world/story/ArenaButton.h"
 #include "arena/client/kit/ports/ShellPort.h"
 
-#include "arena/client/kit/ShellSeams.h"
+#include "arena/client/kit/ports/ShellSeams.h"
 #include "arena/client/world/story/ChapterSelectionManager.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"

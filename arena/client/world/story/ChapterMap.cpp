@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "arena/client/kit/Menu.h"
-#include "arena/client/kit/MenuShell.h"
+#include "arena/client/kit/menu/Menu.h"
+#include "arena/client/kit/menu/MenuShell.h"
 #include "arena/client/world/WorldTexts.h"
 #include "arena/client/world/cameras/BackgroundParallax.h"
 #include "arena/client/world/cameras/HubCameraRig.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/PopUpSubHandler.h"
-#include "arena/client/kit/PopUpWindow.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
+#include "arena/client/kit/popups/PopUpWindow.h"
+#include "arena/client/kit/ports/WorldSeams.h"
 #include "arena/client/world/cameras/CameraMediator.h"
 #include "arena/client/world/story/ArenaButton.h"
 #include "arena/client/world/story/ArenaPanel.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "arena/client/kit/SubMenu.h"
+#include "arena/client/kit/menu/SubMenu.h"
 #include "platform/base/CurrentInstance.h"
 #include "platform/base/Ref.h"
 #include "platform/core/SceneObject.h"

@@ -5,8 +5,8 @@
 
 #include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/data/PlayerData.h"
-#include "arena/client/kit/ShellSeams.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/kit/ports/ShellSeams.h"
+#include "arena/client/kit/ports/WorldSeams.h"
 #include "arena/client/world/cameras/HubCameraFixture.h"
 #include "arena/client/world/story/ArenaButton.h"
 #include "arena/client/world/story/ChapterMap.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/kit/ports/WorldSeams.h"
 #include "arena/data/LobbyContent.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "arena/client/kit/ports/testing/FakeShellPort.h"
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/kit/ports/WorldSeams.h"
 #include "arena/client/world/tileworld/CharacterController.h"
 #include "arena/client/world/tileworld/FogOfWar.h"
 #include "arena/client/world/tileworld/TileWorldView.h"

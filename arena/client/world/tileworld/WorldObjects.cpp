@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "arena/client/kit/WorldSeams.h"
+#include "arena/client/kit/ports/WorldSeams.h"
 #include "arena/client/world/tileworld/CharacterController.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
