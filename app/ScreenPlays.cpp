@@ -200,7 +200,7 @@ bool Solved(const PuzzleBoard& b, const PuzzleState& s) {
   return NextCell(b, s[0], 1, 0) == s[1] && NextCell(b, s[0], 0, -1) == s[2] && NextCell(b, s[2], 1, 0) == s[3];
 }
 
-// The shortest row of flicks to a solved board; empty when there is none.
+// The shortest row of flicks to a solved board; empty when there is none, or the board is solved.
 std::vector<Flick> SolvePuzzle(const PuzzleBoard& b, const PuzzleState& start) {
   const int cells = b.columns * b.rows;
   auto key = [&](const PuzzleState& s) {
@@ -215,17 +215,18 @@ std::vector<Flick> SolvePuzzle(const PuzzleBoard& b, const PuzzleState& start) {
   std::vector<std::pair<int, Flick>> from(states, {-2, {}});
   std::deque<PuzzleState> queue{start};
   from[static_cast<size_t>(key(start))] = {-1, {}};
+  auto pathTo = [&](const PuzzleState& s) {
+    std::vector<Flick> path;
+    for (int k = key(s); from[static_cast<size_t>(k)].first >= 0; k = from[static_cast<size_t>(k)].first)
+      path.push_back(from[static_cast<size_t>(k)].second);
+    std::reverse(path.begin(), path.end());
+    return path;
+  };
+  if (Solved(b, start)) return {};
   static constexpr int kDirs[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   while (!queue.empty()) {
     const PuzzleState s = queue.front();
     queue.pop_front();
-    if (Solved(b, s)) {
-      std::vector<Flick> path;
-      for (int k = key(s); from[static_cast<size_t>(k)].first >= 0; k = from[static_cast<size_t>(k)].first)
-        path.push_back(from[static_cast<size_t>(k)].second);
-      std::reverse(path.begin(), path.end());
-      return path;
-    }
     for (int piece = 0; piece < kPieces; ++piece)
       for (const auto& d : kDirs) {
         const Flick f{piece, d[0], d[1]};
@@ -234,6 +235,9 @@ std::vector<Flick> SolvePuzzle(const PuzzleBoard& b, const PuzzleState& start) {
         const int k = key(*next);
         if (from[static_cast<size_t>(k)].first != -2) continue;
         from[static_cast<size_t>(k)] = {key(s), f};
+        // The first solved board queued is the first the search would take out: the last level
+        // need not be opened.
+        if (Solved(b, *next)) return pathTo(*next);
         queue.push_back(*next);
       }
   }
@@ -296,7 +300,8 @@ bool PlayPuzzle(Tour& tour, Puzzle_MiniGame* game) {
     const Puzzle_Node* cell = game->Nodes[static_cast<size_t>(read->second[static_cast<size_t>(f.piece)])];
     const Vector2 from = cell->Center;
     const Vector2 to = from + Vector2{static_cast<float>(f.dx), static_cast<float>(f.dy)} * cell->CellSize;
-    tour.App().Drag(Pixels(from), Pixels(to), 10);
+    // A flick as quick at any frame rate: a slow one only nudges the piece.
+    tour.App().Drag(Pixels(from), Pixels(to), tour.FramesIn(10 / 60.f));
     quiet = 0;
     return true;
   });
