@@ -124,7 +124,7 @@ void RunPlayer::Step(int frames) {
   _tour.Step(frames);
   _frames += frames;
 }
-void RunPlayer::StepSeconds(float seconds) { Step(std::max(1, static_cast<int>(std::lround(seconds * 60)))); }
+void RunPlayer::StepSeconds(float seconds) { Step(_tour.FramesIn(seconds)); }
 
 void RunPlayer::Tap(Vector2 pixels) {
   App().Tap(pixels);
@@ -767,7 +767,7 @@ void RunPlayer::FightFrame() {
   Boxer_Opponent& opp = *fight->Opponent;
   using S = Boxer_Opponent::BoxerState;
   const S state = opp.State();
-  if (_screenFrames % 600 == 0)
+  if (_screenFrames % _tour.FramesIn(10) == 0)
     Note(fmt::format("fight: hp {:.0f} sp {:.0f} opponent {}/{} blocks {}", ZorvGameManager::HP(), ZorvGameManager::SP(), opp.HP,
                      opp.HP_Max, tally.blocks));
   const bool windingUp = state == S::Punch || state == S::UpPunch || state == S::Hook;
@@ -788,7 +788,7 @@ void RunPlayer::FightFrame() {
   _events = events.size();
   _lastArrowTimer = arrowTimer;
   _wasWinding = windingUp;
-  const bool guardUp = windingUp && _incoming && _screenFrames - _windStart >= 10;
+  const bool guardUp = windingUp && _incoming && _screenFrames - _windStart >= _tour.FramesIn(1 / 6.f);
   if (style.blocks && guardUp) {
     // A straight comes from the front, an uppercut from above; a hook thrown with the opponent's
     // right lands on the player's left, and the other way round.
@@ -811,7 +811,7 @@ void RunPlayer::FightFrame() {
     return;
   }
   const float w = static_cast<float>(platform::Screen::Width()), h = static_cast<float>(platform::Screen::Height());
-  const float now = static_cast<float>(_frames) / 60.f;
+  const float now = static_cast<float>(_frames) / static_cast<float>(_tour.FramesPerSecond());
   const bool calm = state == S::Idle || state == S::Stunned || state == S::Sleep;
   if (style.drinks && calm && ZorvGameManager::HPRatio() < 0.4f && now >= _nextDrink) {
     _nextDrink = now + 3;
@@ -832,7 +832,7 @@ void RunPlayer::FightFrame() {
           if (p.x < 0 || p.y < 0 || p.x > w || p.y > h) continue;
           Note("catch " + EnumToString(thrown->Type()));
           Tap({p.x, p.y});
-          _nextCatch = _screenFrames + 6;
+          _nextCatch = _screenFrames + _tour.FramesIn(0.1f);
           return;
         }
   // Weak spots: the glowing marks break a charge or a grab and take double damage otherwise. A

@@ -200,7 +200,7 @@ bool Solved(const PuzzleBoard& b, const PuzzleState& s) {
   return NextCell(b, s[0], 1, 0) == s[1] && NextCell(b, s[0], 0, -1) == s[2] && NextCell(b, s[2], 1, 0) == s[3];
 }
 
-// The shortest row of flicks to a solved board; empty when there is none.
+// The shortest row of flicks to a solved board; empty when there is none, or the board is solved.
 std::vector<Flick> SolvePuzzle(const PuzzleBoard& b, const PuzzleState& start) {
   const int cells = b.columns * b.rows;
   auto key = [&](const PuzzleState& s) {
@@ -208,27 +208,36 @@ std::vector<Flick> SolvePuzzle(const PuzzleBoard& b, const PuzzleState& start) {
     for (int p : s) k = k * cells + p;
     return k;
   };
-  std::map<int, std::pair<int, Flick>> from;  // state -> (previous state, flick)
+  // By state: the state before it on the way found first (-1 for the start, -2 for none yet) and
+  // the flick from there. A flat table: a search visits up to cells^4 states.
+  size_t states = 1;
+  for (int i = 0; i < kPieces; ++i) states *= static_cast<size_t>(cells);
+  std::vector<std::pair<int, Flick>> from(states, {-2, {}});
   std::deque<PuzzleState> queue{start};
-  from[key(start)] = {-1, {}};
+  from[static_cast<size_t>(key(start))] = {-1, {}};
+  auto pathTo = [&](const PuzzleState& s) {
+    std::vector<Flick> path;
+    for (int k = key(s); from[static_cast<size_t>(k)].first >= 0; k = from[static_cast<size_t>(k)].first)
+      path.push_back(from[static_cast<size_t>(k)].second);
+    std::reverse(path.begin(), path.end());
+    return path;
+  };
+  if (Solved(b, start)) return {};
   static constexpr int kDirs[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   while (!queue.empty()) {
     const PuzzleState s = queue.front();
     queue.pop_front();
-    if (Solved(b, s)) {
-      std::vector<Flick> path;
-      for (int k = key(s); from[k].first >= 0; k = from[k].first) path.push_back(from[k].second);
-      std::reverse(path.begin(), path.end());
-      return path;
-    }
     for (int piece = 0; piece < kPieces; ++piece)
       for (const auto& d : kDirs) {
         const Flick f{piece, d[0], d[1]};
         auto next = Slide(b, s, f);
         if (!next) continue;
         const int k = key(*next);
-        if (from.count(k)) continue;
-        from[k] = {key(s), f};
+        if (from[static_cast<size_t>(k)].first != -2) continue;
+        from[static_cast<size_t>(k)] = {key(s), f};
+        // The first solved board queued is the first the search would take out: the last level
+        // need not be opened.
+        if (Solved(b, *next)) return pathTo(*next);
         queue.push_back(*next);
       }
   }
@@ -272,21 +281,27 @@ std::optional<std::pair<PuzzleBoard, PuzzleState>> ReadPuzzle(const Puzzle_MiniG
 
 bool PlayPuzzle(Tour& tour, Puzzle_MiniGame* game) {
   int quiet = 0;
+  // The rest of the last plan, and the board it expects: a search costs far more than a frame.
+  std::vector<Flick> plan;
+  std::optional<PuzzleState> expected;
   return PlayUntilEnd(tour, game, 60 * 60, [&] {
     if (!game->IsActive() || !PuzzleSettled(game)) {
       quiet = 0;
       return true;
     }
-    if (++quiet < 6) return true;  // let the landing shake end
+    if (++quiet < tour.FramesIn(0.1f)) return true;  // let the landing shake end
     auto read = ReadPuzzle(game);
     if (!read) return true;
-    const std::vector<Flick> plan = SolvePuzzle(read->first, read->second);
+    if (plan.empty() || read->second != expected) plan = SolvePuzzle(read->first, read->second);
     if (plan.empty()) return false;  // no way to the picture: the countdown ends the game
-    const Flick& f = plan.front();
+    const Flick f = plan.front();
+    plan.erase(plan.begin());
+    expected = Slide(read->first, read->second, f);
     const Puzzle_Node* cell = game->Nodes[static_cast<size_t>(read->second[static_cast<size_t>(f.piece)])];
     const Vector2 from = cell->Center;
     const Vector2 to = from + Vector2{static_cast<float>(f.dx), static_cast<float>(f.dy)} * cell->CellSize;
-    tour.App().Drag(Pixels(from), Pixels(to), 10);
+    // A flick as quick at any frame rate: a slow one only nudges the piece.
+    tour.App().Drag(Pixels(from), Pixels(to), tour.FramesIn(10 / 60.f));
     quiet = 0;
     return true;
   });
@@ -333,34 +348,36 @@ struct Column {
   float x, gapCentre;
 };
 
-constexpr float kDt = 1.f / 60.f;
 constexpr float kGravity = 16, kFlapSpeed = 9, kScroll = 4;
 
 struct Flight {
+  float dt;  // one frame
+  int flapGap, flapEvery;  // the frames before a later flap is tried, and between tries
   float batX;
   float topBound;
   std::vector<Column> columns;
   bool Hits(float y, int frame) const {
     if (y - 0.4f < -4.3f + 0.1f) return true;  // the ground
     for (const Column& c : columns) {
-      const float x = c.x - kScroll * kDt * static_cast<float>(frame);
+      const float x = c.x - kScroll * dt * static_cast<float>(frame);
       if (std::fabs(x - batX) < 0.5f + 0.4f + 0.1f && std::fabs(y - c.gapCentre) > 1.7f - 0.4f - 0.12f) return true;
     }
     return false;
   }
   // Frames survived from (y, v) when the bat flaps at `frame` 0 if `flapNow`, then as well as it
-  // can with up to `depth` more flaps; `horizon` frames survived is the best.
-  int Survive(float y, float v, int frame, bool flapNow, int depth, int horizon, int firstGap = 6, int every = 3) const {
+  // can with up to `depth` more flaps (the first tried `firstGap` frames on, then every `every`);
+  // `horizon` frames survived is the best.
+  int Survive(float y, float v, int frame, bool flapNow, int depth, int horizon, int firstGap, int every) const {
     if (flapNow) v = kFlapSpeed;
     for (int f = frame; f < horizon; ++f) {
-      v = std::max(-80.f, v - kGravity * kDt);
+      v = std::max(-80.f, v - kGravity * dt);
       const float step = (v >= 0 && y >= topBound) ? 0 : v;
-      y += step * kDt;
+      y += step * dt;
       if (v >= 0 && y >= topBound) v = 0;
       if (Hits(y, f + 1)) return f;
       // Try the next flap here.
       if (depth > 0 && (f - frame) >= firstGap && (f - frame) % every == 0) {
-        const int best = Survive(y, v, f + 1, true, depth - 1, horizon);
+        const int best = Survive(y, v, f + 1, true, depth - 1, horizon, flapGap, flapEvery);
         if (best >= horizon) return horizon;
       }
     }
@@ -376,7 +393,7 @@ bool PlayFlapping(Tour& tour, FlappyBat_MiniGame* game) {
   return PlayUntilEnd(tour, game, 60 * 60, [&] {
     if (!game->Player || !game->Mover) return false;
     const Vector2 bat = Flat(game->Player->Object()->Position());
-    Flight flight{bat.x, game->Player->topBound, {}};
+    Flight flight{1.f / static_cast<float>(tour.FramesPerSecond()), tour.FramesIn(0.1f), tour.FramesIn(0.05f), bat.x, game->Player->topBound, {}};
     for (FlappyBat_Target* t : game->Mover->Targets) {
       const Vector2 p = Flat(t->Object()->Position());
       // The gap is drawn 1 below the column's middle, between its two walls.
@@ -399,13 +416,13 @@ bool PlayFlapping(Tour& tour, FlappyBat_MiniGame* game) {
       lastY = bat.y;
       return true;
     }
-    const float v = (bat.y - *lastY) / kDt;
+    const float v = (bat.y - *lastY) / flight.dt;
     lastY = bat.y;
-    constexpr int kHorizon = 75;
+    const int horizon = tour.FramesIn(1.25f);
     // Waiting is fine while some later flap still gets through.
-    const int waiting = flight.Survive(bat.y, v, 0, false, 2, kHorizon, 1, 1);
-    if (waiting >= kHorizon) return true;
-    const int flapping = flight.Survive(bat.y, v, 0, true, 2, kHorizon);
+    const int waiting = flight.Survive(bat.y, v, 0, false, 2, horizon, 1, 1);
+    if (waiting >= horizon) return true;
+    const int flapping = flight.Survive(bat.y, v, 0, true, 2, horizon, flight.flapGap, flight.flapEvery);
     if (flapping > waiting) {
       tour.App().Press(Pixels({0, 0}));
       tour.App().Release(Pixels({0, 0}));
@@ -529,7 +546,7 @@ bool PlayChest(Tour& tour, Guess_MiniGame* game) {
       followed = game->Chests.front().Get();
     }
     still = moved ? 0 : still + 1;
-    if (!closed || !followed || still < 50) return true;
+    if (!closed || !followed || still < tour.FramesIn(50 / 60.f)) return true;
     tour.App().Tap(PixelsOf(followed->_body ? followed->_body->Object() : followed->Object()));
     still = 0;
     return true;

@@ -21,9 +21,14 @@
 
 using namespace platform;
 
-ScreenTour::ScreenTour(int width, int height, uint64_t seed, bool drawEveryFrame)
-    : _app(std::make_unique<testing::HeadlessApp>(
-          testing::HeadlessOptions{.width = width, .height = height, .seed = seed, .drawEveryFrame = drawEveryFrame})) {
+ScreenTour::ScreenTour(int width, int height, uint64_t seed, bool drawEveryFrame, int framesPerSecond, bool freshStores)
+    : _app(std::make_unique<testing::HeadlessApp>(testing::HeadlessOptions{.width = width,
+                                                                           .height = height,
+                                                                           .dt = 1.f / static_cast<float>(framesPerSecond),
+                                                                           .seed = seed,
+                                                                           .isolateStores = freshStores,
+                                                                           .drawEveryFrame = drawEveryFrame})),
+      _framesPerSecond(framesPerSecond) {
   RegisterScenes("zorv");
   SceneManager::LoadScene(0);
 }
@@ -65,7 +70,9 @@ void ScreenTour::Step(int frames) {
   _frames += frames;
 }
 
-void ScreenTour::StepSeconds(float seconds) { Step(std::max(1, static_cast<int>(std::lround(seconds * 60)))); }
+int ScreenTour::FramesIn(float seconds) const { return std::max(1, static_cast<int>(std::lround(seconds * static_cast<float>(_framesPerSecond)))); }
+
+void ScreenTour::StepSeconds(float seconds) { Step(FramesIn(seconds)); }
 
 bool ScreenTour::Screenshot(const std::string& path) { return _app->Screenshot(path); }
 

@@ -34,13 +34,19 @@ class ScreenTour {
   };
 
   // `drawEveryFrame` false draws only the frames a picture is taken of: long played runs.
-  ScreenTour(int width, int height, uint64_t seed = 7, bool drawEveryFrame = true);
+  // Frames of a fixed step, `framesPerSecond` of them a second (a phone's 30 play a long run in half
+  // the frames). `freshStores` false keeps the data folder in force (a test's own, holding a saved run).
+  ScreenTour(int width, int height, uint64_t seed = 7, bool drawEveryFrame = true, int framesPerSecond = 60,
+             bool freshStores = true);
   ~ScreenTour();
 
   // From the boot screen to the first frame on which the game shows a screen that takes input;
   // false when that did not happen within `maxFrames`.
   bool StartGame(int maxFrames = 1800);
   int FramesRun() const { return _frames; }
+  int FramesPerSecond() const { return _framesPerSecond; }
+  // The frames that play `seconds`, one at least.
+  int FramesIn(float seconds) const;
 
   // One screen of each kind the game has (stand-ins included), then each window.
   static std::vector<Stop> Stops();
@@ -67,5 +73,6 @@ class ScreenTour {
 
  private:
   std::unique_ptr<platform::testing::HeadlessApp> _app;
+  int _framesPerSecond;
   int _frames = 0;
 };

@@ -1,5 +1,5 @@
-// Minutes of play of the real executable: the scripted walks run exactly as each walk's file
-// writes its command, and a new run killed again and again as a phone kills an app.
+// Play of the real executable: the scripted walks run exactly as each walk's file writes its
+// command, and a new run killed again and again as a phone kills an app.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -58,9 +58,7 @@ void RunWalk(const WalkCase& c, const std::function<void(const std::string&)>& a
   ScratchDir dir;
   const std::vector<std::string> args = WrittenWalk(c.walk, dir.Path());
   ASSERT_FALSE(args.empty()) << "scripts/walks/" << c.walk << ".txt gives no command for itself";
-  RunOptions options;
-  options.timeoutSeconds = 800;
-  Outcome run = RunZorv(args, options);
+  Outcome run = RunZorv(args);
   ASSERT_EQ(run.code, 0) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
   size_t at = 0;
   for (const std::string& line : c.endsWith) {

@@ -173,6 +173,8 @@ int main(int argc, char** argv) {
 
   platform::AppOptions ao;
   ao.headless = o.headless;
+  // Nobody sees a headless run's frames: only the one its screenshot takes is drawn.
+  ao.drawOnlyForScreenshots = o.headless;
   ao.fixedDt = o.fixedDt;
   ao.scriptPath = o.script;
   ao.title = o.game == "arena" ? "Zorv Arena" : "Zorv";
