@@ -13,6 +13,7 @@
 #include "arena/client/battle/InGameStatus.h"
 #include "arena/client/battle/Unit.h"
 #include "arena/client/battle/VisualBattleManager.h"
+#include "arena/client/shell/EnglishWordsFixture.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/rules/TitleDataSource.h"
 #include "arena/rules/UnitInfo.h"
@@ -27,6 +28,12 @@ using namespace platform;
 namespace {
 
 class LanguageRoadTest : public road_testing::TitleRoadTest {};
+
+// Nothing shown reads an English word where Russian has its own.
+void ExpectNoEnglishShown(const std::string& where) {
+  const std::vector<std::string> found = english_words::EnglishWordsShown(LanguageType::Russian);
+  EXPECT_TRUE(found.empty()) << where << ":\n" << fmt::format("{}", fmt::join(found, "\n"));
+}
 
 TEST_F(LanguageRoadTest, InRussianTheBaseAndTheFirstBattleNameEverythingInRussian) {
   ASSERT_NE(Option::Instance(), nullptr);
@@ -47,6 +54,7 @@ TEST_F(LanguageRoadTest, InRussianTheBaseAndTheFirstBattleNameEverythingInRussia
   EXPECT_EQ(boards[1], "Кузница");
   EXPECT_EQ(boards.back(), "Онлайн");
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-hub-russian.png");
+  ExpectNoEnglishShown("the base");
 
   ChapterSelectionManager* page = nullptr;
   ASSERT_NO_FATAL_FAILURE(page = road_testing::OpenChapterPageByTaps(app));
@@ -110,6 +118,7 @@ TEST_F(LanguageRoadTest, InRussianTheBaseAndTheFirstBattleNameEverythingInRussia
       EXPECT_TRUE(spans[i].right <= spans[j].left || spans[j].right <= spans[i].left)
           << "\"" << spans[i].text << "\" and \"" << spans[j].text << "\" overlap";
     }
+  ExpectNoEnglishShown("the first battle");
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-battle-russian.png");
 }
 
