@@ -18,6 +18,7 @@
 #include "platform/base/Resources.h"
 #include "platform/core/World.h"
 #include "platform/serviceui/AdPlaceholder.h"
+#include "platform/testing/HeadlessApp.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 #include "zorv/hubscreens/HubText.h"
@@ -167,6 +168,7 @@ TEST_F(LanguageRoads, TheLanguageSwitchedOverTheHubAndTheMapRelabelsWhatStaysOnT
     EXPECT_EQ(CaptionOf("TrophyRoomButton"), Hub("HUB_TROPHIES", "POR"));
     EXPECT_EQ(CaptionOf("OptionsButton"), Interface("OPTION", "POR"));
     EXPECT_FALSE(Shows(shown, Hub("HUB_PLAY", "ENG")));
+    EXPECT_TRUE(tour.Screenshot(platform::testing::OutputDir() + "/zorv-road-hub-portuguese.png"));
   }
   ASSERT_NO_FATAL_FAILURE(CloseOptions());
 
@@ -209,8 +211,10 @@ TEST_F(LanguageRoads, TheLanguageSwitchedOverTheHubAndTheMapRelabelsWhatStaysOnT
           stale.push_back(fmt::format("\"{}\" ({} of {})", text, code, name));
     }
   EXPECT_TRUE(stale.empty()) << fmt::format("{}", fmt::join(stale, ", "));
+  EXPECT_TRUE(tour.Screenshot(platform::testing::OutputDir() + "/zorv-road-options-russian.png"));
   ASSERT_NO_FATAL_FAILURE(CloseOptions());
   EXPECT_EQ(shop->_text->Text(), Interface("ZORV_LEGEND_SHOP", "RUS"));
+  EXPECT_TRUE(tour.Screenshot(platform::testing::OutputDir() + "/zorv-road-map-russian.png"));
 }
 
 }  // namespace
