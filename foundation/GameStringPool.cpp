@@ -12,8 +12,6 @@
 #include "foundation/records/StringValueType.h"
 #include "foundation/records/TextFormat.h"
 #include "platform/core/ResetList.h"
-#include "platform/core/World.h"
-#include "platform/ui/Label.h"
 #include "platform/render/RichText.h"
 
 void GameStringPool::Initialise() { s_instance.Claim(this); }
@@ -227,30 +225,6 @@ void GameStringPool::RefreshStrings() {
   }
   Populate(*table, *sets, code);
   currentLanguage = code;
-}
-
-void GameStringPool::Relabel(const StringTable& before, const std::string& oldCode) {
-  if (!GameStrings || oldCode == currentLanguage) return;
-  // Old text -> new text; where two keys share an old text the first one wins.
-  std::unordered_map<std::string, std::string> changed;
-  for (const auto& [name, text] : before) {
-    if (text.empty()) continue;
-    const std::string* now = GameStrings->Find(name);
-    if (now && !now->empty() && *now != text) changed.try_emplace(text, *now);
-  }
-  for (const ::ItemStrings* table : {ItemStrings.get(), SpellStrings.get(), EffectStrings.get()}) {
-    if (!table || !table->Sets) continue;
-    for (const auto& [name, set] : *table->Sets) {
-      const std::string* was = set.Title.Find(oldCode);
-      const std::string* now = set.Title.Find(currentLanguage);
-      if (was && now && !was->empty() && !now->empty() && *was != *now) changed.try_emplace(*was, *now);
-    }
-  }
-  if (changed.empty()) return;
-  for (platform::Scene* scene : platform::World::Get().Scenes())
-    for (platform::SceneObject* root : scene->RootObjects())
-      for (platform::Label* label : root->GetComponentsInChildren<platform::Label>(true))
-        if (auto it = changed.find(label->Text()); it != changed.end()) label->SetText(it->second);
 }
 
 namespace {

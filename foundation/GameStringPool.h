@@ -152,10 +152,6 @@ class GameStringPool : public platform::Component {
 
   // Loads the tables for the current language unless they are current.
   static void RefreshStrings();
-  // After a switch from `before` (the interface table of the old language, `oldCode`): every label
-  // in the world, shown or not, that reads exactly an old text of a key or an item, spell or effect
-  // title reads that key's new text. Labels built from parts keep theirs until rebuilt.
-  static void Relabel(const StringTable& before, const std::string& oldCode);
   // Forces a reload.
   static void ResetStrings();
   void Init() { RefreshStrings(); }

@@ -38,7 +38,10 @@ const char* kStrings = R"({"GameStringSets":{
   "NAME_BOSS_0":{"Strings":{"ENG":"The Lost Knight"}},
   "NAME_BOSS_7":{"Strings":{"ENG":"Rat"}},
   "STRENGHT":{"Strings":{"ENG":"Strength"}}, "HP":{"Strings":{"ENG":"HP"}},
-  "CRITICAL":{"Strings":{"ENG":"Critical"}}, "NULL":{"Strings":{"ENG":""}}
+  "CRITICAL":{"Strings":{"ENG":"Critical"}}, "NULL":{"Strings":{"ENG":""}},
+  "SHOP":{"Strings":{"ENG":"Shop","RUS":"Магазин"}},
+  "ZORV_LEGEND_SHOP":{"Strings":{"ENG":"Shop","RUS":"Лавка"}},
+  "ZORV_LV":{"Strings":{"ENG":"Lv: {0}","RUS":"Ур. {0}"}}
 }})";
 
 const char* kItems = R"({"Sets":{
@@ -203,6 +206,46 @@ TEST_F(GameStringPoolTest, AControlFollowingTheLanguageShrinksItsLabelToFit) {
   platform::SceneObject* bare = SceneObject::Create("Bare");
   FollowLanguage(bare, StringValueType::OK);
   EXPECT_EQ(bare->GetComponent<TextUpdater>(), nullptr);
+}
+
+// A label bound to its key follows that key, never another key that happened to read the same:
+// two keys with one English text part on a switch. Arguments, recipes and hidden labels follow
+// too; a label something else has written since keeps that text.
+TEST_F(GameStringPoolTest, BoundLabelsFollowTheirOwnKeyOnASwitch) {
+  auto label = [](const std::string& name) { return SceneObject::Create(name)->AddComponent<platform::Label>(); };
+  platform::Label* shop = SetKeyedText(label("Shop"), StringValueType::SHOP);
+  platform::Label* legend = SetKeyedText(label("Legend"), StringValueType::ZORV_LEGEND_SHOP);
+  platform::Label* level = SetKeyedFormat(label("Level"), StringValueType::ZORV_LV, {"7"});
+  platform::Label* count = SetBoundText(label("Count"), [] { return GameStringPool::GetString(StringValueType::OK) + " " + Option::Count(12450); });
+  platform::Label* hidden = SetKeyedText(label("Hidden"), StringValueType::OK);
+  hidden->Object()->SetActive(false);
+  platform::Label* rewritten = SetKeyedText(label("Rewritten"), StringValueType::OK);
+  platform::Label* missing = SetKeyedText(label("Missing"), StringValueType::NO, "No");
+  ASSERT_EQ(shop->Text(), legend->Text());
+  EXPECT_EQ(level->Text(), "Lv: 7");
+  EXPECT_EQ(count->Text(), "OK 12,450");
+  EXPECT_EQ(missing->Text(), "No");
+  ASSERT_NE(legend->GetComponent<BoundText>(), nullptr);
+  EXPECT_EQ(legend->GetComponent<BoundText>()->Key(), StringValueType::ZORV_LEGEND_SHOP);
+  EXPECT_EQ(level->GetComponent<BoundText>()->Arguments(), std::vector<std::string>{"7"});
+  rewritten->SetText("a name the player typed");
+
+  SetLanguage(LanguageType::Russian);
+  EXPECT_EQ(shop->Text(), "Магазин");
+  EXPECT_EQ(legend->Text(), "Лавка");
+  EXPECT_EQ(level->Text(), "Ур. 7");
+  EXPECT_EQ(count->Text(), "Ладно 12\u00a0450");
+  EXPECT_EQ(hidden->Text(), "Ладно");
+  EXPECT_EQ(rewritten->Text(), "a name the player typed");
+  EXPECT_EQ(missing->Text(), "No");
+  // Bound again, a label follows its newest key only.
+  SetKeyedText(shop, StringValueType::OK);
+  SetLanguage(LanguageType::Portuguese);
+  EXPECT_EQ(shop->Text(), "Certo");
+  EXPECT_EQ(shop->Object()->GetComponents<BoundText>().size(), 1u);
+  EXPECT_EQ(rewritten->Text(), "a name the player typed");
+  EXPECT_EQ(SetKeyedText(nullptr, StringValueType::OK), nullptr);
+  SetKeyedCaption(nullptr, StringValueType::OK);
 }
 
 TEST_F(GameStringPoolTest, LoadObjectFromSetupGivesNothingForMissingOrBadFiles) {

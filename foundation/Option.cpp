@@ -189,12 +189,8 @@ void Option::SetLanguage(LanguageType value) {
   if (v == _language.value) return;
   _language.stale = true;
   Prefs().SetInt(KEY_LANGUAGE, v);
-  // What is on screen follows at once: texts set whole from the tables are swapped for the new
-  // language's, keyed labels refresh themselves on the event.
-  const std::shared_ptr<StringTable> before = GameStringPool::GameStrings;
-  const std::string oldCode = GameStringPool::CurrentLanguage();
+  // What is on screen follows at once: every label bound to its key reads it again on the event.
   GameStringPool::RefreshStrings();
-  if (before) GameStringPool::Relabel(*before, oldCode);
   LanguageChanged.Invoke();
 }
 

@@ -464,13 +464,13 @@ OptionManager* OptionManager::CreateScreen(SceneObject* parent) {
   m->_local = ToggleRow(m->_developer_transform.Get(), "LocalNetwork", {-360, 0});
   m->_serverless = ToggleRow(m->_developer_transform.Get(), "Serverless", {360, 0});
 
-  m->_default = ButtonRow(root, "Default", std::nullopt, GameStringPool::GetString(S::DEFAULT), {-555, -290});
+  m->_default = ButtonRow(root, "Default", S::DEFAULT, "", {-555, -290});
   m->_login_as = ButtonRow(root, "LoginAs", S::LOGIN_AS, "", {-185, -290});
   m->_credits = ButtonRow(root, "Credits", S::CREDITS, "", {185, -290});
   m->_register_account = ButtonRow(root, "RegisterAccount", S::REGISTER_ACCOUNT, "", {555, -290});
   m->_bugReport = ButtonRow(root, "BugReport", S::BUG_REPORT, "", {-555, -390});
   m->_contact = ButtonRow(root, "Contact", S::CONTACT_US, "", {-185, -390});
-  m->_discord = ButtonRow(root, "Community", std::nullopt, "Community", {185, -390});
+  m->_discord = ButtonRow(root, "Community", S::COMMUNITY, "", {185, -390});
   m->_facebook = ButtonRow(root, "Social", S::VISIT_US, "", {555, -390});
   m->_assetMakerButton = ButtonRow(root, "AssetMaker", std::nullopt, "Asset Maker", {-740, 460}, {300, 70});
   m->_resetStringDataButton =

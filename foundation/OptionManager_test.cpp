@@ -8,6 +8,7 @@
 
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/store/Preferences.h"
 #include "platform/fakes/FakeDevice.h"
 #include "platform/testing/HeadlessApp.h"
@@ -103,6 +104,26 @@ TEST_F(OptionManagerTest, LanguagePickerWrapsAround) {
   EXPECT_EQ(screen->CurrentLanguageIndex(), 0);
   EXPECT_EQ(option->Language(), LanguageType::English);
   EXPECT_EQ(clicks, 0);
+}
+
+// Every button of the template speaks the picked language, the community and default ones too.
+TEST_F(OptionManagerTest, TheTemplatesButtonsFollowTheLanguage) {
+  auto caption = [this](const platform::Ref<SceneObject>& row) {
+    return ButtonOf(row)->Object()->GetComponentInChildren<platform::Label>(true)->Text();
+  };
+  struct Case {
+    LanguageType language;
+    const char *community, *byDefault;
+  };
+  for (const Case& c : {Case{LanguageType::Russian, "Сообщество", "По умолчанию"}, Case{LanguageType::Spanish, "Comunidad", "Predeterminado"},
+                        Case{LanguageType::Portuguese, "Comunidade", "Padrão"}, Case{LanguageType::English, "Community", "Default"}}) {
+    SCOPED_TRACE(EnumToString(c.language));
+    option->SetLanguage(c.language);
+    app->Step();
+    EXPECT_EQ(caption(screen->_discord), c.community);
+    EXPECT_EQ(caption(screen->_default), c.byDefault);
+    EXPECT_EQ(caption(screen->_facebook), GameStringPool::GetString(StringValueType::VISIT_US));
+  }
 }
 
 TEST_F(OptionManagerTest, ServerPickerWrapsAround) {

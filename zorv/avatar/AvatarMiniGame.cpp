@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "foundation/ButtonPressed.h"
+#include "foundation/Option.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/StringValueType.h"
@@ -189,6 +190,8 @@ void UI_Avatar::Initialise() {
 
 void UI_Avatar::OnFirstFrame() {
   ZorvGameManager::OnAttributesRefreshed.Add(this, [this] { RefreshUI(); });
+  // The rows are made of names and numbers: all of them are written again in the new language.
+  Option::LanguageChanged.Add(this, [this] { RefreshUI(); });
 }
 
 void UI_Avatar::OnShown() {

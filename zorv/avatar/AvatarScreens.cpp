@@ -1,6 +1,7 @@
 // The avatar screen's templates, laid out as a scene editor would have: the figure in front of the
 // chapter's backdrop, the sheet on the left, the points and submit on the right, the artifact slots
 // under the figure.
+#include "foundation/TextUpdater.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/render/SpriteRenderer.h"
@@ -120,8 +121,9 @@ void BuildOverlay(SceneObject& root) {
   right->SetRaycastTarget(false);
   Place(right->Object(), {620, -20});
   ui->_rightPanel = right->Object();
-  Text(right->Object(), "Title", GameStringPool::GetString(StringValueType::ZORV_AVATAR_POINTS), 34, {440, 56}, {0, 110},
-       TextAnchor::MiddleCenter);
+  SetKeyedText(Text(right->Object(), "Title", GameStringPool::GetString(StringValueType::ZORV_AVATAR_POINTS), 34, {440, 56},
+                    {0, 110}, TextAnchor::MiddleCenter),
+               StringValueType::ZORV_AVATAR_POINTS);
   SceneObject* points = SceneObject::Create("StatPoint", right->Object());
   points->AddComponent<RectTransform>();
   Place(points, {0, 30});
@@ -131,6 +133,7 @@ void BuildOverlay(SceneObject& root) {
   ui->_statPointText = pointsText;
   Button* submit =
       DefaultControls::CreateButton(right->Object(), "Submit", GameStringPool::GetString(StringValueType::ZORV_AVATAR_SUBMIT), {360, 90});
+  SetKeyedCaption(submit->Object(), StringValueType::ZORV_AVATAR_SUBMIT);
   Place(submit->Object(), {0, -90});
   ui->_submitButton = submit->Object();
 
@@ -143,6 +146,7 @@ void BuildOverlay(SceneObject& root) {
   // The way on: the run's map.
   Button* map =
       DefaultControls::CreateButton(&root, "Map", GameStringPool::GetString(StringValueType::ZORV_AVATAR_TO_MAP), {340, 100});
+  SetKeyedCaption(map->Object(), StringValueType::ZORV_AVATAR_TO_MAP);
   Place(map->Object(), {740, -440});
   map->onClick.Add(ui, [] {
     ZorvGameManager::GoToMap();

@@ -1,5 +1,6 @@
 #include "zorv/fight/FightScreens.h"
 
+#include "foundation/TextUpdater.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/anim/Animator.h"
@@ -226,6 +227,7 @@ void BuildHud(SceneObject& root) {
   // Stamina, bottom centre.
   Image* sp = Bar(&root, "Stamina", {0, -470}, {620, 44}, {0, 1, 0, 1}, &ui->_staminaBar);
   Label* spName = DefaultControls::CreateLabel(sp->Object(), "Caption", GameStringPool::GetString(StringValueType::SP, "SP"), 30, {120, 44});
+  SetKeyedText(spName, StringValueType::SP, "SP");
   Place(spName->Object(), {-250, 0}, {120, 44});
   // The no-stamina box above it.
   Image* box = DefaultControls::CreateImage(&root, "NoStamina", {520, 70}, {0.1f, 0, 0, 0.8f});
@@ -256,6 +258,7 @@ void BuildHud(SceneObject& root) {
   Image* grab = Bar(&root, "Grab", {0, 300}, {600, 36}, {1, 0.6f, 0.1f, 1}, &ui->_grabbingBar);
   Label* grabName = DefaultControls::CreateLabel(
       grab->Object(), "Caption", GameStringPool::GetString(StringValueType::ZORV_FIGHT_BREAK_FREE, "TAP TO BREAK FREE!"), 30, {600, 40});
+  SetKeyedText(grabName, StringValueType::ZORV_FIGHT_BREAK_FREE, "TAP TO BREAK FREE!");
   grabName->SetAlignment(TextAnchor::MiddleCenter);
   Place(grabName->Object(), {0, 42}, {600, 40});
   Image* hand = DefaultControls::CreateImage(grab->Object(), "Hand", {72, 72}, {1, 1, 1, 1});
@@ -359,6 +362,7 @@ void BuildHud(SceneObject& root) {
   // The inventory, bottom left; it pauses the fight while open.
   Button* bag = DefaultControls::CreateButton(&root, "InventoryButton",
                                               GameStringPool::GetString(StringValueType::ZORV_INVENTORY), {260, 90});
+  SetKeyedCaption(bag->Object(), StringValueType::ZORV_INVENTORY);
   Place(bag->Object(), {-790, -310}, {260, 90});
   bag->onClick.Add(bag, [] { ZorvWindowManager::OpenInventory(); });
   ui->_inventoryButton = bag->Object();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/TextUpdater.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/records/StringValueType.h"
@@ -74,7 +75,9 @@ SceneObject* AddButton(SceneObject* parent, const std::string& name, const std::
 }
 
 SceneObject* ReturnButton(SceneObject& root) {
-  return AddButton(&root, "ReturnButton", GameStringPool::GetString(StringValueType::CONTINUE), {-720, 440}, {360, 100});
+  SceneObject* button = AddButton(&root, "ReturnButton", GameStringPool::GetString(StringValueType::CONTINUE), {-720, 440}, {360, 100});
+  SetKeyedCaption(button, StringValueType::CONTINUE);
+  return button;
 }
 
 // --- quest ---------------------------------------------------------------------------------------
@@ -144,7 +147,8 @@ void BuildGuess(SceneObject& root) {
 void BuildGuessUI(SceneObject& root) {
   FullScreen(root);
   root.AddComponent<MiniGameUI>()->_type = MiniGameType::GuessTheHand;
-  AddLabel(&root, "Title", GameStringPool::GetString(StringValueType::ZORV_GUESS_PICK), 64, {0, 400}, {1400, 110});
+  SetKeyedText(AddLabel(&root, "Title", GameStringPool::GetString(StringValueType::ZORV_GUESS_PICK), 64, {0, 400}, {1400, 110}),
+               StringValueType::ZORV_GUESS_PICK);
 }
 
 // --- tap-tap -------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/TextUpdater.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/scene/Templates.h"
@@ -31,9 +32,16 @@ void FullScreen(SceneObject& root) {
   rect->SetSizeDelta({0, 0});
 }
 
-Label* AddLabel(SceneObject* parent, const std::string& name, const std::string& text, float size, Vector2 at,
+// A text of the hub's table or of the interface table, read again on a language switch.
+using Words = std::function<std::string()>;
+Words Hub(const char* key) {
+  return [key] { return HubText::Get(key); };
+}
+
+Label* AddLabel(SceneObject* parent, const std::string& name, const Words& words, float size, Vector2 at,
                 Vector2 box, Color colour) {
-  Label* label = DefaultControls::CreateLabel(parent, name, text, size, box);
+  Label* label = DefaultControls::CreateLabel(parent, name, words(), size, box);
+  SetBoundText(label, words);
   label->SetAlignment(TextAnchor::MiddleCenter);
   label->SetAutoSize(true, size * 0.5f, size);
   label->SetColor(colour);
@@ -42,17 +50,18 @@ Label* AddLabel(SceneObject* parent, const std::string& name, const std::string&
   return label;
 }
 
-Button* AddButton(SceneObject* parent, const std::string& name, const std::string& text, Vector2 at, Vector2 size) {
-  Button* button = DefaultControls::CreateButton(parent, name, text, size);
+Button* AddButton(SceneObject* parent, const std::string& name, const Words& words, Vector2 at, Vector2 size) {
+  Button* button = DefaultControls::CreateButton(parent, name, words(), size);
+  SetBoundCaption(button->Object(), words);
   RectTransform::Get(button->Object())->SetAnchoredPosition(at);
   if (auto* caption = button->Object()->GetComponentInChildren<Label>(true)) caption->SetAutoSize(true, 20, caption->FontSize());
   return button;
 }
 
 // A button whose press is the run's own (ZorvButton), as the other screens' buttons are.
-Button* AddZorvButton(SceneObject* parent, const std::string& name, const std::string& text, Vector2 at, Vector2 size,
+Button* AddZorvButton(SceneObject* parent, const std::string& name, const Words& words, Vector2 at, Vector2 size,
                       ZorvButton::ZorvButtonType type) {
-  Button* button = AddButton(parent, name, text, at, size);
+  Button* button = AddButton(parent, name, words, at, size);
   button->Object()->AddComponent<ZorvButton>()->_type = type;
   return button;
 }
@@ -73,16 +82,16 @@ void BuildLobbyUI(SceneObject& root) {
   auto* ui = root.AddComponent<LobbyMiniGameUI>();
   ui->_type = MiniGameType::Lobby;
   // Below the heads-up display's rows, clear of the fists at the bottom.
-  AddLabel(&root, "Title", HubText::Get("HUB_TITLE"), 96, {0, 250}, {1000, 130}, kGold)->SetBold(true);
+  AddLabel(&root, "Title", Hub("HUB_TITLE"), 96, {0, 250}, {1000, 130}, kGold)->SetBold(true);
   using Z = ZorvButton::ZorvButtonType;
   const Vector2 size{460, 110};
-  Button* play = AddButton(&root, "PlayButton", HubText::Get("HUB_PLAY"), {0, 100}, {940, 120});
+  Button* play = AddButton(&root, "PlayButton", Hub("HUB_PLAY"), {0, 100}, {940, 120});
   play->onClick.Add(ui, [ui] { ui->OnPlayPressed(); });
-  AddZorvButton(&root, "TrophyRoomButton", HubText::Get("HUB_TROPHIES"), {-240, -40}, size, Z::TrophyRoom);
-  AddZorvButton(&root, "GalleryButton", HubText::Get("HUB_GALLERY"), {240, -40}, size, Z::Cutscene_Screen);
-  Button* ad = AddButton(&root, "WatchAdButton", HubText::Get("HUB_WATCH_AD"), {-240, -170}, size);
+  AddZorvButton(&root, "TrophyRoomButton", Hub("HUB_TROPHIES"), {-240, -40}, size, Z::TrophyRoom);
+  AddZorvButton(&root, "GalleryButton", Hub("HUB_GALLERY"), {240, -40}, size, Z::Cutscene_Screen);
+  Button* ad = AddButton(&root, "WatchAdButton", Hub("HUB_WATCH_AD"), {-240, -170}, size);
   ad->onClick.Add(ui, [ui] { ui->OnWatchAdPressed(); });
-  AddZorvButton(&root, "OptionsButton", GameStringPool::GetString(StringValueType::OPTION), {240, -170}, size, Z::Options);
+  AddZorvButton(&root, "OptionsButton", [] { return GameStringPool::GetString(StringValueType::OPTION); }, {240, -170}, size, Z::Options);
   ui->_returnButton = nullptr;
 }
 
@@ -107,8 +116,8 @@ void BuildAdScreen(SceneObject& root, MiniGameType type) {
 void BuildAdScreenUI(SceneObject& root, MiniGameType type) {
   FullScreen(root);
   root.AddComponent<MiniGameUI>()->_type = type;
-  AddLabel(&root, "Title", HubText::Get("HUB_AD"), 80, {0, 60}, {1400, 120}, kPaper);
-  AddLabel(&root, "Hint", HubText::Get("HUB_AD_BACK"), 44, {0, -60}, {1400, 80}, {0.7f, 0.72f, 0.78f, 1});
+  AddLabel(&root, "Title", Hub("HUB_AD"), 80, {0, 60}, {1400, 120}, kPaper);
+  AddLabel(&root, "Hint", Hub("HUB_AD_BACK"), 44, {0, -60}, {1400, 80}, {0.7f, 0.72f, 0.78f, 1});
 }
 
 }  // namespace

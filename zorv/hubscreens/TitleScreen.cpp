@@ -1,5 +1,6 @@
 #include "zorv/hubscreens/TitleScreen.h"
 
+#include "foundation/TextUpdater.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/scene/Templates.h"
@@ -32,7 +33,7 @@ void UI_TapScreen_MiniGame::OnFirstFrame() {
   const auto& run = ZorvGameManager::GameData;
   const bool fresh = !run || (run->StoryId <= 0 && run->LastRow <= 0);
   if (fresh && _newGameButton && _newGameButton->Parent()) _newGameButton->Parent()->SetActive(false);
-  if (_hint) _hint->SetText(GameStringPool::GetString(fresh ? StringValueType::TAP_START : StringValueType::TAP_PLAY));
+  if (_hint) SetKeyedText(_hint.Get(), fresh ? StringValueType::TAP_START : StringValueType::TAP_PLAY);
 }
 
 void UI_TapScreen_MiniGame::OnContinuePressed() {
@@ -63,6 +64,7 @@ void RegisterTitleScreen() {
     // The text follows the run when the screen shows; it takes no taps.
     Label* hint = DefaultControls::CreateLabel(&root, "Hint", GameStringPool::GetString(StringValueType::TAP_START), 48,
                                                {1400, 80});
+    SetKeyedText(hint, StringValueType::TAP_START);
     hint->SetAlignment(TextAnchor::MiddleCenter);
     hint->SetRaycastTarget(false);
     RectTransform::Get(hint->Object())->SetAnchoredPosition({0, 10});
@@ -71,23 +73,26 @@ void RegisterTitleScreen() {
     holder->AddComponent<RectTransform>()->SetAnchoredPosition({0, -300});
     Button* resume = DefaultControls::CreateButton(holder, "ContinueButton", GameStringPool::GetString(StringValueType::CONTINUE),
                                                    {460, 100});
+    SetKeyedCaption(resume->Object(), StringValueType::CONTINUE);
     RectTransform::Get(resume->Object())->SetAnchoredPosition({0, 60});
     ui->_continueButton = resume->Object();
     Button* button = DefaultControls::CreateButton(holder, "NewGameButton", GameStringPool::GetString(StringValueType::ZORV_NEW_GAME), {460, 100});
+    SetKeyedCaption(button->Object(), StringValueType::ZORV_NEW_GAME);
     RectTransform::Get(button->Object())->SetAnchoredPosition({0, -80});
     ui->_newGameButton = button->Object();
     ui->_makerCaption = DefaultControls::CreateLabel(&root, "Maker", "", 28, {600, 50})->Object();
     // The rooms beside the run, in the top corners: a tap elsewhere still walks to the door.
-    auto corner = [&root](const std::string& name, const std::string& text, Vector2 at) {
-      Button* b = DefaultControls::CreateButton(&root, name, text, {380, 96});
+    auto corner = [&root](const std::string& name, const char* key, Vector2 at) {
+      Button* b = DefaultControls::CreateButton(&root, name, HubText::Get(key), {380, 96});
+      SetBoundCaption(b->Object(), [key] { return HubText::Get(key); });
       RectTransform::Get(b->Object())->SetAnchoredPosition(at);
       if (auto* caption = b->Object()->GetComponentInChildren<Label>(true)) caption->SetAutoSize(true, 20, caption->FontSize());
       return b;
     };
     using Z = ZorvButton::ZorvButtonType;
-    corner("TrophyRoomButton", HubText::Get("HUB_TROPHIES"), {-720, 450})->Object()->AddComponent<ZorvButton>()->_type = Z::TrophyRoom;
-    corner("GalleryButton", HubText::Get("HUB_GALLERY"), {-720, 340})->Object()->AddComponent<ZorvButton>()->_type = Z::Cutscene_Screen;
-    Button* hub = corner("HubButton", HubText::Get("HUB_TITLE"), {720, 450});
+    corner("TrophyRoomButton", "HUB_TROPHIES", {-720, 450})->Object()->AddComponent<ZorvButton>()->_type = Z::TrophyRoom;
+    corner("GalleryButton", "HUB_GALLERY", {-720, 340})->Object()->AddComponent<ZorvButton>()->_type = Z::Cutscene_Screen;
+    Button* hub = corner("HubButton", "HUB_TITLE", {720, 450});
     hub->onClick.Add(ui, [] { GoToHubScreen(); });
   });
 }

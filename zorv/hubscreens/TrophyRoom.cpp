@@ -1,5 +1,6 @@
 #include "zorv/hubscreens/TrophyRoom.h"
 
+#include "foundation/TextUpdater.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
@@ -97,8 +98,9 @@ void UI_TrophyRoom::OnShown() {
   MiniGameUI::OnShown();
   const auto& run = ZorvGameManager::GameData;
   if (_timePlayed && run && run->GameRecords)
-    _timePlayed->SetText(GameStringPool::GetString(StringValueType::ZORV_TIME_PLAYED) +
-                         FormatSeconds(run->GameRecords->TotalTimePlayed));
+    SetBoundText(_timePlayed.Get(), [played = FormatSeconds(run->GameRecords->TotalTimePlayed)] {
+      return GameStringPool::GetString(StringValueType::ZORV_TIME_PLAYED) + played;
+    });
 }
 
 void UI_TrophyRoom::RefreshTrophies() {
@@ -189,6 +191,7 @@ void BuildRoomUI(SceneObject& root) {
   auto* ui = root.AddComponent<UI_TrophyRoom>();
   ui->_type = MiniGameType::TrophyRoom;
   Label* title = DefaultControls::CreateLabel(&root, "Title", GameStringPool::GetString(StringValueType::ZORV_TROPHY_ROOM), 80, {1400, 120});
+  SetKeyedText(title, StringValueType::ZORV_TROPHY_ROOM);
   title->SetAlignment(TextAnchor::MiddleCenter);
   title->SetColor({1, 0.82f, 0, 1});
   RectTransform::Get(title->Object())->SetAnchoredPosition({0, 440});
@@ -201,6 +204,7 @@ void BuildRoomUI(SceneObject& root) {
   ui->_timePlayed->SetColor(Paper);
   RectTransform::Get(ui->_timePlayed->Object())->SetAnchoredPosition({0, -440});
   Button* back = DefaultControls::CreateButton(&root, "ReturnButton", GameStringPool::GetString(StringValueType::CONTINUE), {360, 100});
+  SetKeyedCaption(back->Object(), StringValueType::CONTINUE);
   back->Object()->GetComponent<Image>()->SetColor({0.2f, 0.22f, 0.3f, 0.95f});
   back->Object()->GetComponentInChildren<Label>(true)->SetColor(Paper);
   // Bottom right: the display takes the top left corner.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/TextUpdater.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/StringValueType.h"
@@ -107,8 +108,9 @@ SceneObject* AddValueLine(UI_GameOver* ui, SceneObject* root, const std::string&
   Image* picture = DefaultControls::CreateImage(back->Object(), "Icon", {72, 72});
   picture->SetSprite(ZorvSpritePool::GetZorvIcon(icon));
   RectTransform::Get(picture->Object())->SetAnchoredPosition({-390, 0});
-  AddLabel(back->Object(), "Caption", GameStringPool::GetString(caption), 52, {460, 90}, {-100, 0},
-           TextAnchor::MiddleLeft, paper);
+  SetKeyedText(AddLabel(back->Object(), "Caption", GameStringPool::GetString(caption), 52, {460, 90}, {-100, 0},
+                        TextAnchor::MiddleLeft, paper),
+               caption);
   Label* value = AddLabel(back->Object(), "Value", "0", 60, {300, 90}, {280, 0}, TextAnchor::MiddleRight,
                           {1, 0.85f, 0.35f, 1});
   value->SetBold(true);
@@ -139,6 +141,7 @@ void BuildGameOverUI(SceneObject& root) {
   RectTransform::Get(skull->Object())->SetAnchoredPosition({0, 370});
   ui->_title = AddLabel(&root, "Title", GameStringPool::GetString(StringValueType::DEFEAT), 120, {1400, 190},
                         {0, 210}, TextAnchor::MiddleCenter, {0.92f, 0.32f, 0.3f, 1});
+  SetKeyedText(ui->_title.Get(), StringValueType::DEFEAT);
   ui->_title->SetBold(true);
   AddValueLine(ui, &root, "Score", StringValueType::SCORE, ZorvIconName::Crown, RollType::Score, 60);
   AddValueLine(ui, &root, "Gold", StringValueType::GOLD, ZorvIconName::Coin, RollType::Gold, -50);
@@ -149,6 +152,7 @@ void BuildGameOverUI(SceneObject& root) {
   // The last line carries no roll: the reveal stops on the way back.
   Button* back = DefaultControls::CreateButton(&root, "ReturnButton", GameStringPool::GetString(StringValueType::CONTINUE),
                                                {420, 110});
+  SetKeyedCaption(back->Object(), StringValueType::CONTINUE);
   RectTransform::Get(back->Object())->SetAnchoredPosition({0, -370});
   ui->_returnButton = back->Object();
   ui->_objectsToShow.emplace_back(back->Object());

@@ -3,6 +3,7 @@
 #include "foundation/records/StringValueType.h"
 #include "zorv/mapscreen/ZorvWidgets.h"
 
+#include "foundation/TextUpdater.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/anim/Animator.h"
@@ -123,7 +124,7 @@ void NodeMapLegendSlot::InitSlot(::NodeType kind) {
   Log::Debug("Init slot type: " + EnumToString(kind));
   if (_icon) _icon->SetSprite(ZorvSpritePool::GetZorvIcon(kind));
   const std::string text = LegendText(kind);
-  if (_text) _text->SetText(text);
+  if (_text) SetBoundText(_text.Get(), [kind] { return LegendText(kind); });
   Object()->SetActive(!text.empty());
 }
 
@@ -323,6 +324,7 @@ void BuildOverlay(SceneObject& root) {
 
   Button* options =
       DefaultControls::CreateButton(&root, "Options", GameStringPool::GetString(StringValueType::OPTION), {300, 90});
+  SetKeyedCaption(options->Object(), StringValueType::OPTION);
   RectTransform::Get(options->Object())->SetAnchoredPosition({760, 440});
   options->onClick.Add(ui, [ui] { ui->OnOptionPressed(); });
 

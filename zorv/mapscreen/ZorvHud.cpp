@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
 #include "platform/base/Log.h"
@@ -210,7 +211,7 @@ void ZorvCurrency::SetValue(int32_t v) {
     ++CoinSounds;
     SoundPlayer::PlayClip(SoundPlayer::GetClip("coin"), 0.25f);
   }
-  if (_tmp) _tmp->SetNumber(v);
+  if (_tmp) _tmp->SetText(Option::Count(v));
 }
 
 void ZorvCurrency::UpdateTarget() {
@@ -281,6 +282,10 @@ void ZorvCurrency::Follow() {
 }
 
 void ZorvCurrency::OnFirstFrame() {
+  // The number is grouped as the language groups it.
+  Option::LanguageChanged.Add(this, [this] {
+    if (_tmp && _value >= 0) _tmp->SetText(Option::Count(_value));
+  });
   // A tap on the counter opens the gold store.
   if (auto* button = GetComponent<Button>()) {
     button->onClick.Clear();

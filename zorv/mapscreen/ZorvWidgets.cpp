@@ -4,7 +4,9 @@
 
 #include "foundation/AdManager.h"
 #include "foundation/ScreenBlurrer.h"
+#include "foundation/TextUpdater.h"
 #include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/GameSpecs.h"
 #include "foundation/records/StringValueType.h"
@@ -268,7 +270,7 @@ void ZorvStats::OnAttributesReset() {
   if (!s || !s->_level) return;
   const ZorvPlayerData* p = ZorvGameManager::GetPlayerData();
   const int level = p ? static_cast<int>(p->GetValue(ZorvAttribute::Level)) : 0;
-  s->_level->SetText(FormatText(GameStringPool::GetString(StringValueType::ZORV_LV, "Lv: {0}"), {std::to_string(level)}));
+  SetKeyedFormat(s->_level.Get(), StringValueType::ZORV_LV, {std::to_string(level)}, "Lv: {0}");
 }
 
 void ZorvStats::OnReset() {
@@ -440,14 +442,11 @@ void ZorvScoreLabel::OnShown() {
     Updater::InvokeAtEndOfFrame([this] { Object()->SetActive(false); }, this);
     return;
   }
-  std::string best;
-  {
-    // "#,0": whole number with thousands separators.
-    std::string digits = std::to_string(run->GameRecords->High_Score);
-    for (int i = static_cast<int>(digits.size()) - 3; i > (digits[0] == '-' ? 1 : 0); i -= 3) digits.insert(i, ",");
-    best = digits;
-  }
-  _label->SetText(FormatText(GameStringPool::GetString(StringValueType::ZORV_BEST_SCORE, "Best: {0}"), {best}));
+  const int64_t best = run->GameRecords->High_Score;
+  // The number is grouped as the language groups it, so it is formatted again on a switch.
+  SetBoundText(_label.Get(), [best] {
+    return FormatText(GameStringPool::GetString(StringValueType::ZORV_BEST_SCORE, "Best: {0}"), {Option::Count(best)});
+  });
   Color c = _label->GetColor();
   c.a = 0.75f;
   _label->SetColor(c);

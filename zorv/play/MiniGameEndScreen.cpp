@@ -1,5 +1,6 @@
 #include "zorv/play/MiniGameEndScreen.h"
 
+#include "foundation/TextUpdater.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
@@ -189,8 +190,7 @@ void MiniGame_EndScreen::OnMiniGameFinished(MiniGame* screen) {
       button->onClick.Add(this, [this] { OnReturnButtonPressed(); });
     }
     // The language may have changed since the end screen was made.
-    if (auto* caption = _returnButton->GetComponentInChildren<platform::Label>(true))
-      caption->SetText(GameStringPool::GetString(StringValueType::CONTINUE));
+    SetKeyedCaption(_returnButton.Get(), StringValueType::CONTINUE);
     _returnButton->SetActive(false);
   }
   if (_panelImage) _panelImage->SetEnabled(false);

@@ -1,5 +1,7 @@
 #include "zorv/play/SmallScreens.h"
 
+#include "foundation/TextUpdater.h"
+#include "foundation/Option.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
@@ -50,16 +52,15 @@ void AdScreenMiniGame::OnShown() {
 
 void GameOverMiniGameUI::Refresh() {
   const auto& run = ZorvGameManager::GameData;
-  if (_title) _title->SetText(GameStringPool::GetString(StringValueType::DEFEAT));
-  auto line = [](StringValueType key, int32_t value) {
-    return GameStringPool::GetString(key) + ": " + std::to_string(value);
+  if (_title) SetKeyedText(_title.Get(), StringValueType::DEFEAT);
+  // The values are the ones taken now: the run is reset later.
+  auto line = [](Label* label, StringValueType key, int32_t value) {
+    SetBoundText(label, [key, value] { return GameStringPool::GetString(key) + ": " + Option::Count(value); });
   };
-  if (_score) _score->SetText(line(StringValueType::SCORE, run ? run->EndGameScore : 0));
-  if (_gold) _gold->SetText(line(StringValueType::GOLD, run ? run->EndGameGold : 0));
-  if (_level) _level->SetText(line(StringValueType::LEVEL, run ? run->EndGameLevel : 0));
-  if (_returnButton)
-    if (auto* caption = _returnButton->GetComponentInChildren<Label>(true))
-      caption->SetText(GameStringPool::GetString(StringValueType::CONTINUE));
+  if (_score) line(_score.Get(), StringValueType::SCORE, run ? run->EndGameScore : 0);
+  if (_gold) line(_gold.Get(), StringValueType::GOLD, run ? run->EndGameGold : 0);
+  if (_level) line(_level.Get(), StringValueType::LEVEL, run ? run->EndGameLevel : 0);
+  if (_returnButton) SetKeyedCaption(_returnButton.Get(), StringValueType::CONTINUE);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "zorv/run/StandInMiniGame.h"
 
+#include "foundation/TextUpdater.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/anim/Animator.h"
@@ -51,10 +52,12 @@ void BuildOverlay(SceneObject& root, MiniGameType type) {
   const std::string kind = EnumToString(type);
   const std::optional<StringValueType> key = GameStringPool::KeyNamed("ZORV_SCREEN_" + GameStringPool::ToUpper(kind));
   Label* name = DefaultControls::CreateLabel(&root, "Name", key ? GameStringPool::GetString(*key, kind) : kind, 72, {1600, 120});
+  if (key) SetKeyedText(name, *key, kind);
   name->SetAlignment(TextAnchor::MiddleCenter);
   RectTransform::Get(name->Object())->SetAnchoredPosition({0, 160});
   Button* done = DefaultControls::CreateButton(&root, "Done", GameStringPool::GetString(StringValueType::ZORV_STAND_IN_DONE, "done"),
                                                {360, 110});
+  SetKeyedCaption(done->Object(), StringValueType::ZORV_STAND_IN_DONE, "done");
   RectTransform::Get(done->Object())->SetAnchoredPosition({0, -200});
   done->onClick.Add(done, [] {
     if (auto* screen = dynamic_cast<StandInMiniGame*>(MiniGameManager::MiniGame())) screen->Done();
@@ -63,6 +66,7 @@ void BuildOverlay(SceneObject& root, MiniGameType type) {
   if (type == MiniGameType::Avatar || type == MiniGameType::NodeMap) {
     Button* options = DefaultControls::CreateButton(&root, "Options", GameStringPool::GetString(StringValueType::OPTION),
                                                     {300, 90});
+    SetKeyedCaption(options->Object(), StringValueType::OPTION);
     RectTransform::Get(options->Object())->SetAnchoredPosition({760, 440});
     options->onClick.Add(options, [] {
       if (auto& open = MiniGameScreenHooks::Get().OpenOptions) open();

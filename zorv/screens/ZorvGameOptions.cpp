@@ -100,8 +100,11 @@ void ZorvGameOptions::ShowStored() {
 void ZorvGameOptions::ShowLanguage() {
   Option* o = Option::Instance();
   if (!o || !_languageName) return;
-  _languageName->SetText(GameStringPool::GetString(StringValueType::LANGUAGE) + ": " +
-                         GameStringPool::GetString(LanguageInfo::GetLanguageConverted(o->Language())));
+  SetBoundText(_languageName.Get(), [] {
+    Option* now = Option::Instance();
+    const std::string name = now ? GameStringPool::GetString(LanguageInfo::GetLanguageConverted(now->Language())) : std::string();
+    return GameStringPool::GetString(StringValueType::LANGUAGE) + ": " + name;
+  });
 }
 
 void ZorvGameOptions::OnLanguageStep(int step) {

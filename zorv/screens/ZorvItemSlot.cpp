@@ -1,6 +1,7 @@
 #include "zorv/screens/ZorvItemSlot.h"
 
 #include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
 #include "foundation/records/StringValueType.h"
 #include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
@@ -22,7 +23,7 @@ constexpr Color PermanentTint{0.22f, 0.2f, 0.3f, 1};
 constexpr Color DefaultTint{0.2f, 0.21f, 0.28f, 1};
 }  // namespace
 
-std::string ZorvThousands(int64_t value) { return platform::FormatThousands(value); }
+std::string ZorvThousands(int64_t value) { return Option::Count(value); }
 
 SpritePtr ZorvItemPicture(const ZorvItemData& item) {
   const std::string path = item.GetSprite();

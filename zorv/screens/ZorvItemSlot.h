@@ -79,5 +79,5 @@ std::string ZorvItemCaption(const ZorvItemData& item);
 
 // The picture of an item, or none without one.
 platform::SpritePtr ZorvItemPicture(const ZorvItemData& item);
-// "1,234": whole numbers with thousands separators.
+// Whole numbers grouped in threes as the player's language groups them ("1,234", "1.234", "1 234").
 std::string ZorvThousands(int64_t value);

@@ -184,6 +184,24 @@ TEST_F(ItemWindows, TheLootChestOpensAfterASecondAndEscapeHandsOverToTheItemRece
   EXPECT_FALSE(received->Object()->ActiveSelf()) << "closes itself";
 }
 
+// Prices and amounts group their digits as the player's language does, not always with an English comma.
+TEST_F(ItemWindows, PricesAndAmountsAreGroupedAsThePlayersLanguageGroupsThem) {
+  struct Case {
+    LanguageType language;
+    const char* grouped;
+  };
+  ZorvItemData gold = Item(ZorvItemName::Gold);
+  gold.Value = 1250;
+  for (const Case& c : {Case{LanguageType::English, "1,250"}, Case{LanguageType::Spanish, "1.250"},
+                        Case{LanguageType::Portuguese, "1.250"}, Case{LanguageType::Russian, "1\u00a0250"}}) {
+    SCOPED_TRACE(EnumToString(c.language));
+    Option::Instance()->SetLanguage(c.language);
+    EXPECT_EQ(ZorvThousands(1250), c.grouped);
+    EXPECT_EQ(ZorvItemCaption(gold), std::string(c.grouped) + " " + GameStringPool::GetString(StringValueType::GOLD));
+  }
+  Option::Instance()->SetLanguage(LanguageType::English);
+}
+
 TEST_F(ItemWindows, SpaceClosesTheLootWindowBeforeTheChestOpensAndAnEmptyLootShowsNothing) {
   ZorvWindowManager::ShowLootWindow({});
   EXPECT_EQ(Windows()._lootWindow.Get(), nullptr);

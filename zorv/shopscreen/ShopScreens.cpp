@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/TextUpdater.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/anim/Animator.h"
@@ -40,6 +41,7 @@ SpritePtr Picture(const std::string& name) { return Sprite::Load(std::string(Art
 
 SceneObject* AddButton(SceneObject* parent, const std::string& name, StringValueType caption, Vector2 at, Vector2 size) {
   Button* b = DefaultControls::CreateButton(parent, name, GameStringPool::GetString(caption), size);
+  SetKeyedCaption(b->Object(), caption);
   RectTransform::Get(b->Object())->SetAnchoredPosition(at);
   if (auto* face = b->Object()->GetComponent<Image>()) face->SetColor({0.2f, 0.22f, 0.3f, 0.95f});
   if (auto* label = b->Object()->GetComponentInChildren<Label>(true)) {

@@ -14,6 +14,7 @@
 #include "arena/client/battle/units/Unit.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/shell/BattleByTapsFixture.h"
+#include "arena/client/shell/EnglishWordsFixture.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/rules/TitleDataSource.h"
 #include "arena/rules/UnitInfo.h"
@@ -28,6 +29,12 @@ using namespace platform;
 namespace {
 
 class LanguageRoadTest : public road_testing::TitleRoadTest {};
+
+// Nothing shown reads an English word where Russian has its own.
+void ExpectNoEnglishShown(const std::string& where) {
+  const std::vector<std::string> found = english_words::EnglishWordsShown(LanguageType::Russian);
+  EXPECT_TRUE(found.empty()) << where << ":\n" << fmt::format("{}", fmt::join(found, "\n"));
+}
 
 TEST_F(LanguageRoadTest, InRussianTheBaseAndTheFirstBattleNameEverythingInRussian) {
   ASSERT_NE(Option::Instance(), nullptr);
@@ -48,6 +55,7 @@ TEST_F(LanguageRoadTest, InRussianTheBaseAndTheFirstBattleNameEverythingInRussia
   EXPECT_EQ(boards[1], "Кузница");
   EXPECT_EQ(boards.back(), "Онлайн");
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-hub-russian.png");
+  ExpectNoEnglishShown("the base");
 
   ASSERT_NO_FATAL_FAILURE(road_testing::EnterFirstStageByTaps(app));
   ASSERT_TRUE(app.StepUntil(
@@ -108,6 +116,7 @@ TEST_F(LanguageRoadTest, InRussianTheBaseAndTheFirstBattleNameEverythingInRussia
       EXPECT_TRUE(spans[i].right <= spans[j].left || spans[j].right <= spans[i].left)
           << "\"" << spans[i].text << "\" and \"" << spans[j].text << "\" overlap";
     }
+  ExpectNoEnglishShown("the first battle");
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-battle-russian.png");
 }
 

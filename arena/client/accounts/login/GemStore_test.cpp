@@ -19,9 +19,11 @@
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "arena/server/player/PlayerInstance.h"
+#include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "foundation/records/LoginMessage.h"
 #include "foundation/records/PlayerRecords.h"
+#include "foundation/records/StringValueType.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
 #include "platform/base/BuildSettings.h"
@@ -266,6 +268,40 @@ TEST_F(GemStoreTest, ACancelledPurchaseShowsNothingGrantsNothingAndTheNextBuyGoe
   app.Step(3);
   EXPECT_TRUE(PopUpSubHandler::Instance()->GetPopUpWindow()->Object()->ActiveSelf());
   EXPECT_EQ(grants, 1);
+}
+
+// A store that cannot start, and a purchase that fails, tell the player why in the player's
+// language, never in the store's own reason names.
+TEST_F(GemStoreTest, StoreFailuresAreToldInThePlayersLanguage) {
+  using R = platform::InitializationFailureReason;
+  Option::Instance()->SetLanguage(LanguageType::Russian);
+  struct Case {
+    R reason;
+    StringValueType text;
+  };
+  for (const Case& c : {Case{R::PurchasingUnavailable, StringValueType::ERROR_IAP_UNAVAILABLE},
+                        Case{R::NoProductsAvailable, StringValueType::ERROR_IAP_NO_PRODUCTS},
+                        Case{R::AppNotKnown, StringValueType::ERROR_IAP_APP_NOT_KNOWN}}) {
+    SCOPED_TRACE(platform::InitializationFailureReasonName(c.reason));
+    iap->OnInitializeFailed(c.reason, "from the store");
+    app.Step(2);
+    ASSERT_TRUE(PopUpShown());
+    const std::string shown = PopUpSubHandler::Instance()->GetPopUpWindow()->WindowMessage()->Text();
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(shown, GameStringPool::GetString(c.text));
+    EXPECT_EQ(shown.find("Initialization"), std::string::npos) << shown;
+    // Its OK closes it before the next one.
+    PopUpSubHandler::Instance()->GetPopUpWindow()->YesButtonClicked();
+    app.Step(60);
+  }
+  app.Step(3);
+  ASSERT_TRUE(IAPManager::IsInitialized());
+  purchases->NextPurchaseFailure = platform::PurchaseFailureReason::PaymentDeclined;
+  iap->BuyProductID("440");
+  app.Step(3);
+  ASSERT_TRUE(PopUpShown());
+  EXPECT_EQ(PopUpSubHandler::Instance()->GetPopUpWindow()->WindowMessage()->Text(),
+            GameStringPool::GetString(StringValueType::ERROR_PURCHASE_FAILED));
 }
 
 // Who may pay: a registered account, or one signed in otherwise than as the device's guest.

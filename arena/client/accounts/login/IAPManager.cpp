@@ -73,12 +73,23 @@ void IAPManager::OnInitialized() {
   LobbyContent::OnPurchasesInitialized();
 }
 
+namespace {
+// What a player is told when the store could not start, in the player's language.
+StringValueType InitializeFailureText(platform::InitializationFailureReason reason) {
+  using R = platform::InitializationFailureReason;
+  switch (reason) {
+    case R::NoProductsAvailable: return StringValueType::ERROR_IAP_NO_PRODUCTS;
+    case R::AppNotKnown: return StringValueType::ERROR_IAP_APP_NOT_KNOWN;
+    case R::PurchasingUnavailable: break;
+  }
+  return StringValueType::ERROR_IAP_UNAVAILABLE;
+}
+}  // namespace
+
 void IAPManager::OnInitializeFailed(platform::InitializationFailureReason reason, const std::string&) {
   s_initializing = false;
-  const std::string text =
-      std::string("OnInitializeFailed InitializationFailureReason:") + platform::InitializationFailureReasonName(reason);
-  Log::Debug(text);
-  ShowError(text);
+  Log::Debug(std::string("OnInitializeFailed InitializationFailureReason:") + platform::InitializationFailureReasonName(reason));
+  ShowError(GameStringPool::GetString(InitializeFailureText(reason)));
 }
 
 void IAPManager::BuyItemWithMoney(const std::shared_ptr<InventoryItem>& item) {
@@ -202,10 +213,9 @@ void IAPManager::OnPurchaseFailed(const platform::Product& product, platform::Pu
     return;
   }
   const std::string id = product.Definition.StoreSpecificId.empty() ? product.Definition.Id : product.Definition.StoreSpecificId;
-  const std::string text = FormatText("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}",
-                                      {id, platform::PurchaseFailureReasonName(reason)});
-  Log::Debug(text);
-  ShowError(text);
+  Log::Debug(FormatText("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}",
+                        {id, platform::PurchaseFailureReasonName(reason)}));
+  ShowError(GameStringPool::GetString(StringValueType::ERROR_PURCHASE_FAILED));
 }
 
 void IAPManager::ShowError(const std::string& text) {

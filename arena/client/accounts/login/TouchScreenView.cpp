@@ -4,7 +4,7 @@
 #include "arena/client/accounts/login/LoginManagerView.h"
 #include "arena/client/kit/menu/MenuShell.h"
 #include "arena/client/kit/popups/PopUpSubHandler.h"
-#include "foundation/GameStringPool.h"
+#include "foundation/TextUpdater.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
@@ -16,9 +16,7 @@ void TouchScreenView::Initialise() {
 
 void TouchScreenView::OnShown() {
   if (_bgMask) _bgMask->SetActive(false);
-  if (!_enterBtn) return;
-  if (auto* label = _enterBtn->Object()->GetComponentInChildren<platform::Label>(true))
-    label->SetText(GameStringPool::GetString(StringValueType::TAP_PLAY));
+  if (_enterBtn) SetKeyedCaption(_enterBtn->Object(), StringValueType::TAP_PLAY);
 }
 
 void TouchScreenView::OnEnterPressed() {
