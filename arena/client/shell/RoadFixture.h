@@ -199,6 +199,19 @@ class RecordingClient : public RequestReplies::Client {
   }
 };
 
+// The shown description's button of that kind (null, with a failure, when none is shown).
+inline platform::SceneObject* DescriptionButton(DescriptionButtonType type) {
+  DescriptionManagerView* descriptions = DescriptionManagerMediator::Instance()->GetView();
+  if (!descriptions || !descriptions->CurrentDescriptionView) {
+    ADD_FAILURE() << "no description is shown";
+    return nullptr;
+  }
+  for (auto& button : descriptions->CurrentDescriptionView->ItemButtonList)
+    if (button->Object()->ActiveInHierarchy() && button->ButtonType() == type) return button->Object();
+  ADD_FAILURE() << "no " << EnumToString(type) << " button";
+  return nullptr;
+}
+
 class RoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -371,16 +384,6 @@ class TitleRoadTest : public ::testing::Test {
     ASSERT_TRUE(o->ActiveInHierarchy()) << o->Name();
     app.Tap(platform::RectTransform::Get(o)->ScreenRect().Center());
     app.Step(2);
-  }
-  // The shown description's button of that kind, tapped.
-  void TapDescriptionButton(DescriptionButtonType type) {
-    DescriptionManagerView* descriptions = DescriptionManagerMediator::Instance()->GetView();
-    ASSERT_TRUE(descriptions && descriptions->CurrentDescriptionView);
-    ItemButton* found = nullptr;
-    for (auto& button : descriptions->CurrentDescriptionView->ItemButtonList)
-      if (button->Object()->ActiveInHierarchy() && button->ButtonType() == type) found = button.Get();
-    ASSERT_NE(found, nullptr) << "no " << EnumToString(type) << " button";
-    TapOn(found->Object());
   }
   void TapAt(const std::string& path) {
     platform::SceneObject* o = Find(path);

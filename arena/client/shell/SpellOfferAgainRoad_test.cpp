@@ -80,7 +80,7 @@ TEST_F(SpellOfferAgainRoadTest, AnUnansweredTomesOfferIsShownAgainAfterTheLobbyI
         if (s && s->InventoryItem && s->InventoryItem->Id == tome->Id) slot = s.Get();
   ASSERT_NE(slot, nullptr) << "the tome lies in the bag";
   TapOn(slot->Object());
-  TapDescriptionButton(DescriptionButtonType::Read);
+  TapOn(road_testing::DescriptionButton(DescriptionButtonType::Read));
   app.Step(3);
   const std::vector<std::string> offered = OfferedOnScreen();
   ASSERT_FALSE(offered.empty()) << "reading the tome offers its spells";
@@ -98,7 +98,7 @@ TEST_F(SpellOfferAgainRoadTest, AnUnansweredTomesOfferIsShownAgainAfterTheLobbyI
 
   // The first one chosen from its description: learned into the book, the window closed.
   TapOn(SpellSelectManager::Instance()->Slots().front()->Object());
-  TapDescriptionButton(DescriptionButtonType::ChooseSpell);
+  TapOn(road_testing::DescriptionButton(DescriptionButtonType::ChooseSpell));
   app.Step(3);
   const auto& book = Player()->PlayerSpellData.SpellBook;
   EXPECT_TRUE(std::any_of(book.begin(), book.end(), [&](const SpellData& s) { return s.ItemId == again.front(); }));

@@ -100,7 +100,7 @@ TEST_F(SpellRoadTest, ATomesOfferIsChosenByInputAndAForgedChoiceAddsNothing) {
   // Tapping an offered spell opens its description; choosing it there adds it and closes the window.
   TapOn(window->Slots().at(0)->Object());
   road_testing::LookAt(app, "spell-choice-description");
-  TapDescriptionButton(DescriptionButtonType::ChooseSpell);
+  TapOn(road_testing::DescriptionButton(DescriptionButtonType::ChooseSpell));
   app.Step(3);
   EXPECT_TRUE(BookHolds(ids[0]));
   EXPECT_TRUE(StoreBookHolds(ids[0]));
@@ -156,7 +156,7 @@ TEST_F(SpellRoadTest, ABookSpellIsLearnedFromItsDescriptionAndDraggedBackByInput
       },
       900));
   TapOn(inBook->Object());
-  TapDescriptionButton(DescriptionButtonType::Learn);
+  TapOn(road_testing::DescriptionButton(DescriptionButtonType::Learn));
   app.Step(3);
   SpellSlot* learned = nullptr;
   for (const auto& slot : view->LearnedSpellSlotPanel->SpellSlots)
