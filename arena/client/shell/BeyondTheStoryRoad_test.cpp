@@ -90,6 +90,17 @@ class BeyondTheStoryRoadTest : public road_testing::TitleRoadTest {
   }
 
   // The battle played by taps to its end.
+  // The battle pictured once the player has chosen a first action (if the fighter lives to); the
+  // later pictures of the road take the same prefix.
+  void LookAtTheFirstAction(const std::string& prefix) {
+    {
+      road_testing::BattleByTaps first(app);
+      first.PlayUntil([&] { return first.abilitiesTapped > 0; });
+      app.Step(30);
+    }
+    app.Screenshot(platform::testing::OutputDir() + "/" + prefix + "-battle.png");
+    shotPrefix = prefix;
+  }
   void PlayTheBattle() {
     road_testing::BattleByTaps battle(app);
     ASSERT_TRUE(battle.PlayToTheEnd()) << battle.abilitiesTapped << " abilities tapped";
@@ -193,14 +204,7 @@ TEST_F(BeyondTheStoryRoadTest, AtTheStorysEndSurvivalOpensAndItsFirstStageIsFoug
   arena::server::BattleRoom* room = arena::server::LocalServerManager::BattleInstance();
   ASSERT_NE(room, nullptr);
   EXPECT_EQ(static_cast<arena::server::BattleServerRoom*>(room)->Room().GameType, GameType::Survival1);
-  // Looked at once the player has chosen a first action, if the fighter lives to.
-  {
-    road_testing::BattleByTaps first(app);
-    first.PlayUntil([&] { return first.abilitiesTapped > 0; });
-    app.Step(30);
-  }
-  app.Screenshot(platform::testing::OutputDir() + "/arena-road-survival-battle.png");
-  shotPrefix = "arena-road-survival";
+  LookAtTheFirstAction("arena-road-survival");
   const int32_t goldBefore = StoreGold();
   ASSERT_NO_FATAL_FAILURE(PlayTheBattle());
   const GameResult result = LeaveTheBattle();
@@ -240,13 +244,7 @@ TEST_F(BeyondTheStoryRoadTest, AFighterThatCameThroughTheStoryWinsSurvivalsFirst
   TapOn(screen->SurvivalSlots[0]->Object());
   ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle() && BattleMediator::Instance(); }, 600))
       << "the first survival stage's battle loads";
-  {
-    road_testing::BattleByTaps first(app);
-    first.PlayUntil([&] { return first.abilitiesTapped > 0; });
-    app.Step(30);
-  }
-  app.Screenshot(platform::testing::OutputDir() + "/arena-road-survival-won-battle.png");
-  shotPrefix = "arena-road-survival-won";
+  LookAtTheFirstAction("arena-road-survival-won");
   const int32_t goldBefore = StoreGold();
   ASSERT_NO_FATAL_FAILURE(PlayTheBattle());
   const GameResult result = LeaveTheBattle();

@@ -68,14 +68,8 @@ kit::Tab* TabButton(SceneObject* parent, CharacterSubMenuManager* manager, const
   picture->SetSprite(Sprite::Load(icon));
   Place(picture->Object(), {-135, 0});
   Label* caption = Caption(button->Object(), "Caption", key, 34, {260, 90}, {40, 0});
-  for (Graphic* g : std::vector<Graphic*>{back, front, picture, caption}) g->SetRaycastTarget(false);
-  auto* tab = button->Object()->AddComponent<kit::Tab>();
-  tab->_tabBackgroundImageBack = back->Object();
-  tab->_tabBackgroundImageFront = front->Object();
-  tab->_tabImage = picture;
-  tab->_tabText = caption;
+  kit::Tab* tab = kit::Tab::Build(button->Object(), back, front, picture, caption, type);
   tab->_playsDoorSound = false;
-  tab->Type = type;
   button->onClick.Add(manager, [manager, tab] { manager->TabPressed(*tab); });
   return tab;
 }

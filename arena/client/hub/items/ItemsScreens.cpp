@@ -271,14 +271,7 @@ kit::Tab* PageTab(SceneObject* parent, const std::string& key, const char* icon,
   Label* caption = kit::CreateMenuCaption(button->Object(), "Caption", key, kTabTexts, size.y * 0.42f,
                                           {size.x - size.y - 10, size.y - 16}, {size.y / 2, 0}, kText);
   caption->SetAutoSize(true, 14, size.y * 0.42f);
-  for (Graphic* g : std::vector<Graphic*>{back, front, picture, caption}) g->SetRaycastTarget(false);
-  auto* tab = button->Object()->AddComponent<kit::Tab>();
-  tab->_tabBackgroundImageBack = back->Object();
-  tab->_tabBackgroundImageFront = front->Object();
-  tab->_tabImage = picture;
-  tab->_tabText = caption;
-  tab->Type = type;
-  return tab;
+  return kit::Tab::Build(button->Object(), back, front, picture, caption, type);
 }
 
 }  // namespace

@@ -26,6 +26,20 @@ bool Approximately(float a, float b) {
 
 platform::Button* Tab::OwnButton() const { return GetComponent<platform::Button>(); }
 
+Tab* Tab::Build(platform::SceneObject* button, platform::Image* back, platform::Image* front, platform::Image* picture,
+                platform::Label* caption, TabType type) {
+  for (platform::Graphic* g : {static_cast<platform::Graphic*>(back), static_cast<platform::Graphic*>(front),
+                               static_cast<platform::Graphic*>(picture), static_cast<platform::Graphic*>(caption)})
+    g->SetRaycastTarget(false);
+  auto* tab = button->AddComponent<Tab>();
+  tab->_tabBackgroundImageBack = back->Object();
+  tab->_tabBackgroundImageFront = front->Object();
+  tab->_tabImage = picture;
+  tab->_tabText = caption;
+  tab->Type = type;
+  return tab;
+}
+
 void Tab::Init(OnClickMethod onClickMethod, int32_t tabId) {
   if (onClickMethod) {
     Id = tabId;

@@ -39,6 +39,9 @@ class Tab : public platform::Component, public platform::IPointerEnterHandler {
   bool isInitialized = false;
   bool IsInFront = false;
 
+  // A tab over its drawn parts: the parts take no taps, the button under them does.
+  static Tab* Build(platform::SceneObject* button, platform::Image* back, platform::Image* front,
+                    platform::Image* picture, platform::Label* caption, TabType type);
   void Init(OnClickMethod onClickMethod, int32_t tabId);
   void BringToFront();
   void PushToBack();
