@@ -3,7 +3,8 @@
 //    effects and summons; one server step (a tick or a confirmation) as median and p99 in µs, and
 //    the p99 step against a 16 ms frame; processor time per unit turn; each battle from a fresh
 //    store, so a battle never signs in from the one before; a digest of the first 20 seeds' courses
-//    (turns, every unit's last bars, the winner) that a change of speed must leave as it was;
+//    (turns, every unit's last bars, the winner) and one of the timed seeds' courses, both of which
+//    a change of speed must leave as they were;
 //  - the computer opponent's decision against known spells x targets, as a ratio to 1 x 1;
 //  - chest and loot generation against a 1000-item catalogue, the worst chest against an ordinary
 //    one; fighter-opponent generation against a creature's.
@@ -161,6 +162,7 @@ void BM_WholeBattle3v6(benchmark::State& state) {
   }
   uint64_t seed = 1;
   int64_t unfinished = 0, turns = 0;
+  uint64_t timedDigest = 0;
   double cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -171,6 +173,7 @@ void BM_WholeBattle3v6(benchmark::State& state) {
     cpu += CpuMicros() - c0;
     unfinished += course.finished ? 0 : 1;
     turns += course.turns;
+    Mix(timedDigest, course.digest);
   }
   std::sort(steps.begin(), steps.end());
   const double median = steps.empty() ? 0 : steps[steps.size() / 2];
@@ -184,6 +187,7 @@ void BM_WholeBattle3v6(benchmark::State& state) {
   state.counters["turns_per_battle"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
   state.counters["cpu_us_per_turn"] = turns > 0 ? cpu / static_cast<double>(turns) : 0;
   state.counters["course_digest_20"] = static_cast<double>(digest % 1000000007ull);
+  state.counters["course_digest_timed"] = static_cast<double>(timedDigest % 1000000007ull);
 }
 // A fixed set of seeds, so the figures do not depend on how many battles the library chooses to run.
 BENCHMARK(BM_WholeBattle3v6)->Iterations(200)->Unit(benchmark::kMillisecond);
