@@ -133,11 +133,17 @@ Course RunBattle(uint64_t seed, std::vector<double>* steps) {
     }
   };
   timed([&] { room.OnPlayerLoadedBattleScene(); });
+  // The confirmations are taken in turns from two lists that keep their room, so the screen
+  // stand-in allocates nothing a step.
+  std::vector<int32_t> confirming;
   for (int32_t frame = 0; frame < 40000 && !room.IsCompleted(); ++frame) {
     platform::Time::Advance(0.5f);
     timed([&] { room.BattleController->UpdateBattleController(platform::Time::GameTime()); });
-    for (int32_t k = 0; k < 1000 && !screen.pending.empty(); ++k)
-      for (int32_t id : std::exchange(screen.pending, {})) timed([&] { room.OnEventResponse(id); });
+    for (int32_t k = 0; k < 1000 && !screen.pending.empty(); ++k) {
+      confirming.clear();
+      confirming.swap(screen.pending);
+      for (int32_t id : confirming) timed([&] { room.OnEventResponse(id); });
+    }
   }
   Course course;
   course.finished = room.IsCompleted();
