@@ -38,6 +38,12 @@ class Event {
   // Listeners added during the call are not called this time.
   void Invoke(Args... args) {
     std::erase_if(_listeners, [](const Listener& l) { return l.owner.expired(); });
+    // A single listener, the usual case, is called from a copy of its own: no copied list.
+    if (_listeners.size() == 1) {
+      Listener only = _listeners.front();
+      if (!only.owner.expired()) only.fn(args...);
+      return;
+    }
     std::vector<Listener> snapshot = _listeners;
     for (auto& l : snapshot) {
       if (l.owner.expired()) continue;

@@ -116,20 +116,25 @@ std::optional<BattleAI::CastableSpell> BattleAI::GetPreferedSpellFromAvailableSp
     if (kept.empty()) return std::nullopt;
     return std::move(kept[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(kept.size())))]);
   }
-  std::optional<CastableSpell> attackChoice = attack ? std::optional<CastableSpell>(kept[*attack]) : std::nullopt;
+  // The attack is found again after the sort by its spell, each spell being weighed once.
+  const server::BattleSpell* attackSpell = attack ? kept[*attack].BattleSpell : nullptr;
   StableSortSmall(kept, [](const CastableSpell& a, const CastableSpell& b) {
     if (a.Priority != b.Priority) return a.Priority > b.Priority;
     return a.DamageOutput > b.DamageOutput;
   });
-  const CastableSpell* recover = nullptr;
-  const CastableSpell* defend = nullptr;
-  for (const CastableSpell& c : kept) {
+  CastableSpell* attackChoice = nullptr;
+  if (attackSpell)
+    for (CastableSpell& c : kept)
+      if (c.BattleSpell == attackSpell) attackChoice = &c;
+  CastableSpell* recover = nullptr;
+  CastableSpell* defend = nullptr;
+  for (CastableSpell& c : kept) {
     if (!recover && c.BattleSpell->ActionName() == ActionEventName::Recover) recover = &c;
     if (!defend && c.BattleSpell->ActionName() == ActionEventName::Defend) defend = &c;
   }
-  if (GameSpecs::IsSuccess(DetermineChanceToRecover()) && recover) return *recover;
-  if (attackChoice && GameSpecs::IsSuccess(27.5f)) return attackChoice;
-  if (defend && HasAThreat() && GameSpecs::IsSuccess(8.f)) return *defend;
+  if (GameSpecs::IsSuccess(DetermineChanceToRecover()) && recover) return std::move(*recover);
+  if (attackChoice && GameSpecs::IsSuccess(27.5f)) return std::move(*attackChoice);
+  if (defend && HasAThreat() && GameSpecs::IsSuccess(8.f)) return std::move(*defend);
   std::vector<const CastableSpell*> group;
   group.reserve(kept.size());
   for (int32_t p = static_cast<int32_t>(BattleSpellPriority::Highest); p >= 0; --p) {
@@ -139,7 +144,7 @@ std::optional<BattleAI::CastableSpell> BattleAI::GetPreferedSpellFromAvailableSp
     if (group.empty()) continue;
     const CastableSpell* pick =
         p == static_cast<int32_t>(BattleSpellPriority::Low) ? SelectRandomCastableSpell(group) : SelectACastableSpell(group);
-    if (pick) return *pick;
+    if (pick) return std::move(*const_cast<CastableSpell*>(pick));
   }
   return std::nullopt;
 }

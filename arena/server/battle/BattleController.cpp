@@ -28,10 +28,6 @@ BattleController::BattleController(server::BattleInstance* room)
       PingCheckTime(platform::Time::GameTime()),
       StartTimeUtc(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count()) {}
 
-BattleEventManager::Method BattleController::Bind(const char* name, void (BattleController::*method)()) {
-  return BattleEventManager::Method{name, [this, method] { (this->*method)(); }};
-}
-
 BattleState BattleController::State() const { return BattleInstance->State; }
 BattleState BattleController::PreviousState() const { return BattleInstance->PreviousState; }
 
@@ -163,7 +159,7 @@ void BattleController::Play() {
     if ((*it)->IsPlayerUnit() && !(*it)->PlayerInstance) (*it)->RunAwayFromScreen();
   }
   RefreshAuras();
-  SendBattleInstanceUpdate(Bind("OnPlay", &BattleController::OnPlay));
+  SendBattleInstanceUpdate(Bind<&BattleController::OnPlay>("OnPlay"));
 }
 
 void BattleController::OnPlay() { SetState(BattleState::Initializing); }
@@ -317,11 +313,11 @@ void BattleController::ResumeTurn(bool turnStarting) {
       SendBattleInstanceUpdate(std::nullopt);
       OnTurnResumed();
     } else {
-      SendBattleInstanceUpdate(Bind("OnTurnResumed", &BattleController::OnTurnResumed));
+      SendBattleInstanceUpdate(Bind<&BattleController::OnTurnResumed>("OnTurnResumed"));
     }
     return;
   }
-  SendBattleInstanceUpdate(Bind("FinishTurn", &BattleController::FinishTurn));
+  SendBattleInstanceUpdate(Bind<&BattleController::FinishTurn>("FinishTurn"));
 }
 
 void BattleController::OnTurnResumed() {
@@ -375,14 +371,14 @@ void BattleController::DoNextEvent() {
       break;
     case ActionSubEvent::RunAwayFromScreen:
     case ActionSubEvent::Die:
-      SendBattleInstanceUpdate(Bind("FinishTurn", &BattleController::FinishTurn));
+      SendBattleInstanceUpdate(Bind<&BattleController::FinishTurn>("FinishTurn"));
       break;
     case ActionSubEvent::FinishTurn:
       FinishTurn();
       break;
     default: {
       const ActionSubEvent shown = unit->OnActionSubEventStarted(next);
-      SendBattleActionInstanceUpdate(Bind("DoNextEvent", &BattleController::DoNextEvent), shown);
+      SendBattleActionInstanceUpdate(Bind<&BattleController::DoNextEvent>("DoNextEvent"), shown);
       break;
     }
   }
@@ -391,13 +387,13 @@ void BattleController::DoNextEvent() {
 void BattleController::FinishTurn() {
   if (UnitInstance* unit = CurrentPlayer(); unit && unit->IsAlive) unit->OnTurnFinish();
   CurrentTurnCharacterId.clear();
-  BattleEventManager.AddTimedEvent(Bind("StartNewTurn", &BattleController::StartNewTurn), 0.1f);
+  BattleEventManager.AddTimedEvent(Bind<&BattleController::StartNewTurn>("StartNewTurn"), 0.1f);
 }
 
 void BattleController::FinishTurnNoDelay() {
   if (UnitInstance* unit = CurrentPlayer(); unit && unit->IsAlive) unit->OnTurnFinish();
   CurrentTurnCharacterId.clear();
-  BattleEventManager.AddTimedEvent(Bind("StartNewTurn", &BattleController::StartNewTurn), 0);
+  BattleEventManager.AddTimedEvent(Bind<&BattleController::StartNewTurn>("StartNewTurn"), 0);
 }
 
 void BattleController::OnFailedToRunAway() {
@@ -406,7 +402,7 @@ void BattleController::OnFailedToRunAway() {
     unit->OnTurnFinish();
   }
   CurrentTurnCharacterId.clear();
-  BattleEventManager.AddTimedEvent(Bind("StartNewTurn", &BattleController::StartNewTurn), 0.1f);
+  BattleEventManager.AddTimedEvent(Bind<&BattleController::StartNewTurn>("StartNewTurn"), 0.1f);
 }
 
 // --- Cut-scenes ------------------------------------------------------------------------------
@@ -422,7 +418,7 @@ bool BattleController::CheckForInGameCutScenes() {
   if (unit) {
     SetState(BattleState::OnAnimation);
     unit->PlayCutscene(true);
-    SendBattleInstanceUpdate(Bind("ResumeTurnAfterAnimation", &BattleController::ResumeTurnAfterAnimation));
+    SendBattleInstanceUpdate(Bind<&BattleController::ResumeTurnAfterAnimation>("ResumeTurnAfterAnimation"));
     return true;
   }
   return false;
@@ -433,7 +429,7 @@ bool BattleController::CheckForEndCutScenes() {
     if (unit->CurrentActionSubEvent != ActionSubEvent::DieingAnimation) continue;
     SetState(BattleState::OnAnimation);
     unit->PlayCutscene(false);
-    SendBattleInstanceUpdate(Bind("ResumeTurnAfterAnimation", &BattleController::ResumeTurnAfterAnimation));
+    SendBattleInstanceUpdate(Bind<&BattleController::ResumeTurnAfterAnimation>("ResumeTurnAfterAnimation"));
     unit->OnDieingAnimationSent();
     return true;
   }
@@ -458,7 +454,8 @@ void BattleController::SendBattleActionInstanceUpdate(BattleEventManager::Method
   if (!BattleInstance::IsWatched()) {
     BattleInstance->DropBattleInstanceData();
     if (UnitInstance* unit = CurrentPlayer()) unit->ResetResurrect();
-    BattleInstance->SendBattleInstanceUpdate(id, BattleInstanceData{});
+    // What SendBattleInstanceUpdate does unwatched with a snapshot in hand, without making one.
+    server::BattleInstance::OnBattleEventSent.Invoke(id);
     return;
   }
   BattleInstanceData data = BattleInstance->GetBattleInstanceData(false);
@@ -547,7 +544,7 @@ bool BattleController::CheckEndGameCondition() {
         std::vector<UnitInstance*> placed = BattleInstance->GetNextBatchOfEnemies(std::move(*wave));
         AddToTurnCharacters(placed);
         AuraNeedsToBeChecked = true;
-        SendBattleInstanceUpdate(Bind("ResumeTurnAfterAnimation", &BattleController::ResumeTurnAfterAnimation));
+        SendBattleInstanceUpdate(Bind<&BattleController::ResumeTurnAfterAnimation>("ResumeTurnAfterAnimation"));
         for (UnitInstance* unit : placed) unit->DefaultData.JoinedAtBeginning = true;
         return false;
       }

@@ -96,7 +96,12 @@ class BattleController {
   void ResumeTurnAfterAnimation();
   void OnPlay();
   void DecideWithoutActors();
-  BattleEventManager::Method Bind(const char* name, void (BattleController::*method)());
+  // The member is a template argument, so the bound call holds only `this` and stays inside
+  // std::function's own buffer: one is made for nearly every step.
+  template <void (BattleController::*Member)()>
+  BattleEventManager::Method Bind(const char* name) {
+    return BattleEventManager::Method{name, [this] { (this->*Member)(); }};
+  }
   // The unit CurrentPlayer found last: only compared by address with the units on the field, never
   // read through, so it may outlive its unit.
   mutable const UnitInstance* _lastCurrent = nullptr;

@@ -65,7 +65,12 @@ int32_t BattleEventManager::NextCallbackID() {
 
 int32_t BattleEventManager::AddCallbackEvent(CallbackMethod method) {
   const int32_t id = NextCallbackID();
-  Callback = std::make_shared<CallbackEvent>(id, std::move(method), platform::Time::GameTime());
+  if (_spare) {
+    *_spare = CallbackEvent(id, std::move(method), platform::Time::GameTime());
+    Callback = std::move(_spare);
+  } else {
+    Callback = std::make_shared<CallbackEvent>(id, std::move(method), platform::Time::GameTime());
+  }
   if (platform::Log::IsDebugBuild())
     platform::Log::Debug(fmt::format("<color=lime>Callback Created - ID {0}: {1} </color>", id, Callback->ToString()));
   return id;
@@ -94,6 +99,9 @@ void BattleEventManager::ExecuteCallback() {
   // Held here: the method may register a new callback, which replaces this one in the slot.
   std::shared_ptr<CallbackEvent> running = Callback;
   running->ExecuteCallback();
+  // Replaced meanwhile and held by no one else: kept for the next callback, which nearly every
+  // step makes.
+  if (running != Callback && running.use_count() == 1) _spare = std::move(running);
 }
 
 void BattleEventManager::CacheACallback() {

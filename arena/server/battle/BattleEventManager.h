@@ -15,7 +15,8 @@ class BattleEventManager {
  public:
   // A delegate bound to one operation; the name is what the logs show.
   struct Method {
-    std::string Name;
+    // Only for the log; a literal, so making a method copies no text.
+    const char* Name = "";
     std::function<void()> Invoke;
     explicit operator bool() const { return static_cast<bool>(Invoke); }
   };
@@ -42,7 +43,7 @@ class BattleEventManager {
     // Runs the method when there is one, then clears; true when there was a method.
     bool ExecuteCallback();
     void Clear();
-    std::string ToString() const { return HasACallbackMethod() ? CallbackMethod.Name : "Null"; }
+    std::string ToString() const { return HasACallbackMethod() ? std::string(CallbackMethod.Name) : std::string("Null"); }
   };
 
   static constexpr int32_t kLastId = 2147483646;
@@ -64,6 +65,10 @@ class BattleEventManager {
   std::shared_ptr<CallbackEvent> Callback;
   std::shared_ptr<CallbackEvent> CachedCallback;
   int32_t callbackId = 1;
+
+ private:
+  // A finished callback's event, cleared, that the next AddCallbackEvent fills in again.
+  std::shared_ptr<CallbackEvent> _spare;
 };
 
 }  // namespace arena::server

@@ -12,7 +12,7 @@ namespace {
 
 using Method = BattleEventManager::Method;
 
-Method Record(std::vector<std::string>& log, const std::string& name) {
+Method Record(std::vector<std::string>& log, const char* name) {
   return Method{name, [&log, name] { log.push_back(name); }};
 }
 

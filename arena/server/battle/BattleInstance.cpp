@@ -109,6 +109,7 @@ bool BattleInstance::IsOnline() const { return GameInfo::IsOnline(GameType); }
 std::vector<UnitInstance*> BattleInstance::GetLiveTargets(UnitInstance* unit, bool allyTeam, bool includeSelf) const {
   std::vector<UnitInstance*> targets;
   if (!unit) return targets;
+  targets.reserve(UnitsOnScreen.size());
   const int32_t team = allyTeam ? unit->TeamId() : (unit->TeamId() + 1) % 2;
   for (const auto& [id, other] : UnitsOnScreen) {
     if (!other->IsAlive || other->TeamId() != team) continue;
@@ -143,6 +144,7 @@ std::vector<UnitInstance*> BattleInstance::GetPossibleTargets(UnitInstance* unit
       [[fallthrough]];
     case SpellTarget::Any: {
       std::vector<UnitInstance*> all;
+      all.reserve(UnitsOnScreen.size());
       for (const auto& [id, other] : UnitsOnScreen)
         if (other->IsAlive) all.push_back(other.get());
       return all;

@@ -60,7 +60,6 @@ std::optional<std::vector<UnitInstance*>> TargetFinder::FindBestTarget(BattleSpe
   UnitInstance* candidate = nullptr;
   std::vector<UnitInstance*> targets;
   if (IsWholeSet(spell.TargetType())) {
-    targets = possible;
     if (action == ActionEventName::Defend) {
     } else if (action == ActionEventName::RechargeStamina) {
       if (caster && caster->SpRatio < 0.65f) priority = P::High;
@@ -69,6 +68,7 @@ std::optional<std::vector<UnitInstance*>> TargetFinder::FindBestTarget(BattleSpe
     } else {
       effect = GetEffectPriority(&spell, possible, true, candidate);
     }
+    targets.swap(possible);
   } else {
     UnitInstance* chosen = nullptr;
     switch (action) {
@@ -172,6 +172,7 @@ UnitInstance* TargetFinder::GetMostCostEffectiveTarget(BattleSpell& spell, const
   const ActionEventName action = spell.ActionName();
   const float roll = spell.Damage();
   std::vector<TargetUnitInstance> candidates;
+  if (roll != 0) candidates.reserve(units.size());
   if (roll > 0) {
     for (UnitInstance* unit : units) {
       const float damage = unit->ComputeDamageDealt(caster, roll, spell.SpellDamageType(), action, false);
