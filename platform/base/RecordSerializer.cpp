@@ -165,6 +165,13 @@ struct Writer::Impl {
     const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
     out.append(digits, end);
   }
+  // The serializer's own shortest round-trip digits, without making a value and a dump for each.
+  void Float(double value) {
+    Next();
+    char digits[64];
+    const char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, static_cast<size_t>(end - digits));
+  }
   void Literal(std::string_view text) {
     Next();
     out += text;
@@ -216,7 +223,7 @@ void Writer::Double(double value) {
   else if (std::isinf(value))
     _impl->Scalar(value > 0 ? "Infinity" : "-Infinity");
   else
-    _impl->Scalar(value);
+    _impl->Float(value);
 }
 void Writer::String(std::string_view value) { _impl->Text(value); }
 void Writer::BeginObject() { _impl->Open(true); }

@@ -274,7 +274,11 @@ std::optional<std::string> EncryptedStore::GetText(std::string_view key) {
   auto row = ReadSealed(*_db, storedName);
   if (!row) return std::nullopt;
   const std::vector<unsigned char>& sealed = *row;
-  if (auto opened = Open(storedName, sealed)) return opened;
+  if (auto opened = Open(storedName, sealed)) {
+    _known.insert(std::move(storedName));
+    return opened;
+  }
+  _known.erase(storedName);
   // Only a value that fails to open needs a write: moving it aside.
   if (_db->Begin()) {
     ReadRow(key, storedName);
@@ -300,14 +304,17 @@ bool EncryptedStore::SetText(std::string_view key, std::string_view value) {
   std::string storedName = StoredName(key);
   if (!_db->Begin()) return false;
   // A value that no longer opens goes aside before the new one takes its key.
-  ReadRow(key, storedName);
+  if (!_known.contains(storedName)) ReadRow(key, storedName);
   Database::Statement put(*_db, "INSERT OR REPLACE INTO sealed (key, value) VALUES (?1, ?2)");
   bool ok = put.Bind(1, storedName).BindBlob(2, Seal(storedName, value)).Run() && _db->Commit();
   if (!ok) {
     _db->Rollback();
+    _known.erase(storedName);
     Log::Error("encrypted store: \"" + std::string(key) + "\" not written; the stored value is unchanged");
+    return false;
   }
-  return ok;
+  _known.insert(std::move(storedName));
+  return true;
 }
 
 bool EncryptedStore::DeleteKey(std::string_view key) {
@@ -318,6 +325,7 @@ bool EncryptedStore::DeleteKey(std::string_view key) {
   Database::Statement drop(*_db, "DELETE FROM sealed WHERE key = ?1");
   bool ok = drop.Bind(1, storedName).Run() && _db->Commit();
   if (!ok) _db->Rollback();
+  _known.erase(storedName);
   return ok;
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,9 @@ class EncryptedStore {
   std::array<unsigned char, 32> _valueKey{};
   std::array<unsigned char, 32> _nameKey{};
   bool _keyReady = false;
+  // Stored names whose row this store wrote or opened itself: a write over one of them needs no
+  // check that the old value still opens, which for a large save costs a read and a decryption.
+  std::set<std::string> _known;
 
   bool LoadOrCreateKey(const std::string& path, bool storeHasValues);
   std::string StoredName(std::string_view key) const;
