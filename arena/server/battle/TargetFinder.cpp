@@ -171,8 +171,9 @@ UnitInstance* TargetFinder::GetMostCostEffectiveTarget(BattleSpell& spell, const
   UnitInstance* caster = spell.UnitInstance;
   const ActionEventName action = spell.ActionName();
   const float roll = spell.Damage();
-  std::vector<TargetUnitInstance> candidates;
-  if (roll != 0) candidates.reserve(units.size());
+  // Kept between calls, which never nest: the list is made for every spell weighed.
+  thread_local std::vector<TargetUnitInstance> candidates;
+  candidates.clear();
   if (roll > 0) {
     for (UnitInstance* unit : units) {
       const float damage = unit->ComputeDamageDealt(caster, roll, spell.SpellDamageType(), action, false);
