@@ -1,6 +1,7 @@
 #include "arena/server/player/PlayerSave.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -47,9 +48,15 @@ std::string StoreKey(const std::string& backendId) {
 // The end of the JSON string that opens at text[at] (the index past its closing quote); npos when
 // it does not close.
 size_t StringEnd(std::string_view text, size_t at) {
-  for (size_t i = at + 1; i < text.size(); ++i) {
-    if (text[i] == '\\') ++i;
-    else if (text[i] == '"') return i + 1;
+  // Quote by quote: one is escaped when an odd run of backslashes stands before it.
+  for (size_t i = at + 1; i < text.size();) {
+    const void* found = std::memchr(text.data() + i, '"', text.size() - i);
+    if (!found) break;
+    const size_t quote = static_cast<size_t>(static_cast<const char*>(found) - text.data());
+    size_t run = quote;
+    while (run > at + 1 && text[run - 1] == '\\') --run;
+    if ((quote - run) % 2 == 0) return quote + 1;
+    i = quote + 1;
   }
   return std::string_view::npos;
 }
