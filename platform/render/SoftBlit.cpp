@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "platform/application/Application.h"
 #include "platform/render/RenderDevice.h"
@@ -140,7 +143,7 @@ void RowAs(uint32_t* out, const uint32_t* in, int count, SDL_Color m) {
   }
 }
 
-void RowUnscaled(uint32_t* out, const uint32_t* in, int count) {
+void RowUnscaledFour(uint32_t* out, const uint32_t* in, int count) {
   const U32x4 lanes = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
   const U32x4 opaqueAlpha = {0x00ff0000u, 0x00ff0000u, 0x00ff0000u, 0x00ff0000u};
   int i = 0;
@@ -185,6 +188,47 @@ void RowUnscaled(uint32_t* out, const uint32_t* in, int count) {
   }
   for (; i < count; ++i) out[i] = OverUnscaled(out[i], in[i]);
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// RowUnscaledFour eight pixels at a time, where the processor has the wider vectors: the same
+// arithmetic, lane for lane. Most of a fight's frame is blending its translucent layers.
+__attribute__((target("avx2"))) void RowUnscaledEight(uint32_t* out, const uint32_t* in, int count) {
+  const __m256i low = _mm256_set1_epi32(0x00ff00ff), high = _mm256_set1_epi32(static_cast<int>(0xff00ff00u));
+  const __m256i alphaByte = _mm256_set1_epi32(static_cast<int>(0xff000000u)), zero = _mm256_setzero_si256();
+  const __m256i opaqueAlpha = _mm256_set1_epi32(255);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+    if (_mm256_testz_si256(s, alphaByte)) continue;  // all clear: nothing
+    const __m256i alpha = _mm256_srli_epi32(s, 24);
+    const __m256i opaque = _mm256_cmpeq_epi32(alpha, opaqueAlpha);
+    if (_mm256_movemask_epi8(opaque) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), s);  // all opaque: a copy
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
+    const __m256i aLow = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16)), kLow = _mm256_sub_epi16(low, aLow);
+    const __m256i aHigh = _mm256_slli_epi16(aLow, 8), kHigh = _mm256_slli_epi16(kLow, 8);
+    const __m256i rb = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(s, low), aHigh),
+                                        _mm256_mulhi_epu16(_mm256_and_si256(d, low), kHigh));
+    const __m256i ag = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_or_si256(_mm256_and_si256(s, high), alphaByte), aLow),
+                                        _mm256_mulhi_epu16(_mm256_and_si256(d, high), kLow));
+    const __m256i mixed = _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8));
+    const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+    // Clear lanes keep the target, opaque ones take the source, the rest their blend.
+    const __m256i q = _mm256_blendv_epi8(_mm256_blendv_epi8(mixed, d, clear), s, opaque);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), q);
+  }
+  if (i < count) RowUnscaledFour(out + i, in + i, count - i);
+}
+
+void RowUnscaled(uint32_t* out, const uint32_t* in, int count) {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  wide ? RowUnscaledEight(out, in, count) : RowUnscaledFour(out, in, count);
+}
+#else
+void RowUnscaled(uint32_t* out, const uint32_t* in, int count) { RowUnscaledFour(out, in, count); }
+#endif
 
 void Row(uint32_t* out, const uint32_t* in, int count, SDL_Color m, bool add) {
   const bool modulate = m.r != 255 || m.g != 255 || m.b != 255 || m.a != 255;
@@ -340,17 +384,20 @@ bool DrawFrom(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, 
   if (dst.w <= 0 || dst.h <= 0 || color.a == 0) return true;
   SDL_Rect clip, seen;
   if (!Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
+  // A mirrored picture the renderer scales into a copy aside, mirrors that and blends it 1:1, so a
+  // clip cuts whole pixels of it.
+  const bool mirrored = flipX || flipY;
   // A clip inside the target cuts a scaled picture with the renderer's own source rounding.
   const SDL_Rect whole{0, 0, target->w, target->h};
   SDL_Rect onTarget{};
   SDL_IntersectRect(&dst, &whole, &onTarget);
-  if (!SDL_RectEquals(&seen, &onTarget) && (src.width != dst.w || src.height != dst.h)) return false;
+  if (!mirrored && !SDL_RectEquals(&seen, &onTarget) && (src.width != dst.w || src.height != dst.h)) return false;
   // The renderer blends an unmodulated picture it need not scale, or one it scaled aside first (one
-  // reaching past the target), with its own blitter for that case.
+  // reaching past the target, or mirrored), with its own blitter for that case.
   const bool modulated = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
   const bool pastTarget = dst.x < 0 || dst.y < 0 || dst.x + dst.w > target->w || dst.y + dst.h > target->h;
   const bool unscaled = !modulated && blend == SDL_BLENDMODE_BLEND &&
-                        ((src.width == dst.w && src.height == dst.h && !flipX && !flipY) || pastTarget);
+                        ((src.width == dst.w && src.height == dst.h) || pastTarget || mirrored);
   const int outPitch = target->pitch / 4;
   auto* outPixels = static_cast<uint32_t*>(target->pixels);
   // A small picture scaled or tinted the same way frame after frame (an interface's icons and
