@@ -828,6 +828,26 @@ bool ClipCover() { return g_clipCover; }
 bool FullCover() { return g_fullCover; }
 void MarkFullCover() { g_fullCover = true; }
 
+namespace {
+#if defined(__x86_64__) && defined(__GNUC__)
+// FillRect's translucent blend eight pixels at a time where the processor can, as its four at a
+// time do it: the high half of a 16-bit product. Returns how many pixels of the row it blended.
+__attribute__((target("avx2"))) int FillEight(uint32_t* out, int width, uint32_t keep, uint32_t addRB, uint32_t addAG) {
+  const __m256i keepHigh = _mm256_set1_epi16(static_cast<short>(keep << 8)), keepLow = _mm256_set1_epi16(static_cast<short>(keep));
+  const __m256i low = _mm256_set1_epi32(0x00ff00ff), high = _mm256_set1_epi32(static_cast<int>(0xff00ff00u));
+  const __m256i addRBv = _mm256_set1_epi32(static_cast<int>(addRB)), addAGv = _mm256_set1_epi32(static_cast<int>(addAG));
+  int x = 0;
+  for (; x + 8 <= width; x += 8) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x));
+    const __m256i rb = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(d, low), keepHigh), addRBv);
+    const __m256i ag = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(d, high), keepLow), addAGv);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8)));
+  }
+  return x;
+}
+#endif
+}  // namespace
+
 bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend) {
   if (!target || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;
   if (dst.w <= 0 || dst.h <= 0 || color.a == 0) return true;
@@ -890,9 +910,17 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
   };
 #endif
   const uint32_t solid = (a << 24) | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+#else
+  constexpr bool wide = false;
+#endif
   for (int y = top; y < bottom; ++y) {
     uint32_t* out = first + static_cast<ptrdiff_t>(y) * pitch;
     int x = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (wide) x = FillEight(out, width, keep, addRB, addAG);
+#endif
     for (; x + 8 <= width; x += 8) four(out + x), four(out + x + 4);
     if (x + 4 <= width) four(out + x), x += 4;
     for (; x < width; ++x) out[x] = OverUnscaled(out[x], solid);
