@@ -270,6 +270,30 @@ NearestMaps& Maps() {
 bool g_fullCover = false;
 bool g_clipCover = false;
 
+// What a later opaque fill of the frame hides (see StartCovers).
+struct Covers {
+  SDL_Surface* target = nullptr;
+  SDL_Rect hidden{};
+  bool hiding = false;   // leaving `hidden` out now
+  bool covered = false;  // the fill over it came
+  bool spoiled = false;  // a blur read under it before the fill
+  SDL_Rect largest{};
+};
+Covers g_covers;
+
+// Columns [x0, x1) of target row y that are drawn: all, or those left and right of the part left out.
+template <class Draw>
+inline void Visible(const SDL_Surface* target, int y, int x0, int x1, Draw&& draw) {
+  const Covers& c = g_covers;
+  if (c.hiding && target == c.target && y >= c.hidden.y && y < c.hidden.y + c.hidden.h) {
+    const int hx0 = c.hidden.x, hx1 = c.hidden.x + c.hidden.w;
+    if (x0 < hx0) draw(x0, std::min(x1, hx0));
+    if (x1 > hx1) draw(std::max(x0, hx1), x1);
+    return;
+  }
+  draw(x0, x1);
+}
+
 // The part of the target a draw may touch: viewport and clip.
 
 bool Clip(SDL_Renderer* renderer, SDL_Surface* target, SDL_Rect& clip) {
@@ -801,7 +825,7 @@ bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sour
     const uint32_t* in = pixels + static_cast<ptrdiff_t>(sy) * inPitch + first;
     uint32_t* out = outPixels + static_cast<ptrdiff_t>(row) * outPitch + seen.x;
     if (!rows) {
-      RowUnscaled(out, in, seen.w);
+      Visible(target, row, seen.x, seen.x + seen.w, [&](int a, int b) { RowUnscaled(out + (a - seen.x), in + (a - seen.x), b - a); });
       continue;
     }
     // Clear pixels leave the target as it is and opaque ones replace it.
@@ -811,12 +835,16 @@ bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sour
       covers = false;
       continue;
     }
-    const int solidFrom = std::clamp(span.solidFrom, from, to), solidTo = std::clamp(span.solidTo, solidFrom, to);
-    covers = covers && solidFrom == first && solidTo == end;
-    if (solidFrom > from) RowUnscaled(out + (from - first), in + (from - first), solidFrom - from);
-    if (solidTo > solidFrom)
-      std::memcpy(out + (solidFrom - first), in + (solidFrom - first), static_cast<size_t>(solidTo - solidFrom) * 4);
-    if (to > solidTo) RowUnscaled(out + (solidTo - first), in + (solidTo - first), to - solidTo);
+    covers = covers && std::clamp(span.solidFrom, from, to) == first && std::clamp(span.solidTo, std::clamp(span.solidFrom, from, to), to) == end;
+    // Source columns [a, b) of the row's span.
+    Visible(target, row, seen.x + (from - first), seen.x + (to - first), [&](int a, int b) {
+      const int f = first + (a - seen.x), t = first + (b - seen.x);
+      const int solidFrom = std::clamp(span.solidFrom, f, t), solidTo = std::clamp(span.solidTo, solidFrom, t);
+      if (solidFrom > f) RowUnscaled(out + (f - first), in + (f - first), solidFrom - f);
+      if (solidTo > solidFrom)
+        std::memcpy(out + (solidFrom - first), in + (solidFrom - first), static_cast<size_t>(solidTo - solidFrom) * 4);
+      if (t > solidTo) RowUnscaled(out + (solidTo - first), in + (solidTo - first), t - solidTo);
+    });
   }
   if (covers) g_fullCover = true;
   return true;
@@ -827,6 +855,17 @@ void ResetClipCover() { g_clipCover = false; }
 bool ClipCover() { return g_clipCover; }
 bool FullCover() { return g_fullCover; }
 void MarkFullCover() { g_fullCover = true; }
+
+void StartCovers(SDL_Surface* target, const SDL_Rect& hidden) {
+  g_covers = {};
+  g_covers.target = target;
+  g_covers.hidden = hidden;
+  g_covers.hiding = target && hidden.w > 0 && hidden.h > 0;
+}
+bool HiddenCovered() { return g_covers.covered && !g_covers.spoiled; }
+bool HideSpoiled() { return g_covers.spoiled; }
+SDL_Rect LargestCover() { return g_covers.largest; }
+void StopCovers() { g_covers = {}; }
 
 namespace {
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -854,6 +893,13 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
   SDL_Rect clip, seen;
   if (!Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
   SDL_RenderFlush(renderer);
+  if (blend == SDL_BLENDMODE_BLEND && color.a == 255 && target == g_covers.target) {
+    // Opaque: what lies under it no longer shows.
+    Covers& c = g_covers;
+    if (static_cast<long long>(seen.w) * seen.h > static_cast<long long>(c.largest.w) * c.largest.h) c.largest = seen;
+    SDL_Rect both{};
+    if (c.hiding && SDL_IntersectRect(&seen, &c.hidden, &both) && SDL_RectEquals(&both, &c.hidden)) c.hiding = false, c.covered = true;
+  }
   const uint32_t a = color.a, keep = 255 - a;
   const int pitch = target->pitch / 4;
   // Kept in locals: stores through the pixels could otherwise reach them.
@@ -863,11 +909,13 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
     const uint32_t r = Div255(color.r * a), g = Div255(color.g * a), b = Div255(color.b * a);
     for (int y = top; y < bottom; ++y) {
       uint32_t* out = first + static_cast<ptrdiff_t>(y) * pitch;
-      for (int x = 0; x < width; ++x) {
-        const uint32_t d = out[x];
-        out[x] = (d & 0xff000000u) | (std::min(255u, ((d >> 16) & 255) + r) << 16) |
-                 (std::min(255u, ((d >> 8) & 255) + g) << 8) | std::min(255u, (d & 255) + b);
-      }
+      Visible(target, y, seen.x, seen.x + width, [&](int x0, int x1) {
+        for (int x = x0 - seen.x; x < x1 - seen.x; ++x) {
+          const uint32_t d = out[x];
+          out[x] = (d & 0xff000000u) | (std::min(255u, ((d >> 16) & 255) + r) << 16) |
+                   (std::min(255u, ((d >> 8) & 255) + g) << 8) | std::min(255u, (d & 255) + b);
+        }
+      });
     }
     return true;
   }
@@ -875,7 +923,7 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
     const uint32_t solid = 0xff000000u | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
     for (int y = top; y < bottom; ++y) {
       uint32_t* out = first + static_cast<ptrdiff_t>(y) * pitch;
-      std::fill(out, out + width, solid);
+      Visible(target, y, seen.x, seen.x + width, [&](int x0, int x1) { std::fill(out + (x0 - seen.x), out + (x1 - seen.x), solid); });
     }
     return true;
   }
@@ -916,14 +964,17 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
   constexpr bool wide = false;
 #endif
   for (int y = top; y < bottom; ++y) {
-    uint32_t* out = first + static_cast<ptrdiff_t>(y) * pitch;
-    int x = 0;
+    Visible(target, y, seen.x, seen.x + width, [&](int x0, int x1) {
+      uint32_t* out = first + static_cast<ptrdiff_t>(y) * pitch + (x0 - seen.x);
+      const int n = x1 - x0;
+      int x = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (wide) x = FillEight(out, width, keep, addRB, addAG);
+      if (wide) x = FillEight(out, n, keep, addRB, addAG);
 #endif
-    for (; x + 8 <= width; x += 8) four(out + x), four(out + x + 4);
-    if (x + 4 <= width) four(out + x), x += 4;
-    for (; x < width; ++x) out[x] = OverUnscaled(out[x], solid);
+      for (; x + 8 <= n; x += 8) four(out + x), four(out + x + 4);
+      if (x + 4 <= n) four(out + x), x += 4;
+      for (; x < n; ++x) out[x] = OverUnscaled(out[x], solid);
+    });
   }
   return true;
 }
@@ -933,6 +984,9 @@ bool BlurRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
   SDL_Rect clip, seen;
   if (dst.w <= 0 || dst.h <= 0 || !Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
   SDL_RenderFlush(renderer);
+  // It reads what lies under it: a part left out there would show through.
+  if (SDL_Rect both{}; g_covers.hiding && target == g_covers.target && SDL_IntersectRect(&seen, &g_covers.hidden, &both))
+    g_covers.spoiled = true;
   constexpr int kBlock = 4;
   radius = std::clamp(radius, 0, 16);
   const int bw = (seen.w + kBlock - 1) / kBlock, bh = (seen.h + kBlock - 1) / kBlock;
