@@ -14,6 +14,7 @@
 #include "platform/render/FrameNotes.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderInternal.h"
+#include "platform/render/SoftBlit.h"
 
 namespace platform {
 namespace {
@@ -42,6 +43,10 @@ struct RenderState {
   // The last drawn frame's overlays laid opaque pixels over the whole screen: the screen cameras'
   // drawing would not show.
   bool screenCovered = false;
+  // The largest opaque fill on the screen in the last drawn frame and the one before (a window's
+  // body), and frames left in which nothing is left out under it (a blur read under it).
+  SDL_Rect cover{}, coverBefore{};
+  int hideBlocked = 0;
   ~RenderState() {
     if (renderer) RenderDevice::Release(renderer);
   }
@@ -65,7 +70,13 @@ bool g_check = false;
 // After this many noted frames in a row that changed, frames go unnoted for a while; two noted in
 // a row then tell whether the picture has come to rest.
 constexpr int kMovingFrames = 3, kUnnotedFrames = 6;
+// A fill hiding at least a quarter of the screen is worth leaving out what lies under it; after a
+// blur read under one, nothing is left out for a while.
+constexpr long long kLargeCover = 4;
+constexpr int kSpoiledFrames = 120;
 long long g_kept = 0;
+bool g_leaveOut = true;
+long long g_leftOut = 0;
 long long g_differed = 0;
 
 // The frame being noted or drawn: its size, whether its screen cameras are left out, and whether
@@ -179,18 +190,39 @@ std::shared_ptr<RenderState> StateFor(Application& app) {
       g_screenCovered = false;
       RenderSystem::RenderFrame(r, w, h);
     };
-    bool hide = state->screenCovered;
-    draw(hide, !hide && !cleared);
-    if (hide && !g_screenCovered) {
-      // Nothing covered the screen this time: drawn again with the screen cameras.
-      hide = false;
-      draw(false, !cleared);
+    const bool hideAtStart = state->screenCovered;
+    auto drawAll = [&] {
+      bool hide = hideAtStart;
+      draw(hide, !hide && !cleared);
+      if (hide && !g_screenCovered) {
+        // Nothing covered the screen this time: drawn again with the screen cameras.
+        hide = false;
+        draw(false, !cleared);
+      }
+      if (covered && !g_straightDrawn) {
+        // It did not after all: what was drawn lies over the last frame. Drawn again, cleared.
+        draw(hide, true);
+        if (hide && !g_screenCovered) draw(false, true);
+      }
+    };
+    // An opaque fill over a good part of the screen, in the same place two frames running (a
+    // window's body): what it hides is left out of what is drawn before it. When it does not come
+    // after all, the frame is drawn again whole.
+    SDL_Surface* screen = appPtr->GetBackend().SoftwareSurface();
+    const bool leaveOut = g_leaveOut && state->hideBlocked == 0 && SDL_RectEquals(&state->cover, &state->coverBefore) &&
+                          static_cast<long long>(state->cover.w) * state->cover.h * kLargeCover >= static_cast<long long>(w) * h;
+    soft::StartCovers(screen, leaveOut ? state->cover : SDL_Rect{});
+    drawAll();
+    if (leaveOut && soft::HiddenCovered()) ++g_leftOut;
+    if (leaveOut && !soft::HiddenCovered()) {
+      if (soft::HideSpoiled()) state->hideBlocked = kSpoiledFrames;
+      soft::StartCovers(screen, SDL_Rect{});
+      drawAll();
     }
-    if (covered && !g_straightDrawn) {
-      // It did not after all: what was drawn lies over the last frame. Drawn again, cleared.
-      draw(hide, true);
-      if (hide && !g_screenCovered) draw(false, true);
-    }
+    state->coverBefore = state->cover;
+    state->cover = soft::LargestCover();
+    soft::StopCovers();
+    if (state->hideBlocked > 0) --state->hideBlocked;
     state->screenCovered = g_screenCovered;
     if (!kept.empty()) {
       SDL_RenderFlush(r);
@@ -269,6 +301,8 @@ void RenderSystem::SetKeepUnchangedFrames(bool on) { g_keep = on; }
 long long RenderSystem::FramesKept() { return g_kept; }
 void RenderSystem::SetCheckKeptFrames(bool on) { g_check = on; }
 long long RenderSystem::KeptFramesThatDiffered() { return g_differed; }
+void RenderSystem::SetLeaveOutHidden(bool on) { g_leaveOut = on; }
+long long RenderSystem::FramesWithPartsLeftOut() { return g_leftOut; }
 
 namespace frame {
 

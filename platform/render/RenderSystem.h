@@ -54,6 +54,11 @@ class RenderSystem {
   // as an error and the drawn frame stays (tests of the notes).
   static void SetCheckKeptFrames(bool on);
   static long long KeptFramesThatDiffered();
+  // Under an opaque fill over much of the screen that stays put (a window's body), what it hides is
+  // left out of the draws before it (on by default; off, every frame is drawn whole for comparison).
+  static void SetLeaveOutHidden(bool on);
+  // Frames drawn so, since the start.
+  static long long FramesWithPartsLeftOut();
 };
 
 // Writes the next drawn frame as PNG to `path`, headless or in a window; false without a running app.

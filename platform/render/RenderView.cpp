@@ -596,6 +596,12 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
           if (SDL_Surface* target = soft::Target(_sdl);
               target && soft::DrawText(_sdl, target, pixels, IntRect{src.x, src.y, src.w, src.h}, dst, c, blend, rows))
             return;
+        // Mirrored (a fighter facing the other way): straight into the software target, to the
+        // pixels of the renderer's own mirrored copy, which it scales and mirrors aside every draw.
+        if (turn == 0 && flip && owner && _software)
+          if (SDL_Surface* target = soft::Target(_sdl);
+              target && soft::DrawPicture(_sdl, target, *owner, IntRect{src.x, src.y, src.w, src.h}, dst, true, false, c, blend))
+            return;
         if (turn == 0 && !flip && owner && iw == src.w && ih == src.h && blend == SDL_BLENDMODE_BLEND && c.r == 255 &&
             c.g == 255 && c.b == 255 && c.a == 255)
           if (SDL_Surface* target = soft::Target(_sdl); target && soft::DrawUnscaled(_sdl, target, owner->Surface(), src, dst.x, dst.y))

@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "platform/application/Application.h"
 #include "platform/render/RenderDevice.h"
@@ -140,7 +143,7 @@ void RowAs(uint32_t* out, const uint32_t* in, int count, SDL_Color m) {
   }
 }
 
-void RowUnscaled(uint32_t* out, const uint32_t* in, int count) {
+void RowUnscaledFour(uint32_t* out, const uint32_t* in, int count) {
   const U32x4 lanes = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
   const U32x4 opaqueAlpha = {0x00ff0000u, 0x00ff0000u, 0x00ff0000u, 0x00ff0000u};
   int i = 0;
@@ -186,6 +189,47 @@ void RowUnscaled(uint32_t* out, const uint32_t* in, int count) {
   for (; i < count; ++i) out[i] = OverUnscaled(out[i], in[i]);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// RowUnscaledFour eight pixels at a time, where the processor has the wider vectors: the same
+// arithmetic, lane for lane. Most of a fight's frame is blending its translucent layers.
+__attribute__((target("avx2"))) void RowUnscaledEight(uint32_t* out, const uint32_t* in, int count) {
+  const __m256i low = _mm256_set1_epi32(0x00ff00ff), high = _mm256_set1_epi32(static_cast<int>(0xff00ff00u));
+  const __m256i alphaByte = _mm256_set1_epi32(static_cast<int>(0xff000000u)), zero = _mm256_setzero_si256();
+  const __m256i opaqueAlpha = _mm256_set1_epi32(255);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+    if (_mm256_testz_si256(s, alphaByte)) continue;  // all clear: nothing
+    const __m256i alpha = _mm256_srli_epi32(s, 24);
+    const __m256i opaque = _mm256_cmpeq_epi32(alpha, opaqueAlpha);
+    if (_mm256_movemask_epi8(opaque) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), s);  // all opaque: a copy
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
+    const __m256i aLow = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16)), kLow = _mm256_sub_epi16(low, aLow);
+    const __m256i aHigh = _mm256_slli_epi16(aLow, 8), kHigh = _mm256_slli_epi16(kLow, 8);
+    const __m256i rb = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(s, low), aHigh),
+                                        _mm256_mulhi_epu16(_mm256_and_si256(d, low), kHigh));
+    const __m256i ag = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_or_si256(_mm256_and_si256(s, high), alphaByte), aLow),
+                                        _mm256_mulhi_epu16(_mm256_and_si256(d, high), kLow));
+    const __m256i mixed = _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8));
+    const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+    // Clear lanes keep the target, opaque ones take the source, the rest their blend.
+    const __m256i q = _mm256_blendv_epi8(_mm256_blendv_epi8(mixed, d, clear), s, opaque);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), q);
+  }
+  if (i < count) RowUnscaledFour(out + i, in + i, count - i);
+}
+
+void RowUnscaled(uint32_t* out, const uint32_t* in, int count) {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  wide ? RowUnscaledEight(out, in, count) : RowUnscaledFour(out, in, count);
+}
+#else
+void RowUnscaled(uint32_t* out, const uint32_t* in, int count) { RowUnscaledFour(out, in, count); }
+#endif
+
 void Row(uint32_t* out, const uint32_t* in, int count, SDL_Color m, bool add) {
   const bool modulate = m.r != 255 || m.g != 255 || m.b != 255 || m.a != 255;
   if (add)
@@ -225,6 +269,30 @@ NearestMaps& Maps() {
 
 bool g_fullCover = false;
 bool g_clipCover = false;
+
+// What a later opaque fill of the frame hides (see StartCovers).
+struct Covers {
+  SDL_Surface* target = nullptr;
+  SDL_Rect hidden{};
+  bool hiding = false;   // leaving `hidden` out now
+  bool covered = false;  // the fill over it came
+  bool spoiled = false;  // a blur read under it before the fill
+  SDL_Rect largest{};
+};
+Covers g_covers;
+
+// Columns [x0, x1) of target row y that are drawn: all, or those left and right of the part left out.
+template <class Draw>
+inline void Visible(const SDL_Surface* target, int y, int x0, int x1, Draw&& draw) {
+  const Covers& c = g_covers;
+  if (c.hiding && target == c.target && y >= c.hidden.y && y < c.hidden.y + c.hidden.h) {
+    const int hx0 = c.hidden.x, hx1 = c.hidden.x + c.hidden.w;
+    if (x0 < hx0) draw(x0, std::min(x1, hx0));
+    if (x1 > hx1) draw(std::max(x0, hx1), x1);
+    return;
+  }
+  draw(x0, x1);
+}
 
 // The part of the target a draw may touch: viewport and clip.
 
@@ -340,17 +408,20 @@ bool DrawFrom(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, 
   if (dst.w <= 0 || dst.h <= 0 || color.a == 0) return true;
   SDL_Rect clip, seen;
   if (!Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
+  // A mirrored picture the renderer scales into a copy aside, mirrors that and blends it 1:1, so a
+  // clip cuts whole pixels of it.
+  const bool mirrored = flipX || flipY;
   // A clip inside the target cuts a scaled picture with the renderer's own source rounding.
   const SDL_Rect whole{0, 0, target->w, target->h};
   SDL_Rect onTarget{};
   SDL_IntersectRect(&dst, &whole, &onTarget);
-  if (!SDL_RectEquals(&seen, &onTarget) && (src.width != dst.w || src.height != dst.h)) return false;
+  if (!mirrored && !SDL_RectEquals(&seen, &onTarget) && (src.width != dst.w || src.height != dst.h)) return false;
   // The renderer blends an unmodulated picture it need not scale, or one it scaled aside first (one
-  // reaching past the target), with its own blitter for that case.
+  // reaching past the target, or mirrored), with its own blitter for that case.
   const bool modulated = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
   const bool pastTarget = dst.x < 0 || dst.y < 0 || dst.x + dst.w > target->w || dst.y + dst.h > target->h;
   const bool unscaled = !modulated && blend == SDL_BLENDMODE_BLEND &&
-                        ((src.width == dst.w && src.height == dst.h && !flipX && !flipY) || pastTarget);
+                        ((src.width == dst.w && src.height == dst.h) || pastTarget || mirrored);
   const int outPitch = target->pitch / 4;
   auto* outPixels = static_cast<uint32_t*>(target->pixels);
   // A small picture scaled or tinted the same way frame after frame (an interface's icons and
@@ -754,7 +825,7 @@ bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sour
     const uint32_t* in = pixels + static_cast<ptrdiff_t>(sy) * inPitch + first;
     uint32_t* out = outPixels + static_cast<ptrdiff_t>(row) * outPitch + seen.x;
     if (!rows) {
-      RowUnscaled(out, in, seen.w);
+      Visible(target, row, seen.x, seen.x + seen.w, [&](int a, int b) { RowUnscaled(out + (a - seen.x), in + (a - seen.x), b - a); });
       continue;
     }
     // Clear pixels leave the target as it is and opaque ones replace it.
@@ -764,12 +835,16 @@ bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sour
       covers = false;
       continue;
     }
-    const int solidFrom = std::clamp(span.solidFrom, from, to), solidTo = std::clamp(span.solidTo, solidFrom, to);
-    covers = covers && solidFrom == first && solidTo == end;
-    if (solidFrom > from) RowUnscaled(out + (from - first), in + (from - first), solidFrom - from);
-    if (solidTo > solidFrom)
-      std::memcpy(out + (solidFrom - first), in + (solidFrom - first), static_cast<size_t>(solidTo - solidFrom) * 4);
-    if (to > solidTo) RowUnscaled(out + (solidTo - first), in + (solidTo - first), to - solidTo);
+    covers = covers && std::clamp(span.solidFrom, from, to) == first && std::clamp(span.solidTo, std::clamp(span.solidFrom, from, to), to) == end;
+    // Source columns [a, b) of the row's span.
+    Visible(target, row, seen.x + (from - first), seen.x + (to - first), [&](int a, int b) {
+      const int f = first + (a - seen.x), t = first + (b - seen.x);
+      const int solidFrom = std::clamp(span.solidFrom, f, t), solidTo = std::clamp(span.solidTo, solidFrom, t);
+      if (solidFrom > f) RowUnscaled(out + (f - first), in + (f - first), solidFrom - f);
+      if (solidTo > solidFrom)
+        std::memcpy(out + (solidFrom - first), in + (solidFrom - first), static_cast<size_t>(solidTo - solidFrom) * 4);
+      if (t > solidTo) RowUnscaled(out + (solidTo - first), in + (solidTo - first), t - solidTo);
+    });
   }
   if (covers) g_fullCover = true;
   return true;
@@ -781,12 +856,50 @@ bool ClipCover() { return g_clipCover; }
 bool FullCover() { return g_fullCover; }
 void MarkFullCover() { g_fullCover = true; }
 
+void StartCovers(SDL_Surface* target, const SDL_Rect& hidden) {
+  g_covers = {};
+  g_covers.target = target;
+  g_covers.hidden = hidden;
+  g_covers.hiding = target && hidden.w > 0 && hidden.h > 0;
+}
+bool HiddenCovered() { return g_covers.covered && !g_covers.spoiled; }
+bool HideSpoiled() { return g_covers.spoiled; }
+SDL_Rect LargestCover() { return g_covers.largest; }
+void StopCovers() { g_covers = {}; }
+
+namespace {
+#if defined(__x86_64__) && defined(__GNUC__)
+// FillRect's translucent blend eight pixels at a time where the processor can, as its four at a
+// time do it: the high half of a 16-bit product. Returns how many pixels of the row it blended.
+__attribute__((target("avx2"))) int FillEight(uint32_t* out, int width, uint32_t keep, uint32_t addRB, uint32_t addAG) {
+  const __m256i keepHigh = _mm256_set1_epi16(static_cast<short>(keep << 8)), keepLow = _mm256_set1_epi16(static_cast<short>(keep));
+  const __m256i low = _mm256_set1_epi32(0x00ff00ff), high = _mm256_set1_epi32(static_cast<int>(0xff00ff00u));
+  const __m256i addRBv = _mm256_set1_epi32(static_cast<int>(addRB)), addAGv = _mm256_set1_epi32(static_cast<int>(addAG));
+  int x = 0;
+  for (; x + 8 <= width; x += 8) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x));
+    const __m256i rb = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(d, low), keepHigh), addRBv);
+    const __m256i ag = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(d, high), keepLow), addAGv);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8)));
+  }
+  return x;
+}
+#endif
+}  // namespace
+
 bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend) {
   if (!target || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;
   if (dst.w <= 0 || dst.h <= 0 || color.a == 0) return true;
   SDL_Rect clip, seen;
   if (!Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
   SDL_RenderFlush(renderer);
+  if (blend == SDL_BLENDMODE_BLEND && color.a == 255 && target == g_covers.target) {
+    // Opaque: what lies under it no longer shows.
+    Covers& c = g_covers;
+    if (static_cast<long long>(seen.w) * seen.h > static_cast<long long>(c.largest.w) * c.largest.h) c.largest = seen;
+    SDL_Rect both{};
+    if (c.hiding && SDL_IntersectRect(&seen, &c.hidden, &both) && SDL_RectEquals(&both, &c.hidden)) c.hiding = false, c.covered = true;
+  }
   const uint32_t a = color.a, keep = 255 - a;
   const int pitch = target->pitch / 4;
   // Kept in locals: stores through the pixels could otherwise reach them.
@@ -796,11 +909,13 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
     const uint32_t r = Div255(color.r * a), g = Div255(color.g * a), b = Div255(color.b * a);
     for (int y = top; y < bottom; ++y) {
       uint32_t* out = first + static_cast<ptrdiff_t>(y) * pitch;
-      for (int x = 0; x < width; ++x) {
-        const uint32_t d = out[x];
-        out[x] = (d & 0xff000000u) | (std::min(255u, ((d >> 16) & 255) + r) << 16) |
-                 (std::min(255u, ((d >> 8) & 255) + g) << 8) | std::min(255u, (d & 255) + b);
-      }
+      Visible(target, y, seen.x, seen.x + width, [&](int x0, int x1) {
+        for (int x = x0 - seen.x; x < x1 - seen.x; ++x) {
+          const uint32_t d = out[x];
+          out[x] = (d & 0xff000000u) | (std::min(255u, ((d >> 16) & 255) + r) << 16) |
+                   (std::min(255u, ((d >> 8) & 255) + g) << 8) | std::min(255u, (d & 255) + b);
+        }
+      });
     }
     return true;
   }
@@ -808,7 +923,7 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
     const uint32_t solid = 0xff000000u | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
     for (int y = top; y < bottom; ++y) {
       uint32_t* out = first + static_cast<ptrdiff_t>(y) * pitch;
-      std::fill(out, out + width, solid);
+      Visible(target, y, seen.x, seen.x + width, [&](int x0, int x1) { std::fill(out + (x0 - seen.x), out + (x1 - seen.x), solid); });
     }
     return true;
   }
@@ -843,12 +958,23 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
   };
 #endif
   const uint32_t solid = (a << 24) | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+#else
+  constexpr bool wide = false;
+#endif
   for (int y = top; y < bottom; ++y) {
-    uint32_t* out = first + static_cast<ptrdiff_t>(y) * pitch;
-    int x = 0;
-    for (; x + 8 <= width; x += 8) four(out + x), four(out + x + 4);
-    if (x + 4 <= width) four(out + x), x += 4;
-    for (; x < width; ++x) out[x] = OverUnscaled(out[x], solid);
+    Visible(target, y, seen.x, seen.x + width, [&](int x0, int x1) {
+      uint32_t* out = first + static_cast<ptrdiff_t>(y) * pitch + (x0 - seen.x);
+      const int n = x1 - x0;
+      int x = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+      if (wide) x = FillEight(out, n, keep, addRB, addAG);
+#endif
+      for (; x + 8 <= n; x += 8) four(out + x), four(out + x + 4);
+      if (x + 4 <= n) four(out + x), x += 4;
+      for (; x < n; ++x) out[x] = OverUnscaled(out[x], solid);
+    });
   }
   return true;
 }
@@ -858,6 +984,9 @@ bool BlurRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
   SDL_Rect clip, seen;
   if (dst.w <= 0 || dst.h <= 0 || !Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
   SDL_RenderFlush(renderer);
+  // It reads what lies under it: a part left out there would show through.
+  if (SDL_Rect both{}; g_covers.hiding && target == g_covers.target && SDL_IntersectRect(&seen, &g_covers.hidden, &both))
+    g_covers.spoiled = true;
   constexpr int kBlock = 4;
   radius = std::clamp(radius, 0, 16);
   const int bw = (seen.w + kBlock - 1) / kBlock, bh = (seen.h + kBlock - 1) / kBlock;

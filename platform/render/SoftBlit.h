@@ -62,6 +62,16 @@ bool ClipCover();
 // For a draw made in parts whose parts, with what is certain to be drawn over the rest in the same
 // frame, lay opaque pixels over the whole viewport.
 void MarkFullCover();
+// Leaving out what a later opaque fill of the frame hides: from StartCovers on, 1:1 pictures and
+// fills on `target` leave out `hidden` until a fill (drawn whole) lays opaque pixels over all of it.
+// HiddenCovered: it came, and nothing read under it before (a blur; HideSpoiled) — else what was left
+// out shows, and the frame must be drawn again. LargestCover: the largest opaque fill on `target`
+// since the start.
+void StartCovers(SDL_Surface* target, const SDL_Rect& hidden);
+bool HiddenCovered();
+bool HideSpoiled();
+SDL_Rect LargestCover();
+void StopCovers();
 // A flat rectangle of `color` blended (blend or add) over the target as the renderer blends a flat
 // quad given as two triangles.
 bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend);

@@ -121,6 +121,60 @@ TEST(SoftBlit, DrawsWhatTheRendererDraws) {
     }
 }
 
+// A mirrored picture the renderer scales into a copy of its own, mirrors and blends 1:1: drawn
+// straight, the same pixels at any scale, also where a clip or the target's edge cuts it.
+TEST(SoftBlit, MirrorsAsTheRendererMirrors) {
+  auto quarters = Quarters(), noise = Noise();
+  struct Case {
+    const char* what;
+    IntRect src;
+    SDL_Rect dst;
+    SDL_Color color;
+    SDL_BlendMode blend;
+    SDL_RendererFlip flip;
+    bool clip = false;
+    bool noisy = true;
+  };
+  constexpr SDL_Color kWhite{255, 255, 255, 255};
+  const Case cases[] = {
+      {"at its own size", {0, 0, 16, 32}, {5, 7, 16, 32}, kWhite, SDL_BLENDMODE_BLEND, SDL_FLIP_HORIZONTAL},
+      {"up by an odd amount", {0, 0, 16, 32}, {3, 2, 37, 53}, kWhite, SDL_BLENDMODE_BLEND, SDL_FLIP_HORIZONTAL},
+      {"down", {0, 0, 16, 32}, {40, 5, 11, 19}, kWhite, SDL_BLENDMODE_BLEND, SDL_FLIP_HORIZONTAL},
+      {"a cell of a sheet", {3, 5, 9, 20}, {10, 4, 31, 47}, kWhite, SDL_BLENDMODE_BLEND, SDL_FLIP_HORIZONTAL},
+      {"tinted and faded", {0, 0, 16, 32}, {7, 1, 29, 61}, {230, 40, 170, 200}, SDL_BLENDMODE_BLEND, SDL_FLIP_HORIZONTAL},
+      {"tinted, not faded", {0, 0, 16, 32}, {4, 3, 37, 58}, {153, 51, 0, 255}, SDL_BLENDMODE_BLEND, SDL_FLIP_HORIZONTAL},
+      {"faded at its own size", {0, 0, 16, 32}, {7, 2, 16, 32}, {255, 255, 255, 77}, SDL_BLENDMODE_BLEND, SDL_FLIP_HORIZONTAL},
+      {"added", {0, 0, 8, 8}, {2, 1, 35, 29}, {255, 255, 255, 180}, SDL_BLENDMODE_ADD, SDL_FLIP_HORIZONTAL, false, false},
+      {"added, untinted", {0, 0, 16, 32}, {2, 1, 35, 29}, kWhite, SDL_BLENDMODE_ADD, SDL_FLIP_HORIZONTAL},
+      {"off every edge", {0, 0, 16, 32}, {-23, -31, 150, 130}, kWhite, SDL_BLENDMODE_BLEND, SDL_FLIP_HORIZONTAL},
+      {"half off the target, tinted", {0, 0, 16, 32}, {-16, 30, 47, 51}, {120, 255, 60, 255}, SDL_BLENDMODE_BLEND, SDL_FLIP_HORIZONTAL},
+      {"clipped", {0, 0, 16, 32}, {5, 3, 60, 58}, kWhite, SDL_BLENDMODE_BLEND, SDL_FLIP_HORIZONTAL, true},
+      {"clipped and tinted", {1, 2, 15, 29}, {9, 6, 41, 43}, {90, 200, 255, 128}, SDL_BLENDMODE_BLEND, SDL_FLIP_HORIZONTAL, true},
+      {"upside down", {0, 0, 16, 32}, {3, 2, 37, 53}, kWhite, SDL_BLENDMODE_BLEND, SDL_FLIP_VERTICAL},
+      {"both ways", {3, 5, 9, 20}, {10, 4, 31, 47}, {200, 90, 255, 140}, SDL_BLENDMODE_BLEND,
+       static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)},
+      {"flat quarters", {0, 0, 8, 8}, {12, 6, 45, 33}, kWhite, SDL_BLENDMODE_BLEND, SDL_FLIP_HORIZONTAL, false, false},
+  };
+  for (const Case& c : cases) {
+    Texture* picture = c.noisy ? noise.get() : quarters.get();
+    Pair pair;
+    const SDL_Rect clip{16, 12, 40, 30};
+    if (c.clip) SDL_RenderSetClipRect(pair.a, &clip), SDL_RenderSetClipRect(pair.b, &clip);
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(pair.a, picture->Surface());
+    SDL_SetTextureBlendMode(tex, c.blend);
+    SDL_SetTextureColorMod(tex, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(tex, c.color.a);
+    const SDL_Rect src{c.src.x, c.src.y, c.src.width, c.src.height};
+    SDL_RenderCopyEx(pair.a, tex, &src, &c.dst, 0, nullptr, c.flip);
+    SDL_RenderFlush(pair.a);
+    SDL_DestroyTexture(tex);
+    ASSERT_TRUE(soft::DrawPicture(pair.b, pair.direct, *picture, c.src, c.dst, c.flip & SDL_FLIP_HORIZONTAL,
+                                  c.flip & SDL_FLIP_VERTICAL, c.color, c.blend))
+        << c.what;
+    EXPECT_LE(pair.MaxDifference(), kRounding) << c.what;
+  }
+}
+
 // An opaque sky: flat colours parted by a slope and a step, as the backdrops are drawn.
 std::shared_ptr<Texture> Sky() {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 32, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -282,5 +282,58 @@ TEST_F(KeptFrames, AFrameWithAPassThatDoesNotNoteIsAlwaysDrawn) {
   EXPECT_EQ(drawnByPass, 4);
 }
 
+// A window's opaque body over a moving world: what it hides is left out of the draws before it,
+// and each frame is the frame drawn whole, the frames it stands and closes in too.
+TEST(PartsLeftOut, FramesUnderAnOpaqueWindowAreTheFramesDrawnWhole) {
+  auto run = [](bool leaveOut, const std::string& name) {
+    RenderSystem::SetLeaveOutHidden(leaveOut);
+    HeadlessApp app({.width = 320, .height = 180});
+    SceneObject* cloud = nullptr;
+    Image* body = nullptr;
+    app.BuildScene([&](Scene&) {
+      SceneObject* cam = SceneObject::Create("Main Camera");
+      cam->SetLocalPosition({0, 0, -10});
+      cam->AddComponent<Camera>();
+      SceneObject* map = SceneObject::Create("Map");
+      map->SetLocalScale({7, 4});  // about the screen: a kept copy drawn 1:1
+      map->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_Boxing"));
+      cloud = SceneObject::Create("Cloud");
+      cloud->SetLocalScale({2, 2});
+      cloud->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_ArmWrestling"))->SetSortingOrder(1);
+      Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+      DefaultControls::CreatePanel(canvas->Object(), "Dim", {0, 0, 0, 0.6f});
+      body = DefaultControls::CreateImage(canvas->Object(), "Window", {1400, 700}, {0.13f, 0.14f, 0.2f, 1});
+      DefaultControls::CreateLabel(body->Object(), "Title", "Store", 120);
+    });
+    std::vector<std::vector<uint32_t>> frames;
+    auto shoot = [&] {
+      const std::string path = OutputDir() + "/parts-left-out-" + name + std::to_string(frames.size()) + ".png";
+      app.Screenshot(path);
+      frames.push_back(Pixels(path));
+    };
+    // The cloud drifts along the window's edge, half under it.
+    for (int i = 0; i < 6; ++i) {
+      cloud->SetLocalPosition({-4 + 0.5f * static_cast<float>(i), 1.6f, 0});
+      shoot();
+    }
+    body->Object()->SetActive(false);  // the window closes
+    shoot();
+    shoot();
+    return frames;
+  };
+  const long long before = RenderSystem::FramesWithPartsLeftOut();
+  const auto whole = run(false, "whole");
+  EXPECT_EQ(RenderSystem::FramesWithPartsLeftOut(), before);
+  const auto leftOut = run(true, "left");
+  EXPECT_GE(RenderSystem::FramesWithPartsLeftOut(), before + 3) << "the window's body hid the world";
+  ASSERT_EQ(whole.size(), leftOut.size());
+  for (size_t i = 0; i < whole.size(); ++i) {
+    ASSERT_FALSE(whole[i].empty()) << "frame " << i;
+    EXPECT_TRUE(whole[i] == leftOut[i]) << "frame " << i;
+  }
+  EXPECT_TRUE(whole[5] != whole[6]) << "the closed window shows the world under it";
+  RenderSystem::SetLeaveOutHidden(true);
+}
+
 }  // namespace
 }  // namespace platform::testing
