@@ -109,11 +109,10 @@ inline bool DevelopersScreen(const std::string& stop) {
 }
 
 // What the tour's sample screens show as players wrote it (lobby and fighter names, chat lines),
-// the mock menu behind the pop-ups, and the credits' names of people and studios.
+// and the mock menu behind the pop-ups.
 inline constexpr const char* kWrittenByPlayers[] = {"<link=y>Den of the Bold</link>", "Only mages", "Tanya joined the chat.",
                                              "Ready when you are", "Asked to be friends", "<size=200>Big</size>", "<link=x>",
                                              "Arena9", "ARENA"};
-inline constexpr const char* kCredits[] = {"The Brightkiln testers", "Everyone who played the early builds"};
 // The server monitor is an administrator's screen: it names modes, chapters and states as the server does.
 inline constexpr const char* kMonitorNames[] = {"Normal1v1", "Normal2v2", "Chapter_1", "PlayerTurn"};
 
@@ -122,7 +121,6 @@ inline std::string WithoutAllowed(std::string text) {
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
   };
   for (const char* part : kWrittenByPlayers) drop(part);
-  for (const char* part : kCredits) drop(part);
   for (const char* part : kMonitorNames) drop(part);
   return text;
 }
