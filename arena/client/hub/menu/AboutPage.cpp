@@ -123,7 +123,6 @@ void AboutPage::Initialise() {
   soundSite2 = settings.Text("Credits.SoundSite2");
   makerSite = settings.Text("Credits.MakerSite");
   artist_name = settings.Text("Credits.ArtistName");
-  special_name = settings.Text("Credits.SpecialName");
 }
 
 void AboutPage::Init() {
@@ -165,7 +164,9 @@ void AboutPage::GenerateDescription() {
   text += heading(StringValueType::CREATOR) + "\n\n";
   text += FormatText("<color=white>{1}</color>", {"", RichText::Escape(artist_name)}) + "\n\n";
   text += heading(StringValueType::SPECIAL_THANKS) + "\n\n";
-  text += FormatText("<color=white>{3}</color>", {"", "", "", RichText::Escape(special_name)}) + "\n\n";
+  // Those thanked are named in the player's language; the studio's name stays as it is.
+  text += FormatText("<color=white>{3}</color>", {"", "", "", RichText::Escape(kit::MenuText("ABOUT_SPECIAL_NAMES", kTexts))}) +
+          "\n\n";
   text += heading(StringValueType::MUSIC_AND_SOUND) + "\n\n";
   text += link(soundSite1) + "\n";
   text += link(soundSite2) + "\n\n";
