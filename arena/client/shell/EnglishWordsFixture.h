@@ -135,6 +135,8 @@ inline std::vector<std::string> EnglishWordsShown(LanguageType language) {
   const std::set<std::string>& ownWords = own == tables.own.end() ? none : own->second;
   std::vector<std::string> found;
   auto check = [&](const SceneObject* o, const std::string& text) {
+    // The tile world's debug labels (centre, row, column) come up in a developer run only.
+    if (o->Name() == "TileLabel") return;
     std::vector<std::string> english;
     std::string plain = RichText::Strip(text);
     for (const std::string& word : LatinWords(WithoutAllowed(plain)))

@@ -188,6 +188,7 @@ TEST_P(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
       },
       60 * 60))
       << "the player's first turn";
+  app.StepSeconds(0.5f);  // the fighters have stepped onto the field
   road_testing::LookAt(app, "first-battle");
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-first-battle-" + Option::CurrentLanguage() + ".png");
 

@@ -24,7 +24,20 @@ using namespace platform;
 
 namespace {
 
-class GemRoadTest : public road_testing::InLanguage<road_testing::MenuRoadTest> {
+// The window on the small screen in English, on the large one in the other languages.
+struct GemScreen {
+  explicit GemScreen(LanguageType language) {
+    if (language == LanguageType::English) return;
+    road_testing::g_roadScreen.width = 1920;
+    road_testing::g_roadScreen.height = 1080;
+  }
+};
+
+class GemRoadTest : private GemScreen, public road_testing::InLanguage<road_testing::MenuRoadTest> {
+ public:
+  GemRoadTest() : GemScreen(GetParam()) {}
+  ~GemRoadTest() override { road_testing::g_roadScreen = {}; }
+
  protected:
   void SetUp() override {
     IAPManager::ResetForTests();

@@ -9,6 +9,7 @@
 #include "arena/client/kit/menu/MenuShell.h"
 #include "arena/client/kit/menu/MenuTexts.h"
 #include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/StringValueType.h"
@@ -123,6 +124,8 @@ void AboutPage::Initialise() {
   soundSite2 = settings.Text("Credits.SoundSite2");
   makerSite = settings.Text("Credits.MakerSite");
   artist_name = settings.Text("Credits.ArtistName");
+  // The headings and the thanks follow a language chosen while the page is up.
+  Option::LanguageChanged.Add(this, [this] { GenerateDescription(); });
 }
 
 void AboutPage::Init() {

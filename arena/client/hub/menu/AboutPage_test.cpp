@@ -100,7 +100,8 @@ TEST_F(AboutPageTest, TheCreditsNameTheBuildsPeopleAndLinkItsSites) {
   EXPECT_EQ(AboutPage::CreditLinks(), links);
 }
 
-// Those thanked are named in the language shown when the page opens, the studio's name as it is.
+// Those thanked are named in the player's language, following a change while the page is up; the
+// studio's name stays as it is.
 TEST_F(AboutPageTest, TheThanksAreInThePlayersLanguage) {
   const struct {
     LanguageType language;
@@ -108,14 +109,14 @@ TEST_F(AboutPageTest, TheThanksAreInThePlayersLanguage) {
   } cases[] = {{LanguageType::Russian, "Тестировщики Brightkiln\nВсе, кто играл в ранние версии"},
                {LanguageType::Spanish, "Los probadores de Brightkiln\nTodos los que jugaron las primeras versiones"},
                {LanguageType::Portuguese, "Os testadores da Brightkiln\nTodos que jogaram as primeiras versões"}};
+  Open();
   for (const auto& c : cases) {
     SCOPED_TRACE(EnumToString(c.language));
     Option::Instance()->SetLanguage(c.language);
-    Open();
+    app.Step();
     EXPECT_NE(page->_creditsTxt->Text().find(std::string("<color=white>") + c.thanks + "</color>"), std::string::npos)
         << page->_creditsTxt->Text();
     EXPECT_EQ(page->_creditsTxt->Text().find("testers"), std::string::npos);
-    Leave();
   }
   Option::Instance()->SetLanguage(LanguageType::English);
 }
