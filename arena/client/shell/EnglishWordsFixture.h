@@ -113,6 +113,8 @@ inline bool DevelopersScreen(const std::string& stop) {
 inline constexpr const char* kWrittenByPlayers[] = {"<link=y>Den of the Bold</link>", "Only mages", "Tanya joined the chat.",
                                              "Ready when you are", "Asked to be friends", "<size=200>Big</size>", "<link=x>",
                                              "Arena9", "ARENA"};
+// The studio's name, as the legal line and the credits write it in every language.
+inline constexpr const char* kStudio = "Brightkiln Games";
 // The server monitor is an administrator's screen: it names modes, chapters and states as the server does.
 inline constexpr const char* kMonitorNames[] = {"Normal1v1", "Normal2v2", "Chapter_1", "PlayerTurn"};
 
@@ -122,6 +124,7 @@ inline std::string WithoutAllowed(std::string text) {
   };
   for (const char* part : kWrittenByPlayers) drop(part);
   for (const char* part : kMonitorNames) drop(part);
+  drop(kStudio);
   return text;
 }
 
