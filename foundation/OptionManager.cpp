@@ -91,7 +91,7 @@ void OptionManager::Initialize() {
   }
 
   if (_developer_transform) _developer_transform->SetActive(Option::HasLocalToggle);
-  if (_copyright) _copyright->SetText(platform::BuildSettings::Get().Text("Application.Copyright"));
+  if (_copyright) _copyright->SetText(CopyrightLine());
 
   // Exactly one handler per control, however often set-up runs.
   for (const Row* row : {&_soundRow, &_musicRow, &_hdrRow, &_blurRow, &_fpsRow, &_pingRow, &_batteryRow, &_bloodRow,
@@ -171,6 +171,16 @@ void OptionManager::Initialize() {
   if (_resetStringDataButton) _resetStringDataButton->SetActive(false);
 }
 
+// The build's holder as it names itself, the reservation in the player's language.
+std::string OptionManager::CopyrightLine() {
+  const std::string holder = platform::BuildSettings::Get().Text("Application.Copyright");
+  static const std::optional<GameStrings> texts = GameStringPool::LoadObjectFromSetup<GameStrings>("OptionsTexts");
+  const GameStringSet* set = texts ? texts->GameStringSets.Find("OPTIONS_RIGHTS_RESERVED") : nullptr;
+  const std::string* reserved = set ? set->Strings.Find(Option::CurrentLanguage()) : nullptr;
+  if (set && !reserved) reserved = set->Strings.Find("ENG");
+  return reserved ? holder + " " + *reserved : holder;
+}
+
 void OptionManager::UpdateLanguage() {
   Option* option = Option::Instance();
   if (!option) return;
@@ -194,6 +204,7 @@ void OptionManager::RefreshText() {
     if (Label* label = _default->GetComponentInChildren<Label>(true)) label->SetText(GameStringPool::GetString(S::DEFAULT));
   if (_languageLabel && Option::Instance())
     _languageLabel->SetText(GameStringPool::GetString(LanguageInfo::GetLanguageConverted(Option::Instance()->Language())));
+  if (_copyright) _copyright->SetText(CopyrightLine());
   if (_serverLabel)
     _serverLabel->SetText(RegionManager::GetServerName(RegionManager::GetRegionFromIndex(CurrentServerIndex())));
   if (_server)

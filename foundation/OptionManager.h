@@ -16,6 +16,7 @@ class Toggle;
 
 class OptionManager : public platform::Component {
  public:
+  static std::string CopyrightLine();
   // What the screen asks of the arena client, set by the client while it runs. Each may be unset.
   struct Services {
     platform::Provider<void()> PlayClick;                   // the one-shot "click"

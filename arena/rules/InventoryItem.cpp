@@ -315,7 +315,11 @@ bool InventoryItem::IsUnknownPotion() const {
 
 std::optional<std::string> InventoryItem::DisplayName() const {
   if (ItemId().empty()) return std::string("null");
-  if (IsUnknownPotion()) return GetItemName(std::string(ItemInfo::UNKNOWN_POTION));
+  // An unknown potion is named as the catalogue names it in the player's language.
+  if (IsUnknownPotion()) {
+    if (auto unknown = GetUnknownPotion()) return unknown->DisplayName();
+    return GetItemName(std::string(ItemInfo::UNKNOWN_POTION));
+  }
   auto entry = CatalogItemExpanded();
   if (!entry) return std::nullopt;
   return entry->DisplayName();

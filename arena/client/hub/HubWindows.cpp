@@ -128,7 +128,15 @@ void DayCounter::Initialise() {
   s_instance.Claim(this);
   Child = Object()->GetChild(0);
   Tmp = Child ? Child->GetComponentInChildren<Label>(true) : nullptr;
+  // A banner on show follows a language chosen meanwhile.
+  Option::LanguageChanged.Add(this, [this] {
+    if (_day > 0) WriteDay();
+  });
   Hide();
+}
+
+void DayCounter::WriteDay() {
+  if (Tmp) Tmp->SetText(FormatText(HubText(StringValueType::DAY, StringClass::DAY), {std::to_string(_day)}));
 }
 
 void DayCounter::UpdateDay(DelegateMethod method) {
@@ -162,7 +170,8 @@ void DayCounter::TryShow(DelegateMethod method) {
 void DayCounter::ShowDay(int32_t day) {
   Object()->SetActive(true);
   if (Child) Child->SetActive(true);
-  if (Tmp) Tmp->SetText(FormatText(HubText(StringValueType::DAY, StringClass::DAY), {std::to_string(day)}));
+  _day = day;
+  WriteDay();
   const uint64_t showing = ++_showing;
   Updater::InvokeOnDelay(
       [this, showing] {

@@ -74,7 +74,10 @@ class DayCounter : public platform::Component {
   void OnDestroyed() override { s_instance.Release(this); }
 
  private:
+  void WriteDay();
+
   uint64_t _showing = 0;  // a delayed hide belongs to the showing that scheduled it
+  int32_t _day = 0;
   static inline platform::SingleInstance<DayCounter> s_instance;
 };
 

@@ -109,11 +109,12 @@ inline bool DevelopersScreen(const std::string& stop) {
 }
 
 // What the tour's sample screens show as players wrote it (lobby and fighter names, chat lines),
-// the mock menu behind the pop-ups, and the credits' names of people and studios.
+// and the mock menu behind the pop-ups.
 inline constexpr const char* kWrittenByPlayers[] = {"<link=y>Den of the Bold</link>", "Only mages", "Tanya joined the chat.",
                                              "Ready when you are", "Asked to be friends", "<size=200>Big</size>", "<link=x>",
                                              "Arena9", "ARENA"};
-inline constexpr const char* kCredits[] = {"The Brightkiln testers", "Everyone who played the early builds"};
+// The studio's name, as the legal line and the credits write it in every language.
+inline constexpr const char* kStudio = "Brightkiln Games";
 // The server monitor is an administrator's screen: it names modes, chapters and states as the server does.
 inline constexpr const char* kMonitorNames[] = {"Normal1v1", "Normal2v2", "Chapter_1", "PlayerTurn"};
 
@@ -122,8 +123,8 @@ inline std::string WithoutAllowed(std::string text) {
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
   };
   for (const char* part : kWrittenByPlayers) drop(part);
-  for (const char* part : kCredits) drop(part);
   for (const char* part : kMonitorNames) drop(part);
+  drop(kStudio);
   return text;
 }
 
@@ -137,6 +138,8 @@ inline std::vector<std::string> EnglishWordsShown(LanguageType language) {
   const std::set<std::string>& ownWords = own == tables.own.end() ? none : own->second;
   std::vector<std::string> found;
   auto check = [&](const SceneObject* o, const std::string& text) {
+    // The tile world's debug labels (centre, row, column) come up in a developer run only.
+    if (o->Name() == "TileLabel") return;
     std::vector<std::string> english;
     std::string plain = RichText::Strip(text);
     for (const std::string& word : LatinWords(WithoutAllowed(plain)))

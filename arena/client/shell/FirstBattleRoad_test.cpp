@@ -20,6 +20,7 @@
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/cinematics/CinematicViewer.h"
 #include "arena/client/kit/popups/QuickUIAnimation.h"
+#include "arena/client/kit/menu/MenuTexts.h"
 #include "arena/client/kit/menu/SubMenu.h"
 #include "arena/client/shell/BattleByTapsFixture.h"
 #include "arena/client/shell/RoadFixture.h"
@@ -44,7 +45,7 @@ using Code = kit::Menu::TypeOfMenu;
 
 namespace {
 
-class FirstBattleRoadTest : public road_testing::TitleRoadTest {
+class FirstBattleRoadTest : public road_testing::InLanguage<road_testing::TitleRoadTest> {
  protected:
   // A tap on a unit's floating button, seen through the battle camera; false when another unit's
   // button stands over it there (nothing is tapped then).
@@ -171,7 +172,7 @@ class FirstBattleRoadTest : public road_testing::TitleRoadTest {
   int _refused = 0;
 };
 
-TEST_F(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsTheWinnings) {
+TEST_P(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsTheWinnings) {
   ASSERT_NO_FATAL_FAILURE(MakeAccountByTaps("rookie@example.com", "secret-word"));
   ASSERT_NO_FATAL_FAILURE(CreateWarriorByTaps("Rookie"));
   CloseLobbyGreetings();
@@ -179,6 +180,17 @@ TEST_F(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
   const int32_t experienceBefore = FighterExperience();
 
   ASSERT_NO_FATAL_FAILURE(road_testing::EnterFirstStageByTaps(app));
+  // The field on the player's first turn, its creatures named over it.
+  ASSERT_TRUE(app.StepUntil(
+      [] {
+        BattleMediator* m = BattleMediator::Instance();
+        return m && m->UIState() == BattleMediator::BattleUIState::AbilitySelection;
+      },
+      60 * 60))
+      << "the player's first turn";
+  app.StepSeconds(0.5f);  // the fighters have stepped onto the field
+  road_testing::LookAt(app, "first-battle");
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-first-battle-" + Option::CurrentLanguage() + ".png");
 
   ASSERT_NO_FATAL_FAILURE(PlayToAWin());
   BattleView& view = *BattleMediator::Instance()->View();
@@ -194,7 +206,7 @@ TEST_F(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
   EXPECT_EQ(screen.GoldAmountTxt->Text(), std::to_string(won.GoldEarned));
   EXPECT_EQ(screen.ExpAmountTxt->Text(), std::to_string(won.ExperienceGained));
   road_testing::LookAt(app, "end-screen");
-  app.Screenshot(platform::testing::OutputDir() + "/arena-road-end-screen.png");
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-end-screen-" + Option::CurrentLanguage() + ".png");
   TapOn(screen._btn_quit->Object());
 
   // Back in the hub: the lobby with the winnings.
@@ -206,10 +218,11 @@ TEST_F(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
   QuickUIAnimation* trophy = nullptr;
   ASSERT_TRUE(app.StepUntil([&] { return (trophy = ShownQuickAnimation()) != nullptr; }, 120)) << "a trophy window shows";
   EXPECT_EQ(trophy->AnimationType(), QuickUIAnimation::QuickUIAnimationType::TrophyEarned);
-  EXPECT_EQ(trophy->_text->Text(), "Veteran 1");
+  if (InEnglish()) EXPECT_EQ(trophy->_text->Text(), "Veteran 1");
   SceneObject* heading = trophy->Object()->FindChild("Heading");
   ASSERT_NE(heading, nullptr);
-  EXPECT_EQ(heading->GetComponent<Label>()->Text(), "Trophy earned!");
+  EXPECT_EQ(heading->GetComponent<Label>()->Text(),
+            InEnglish() ? "Trophy earned!" : kit::MenuText("HUB_QUICK_TITLE_TROPHY"));
   // Once the loading screen has gone nothing covers it.
   const Vector2 middle = RectTransform::Get(trophy->Object())->ScreenRect().Center();
   EXPECT_TRUE(app.StepUntil([&] {
@@ -217,7 +230,7 @@ TEST_F(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
     return top && (top->Object() == trophy->Object() || top->Object()->IsChildOf(trophy->Object()));
   }, 300)) << "the trophy window is on top";
   road_testing::LookAt(app, "trophy");
-  app.Screenshot(platform::testing::OutputDir() + "/arena-road-trophy.png");
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-trophy-" + Option::CurrentLanguage() + ".png");
   app.StepSeconds(1);
   TapOn(trophy->Object());
   EXPECT_EQ(ShownQuickAnimation(), nullptr) << "a tap closes it";
@@ -242,7 +255,7 @@ TEST_F(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
   EXPECT_NE(experience, experienceBefore) << "the fighter's experience moved";
   const std::vector<std::string> loot = Loot();
   road_testing::LookAt(app, "hub-after-win");
-  app.Screenshot(platform::testing::OutputDir() + "/arena-road-hub-after-win.png");
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-hub-after-win-" + Option::CurrentLanguage() + ".png");
   const auto progress = PlayerData::GetArenaProgress(0);
   ASSERT_TRUE(progress.has_value());
   // With the cinematic over the same tap on the fighter opens the character page.
@@ -269,7 +282,7 @@ namespace {
 
 // After the story a player opens the world arena; offline its other fighters are the game's own
 // stand-ins. The 1-against-1 arena is won by taps and its reward is kept across a restart.
-TEST_F(FirstBattleRoadTest, TheWorldArenaIsWonAgainstAFoundFighterAndItsRewardIsSaved) {
+TEST_P(FirstBattleRoadTest, TheWorldArenaIsWonAgainstAFoundFighterAndItsRewardIsSaved) {
   ASSERT_NO_FATAL_FAILURE(MakeAccountByTaps("rookie@example.com", "secret-word"));
   ASSERT_NO_FATAL_FAILURE(CreateWarriorByTaps("Rookie"));
   ASSERT_EQ(Current(), Code::Lobby);
@@ -291,7 +304,7 @@ TEST_F(FirstBattleRoadTest, TheWorldArenaIsWonAgainstAFoundFighterAndItsRewardIs
   WorldArenaManager* screen = WorldArenaManager::Instance();
   ASSERT_NE(screen, nullptr);
   road_testing::LookAt(app, "world-arena");
-  app.Screenshot(platform::testing::OutputDir() + "/arena-road-world-arena.png");
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-world-arena-" + Option::CurrentLanguage() + ".png");
   // The simple Play picks one of the three sizes: the seed that picks the 1-against-1.
   uint64_t seed = 1;
   for (;; ++seed) {
@@ -317,7 +330,7 @@ TEST_F(FirstBattleRoadTest, TheWorldArenaIsWonAgainstAFoundFighterAndItsRewardIs
   EXPECT_EQ(others, 1);
   app.Step(90);
   road_testing::LookAt(app, "world-arena-battle");
-  app.Screenshot(platform::testing::OutputDir() + "/arena-road-world-arena-battle.png");
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-world-arena-battle-" + Option::CurrentLanguage() + ".png");
   ASSERT_NO_FATAL_FAILURE(PlayToAWin());
   BattleView& view = *BattleMediator::Instance()->View();
   const EndGameData won = *view.ShownEndGameData;
@@ -340,5 +353,7 @@ TEST_F(FirstBattleRoadTest, TheWorldArenaIsWonAgainstAFoundFighterAndItsRewardIs
   ASSERT_TRUE(WaitFor(Code::Lobby)) << EnumToString(Current());
   EXPECT_EQ(StoreGold(), goldAfter) << "the reward was saved";
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, FirstBattleRoadTest, road_testing::kRoadLanguages, road_testing::LanguageCaseName);
 
 }  // namespace

@@ -24,12 +24,25 @@ using namespace platform;
 
 namespace {
 
-class GemRoadTest : public road_testing::MenuRoadTest {
+// The window on the small screen in English, on the large one in the other languages.
+struct GemScreen {
+  explicit GemScreen(LanguageType language) {
+    if (language == LanguageType::English) return;
+    road_testing::g_roadScreen.width = 1920;
+    road_testing::g_roadScreen.height = 1080;
+  }
+};
+
+class GemRoadTest : private GemScreen, public road_testing::InLanguage<road_testing::MenuRoadTest> {
+ public:
+  GemRoadTest() : GemScreen(GetParam()) {}
+  ~GemRoadTest() override { road_testing::g_roadScreen = {}; }
+
  protected:
   void SetUp() override {
     IAPManager::ResetForTests();
     purchases = platform::testing::FakePurchases::Install();
-    MenuRoadTest::SetUp();
+    InLanguage::SetUp();
   }
   void TearDown() override {
     MenuRoadTest::TearDown();
@@ -59,7 +72,7 @@ class GemRoadTest : public road_testing::MenuRoadTest {
   std::shared_ptr<platform::testing::FakePurchases> purchases;
 };
 
-TEST_F(GemRoadTest, APackIsBoughtByTapsAndACancelledPurchaseChangesNothing) {
+TEST_P(GemRoadTest, APackIsBoughtByTapsAndACancelledPurchaseChangesNothing) {
   ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::Lobby);
   app.Step(30);
   ASSERT_TRUE(IAPManager::IsInitialized());
@@ -78,7 +91,8 @@ TEST_F(GemRoadTest, APackIsBoughtByTapsAndACancelledPurchaseChangesNothing) {
   GemSlot* pouch = nullptr;
   std::vector<GemSlot*> packs = window->GetComponentsInChildren<GemSlot>(false);
   ASSERT_EQ(packs.size(), 4u);
-  const char* gemsOf[] = {"100", "250", "600", "1,000"};
+  // The thousand grouped as the language groups it.
+  const std::string gemsOf[] = {"100", "250", "600", InEnglish() ? "1,000" : Option::Count(1000)};
   for (GemSlot* slot : packs) {
     if (slot->Id == 0) pouch = slot;
     SCOPED_TRACE(slot->Id);
@@ -90,14 +104,14 @@ TEST_F(GemRoadTest, APackIsBoughtByTapsAndACancelledPurchaseChangesNothing) {
     EXPECT_EQ(slot->_price->Text(), "$0.99") << "the store's price";
     EXPECT_TRUE(slot->_price->Object()->ActiveInHierarchy());
   }
-  EXPECT_EQ(pouch->_title->Text(), "Gem Pouch");
+  if (InEnglish()) EXPECT_EQ(pouch->_title->Text(), "Gem Pouch");
   // Nothing of the menus over the window: the top bar's options icon hides while it is open.
   road_testing::LookAt(app, "gem-window");
   for (int i = 0; i < platform::SceneManager::SceneCount(); ++i)
     for (SceneObject* root : platform::SceneManager::GetSceneAt(i)->RootObjects())
       for (platform::RectTransform* r : root->GetComponentsInChildren<platform::RectTransform>(false))
         EXPECT_NE(r->Object()->Name(), "OptionsIcon") << "the options icon shows over the gem window";
-  app.Screenshot(platform::testing::OutputDir() + "/arena-road-gem-window.png");
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-gem-window-" + Option::CurrentLanguage() + ".png");
   ASSERT_NE(pouch, nullptr);
   TapOn(pouch->Object()->GetComponentInChildren<Button>()->Object());
   ASSERT_NE(MoneyButton(), nullptr) << "the pack is offered at the store's price";
@@ -120,5 +134,7 @@ TEST_F(GemRoadTest, APackIsBoughtByTapsAndACancelledPurchaseChangesNothing) {
   EXPECT_TRUE(quick->IsShowing());
   EXPECT_EQ(purchases->Confirmed.size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, GemRoadTest, road_testing::kRoadLanguages, road_testing::LanguageCaseName);
 
 }  // namespace

@@ -1,6 +1,8 @@
-// The hub as a player meets it, by input on the real scenes at 1280x720 and 1920x1080: the back key's steps
+// The hub as a player meets it, by input on the real scenes at 1280x720 and 1920x1080 (and the smaller
+// in Russian and Spanish): the back key's steps
 // through a class description, the next-class panel after a second-tier class is granted. After
-// each step the screen is checked: no two live buttons overlap and no text leaves its box.
+// each step the screen is checked: no two live buttons overlap, no text leaves its box, and no
+// English word shows where the language has its own.
 // ROAD_SHOTS=<folder> keeps a picture of each step.
 #include "arena/client/shell/RoadFixture.h"
 
@@ -25,9 +27,10 @@ namespace {
 
 using Code = kit::Menu::TypeOfMenu;
 
-template <int W, int H>
+template <int W, int H, LanguageType L = LanguageType::English>
 struct Screen {
   static constexpr int kWidth = W, kHeight = H;
+  static constexpr LanguageType kLanguage = L;
 };
 
 template <class S>
@@ -40,6 +43,13 @@ class HubRoadTest : public road_testing::TitleRoadTest {
   static void TearDownTestSuite() {
     road_testing::g_titleRoadScreen.width = 1920;
     road_testing::g_titleRoadScreen.height = 1080;
+  }
+  void SetUp() override {
+    TitleRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_NE(Option::Instance(), nullptr);
+    Option::Instance()->SetLanguage(S::kLanguage);
+    app.Step(2);
   }
 
  protected:
@@ -60,7 +70,9 @@ class HubRoadTest : public road_testing::TitleRoadTest {
   }
 };
 
-using Screens = ::testing::Types<Screen<1280, 720>, Screen<1920, 1080>>;
+// The tighter screen in the languages whose words run longest or differ most from English.
+using Screens = ::testing::Types<Screen<1280, 720>, Screen<1920, 1080>, Screen<1280, 720, LanguageType::Russian>,
+                                 Screen<1280, 720, LanguageType::Spanish>>;
 TYPED_TEST_SUITE(HubRoadTest, Screens);
 
 TYPED_TEST(HubRoadTest, TheBackKeyStepsBackThroughTheClassDescriptionThenToTheClassList) {

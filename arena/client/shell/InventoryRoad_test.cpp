@@ -29,7 +29,7 @@ using namespace platform;
 
 namespace {
 
-class InventoryRoadTest : public road_testing::SheetRoadTest {
+class InventoryRoadTest : public road_testing::InLanguage<road_testing::SheetRoadTest> {
  protected:
   static Vector2 Centre(SceneObject* o) { return RectTransform::Get(o)->ScreenRect().Center(); }
   // A player's first craft earns a trophy: its window covers the screen until tapped away.
@@ -91,7 +91,7 @@ class InventoryRoadTest : public road_testing::SheetRoadTest {
   }
 };
 
-TEST_F(InventoryRoadTest, FromTheLobbyASwordDraggedOntoTheFighterIsWorn) {
+TEST_P(InventoryRoadTest, FromTheLobbyASwordDraggedOntoTheFighterIsWorn) {
   TapIntoInventory();
   if (HasFatalFailure()) return;
   InventoryView* view = InventoryMediator::Instance() ? InventoryMediator::Instance()->View.Get() : nullptr;
@@ -126,7 +126,7 @@ TEST_F(InventoryRoadTest, FromTheLobbyASwordDraggedOntoTheFighterIsWorn) {
 
 // The inventory's button stands while points wait; its tap brings the fighter's page up with the
 // allocator, where the points are spent; then the button is gone.
-TEST_F(InventoryRoadTest, TheAllocatorButtonOpensThePanelWhilePointsWait) {
+TEST_P(InventoryRoadTest, TheAllocatorButtonOpensThePanelWhilePointsWait) {
   ASSERT_GT(Store()->Character()->CombinedData.Pts, 0) << "a new fighter has points to spend";
   TapIntoInventory();
   if (HasFatalFailure()) return;
@@ -148,7 +148,7 @@ TEST_F(InventoryRoadTest, TheAllocatorButtonOpensThePanelWhilePointsWait) {
   EXPECT_FALSE(button->ActiveSelf()) << "nothing left to spend";
 }
 
-TEST_F(InventoryRoadTest, LootIsTakenByItsButtonsAndAStackSoldByTheSlider) {
+TEST_P(InventoryRoadTest, LootIsTakenByItsButtonsAndAStackSoldByTheSlider) {
   InventoryView* view = OpenInventory();
   ASSERT_NE(view, nullptr);
   std::string potionId;
@@ -189,7 +189,7 @@ TEST_F(InventoryRoadTest, LootIsTakenByItsButtonsAndAStackSoldByTheSlider) {
   EXPECT_EQ(stack->Quantity(), 3);
 }
 
-TEST_F(InventoryRoadTest, TwoIngredientsDraggedIntoTheForgeAreCraftedAndTheResultTaken) {
+TEST_P(InventoryRoadTest, TwoIngredientsDraggedIntoTheForgeAreCraftedAndTheResultTaken) {
   InventoryView* view = OpenInventory();
   ASSERT_NE(view, nullptr);
   const platform::DateTime start = platform::MakeDateTime(2026, 12, 29, 8, 0, 0);
@@ -251,7 +251,7 @@ std::map<std::string, std::string> ShownInventory(InventoryView* view) {
 
 // Worn, looted, sold and crafted by input; after the app starts again from what it saved, the
 // inventory shows the same things in the same places.
-TEST_F(InventoryRoadTest, AfterARestartTheInventoryShowsWhatWasLeft) {
+TEST_P(InventoryRoadTest, AfterARestartTheInventoryShowsWhatWasLeft) {
   TapIntoInventory();
   if (HasFatalFailure()) return;
   InventoryView* view = InventoryMediator::Instance()->View.Get();
@@ -320,5 +320,7 @@ TEST_F(InventoryRoadTest, AfterARestartTheInventoryShowsWhatWasLeft) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(ShownInventory(again), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, InventoryRoadTest, road_testing::kRoadLanguages, road_testing::LanguageCaseName);
 
 }  // namespace

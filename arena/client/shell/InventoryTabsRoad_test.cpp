@@ -16,7 +16,7 @@ using namespace platform;
 
 namespace {
 
-class InventoryTabsRoadTest : public road_testing::SheetRoadTest {
+class InventoryTabsRoadTest : public road_testing::InLanguage<road_testing::SheetRoadTest> {
  protected:
   static Vector2 Centre(SceneObject* o) { return RectTransform::Get(o)->ScreenRect().Center(); }
   static kit::Tab* PageTab(InventoryView* view, kit::Tab::TabType type) {
@@ -51,7 +51,7 @@ class InventoryTabsRoadTest : public road_testing::SheetRoadTest {
   }
 };
 
-TEST_F(InventoryTabsRoadTest, AnItemDraggedOverTheBlacksmithsTabIsDroppedInItsForgeAndTheFightersTabComesBack) {
+TEST_P(InventoryTabsRoadTest, AnItemDraggedOverTheBlacksmithsTabIsDroppedInItsForgeAndTheFightersTabComesBack) {
   InventoryView* view = OpenInventory();
   ASSERT_NE(view, nullptr);
   kit::Tab* fighter = PageTab(view, kit::Tab::TabType::Character);
@@ -119,5 +119,7 @@ TEST_F(InventoryTabsRoadTest, AnItemDraggedOverTheBlacksmithsTabIsDroppedInItsFo
   EXPECT_FALSE(smithy->ActiveInHierarchy());
   EXPECT_GT(RectTransform::Get(forgeSlot)->ScreenRect().Center().x, platform::Screen::Width() / 2.f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, InventoryTabsRoadTest, road_testing::kRoadLanguages, road_testing::LanguageCaseName);
 
 }  // namespace

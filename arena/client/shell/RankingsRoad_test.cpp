@@ -8,6 +8,7 @@
 #include "arena/client/accounts/rankings/PlayerViewer.h"
 #include "arena/client/kit/items/ItemSlot.h"
 #include "arena/client/kit/items/ItemSlotPanel.h"
+#include "arena/client/kit/menu/MenuTexts.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/client/shell/RoadLookFixture.h"
 #include "platform/ui/Graphic.h"
@@ -18,9 +19,9 @@ using Code = kit::Menu::TypeOfMenu;
 
 namespace {
 
-class RankingsRoadTest : public road_testing::TitleRoadTest {};
+class RankingsRoadTest : public road_testing::InLanguage<road_testing::TitleRoadTest> {};
 
-TEST_F(RankingsRoadTest, TheProfileDrawsItsEmptyPlacesAndAnEmptyStoryLeaderboardSaysSo) {
+TEST_P(RankingsRoadTest, TheProfileDrawsItsEmptyPlacesAndAnEmptyStoryLeaderboardSaysSo) {
   ASSERT_NO_FATAL_FAILURE(SignInWithAWarrior("Rookie"));
   CloseLobbyGreetings();
   TapAt("LandingLobby/Leaders");
@@ -45,7 +46,7 @@ TEST_F(RankingsRoadTest, TheProfileDrawsItsEmptyPlacesAndAnEmptyStoryLeaderboard
     }
   EXPECT_EQ(empties, 12);
   road_testing::LookAt(app, "profile");
-  app.Screenshot(platform::testing::OutputDir() + "/arena-road-profile.png");
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-profile-" + Option::CurrentLanguage() + ".png");
 
   // The Story leaderboard has no one on it offline: it says so rather than showing an empty panel.
   TapOn(screen->PlayerViewer->_btn_Leaders->Object());
@@ -61,9 +62,12 @@ TEST_F(RankingsRoadTest, TheProfileDrawsItsEmptyPlacesAndAnEmptyStoryLeaderboard
   EXPECT_EQ(rows, 0);
   ASSERT_TRUE(panel->_emptyTxt);
   EXPECT_TRUE(panel->_emptyTxt->Object()->ActiveInHierarchy());
-  EXPECT_EQ(panel->_emptyTxt->Text(), "No entries on this leaderboard yet.");
+  EXPECT_EQ(panel->_emptyTxt->Text(), InEnglish() ? "No entries on this leaderboard yet."
+                                                  : kit::MenuText("RANKINGS_NO_ENTRIES", "Setup/RankingsTexts"));
   road_testing::LookAt(app, "rankings-story");
-  app.Screenshot(platform::testing::OutputDir() + "/arena-road-rankings-story.png");
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-rankings-story-" + Option::CurrentLanguage() + ".png");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, RankingsRoadTest, road_testing::kRoadLanguages, road_testing::LanguageCaseName);
 
 }  // namespace

@@ -1,12 +1,14 @@
 #pragma once
 // Test use only: a road's step looked at as a player would. Nothing interactive overlaps, no text
-// leaves its box; with ROAD_SHOTS naming a folder, the step is kept there as a picture named by the
-// test, the language, the screen's size and the step.
+// leaves its box, and in Russian or Spanish no English word shows where the language has its own;
+// with ROAD_SHOTS naming a folder, the step is kept there as a picture named by the test, the
+// language, the screen's size and the step.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "arena/client/shell/EnglishWordsFixture.h"
 #include "foundation/Option.h"
 #include "platform/application/Application.h"
 #include "platform/testing/HeadlessApp.h"
@@ -22,6 +24,12 @@ inline void LookAt(platform::testing::HeadlessApp& app, const std::string& step,
   const std::string where = Option::CurrentLanguage() + " " + std::to_string(platform::Screen::Width()) + "x" +
                             std::to_string(platform::Screen::Height()) + " " + step;
   for (const std::string& fault : platform::testing::LayoutFaults(options)) ADD_FAILURE() << where << ": " << fault;
+  // Russian and Spanish have their own word for every English one the tables use.
+  if (Option* option = Option::Instance()) {
+    const LanguageType language = option->Language();
+    if (language == LanguageType::Russian || language == LanguageType::Spanish)
+      for (const std::string& line : english_words::EnglishWordsShown(language)) ADD_FAILURE() << where << ": English: " << line;
+  }
   if (const char* folder = std::getenv("ROAD_SHOTS"); folder && *folder) {
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     for (char& c : name)
@@ -29,6 +37,27 @@ inline void LookAt(platform::testing::HeadlessApp& app, const std::string& step,
     app.Screenshot(std::string(folder) + "/" + name + "-" + Option::CurrentLanguage() + "-" +
                    std::to_string(platform::Screen::Width()) + "-" + step + ".png");
   }
+}
+
+// A road played in English and in the two languages that differ most from it, each its own case:
+// the language is chosen once the road's first screen is up, as a player would in the options.
+template <class Road>
+class InLanguage : public Road, public ::testing::WithParamInterface<LanguageType> {
+ protected:
+  void SetUp() override {
+    Road::SetUp();
+    if (this->HasFatalFailure()) return;
+    ASSERT_NE(Option::Instance(), nullptr);
+    Option::Instance()->SetLanguage(this->GetParam());
+    this->app.Step(2);
+  }
+  static LanguageType Language() { return Option::Instance()->Language(); }
+  static bool InEnglish() { return Language() == LanguageType::English; }
+};
+
+inline const auto kRoadLanguages = ::testing::Values(LanguageType::English, LanguageType::Russian, LanguageType::Spanish);
+inline std::string LanguageCaseName(const ::testing::TestParamInfo<LanguageType>& info) {
+  return std::string(EnumToString(info.param));
 }
 
 }  // namespace road_testing

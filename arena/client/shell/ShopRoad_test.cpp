@@ -14,6 +14,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "arena/client/kit/menu/MenuTexts.h"
 #include "arena/client/kit/menu/SubMenu.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/client/shell/RoadLookFixture.h"
@@ -27,7 +28,7 @@ using Code = kit::Menu::TypeOfMenu;
 
 namespace {
 
-class ShopRoadTest : public road_testing::TitleRoadTest {
+class ShopRoadTest : public road_testing::InLanguage<road_testing::TitleRoadTest> {
  protected:
   static arena::server::PlayerInstance& Player() { return *LocalServerManager::PlayerInstance(); }
   static int32_t Gold() {
@@ -36,7 +37,7 @@ class ShopRoadTest : public road_testing::TitleRoadTest {
   }
 };
 
-TEST_F(ShopRoadTest, AGoodIsBoughtWithGoldByTapsAndTheSavedRecordsFollow) {
+TEST_P(ShopRoadTest, AGoodIsBoughtWithGoldByTapsAndTheSavedRecordsFollow) {
   ASSERT_NO_FATAL_FAILURE(SignInWithAWarrior("Rookie"));
   auto* lobby = dynamic_cast<hub::Menu*>(Menus().CurrentMenu());
   ASSERT_NE(lobby, nullptr);
@@ -105,7 +106,8 @@ TEST_F(ShopRoadTest, AGoodIsBoughtWithGoldByTapsAndTheSavedRecordsFollow) {
   ASSERT_TRUE(good);
   EXPECT_EQ(shown->_text->Text(), good->DisplayName());
   ASSERT_NE(shown->Object()->FindChild("Heading"), nullptr);
-  EXPECT_EQ(shown->Object()->FindChild("Heading")->GetComponent<Label>()->Text(), "Bought!");
+  EXPECT_EQ(shown->Object()->FindChild("Heading")->GetComponent<Label>()->Text(),
+            InEnglish() ? "Bought!" : kit::MenuText("HUB_QUICK_TITLE_ITEM"));
   EXPECT_EQ(shown->_Image->Sprite(), SpritePool::GetItemSprite(good->SpriteId().value_or("")));
   EXPECT_NE(shown->_Image->Sprite(), SpritePool::QuestionMark()) << "the good has a picture";
   const Vector2 middle = RectTransform::Get(shown->Object())->ScreenRect().Center();
@@ -113,7 +115,7 @@ TEST_F(ShopRoadTest, AGoodIsBoughtWithGoldByTapsAndTheSavedRecordsFollow) {
   EXPECT_TRUE(top && (top->Object() == shown->Object() || top->Object()->IsChildOf(shown->Object())))
       << "on top: " << (top ? top->Object()->Name() : std::string("nothing"));
   road_testing::LookAt(app, "shop-bought");
-  app.Screenshot(platform::testing::OutputDir() + "/arena-road-shop-bought.png");
+  app.Screenshot(platform::testing::OutputDir() + "/arena-road-shop-bought-" + Option::CurrentLanguage() + ".png");
   app.StepSeconds(1);
   TapOn(shown->Object());
   EXPECT_FALSE(shown->Object()->ActiveInHierarchy()) << "a tap closes it";
@@ -127,5 +129,7 @@ TEST_F(ShopRoadTest, AGoodIsBoughtWithGoldByTapsAndTheSavedRecordsFollow) {
   ASSERT_TRUE(data);
   EXPECT_EQ(data->Gold, gold - price);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShopRoadTest, road_testing::kRoadLanguages, road_testing::LanguageCaseName);
 
 }  // namespace

@@ -21,7 +21,7 @@ using namespace platform;
 
 namespace {
 
-class SpellOfferAgainRoadTest : public road_testing::TitleRoadTest {
+class SpellOfferAgainRoadTest : public road_testing::InLanguage<road_testing::TitleRoadTest> {
  protected:
   static arena::server::PlayerInstance* Player() { return arena::server::LocalServerManager::PlayerInstance(); }
   static InventoryView* Inventory() { return InventoryMediator::Instance() ? InventoryMediator::Instance()->View.Get() : nullptr; }
@@ -59,7 +59,7 @@ class SpellOfferAgainRoadTest : public road_testing::TitleRoadTest {
   }
 };
 
-TEST_F(SpellOfferAgainRoadTest, AnUnansweredTomesOfferIsShownAgainAfterTheLobbyIsEnteredAndItsChoiceIsLearned) {
+TEST_P(SpellOfferAgainRoadTest, AnUnansweredTomesOfferIsShownAgainAfterTheLobbyIsEnteredAndItsChoiceIsLearned) {
   ASSERT_NO_FATAL_FAILURE(MakeAccountByTaps("reader@example.com", "secret-word"));
   ASSERT_NO_FATAL_FAILURE(CreateWarriorByTaps("Reader"));
   CloseLobbyGreetings();
@@ -105,5 +105,7 @@ TEST_F(SpellOfferAgainRoadTest, AnUnansweredTomesOfferIsShownAgainAfterTheLobbyI
   EXPECT_TRUE(Player()->PlayerSpellData.TempSpells.empty()) << "the offer is answered";
   EXPECT_FALSE(SpellSelectManager::Instance() && SpellSelectManager::Instance()->Object()->ActiveInHierarchy());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, SpellOfferAgainRoadTest, road_testing::kRoadLanguages, road_testing::LanguageCaseName);
 
 }  // namespace

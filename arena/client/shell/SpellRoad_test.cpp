@@ -29,7 +29,7 @@ using namespace platform;
 
 namespace {
 
-class SpellRoadTest : public road_testing::SheetRoadTest {
+class SpellRoadTest : public road_testing::InLanguage<road_testing::SheetRoadTest> {
  protected:
   static Vector2 Centre(SceneObject* o) { return RectTransform::Get(o)->ScreenRect().Center(); }
   void TapOn(SceneObject* o) {
@@ -86,7 +86,7 @@ class SpellRoadTest : public road_testing::SheetRoadTest {
   }
 };
 
-TEST_F(SpellRoadTest, ATomesOfferIsChosenByInputAndAForgedChoiceAddsNothing) {
+TEST_P(SpellRoadTest, ATomesOfferIsChosenByInputAndAForgedChoiceAddsNothing) {
   ShellPort::Get().GoToMenuOfType(kit::Menu::TypeOfMenu::InventorySelect);
   app.Step(30);
   InventoryView* inventory = InventoryMediator::Instance() ? InventoryMediator::Instance()->View.Get() : nullptr;
@@ -125,7 +125,7 @@ TEST_F(SpellRoadTest, ATomesOfferIsChosenByInputAndAForgedChoiceAddsNothing) {
   EXPECT_EQ(Player()->PlayerSpellData.SpellBook.size(), bookSize);
 }
 
-TEST_F(SpellRoadTest, ABookSpellIsLearnedFromItsDescriptionAndDraggedBackByInput) {
+TEST_P(SpellRoadTest, ABookSpellIsLearnedFromItsDescriptionAndDraggedBackByInput) {
   std::string id;
   // A spell neither in the book nor the fighter's own.
   auto fighters = [](const std::string& spell) {
@@ -183,5 +183,7 @@ TEST_F(SpellRoadTest, ABookSpellIsLearnedFromItsDescriptionAndDraggedBackByInput
   EXPECT_EQ(view->KnownSpells->SpellSlots[static_cast<size_t>(target)]->SpellId(), id);
   for (const auto& slot : view->LearnedSpellSlotPanel->SpellSlots) EXPECT_NE(slot->SpellId(), id);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, SpellRoadTest, road_testing::kRoadLanguages, road_testing::LanguageCaseName);
 
 }  // namespace

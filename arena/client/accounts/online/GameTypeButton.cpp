@@ -3,6 +3,7 @@
 #include "arena/client/accounts/online/WorldArenaManager.h"
 #include "arena/rules/GameColors.h"
 #include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
@@ -33,6 +34,8 @@ void MoveTo(SceneObject* o, int32_t index) {
 void WorldArenaChoiceButton::Init() {
   if (!_bound) {
     if (auto* button = GetComponent<Button>()) button->onClick.Add(this, [this] { OnButtonPressed(); });
+    // The caption follows a language chosen while the screen is up.
+    Option::LanguageChanged.Add(this, [this] { RefreshText(); });
     _bound = true;
   }
   RefreshText();

@@ -19,6 +19,7 @@
 #include "arena/client/kit/menu/SubMenu.h"
 #include "arena/rules/StatBuilder.h"
 #include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/TextFormat.h"
@@ -57,7 +58,11 @@ void SetInteractable(Button* button, bool value) {
 
 void AttributeAllocatorSlot::Init(::AttributeAllocator* allocator) {
   AttributeAllocator = allocator;
-  if (_DisplayName) _DisplayName->SetText(GameStringPool::GetStatName(_StatName));
+  auto writeName = [this] {
+    if (_DisplayName) _DisplayName->SetText(GameStringPool::GetStatName(_StatName));
+  };
+  writeName();
+  Option::LanguageChanged.Add(this, writeName);
   if (_DisplayValue) _DisplayValue->SetText("0");
   if (_UpBtn) _UpBtn->onClick.Add(this, [this] { OnUpClicked(); });
   if (_DownBtn) _DownBtn->onClick.Add(this, [this] { OnDownClicked(); });

@@ -9,6 +9,7 @@
 #include "arena/client/kit/menu/MenuShell.h"
 #include "arena/client/kit/menu/MenuTexts.h"
 #include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/core/Updater.h"
 #include "foundation/records/StringValueType.h"
@@ -123,7 +124,8 @@ void AboutPage::Initialise() {
   soundSite2 = settings.Text("Credits.SoundSite2");
   makerSite = settings.Text("Credits.MakerSite");
   artist_name = settings.Text("Credits.ArtistName");
-  special_name = settings.Text("Credits.SpecialName");
+  // The headings and the thanks follow a language chosen while the page is up.
+  Option::LanguageChanged.Add(this, [this] { GenerateDescription(); });
 }
 
 void AboutPage::Init() {
@@ -165,7 +167,9 @@ void AboutPage::GenerateDescription() {
   text += heading(StringValueType::CREATOR) + "\n\n";
   text += FormatText("<color=white>{1}</color>", {"", RichText::Escape(artist_name)}) + "\n\n";
   text += heading(StringValueType::SPECIAL_THANKS) + "\n\n";
-  text += FormatText("<color=white>{3}</color>", {"", "", "", RichText::Escape(special_name)}) + "\n\n";
+  // Those thanked are named in the player's language; the studio's name stays as it is.
+  text += FormatText("<color=white>{3}</color>", {"", "", "", RichText::Escape(kit::MenuText("ABOUT_SPECIAL_NAMES", kTexts))}) +
+          "\n\n";
   text += heading(StringValueType::MUSIC_AND_SOUND) + "\n\n";
   text += link(soundSite1) + "\n";
   text += link(soundSite2) + "\n\n";

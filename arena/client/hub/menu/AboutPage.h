@@ -59,7 +59,6 @@ class AboutPage : public platform::Component {
   std::string soundSite1, soundSite2;
   std::string makerSite;
   std::string artist_name;
-  std::string special_name;
   bool isDestroyed = false;
 
   void Init();

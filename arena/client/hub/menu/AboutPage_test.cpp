@@ -29,8 +29,7 @@ using platform::SceneObject;
 using platform::Vector2;
 
 constexpr const char* kSettings = R"({
-  "Credits": {"ArtistName": "Ana <link=javascript:alert(1)>Vink</link>", "SpecialName": "Testers\nFriends",
-              "SoundSite1": "sounds.example", "SoundSite2": "effects.example", "MakerSite": "maker.example"},
+  "Credits": {"ArtistName": "Ana <link=javascript:alert(1)>Vink</link>", "SoundSite1": "sounds.example", "SoundSite2": "effects.example", "MakerSite": "maker.example"},
   "Links": {"Social": "https://social.example/maker", "EarlierGameStore": "https://store.example/first"}
 })";
 
@@ -86,7 +85,8 @@ TEST_F(AboutPageTest, TheCreditsNameTheBuildsPeopleAndLinkItsSites) {
   const std::string text = page->_creditsTxt->Text();
   const std::string heading = "<size=48><smallcaps>" + GameStringPool::GetString(StringValueType::CREATOR) + "</smallcaps></size>";
   EXPECT_EQ(text.rfind(heading, 0), 0u) << text;
-  EXPECT_NE(text.find("<color=white>Testers\nFriends</color>"), std::string::npos);
+  EXPECT_NE(text.find("<color=white>The Brightkiln testers\nEveryone who played the early builds</color>"), std::string::npos)
+      << text;
   EXPECT_NE(text.find("<link=https://sounds.example/><color=white>sounds.example</color></link>\n"
                       "<link=https://effects.example/><color=white>effects.example</color></link>"),
             std::string::npos);
@@ -98,6 +98,27 @@ TEST_F(AboutPageTest, TheCreditsNameTheBuildsPeopleAndLinkItsSites) {
       if (!run.link.empty() && (links.empty() || links.back() != run.link)) links.push_back(run.link);
   EXPECT_EQ(links, (std::vector<std::string>{"https://sounds.example/", "https://effects.example/", "https://maker.example/"}));
   EXPECT_EQ(AboutPage::CreditLinks(), links);
+}
+
+// Those thanked are named in the player's language, following a change while the page is up; the
+// studio's name stays as it is.
+TEST_F(AboutPageTest, TheThanksAreInThePlayersLanguage) {
+  const struct {
+    LanguageType language;
+    const char* thanks;
+  } cases[] = {{LanguageType::Russian, "Тестировщики Brightkiln\nВсе, кто играл в ранние версии"},
+               {LanguageType::Spanish, "Los probadores de Brightkiln\nTodos los que jugaron las primeras versiones"},
+               {LanguageType::Portuguese, "Os testadores da Brightkiln\nTodos que jogaram as primeiras versões"}};
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(EnumToString(c.language));
+    Option::Instance()->SetLanguage(c.language);
+    app.Step();
+    EXPECT_NE(page->_creditsTxt->Text().find(std::string("<color=white>") + c.thanks + "</color>"), std::string::npos)
+        << page->_creditsTxt->Text();
+    EXPECT_EQ(page->_creditsTxt->Text().find("testers"), std::string::npos);
+  }
+  Option::Instance()->SetLanguage(LanguageType::English);
 }
 
 TEST_F(AboutPageTest, OnlyTheBuildsCreditAddressesOpen) {
