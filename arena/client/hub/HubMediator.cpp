@@ -68,6 +68,13 @@ bool HubMediator::StepBackDescription() {
   return true;
 }
 
+bool HubMediator::StepBackCharacterTab() {
+  CharacterSubMenuManager* tabs = CharacterSubMenuManager::Instance();
+  if (!tabs || !tabs->Object()->ActiveInHierarchy() || tabs->TabType() == kit::Tab::TabType::Character) return false;
+  tabs->SelectTab(kit::Tab::TabType::Character, false);
+  return true;
+}
+
 bool HubMediator::GrabItemFrom(int32_t quantity, const std::string& characterId, const InventoryItem& item) {
   ItemQuantitySelector::GrabItemFrom(quantity, characterId, item, ItemQuantitySelector::ItemQuantitySelectorType::Grab);
   return true;

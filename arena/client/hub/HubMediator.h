@@ -16,6 +16,7 @@ class HubMediator : public platform::Component, public HubPort {
   void ShowSpellDescription(const SpellDataExpanded& spell, DescriptionType type) override;
   void CloseDescription() override;
   bool StepBackDescription() override;
+  bool StepBackCharacterTab() override;
   bool GrabItemFrom(int32_t quantity, const std::string& characterId, const InventoryItem& item) override;
 
   bool InventoryHasChest() override;

@@ -6,6 +6,7 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/ports/ShellPort.h"
 #include "arena/client/kit/popups/PopUpSubHandler.h"
+#include "arena/client/kit/popups/QuickUIAnimation.h"
 #include "arena/rules/UnitInfo.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "foundation/GameStringPool.h"
@@ -97,7 +98,25 @@ void NewVarrinWindow::ShowRecruit(std::shared_ptr<const ::CharacterData> recruit
     _titleTMP->SetText(FormatText("{0}\n{1}: {2}", {name, HubText(StringValueType::LEVEL, StringClass::LEVEL),
                                                      std::to_string(recruit->Lvl)}));
   if (_descriptionTMP) _descriptionTMP->SetText(FormatText(HubText(StringValueType::TEAM_JOIN_REQUEST, "{0} would like to join your team!"), {name}));
-  if (SceneObject* panel = Panel()) panel->SetActive(true);
+  _offered = true;
+  Tick();
+}
+
+namespace {
+
+// A trophy or another quick animation shows over the hub.
+bool CelebrationShowing() {
+  const QuickUIAnimationManager* quick = QuickUIAnimationManager::Instance();
+  return quick && quick->IsShowing();
+}
+
+}  // namespace
+
+void NewVarrinWindow::Tick() {
+  // One window at a time: the offer waits while a trophy is shown and comes back once it has gone.
+  if (!_offered) return;
+  SceneObject* panel = Panel();
+  if (panel && panel->ActiveSelf() == CelebrationShowing()) panel->SetActive(!panel->ActiveSelf());
 }
 
 void NewVarrinWindow::OnYes() {
@@ -107,6 +126,7 @@ void NewVarrinWindow::OnYes() {
 }
 
 void NewVarrinWindow::Close() {
+  _offered = false;
   Object()->SetActive(false);
   // Runs here only when the window was inactive already (OnHidden ran it otherwise).
   if (Method m = std::move(OnCloseMethod)) {

@@ -41,12 +41,14 @@ class NewVarrinWindow : public platform::Component {
 
  protected:
   void Initialise() override;
+  void Tick() override;
   void OnHidden() override;
   void OnDestroyed() override { s_instance.Release(this); }
 
  private:
   void Offer(Method onClose);
   void Close();
+  bool _offered = false;  // shown or waiting for the screen to clear, until answered
   platform::SceneObject* Panel() const { return Object()->GetChild(0); }
   static inline platform::SingleInstance<NewVarrinWindow> s_instance;
 };

@@ -11,6 +11,8 @@
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/ports/testing/FakeShellPort.h"
 #include "arena/client/kit/popups/PopUpSubHandler.h"
+#include "arena/client/kit/popups/QuickUIAnimation.h"
+#include "arena/client/hub/ArenaHubScreens.h"
 #include "arena/data/LobbyContent.h"
 #include "arena/server/facade/LocalServerManager.h"
 #include "arena/server/player/CharacterManager.h"
@@ -25,7 +27,10 @@
 #include "platform/base/Log.h"
 #include "platform/services/Links.h"
 #include "platform/testing/HeadlessApp.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -184,6 +189,53 @@ TEST_F(HubWindowsTest, TheRecruitIsOfferedBelowThreeFightersAndEitherAnswerClose
   EXPECT_FALSE(window->Object()->GetChild(0)->ActiveSelf());
   SignIn();
   EXPECT_EQ(Player().CharacterManager->Characters().size(), 3u) << "the recruits are in the device save";
+}
+
+// One window at a time: a trophy shown over the offer puts it away until the trophy is tapped
+// off, then the offer comes back and is answered by its own button.
+TEST_F(HubWindowsTest, TheRecruitOfferWaitsWhileATrophyShowsAndComesBackToBeAnswered) {
+  RegisterArenaHubScreens();
+  NewVarrinWindow* window = nullptr;
+  QuickUIAnimationManager* quick = nullptr;
+  app.BuildScene([&](platform::Scene&) {
+    platform::Canvas* canvas = ui::CreateCanvas("Canvas");
+    window = platform::Templates::Instantiate("Prefabs/Hub/NewVarrinWindow", canvas->Object())->GetComponent<NewVarrinWindow>();
+    quick = platform::Templates::Instantiate("Prefabs/Hub/QuickUIAnimations", canvas->Object())
+                ->GetComponent<QuickUIAnimationManager>();
+  }, "Hub");
+  app.Step();
+  ASSERT_TRUE(window && quick);
+  auto offered = [&] { return window->Object()->GetChild(0)->ActiveInHierarchy(); };
+  auto tapOn = [&](SceneObject* o) {
+    app.Tap(platform::RectTransform::Get(o)->ScreenRect().Center());
+    app.Step(2);
+  };
+  int closed = 0;
+  NewVarrinWindow::OnNewVarrin([&] { ++closed; });
+  app.Step();
+  ASSERT_TRUE(offered());
+
+  quick->ShowTrophyAnimation({TrophyProgessData{.TrophyId = 812}});
+  app.Step();
+  ASSERT_TRUE(quick->IsShowing());
+  EXPECT_FALSE(offered()) << "the offer is not left dimmed under the trophy";
+  app.StepSeconds(1);
+  EXPECT_FALSE(offered());
+  EXPECT_EQ(closed, 0) << "waiting is not an answer";
+  SceneObject* trophy = nullptr;
+  for (QuickUIAnimation* a : quick->Animations)
+    if (a && a->Object()->ActiveSelf()) trophy = a->Object();
+  ASSERT_NE(trophy, nullptr);
+  tapOn(trophy);
+  app.Step(3);
+  ASSERT_FALSE(quick->IsShowing()) << "a tap closes the trophy";
+  EXPECT_TRUE(offered()) << "the offer comes back";
+  tapOn(window->_noBtn->Object());
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(offered());
+  quick->ShowTrophyAnimation({TrophyProgessData{.TrophyId = 812}});
+  app.Step(3);
+  EXPECT_FALSE(offered()) << "an answered offer stays away after the next trophy";
 }
 
 TEST_F(HubWindowsTest, TheRatingWindowRecordsEachAnswer) {

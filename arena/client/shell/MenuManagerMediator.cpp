@@ -274,6 +274,8 @@ void MenuManagerMediator::GoToPreviousMenu() {
   if (BattlePort::Get().TakesBackKey()) return;
   HubPort::Get().DropHeldItems();
   if (HubPort::Get().StepBackDescription()) return;
+  // The spell book or the forge's tab goes back to the fighter's before the page is left.
+  if (HubPort::Get().StepBackCharacterTab()) return;
   Menu* current = CurrentMenu();
   if (current)
     if (auto* pages = dynamic_cast<IPageContainer*>(current->CurrentSubMenu()); pages && pages->CurrentPageIndex() > 0) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "arena/client/hub/characters/CharacterSubMenuManager.h"
 #include "arena/client/hub/characters/SpellHolder.h"
 #include "arena/client/hub/characters/SpellManagerView.h"
 #include "arena/client/hub/characters/SpellScreens.h"
@@ -16,6 +17,9 @@
 #include "arena/client/hub/descriptions/DescriptionView.h"
 #include "arena/client/hub/items/InventoryView.h"
 #include "arena/client/kit/items/ItemButton.h"
+#include "arena/client/kit/menu/Menu.h"
+#include "arena/client/kit/menu/SubMenu.h"
+#include "arena/client/kit/widgets/Tab.h"
 #include "arena/client/kit/ports/RequestSignals.h"
 #include "arena/data/LobbyContent.h"
 #include "foundation/records/GameSpecs.h"
@@ -185,5 +189,65 @@ TEST_P(SpellRoadTest, ABookSpellIsLearnedFromItsDescriptionAndDraggedBackByInput
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SpellRoadTest, road_testing::kRoadLanguages, road_testing::LanguageCaseName);
+
+}  // namespace
+
+namespace {
+
+// The back key from an open spell card steps back one screen at a time: the card, then the book
+// (the character page's spells tab) back to the fighter's tab, then the lobby.
+TEST_F(SpellRoadTest, TheBackKeyClosesTheSpellCardThenLeavesTheBookForTheCharacterPageThenTheLobby) {
+  kit::Menu* lobby = ShellPort::Get().CurrentMenu();
+  ASSERT_NE(lobby, nullptr);
+  auto shown = [&](const std::string& name) -> SceneObject* {
+    for (Button* b : lobby->Object()->GetComponentsInChildren<Button>(false))
+      if (b->Object()->Name() == name) return b->Object();
+    return nullptr;
+  };
+  auto page = [&] { return lobby->CurrentSubMenu() ? lobby->CurrentSubMenu()->_SubMenuType : SubMenu::SubMenuType::Unknown; };
+  auto card = [] {
+    DescriptionManagerView* d = DescriptionManagerMediator::Instance()->GetView();
+    return d && d->CurrentDescriptionView && d->CurrentDescriptionView->Object()->ActiveInHierarchy();
+  };
+  auto tab = [] { return CharacterSubMenuManager::Instance() ? CharacterSubMenuManager::Instance()->TabType() : kit::Tab::TabType{}; };
+  auto escape = [&] {
+    app.Key(KeyCode::Escape);
+    app.Step(10);
+  };
+  ASSERT_TRUE(app.StepUntil([&] { return shown("Button Character") != nullptr; }, 600));
+  TapOn(shown("Button Character"));
+  ASSERT_TRUE(app.StepUntil([&] { return page() == SubMenu::SubMenuType::Character && shown("Tab Spells"); }, 600));
+  app.Step(10);
+  TapOn(shown("Tab Spells"));
+  app.Step(10);
+  ASSERT_EQ(tab(), kit::Tab::TabType::Spells);
+  SpellManagerView* book = SpellManagerView::Instance();
+  ASSERT_TRUE(book && book->Object()->ActiveInHierarchy()) << "the book shows";
+  SpellSlot* spell = nullptr;
+  // A new warrior's own spells lie in the native row.
+  for (const auto& slot : book->NativeSpellSlotPanel->SpellSlots)
+    if (!spell && !slot->IsEmpty) spell = slot.Get();
+  ASSERT_NE(spell, nullptr) << "a new warrior knows a spell";
+  ASSERT_TRUE(app.StepUntil([&] {
+    Graphic* hit = EventSystem::Raycast(Centre(spell->Object()));
+    return hit && hit->Object()->GetComponentInParent<SpellSlot>() == spell;
+  }, 900)) << "nothing covers the spell";
+  TapOn(spell->Object());
+  ASSERT_TRUE(card()) << "the spell's card opened";
+  road_testing::LookAt(app, "spell-card");
+
+  escape();
+  EXPECT_FALSE(card()) << "the first Escape closes the card";
+  EXPECT_EQ(page(), SubMenu::SubMenuType::Character);
+  EXPECT_EQ(tab(), kit::Tab::TabType::Spells) << "the book stays";
+  road_testing::LookAt(app, "book-after-card");
+  escape();
+  EXPECT_EQ(page(), SubMenu::SubMenuType::Character) << "the second Escape stays on the character page";
+  EXPECT_EQ(tab(), kit::Tab::TabType::Character) << "and shows the fighter's tab";
+  EXPECT_FALSE(book->Object()->ActiveInHierarchy());
+  road_testing::LookAt(app, "character-after-book");
+  escape();
+  EXPECT_EQ(page(), SubMenu::SubMenuType::LandingLobby) << "the third Escape goes back to the lobby";
+}
 
 }  // namespace

@@ -34,6 +34,8 @@ class HubPort : public Port<HubPort> {
   virtual void CloseDescription() { Unanswered("CloseDescription"); }
   // The back key's step inside an open class description; true when it took the key.
   virtual bool StepBackDescription() { return Unanswered("StepBackDescription", false); }
+  // The back key's step from another tab of the character page to the fighter's; true when it took the key.
+  virtual bool StepBackCharacterTab() { return Unanswered("StepBackCharacterTab", false); }
   // Sends the grab request for `quantity` of the item into the inventory; false when nothing could send it.
   virtual bool GrabItemFrom(int32_t /*quantity*/, const std::string& /*characterId*/, const InventoryItem&) {
     return Unanswered("GrabItemFrom", false);

@@ -54,6 +54,10 @@ class FakeHubPort : public HubPort {
     calls.push_back("StepBackDescription");
     return stepsBack;
   }
+  bool StepBackCharacterTab() override {
+    calls.push_back("StepBackCharacterTab");
+    return false;
+  }
   bool GrabItemFrom(int32_t quantity, const std::string&, const InventoryItem& item) override {
     calls.push_back("GrabItemFrom " + std::to_string(quantity) + " " + item.Id);
     return grabSends;
