@@ -182,7 +182,7 @@ SceneObject* BuildGemWindow(SceneObject* parent) {
   SceneObject* holder = SceneObject::Create("GemWindow", parent);
   RectTransform::Get(holder)->Stretch();
   DefaultControls::CreatePanel(holder, "Shade", {0.03f, 0.04f, 0.06f, 0.8f})->SetRaycastTarget(true);
-  Image* frame = DefaultControls::CreateImage(holder, "Frame", {1700, 860}, {0.11f, 0.12f, 0.17f, 0.98f});
+  Image* frame = DefaultControls::CreateImage(holder, "Frame", {1700, 860}, {0.11f, 0.12f, 0.17f, 1});
   frame->SetRaycastTarget(true);
   auto* manager = frame->Object()->AddComponent<GemWindowManager>();
   manager->_description = Text(frame->Object(), "Description", 44, {1400, 110}, {0, 350});

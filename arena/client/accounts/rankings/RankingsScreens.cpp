@@ -266,7 +266,7 @@ accounts::TrophyRoom* BuildTrophyRoom(SceneObject* menu) {
   SceneObject* window = Holder(page, "Description", {1920, 1080}, {0, 0});
   window->AddComponent<Image>()->SetColor({0, 0, 0, 0.6f});
   auto* description = window->AddComponent<accounts::TrophyDescriptionWindow>();
-  Image* box = DefaultControls::CreateImage(window, "Box", {1100, 640}, {0.1f, 0.11f, 0.16f, 0.98f});
+  Image* box = DefaultControls::CreateImage(window, "Box", {1100, 640}, {0.1f, 0.11f, 0.16f, 1});
   description->_trophyImage = DefaultControls::CreateImage(box->Object(), "Image", {180, 180});
   Place(description->_trophyImage->Object(), {0, 190});
   description->_descriptionTxt = Text(box->Object(), "Text", 40, {1000, 360}, {0, -110}, TextAnchor::MiddleCenter);
@@ -292,7 +292,7 @@ LeaderboardTokenManager* BuildTokenStrip(SceneObject* o) {
 
 void BuildMonitor(SceneObject& root) {
   RectTransform::Get(&root)->Stretch();
-  DefaultControls::CreatePanel(&root, "Background", {0.05f, 0.06f, 0.08f, 0.97f})->SetRaycastTarget(true);
+  DefaultControls::CreatePanel(&root, "Background", {0.05f, 0.06f, 0.08f, 1})->SetRaycastTarget(true);
   auto* monitor = root.AddComponent<ServerStatusManager>();
   kit::CreateMenuCaption(&root, "Title", "RANKINGS_MONITOR", kTexts, 56, {900, 80}, {0, 480}, kText);
   monitor->_infoText = Text(&root, "Info", 28, {1700, 160}, {0, 360});

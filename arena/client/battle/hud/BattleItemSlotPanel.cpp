@@ -225,7 +225,7 @@ void BattleItemSlotPanel::UseItem(const std::shared_ptr<::InventoryItem>& item) 
 // --- Window ----------------------------------------------------------------------------------
 
 BattleItemWindow* BattleItemWindow::Create(SceneObject* canvas) {
-  Image* panel = DefaultControls::CreatePanel(canvas, "BattleItemWindow", {0.1f, 0.09f, 0.12f, 0.95f});
+  Image* panel = DefaultControls::CreatePanel(canvas, "BattleItemWindow", {0.1f, 0.09f, 0.12f, 1});
   SceneObject* root = panel->Object();
   RectTransform* box = RectTransform::Get(root);
   box->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

@@ -27,7 +27,7 @@ using namespace platform;
 
 namespace {
 
-constexpr Color kPanel{0.10f, 0.11f, 0.16f, 0.96f};
+constexpr Color kPanel{0.10f, 0.11f, 0.16f, 1};
 constexpr Color kGold{1.f, 0.82f, 0.f, 1.f};
 constexpr Color kText{0.95f, 0.96f, 1.f, 1.f};
 

@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char* kManager = "Prefabs/Hub/Descriptions";
 constexpr const char* kButton = "Prefabs/Hub/Descriptions/ItemButton";
-constexpr Color kPanel{0.11f, 0.12f, 0.17f, 0.97f};
+constexpr Color kPanel{0.11f, 0.12f, 0.17f, 1};
 constexpr Color kShade{0.03f, 0.04f, 0.06f, 0.6f};
 constexpr Color kText{0.96f, 0.97f, 1, 1};
 

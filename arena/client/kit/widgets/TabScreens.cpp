@@ -55,7 +55,7 @@ Label* AddText(SceneObject* parent, const std::string& name, const std::string& 
 void BuildTabbedPanel(SceneObject& root) {
   RectTransform::Get(&root)->Stretch();
   DefaultControls::CreatePanel(&root, "Backdrop", {0.05f, 0.06f, 0.08f, 0.92f});
-  Image* panel = DefaultControls::CreateImage(&root, "TabbedPanel", {1400, 780}, {0.13f, 0.14f, 0.19f, 0.96f});
+  Image* panel = DefaultControls::CreateImage(&root, "TabbedPanel", {1400, 780}, {0.13f, 0.14f, 0.19f, 1});
   RectTransform::Get(panel->Object())->SetAnchoredPosition({0, -40});
   auto* owner = panel->Object()->AddComponent<TabbedPanel>();
   struct TabEntry {
