@@ -14,6 +14,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Templates.h"
+#include "platform/core/ResetList.h"
 
 using platform::Log;
 using platform::SceneObject;
@@ -25,9 +26,12 @@ struct TemplateKinds {
   std::vector<std::string> paths;
   std::vector<std::pair<int32_t, std::string>> kinds;
 };
+TemplateKinds g_templateKinds;
+// The warning that no player store tells the own fighters, given once.
+bool g_toldNoStore = false;
 
 const std::vector<std::pair<int32_t, std::string>>& KindsOfTemplates() {
-  static TemplateKinds cache;
+  TemplateKinds& cache = g_templateKinds;
   if (cache.paths != LobbyData::UnitTemplates) {
     cache.paths = LobbyData::UnitTemplates;
     cache.kinds.clear();
@@ -225,9 +229,8 @@ Unit* VisualBattleManager::InstantiateUnit(const std::string& characterId, const
   unit->PositionId = defaults.PositionId;
   PlaceUnit(*unit);
   unit->InitUnit(characterId, defaults, false);
-  static bool s_toldNoStore = false;
-  if (!ShellPort::IsLent() && !s_toldNoStore) {
-    s_toldNoStore = true;
+  if (!ShellPort::IsLent() && !g_toldNoStore) {
+    g_toldNoStore = true;
     Log::Warning("No player store tells the player's own fighters: no unit of this battle is the player's");
   }
   if (ShellPort::Get().IsOwnCharacter(characterId))
@@ -380,3 +383,10 @@ void VisualBattleManager::SetIsSelecting(bool value) {
   isSelecting = value;
   UnSelectAll();
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("unit template kinds", [] {
+  g_templateKinds = {};
+  g_toldNoStore = false;
+});
+}  // namespace

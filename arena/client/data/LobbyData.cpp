@@ -5,6 +5,7 @@
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
 #include "platform/scene/Templates.h"
+#include "platform/core/ResetList.h"
 
 namespace {
 
@@ -26,3 +27,7 @@ void LobbyData::Initialise() {
 }
 
 void LobbyData::OnDestroyed() { s_instance.Release(this); }
+
+namespace {
+const bool kReset = platform::ResetList::Add("lobby unit templates", [] { LobbyData::UnitTemplates.clear(); });
+}  // namespace

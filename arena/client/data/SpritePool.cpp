@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Resources.h"
+#include "platform/core/ResetList.h"
 
 using platform::Log;
 using platform::SpritePtr;
@@ -323,3 +324,7 @@ SpritePtr SpritePool::GetMapThumbnail(int mapId) const {
   if (SpritePtr sprite = At(mapsBG, position)) return sprite;
   return At(mapsBG, 0);
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("sprite pool caches", &SpritePool::ResetCaches);
+}  // namespace

@@ -34,6 +34,7 @@
 #include "platform/services/Device.h"
 #include "platform/services/GameBackend.h"
 #include "arena/client/kit/ports/HubPort.h"
+#include "platform/core/ResetList.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
@@ -320,3 +321,10 @@ void ClientManager::RunPerformanceCheck(float time) {
   auto* probe = platform::SceneObject::Create("PerformanceAdjuster")->AddComponent<PerformanceAdjuster>();
   probe->SampleTime = 0.9f * time;
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("client backend id", [] {
+  ClientManager::BackendId.clear();
+  ClientManager::CachedCharacterId.clear();
+});
+}  // namespace

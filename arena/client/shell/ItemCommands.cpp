@@ -18,6 +18,7 @@
 #include "platform/base/Log.h"
 #include "arena/client/shell/ReplyReading.h"
 #include "foundation/records/StringValueType.h"
+#include "platform/core/ResetList.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
@@ -359,3 +360,10 @@ void BattleItemUpdateCommand::Execute() {
   if (InventoryMessage && InventoryMessage->Code == 0 && PlayerStore::Exists())
     PlayerStore::UpdateInventoryItems(&InventoryMessage->Data.Inventory);
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("items under request", [] {
+  g_itemInUse.reset();
+  g_itemInUnlock.reset();
+});
+}  // namespace

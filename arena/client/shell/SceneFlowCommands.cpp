@@ -16,6 +16,7 @@
 #include "platform/base/Time.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/services/Device.h"
+#include "platform/core/ResetList.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
@@ -160,3 +161,7 @@ void LogoView::Tick() {
   else
     Log::Warning("The logo screen found no scene loader to load the hub");
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("signing in", [] { g_signingIn = false; });
+}  // namespace

@@ -21,6 +21,7 @@
 #include "platform/base/Log.h"
 #include "arena/client/kit/ports/HubPort.h"
 #include "foundation/records/StringValueType.h"
+#include "platform/core/ResetList.h"
 
 using arena::server::LocalServerManager;
 using platform::Log;
@@ -296,3 +297,10 @@ void OnServerNotificationCommand::Execute() {
     ShowError(StringValueType::ERROR_SERVER_NOTICE_UNREADABLE);
   Release();
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("last purchase", [] {
+  BuyItemRequestCommand::currentItem.reset();
+  BuyItemRequestCommand::LastGranted.clear();
+});
+}  // namespace

@@ -11,6 +11,7 @@
 #include "foundation/records/TextFormat.h"
 #include "platform/base/Log.h"
 #include "foundation/records/StringValueType.h"
+#include "platform/core/ResetList.h"
 
 using platform::Log;
 using platform::PurchaseProcessingResult;
@@ -221,3 +222,7 @@ void IAPManager::OnPurchaseFailed(const platform::Product& product, platform::Pu
 void IAPManager::ShowError(const std::string& text) {
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance()) popUps->ShowErrorPopUp(text);
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("IAPManager purchases", &IAPManager::ResetForTests);
+}  // namespace

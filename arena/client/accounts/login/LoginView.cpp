@@ -12,6 +12,7 @@
 #include "foundation/records/StringValueType.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/base/Log.h"
+#include "platform/core/ResetList.h"
 
 using platform::Log;
 
@@ -79,3 +80,8 @@ void LoginMediator::OnRemove() {
   s_instance.Release(this);
   Log::Debug("Removing LOGIN MEDIATOR");
 }
+
+namespace {
+// The first showing of each run sends the last login.
+const bool kReset = platform::ResetList::Add("login view auto-login", [] { LoginView::SetAutoLogin(true); });
+}  // namespace

@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/services/Device.h"
 #include "platform/services/GameServices.h"
+#include "platform/core/ResetList.h"
 
 using platform::Log;
 
@@ -106,3 +107,7 @@ void GoogleSignInManager::LoginInWithGoogle() {
     Failed(e);
   }
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("sign-in backend id", [] { SignInManager::BackendId.clear(); });
+}  // namespace

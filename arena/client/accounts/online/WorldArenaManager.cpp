@@ -14,6 +14,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
 #include "platform/ui/Selectable.h"
+#include "platform/core/ResetList.h"
 
 using namespace platform;
 using Size = ::NumberOfPlayersType;
@@ -210,3 +211,12 @@ void WorldArenaManager::OnDestroyed() {
   SearchingGame = false;
   _instance.Release(this);
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("world arena buttons", [] {
+  WorldArenaManager::GameTypeButtons.clear();
+  WorldArenaManager::GameTypeButtonsSimple.clear();
+  WorldArenaManager::PlayerNumberButtons.clear();
+  WorldArenaManager::SearchingGame = false;
+});
+}  // namespace

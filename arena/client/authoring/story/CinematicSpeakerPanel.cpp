@@ -14,11 +14,14 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
+#include "platform/core/ResetList.h"
 
 using platform::Log;
 using platform::SceneObject;
 
 namespace {
+// Numbers the speaker slots in the order they are made.
+int32_t g_nextSpeakerId = 0;
 
 // The speaker type of a name, searched from 0 to 199; -1 when none has it.
 int32_t SpeakerTypeOfName(const std::string& name) {
@@ -67,7 +70,7 @@ void CinematicSpeakerSlot::Init() {
     if (_speakerModeDropdown) _speakerModeDropdown->onValueChanged.Add(this, [this](int v) { OnSpeakerModeChanaged(v); });
   }
   UpdateText();
-  Id = s_nextId++;
+  Id = g_nextSpeakerId++;
 }
 
 CinematicSpeakerSlot* CinematicSpeakerSlot::SetSpeaker(const ::CinematicSpeaker* entry) {
@@ -238,3 +241,7 @@ void CinematicSpeakerPanel::Move(int step) {
   if (to < 0) return;
   Log::Debug("Moving up id: " + std::to_string(to));
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("cinematic speaker ids", [] { g_nextSpeakerId = 0; });
+}  // namespace

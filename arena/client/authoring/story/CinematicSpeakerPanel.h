@@ -46,7 +46,6 @@ class CinematicSpeakerSlot : public platform::Component {
  private:
   bool isSelected = false;
   bool _wired = false;
-  static inline int32_t s_nextId = 0;
 };
 
 class CinematicSpeakerPanel : public platform::Component {

@@ -5,6 +5,7 @@
 #include "foundation/Option.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/core/ResetList.h"
 
 using platform::Log;
 
@@ -123,3 +124,7 @@ void BattleDialogManager::UpdateBattlDialogs(const std::vector<UnitBattleDialog>
     ShowSpectatorLine(dialog.SpecId, *text);
   }
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("battle dialog installs", [] { g_installCount = g_current = 0; });
+}  // namespace

@@ -27,10 +27,13 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
+#include "platform/core/ResetList.h"
 
 using namespace platform;
 
 namespace {
+// A creation request went out; the next look at the roster takes the new fighter.
+bool g_characterJustCreated = false;
 
 void PlaySound(std::string_view name, float volume = 1) {
   if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlayOneShot(name, volume);
@@ -374,8 +377,8 @@ void CharacterCreationView::Clear() {
 // ---- mediator
 
 bool CharacterCreationMediator::IsCharacterJustCreated() {
-  const bool value = characterJustCreated;
-  characterJustCreated = false;
+  const bool value = g_characterJustCreated;
+  g_characterJustCreated = false;
   return value;
 }
 
@@ -414,7 +417,7 @@ void CharacterCreationMediator::RequestCreateCharacter(::ClassType classType, co
                                                        const CharacterCreationData& creationData) {
   Log::Debug(FormatText("Creating Request to create Character: {0} Name: {1}",
                         {EnumToString(classType), platform::RichText::Escape(name)}));
-  characterJustCreated = true;
+  g_characterJustCreated = true;
   if (PlayerData* store = PlayerData::Instance())
     store->EditUserDefaultData([&](::UserDefaultData& data) {
       data.LastCharacterName = name;
@@ -443,3 +446,7 @@ void CharacterCreationMediator::RequestSecondTierClass(::ClassType classType, co
 void CharacterCreationMediator::RequestCharacterChangeAppearance(const std::string&, const CharacterCreationData&) {
   Log::Debug("<color=red>Changing a fighter's looks is not offered</color>");
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("character just created", [] { g_characterJustCreated = false; });
+}  // namespace

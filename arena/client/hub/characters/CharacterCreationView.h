@@ -152,7 +152,6 @@ class CharacterCreationMediator : public platform::Mediator {
   void OnHidden() override;
 
  private:
-  static inline bool characterJustCreated = false;
   static inline platform::SingleInstance<CharacterCreationMediator> s_instance;
 };
 

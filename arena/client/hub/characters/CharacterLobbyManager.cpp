@@ -15,6 +15,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
+#include "platform/core/ResetList.h"
 
 using platform::Log;
 using platform::SceneObject;
@@ -116,3 +117,7 @@ void CharacterLobbyManager::UpdateCharacter() {
   Log::Debug("Hunger current: " + std::to_string(hunger));
   if (Player) Player->SetActive(true);
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("lobby character spots", [] { CharacterLobbyManager::BodyManagers.reset(); });
+}  // namespace

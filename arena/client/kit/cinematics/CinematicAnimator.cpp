@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
 #include "platform/ui/Canvas.h"
+#include "platform/core/ResetList.h"
 
 using platform::Log;
 
@@ -131,3 +132,7 @@ void BossFaceAppear::PlaySound() {
   if (it == player->SoundDictionary.end() || !it->second) return;
   if (auto* source = Object()->GetComponent<platform::AudioSource>()) source->PlayOneShot(it->second, option->SoundVolume());
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("final scene part", [] { FinalSceneStart::part_counter = 0; });
+}  // namespace

@@ -22,6 +22,7 @@
 #include "platform/ui/Label.h"
 #include "arena/client/kit/ports/HubPort.h"
 #include "arena/client/kit/menu/MenuTexts.h"
+#include "platform/core/ResetList.h"
 
 using namespace platform;
 
@@ -485,3 +486,8 @@ void ItemSlot::OnPointerClick(PointerEventData&) {
   if (_clicked) ShowDescription();
   _clicked = true;
 }
+
+namespace {
+// A run's clock starts at zero again.
+const bool kReset = platform::ResetList::Add("item slot press time", [] { ItemSlot::TimeDown = 0; });
+}  // namespace

@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/core/ResetList.h"
 
 namespace kit {
 
@@ -28,8 +29,11 @@ std::optional<GameStrings> Read(const std::string& path) {
   return read;
 }
 
+// Each file read once, by path (a file that could not be read stays none).
+std::map<std::string, std::optional<GameStrings>> g_files;
+
 const GameStrings* Texts(const std::string& path) {
-  static std::map<std::string, std::optional<GameStrings>> files;
+  auto& files = g_files;
   auto it = files.find(path);
   if (it == files.end()) it = files.emplace(path, Read(path)).first;
   return it->second ? &*it->second : nullptr;
@@ -109,3 +113,7 @@ platform::Label* MenuButtonCaption(platform::Button* button) {
 }
 
 }  // namespace kit
+
+namespace {
+const bool kReset = platform::ResetList::Add("menu texts", [] { kit::g_files.clear(); });
+}  // namespace

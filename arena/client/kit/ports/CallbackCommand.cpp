@@ -3,6 +3,7 @@
 #include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "foundation/Option.h"
 #include "foundation/records/MessageRecords.h"
+#include "platform/core/ResetList.h"
 
 namespace {
 bool g_authority = Option::HasServerAuthority;
@@ -37,3 +38,7 @@ void CallbackCommand::OnCallBack(std::shared_ptr<NetworkMessage> reply) {
   if (NetMsg) ReadMessage();
   Release();
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("server authority", [] { g_authority = Option::HasServerAuthority; });
+}  // namespace

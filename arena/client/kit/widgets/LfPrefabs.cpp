@@ -1,6 +1,7 @@
 #include "arena/client/kit/widgets/LfPrefabs.h"
 
 #include "platform/scene/Templates.h"
+#include "platform/core/ResetList.h"
 
 platform::Dictionary<UnitNameType, std::string>& LfPrefabs::Cache() {
   static platform::Dictionary<UnitNameType, std::string> cache;
@@ -13,3 +14,7 @@ std::optional<std::string> LfPrefabs::GetUnitPrefab(UnitNameType unitName) {
   Cache().Set(unitName, PLAYER_PREFAB);
   return std::string(PLAYER_PREFAB);
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("unit prefab paths", [] { LfPrefabs::ClearCache(); });
+}  // namespace

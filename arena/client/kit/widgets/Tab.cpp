@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 #include "arena/client/kit/ports/HubPort.h"
+#include "platform/core/ResetList.h"
 
 namespace kit {
 
@@ -101,3 +102,8 @@ void Tab::OnPointerEnter(platform::PointerEventData&) {
 void TabController::SetTabFront(platform::SceneObject* tabObject) const {
   if (tabObject) tabObject->SetSiblingIndex(static_cast<size_t>(tabCount < 0 ? 0 : tabCount));
 }
+
+namespace {
+// A run's clock starts at zero again.
+const bool kReset = platform::ResetList::Add("tab sound time", [] { kit::Tab::lastSoundPlayed = -1; });
+}  // namespace

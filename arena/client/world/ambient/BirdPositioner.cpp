@@ -5,6 +5,7 @@
 
 #include "platform/base/Random.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/core/ResetList.h"
 
 using namespace platform;
 
@@ -53,3 +54,7 @@ bool BirdPositioner::SetAnimatedFloat(std::string_view property, float value) {
 }
 
 }  // namespace world
+
+namespace {
+const bool kReset = platform::ResetList::Add("bird patterns", [] { world::BirdPositioner::pattern = 0; });
+}  // namespace

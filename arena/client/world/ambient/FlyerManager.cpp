@@ -16,12 +16,16 @@
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Templates.h"
+#include "platform/core/ResetList.h"
 
 using namespace platform;
 
 namespace world {
 
 namespace {
+// The managers of the scenes loaded now, for a kind shown only once across them.
+std::vector<Ref<FlyerManager>> g_managers;
+
 void Play(const std::string& sound, float volume) {
   if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOneShot(sound, volume);
 }
@@ -187,15 +191,17 @@ void FlyerManager::Init() {
   InitExplosions();
 }
 
+const std::vector<Ref<FlyerManager>>& FlyerManager::FlyerManagers() { return g_managers; }
+
 void FlyerManager::Register() {
-  std::erase_if(s_managers, [](const Ref<FlyerManager>& m) { return !m; });
-  for (const auto& m : s_managers)
+  std::erase_if(g_managers, [](const Ref<FlyerManager>& m) { return !m; });
+  for (const auto& m : g_managers)
     if (m.Get() == this) return;
-  s_managers.emplace_back(this);
+  g_managers.emplace_back(this);
 }
 
 void FlyerManager::UnRegister() {
-  std::erase_if(s_managers, [this](const Ref<FlyerManager>& m) { return !m || m.Get() == this; });
+  std::erase_if(g_managers, [this](const Ref<FlyerManager>& m) { return !m || m.Get() == this; });
 }
 
 void FlyerManager::InitExplosions() {
@@ -221,7 +227,7 @@ bool FlyerManager::ContainsFlyer(Flyer::FlyerName kind) const {
 }
 
 bool FlyerManager::IsFlyerOnScreen(Flyer::FlyerName kind) {
-  for (const auto& m : s_managers)
+  for (const auto& m : g_managers)
     if (m && m->ContainsFlyer(kind)) return true;
   return false;
 }
@@ -324,3 +330,7 @@ void FlyerManager::Tick() {
 }
 
 }  // namespace world
+
+namespace {
+const bool kReset = platform::ResetList::Add("flyer managers", [] { world::g_managers.clear(); });
+}  // namespace

@@ -85,7 +85,7 @@ class FlyerManager : public platform::Component {
   float _collisionDistance = 0.03f;
   bool isInitialized = false;
 
-  static const std::vector<platform::Ref<FlyerManager>>& FlyerManagers() { return s_managers; }
+  static const std::vector<platform::Ref<FlyerManager>>& FlyerManagers();
   void Init();
   void Register();
   void UnRegister();
@@ -113,7 +113,6 @@ class FlyerManager : public platform::Component {
     float chance = 100;
   };
   std::vector<Kind> _kinds;
-  static inline std::vector<platform::Ref<FlyerManager>> s_managers;
 };
 
 }  // namespace world

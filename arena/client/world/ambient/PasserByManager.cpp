@@ -7,6 +7,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Templates.h"
+#include "platform/core/ResetList.h"
 
 using namespace platform;
 
@@ -236,3 +237,7 @@ void PasserByManager::Tick() {
 }
 
 }  // namespace world
+
+namespace {
+const bool kReset = platform::ResetList::Add("passer-by names", [] { world::PasserBy::id = 0; });
+}  // namespace

@@ -17,6 +17,7 @@
 #include "platform/render/RenderView.h"
 #include "platform/render/SoftBlit.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/core/ResetList.h"
 
 using namespace platform;
 
@@ -107,9 +108,12 @@ struct OpaqueRuns {
   std::vector<std::pair<int, int>> runs;
 };
 
+using RunsKey = std::pair<std::pair<uint64_t, int>, std::pair<int, int>>;
+std::map<RunsKey, std::shared_ptr<const OpaqueRuns>> g_knownRuns;  // by picture, rectangle and erosion
+
 std::shared_ptr<const OpaqueRuns> RunsOf(const Texture& texture, const IntRect& src, bool eroded) {
-  using Key = std::pair<std::pair<uint64_t, int>, std::pair<int, int>>;
-  static std::map<Key, std::shared_ptr<const OpaqueRuns>> known;  // by picture, rectangle and erosion
+  using Key = RunsKey;
+  auto& known = g_knownRuns;
   const Key key{{texture.Id(), eroded ? 1 : 0}, {src.x | (src.y << 16), src.width | (src.height << 16)}};
   if (auto it = known.find(key); it != known.end()) return it->second;
   auto runs = std::make_shared<OpaqueRuns>();
@@ -314,8 +318,7 @@ bool BackdropLayerRenderer::DrawFar(RenderView& view, SDL_Surface* target, const
     far = &_far[static_cast<size_t>(_nextFar)];
     _nextFar = (_nextFar + 1) % static_cast<int>(std::size(_far));
     far->texture = texture.Id(), far->src = src, far->dst = at, far->seen = seenAt;
-    static std::vector<int> cols;
-    cols.resize(static_cast<size_t>(seen.w));
+    std::vector<int> cols(static_cast<size_t>(seen.w));
     for (int x = 0; x < seen.w; ++x) cols[static_cast<size_t>(x)] = src.x + Nearest(src.width, dst.w, seen.x - dst.x + x);
     far->firstRow = Nearest(src.height, dst.h, seen.y - dst.y);
     far->count = Nearest(src.height, dst.h, seen.y + seen.h - 1 - dst.y) - far->firstRow + 1;
@@ -517,3 +520,7 @@ void TargetManager::OnFirstFrame() {
   Targets.clear();
   for (Target* target : Object()->GetComponentsInChildren<Target>(true)) Targets.emplace_back(target);
 }
+
+namespace {
+const bool kReset = platform::ResetList::Add("backdrop opaque runs", [] { g_knownRuns.clear(); });
+}  // namespace

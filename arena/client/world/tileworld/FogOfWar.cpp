@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/Callbacks.h"
+#include "platform/core/ResetList.h"
 
 using namespace platform;
 
@@ -81,3 +82,11 @@ void FogOfWar::RefreshFog() {
 }
 
 }  // namespace world
+
+namespace {
+const bool kReset = platform::ResetList::Add("fog of war", [] {
+  world::FogOfWar::FogMap.reset();
+  world::FogOfWar::LastPosition = {};
+  world::FogOfWar::isFogInitialized = false;
+});
+}  // namespace

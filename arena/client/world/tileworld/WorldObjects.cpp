@@ -10,6 +10,7 @@
 #include "platform/core/Callbacks.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
+#include "platform/core/ResetList.h"
 
 using namespace platform;
 
@@ -182,3 +183,11 @@ void WorldObjectPool::PlaceChest(TileItem& chest, Vector2 centre) {
 }
 
 }  // namespace world
+
+namespace {
+const bool kReset = platform::ResetList::Add("world flag and pool", [] {
+  world::WorldFlag::isVisible = world::WorldFlag::appearing = false;
+  world::WorldFlag::position = {};
+  world::WorldObjectPool::UnitPrefabs.clear();
+});
+}  // namespace
