@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "platform/application/Application.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -58,6 +62,50 @@ bool WholeScreen(SceneObject* o, float slack) {
   return r.width >= static_cast<float>(Screen::Width()) - slack && r.height >= static_cast<float>(Screen::Height()) - slack;
 }
 
+// The camera of the mark's scene that draws it, if one is on.
+Camera* EyeOn(const SceneObject* o) {
+  for (Camera* c : Camera::AllCameras())
+    if (c->Object()->GetScene() == o->GetScene() && (c->CullingMask() & (1u << o->Layer()))) return c;
+  return nullptr;
+}
+
+// A world sprite's extent in screen pixels, or nothing when it is not on the screen.
+std::optional<Rect> OnScreen(const SpriteRenderer& sprite) {
+  Camera* eye = EyeOn(sprite.Object());
+  if (!eye) return std::nullopt;
+  const Rect world = sprite.Bounds();
+  if (world.width <= 0 || world.height <= 0) return std::nullopt;
+  const float z = sprite.Object()->Position().z;
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (Vector2 corner : {Vector2{world.x, world.y}, Vector2{world.x + world.width, world.y + world.height}}) {
+    const Vector3 at = eye->WorldToScreenPoint({corner.x, corner.y, z});
+    x0 = std::min(x0, at.x);
+    y0 = std::min(y0, at.y);
+    x1 = std::max(x1, at.x);
+    y1 = std::max(y1, at.y);
+  }
+  const Rect screen = Intersection({x0, y0, x1 - x0, y1 - y0},
+                                   {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
+  if (screen.width <= 0 || screen.height <= 0) return std::nullopt;
+  return screen;
+}
+
+// Whether the world shows at that point beneath `upper`: no drawn part of the interface outside it
+// is there but see-through veils and texts. An opaque page hides the world whether it takes taps or not.
+bool WorldSeenBeneath(Vector2 at, const SceneObject* upper) {
+  for (int i = 0; i < SceneManager::SceneCount(); ++i)
+    for (SceneObject* root : SceneManager::GetSceneAt(i)->RootObjects()) {
+      if (!root->ActiveInHierarchy()) continue;
+      for (Graphic* g : root->GetComponentsInChildren<Graphic>(false)) {
+        if (!g->IsActiveAndEnabled() || Within(g->Object(), upper) || dynamic_cast<Label*>(g)) continue;
+        if (g->GetColor().a * g->Tint().a < 0.5f) continue;
+        const RectTransform* box = RectTransform::Get(g->Object());
+        if (box && box->ContainsScreenPoint(at)) return false;
+      }
+    }
+  return true;
+}
+
 std::string Pixels(float v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.0f", v);
@@ -70,9 +118,14 @@ std::vector<std::string> LayoutFaults(const LayoutOptions& options) {
   std::vector<std::string> faults;
   std::vector<Selectable*> live;
   std::vector<Label*> labels;
+  std::vector<std::pair<SceneObject*, Rect>> marks;
   for (int i = 0; i < SceneManager::SceneCount(); ++i)
     for (SceneObject* root : SceneManager::GetSceneAt(i)->RootObjects()) {
       if (!root->ActiveInHierarchy()) continue;
+      if (!options.marks.empty())
+        for (SpriteRenderer* sprite : root->GetComponentsInChildren<SpriteRenderer>(false))
+          if (std::find(options.marks.begin(), options.marks.end(), sprite->Object()->Name()) != options.marks.end())
+            if (std::optional<Rect> seen = OnScreen(*sprite)) marks.emplace_back(sprite->Object(), *seen);
       for (Selectable* s : root->GetComponentsInChildren<Selectable>(false))
         if (s->IsInteractable() && RectTransform::Get(s->Object()) && !Skipped(s->Object(), options)) live.push_back(s);
       for (Label* l : root->GetComponentsInChildren<Label>(false))
@@ -99,6 +152,23 @@ std::vector<std::string> LayoutFaults(const LayoutOptions& options) {
       if (!ReachableBeneath(loser, winner)) continue;
       faults.push_back(PathOf(oa) + " overlaps " + PathOf(ob) + " by " + Pixels(overlap.width) + "x" +
                        Pixels(overlap.height) + " px");
+    }
+
+  // An element covers a mark with any part it draws (its picture, its caption, its badge), where
+  // the world shows beneath it rather than a page or a window's shade.
+  for (const auto& [mark, seen] : marks)
+    for (Selectable* s : live) {
+      SceneObject* o = s->Object();
+      for (Graphic* part : o->GetComponentsInChildren<Graphic>(false)) {
+        if (!part->Enabled() || part->GetColor().a <= 0 || !RectTransform::Get(part->Object())) continue;
+        if (auto* text = dynamic_cast<Label*>(part); text && text->Text().empty()) continue;
+        const Rect overlap = Intersection(RectTransform::Get(part->Object())->ScreenRect(), seen);
+        if (overlap.width <= options.slack || overlap.height <= options.slack) continue;
+        if (!WorldSeenBeneath(overlap.Center(), o)) continue;
+        faults.push_back(PathOf(part->Object()) + " covers " + PathOf(mark) + " by " + Pixels(overlap.width) + "x" +
+                         Pixels(overlap.height) + " px");
+        break;
+      }
     }
 
   for (Label* label : labels) {

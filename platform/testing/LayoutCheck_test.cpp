@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/testing/HeadlessApp.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
@@ -72,6 +79,54 @@ TEST(LayoutCheck, ASkippedSubtreeIsNotChecked) {
   app.Step(2);
   EXPECT_EQ(LayoutFaults().size(), 1u);
   EXPECT_TRUE(LayoutFaults({.skip = {"List"}}).empty());
+}
+
+// A board of the world (a sprite seen through the camera, drawn or not) is covered by a button of
+// the interface over it, unless an opaque page or window hides the world there.
+TEST(LayoutCheck, NamesAButtonOverAMarkOfTheWorldWhereTheWorldShows) {
+  const struct {
+    const char* name;
+    Vector2 buttonAt;
+    float coverAlpha;  // a full-screen panel under the button: 0 none, else its opacity
+    bool coverTakesTaps;
+    size_t faults;
+  } cases[] = {
+      {"apart", {0, 250}, 0, true, 0},
+      {"over the board", {40, 10}, 0, true, 1},
+      {"over the board through a see-through veil", {40, 10}, 0.3f, true, 1},
+      {"over the board through a see-through veil that takes no taps", {40, 10}, 0.3f, false, 1},
+      {"on an opaque page over the board", {40, 10}, 1, true, 0},
+      {"on an opaque page that takes no taps over the board", {40, 10}, 1, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessApp app({.width = 1280, .height = 720});
+    app.BuildScene([&](Scene&) {
+      SceneObject* eye = SceneObject::Create("Eye");
+      eye->SetLocalPosition({0, 0, -10});
+      auto* camera = eye->AddComponent<Camera>();
+      camera->SetOrthographic(true);
+      camera->SetOrthographicSize(3.6f);  // 100 pixels to the unit
+      SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+      SceneObject* board = SceneObject::Create("Board");
+      board->SetLocalScale({50, 10});  // 200 x 40 pixels
+      board->AddComponent<SpriteRenderer>(Sprite::Create(std::make_shared<Texture>("clear", surface), {0, 0, 4, 4}))->SetEnabled(false);
+      Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+      SceneObject* parent = canvas->Object();
+      if (c.coverAlpha > 0) {
+        Image* page = DefaultControls::CreatePanel(canvas->Object(), "Page", {0.1f, 0.1f, 0.1f, c.coverAlpha});
+        page->SetRaycastTarget(c.coverTakesTaps);
+        parent = page->Object();
+        RectTransform::Get(parent)->Stretch();
+      }
+      Button* button = DefaultControls::CreateButton(parent, "Button", "Go");
+      RectTransform::Get(button->Object())->SetAnchoredPosition(c.buttonAt);
+    });
+    app.Step(2);
+    EXPECT_TRUE(LayoutFaults().empty()) << "no mark asked for";
+    const std::vector<std::string> faults = LayoutFaults({.marks = {"Board"}});
+    EXPECT_EQ(faults.size(), c.faults) << (faults.empty() ? "" : faults.front());
+  }
 }
 
 }  // namespace
