@@ -73,6 +73,29 @@ std::shared_ptr<Texture> Noise() {
   return std::make_shared<Texture>("noise", s);
 }
 
+// The picture drawn by SDL's renderer into one target and straight into the other: the same pixels.
+void ExpectDrawnAsTheRenderer(Texture& picture, IntRect from, SDL_Rect to, SDL_Color color, SDL_BlendMode blend,
+                              SDL_RendererFlip flip, bool clipped, const std::string& what) {
+  Pair pair;
+  const SDL_Rect clip{16, 12, 40, 30};
+  if (clipped) SDL_RenderSetClipRect(pair.a, &clip), SDL_RenderSetClipRect(pair.b, &clip);
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(pair.a, picture.Surface());
+  SDL_SetTextureBlendMode(tex, blend);
+  SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(tex, color.a);
+  const SDL_Rect src{from.x, from.y, from.width, from.height};
+  if (flip == SDL_FLIP_NONE)
+    SDL_RenderCopy(pair.a, tex, &src, &to);
+  else
+    SDL_RenderCopyEx(pair.a, tex, &src, &to, 0, nullptr, flip);
+  SDL_RenderFlush(pair.a);
+  SDL_DestroyTexture(tex);
+  ASSERT_TRUE(soft::DrawPicture(pair.b, pair.direct, picture, from, to, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL,
+                                color, blend))
+      << what;
+  EXPECT_LE(pair.MaxDifference(), kRounding) << what;
+}
+
 TEST(SoftBlit, DrawsWhatTheRendererDraws) {
   auto quarters = Quarters(), noise = Noise();
   struct Case {
@@ -103,22 +126,9 @@ TEST(SoftBlit, DrawsWhatTheRendererDraws) {
   };
   // Drawn again the same way, a scaled or tinted picture blends from a copy kept for it.
   for (const char* round : {"", ", again"})
-    for (const Case& c : cases) {
-      Texture* picture = c.noisy ? noise.get() : quarters.get();
-      Pair pair;
-      const SDL_Rect clip{16, 12, 40, 30};
-      if (c.clip) SDL_RenderSetClipRect(pair.a, &clip), SDL_RenderSetClipRect(pair.b, &clip);
-      SDL_Texture* tex = SDL_CreateTextureFromSurface(pair.a, picture->Surface());
-      SDL_SetTextureBlendMode(tex, c.blend);
-      SDL_SetTextureColorMod(tex, c.color.r, c.color.g, c.color.b);
-      SDL_SetTextureAlphaMod(tex, c.color.a);
-      const SDL_Rect src{c.src.x, c.src.y, c.src.width, c.src.height};
-      SDL_RenderCopy(pair.a, tex, &src, &c.dst);
-      SDL_RenderFlush(pair.a);
-      SDL_DestroyTexture(tex);
-      ASSERT_TRUE(soft::DrawPicture(pair.b, pair.direct, *picture, c.src, c.dst, false, false, c.color, c.blend)) << c.what << round;
-      EXPECT_LE(pair.MaxDifference(), kRounding) << c.what << round;
-    }
+    for (const Case& c : cases)
+      ExpectDrawnAsTheRenderer(*(c.noisy ? noise : quarters), c.src, c.dst, c.color, c.blend, SDL_FLIP_NONE, c.clip,
+                               std::string(c.what) + round);
 }
 
 // A mirrored picture the renderer scales into a copy of its own, mirrors and blends 1:1: drawn
@@ -155,24 +165,8 @@ TEST(SoftBlit, MirrorsAsTheRendererMirrors) {
        static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)},
       {"flat quarters", {0, 0, 8, 8}, {12, 6, 45, 33}, kWhite, SDL_BLENDMODE_BLEND, SDL_FLIP_HORIZONTAL, false, false},
   };
-  for (const Case& c : cases) {
-    Texture* picture = c.noisy ? noise.get() : quarters.get();
-    Pair pair;
-    const SDL_Rect clip{16, 12, 40, 30};
-    if (c.clip) SDL_RenderSetClipRect(pair.a, &clip), SDL_RenderSetClipRect(pair.b, &clip);
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(pair.a, picture->Surface());
-    SDL_SetTextureBlendMode(tex, c.blend);
-    SDL_SetTextureColorMod(tex, c.color.r, c.color.g, c.color.b);
-    SDL_SetTextureAlphaMod(tex, c.color.a);
-    const SDL_Rect src{c.src.x, c.src.y, c.src.width, c.src.height};
-    SDL_RenderCopyEx(pair.a, tex, &src, &c.dst, 0, nullptr, c.flip);
-    SDL_RenderFlush(pair.a);
-    SDL_DestroyTexture(tex);
-    ASSERT_TRUE(soft::DrawPicture(pair.b, pair.direct, *picture, c.src, c.dst, c.flip & SDL_FLIP_HORIZONTAL,
-                                  c.flip & SDL_FLIP_VERTICAL, c.color, c.blend))
-        << c.what;
-    EXPECT_LE(pair.MaxDifference(), kRounding) << c.what;
-  }
+  for (const Case& c : cases)
+    ExpectDrawnAsTheRenderer(*(c.noisy ? noise : quarters), c.src, c.dst, c.color, c.blend, c.flip, c.clip, c.what);
 }
 
 // An opaque sky: flat colours parted by a slope and a step, as the backdrops are drawn.
