@@ -188,7 +188,6 @@ TEST_P(SpellRoadTest, ABookSpellIsLearnedFromItsDescriptionAndDraggedBackByInput
   for (const auto& slot : view->LearnedSpellSlotPanel->SpellSlots) EXPECT_NE(slot->SpellId(), id);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SpellRoadTest, road_testing::kRoadLanguages, road_testing::LanguageCaseName);
 
 }  // namespace
 
@@ -196,7 +195,7 @@ namespace {
 
 // The back key from an open spell card steps back one screen at a time: the card, then the book
 // (the character page's spells tab) back to the fighter's tab, then the lobby.
-TEST_F(SpellRoadTest, TheBackKeyClosesTheSpellCardThenLeavesTheBookForTheCharacterPageThenTheLobby) {
+TEST_P(SpellRoadTest, TheBackKeyClosesTheSpellCardThenLeavesTheBookForTheCharacterPageThenTheLobby) {
   kit::Menu* lobby = ShellPort::Get().CurrentMenu();
   ASSERT_NE(lobby, nullptr);
   auto shown = [&](const std::string& name) -> SceneObject* {
@@ -249,5 +248,7 @@ TEST_F(SpellRoadTest, TheBackKeyClosesTheSpellCardThenLeavesTheBookForTheCharact
   escape();
   EXPECT_EQ(page(), SubMenu::SubMenuType::LandingLobby) << "the third Escape goes back to the lobby";
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, SpellRoadTest, road_testing::kRoadLanguages, road_testing::LanguageCaseName);
 
 }  // namespace
