@@ -415,10 +415,13 @@ TEST(MapCamera, BoundsMomentumAndAPausedFrame) {
 // under the legend, and no node to enter lies under any of the screen's fixed panels (the display's
 // bars, counters, effect and artifact rows, the buttons, the player's head): on a 16:9 screen and
 // on a wide phone.
-TEST(NodeMapScreen, WhereTheMapOpensTheLegendAndPanelsHideNoNodeAhead) {
+// One case a screen width, so that the two run side by side.
+class NodeMapScreenWidth : public ::testing::TestWithParam<int> {};
+
+TEST_P(NodeMapScreenWidth, WhereTheMapOpensTheLegendAndPanelsHideNoNodeAhead) {
   const int32_t rows[] = {ZorvGameManager::NODE_COUNT_0, ZorvGameManager::NODE_COUNT_1, ZorvGameManager::NODE_COUNT_2};
-  for (const int width : {1920, 2400}) {
-    SCOPED_TRACE(width);
+  {
+    const int width = GetParam();
     MapArea area({.width = width, .height = 1080, .drawEveryFrame = false});
     area.app->BuildScene([&](Scene&) { CreateZorvHud(SceneObject::Find("MainCanvas")); }, "Hud");
     area.app->Step();
@@ -489,5 +492,7 @@ TEST(NodeMapScreen, WhereTheMapOpensTheLegendAndPanelsHideNoNodeAhead) {
     EXPECT_EQ(covered, 0);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Widths, NodeMapScreenWidth, ::testing::Values(1920, 2400));
 
 }  // namespace
