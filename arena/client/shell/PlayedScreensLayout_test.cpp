@@ -4,6 +4,7 @@
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/client/shell/RoadLookFixture.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,9 +100,12 @@ TEST_P(PlayedScreensLayoutTest, TheHubsScreensHoldAfterEachStep) {
   for (Label* l : Current()->Object()->GetComponentsInChildren<Label>(false))
     if (l->Object()->Name() == "Quote") quote = l;
   ASSERT_NE(quote, nullptr);
-  const std::optional<std::string> quoteNow = LobbyContent::GetBattleQuote(1000, 0, QuoteManager::QuoteIndexNow());
-  ASSERT_TRUE(quoteNow);
-  EXPECT_EQ(quote->Text(), "\"" + *quoteNow + "\"");
+  // The quote turns with the minute, so it is looked for among the language's quotes, not by the clock.
+  std::set<std::string> quotes;
+  for (int32_t index = 0; index < 500; ++index)
+    if (const std::optional<std::string> q = LobbyContent::GetBattleQuote(1000, 0, index)) quotes.insert("\"" + *q + "\"");
+  ASSERT_FALSE(quotes.empty());
+  EXPECT_TRUE(quotes.count(quote->Text())) << quote->Text() << " is not a quote of the chosen language";
 
   // The character page and its three tabs.
   ASSERT_NO_FATAL_FAILURE(TapShown("Button Character"));
