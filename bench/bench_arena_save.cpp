@@ -69,7 +69,8 @@ void BM_SaveAndSignInMaximalArenaPlayer(benchmark::State& state) {
   for (const auto& [key, value] : *map) size += key.size() + value.size();
   const std::vector<unsigned char> bytes(size, 'x');
 
-  platform::EncryptedStore& store = platform::EncryptedStore::Shared();
+  // The former copy has a store of its own: the save's file holds the save alone, as the bare one does.
+  platform::EncryptedStore store(dir + "/former");
   const std::string formerKey = store.EncryptKey("FORMER_USER_DATA");
   double save = 0, former = 0, load = 0, bareWrite = 0, bareRead = 0;
   for (auto _ : state) {
@@ -126,8 +127,9 @@ void BM_SaveBySize(benchmark::State& state) {
   }
   size = SaveSize(*player);
   const std::vector<unsigned char> bytes(size, 'x');
-  // The former device copy, each record's text escaped again into the store's map of texts.
-  platform::EncryptedStore& store = platform::EncryptedStore::Shared();
+  // The former device copy, each record's text escaped again into a map of texts, in a store of
+  // its own: a second large value in the save's file would make its writes dearer than the bare one.
+  platform::EncryptedStore store(dir + "/former");
   const std::string formerKey = store.EncryptKey("FORMER_USER_DATA");
   double save = 0, former = 0, bareWrite = 0;
   for (auto _ : state) {
