@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -134,83 +136,197 @@ std::string_view NameOf(Value::Kind k) {
 
 // The text is written as the values come, once: no document is built and dumped. Each value
 // reads as nlohmann's dump of the same document would write it (scalars go through its
-// serializer), so the bytes match the earlier writer's.
+// serializer), so the bytes match the earlier writer's. A save writes megabytes of small values,
+// so the text goes into one growing buffer and a key is put down as it comes.
 struct Writer::Impl {
   struct Frame {
     bool object = false;
     size_t count = 0;
   };
+  // out[0, len) is the text; the rest is room already made. The value starts at `base`, after
+  // the text the writer was given.
   std::string out;
+  size_t len = 0;
+  size_t base = 0;
   std::vector<Frame> stack;
-  std::string key;
+  // The key of the open object's next value, written (with its comma) from keyStart.
+  bool keyPending = false;
+  size_t keyStart = 0;
+  // The last key as written ("\"name\":"), reused by a value given without a key: in the text at
+  // lastAt when lastInText, else in lastKey.
+  bool lastInText = false;
+  size_t lastAt = 0, lastLength = 0;
+  std::string lastKey = "\"\":";
 
-  static void Dump(const Json& value, std::string& to) {
-    to += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  char* Room(size_t n) {
+    if (out.size() - len < n) [[unlikely]]
+      Grow(n);
+    return out.data() + len;
   }
-  // Plain ASCII needs no more than its quotes; anything else goes through the serializer.
-  static void Quote(std::string_view text, std::string& to) {
-    for (const char c : text)
-      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80 || c == '"' || c == '\\') {
-        Dump(Json(std::string(text)), to);
-        return;
+  [[gnu::noinline]] void Grow(size_t n) {
+    out.resize(len + n <= out.capacity() ? out.capacity() : std::max(out.size() * 2, len + n + 4096));
+  }
+  void Put(char c) {
+    *Room(1) = c;
+    ++len;
+  }
+  void Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    len += text.size();
+  }
+  void Dump(const Json& value) { Put(value.dump(-1, ' ', false, Json::error_handler_t::replace)); }
+  // True when no byte needs an escape: no control character, quote, backslash or non-ASCII
+  // byte. Eight bytes at a time.
+  static bool Plain(std::string_view text) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    auto hasZero = [](uint64_t x) { return (x - ones) & ~x & highs; };
+    const char* p = text.data();
+    size_t n = text.size();
+    for (; n >= 8; p += 8, n -= 8) {
+      uint64_t w;
+      std::memcpy(&w, p, 8);
+      if ((w & highs) | ((w - ones * 0x20) & ~w & highs) | hasZero(w ^ (ones * '"')) | hasZero(w ^ (ones * '\\')))
+        return false;
+    }
+    for (; n > 0; ++p, --n)
+      if (Escaped(static_cast<unsigned char>(*p))) return false;
+    return true;
+  }
+  static bool Escaped(unsigned char c) { return c < 0x20 || c >= 0x80 || c == '"' || c == '\\'; }
+  // Plain ASCII needs no more than its quotes, and `extra` bytes of room are made after them;
+  // anything else goes through the serializer. Short texts (names, most values) are checked as
+  // they are copied.
+  void Quote(std::string_view text, size_t extra = 0) {
+    const size_t n = text.size();
+    char* at = Room(n + 2 + extra);
+    if (n <= 32) {
+      at[0] = '"';
+      for (size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (Escaped(static_cast<unsigned char>(c))) [[unlikely]] {
+          Dump(Json(std::string(text)));
+          Room(extra);
+          return;
+        }
+        at[i + 1] = c;
       }
-    to += '"';
-    to += text;
-    to += '"';
+      at[n + 1] = '"';
+      len += n + 2;
+      return;
+    }
+    if (!Plain(text)) {
+      Dump(Json(std::string(text)));
+      Room(extra);
+      return;
+    }
+    at[0] = '"';
+    std::memcpy(at + 1, text.data(), n);
+    at[n + 1] = '"';
+    len += n + 2;
   }
   template <class Int>
   void Number(Int value) {
     Next();
-    char digits[24];
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, end);
+    char* at = Room(24);
+    len = static_cast<size_t>(std::to_chars(at, at + 24, value).ptr - out.data());
   }
   // The serializer's own shortest round-trip digits, without making a value and a dump for each.
   void Float(double value) {
     Next();
-    char digits[64];
-    const char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, static_cast<size_t>(end - digits));
+    char* at = Room(64);
+    len = static_cast<size_t>(nlohmann::detail::to_chars(at, at + 64, value) - out.data());
   }
   void Literal(std::string_view text) {
     Next();
-    out += text;
+    Put(text);
   }
   void Text(std::string_view text) {
     Next();
-    Quote(text, out);
+    Quote(text);
+  }
+  // The last key kept apart from the text, before the text it stands in is dropped.
+  void KeepLastKey() {
+    if (!lastInText) return;
+    lastKey.assign(out, lastAt, lastLength);
+    lastInText = false;
+  }
+  void Key(std::string_view name) {
+    if (stack.empty() || !stack.back().object) {
+      // Nothing to write it in yet; a later value of an object may still take it.
+      lastKey.clear();
+      lastInText = false;
+      const size_t mark = len;
+      Quote(name);
+      lastKey.assign(out, mark, len - mark);
+      lastKey += ':';
+      len = mark;
+      return;
+    }
+    if (keyPending) len = keyStart;  // a second key replaces the first
+    keyStart = len;
+    if (stack.back().count > 0) Put(',');
+    lastAt = len;
+    Quote(name, 1);
+    out[len++] = ':';
+    lastLength = len - lastAt;
+    lastInText = true;
+    keyPending = true;
   }
   // Room for the next value: a comma and its key inside a container; at the top a new value
   // replaces what was written.
   void Next() {
     if (stack.empty()) {
-      out.clear();
+      KeepLastKey();
+      len = base;
       return;
     }
     Frame& top = stack.back();
-    if (top.count++ > 0) out += ',';
-    if (top.object) {
-      Quote(key, out);
-      out += ':';
+    if (top.object && keyPending) {
+      keyPending = false;
+      ++top.count;
+      return;
     }
+    if (top.count++ > 0) Put(',');
+    if (top.object) {
+      if (lastInText) {
+        char* at = Room(lastLength);
+        std::memmove(at, out.data() + lastAt, lastLength);
+        len += lastLength;
+      } else {
+        Put(lastKey);
+      }
+    }
+  }
+  // A key that no value took is not part of the text.
+  size_t Written() const { return keyPending ? keyStart : len; }
+  void DropPendingKey() {
+    if (!keyPending) return;
+    KeepLastKey();
+    len = keyStart;
+    keyPending = false;
   }
   void Scalar(const Json& value) {
     Next();
-    Dump(value, out);
+    Dump(value);
   }
   void Open(bool object) {
     Next();
-    out += object ? '{' : '[';
+    Put(object ? '{' : '[');
     stack.push_back(Frame{object, 0});
   }
   void Close() {
     if (stack.empty()) return;
-    out += stack.back().object ? '}' : ']';
+    DropPendingKey();
+    Put(stack.back().object ? '}' : ']');
     stack.pop_back();
   }
 };
 
 Writer::Writer() : _impl(std::make_unique<Impl>()) {}
+Writer::Writer(std::string text) : _impl(std::make_unique<Impl>()) {
+  _impl->len = _impl->base = text.size();
+  _impl->out = std::move(text);
+}
 Writer::~Writer() = default;
 
 void Writer::Null() { _impl->Literal("null"); }
@@ -227,7 +343,7 @@ void Writer::Double(double value) {
 }
 void Writer::String(std::string_view value) { _impl->Text(value); }
 void Writer::BeginObject() { _impl->Open(true); }
-void Writer::Key(std::string_view name) { _impl->key.assign(name); }
+void Writer::Key(std::string_view name) { _impl->Key(name); }
 void Writer::EndObject() { _impl->Close(); }
 void Writer::BeginArray() { _impl->Open(false); }
 void Writer::EndArray() { _impl->Close(); }
@@ -242,9 +358,24 @@ bool Writer::Raw(std::string_view jsonText) {
 
 std::string Writer::Text() const {
   // Bytes that are not UTF-8 become U+FFFD rather than failing the whole record.
-  if (_impl->out.empty() && _impl->stack.empty()) return "null";
-  std::string text = _impl->out;
+  const size_t written = _impl->Written();
+  if (written == _impl->base && _impl->stack.empty()) return _impl->out.substr(0, written) + "null";
+  std::string text(_impl->out, 0, written);
   for (auto it = _impl->stack.rbegin(); it != _impl->stack.rend(); ++it) text += it->object ? '}' : ']';
+  return text;
+}
+
+std::string Writer::TakeText() {
+  if (_impl->stack.empty() && _impl->len == _impl->base) {
+    _impl->out.resize(_impl->len);
+    _impl->out += "null";
+    _impl->len = _impl->out.size();
+  }
+  while (!_impl->stack.empty()) _impl->Close();
+  std::string text = std::move(_impl->out);
+  text.resize(_impl->len);
+  _impl->out.clear();
+  _impl->len = _impl->base = 0;
   return text;
 }
 

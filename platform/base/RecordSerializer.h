@@ -37,6 +37,8 @@ namespace record_json {
 class Writer {
  public:
   Writer();
+  // Writes on after `text`, which stays as it is: the value comes after it.
+  explicit Writer(std::string text);
   ~Writer();
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
@@ -58,6 +60,8 @@ class Writer {
   bool Raw(std::string_view jsonText);
 
   std::string Text() const;
+  // The same text, closing what is open, without copying it; the writer starts afresh.
+  std::string TakeText();
 
  private:
   struct Impl;
@@ -455,7 +459,7 @@ class RecordSerializer {
     try {
       record_json::Writer w;
       record_json::WriteValue(w, record);
-      return w.Text();
+      return w.TakeText();
     } catch (const std::exception& e) {
       record_json::ReportSerializeFailure(record_json::DescribeRecord(record), e.what());
     } catch (...) {

@@ -380,7 +380,7 @@ TEST(RecordSerializer, TheWriterWritesWhatTheDocumentsDumpWouldWrite) {
   const struct {
     const char* name;
     void (*write)(Writer&);
-    const char* text;
+    std::string text;
   } cases[] = {
       {"nothing", [](Writer&) {}, "null"},
       {"nested",
@@ -418,10 +418,28 @@ TEST(RecordSerializer, TheWriterWritesWhatTheDocumentsDumpWouldWrite) {
        "[-9223372036854775808,0,0,false]"},
       {"a second top value replaces the first", [](Writer& w) { w.Int(1), w.String("two"); }, "\"two\""},
       {"open containers close", [](Writer& w) { w.BeginObject(), w.Key("l"), w.BeginArray(), w.Int(1); }, "{\"l\":[1]}"},
+      {"a key without a value is left out",
+       [](Writer& w) { w.BeginObject(), w.Key("a"), w.Int(1), w.Key("b"), w.EndObject(); }, "{\"a\":1}"},
+      {"a second key replaces the first",
+       [](Writer& w) { w.BeginObject(), w.Key("a"), w.Int(1), w.Key("b"), w.Key("c"), w.Int(2), w.EndObject(); },
+       "{\"a\":1,\"c\":2}"},
+      {"long texts, plain and escaped at any place",
+       [](Writer& w) {
+         w.BeginArray(), w.String(std::string(40, 'p')), w.String(std::string(37, 'q') + "\"rs");
+         w.String(std::string(9, 'u') + "\xc3\xa9" + std::string(30, 'v')), w.String(std::string(33, 'w') + "\\");
+         w.EndArray();
+       },
+       "[\"" + std::string(40, 'p') + "\",\"" + std::string(37, 'q') + "\\\"rs\",\"" + std::string(9, 'u') +
+           "\xc3\xa9" + std::string(30, 'v') + "\",\"" + std::string(33, 'w') + "\\\\\"]"},
   };
   for (const auto& c : cases) {
     Writer w;
     c.write(w);
     EXPECT_EQ(w.Text(), c.text) << c.name;
+    EXPECT_EQ(w.TakeText(), c.text) << c.name;
+    // Written on after a text, the value follows it and the text stays.
+    Writer after(std::string("[1,"));
+    c.write(after);
+    EXPECT_EQ(after.TakeText(), "[1," + c.text) << c.name;
   }
 }
