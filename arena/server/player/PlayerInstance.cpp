@@ -543,42 +543,45 @@ int32_t PlayerInstance::GetStoryMedal() const { return PlayerProgressManager ? P
 
 // --- Saving ----------------------------------------------------------------------------------
 
-std::optional<PlayerInstance::SaveMap> PlayerInstance::GetPlayerData() {
+std::optional<std::string> PlayerInstance::WriteSaveRecords(SaveMap* records) {
   for (const auto& item : InventoryManager->Inventory()) item->ClearAnnotation();
   UpdateTimePlayed();
   UserDefaultData.DateStamp = PlayerSave::FormatUtc(platform::Clock::UtcNow());
-  SaveMap map;
-  bool complete = true;
-  auto add = [&](const char* key, const auto& record) {
-    std::optional<std::string> text = RecordSerializer::Serialize(record);
-    if (!text) {
-      platform::Log::Error(std::string("Save aborted: the record could not be written: ") + key);
-      complete = false;
-      return;
-    }
-    map[key] = std::move(*text);
-  };
-  add("PlayerInventoryData", InventoryManager->PlayerInventoryData());
-  add("GameLobbyPreferenceData", PlayerGameManager->GetGameLobbyPrefs());
-  add("PlayerSpellData", PlayerSpellData);
-  add("PlayerCharacterData", CharacterManager->PlayerCharacterData());
-  add("UserDefaultData", UserDefaultData);
+  // The records made for the save live until the copy is written.
+  const ::PlayerInventoryData inventory = InventoryManager->PlayerInventoryData();
+  const ::GameLobbyPreferenceData lobbyPrefs = PlayerGameManager->GetGameLobbyPrefs();
+  const ::PlayerCharacterData characters = CharacterManager->PlayerCharacterData();
+  PlayerSave::RecordsCopy copy;
+  copy.Add("PlayerInventoryData", inventory);
+  copy.Add("GameLobbyPreferenceData", lobbyPrefs);
+  copy.Add("PlayerSpellData", PlayerSpellData);
+  copy.Add("PlayerCharacterData", characters);
+  copy.Add("UserDefaultData", UserDefaultData);
   PlayerProgressManager->PlayerGameProgress.SaveId = platform::Random::Range(0, 100);
   // The progress record is also written to a development file in debug runs only.
   if (platform::Log::IsDebugBuild())
     platform::Log::Debug("Saved progress id " + std::to_string(PlayerProgressManager->PlayerGameProgress.SaveId));
-  add("PlayerGameProgress", PlayerProgressManager->PlayerGameProgress);
-  add("PlayerStatsData", PlayerStatsData);
-  add(kPurchasesKey, InventoryManager->GemPurchases());
-  add(kCreditedKey, CreditedPurchases);
-  if (!complete) return std::nullopt;
+  copy.Add("PlayerGameProgress", PlayerProgressManager->PlayerGameProgress);
+  copy.Add("PlayerStatsData", PlayerStatsData);
+  copy.Add(kPurchasesKey, InventoryManager->GemPurchases());
+  copy.Add(kCreditedKey, CreditedPurchases);
+  // Room for a copy a little larger than the last one, so the text is laid down once.
+  if (!copy.Write(_lastSaveSize + _lastSaveSize / 8)) return std::nullopt;
+  _lastSaveSize = copy.Text().size();
+  if (records) *records = copy.Map();
+  return copy.Text();
+}
+
+std::optional<PlayerInstance::SaveMap> PlayerInstance::GetPlayerData() {
+  SaveMap map;
+  if (!WriteSaveRecords(&map)) return std::nullopt;
   return map;
 }
 
 bool PlayerInstance::SavePlayerDataLocally(const OnDataSaved& /*onDataSaved*/) {
-  std::optional<SaveMap> map = GetPlayerData();
-  if (!map) return false;
-  if (!PlayerSave::WriteDeviceCopy(BackendPlayerId(), *map)) {
+  std::optional<std::string> copy = WriteSaveRecords(nullptr);
+  if (!copy) return false;
+  if (!PlayerSave::WriteDeviceCopyText(BackendPlayerId(), *copy)) {
     platform::Log::Error("The device copy of the save could not be written");
     ClientReplies::Instance().ProgressNotSaved();
     return false;
@@ -588,8 +591,11 @@ bool PlayerInstance::SavePlayerDataLocally(const OnDataSaved& /*onDataSaved*/) {
 }
 
 bool PlayerInstance::SavePlayerData(OnDataSaved onDataSaved) {
-  std::optional<SaveMap> map = GetPlayerData();
-  const bool written = map && PlayerSave::WriteDeviceCopy(BackendPlayerId(), *map);
+  SaveMap records;
+  std::optional<std::string> copy = WriteSaveRecords(&records);
+  std::optional<SaveMap> map;
+  if (copy) map = std::move(records);
+  const bool written = copy && PlayerSave::WriteDeviceCopyText(BackendPlayerId(), *copy);
   if (!written) platform::Log::Error("Save failed; the previous save is kept");
   if (map && !written) ClientReplies::Instance().ProgressNotSaved();
   if (written) SavedCreditedPurchases = CreditedPurchases;

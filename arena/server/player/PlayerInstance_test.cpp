@@ -4,6 +4,7 @@
 
 #include "arena/server/player/PlayerFixture.h"
 #include "arena/server/player/PlayerSave.h"
+#include "platform/base/Random.h"
 #include "platform/store/EncryptedStore.h"
 
 namespace arena::server {
@@ -253,6 +254,36 @@ TEST(PlayerSaveTest, TheDeviceCopyHoldsEachRecordOnceAndGivesBackExactlyWhatWasW
   // Texts that are no map of records read as none.
   for (const char* bad : {"", "[]", "{", "{\"a\":1}", "{\"a\":{}", "{\"a\":{}} x", "{\"a\" {}}", "{a:{}}", "{\"a\":{},}"})
     EXPECT_EQ(PlayerSave::DecodeDeviceCopy(bad), std::nullopt) << bad;
+}
+
+// A save writes each record once, straight into the copy; the text must be exactly the copy of
+// the records' own texts, so older builds read it as they read their own.
+TEST(PlayerSaveTest, TheSavedCopyIsTheCopyOfTheRecordsOwnTexts) {
+  platform::Clock::SetFake(platform::MakeDateTime(2026, 3, 1, 12, 0, 0));
+  PlayerFixture f;
+  CharacterInstance* fighter = f.AddFighter(ClassType::Warrior, "Ser \"Quill\" \u0416");
+  f.roster().SelectCharacter(fighter->CharacterId());
+  f.Give("200", 20, 3);
+  f.Give("281", 20, 6);
+  f.player->UserDefaultData.Gold = 4321;
+  ASSERT_TRUE(f.player->AddSpellToSpellbook("5"));
+  f.player->AddPurchasedItem(ItemInstance{"402", "bag-1", "Item", "Bag", std::nullopt});
+  platform::EncryptedStore& store = platform::EncryptedStore::Shared();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    // The save draws its progress id; both get the same one.
+    platform::Random::Seed(7 + round);
+    std::optional<PlayerSave::SaveMap> map = f.player->GetPlayerData();
+    ASSERT_TRUE(map);
+    platform::Random::Seed(7 + round);
+    ASSERT_TRUE(f.player->SavePlayerDataLocally());
+    const std::optional<std::string> text = store.GetText(store.EncryptKey(PlayerSave::DeviceKeyName({})));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, PlayerSave::EncodeDeviceCopy(*map));
+    for (const auto& [key, value] : *map) EXPECT_TRUE(value.front() == '{' || value.front() == '[') << key;
+    EXPECT_EQ(PlayerSave::ReadDeviceCopy({}), map);
+  }
+  platform::Clock::ClearFake();
 }
 
 // Copies written before the records went in as they are hold each record as a JSON string.

@@ -1,5 +1,6 @@
 #include "arena/server/player/PlayerSave.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -187,7 +188,48 @@ std::optional<SaveMap> ReadDeviceCopy(const std::string& backendId) {
 }
 
 bool WriteDeviceCopy(const std::string& backendId, const SaveMap& map) {
-  return platform::EncryptedStore::Shared().SetText(StoreKey(backendId), EncodeDeviceCopy(map));
+  return WriteDeviceCopyText(backendId, EncodeDeviceCopy(map));
+}
+
+bool WriteDeviceCopyText(const std::string& backendId, std::string_view text) {
+  return platform::EncryptedStore::Shared().SetText(StoreKey(backendId), text);
+}
+
+// EncodeDeviceCopy's layout (keys in the map's order), each record written by the writer straight
+// after its key; a record's text is one whole object or array, so it goes in as it is.
+bool RecordsCopy::Write(size_t sizeHint) {
+  std::stable_sort(_records.begin(), _records.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  bool complete = true;
+  std::string text;
+  text.reserve(sizeHint);
+  text += '{';
+  for (size_t i = 0; i < _records.size(); ++i) {
+    Entry& entry = _records[i];
+    // Of two records under one key the later one stands, as in a map filled in their order.
+    entry.written = i + 1 == _records.size() || _records[i + 1].key != entry.key;
+    if (!entry.written) continue;
+    if (text.size() > 1) text += ',';
+    text += Quoted(entry.key);
+    text += ':';
+    entry.begin = text.size();
+    record_json::Writer writer(std::move(text));
+    if (!entry.write(writer)) {
+      platform::Log::Error("Save aborted: the record could not be written: " + entry.key);
+      complete = false;
+    }
+    text = writer.TakeText();
+    entry.end = text.size();
+  }
+  text += '}';
+  _text = std::move(text);
+  return complete;
+}
+
+SaveMap RecordsCopy::Map() const {
+  SaveMap map;
+  for (const Entry& entry : _records)
+    if (entry.written) map.emplace(entry.key, _text.substr(entry.begin, entry.end - entry.begin));
+  return map;
 }
 
 std::optional<std::string> KeepDamagedRecord(const std::string& backendId, const std::string& record,

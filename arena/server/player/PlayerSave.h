@@ -2,12 +2,16 @@
 // Where the player's save lives on the device, and the text form of its time stamps.
 // The device copy is one sealed text map in the encrypted store under "USER_DATA" followed by the
 // backend player id; one write is one transaction, so a save is either all there or not at all.
+#include <exception>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Clock.h"
+#include "platform/base/RecordSerializer.h"
 
 namespace arena::server::PlayerSave {
 
@@ -29,6 +33,48 @@ std::optional<SaveMap> DecodeDeviceCopy(std::string_view text);
 // keyed sign-in moves under the id then.
 std::optional<SaveMap> ReadDeviceCopy(const std::string& backendId);
 bool WriteDeviceCopy(const std::string& backendId, const SaveMap& map);
+// The same for a copy's finished text (EncodeDeviceCopy's, or a RecordsCopy's).
+bool WriteDeviceCopyText(const std::string& backendId, std::string_view text);
+
+// A device copy written straight from the records: each is encoded once, into the copy's own
+// text, which reads byte for byte as EncodeDeviceCopy of the records' texts would. Records and
+// lists only, so every value goes in as it is. The records must outlive Write().
+class RecordsCopy {
+ public:
+  template <class T>
+  void Add(std::string key, const T& record) {
+    using U = std::remove_cvref_t<T>;
+    static_assert((IsRecord<U> || record_json::IsVector<U>::value) && !record_json::HasCustomJson<U>,
+                  "a record or a list, whose text is one object or array");
+    _records.push_back({std::move(key), [&record](record_json::Writer& w) {
+                          try {
+                            record_json::WriteValue(w, record);
+                            return true;
+                          } catch (const std::exception& e) {
+                            record_json::ReportSerializeFailure(record_json::DescribeRecord(record), e.what());
+                          } catch (...) {
+                            record_json::ReportSerializeFailure(record_json::DescribeRecord(record), "unknown failure");
+                          }
+                          return false;
+                        }});
+  }
+  // Encodes every record (a record that fails is logged under its key); false when one failed.
+  // `sizeHint`: room made at once, such as the last copy's size.
+  bool Write(size_t sizeHint = 0);
+  const std::string& Text() const { return _text; }
+  // Each record's own text, as RecordSerializer::Serialize gives it.
+  SaveMap Map() const;
+
+ private:
+  struct Entry {
+    std::string key;
+    std::function<bool(record_json::Writer&)> write;
+    size_t begin = 0, end = 0;
+    bool written = false;
+  };
+  std::vector<Entry> _records;
+  std::string _text;
+};
 // Keeps the text of a save record that cannot be read under a backup key of its own (the device
 // key, the record's name and the time); the key name, or none when it could not be written.
 std::optional<std::string> KeepDamagedRecord(const std::string& backendId, const std::string& record,
