@@ -252,6 +252,10 @@ Database::Statement& Database::Statement::BindBlob(int index, const std::vector<
   if (_stmt) sqlite3_bind_blob(_stmt, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
   return *this;
 }
+Database::Statement& Database::Statement::BindBlobInPlace(int index, const unsigned char* bytes, size_t size) {
+  if (_stmt) sqlite3_bind_blob64(_stmt, index, bytes, size, SQLITE_STATIC);
+  return *this;
+}
 Database::Statement& Database::Statement::BindNull(int index) {
   if (_stmt) sqlite3_bind_null(_stmt, index);
   return *this;

@@ -98,6 +98,8 @@ class Database {
     Statement& Bind(int index, double value);
     Statement& Bind(int index, std::string_view text);
     Statement& BindBlob(int index, const std::vector<unsigned char>& bytes);
+    // Bound where they are, not copied: the bytes must live until the statement is done with.
+    Statement& BindBlobInPlace(int index, const unsigned char* bytes, size_t size);
     Statement& BindNull(int index);
     // Next row: true while there is one; false when done or on error (logged, see Failed()).
     bool Step();

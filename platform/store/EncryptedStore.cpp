@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -209,17 +211,55 @@ std::string EncryptedStore::EncryptKey(std::string_view name) const {
 
 std::string EncryptedStore::StoredName(std::string_view key) const { return EncryptKey(key); }
 
+namespace {
+// XChaCha20-Poly1305 (IETF) exactly as crypto_aead_xchacha20poly1305_ietf_encrypt seals it
+// (the cipher text, then the tag at c + size), the cipher and the tag taken a piece at a time, so
+// a piece is still in the cache when the tag reads it.
+void SealInPieces(unsigned char* c, const unsigned char* m, size_t size, const unsigned char* ad, size_t adSize,
+                  const unsigned char* nonce, const unsigned char* key) {
+  unsigned char subkey[crypto_stream_chacha20_ietf_KEYBYTES];
+  crypto_core_hchacha20(subkey, nonce, key, nullptr);
+  unsigned char ietfNonce[crypto_stream_chacha20_ietf_NONCEBYTES] = {};
+  std::memcpy(ietfNonce + 4, nonce + crypto_core_hchacha20_INPUTBYTES, 8);
+  unsigned char block0[64];
+  crypto_stream_chacha20_ietf(block0, sizeof block0, ietfNonce, subkey);
+  crypto_onetimeauth_poly1305_state state;
+  crypto_onetimeauth_poly1305_init(&state, block0);
+  sodium_memzero(block0, sizeof block0);
+  static const unsigned char zeros[16] = {};
+  crypto_onetimeauth_poly1305_update(&state, ad, adSize);
+  crypto_onetimeauth_poly1305_update(&state, zeros, (0x10 - adSize) & 0xf);
+  // Whole 64-byte blocks of the stream, and whole 16-byte blocks of the tag.
+  constexpr size_t kPiece = 16 * 1024;
+  for (size_t at = 0; at < size; at += kPiece) {
+    const size_t n = std::min(kPiece, size - at);
+    crypto_stream_chacha20_ietf_xor_ic(c + at, m + at, n, ietfNonce, static_cast<uint32_t>(1 + at / 64), subkey);
+    crypto_onetimeauth_poly1305_update(&state, c + at, n);
+  }
+  crypto_onetimeauth_poly1305_update(&state, zeros, (0x10 - size) & 0xf);
+  unsigned char lengths[16];
+  for (int i = 0; i < 8; ++i) {
+    lengths[i] = static_cast<unsigned char>(static_cast<uint64_t>(adSize) >> (8 * i));
+    lengths[8 + i] = static_cast<unsigned char>(static_cast<uint64_t>(size) >> (8 * i));
+  }
+  crypto_onetimeauth_poly1305_update(&state, lengths, sizeof lengths);
+  crypto_onetimeauth_poly1305_final(&state, c + size);
+  sodium_memzero(&state, sizeof state);
+  sodium_memzero(subkey, sizeof subkey);
+}
+}  // namespace
+
 // Layout: nonce, then the sealed text with its tag. The stored name is bound in as associated
-// data, so a value copied under another key does not open.
-std::vector<unsigned char> EncryptedStore::Seal(std::string_view storedName, std::string_view value) const {
-  std::vector<unsigned char> out(kNonce + value.size() + kTag);
-  randombytes_buf(out.data(), kNonce);
-  unsigned long long sealedSize = 0;
-  crypto_aead_xchacha20poly1305_ietf_encrypt(
-      out.data() + kNonce, &sealedSize, reinterpret_cast<const unsigned char*>(value.data()), value.size(),
-      reinterpret_cast<const unsigned char*>(storedName.data()), storedName.size(), nullptr, out.data(),
-      _valueKey.data());
-  out.resize(kNonce + sealedSize);
+// data, so a value copied under another key does not open. Every byte is written, so the room is
+// not cleared first.
+EncryptedStore::Sealed EncryptedStore::Seal(std::string_view storedName, std::string_view value) const {
+  Sealed out;
+  out.size = kNonce + value.size() + kTag;
+  out.bytes.reset(new unsigned char[out.size]);
+  randombytes_buf(out.bytes.get(), kNonce);
+  SealInPieces(out.bytes.get() + kNonce, reinterpret_cast<const unsigned char*>(value.data()), value.size(),
+               reinterpret_cast<const unsigned char*>(storedName.data()), storedName.size(), out.bytes.get(),
+               _valueKey.data());
   return out;
 }
 
@@ -305,8 +345,9 @@ bool EncryptedStore::SetText(std::string_view key, std::string_view value) {
   if (!_db->Begin()) return false;
   // A value that no longer opens goes aside before the new one takes its key.
   if (!_known.contains(storedName)) ReadRow(key, storedName);
+  const Sealed sealed = Seal(storedName, value);
   Database::Statement put(*_db, "INSERT OR REPLACE INTO sealed (key, value) VALUES (?1, ?2)");
-  bool ok = put.Bind(1, storedName).BindBlob(2, Seal(storedName, value)).Run() && _db->Commit();
+  bool ok = put.Bind(1, storedName).BindBlobInPlace(2, sealed.bytes.get(), sealed.size).Run() && _db->Commit();
   if (!ok) {
     _db->Rollback();
     _known.erase(storedName);

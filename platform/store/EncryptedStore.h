@@ -67,7 +67,11 @@ class EncryptedStore {
 
   bool LoadOrCreateKey(const std::string& path, bool storeHasValues);
   std::string StoredName(std::string_view key) const;
-  std::vector<unsigned char> Seal(std::string_view storedName, std::string_view value) const;
+  struct Sealed {
+    std::unique_ptr<unsigned char[]> bytes;
+    size_t size = 0;
+  };
+  Sealed Seal(std::string_view storedName, std::string_view value) const;
   std::optional<std::string> Open(std::string_view storedName, const std::vector<unsigned char>& sealed) const;
   // Reads and opens the row; a row that fails to open is kept aside (inside the caller's transaction when one is open).
   std::optional<std::string> ReadRow(std::string_view key, const std::string& storedName);

@@ -1,10 +1,14 @@
 #include "platform/store/EncryptedStore.h"
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/store/StoreTestSupport.h"
@@ -90,6 +94,64 @@ TEST(EncryptedStore, AFlippedByteIsReportedKeptAsideAndReadAsAbsent) {
     EXPECT_EQ(store.GetText("TOTALY_NOT_GAME_DATA"), "a new run");
     EXPECT_EQ(store.KeptAside().size(), 1u);
   }
+}
+
+// The stored bytes of one value, straight from the file.
+std::string RawSealed(const std::string& dbPath, const std::string& storedName) {
+  sqlite3* db = nullptr;
+  std::string bytes;
+  if (sqlite3_open(dbPath.c_str(), &db) == SQLITE_OK) {
+    sqlite3_stmt* row = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM sealed WHERE key = ?1", -1, &row, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(row, 1, storedName.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(row) == SQLITE_ROW)
+        bytes.assign(static_cast<const char*>(sqlite3_column_blob(row, 0)), sqlite3_column_bytes(row, 0));
+    }
+    sqlite3_finalize(row);
+  }
+  sqlite3_close(db);
+  return bytes;
+}
+
+// Values are sealed in pieces; each must come out byte for byte as the library's one-call seal
+// makes it under the same nonce, so copies written now open in builds before and after.
+TEST(EncryptedStore, AValueIsSealedExactlyAsTheLibrarysOneCallSealWould) {
+  ScratchDir dir;
+  unsigned char master[crypto_kdf_KEYBYTES];
+  unsigned char valueKey[crypto_aead_xchacha20poly1305_ietf_KEYBYTES];
+  std::string storedName;
+  std::vector<std::pair<size_t, std::string>> sealed;
+  {
+    EncryptedStore store(dir.Path());
+    // Sizes about the ends of the 16-byte tag blocks, the 64-byte stream blocks and the pieces.
+    for (size_t size : {size_t{0}, size_t{1}, size_t{15}, size_t{16}, size_t{63}, size_t{65}, size_t{16383},
+                        size_t{16384}, size_t{16385}, size_t{40000}, size_t{1} << 20}) {
+      std::string value(size, '\0');
+      for (size_t i = 0; i < size; ++i) value[i] = static_cast<char>('a' + (i * 7 + size) % 26);
+      storedName = store.EncryptKey("USER_DATA");
+      ASSERT_TRUE(store.SetText("USER_DATA", value));
+      sealed.emplace_back(size, RawSealed(dir.File(EncryptedStore::kDatabaseFile), storedName));
+      EXPECT_EQ(store.GetText("USER_DATA"), value) << size;
+      const std::string& bytes = sealed.back().second;
+      ASSERT_EQ(bytes.size(), crypto_aead_xchacha20poly1305_ietf_NPUBBYTES + size + crypto_aead_xchacha20poly1305_ietf_ABYTES);
+      if (sealed.size() == 1) {
+        const std::string key = storetest::ReadFile(dir.File(EncryptedStore::kKeyFile));
+        ASSERT_EQ(key.size(), sizeof master);
+        std::memcpy(master, key.data(), sizeof master);
+        crypto_kdf_derive_from_key(valueKey, sizeof valueKey, 1, "zorvseal", master);
+      }
+      const auto* nonce = reinterpret_cast<const unsigned char*>(bytes.data());
+      std::string expected(size + crypto_aead_xchacha20poly1305_ietf_ABYTES, '\0');
+      unsigned long long expectedSize = 0;
+      crypto_aead_xchacha20poly1305_ietf_encrypt(
+          reinterpret_cast<unsigned char*>(expected.data()), &expectedSize, reinterpret_cast<const unsigned char*>(value.data()),
+          size, reinterpret_cast<const unsigned char*>(storedName.data()), storedName.size(), nullptr, nonce, valueKey);
+      EXPECT_TRUE(bytes.compare(crypto_aead_xchacha20poly1305_ietf_NPUBBYTES, std::string::npos, expected) == 0) << size;
+    }
+  }
+  // Every nonce is new.
+  for (size_t i = 1; i < sealed.size(); ++i)
+    EXPECT_NE(sealed[i].second.substr(0, 24), sealed[i - 1].second.substr(0, 24));
 }
 
 TEST(EncryptedStore, ADamagedValueIsNeverOverwrittenUnseen) {
