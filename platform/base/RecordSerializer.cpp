@@ -272,6 +272,22 @@ struct Writer::Impl {
     lastInText = true;
     keyPending = true;
   }
+  // `written` is ",\"name\":"; the comma goes with all but the first member.
+  void KeyAsWritten(std::string_view written) {
+    if (stack.empty() || !stack.back().object || written.size() < 4) {
+      Key(written.size() < 4 ? std::string_view() : Json::parse(written.substr(1, written.size() - 2)).get_ref<const std::string&>());
+      return;
+    }
+    if (keyPending) len = keyStart;
+    keyStart = len;
+    if (stack.back().count == 0) written.remove_prefix(1);
+    std::memcpy(Room(written.size()), written.data(), written.size());
+    lastAt = len + (written.front() == ',' ? 1 : 0);
+    len += written.size();
+    lastLength = len - lastAt;
+    lastInText = true;
+    keyPending = true;
+  }
   // Room for the next value: a comma and its key inside a container; at the top a new value
   // replaces what was written.
   void Next() {
@@ -344,7 +360,20 @@ void Writer::Double(double value) {
 void Writer::String(std::string_view value) { _impl->Text(value); }
 void Writer::BeginObject() { _impl->Open(true); }
 void Writer::Key(std::string_view name) { _impl->Key(name); }
+void Writer::KeyAsWritten(std::string_view written) { _impl->KeyAsWritten(written); }
 void Writer::EndObject() { _impl->Close(); }
+
+std::string WrittenKey(std::string_view name) {
+  Writer w;
+  w.BeginObject();
+  w.Key("");
+  w.Null();
+  w.Key(name);
+  w.Null();
+  std::string text = w.Text();
+  // {"":null,"name":null}
+  return text.substr(8, text.size() - 8 - 5);
+}
 void Writer::BeginArray() { _impl->Open(false); }
 void Writer::EndArray() { _impl->Close(); }
 

@@ -53,6 +53,8 @@ class Writer {
   void String(std::string_view value);
   void BeginObject();
   void Key(std::string_view name);
+  // The same for a key as WrittenKey() gave it.
+  void KeyAsWritten(std::string_view written);
   void EndObject();
   void BeginArray();
   void EndArray();
@@ -67,6 +69,9 @@ class Writer {
   struct Impl;
   std::unique_ptr<Impl> _impl;
 };
+
+// A key as the writer puts it down inside an object after a first member: ",\"name\":".
+std::string WrittenKey(std::string_view name);
 
 // A read-only view of one node of a parsed document; valid while the document lives.
 class Value {
@@ -231,12 +236,25 @@ bool TextToKey(std::string_view text, K& key, ReadContext& ctx) {
   }
 }
 
+// The fields' keys of a record type as the writer puts them down (",\"Name\":"), made once.
+template <class T>
+const std::vector<std::string>& WrittenFieldKeys(const T& record) {
+  static const std::vector<std::string> keys = [&record] {
+    std::vector<std::string> made;
+    VisitRecordFields(record, [&](const char* name, const auto&) { made.push_back(WrittenKey(name)); });
+    return made;
+  }();
+  return keys;
+}
+
 template <class T>
 void WriteRecord(Writer& w, const T& record) {
   w.BeginObject();
-  VisitRecordFields(record, [&](const char* name, const auto& field) {
-    w.Key(name);
-    WriteValue(w, field);
+  const std::vector<std::string>& keys = WrittenFieldKeys(record);
+  size_t field = 0;
+  VisitRecordFields(record, [&](const char*, const auto& value) {
+    w.KeyAsWritten(keys[field++]);
+    WriteValue(w, value);
   });
   if constexpr (HasComputedFields<T>) {
     VisitRecordComputed(record, [&](const char* name, const auto& value) {
