@@ -252,15 +252,17 @@ void SealInPieces(unsigned char* c, const unsigned char* m, size_t size, const u
 // Layout: nonce, then the sealed text with its tag. The stored name is bound in as associated
 // data, so a value copied under another key does not open. Every byte is written, so the room is
 // not cleared first.
-EncryptedStore::Sealed EncryptedStore::Seal(std::string_view storedName, std::string_view value) const {
-  Sealed out;
-  out.size = kNonce + value.size() + kTag;
-  out.bytes.reset(new unsigned char[out.size]);
-  randombytes_buf(out.bytes.get(), kNonce);
-  SealInPieces(out.bytes.get() + kNonce, reinterpret_cast<const unsigned char*>(value.data()), value.size(),
-               reinterpret_cast<const unsigned char*>(storedName.data()), storedName.size(), out.bytes.get(),
-               _valueKey.data());
-  return out;
+size_t EncryptedStore::Seal(std::string_view storedName, std::string_view value) {
+  const size_t size = kNonce + value.size() + kTag;
+  if (size > _sealRoomSize) {
+    _sealRoom.reset(new unsigned char[size]);
+    _sealRoomSize = size;
+  }
+  unsigned char* out = _sealRoom.get();
+  randombytes_buf(out, kNonce);
+  SealInPieces(out + kNonce, reinterpret_cast<const unsigned char*>(value.data()), value.size(),
+               reinterpret_cast<const unsigned char*>(storedName.data()), storedName.size(), out, _valueKey.data());
+  return size;
 }
 
 std::optional<std::string> EncryptedStore::Open(std::string_view storedName,
@@ -345,9 +347,9 @@ bool EncryptedStore::SetText(std::string_view key, std::string_view value) {
   if (!_db->Begin()) return false;
   // A value that no longer opens goes aside before the new one takes its key.
   if (!_known.contains(storedName)) ReadRow(key, storedName);
-  const Sealed sealed = Seal(storedName, value);
+  const size_t sealedSize = Seal(storedName, value);
   Database::Statement put(*_db, "INSERT OR REPLACE INTO sealed (key, value) VALUES (?1, ?2)");
-  bool ok = put.Bind(1, storedName).BindBlobInPlace(2, sealed.bytes.get(), sealed.size).Run() && _db->Commit();
+  bool ok = put.Bind(1, storedName).BindBlobInPlace(2, _sealRoom.get(), sealedSize).Run() && _db->Commit();
   if (!ok) {
     _db->Rollback();
     _known.erase(storedName);

@@ -67,11 +67,13 @@ class EncryptedStore {
 
   bool LoadOrCreateKey(const std::string& path, bool storeHasValues);
   std::string StoredName(std::string_view key) const;
-  struct Sealed {
-    std::unique_ptr<unsigned char[]> bytes;
-    size_t size = 0;
-  };
-  Sealed Seal(std::string_view storedName, std::string_view value) const;
+  // Room for the sealed bytes of a write, kept for the next: a large save then seals into memory
+  // already in use instead of fresh pages.
+  std::unique_ptr<unsigned char[]> _sealRoom;
+  size_t _sealRoomSize = 0;
+
+  // The sealed bytes of `value`, in _sealRoom; their size.
+  size_t Seal(std::string_view storedName, std::string_view value);
   std::optional<std::string> Open(std::string_view storedName, const std::vector<unsigned char>& sealed) const;
   // Reads and opens the row; a row that fails to open is kept aside (inside the caller's transaction when one is open).
   std::optional<std::string> ReadRow(std::string_view key, const std::string& storedName);

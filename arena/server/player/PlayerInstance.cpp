@@ -565,23 +565,31 @@ std::optional<std::string> PlayerInstance::WriteSaveRecords(SaveMap* records) {
   copy.Add("PlayerStatsData", PlayerStatsData);
   copy.Add(kPurchasesKey, InventoryManager->GemPurchases());
   copy.Add(kCreditedKey, CreditedPurchases);
-  // Room for a copy a little larger than the last one, so the text is laid down once.
-  if (!copy.Write(_lastSaveSize + _lastSaveSize / 8)) return std::nullopt;
-  _lastSaveSize = copy.Text().size();
-  if (records) *records = copy.Map();
-  return copy.Text();
+  // The last copy's storage, already in memory, takes the new text.
+  const bool written = copy.Write(std::move(_saveRoom));
+  if (written && records) *records = copy.Map();
+  std::string text = copy.TakeText();
+  if (!written) {
+    _saveRoom = std::move(text);
+    return std::nullopt;
+  }
+  return text;
 }
 
 std::optional<PlayerInstance::SaveMap> PlayerInstance::GetPlayerData() {
   SaveMap map;
-  if (!WriteSaveRecords(&map)) return std::nullopt;
+  std::optional<std::string> copy = WriteSaveRecords(&map);
+  if (!copy) return std::nullopt;
+  _saveRoom = std::move(*copy);
   return map;
 }
 
 bool PlayerInstance::SavePlayerDataLocally(const OnDataSaved& /*onDataSaved*/) {
   std::optional<std::string> copy = WriteSaveRecords(nullptr);
   if (!copy) return false;
-  if (!PlayerSave::WriteDeviceCopyText(BackendPlayerId(), *copy)) {
+  const bool written = PlayerSave::WriteDeviceCopyText(BackendPlayerId(), *copy);
+  _saveRoom = std::move(*copy);
+  if (!written) {
     platform::Log::Error("The device copy of the save could not be written");
     ClientReplies::Instance().ProgressNotSaved();
     return false;
@@ -596,6 +604,7 @@ bool PlayerInstance::SavePlayerData(OnDataSaved onDataSaved) {
   std::optional<SaveMap> map;
   if (copy) map = std::move(records);
   const bool written = copy && PlayerSave::WriteDeviceCopyText(BackendPlayerId(), *copy);
+  if (copy) _saveRoom = std::move(*copy);
   if (!written) platform::Log::Error("Save failed; the previous save is kept");
   if (map && !written) ClientReplies::Instance().ProgressNotSaved();
   if (written) SavedCreditedPurchases = CreditedPurchases;

@@ -183,8 +183,8 @@ class PlayerInstance : public MedalHolder, public platform::Lifetimed {
   std::unique_ptr<ShopStockView> _shopStock;
   // Dropped answers of backend calls check it: a player gone drops its answers.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-  // The size of the last device copy: room made at once for the next.
-  size_t _lastSaveSize = 0;
+  // The storage of the last device copy's text, reused by the next save.
+  std::string _saveRoom;
 
   // Stamps the records for a save and writes the device copy's text, each record encoded once;
   // `records` (when given) gets each record's own text. None when a record could not be written.

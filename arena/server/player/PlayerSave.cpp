@@ -197,11 +197,11 @@ bool WriteDeviceCopyText(const std::string& backendId, std::string_view text) {
 
 // EncodeDeviceCopy's layout (keys in the map's order), each record written by the writer straight
 // after its key; a record's text is one whole object or array, so it goes in as it is.
-bool RecordsCopy::Write(size_t sizeHint) {
+bool RecordsCopy::Write(std::string room) {
   std::stable_sort(_records.begin(), _records.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
   bool complete = true;
-  std::string text;
-  text.reserve(sizeHint);
+  std::string text = std::move(room);
+  text.clear();
   text += '{';
   for (size_t i = 0; i < _records.size(); ++i) {
     Entry& entry = _records[i];

@@ -59,9 +59,10 @@ class RecordsCopy {
                         }});
   }
   // Encodes every record (a record that fails is logged under its key); false when one failed.
-  // `sizeHint`: room made at once, such as the last copy's size.
-  bool Write(size_t sizeHint = 0);
+  // `room`: a text whose storage the copy reuses (the last copy's, say), its bytes dropped.
+  bool Write(std::string room = {});
   const std::string& Text() const { return _text; }
+  std::string TakeText() { return std::move(_text); }
   // Each record's own text, as RecordSerializer::Serialize gives it.
   SaveMap Map() const;
 
