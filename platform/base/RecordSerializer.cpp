@@ -401,6 +401,7 @@ std::string Writer::TakeText() {
     _impl->len = _impl->out.size();
   }
   while (!_impl->stack.empty()) _impl->Close();
+  _impl->KeepLastKey();
   std::string text = std::move(_impl->out);
   text.resize(_impl->len);
   _impl->out.clear();
