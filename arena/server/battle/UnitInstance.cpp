@@ -113,7 +113,10 @@ const UnitInstance::GrowthRow& UnitInstance::GrowthFor(const StatsData* table) {
   return read.row;
 }
 
-void UnitInstance::RefreshGrowth() { _growth = &GrowthFor(TitleData::GetStatData()); }
+void UnitInstance::RefreshGrowth() {
+  _growthTable = TitleData::GetStatData();
+  _growth = &GrowthFor(_growthTable);
+}
 
 void UnitInstance::ComputeTotals(const StatRow& a, const StatRow& m) {
   // The same sums, in the same order, as StatBuilder::CalculateStatsTotal over the maps.
@@ -183,6 +186,7 @@ void UnitInstance::InitiateStats(const ::Stats& base) {
         _initialM[static_cast<size_t>(n)] = value.M;
       }
   ComputeTotals(_initialA, _initialM);
+  _totalsFrom.reset();
   if (UnitNameType == ::UnitNameType::Goblin_Bomber) {
     float& hp = _statArray[static_cast<size_t>(StatName::HP_Max)];
     if (hp >= 25) hp = 25;
@@ -214,7 +218,14 @@ void UnitInstance::UpdateUnitInstanceStats() {
     a[n] = _initialA[n] + effectA[n];
     m[n] = _initialM[n] + effectM[n];
   }
-  ComputeTotals(a, m);
+  // Most effects that come or go carry no stats: the same rows give the same totals.
+  RefreshGrowth();
+  if (!_totalsFrom || _totalsFrom->classType != ClassType || _totalsFrom->growthTable != _growthTable || _totalsFrom->a != a ||
+      _totalsFrom->m != m) {
+    ComputeTotals(a, m);
+    if (!_totalsFrom) _totalsFrom = std::make_unique<TotalsSource>();
+    *_totalsFrom = TotalsSource{a, m, ClassType, _growthTable};
+  }
   TakeMaxima();
   ApplyRatiosToBars();
 }

@@ -358,6 +358,15 @@ class UnitInstance : public IDamageApplicator {
   // The growth table read once for all units (see UnitInstance.cpp).
   static const GrowthRow& GrowthFor(const StatsData* table);
   const GrowthRow* _growth = nullptr;
+  const StatsData* _growthTable = nullptr;
+  // What the totals were last computed from by UpdateUnitInstanceStats; none after InitiateStats,
+  // whose totals may have been changed after the computation.
+  struct TotalsSource {
+    StatRow a{}, m{};
+    ::ClassType classType = ::ClassType::Unassigned;
+    const StatsData* growthTable = nullptr;
+  };
+  std::unique_ptr<TotalsSource> _totalsFrom;
   mutable ::Stats _totalStats;
   mutable bool _totalStatsStale = true;
 };
