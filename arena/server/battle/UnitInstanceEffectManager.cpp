@@ -219,8 +219,7 @@ bool UnitInstanceEffectManager::TryGetEffect(EffectName name, EffectPtr& effect)
   return Passives.TryGetValue(Key(name), effect);
 }
 
-bool UnitInstanceEffectManager::HasEffect(EffectName name) const {
-  if (!MayHold(Key(name))) return false;
+bool UnitInstanceEffectManager::IsHeld(EffectName name) const {
   return (!UnitEffects.empty() && UnitEffects.ContainsKey(Key(name))) || (!Passives.empty() && Passives.ContainsKey(Key(name)));
 }
 

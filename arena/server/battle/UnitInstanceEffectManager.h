@@ -98,7 +98,8 @@ class UnitInstanceEffectManager {
   std::vector<::EffectName> PossibleTotems() const;
   // Carried effects first, then item passives.
   bool TryGetEffect(::EffectName name, EffectPtr& effect) const;
-  bool HasEffect(::EffectName name) const;
+  // Asked many times a step: most answers come from the marks, inline.
+  bool HasEffect(::EffectName name) const { return MayHold(static_cast<int32_t>(name)) && IsHeld(name); }
   bool HaveRoomForSummon(UnitInstance* caster);
   UnitInstance* SummonUnit(UnitInstance* caster, bool joinedAtBeginning);
   UnitInstance* SummonIllusion(UnitInstance* caster);
@@ -168,6 +169,7 @@ class UnitInstanceEffectManager {
     const uint32_t bit = static_cast<uint32_t>(key) % kMarkBits;
     _mayHold[bit / 64] |= uint64_t{1} << (bit % 64);
   }
+  bool IsHeld(::EffectName name) const;
   bool MayHold(int32_t key) const {
     const uint32_t bit = static_cast<uint32_t>(key) % kMarkBits;
     return (_mayHold[bit / 64] >> (bit % 64)) & 1;
