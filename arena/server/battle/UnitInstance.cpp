@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <fmt/format.h>
@@ -213,18 +214,20 @@ void UnitInstance::ApplyRatiosToBars() {
 void UnitInstance::UpdateUnitInstanceStats() {
   StatRow effectA{}, effectM{};
   if (UnitEffectManager) UnitEffectManager->AddEffectStats(effectA, effectM);
-  StatRow a, m;
-  for (size_t n = 0; n < kStats; ++n) {
-    a[n] = _initialA[n] + effectA[n];
-    m[n] = _initialM[n] + effectM[n];
-  }
-  // Most effects that come or go carry no stats: the same rows give the same totals.
+  // Most effects that come or go carry no stats: the same rows, bit for bit, give the same totals
+  // (the base rows change only in InitiateStats, which forgets the source).
   RefreshGrowth();
-  if (!_totalsFrom || _totalsFrom->classType != ClassType || _totalsFrom->growthTable != _growthTable || _totalsFrom->a != a ||
-      _totalsFrom->m != m) {
+  if (!_totalsFrom || _totalsFrom->classType != ClassType || _totalsFrom->growthTable != _growthTable ||
+      std::memcmp(_totalsFrom->effectA.data(), effectA.data(), sizeof(StatRow)) != 0 ||
+      std::memcmp(_totalsFrom->effectM.data(), effectM.data(), sizeof(StatRow)) != 0) {
+    StatRow a, m;
+    for (size_t n = 0; n < kStats; ++n) {
+      a[n] = _initialA[n] + effectA[n];
+      m[n] = _initialM[n] + effectM[n];
+    }
     ComputeTotals(a, m);
     if (!_totalsFrom) _totalsFrom = std::make_unique<TotalsSource>();
-    *_totalsFrom = TotalsSource{a, m, ClassType, _growthTable};
+    *_totalsFrom = TotalsSource{effectA, effectM, ClassType, _growthTable};
   }
   TakeMaxima();
   ApplyRatiosToBars();

@@ -359,10 +359,10 @@ class UnitInstance : public IDamageApplicator {
   static const GrowthRow& GrowthFor(const StatsData* table);
   const GrowthRow* _growth = nullptr;
   const StatsData* _growthTable = nullptr;
-  // What the totals were last computed from by UpdateUnitInstanceStats; none after InitiateStats,
-  // whose totals may have been changed after the computation.
+  // The effects' rows the totals were last computed from by UpdateUnitInstanceStats; none after
+  // InitiateStats, whose totals may have been changed after the computation.
   struct TotalsSource {
-    StatRow a{}, m{};
+    StatRow effectA{}, effectM{};
     ::ClassType classType = ::ClassType::Unassigned;
     const StatsData* growthTable = nullptr;
   };
