@@ -2,7 +2,9 @@
 //  - whole seeded battles of three computer-played fighters against six generated enemies with
 //    effects and summons; one server step (a tick or a confirmation) as median and p99 in µs, and
 //    the p99 step against a 16 ms frame; processor time per unit turn; each battle from a fresh
-//    store, so a battle never signs in from the one before; a digest of the first 20 seeds' courses
+//    store, so a battle never signs in from the one before; the processor time and the steps are
+//    taken in two runs of the same seed, so the step clock is not counted as the server's; a
+//    digest of the first 20 seeds' courses
 //    (turns, every unit's last bars, the winner) and one of the timed seeds' courses, both of which
 //    a change of speed must leave as they were;
 //  - the computer opponent's decision against known spells x targets, as a ratio to 1 x 1;
@@ -123,10 +125,15 @@ Course RunBattle(uint64_t seed, std::vector<double>* steps) {
   // A unit's turn begins when the acting unit changes.
   int32_t turns = 0;
   std::string acting;
+  // Without a list to fill the clock is not read: the processor-time pass then counts the server alone.
   auto timed = [&](auto&& call) {
-    const auto t0 = Clock::now();
-    call();
-    if (steps) steps->push_back(Micros(Clock::now() - t0));
+    if (steps) {
+      const auto t0 = Clock::now();
+      call();
+      steps->push_back(Micros(Clock::now() - t0));
+    } else {
+      call();
+    }
     if (room.BattleController->CurrentTurnCharacterId != acting) {
       acting = room.BattleController->CurrentTurnCharacterId;
       if (!acting.empty()) ++turns;
@@ -170,16 +177,25 @@ void BM_WholeBattle3v6(benchmark::State& state) {
   int64_t unfinished = 0, turns = 0;
   uint64_t timedDigest = 0;
   double cpu = 0;
+  int64_t stepPassDiffers = 0;
   for (auto _ : state) {
     state.PauseTiming();
     data.FreshStore();
     state.ResumeTiming();
+    // Processor time with no clock read inside the battle.
     const double c0 = CpuMicros();
-    const Course course = RunBattle(seed++, &steps);
+    const Course course = RunBattle(seed, nullptr);
     cpu += CpuMicros() - c0;
     unfinished += course.finished ? 0 : 1;
     turns += course.turns;
     Mix(timedDigest, course.digest);
+    // The same battle again from a fresh store, each step timed on the wall clock; its reads and
+    // list stay out of the processor figure and the battle's own time.
+    state.PauseTiming();
+    data.FreshStore();
+    if (RunBattle(seed, &steps).digest != course.digest) ++stepPassDiffers;
+    state.ResumeTiming();
+    ++seed;
   }
   std::sort(steps.begin(), steps.end());
   const double median = steps.empty() ? 0 : steps[steps.size() / 2];
@@ -190,6 +206,7 @@ void BM_WholeBattle3v6(benchmark::State& state) {
   state.counters["p99_step_vs_16ms_frame"] = p99 / 16000.0;
   state.counters["steps_per_battle"] = static_cast<double>(steps.size()) / static_cast<double>(state.iterations());
   state.counters["unfinished"] = static_cast<double>(unfinished);
+  state.counters["step_pass_differs"] = static_cast<double>(stepPassDiffers);
   state.counters["turns_per_battle"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
   state.counters["cpu_us_per_turn"] = turns > 0 ? cpu / static_cast<double>(turns) : 0;
   state.counters["course_digest_20"] = static_cast<double>(digest % 1000000007ull);

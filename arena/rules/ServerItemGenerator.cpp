@@ -237,10 +237,14 @@ void ServerItemGenerator::UpdateItem(InventoryItem& item, int32_t statCount, int
   const auto& instance = item.ItemInstanceData();
   auto entry = item.CatalogItemExpanded();
   const Stats* catalog = entry && entry->CustomCatalogItemData ? &entry->CustomCatalogItemData->Stats : nullptr;
-  platform::Log::Debug("Updating Item " + item.DisplayName().value_or(std::string()));
-  for (const SNM& s : possible)
-    platform::Log::Debug(fmt::format("<color=orange>Stat: {0} {1}({2}x{3})) + {4}</color>", EnumToString(s.StatName),
-                                     s.IsAdder ? "A" : "M", s.Multiplier, level, s.Base));
+  // Every new item passes here: its debug lines are not even made outside a debug build.
+  const bool debug = platform::Log::IsDebugBuild();
+  if (debug) {
+    platform::Log::Debug("Updating Item " + item.DisplayName().value_or(std::string()));
+    for (const SNM& s : possible)
+      platform::Log::Debug(fmt::format("<color=orange>Stat: {0} {1}({2}x{3})) + {4}</color>", EnumToString(s.StatName),
+                                       s.IsAdder ? "A" : "M", s.Multiplier, level, s.Base));
+  }
 
   if (instance && statCount > 0) {
     // A new instance record may come without a map; it is the item's own (empty) stat set.
@@ -265,11 +269,11 @@ void ServerItemGenerator::UpdateItem(InventoryItem& item, int32_t statCount, int
   }
 
   const int32_t bonus = LevelBonus(platform::Random::Range(0, 101));
-  platform::Log::Debug("item level adder: " + std::to_string(bonus));
+  if (debug) platform::Log::Debug("item level adder: " + std::to_string(bonus));
   item.UpdateItemLevel(level + bonus, false);
 
   const int32_t price = ItemInfo::GetPrice(item.GenerateStats(), item.ItemEffects(), item.ItemType(),
                                            item.ItemSubType(), item.Rarity());
   if (instance) instance->Price = static_cast<uint32_t>(std::max(price, 0));
-  platform::Log::Debug(fmt::format("<color=orange>Setting PRICE: {0}</color>", price));
+  if (debug) platform::Log::Debug(fmt::format("<color=orange>Setting PRICE: {0}</color>", price));
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/base/Callback.h"
 #include "platform/base/Clock.h"
@@ -119,10 +121,36 @@ TEST(Random, SameSeedSameDraws) {
   EXPECT_EQ(c, a);
 }
 
-TEST(Guid, IsThirtySixCharactersHyphenatedAndUnique) {
-  std::string a = Guid::NewGuid(), b = Guid::NewGuid();
-  EXPECT_TRUE(std::regex_match(a, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
-  EXPECT_NE(a, b);
+TEST(Guid, IsARandomVersionFourIdUniqueAcrossManyIds) {
+  // More ids than one batch of random bytes holds, so a refill is crossed.
+  std::set<std::string> seen;
+  for (int i = 0; i < 40; ++i) {
+    std::string id = Guid::NewGuid();
+    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+        << id;
+    EXPECT_TRUE(seen.insert(id).second) << id;
+  }
+}
+
+TEST(Guid, AForkedChildDoesNotRepeatItsParentsNextId) {
+  Guid::NewGuid();  // the batch is filled before the fork
+  int link[2];
+  ASSERT_EQ(pipe(link), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const std::string id = Guid::NewGuid();
+    const bool ok = write(link[1], id.data(), id.size()) == static_cast<ssize_t>(id.size());
+    _exit(ok ? 0 : 1);
+  }
+  close(link[1]);
+  char text[36];
+  const bool read36 = read(link[0], text, sizeof text) == static_cast<ssize_t>(sizeof text);
+  close(link[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(read36);
+  EXPECT_NE(std::string(text, sizeof text), Guid::NewGuid());
 }
 
 TEST(Log, TagsAreStrippedOrColouredAndDebugLinesNeedADebugBuild) {

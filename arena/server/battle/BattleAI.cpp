@@ -1,6 +1,7 @@
 #include "arena/server/battle/BattleAI.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "arena/rules/UnitInfo.h"
@@ -14,8 +15,13 @@
 
 namespace arena::server {
 
-BattleAI::CastableSpell::CastableSpell(server::UnitInstance* unit, server::BattleSpell* spell)
-    : BattleSpell(spell), UnitInstance(unit) {
+void BattleAI::CastableSpell::Weigh(server::UnitInstance* unit, server::BattleSpell* spell) {
+  Priority = BattleSpellPriority::Low;
+  BattleSpell = spell;
+  Targets.clear();
+  DamageOutput = 0;
+  UnitInstance = unit;
+  IsCastable = true;
   if (!unit || !spell) {
     IsCastable = false;
     return;
@@ -32,8 +38,7 @@ BattleAI::CastableSpell::CastableSpell(server::UnitInstance* unit, server::Battl
     return;
   }
   if (!IsCastable) return;
-  Targets = TargetFinder::FindBestTarget(*spell, Priority, DamageOutput);
-  IsCastable = Targets && !Targets->empty();
+  IsCastable = TargetFinder::FindBestTarget(*spell, Priority, DamageOutput, Targets) && !Targets.empty();
   DamageOutput = std::abs(DamageOutput);
 }
 
@@ -58,16 +63,15 @@ void BattleAI::DoNextAction() {
 
 std::optional<BattleActionData> BattleAI::GetTurnAction() {
   if (!UnitInstance || UnitInstance->KnownSpells.empty()) return std::nullopt;
-  std::vector<BattleSpell*> available;
-  available.reserve(UnitInstance->KnownSpells.size());
+  std::vector<BattleSpell*>& available = _available;
+  available.clear();
   for (const auto& spell : UnitInstance->KnownSpells)
     if (spell->SpellType() == SpellType::Impact && spell->CanBeCast_ThisTurn()) available.push_back(spell.get());
   if (available.empty()) return std::nullopt;
-  std::optional<CastableSpell> choice = GetPreferedSpellFromAvailableSpells(available);
+  const CastableSpell* choice = GetPreferedSpellFromAvailableSpells(available);
   if (!choice || !choice->BattleSpell) return std::nullopt;
   DetermineDialog(*choice);
-  std::vector<server::UnitInstance*> targets = choice->Targets ? std::move(*choice->Targets) : std::vector<server::UnitInstance*>{};
-  UnitInstance->SetTargets(&targets);
+  UnitInstance->SetTargets(&choice->Targets);
   BattleActionData action;
   action.CharacterId = UnitInstance->CharacterId;
   action.Name = static_cast<int32_t>(choice->BattleSpell->ActionName());
@@ -75,21 +79,25 @@ std::optional<BattleActionData> BattleAI::GetTurnAction() {
   return action;
 }
 
-std::optional<BattleAI::CastableSpell> BattleAI::RecoverChoice(const std::vector<BattleSpell*>& available) {
+const BattleAI::CastableSpell* BattleAI::RecoverChoice(const std::vector<BattleSpell*>& available) {
   for (BattleSpell* spell : available)
-    if (spell->ActionName() == ActionEventName::Recover) return CastableSpell(UnitInstance, spell);
-  return std::nullopt;
+    if (spell->ActionName() == ActionEventName::Recover) {
+      _single.Weigh(UnitInstance, spell);
+      return &_single;
+    }
+  return nullptr;
 }
 
-std::optional<BattleAI::CastableSpell> BattleAI::GetPreferedSpellFromAvailableSpells(const std::vector<BattleSpell*>& available) {
+const BattleAI::CastableSpell* BattleAI::GetPreferedSpellFromAvailableSpells(const std::vector<BattleSpell*>& available) {
   server::UnitInstance& unit = *UnitInstance;
   if (unit.IsAsleep() || unit.IsStunned() || unit.IsFrozen()) return RecoverChoice(available);
   if (IsBoss() && TurnActionCounter > 0) return RecoverChoice(available);
   if (BossActionAI) {
     ++TurnActionCounter;
     BattleSpell* spell = BossActionAI->GetBossAction(unit);
-    if (!spell) return std::nullopt;
-    return CastableSpell(UnitInstance, spell);
+    if (!spell) return nullptr;
+    _single.Weigh(UnitInstance, spell);
+    return &_single;
   }
   if ((UnitInfo::IsCreature(unit.UnitNameType) || UnitInfo::IsGiantCreature(unit.UnitNameType)) && TurnActionCounter > 0) {
     const int32_t level = unit.Level();
@@ -98,23 +106,25 @@ std::optional<BattleAI::CastableSpell> BattleAI::GetPreferedSpellFromAvailableSp
     // The level test passed: the general choice counts it below.
   }
   ++TurnActionCounter;
-  std::vector<CastableSpell> kept;
-  kept.reserve(available.size());
+  // The castable ones come first in _weighed; the slots after them keep their lists for later.
+  size_t count = 0;
   for (BattleSpell* spell : available) {
-    CastableSpell castable(UnitInstance, spell);
-    if (castable.IsCastable) kept.push_back(std::move(castable));
+    if (count == _weighed.size()) _weighed.emplace_back();
+    _weighed[count].Weigh(UnitInstance, spell);
+    if (_weighed[count].IsCastable) ++count;
   }
+  const std::span<CastableSpell> kept(_weighed.data(), count);
   std::optional<size_t> attack;
   for (size_t i = 0; i < kept.size(); ++i)
     if (kept[i].BattleSpell->ActionName() == ActionEventName::Attack) attack = i;
   const bool taunted = unit.IsTaunted();
   if (taunted) {
     unit.RemoveEffect(EffectName::Taunt);
-    if (attack) return std::move(kept[*attack]);
+    if (attack) return &kept[*attack];
   }
   if (taunted || unit.IsConfused()) {
-    if (kept.empty()) return std::nullopt;
-    return std::move(kept[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(kept.size())))]);
+    if (kept.empty()) return nullptr;
+    return &kept[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(kept.size())))];
   }
   // The attack is found again after the sort by its spell, each spell being weighed once.
   const server::BattleSpell* attackSpell = attack ? kept[*attack].BattleSpell : nullptr;
@@ -132,11 +142,10 @@ std::optional<BattleAI::CastableSpell> BattleAI::GetPreferedSpellFromAvailableSp
     if (!recover && c.BattleSpell->ActionName() == ActionEventName::Recover) recover = &c;
     if (!defend && c.BattleSpell->ActionName() == ActionEventName::Defend) defend = &c;
   }
-  if (GameSpecs::IsSuccess(DetermineChanceToRecover()) && recover) return std::move(*recover);
-  if (attackChoice && GameSpecs::IsSuccess(27.5f)) return std::move(*attackChoice);
-  if (defend && HasAThreat() && GameSpecs::IsSuccess(8.f)) return std::move(*defend);
-  std::vector<const CastableSpell*> group;
-  group.reserve(kept.size());
+  if (GameSpecs::IsSuccess(DetermineChanceToRecover()) && recover) return recover;
+  if (attackChoice && GameSpecs::IsSuccess(27.5f)) return attackChoice;
+  if (defend && HasAThreat() && GameSpecs::IsSuccess(8.f)) return defend;
+  std::vector<const CastableSpell*>& group = _group;
   for (int32_t p = static_cast<int32_t>(BattleSpellPriority::Highest); p >= 0; --p) {
     group.clear();
     for (const CastableSpell& c : kept)
@@ -144,9 +153,9 @@ std::optional<BattleAI::CastableSpell> BattleAI::GetPreferedSpellFromAvailableSp
     if (group.empty()) continue;
     const CastableSpell* pick =
         p == static_cast<int32_t>(BattleSpellPriority::Low) ? SelectRandomCastableSpell(group) : SelectACastableSpell(group);
-    if (pick) return std::move(*const_cast<CastableSpell*>(pick));
+    if (pick) return pick;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 void BattleAI::DetermineDialog(const CastableSpell& choice) {

@@ -21,10 +21,14 @@ class BattleAI {
  public:
   // One weighed option: whom the spell would hit, how urgent it is and how much it would deal.
   struct CastableSpell {
-    CastableSpell(server::UnitInstance* unit, server::BattleSpell* spell);
+    CastableSpell() = default;
+    CastableSpell(server::UnitInstance* unit, server::BattleSpell* spell) { Weigh(unit, spell); }
+    // Weighs the spell afresh; the target list keeps its room, so a kept option is weighed again
+    // without allocating.
+    void Weigh(server::UnitInstance* unit, server::BattleSpell* spell);
     BattleSpellPriority Priority = BattleSpellPriority::Low;
     server::BattleSpell* BattleSpell = nullptr;
-    std::optional<std::vector<server::UnitInstance*>> Targets;
+    std::vector<server::UnitInstance*> Targets;
     float DamageOutput = 0;
     server::UnitInstance* UnitInstance = nullptr;
     bool IsCastable = true;
@@ -36,8 +40,8 @@ class BattleAI {
   void DoNextAction();
   void OnTurnFinish() { TurnActionCounter = 0; }
   std::optional<BattleActionData> GetTurnAction();
-  // None when nothing fits.
-  std::optional<CastableSpell> GetPreferedSpellFromAvailableSpells(const std::vector<server::BattleSpell*>& available);
+  // None when nothing fits; the choice lives until the next decision.
+  const CastableSpell* GetPreferedSpellFromAvailableSpells(const std::vector<server::BattleSpell*>& available);
   void DetermineDialog(const CastableSpell& choice);
   float DetermineChanceToRecover() const;
   bool HasAThreat() const;
@@ -54,7 +58,12 @@ class BattleAI {
   int32_t TurnActionCounter = 0;
 
  private:
-  std::optional<CastableSpell> RecoverChoice(const std::vector<server::BattleSpell*>& available);
+  const CastableSpell* RecoverChoice(const std::vector<server::BattleSpell*>& available);
+  // Kept from one decision to the next, so a decision allocates nothing once they have grown.
+  std::vector<server::BattleSpell*> _available;
+  std::vector<CastableSpell> _weighed;
+  std::vector<const CastableSpell*> _group;
+  CastableSpell _single;
 };
 
 }  // namespace arena::server

@@ -212,11 +212,14 @@ void BattleController::RefreshAuras() {
 
 UnitInstance* BattleController::GetNextPlayer() {
   while (!TurnCharacters.empty()) {
-    const std::string id = TurnCharacters.front();
-    TurnCharacters.pop_front();
-    UnitInstance* unit = BattleInstance->GetUnitInstance(id);
-    if (!unit) continue;  // fallen and gone: leaves the queue for good
-    if (unit->IsAlive) TurnCharacters.push_back(id);
+    UnitInstance* unit = BattleInstance->GetUnitInstance(TurnCharacters.front());
+    if (!unit) {
+      TurnCharacters.pop_front();  // fallen and gone: leaves the queue for good
+      continue;
+    }
+    // A live unit's entry moves to the back as it is, without copying its id.
+    if (unit->IsAlive) TurnCharacters.splice(TurnCharacters.end(), TurnCharacters, TurnCharacters.begin());
+    else TurnCharacters.pop_front();
     return unit;
   }
   return nullptr;

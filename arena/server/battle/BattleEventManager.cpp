@@ -65,6 +65,8 @@ int32_t BattleEventManager::NextCallbackID() {
 
 int32_t BattleEventManager::AddCallbackEvent(CallbackMethod method) {
   const int32_t id = NextCallbackID();
+  // A callback replaced before it ran, and held by no one else, is filled in again.
+  if (!_spare && Callback && Callback.use_count() == 1) _spare = std::move(Callback);
   if (_spare) {
     *_spare = CallbackEvent(id, std::move(method), platform::Time::GameTime());
     Callback = std::move(_spare);

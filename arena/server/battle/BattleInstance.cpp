@@ -108,49 +108,61 @@ bool BattleInstance::IsOnline() const { return GameInfo::IsOnline(GameType); }
 
 std::vector<UnitInstance*> BattleInstance::GetLiveTargets(UnitInstance* unit, bool allyTeam, bool includeSelf) const {
   std::vector<UnitInstance*> targets;
-  if (!unit) return targets;
-  targets.reserve(UnitsOnScreen.size());
+  if (unit) targets.reserve(UnitsOnScreen.size());
+  CollectLiveTargets(unit, allyTeam, includeSelf, targets);
+  return targets;
+}
+
+void BattleInstance::CollectLiveTargets(UnitInstance* unit, bool allyTeam, bool includeSelf,
+                                        std::vector<UnitInstance*>& targets) const {
+  targets.clear();
+  if (!unit) return;
   const int32_t team = allyTeam ? unit->TeamId() : (unit->TeamId() + 1) % 2;
   for (const auto& [id, other] : UnitsOnScreen) {
     if (!other->IsAlive || other->TeamId() != team) continue;
     if (other.get() == unit && !includeSelf) continue;
     targets.push_back(other.get());
   }
-  return targets;
 }
 
 std::vector<UnitInstance*> BattleInstance::GetPossibleTargets(UnitInstance* unit, SpellTarget target, bool attackingTeam,
                                                               bool& mustIncludeAll) const {
+  std::vector<UnitInstance*> targets;
+  CollectPossibleTargets(unit, target, attackingTeam, mustIncludeAll, targets);
+  return targets;
+}
+
+void BattleInstance::CollectPossibleTargets(UnitInstance* unit, SpellTarget target, bool attackingTeam, bool& mustIncludeAll,
+                                            std::vector<UnitInstance*>& targets) const {
   mustIncludeAll = false;
+  targets.clear();
   const bool ally = !attackingTeam;
   switch (target) {
     case SpellTarget::Self:
       mustIncludeAll = true;
-      return unit ? std::vector<UnitInstance*>{unit} : std::vector<UnitInstance*>{};
+      if (unit) targets.push_back(unit);
+      return;
     case SpellTarget::Ally_Exclude_Self:
-      return GetLiveTargets(unit, ally, false);
+      return CollectLiveTargets(unit, ally, false, targets);
     case SpellTarget::Ally:
-      return GetLiveTargets(unit, ally, true);
+      return CollectLiveTargets(unit, ally, true, targets);
     case SpellTarget::Allies_All:
       mustIncludeAll = true;
-      return GetLiveTargets(unit, ally, true);
+      return CollectLiveTargets(unit, ally, true, targets);
     case SpellTarget::Enemy:
-      return GetLiveTargets(unit, attackingTeam, false);
+      return CollectLiveTargets(unit, attackingTeam, false, targets);
     case SpellTarget::Enemies_All:
       mustIncludeAll = true;
-      return GetLiveTargets(unit, attackingTeam, false);
+      return CollectLiveTargets(unit, attackingTeam, false, targets);
     case SpellTarget::All:
       mustIncludeAll = true;
       [[fallthrough]];
-    case SpellTarget::Any: {
-      std::vector<UnitInstance*> all;
-      all.reserve(UnitsOnScreen.size());
+    case SpellTarget::Any:
       for (const auto& [id, other] : UnitsOnScreen)
-        if (other->IsAlive) all.push_back(other.get());
-      return all;
-    }
+        if (other->IsAlive) targets.push_back(other.get());
+      return;
     default:
-      return {};
+      return;
   }
 }
 

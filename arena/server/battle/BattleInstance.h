@@ -56,6 +56,10 @@ class BattleInstance {
   std::vector<UnitInstance*> GetPossibleTargets(UnitInstance* unit, SpellTarget target, bool attackingTeam,
                                                 bool& mustIncludeAll) const;
   std::vector<UnitInstance*> GetLiveTargets(UnitInstance* unit, bool allyTeam, bool includeSelf) const;
+  // The same into a list the caller keeps (emptied first), so weighing spells allocates nothing.
+  void CollectPossibleTargets(UnitInstance* unit, SpellTarget target, bool attackingTeam, bool& mustIncludeAll,
+                              std::vector<UnitInstance*>& targets) const;
+  void CollectLiveTargets(UnitInstance* unit, bool allyTeam, bool includeSelf, std::vector<UnitInstance*>& targets) const;
   // A creature of a kind joins the summoner's team at a free summon place beside it; none without
   // room. Built from the kind's unit data until the enemy creator builds summons.
   UnitInstance* SummonEnemy(::UnitNameType kind, int32_t level, UnitInstance* summoner, bool joinedAtBeginning);

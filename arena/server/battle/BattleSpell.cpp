@@ -171,10 +171,17 @@ void BattleSpell::ConsumeItem() {
 }
 
 std::vector<server::UnitInstance*> BattleSpell::GetPossibleTargets(bool& mustIncludeAll) const {
+  std::vector<server::UnitInstance*> targets;
+  CollectPossibleTargets(mustIncludeAll, targets);
+  return targets;
+}
+
+void BattleSpell::CollectPossibleTargets(bool& mustIncludeAll, std::vector<server::UnitInstance*>& targets) const {
   mustIncludeAll = false;
-  if (!UnitInstance || !UnitInstance->BattleInstance) return {};
+  targets.clear();
+  if (!UnitInstance || !UnitInstance->BattleInstance) return;
   const bool flipped = UnitInstance->IsConfused() && GameSpecs::IsSuccess(70);
-  return UnitInstance->BattleInstance->GetPossibleTargets(UnitInstance, TargetType(), flipped, mustIncludeAll);
+  UnitInstance->BattleInstance->CollectPossibleTargets(UnitInstance, TargetType(), flipped, mustIncludeAll, targets);
 }
 
 BattleSpellData BattleSpell::GetData() const {

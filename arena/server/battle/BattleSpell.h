@@ -52,6 +52,8 @@ class BattleSpell {
   void RefreshCooldown();
   void ConsumeItem();
   std::vector<server::UnitInstance*> GetPossibleTargets(bool& mustIncludeAll) const;
+  // The same into the caller's list (emptied first).
+  void CollectPossibleTargets(bool& mustIncludeAll, std::vector<server::UnitInstance*>& targets) const;
   BattleSpellData GetData() const;
 
   CustomCatalogSpellData SpellData;

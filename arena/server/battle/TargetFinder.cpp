@@ -45,20 +45,31 @@ bool IsWholeSet(SpellTarget kind) {
 
 std::optional<std::vector<UnitInstance*>> TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& priority,
                                                                         float& damageOutput) {
+  std::vector<UnitInstance*> targets;
+  if (!FindBestTarget(spell, priority, damageOutput, targets)) return std::nullopt;
+  return targets;
+}
+
+bool TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& priority, float& damageOutput,
+                                  std::vector<UnitInstance*>& targets) {
   priority = P::Low;
   P cost = P::Low;
   damageOutput = 0;
+  targets.clear();
   bool mustIncludeAll = false;
-  std::vector<UnitInstance*> possible = spell.GetPossibleTargets(mustIncludeAll);
-  if (possible.empty()) return std::nullopt;
+  // Kept between calls, which never nest: the list is made for every spell weighed.
+  thread_local std::vector<UnitInstance*> possible;
+  spell.CollectPossibleTargets(mustIncludeAll, possible);
+  if (possible.empty()) return false;
   UnitInstance* caster = spell.UnitInstance;
-  if (!mustIncludeAll && caster && caster->IsConfused())
-    return std::vector<UnitInstance*>{possible[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(possible.size())))]};
+  if (!mustIncludeAll && caster && caster->IsConfused()) {
+    targets.push_back(possible[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(possible.size())))]);
+    return true;
+  }
 
   const ActionEventName action = spell.ActionName();
   P effect = P::Low;
   UnitInstance* candidate = nullptr;
-  std::vector<UnitInstance*> targets;
   if (IsWholeSet(spell.TargetType())) {
     if (action == ActionEventName::Defend) {
     } else if (action == ActionEventName::RechargeStamina) {
@@ -68,7 +79,7 @@ std::optional<std::vector<UnitInstance*>> TargetFinder::FindBestTarget(BattleSpe
     } else {
       effect = GetEffectPriority(&spell, possible, true, candidate);
     }
-    targets.swap(possible);
+    targets.assign(possible.begin(), possible.end());
   } else {
     UnitInstance* chosen = nullptr;
     switch (action) {
@@ -115,16 +126,16 @@ std::optional<std::vector<UnitInstance*>> TargetFinder::FindBestTarget(BattleSpe
   priority = Max(priority, cost);
   if (static_cast<int32_t>(effect) > static_cast<int32_t>(priority)) {
     priority = effect;
-    if (!mustIncludeAll && candidate) targets = {candidate};
+    if (!mustIncludeAll && candidate) targets.assign(1, candidate);
   }
   damageOutput = 0;
-  if (targets.size() < 2 || !caster) return targets;
+  if (targets.size() < 2 || !caster) return true;
   for (UnitInstance* target : targets) {
     const float roll = spell.Damage();
     const bool healing = spell.Damage() < 0;
     damageOutput += target->ComputeDamageDealt(caster, roll, spell.SpellDamageType(), action, healing);
   }
-  return targets;
+  return true;
 }
 
 BattleSpellPriority TargetFinder::GetEffectPriority(BattleSpell* spell, const std::vector<UnitInstance*>& units, bool group,
@@ -148,7 +159,9 @@ BattleSpellPriority TargetFinder::GetEffectPriority(BattleSpell* spell, const st
   }
   if (!group) {
     if (effects.size() == 1) {
-      std::vector<UnitInstance*> lacking;
+      // Kept between calls, which never nest.
+      thread_local std::vector<UnitInstance*> lacking;
+      lacking.clear();
       for (UnitInstance* unit : units)
         if (!unit->HasEffect(static_cast<EffectName>(effects.front().N))) lacking.push_back(unit);
       if (lacking.empty()) return P::Low;

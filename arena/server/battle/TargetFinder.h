@@ -4,6 +4,7 @@
 // its damage afresh from the shared random source.
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -17,8 +18,9 @@ enum class BattleSpellPriority : int32_t { Low = 0, Normal = 1, High = 2, Highes
 
 // std::stable_sort's order (a stable order is unique) without its buffer: the lists sorted at every
 // decision hold a handful of entries.
-template <class T, class Less>
-void StableSortSmall(std::vector<T>& items, Less less) {
+template <class Items, class Less>
+void StableSortSmall(Items&& items, Less less) {
+  using T = std::remove_reference_t<decltype(items[0])>;
   for (size_t i = 1; i < items.size(); ++i) {
     if (!less(items[i], items[i - 1])) continue;
     T moving = std::move(items[i]);
@@ -38,6 +40,9 @@ class TargetFinder {
   // None when the spell has no possible target.
   static std::optional<std::vector<UnitInstance*>> FindBestTarget(BattleSpell& spell, BattleSpellPriority& priority,
                                                                   float& damageOutput);
+  // The same into the caller's list (emptied first); false for none.
+  static bool FindBestTarget(BattleSpell& spell, BattleSpellPriority& priority, float& damageOutput,
+                             std::vector<UnitInstance*>& targets);
   // The priority the spell's effects earn over the units; outside a group one candidate is named.
   static BattleSpellPriority GetEffectPriority(BattleSpell* spell, const std::vector<UnitInstance*>& units, bool group,
                                                UnitInstance*& candidate);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <fmt/format.h>
@@ -27,6 +28,7 @@
 #include "arena/server/player/TrophyManager.h"
 #include "foundation/records/GameSpecs.h"
 #include "platform/base/Log.h"
+#include "platform/core/ResetList.h"
 
 namespace arena::server {
 
@@ -90,16 +92,31 @@ const ::Stats& UnitInstance::TotalStats() const {
   return _totalStats;
 }
 
-void UnitInstance::RefreshGrowth() {
-  const StatsData* table = TitleData::GetStatData();
-  if (_growthRead && table == _growthTable) return;
-  _growthRead = true;
-  _growthTable = table;
-  _growth.fill(StatGrowth{});
-  if (!table) return;
+const UnitInstance::GrowthRow& UnitInstance::GrowthFor(const StatsData* table) {
+  // Read again when the table is another, and after every test, as a new table may take the
+  // address of one that has gone.
+  struct Read {
+    GrowthRow row{};
+    const StatsData* table = nullptr;
+    bool done = false;
+  };
+  static Read read;
+  static const bool kReset = platform::ResetList::Add("unit growth table", [] { read.done = false; });
+  (void)kReset;
+  if (read.done && table == read.table) return read.row;
+  read.done = true;
+  read.table = table;
+  read.row.fill(StatGrowth{});
+  if (!table) return read.row;
   for (size_t n = 0; n < kStats; ++n)
-    if (const ::StatData* row = table->StatData.Find(StatBuilder::Key(static_cast<int32_t>(n))))
-      _growth[n] = StatGrowth{row->GoverningStat, row->PerAttribute};
+    if (const ::StatData* entry = table->StatData.Find(StatBuilder::Key(static_cast<int32_t>(n))))
+      read.row[n] = StatGrowth{entry->GoverningStat, entry->PerAttribute};
+  return read.row;
+}
+
+void UnitInstance::RefreshGrowth() {
+  _growthTable = TitleData::GetStatData();
+  _growth = &GrowthFor(_growthTable);
 }
 
 void UnitInstance::ComputeTotals(const StatRow& a, const StatRow& m) {
@@ -126,11 +143,12 @@ void UnitInstance::ComputeTotals(const StatRow& a, const StatRow& m) {
   for (size_t n = 0; n <= static_cast<size_t>(StatName::ClassSpecificAttribute); ++n) {
     if (!named[n]) continue;
     float growth = 0.0f;
-    switch (_growth[n].governing) {
-      case 0: growth = strength * _growth[n].perAttribute; break;
-      case 1: growth = agility * _growth[n].perAttribute; break;
-      case 2: growth = intellect * _growth[n].perAttribute; break;
-      case static_cast<int32_t>(StatName::ClassSpecificAttribute): growth = classAttribute * _growth[n].perAttribute; break;
+    const StatGrowth& g = (*_growth)[n];
+    switch (g.governing) {
+      case 0: growth = strength * g.perAttribute; break;
+      case 1: growth = agility * g.perAttribute; break;
+      case 2: growth = intellect * g.perAttribute; break;
+      case static_cast<int32_t>(StatName::ClassSpecificAttribute): growth = classAttribute * g.perAttribute; break;
       default: break;
     }
     _statArray[n] = Finite(CharacterSpecs::GetStatCap(static_cast<int32_t>(n), (1.0f + m[n] / 100.0f) * (a[n] + growth)));
@@ -169,6 +187,7 @@ void UnitInstance::InitiateStats(const ::Stats& base) {
         _initialM[static_cast<size_t>(n)] = value.M;
       }
   ComputeTotals(_initialA, _initialM);
+  _totalsFrom.reset();
   if (UnitNameType == ::UnitNameType::Goblin_Bomber) {
     float& hp = _statArray[static_cast<size_t>(StatName::HP_Max)];
     if (hp >= 25) hp = 25;
@@ -195,12 +214,21 @@ void UnitInstance::ApplyRatiosToBars() {
 void UnitInstance::UpdateUnitInstanceStats() {
   StatRow effectA{}, effectM{};
   if (UnitEffectManager) UnitEffectManager->AddEffectStats(effectA, effectM);
-  StatRow a, m;
-  for (size_t n = 0; n < kStats; ++n) {
-    a[n] = _initialA[n] + effectA[n];
-    m[n] = _initialM[n] + effectM[n];
+  // Most effects that come or go carry no stats: the same rows, bit for bit, give the same totals
+  // (the base rows change only in InitiateStats, which forgets the source).
+  RefreshGrowth();
+  if (!_totalsFrom || _totalsFrom->classType != ClassType || _totalsFrom->growthTable != _growthTable ||
+      std::memcmp(_totalsFrom->effectA.data(), effectA.data(), sizeof(StatRow)) != 0 ||
+      std::memcmp(_totalsFrom->effectM.data(), effectM.data(), sizeof(StatRow)) != 0) {
+    StatRow a, m;
+    for (size_t n = 0; n < kStats; ++n) {
+      a[n] = _initialA[n] + effectA[n];
+      m[n] = _initialM[n] + effectM[n];
+    }
+    ComputeTotals(a, m);
+    if (!_totalsFrom) _totalsFrom = std::make_unique<TotalsSource>();
+    *_totalsFrom = TotalsSource{effectA, effectM, ClassType, _growthTable};
   }
-  ComputeTotals(a, m);
   TakeMaxima();
   ApplyRatiosToBars();
 }
@@ -540,32 +568,31 @@ void UnitInstance::OnGameEnd() {
 
 void UnitInstance::MakeCrowdBoo() { BonusPointsCount = std::max(0, BonusPointsCount - 1); }
 
+BattleDamageData* UnitInstance::FindBattleDamage(uint8_t key) {
+  for (auto& [type, entry] : BattleDamages)
+    if (type == key) return &entry;
+  return nullptr;
+}
+
 void UnitInstance::AddBattleDamage(DamageType type, int32_t amount, SoundType sound) {
-  if (!BattleDamages) BattleDamages.emplace();
   const uint8_t key = static_cast<uint8_t>(type);
-  BattleDamageData* entry = BattleDamages->Find(key);
+  BattleDamageData* entry = FindBattleDamage(key);
   if (!entry) {
     BattleDamageData fresh;
     fresh.Type = key;
     fresh.Sound = static_cast<uint8_t>(sound);
-    BattleDamages->Add(key, fresh);
-    entry = BattleDamages->Find(key);
+    entry = &BattleDamages.emplace_back(key, fresh).second;
   }
   entry->Value += amount;
 }
 
 void UnitInstance::AddBattleDamage(DamageType type, int32_t textKey) {
-  if (!BattleDamages) BattleDamages.emplace();
   const uint8_t key = static_cast<uint8_t>(type);
-  BattleDamageData* entry = BattleDamages->Find(key);
-  if (!entry) {
-    BattleDamages->Add(key, BattleDamageData{});
-    entry = BattleDamages->Find(key);
-  }
+  BattleDamageData* entry = FindBattleDamage(key);
+  if (!entry) entry = &BattleDamages.emplace_back(key, BattleDamageData{}).second;
   entry->StringValueType = textKey;
   IsDirty = true;
 }
-
 
 SplashEffectName UnitInstance::NextSplashEffect() {
   const SplashEffectName splash = _nextSplashEffect;
@@ -579,9 +606,11 @@ void UnitInstance::SetNextSplashEffect(SplashEffectName splash) {
 }
 
 std::optional<std::vector<BattleDamageData>> UnitInstance::GetBattleDamages() {
-  if (!BattleDamages) return std::nullopt;
-  std::vector<BattleDamageData> entries = BattleDamages->Values();
-  BattleDamages.reset();
+  if (BattleDamages.empty()) return std::nullopt;
+  std::vector<BattleDamageData> entries;
+  entries.reserve(BattleDamages.size());
+  for (const auto& [type, entry] : BattleDamages) entries.push_back(entry);
+  BattleDamages.clear();
   return entries;
 }
 
@@ -623,7 +652,7 @@ void UnitInstance::DropBattleCharacterData(bool includeAll) {
     CurrentSpecialSubAction = SpecialSubAction::Null;
     CurrentBattleActionData.reset();
   }
-  BattleDamages.reset();
+  BattleDamages.clear();
   _nextSplashEffect = SplashEffectName::Nothing;
   if ((includeAll || IsDirty) && UnitEffectManager) UnitEffectManager->DropEffects(includeAll);
   UnitBattleDialog.reset();

@@ -277,8 +277,9 @@ class UnitInstance : public IDamageApplicator {
   SpecialSubAction CurrentSpecialSubAction = SpecialSubAction::Null;
   std::vector<UnitInstance*> CurrentTargets;
   std::vector<std::shared_ptr<BattleSpell>> KnownSpells;
-  // Entries by DamageType, in the order their types were first used.
-  std::optional<platform::Dictionary<uint8_t, BattleDamageData>> BattleDamages;
+  // Entries by DamageType, in the order their types were first used; the list keeps its room
+  // between snapshots, as entries are added at almost every hit.
+  std::vector<std::pair<uint8_t, BattleDamageData>> BattleDamages;
   std::optional<BattleActionData> CurrentBattleActionData;
   std::unique_ptr<server::UnitInstanceEffectManager> UnitEffectManager;
   std::unique_ptr<server::UnitMissile> UnitMissile;
@@ -334,6 +335,7 @@ class UnitInstance : public IDamageApplicator {
   float ChangeBar(float& bar, float maximum, float& ratio, float amount, DamageType type, bool addEntry);
   void TakeMaxima();
   void Speak(int32_t quoteType, int32_t chance, bool evenIncapacitated);
+  BattleDamageData* FindBattleDamage(uint8_t key);
 
   float _hp = 0, _mp = 0, _sp = 0;
   SplashEffectName _nextSplashEffect = SplashEffectName::Nothing;
@@ -352,9 +354,19 @@ class UnitInstance : public IDamageApplicator {
   StatRow _statArray{};
   // The base set by stat number.
   StatRow _initialA{}, _initialM{};
-  std::array<StatGrowth, kStats> _growth{};
+  using GrowthRow = std::array<StatGrowth, kStats>;
+  // The growth table read once for all units (see UnitInstance.cpp).
+  static const GrowthRow& GrowthFor(const StatsData* table);
+  const GrowthRow* _growth = nullptr;
   const StatsData* _growthTable = nullptr;
-  bool _growthRead = false;
+  // The effects' rows the totals were last computed from by UpdateUnitInstanceStats; none after
+  // InitiateStats, whose totals may have been changed after the computation.
+  struct TotalsSource {
+    StatRow effectA{}, effectM{};
+    ::ClassType classType = ::ClassType::Unassigned;
+    const StatsData* growthTable = nullptr;
+  };
+  std::unique_ptr<TotalsSource> _totalsFrom;
   mutable ::Stats _totalStats;
   mutable bool _totalStatsStale = true;
 };

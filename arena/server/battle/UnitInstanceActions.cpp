@@ -106,7 +106,9 @@ std::optional<std::vector<UnitInstance*>> UnitInstance::MatchTargets(const std::
 }
 
 void UnitInstance::SetTargets(const std::vector<UnitInstance*>* targets) {
-  CurrentTargets = targets ? *targets : std::vector<UnitInstance*>{};
+  // Assigned in place: the list keeps its room from one action to the next.
+  if (targets) CurrentTargets.assign(targets->begin(), targets->end());
+  else CurrentTargets.clear();
 }
 
 void UnitInstance::SetTarget(UnitInstance* target) {

@@ -200,8 +200,10 @@ void UnitInstanceEffectManager::InitPassivesAndItemEffects() {
       const EffectData* definition = TitleData::GetEffectData(effect.N);
       if (!definition) continue;
       if (EffectInfo::IsPassive(static_cast<EffectType>(definition->effectType))) {
-        if (!Passives.ContainsKey(effect.N))
+        if (!Passives.ContainsKey(effect.N)) {
+          MarkHeld(effect.N);
           Passives.Add(effect.N, std::make_shared<UnitEffect>(_unit, *definition, _unit, false));
+        }
         continue;
       }
       auto same = std::find_if(OnHitEffects.begin(), OnHitEffects.end(), [&](const ItemEffect& e) { return e.N == effect.N; });
@@ -212,11 +214,12 @@ void UnitInstanceEffectManager::InitPassivesAndItemEffects() {
 }
 
 bool UnitInstanceEffectManager::TryGetEffect(EffectName name, EffectPtr& effect) const {
+  if (!MayHold(Key(name))) return false;
   if (UnitEffects.TryGetValue(Key(name), effect)) return true;
   return Passives.TryGetValue(Key(name), effect);
 }
 
-bool UnitInstanceEffectManager::HasEffect(EffectName name) const {
+bool UnitInstanceEffectManager::IsHeld(EffectName name) const {
   return (!UnitEffects.empty() && UnitEffects.ContainsKey(Key(name))) || (!Passives.empty() && Passives.ContainsKey(Key(name)));
 }
 
@@ -381,7 +384,7 @@ bool UnitInstanceEffectManager::TryAddEffectOnUnit(UnitInstance* caster, EffectN
       if (!illusion) return false;
       illusion->IsIllusion = true;
       for (const auto& [key, carried] : caster->UnitEffectManager->UnitEffects)
-        illusion->UnitEffectManager->UnitEffects.Set(key, carried);
+        illusion->UnitEffectManager->HoldEffect(key, carried);
       auto onIllusion = std::make_shared<UnitEffect>(&target, *definition, illusion, false);
       onIllusion->LinkToUnit(caster, true);
       illusion->UnitEffectManager->TryAddEffect(onIllusion);
@@ -435,6 +438,7 @@ void UnitInstanceEffectManager::TryAddEffect(EffectPtr effect) {
   } else {
     if (!effect->UnitInstance) effect->UnitInstance = _unit;
     const bool mainAura = effect->IsMainAura;
+    MarkHeld(key);
     UnitEffects.Add(key, effect);
     if (mainAura) {
       if (!_unit->IsAlive) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "arena/rules/EffectEnums.h"
@@ -97,7 +98,8 @@ class UnitInstanceEffectManager {
   std::vector<::EffectName> PossibleTotems() const;
   // Carried effects first, then item passives.
   bool TryGetEffect(::EffectName name, EffectPtr& effect) const;
-  bool HasEffect(::EffectName name) const;
+  // Asked many times a step: most answers come from the marks, inline.
+  bool HasEffect(::EffectName name) const { return MayHold(static_cast<int32_t>(name)) && IsHeld(name); }
   bool HaveRoomForSummon(UnitInstance* caster);
   UnitInstance* SummonUnit(UnitInstance* caster, bool joinedAtBeginning);
   UnitInstance* SummonIllusion(UnitInstance* caster);
@@ -147,12 +149,31 @@ class UnitInstanceEffectManager {
 
   UnitInstance* Unit() const { return _unit; }
 
+  // Only the manager puts entries in (HoldEffect for another's): each insertion marks its key,
+  // which lets HasEffect answer most questions without a look-up.
   platform::Dictionary<int32_t, EffectPtr> UnitEffects;
   platform::Dictionary<int32_t, EffectPtr> Passives;
+  void HoldEffect(int32_t key, EffectPtr effect) {
+    MarkHeld(key);
+    UnitEffects.Set(key, std::move(effect));
+  }
   std::vector<ItemEffect> OnHitEffects;
   std::vector<EffectPtr> RemovedEffects;
 
  private:
+  // A bit for each key that may be held (set on every insertion, never cleared): a clear bit
+  // means the key is in neither map.
+  static constexpr uint32_t kMarkBits = 256;
+  std::array<uint64_t, kMarkBits / 64> _mayHold{};
+  void MarkHeld(int32_t key) {
+    const uint32_t bit = static_cast<uint32_t>(key) % kMarkBits;
+    _mayHold[bit / 64] |= uint64_t{1} << (bit % 64);
+  }
+  bool IsHeld(::EffectName name) const;
+  bool MayHold(int32_t key) const {
+    const uint32_t bit = static_cast<uint32_t>(key) % kMarkBits;
+    return (_mayHold[bit / 64] >> (bit % 64)) & 1;
+  }
   UnitInstance* _unit;
   bool firstBurn = false;
   bool isDirty = false;
