@@ -281,6 +281,41 @@ struct Covers {
 };
 Covers g_covers;
 
+// The screen's base (see DrawUnscaled): while `valid`, the target holds the base's pixels everywhere
+// but in `dirty`, written since.
+struct Base {
+  const SDL_Surface* target = nullptr;
+  const void* targetPixels = nullptr;
+  uint64_t generation = 0;
+  const SDL_Surface* source = nullptr;
+  SDL_Rect src{};
+  int x = 0, y = 0;
+  bool valid = false;
+  std::vector<SDL_Rect> dirty;
+};
+Base g_base;
+bool g_restoreBase = true;
+long long g_basesRestored = 0;
+// Past this many, the written parts are put back as the box around them all.
+constexpr size_t kMostDirty = 512;
+
+void Touch(const SDL_Surface* target, const SDL_Rect& area) {
+  Base& b = g_base;
+  if (!b.valid || target != b.target || area.w <= 0 || area.h <= 0) return;
+  if (!b.dirty.empty()) {
+    // A run of draws in one place (a text's rows, a bar's parts) adds nothing new.
+    SDL_Rect both{};
+    if (SDL_IntersectRect(&b.dirty.back(), &area, &both) && SDL_RectEquals(&both, &area)) return;
+  }
+  if (b.dirty.size() >= kMostDirty) {
+    SDL_Rect all = area;
+    for (const SDL_Rect& r : b.dirty) SDL_UnionRect(&all, &r, &all);
+    b.dirty.assign(1, all);
+    return;
+  }
+  b.dirty.push_back(area);
+}
+
 // Columns [x0, x1) of target row y that are drawn: all, or those left and right of the part left out.
 template <class Draw>
 inline void Visible(const SDL_Surface* target, int y, int x0, int x1, Draw&& draw) {
@@ -416,6 +451,7 @@ bool DrawFrom(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, 
   SDL_Rect onTarget{};
   SDL_IntersectRect(&dst, &whole, &onTarget);
   if (!mirrored && !SDL_RectEquals(&seen, &onTarget) && (src.width != dst.w || src.height != dst.h)) return false;
+  Touch(target, seen);
   // The renderer blends an unmodulated picture it need not scale, or one it scaled aside first (one
   // reaching past the target, or mirrored), with its own blitter for that case.
   const bool modulated = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
@@ -692,6 +728,7 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
   SDL_Rect clip, seen;
   if (!Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
   SDL_RenderFlush(renderer);
+  Touch(target, seen);
   const LinearAxis across(src.width, dst.w), down(src.height, dst.h);
   // Kept from draw to draw: a frame of zooming pictures allocates nothing.
   static std::vector<LinearAxis::Tap> taps;
@@ -808,8 +845,77 @@ bool SmoothPart(SDL_Surface* source, const IntRect& src, int width, int height, 
   return true;
 }
 
+namespace {
+
+// Whether `src` of `source` at (x, y) lays opaque pixels over every pixel of `target`, with the whole
+// target in reach (no clip, the viewport all of it).
+bool CoversAll(SDL_Renderer* renderer, const SDL_Surface* target, const SDL_Rect& src, int x, int y, const SDL_Rect& clip,
+               const PixelSpan* rows) {
+  if (!rows || clip.x != 0 || clip.y != 0 || clip.w != target->w || clip.h != target->h || SDL_RenderIsClipEnabled(renderer))
+    return false;
+  if (x > 0 || y > 0 || x + src.w < target->w || y + src.h < target->h) return false;
+  const int first = src.x - x, end = first + target->w;
+  for (int row = 0; row < target->h; ++row) {
+    const PixelSpan& span = rows[src.y + row - y];
+    if (span.solidFrom > first || span.solidTo < end) return false;
+  }
+  return true;
+}
+
+// The base's source laid over the target where `dirty` lies (each row's parts merged, so that a
+// pixel is copied once).
+void PutBack(SDL_Surface* target, const SDL_Surface* source, int ox, int oy, const std::vector<SDL_Rect>& dirty) {
+  const SDL_Rect whole{0, 0, target->w, target->h};
+  static std::vector<SDL_Rect> seen;
+  seen.clear();
+  int top = target->h, bottom = 0;
+  for (const SDL_Rect& r : dirty)
+    if (SDL_Rect c{}; SDL_IntersectRect(&r, &whole, &c)) seen.push_back(c), top = std::min(top, c.y), bottom = std::max(bottom, c.y + c.h);
+  static std::vector<std::pair<int, int>> parts;
+  const int inPitch = source->pitch / 4, outPitch = target->pitch / 4;
+  const auto* in = static_cast<const uint32_t*>(source->pixels);
+  auto* out = static_cast<uint32_t*>(target->pixels);
+  for (int y = top; y < bottom; ++y) {
+    parts.clear();
+    for (const SDL_Rect& r : seen)
+      if (y >= r.y && y < r.y + r.h) parts.emplace_back(r.x, r.x + r.w);
+    if (parts.empty()) continue;
+    std::sort(parts.begin(), parts.end());
+    const uint32_t* from = in + static_cast<ptrdiff_t>(oy + y) * inPitch + ox;
+    uint32_t* to = out + static_cast<ptrdiff_t>(y) * outPitch;
+    for (size_t i = 0; i < parts.size();) {
+      int a = parts[i].first, b = parts[i].second;
+      for (++i; i < parts.size() && parts[i].first <= b; ++i) b = std::max(b, parts[i].second);
+      std::memcpy(to + a, from + a, static_cast<size_t>(b - a) * 4);
+    }
+  }
+}
+
+bool Headless() {
+  const Application* app = Application::Instance();
+  return app && app->IsHeadless();
+}
+
+}  // namespace
+
+void Touched(const SDL_Surface* target, const SDL_Rect& area) { Touch(target, area); }
+
+void DrawnByRenderer(SDL_Renderer* renderer) {
+  if (g_base.valid && !SDL_GetRenderTarget(renderer)) g_base.valid = false;
+}
+
+void Forget(const SDL_Surface* source) {
+  if (g_base.source == source) g_base.valid = false, g_base.source = nullptr;
+}
+
+void SetRestoreBase(bool on) {
+  g_restoreBase = on;
+  if (!on) g_base.valid = false;
+}
+long long BasesRestored() { return g_basesRestored; }
+
 bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const SDL_Rect& src, int x, int y,
-                  const PixelSpan* rows) {
+                  const PixelSpan* rows, bool fixed) {
   if (!target || !source || source->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(source)) return false;
   if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > source->w || src.y + src.h > source->h) return false;
   const SDL_Rect dst{x, y, src.w, src.h};
@@ -819,6 +925,28 @@ bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sour
   const int inPitch = source->pitch / 4, outPitch = target->pitch / 4;
   const auto* pixels = static_cast<const uint32_t*>(source->pixels);
   auto* outPixels = static_cast<uint32_t*>(target->pixels);
+  if (fixed && CoversAll(renderer, target, src, x, y, clip, rows) && Headless()) {
+    // The screen's base: every pixel of it replaced. Drawn as last time onto the same screen, only
+    // what was drawn over it since differs from it. Left-out parts are drawn too: the base is whole.
+    Base& b = g_base;
+    const uint64_t generation = RenderDevice::Generation();
+    const bool same = g_restoreBase && b.valid && b.target == target && b.targetPixels == target->pixels &&
+                      b.generation == generation && b.source == source && SDL_RectEquals(&b.src, &src) && b.x == x && b.y == y;
+    if (same) {
+      PutBack(target, source, src.x - x, src.y - y, b.dirty);
+      ++g_basesRestored;
+    } else {
+      for (int row = 0; row < target->h; ++row)
+        std::memcpy(outPixels + static_cast<ptrdiff_t>(row) * outPitch,
+                    pixels + static_cast<ptrdiff_t>(src.y + row - y) * inPitch + (src.x - x), static_cast<size_t>(target->w) * 4);
+      b.target = target, b.targetPixels = target->pixels, b.generation = generation, b.source = source;
+      b.src = src, b.x = x, b.y = y, b.valid = g_restoreBase;
+    }
+    b.dirty.clear();
+    g_fullCover = true;
+    return true;
+  }
+  Touch(target, seen);
   bool covers = rows && SDL_RectEquals(&seen, &clip) && !SDL_RenderIsClipEnabled(renderer);
   for (int row = seen.y; row < seen.y + seen.h; ++row) {
     const int sy = src.y + row - y, first = src.x + (seen.x - x), end = first + seen.w;  // source columns
@@ -893,6 +1021,7 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
   SDL_Rect clip, seen;
   if (!Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
   SDL_RenderFlush(renderer);
+  Touch(target, seen);
   if (blend == SDL_BLENDMODE_BLEND && color.a == 255 && target == g_covers.target) {
     // Opaque: what lies under it no longer shows.
     Covers& c = g_covers;
@@ -984,6 +1113,7 @@ bool BlurRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
   SDL_Rect clip, seen;
   if (dst.w <= 0 || dst.h <= 0 || !Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
   SDL_RenderFlush(renderer);
+  Touch(target, seen);
   // It reads what lies under it: a part left out there would show through.
   if (SDL_Rect both{}; g_covers.hiding && target == g_covers.target && SDL_IntersectRect(&seen, &g_covers.hidden, &both))
     g_covers.spoiled = true;

@@ -49,8 +49,19 @@ bool SmoothPart(SDL_Surface* source, const IntRect& src, int width, int height, 
 // `src` of an ARGB surface drawn 1:1 with its top-left at (x, y), unmodulated and blended, within
 // the renderer's viewport and clip.
 // With `rows` (one span for each row of `source`), what lies outside a row's span is not read.
+// `fixed`: the source's pixels never change while it lives, and Forget is told when it goes. Such a
+// picture laying opaque pixels over the whole headless screen is the screen's base: drawn again the
+// same way, only what was drawn over it since is put back.
 bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const SDL_Rect& src, int x, int y,
-                  const PixelSpan* rows = nullptr);
+                  const PixelSpan* rows = nullptr, bool fixed = false);
+// What the base needs to hear of: `area` of `target` written other than by these functions; a draw
+// through the renderer (onto the screen unless a render target is set); a fixed source going.
+void Touched(const SDL_Surface* target, const SDL_Rect& area);
+void DrawnByRenderer(SDL_Renderer* renderer);
+void Forget(const SDL_Surface* source);
+// Whether to put back only what was drawn over the base (on by default), and how many base draws did.
+void SetRestoreBase(bool on);
+long long BasesRestored();
 // Whether a DrawUnscaled or DrawSmooth since the reset laid opaque pixels over the whole viewport, with no clip:
 // nothing drawn before it shows.
 void ResetFullCover();
