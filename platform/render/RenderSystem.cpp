@@ -228,10 +228,10 @@ std::shared_ptr<RenderState> StateFor(Application& app) {
       if (g_checkBases) {
         SDL_RenderFlush(r);
         const std::vector<uint8_t> restored = Pixels(screen);
-        soft::SetRestoreBase(false);
+        soft::PauseBase(true);
         soft::StartCovers(screen, SDL_Rect{});
         drawAll();
-        soft::SetRestoreBase(true);
+        soft::PauseBase(false);
         SDL_RenderFlush(r);
         if (Pixels(screen) != restored) {
           ++g_baseDiffered;
@@ -290,6 +290,7 @@ void RenderSystem::RenderFrame(SDL_Renderer* renderer, int width, int height) {
   struct Done {
     ~Done() {
       g_straightDrawn = detail::EndStraightFrame();
+      soft::EndFrame();
       g_frameWidth = g_frameHeight = 0;
       g_coverWidth = g_coverHeight = 0;
       Font::EndFrame();
