@@ -1065,9 +1065,7 @@ void PauseBase(bool paused) {
 
 namespace {
 
-// A translucent layer over the whole screen, drawn as before: the parts of `row` of the target that
-// get it (the others already hold the base with it laid over, or are put back to that), and the
-// overlay's row laid over the base for the copy kept of the two.
+// A translucent layer over the whole screen: lays its row `y` over columns [from, to) of `out`.
 using LayRow = void (*)(const void* layer, int y, uint32_t* out, int from, int to);
 
 // Whether the draw of `layer` (`key`) over the whole target was taken care of here: laid only where
