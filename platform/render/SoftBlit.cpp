@@ -1076,28 +1076,45 @@ bool LayOverlay(const SDL_Surface* target, const Base::Overlay& key, const void*
   const int w = target->w, h = target->h;
   if (b.pending && b.composite && key == b.overlay) {
     b.pending = false, b.laid = true;
+    // What a later opaque fill is to hide (see StartCovers) is left as it is, and stays to be put
+    // back: should the fill not come, the frame is drawn again.
+    const Covers& c = g_covers;
+    const bool hiding = c.hiding && c.target == target;
+    static std::vector<int> left;  // rows where stale pixels were left under it
+    left.clear();
     for (int y = 0; y < h; ++y) {
       uint32_t* out = TargetRow(target, y);
+      const bool hidden = hiding && y >= c.hidden.y && y < c.hidden.y + c.hidden.h;
+      const int hx0 = hidden ? c.hidden.x : 0, hx1 = hidden ? c.hidden.x + c.hidden.w : 0;
+      // [a, b) but the hidden columns.
+      auto shown = [&](int a, int e, auto&& draw) {
+        if (!hidden || e <= hx0 || a >= hx1) return draw(a, e);
+        if (a < hx0) draw(a, hx0);
+        if (e > hx1) draw(hx1, e);
+      };
       int n = 0;
       const std::pair<int, int>* parts = b.live.Row(y, n);
-      for (int i = 0; i < n; ++i) lay(layer, y, out, parts[i].first, parts[i].second);
+      for (int i = 0; i < n; ++i) shown(parts[i].first, parts[i].second, [&](int a, int e) { lay(layer, y, out, a, e); });
       // Drawn over last time, not now: the base with the overlay over it.
       const uint32_t* kept = b.blended.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+      auto copy = [&](int a, int e) { std::memcpy(out + a, kept + a, static_cast<size_t>(e - a) * 4); };
       int d = 0;
       const std::pair<int, int>* stale = b.dirty.Row(y, d);
       for (int i = 0; i < d; ++i) {
         int at = stale[i].first;
         const int end = stale[i].second;
+        if (hidden && at < hx1 && end > hx0) left.push_back(y);
         for (int j = 0; j < n && at < end; ++j) {
           if (parts[j].second <= at) continue;
           if (parts[j].first >= end) break;
-          if (parts[j].first > at) std::memcpy(out + at, kept + at, static_cast<size_t>(parts[j].first - at) * 4);
+          if (parts[j].first > at) shown(at, parts[j].first, copy);
           at = std::max(at, parts[j].second);
         }
-        if (at < end) std::memcpy(out + at, kept + at, static_cast<size_t>(end - at) * 4);
+        if (at < end) shown(at, end, copy);
       }
     }
     b.dirty = b.live;
+    for (const int y : left) b.dirty.Add(y, c.hidden.x, c.hidden.x + c.hidden.w);
     return true;
   }
   Settle();
