@@ -78,6 +78,9 @@ long long g_kept = 0;
 bool g_leaveOut = true;
 long long g_leftOut = 0;
 long long g_differed = 0;
+bool g_checkBases = false;
+long long g_baseFrames = 0;
+long long g_baseDiffered = 0;
 
 // The frame being noted or drawn: its size, whether its screen cameras are left out, and whether
 // a draw in it covered the whole screen.
@@ -185,7 +188,7 @@ std::shared_ptr<RenderState> StateFor(Application& app) {
       ~Done() { g_drawingPasses = nullptr, g_hideScreenCameras = false; }
     } done;
     auto draw = [&](bool hide, bool clear) {
-      if (clear) appPtr->ClearFrame();
+      if (clear) soft::DrawnByRenderer(r), appPtr->ClearFrame();
       g_hideScreenCameras = hide;
       g_screenCovered = false;
       RenderSystem::RenderFrame(r, w, h);
@@ -209,6 +212,7 @@ std::shared_ptr<RenderState> StateFor(Application& app) {
     // window's body): what it hides is left out of what is drawn before it. When it does not come
     // after all, the frame is drawn again whole.
     SDL_Surface* screen = appPtr->GetBackend().SoftwareSurface();
+    const long long restoredBefore = soft::BasesRestored();
     const bool leaveOut = g_leaveOut && state->hideBlocked == 0 && SDL_RectEquals(&state->cover, &state->coverBefore) &&
                           static_cast<long long>(state->cover.w) * state->cover.h * kLargeCover >= static_cast<long long>(w) * h;
     soft::StartCovers(screen, leaveOut ? state->cover : SDL_Rect{});
@@ -218,6 +222,22 @@ std::shared_ptr<RenderState> StateFor(Application& app) {
       if (soft::HideSpoiled()) state->hideBlocked = kSpoiledFrames;
       soft::StartCovers(screen, SDL_Rect{});
       drawAll();
+    }
+    if (soft::BasesRestored() != restoredBefore) {
+      ++g_baseFrames;
+      if (g_checkBases) {
+        SDL_RenderFlush(r);
+        const std::vector<uint8_t> restored = Pixels(screen);
+        soft::PauseBase(true);
+        soft::StartCovers(screen, SDL_Rect{});
+        drawAll();
+        soft::PauseBase(false);
+        SDL_RenderFlush(r);
+        if (Pixels(screen) != restored) {
+          ++g_baseDiffered;
+          Log::Error("a frame drawn over its restored base differs from the same frame drawn whole: some write is not told");
+        }
+      }
     }
     state->coverBefore = state->cover;
     state->cover = soft::LargestCover();
@@ -270,6 +290,7 @@ void RenderSystem::RenderFrame(SDL_Renderer* renderer, int width, int height) {
   struct Done {
     ~Done() {
       g_straightDrawn = detail::EndStraightFrame();
+      soft::EndFrame();
       g_frameWidth = g_frameHeight = 0;
       g_coverWidth = g_coverHeight = 0;
       Font::EndFrame();
@@ -303,6 +324,9 @@ void RenderSystem::SetCheckKeptFrames(bool on) { g_check = on; }
 long long RenderSystem::KeptFramesThatDiffered() { return g_differed; }
 void RenderSystem::SetLeaveOutHidden(bool on) { g_leaveOut = on; }
 long long RenderSystem::FramesWithPartsLeftOut() { return g_leftOut; }
+void RenderSystem::SetCheckRestoredBases(bool on) { g_checkBases = on; }
+long long RenderSystem::FramesWithBaseRestored() { return g_baseFrames; }
+long long RenderSystem::RestoredBasesThatDiffered() { return g_baseDiffered; }
 
 namespace frame {
 

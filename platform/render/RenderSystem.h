@@ -59,6 +59,12 @@ class RenderSystem {
   static void SetLeaveOutHidden(bool on);
   // Frames drawn so, since the start.
   static long long FramesWithPartsLeftOut();
+  // Headless, a picture laid opaque over the whole screen as in the frame before puts back only what
+  // was drawn over it since. Checked, each such frame is drawn again with the whole picture laid and
+  // compared; a difference is logged as an error and the frame drawn so stays (tests).
+  static void SetCheckRestoredBases(bool on);
+  static long long FramesWithBaseRestored();
+  static long long RestoredBasesThatDiffered();
 };
 
 // Writes the next drawn frame as PNG to `path`, headless or in a window; false without a running app.

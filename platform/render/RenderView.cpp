@@ -282,6 +282,12 @@ bool RenderView::RasterParallelogram(Texture& owner, float u0, float v0, float u
       maxY < static_cast<float>(clip.y) - 1 || minY > static_cast<float>(clip.y + clip.h) + 1)
     return true;
   const int ox = static_cast<int>(std::floor(minX)), oy = static_cast<int>(std::floor(minY));
+  {
+    // Its pixels lie within the box of its corners, a pixel of rounding aside.
+    const SDL_Rect box{ox - 1, oy - 1, static_cast<int>(std::ceil(maxX)) - ox + 3, static_cast<int>(std::ceil(maxY)) - oy + 3};
+    SDL_Rect reach{};
+    if (SDL_IntersectRect(&box, &clip, &reach)) soft::Touched(_target, reach);
+  }
 
   TurnedKey key;
   key.texture = owner.Id();
@@ -539,7 +545,7 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
               if (!tiny && (!larger || (src.w == iw && src.h == ih)) &&
                   (owner->HasVariant(r, iw, ih, c) || owner->AskedBefore(r, iw, ih, c)))
                 if (SDL_Surface* v = owner->VariantSurface(r, iw, ih, c, IntRect{0, 0, iw, ih}, &rows);
-                    v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, iw, ih}, dst.x, dst.y, rows))
+                    v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, iw, ih}, dst.x, dst.y, rows, true))
                   return;
               // A size or colour asked for once (a zoom, a fading particle), or too many new copies
               // this frame: scaled and tinted straight into the target, only where it shows, to the
@@ -558,12 +564,15 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
               if (!SDL_IntersectRect(&screen, &dst, &seen)) return;
               if (SDL_Texture* v = owner->SmoothPart(_sdl, r, iw, ih, c, IntRect{seen.x - dst.x, seen.y - dst.y, seen.w, seen.h})) {
                 if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(v, blend);  // else as the copy chose
-                SDL_RenderCopy(_sdl, v, nullptr, &seen);
+                soft::DrawnByRenderer(_sdl);
+                soft::DrawnByRenderer(_sdl);
+              SDL_RenderCopy(_sdl, v, nullptr, &seen);
                 return;
               }
             }
             if (SDL_Texture* v = owner->Variant(_sdl, r, iw, ih, c)) {
               if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(v, blend);  // else as the copy chose
+              soft::DrawnByRenderer(_sdl);
               SDL_RenderCopy(_sdl, v, nullptr, &dst);
               return;
             }
@@ -580,11 +589,12 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
             if (SDL_Surface* target = blend == SDL_BLENDMODE_BLEND ? soft::Target(_sdl) : nullptr) {
               const PixelSpan* rows = nullptr;
               if (SDL_Surface* v = owner->VariantSurface(r, iw, ih, c, part, &rows);
-                  v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, seen.w, seen.h}, seen.x, seen.y, rows))
+                  v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, seen.w, seen.h}, seen.x, seen.y, rows, true))
                 return;
             }
             if (SDL_Texture* v = owner->Variant(_sdl, r, iw, ih, c, part)) {
               if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(v, blend);  // else as the copy chose
+              soft::DrawnByRenderer(_sdl);
               SDL_RenderCopy(_sdl, v, nullptr, &seen);
               return;
             }
@@ -607,6 +617,7 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
           if (SDL_Surface* target = soft::Target(_sdl); target && soft::DrawUnscaled(_sdl, target, owner->Surface(), src, dst.x, dst.y))
             return;
         if (!handle()) return;
+        soft::DrawnByRenderer(_sdl);
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
         if (turn == 0 && !flip)
@@ -621,6 +632,7 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
   // pixel in a general way; both cost several times more.
   if (srcRect && owner && _target && RasterParallelogram(*owner, u0, v0, u1, v1, p, *srcRect, c, blend)) return;
   if (!handle()) return;
+  soft::DrawnByRenderer(_sdl);
   // Elsewhere a turned rectangle (no tilt) is one rotated copy: a GPU turns it for free, and a
   // software renderer still turns pixels faster than it fills general triangles.
   float ax = p[1].x - p[0].x, ay = p[1].y - p[0].y, bx = p[3].x - p[0].x, by = p[3].y - p[0].y;
@@ -726,6 +738,12 @@ void RenderView::DrawStrip(const std::vector<Vector3>& points, const std::vector
     for (const SDL_Vertex& v : verts) note.Add(v);
     return;
   }
+  float minX = verts[0].position.x, maxX = minX, minY = verts[0].position.y, maxY = minY;
+  for (const SDL_Vertex& v : verts) {
+    minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+    minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+  }
+  soft::DrawnByRenderer(_sdl, SDL_FRect{minX, minY, maxX - minX, maxY - minY});
   SDL_SetRenderDrawBlendMode(_sdl, material.kind == MaterialKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(_sdl, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
   SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);

@@ -519,6 +519,7 @@ void TextImage::Draw(SDL_Renderer* renderer, const SDL_FRect& dst, Color tint, f
   if (!tex) return;
   SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
   SDL_SetTextureAlphaMod(tex, mod.a);
+  soft::DrawnByRenderer(renderer);
   if (angleDegrees == 0)
     SDL_RenderCopyF(renderer, tex, nullptr, &dst);
   else

@@ -1,6 +1,7 @@
 #include "platform/render/SoftBlit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <unordered_map>
 #include <utility>
@@ -281,6 +282,173 @@ struct Covers {
 };
 Covers g_covers;
 
+// Parts of each row of the screen, as a few sorted, disjoint column ranges a row.
+class RowParts {
+ public:
+  void Reset(int rows) { _count.assign(static_cast<size_t>(rows), 0), _parts.resize(static_cast<size_t>(rows) * kStride); }
+  void Clear() { std::fill(_count.begin(), _count.end(), uint8_t{0}); }
+  int Rows() const { return static_cast<int>(_count.size()); }
+  const std::pair<int, int>* Row(int y, int& n) const {
+    n = _count[static_cast<size_t>(y)];
+    return _parts.data() + static_cast<size_t>(y) * kStride;
+  }
+  // Adds columns [a, b) to row y; `fresh` hears each range not held before (with too many ranges, the
+  // gap between the two nearest is taken in too, and heard).
+  template <class Fresh>
+  void Add(int y, int a, int b, Fresh&& fresh) {
+    std::pair<int, int>* p = _parts.data() + static_cast<size_t>(y) * kStride;
+    int n = _count[static_cast<size_t>(y)];
+    int at = a, i = 0;
+    for (; i < n && at < b; ++i) {
+      if (p[i].second <= at) continue;
+      if (p[i].first >= b) break;
+      if (p[i].first > at) fresh(at, p[i].first);
+      at = std::max(at, p[i].second);
+    }
+    if (at < b) fresh(at, b);
+    // Merged with every range it meets or touches.
+    int first = 0;
+    while (first < n && p[first].second < a) ++first;
+    int last = first;
+    int from = a, to = b;
+    while (last < n && p[last].first <= b) from = std::min(from, p[last].first), to = std::max(to, p[last].second), ++last;
+    const int removed = last - first;
+    if (removed == 0)
+      std::copy_backward(p + first, p + n, p + n + 1);
+    else if (removed > 1)
+      std::copy(p + last, p + n, p + first + 1);
+    n += 1 - removed;
+    p[first] = {from, to};
+    if (n > kPerRow) {
+      int k = 0;
+      for (int j = 1; j + 1 < n; ++j)
+        if (p[j + 1].first - p[j].second < p[k + 1].first - p[k].second) k = j;
+      fresh(p[k].second, p[k + 1].first);
+      p[k].second = p[k + 1].second;
+      std::copy(p + k + 2, p + n, p + k + 1);
+      --n;
+    }
+    _count[static_cast<size_t>(y)] = static_cast<uint8_t>(n);
+  }
+  void Add(int y, int a, int b) {
+    Add(y, a, b, [](int, int) {});
+  }
+  // Calls `gap` for each range of [0, width) of row y not held.
+  template <class Gap>
+  void Gaps(int y, int width, Gap&& gap) const {
+    int n = 0;
+    const std::pair<int, int>* p = Row(y, n);
+    int at = 0;
+    for (int i = 0; i < n; ++i) {
+      if (p[i].first > at) gap(at, p[i].first);
+      at = std::max(at, p[i].second);
+    }
+    if (at < width) gap(at, width);
+  }
+  RowParts& operator=(const RowParts&) = default;
+
+ private:
+  static constexpr int kPerRow = 8, kStride = kPerRow + 1;  // room for one more while adding
+  std::vector<uint8_t> _count;
+  std::vector<std::pair<int, int>> _parts;
+};
+
+// The screen's base (see DrawUnscaled). While `valid`, the target holds the base's pixels (or, once
+// `composite` is, the base with the overlay laid over it) everywhere but in `dirty`. After the base in
+// a frame that will lay the overlay again, nothing is put back at once (`pending`): a draw first puts
+// back the base under itself (`live` holds what was), and the overlay then is laid only there, the
+// rest of the screen already holding it; anything else first puts back the rest (Settle).
+struct Base {
+  const SDL_Surface* target = nullptr;
+  const void* targetPixels = nullptr;
+  uint64_t generation = 0;
+  const SDL_Surface* source = nullptr;
+  SDL_Rect src{};
+  int x = 0, y = 0;
+  bool valid = false;
+  RowParts dirty;
+  // A translucent layer over the whole screen (a picture or a flat colour) drawn over the base in
+  // frame after frame, and the base with it laid over (`blended`).
+  struct Overlay {
+    const SDL_Surface* source = nullptr;  // null: a flat colour
+    int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+    int x = 0, y = 0;
+    uint32_t colour = 0;
+    bool operator==(const Overlay&) const = default;
+  };
+  Overlay overlay{};
+  bool composite = false;
+  bool laid = false;  // an overlay was laid since the base
+  std::vector<uint32_t> blended;
+  bool pending = false;
+  RowParts live;
+};
+Base g_base;
+bool g_restoreBase = true;
+bool g_basePaused = false;
+long long g_basesRestored = 0;
+
+const uint32_t* BaseRow(int y) {
+  const Base& b = g_base;
+  return static_cast<const uint32_t*>(b.source->pixels) + static_cast<ptrdiff_t>(b.src.y + y - b.y) * (b.source->pitch / 4) +
+         (b.src.x - b.x);
+}
+uint32_t* TargetRow(const SDL_Surface* target, int y) {
+  return static_cast<uint32_t*>(target->pixels) + static_cast<ptrdiff_t>(y) * (target->pitch / 4);
+}
+
+void DropOverlay() {
+  Base& b = g_base;
+  b.composite = false;
+  std::vector<uint32_t>().swap(b.blended);
+}
+
+// Pending, the rest of the screen gets the base back: from now on it is the base but where `live` is.
+void Settle() {
+  Base& b = g_base;
+  if (!b.pending) return;
+  b.pending = false;
+  const SDL_Surface* target = b.target;
+  for (int y = 0; y < target->h; ++y) {
+    const uint32_t* in = BaseRow(y);
+    uint32_t* out = TargetRow(target, y);
+    b.live.Gaps(y, target->w, [&](int a, int e) { std::memcpy(out + a, in + a, static_cast<size_t>(e - a) * 4); });
+  }
+  b.dirty = b.live;
+  b.composite = false;
+}
+
+// Columns [a, b) of row y, clipped to the target already.
+void TouchRow(const SDL_Surface* target, int y, int a, int b) {
+  Base& bs = g_base;
+  if (!bs.valid || target != bs.target || g_basePaused || a >= b) return;
+  if (bs.pending) {
+    const uint32_t* in = BaseRow(y);
+    uint32_t* out = TargetRow(target, y);
+    bs.live.Add(y, a, b, [&](int f, int e) { std::memcpy(out + f, in + f, static_cast<size_t>(e - f) * 4); });
+    return;
+  }
+  bs.dirty.Add(y, a, b);
+}
+
+void Touch(const SDL_Surface* target, const SDL_Rect& area) {
+  Base& b = g_base;
+  if (!b.valid || target != b.target || g_basePaused) return;
+  SDL_Rect r{};
+  const SDL_Rect whole{0, 0, target->w, target->h};
+  if (!SDL_IntersectRect(&area, &whole, &r)) return;
+  if (b.pending) {
+    // What lies under this draw is the base: put back where it is not yet.
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      const uint32_t* in = BaseRow(y);
+      uint32_t* out = TargetRow(target, y);
+      b.live.Add(y, r.x, r.x + r.w, [&](int a, int e) { std::memcpy(out + a, in + a, static_cast<size_t>(e - a) * 4); });
+    }
+    return;
+  }
+  for (int y = r.y; y < r.y + r.h; ++y) b.dirty.Add(y, r.x, r.x + r.w);
+}
+
 // Columns [x0, x1) of target row y that are drawn: all, or those left and right of the part left out.
 template <class Draw>
 inline void Visible(const SDL_Surface* target, int y, int x0, int x1, Draw&& draw) {
@@ -439,6 +607,7 @@ bool DrawFrom(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, 
         const int from = spans ? std::max(first, spans[y - dst.y].from) : first;
         const int to = spans ? std::min(first + seen.w, spans[y - dst.y].to) : first + seen.w;
         if (from >= to) continue;
+        TouchRow(target, y, dst.x + from, dst.x + to);
         const uint32_t* in = static_cast<const uint32_t*>(copy->pixels) + static_cast<ptrdiff_t>(y - dst.y) * (copy->pitch / 4) + from;
         uint32_t* out = outPixels + static_cast<ptrdiff_t>(y) * outPitch + dst.x + from;
         unscaled ? RowUnscaled(out, in, to - from) : Row(out, in, to - from, SDL_Color{255, 255, 255, 255}, false);
@@ -457,6 +626,8 @@ bool DrawFrom(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, 
   const auto* pixels = static_cast<const uint32_t*>(source->pixels);
   uint32_t* gathered = scratch.data();
   int gatheredRow = -1;  // the source row `gathered` holds: a picture scaled up repeats rows
+  // Where the row to lay holds anything: a clear pixel leaves the target as it is, in every blend.
+  int spanRow = -1, lo = 0, hi = 0;
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
     const int ry = y - dst.y;
     const int sy = src.y + rows[static_cast<size_t>(flipY ? dst.h - 1 - ry : ry)];
@@ -475,7 +646,14 @@ bool DrawFrom(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, 
       }
       row = gathered;
     }
-    unscaled ? RowUnscaled(out, row, seen.w) : Row(out, row, seen.w, color, add);
+    if (sy != spanRow) {
+      spanRow = sy;
+      for (lo = 0; lo < seen.w && (row[lo] >> 24) == 0;) ++lo;
+      for (hi = seen.w; hi > lo && (row[hi - 1] >> 24) == 0;) --hi;
+    }
+    if (lo >= hi) continue;
+    TouchRow(target, y, seen.x + lo, seen.x + hi);
+    unscaled ? RowUnscaled(out + lo, row + lo, hi - lo) : Row(out + lo, row + lo, hi - lo, color, add);
   }
   return true;
 }
@@ -692,6 +870,7 @@ bool DrawSmooth(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source
   SDL_Rect clip, seen;
   if (!Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
   SDL_RenderFlush(renderer);
+  Touch(target, seen);
   const LinearAxis across(src.width, dst.w), down(src.height, dst.h);
   // Kept from draw to draw: a frame of zooming pictures allocates nothing.
   static std::vector<LinearAxis::Tap> taps;
@@ -808,8 +987,191 @@ bool SmoothPart(SDL_Surface* source, const IntRect& src, int width, int height, 
   return true;
 }
 
+namespace {
+
+// Whether `src` of a source with row spans, drawn at (x, y), reaches every pixel of `target`, with
+// the whole target in reach (no clip, the viewport all of it).
+bool Reaches(SDL_Renderer* renderer, const SDL_Surface* target, const SDL_Rect& src, int x, int y, const SDL_Rect& clip,
+             const PixelSpan* rows) {
+  if (!rows || clip.x != 0 || clip.y != 0 || clip.w != target->w || clip.h != target->h || SDL_RenderIsClipEnabled(renderer))
+    return false;
+  return x <= 0 && y <= 0 && x + src.w >= target->w && y + src.h >= target->h;
+}
+
+// Whether it lays opaque pixels over every pixel of the target.
+bool Opaque(const SDL_Surface* target, const SDL_Rect& src, int x, int y, const PixelSpan* rows) {
+  const int first = src.x - x, end = first + target->w;
+  for (int row = 0; row < target->h; ++row) {
+    const PixelSpan& span = rows[src.y + row - y];
+    if (span.solidFrom > first || span.solidTo < end) return false;
+  }
+  return true;
+}
+
+bool Headless() {
+  const Application* app = Application::Instance();
+  return app && app->IsHeadless();
+}
+
+}  // namespace
+
+void Touched(const SDL_Surface* target, const SDL_Rect& area) { Touch(target, area); }
+
+void DrawnByRenderer(SDL_Renderer* renderer) {
+  if (!g_base.valid || g_basePaused || SDL_GetRenderTarget(renderer)) return;
+  Settle();
+  g_base.valid = false;
+}
+
+void DrawnByRenderer(SDL_Renderer* renderer, const SDL_FRect& bounds) {
+  if (!g_base.valid || g_basePaused || SDL_GetRenderTarget(renderer)) return;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  constexpr float kFar = 1e6f;
+  if (sx != 1 || sy != 1 || !(std::fabs(bounds.x) < kFar && std::fabs(bounds.y) < kFar && bounds.w < kFar && bounds.h < kFar)) {
+    DrawnByRenderer(renderer);
+    return;
+  }
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer, &view);
+  // A pixel of rounding either side.
+  const int x0 = static_cast<int>(std::floor(bounds.x)) - 1, y0 = static_cast<int>(std::floor(bounds.y)) - 1;
+  const int x1 = static_cast<int>(std::ceil(bounds.x + bounds.w)) + 1, y1 = static_cast<int>(std::ceil(bounds.y + bounds.h)) + 1;
+  SDL_Rect area{view.x + x0, view.y + y0, x1 - x0, y1 - y0};
+  if (view.w > 0 && view.h > 0 && !SDL_IntersectRect(&area, &view, &area)) return;
+  Touch(g_base.target, area);
+}
+
+void Forget(const SDL_Surface* source) {
+  Base& b = g_base;
+  if (!source || (b.source != source && b.overlay.source != source)) return;
+  if (b.valid) Settle();
+  b.valid = false, b.source = nullptr;
+  DropOverlay();
+}
+
+void EndFrame() { Settle(); }
+
+void SetRestoreBase(bool on) {
+  Settle();
+  g_restoreBase = on;
+  if (!on) g_base.valid = false, DropOverlay();
+}
+long long BasesRestored() { return g_basesRestored; }
+void PauseBase(bool paused) {
+  Settle();
+  g_basePaused = paused;
+}
+
+namespace {
+
+// A translucent layer over the whole screen: lays its row `y` over columns [from, to) of `out`.
+using LayRow = void (*)(const void* layer, int y, uint32_t* out, int from, int to);
+
+// Whether the draw of `layer` (`key`) over the whole target was taken care of here: laid only where
+// the screen holds something other than the base and it together.
+bool LayOverlay(const SDL_Surface* target, const Base::Overlay& key, const void* layer, LayRow lay) {
+  Base& b = g_base;
+  if (!b.valid || target != b.target || g_basePaused || !Headless()) return false;
+  const int w = target->w, h = target->h;
+  if (b.pending && b.composite && key == b.overlay) {
+    b.pending = false, b.laid = true;
+    // What a later opaque fill is to hide (see StartCovers) is left as it is, and stays to be put
+    // back: should the fill not come, the frame is drawn again.
+    const Covers& c = g_covers;
+    const bool hiding = c.hiding && c.target == target;
+    static std::vector<int> left;  // rows where stale pixels were left under it
+    left.clear();
+    for (int y = 0; y < h; ++y) {
+      uint32_t* out = TargetRow(target, y);
+      const bool hidden = hiding && y >= c.hidden.y && y < c.hidden.y + c.hidden.h;
+      const int hx0 = hidden ? c.hidden.x : 0, hx1 = hidden ? c.hidden.x + c.hidden.w : 0;
+      // [a, b) but the hidden columns.
+      auto shown = [&](int a, int e, auto&& draw) {
+        if (!hidden || e <= hx0 || a >= hx1) return draw(a, e);
+        if (a < hx0) draw(a, hx0);
+        if (e > hx1) draw(hx1, e);
+      };
+      int n = 0;
+      const std::pair<int, int>* parts = b.live.Row(y, n);
+      for (int i = 0; i < n; ++i) shown(parts[i].first, parts[i].second, [&](int a, int e) { lay(layer, y, out, a, e); });
+      // Drawn over last time, not now: the base with the overlay over it.
+      const uint32_t* kept = b.blended.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+      auto copy = [&](int a, int e) { std::memcpy(out + a, kept + a, static_cast<size_t>(e - a) * 4); };
+      int d = 0;
+      const std::pair<int, int>* stale = b.dirty.Row(y, d);
+      for (int i = 0; i < d; ++i) {
+        int at = stale[i].first;
+        const int end = stale[i].second;
+        if (hidden && at < hx1 && end > hx0) left.push_back(y);
+        for (int j = 0; j < n && at < end; ++j) {
+          if (parts[j].second <= at) continue;
+          if (parts[j].first >= end) break;
+          if (parts[j].first > at) shown(at, parts[j].first, copy);
+          at = std::max(at, parts[j].second);
+        }
+        if (at < end) shown(at, end, copy);
+      }
+    }
+    b.dirty = b.live;
+    for (const int y : left) b.dirty.Add(y, c.hidden.x, c.hidden.x + c.hidden.w);
+    return true;
+  }
+  Settle();
+  if (b.laid) return false;  // a second layer in the frame: drawn as any other
+  b.laid = true;
+  if (b.composite && key == b.overlay) {
+    // Not over the base this time (it was not drawn first in the frame): drawn whole.
+    for (int y = 0; y < h; ++y) {
+      lay(layer, y, TargetRow(target, y), 0, w);
+      b.dirty.Add(y, 0, w);
+    }
+    return true;
+  }
+  if (b.composite) return false;  // the screen holds another layer's copy: drawn as any other
+  // Laid over the screen, which holds the base but where `dirty` is; what it makes of the base is
+  // kept: the screen's row there, the base's row laid over in `dirty`.
+  b.blended.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y) {
+    uint32_t* out = TargetRow(target, y);
+    lay(layer, y, out, 0, w);
+    uint32_t* kept = b.blended.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+    std::memcpy(kept, out, static_cast<size_t>(w) * 4);
+    int n = 0;
+    const std::pair<int, int>* parts = b.dirty.Row(y, n);
+    const uint32_t* in = BaseRow(y);
+    for (int i = 0; i < n; ++i) {
+      std::memcpy(kept + parts[i].first, in + parts[i].first, static_cast<size_t>(parts[i].second - parts[i].first) * 4);
+      lay(layer, y, kept, parts[i].first, parts[i].second);
+    }
+  }
+  b.overlay = key, b.composite = true;
+  return true;
+}
+
+// A picture laid 1:1 over the whole target (see DrawUnscaled): its row spans.
+struct PictureLayer {
+  const SDL_Surface* source;
+  const PixelSpan* rows;
+  int dx, dy;  // target column c, row y read source column c + dx, row y + dy
+};
+void LayPicture(const void* layer, int y, uint32_t* out, int from, int to) {
+  const auto& p = *static_cast<const PictureLayer*>(layer);
+  const int sy = y + p.dy;
+  const uint32_t* in = static_cast<const uint32_t*>(p.source->pixels) + static_cast<ptrdiff_t>(sy) * (p.source->pitch / 4) + p.dx;
+  const PixelSpan& span = p.rows[sy];
+  const int f = std::max(from, span.from - p.dx), t = std::min(to, span.to - p.dx);
+  if (f >= t) return;
+  const int solidFrom = std::clamp(span.solidFrom - p.dx, f, t), solidTo = std::clamp(span.solidTo - p.dx, solidFrom, t);
+  if (solidFrom > f) RowUnscaled(out + f, in + f, solidFrom - f);
+  if (solidTo > solidFrom) std::memcpy(out + solidFrom, in + solidFrom, static_cast<size_t>(solidTo - solidFrom) * 4);
+  if (t > solidTo) RowUnscaled(out + solidTo, in + solidTo, t - solidTo);
+}
+
+}  // namespace
+
 bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const SDL_Rect& src, int x, int y,
-                  const PixelSpan* rows) {
+                  const PixelSpan* rows, bool fixed) {
   if (!target || !source || source->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(source)) return false;
   if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > source->w || src.y + src.h > source->h) return false;
   const SDL_Rect dst{x, y, src.w, src.h};
@@ -819,6 +1181,50 @@ bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sour
   const int inPitch = source->pitch / 4, outPitch = target->pitch / 4;
   const auto* pixels = static_cast<const uint32_t*>(source->pixels);
   auto* outPixels = static_cast<uint32_t*>(target->pixels);
+  const bool reachesAll = fixed && Reaches(renderer, target, src, x, y, clip, rows);
+  if (reachesAll && Opaque(target, src, x, y, rows) && Headless() && !g_basePaused) {
+    // The screen's base: every pixel of it replaced. Drawn as last time onto the same screen, only
+    // what was drawn over it since differs from it. Left-out parts are drawn too: the base is whole.
+    Settle();
+    Base& b = g_base;
+    b.laid = false;
+    const uint64_t generation = RenderDevice::Generation();
+    const bool same = g_restoreBase && b.valid && b.target == target && b.targetPixels == target->pixels &&
+                      b.generation == generation && b.source == source && SDL_RectEquals(&b.src, &src) && b.x == x && b.y == y;
+    if (same && b.composite) {
+      // The overlay is likely to come again: nothing put back before a draw needs it.
+      b.pending = true;
+      b.live.Clear();
+      ++g_basesRestored;
+    } else if (same) {
+      for (int row = 0; row < target->h; ++row) {
+        const uint32_t* in = BaseRow(row);
+        uint32_t* out = TargetRow(target, row);
+        int n = 0;
+        const std::pair<int, int>* parts = b.dirty.Row(row, n);
+        for (int i = 0; i < n; ++i)
+          std::memcpy(out + parts[i].first, in + parts[i].first, static_cast<size_t>(parts[i].second - parts[i].first) * 4);
+      }
+      b.dirty.Clear();
+      ++g_basesRestored;
+    } else {
+      for (int row = 0; row < target->h; ++row)
+        std::memcpy(outPixels + static_cast<ptrdiff_t>(row) * outPitch,
+                    pixels + static_cast<ptrdiff_t>(src.y + row - y) * inPitch + (src.x - x), static_cast<size_t>(target->w) * 4);
+      b.target = target, b.targetPixels = target->pixels, b.generation = generation, b.source = source;
+      b.src = src, b.x = x, b.y = y, b.valid = g_restoreBase;
+      b.dirty.Reset(target->h);
+      b.live.Reset(target->h);
+      DropOverlay();
+    }
+    g_fullCover = true;
+    return true;
+  }
+  if (reachesAll) {
+    const PictureLayer layer{source, rows, src.x - x, src.y - y};
+    if (LayOverlay(target, Base::Overlay{source, src.x, src.y, src.w, src.h, x, y, 0}, &layer, LayPicture)) return true;
+  }
+  if (!rows) Touch(target, seen);
   bool covers = rows && SDL_RectEquals(&seen, &clip) && !SDL_RenderIsClipEnabled(renderer);
   for (int row = seen.y; row < seen.y + seen.h; ++row) {
     const int sy = src.y + row - y, first = src.x + (seen.x - x), end = first + seen.w;  // source columns
@@ -836,6 +1242,7 @@ bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sour
       continue;
     }
     covers = covers && std::clamp(span.solidFrom, from, to) == first && std::clamp(span.solidTo, std::clamp(span.solidFrom, from, to), to) == end;
+    TouchRow(target, row, seen.x + (from - first), seen.x + (to - first));
     // Source columns [a, b) of the row's span.
     Visible(target, row, seen.x + (from - first), seen.x + (to - first), [&](int a, int b) {
       const int f = first + (a - seen.x), t = first + (b - seen.x);
@@ -885,6 +1292,58 @@ __attribute__((target("avx2"))) int FillEight(uint32_t* out, int width, uint32_t
   return x;
 }
 #endif
+// A translucent flat colour as OverUnscaled lays it with a constant source: its terms once, then
+// d × (255 - a) / 256 per channel.
+struct Flat {
+  uint32_t keep, addRB, addAG, solid;
+};
+Flat FlatOf(SDL_Color color) {
+  const uint32_t a = color.a;
+  return {255 - a, (((uint32_t{color.r} * a) >> 8) << 16) | ((uint32_t{color.b} * a) >> 8),
+          (((255 * a) >> 8) << 16) | ((uint32_t{color.g} * a) >> 8),
+          (a << 24) | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b};
+}
+
+// One channel per 16-bit lane, eight pixels at a time.
+void BlendFlat(uint32_t* out, int n, const Flat& f) {
+  const U16x8 addRB16 = reinterpret_cast<U16x8>((U32x4){f.addRB, f.addRB, f.addRB, f.addRB});
+  const U16x8 addAG16 = reinterpret_cast<U16x8>((U32x4){f.addAG, f.addAG, f.addAG, f.addAG});
+#if defined(__SSE2__)
+  // The high half of a 16-bit product is that product over 65536: with the colour in the low byte
+  // of a lane, times keep × 256; in the high byte, times keep; either way d × keep / 256.
+  const __m128i keepHigh = _mm_set1_epi16(static_cast<short>(f.keep << 8)), keepLow = _mm_set1_epi16(static_cast<short>(f.keep));
+  const __m128i low = _mm_set1_epi32(0x00ff00ff), high = _mm_set1_epi32(static_cast<int>(0xff00ff00u));
+  const __m128i addRBv = reinterpret_cast<__m128i>(addRB16), addAGv = reinterpret_cast<__m128i>(addAG16);
+  auto four = [&](uint32_t* at) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i rb = _mm_add_epi16(_mm_mulhi_epu16(_mm_and_si128(d, low), keepHigh), addRBv);
+    const __m128i ag = _mm_add_epi16(_mm_mulhi_epu16(_mm_and_si128(d, high), keepLow), addAGv);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_or_si128(rb, _mm_slli_epi16(ag, 8)));
+  };
+#else
+  const U16x8 keep16 = (U16x8){1, 1, 1, 1, 1, 1, 1, 1} * static_cast<uint16_t>(f.keep);
+  const U32x4 lanes = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
+  auto four = [&](uint32_t* at) {
+    U32x4 d;
+    std::memcpy(&d, at, sizeof d);
+    const U16x8 rb = ((reinterpret_cast<U16x8>(d & lanes) * keep16) >> 8) + addRB16;
+    const U16x8 ag = ((reinterpret_cast<U16x8>((d >> 8) & lanes) * keep16) >> 8) + addAG16;
+    const U32x4 q = reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
+    std::memcpy(at, &q, sizeof q);
+  };
+#endif
+  int x = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide) x = FillEight(out, n, f.keep, f.addRB, f.addAG);
+#endif
+  for (; x + 8 <= n; x += 8) four(out + x), four(out + x + 4);
+  if (x + 4 <= n) four(out + x), x += 4;
+  for (; x < n; ++x) out[x] = OverUnscaled(out[x], f.solid);
+}
+
+void LayFlat(const void* layer, int, uint32_t* out, int from, int to) { BlendFlat(out + from, to - from, *static_cast<const Flat*>(layer)); }
+
 }  // namespace
 
 bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend) {
@@ -893,6 +1352,13 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
   SDL_Rect clip, seen;
   if (!Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
   SDL_RenderFlush(renderer);
+  if (blend == SDL_BLENDMODE_BLEND && color.a < 255 && SDL_RectEquals(&seen, &clip) && clip.x == 0 && clip.y == 0 &&
+      clip.w == target->w && clip.h == target->h && !SDL_RenderIsClipEnabled(renderer)) {
+    // A dim over the whole screen, most likely as in the frame before.
+    const Flat flat = FlatOf(color);
+    if (LayOverlay(target, Base::Overlay{nullptr, 0, 0, 0, 0, 0, 0, flat.solid}, &flat, LayFlat)) return true;
+  }
+  Touch(target, seen);
   if (blend == SDL_BLENDMODE_BLEND && color.a == 255 && target == g_covers.target) {
     // Opaque: what lies under it no longer shows.
     Covers& c = g_covers;
@@ -900,7 +1366,7 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
     SDL_Rect both{};
     if (c.hiding && SDL_IntersectRect(&seen, &c.hidden, &both) && SDL_RectEquals(&both, &c.hidden)) c.hiding = false, c.covered = true;
   }
-  const uint32_t a = color.a, keep = 255 - a;
+  const uint32_t a = color.a;
   const int pitch = target->pitch / 4;
   // Kept in locals: stores through the pixels could otherwise reach them.
   const int width = seen.w, top = seen.y, bottom = seen.y + seen.h;
@@ -927,55 +1393,9 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
     }
     return true;
   }
-  // As OverUnscaled with a constant source: its terms once, then d × (255 - a) / 256 per channel,
-  // one channel per 16-bit lane, eight pixels at a time.
-  const uint32_t addRB = (((uint32_t{color.r} * a) >> 8) << 16) | ((uint32_t{color.b} * a) >> 8);
-  const uint32_t addAG = (((255 * a) >> 8) << 16) | ((uint32_t{color.g} * a) >> 8);
-  const U16x8 addRB16 = reinterpret_cast<U16x8>((U32x4){addRB, addRB, addRB, addRB});
-  const U16x8 addAG16 = reinterpret_cast<U16x8>((U32x4){addAG, addAG, addAG, addAG});
-#if defined(__SSE2__)
-  // The high half of a 16-bit product is that product over 65536: with the colour in the low byte
-  // of a lane, times keep × 256; in the high byte, times keep; either way d × keep / 256.
-  const __m128i keepHigh = _mm_set1_epi16(static_cast<short>(keep << 8)), keepLow = _mm_set1_epi16(static_cast<short>(keep));
-  const __m128i low = _mm_set1_epi32(0x00ff00ff), high = _mm_set1_epi32(static_cast<int>(0xff00ff00u));
-  const __m128i addRBv = reinterpret_cast<__m128i>(addRB16), addAGv = reinterpret_cast<__m128i>(addAG16);
-  auto four = [&](uint32_t* at) {
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i rb = _mm_add_epi16(_mm_mulhi_epu16(_mm_and_si128(d, low), keepHigh), addRBv);
-    const __m128i ag = _mm_add_epi16(_mm_mulhi_epu16(_mm_and_si128(d, high), keepLow), addAGv);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_or_si128(rb, _mm_slli_epi16(ag, 8)));
-  };
-#else
-  const U16x8 keep16 = (U16x8){1, 1, 1, 1, 1, 1, 1, 1} * static_cast<uint16_t>(keep);
-  const U32x4 lanes = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
-  auto four = [&](uint32_t* at) {
-    U32x4 d;
-    std::memcpy(&d, at, sizeof d);
-    const U16x8 rb = ((reinterpret_cast<U16x8>(d & lanes) * keep16) >> 8) + addRB16;
-    const U16x8 ag = ((reinterpret_cast<U16x8>((d >> 8) & lanes) * keep16) >> 8) + addAG16;
-    const U32x4 q = reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
-    std::memcpy(at, &q, sizeof q);
-  };
-#endif
-  const uint32_t solid = (a << 24) | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
-#if defined(__x86_64__) && defined(__GNUC__)
-  static const bool wide = __builtin_cpu_supports("avx2");
-#else
-  constexpr bool wide = false;
-#endif
-  for (int y = top; y < bottom; ++y) {
-    Visible(target, y, seen.x, seen.x + width, [&](int x0, int x1) {
-      uint32_t* out = first + static_cast<ptrdiff_t>(y) * pitch + (x0 - seen.x);
-      const int n = x1 - x0;
-      int x = 0;
-#if defined(__x86_64__) && defined(__GNUC__)
-      if (wide) x = FillEight(out, n, keep, addRB, addAG);
-#endif
-      for (; x + 8 <= n; x += 8) four(out + x), four(out + x + 4);
-      if (x + 4 <= n) four(out + x), x += 4;
-      for (; x < n; ++x) out[x] = OverUnscaled(out[x], solid);
-    });
-  }
+  const Flat flat = FlatOf(color);
+  for (int y = top; y < bottom; ++y)
+    Visible(target, y, seen.x, seen.x + width, [&](int x0, int x1) { BlendFlat(first + static_cast<ptrdiff_t>(y) * pitch + (x0 - seen.x), x1 - x0, flat); });
   return true;
 }
 
@@ -984,6 +1404,7 @@ bool BlurRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
   SDL_Rect clip, seen;
   if (dst.w <= 0 || dst.h <= 0 || !Clip(renderer, target, clip) || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
   SDL_RenderFlush(renderer);
+  Touch(target, seen);
   // It reads what lies under it: a part left out there would show through.
   if (SDL_Rect both{}; g_covers.hiding && target == g_covers.target && SDL_IntersectRect(&seen, &g_covers.hidden, &both))
     g_covers.spoiled = true;

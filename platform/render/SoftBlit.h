@@ -49,8 +49,28 @@ bool SmoothPart(SDL_Surface* source, const IntRect& src, int width, int height, 
 // `src` of an ARGB surface drawn 1:1 with its top-left at (x, y), unmodulated and blended, within
 // the renderer's viewport and clip.
 // With `rows` (one span for each row of `source`), what lies outside a row's span is not read.
+// `fixed`: the source's pixels never change while it lives, and Forget is told when it goes. Such a
+// picture laying opaque pixels over the whole headless screen is the screen's base: drawn again the
+// same way, only what was drawn over it since is put back. A translucent layer over the whole screen
+// (such a picture, or a flat fill) laid over the base frame after frame is kept laid over it, and
+// is laid only where something was drawn between the two.
 bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, const SDL_Rect& src, int x, int y,
-                  const PixelSpan* rows = nullptr);
+                  const PixelSpan* rows = nullptr, bool fixed = false);
+// What the base needs to hear of: `area` of `target` written other than by these functions; a draw
+// through the renderer (onto the screen unless a render target is set); a fixed source going.
+void Touched(const SDL_Surface* target, const SDL_Rect& area);
+void DrawnByRenderer(SDL_Renderer* renderer);
+// The same for a draw that stays within `bounds` (in the viewport's pixels).
+void DrawnByRenderer(SDL_Renderer* renderer, const SDL_FRect& bounds);
+void Forget(const SDL_Surface* source);
+// The end of a frame's drawing onto the screen: every pixel as drawn.
+void EndFrame();
+// Whether to put back only what was drawn over the base (on by default), and how many base draws did.
+void SetRestoreBase(bool on);
+long long BasesRestored();
+// While paused, the base and the overlay are laid whole and nothing kept of them changes: a frame
+// drawn a second time over itself, to be compared.
+void PauseBase(bool paused);
 // Whether a DrawUnscaled or DrawSmooth since the reset laid opaque pixels over the whole viewport, with no clip:
 // nothing drawn before it shows.
 void ResetFullCover();

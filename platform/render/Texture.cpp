@@ -250,7 +250,7 @@ struct Texture::VariantEntry {
   uint64_t lastUsed = 0;
   uint64_t frame = 0;  // frame drawn when last used
   ~VariantEntry() {
-    if (surface) SDL_FreeSurface(surface);
+    if (surface) soft::Forget(surface), SDL_FreeSurface(surface);
   }
 };
 
@@ -467,6 +467,7 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer, VariantEntry* v) {
     v->uploaded = t != nullptr;
     // The renderer draws from its own copy (a software one too): ours goes unless read directly.
     if (t && !v->read) {
+      soft::Forget(v->surface);
       SDL_FreeSurface(v->surface);
       v->surface = nullptr;
     }

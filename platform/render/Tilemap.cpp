@@ -370,6 +370,7 @@ bool Tilemap::DrawChunks(RenderView& view, Vector2 cs, const Tilemap* above, int
       frame::Note(sdl, frame::Kind::Chunk).Add(texture).Add(dst);
       return;
     }
+    soft::DrawnByRenderer(sdl);
     SDL_RenderCopy(sdl, texture, nullptr, &dst);
   };
   const int loCX = ChunkOf(loX), hiCX = ChunkOf(hiX), loCY = ChunkOf(loY), hiCY = ChunkOf(hiY);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/SoftBlit.h"
+
 namespace platform {
 
 namespace detail {
@@ -63,6 +65,7 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 int RenderTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                     const int* indices, int indexCount) {
+  soft::DrawnByRenderer(renderer);
   Splitter split{1, 1, 0, 0, {}};
   if (!texture || !IsSoftware(renderer) || SDL_QueryTexture(texture, nullptr, nullptr, &split.texW, &split.texH) != 0)
     return SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);

@@ -64,6 +64,7 @@ void Clear(SDL_Renderer* sdl, const Camera& camera, int w, int h) {
   SDL_SetRenderDrawColor(sdl, SaturateCast<Uint8>(math::Clamp01(bg.r) * 255), SaturateCast<Uint8>(math::Clamp01(bg.g) * 255),
                          SaturateCast<Uint8>(math::Clamp01(bg.b) * 255), SaturateCast<Uint8>(math::Clamp01(bg.a) * 255));
   SDL_FRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
+  soft::DrawnByRenderer(sdl);
   SDL_RenderFillRectF(sdl, &all);
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 }

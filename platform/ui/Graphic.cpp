@@ -143,6 +143,7 @@ static bool EmitCopy(const UiDrawContext& ctx, std::span<const LocalVertex> fan,
   SDL_GetTextureAlphaMod(texture, &a);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
+  soft::DrawnByRenderer(ctx.renderer);
   const bool drawn = SDL_RenderCopyF(ctx.renderer, texture, &src, &dst) == 0;
   SDL_SetTextureColorMod(texture, r, g, b);
   SDL_SetTextureAlphaMod(texture, a);

@@ -17,12 +17,14 @@
 #include "zorv/fight/Boxing_MiniGame.h"
 #include "zorv/fight/FightScreens.h"
 #include "zorv/fight/QuickTargetManager.h"
+#include "zorv/fight/SpectatorObjectManager.h"
 #include "zorv/fight/UI_Boxing.h"
 #include "zorv/fight/WeakSpotManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/fakes/FakeDevice.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -493,6 +495,25 @@ TEST(Fight, HudScreenshotMidFight) {
   f.area.app->Step(2);
   const std::string path = platform::testing::OutputDir() + "/fight-hud.png";
   EXPECT_TRUE(f.area.app->Screenshot(path));
+}
+
+// The ring is laid over the whole screen: frames that only put back what was drawn over it since
+// (the fighters, the crowd's throws, a punch's trail, the heads-up display) show what the frame
+// drawn whole shows.
+TEST(Fight, FramesOverTheKeptRingAreTheFramesDrawnWhole) {
+  RenderSystem::SetCheckRestoredBases(true);
+  FightArea f;
+  ASSERT_NE(f.screen, nullptr);
+  const long long restored = RenderSystem::FramesWithBaseRestored(), differed = RenderSystem::RestoredBasesThatDiffered();
+  for (int i = 0; i < 24; ++i) {
+    ZorvGameManager::AddHP(100000, true, false);
+    if (i % 8 == 0) SpectatorObjectManager::Toss(i % 16 == 0 ? SpectatoObjectType::Coin : SpectatoObjectType::HP);
+    if (i == 10) f.player->TryPunchPlayerRight();
+    f.area.app->Step(1);
+  }
+  RenderSystem::SetCheckRestoredBases(false);
+  EXPECT_GT(RenderSystem::FramesWithBaseRestored() - restored, 5);
+  EXPECT_EQ(RenderSystem::RestoredBasesThatDiffered() - differed, 0);
 }
 
 TEST(Fight, FocusLossStoresTheOpponentsHealthRatio) {

@@ -353,6 +353,7 @@ bool BackdropLayerRenderer::DrawFar(RenderView& view, SDL_Surface* target, const
       SDL_CreateRGBSurfaceWithFormatFrom(far->pixels.data(), seen.w, far->count, 32, seen.w * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!rows) return false;
   SDL_RenderFlush(sdl);  // the opaque runs are copied straight into the target, after what is queued
+  soft::Touched(target, seen);
   const int outPitch = target->pitch / 4;
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
     const int k = Nearest(src.height, dst.h, y - dst.y) - far->firstRow;
