@@ -18,6 +18,7 @@
 #include "platform/base/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 
 namespace battle_test {
@@ -182,6 +183,12 @@ TEST_F(HudTest, TheEndScreenCountsEachRowInTurnWithItsTicks) {
       app->Step();
       ++frames;
       gemIconGrew = gemIconGrew || (End().GemAnimator && End().GemAnimator->LocalScale().x > 1.05f);
+      // A row on show has its amount: the ones the count has not reached yet wait away.
+      for (platform::SceneObject* row : {End()._goldParent.Get(), End()._bonusParent.Get(), End()._expParent.Get(), End()._gemParent.Get()})
+        if (row && row->ActiveSelf()) {
+          const platform::Label* amount = row->GetChild(1)->GetComponent<platform::Label>();
+          EXPECT_FALSE(amount->Text().empty()) << row->Name() << " stands empty at frame " << frames;
+        }
       for (size_t i = before; i < End().Sounds.size(); ++i) {
         if (End().Sounds[i].name == "coin" && End().InitialGoldPoints >= -1 && End().GoldBonusPoints == 0)
           goldTicks.push_back(std::stoi(End().GoldAmountTxt->Text()));
@@ -208,6 +215,7 @@ TEST_F(HudTest, TheEndScreenCountsEachRowInTurnWithItsTicks) {
       EXPECT_EQ(expTicks.back(), 40);
     }
     EXPECT_EQ(End().ExpAmountTxt->Text(), std::to_string(c.data.ExperienceGained));
+    EXPECT_TRUE(End()._expParent->ActiveSelf()) << "the experience row stands, 0 included";
     EXPECT_EQ(End()._gemParent->ActiveSelf(), c.data.Gems > 0) << "no gems, no gem row";
     if (c.data.Gems > 0) {
       EXPECT_EQ(End().GemsAmountTxt->Text(), "+ " + std::to_string(c.data.Gems));
