@@ -40,6 +40,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "arena/client/world/cameras/CameraView.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
@@ -195,6 +196,9 @@ TEST_P(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
       60 * 60))
       << "the player's first turn";
   app.StepSeconds(0.5f);  // the fighters have stepped onto the field
+  // Nothing of the waiting screen darkens this first look.
+  if (WaitingScreen* waiting = BattleMediator::Instance()->View()->_waitingScreen.Get())
+    EXPECT_LT(platform::CanvasGroup::AlphaOf(waiting->Object()), 0.05f);
   road_testing::LookAt(app, "first-battle");
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-first-battle-" + Option::CurrentLanguage() + ".png");
 
@@ -298,7 +302,7 @@ TEST_P(FirstBattleRoadTest, AFighterWhoRunsFromTheFirstBattleSeesTheLossCountedI
            m->View()->_quit_Button->ActiveInHierarchy() && !popUps->IsPopUpOn();
   };
   ASSERT_TRUE(app.StepUntil(playersTurn, 60 * 60)) << "the player's first turn offers the way out";
-  app.StepSeconds(1);  // the waiting screen over the field has gone
+  // The turn's first frame: the way out takes the tap, nothing over the field catches it.
   // Running away may fail (the battle goes on): the player tries again on each next turn.
   int tries = 0;
   while (!road_testing::BattleByTaps::Over() && tries < 20) {

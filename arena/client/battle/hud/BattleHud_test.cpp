@@ -18,6 +18,8 @@
 #include "platform/base/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 
@@ -260,9 +262,25 @@ TEST_F(HudTest, ARunThatEndedShowsTheGameOverScreenASecondLater) {
   EXPECT_FALSE(HudText("HUD_GAME_OVER").empty());
 }
 
-TEST_F(HudTest, TheWaitingScreenGoesWithTheFirstStateReportOnly) {
-  // The fixture's first snapshot already reported a state.
-  app->StepSeconds(0.6f);
+TEST_F(HudTest, TheWaitingScreenFadesWithTheFirstStateReportAndLetsTheTurnsTapsThrough) {
+  // The fixture's first snapshot already reported a state: the first turn may already be up.
+  ASSERT_TRUE(View()._waitingScreen);
+  WaitingScreen& waiting = *View()._waitingScreen;
+  auto* group = waiting.Object()->GetComponent<platform::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  platform::Graphic* top = platform::EventSystem::Raycast({960, 540});
+  EXPECT_FALSE(top && (top->Object() == waiting.Object() || top->Object()->IsChildOf(waiting.Object())))
+      << "a tap reaches what lies under the going screen";
+  float last = group->Alpha();
+  int frames = 0;
+  while (View()._waitingScreen && frames < 60) {
+    app->Step();
+    ++frames;
+    if (!View()._waitingScreen) break;
+    EXPECT_LE(group->Alpha(), last) << "frame " << frames;
+    last = group->Alpha();
+    if (frames == 15) EXPECT_NEAR(last, 0.5f, 0.1f) << "half faded a quarter second on";
+  }
   EXPECT_FALSE(View()._waitingScreen) << "gone half a second after the first report";
   Timed(5);
   app->Step();

@@ -377,6 +377,7 @@ WaitingScreen* WaitingScreen::Create(SceneObject* parent) {
   Image* inner = DefaultControls::CreateImage(root, "Screen", {700, 300}, kPanel);
   inner->SetSprite(Sprite::Load("Sprites/Arena/Hud/Waiting"));
   Label* text = AddLabel(inner->Object(), "Text", "", 48, {1000, 120}, {0, -220});
+  root->AddComponent<CanvasGroup>();
   auto* screen = root->AddComponent<WaitingScreen>();
   screen->_text = Ref<Label>(text);
   screen->_screen = Ref<SceneObject>(inner->Object());
@@ -396,7 +397,17 @@ void WaitingScreen::MakeDisappear() {
   if (!isVisible) return;
   isVisible = false;
   if (_text) _text->SetText("");
-  SceneObject::Destroy(Object(), 0.5f);
+  // The first state report comes with the first turn: the field shows through at once and the
+  // bar takes its taps while the screen fades away.
+  Timer = FADE_SECONDS;
+  if (auto* group = Object()->GetComponent<CanvasGroup>()) group->SetBlocksRaycasts(false);
+  SceneObject::Destroy(Object(), FADE_SECONDS);
+}
+
+void WaitingScreen::Tick() {
+  if (isVisible || Timer <= 0) return;
+  Timer = std::max(0.f, Timer - Time::DeltaTime());
+  if (auto* group = Object()->GetComponent<CanvasGroup>()) group->SetAlpha(Timer / FADE_SECONDS);
 }
 
 void WaitingScreen::Hide() {
