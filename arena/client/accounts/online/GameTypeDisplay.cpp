@@ -175,6 +175,7 @@ void GameTypeDisplay::SetSearching(bool value) {
     if (Label* line = _tap_play_Text.Get()) line->SetText(tapToPlay);
   } else {
     SearchingString = GameStringPool::GetString(StringValueType::SEARCHING);
+    if (Label* line = _tap_play_Text.Get()) line->SetText(SearchingString);
   }
 }
 
