@@ -129,6 +129,9 @@ void BuildEnd(SceneObject& root, int32_t result) {
   data.Gems = result == 1 ? 2 : 0;
   data.DailyBonus = result == 1;
   screen->SetEndGameData(data);
+  // The tour looks at the panel as it stands once counted: here each row counts in a few frames.
+  for (float* speed : {&screen->gold_speed, &screen->gold_bonus_speed, &screen->experience_speed, &screen->gem_speed})
+    *speed *= 20;
 }
 
 // The panel a chosen ability waits on: its icon between the cancel and confirm buttons.

@@ -8,17 +8,21 @@
 
 #include <algorithm>
 
+#include "arena/client/accounts/online/GameTypeDisplay.h"
 #include "arena/client/accounts/online/WorldArenaManager.h"
 #include "arena/client/battle/camera/BattleCameraMediator.h"
 #include "arena/client/battle/camera/BattleCameraView.h"
 #include "arena/client/battle/BattleMediator.h"
 #include "arena/client/battle/BattleView.h"
+#include "arena/client/battle/hud/EndGameScreens.h"
 #include "arena/client/battle/units/Unit.h"
 #include "arena/client/battle/units/UnitFloatingUI.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/hub/characters/CharacterLobbyManager.h"
 #include "arena/client/hub/menu/Menu.h"
 #include "arena/client/kit/cinematics/CinematicViewer.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
+#include "arena/client/kit/popups/PopUpWindow.h"
 #include "arena/client/kit/popups/QuickUIAnimation.h"
 #include "arena/client/kit/menu/MenuTexts.h"
 #include "arena/client/kit/menu/SubMenu.h"
@@ -29,11 +33,14 @@
 #include "arena/server/battle/UnitInstance.h"
 #include "arena/server/facade/BattleServer.h"
 #include "arena/data/LobbyContent.h"
+#include "foundation/GameStringPool.h"
 #include "foundation/SceneLoaderView.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Random.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "arena/client/world/cameras/CameraView.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
@@ -189,6 +196,9 @@ TEST_P(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
       60 * 60))
       << "the player's first turn";
   app.StepSeconds(0.5f);  // the fighters have stepped onto the field
+  // Nothing of the waiting screen darkens this first look.
+  if (WaitingScreen* waiting = BattleMediator::Instance()->View()->_waitingScreen.Get())
+    EXPECT_LT(platform::CanvasGroup::AlphaOf(waiting->Object()), 0.05f);
   road_testing::LookAt(app, "first-battle");
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-first-battle-" + Option::CurrentLanguage() + ".png");
 
@@ -276,6 +286,72 @@ TEST_P(FirstBattleRoadTest, ANewPlayerWinsTheFirstStageByTapsAndARestartKeepsThe
   EXPECT_EQ(Loot(), loot);
 }
 
+// A player who walks away from the first battle: the end panel says the loss and counts what the
+// battle still gave, each row coming up with its amount, the experience named in the language.
+TEST_P(FirstBattleRoadTest, AFighterWhoRunsFromTheFirstBattleSeesTheLossCountedInItsLanguage) {
+  ASSERT_NO_FATAL_FAILURE(MakeAccountByTaps("rookie@example.com", "secret-word"));
+  ASSERT_NO_FATAL_FAILURE(CreateWarriorByTaps("Rookie"));
+  CloseLobbyGreetings();
+  ASSERT_NO_FATAL_FAILURE(road_testing::EnterFirstStageByTaps(app));
+  PopUpSubHandler* popUps = PopUpSubHandler::Instance();
+  ASSERT_NE(popUps, nullptr);
+  // A cinematic over the battle is tapped through, as a player would.
+  const auto playersTurn = [&] {
+    BattleMediator* m = road_testing::BattleAwaitingThePlayer(app);
+    return m && m->UIState() == BattleMediator::BattleUIState::AbilitySelection && m->View()->_quit_Button &&
+           m->View()->_quit_Button->ActiveInHierarchy() && !popUps->IsPopUpOn();
+  };
+  ASSERT_TRUE(app.StepUntil(playersTurn, 60 * 60)) << "the player's first turn offers the way out";
+  // The turn's first frame: the way out takes the tap, nothing over the field catches it.
+  // Running away may fail (the battle goes on): the player tries again on each next turn.
+  int tries = 0;
+  while (!road_testing::BattleByTaps::Over() && tries < 20) {
+    ++tries;
+    TapOn(BattleMediator::Instance()->View()->_quit_Button.Get());
+    ASSERT_TRUE(app.StepUntil([&] { return popUps->IsPopUpOn(); }, 60));
+    TapOn(popUps->GetPopUpWindow()->YesButton()->Object());
+    ASSERT_TRUE(app.StepUntil([&] { return road_testing::BattleByTaps::Over() || playersTurn(); }, 60 * 60)) << tries;
+  }
+  ASSERT_TRUE(road_testing::BattleByTaps::Over()) << "the fighter got away in " << tries << " tries";
+  BattleView& view = *BattleMediator::Instance()->View();
+  ASSERT_TRUE(view.ShownEndGameData);
+  const EndGameData lost = *view.ShownEndGameData;
+  ASSERT_EQ(lost.GameEndType, static_cast<int32_t>(GameResult::RanAway));
+
+  EndGameScreen& end = *view._endGameScreen;
+  ASSERT_TRUE(app.StepUntil([&] { return view.Shown(view.EndGameScreen); }, 300));
+  EXPECT_EQ(end._title->Text(), GameStringPool::GetString(StringValueType::DEFEAT));
+  // Frame by frame through the count: a row on show is never without its amount.
+  bool halfway = false;
+  for (int frame = 0; frame < 900 && (end.Counting() || !end._btn_quit->Object()->ActiveInHierarchy()); ++frame) {
+    app.Step();
+    for (SceneObject* row : {end._goldParent.Get(), end._bonusParent.Get(), end._expParent.Get(), end._gemParent.Get()})
+      if (row && row->ActiveInHierarchy())
+        EXPECT_FALSE(row->GetChild(1)->GetComponent<Label>()->Text().empty()) << row->Name() << " stands empty at frame " << frame;
+    if (!halfway && end.bonusGoldAnimStarted) {
+      halfway = true;
+      road_testing::LookAt(app, "lost-end-screen-counting");
+    }
+  }
+  ASSERT_TRUE(end._btn_quit->Object()->ActiveInHierarchy()) << "the count ends with the button";
+  // The experience row: the amount earned, named by the language's own word.
+  ASSERT_TRUE(end._expParent->ActiveInHierarchy());
+  EXPECT_EQ(end.ExpAmountTxt->Text(), Option::Count(std::max(lost.ExperienceGained, 0)));
+  std::string word = GameStringPool::GetString(StringValueType::EXPERIENCE);
+  ASSERT_FALSE(word.empty());
+  for (char& c : word)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  EXPECT_EQ(end.ExpTitleTxt->Text(), word);
+  if (!InEnglish())
+    for (const char* english : {"exp", "experience"}) EXPECT_NE(end.ExpTitleTxt->Text(), english);
+  road_testing::LookAt(app, "lost-end-screen");
+  TapOn(end._btn_quit->Object());
+  EXPECT_TRUE(app.StepUntil([] { return SceneLoaderMediator::CurrentScene() == SceneCode::Main && MenuManagerMediator::Instance() &&
+                                        MenuManagerMediator::Instance()->CurrentMenu(); },
+                            900))
+      << "back to the hub";
+}
+
 }  // namespace
 
 namespace {
@@ -303,6 +379,13 @@ TEST_P(FirstBattleRoadTest, TheWorldArenaIsWonAgainstAFoundFighterAndItsRewardIs
   app.Step(30);
   WorldArenaManager* screen = WorldArenaManager::Instance();
   ASSERT_NE(screen, nullptr);
+  // The sign under the page's title describes the chosen kind, and keeps it while no search runs.
+  GameTypeDisplay* sign = screen->GameTypeDisplay_.Get();
+  ASSERT_NE(sign, nullptr);
+  app.StepSeconds(1.2f);
+  const std::string described = sign->_tap_play_Text->Text();
+  EXPECT_EQ(described, GameTypeDisplay::DescriptionOf(screen->TypeOfGame));
+  EXPECT_GT(described.size(), 10u) << "\"" << described << "\"";
   road_testing::LookAt(app, "world-arena");
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-world-arena-" + Option::CurrentLanguage() + ".png");
   // The simple Play picks one of the three sizes: the seed that picks the 1-against-1.

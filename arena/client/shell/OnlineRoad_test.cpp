@@ -13,6 +13,7 @@
 #include "platform/ui/InputField.h"
 #include "arena/client/accounts/online/WorldArenaManager.h"
 #include "arena/client/accounts/online/GameTypeButton.h"
+#include "arena/client/accounts/online/GameTypeDisplay.h"
 #include "arena/client/accounts/online/OnlineTexts.h"
 #include "arena/client/accounts/online/WorldPlayerFinder.h"
 #include "arena/client/kit/popups/PopUpWindow.h"
@@ -26,6 +27,9 @@
 #include "arena/client/shell/ItemCommands.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/server/player/PlayerProgressManager.h"
+#include "foundation/GameStringPool.h"
+#include "foundation/records/StringValueType.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
@@ -72,9 +76,12 @@ TEST_F(OnlineRoadTest, TheWorldArenaSearchMeetsTheOfflineGamesOtherFighters) {
   ASSERT_NE(screen, nullptr);
   app.Screenshot(platform::testing::OutputDir() + "/arena-world-arena.png");
   SceneObject* play = screen->_onPlayBtn2->Object();
+  Label* line = screen->GameTypeDisplay_->_tap_play_Text.Get();
+  EXPECT_EQ(line->Text(), GameTypeDisplay::DescriptionOf(::TypeOfGame::World)) << "the sign describes the chosen kind";
   TapOn(play);
   EXPECT_TRUE(WorldArenaManager::SearchingGame);
   EXPECT_FALSE(play->ActiveSelf());
+  EXPECT_EQ(line->Text().rfind(GameStringPool::GetString(StringValueType::SEARCHING), 0), 0u) << line->Text();
   const ArenaName arena = screen->LastArena();
   ASSERT_GE(WorldPlayerFinder::PlayersFor(arena), 1) << EnumToString(arena);
   ASSERT_TRUE(app.StepUntil([] { return arena::server::LocalServerManager::BattleInstance() != nullptr; }, 300))
@@ -94,6 +101,7 @@ TEST_F(OnlineRoadTest, EndlessIsPlayedOnItsOwn) {
     if (b && b->TypeOfGame() == ::TypeOfGame::Infinity) endless = b.Get();
   ASSERT_NE(endless, nullptr) << "the simple layout offers endless";
   TapOn(endless->Object());
+  EXPECT_EQ(screen->GameTypeDisplay_->_tap_play_Text->Text(), GameTypeDisplay::DescriptionOf(::TypeOfGame::Infinity));
   TapOn(screen->_onPlayBtn2->Object());
   EXPECT_EQ(screen->LastArena(), ArenaName::Endless_1);
   ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle(); }, 600)) << "endless needs no other player";

@@ -1,5 +1,6 @@
 #include "arena/client/accounts/online/GameTypeDisplay.h"
 
+#include "arena/client/accounts/online/OnlineTexts.h"
 #include "arena/client/data/PlayerData.h"
 #include "arena/client/kit/body/CharacterBodyManager.h"
 #include "arena/client/kit/body/CharacterImageAnimator.h"
@@ -125,6 +126,14 @@ GameTypeDisplay::Title GameTypeDisplay::TitleOf(::GameType type) {
   return title;
 }
 
+std::string GameTypeDisplay::DescriptionOf(::TypeOfGame kind) {
+  switch (kind) {
+    case ::TypeOfGame::World: return OnlineText("ONLINE_WORLD_DESCRIPTION");
+    case ::TypeOfGame::Infinity: return OnlineText("ONLINE_ENDLESS_DESCRIPTION");
+    default: return {};
+  }
+}
+
 void GameTypeDisplay::UpdateGameType(::TypeOfGame kind, Size size) {
   TypeOfGame = kind;
   NumberOfPlayersType = size;
@@ -146,7 +155,9 @@ void GameTypeDisplay::UpdateGameType(::TypeOfGame kind, Size size) {
     if (const CharacterDataExpanded* fighter = store->Character()) look = &fighter->AppearanceData;
   if (GameTypeTeamDisplay* left = _left_team.Get()) left->OnUpdateCharacter(look, -1);
   if (Label* t = _title_Text.Get()) t->SetText(title.text);
-  if (Label* line = _tap_play_Text.Get()) line->SetText(tapToPlay);
+  tapToPlay = DescriptionOf(kind);
+  if (SearchingString.empty())
+    if (Label* line = _tap_play_Text.Get()) line->SetText(tapToPlay);
 }
 
 void GameTypeDisplay::OnGameTypeChanged(::TypeOfGame kind, Size size) {
@@ -160,13 +171,17 @@ void GameTypeDisplay::OnGameTypeChanged(::TypeOfGame kind, Size size) {
 void GameTypeDisplay::SetSearching(bool value) {
   if (Animator* sign = _signAnimator.Get()) sign->SetBool("IsSearching", value);
   if (!value) {
+    SearchingString.clear();
     if (Label* line = _tap_play_Text.Get()) line->SetText(tapToPlay);
   } else {
     SearchingString = GameStringPool::GetString(StringValueType::SEARCHING);
+    if (Label* line = _tap_play_Text.Get()) line->SetText(SearchingString);
   }
 }
 
 void GameTypeDisplay::Tick() {
+  // The dots follow the searching text; without a search the line keeps the description.
+  if (SearchingString.empty()) return;
   searchingTimer += Time::DeltaTime();
   if (searchingTimer < tic_time) return;
   searchingTimer = 0;

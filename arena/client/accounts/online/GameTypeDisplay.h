@@ -40,6 +40,7 @@ class GameTypeDisplay : public platform::Component {
   int32_t ticCounter = 0;
   float tic_time = 0.5f;
   std::string SearchingString;
+  // The line's text while no search runs: the chosen kind's description.
   std::string tapToPlay;
   ::GameType GameType = ::GameType::Invitation;
   ::TypeOfGame TypeOfGame = ::TypeOfGame::World;
@@ -56,10 +57,11 @@ class GameTypeDisplay : public platform::Component {
     bool monsterTeam = false;
   };
   static Title TitleOf(::GameType type);
+  // What the line under the title says of a kind; empty for a kind this page does not offer.
+  static std::string DescriptionOf(::TypeOfGame kind);
   // The game type of a kind and size; none for a pair that has no game type here.
   static std::optional<::GameType> GameTypeOf(::TypeOfGame kind, ::NumberOfPlayersType size);
 
  protected:
-  void OnShown() override { tapToPlay.clear(); }
   void Tick() override;
 };

@@ -130,8 +130,11 @@ GameTypeDisplay* BuildDisplay(SceneObject* o) {
   title->SetRichText(true);
   title->SetColor(kText);
   Place(title->Object(), {0, 25});
-  Label* line = DefaultControls::CreateLabel(sign->Object(), "TapToPlay", "", 40, {900, 60});
+  Label* line = DefaultControls::CreateLabel(sign->Object(), "TapToPlay", "", 36, {920, 70});
   line->SetAlignment(TextAnchor::MiddleCenter);
+  // A kind's description is a sentence: it wraps, then gets smaller, inside the sign.
+  line->SetWordWrap(true);
+  line->SetAutoSize(true, 22, 36);
   line->SetColor({1, 0.82f, 0.3f, 1});
   Place(line->Object(), {0, -90});
   display->_title_Text = title;

@@ -26,6 +26,7 @@
 #include "arena/client/accounts/online/GameTypeDisplay.h"
 #include "arena/client/accounts/online/OnlineLobbyRequests.h"
 #include "arena/client/accounts/online/OnlineScreens.h"
+#include "arena/client/accounts/online/OnlineTexts.h"
 #include "arena/client/accounts/online/SurvivalManager.h"
 #include "arena/client/accounts/online/WorldArenaManager.h"
 #include "arena/client/accounts/online/WorldPlayerFinder.h"
@@ -234,16 +235,37 @@ TEST_F(OnlineTest, TheDisplayShowsTheTeamsAndKeepsTheKindARankedChoiceCannotShow
   EXPECT_EQ(display->_title_Text->Text(), normalTitle);
 }
 
-TEST_F(OnlineTest, TheLineUnderTheTitleStepsItsDotsEveryHalfSecond) {
+TEST_F(OnlineTest, TheLineUnderTheTitleDescribesTheKindAndStepsTheSearchsDots) {
   GameTypeDisplay* display = OpenWorldArena()->GameTypeDisplay_.Get();
+  const auto line = [&] { return display->_tap_play_Text->Text(); };
+  const struct {
+    TypeOfGame kind;
+    const char* key;
+  } kinds[] = {{TypeOfGame::World, "ONLINE_WORLD_DESCRIPTION"}, {TypeOfGame::Infinity, "ONLINE_ENDLESS_DESCRIPTION"}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.key);
+    display->UpdateGameType(k.kind, Size::player_1v1);
+    app.StepSeconds(1.2f);
+    EXPECT_EQ(line(), OnlineText(k.key)) << "the description stays while no search runs";
+    EXPECT_GT(line().size(), 10u);
+  }
+  display->UpdateGameType(TypeOfGame::Coop, Size::player_3v3);
+  EXPECT_EQ(line(), "") << "a kind this page does not offer has no description";
+
+  display->UpdateGameType(TypeOfGame::World, Size::player_3v3);
+  display->SetSearching(true);
   display->searchingTimer = 0;
   display->ticCounter = 0;
+  const std::string searching = GameStringPool::GetString(StringValueType::SEARCHING);
   std::vector<std::string> lines;
   for (int i = 0; i < 4; ++i) {
     app.StepSeconds(0.5f);
-    lines.push_back(display->_tap_play_Text->Text());
+    lines.push_back(line());
   }
-  EXPECT_EQ(lines, (std::vector<std::string>{".", "..", "...", ""}));
+  EXPECT_EQ(lines, (std::vector<std::string>{searching + ".", searching + "..", searching + "...", searching}));
+  display->SetSearching(false);
+  app.StepSeconds(1);
+  EXPECT_EQ(line(), OnlineText("ONLINE_WORLD_DESCRIPTION"));
 }
 
 TEST_F(OnlineTest, AnUnlockedRankedButtonGoesThirdAndUnselected) {

@@ -153,6 +153,7 @@ void WorldArenaManager::Play(ArenaName arena) {
   OneShot("crowd_victory", 0.4f);
   OneShot("Drumhits 2", 0.6f);
   if (Animator* animator = _animator.Get()) animator->SetBool("IsSearching", true);
+  if (GameTypeDisplay* display = GameTypeDisplay_.Get()) display->SetSearching(true);
   Show(_onPlayBtn, false);
   Show(_onPlayBtn2, false);
   Show(_backBtn, false);
@@ -195,6 +196,7 @@ void WorldArenaManager::OnCancelSearch() {
   if (!screen) return;
   screen->_noBattleTimer = -1;
   if (Animator* animator = screen->_animator.Get()) animator->SetBool("IsSearching", false);
+  if (GameTypeDisplay* display = screen->GameTypeDisplay_.Get()) display->SetSearching(false);
   Show(screen->_onPlayBtn, true);
   Show(screen->_onPlayBtn2, true);
   Show(screen->_backBtn, true);

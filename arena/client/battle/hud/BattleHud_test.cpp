@@ -18,6 +18,9 @@
 #include "platform/base/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 
 namespace battle_test {
@@ -182,6 +185,12 @@ TEST_F(HudTest, TheEndScreenCountsEachRowInTurnWithItsTicks) {
       app->Step();
       ++frames;
       gemIconGrew = gemIconGrew || (End().GemAnimator && End().GemAnimator->LocalScale().x > 1.05f);
+      // A row on show has its amount: the ones the count has not reached yet wait away.
+      for (platform::SceneObject* row : {End()._goldParent.Get(), End()._bonusParent.Get(), End()._expParent.Get(), End()._gemParent.Get()})
+        if (row && row->ActiveSelf()) {
+          const platform::Label* amount = row->GetChild(1)->GetComponent<platform::Label>();
+          EXPECT_FALSE(amount->Text().empty()) << row->Name() << " stands empty at frame " << frames;
+        }
       for (size_t i = before; i < End().Sounds.size(); ++i) {
         if (End().Sounds[i].name == "coin" && End().InitialGoldPoints >= -1 && End().GoldBonusPoints == 0)
           goldTicks.push_back(std::stoi(End().GoldAmountTxt->Text()));
@@ -208,6 +217,7 @@ TEST_F(HudTest, TheEndScreenCountsEachRowInTurnWithItsTicks) {
       EXPECT_EQ(expTicks.back(), 40);
     }
     EXPECT_EQ(End().ExpAmountTxt->Text(), std::to_string(c.data.ExperienceGained));
+    EXPECT_TRUE(End()._expParent->ActiveSelf()) << "the experience row stands, 0 included";
     EXPECT_EQ(End()._gemParent->ActiveSelf(), c.data.Gems > 0) << "no gems, no gem row";
     if (c.data.Gems > 0) {
       EXPECT_EQ(End().GemsAmountTxt->Text(), "+ " + std::to_string(c.data.Gems));
@@ -252,9 +262,25 @@ TEST_F(HudTest, ARunThatEndedShowsTheGameOverScreenASecondLater) {
   EXPECT_FALSE(HudText("HUD_GAME_OVER").empty());
 }
 
-TEST_F(HudTest, TheWaitingScreenGoesWithTheFirstStateReportOnly) {
-  // The fixture's first snapshot already reported a state.
-  app->StepSeconds(0.6f);
+TEST_F(HudTest, TheWaitingScreenFadesWithTheFirstStateReportAndLetsTheTurnsTapsThrough) {
+  // The fixture's first snapshot already reported a state: the first turn may already be up.
+  ASSERT_TRUE(View()._waitingScreen);
+  WaitingScreen& waiting = *View()._waitingScreen;
+  auto* group = waiting.Object()->GetComponent<platform::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  platform::Graphic* top = platform::EventSystem::Raycast({960, 540});
+  EXPECT_FALSE(top && (top->Object() == waiting.Object() || top->Object()->IsChildOf(waiting.Object())))
+      << "a tap reaches what lies under the going screen";
+  float last = group->Alpha();
+  int frames = 0;
+  while (View()._waitingScreen && frames < 60) {
+    app->Step();
+    ++frames;
+    if (!View()._waitingScreen) break;
+    EXPECT_LE(group->Alpha(), last) << "frame " << frames;
+    last = group->Alpha();
+    if (frames == 15) EXPECT_NEAR(last, 0.5f, 0.1f) << "half faded a quarter second on";
+  }
   EXPECT_FALSE(View()._waitingScreen) << "gone half a second after the first report";
   Timed(5);
   app->Step();

@@ -143,7 +143,8 @@ void EndGameScreen::Init() {
   if (DailyGoldBonus) DailyGoldBonus->SetActive(false);
   if (DailyGemBonus) DailyGemBonus->SetActive(false);
   if (_gemParent) _gemParent->SetActive(false);
-  if (ExpTitleTxt) ExpTitleTxt->SetText(Lower(GameStringPool::GetString(StringValueType::EXP)));
+  // The abbreviation is English in some languages' tables; the whole word is each language's own.
+  if (ExpTitleTxt) ExpTitleTxt->SetText(Lower(GameStringPool::GetString(StringValueType::EXPERIENCE)));
   isPlaying = false;
 }
 
@@ -172,8 +173,9 @@ void EndGameScreen::SetEndGameData(const ::EndGameData& data) {
   SoundPlayer::StopMusic();
   for (Label* text : {GoldAmountTxt.Get(), ExpAmountTxt.Get(), BonusAmountTxt.Get()})
     if (text) text->SetText("");
-  // A second record must not keep the first one's gem row or bonus marks.
-  for (const Ref<SceneObject>& piece : {DailyGoldBonus, DailyGemBonus, _gemParent})
+  // A second record must not keep the first one's gem row or bonus marks. Each reward row comes
+  // up as its count reaches it, so no row stands empty while an earlier one counts.
+  for (const Ref<SceneObject>& piece : {DailyGoldBonus, DailyGemBonus, _gemParent, _goldParent, _bonusParent, _expParent})
     if (piece) piece->SetActive(false);
   GameResult = data.GameEndType == static_cast<int32_t>(::GameResult::RanAway)
                    ? static_cast<int32_t>(::GameResult::Loss)
@@ -218,8 +220,11 @@ void EndGameScreen::SetEndGameData(const ::EndGameData& data) {
   setRow(data.CrowdBonusEarned, InitialGoldBonusPoints, gold_bonus_speed, goldBonusSoundIncrement);
   setRow(data.ExperienceGained, InitialExperiencePoints, experience_speed, expSoundIncrement);
   setRow(data.Gems, InitialGemPoints, gem_speed, gemSoundIncrement, false);
-  if (data.GoldEarned < 0 && GoldAmountTxt) GoldAmountTxt->SetText("<color=red>" + Option::Count(data.GoldEarned) + "</color>");
-  // The other rows count from where they start; a negative one is not counted and shows nothing.
+  if (data.GoldEarned < 0 && GoldAmountTxt) {
+    GoldAmountTxt->SetText("<color=red>" + Option::Count(data.GoldEarned) + "</color>");
+    if (_goldParent) _goldParent->SetActive(true);
+  }
+  // The other rows count from where they start; a negative one is not counted and stays away.
   if (_btn_quit) _btn_quit->Object()->SetActive(false);
   if (auto* group = Object()->GetComponent<CanvasGroup>()) group->SetAlpha(0);
   Object()->SetActive(true);
@@ -269,13 +274,18 @@ void EndGameScreen::Tick() {
   }
   if (!isPlaying || !EndGameData) return;
   const ::EndGameData& data = *EndGameData;
+  const auto reveal = [](bool started, const Ref<SceneObject>& row) {
+    if (!started && row) row->SetActive(true);
+  };
   if (InitialGoldPoints >= 0) {
+    reveal(goldAnimStarted, _goldParent);
     if (!CountRow(goldAnimStarted, InitialGoldPoints, GoldPoints, gold_speed, data.GoldEarned, goldSoundIncrement,
                   GoldAmountTxt.Get(), "coin", ""))
       InitialGoldPoints = -1;
     return;
   }
   if (InitialGoldBonusPoints >= 0) {
+    reveal(bonusGoldAnimStarted, _bonusParent);
     if (!bonusGoldAnimStarted && data.DailyBonus && DailyGoldBonus) DailyGoldBonus->SetActive(true);
     if (!CountRow(bonusGoldAnimStarted, InitialGoldBonusPoints, GoldBonusPoints, gold_bonus_speed,
                   data.CrowdBonusEarned, goldBonusSoundIncrement, BonusAmountTxt.Get(), "coin", ""))
@@ -283,6 +293,7 @@ void EndGameScreen::Tick() {
     return;
   }
   if (InitialExperiencePoints >= 0) {
+    reveal(experienceAnimStarted, _expParent);
     if (!CountRow(experienceAnimStarted, InitialExperiencePoints, ExperiencePoints, experience_speed,
                   data.ExperienceGained, expSoundIncrement, ExpAmountTxt.Get(), "attribute", ""))
       InitialExperiencePoints = -1;
@@ -366,6 +377,7 @@ WaitingScreen* WaitingScreen::Create(SceneObject* parent) {
   Image* inner = DefaultControls::CreateImage(root, "Screen", {700, 300}, kPanel);
   inner->SetSprite(Sprite::Load("Sprites/Arena/Hud/Waiting"));
   Label* text = AddLabel(inner->Object(), "Text", "", 48, {1000, 120}, {0, -220});
+  root->AddComponent<CanvasGroup>();
   auto* screen = root->AddComponent<WaitingScreen>();
   screen->_text = Ref<Label>(text);
   screen->_screen = Ref<SceneObject>(inner->Object());
@@ -385,7 +397,17 @@ void WaitingScreen::MakeDisappear() {
   if (!isVisible) return;
   isVisible = false;
   if (_text) _text->SetText("");
-  SceneObject::Destroy(Object(), 0.5f);
+  // The first state report comes with the first turn: the field shows through at once and the
+  // bar takes its taps while the screen fades away.
+  Timer = FADE_SECONDS;
+  if (auto* group = Object()->GetComponent<CanvasGroup>()) group->SetBlocksRaycasts(false);
+  SceneObject::Destroy(Object(), FADE_SECONDS);
+}
+
+void WaitingScreen::Tick() {
+  if (isVisible || Timer <= 0) return;
+  Timer = std::max(0.f, Timer - Time::DeltaTime());
+  if (auto* group = Object()->GetComponent<CanvasGroup>()) group->SetAlpha(Timer / FADE_SECONDS);
 }
 
 void WaitingScreen::Hide() {

@@ -100,4 +100,8 @@ class WaitingScreen : public platform::Component {
   // Fades out and goes half a second later; only once.
   void MakeDisappear();
   void Hide();
+  static constexpr float FADE_SECONDS = 0.5f;
+
+ protected:
+  void Tick() override;
 };

@@ -7,6 +7,7 @@
 #include "arena/client/battle/BattleTestSupport.h"
 #include "arena/client/battle/units/CharacterSprites.h"
 #include "arena/client/battle/hud/InGameStatus.h"
+#include "arena/client/kit/menu/MenuTexts.h"
 #include "arena/client/battle/hud/Selector.h"
 #include "arena/client/battle/units/UnitFloatingUI.h"
 #include "arena/client/battle/hud/UnitPortrait.h"
@@ -179,7 +180,7 @@ TEST_F(StatusTest, NamesAndBarsByKind) {
     ASSERT_NE(unit, nullptr);
     InGameStatus& status = Over(*unit);
     const std::string text = status._name->Text();
-    EXPECT_EQ(text.find("Lv: ") != std::string::npos, c.level) << text;
+    EXPECT_EQ(text.find(kit::LevelText(1)) != std::string::npos, c.level) << text;
     EXPECT_EQ(text.find("<smallcaps>" + unit->UnitDisplayName() + "</smallcaps>") != std::string::npos, c.smallCaps)
         << text;
     EXPECT_FLOAT_EQ(platform::RectTransform::Get(status._hpBar->Object())->SizeDelta().x, c.barWidth);

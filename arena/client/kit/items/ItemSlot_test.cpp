@@ -95,7 +95,7 @@ TEST_F(ItemSlotTest, LabelsStatusAndTintFollowTheItemsState) {
     std::string level;
     bool status;
   } cases[] = {
-      {"a plain weapon", ItemType::Weapon, false, false, false, "Lv: 5", false},
+      {"a plain weapon", ItemType::Weapon, false, false, false, "Lv:\u00a05", false},
       {"a broken weapon", ItemType::Weapon, true, false, false, "<color=#ff0000ff>Broken</color>", true},
       {"a broken locked weapon", ItemType::Weapon, true, true, false, "<color=#808080ff>Locked</color>", true},
       {"a potion carried into battle", ItemType::Potion, false, false, true, "<color=#00ff00ff>Battle</color>", false},
@@ -120,12 +120,14 @@ TEST_F(ItemSlotTest, LabelsStatusAndTintFollowTheItemsState) {
   }
 }
 
-// The level reads in the player's language, as do the other level captions built the same way.
+// The level reads in the player's language, as do the other level captions built the same way; a
+// wrapping caption never parts the number from its mark.
 TEST_F(ItemSlotTest, TheLevelReadsInThePlayersLanguage) {
   Option* option = SceneObject::Create("Settings")->AddComponent<Option>();
   app.Step();
   const std::pair<LanguageType, const char*> languages[] = {
-      {LanguageType::Russian, "Ур. 5"}, {LanguageType::Spanish, "Nv: 5"}, {LanguageType::Portuguese, "Nv: 5"}, {LanguageType::English, "Lv: 5"}};
+      {LanguageType::Russian, "Ур.\u00a05"}, {LanguageType::Spanish, "Nv:\u00a05"}, {LanguageType::Portuguese, "Nv:\u00a05"},
+      {LanguageType::English, "Lv:\u00a05"}};
   panel->Init(1);
   for (const auto& [language, shown] : languages) {
     SCOPED_TRACE(EnumToString(language));

@@ -43,7 +43,10 @@ const GameStrings* Texts(const std::string& path) {
 std::string MenuText(const std::string& key) { return MenuText(key, kPath); }
 
 std::string LevelText(int32_t level) {
-  return FormatText(GameStringPool::GetString(StringValueType::LEVEL_SHORT, "Lv: {0}"), {std::to_string(level)});
+  std::string text = FormatText(GameStringPool::GetString(StringValueType::LEVEL_SHORT, "Lv: {0}"), {std::to_string(level)});
+  // A narrow name may break before the level, never inside it ("Nv:" above "7").
+  for (size_t at = 0; (at = text.find(' ', at)) != std::string::npos;) text.replace(at, 1, "\u00a0");
+  return text;
 }
 
 std::string MenuText(const std::string& key, const std::string& path) {

@@ -31,7 +31,7 @@ class MenuTextLabel : public platform::Component {
   void OnShown() override { Refresh(); }
 };
 
-// "Lv: 12" in the player's language.
+// "Lv: 12" in the player's language, held together on one line.
 std::string LevelText(int32_t level);
 
 // A centred label of a texts file's `key` in `colour`, placed at `at`, that follows language changes.
