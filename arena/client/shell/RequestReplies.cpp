@@ -35,7 +35,8 @@ void ShowErrorCode(int32_t stringValueType) {
   if (PopUpSubHandler* popUps = PopUpSubHandler::Instance())
     popUps->ShowErrorPopUp(static_cast<StringValueType>(stringValueType));
   else
-    Log::Warning("Error pop-up without a pop-up handler: " + std::to_string(stringValueType));
+    Log::Warning("Error pop-up without a pop-up handler: " +
+                 std::string(StringKeyName(static_cast<StringValueType>(stringValueType))));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "arena/server/player/InventoryManager.h"
 #include "arena/server/player/PlayerInstance.h"
 #include "foundation/records/GameSpecs.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 
@@ -165,7 +166,7 @@ void BattleSpell::ConsumeItem() {
     if (left->Quantity() <= 0) IsConsumed = true;
     left->TryIdentifyPotion();
   } catch (const std::exception& e) {
-    ClientReplies::Instance().ShowErrorPopUp("Failed to consume item");
+    ClientReplies::Instance().ShowErrorCode(static_cast<int32_t>(StringValueType::ERROR_GENERIC));
     platform::Log::Error(std::string("ExceptionCaught ") + e.what());
   }
 }

@@ -184,7 +184,7 @@ TEST(BattleSpellTest, ABattleItemCostsOnlyStaminaAndIsUsedUpPieceByPiece) {
   EXPECT_TRUE(f.client.errors.empty());
 
   spell.ConsumeItem();  // gone from the inventory
-  EXPECT_EQ(f.client.errors, std::vector<std::string>{"Failed to consume item"});
+  EXPECT_EQ(f.client.codes, std::vector<std::string>{"ERROR_GENERIC"});
 
   UnitInstance& creature = f.AddUnit(1, UnitNameType::Thing, {{StatName::HP_Max, 100}});
   auto bomb = f.Give("98", static_cast<int32_t>(ItemLocation::Inventory), 3, {}, 1);

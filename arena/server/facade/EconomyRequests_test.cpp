@@ -370,7 +370,7 @@ TEST_F(EconomyTest, ItemsAreUsedByKind) {
   auto sword = Give("600", kGrid, 7);
   LocalServerManager::UseItem(*sword);
   EXPECT_TRUE(replies.useFailed) << "a refused use answers no item set, not an empty one";
-  EXPECT_EQ(client.errors.back(), "Item cannot be used.");
+  EXPECT_EQ(client.errorCodes.back(), static_cast<int32_t>(StringValueType::ERROR_ITEM_CANNOT_BE_USED));
 }
 
 TEST_F(EconomyTest, ScrollsTeachLowRarityRecipesMostOftenAndStayWhenNothingIsLeft) {
@@ -479,7 +479,7 @@ TEST_F(EconomyTest, SpecialPurchasesAreChargedInGemsAndKeepTheirLimits) {
   EXPECT_TRUE(client.sentPurchases);
   for (int i = 0; i < 5; ++i) LocalServerManager::BuyItem(special("402"), LocalServer::PurchaseManager::kBuyWithGems);
   EXPECT_EQ(Inv().PurchaseCount("402"), GameSpecs::INVENTORY_LVL_MAX);
-  EXPECT_EQ(client.errors.back(), "Invalid Purchase");
+  EXPECT_EQ(client.errorCodes.back(), static_cast<int32_t>(StringValueType::ERROR_BUYING_ITEM));
 
   for (int i = 0; i < 4; ++i) LocalServerManager::BuyItem(special("374"), LocalServer::PurchaseManager::kBuyWithGems);
   EXPECT_EQ(Inv().PurchaseCount("374"), GameSpecs::CRAFT_LVL_MAX);

@@ -441,7 +441,8 @@ void LocalServerManager::BuyItem(const InventoryItem& item, int32_t currencyCode
         if (stock->Id == item.Id && stock->Quantity() > 0) bought = stock;
     }
     if (!bought) {
-      ClientReplies::Instance().ShowErrorPopUp("Item not found! " + item.ItemId());
+      platform::Log::Warning("Item not found: " + item.ItemId());
+      ClientReplies::Instance().ShowErrorCode(static_cast<int32_t>(StringValueType::ITEM_ID_NOT_FOUND));
       return;
     }
     // The purchase saves itself, once, before it answers.
@@ -527,7 +528,8 @@ void LocalServerManager::UnlearnSpell(const SpellData& spellData) {
     fighter->RefreshSpells();
     if (!Knows(*fighter, spellData.ItemId)) return;
     if (!BookHolds(player, spellData.ItemId)) {
-      ServerReplies::Instance().ShowErrorPopUp("Server error: Spell not found in SpellBook...");
+      platform::Log::Warning("Spell not found in the spell book: " + spellData.ItemId);
+      ServerReplies::Instance().ShowErrorCode(static_cast<int32_t>(StringValueType::ERROR_GENERIC));
       return;
     }
     const int32_t code = fighter->UnlearnSpell(spellData.ItemId);

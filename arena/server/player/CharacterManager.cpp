@@ -14,13 +14,18 @@
 #include "arena/server/player/InventoryManager.h"
 #include "arena/server/player/PlayerInstance.h"
 #include "foundation/records/GameSpecs.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/Guid.h"
 #include "platform/base/Log.h"
 
 namespace arena::server {
 
 namespace {
-constexpr const char* kNotFound = "Character ID not found.";
+// The id came from the client: the maintainer reads which, the player reads the table's text.
+void NotFound(const std::string& id) {
+  platform::Log::Warning("Character id not found: " + id);
+  ClientReplies::Instance().ShowErrorCode(static_cast<int32_t>(StringValueType::ERROR_GENERIC));
+}
 
 // Look values from the client, each brought into the range the body model draws.
 CharacterCreationData ClampedLook(CharacterCreationData look) {
@@ -79,7 +84,8 @@ bool CharacterManager::CreateCharacter(const ::CharacterDataExpanded& request) {
   const int32_t extra = _owner->InventoryManager ? _owner->InventoryManager->PurchaseCount(std::string(ItemInfo::CHARACTER_EXTRA)) : 0;
   const int32_t limit = GameSpecs::CHARACTER_LIMIT + std::max(0, extra);
   if (static_cast<int32_t>(_characters.size()) >= limit) {
-    ClientReplies::Instance().ShowErrorPopUp("Max Character limit reached: " + std::to_string(limit));
+    platform::Log::Warning("Character limit reached: " + std::to_string(limit));
+    ClientReplies::Instance().ShowErrorCode(static_cast<int32_t>(StringValueType::ERROR_CHARACTER_LIMIT));
     return false;
   }
   // The class comes from the client: only a first-tier class, and a locked one only with its
@@ -206,7 +212,7 @@ void CharacterManager::SelectCharacter(const std::string& id) {
   const int32_t index = IndexOf(id);
   if (index < 0) {
     ClientReplies::Instance().TryDisconnectAndQuit(false);
-    ClientReplies::Instance().ShowErrorPopUp(kNotFound);
+    NotFound(id);
     return;
   }
   Select(index);
@@ -219,7 +225,7 @@ void CharacterManager::AllocateCharacterStats(const std::string& id, const Chara
   CharacterInstance* fighter = id.empty() ? _character.get() : FindCharacterById(id);
   if (!fighter) {
     ClientReplies::Instance().TryDisconnectAndQuit(false);
-    ClientReplies::Instance().ShowErrorPopUp(kNotFound);
+    NotFound(id);
     return;
   }
   fighter->OnStatsAllocated(request);
@@ -229,8 +235,7 @@ void CharacterManager::AllocateCharacterStats(const std::string& id, const Chara
 bool CharacterManager::DeleteCharacter(const std::string& id) {
   const int32_t index = IndexOf(id);
   if (index < 0) {
-    platform::Log::Warning(std::string("Delete refused: ") + kNotFound);
-    ClientReplies::Instance().ShowErrorPopUp(kNotFound);
+    NotFound(id);
     return false;
   }
   std::vector<std::string> ids;
@@ -286,7 +291,10 @@ int32_t CharacterManager::SelectCharacterSecondTier(ClassType classType) {
   if (!_character) return 2;
   std::string message;
   const int32_t result = _character->TryAddNextTier(_character->CharacterId(), classType, message);
-  if (!message.empty()) ClientReplies::Instance().ShowErrorPopUp(message);
+  if (!message.empty()) {
+    platform::Log::Warning("Second class refused: " + message);
+    ClientReplies::Instance().ShowErrorCode(static_cast<int32_t>(StringValueType::ERROR_GENERIC));
+  }
   return result;
 }
 

@@ -72,7 +72,7 @@ TEST(CharacterManagerTest, CreationStopsAtThreeFightersButRecruitsAreNotLimitedH
   EXPECT_EQ(f.roster().Characters()[1]->CharacterData->CreationData.Hair, 4);
   const auto before = f.SavedForm();
   EXPECT_FALSE(f.roster().CreateCharacter(CreationRequest("Dag", ClassType::Mage)));
-  EXPECT_EQ(f.client.errors, (std::vector<std::string>{"Max Character limit reached: 3"}));
+  EXPECT_EQ(f.client.codes, (std::vector<std::string>{"ERROR_CHARACTER_LIMIT"}));
   EXPECT_EQ(f.SavedForm(), before);
   // A bought extra slot makes room for one more, and no more.
   ItemInstance slot;
@@ -185,7 +185,7 @@ TEST(CharacterManagerTest, SelectionStoresTheIndexRepliesAndBecomesTheDefaultFig
 
   f.roster().SelectCharacter("missing");
   EXPECT_EQ(f.client.signOuts, 1);
-  EXPECT_EQ(f.client.errors, (std::vector<std::string>{"Character ID not found."}));
+  EXPECT_EQ(f.client.codes, (std::vector<std::string>{"ERROR_GENERIC"}));
   EXPECT_EQ(f.roster().SelectedCharacter(), b);
 }
 
@@ -282,7 +282,7 @@ TEST(CharacterManagerTest, AllocationAndSecondTierGoThroughTheSelectedFighter) {
   EXPECT_EQ(f.client.selected.size(), 2u) << "the allocation answers with the fighter's data";
 
   EXPECT_EQ(f.roster().SelectCharacterSecondTier(ClassType::Knight), 2);
-  EXPECT_EQ(f.client.errors.back(), "Second Tier Level NOT Achieved");
+  EXPECT_EQ(f.client.codes.back(), "ERROR_GENERIC");
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ void InventoryManager::ChangeItemLocation(InventoryItem& item, int32_t slot, int
 
 int32_t InventoryManager::SwapItems(const std::vector<SlotData>& slots) {
   if (slots.size() != 2) {
-    ClientReplies::Instance().ShowErrorPopUp("Error - Swapped Slots");
+    ClientReplies::Instance().ShowErrorCode(static_cast<int32_t>(StringValueType::ERROR_CANNOT_SWAP));
     return kError;
   }
   return SwapItems(slots[0], slots[1]);

@@ -21,7 +21,7 @@ constexpr int32_t kSpellOffers = 3;
 
 std::optional<InventoryManager::ClientMap> InventoryManager::UseItem(const SlotData* slot) {
   if (!slot) {
-    ClientReplies::Instance().ShowErrorPopUp("Failed to use item");
+    ClientReplies::Instance().ShowErrorCode(static_cast<int32_t>(StringValueType::ITEM_ID_NOT_FOUND));
     return std::nullopt;
   }
   ItemPtr found;
@@ -32,7 +32,7 @@ std::optional<InventoryManager::ClientMap> InventoryManager::UseItem(const SlotD
       if (item->Location() == slot->LocationId && item->SlotId() == slot->SlotId && item->Quantity() > 0) found = item;
   }
   if (!found) {
-    ClientReplies::Instance().ShowErrorPopUp("<color=red>ITEM not found in slot you are trying to use</color>");
+    ClientReplies::Instance().ShowErrorCode(static_cast<int32_t>(StringValueType::ITEM_ID_NOT_FOUND));
     return std::nullopt;
   }
   _itemUsed = found;
@@ -59,7 +59,7 @@ std::optional<InventoryManager::ClientMap> InventoryManager::UseItem(const SlotD
 }
 
 std::nullopt_t InventoryManager::CannotUse() {
-  ClientReplies::Instance().ShowErrorPopUp("Item cannot be used.");
+  ClientReplies::Instance().ShowErrorCode(static_cast<int32_t>(StringValueType::ERROR_ITEM_CANNOT_BE_USED));
   _itemUsed.reset();
   return std::nullopt;
 }

@@ -19,6 +19,7 @@
 #include "arena/server/player/PlayerInstance.h"
 #include "arena/server/player/PlayerProgressManager.h"
 #include "arena/server/player/TrophyManager.h"
+#include "foundation/records/StringValueType.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/base/Random.h"
 #include "platform/base/Resources.h"
@@ -64,6 +65,8 @@ class FakeClient : public ClientReplies {
   void CurrencyUpdate(const platform::Dictionary<std::string, int32_t>& b) override { balances.push_back(b); }
   void ReceiveTrophies(const std::vector<TrophyProgessData>& t) override { trophies.push_back(t); }
   void ShowErrorPopUp(const std::string& text) override { errors.push_back(text); }
+  // A coded pop-up is kept by its key's name, as the string tables spell it.
+  void ShowErrorCode(int32_t code) override { codes.emplace_back(StringKeyName(static_cast<StringValueType>(code))); }
   bool TryDisconnectAndQuit(bool) override {
     ++signOuts;
     return true;
@@ -74,7 +77,7 @@ class FakeClient : public ClientReplies {
   std::vector<std::vector<CharacterDataExpanded>> updates, selected, deleted;
   std::vector<platform::Dictionary<std::string, int32_t>> balances;
   std::vector<std::vector<TrophyProgessData>> trophies;
-  std::vector<std::string> errors;
+  std::vector<std::string> errors, codes;
   int32_t signOuts = 0;
   int32_t selectionIndex = -100;
   bool hungerReduction = false;

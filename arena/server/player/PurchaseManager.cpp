@@ -27,7 +27,7 @@ bool PurchaseManager::BuyItem(std::shared_ptr<InventoryItem> item, int32_t reque
   ItemId = ItemBeingPurchased->ItemId();
   if (requestCode != kBuyWithGold && requestCode != kBuyWithGems) {
     platform::Log::Warning("Refused a purchase with request code " + std::to_string(requestCode));
-    client.ShowErrorPopUp("Currency not found: " + std::to_string(requestCode));
+    client.ShowErrorCode(static_cast<int32_t>(StringValueType::ERROR_BUYING_ITEM));
     return false;
   }
   CurrencyType = requestCode == kBuyWithGold ? ::CurrencyType::Gold : ::CurrencyType::Gem;
@@ -37,7 +37,8 @@ bool PurchaseManager::BuyItem(std::shared_ptr<InventoryItem> item, int32_t reque
   const ItemCatalog* catalog = ItemCatalog::Instance();
   ItemPurchased = catalog ? catalog->Get(ItemId) : nullptr;
   if (!ItemPurchased || !ItemPurchased->CustomCatalogItemData) {
-    client.ShowErrorPopUp("Item not found! " + ItemId);
+    platform::Log::Warning("Item not in the catalogue: " + ItemId);
+    client.ShowErrorCode(static_cast<int32_t>(StringValueType::ITEM_ID_NOT_FOUND));
     return false;
   }
   const bool special = ItemPurchased->IsSpecialPurchase();
@@ -49,7 +50,8 @@ bool PurchaseManager::BuyItem(std::shared_ptr<InventoryItem> item, int32_t reque
   }
   const int32_t* balance = PlayerInstance->CurrencyManager->GetCurrency().Find(CurrentCurrencyName);
   if (!balance) {
-    client.ShowErrorPopUp("Currency not found: " + CurrentCurrencyName);
+    platform::Log::Warning("Currency not found: " + CurrentCurrencyName);
+    client.ShowErrorCode(static_cast<int32_t>(StringValueType::ERROR_BUYING_ITEM));
     return false;
   }
   ItemPrice = CurrencyType == ::CurrencyType::Gem ? ItemBeingPurchased->GemCost() : ItemBeingPurchased->GoldCost();
@@ -57,7 +59,7 @@ bool PurchaseManager::BuyItem(std::shared_ptr<InventoryItem> item, int32_t reque
   // out for nothing.
   if (ItemPrice <= 0) {
     platform::Log::Warning("Item " + ItemId + " has no price in " + CurrentCurrencyName);
-    client.ShowErrorPopUp("Invalid Purchase");
+    client.ShowErrorCode(static_cast<int32_t>(StringValueType::ERROR_BUYING_ITEM));
     return false;
   }
   if (*balance < ItemPrice) {
@@ -69,7 +71,7 @@ bool PurchaseManager::BuyItem(std::shared_ptr<InventoryItem> item, int32_t reque
   if (special) {
     if (!IsPurchaseValid(*ItemPurchased)) {
       platform::Log::Error("Invalid Purchase");
-      client.ShowErrorPopUp("Invalid Purchase");
+      client.ShowErrorCode(static_cast<int32_t>(StringValueType::ERROR_BUYING_ITEM));
       return false;
     }
     client.ShowLoadingPopUp(kLoadingTimeout);
