@@ -123,6 +123,9 @@ class LobbyPreview : public Component {
     if (!menu) return;
     menu->Init();
     menu->SetIsOpen(true);
+    // No base lies under the tour's lobby: its see-through veil would show the screen beneath.
+    if (SceneObject* veil = Object()->FindChild("Menu Lobby/LandingLobby/Background"))
+      if (auto* image = veil->GetComponent<Image>()) image->SetColor(kBack);
     if (ButtonNotificationManager* badges = ButtonNotificationManager::Instance())
       for (Type type : {Type::Character, Type::Blacksmiths, Type::Online_Arena}) badges->AddNotification(type);
   }
