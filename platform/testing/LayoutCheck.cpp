@@ -159,6 +159,8 @@ std::vector<std::string> LayoutFaults(const LayoutOptions& options) {
   for (const auto& [mark, seen] : marks)
     for (Selectable* s : live) {
       SceneObject* o = s->Object();
+      // A window's see-through shade that closes it lies over everything below it, marks too.
+      if (WholeScreen(o, options.slack)) continue;
       for (Graphic* part : o->GetComponentsInChildren<Graphic>(false)) {
         if (!part->Enabled() || part->GetColor().a <= 0 || !RectTransform::Get(part->Object())) continue;
         if (auto* text = dynamic_cast<Label*>(part); text && text->Text().empty()) continue;

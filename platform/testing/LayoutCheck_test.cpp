@@ -82,21 +82,25 @@ TEST(LayoutCheck, ASkippedSubtreeIsNotChecked) {
 }
 
 // A board of the world (a sprite seen through the camera, drawn or not) is covered by a button of
-// the interface over it, unless an opaque page or window hides the world there.
+// the interface over it, unless an opaque page or window hides the world there; a window's
+// see-through shade over the whole screen, which closes it when tapped, covers no board.
 TEST(LayoutCheck, NamesAButtonOverAMarkOfTheWorldWhereTheWorldShows) {
   const struct {
     const char* name;
     Vector2 buttonAt;
     float coverAlpha;  // a full-screen panel under the button: 0 none, else its opacity
     bool coverTakesTaps;
+    bool coverCloses;  // the panel is a window's shade that a tap on it closes
     size_t faults;
   } cases[] = {
-      {"apart", {0, 250}, 0, true, 0},
-      {"over the board", {40, 10}, 0, true, 1},
-      {"over the board through a see-through veil", {40, 10}, 0.3f, true, 1},
-      {"over the board through a see-through veil that takes no taps", {40, 10}, 0.3f, false, 1},
-      {"on an opaque page over the board", {40, 10}, 1, true, 0},
-      {"on an opaque page that takes no taps over the board", {40, 10}, 1, false, 0},
+      {"apart", {0, 250}, 0, true, false, 0},
+      {"over the board", {40, 10}, 0, true, false, 1},
+      {"over the board through a see-through veil", {40, 10}, 0.3f, true, false, 1},
+      {"over the board through a see-through veil that takes no taps", {40, 10}, 0.3f, false, false, 1},
+      {"on an opaque page over the board", {40, 10}, 1, true, false, 0},
+      {"on an opaque page that takes no taps over the board", {40, 10}, 1, false, false, 0},
+      {"apart on a window whose see-through shade closes it", {0, 250}, 0.3f, true, true, 0},
+      {"over the board on a window whose see-through shade closes it", {40, 10}, 0.3f, true, true, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,6 +120,7 @@ TEST(LayoutCheck, NamesAButtonOverAMarkOfTheWorldWhereTheWorldShows) {
       if (c.coverAlpha > 0) {
         Image* page = DefaultControls::CreatePanel(canvas->Object(), "Page", {0.1f, 0.1f, 0.1f, c.coverAlpha});
         page->SetRaycastTarget(c.coverTakesTaps);
+        if (c.coverCloses) page->Object()->AddComponent<Button>()->SetTargetGraphic(page);
         parent = page->Object();
         RectTransform::Get(parent)->Stretch();
       }

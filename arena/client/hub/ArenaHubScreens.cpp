@@ -19,6 +19,7 @@
 #include "arena/client/kit/popups/QuickUIAnimation.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
@@ -87,6 +88,8 @@ DayCounter* BuildDayBanner(SceneObject& root) {
   RectTransform::Get(&root)->Stretch();
   Image* banner = DefaultControls::CreateImage(&root, "Banner", {900, 220}, {0.55f, 0.32f, 0.1f, 1});
   Place(banner->Object(), {0, 260});
+  // A notice over the lobby's buttons for its moments on show: taps go through it to them.
+  banner->Object()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
   Picture(banner->Object(), "Sun", "Sprites/Arena/Hub/Day", {150, 150}, {-330, 0});
   Text(banner->Object(), "Day", 96, {560, 180}, {70, 0});
   return root.AddComponent<DayCounter>();

@@ -59,33 +59,35 @@ struct Destination {
   void (hub::Menu::*action)();
 };
 
-// One destination button: its picture, name, lock and badge.
-ButtonManager* DestinationButton(SceneObject* parent, hub::Menu* menu, const Destination& d, Vector2 at) {
+// One destination button: its picture, name, lock and badge, placed from `anchor` (the page's
+// middle or its foot).
+ButtonManager* DestinationButton(SceneObject* parent, hub::Menu* menu, const Destination& d, Vector2 anchor, Vector2 at) {
   const std::string art = std::string("Sprites/Arena/Menu/") + d.art;
-  Image* image = DefaultControls::CreateImage(parent, std::string("Button ") + d.art, {170, 170});
+  Image* image = DefaultControls::CreateImage(parent, std::string("Button ") + d.art, {150, 150});
   image->SetSprite(Sprite::Load(art));
   image->SetRaycastTarget(true);
+  RectTransform::Get(image->Object())->SetAnchors(anchor, anchor);
   Place(image->Object(), at);
   SceneObject* o = image->Object();
   auto* button = o->AddComponent<Button>();
   button->SetTargetGraphic(image);
   if (d.action) button->onClick.Add(menu, [menu, action = d.action] { (menu->*action)(); });
-  Label* name = DefaultControls::CreateLabel(o, "Name", "", 32, {340, 60});
-  // Longer names in some languages shrink to stay in the gap between the rows.
+  Label* name = DefaultControls::CreateLabel(o, "Name", "", 32, {340, 44});
+  // Longer names in some languages shrink to stay within the button's column.
   name->SetAutoSize(true, 20, 32);
   name->SetAlignment(TextAnchor::MiddleCenter);
   name->SetColor(kText);
-  Place(name->Object(), {0, -110});
+  Place(name->Object(), {0, -97});
   if (d.type == Type::Rate) {
     kit::FollowMenuText(name, "HUBMENU_RATE", kTexts);
   } else {
     name->Object()->AddComponent<kit::StringValueLabel>()->key = d.caption;
   }
-  Image* lock = DefaultControls::CreateImage(o, "Lock", {80, 80});
+  Image* lock = DefaultControls::CreateImage(o, "Lock", {72, 72});
   lock->SetSprite(Sprite::Load("Sprites/Arena/Menu/Lock"));
-  Image* badge = DefaultControls::CreateImage(o, "Badge", {64, 64});
+  Image* badge = DefaultControls::CreateImage(o, "Badge", {56, 56});
   badge->SetSprite(Sprite::Load("Sprites/Arena/Menu/Badge"));
-  Place(badge->Object(), {72, 72});
+  Place(badge->Object(), {62, 62});
   badge->Object()->AddComponent<ButtonNotification>();
   auto* manager = o->AddComponent<ButtonManager>();
   manager->_buttonManagerType = d.type;
@@ -121,6 +123,9 @@ class LobbyPreview : public Component {
     if (!menu) return;
     menu->Init();
     menu->SetIsOpen(true);
+    // No base lies under the tour's lobby: its see-through veil would show the screen beneath.
+    if (SceneObject* veil = Object()->FindChild("Menu Lobby/LandingLobby/Background"))
+      if (auto* image = veil->GetComponent<Image>()) image->SetColor(kBack);
     if (ButtonNotificationManager* badges = ButtonNotificationManager::Instance())
       for (Type type : {Type::Character, Type::Blacksmiths, Type::Online_Arena}) badges->AddNotification(type);
   }
@@ -140,14 +145,14 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
   DefaultControls::CreatePanel(landing, "Background", kLandingVeil)->SetRaycastTarget(true);
   Caption(landing, "Title", "HUBMENU_TITLE", 88, {1200, 140}, {0, 410});
   // The quote of the hour, along the foot of the landing page.
-  Label* quote = DefaultControls::CreateLabel(landing, "Quote", "", 30, {1500, 70});
+  Label* quote = DefaultControls::CreateLabel(landing, "Quote", "", 30, {1500, 56});
   quote->SetAlignment(TextAnchor::MiddleCenter);
   quote->SetItalic(true);
   quote->SetAutoSize(true, 18, 30);
   quote->SetColor(kText);
   // Held to the page's foot, whatever the screen's shape.
   RectTransform::Get(quote->Object())->SetAnchors({0.5f, 0}, {0.5f, 0});
-  RectTransform::Get(quote->Object())->SetAnchoredPosition({0, 45});
+  RectTransform::Get(quote->Object())->SetAnchoredPosition({0, 36});
   quote->Object()->AddComponent<QuoteManager>();
   using M = hub::Menu;
   const Destination row1[] = {
@@ -164,10 +169,13 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
       {Type::Sleep, "Sleep", State::Unlocked, StringValueType::SLEEP, nullptr},
       {Type::Rate, "Rate", State::Unlocked, StringValueType::OK, nullptr},
   };
+  // The base's boards, which name its buildings, cross the screen's middle and its street (tapped
+  // for the figures on it) lies under them: the places' row stands in the sky above the boards, the
+  // arenas' row on the ground below the street, held to the page's foot over the quote.
   for (int i = 0; i < 5; ++i) {
-    // Both rows stay above the base's street, which stays free to tap, and clear of the day banner.
-    DestinationButton(landing, menu, row1[i], {-720.f + 360.f * static_cast<float>(i), 140});
-    DestinationButton(landing, menu, row2[i], {-720.f + 360.f * static_cast<float>(i), -100});
+    const float x = -700.f + 350.f * static_cast<float>(i);
+    DestinationButton(landing, menu, row1[i], {0.5f, 0.5f}, {x, 190});
+    DestinationButton(landing, menu, row2[i], {0.5f, 0}, {x, 187});
   }
   // The adventure opens the story's chapter page; until the world places one, the lobby's own page.
   if (SceneObject* adventure = landing->FindChild("Button Adventure"))

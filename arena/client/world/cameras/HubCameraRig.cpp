@@ -69,6 +69,11 @@ void WriteBaseSigns(SceneObject* base) {
     text->SetRichText(false);
     text->SetSortingOrder(-9);
     sign->AddComponent<WorldTextLabel>()->key = kBaseSigns[i];
+    // The board's extent (88 x 20 of the picture's pixels), kept clear of the hub's buttons; only
+    // read, never drawn.
+    SceneObject* board = Layer(sign, "Sign Board", "Sprites/Arena/World/Bounds", {0, 0, 0}, 1, -9);
+    board->SetLocalScale({88.f * 5 / 4, 20.f * 5 / 4});
+    board->GetComponent<SpriteRenderer>()->SetEnabled(false);
   }
 }
 
