@@ -19,6 +19,8 @@
 #include "arena/client/battle/units/UnitFloatingUI.h"
 #include "arena/client/battle/VisualBattleManager.h"
 #include "arena/client/kit/cinematics/CinematicViewer.h"
+#include "arena/client/kit/popups/PopUpSubHandler.h"
+#include "arena/client/kit/popups/PopUpWindow.h"
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/client/world/story/ChapterSelectionManager.h"
 #include "platform/render/Camera.h"
@@ -177,6 +179,22 @@ inline BattleMediator* BattleAwaitingThePlayer(platform::testing::HeadlessApp& a
     return nullptr;
   }
   return mediator;
+}
+
+// Running away may fail (the battle goes on): the player taps the way out and confirms on each of
+// its turns until the battle ends, up to twenty tries.
+template <class Tap, class Turn>
+void RunAwayByTaps(platform::testing::HeadlessApp& app, Tap tap, Turn playersTurn) {
+  PopUpSubHandler* popUps = PopUpSubHandler::Instance();
+  int tries = 0;
+  while (!BattleByTaps::Over() && tries < 20) {
+    ++tries;
+    tap(BattleMediator::Instance()->View()->_quit_Button.Get());
+    ASSERT_TRUE(app.StepUntil([&] { return popUps->IsPopUpOn(); }, 60));
+    tap(popUps->GetPopUpWindow()->YesButton()->Object());
+    ASSERT_TRUE(app.StepUntil([&] { return BattleByTaps::Over() || playersTurn(); }, 60 * 60)) << tries;
+  }
+  ASSERT_TRUE(BattleByTaps::Over()) << "the fighter got away in " << tries << " tries";
 }
 
 }  // namespace road_testing

@@ -358,16 +358,7 @@ TEST_F(BeyondTheStoryRoadTest, TheStoryReplayedOpensTheWorldArenaWhoseEndlessBat
   ASSERT_TRUE(taps.PlayUntil([&] { return battle.CurrentEnemyWave() >= 2 && playersTurn(); })) << "the first wave is beaten";
   const int32_t wave = battle.CurrentEnemyWave();
   app.Screenshot(platform::testing::OutputDir() + "/arena-road-endless-second-wave.png");
-  // Running away may fail (the battle goes on): the player tries again on each next turn.
-  int tries = 0;
-  while (!road_testing::BattleByTaps::Over() && tries < 20) {
-    ++tries;
-    TapOn(BattleMediator::Instance()->View()->_quit_Button.Get());
-    ASSERT_TRUE(app.StepUntil([&] { return popUps->IsPopUpOn(); }, 60));
-    TapOn(popUps->GetPopUpWindow()->YesButton()->Object());
-    ASSERT_TRUE(app.StepUntil([&] { return road_testing::BattleByTaps::Over() || playersTurn(); }, 60 * 60)) << tries;
-  }
-  ASSERT_TRUE(road_testing::BattleByTaps::Over()) << "the fighter got away in " << tries << " tries";
+  ASSERT_NO_FATAL_FAILURE(road_testing::RunAwayByTaps(app, [&](platform::SceneObject* o) { TapOn(o); }, playersTurn));
   shotPrefix = "arena-road-endless";
   EXPECT_FALSE(Player()->UserDefaultData.IsGameOver) << "walking away keeps the run";
   const GameResult result = LeaveTheBattle();

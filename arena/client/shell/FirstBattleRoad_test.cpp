@@ -303,16 +303,7 @@ TEST_P(FirstBattleRoadTest, AFighterWhoRunsFromTheFirstBattleSeesTheLossCountedI
   };
   ASSERT_TRUE(app.StepUntil(playersTurn, 60 * 60)) << "the player's first turn offers the way out";
   // The turn's first frame: the way out takes the tap, nothing over the field catches it.
-  // Running away may fail (the battle goes on): the player tries again on each next turn.
-  int tries = 0;
-  while (!road_testing::BattleByTaps::Over() && tries < 20) {
-    ++tries;
-    TapOn(BattleMediator::Instance()->View()->_quit_Button.Get());
-    ASSERT_TRUE(app.StepUntil([&] { return popUps->IsPopUpOn(); }, 60));
-    TapOn(popUps->GetPopUpWindow()->YesButton()->Object());
-    ASSERT_TRUE(app.StepUntil([&] { return road_testing::BattleByTaps::Over() || playersTurn(); }, 60 * 60)) << tries;
-  }
-  ASSERT_TRUE(road_testing::BattleByTaps::Over()) << "the fighter got away in " << tries << " tries";
+  ASSERT_NO_FATAL_FAILURE(road_testing::RunAwayByTaps(app, [&](platform::SceneObject* o) { TapOn(o); }, playersTurn));
   BattleView& view = *BattleMediator::Instance()->View();
   ASSERT_TRUE(view.ShownEndGameData);
   const EndGameData lost = *view.ShownEndGameData;

@@ -51,7 +51,7 @@ TEST_F(RequestTableTest, EachRequestCarriesItsCodeReachesItsServerOperationAndIs
        },
        LobbyMessageType::Item_Swap, {"SwapItem:0"}, ""},
       {"use", [&] { return with(std::make_shared<UseItemCommand>(), [&](UseItemCommand& c) { c.SetPayload(ClientItem(swordId)); }); },
-       LobbyMessageType::Item_Use, {"UseItem"}, "ERROR_ITEM_CANNOT_BE_USED"},
+       LobbyMessageType::Item_Use, {"UseItem"}, "This item cannot be used."},
       {"equip",
        [&] {
          return with(std::make_shared<EquipItemCommand>(),
