@@ -85,7 +85,7 @@ class BattleFixture : public PlayerFixture {
   // A hand-made effect straight into the unit's table (no definition, no rules).
   static void AddEffect(UnitInstance& unit, EffectName name, UnitInstance* caster = nullptr, StatList stats = {}) {
     auto effect = std::make_shared<UnitEffect>(name, caster, 3);
-    effect->Stats = MakeStats(stats);
+    effect->SetStats(MakeStats(stats));
     unit.UnitEffectManager->TryAddEffect(std::move(effect));
   }
 

@@ -119,40 +119,62 @@ void UnitInstance::RefreshGrowth() {
   _growth = &GrowthFor(_growthTable);
 }
 
-void UnitInstance::ComputeTotals(const StatRow& a, const StatRow& m) {
-  // The same sums, in the same order, as StatBuilder::CalculateStatsTotal over the maps.
-  static const std::array<bool, kStats> named = [] {
-    std::array<bool, kStats> out{};
+namespace {
+
+// The stats that have a name: only these have totals.
+const std::array<bool, static_cast<size_t>(StatName::Size)>& NamedStats() {
+  static const std::array<bool, static_cast<size_t>(StatName::Size)> named = [] {
+    std::array<bool, static_cast<size_t>(StatName::Size)> out{};
     for (size_t n = 0; n <= static_cast<size_t>(StatName::ClassSpecificAttribute); ++n)
       out[n] = !EnumName(static_cast<StatName>(n)).empty();
     return out;
   }();
-  RefreshGrowth();
+  return named;
+}
+
+bool SameBits(float x, float y) { return std::memcmp(&x, &y, sizeof(float)) == 0; }
+
+}  // namespace
+
+UnitInstance::MainAttributes UnitInstance::MainsOf(const StatRow& a, const StatRow& m) const {
   const auto main = [&](StatName stat) {
     const size_t n = static_cast<size_t>(stat);
     return (1.0f + m[n] / 100.0f) * a[n];
   };
-  const float strength = main(StatName::Strength), agility = main(StatName::Agility), intellect = main(StatName::Intellect);
-  float classAttribute = strength;
+  MainAttributes out;
+  out.strength = main(StatName::Strength);
+  out.agility = main(StatName::Agility);
+  out.intellect = main(StatName::Intellect);
+  out.classAttribute = out.strength;
   switch (ClassInfo::GetClassCategory(ClassType)) {
-    case ClassCategory::Agility_Base: classAttribute = agility; break;
-    case ClassCategory::Intellect_Based: classAttribute = intellect; break;
+    case ClassCategory::Agility_Base: out.classAttribute = out.agility; break;
+    case ClassCategory::Intellect_Based: out.classAttribute = out.intellect; break;
     default: break;
   }
-  _statArray.fill(0);
-  for (size_t n = 0; n <= static_cast<size_t>(StatName::ClassSpecificAttribute); ++n) {
-    if (!named[n]) continue;
-    float growth = 0.0f;
-    const StatGrowth& g = (*_growth)[n];
-    switch (g.governing) {
-      case 0: growth = strength * g.perAttribute; break;
-      case 1: growth = agility * g.perAttribute; break;
-      case 2: growth = intellect * g.perAttribute; break;
-      case static_cast<int32_t>(StatName::ClassSpecificAttribute): growth = classAttribute * g.perAttribute; break;
-      default: break;
-    }
-    _statArray[n] = Finite(CharacterSpecs::GetStatCap(static_cast<int32_t>(n), (1.0f + m[n] / 100.0f) * (a[n] + growth)));
+  return out;
+}
+
+float UnitInstance::TotalOf(size_t n, float a, float m, const MainAttributes& mains) const {
+  float growth = 0.0f;
+  const StatGrowth& g = (*_growth)[n];
+  switch (g.governing) {
+    case 0: growth = mains.strength * g.perAttribute; break;
+    case 1: growth = mains.agility * g.perAttribute; break;
+    case 2: growth = mains.intellect * g.perAttribute; break;
+    case static_cast<int32_t>(StatName::ClassSpecificAttribute): growth = mains.classAttribute * g.perAttribute; break;
+    default: break;
   }
+  return Finite(CharacterSpecs::GetStatCap(static_cast<int32_t>(n), (1.0f + m / 100.0f) * (a + growth)));
+}
+
+void UnitInstance::ComputeTotals(const StatRow& a, const StatRow& m) {
+  // The same sums, in the same order, as StatBuilder::CalculateStatsTotal over the maps.
+  const auto& named = NamedStats();
+  RefreshGrowth();
+  const MainAttributes mains = MainsOf(a, m);
+  _statArray.fill(0);
+  for (size_t n = 0; n <= static_cast<size_t>(StatName::ClassSpecificAttribute); ++n)
+    if (named[n]) _statArray[n] = TotalOf(n, a[n], m[n], mains);
   _totalStatsStale = true;
 }
 
@@ -212,22 +234,96 @@ void UnitInstance::ApplyRatiosToBars() {
 }
 
 void UnitInstance::UpdateUnitInstanceStats() {
-  StatRow effectA{}, effectM{};
-  if (UnitEffectManager) UnitEffectManager->AddEffectStats(effectA, effectM);
-  // Most effects that come or go carry no stats: the same rows, bit for bit, give the same totals
-  // (the base rows change only in InitiateStats, which forgets the source).
   RefreshGrowth();
-  if (!_totalsFrom || _totalsFrom->classType != ClassType || _totalsFrom->growthTable != _growthTable ||
-      std::memcmp(_totalsFrom->effectA.data(), effectA.data(), sizeof(StatRow)) != 0 ||
-      std::memcmp(_totalsFrom->effectM.data(), effectM.data(), sizeof(StatRow)) != 0) {
+  if (!_totalsFrom || _totalsFrom->classType != ClassType || _totalsFrom->growthTable != _growthTable) {
+    if (!_totalsFrom) _totalsFrom = std::make_unique<TotalsSource>();
+    TotalsSource& from = *_totalsFrom;
+    from.effectA.fill(0);
+    from.effectM.fill(0);
+    from.touched.clear();
+    std::array<uint64_t, (kStats + 63) / 64> seen{};
+    if (UnitEffectManager)
+      for (const auto& [name, effect] : UnitEffectManager->UnitEffects)
+        for (const UnitEffect::StatChange& change : effect->StatChanges())
+          if (const auto n = static_cast<size_t>(change.stat); n < kStats) {
+            from.effectA[n] += change.A;
+            from.effectM[n] += change.M;
+            if (!((seen[n / 64] >> (n % 64)) & 1)) {
+              seen[n / 64] |= uint64_t{1} << (n % 64);
+              from.touched.push_back(static_cast<uint8_t>(n));
+            }
+          }
     StatRow a, m;
     for (size_t n = 0; n < kStats; ++n) {
-      a[n] = _initialA[n] + effectA[n];
-      m[n] = _initialM[n] + effectM[n];
+      a[n] = _initialA[n] + from.effectA[n];
+      m[n] = _initialM[n] + from.effectM[n];
     }
     ComputeTotals(a, m);
-    if (!_totalsFrom) _totalsFrom = std::make_unique<TotalsSource>();
-    *_totalsFrom = TotalsSource{effectA, effectM, ClassType, _growthTable};
+    from.classType = ClassType;
+    from.growthTable = _growthTable;
+    from.mains = MainsOf(a, m);
+  } else {
+    // Only the stats some effect changes, now or at the last computation, can have other sums:
+    // those are summed again, effect by effect in the same order as a full computation, and a
+    // total is made again only where its sums changed bit for bit. A change of a main attribute
+    // grows other stats, so it makes every total again.
+    TotalsSource& from = *_totalsFrom;
+    struct Before {
+      uint8_t n;
+      float a, m;
+    };
+    std::array<Before, kStats> before;
+    size_t count = 0;
+    std::array<uint64_t, (kStats + 63) / 64> seen{};
+    const auto take = [&](size_t n) {
+      if ((seen[n / 64] >> (n % 64)) & 1) return;
+      seen[n / 64] |= uint64_t{1} << (n % 64);
+      before[count++] = Before{static_cast<uint8_t>(n), from.effectA[n], from.effectM[n]};
+      from.effectA[n] = 0;
+      from.effectM[n] = 0;
+    };
+    for (uint8_t n : from.touched) take(n);
+    from.touched.clear();
+    std::array<uint64_t, (kStats + 63) / 64> now{};
+    if (UnitEffectManager)
+      for (const auto& [name, effect] : UnitEffectManager->UnitEffects)
+        for (const UnitEffect::StatChange& change : effect->StatChanges())
+          if (const auto n = static_cast<size_t>(change.stat); n < kStats) {
+            take(n);
+            from.effectA[n] += change.A;
+            from.effectM[n] += change.M;
+            if (!((now[n / 64] >> (n % 64)) & 1)) {
+              now[n / 64] |= uint64_t{1} << (n % 64);
+              from.touched.push_back(static_cast<uint8_t>(n));
+            }
+          }
+    const auto isMain = [](size_t n) {
+      return n == static_cast<size_t>(StatName::Strength) || n == static_cast<size_t>(StatName::Agility) ||
+             n == static_cast<size_t>(StatName::Intellect);
+    };
+    bool mainChanged = false;
+    for (size_t k = 0; k < count; ++k) {
+      const size_t n = before[k].n;
+      if (isMain(n) && (!SameBits(before[k].a, from.effectA[n]) || !SameBits(before[k].m, from.effectM[n])))
+        mainChanged = true;
+    }
+    if (mainChanged) {
+      StatRow a, m;
+      for (size_t n = 0; n < kStats; ++n) {
+        a[n] = _initialA[n] + from.effectA[n];
+        m[n] = _initialM[n] + from.effectM[n];
+      }
+      ComputeTotals(a, m);
+      from.mains = MainsOf(a, m);
+    } else {
+      const auto& named = NamedStats();
+      for (size_t k = 0; k < count; ++k) {
+        const size_t n = before[k].n;
+        if (!named[n] || (SameBits(before[k].a, from.effectA[n]) && SameBits(before[k].m, from.effectM[n]))) continue;
+        _statArray[n] = TotalOf(n, _initialA[n] + from.effectA[n], _initialM[n] + from.effectM[n], from.mains);
+        _totalStatsStale = true;
+      }
+    }
   }
   TakeMaxima();
   ApplyRatiosToBars();

@@ -349,6 +349,13 @@ class UnitInstance : public IDamageApplicator {
   void RefreshGrowth();
   // Totals of adders a and multipliers m, as StatBuilder::CalculateStatsTotal makes them.
   void ComputeTotals(const StatRow& a, const StatRow& m);
+  // The attributes that grow other stats, with the class's own one.
+  struct MainAttributes {
+    float strength = 0, agility = 0, intellect = 0, classAttribute = 0;
+  };
+  MainAttributes MainsOf(const StatRow& a, const StatRow& m) const;
+  // One named stat's total.
+  float TotalOf(size_t n, float a, float m, const MainAttributes& mains) const;
 
   // The totals by stat number.
   StatRow _statArray{};
@@ -359,10 +366,13 @@ class UnitInstance : public IDamageApplicator {
   static const GrowthRow& GrowthFor(const StatsData* table);
   const GrowthRow* _growth = nullptr;
   const StatsData* _growthTable = nullptr;
-  // The effects' rows the totals were last computed from by UpdateUnitInstanceStats; none after
-  // InitiateStats, whose totals may have been changed after the computation.
+  // The effects' sums the totals were last computed from by UpdateUnitInstanceStats, the stats
+  // some effect changed then, and the main attributes they gave; none after InitiateStats, whose
+  // totals may have been changed after the computation.
   struct TotalsSource {
     StatRow effectA{}, effectM{};
+    std::vector<uint8_t> touched;
+    MainAttributes mains;
     ::ClassType classType = ::ClassType::Unassigned;
     const StatsData* growthTable = nullptr;
   };

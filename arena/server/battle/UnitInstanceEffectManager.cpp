@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -24,6 +25,7 @@
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/core/ResetList.h"
 
 namespace arena::server {
 
@@ -42,21 +44,12 @@ void RaiseAuraCheck(UnitInstance* unit) {
   if (unit && unit->BattleController) unit->BattleController->AuraNeedsToBeChecked = true;
 }
 
-::Stats ScaledStats(const ::Stats& stats, float f) {
-  ::Stats scaled;
-  scaled.StatValues.emplace();
-  if (stats.StatValues)
-    for (const auto& [key, value] : *stats.StatValues) scaled.StatValues->Set(key, StatFloat{value.A * f, value.M * f});
-  return scaled;
-}
-
 }  // namespace
 
 // ---- one effect
 
 UnitEffect::UnitEffect(::EffectName name, server::UnitInstance* caster, int32_t length)
     : EffectLength(length), EffectName(name), UnitInstance(nullptr), _applicatorUnit(caster), _initialLength(length) {
-  Stats.StatValues.emplace();
   if (caster) {
     _magicPenetration = caster->MagicPenetration();
     _armorPenetration = caster->ArmorPenetration();
@@ -73,8 +66,7 @@ UnitEffect::UnitEffect(IDamageApplicator* applicator, const EffectData& definiti
   EffectType = static_cast<::EffectType>(definition.effectType);
   if (carrier && carrier->IsBoss() && EffectType == ::EffectType::Transformation) EffectLength = 1;
   SpellDamageType = static_cast<::SpellDamageType>(definition.damageType);
-  Stats = definition.Stats.StatValues ? definition.Stats : ::Stats{};
-  if (!Stats.StatValues) Stats.StatValues.emplace();
+  SetStats(definition.Stats);
   IsMainAura = isMainAura;
   if (EffectInfo::IsTotem(EffectName) && !isMainAura) IsVisible = false;
   if (IsAura()) EffectLength = kAuraLength;
@@ -93,8 +85,7 @@ UnitEffect::UnitEffect(IDamageApplicator* applicator, const EffectData& definiti
   else if (EffectType == ::EffectType::Damage_PerTurn) amount = std::fabs(amount);
   else if (EffectType == ::EffectType::Negative_Aura && isMainAura) {
     amount = 0;
-    Stats = ::Stats{};
-    Stats.StatValues.emplace();
+    _statChanges.clear();
   }
   Damage = amount;
   Health = Damage;
@@ -120,7 +111,10 @@ bool UnitEffect::TryAddEffectStack() {
   ++EffectStackCount;
   EffectLength = _initialLength;
   const float f = static_cast<float>(EffectStackCount) / static_cast<float>(old);
-  Stats = ScaledStats(Stats, f);
+  for (StatChange& change : _statChanges) {
+    change.A *= f;
+    change.M *= f;
+  }
   Damage *= f;
   _magicPenetration *= f;
   _armorPenetration *= f;
@@ -162,8 +156,25 @@ bool UnitEffect::IsNew() {
 }
 
 float UnitEffect::Splash() const {
-  const StatFloat* value = Stats.StatValues ? Stats.StatValues->Find(StatBuilder::Key(StatName::Splash)) : nullptr;
-  return value ? value->A : 0;
+  for (const StatChange& change : _statChanges)
+    if (change.stat == static_cast<int32_t>(StatName::Splash)) return change.A;
+  return 0;
+}
+
+void UnitEffect::SetStats(const ::Stats& stats) {
+  _statChanges.clear();
+  if (!stats.StatValues) return;
+  _statChanges.reserve(stats.StatValues->size());
+  for (const auto& [key, value] : *stats.StatValues)
+    if (const int32_t n = UnitInstanceEffectManager::StatNumberOrLog(key); n >= 0)
+      _statChanges.push_back(StatChange{n, value.A, value.M});
+}
+
+::Stats UnitEffect::GetStats() const {
+  ::Stats stats;
+  stats.StatValues.emplace();
+  for (const StatChange& change : _statChanges) stats.StatValues->Set(StatBuilder::Key(change.stat), StatFloat{change.A, change.M});
+  return stats;
 }
 
 void UnitEffect::LinkToUnit(server::UnitInstance* unit, bool isParent) {
@@ -606,10 +617,21 @@ int32_t UnitInstanceEffectManager::StatNumber(const std::string& key) {
   return n;
 }
 
+int32_t UnitInstanceEffectManager::StatNumberOrLog(const std::string& key) {
+  const int32_t n = StatNumber(key);
+  if (n >= 0) return n;
+  // Once per key: a bad catalogue entry would otherwise write a line at every effect it makes.
+  static std::set<std::string> logged;
+  static const bool kReset = platform::ResetList::Add("unknown stat keys", [] { logged.clear(); });
+  (void)kReset;
+  if (logged.insert(key).second) platform::Log::Warning(fmt::format("A stat set names no stat: \"{}\"; left out", key));
+  return n;
+}
+
 ::Stats UnitInstanceEffectManager::GetEffectStats() const {
-  std::vector<const ::Stats*> sets;
+  std::vector<::Stats> sets;
   for (const auto& [name, effect] : UnitEffects)
-    if (effect->Stats.StatValues && !effect->Stats.StatValues->empty()) sets.push_back(&effect->Stats);
+    if (!effect->StatChanges().empty()) sets.push_back(effect->GetStats());
   return StatBuilder::Combine(sets);
 }
 

@@ -52,6 +52,17 @@ class UnitEffect : public IDamageApplicator {
   void UpdateDamage(float damage) { Damage = damage; }
   void LinkToUnit(server::UnitInstance* unit, bool isParent);
   void SetAsIllusion() { EffectSubType = ::EffectSubType::Illusion; }
+  // One stat the effect changes, by stat number.
+  struct StatChange {
+    int32_t stat = 0;
+    float A = 0, M = 0;
+  };
+  // Takes a stat set's entries by number, read once here so that the totals never read names; a
+  // key that is no stat number is logged and left out.
+  void SetStats(const ::Stats& stats);
+  const std::vector<StatChange>& StatChanges() const { return _statChanges; }
+  // The changes as a stat map, as the rules exchange them.
+  ::Stats GetStats() const;
 
   std::vector<server::UnitInstance*> LinkedUnits;
   bool IsParentEffect = false;
@@ -60,7 +71,6 @@ class UnitEffect : public IDamageApplicator {
   ::EffectSubType EffectSubType = ::EffectSubType::Null;
   ::SpellDamageType SpellDamageType = ::SpellDamageType::Normal;
   ::EffectType EffectType = ::EffectType::Buff;
-  ::Stats Stats;
   bool isNew = true;
   bool IsDestroyed = false;
   server::UnitInstance* UnitInstance = nullptr;
@@ -76,6 +86,7 @@ class UnitEffect : public IDamageApplicator {
   float _armorPenetration = 0;
   server::UnitInstance* _applicatorUnit = nullptr;
   int32_t _initialLength = 0;
+  std::vector<StatChange> _statChanges;
 };
 
 class UnitInstanceEffectManager {
@@ -120,20 +131,10 @@ class UnitInstanceEffectManager {
   void TryApplyEffectToUnit(const EffectPtr& effect, UnitInstance* unit);
   // The stats of every carried effect, combined (item passives not included).
   ::Stats GetEffectStats() const;
-  // Adds the effects' adders and multipliers into rows indexed by stat number, in the order
-  // GetEffectStats sums them; entries that are not a stat number below the rows' size are left out.
-  template <size_t N>
-  void AddEffectStats(std::array<float, N>& adders, std::array<float, N>& multipliers) const {
-    for (const auto& [name, effect] : UnitEffects)
-      if (effect->Stats.StatValues)
-        for (const auto& [key, value] : *effect->Stats.StatValues)
-          if (const int32_t n = StatNumber(key); n >= 0 && static_cast<size_t>(n) < N) {
-            adders[static_cast<size_t>(n)] += value.A;
-            multipliers[static_cast<size_t>(n)] += value.M;
-          }
-  }
   // The stat number a key stands for as StatBuilder::Key writes it; -1 for any other text.
   static int32_t StatNumber(const std::string& key);
+  // StatNumber, logging each key that is no stat number once.
+  static int32_t StatNumberOrLog(const std::string& key);
   // The snapshot list: every effect with include-all, else only when something changed since the
   // last list (none then).
   std::optional<std::vector<GameEffectData>> GetEffects(bool includeAll);

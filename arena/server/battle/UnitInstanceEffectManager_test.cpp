@@ -5,6 +5,7 @@
 
 #include "arena/server/battle/BattleFixture.h"
 #include "foundation/records/StringValueType.h"
+#include "platform/base/Log.h"
 
 using namespace arena::server;
 using arena::server::testing::BattleFixture;
@@ -103,6 +104,65 @@ TEST(EffectTest, StatTotalsFollowEveryEffectChangeAsTheRulesSumThem) {
   check("weaken gone");
   unit.UnitEffectManager->RemoveEffects({EffectName::Bleed, EffectName::Aura_Power, EffectName::Blindness});
   check("all gone");
+}
+
+// With a growth table the main attributes grow other stats: an effect on one of them changes many
+// totals, a stack changes its numbers, and a key in the data that names no stat is logged once and
+// counts for nothing. After each change every total is the one a full computation gives.
+TEST(EffectTest, StatTotalsFollowGrowthStacksAndUnknownKeys) {
+  Room r;
+  StatsData growth;
+  growth.StatData.Set(StatBuilder::Key(StatName::Damage), StatData{"Damage", 0, 2.5f});
+  growth.StatData.Set(StatBuilder::Key(StatName::Armor), StatData{"Armor", 1, 0.75f});
+  growth.StatData.Set(StatBuilder::Key(StatName::Critical_Chance),
+                      StatData{"Critical", static_cast<uint8_t>(StatName::ClassSpecificAttribute), 0.3f});
+  r.f.title.growth = &growth;
+  r.f.DefineEffect(EffectName::Power, EffectType::Buff, 3, {{StatName::Strength, 6}, {StatName::Damage, 4}});
+  r.f.DefineEffect(EffectName::Haste, EffectType::Buff, 3, {{StatName::Agility, 3}})
+      .Stats.StatValues->Set("speed", StatFloat{50, 50});
+  UnitInstance& unit = r.f.AddUnit(1, UnitNameType::Thing,
+                                   {{StatName::HP_Max, 500}, {StatName::Strength, 11}, {StatName::Agility, 9},
+                                    {StatName::Damage, 7}, {StatName::Armor, 2}, {StatName::Critical_Chance, 5}},
+                                   ClassType::Rogue);
+  const auto check = [&](const char* step) {
+    SCOPED_TRACE(step);
+    const Stats effects = unit.UnitEffectManager->GetEffectStats();
+    const Stats expected =
+        StatBuilder::CalculateStatsTotal(StatBuilder::Combine(std::vector<const Stats*>{&unit.InitialStats, &effects}), unit.ClassType);
+    for (const auto& [key, value] : *expected.StatValues) {
+      const auto stat = static_cast<StatName>(std::stoi(key));
+      if (stat == StatName::Level || stat == StatName::Stun_Chance) continue;
+      EXPECT_EQ(unit.TryGetStat(stat), value.A) << key;
+    }
+    EXPECT_EQ(unit.TotalStats(), expected);
+  };
+  check("base");
+  const float damage = unit.Attack(), armor = unit.Armor(), critical = unit.CriticalChance();
+  ASSERT_TRUE(Add(unit, EffectName::Power));
+  check("strength up");
+  EXPECT_EQ(unit.Attack(), damage + 4 + 6 * 2.5f);
+  ASSERT_TRUE(Add(unit, EffectName::Bleed));
+  check("bleed");
+  ASSERT_TRUE(Add(unit, EffectName::Bleed));
+  check("bleed stacked");
+  EXPECT_EQ(unit.Armor(), armor - 8);
+  {
+    platform::LogCapture log;
+    ASSERT_TRUE(Add(unit, EffectName::Haste));
+    check("agility up, unknown key left out");
+    EXPECT_TRUE(log.Contains("\"speed\"")) << log.Text();
+    EXPECT_GT(unit.CriticalChance(), critical);
+    ASSERT_TRUE(unit.UnitEffectManager->RemoveEffect(EffectName::Haste));
+    log.Clear();
+    ASSERT_TRUE(Add(unit, EffectName::Haste));
+    EXPECT_FALSE(log.Contains("speed")) << "logged once";
+  }
+  ASSERT_TRUE(unit.UnitEffectManager->RemoveEffect(EffectName::Power));
+  check("strength back");
+  unit.UnitEffectManager->RemoveEffects({EffectName::Bleed, EffectName::Haste});
+  check("all gone");
+  EXPECT_EQ(unit.Attack(), damage);
+  EXPECT_EQ(unit.Armor(), armor);
 }
 
 TEST(EffectTest, EffectsThatExcludeEachOtherReplaceTheOther) {

@@ -41,7 +41,7 @@ T LoadFixture(const std::string& name) {
 
 class FixtureTitleData : public TitleDataSource {
  public:
-  const StatsData* GetStatData() const override { return nullptr; }
+  const StatsData* GetStatData() const override { return growth; }
   const GameUnitData* GetGameUnitData(int32_t kind) const override { return units.Data.Find(std::to_string(kind)); }
   const VarrinNameData* GetVarrinNameData() const override { return nullptr; }
   const ArenaData* GetArenaData(int32_t arena) const override { return story.Arenas.Find(std::to_string(arena)); }
@@ -54,6 +54,8 @@ class FixtureTitleData : public TitleDataSource {
   std::string language = "ENG";
   TitleEffectCatalog effects;
   StoryData story;
+  // The stat growth table; none unless a test sets one.
+  const StatsData* growth = nullptr;
 };
 
 // Records every reply the server sends.
