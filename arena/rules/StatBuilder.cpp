@@ -1,6 +1,8 @@
 #include "arena/rules/StatBuilder.h"
 
+#include <array>
 #include <charconv>
+#include <vector>
 
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/rules/ClassInfo.h"
@@ -35,14 +37,57 @@ void AddInto(StatMap& target, const std::string& key, float a, float m) {
 
 }  // namespace
 
+namespace {
+
+// The number a key written by StatBuilder::Key stands for, below 256; -1 for any other text.
+int32_t SmallStatNumber(const std::string& key) {
+  if (key.empty() || key.size() > 3 || (key.size() > 1 && key[0] == '0')) return -1;
+  int32_t n = 0;
+  for (char c : key) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n < 256 ? n : -1;
+}
+
+}  // namespace
+
 Stats StatBuilder::Combine(const std::vector<const Stats*>& sets) {
-  Stats result;
-  StatMap& out = EnsureMap(result);
+  // The sums are made by stat number, without hashing a key per entry; the map is then filled
+  // once, its keys in the order they first appear and each sum added in the sets' order.
+  struct Sum {
+    const std::string* key;
+    StatFloat value;
+  };
+  std::vector<Sum> sums;
+  std::array<int32_t, 256> at;
+  at.fill(-1);
   for (const Stats* set : sets) {
     const StatMap* map = MapOf(set);
     if (!map) continue;
-    for (const auto& [key, value] : *map) AddInto(out, key, value.A, value.M);
+    for (const auto& [key, value] : *map) {
+      Sum* sum = nullptr;
+      if (const int32_t n = SmallStatNumber(key); n >= 0) {
+        if (at[static_cast<size_t>(n)] >= 0) sum = &sums[static_cast<size_t>(at[static_cast<size_t>(n)])];
+        else at[static_cast<size_t>(n)] = static_cast<int32_t>(sums.size());
+      } else {
+        for (Sum& other : sums)
+          if (*other.key == key) {
+            sum = &other;
+            break;
+          }
+      }
+      if (sum) {
+        sum->value.A += value.A;
+        sum->value.M += value.M;
+      } else {
+        sums.push_back(Sum{&key, StatFloat{value.A, value.M}});
+      }
+    }
   }
+  Stats result;
+  StatMap& out = EnsureMap(result);
+  for (const Sum& sum : sums) out.Add(*sum.key, sum.value);
   return result;
 }
 

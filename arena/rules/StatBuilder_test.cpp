@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/rules/TitleDataFixture.h"
 
@@ -47,6 +49,33 @@ TEST(StatBuilderCombine, SumsPerKeyInFirstAppearanceOrderAndSkipsMissingSets) {
   Stats empty = StatBuilder::Combine(std::vector<const Stats*>{&noMap, &noMap});
   ASSERT_TRUE(empty.StatValues);
   EXPECT_TRUE(empty.StatValues->empty());
+}
+
+// Keys that are not plain stat numbers ("041", "300", text) are summed by their exact text, apart
+// from the number they resemble; a first entry is taken as it is (a negative zero stays one).
+TEST(StatBuilderCombine, KeysThatAreNoStatNumberAreSummedByTheirText) {
+  Stats a;
+  a.StatValues.emplace();
+  a.StatValues->Add("041", StatFloat{1, 0});
+  a.StatValues->Add("41", StatFloat{2, 0});
+  a.StatValues->Add("haste", StatFloat{3, 1});
+  a.StatValues->Add("300", StatFloat{4, 0});
+  a.StatValues->Add("7", StatFloat{-0.0f, 0});
+  Stats b;
+  b.StatValues.emplace();
+  b.StatValues->Add("300", StatFloat{10, 0});
+  b.StatValues->Add("haste", StatFloat{20, 2});
+  b.StatValues->Add("255", StatFloat{5, 5});
+  b.StatValues->Add("041", StatFloat{30, 0});
+  const Stats combined = StatBuilder::Combine(std::vector<const Stats*>{&a, &b});
+  ASSERT_TRUE(combined.StatValues);
+  EXPECT_EQ(combined.StatValues->Keys(), (std::vector<std::string>{"041", "41", "haste", "300", "7", "255"}));
+  EXPECT_EQ(*combined.StatValues->Find("041"), (StatFloat{31, 0}));
+  EXPECT_EQ(*combined.StatValues->Find("41"), (StatFloat{2, 0}));
+  EXPECT_EQ(*combined.StatValues->Find("haste"), (StatFloat{23, 3}));
+  EXPECT_EQ(*combined.StatValues->Find("300"), (StatFloat{14, 0}));
+  EXPECT_EQ(*combined.StatValues->Find("255"), (StatFloat{5, 5}));
+  EXPECT_TRUE(std::signbit(combined.StatValues->Find("7")->A));
 }
 
 TEST(StatBuilderCombine, ResultsNeverShareEntriesWithInputs) {

@@ -421,9 +421,9 @@ bool UnitInstanceEffectManager::TryAddEffectOnUnit(UnitInstance* caster, EffectN
   }
 }
 
-void UnitInstanceEffectManager::TryAddEffects(UnitInstance* attacker, const std::vector<ItemEffect>* list) {
-  if (!attacker || !list) return;
-  for (const ItemEffect& entry : *list) {
+void UnitInstanceEffectManager::TryAddEffects(UnitInstance* attacker, std::span<const ItemEffect> list) {
+  if (!attacker) return;
+  for (const ItemEffect& entry : list) {
     const int32_t draw = platform::Random::Range(0, 100);
     if (entry.C > static_cast<float>(draw)) TryAddEffectOnUnit(attacker, static_cast<EffectName>(entry.N), false);
   }

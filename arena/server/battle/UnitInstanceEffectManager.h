@@ -8,6 +8,7 @@
 #include <string>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -100,7 +101,7 @@ class UnitInstanceEffectManager {
   // Applies one effect to the owner; true when it landed.
   bool TryAddEffectOnUnit(UnitInstance* caster, ::EffectName name, bool isMainAura);
   // Each entry lands when its chance beats a draw of 100.
-  void TryAddEffects(UnitInstance* attacker, const std::vector<ItemEffect>* list);
+  void TryAddEffects(UnitInstance* attacker, std::span<const ItemEffect> list);
   void TryOnHitEffect(UnitInstance* attacker);
   // Adds, stacks, refreshes (auras) or keeps (full stack) under the effect's name.
   void TryAddEffect(EffectPtr effect);

@@ -2,6 +2,7 @@
 // special damage kinds, criticals, armour, the ethereal and spectral forms, damage return, the
 // magic shield and what a damaging weapon hit sets off afterwards.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "arena/rules/ActionEventInfo.h"
@@ -144,10 +145,20 @@ void UnitInstance::TryToHitTargets(const std::vector<UnitInstance*>* targets) {
     if (target && attacker) target->OnGetHitBy_Unit(attacker, true);
     return;
   }
-  // Hits can change the list (a fall, a death): walk a copy.
-  const std::vector<UnitInstance*> list = targets ? *targets : CurrentTargets;
-  for (auto it = list.rbegin(); it != list.rend(); ++it)
-    if (*it) (*it)->OnGetHitBy_Unit(this, true);
+  // Hits can change the list (a fall, a death): walk a copy, kept on the stack for the usual few.
+  const std::vector<UnitInstance*>& from = targets ? *targets : CurrentTargets;
+  std::array<UnitInstance*, 16> few;
+  std::vector<UnitInstance*> many;
+  UnitInstance* const* list = few.data();
+  const size_t count = from.size();
+  if (count <= few.size()) {
+    std::copy(from.begin(), from.end(), few.begin());
+  } else {
+    many = from;
+    list = many.data();
+  }
+  for (size_t i = count; i-- > 0;)
+    if (list[i]) list[i]->OnGetHitBy_Unit(this, true);
 }
 
 std::vector<UnitInstance*> UnitInstance::GetUnitsCloseBy(bool ownTeam) const {
@@ -434,7 +445,7 @@ void UnitInstance::ApplyDamageReturn(IDamageApplicator* applicator, float damage
 }
 
 void UnitInstance::TryApplyEffects(UnitInstance* source, const BattleSpell* spell) {
-  if (spell && UnitEffectManager) UnitEffectManager->TryAddEffects(source, &spell->Effects().Effects);
+  if (spell && UnitEffectManager) UnitEffectManager->TryAddEffects(source, spell->Effects().Effects);
 }
 
 void UnitInstance::AddSplashEffect(ActionEventName action) {
@@ -483,17 +494,26 @@ void UnitInstance::TryApplyWeaponEffectsAndEnchantments(UnitInstance* attacker) 
   if (!attacker || !attacker->UnitEffectManager) return;
   const std::vector<UnitInstanceEffectManager::EffectPtr> passives = attacker->UnitEffectManager->Passives.Values();
   for (auto it = passives.rbegin(); it != passives.rend(); ++it) OnGetHitBy_Effect(*it, true);
-  std::vector<ItemEffect> chances{{static_cast<int32_t>(EffectName::Stun), attacker->StunChance()},
-                                  {static_cast<int32_t>(EffectName::Bleed), attacker->BleedChance()},
-                                  {static_cast<int32_t>(EffectName::Destabilize), attacker->DestabilizeChance()}};
+  // The three chances every hit has, then the item effects by first use; on the stack unless a
+  // unit carries many item effects.
   const std::vector<ItemEffect>& onHit = attacker->UnitEffectManager->OnHitEffects;
+  std::array<ItemEffect, 16> few;
+  std::vector<ItemEffect> many;
+  const bool fits = 3 + onHit.size() <= few.size();
+  if (!fits) many.resize(3 + onHit.size());
+  ItemEffect* chances = fits ? few.data() : many.data();
+  chances[0] = {static_cast<int32_t>(EffectName::Stun), attacker->StunChance()};
+  chances[1] = {static_cast<int32_t>(EffectName::Bleed), attacker->BleedChance()};
+  chances[2] = {static_cast<int32_t>(EffectName::Destabilize), attacker->DestabilizeChance()};
+  size_t count = 3;
   for (auto it = onHit.rbegin(); it != onHit.rend(); ++it) {
-    auto same = std::find_if(chances.begin(), chances.end(), [&](const ItemEffect& e) { return e.N == it->N; });
-    if (same != chances.end()) same->C += it->C;
-    else chances.push_back(*it);
+    ItemEffect* const end = chances + count;
+    ItemEffect* same = std::find_if(chances, end, [&](const ItemEffect& e) { return e.N == it->N; });
+    if (same != end) same->C += it->C;
+    else chances[count++] = *it;
   }
-  for (ItemEffect& entry : chances) entry.C = CharacterSpecs::GetEffectCap(static_cast<EffectName>(entry.N), entry.C);
-  if (UnitEffectManager) UnitEffectManager->TryAddEffects(attacker, &chances);
+  for (size_t i = 0; i < count; ++i) chances[i].C = CharacterSpecs::GetEffectCap(static_cast<EffectName>(chances[i].N), chances[i].C);
+  if (UnitEffectManager) UnitEffectManager->TryAddEffects(attacker, std::span<const ItemEffect>(chances, count));
 }
 
 void UnitInstance::TryApplyCleave(IDamageApplicator* applicator, float damage, float percent, ::SpellDamageType type) {
