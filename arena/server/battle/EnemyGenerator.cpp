@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -241,7 +242,7 @@ void EnemyGenerator::Generate_Stats_Items_Spells(const std::vector<::ClassType>*
     platform::Log::Debug("NULL STATS ERROR");
     return;
   }
-  std::vector<::Stats> list{*allocated, StatsCombined};
+  std::vector<const ::Stats*> list{&*allocated, &StatsCombined};
   bool knight = false;
   const ItemCatalog* catalog = ItemCatalog::Instance();
   if (classes)
@@ -250,7 +251,7 @@ void EnemyGenerator::Generate_Stats_Items_Spells(const std::vector<::ClassType>*
       if (!catalog) continue;
       for (const auto& entry : catalog->Characters())
         if (entry->CustomCatalogCharacterData && entry->CustomCatalogCharacterData->class_name == static_cast<uint8_t>(c)) {
-          list.push_back(entry->CustomCatalogCharacterData->Stats);
+          list.push_back(&entry->CustomCatalogCharacterData->Stats);
           break;
         }
     }
@@ -298,7 +299,7 @@ void EnemyGenerator::Generate_Stats_Items_Spells(const std::vector<::ClassType>*
     AddToAdder(stats, StatName::HP_Max, 10.f * static_cast<float>(lvl));
     AddToAdder(stats, StatName::Armor, static_cast<float>(lvl));
   }
-  StatsCombined = stats;
+  StatsCombined = std::move(stats);
 }
 
 bool EnemyGenerator::KeepHpMaxPositive(::Stats& stats, ::ClassType classType, int32_t level, const std::string& who) {

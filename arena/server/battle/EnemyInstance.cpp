@@ -1,5 +1,7 @@
 #include "arena/server/battle/EnemyInstance.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "arena/rules/TitleDataSource.h"
@@ -53,7 +55,7 @@ EnemyInstance::EnemyInstance(bool joinedAtBeginning, const ::StageEnemy& stageEn
   Level = generator.Level();
   BattleCharacterDefaultData look;
   if (UnitNameType == ::UnitNameType::VarrinAI) look.AppearanceData = generator.CharacterAppearanceData;
-  InitiateStats(generator.StatsCombined);
+  InitiateStats(std::move(generator.StatsCombined));
   const std::vector<SpellData>* spells = generator.Spells ? &*generator.Spells : nullptr;
   InitSpells(spells);
   DisplayName = generator.DisplayName;
@@ -71,7 +73,7 @@ EnemyInstance::EnemyInstance(const Gen_EnemyData& d, bool joinedAtBeginning, ser
   // Stages generated before the floor existed are kept in saves as they were made.
   ::Stats stats = d.StatsCombined;
   EnemyGenerator::KeepHpMaxPositive(stats, static_cast<::ClassType>(d.ClassType), d.Level, d.DisplayName);
-  InitiateStats(stats);
+  InitiateStats(std::move(stats));
   InitSpells(&d.Spells);
   // A stage generated ahead keeps the name of the language of that day; the battle speaks today's.
   DisplayName = EnemyGenerator::LocalName(UnitNameType).value_or(d.DisplayName);

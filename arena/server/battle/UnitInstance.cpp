@@ -178,7 +178,7 @@ void UnitInstance::ComputeTotals(const StatRow& a, const StatRow& m) {
   _totalStatsStale = true;
 }
 
-float UnitInstance::TryGetStat(StatName stat) const {
+float UnitInstance::ReadRuledStat(StatName stat) const {
   if (stat == StatName::Level) return static_cast<float>(DefaultData.Level);
   const int32_t index = static_cast<int32_t>(stat);
   if (index < 0 || index >= kStatCount) return 0;
@@ -200,6 +200,16 @@ void UnitInstance::TakeMaxima() {
 
 void UnitInstance::InitiateStats(const ::Stats& base) {
   InitialStats = base;
+  TakeInitialStats();
+}
+
+void UnitInstance::InitiateStats(::Stats&& base) {
+  InitialStats = std::move(base);
+  TakeInitialStats();
+}
+
+void UnitInstance::TakeInitialStats() {
+  const ::Stats& base = InitialStats;
   _initialA.fill(0);
   _initialM.fill(0);
   if (base.StatValues)

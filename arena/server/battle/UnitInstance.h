@@ -65,6 +65,7 @@ class UnitInstance : public IDamageApplicator {
   // Setting up.
   void SetDefaultData(const BattleCharacterDefaultData& data);
   void InitiateStats(const ::Stats& base);
+  void InitiateStats(::Stats&& base);
   void InitSpells(const std::vector<SpellData>* spells);
   void Init(server::BattleInstance* room);
   void AdjustInitiaLHpMpSp(float hpRatio, float mpRatio, float spRatio);
@@ -85,7 +86,15 @@ class UnitInstance : public IDamageApplicator {
   bool IsTurn() const;
   bool IsIncapacitated() const { return IsStunned() || IsAsleep() || IsFrozen(); }
   bool IsAIControlled() const { return IsIncapacitated() || IsConfused() || IsTaunted(); }
-  float TryGetStat(StatName stat) const;
+  // Read at every hit and choice: most stats are their total, inline; the few with a rule of
+  // their own (level, the class bonuses, the enemies' stun) go through ReadRuledStat.
+  float TryGetStat(StatName stat) const {
+    const auto index = static_cast<size_t>(static_cast<int32_t>(stat));
+    if (index < kStats && stat != StatName::Level && stat != StatName::Damage && stat != StatName::Magic_Damage &&
+        stat != StatName::Stun_Chance)
+      return _statArray[index];
+    return ReadRuledStat(stat);
+  }
   // One stat each, read as TryGetStat reads it.
   float Attack() const { return TryGetStat(StatName::Damage); }
   float MagicDamage() const { return TryGetStat(StatName::Magic_Damage); }
@@ -334,6 +343,9 @@ class UnitInstance : public IDamageApplicator {
  private:
   float ChangeBar(float& bar, float maximum, float& ratio, float amount, DamageType type, bool addEntry);
   void TakeMaxima();
+  float ReadRuledStat(StatName stat) const;
+  // The base rows and bars from InitialStats.
+  void TakeInitialStats();
   void Speak(int32_t quoteType, int32_t chance, bool evenIncapacitated);
   BattleDamageData* FindBattleDamage(uint8_t key);
 
