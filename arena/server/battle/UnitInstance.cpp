@@ -214,7 +214,7 @@ void UnitInstance::TakeInitialStats() {
   _initialM.fill(0);
   if (base.StatValues)
     for (const auto& [key, value] : *base.StatValues)
-      if (const int32_t n = UnitInstanceEffectManager::StatNumber(key); n >= 0 && n < static_cast<int32_t>(kStats)) {
+      if (const int32_t n = UnitInstanceEffectManager::StatNumberOrLog(key); n >= 0 && n < static_cast<int32_t>(kStats)) {
         _initialA[static_cast<size_t>(n)] = value.A;
         _initialM[static_cast<size_t>(n)] = value.M;
       }

@@ -79,7 +79,11 @@ TEST(EffectTest, StatTotalsFollowEveryEffectChangeAsTheRulesSumThem) {
   base.StatValues->Find(StatBuilder::Key(StatName::Armor))->M = -250;
   base.StatValues->Set("not a stat", StatFloat{5, 5});
   base.StatValues->Set("041", StatFloat{500, 0});
-  unit.InitiateStats(base);
+  {
+    platform::LogCapture log;
+    unit.InitiateStats(base);
+    EXPECT_TRUE(log.Contains("\"not a stat\"") && log.Contains("\"041\"")) << log.Text();
+  }
   auto check = [&](const char* step) {
     SCOPED_TRACE(step);
     const Stats effects = unit.UnitEffectManager->GetEffectStats();
