@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "arena/rules/TitleDataSource.h"
+#include "arena/server/battle/BattleInstance.h"
 #include "arena/server/battle/BattleSpell.h"
 #include "arena/server/battle/UnitInstance.h"
 #include "foundation/records/GameSpecs.h"
@@ -43,23 +44,73 @@ bool IsWholeSet(SpellTarget kind) {
 
 }  // namespace
 
+void TargetFinder::Workspace::CollectPossibleTargets(const BattleSpell& spell, bool& mustIncludeAll,
+                                                     std::vector<UnitInstance*>& targets) {
+  mustIncludeAll = false;
+  targets.clear();
+  const UnitInstance* unit = spell.UnitInstance;
+  if (!unit || !unit->BattleInstance) return;
+  const bool flipped = unit->IsConfused() && GameSpecs::IsSuccess(70);
+  if (_field != unit->BattleInstance) {
+    _field = unit->BattleInstance;
+    _live.clear();
+    for (const auto& [id, other] : _field->UnitsOnScreen)
+      if (other->IsAlive) _live.push_back({other.get(), other->TeamId()});
+  }
+  // The kinds as BattleInstance::CollectPossibleTargets reads them.
+  const bool ally = !flipped;
+  switch (spell.TargetType()) {
+    case SpellTarget::Self:
+      mustIncludeAll = true;
+      targets.push_back(spell.UnitInstance);
+      return;
+    case SpellTarget::Ally_Exclude_Self:
+      return TeamOf(*unit, ally, false, targets);
+    case SpellTarget::Ally:
+      return TeamOf(*unit, ally, true, targets);
+    case SpellTarget::Allies_All:
+      mustIncludeAll = true;
+      return TeamOf(*unit, ally, true, targets);
+    case SpellTarget::Enemy:
+      return TeamOf(*unit, flipped, false, targets);
+    case SpellTarget::Enemies_All:
+      mustIncludeAll = true;
+      return TeamOf(*unit, flipped, false, targets);
+    case SpellTarget::All:
+      mustIncludeAll = true;
+      [[fallthrough]];
+    case SpellTarget::Any:
+      for (const Live& live : _live) targets.push_back(live.unit);
+      return;
+    default:
+      return;
+  }
+}
+
+void TargetFinder::Workspace::TeamOf(const UnitInstance& caster, bool allyTeam, bool includeSelf,
+                                     std::vector<UnitInstance*>& targets) const {
+  const int32_t team = allyTeam ? caster.TeamId() : (caster.TeamId() + 1) % 2;
+  for (const Live& live : _live)
+    if (live.team == team && (includeSelf || live.unit != &caster)) targets.push_back(live.unit);
+}
+
 std::optional<std::vector<UnitInstance*>> TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& priority,
                                                                         float& damageOutput) {
+  Workspace workspace;
   std::vector<UnitInstance*> targets;
-  if (!FindBestTarget(spell, priority, damageOutput, targets)) return std::nullopt;
+  if (!FindBestTarget(spell, priority, damageOutput, targets, workspace)) return std::nullopt;
   return targets;
 }
 
 bool TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& priority, float& damageOutput,
-                                  std::vector<UnitInstance*>& targets) {
+                                  std::vector<UnitInstance*>& targets, Workspace& workspace) {
   priority = P::Low;
   P cost = P::Low;
   damageOutput = 0;
   targets.clear();
   bool mustIncludeAll = false;
-  // Kept between calls, which never nest: the list is made for every spell weighed.
-  thread_local std::vector<UnitInstance*> possible;
-  spell.CollectPossibleTargets(mustIncludeAll, possible);
+  std::vector<UnitInstance*>& possible = workspace._possible;
+  workspace.CollectPossibleTargets(spell, mustIncludeAll, possible);
   if (possible.empty()) return false;
   UnitInstance* caster = spell.UnitInstance;
   if (!mustIncludeAll && caster && caster->IsConfused()) {
@@ -77,7 +128,7 @@ bool TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& prior
     } else if (action == ActionEventName::RechargeMana) {
       if (caster && caster->MpRatio < 0.65f) priority = P::High;
     } else {
-      effect = GetEffectPriority(&spell, possible, true, candidate);
+      effect = EffectPriority(&spell, possible, true, candidate, workspace._lacking);
     }
     targets.assign(possible.begin(), possible.end());
   } else {
@@ -108,17 +159,17 @@ bool TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& prior
           chosen = GetLowestHPTarget(possible);
           priority = P::High;
         } else {
-          chosen = GetMostCostEffectiveTarget(spell, possible, cost, damageOutput);
+          chosen = MostCostEffectiveTarget(spell, possible, cost, damageOutput, workspace._candidates);
         }
         break;
       default:
-        chosen = GetMostCostEffectiveTarget(spell, possible, cost, damageOutput);
+        chosen = MostCostEffectiveTarget(spell, possible, cost, damageOutput, workspace._candidates);
         if (action == ActionEventName::Cure)
           if (UnitInstance* summon = GetEnemySummon(possible, caster)) {
             chosen = summon;
             priority = P::Highest;
           }
-        effect = GetEffectPriority(&spell, possible, false, candidate);
+        effect = EffectPriority(&spell, possible, false, candidate, workspace._lacking);
         break;
     }
     if (chosen) targets.push_back(chosen);
@@ -140,6 +191,12 @@ bool TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& prior
 
 BattleSpellPriority TargetFinder::GetEffectPriority(BattleSpell* spell, const std::vector<UnitInstance*>& units, bool group,
                                                     UnitInstance*& candidate) {
+  std::vector<UnitInstance*> lacking;
+  return EffectPriority(spell, units, group, candidate, lacking);
+}
+
+BattleSpellPriority TargetFinder::EffectPriority(BattleSpell* spell, const std::vector<UnitInstance*>& units, bool group,
+                                                 UnitInstance*& candidate, std::vector<UnitInstance*>& lacking) {
   candidate = nullptr;
   if (!spell || units.empty() || !spell->HasEffect()) return P::Low;
   const std::vector<ItemEffect>& effects = spell->Effects().Effects;
@@ -159,8 +216,6 @@ BattleSpellPriority TargetFinder::GetEffectPriority(BattleSpell* spell, const st
   }
   if (!group) {
     if (effects.size() == 1) {
-      // Kept between calls, which never nest.
-      thread_local std::vector<UnitInstance*> lacking;
       lacking.clear();
       for (UnitInstance* unit : units)
         if (!unit->HasEffect(static_cast<EffectName>(effects.front().N))) lacking.push_back(unit);
@@ -179,13 +234,18 @@ BattleSpellPriority TargetFinder::GetEffectPriority(BattleSpell* spell, const st
 
 UnitInstance* TargetFinder::GetMostCostEffectiveTarget(BattleSpell& spell, const std::vector<UnitInstance*>& units,
                                                        BattleSpellPriority& priority, float& damageOutput) {
+  std::vector<TargetUnitInstance> candidates;
+  return MostCostEffectiveTarget(spell, units, priority, damageOutput, candidates);
+}
+
+UnitInstance* TargetFinder::MostCostEffectiveTarget(BattleSpell& spell, const std::vector<UnitInstance*>& units,
+                                                    BattleSpellPriority& priority, float& damageOutput,
+                                                    std::vector<TargetUnitInstance>& candidates) {
   priority = P::Normal;
   damageOutput = 0;
   UnitInstance* caster = spell.UnitInstance;
   const ActionEventName action = spell.ActionName();
   const float roll = spell.Damage();
-  // Kept between calls, which never nest: the list is made for every spell weighed.
-  thread_local std::vector<TargetUnitInstance> candidates;
   candidates.clear();
   if (roll > 0) {
     for (UnitInstance* unit : units) {

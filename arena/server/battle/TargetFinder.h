@@ -1,7 +1,7 @@
 #pragma once
 // How a computer-controlled unit weighs one of its spells: whom it would be cast at, how urgent
-// casting it is, and how much damage it would deal in all. Keeps no state; every spell read rolls
-// its damage afresh from the shared random source.
+// casting it is, and how much damage it would deal in all. Keeps no state of its own beyond a
+// caller's workspace; every spell read rolls its damage afresh from the shared random source.
 #include <cstdint>
 #include <optional>
 #include <type_traits>
@@ -10,6 +10,7 @@
 
 namespace arena::server {
 
+class BattleInstance;
 class BattleSpell;
 class UnitInstance;
 
@@ -37,12 +38,38 @@ class TargetFinder {
     float PriorityValue = 0;
   };
 
+  // What one decision's weighing reads and fills. Weighing changes nothing on the field, so the
+  // live units are taken once, at the first spell weighed after Begin; the lists keep their room
+  // from one decision to the next.
+  class Workspace {
+   public:
+    // A new decision: the field is taken again at the next weighing.
+    void Begin() { _field = nullptr; }
+    // The spell's possible targets, as BattleSpell::CollectPossibleTargets gives them (with its
+    // draw for a confused caster), from the field taken.
+    void CollectPossibleTargets(const BattleSpell& spell, bool& mustIncludeAll, std::vector<UnitInstance*>& targets);
+
+   private:
+    friend class TargetFinder;
+    struct Live {
+      UnitInstance* unit;
+      int32_t team;
+    };
+    // The units of `team` on the field, the caster only with includeSelf.
+    void TeamOf(const UnitInstance& caster, bool allyTeam, bool includeSelf, std::vector<UnitInstance*>& targets) const;
+    const BattleInstance* _field = nullptr;
+    // The field's live units in field order.
+    std::vector<Live> _live;
+    std::vector<UnitInstance*> _possible, _lacking;
+    std::vector<TargetUnitInstance> _candidates;
+  };
+
   // None when the spell has no possible target.
   static std::optional<std::vector<UnitInstance*>> FindBestTarget(BattleSpell& spell, BattleSpellPriority& priority,
                                                                   float& damageOutput);
   // The same into the caller's list (emptied first); false for none.
   static bool FindBestTarget(BattleSpell& spell, BattleSpellPriority& priority, float& damageOutput,
-                             std::vector<UnitInstance*>& targets);
+                             std::vector<UnitInstance*>& targets, Workspace& workspace);
   // The priority the spell's effects earn over the units; outside a group one candidate is named.
   static BattleSpellPriority GetEffectPriority(BattleSpell* spell, const std::vector<UnitInstance*>& units, bool group,
                                                UnitInstance*& candidate);
@@ -65,6 +92,13 @@ class TargetFinder {
   static UnitInstance* GetHighestArmor(const std::vector<UnitInstance*>& units);
   // The last summon in list order that is not on the caster's team.
   static UnitInstance* GetEnemySummon(const std::vector<UnitInstance*>& units, const UnitInstance* caster);
+
+ private:
+  static BattleSpellPriority EffectPriority(BattleSpell* spell, const std::vector<UnitInstance*>& units, bool group,
+                                            UnitInstance*& candidate, std::vector<UnitInstance*>& lacking);
+  static UnitInstance* MostCostEffectiveTarget(BattleSpell& spell, const std::vector<UnitInstance*>& units,
+                                               BattleSpellPriority& priority, float& damageOutput,
+                                               std::vector<TargetUnitInstance>& candidates);
 };
 
 }  // namespace arena::server
