@@ -44,54 +44,35 @@ bool IsWholeSet(SpellTarget kind) {
 
 }  // namespace
 
-void TargetFinder::Workspace::CollectPossibleTargets(const BattleSpell& spell, bool& mustIncludeAll,
-                                                     std::vector<UnitInstance*>& targets) {
-  mustIncludeAll = false;
-  targets.clear();
-  const UnitInstance* unit = spell.UnitInstance;
-  if (!unit || !unit->BattleInstance) return;
-  const bool flipped = unit->IsConfused() && GameSpecs::IsSuccess(70);
-  if (_field != unit->BattleInstance) {
-    _field = unit->BattleInstance;
-    _live.clear();
-    for (const auto& [id, other] : _field->UnitsOnScreen)
-      if (other->IsAlive) _live.push_back({other.get(), other->TeamId()});
-  }
-  // The kinds as BattleInstance::CollectPossibleTargets reads them.
-  const bool ally = !flipped;
-  switch (spell.TargetType()) {
-    case SpellTarget::Self:
-      mustIncludeAll = true;
-      targets.push_back(spell.UnitInstance);
-      return;
-    case SpellTarget::Ally_Exclude_Self:
-      return TeamOf(*unit, ally, false, targets);
-    case SpellTarget::Ally:
-      return TeamOf(*unit, ally, true, targets);
-    case SpellTarget::Allies_All:
-      mustIncludeAll = true;
-      return TeamOf(*unit, ally, true, targets);
-    case SpellTarget::Enemy:
-      return TeamOf(*unit, flipped, false, targets);
-    case SpellTarget::Enemies_All:
-      mustIncludeAll = true;
-      return TeamOf(*unit, flipped, false, targets);
-    case SpellTarget::All:
-      mustIncludeAll = true;
-      [[fallthrough]];
-    case SpellTarget::Any:
-      for (const Live& live : _live) targets.push_back(live.unit);
-      return;
-    default:
-      return;
-  }
+void TargetFinder::Workspace::Begin() {
+  for (auto& kind : _kinds) kind[0].made = kind[1].made = false;
+  _caster = nullptr;
 }
 
-void TargetFinder::Workspace::TeamOf(const UnitInstance& caster, bool allyTeam, bool includeSelf,
-                                     std::vector<UnitInstance*>& targets) const {
-  const int32_t team = allyTeam ? caster.TeamId() : (caster.TeamId() + 1) % 2;
-  for (const Live& live : _live)
-    if (live.team == team && (includeSelf || live.unit != &caster)) targets.push_back(live.unit);
+const std::vector<UnitInstance*>& TargetFinder::Workspace::PossibleTargets(const BattleSpell& spell, bool& mustIncludeAll) {
+  mustIncludeAll = false;
+  UnitInstance* unit = spell.UnitInstance;
+  if (!unit || !unit->BattleInstance) {
+    _other.clear();
+    return _other;
+  }
+  const bool flipped = unit->IsConfused() && GameSpecs::IsSuccess(70);
+  const auto kindIndex = static_cast<size_t>(spell.TargetType());
+  if (kindIndex >= kKinds) {
+    unit->BattleInstance->CollectPossibleTargets(unit, spell.TargetType(), flipped, mustIncludeAll, _other);
+    return _other;
+  }
+  if (unit != _caster) {
+    Begin();
+    _caster = unit;
+  }
+  Kind& kind = _kinds[kindIndex][flipped ? 1 : 0];
+  if (!kind.made) {
+    unit->BattleInstance->CollectPossibleTargets(unit, spell.TargetType(), flipped, kind.mustIncludeAll, kind.units);
+    kind.made = true;
+  }
+  mustIncludeAll = kind.mustIncludeAll;
+  return kind.units;
 }
 
 std::optional<std::vector<UnitInstance*>> TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& priority,
@@ -109,8 +90,7 @@ bool TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& prior
   damageOutput = 0;
   targets.clear();
   bool mustIncludeAll = false;
-  std::vector<UnitInstance*>& possible = workspace._possible;
-  workspace.CollectPossibleTargets(spell, mustIncludeAll, possible);
+  const std::vector<UnitInstance*>& possible = workspace.PossibleTargets(spell, mustIncludeAll);
   if (possible.empty()) return false;
   UnitInstance* caster = spell.UnitInstance;
   if (!mustIncludeAll && caster && caster->IsConfused()) {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "arena/rules/EffectEnums.h"
+
 namespace arena::server {
 
 class BattleInstance;
@@ -39,28 +41,29 @@ class TargetFinder {
   };
 
   // What one decision's weighing reads and fills. Weighing changes nothing on the field, so the
-  // live units are taken once, at the first spell weighed after Begin; the lists keep their room
-  // from one decision to the next.
+  // possible targets of a kind of spell are the same for every spell of the decision: each list
+  // is made once, at the first spell of its kind after Begin. The lists keep their room from one
+  // decision to the next.
   class Workspace {
    public:
-    // A new decision: the field is taken again at the next weighing.
-    void Begin() { _field = nullptr; }
+    // A new decision: every list is made again when next asked for.
+    void Begin();
     // The spell's possible targets, as BattleSpell::CollectPossibleTargets gives them (with its
-    // draw for a confused caster), from the field taken.
-    void CollectPossibleTargets(const BattleSpell& spell, bool& mustIncludeAll, std::vector<UnitInstance*>& targets);
+    // draw for a confused caster); valid until the next call.
+    const std::vector<UnitInstance*>& PossibleTargets(const BattleSpell& spell, bool& mustIncludeAll);
 
    private:
     friend class TargetFinder;
-    struct Live {
-      UnitInstance* unit;
-      int32_t team;
+    static constexpr size_t kKinds = static_cast<size_t>(SpellTarget::EnumLength);
+    struct Kind {
+      bool made = false;
+      bool mustIncludeAll = false;
+      std::vector<UnitInstance*> units;
     };
-    // The units of `team` on the field, the caster only with includeSelf.
-    void TeamOf(const UnitInstance& caster, bool allyTeam, bool includeSelf, std::vector<UnitInstance*>& targets) const;
-    const BattleInstance* _field = nullptr;
-    // The field's live units in field order.
-    std::vector<Live> _live;
-    std::vector<UnitInstance*> _possible, _lacking;
+    // By target kind, then whether confusion flipped the sides.
+    Kind _kinds[kKinds][2];
+    const UnitInstance* _caster = nullptr;
+    std::vector<UnitInstance*> _other, _lacking;
     std::vector<TargetUnitInstance> _candidates;
   };
 
