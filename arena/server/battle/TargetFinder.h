@@ -12,7 +12,6 @@
 
 namespace arena::server {
 
-class BattleInstance;
 class BattleSpell;
 class UnitInstance;
 
