@@ -15,7 +15,7 @@
 
 namespace arena::server {
 
-void BattleAI::CastableSpell::Weigh(server::UnitInstance* unit, server::BattleSpell* spell) {
+void BattleAI::CastableSpell::Weigh(server::UnitInstance* unit, server::BattleSpell* spell, TargetFinder::Workspace* workspace) {
   Priority = BattleSpellPriority::Low;
   BattleSpell = spell;
   Targets.clear();
@@ -38,7 +38,13 @@ void BattleAI::CastableSpell::Weigh(server::UnitInstance* unit, server::BattleSp
     return;
   }
   if (!IsCastable) return;
-  IsCastable = TargetFinder::FindBestTarget(*spell, Priority, DamageOutput, Targets) && !Targets.empty();
+  if (workspace) {
+    IsCastable = TargetFinder::FindBestTarget(*spell, Priority, DamageOutput, Targets, *workspace);
+  } else {
+    TargetFinder::Workspace own;
+    IsCastable = TargetFinder::FindBestTarget(*spell, Priority, DamageOutput, Targets, own);
+  }
+  IsCastable = IsCastable && !Targets.empty();
   DamageOutput = std::abs(DamageOutput);
 }
 
@@ -51,9 +57,12 @@ bool BattleAI::IsBoss() const { return UnitInstance && UnitInfo::IsBoss(UnitInst
 void BattleAI::DoNextAction() {
   BattleController* controller = UnitInstance ? UnitInstance->BattleController : nullptr;
   if (!controller) return;
-  std::optional<BattleActionData> action = GetTurnAction();
+  const CastableSpell* choice = Choose();
+  // PrepareAction reads only the action of a request it does not check.
+  _request.CharacterId = UnitInstance->CharacterId;
+  if (choice) _request.Name = static_cast<int32_t>(choice->BattleSpell->ActionName());
   // No choice means no action: the turn ends.
-  if (!action || !UnitInstance->PrepareAction(&*action, false)) {
+  if (!choice || !UnitInstance->PrepareAction(&_request, false)) {
     controller->FinishTurn();
     return;
   }
@@ -61,17 +70,23 @@ void BattleAI::DoNextAction() {
       BattleEventManager::Method{"DoNextEvent", [controller] { controller->DoNextEvent(); }}, time_to_wait);
 }
 
-std::optional<BattleActionData> BattleAI::GetTurnAction() {
-  if (!UnitInstance || UnitInstance->KnownSpells.empty()) return std::nullopt;
+const BattleAI::CastableSpell* BattleAI::Choose() {
+  if (!UnitInstance || UnitInstance->KnownSpells.empty()) return nullptr;
   std::vector<BattleSpell*>& available = _available;
   available.clear();
   for (const auto& spell : UnitInstance->KnownSpells)
     if (spell->SpellType() == SpellType::Impact && spell->CanBeCast_ThisTurn()) available.push_back(spell.get());
-  if (available.empty()) return std::nullopt;
+  if (available.empty()) return nullptr;
   const CastableSpell* choice = GetPreferedSpellFromAvailableSpells(available);
-  if (!choice || !choice->BattleSpell) return std::nullopt;
+  if (!choice || !choice->BattleSpell) return nullptr;
   DetermineDialog(*choice);
   UnitInstance->SetTargets(&choice->Targets);
+  return choice;
+}
+
+std::optional<BattleActionData> BattleAI::GetTurnAction() {
+  const CastableSpell* choice = Choose();
+  if (!choice) return std::nullopt;
   BattleActionData action;
   action.CharacterId = UnitInstance->CharacterId;
   action.Name = static_cast<int32_t>(choice->BattleSpell->ActionName());
@@ -82,7 +97,7 @@ std::optional<BattleActionData> BattleAI::GetTurnAction() {
 const BattleAI::CastableSpell* BattleAI::RecoverChoice(const std::vector<BattleSpell*>& available) {
   for (BattleSpell* spell : available)
     if (spell->ActionName() == ActionEventName::Recover) {
-      _single.Weigh(UnitInstance, spell);
+      _single.Weigh(UnitInstance, spell, &_workspace);
       return &_single;
     }
   return nullptr;
@@ -90,13 +105,14 @@ const BattleAI::CastableSpell* BattleAI::RecoverChoice(const std::vector<BattleS
 
 const BattleAI::CastableSpell* BattleAI::GetPreferedSpellFromAvailableSpells(const std::vector<BattleSpell*>& available) {
   server::UnitInstance& unit = *UnitInstance;
+  _workspace.Begin();
   if (unit.IsAsleep() || unit.IsStunned() || unit.IsFrozen()) return RecoverChoice(available);
   if (IsBoss() && TurnActionCounter > 0) return RecoverChoice(available);
   if (BossActionAI) {
     ++TurnActionCounter;
     BattleSpell* spell = BossActionAI->GetBossAction(unit);
     if (!spell) return nullptr;
-    _single.Weigh(UnitInstance, spell);
+    _single.Weigh(UnitInstance, spell, &_workspace);
     return &_single;
   }
   if ((UnitInfo::IsCreature(unit.UnitNameType) || UnitInfo::IsGiantCreature(unit.UnitNameType)) && TurnActionCounter > 0) {
@@ -110,46 +126,43 @@ const BattleAI::CastableSpell* BattleAI::GetPreferedSpellFromAvailableSpells(con
   size_t count = 0;
   for (BattleSpell* spell : available) {
     if (count == _weighed.size()) _weighed.emplace_back();
-    _weighed[count].Weigh(UnitInstance, spell);
+    _weighed[count].Weigh(UnitInstance, spell, &_workspace);
     if (_weighed[count].IsCastable) ++count;
   }
   const std::span<CastableSpell> kept(_weighed.data(), count);
-  std::optional<size_t> attack;
-  for (size_t i = 0; i < kept.size(); ++i)
-    if (kept[i].BattleSpell->ActionName() == ActionEventName::Attack) attack = i;
+  CastableSpell* attack = nullptr;
+  for (CastableSpell& c : kept)
+    if (c.BattleSpell->ActionName() == ActionEventName::Attack) attack = &c;
   const bool taunted = unit.IsTaunted();
   if (taunted) {
     unit.RemoveEffect(EffectName::Taunt);
-    if (attack) return &kept[*attack];
+    if (attack) return attack;
   }
   if (taunted || unit.IsConfused()) {
     if (kept.empty()) return nullptr;
     return &kept[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(kept.size())))];
   }
-  // The attack is found again after the sort by its spell, each spell being weighed once.
-  const server::BattleSpell* attackSpell = attack ? kept[*attack].BattleSpell : nullptr;
-  StableSortSmall(kept, [](const CastableSpell& a, const CastableSpell& b) {
-    if (a.Priority != b.Priority) return a.Priority > b.Priority;
-    return a.DamageOutput > b.DamageOutput;
+  std::vector<CastableSpell*>& ranked = _ranked;
+  ranked.clear();
+  for (CastableSpell& c : kept) ranked.push_back(&c);
+  StableSortSmall(ranked, [](const CastableSpell* a, const CastableSpell* b) {
+    if (a->Priority != b->Priority) return a->Priority > b->Priority;
+    return a->DamageOutput > b->DamageOutput;
   });
-  CastableSpell* attackChoice = nullptr;
-  if (attackSpell)
-    for (CastableSpell& c : kept)
-      if (c.BattleSpell == attackSpell) attackChoice = &c;
   CastableSpell* recover = nullptr;
   CastableSpell* defend = nullptr;
-  for (CastableSpell& c : kept) {
-    if (!recover && c.BattleSpell->ActionName() == ActionEventName::Recover) recover = &c;
-    if (!defend && c.BattleSpell->ActionName() == ActionEventName::Defend) defend = &c;
+  for (CastableSpell* c : ranked) {
+    if (!recover && c->BattleSpell->ActionName() == ActionEventName::Recover) recover = c;
+    if (!defend && c->BattleSpell->ActionName() == ActionEventName::Defend) defend = c;
   }
   if (GameSpecs::IsSuccess(DetermineChanceToRecover()) && recover) return recover;
-  if (attackChoice && GameSpecs::IsSuccess(27.5f)) return attackChoice;
+  if (attack && GameSpecs::IsSuccess(27.5f)) return attack;
   if (defend && HasAThreat() && GameSpecs::IsSuccess(8.f)) return defend;
   std::vector<const CastableSpell*>& group = _group;
   for (int32_t p = static_cast<int32_t>(BattleSpellPriority::Highest); p >= 0; --p) {
     group.clear();
-    for (const CastableSpell& c : kept)
-      if (static_cast<int32_t>(c.Priority) == p) group.push_back(&c);
+    for (const CastableSpell* c : ranked)
+      if (static_cast<int32_t>(c->Priority) == p) group.push_back(c);
     if (group.empty()) continue;
     const CastableSpell* pick =
         p == static_cast<int32_t>(BattleSpellPriority::Low) ? SelectRandomCastableSpell(group) : SelectACastableSpell(group);

@@ -24,8 +24,8 @@ class BattleAI {
     CastableSpell() = default;
     CastableSpell(server::UnitInstance* unit, server::BattleSpell* spell) { Weigh(unit, spell); }
     // Weighs the spell afresh; the target list keeps its room, so a kept option is weighed again
-    // without allocating.
-    void Weigh(server::UnitInstance* unit, server::BattleSpell* spell);
+    // without allocating. Without a workspace the spell is weighed on its own.
+    void Weigh(server::UnitInstance* unit, server::BattleSpell* spell, TargetFinder::Workspace* workspace = nullptr);
     BattleSpellPriority Priority = BattleSpellPriority::Low;
     server::BattleSpell* BattleSpell = nullptr;
     std::vector<server::UnitInstance*> Targets;
@@ -58,12 +58,19 @@ class BattleAI {
   int32_t TurnActionCounter = 0;
 
  private:
+  // The choice with its dialog line and the unit's targets set; none when there is nothing to do.
+  const CastableSpell* Choose();
   const CastableSpell* RecoverChoice(const std::vector<server::BattleSpell*>& available);
   // Kept from one decision to the next, so a decision allocates nothing once they have grown.
   std::vector<server::BattleSpell*> _available;
   std::vector<CastableSpell> _weighed;
+  // The castable ones in the order of preference; the options themselves stay in place.
+  std::vector<CastableSpell*> _ranked;
   std::vector<const CastableSpell*> _group;
   CastableSpell _single;
+  TargetFinder::Workspace _workspace;
+  // The request the unit prepares its own choice from; its targets are set on the unit already.
+  BattleActionData _request;
 };
 
 }  // namespace arena::server

@@ -134,6 +134,44 @@ TEST(BattleAITest, AnIncapacitatedUnitRecoversAndOneWithNothingToCastHasNoAction
   EXPECT_FALSE(ai.GetTurnAction());
 }
 
+// The opponent keeps its lists from one decision to the next: what it may aim at must still be
+// read from the field as it is at each decision.
+TEST(BattleAITest, EachDecisionAimsAtTheFieldAsItIsNow) {
+  struct Case {
+    const char* name;
+    void (*change)(UnitInstance& first);
+  };
+  const Case cases[] = {
+      {"the first target fell", [](UnitInstance& first) { first.KillUnit(); }},
+      {"the first target left the field", [](UnitInstance& first) { first.RunAwayFromScreen(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BattleFixture f;
+    UnitInstance& unit = f.AddUnit(1, UnitNameType::Goblin_Fighter, {{StatName::HP_Max, 100}, {StatName::SP_Max, 50}});
+    unit.KnownSpells.clear();
+    BattleFixture::Learn(unit, BattleFixture::SpellOf(A::Attack, SpellTarget::Enemy, 10));
+    UnitInstance& first = f.AddUnit(0, UnitNameType::PlayerAI, {{StatName::HP_Max, 1000}});
+    BattleAI ai(&unit, f.room.get());
+    std::optional<BattleActionData> action = ai.GetTurnAction();
+    ASSERT_TRUE(action);
+    EXPECT_EQ(action->Targets, std::vector<std::string>{first.CharacterId});
+
+    // The next turn.
+    ai.OnTurnFinish();
+    c.change(first);
+    UnitInstance& second = f.AddUnit(0, UnitNameType::PlayerAI, {{StatName::HP_Max, 1000}});
+    action = ai.GetTurnAction();
+    ASSERT_TRUE(action);
+    EXPECT_EQ(action->Targets, std::vector<std::string>{second.CharacterId});
+    EXPECT_EQ(unit.CurrentTargets, std::vector<UnitInstance*>{&second});
+
+    ai.OnTurnFinish();
+    second.KillUnit();
+    EXPECT_FALSE(ai.GetTurnAction()) << "nobody left to aim at";
+  }
+}
+
 TEST(BattleAITest, AFrontWeightedPickTakesTheFirstOfTwoAboutNineTimesInTen) {
   BattleFixture f;
   BattleAI::CastableSpell a(nullptr, nullptr), b(nullptr, nullptr);

@@ -43,16 +43,17 @@ void BattleController::SetState(BattleState state) {
 
 UnitInstance* BattleController::CurrentPlayer() const {
   if (CurrentTurnCharacterId.empty()) return nullptr;
-  // Asked for many times a step: the unit found last is looked for first, by address, which is
-  // cheaper than hashing its id; the answer is the same as the look-up's.
-  if (_lastCurrent)
-    for (const auto& [id, unit] : BattleInstance->UnitsOnScreen)
-      if (unit.get() == _lastCurrent) {
-        if (id == CurrentTurnCharacterId) return unit.get();
-        break;
-      }
+  // Asked for many times a step: the unit found last is the answer while no unit has joined or
+  // left the field and the id is the one it was found by.
+  const auto& units = BattleInstance->UnitsOnScreen;
+  if (_lastCurrent && _lastChanges == BattleInstance->UnitsOnScreenChanges && _lastCount == units.size() &&
+      _lastCurrentId == CurrentTurnCharacterId)
+    return _lastCurrent;
   if (UnitInstance* unit = BattleInstance->GetUnitInstance(CurrentTurnCharacterId)) {
     _lastCurrent = unit;
+    _lastCurrentId = CurrentTurnCharacterId;
+    _lastChanges = BattleInstance->UnitsOnScreenChanges;
+    _lastCount = units.size();
     return unit;
   }
   for (const auto& dead : BattleInstance->DeadUnits)

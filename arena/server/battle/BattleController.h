@@ -102,9 +102,12 @@ class BattleController {
   BattleEventManager::Method Bind(const char* name) {
     return BattleEventManager::Method{name, [this] { (this->*Member)(); }};
   }
-  // The unit CurrentPlayer found last: only compared by address with the units on the field, never
-  // read through, so it may outlive its unit.
-  mutable const UnitInstance* _lastCurrent = nullptr;
+  // The unit CurrentPlayer found on the field last, with the id it was found by and the field's
+  // count of changes and size then; while they hold it is still there under that id.
+  mutable UnitInstance* _lastCurrent = nullptr;
+  mutable std::string _lastCurrentId;
+  mutable uint32_t _lastChanges = 0;
+  mutable size_t _lastCount = 0;
 };
 
 }  // namespace arena::server

@@ -95,6 +95,7 @@ UnitInstance* BattleInstance::GetUnitInstance(const std::string& characterId) co
 bool BattleInstance::AddUnit(UnitPtr unit) {
   if (!unit) return false;
   const std::string id = unit->CharacterId;
+  ++UnitsOnScreenChanges;
   return UnitsOnScreen.Add(id, std::move(unit));
 }
 
@@ -257,6 +258,7 @@ void BattleInstance::AddToDeadUnits(UnitInstance* unit) {
   DeadUnits.push_back(keep);
   RefreshDeadUnits();
   UnitsOnScreen.Remove(unit->CharacterId);
+  ++UnitsOnScreenChanges;
   if (!GameInfo::IsEndless(GameType)) BattleDeathRecord.AddDeadUnit(std::move(keep));
 }
 

@@ -154,6 +154,9 @@ class BattleInstance {
   ::MapInitialData MapInitialData;
   server::PlayerInstance* PlayerInstance;
   platform::Dictionary<std::string, UnitPtr> UnitsOnScreen;
+  // Counts the units that joined or left UnitsOnScreen: a look-up kept from before is good while
+  // it stands.
+  uint32_t UnitsOnScreenChanges = 0;
   std::vector<UnitPtr> DeadUnits;
   // Numbers the ids of summons and illusions; per battle, so a seeded battle names them the same.
   int32_t SummonCount = 0;

@@ -74,6 +74,10 @@ int32_t BattleSpell::HPCost() const { return SpellData.hp_cost; }
 
 int32_t BattleSpell::MPCost() const {
   if (!UnitInstance || UnitInstance->IsBoss()) return UnitInstance ? 0 : SpellData.mp_cost;
+  return UnitMPCost();
+}
+
+int32_t BattleSpell::UnitMPCost() const {
   const float reduction = UnitInstance->TryGetStat(StatName::MP_CostReduction);
   return ItemInfo::TruncateToInt((100 - reduction) * 0.01f * static_cast<float>(SpellData.mp_cost));
 }
@@ -81,6 +85,10 @@ int32_t BattleSpell::MPCost() const {
 int32_t BattleSpell::SPCost() const {
   if (!UnitInstance) return SpellData.sp_cost;
   if (UnitInstance->IsBoss()) return 0;
+  return UnitSPCost();
+}
+
+int32_t BattleSpell::UnitSPCost() const {
   float cost = static_cast<float>(SpellData.sp_cost);
   if (!IsItem && IsWeaponDamage())
     cost += static_cast<float>(ItemInfo::GetItemStaminaHandicap(UnitInstance->Weapon_ItemType, UnitInstance->Weapon_SubItemType,
@@ -129,11 +137,12 @@ bool BattleSpell::CanBeCast_ThisTurn() const {
       platform::Log::Debug(fmt::format("{0} - CountDown: {1}", static_cast<int32_t>(action), Cooldown));
     return false;
   }
+  // Not a boss from here on: the costs are the unit's own.
   const float hp = UnitInstance->HP(), mp = UnitInstance->MP(), sp = UnitInstance->SP();
   if (hp <= static_cast<float>(HPCost())) return false;
-  const int32_t mpCost = MPCost();
+  const int32_t mpCost = UnitMPCost();
   if (mpCost != 0 && UnitInstance->IsSilenced()) return false;
-  if (sp < static_cast<float>(SPCost())) return false;
+  if (sp < static_cast<float>(UnitSPCost())) return false;
   if (mp >= static_cast<float>(mpCost)) return true;
   if (UnitInstance->HasHpForMp()) return hp + static_cast<float>(ItemInfo::TruncateToInt(mp - static_cast<float>(mpCost))) > 0;
   return false;

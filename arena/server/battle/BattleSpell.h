@@ -65,6 +65,11 @@ class BattleSpell {
   std::shared_ptr<::InventoryItem> InventoryItem;
   int32_t ItemSlotId = 0;
   float splash = -1;
+
+ private:
+  // The costs of a unit that is not a boss.
+  int32_t UnitMPCost() const;
+  int32_t UnitSPCost() const;
 };
 
 }  // namespace arena::server

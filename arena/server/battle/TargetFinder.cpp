@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "arena/rules/TitleDataSource.h"
+#include "arena/server/battle/BattleInstance.h"
 #include "arena/server/battle/BattleSpell.h"
 #include "arena/server/battle/UnitInstance.h"
 #include "foundation/records/GameSpecs.h"
@@ -43,23 +44,53 @@ bool IsWholeSet(SpellTarget kind) {
 
 }  // namespace
 
+void TargetFinder::Workspace::Begin() {
+  for (auto& kind : _kinds) kind[0].made = kind[1].made = false;
+  _caster = nullptr;
+}
+
+const std::vector<UnitInstance*>& TargetFinder::Workspace::PossibleTargets(const BattleSpell& spell, bool& mustIncludeAll) {
+  mustIncludeAll = false;
+  UnitInstance* unit = spell.UnitInstance;
+  if (!unit || !unit->BattleInstance) {
+    _other.clear();
+    return _other;
+  }
+  const bool flipped = unit->IsConfused() && GameSpecs::IsSuccess(70);
+  const auto kindIndex = static_cast<size_t>(spell.TargetType());
+  if (kindIndex >= kKinds) {
+    unit->BattleInstance->CollectPossibleTargets(unit, spell.TargetType(), flipped, mustIncludeAll, _other);
+    return _other;
+  }
+  if (unit != _caster) {
+    Begin();
+    _caster = unit;
+  }
+  Kind& kind = _kinds[kindIndex][flipped ? 1 : 0];
+  if (!kind.made) {
+    unit->BattleInstance->CollectPossibleTargets(unit, spell.TargetType(), flipped, kind.mustIncludeAll, kind.units);
+    kind.made = true;
+  }
+  mustIncludeAll = kind.mustIncludeAll;
+  return kind.units;
+}
+
 std::optional<std::vector<UnitInstance*>> TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& priority,
                                                                         float& damageOutput) {
+  Workspace workspace;
   std::vector<UnitInstance*> targets;
-  if (!FindBestTarget(spell, priority, damageOutput, targets)) return std::nullopt;
+  if (!FindBestTarget(spell, priority, damageOutput, targets, workspace)) return std::nullopt;
   return targets;
 }
 
 bool TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& priority, float& damageOutput,
-                                  std::vector<UnitInstance*>& targets) {
+                                  std::vector<UnitInstance*>& targets, Workspace& workspace) {
   priority = P::Low;
   P cost = P::Low;
   damageOutput = 0;
   targets.clear();
   bool mustIncludeAll = false;
-  // Kept between calls, which never nest: the list is made for every spell weighed.
-  thread_local std::vector<UnitInstance*> possible;
-  spell.CollectPossibleTargets(mustIncludeAll, possible);
+  const std::vector<UnitInstance*>& possible = workspace.PossibleTargets(spell, mustIncludeAll);
   if (possible.empty()) return false;
   UnitInstance* caster = spell.UnitInstance;
   if (!mustIncludeAll && caster && caster->IsConfused()) {
@@ -77,7 +108,7 @@ bool TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& prior
     } else if (action == ActionEventName::RechargeMana) {
       if (caster && caster->MpRatio < 0.65f) priority = P::High;
     } else {
-      effect = GetEffectPriority(&spell, possible, true, candidate);
+      effect = EffectPriority(&spell, possible, true, candidate, workspace._lacking);
     }
     targets.assign(possible.begin(), possible.end());
   } else {
@@ -108,17 +139,17 @@ bool TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& prior
           chosen = GetLowestHPTarget(possible);
           priority = P::High;
         } else {
-          chosen = GetMostCostEffectiveTarget(spell, possible, cost, damageOutput);
+          chosen = MostCostEffectiveTarget(spell, possible, cost, damageOutput, workspace._candidates);
         }
         break;
       default:
-        chosen = GetMostCostEffectiveTarget(spell, possible, cost, damageOutput);
+        chosen = MostCostEffectiveTarget(spell, possible, cost, damageOutput, workspace._candidates);
         if (action == ActionEventName::Cure)
           if (UnitInstance* summon = GetEnemySummon(possible, caster)) {
             chosen = summon;
             priority = P::Highest;
           }
-        effect = GetEffectPriority(&spell, possible, false, candidate);
+        effect = EffectPriority(&spell, possible, false, candidate, workspace._lacking);
         break;
     }
     if (chosen) targets.push_back(chosen);
@@ -140,6 +171,12 @@ bool TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& prior
 
 BattleSpellPriority TargetFinder::GetEffectPriority(BattleSpell* spell, const std::vector<UnitInstance*>& units, bool group,
                                                     UnitInstance*& candidate) {
+  std::vector<UnitInstance*> lacking;
+  return EffectPriority(spell, units, group, candidate, lacking);
+}
+
+BattleSpellPriority TargetFinder::EffectPriority(BattleSpell* spell, const std::vector<UnitInstance*>& units, bool group,
+                                                 UnitInstance*& candidate, std::vector<UnitInstance*>& lacking) {
   candidate = nullptr;
   if (!spell || units.empty() || !spell->HasEffect()) return P::Low;
   const std::vector<ItemEffect>& effects = spell->Effects().Effects;
@@ -159,8 +196,6 @@ BattleSpellPriority TargetFinder::GetEffectPriority(BattleSpell* spell, const st
   }
   if (!group) {
     if (effects.size() == 1) {
-      // Kept between calls, which never nest.
-      thread_local std::vector<UnitInstance*> lacking;
       lacking.clear();
       for (UnitInstance* unit : units)
         if (!unit->HasEffect(static_cast<EffectName>(effects.front().N))) lacking.push_back(unit);
@@ -179,13 +214,18 @@ BattleSpellPriority TargetFinder::GetEffectPriority(BattleSpell* spell, const st
 
 UnitInstance* TargetFinder::GetMostCostEffectiveTarget(BattleSpell& spell, const std::vector<UnitInstance*>& units,
                                                        BattleSpellPriority& priority, float& damageOutput) {
+  std::vector<TargetUnitInstance> candidates;
+  return MostCostEffectiveTarget(spell, units, priority, damageOutput, candidates);
+}
+
+UnitInstance* TargetFinder::MostCostEffectiveTarget(BattleSpell& spell, const std::vector<UnitInstance*>& units,
+                                                    BattleSpellPriority& priority, float& damageOutput,
+                                                    std::vector<TargetUnitInstance>& candidates) {
   priority = P::Normal;
   damageOutput = 0;
   UnitInstance* caster = spell.UnitInstance;
   const ActionEventName action = spell.ActionName();
   const float roll = spell.Damage();
-  // Kept between calls, which never nest: the list is made for every spell weighed.
-  thread_local std::vector<TargetUnitInstance> candidates;
   candidates.clear();
   if (roll > 0) {
     for (UnitInstance* unit : units) {

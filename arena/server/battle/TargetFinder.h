@@ -1,12 +1,14 @@
 #pragma once
 // How a computer-controlled unit weighs one of its spells: whom it would be cast at, how urgent
-// casting it is, and how much damage it would deal in all. Keeps no state; every spell read rolls
-// its damage afresh from the shared random source.
+// casting it is, and how much damage it would deal in all. Keeps no state of its own beyond a
+// caller's workspace; every spell read rolls its damage afresh from the shared random source.
 #include <cstdint>
 #include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "arena/rules/EffectEnums.h"
 
 namespace arena::server {
 
@@ -37,12 +39,39 @@ class TargetFinder {
     float PriorityValue = 0;
   };
 
+  // What one decision's weighing reads and fills. Weighing changes nothing on the field, so the
+  // possible targets of a kind of spell are the same for every spell of the decision: each list
+  // is made once, at the first spell of its kind after Begin. The lists keep their room from one
+  // decision to the next.
+  class Workspace {
+   public:
+    // A new decision: every list is made again when next asked for.
+    void Begin();
+    // The spell's possible targets, as BattleSpell::CollectPossibleTargets gives them (with its
+    // draw for a confused caster); valid until the next call.
+    const std::vector<UnitInstance*>& PossibleTargets(const BattleSpell& spell, bool& mustIncludeAll);
+
+   private:
+    friend class TargetFinder;
+    static constexpr size_t kKinds = static_cast<size_t>(SpellTarget::EnumLength);
+    struct Kind {
+      bool made = false;
+      bool mustIncludeAll = false;
+      std::vector<UnitInstance*> units;
+    };
+    // By target kind, then whether confusion flipped the sides.
+    Kind _kinds[kKinds][2];
+    const UnitInstance* _caster = nullptr;
+    std::vector<UnitInstance*> _other, _lacking;
+    std::vector<TargetUnitInstance> _candidates;
+  };
+
   // None when the spell has no possible target.
   static std::optional<std::vector<UnitInstance*>> FindBestTarget(BattleSpell& spell, BattleSpellPriority& priority,
                                                                   float& damageOutput);
   // The same into the caller's list (emptied first); false for none.
   static bool FindBestTarget(BattleSpell& spell, BattleSpellPriority& priority, float& damageOutput,
-                             std::vector<UnitInstance*>& targets);
+                             std::vector<UnitInstance*>& targets, Workspace& workspace);
   // The priority the spell's effects earn over the units; outside a group one candidate is named.
   static BattleSpellPriority GetEffectPriority(BattleSpell* spell, const std::vector<UnitInstance*>& units, bool group,
                                                UnitInstance*& candidate);
@@ -65,6 +94,13 @@ class TargetFinder {
   static UnitInstance* GetHighestArmor(const std::vector<UnitInstance*>& units);
   // The last summon in list order that is not on the caster's team.
   static UnitInstance* GetEnemySummon(const std::vector<UnitInstance*>& units, const UnitInstance* caster);
+
+ private:
+  static BattleSpellPriority EffectPriority(BattleSpell* spell, const std::vector<UnitInstance*>& units, bool group,
+                                            UnitInstance*& candidate, std::vector<UnitInstance*>& lacking);
+  static UnitInstance* MostCostEffectiveTarget(BattleSpell& spell, const std::vector<UnitInstance*>& units,
+                                               BattleSpellPriority& priority, float& damageOutput,
+                                               std::vector<TargetUnitInstance>& candidates);
 };
 
 }  // namespace arena::server
