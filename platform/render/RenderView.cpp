@@ -738,7 +738,12 @@ void RenderView::DrawStrip(const std::vector<Vector3>& points, const std::vector
     for (const SDL_Vertex& v : verts) note.Add(v);
     return;
   }
-  soft::DrawnByRenderer(_sdl, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+  float minX = verts[0].position.x, maxX = minX, minY = verts[0].position.y, maxY = minY;
+  for (const SDL_Vertex& v : verts) {
+    minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+    minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+  }
+  soft::DrawnByRenderer(_sdl, SDL_FRect{minX, minY, maxX - minX, maxY - minY});
   SDL_SetRenderDrawBlendMode(_sdl, material.kind == MaterialKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(_sdl, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
   SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);

@@ -1042,49 +1042,6 @@ void DrawnByRenderer(SDL_Renderer* renderer, const SDL_FRect& bounds) {
   Touch(g_base.target, area);
 }
 
-void DrawnByRenderer(SDL_Renderer* renderer, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
-  if (!g_base.valid || g_basePaused || SDL_GetRenderTarget(renderer)) return;
-  float sx = 1, sy = 1;
-  SDL_RenderGetScale(renderer, &sx, &sy);
-  constexpr float kFar = 1e6f;
-  bool far = sx != 1 || sy != 1;
-  for (int i = 0; i < indexCount && !far; ++i)
-    far = indices[i] < 0 || indices[i] >= vertexCount || !(std::fabs(vertices[indices[i]].position.x) < kFar) ||
-          !(std::fabs(vertices[indices[i]].position.y) < kFar);
-  if (far) {
-    DrawnByRenderer(renderer);
-    return;
-  }
-  const SDL_Surface* target = g_base.target;
-  SDL_Rect view{}, reach{0, 0, target->w, target->h};
-  SDL_RenderGetViewport(renderer, &view);
-  if (view.w > 0 && view.h > 0 && !SDL_IntersectRect(&view, &reach, &reach)) return;
-  for (int i = 0; i + 2 < indexCount; i += 3) {
-    const SDL_FPoint p[3] = {vertices[indices[i]].position, vertices[indices[i + 1]].position, vertices[indices[i + 2]].position};
-    const float top = std::min({p[0].y, p[1].y, p[2].y}), bottom = std::max({p[0].y, p[1].y, p[2].y});
-    // Each pixel row with a pixel of rounding either way: the triangle within rows [r - 1, r + 2),
-    // its columns widened by a pixel.
-    const int first = std::max(static_cast<int>(std::floor(top)) - 1, reach.y - view.y);
-    const int last = std::min(static_cast<int>(std::ceil(bottom)) + 1, reach.y + reach.h - view.y);
-    for (int r = first; r < last; ++r) {
-      const float lo = static_cast<float>(r - 1), hi = static_cast<float>(r + 2);
-      float left = kFar, right = -kFar;
-      for (int e = 0; e < 3; ++e) {
-        SDL_FPoint a = p[e], b = p[(e + 1) % 3];
-        if (a.y > b.y) std::swap(a, b);
-        if (b.y < lo || a.y > hi) continue;
-        auto at = [&](float y) { return b.y - a.y < 1e-6f ? a.x : a.x + (b.x - a.x) * ((y - a.y) / (b.y - a.y)); };
-        const float x0 = a.y < lo ? at(lo) : a.x, x1 = b.y > hi ? at(hi) : b.x;
-        left = std::min({left, x0, x1}), right = std::max({right, x0, x1});
-      }
-      if (left > right) continue;
-      const int from = std::max(view.x + static_cast<int>(std::floor(left)) - 1, reach.x);
-      const int to = std::min(view.x + static_cast<int>(std::ceil(right)) + 2, reach.x + reach.w);
-      TouchRow(target, view.y + r, from, to);
-    }
-  }
-}
-
 void Forget(const SDL_Surface* source) {
   Base& b = g_base;
   if (!source || (b.source != source && b.overlay.source != source)) return;

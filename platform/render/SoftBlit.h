@@ -62,10 +62,6 @@ void Touched(const SDL_Surface* target, const SDL_Rect& area);
 void DrawnByRenderer(SDL_Renderer* renderer);
 // The same for a draw that stays within `bounds` (in the viewport's pixels).
 void DrawnByRenderer(SDL_Renderer* renderer, const SDL_FRect& bounds);
-// The same for triangles (`indices`, three a triangle, into `vertices`, in the viewport's pixels):
-// only the stretch of each row each of them reaches, not their bounds (a diagonal strip's bounds
-// are mostly what it misses).
-void DrawnByRenderer(SDL_Renderer* renderer, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
 void Forget(const SDL_Surface* source);
 // The end of a frame's drawing onto the screen: every pixel as drawn.
 void EndFrame();
