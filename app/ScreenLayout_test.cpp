@@ -11,6 +11,7 @@
 #include "app/ScreenTour.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
@@ -20,6 +21,7 @@
 #include "zorv/play/MiniGameCamera.h"
 #include "zorv/run/MiniGameManager.h"
 #include "zorv/run/MiniGameUI.h"
+#include "zorv/run/ZorvGameManager.h"
 
 using namespace platform;
 
@@ -212,4 +214,30 @@ TEST(ScreenLayout, TheFistsStandClearOfTheTrophies) {
   }
   EXPECT_EQ(shown, 2);
   EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
+}
+
+// The windows over the map (the busiest frames of the game): each frame that puts back only what
+// was drawn over the kept map since, the map's paths and nodes under a translucent or an opaque
+// body, shows what the same frame drawn whole shows, while a window's content changes too.
+TEST(ScreenLayout, FramesOfTheWindowsOverTheMapAreTheFramesDrawnWhole) {
+  ScreenTour tour(1920, 1080);
+  tour.settleSeconds = kSettle;
+  ASSERT_TRUE(tour.StartGame());
+  const long long restored = RenderSystem::FramesWithBaseRestored(), differed = RenderSystem::RestoredBasesThatDiffered();
+  int shown = 0;
+  for (const ScreenTour::Stop& stop : ScreenTour::Stops()) {
+    if (stop.name != "map" && stop.name != "window-quit" && stop.name != "window-store" && stop.name != "window-loot") continue;
+    SCOPED_TRACE(stop.name);
+    ASSERT_TRUE(stop.show(tour));
+    ++shown;
+    RenderSystem::SetCheckRestoredBases(true);
+    tour.Step(4);
+    // The gold counter under the window counts on: a price row and the counter change.
+    ZorvGameManager::AddGold(37);
+    tour.Step(4);
+    RenderSystem::SetCheckRestoredBases(false);
+  }
+  EXPECT_EQ(shown, 4);
+  EXPECT_GT(RenderSystem::FramesWithBaseRestored() - restored, 8);
+  EXPECT_EQ(RenderSystem::RestoredBasesThatDiffered() - differed, 0);
 }

@@ -1292,6 +1292,21 @@ __attribute__((target("avx2"))) int FillEight(uint32_t* out, int width, uint32_t
   return x;
 }
 #endif
+// A row of one colour, sixteen bytes a store: the plain loop is left a pixel a store, and a
+// window's opaque body and panels are a good part of its frame.
+void FillRow(uint32_t* out, int n, uint32_t colour) {
+  const U32x4 four = {colour, colour, colour, colour};
+  int x = 0;
+  for (; x + 16 <= n; x += 16) {
+    std::memcpy(out + x, &four, sizeof four);
+    std::memcpy(out + x + 4, &four, sizeof four);
+    std::memcpy(out + x + 8, &four, sizeof four);
+    std::memcpy(out + x + 12, &four, sizeof four);
+  }
+  for (; x + 4 <= n; x += 4) std::memcpy(out + x, &four, sizeof four);
+  for (; x < n; ++x) out[x] = colour;
+}
+
 // A translucent flat colour as OverUnscaled lays it with a constant source: its terms once, then
 // d × (255 - a) / 256 per channel.
 struct Flat {
@@ -1389,7 +1404,7 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
     const uint32_t solid = 0xff000000u | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
     for (int y = top; y < bottom; ++y) {
       uint32_t* out = first + static_cast<ptrdiff_t>(y) * pitch;
-      Visible(target, y, seen.x, seen.x + width, [&](int x0, int x1) { std::fill(out + (x0 - seen.x), out + (x1 - seen.x), solid); });
+      Visible(target, y, seen.x, seen.x + width, [&](int x0, int x1) { FillRow(out + (x0 - seen.x), x1 - x0, solid); });
     }
     return true;
   }

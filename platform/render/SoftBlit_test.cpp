@@ -282,6 +282,7 @@ TEST(SoftBlit, FillsAsTheRendererFillsAFlatQuad) {
       {"the dark backdrop behind windows", {0, 0, Pair::kW, Pair::kH}, {0, 0, 0, 217}, SDL_BLENDMODE_BLEND},
       {"a translucent panel", {3, 5, 61, 33}, {40, 200, 120, 100}, SDL_BLENDMODE_BLEND},
       {"an opaque one", {-5, 50, 30, 30}, {10, 20, 30, 255}, SDL_BLENDMODE_BLEND},
+      {"a window's opaque body, rows of several wide stores and a ragged end", {1, 2, 77, 40}, {33, 35, 52, 255}, SDL_BLENDMODE_BLEND},
       {"a glow", {20, 10, 7, 41}, {250, 120, 10, 90}, SDL_BLENDMODE_ADD},
       {"nothing to see", {20, 10, 30, 30}, {250, 120, 10, 0}, SDL_BLENDMODE_BLEND},
   };
