@@ -1,5 +1,6 @@
 #include "arena/client/authoring/ArenaAuthoringScreens.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "arena/client/authoring/AssetMaker.h"
@@ -116,6 +117,19 @@ CatalogDisplayView* BuildBrowser(SceneObject* parent, const std::string& name, C
   slots->SetSpacing({8, 8});
   view->_content = Ref<SceneObject>(content->Object());
   view->Create();
+  // The toggles take the rows their kind needs (the classes' take five); the search and the list
+  // go below them.
+  const Vector2 cell = grid->CellSize(), gap = grid->Spacing();
+  const int columns = std::max(1, static_cast<int>((880 + gap.x) / (cell.x + gap.x)));
+  const int rows = std::max(1, (static_cast<int>(toggles->ChildCount()) + columns - 1) / columns);
+  const float top = size.y / 2 - 5, height = static_cast<float>(rows) * cell.y + static_cast<float>(rows - 1) * gap.y;
+  RectTransform::Get(toggles)->SetSizeDelta({880, height});
+  Place(toggles, {0, top - height / 2});
+  const float searchTop = top - height - 8;
+  Place(search->Object(), {0, searchTop - 28});
+  const float listTop = searchTop - 56 - 8, listBottom = -size.y / 2 + 10;
+  RectTransform::Get(scroll->Object())->SetSizeDelta({880, listTop - listBottom});
+  Place(scroll->Object(), {0, (listTop + listBottom) / 2});
   view->SearchField = Ref<InputField>(search);
   AssetMakerMediator::CatalogUpdated.Add(view, [view] { view->UpdateCatalogList(); });
   root->SetActive(false);  // opened by its catalog button

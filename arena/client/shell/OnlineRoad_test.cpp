@@ -26,8 +26,10 @@
 #include "arena/client/kit/popups/PopUpSubHandler.h"
 #include "arena/client/shell/ItemCommands.h"
 #include "arena/client/shell/RoadFixture.h"
+#include "arena/client/shell/RoadLookFixture.h"
 #include "arena/server/player/PlayerProgressManager.h"
 #include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -78,6 +80,18 @@ TEST_F(OnlineRoadTest, TheWorldArenaSearchMeetsTheOfflineGamesOtherFighters) {
   SceneObject* play = screen->_onPlayBtn2->Object();
   Label* line = screen->GameTypeDisplay_->_tap_play_Text.Get();
   EXPECT_EQ(line->Text(), GameTypeDisplay::DescriptionOf(::TypeOfGame::World)) << "the sign describes the chosen kind";
+  // A language chosen while the page shows renames the sign and the kinds.
+  Label* title = screen->GameTypeDisplay_->_title_Text.Get();
+  const std::string english = line->Text();
+  for (LanguageType language : {LanguageType::Russian, LanguageType::Spanish, LanguageType::Portuguese, LanguageType::English}) {
+    SCOPED_TRACE(EnumToString(language));
+    Option::Instance()->SetLanguage(language);
+    app.Step(2);
+    EXPECT_EQ(line->Text(), GameTypeDisplay::DescriptionOf(::TypeOfGame::World));
+    EXPECT_EQ(line->Text() == english, language == LanguageType::English) << line->Text();
+    EXPECT_NE(title->Text().find(GameStringPool::GetString(StringValueType::WORLD_ARENA)), std::string::npos) << title->Text();
+    road_testing::LookAt(app, "world-arena");
+  }
   TapOn(play);
   EXPECT_TRUE(WorldArenaManager::SearchingGame);
   EXPECT_FALSE(play->ActiveSelf());
@@ -101,7 +115,28 @@ TEST_F(OnlineRoadTest, EndlessIsPlayedOnItsOwn) {
     if (b && b->TypeOfGame() == ::TypeOfGame::Infinity) endless = b.Get();
   ASSERT_NE(endless, nullptr) << "the simple layout offers endless";
   TapOn(endless->Object());
-  EXPECT_EQ(screen->GameTypeDisplay_->_tap_play_Text->Text(), GameTypeDisplay::DescriptionOf(::TypeOfGame::Infinity));
+  Label* line = screen->GameTypeDisplay_->_tap_play_Text.Get();
+  EXPECT_EQ(line->Text(), GameTypeDisplay::DescriptionOf(::TypeOfGame::Infinity));
+  const std::string english = line->Text();
+  for (LanguageType language : {LanguageType::Portuguese, LanguageType::Russian, LanguageType::Spanish, LanguageType::English}) {
+    SCOPED_TRACE(EnumToString(language));
+    Option::Instance()->SetLanguage(language);
+    app.Step(2);
+    EXPECT_EQ(line->Text() == english, language == LanguageType::English) << line->Text();
+    EXPECT_EQ(line->Text(), GameTypeDisplay::DescriptionOf(::TypeOfGame::Infinity)) << "the chosen kind's description, renamed";
+    road_testing::LookAt(app, "endless");
+    // Each kind's name keeps clear of its mark and of its frame's right edge.
+    for (const Ref<GameTypeButton>& b : screen->GameTypeButtonsSimple) {
+      Label* name = b->Object()->GetComponentInChildren<Label>(true);
+      const Rect frame = RectTransform::Get(b->Object())->ScreenRect();
+      const Rect box = RectTransform::Get(name->Object())->ScreenRect();
+      const Rect mark = RectTransform::Get(b->Object()->FindChild("Mark"))->ScreenRect();
+      const float width = name->TextSize().x * box.width / RectTransform::Get(name->Object())->Size().x;
+      const float left = box.Center().x - width / 2, right = box.Center().x + width / 2;
+      EXPECT_GE(left - (mark.x + mark.width), 0.005f * static_cast<float>(Screen::Height())) << name->Text() << " touches its mark";
+      EXPECT_GE(frame.x + frame.width - right, 0.01f * static_cast<float>(Screen::Height())) << name->Text() << " touches its frame";
+    }
+  }
   TapOn(screen->_onPlayBtn2->Object());
   EXPECT_EQ(screen->LastArena(), ArenaName::Endless_1);
   ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle(); }, 600)) << "endless needs no other player";

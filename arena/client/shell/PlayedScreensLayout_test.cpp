@@ -4,6 +4,7 @@
 #include "arena/client/shell/RoadFixture.h"
 #include "arena/client/shell/RoadLookFixture.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -106,6 +107,14 @@ TEST_P(PlayedScreensLayoutTest, TheHubsScreensHoldAfterEachStep) {
     if (const std::optional<std::string> q = LobbyContent::GetBattleQuote(1000, 0, index)) quotes.insert("\"" + *q + "\"");
   ASSERT_FALSE(quotes.empty());
   EXPECT_TRUE(quotes.count(quote->Text())) << quote->Text() << " is not a quote of the chosen language";
+  // It keeps a clear gap below the names of the arenas' row over it.
+  const Rect q = RectTransform::Get(quote->Object())->ScreenRect();
+  for (Label* name : Current()->Object()->GetComponentsInChildren<Label>(false)) {
+    if (name->Object()->Name() != "Name") continue;
+    const Rect n = RectTransform::Get(name->Object())->ScreenRect();
+    const float gap = std::max(q.y, n.y) - std::min(q.y + q.height, n.y + n.height);
+    EXPECT_GE(gap, 0.01f * static_cast<float>(Screen::Height())) << name->Text() << " and the quote";
+  }
 
   // The character page and its three tabs.
   ASSERT_NO_FATAL_FAILURE(TapShown("Button Character"));

@@ -5,6 +5,7 @@
 #include "arena/client/kit/body/CharacterBodyManager.h"
 #include "arena/client/kit/body/CharacterImageAnimator.h"
 #include "foundation/GameStringPool.h"
+#include "foundation/Option.h"
 #include "foundation/records/StringValueType.h"
 #include "foundation/records/TextFormat.h"
 #include "platform/anim/Animator.h"
@@ -80,6 +81,24 @@ void GameTypeTeamDisplay::OnUpdateCharacter(const CharacterAppearanceData* appea
       body->SetLocked(true);
       body->SetLockIcon(false);
     }
+  }
+}
+
+void GameTypeDisplay::Initialise() {
+  // The sign follows a language chosen while the page shows.
+  Option::LanguageChanged.Add(this, [this] { Relabel(); });
+}
+
+void GameTypeDisplay::Relabel() {
+  if (Label* t = _title_Text.Get()) t->SetText(TitleOf(GameType).text);
+  // Nothing to say before a kind was shown.
+  if (!tapToPlay.empty()) tapToPlay = DescriptionOf(TypeOfGame);
+  if (!SearchingString.empty()) {
+    // The dots come back on the next step.
+    SearchingString = GameStringPool::GetString(StringValueType::SEARCHING);
+    if (Label* line = _tap_play_Text.Get()) line->SetText(SearchingString);
+  } else if (Label* line = _tap_play_Text.Get()) {
+    line->SetText(tapToPlay);
   }
 }
 

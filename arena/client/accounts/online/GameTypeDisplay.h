@@ -63,5 +63,10 @@ class GameTypeDisplay : public platform::Component {
   static std::optional<::GameType> GameTypeOf(::TypeOfGame kind, ::NumberOfPlayersType size);
 
  protected:
+  void Initialise() override;
   void Tick() override;
+
+ private:
+  // The title, the description and the searching line again, in the language now chosen.
+  void Relabel();
 };

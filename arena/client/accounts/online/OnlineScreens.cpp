@@ -89,7 +89,9 @@ GameTypeButton* KindButton(SceneObject* parent, ::TypeOfGame kind, Vector2 at) {
   // A longer name (Russian) takes two lines before it gets smaller.
   label->SetWordWrap(true);
   label->SetAutoSize(true, 28, 40);
-  RectTransform::Get(label->Object())->SetOffsetMin({60, 0});
+  // Clear of the mark on the left and of the frame all round: 68 on the left, 24 on the right, 12
+  // above and below.
+  RectTransform::Get(label->Object())->Place({0, 0}, {1, 1}, {-92, -24}, {22, 0});
   Image* mark = DefaultControls::CreateImage(button->Object(), "Mark", {34, 34});
   Place(mark->Object(), {-160, 0});
   Place(button->Object(), at);

@@ -253,6 +253,7 @@ TEST_F(OnlineTest, TheLineUnderTheTitleDescribesTheKindAndStepsTheSearchsDots) {
   EXPECT_EQ(line(), "") << "a kind this page does not offer has no description";
 
   display->UpdateGameType(TypeOfGame::World, Size::player_3v3);
+  const std::string english = line();
   display->SetSearching(true);
   display->searchingTimer = 0;
   display->ticCounter = 0;
@@ -263,9 +264,19 @@ TEST_F(OnlineTest, TheLineUnderTheTitleDescribesTheKindAndStepsTheSearchsDots) {
     lines.push_back(line());
   }
   EXPECT_EQ(lines, (std::vector<std::string>{searching + ".", searching + "..", searching + "...", searching}));
+  // A language chosen meanwhile renames the search and, once it ends, the description.
+  options->SetLanguage(LanguageType::Russian);
+  app.StepSeconds(0.5f);
+  const std::string russianSearching = GameStringPool::GetString(StringValueType::SEARCHING);
+  EXPECT_NE(russianSearching, searching);
+  EXPECT_EQ(line(), russianSearching + ".");
   display->SetSearching(false);
   app.StepSeconds(1);
   EXPECT_EQ(line(), OnlineText("ONLINE_WORLD_DESCRIPTION"));
+  EXPECT_NE(line(), english) << "the description follows the language";
+  options->SetLanguage(LanguageType::English);
+  app.Step();
+  EXPECT_EQ(line(), english);
 }
 
 TEST_F(OnlineTest, AnUnlockedRankedButtonGoesThirdAndUnselected) {

@@ -13,6 +13,7 @@
 #include "foundation/LanguageInfo.h"
 #include "foundation/records/StatName.h"
 #include "platform/base/RecordSerializer.h"
+#include "platform/testing/LayoutCheck.h"
 
 namespace {
 
@@ -131,6 +132,15 @@ TEST_F(ItemSpellClassEditorsTest, SpellsFollowTheirActionAndWriteTheirFields) {
   const auto before = *Data()->CatalogItems;
   EXPECT_NE(SaveError(spells), "");
   EXPECT_EQ(*Data()->CatalogItems, before);
+}
+
+// The class editor's browser takes five rows of filters, one a class: its search and its list lie
+// below them, and nothing on the screen overlaps.
+TEST_F(ItemSpellClassEditorsTest, TheClassBrowsersFiltersSearchAndListDoNotOverlap) {
+  ClassCreatorView* classes = ClassEditor();
+  ASSERT_TRUE(classes);
+  _app.StepDrawn();
+  for (const std::string& fault : platform::testing::LayoutFaults()) ADD_FAILURE() << fault;
 }
 
 TEST_F(ItemSpellClassEditorsTest, ClassSpellsArePickedByInputAndUnknownOnesAreKept) {

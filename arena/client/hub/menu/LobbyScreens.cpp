@@ -145,14 +145,14 @@ SceneObject* BuildLobbyMenu(SceneObject& parent) {
   DefaultControls::CreatePanel(landing, "Background", kLandingVeil)->SetRaycastTarget(true);
   Caption(landing, "Title", "HUBMENU_TITLE", 88, {1200, 140}, {0, 410});
   // The quote of the hour, along the foot of the landing page.
-  Label* quote = DefaultControls::CreateLabel(landing, "Quote", "", 30, {1500, 56});
+  Label* quote = DefaultControls::CreateLabel(landing, "Quote", "", 30, {1500, 44});
   quote->SetAlignment(TextAnchor::MiddleCenter);
   quote->SetItalic(true);
   quote->SetAutoSize(true, 18, 30);
   quote->SetColor(kText);
-  // Held to the page's foot, whatever the screen's shape.
+  // Held to the page's foot, whatever the screen's shape, well clear of the arenas' names above.
   RectTransform::Get(quote->Object())->SetAnchors({0.5f, 0}, {0.5f, 0});
-  RectTransform::Get(quote->Object())->SetAnchoredPosition({0, 36});
+  RectTransform::Get(quote->Object())->SetAnchoredPosition({0, 28});
   quote->Object()->AddComponent<QuoteManager>();
   using M = hub::Menu;
   const Destination row1[] = {
