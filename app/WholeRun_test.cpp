@@ -2,10 +2,10 @@
 // balance that decides them: a player who never blocks loses the first fights and starts again;
 // one who blocks, drinks, casts, shops and upgrades wins all three chapters and sees the credits.
 //
-// A whole run is played a chapter a part, so that none runs long: each part starts the game on the
-// data folder the part before it left, as a player who closed the game and opened it again, and
-// goes on with that part's tally (ctest runs them in order as fixtures of each other; a part whose
-// predecessor left nothing fails).
+// A whole run is played a chapter a part (the longer later chapters in two, cut at a row), so that
+// none runs long: each part starts the game on the data folder the part before it left, as a
+// player who closed the game and opened it again, and goes on with that part's tally (ctest runs
+// them in order as fixtures of each other; a part whose predecessor left nothing fails).
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -14,12 +14,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 
 #include "app/RunPlayer.h"
 #include "app/ScreenTour.h"
+#include "foundation/records/GeneratedStoryRecords.h"
 #include "platform/base/Log.h"
 #include "platform/fakes/FakeStores.h"
+#include "zorv/map/NodeData.h"
+#include "zorv/map/NodeType.h"
 #include "zorv/run/ZorvGameManager.h"
 #include "zorv/run/ZorvGameData.h"
 #include "zorv/run/ZorvPlayerData.h"
@@ -129,6 +134,67 @@ void ExpectResumedIn(int32_t story) {
   EXPECT_EQ(ZorvGameManager::GameData->StoryId, story) << "the saved run does not go on in its chapter";
 }
 
+// Back on chapter `story`'s map after finishing a node of row `cutRow` or one nearer the boss (the
+// rows count down from the first the player meets to the boss's, 0).
+bool PastTheCut(int32_t story, int32_t cutRow) {
+  const ZorvGameData* run = ZorvGameManager::GameData.get();
+  if (!run || run->StoryId != story || !run->Story || run->CurrentNode || run->LastRow <= 0 || run->LastRow > cutRow) return false;
+  for (const NodeMapData& map : run->Story->Maps) {
+    if (map.ArenaID != story) continue;
+    for (const std::shared_ptr<NodeData>& node : map.Nodes)
+      if (node && node->Row == run->LastRow && node->Col == run->LastCol) return node->GetLockType() == StageLockType::Completed;
+  }
+  return false;
+}
+
+// A part of a run: a chapter, or a share of one. The first chapter is one part; the longer later
+// ones are played in two, cut when the player is back on the map past a row: the second chapter's
+// last fights and its boss take longest, so its cut lies nearer the boss.
+struct Leg {
+  int32_t chapter;
+  enum Span { Whole, ToTheCut, FromTheCut } span;
+  int32_t cutRow = 0;
+};
+constexpr Leg kLegs[] = {
+    {0, Leg::Whole}, {1, Leg::ToTheCut, 5}, {1, Leg::FromTheCut, 5}, {2, Leg::ToTheCut, 7}, {2, Leg::FromTheCut, 7}};
+
+std::string LegName(const Leg& leg) {
+  if (leg.span == Leg::Whole) return fmt::format("chapter {}", leg.chapter + 1);
+  return fmt::format("chapter {} {} row {}", leg.chapter + 1, leg.span == Leg::ToTheCut ? "to" : "from", leg.cutRow);
+}
+
+// Starts the game for part `part` (0 first) of the run: a later part on the saved run, in the
+// chapter its leg goes on in (past the cut when the leg goes on from one).
+void StartLeg(RunPart& run, uint64_t seed, int part) {
+  ASSERT_NO_FATAL_FAILURE(run.Start(seed));
+  const Leg& leg = kLegs[part];
+  if (part > 0) {
+    ASSERT_NO_FATAL_FAILURE(ExpectResumedIn(leg.chapter));
+  }
+  if (leg.span == Leg::FromTheCut) {
+    EXPECT_TRUE(PastTheCut(leg.chapter, leg.cutRow)) << "the saved run does not go on from the cut of its chapter";
+  }
+}
+
+// Plays `leg` within `maxFrames`: to its cut, to the next chapter's map, or after the last chapter
+// to the credits; without a game over.
+void PlayLeg(RunPlayer& player, const Leg& leg, int maxFrames) {
+  const RunPlayer::Tally& t = player.tally;
+  std::function<bool()> there = [&] { return InChapter(player, leg.chapter + 1); };
+  if (leg.span == Leg::ToTheCut)
+    there = [&] {
+      return InChapter(player, leg.chapter + 1) ||
+             (RunPlayer::Screen() == MiniGameType::NodeMap && PastTheCut(leg.chapter, leg.cutRow));
+    };
+  else if (leg.chapter == 2)
+    there = [&] { return t.creditsReached || t.gameOvers > 0; };
+  ASSERT_TRUE(player.PlayUntil(there, maxFrames)) << LegName(leg) << ": " << RunPlayer::Describe();
+  ASSERT_EQ(t.gameOvers, 0) << "the reasonable player lost in " << LegName(leg);
+  if (leg.span == Leg::ToTheCut) {
+    ASSERT_EQ(ZorvGameManager::GameData->StoryId, leg.chapter) << "the chapter ended before its cut was passed";
+  }
+}
+
 TEST(WholeRun, APlayerWhoNeverBlocksLosesTheFirstFightsAndStartsAgain) {
   const auto start = std::chrono::steady_clock::now();
   // A short run: it keeps 60 frames a second, the fight's finest timing.
@@ -152,51 +218,62 @@ TEST(WholeRun, APlayerWhoNeverBlocksLosesTheFirstFightsAndStartsAgain) {
   Report(player, "never blocking", start);
 }
 
-// The reasonable player's run with the three maps of seed 10, a chapter a part.
+// The reasonable player's run with the three maps of seed 10, in the parts of kLegs.
+class WholeRunReasonable {
+ public:
+  explicit WholeRunReasonable(int part) : _run("reasonable", part), _part(part) {}
+  // Plays the part's leg within its chapter's frames.
+  void Play() {
+    ASSERT_NO_FATAL_FAILURE(StartLeg(_run, 10, _part));
+    RunPlayer& player = _run.Player();
+    player.verbose = getenv("ZORV_RUN_VERBOSE") != nullptr;
+    player.wanted = kSights;
+    const int minutes[] = {40, 60, 80};
+    ASSERT_NO_FATAL_FAILURE(PlayLeg(player, kLegs[_part], minutes[kLegs[_part].chapter] * kMinute));
+    Report(player, LegName(kLegs[_part]).c_str(), _start);
+  }
+  RunPart& Run() { return _run; }
+  const RunPlayer::Tally& Tally() { return _run.Player().tally; }
+
+ private:
+  const std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+  RunPart _run;
+  int _part;
+};
+
 TEST(WholeRun, AReasonablePlayerWinsTheRunFromTheTitleToTheCredits_Part1) {
-  const auto start = std::chrono::steady_clock::now();
-  RunPart run("reasonable", 0);
-  ASSERT_NO_FATAL_FAILURE(run.Start(10));
-  RunPlayer& player = run.Player();
-  player.verbose = getenv("ZORV_RUN_VERBOSE") != nullptr;
-  player.wanted = kSights;
-  const RunPlayer::Tally& t = player.tally;
-  ASSERT_TRUE(player.PlayUntil([&] { return InChapter(player, 1); }, 40 * kMinute)) << RunPlayer::Describe();
-  Report(player, "first chapter", start);
-  ASSERT_EQ(t.gameOvers, 0) << "the reasonable player lost in the first chapter";
+  WholeRunReasonable part(0);
+  ASSERT_NO_FATAL_FAILURE(part.Play());
   // It came through the intro and the title and grew.
+  const RunPlayer::Tally& t = part.Tally();
   EXPECT_TRUE(t.screensSeen.contains(MiniGameType::Cutscene_0_Intro));
   EXPECT_TRUE(t.screensSeen.contains(MiniGameType::TapScreen));
   EXPECT_GE(t.levelUps, 1);
-  run.Finish();
+  part.Run().Finish();
 }
 
 TEST(WholeRun, AReasonablePlayerWinsTheRunFromTheTitleToTheCredits_Part2) {
-  const auto start = std::chrono::steady_clock::now();
-  RunPart run("reasonable", 1);
-  ASSERT_NO_FATAL_FAILURE(run.Start(10));
-  ASSERT_NO_FATAL_FAILURE(ExpectResumedIn(1));
-  RunPlayer& player = run.Player();
-  player.verbose = getenv("ZORV_RUN_VERBOSE") != nullptr;
-  player.wanted = kSights;
-  ASSERT_TRUE(player.PlayUntil([&] { return InChapter(player, 2); }, 60 * kMinute)) << RunPlayer::Describe();
-  Report(player, "second chapter", start);
-  ASSERT_EQ(player.tally.gameOvers, 0) << "the reasonable player lost in the second chapter";
-  run.Finish();
+  WholeRunReasonable part(1);
+  ASSERT_NO_FATAL_FAILURE(part.Play());
+  part.Run().Finish();
 }
 
 TEST(WholeRun, AReasonablePlayerWinsTheRunFromTheTitleToTheCredits_Part3) {
-  const auto start = std::chrono::steady_clock::now();
-  RunPart run("reasonable", 2);
-  ASSERT_NO_FATAL_FAILURE(run.Start(10));
-  ASSERT_NO_FATAL_FAILURE(ExpectResumedIn(2));
-  RunPlayer& player = run.Player();
-  player.verbose = getenv("ZORV_RUN_VERBOSE") != nullptr;
-  player.wanted = kSights;
-  const RunPlayer::Tally& t = player.tally;
-  ASSERT_TRUE(player.PlayUntil([&] { return t.creditsReached || t.gameOvers > 0; }, 80 * kMinute)) << RunPlayer::Describe();
-  Report(player, "third chapter to the credits", start);
-  ASSERT_EQ(t.gameOvers, 0) << "the reasonable player lost in the third chapter";
+  WholeRunReasonable part(2);
+  ASSERT_NO_FATAL_FAILURE(part.Play());
+  part.Run().Finish();
+}
+
+TEST(WholeRun, AReasonablePlayerWinsTheRunFromTheTitleToTheCredits_Part4) {
+  WholeRunReasonable part(3);
+  ASSERT_NO_FATAL_FAILURE(part.Play());
+  part.Run().Finish();
+}
+
+TEST(WholeRun, AReasonablePlayerWinsTheRunFromTheTitleToTheCredits_Part5) {
+  WholeRunReasonable part(4);
+  ASSERT_NO_FATAL_FAILURE(part.Play());
+  const RunPlayer::Tally& t = part.Tally();
   EXPECT_TRUE(t.screensSeen.contains(MiniGameType::Cutscene_Credits));
 
   // Every kind of node the maps hold, and every arcade screen behind them.
@@ -224,39 +301,33 @@ TEST(WholeRun, AReasonablePlayerWinsTheRunFromTheTitleToTheCredits_Part3) {
   EXPECT_GT(record.PlayerData->Level(), 10);
 }
 
-// The same player on other generated maps: whatever lies on its path, it wins the run.
+// The same player on other generated maps, in the same parts: whatever lies on its path, it wins
+// the run.
 class WholeRunOnMap : public ::testing::TestWithParam<uint64_t> {
  protected:
-  // Plays chapter `part` (0 first) of the run on this map; the last one to the credits.
-  void PlayChapter(int part) {
+  void PlayPart(int part) {
     const auto start = std::chrono::steady_clock::now();
     RunPart run(fmt::format("map-{}", GetParam()), part);
-    ASSERT_NO_FATAL_FAILURE(run.Start(GetParam()));
-    if (part > 0) {
-      ASSERT_NO_FATAL_FAILURE(ExpectResumedIn(part));
-    }
+    ASSERT_NO_FATAL_FAILURE(StartLeg(run, GetParam(), part));
     RunPlayer& player = run.Player();
     player.wanted = kSights;
-    const RunPlayer::Tally& t = player.tally;
-    if (part < 2) {
-      ASSERT_TRUE(player.PlayUntil([&] { return InChapter(player, part + 1); }, 60 * kMinute)) << RunPlayer::Describe();
-      Report(player, fmt::format("map {}, chapter {}", GetParam(), part + 1).c_str(), start);
-      ASSERT_EQ(t.gameOvers, 0);
+    ASSERT_NO_FATAL_FAILURE(PlayLeg(player, kLegs[part], 60 * kMinute));
+    Report(player, fmt::format("map {}, {}", GetParam(), LegName(kLegs[part])).c_str(), start);
+    if (part + 1 < static_cast<int>(std::size(kLegs))) {
       run.Finish();
       return;
     }
-    ASSERT_TRUE(player.PlayUntil([&] { return t.creditsReached || t.gameOvers > 0; }, 60 * kMinute)) << RunPlayer::Describe();
-    Report(player, fmt::format("map {}, third chapter to the credits", GetParam()).c_str(), start);
-    EXPECT_EQ(t.gameOvers, 0);
-    EXPECT_TRUE(t.creditsReached);
+    EXPECT_TRUE(player.tally.creditsReached);
     ASSERT_TRUE(ZorvGameManager::GameData);
     EXPECT_EQ(ZorvGameManager::GameData->StoryId, 3);
   }
 };
 
-TEST_P(WholeRunOnMap, AReasonablePlayerWinsTheRun_Part1) { PlayChapter(0); }
-TEST_P(WholeRunOnMap, AReasonablePlayerWinsTheRun_Part2) { PlayChapter(1); }
-TEST_P(WholeRunOnMap, AReasonablePlayerWinsTheRun_Part3) { PlayChapter(2); }
+TEST_P(WholeRunOnMap, AReasonablePlayerWinsTheRun_Part1) { PlayPart(0); }
+TEST_P(WholeRunOnMap, AReasonablePlayerWinsTheRun_Part2) { PlayPart(1); }
+TEST_P(WholeRunOnMap, AReasonablePlayerWinsTheRun_Part3) { PlayPart(2); }
+TEST_P(WholeRunOnMap, AReasonablePlayerWinsTheRun_Part4) { PlayPart(3); }
+TEST_P(WholeRunOnMap, AReasonablePlayerWinsTheRun_Part5) { PlayPart(4); }
 
 INSTANTIATE_TEST_SUITE_P(Maps, WholeRunOnMap, ::testing::Values(8, 22));
 
