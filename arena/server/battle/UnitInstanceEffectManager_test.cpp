@@ -66,6 +66,21 @@ bool Add(UnitInstance& target, EffectName name, UnitInstance* caster = nullptr) 
   return target.UnitEffectManager->TryAddEffectOnUnit(caster ? caster : &target, name, false);
 }
 
+// The unit's kept totals are those the rules' sums give for its base set and its effects' stats,
+// stat by stat and bit for bit.
+void ExpectTotalsAsTheRulesSumThem(UnitInstance& unit, const char* step) {
+  SCOPED_TRACE(step);
+  const Stats effects = unit.UnitEffectManager->GetEffectStats();
+  const Stats expected =
+      StatBuilder::CalculateStatsTotal(StatBuilder::Combine(std::vector<const Stats*>{&unit.InitialStats, &effects}), unit.ClassType);
+  for (const auto& [key, value] : *expected.StatValues) {
+    const auto stat = static_cast<StatName>(std::stoi(key));
+    if (stat == StatName::Level || stat == StatName::Stun_Chance) continue;  // read through the unit's own rules
+    EXPECT_EQ(unit.TryGetStat(stat), value.A) << key;
+  }
+  EXPECT_EQ(unit.TotalStats(), expected);
+}
+
 }  // namespace
 
 // The totals kept as effects come and go are those the rules' stat sums give for the base set and
@@ -85,16 +100,7 @@ TEST(EffectTest, StatTotalsFollowEveryEffectChangeAsTheRulesSumThem) {
     EXPECT_TRUE(log.Contains("\"not a stat\"") && log.Contains("\"041\"")) << log.Text();
   }
   auto check = [&](const char* step) {
-    SCOPED_TRACE(step);
-    const Stats effects = unit.UnitEffectManager->GetEffectStats();
-    const Stats expected =
-        StatBuilder::CalculateStatsTotal(StatBuilder::Combine(std::vector<const Stats*>{&unit.InitialStats, &effects}), unit.ClassType);
-    for (const auto& [key, value] : *expected.StatValues) {
-      const auto stat = static_cast<StatName>(std::stoi(key));
-      if (stat == StatName::Level || stat == StatName::Stun_Chance) continue;  // read through the unit's own rules
-      EXPECT_EQ(unit.TryGetStat(stat), value.A) << key;
-    }
-    EXPECT_EQ(unit.TotalStats(), expected);
+    ExpectTotalsAsTheRulesSumThem(unit, step);
     EXPECT_EQ(unit.HPBase, std::nearbyint(unit.TryGetStat(StatName::HP_Max)));
   };
   check("base");
@@ -128,18 +134,7 @@ TEST(EffectTest, StatTotalsFollowGrowthStacksAndUnknownKeys) {
                                    {{StatName::HP_Max, 500}, {StatName::Strength, 11}, {StatName::Agility, 9},
                                     {StatName::Damage, 7}, {StatName::Armor, 2}, {StatName::Critical_Chance, 5}},
                                    ClassType::Rogue);
-  const auto check = [&](const char* step) {
-    SCOPED_TRACE(step);
-    const Stats effects = unit.UnitEffectManager->GetEffectStats();
-    const Stats expected =
-        StatBuilder::CalculateStatsTotal(StatBuilder::Combine(std::vector<const Stats*>{&unit.InitialStats, &effects}), unit.ClassType);
-    for (const auto& [key, value] : *expected.StatValues) {
-      const auto stat = static_cast<StatName>(std::stoi(key));
-      if (stat == StatName::Level || stat == StatName::Stun_Chance) continue;
-      EXPECT_EQ(unit.TryGetStat(stat), value.A) << key;
-    }
-    EXPECT_EQ(unit.TotalStats(), expected);
-  };
+  const auto check = [&](const char* step) { ExpectTotalsAsTheRulesSumThem(unit, step); };
   check("base");
   const float damage = unit.Attack(), armor = unit.Armor(), critical = unit.CriticalChance();
   ASSERT_TRUE(Add(unit, EffectName::Power));
