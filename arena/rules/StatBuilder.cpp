@@ -35,10 +35,6 @@ void AddInto(StatMap& target, const std::string& key, float a, float m) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The number a key written by StatBuilder::Key stands for, below 256; -1 for any other text.
 int32_t SmallStatNumber(const std::string& key) {
   if (key.empty() || key.size() > 3 || (key.size() > 1 && key[0] == '0')) return -1;

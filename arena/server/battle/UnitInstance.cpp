@@ -245,68 +245,71 @@ void UnitInstance::ApplyRatiosToBars() {
 
 void UnitInstance::UpdateUnitInstanceStats() {
   RefreshGrowth();
-  if (!_totalsFrom || _totalsFrom->classType != ClassType || _totalsFrom->growthTable != _growthTable) {
-    if (!_totalsFrom) _totalsFrom = std::make_unique<TotalsSource>();
-    TotalsSource& from = *_totalsFrom;
-    from.effectA.fill(0);
-    from.effectM.fill(0);
-    from.touched.clear();
-    std::array<uint64_t, (kStats + 63) / 64> seen{};
+  // A set of stat numbers.
+  struct StatBits {
+    std::array<uint64_t, (kStats + 63) / 64> words{};
+    bool Insert(size_t n) {
+      const uint64_t bit = uint64_t{1} << (n % 64);
+      if (words[n / 64] & bit) return false;
+      words[n / 64] |= bit;
+      return true;
+    }
+  };
+  const bool whole = !_totalsFrom || _totalsFrom->classType != ClassType || _totalsFrom->growthTable != _growthTable;
+  if (!_totalsFrom) _totalsFrom = std::make_unique<TotalsSource>();
+  TotalsSource& from = *_totalsFrom;
+  // Every effect's stat changes added into the kept sums, in the effects' order, noting the stats
+  // they touch; before hears of each stat ahead of each change added to it.
+  const auto sumEffects = [&](auto&& before) {
+    StatBits now;
     if (UnitEffectManager)
       for (const auto& [name, effect] : UnitEffectManager->UnitEffects)
         for (const UnitEffect::StatChange& change : effect->StatChanges())
           if (const auto n = static_cast<size_t>(change.stat); n < kStats) {
+            before(n);
             from.effectA[n] += change.A;
             from.effectM[n] += change.M;
-            if (!((seen[n / 64] >> (n % 64)) & 1)) {
-              seen[n / 64] |= uint64_t{1} << (n % 64);
-              from.touched.push_back(static_cast<uint8_t>(n));
-            }
+            if (now.Insert(n)) from.touched.push_back(static_cast<uint8_t>(n));
           }
+  };
+  const auto computeAll = [&] {
     StatRow a, m;
     for (size_t n = 0; n < kStats; ++n) {
       a[n] = _initialA[n] + from.effectA[n];
       m[n] = _initialM[n] + from.effectM[n];
     }
     ComputeTotals(a, m);
+    from.mains = MainsOf(a, m);
+  };
+  if (whole) {
+    from.effectA.fill(0);
+    from.effectM.fill(0);
+    from.touched.clear();
+    sumEffects([](size_t) {});
+    computeAll();
     from.classType = ClassType;
     from.growthTable = _growthTable;
-    from.mains = MainsOf(a, m);
   } else {
     // Only the stats some effect changes, now or at the last computation, can have other sums:
     // those are summed again, effect by effect in the same order as a full computation, and a
     // total is made again only where its sums changed bit for bit. A change of a main attribute
     // grows other stats, so it makes every total again.
-    TotalsSource& from = *_totalsFrom;
     struct Before {
       uint8_t n;
       float a, m;
     };
     std::array<Before, kStats> before;
     size_t count = 0;
-    std::array<uint64_t, (kStats + 63) / 64> seen{};
+    StatBits seen;
     const auto take = [&](size_t n) {
-      if ((seen[n / 64] >> (n % 64)) & 1) return;
-      seen[n / 64] |= uint64_t{1} << (n % 64);
+      if (!seen.Insert(n)) return;
       before[count++] = Before{static_cast<uint8_t>(n), from.effectA[n], from.effectM[n]};
       from.effectA[n] = 0;
       from.effectM[n] = 0;
     };
     for (uint8_t n : from.touched) take(n);
     from.touched.clear();
-    std::array<uint64_t, (kStats + 63) / 64> now{};
-    if (UnitEffectManager)
-      for (const auto& [name, effect] : UnitEffectManager->UnitEffects)
-        for (const UnitEffect::StatChange& change : effect->StatChanges())
-          if (const auto n = static_cast<size_t>(change.stat); n < kStats) {
-            take(n);
-            from.effectA[n] += change.A;
-            from.effectM[n] += change.M;
-            if (!((now[n / 64] >> (n % 64)) & 1)) {
-              now[n / 64] |= uint64_t{1} << (n % 64);
-              from.touched.push_back(static_cast<uint8_t>(n));
-            }
-          }
+    sumEffects(take);
     const auto isMain = [](size_t n) {
       return n == static_cast<size_t>(StatName::Strength) || n == static_cast<size_t>(StatName::Agility) ||
              n == static_cast<size_t>(StatName::Intellect);
@@ -318,13 +321,7 @@ void UnitInstance::UpdateUnitInstanceStats() {
         mainChanged = true;
     }
     if (mainChanged) {
-      StatRow a, m;
-      for (size_t n = 0; n < kStats; ++n) {
-        a[n] = _initialA[n] + from.effectA[n];
-        m[n] = _initialM[n] + from.effectM[n];
-      }
-      ComputeTotals(a, m);
-      from.mains = MainsOf(a, m);
+      computeAll();
     } else {
       const auto& named = NamedStats();
       for (size_t k = 0; k < count; ++k) {
