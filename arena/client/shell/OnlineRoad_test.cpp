@@ -29,6 +29,7 @@
 #include "arena/client/shell/RoadLookFixture.h"
 #include "arena/server/player/PlayerProgressManager.h"
 #include "foundation/GameStringPool.h"
+#include "foundation/LanguageInfo.h"
 #include "foundation/Option.h"
 #include "foundation/records/StringValueType.h"
 #include "platform/ui/Label.h"
@@ -102,6 +103,37 @@ TEST_F(OnlineRoadTest, TheWorldArenaSearchMeetsTheOfflineGamesOtherFighters) {
       << "a battle against found fighters, not a message";
   EXPECT_FALSE(PopUpSubHandler::Instance()->IsPopUpOn());
   ASSERT_TRUE(app.StepUntil([] { return road_testing::InBattle(); }, 600));
+}
+
+// The options show over the lobby, not over the world arena's page: a language chosen there, by
+// taps, is the one the page reads when the player comes back to it.
+TEST_F(OnlineRoadTest, TheWorldArenaReadsTheLanguageChosenInTheLobbysOptions) {
+  const auto enter = [&]() -> WorldArenaManager* {
+    TapOn(Named(ShellPort::Get().CurrentMenu()->Object(), "Button World_Arena"));
+    EXPECT_TRUE(app.StepUntil([] { return Current() == Code::WorldArena; }, 300));
+    app.Step(30);
+    return WorldArenaManager::Instance();
+  };
+  WorldArenaManager* screen = enter();
+  ASSERT_NE(screen, nullptr);
+  const std::string english = screen->GameTypeDisplay_->_tap_play_Text->Text();
+  for (size_t i = 0; i < LanguageInfo::AvailableLanguages.size(); ++i) {
+    TapOn(screen->_backBtn->Object());
+    ASSERT_TRUE(app.StepUntil([] { return Current() == Code::Lobby; }, 300));
+    app.Step(10);
+    ASSERT_NO_FATAL_FAILURE(road_testing::NextLanguageByTaps(app));
+    const LanguageType language = Option::Instance()->Language();
+    SCOPED_TRACE(EnumToString(language));
+    ASSERT_EQ(language, LanguageInfo::AvailableLanguages[(i + 1) % LanguageInfo::AvailableLanguages.size()]) << "the picker moved on";
+    screen = enter();
+    ASSERT_NE(screen, nullptr);
+    const std::string line = screen->GameTypeDisplay_->_tap_play_Text->Text();
+    EXPECT_EQ(line, GameTypeDisplay::DescriptionOf(::TypeOfGame::World));
+    EXPECT_EQ(line == english, language == LanguageType::English) << line;
+    const std::string title = screen->GameTypeDisplay_->_title_Text->Text();
+    EXPECT_NE(title.find(GameStringPool::GetString(StringValueType::WORLD_ARENA)), std::string::npos) << title;
+    road_testing::LookAt(app, "world-arena after the lobby's options");
+  }
 }
 
 TEST_F(OnlineRoadTest, EndlessIsPlayedOnItsOwn) {

@@ -39,13 +39,7 @@ using platform::SceneObject;
 namespace {
 
 // The shown object of that name in any loaded scene; null when none shows.
-SceneObject* Shown(const std::string& name) {
-  for (int i = 0; i < platform::SceneManager::SceneCount(); ++i)
-    for (SceneObject* root : platform::SceneManager::GetSceneAt(i)->RootObjects())
-      for (platform::RectTransform* r : root->GetComponentsInChildren<platform::RectTransform>(false))
-        if (r->Object()->Name() == name) return r->Object();
-  return nullptr;
-}
+SceneObject* Shown(const std::string& name) { return road_testing::ShownNamed(name); }
 
 bool LabelShows(const std::string& text) {
   for (int i = 0; i < platform::SceneManager::SceneCount(); ++i)

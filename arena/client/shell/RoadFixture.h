@@ -41,6 +41,7 @@
 #include "arena/server/player/PlayerSave.h"
 #include "foundation/GameStringPool.h"
 #include "foundation/Option.h"
+#include "foundation/OptionManager.h"
 #include "foundation/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/base/RecordSerializer.h"
@@ -70,6 +71,28 @@ inline void TapMiddleOf(platform::testing::HeadlessApp& app, platform::SceneObje
   ASSERT_TRUE(o->ActiveInHierarchy()) << o->Name();
   app.Tap(platform::RectTransform::Get(o)->ScreenRect().Center());
   app.Step();
+}
+
+// The shown object of that name in any loaded scene; null when none shows.
+inline platform::SceneObject* ShownNamed(const std::string& name) {
+  for (int i = 0; i < platform::SceneManager::SceneCount(); ++i)
+    for (platform::SceneObject* root : platform::SceneManager::GetSceneAt(i)->RootObjects())
+      for (platform::RectTransform* r : root->GetComponentsInChildren<platform::RectTransform>(false))
+        if (r->Object()->Name() == name) return r->Object();
+  return nullptr;
+}
+
+// The next language of the options' picker chosen as a player does, from the title or the lobby
+// (where the options icon shows): the icon, the picker's forward arrow, then back.
+inline void NextLanguageByTaps(platform::testing::HeadlessApp& app) {
+  ASSERT_NO_FATAL_FAILURE(TapMiddleOf(app, ShownNamed("OptionsIcon")));
+  app.Step(2);
+  platform::SceneObject* window = ShownNamed("Options");
+  OptionManager* options = window ? window->GetComponent<OptionManager>() : nullptr;
+  ASSERT_TRUE(options && options->_language) << "the options opened";
+  ASSERT_NO_FATAL_FAILURE(TapMiddleOf(app, options->_language->FindChild("Forward")));
+  ASSERT_NO_FATAL_FAILURE(TapMiddleOf(app, ShownNamed("BackButton")));
+  app.Step(2);
 }
 
 inline bool InBattle() {
