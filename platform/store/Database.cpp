@@ -192,6 +192,8 @@ Database::Database(std::string path, std::string_view schema, DatabaseOptions op
 }
 
 Database::~Database() {
+  _begin.reset();
+  _commit.reset();
   if (_db) sqlite3_close_v2(_db);
 }
 
@@ -209,6 +211,23 @@ bool Database::Exec(std::string_view sql) {
   if (message) sqlite3_free(message);
   return false;
 }
+
+Database::Statement& Database::Kept(std::unique_ptr<Statement>& slot, std::string_view sql) {
+  // A statement that failed to prepare (no connection) is made again next time.
+  if (!slot || !slot->Prepared()) slot = std::make_unique<Statement>(*this, sql);
+  return *slot;
+}
+
+bool Database::RunKept(std::unique_ptr<Statement>& slot, std::string_view sql) {
+  if (!_db) return false;
+  Statement& statement = Kept(slot, sql);
+  ResetAfterUse done(statement);
+  return statement.Ok() && statement.Run();
+}
+
+bool Database::Begin() { return RunKept(_begin, "BEGIN IMMEDIATE"); }
+
+bool Database::Commit() { return RunKept(_commit, "COMMIT"); }
 
 void Database::Rollback() {
   if (_db && !sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -294,6 +313,12 @@ double Database::Statement::Float(int column) const { return sqlite3_column_doub
 std::string Database::Statement::Text(int column) const {
   const auto* p = sqlite3_column_text(_stmt, column);
   return p ? std::string(reinterpret_cast<const char*>(p), sqlite3_column_bytes(_stmt, column)) : std::string();
+}
+std::span<const unsigned char> Database::Statement::BlobView(int column) const {
+  if (!_stmt) return {};
+  const auto* p = static_cast<const unsigned char*>(sqlite3_column_blob(_stmt, column));
+  return p ? std::span<const unsigned char>(p, static_cast<size_t>(sqlite3_column_bytes(_stmt, column)))
+           : std::span<const unsigned char>();
 }
 std::vector<unsigned char> Database::Statement::Blob(int column) const {
   const auto* p = static_cast<const unsigned char*>(sqlite3_column_blob(_stmt, column));

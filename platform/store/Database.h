@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +55,9 @@ class Database {
   // Runs fixed statements without results (schema, pragmas; never text that came from outside);
   // false (and a log line) on error.
   bool Exec(std::string_view sql);
-  bool Begin() { return Exec("BEGIN IMMEDIATE"); }
-  bool Commit() { return Exec("COMMIT"); }
+  // Kept prepared: a store that writes often parses neither again.
+  bool Begin();
+  bool Commit();
   void Rollback();
 
   // BEGIN IMMEDIATE ... COMMIT; rolled back unless Commit() succeeded.
@@ -91,6 +93,7 @@ class Database {
     // Prepared, and no step has failed since the last Reset.
     bool Ok() const { return !_failed; }
     bool Failed() const { return _failed; }
+    bool Prepared() const { return _stmt != nullptr; }
 
     // Parameters count from 1, as in SQLite.
     Statement& Bind(int index, int value) { return Bind(index, static_cast<int64_t>(value)); }
@@ -113,6 +116,8 @@ class Database {
     double Float(int column) const;
     std::string Text(int column) const;
     std::vector<unsigned char> Blob(int column) const;
+    // The bytes where SQLite holds them: valid until the next Step or Reset.
+    std::span<const unsigned char> BlobView(int column) const;
 
    private:
     Database& _db;
@@ -120,11 +125,31 @@ class Database {
     bool _failed = false;
   };
 
+  // Resets a kept statement when its use ends, so it holds no read snapshot and no bound bytes.
+  class ResetAfterUse {
+   public:
+    explicit ResetAfterUse(Statement& statement) : _statement(statement) {}
+    ~ResetAfterUse() { _statement.Reset(); }
+    ResetAfterUse(const ResetAfterUse&) = delete;
+    ResetAfterUse& operator=(const ResetAfterUse&) = delete;
+
+   private:
+    Statement& _statement;
+  };
+
+  // `slot`'s statement, prepared from `sql` on first use and kept for the connection's life.
+  Statement& Kept(std::unique_ptr<Statement>& slot, std::string_view sql);
+
  private:
   sqlite3* _db = nullptr;
   std::string _path;
   std::string _movedAside;
   bool _readOnly = false;
+  // Finalized before the connection closes.
+  std::unique_ptr<Statement> _begin, _commit;
+
+  // Runs a kept statement without results; false (and a log line) on error.
+  bool RunKept(std::unique_ptr<Statement>& slot, std::string_view sql);
 };
 
 }  // namespace platform

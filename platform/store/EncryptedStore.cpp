@@ -83,13 +83,6 @@ bool CreateKeyFile(const std::string& path, unsigned char* key) {
   return true;
 }
 
-std::optional<std::vector<unsigned char>> ReadSealed(Database& db, const std::string& storedName) {
-  Database::Statement read(db, "SELECT value FROM sealed WHERE key = ?1");
-  read.Bind(1, storedName);
-  if (!read.Step()) return std::nullopt;
-  return read.Blob(0);
-}
-
 }  // namespace
 
 namespace {
@@ -125,12 +118,14 @@ EncryptedStore::EncryptedStore(const std::string& directory) {
     Log::Error("encrypted store: no database; nothing can be read or written this run");
     return;
   }
-  bool hasValues = false;
+  bool counted = false, hasValues = false;
   {
     Database::Statement count(*_db, "SELECT EXISTS (SELECT 1 FROM sealed)");
-    hasValues = count.Step() && count.Int(0) != 0;
+    counted = count.Step();
+    hasValues = counted && count.Int(0) != 0;
   }
   _keyReady = LoadOrCreateKey((fs::path(directory) / kKeyFile).string(), hasValues);
+  _noValues = counted && !hasValues;
 }
 
 EncryptedStore::~EncryptedStore() {
@@ -266,7 +261,7 @@ size_t EncryptedStore::Seal(std::string_view storedName, std::string_view value)
 }
 
 std::optional<std::string> EncryptedStore::Open(std::string_view storedName,
-                                                const std::vector<unsigned char>& sealed) const {
+                                                std::span<const unsigned char> sealed) const {
   if (sealed.size() < kNonce + kTag) return std::nullopt;
   std::string out(sealed.size() - kNonce - kTag, '\0');
   unsigned long long openedSize = 0;
@@ -301,24 +296,41 @@ bool EncryptedStore::KeepAside(std::string_view key, const std::string& storedNa
   return ok;
 }
 
+Database::Statement& EncryptedStore::BoundRead(const std::string& storedName) {
+  Database::Statement& read = _db->Kept(_read, "SELECT value FROM sealed WHERE key = ?1");
+  read.Bind(1, storedName);
+  return read;
+}
+
 std::optional<std::string> EncryptedStore::ReadRow(std::string_view key, const std::string& storedName) {
-  auto row = ReadSealed(*_db, storedName);
-  if (!row) return std::nullopt;
-  const std::vector<unsigned char>& sealed = *row;
-  if (auto opened = Open(storedName, sealed)) return opened;
+  std::vector<unsigned char> sealed;
+  {
+    Database::Statement& read = BoundRead(storedName);
+    Database::ResetAfterUse done(read);
+    if (!read.Step()) return std::nullopt;
+    if (auto opened = Open(storedName, read.BlobView(0))) return opened;
+    sealed = read.Blob(0);
+  }
   KeepAside(key, storedName, sealed);
   return std::nullopt;
 }
 
 std::optional<std::string> EncryptedStore::GetText(std::string_view key) {
-  if (!IsUsable()) return std::nullopt;
+  if (!IsUsable() || _noValues) return std::nullopt;
   std::string storedName = StoredName(key);
-  auto row = ReadSealed(*_db, storedName);
-  if (!row) return std::nullopt;
-  const std::vector<unsigned char>& sealed = *row;
-  if (auto opened = Open(storedName, sealed)) {
-    _known.insert(std::move(storedName));
-    return opened;
+  {
+    // Opened where SQLite holds the bytes, without a copy of them.
+    Database::Statement& read = BoundRead(storedName);
+    Database::ResetAfterUse done(read);
+    if (!read.Step()) {
+      // No row: a write under this name has nothing to keep aside.
+      if (!read.Failed()) _known.insert(std::move(storedName));
+      return std::nullopt;
+    }
+    if (auto opened = Open(storedName, read.BlobView(0))) {
+      _known.insert(std::move(storedName));
+      return opened;
+    }
   }
   _known.erase(storedName);
   // Only a value that fails to open needs a write: moving it aside.
@@ -346,10 +358,16 @@ bool EncryptedStore::SetText(std::string_view key, std::string_view value) {
   std::string storedName = StoredName(key);
   if (!_db->Begin()) return false;
   // A value that no longer opens goes aside before the new one takes its key.
-  if (!_known.contains(storedName)) ReadRow(key, storedName);
+  if (!_noValues && !_known.contains(storedName)) ReadRow(key, storedName);
+  _noValues = false;
   const size_t sealedSize = Seal(storedName, value);
-  Database::Statement put(*_db, "INSERT OR REPLACE INTO sealed (key, value) VALUES (?1, ?2)");
-  bool ok = put.Bind(1, storedName).BindBlobInPlace(2, _sealRoom.get(), sealedSize).Run() && _db->Commit();
+  bool ok = false;
+  {
+    Database::Statement& put = _db->Kept(_put, "INSERT OR REPLACE INTO sealed (key, value) VALUES (?1, ?2)");
+    Database::ResetAfterUse done(put);
+    ok = put.Bind(1, storedName).BindBlobInPlace(2, _sealRoom.get(), sealedSize).Run();
+  }
+  ok = ok && _db->Commit();
   if (!ok) {
     _db->Rollback();
     _known.erase(storedName);

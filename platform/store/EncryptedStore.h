@@ -10,13 +10,14 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace platform {
+#include "platform/store/Database.h"
 
-class Database;
+namespace platform {
 
 class EncryptedStore {
  public:
@@ -58,12 +59,18 @@ class EncryptedStore {
 
  private:
   std::unique_ptr<Database> _db;
+  // The read and the write of a row, prepared on first use and kept (after _db: they go first).
+  std::unique_ptr<Database::Statement> _read, _put;
   std::array<unsigned char, 32> _valueKey{};
   std::array<unsigned char, 32> _nameKey{};
   bool _keyReady = false;
-  // Stored names whose row this store wrote or opened itself: a write over one of them needs no
-  // check that the old value still opens, which for a large save costs a read and a decryption.
+  // Stored names whose row this store knows: one it wrote or opened itself, or found absent. A
+  // write over one of them needs no check that the old value still opens, which for a large save
+  // costs a read and a decryption.
   std::set<std::string> _known;
+  // The table held no value when opened and this store has written none since: every name is
+  // absent, with no read (a fresh installation's first sign-in).
+  bool _noValues = false;
 
   bool LoadOrCreateKey(const std::string& path, bool storeHasValues);
   std::string StoredName(std::string_view key) const;
@@ -74,7 +81,9 @@ class EncryptedStore {
 
   // The sealed bytes of `value`, in _sealRoom; their size.
   size_t Seal(std::string_view storedName, std::string_view value);
-  std::optional<std::string> Open(std::string_view storedName, const std::vector<unsigned char>& sealed) const;
+  std::optional<std::string> Open(std::string_view storedName, std::span<const unsigned char> sealed) const;
+  // The kept read, bound to `storedName`; the caller resets it when done (Database::ResetAfterUse).
+  Database::Statement& BoundRead(const std::string& storedName);
   // Reads and opens the row; a row that fails to open is kept aside (inside the caller's transaction when one is open).
   std::optional<std::string> ReadRow(std::string_view key, const std::string& storedName);
   void KeepAsideAllRows();

@@ -227,5 +227,46 @@ TEST(EncryptedStore, DamagedDatabaseIsKeptAsideAndReported) {
   EXPECT_EQ(store.GetText("k"), "fresh");
 }
 
+// A store opened empty answers "absent" without reading until it writes; from then on it reads
+// what it wrote, deleted and wrote again, in this run and the next.
+TEST(EncryptedStore, AStoreOpenedEmptyReadsEveryWriteOfItsOwn) {
+  ScratchDir dir;
+  {
+    EncryptedStore store(dir.Path());
+    EXPECT_FALSE(store.GetText("a").has_value());
+    ASSERT_TRUE(store.SetText("a", "first"));
+    EXPECT_EQ(store.GetText("a"), "first");
+    EXPECT_FALSE(store.GetText("b").has_value());
+    ASSERT_TRUE(store.SetText("b", "second"));
+    EXPECT_EQ(store.GetText("b"), "second");
+    ASSERT_TRUE(store.DeleteKey("a"));
+    EXPECT_FALSE(store.GetText("a").has_value());
+    ASSERT_TRUE(store.SetText("a", "again"));
+    EXPECT_EQ(store.GetText("a"), "again");
+  }
+  EncryptedStore again(dir.Path());
+  EXPECT_EQ(again.GetText("a"), "again");
+  EXPECT_EQ(again.GetText("b"), "second");
+  EXPECT_TRUE(again.KeptAside().empty());
+}
+
+// The kept statements are reset after each read and write: they hold no read snapshot, so the
+// journal can be emptied into the file at once by another connection.
+TEST(EncryptedStore, KeptStatementsHoldNoSnapshotBetweenUses) {
+  ScratchDir dir;
+  EncryptedStore store(dir.Path());
+  ASSERT_TRUE(store.SetText("k", std::string(20000, 'x')));
+  ASSERT_EQ(store.GetText("k"), std::string(20000, 'x'));
+  EXPECT_FALSE(store.GetText("absent").has_value());
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(dir.File(EncryptedStore::kDatabaseFile).c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "SELECT COUNT(*) FROM sealed", nullptr, nullptr, nullptr), SQLITE_OK);
+  int log = -1, checkpointed = -1;
+  EXPECT_EQ(sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &log, &checkpointed), SQLITE_OK);
+  EXPECT_EQ(log, 0);
+  sqlite3_close(db);
+  EXPECT_EQ(store.GetText("k"), std::string(20000, 'x'));
+}
+
 }  // namespace
 }  // namespace platform
