@@ -356,9 +356,13 @@ bool EncryptedStore::SetText(std::string_view key, std::string_view value) {
     return false;
   }
   std::string storedName = StoredName(key);
-  if (!_db->Begin()) return false;
-  // A value that no longer opens goes aside before the new one takes its key.
-  if (!_noValues && !_known.contains(storedName)) ReadRow(key, storedName);
+  // A value that no longer opens goes aside before the new one takes its key, in the write's
+  // transaction; a write alone is one statement, which commits by itself just the same.
+  const bool checkOld = !_noValues && !_known.contains(storedName);
+  if (checkOld) {
+    if (!_db->Begin()) return false;
+    ReadRow(key, storedName);
+  }
   _noValues = false;
   const size_t sealedSize = Seal(storedName, value);
   bool ok = false;
@@ -367,7 +371,7 @@ bool EncryptedStore::SetText(std::string_view key, std::string_view value) {
     Database::ResetAfterUse done(put);
     ok = put.Bind(1, storedName).BindBlobInPlace(2, _sealRoom.get(), sealedSize).Run();
   }
-  ok = ok && _db->Commit();
+  ok = ok && (!checkOld || _db->Commit());
   if (!ok) {
     _db->Rollback();
     _known.erase(storedName);

@@ -251,6 +251,13 @@ TEST(PlayerSaveTest, TheDeviceCopyHoldsEachRecordOnceAndGivesBackExactlyWhatWasW
     EXPECT_NE(text.find(row.verbatim ? at + row.value : at + "\""), std::string::npos) << row.name;
   }
   EXPECT_EQ(PlayerSave::DecodeDeviceCopy(PlayerSave::EncodeDeviceCopy({})), PlayerSave::SaveMap{});
+  // Names and plain texts are quoted exactly as the JSON library writes them.
+  const std::pair<std::string, std::string> quoting[] = {
+      {"plain", R"("plain")"},           {"tab\there", R"("tab\there")"},  {"q\"b\\s", R"("q\"b\\s")"},
+      {"\x01", R"("\u0001")"},           {"del\x7f", "\"del\x7f\""},       {"\u0416", "\"\u0416\""},
+  };
+  for (const auto& [plain, quoted] : quoting)
+    EXPECT_EQ(PlayerSave::EncodeDeviceCopy({{plain, plain}}), "{" + quoted + ":" + quoted + "}") << plain;
   // Texts that are no map of records read as none.
   for (const char* bad : {"", "[]", "{", "{\"a\":1}", "{\"a\":{}", "{\"a\":{}} x", "{\"a\" {}}", "{a:{}}", "{\"a\":{},}"})
     EXPECT_EQ(PlayerSave::DecodeDeviceCopy(bad), std::nullopt) << bad;

@@ -76,7 +76,7 @@ void PlayerProgressManager::ResetProgress() {
 }
 
 void PlayerProgressManager::MapArenaProgress() {
-  platform::Log::Debug("Save id: " + std::to_string(PlayerGameProgress.SaveId));
+  if (platform::Log::IsDebugBuild()) platform::Log::Debug("Save id: " + std::to_string(PlayerGameProgress.SaveId));
   if (PlayerGameProgress.SavedData.Count() == 0)
     PlayerGameProgress.SavedData.Set("0", StoryGenerator::GetNewStoryData().value_or(Gen_StoryData{}));
   // A new story opens with its first chapter.

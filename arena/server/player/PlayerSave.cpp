@@ -88,6 +88,15 @@ bool WrittenAsIs(std::string_view value) {
 }
 
 std::string Quoted(std::string_view text) {
+  // Record names are plain printable ASCII, which the JSON library writes as they are.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; })) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+  }
   return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
