@@ -91,6 +91,7 @@ void LobbyContent::Clear() {
   TheCatalog().Load(std::vector<::CatalogItem>{}, nullptr);
   g_hasCatalog = false;
   MutableTitleData()._stats.reset();
+  MutableTitleData().IndexTables();
   if (ItemCatalog::Instance() == &TheCatalog()) ItemCatalog::SetInstance(nullptr);
   if (TitleData::Source() == &LobbyTitleData::Get()) TitleData::Set(nullptr);
 }
@@ -258,6 +259,7 @@ void LobbyContent::UpdateInternalData(const Table<std::string>* data) {
   LobbyTitleData& title = MutableTitleData();
   title._stats.reset();
   if (StatData) title._stats = StatsData{*StatData};
+  title.IndexTables();
   platform::Log::Debug("INTERNAL DATA LOADED SUCCESSFULLY!!!");
   LastUpdateTimeStampUtc = StampNow();
   IsInternalDataLoaded = true;
@@ -265,7 +267,7 @@ void LobbyContent::UpdateInternalData(const Table<std::string>* data) {
 }
 
 const ::ArenaData* LobbyContent::GetArenaData(int32_t arena) {
-  return ArenaData ? ArenaData->Find(std::to_string(arena)) : nullptr;
+  return LobbyTitleData::Lookup(MutableTitleData()._arenas, ArenaData, arena);
 }
 
 const ::StageData* LobbyContent::GetStageData(int32_t arena, int32_t stageId) {
@@ -315,8 +317,53 @@ const LobbyTitleData& LobbyTitleData::Get() { return MutableTitleData(); }
 
 const StatsData* LobbyTitleData::GetStatData() const { return _stats ? &*_stats : nullptr; }
 
+namespace {
+
+// The number a key stands for when it is written as std::to_string writes it, below the limit;
+// none for any other key.
+std::optional<size_t> PlainNumber(const std::string& key, size_t limit) {
+  if (key.empty() || key.size() > 9 || (key.size() > 1 && key[0] == '0')) return std::nullopt;
+  size_t n = 0;
+  for (char c : key) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + static_cast<size_t>(c - '0');
+  }
+  if (n >= limit) return std::nullopt;
+  return n;
+}
+
+template <class V>
+void Build(std::vector<const V*>& index, const std::optional<LobbyContent::Table<V>>& table, size_t limit) {
+  index.clear();
+  if (!table) return;
+  for (const auto& [key, value] : *table)
+    if (std::optional<size_t> n = PlainNumber(key, limit)) {
+      if (*n >= index.size()) index.resize(*n + 1, nullptr);
+      index[*n] = &value;
+    }
+}
+
+}  // namespace
+
+void LobbyTitleData::IndexTables() {
+  Build(_effects, LobbyContent::TitleEffectCatalog, kIndexed);
+  Build(_units, LobbyContent::GameUnitsData, kIndexed);
+  Build(_arenas, LobbyContent::ArenaData, kIndexed);
+}
+
+template <class V>
+const V* LobbyTitleData::Lookup(const Index<V>& index, const std::optional<LobbyContent::Table<V>>& table,
+                                int32_t number) {
+  if (!table) return nullptr;
+  // Every plain key below the limit is indexed: a number in that range absent from the index is
+  // absent from the table.
+  if (number >= 0 && static_cast<size_t>(number) < kIndexed)
+    return static_cast<size_t>(number) < index.size() ? index[static_cast<size_t>(number)] : nullptr;
+  return table->Find(std::to_string(number));
+}
+
 const GameUnitData* LobbyTitleData::GetGameUnitData(int32_t unitKind) const {
-  return LobbyContent::GameUnitsData ? LobbyContent::GameUnitsData->Find(std::to_string(unitKind)) : nullptr;
+  return Lookup(_units, LobbyContent::GameUnitsData, unitKind);
 }
 
 const ::VarrinNameData* LobbyTitleData::GetVarrinNameData() const {
@@ -326,7 +373,7 @@ const ::VarrinNameData* LobbyTitleData::GetVarrinNameData() const {
 const ::ArenaData* LobbyTitleData::GetArenaData(int32_t arena) const { return LobbyContent::GetArenaData(arena); }
 
 const EffectData* LobbyTitleData::GetEffectData(int32_t effect) const {
-  return LobbyContent::TitleEffectCatalog ? LobbyContent::TitleEffectCatalog->Find(std::to_string(effect)) : nullptr;
+  return Lookup(_effects, LobbyContent::TitleEffectCatalog, effect);
 }
 
 const TitleCatalogItem* LobbyTitleData::GetTitleCatalogItem(const std::string& itemId) const {

@@ -130,6 +130,18 @@ class LobbyTitleData : public TitleDataSource {
 
  private:
   friend class LobbyContent;
+  // Entries by their number, for keys written as plain decimal numbers below kIndexed; rebuilt
+  // with the tables (on every title-data install and clear), so a lookup makes no key text.
+  static constexpr size_t kIndexed = 1 << 16;
+  template <class V>
+  using Index = std::vector<const V*>;
+  void IndexTables();
+  template <class V>
+  static const V* Lookup(const Index<V>& index, const std::optional<LobbyContent::Table<V>>& table, int32_t number);
+
   // The growth table in the rules' record form, rebuilt on every title-data install.
   std::optional<StatsData> _stats;
+  Index<EffectData> _effects;
+  Index<GameUnitData> _units;
+  Index<::ArenaData> _arenas;
 };

@@ -86,6 +86,55 @@ TEST_F(LobbyContentTest, AMalformedRecordInstallsEmptyAndTheOthersStillLoad) {
   EXPECT_EQ(TitleData::GetVarrinNameData(), nullptr);
 }
 
+TEST_F(LobbyContentTest, LookupsByNumberFollowEachInstallAndClear) {
+  auto install = [](const std::string& tag) {
+    TitleEffectCatalog effects;
+    effects.Effects.Add("1400", EffectData{.sprite_id = tag + " injury"});
+    // Only a key written as the number itself answers for that number.
+    effects.Effects.Add("07", EffectData{.sprite_id = tag + " padded"});
+    effects.Effects.Add("-3", EffectData{.sprite_id = tag + " negative"});
+    effects.Effects.Add("99999", EffectData{.sprite_id = tag + " large"});
+    GameUnitsData units;
+    units.Data.Add("202", GameUnitData{.UnitName = 202, .Name = tag + " blob"});
+    StoryData story;
+    story.Arenas.Add("105", ArenaData{.ArenaID = 105});
+    LobbyContent::Table<std::string> data;
+    data.Add("TitleEffectCatalog", Json(effects));
+    data.Add("GameUnitsData", Json(units));
+    data.Add("StoryData", Json(story));
+    LobbyContent::UpdateInternalData(&data);
+  };
+  install("first");
+  ASSERT_NE(TitleData::GetEffectData(1400), nullptr);
+  EXPECT_EQ(TitleData::GetEffectData(1400)->sprite_id, "first injury");
+  EXPECT_EQ(TitleData::GetEffectData(7), nullptr);
+  ASSERT_NE(TitleData::GetEffectData(-3), nullptr);
+  EXPECT_EQ(TitleData::GetEffectData(-3)->sprite_id, "first negative");
+  ASSERT_NE(TitleData::GetEffectData(99999), nullptr);
+  EXPECT_EQ(TitleData::GetEffectData(99999)->sprite_id, "first large");
+  EXPECT_EQ(TitleData::GetEffectData(1401), nullptr);
+  EXPECT_EQ(TitleData::GetEffectData(100000), nullptr);
+  ASSERT_NE(TitleData::GetGameUnitData(202), nullptr);
+  EXPECT_EQ(TitleData::GetGameUnitData(202)->Name, "first blob");
+  EXPECT_EQ(TitleData::GetGameUnitData(203), nullptr);
+  ASSERT_NE(LobbyContent::GetArenaData(105), nullptr);
+  EXPECT_EQ(LobbyContent::GetArenaData(104), nullptr);
+
+  // A new install answers with the new tables, never with entries of the old ones.
+  install("second");
+  ASSERT_NE(TitleData::GetEffectData(1400), nullptr);
+  EXPECT_EQ(TitleData::GetEffectData(1400)->sprite_id, "second injury");
+  EXPECT_EQ(&*LobbyContent::TitleEffectCatalog->Find("1400"), TitleData::GetEffectData(1400));
+  ASSERT_NE(TitleData::GetGameUnitData(202), nullptr);
+  EXPECT_EQ(TitleData::GetGameUnitData(202)->Name, "second blob");
+  EXPECT_EQ(LobbyContent::GetArenaData(105), LobbyContent::ArenaData->Find("105"));
+
+  LobbyContent::Clear();
+  EXPECT_EQ(LobbyTitleData::Get().GetEffectData(1400), nullptr);
+  EXPECT_EQ(LobbyTitleData::Get().GetGameUnitData(202), nullptr);
+  EXPECT_EQ(LobbyContent::GetArenaData(105), nullptr);
+}
+
 TEST_F(LobbyContentTest, StagesAreOrderedByIdAndBossesFoundByPosition) {
   StoryData story;
   ArenaData arena;

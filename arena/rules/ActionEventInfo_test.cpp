@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
+#include <vector>
+
 #include "arena/rules/MissileInfo.h"
 
 namespace {
@@ -39,12 +42,38 @@ TEST(ActionEventInfoTest, SubEventSequences) {
       {A::Insta_Kill_All, {E::CollideWithTarget}},
       {static_cast<A>(12345), {E::Recover, E::FinishTurn}},
   };
-  for (const Case& c : cases) EXPECT_EQ(ActionSubEventCreator::GenerateSubEvents(c.action), c.events) << static_cast<int>(c.action);
+  for (const Case& c : cases) {
+    const auto events = ActionSubEventCreator::GenerateSubEvents(c.action);
+    EXPECT_EQ(std::list<E>(events.begin(), events.end()), c.events) << static_cast<int>(c.action);
+  }
   EXPECT_EQ(ActionSubEventCreator(A::Smash).SubEvents.size(), 4u);
   for (A a : {A::Thunder, A::Pierce, A::Smash, A::BreathOfFire, A::BreathOfIce, A::BreathOfWildfire, A::Blindness})
     EXPECT_EQ(ActionSubEventCreator::ActivationTurnCount(a), 1) << static_cast<int>(a);
   for (A a : {A::Fireball, A::Defend, A::Attack}) EXPECT_EQ(ActionSubEventCreator::ActivationTurnCount(a), 0);
   EXPECT_EQ(ActionSubEventCreator::CreateList({E::Wait, E::Bounce}), (std::list<E>{E::Wait, E::Bounce}));
+}
+
+// The queue a unit plays its action from: played steps are gone from every view of it, and
+// steps put in front or behind land where a list would have them.
+TEST(ActionEventInfoTest, SubEventQueuePlaysLikeAList) {
+  SubEventQueue q = {E::RunToTarget, E::CollideWithTarget, E::RunBack};
+  q.pop_front();
+  EXPECT_EQ(q, (SubEventQueue{E::CollideWithTarget, E::RunBack}));
+  EXPECT_EQ(q.front(), E::CollideWithTarget);
+  EXPECT_EQ(q.size(), 2u);
+  q.push_front(E::Bounce);
+  q.push_back(E::CollideWithTarget);
+  EXPECT_EQ(std::vector<E>(q.begin(), q.end()), (std::vector<E>{E::Bounce, E::CollideWithTarget, E::RunBack, E::CollideWithTarget}));
+  while (!q.empty()) q.pop_front();
+  EXPECT_EQ(q, SubEventQueue{});
+  q.push_front(E::RunBack);
+  q.push_front(E::Wait);
+  EXPECT_EQ(q, (SubEventQueue{E::Wait, E::RunBack}));
+  q.assign(ActionSubEventCreator::GenerateSubEvents(A::Defend));
+  EXPECT_EQ(q, (SubEventQueue{E::Defend, E::FinishTurn}));
+  q.clear();
+  EXPECT_TRUE(q.empty());
+  EXPECT_NE(q, (SubEventQueue{E::Nothing}));
 }
 
 TEST(ActionEventInfoTest, CriticalChargeCancelAndImmunity) {

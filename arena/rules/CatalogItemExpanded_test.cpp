@@ -211,4 +211,41 @@ TEST(ItemCatalogTest, SingleUpdatesReplaceRemoveAndAddWithFreshIndexes) {
   EXPECT_EQ(f.Entry("9001")->ItemId(), "9001");
 }
 
+TEST(ItemCatalogTest, SpellsByActionAreTheFirstInCatalogueOrderAndFollowEveryChange) {
+  auto spell = [](const std::string& id, int32_t action) {
+    CatalogItem item;
+    item.ItemId = id;
+    item.ItemClass = ItemClass::Spell;
+    CustomCatalogSpellData data;
+    data.actionName = action;
+    item.CustomData = *RecordSerializer::Serialize(data);
+    return item;
+  };
+  CatalogItem unreadable = spell("broken", 5);
+  unreadable.CustomData = "not a spell";
+  ItemCatalog catalog;
+  catalog.Load({unreadable, spell("first", 5), spell("second", 5), spell("other", 6)}, nullptr);
+  ASSERT_TRUE(catalog.SpellByAction(5));
+  EXPECT_EQ(catalog.SpellByAction(5)->ItemId(), "first");
+  ASSERT_TRUE(catalog.SpellByAction(6));
+  EXPECT_EQ(catalog.SpellByAction(6)->ItemId(), "other");
+  EXPECT_FALSE(catalog.SpellByAction(7));
+  EXPECT_FALSE(catalog.Get("missing"));
+
+  // Removing the first hands the action to the next; a changed action moves with its entry.
+  CatalogItem removed = spell("first", 5);
+  removed.CustomData.clear();
+  catalog.UpdateEntry(removed, nullptr);
+  ASSERT_TRUE(catalog.SpellByAction(5));
+  EXPECT_EQ(catalog.SpellByAction(5)->ItemId(), "second");
+  catalog.UpdateEntry(spell("other", 7), nullptr);
+  EXPECT_FALSE(catalog.SpellByAction(6));
+  ASSERT_TRUE(catalog.SpellByAction(7));
+  EXPECT_EQ(catalog.SpellByAction(7)->ItemId(), "other");
+
+  catalog.Load(std::vector<CatalogItem>{}, nullptr);
+  EXPECT_FALSE(catalog.SpellByAction(5));
+  EXPECT_FALSE(catalog.SpellByAction(7));
+}
+
 }  // namespace

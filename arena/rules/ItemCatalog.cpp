@@ -52,9 +52,14 @@ void ItemCatalog::OnPurchasesInitialized(const std::vector<platform::Product>* p
   for (auto& [id, entry] : _entries) entry->UpdatePurchase(products);
 }
 
-ItemCatalog::Entry ItemCatalog::Get(const std::string& itemId) const {
+const ItemCatalog::Entry& ItemCatalog::Get(const std::string& itemId) const {
   const Entry* entry = _entries.Find(itemId);
-  return entry ? *entry : nullptr;
+  return entry ? *entry : _noEntry;
+}
+
+const ItemCatalog::Entry& ItemCatalog::SpellByAction(int32_t actionName) const {
+  auto it = _spellByAction.find(actionName);
+  return it == _spellByAction.end() ? _noEntry : it->second;
 }
 
 void ItemCatalog::Rebuild() {
@@ -64,10 +69,14 @@ void ItemCatalog::Rebuild() {
   _ingredients.Clear();
   _index.clear();
   _sorted.clear();
+  _spellByAction.clear();
   for (const auto& [id, entry] : _entries) {
     const auto& catalogItem = entry->CatalogItem();
     if (!catalogItem) continue;
-    if (catalogItem->ItemClass == ItemClass::Spell) _spells.push_back(entry);
+    if (catalogItem->ItemClass == ItemClass::Spell) {
+      _spells.push_back(entry);
+      if (entry->CustomCatalogSpellData) _spellByAction.emplace(entry->CustomCatalogSpellData->actionName, entry);
+    }
     if (catalogItem->ItemClass == ItemClass::Character) _characters.push_back(entry);
     if (catalogItem->ItemClass != ItemClass::Item) continue;
     _items.push_back(entry);

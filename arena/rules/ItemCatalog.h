@@ -32,11 +32,15 @@ class ItemCatalog {
   void OnPurchasesInitialized(const std::vector<platform::Product>* products);
 
   const platform::Dictionary<std::string, Entry>& CatalogExpanded() const { return _entries; }
-  Entry Get(const std::string& itemId) const;
+  // The entry of an id; a null entry for an unknown id. Valid until the catalogue changes.
+  const Entry& Get(const std::string& itemId) const;
   // Entries of class "Item", "Spell" and "Character", in catalogue order.
   const std::vector<Entry>& Items() const { return _items; }
   const std::vector<Entry>& Spells() const { return _spells; }
   const std::vector<Entry>& Characters() const { return _characters; }
+  // The first spell entry, in catalogue order, whose spell data casts the action; a null entry
+  // for none.
+  const Entry& SpellByAction(int32_t actionName) const;
   // Crafted item id -> its ingredient ids, for every item with a recipe.
   const platform::Dictionary<std::string, std::vector<std::string>>& IngredientData() const { return _ingredients; }
 
@@ -60,6 +64,8 @@ class ItemCatalog {
   std::vector<Entry> _items, _spells, _characters;
   platform::Dictionary<std::string, std::vector<std::string>> _ingredients;
   std::unordered_map<uint32_t, EntryList> _index;
+  std::unordered_map<int32_t, Entry> _spellByAction;
   mutable std::unordered_map<const EntryList*, EntryList> _sorted;
   EntryList _none;
+  Entry _noEntry;
 };

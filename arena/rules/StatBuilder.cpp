@@ -1,5 +1,6 @@
 #include "arena/rules/StatBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <vector>
@@ -56,6 +57,10 @@ Stats StatBuilder::Combine(const std::vector<const Stats*>& sets) {
     StatFloat value;
   };
   std::vector<Sum> sums;
+  size_t largest = 0;
+  for (const Stats* set : sets)
+    if (const StatMap* map = MapOf(set)) largest = std::max(largest, map->size());
+  sums.reserve(largest + 8);
   std::array<int32_t, 256> at;
   at.fill(-1);
   for (const Stats* set : sets) {
@@ -83,6 +88,7 @@ Stats StatBuilder::Combine(const std::vector<const Stats*>& sets) {
   }
   Stats result;
   StatMap& out = EnsureMap(result);
+  out.Reserve(sums.size());
   for (const Sum& sum : sums) out.Add(*sum.key, sum.value);
   return result;
 }

@@ -22,7 +22,8 @@ RECORD(StatFloat, A, M)
 
 // A stat set keyed by the stat number as decimal text ("3" for Level). A new set has no map.
 struct Stats {
-  std::optional<platform::Dictionary<std::string, ::StatFloat>> StatValues;
+  // Keyed by stat number text; looked up by hash however few entries a set has.
+  std::optional<platform::Dictionary<std::string, ::StatFloat, platform::TextKeyHash>> StatValues;
   bool operator==(const Stats&) const = default;
 };
 RECORD(Stats, StatValues)

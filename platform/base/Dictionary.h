@@ -6,11 +6,20 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace platform {
+
+// Short text keys hash as std::hash does, but a table with this hash always looks them up by
+// hash: with std::hash<std::string> the standard library walks and compares every key of a table
+// of up to 20 entries instead.
+struct TextKeyHash {
+  size_t operator()(const std::string& key) const { return std::hash<std::string_view>{}(key); }
+};
 
 template <class K, class V, class Hash = std::hash<K>>
 class Dictionary {
@@ -62,6 +71,12 @@ class Dictionary {
   bool empty() const { return _index.empty(); }
 
   bool ContainsKey(const K& key) const { return _index.count(key) != 0; }
+
+  // Room for n entries without regrowing; the order and contents stay as they are.
+  void Reserve(size_t n) {
+    _slots.reserve(n);
+    _index.reserve(n);
+  }
 
   // Adds a new key; false (nothing changed) when the key is present.
   bool Add(const K& key, V value) {

@@ -30,7 +30,7 @@ void BattleAI::CastableSpell::Weigh(server::UnitInstance* unit, server::BattleSp
   if (action == ActionEventName::Cure && unit->HasEffect(EffectName::Cure)) IsCastable = false;
   if (action == ActionEventName::Illusion && unit->HasEffect(EffectName::Illusion)) IsCastable = false;
   if (action == ActionEventName::Summon && unit->BattleInstance)
-    for (const auto& [id, other] : unit->BattleInstance->UnitsOnScreen)
+    for (const server::UnitInstance* other : unit->BattleInstance->OnScreen())
       if (other->SummonerParent == unit) IsCastable = false;
   if (IsCastable && unit->IsEthereal() && spell->SpellDamageType() == SpellDamageType::Normal && spell->Damage() != 0 &&
       GameSpecs::IsSuccess(90)) {
@@ -195,7 +195,7 @@ float BattleAI::DetermineChanceToRecover() const {
 
 bool BattleAI::HasAThreat() const {
   if (!UnitInstance->BattleInstance) return false;
-  for (const auto& [id, other] : UnitInstance->BattleInstance->UnitsOnScreen)
+  for (const server::UnitInstance* other : UnitInstance->BattleInstance->OnScreen())
     if (other->TeamId() != UnitInstance->TeamId() && !(other->IsAsleep() || other->IsStunned() || other->IsFrozen())) return true;
   return false;
 }

@@ -47,11 +47,11 @@ UnitInstance* BattleController::CurrentPlayer() const {
   // left the field and the id is the one it was found by.
   const auto& units = BattleInstance->UnitsOnScreen;
   if (_lastCurrent && _lastChanges == BattleInstance->UnitsOnScreenChanges && _lastCount == units.size() &&
-      _lastCurrentId == CurrentTurnCharacterId)
+      _lastCurrentId == CurrentTurnCharacterId.Changes())
     return _lastCurrent;
   if (UnitInstance* unit = BattleInstance->GetUnitInstance(CurrentTurnCharacterId)) {
     _lastCurrent = unit;
-    _lastCurrentId = CurrentTurnCharacterId;
+    _lastCurrentId = CurrentTurnCharacterId.Changes();
     _lastChanges = BattleInstance->UnitsOnScreenChanges;
     _lastCount = units.size();
     return unit;
@@ -414,9 +414,9 @@ void BattleController::OnFailedToRunAway() {
 bool BattleController::CheckForInGameCutScenes() {
   // Looked up in place: this runs at every turn and seldom finds one.
   UnitInstance* unit = nullptr;
-  for (const auto& [id, candidate] : BattleInstance->UnitsOnScreen)
+  for (UnitInstance* candidate : BattleInstance->OnScreen())
     if (!candidate->IsPlayerUnit() && candidate->HasStartCutscene()) {
-      unit = candidate.get();
+      unit = candidate;
       break;
     }
   if (unit) {
@@ -535,7 +535,7 @@ bool BattleController::CheckEndGameCondition() {
   }
   if (CheckForEndCutScenes()) return false;
   bool live0 = false, live1 = false;
-  for (const auto& [id, unit] : BattleInstance->UnitsOnScreen)
+  for (const UnitInstance* unit : BattleInstance->OnScreen())
     if (unit->IsAlive) (unit->TeamId() == 0 ? live0 : live1) = true;
   int32_t winner;
   if (live1) {

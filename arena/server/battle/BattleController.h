@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <list>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,30 @@ class UnitInstance;
   X(WaitingForDisconnectedPlayer, 11) X(Empty, 12)
 NAMED_ENUM(BattleState, uint8_t, BATTLE_STATE_MEMBERS)
 #undef BATTLE_STATE_MEMBERS
+
+// The acting unit's character id, with a count of its changes: an answer kept for one id is good
+// while the count stands, without comparing the text again.
+class TurnCharacterId {
+ public:
+  TurnCharacterId& operator=(const std::string& id) {
+    _id = id;
+    ++_changes;
+    return *this;
+  }
+  operator const std::string&() const { return _id; }
+  bool empty() const { return _id.empty(); }
+  void clear() {
+    _id.clear();
+    ++_changes;
+  }
+  uint64_t Changes() const { return _changes; }
+  friend bool operator==(const TurnCharacterId& a, const std::string& b) { return a._id == b; }
+  friend std::ostream& operator<<(std::ostream& out, const TurnCharacterId& id) { return out << id._id; }
+
+ private:
+  std::string _id;
+  uint64_t _changes = 0;
+};
 
 class BattleController {
  public:
@@ -72,7 +97,7 @@ class BattleController {
   std::list<std::string> TurnCharacters;
   bool HasTurnCharacters = false;
   // The acting unit's character id; empty between turns.
-  std::string CurrentTurnCharacterId;
+  TurnCharacterId CurrentTurnCharacterId;
   float battleStart = 0;
   float LastUpdateTime = 0;
   // Raised when a unit joins, leaves or changes sides: auras must be worked out again.
@@ -102,10 +127,10 @@ class BattleController {
   BattleEventManager::Method Bind(const char* name) {
     return BattleEventManager::Method{name, [this] { (this->*Member)(); }};
   }
-  // The unit CurrentPlayer found on the field last, with the id it was found by and the field's
-  // count of changes and size then; while they hold it is still there under that id.
+  // The unit CurrentPlayer found on the field last, with the id's and the field's counts of
+  // changes and the field's size then; while they hold it is still there under that id.
   mutable UnitInstance* _lastCurrent = nullptr;
-  mutable std::string _lastCurrentId;
+  mutable uint64_t _lastCurrentId = 0;
   mutable uint32_t _lastChanges = 0;
   mutable size_t _lastCount = 0;
 };

@@ -392,5 +392,30 @@ TEST(BattleRoomTest, TheFallenListKeepsTwentyAndTheJustFallen) {
   EXPECT_TRUE(f.room->DeadUnits.back()->JustDied);
 }
 
+// The acting unit is kept from one question to the next: every change of the id (even to one of
+// the same length, written in place) or of the field asks again.
+TEST(BattleRoomTest, TheActingUnitFollowsTheIdAndTheField) {
+  BattleFlow f;
+  UnitInstance& a = f.Fighter(0, UnitNameType::Goblin_Fighter, kGrunt);
+  UnitInstance& b = f.Fighter(1, UnitNameType::Goblin_Fighter, kGrunt);
+  ASSERT_EQ(a.CharacterId.size(), b.CharacterId.size());
+  BattleController& controller = *f.room->BattleController;
+  EXPECT_EQ(controller.CurrentPlayer(), nullptr);
+  controller.CurrentTurnCharacterId = a.CharacterId;
+  EXPECT_EQ(controller.CurrentPlayer(), &a);
+  EXPECT_TRUE(a.IsTurn());
+  controller.CurrentTurnCharacterId = b.CharacterId;
+  EXPECT_EQ(controller.CurrentPlayer(), &b);
+  EXPECT_FALSE(a.IsTurn());
+  b.RunAwayFromScreen();
+  EXPECT_EQ(controller.CurrentPlayer(), &b) << "a fallen acting unit is found among the fallen";
+  controller.CurrentTurnCharacterId.clear();
+  EXPECT_EQ(controller.CurrentPlayer(), nullptr);
+  controller.CurrentTurnCharacterId = "nobody";
+  EXPECT_EQ(controller.CurrentPlayer(), nullptr);
+  controller.CurrentTurnCharacterId = a.CharacterId;
+  EXPECT_EQ(controller.CurrentPlayer(), &a);
+}
+
 }  // namespace
 }  // namespace arena::server::testing

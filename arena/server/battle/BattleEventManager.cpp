@@ -65,13 +65,27 @@ int32_t BattleEventManager::NextCallbackID() {
 
 int32_t BattleEventManager::AddCallbackEvent(CallbackMethod method) {
   const int32_t id = NextCallbackID();
-  // A callback replaced before it ran, and held by no one else, is filled in again.
-  if (!_spare && Callback && Callback.use_count() == 1) _spare = std::move(Callback);
+  std::shared_ptr<CallbackEvent> replaced = std::move(Callback);
+  // The one it replaces, held by no one else, is filled in again when there is no spare; with a
+  // spare it becomes the spare, emptied, so two events take turns and none is made a step.
+  const bool replacedFree = replaced && replaced.use_count() == 1;
+  if (!_spare && replacedFree) _spare = std::move(replaced);
   if (_spare) {
-    *_spare = CallbackEvent(id, std::move(method), platform::Time::GameTime());
+    // As a fresh event would be, field by field.
+    CallbackEvent& event = *_spare;
+    event.CurrentCallbackEventId = id;
+    event.CallbackMethod = std::move(method);
+    event.Responders.clear();
+    event.LifeTime = 0;
+    event.TimeOutTime = platform::Time::GameTime() + GameSpecs::PLAYER_TIME_OUT_SECONDS;
     Callback = std::move(_spare);
   } else {
     Callback = std::make_shared<CallbackEvent>(id, std::move(method), platform::Time::GameTime());
+  }
+  if (replaced && replacedFree) {
+    replaced->CallbackMethod = {};
+    replaced->Responders.clear();
+    _spare = std::move(replaced);
   }
   if (platform::Log::IsDebugBuild())
     platform::Log::Debug(fmt::format("<color=lime>Callback Created - ID {0}: {1} </color>", id, Callback->ToString()));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,37 @@ TEST(BattleEventManagerTest, ACallbackThatRegistersTheNextOneLeavesTheNewOneOuts
   events.ExecuteCallback();
   EXPECT_EQ(next, id + 1);
   EXPECT_TRUE(events.OnCallbackResponse(next));
+}
+
+// Events are filled in again rather than made anew: a replaced one still lets go of what its
+// method holds at once, never runs, and one held aside (cached) is never the one refilled.
+TEST(BattleEventManagerTest, ReusedCallbackEventsRunOnlyTheirOwnMethod) {
+  BattleEventManager events;
+  std::vector<std::string> log;
+  auto token = std::make_shared<int>(0);
+  events.AddCallbackEvent(Method{"holds", [token] {}});
+  events.AddCallbackEvent(Record(log, "replacing"));
+  EXPECT_EQ(token.use_count(), 1) << "the replaced method is let go";
+
+  // Each step registers the next from inside its own callback, as the controller does.
+  int32_t steps = 0;
+  std::function<void()> step = [&] {
+    log.push_back("step" + std::to_string(++steps));
+    if (steps < 4) events.AddCallbackEvent(Method{"step", step});
+  };
+  events.AddCallbackEvent(Method{"step", step});
+  for (int32_t i = 0; i < 6; ++i) events.ExecuteCallback();
+  EXPECT_EQ(log, (std::vector<std::string>{"step1", "step2", "step3", "step4"}));
+
+  log.clear();
+  events.AddCallbackEvent(Record(log, "kept"));
+  events.CacheACallback();
+  events.AddCallbackEvent(Record(log, "a"));
+  events.AddCallbackEvent(Record(log, "b"));
+  events.AddCallbackEvent(Record(log, "c"));
+  events.ExecuteCallback();
+  EXPECT_TRUE(events.ExecuteCachedCallback());
+  EXPECT_EQ(log, (std::vector<std::string>{"c", "kept"}));
 }
 
 TEST(BattleEventManagerTest, ACachedCallbackWaitsAsideAndRunsOnce) {

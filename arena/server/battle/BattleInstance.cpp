@@ -100,9 +100,16 @@ bool BattleInstance::AddUnit(UnitPtr unit) {
 }
 
 std::vector<UnitInstance*> BattleInstance::Units() const {
-  std::vector<UnitInstance*> units;
-  for (const auto& [id, unit] : UnitsOnScreen) units.push_back(unit.get());
-  return units;
+  const std::span<UnitInstance* const> units = OnScreen();
+  return {units.begin(), units.end()};
+}
+
+void BattleInstance::MakeOnScreen() const {
+  _onScreen.clear();
+  for (const auto& [id, unit] : UnitsOnScreen) _onScreen.push_back(unit.get());
+  _onScreenChanges = UnitsOnScreenChanges;
+  _onScreenCount = UnitsOnScreen.size();
+  _onScreenMade = true;
 }
 
 bool BattleInstance::IsOnline() const { return GameInfo::IsOnline(GameType); }
@@ -119,10 +126,10 @@ void BattleInstance::CollectLiveTargets(UnitInstance* unit, bool allyTeam, bool 
   targets.clear();
   if (!unit) return;
   const int32_t team = allyTeam ? unit->TeamId() : (unit->TeamId() + 1) % 2;
-  for (const auto& [id, other] : UnitsOnScreen) {
+  for (UnitInstance* other : OnScreen()) {
     if (!other->IsAlive || other->TeamId() != team) continue;
-    if (other.get() == unit && !includeSelf) continue;
-    targets.push_back(other.get());
+    if (other == unit && !includeSelf) continue;
+    targets.push_back(other);
   }
 }
 
@@ -159,8 +166,8 @@ void BattleInstance::CollectPossibleTargets(UnitInstance* unit, SpellTarget targ
       mustIncludeAll = true;
       [[fallthrough]];
     case SpellTarget::Any:
-      for (const auto& [id, other] : UnitsOnScreen)
-        if (other->IsAlive) targets.push_back(other.get());
+      for (UnitInstance* other : OnScreen())
+        if (other->IsAlive) targets.push_back(other);
       return;
     default:
       return;
@@ -281,8 +288,8 @@ void BattleInstance::RefreshDeadUnits() {
 
 std::vector<UnitInstance*> BattleInstance::LiveUnits() const {
   std::vector<UnitInstance*> live;
-  for (const auto& [id, unit] : UnitsOnScreen)
-    if (unit->IsAlive) live.push_back(unit.get());
+  for (UnitInstance* unit : OnScreen())
+    if (unit->IsAlive) live.push_back(unit);
   return live;
 }
 
@@ -469,7 +476,7 @@ platform::Dictionary<std::string, BattleCharacterData> BattleInstance::GetBattle
 
 template <class Take>
 void BattleInstance::ForEachSnapshotUnit(bool includeAll, Take&& take) {
-  for (const auto& [id, unit] : UnitsOnScreen)
+  for (UnitInstance* unit : OnScreen())
     if (includeAll || unit->IsDirty) take(*unit);
   // The walk below takes only a unit that just died or is dying; without one it looks up no id.
   if (std::none_of(DeadUnits.begin(), DeadUnits.end(), [](const UnitPtr& unit) {

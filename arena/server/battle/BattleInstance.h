@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <memory>
+#include <span>
 #include <utility>
 #include <string>
 #include <vector>
@@ -52,6 +53,12 @@ class BattleInstance {
   // Adds a unit under its character id (false when the id is taken).
   bool AddUnit(UnitPtr unit);
   std::vector<UnitInstance*> Units() const;
+  // The same in place: the units on screen in map order, a list kept while no unit joins or
+  // leaves (read at every step). Valid until the next unit joins or leaves.
+  std::span<UnitInstance* const> OnScreen() const {
+    if (!_onScreenMade || _onScreenChanges != UnitsOnScreenChanges || _onScreenCount != UnitsOnScreen.size()) MakeOnScreen();
+    return _onScreen;
+  }
   // All live targets of a kind for the unit; the flag says whether a cast takes all of them.
   std::vector<UnitInstance*> GetPossibleTargets(UnitInstance* unit, SpellTarget target, bool attackingTeam,
                                                 bool& mustIncludeAll) const;
@@ -172,6 +179,12 @@ class BattleInstance {
  private:
   // Units that come before any other wave.
   std::vector<UnitPtr> _openingWave;
+  void MakeOnScreen() const;
+  // OnScreen's list, with the count of changes and the size it was made at.
+  mutable std::vector<UnitInstance*> _onScreen;
+  mutable uint32_t _onScreenChanges = 0;
+  mutable size_t _onScreenCount = 0;
+  mutable bool _onScreenMade = false;
 };
 
 }  // namespace arena::server

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <vector>
+
 #include "arena/server/battle/BattleFixture.h"
 #include "platform/base/Log.h"
 
@@ -25,6 +28,31 @@ TEST(BattleInstanceTest, UnitsAreFoundByIdOnlyWhileTheyStandOnTheField) {
   }
   EXPECT_EQ(BattleInstance::Instance(), nullptr);
   EXPECT_EQ(BattleInstance::FindUnit("unit-1"), nullptr);
+}
+
+// The kept list of the units on screen follows every join and leave, in the map's order (a unit
+// joining after a fall takes the fallen one's place).
+TEST(BattleInstanceTest, TheKeptListOfUnitsOnScreenFollowsJoinsAndLeaves) {
+  BattleFixture f;
+  auto onScreen = [&] {
+    const std::span<UnitInstance* const> units = f.room->OnScreen();
+    return std::vector<UnitInstance*>(units.begin(), units.end());
+  };
+  UnitInstance& a = f.AddUnit(0, UnitNameType::Thing, {{StatName::HP_Max, 50}});
+  UnitInstance& b = f.AddUnit(1, UnitNameType::Thing, {{StatName::HP_Max, 50}});
+  UnitInstance& c = f.AddUnit(1, UnitNameType::Thing, {{StatName::HP_Max, 50}});
+  EXPECT_EQ(onScreen(), (std::vector<UnitInstance*>{&a, &b, &c}));
+  b.KillUnit();
+  EXPECT_EQ(onScreen(), (std::vector<UnitInstance*>{&a, &c}));
+  UnitInstance& d = f.AddUnit(1, UnitNameType::Thing, {{StatName::HP_Max, 50}});
+  EXPECT_EQ(onScreen(), (std::vector<UnitInstance*>{&a, &d, &c}));
+  EXPECT_EQ(onScreen(), f.room->Units());
+  bool all = false;
+  std::vector<UnitInstance*> enemies;
+  f.room->CollectPossibleTargets(&a, SpellTarget::Enemies_All, false, all, enemies);
+  EXPECT_EQ(enemies, (std::vector<UnitInstance*>{&d, &c}));
+  f.room->UnitsOnScreen.Clear();
+  EXPECT_TRUE(f.room->OnScreen().empty());
 }
 
 TEST(BattleInstanceTest, AFallenFightersHungerAndWearAreAppliedOnce) {

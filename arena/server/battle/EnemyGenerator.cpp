@@ -84,7 +84,7 @@ std::optional<int32_t> EnemyGenerator::BossTableLevel(::UnitNameType kind) {
 
 EnemyGenerator::EnemyGenerator(const ::StageEnemy& stageEnemy, const ::ArenaData* arenaData, std::optional<int32_t> stage)
     : StageEnemy(stageEnemy), UnitNameType(static_cast<U>(stageEnemy.UnitType)) {
-  if (arenaData) ArenaData = *arenaData;
+  if (arenaData) ArenaId = arenaData->ArenaID;
   // A pre-generated chapter stage has no lobby yet, but its fighter opponents still belong to
   // their stage's level, as they would when generated in battle.
   if (arenaData && stage) {
@@ -130,7 +130,7 @@ void EnemyGenerator::AdjustLevelStory(const GameLobbyPreferenceData* p) {
   if (!p || p->GameType != static_cast<int32_t>(::GameType::StoryMode)) return;
   const ::ArenaData* arena = TitleData::GetArenaData(p->ArenaID);
   if (!arena) return;
-  ArenaData = *arena;
+  ArenaId = arena->ArenaID;
   const int32_t level = GetStoryLevel(p->ArenaID, p->StageID, static_cast<int32_t>(arena->StageData.size()),
                                       ::GameType::StoryMode, UnitNameType);
   lvl = level <= 0 ? 1 : level;
@@ -153,7 +153,7 @@ void EnemyGenerator::AdjustLevel() {
   // Endless, survival and their summons come without an arena record: they are measured against
   // the fighters they meet (the lobby's average level) and kept to the same band and clamp.
   std::optional<int32_t> noRecordBase;
-  if (!ArenaData) {
+  if (!ArenaId) {
     const GameLobbyPreferenceData* prefs =
         BattleInstance && BattleInstance->GameLobbyPreferenceData ? &*BattleInstance->GameLobbyPreferenceData : nullptr;
     noRecordBase = std::max(1, prefs ? prefs->LevelAvg : 1);
@@ -166,7 +166,7 @@ void EnemyGenerator::AdjustLevel() {
     if (noRecordBase) {
       base = *noRecordBase;
     } else {
-      int32_t id = ArenaData->ArenaID;
+      int32_t id = *ArenaId;
       if (id >= 100) id -= 100;
       const int32_t x = ((id % 11) + 11) % 11;
       base = x == 0 ? kLevels[0] : kLevels[static_cast<size_t>(x - 1)];
@@ -186,7 +186,7 @@ void EnemyGenerator::AdjustLevel() {
 }
 
 void EnemyGenerator::GenerateUnitData(const GameUnitData& unitData) {
-  StatsCombined = unitData.Stats;
+  _unitStats = &unitData.Stats;
   GenerateDisplayName(unitData);
   if (UnitNameType == U::VarrinAI) {
     std::vector<ActionEventName> abilities;
@@ -240,9 +240,12 @@ void EnemyGenerator::Generate_Stats_Items_Spells(const std::vector<::ClassType>*
   std::optional<::Stats> allocated = CreateAllocatedStats(ClassType, lvl, 0);
   if (!allocated) {
     platform::Log::Debug("NULL STATS ERROR");
+    if (_unitStats) StatsCombined = *_unitStats;
+    _unitStats = nullptr;
     return;
   }
-  std::vector<const ::Stats*> list{&*allocated, &StatsCombined};
+  std::vector<const ::Stats*> list{&*allocated, _unitStats ? _unitStats : &StatsCombined};
+  _unitStats = nullptr;
   bool knight = false;
   const ItemCatalog* catalog = ItemCatalog::Instance();
   if (classes)
@@ -272,26 +275,26 @@ void EnemyGenerator::Generate_Stats_Items_Spells(const std::vector<::ClassType>*
         wearables[item->ItemType()].push_back(item);
       }
     TryToEquip(wearables);
-    std::vector<::Stats> list2{stats};
+    static const ::Stats kKnightDamage = StatBuilder::GetKnightDamageBonus();
+    static const ::Stats kKnightArmor = StatBuilder::GetKnightArmorBonus();
+    std::vector<const ::Stats*> list2{&stats};
     bool sword = false, shield = false;
     for (const Item& item : EquipedItems) {
-      if (item->CustomCatalogItemData) list2.push_back(item->CustomCatalogItemData->Stats);
+      if (item->CustomCatalogItemData) list2.push_back(&item->CustomCatalogItemData->Stats);
       if (item->ItemSubType() == ItemSubType::Sword) sword = true;
       if (item->ItemType() == ItemType::Shield) shield = true;
     }
-    if (knight && sword) list2.push_back(StatBuilder::GetKnightDamageBonus());
-    if (knight && shield) list2.push_back(StatBuilder::GetKnightArmorBonus());
+    if (knight && sword) list2.push_back(&kKnightDamage);
+    if (knight && shield) list2.push_back(&kKnightArmor);
     const std::vector<ActionEventName> spells = GenerateVarrinSpells(classes ? *classes : std::vector<::ClassType>{});
     if (catalog)
-      for (ActionEventName action : spells)
-        for (const auto& entry : catalog->Spells()) {
-          if (!entry->CustomCatalogSpellData || entry->CustomCatalogSpellData->actionName != static_cast<int32_t>(action))
-            continue;
-          const auto type = static_cast<SpellType>(entry->CustomCatalogSpellData->type);
-          if (type == SpellType::Impact || type == SpellType::Aura_Friendly || type == SpellType::Aura_Enemy)
-            list2.push_back(entry->CustomCatalogSpellData->Stats);
-          break;
-        }
+      for (ActionEventName action : spells) {
+        const auto& entry = catalog->SpellByAction(static_cast<int32_t>(action));
+        if (!entry) continue;
+        const auto type = static_cast<SpellType>(entry->CustomCatalogSpellData->type);
+        if (type == SpellType::Impact || type == SpellType::Aura_Friendly || type == SpellType::Aura_Enemy)
+          list2.push_back(&entry->CustomCatalogSpellData->Stats);
+      }
     stats = StatBuilder::Combine(list2);
   } else {
     AddToAdder(stats, StatName::Damage, 5.f * static_cast<float>(lvl));
@@ -404,25 +407,21 @@ void EnemyGenerator::GenerateUnitSpells(std::vector<ActionEventName>& actions) {
     actions.push_back(ActionEventName::Recover);
   std::vector<SpellData> spells;
   std::vector<ActionEventName> taken;
-  std::vector<::Stats> passive;
+  std::vector<const ::Stats*> passive;
   for (ActionEventName action : actions) {
     if (std::find(taken.begin(), taken.end(), action) != taken.end()) continue;
-    for (const auto& entry : catalog->Spells()) {
-      if (!entry->CustomCatalogSpellData || entry->CustomCatalogSpellData->actionName != static_cast<int32_t>(action))
-        continue;
-      taken.push_back(action);
-      SpellData spell;
-      spell.ItemId = entry->ItemId();
-      spells.push_back(spell);
-      const auto type = static_cast<SpellType>(entry->CustomCatalogSpellData->type);
-      if (type == SpellType::Passive || type == SpellType::Aura_Friendly || type == SpellType::Aura_Enemy)
-        passive.push_back(entry->CustomCatalogSpellData->Stats);
-      break;
-    }
+    const auto& entry = catalog->SpellByAction(static_cast<int32_t>(action));
+    if (!entry) continue;
+    taken.push_back(action);
+    SpellData& spell = spells.emplace_back();
+    spell.ItemId = entry->ItemId();
+    const auto type = static_cast<SpellType>(entry->CustomCatalogSpellData->type);
+    if (type == SpellType::Passive || type == SpellType::Aura_Friendly || type == SpellType::Aura_Enemy)
+      passive.push_back(&entry->CustomCatalogSpellData->Stats);
   }
   if (!passive.empty()) {
-    passive.push_back(StatsCombined);
-    passive.push_back(StatsCombined);
+    passive.push_back(&StatsCombined);
+    passive.push_back(&StatsCombined);
     StatsCombined = StatBuilder::Combine(passive);
   }
   Spells = std::move(spells);

@@ -78,7 +78,8 @@ class EnemyGenerator {
   int32_t MaxSpellsCount = 0;
   int32_t lvl = 0;
   ::StageEnemy StageEnemy;
-  std::optional<::ArenaData> ArenaData;
+  // The id of the arena record that decides creature levels; none without a record.
+  std::optional<int32_t> ArenaId;
   server::BattleInstance* BattleInstance = nullptr;
   ::ClassType ClassType = ::ClassType::Unassigned;
   ::UnitNameType UnitNameType = ::UnitNameType::Player;
@@ -87,6 +88,9 @@ class EnemyGenerator {
 
  private:
   void Generate();
+
+  // The kind's own stats while they are being combined; read in place, not copied.
+  const ::Stats* _unitStats = nullptr;
 };
 
 }  // namespace arena::server

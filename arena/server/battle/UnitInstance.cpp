@@ -46,12 +46,6 @@ constexpr int32_t Generic = 0, Happy_Or_Taunting = 1, Angry_Or_Charging = 2;
 
 }  // namespace
 
-float UnitInstance::Finite(float value) {
-  if (std::isnan(value)) return 0;
-  constexpr float kMax = std::numeric_limits<float>::max();
-  return std::clamp(value, -kMax, kMax);
-}
-
 float UnitInstance::Ratio(float current, float maximum) {
   if (!(maximum > 0)) return 0;
   return Finite(current / maximum);

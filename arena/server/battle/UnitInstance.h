@@ -5,15 +5,18 @@
 // so the totals are kept as a flat array indexed by stat number, and an effect's change adds the
 // effects' numbers onto the base set's without going through the stat maps; the Stats map (the form
 // records and the rules exchange) is made again only when read.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "arena/rules/ActionEventInfo.h"
 #include "foundation/records/ActionEventName.h"
 #include "foundation/records/ClassType.h"
 #include "arena/rules/EffectEnums.h"
@@ -281,7 +284,7 @@ class UnitInstance : public IDamageApplicator {
   // Keeps the current spell alive after a used-up item leaves the known spells.
   std::shared_ptr<BattleSpell> CurrentSpellHold;
   ActionEventName CurrentActionEventName = ActionEventName::Nothing;
-  std::list<ActionSubEvent> CurrentActionEvent;
+  SubEventQueue CurrentActionEvent;
   ActionSubEvent CurrentActionSubEvent = ActionSubEvent::Nothing;
   SpecialSubAction CurrentSpecialSubAction = SpecialSubAction::Null;
   std::vector<UnitInstance*> CurrentTargets;
@@ -333,7 +336,12 @@ class UnitInstance : public IDamageApplicator {
   // Ratio of a bar to its maximum: 0 when the maximum is 0 or less (no NaN reaches a save).
   static float Ratio(float current, float maximum);
   // NaN becomes 0 and infinities the largest finite value: floats are stored and truncated safe.
-  static float Finite(float value);
+  // Inline: it guards nearly every figure of a hit.
+  static float Finite(float value) {
+    if (std::isnan(value)) return 0;
+    constexpr float kMax = std::numeric_limits<float>::max();
+    return std::clamp(value, -kMax, kMax);
+  }
 
  protected:
   // Each bar := maximum x ratio; hit points 1 when that is 0 or less, except on a fallen unit,

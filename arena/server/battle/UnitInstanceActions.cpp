@@ -58,7 +58,7 @@ bool UnitInstance::PrepareAction(const BattleActionData* request, bool validate)
   CurrentSpecialSubAction = SpecialSubAction::Null;
   CurrentActionEventName = static_cast<ActionEventName>(request->Name);
   const bool runningIn = CurrentActionSubEvent == ActionSubEvent::RunBack;
-  CurrentActionEvent = ActionSubEventCreator::GenerateSubEvents(CurrentActionEventName);
+  CurrentActionEvent.assign(ActionSubEventCreator::GenerateSubEvents(CurrentActionEventName));
   if (runningIn) CurrentActionEvent.push_front(ActionSubEvent::RunBack);
   CurrentActionSubEvent = ActionSubEvent::Nothing;
   return true;
@@ -124,10 +124,10 @@ void UnitInstance::RefreshSpellTargets() {
   if (kind == SpellTarget::Allies_All) team = !CurrentTargets.empty() && CurrentTargets.front() ? CurrentTargets.front()->TeamId() : TeamId();
   if (kind == SpellTarget::Enemies_All)
     team = !CurrentTargets.empty() && CurrentTargets.front() ? CurrentTargets.front()->TeamId() : EnemyTeamId();
-  std::vector<UnitInstance*> targets;
-  for (UnitInstance* unit : BattleInstance->Units())
-    if (team < 0 || unit->TeamId() == team) targets.push_back(unit);
-  CurrentTargets = std::move(targets);
+  // Filled in place: the list keeps its room.
+  CurrentTargets.clear();
+  for (UnitInstance* unit : BattleInstance->OnScreen())
+    if (team < 0 || unit->TeamId() == team) CurrentTargets.push_back(unit);
 }
 
 void UnitInstance::UpdateHPMPSP(const BattleSpell& spell) {

@@ -164,7 +164,7 @@ TEST(ActionTest, ReactionsWaitForTheSnapshotAndAFallReplacesThem) {
 
   BattleFixture::AddEffect(actor, EffectName::Defend);
   actor.SetNextSubEvent(E::Fall);
-  EXPECT_EQ(actor.CurrentActionEvent, (std::list<E>{E::Fall, E::RunBack})) << "its own turn plays the fall next";
+  EXPECT_EQ(actor.CurrentActionEvent, (SubEventQueue{E::Fall, E::RunBack})) << "its own turn plays the fall next";
   EXPECT_FALSE(actor.HasEffect(EffectName::Defend));
   EXPECT_EQ(actor.turnChargeCount, -1);
 }
@@ -222,7 +222,7 @@ TEST(ActionTest, AResurrectionInTheUnitsOwnTurnRunsBackAndRecovers) {
   UnitInstance& unit = f.AddUnit(0, UnitNameType::PlayerAI, Sturdy());
   f.room->BattleController->CurrentTurnCharacterId = unit.CharacterId;
   unit.SetNextSubEvent(E::Ressurect);
-  EXPECT_EQ(unit.CurrentActionEvent, (std::list<E>{E::RunBack, E::Recover}));
+  EXPECT_EQ(unit.CurrentActionEvent, (SubEventQueue{E::RunBack, E::Recover}));
   EXPECT_TRUE(unit.IsResurrecting);
   EXPECT_EQ(unit.BonusPointsCount, 6);
   EXPECT_FALSE(unit.GetBattleAction()->IsResurrect) << "the acting unit plays it itself";
@@ -300,5 +300,5 @@ TEST(ActionTest, AreaTargetsFollowTheFieldAndANewcomerRunsInFirst) {
   const BattleActionData attack = BattleFixture::Request(c, ActionEventName::Attack, {&caster});
   f.room->BattleController->CurrentTurnCharacterId = c.CharacterId;
   ASSERT_TRUE(c.PrepareAction(&attack, true));
-  EXPECT_EQ(c.CurrentActionEvent, (std::list<E>{E::RunBack, E::RunToTarget, E::CollideWithTarget, E::RunBack}));
+  EXPECT_EQ(c.CurrentActionEvent, (SubEventQueue{E::RunBack, E::RunToTarget, E::CollideWithTarget, E::RunBack}));
 }

@@ -556,6 +556,9 @@ void UnitInstanceEffectManager::RemoveFinishedEffects() {
     if (UnitEffects.TryGetValue(Key(effect->EffectName), held) && held == effect) UnitEffects.Remove(Key(effect->EffectName));
   }
   SetIsDirty(true);
+  // The taken list's room goes back when nothing was listed meanwhile.
+  listed.clear();
+  if (RemovedEffects.empty()) RemovedEffects.swap(listed);
 }
 
 void UnitInstanceEffectManager::ClearAllEffects() {
@@ -580,7 +583,14 @@ void UnitInstanceEffectManager::RefreshAuras() {
 
 void UnitInstanceEffectManager::TurnUpdateEffects() {
   if (UnitEffects.empty()) return;
-  std::vector<EffectPtr> walk = UnitEffects.Values();
+  std::vector<EffectPtr> walk = std::move(_walkRoom);
+  walk.clear();
+  for (const auto& [key, effect] : UnitEffects) walk.push_back(effect);
+  // The walk's effects are let go where the list went out of scope before; its room is kept.
+  auto keepRoom = [&] {
+    walk.clear();
+    if (_walkRoom.capacity() < walk.capacity()) _walkRoom = std::move(walk);
+  };
   for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
     if (!_unit->IsAlive) break;
     const EffectPtr& effect = *it;
@@ -596,11 +606,13 @@ void UnitInstanceEffectManager::TurnUpdateEffects() {
     if (endsUnit) {
       RemoveFinishedEffects();
       _unit->KillUnit();
+      keepRoom();
       return;
     }
     AddToRemovedEffects(effect);
   }
   RemoveFinishedEffects();
+  keepRoom();
 }
 
 void UnitInstanceEffectManager::TryApplyEffectToUnit(const EffectPtr& effect, UnitInstance* unit) {

@@ -176,6 +176,9 @@ class UnitInstanceEffectManager {
     const uint32_t bit = static_cast<uint32_t>(key) % kMarkBits;
     return (_mayHold[bit / 64] >> (bit % 64)) & 1;
   }
+  // The room of a turn's walk over the effects, kept for the next turn's (a walk that comes
+  // back in makes its own).
+  std::vector<EffectPtr> _walkRoom;
   UnitInstance* _unit;
   bool firstBurn = false;
   bool isDirty = false;

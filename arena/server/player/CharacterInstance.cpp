@@ -122,20 +122,15 @@ std::vector<SpellData> CharacterInstance::GetNativeSpells() const {
   const ItemCatalog* catalog = ItemCatalog::Instance();
   if (!catalog) return spells;
   for (size_t i = 0; i < actions.size(); ++i) {
-    for (const auto& entry : catalog->Spells()) {
-      if (!entry->CustomCatalogSpellData ||
-          entry->CustomCatalogSpellData->actionName != static_cast<int32_t>(actions[i]))
-        continue;
-      SpellData spell;
-      spell.ItemId = entry->ItemId();
-      spell.IsNative = true;
-      spell.Location = SpellLocation::Native;
-      spell.SlotId = static_cast<int32_t>(i);
-      spell.ActionName = static_cast<ActionEventName>(entry->CustomCatalogSpellData->actionName);
-      spell.Qty = 1;
-      spells.push_back(spell);
-      break;
-    }
+    const auto& entry = catalog->SpellByAction(static_cast<int32_t>(actions[i]));
+    if (!entry) continue;
+    SpellData& spell = spells.emplace_back();
+    spell.ItemId = entry->ItemId();
+    spell.IsNative = true;
+    spell.Location = SpellLocation::Native;
+    spell.SlotId = static_cast<int32_t>(i);
+    spell.ActionName = static_cast<ActionEventName>(entry->CustomCatalogSpellData->actionName);
+    spell.Qty = 1;
   }
   return spells;
 }
@@ -158,45 +153,55 @@ std::vector<std::shared_ptr<InventoryItem>> CharacterInstance::Equipment() const
 }
 
 void CharacterInstance::RefreshStats(bool includeNatives) {
-  std::vector<::Stats> natives;
-  if (const GameUnitData* base = TitleData::GetGameUnitData(0)) natives.push_back(base->Stats);
-  natives.push_back(CharacterData->Stats);
+  // The sets are summed where they lie; only the worn items' stats are made here, and they are
+  // kept until the sums are done.
+  static const ::Stats kKnightDamage = StatBuilder::GetKnightDamageBonus();
+  static const ::Stats kKnightArmor = StatBuilder::GetKnightArmorBonus();
+  std::vector<const ::Stats*> full;
+  if (const GameUnitData* base = TitleData::GetGameUnitData(0)) full.push_back(&base->Stats);
+  full.push_back(&CharacterData->Stats);
   for (const auto& entry : CharacterItems)
-    if (entry->CustomCatalogCharacterData) natives.push_back(entry->CustomCatalogCharacterData->Stats);
+    if (entry->CustomCatalogCharacterData) full.push_back(&entry->CustomCatalogCharacterData->Stats);
+  const size_t nativeCount = full.size();
 
-  std::vector<::Stats> full = natives;
+  const std::vector<std::shared_ptr<InventoryItem>> worn = Equipment();
+  std::vector<::Stats> itemStats;
+  itemStats.reserve(worn.size());
   bool swordBonus = false;
   bool shieldBonus = false;
-  for (const auto& item : Equipment()) {
+  for (const auto& item : worn) {
     if (item->IsBroken() || item->Status() == static_cast<int32_t>(ItemStatus::Unknown)) continue;
-    ::Stats copy = item->GenerateStats();
+    ::Stats& copy = itemStats.emplace_back(item->GenerateStats());
     const bool shield = item->ItemType() == ItemType::Shield;
     if (shield && ClassInfo::HasShieldPenalty(ClassType))
       Entry(copy, StatBuilder::Key(StatName::SP_Regen)).M += static_cast<float>(CharacterSpecs::SHIELD_PENALTY_PERCENT);
     if (ClassType == ::ClassType::Knight) {
       if (!swordBonus && item->ItemSubType() == ItemSubType::Sword) {
-        full.push_back(StatBuilder::GetKnightDamageBonus());
+        full.push_back(&kKnightDamage);
         swordBonus = true;
       }
       if (!shieldBonus && shield) {
-        full.push_back(StatBuilder::GetKnightArmorBonus());
+        full.push_back(&kKnightArmor);
         shieldBonus = true;
       }
     }
-    full.push_back(std::move(copy));
+    full.push_back(&copy);
   }
   for (const SpellData& spell : KnownSpells) {
     const CatalogItemExpanded* entry = SpellEntry(spell.ItemId);
     if (!entry || !entry->CustomCatalogSpellData) continue;
     const auto type = static_cast<SpellType>(entry->CustomCatalogSpellData->type);
     if (type == SpellType::Impact_Passive || type == SpellType::Passive)
-      full.push_back(entry->CustomCatalogSpellData->Stats);
+      full.push_back(&entry->CustomCatalogSpellData->Stats);
   }
   for (int32_t i = 0; i < CharacterData->Injuries; ++i)
-    if (const EffectData* injury = TitleData::GetEffectData(kInjuryEffectBase + i)) full.push_back(injury->Stats);
+    if (const EffectData* injury = TitleData::GetEffectData(kInjuryEffectBase + i)) full.push_back(&injury->Stats);
 
   Stats = StatBuilder::Combine(full);
-  if (includeNatives) NativeStats = StatBuilder::Combine(natives);
+  if (includeNatives) {
+    full.resize(nativeCount);
+    NativeStats = StatBuilder::Combine(full);
+  }
 }
 
 const ::Stats& CharacterInstance::GetCombinedStats() {
