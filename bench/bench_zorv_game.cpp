@@ -115,8 +115,9 @@ void BM_BusiestScreenFrame(benchmark::State& state) {
   }
   std::sort(survey.begin(), survey.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<const ScreenTour::Stop*> held;
+  size_t screens = 0;
   for (const auto& [seconds, stop] : survey)
-    if (stop->name.starts_with("window-") || held.size() < kHeldScreens) held.push_back(stop);
+    if (stop->name.starts_with("window-") || screens++ < kHeldScreens) held.push_back(stop);
   std::vector<std::pair<double, const ScreenTour::Stop*>> holds;
   for (const ScreenTour::Stop* stop : held) {
     const double seconds = HeldFrame(tour, *stop, kHeldFrames);
