@@ -2,8 +2,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -119,7 +119,6 @@ struct Prefix {
       pixels = nullptr, items = 0;
     }
   };
-  const Camera* camera = nullptr;  // compared, never followed
   // The last frame's items from the cover on, noted: each one's notes end at its `ends`, and it
   // draws within its `bounds`.
   std::vector<uint32_t> notes;
@@ -134,9 +133,11 @@ struct Prefix {
   int idle = 0;        // frames left that note nothing
   void Drop() { upper.Drop(), lower.Drop(); }
 };
-Prefix& PrefixState() {
-  static auto* state = new Prefix();
-  return *state;
+// Each camera's own, while it draws; a camera's address may come again for another, whose notes then
+// differ.
+std::unordered_map<const Camera*, Prefix>& Prefixes() {
+  static auto* prefixes = new std::unordered_map<const Camera*, Prefix>();
+  return *prefixes;
 }
 long long g_repainted = 0;
 // Fewer items alike (the cover among them) are not worth a picture; after a few noted frames in a
@@ -162,7 +163,7 @@ void Disjoint(std::vector<SDL_Rect>& rects) {
   }
 }
 
-// `area` of `from` copied onto `to` (both ARGB-sized alike, 32 bits a pixel).
+// `area` of `from` copied onto `to`: both 32 bits a pixel, and holding it.
 void CopyArea(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area) {
   for (int y = area.y; y < area.y + area.h; ++y)
     std::memcpy(static_cast<uint8_t*>(to->pixels) + static_cast<ptrdiff_t>(y) * to->pitch + static_cast<ptrdiff_t>(area.x) * 4,
@@ -171,27 +172,28 @@ void CopyArea(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area) {
 }
 
 // Whether `camera`'s items may be kept this frame (drawn straight into a headless software screen
-// over all of it, and not drawn a second time to be compared), and the prefix is its own.
-bool PrefixApplies(SDL_Renderer* sdl, const Camera& camera, int w, int h, const SDL_Surface* screen) {
+// over all of it, and not drawn a second time to be compared); the prefixes of cameras no longer
+// drawing go.
+Prefix* PrefixFor(SDL_Renderer* sdl, const Camera& camera, int w, int h, const SDL_Surface* screen) {
   const Application* app = Application::Instance();
-  if (!screen || !app || !app->IsHeadless() || soft::BasePaused() || screen->w != w || screen->h != h) return false;
+  if (!screen || !app || !app->IsHeadless() || soft::BasePaused() || screen->w != w || screen->h != h) return nullptr;
   SDL_Rect viewport{};
   SDL_RenderGetViewport(sdl, &viewport);
-  if (viewport.x != 0 || viewport.y != 0 || viewport.w != w || viewport.h != h || SDL_RenderIsClipEnabled(sdl)) return false;
-  Prefix& p = PrefixState();
+  if (viewport.x != 0 || viewport.y != 0 || viewport.w != w || viewport.h != h || SDL_RenderIsClipEnabled(sdl)) return nullptr;
   const long long frame = RenderSystem::FramesDrawn();
-  if (p.camera != &camera) {
-    if (p.camera && p.used >= frame - 2) return false;  // another camera's, still in use
-    p.Drop();
-    p.notes.clear(), p.ends.clear();
-    p.camera = &camera, p.missed = p.quiet = p.idle = 0;
-  }
+  auto& prefixes = Prefixes();
+  for (auto it = prefixes.begin(); it != prefixes.end();)
+    if (it->first != &camera && it->second.used < frame - 2)
+      it->second.Drop(), it = prefixes.erase(it);
+    else
+      ++it;
+  Prefix& p = prefixes[&camera];
   p.used = frame;
   if (p.idle > 0) {
     --p.idle;
-    return false;
+    return nullptr;
   }
-  return true;
+  return &p;
 }
 
 // Whether a camera's picture is opaque throughout: cleared with an opaque colour each frame.
@@ -245,8 +247,10 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
   constexpr size_t kNone = static_cast<size_t>(-1);
   size_t start = first, takeLower = kNone, takeUpper = kNone, lowerItems = 0, upperItems = 0;
   SDL_Surface* screen = direct ? soft::Target(sdl) : nullptr;
-  Prefix& prefix = PrefixState();
-  if (hinted && PrefixApplies(sdl, camera, w, h, screen)) {
+  Prefix* kept = hinted ? PrefixFor(sdl, camera, w, h, screen) : nullptr;
+  static Prefix none;
+  Prefix& prefix = kept ? *kept : none;
+  if (kept) {
     static std::vector<uint32_t> notes;
     static std::vector<size_t> ends, at;
     static std::vector<SDL_Rect> bounds;
