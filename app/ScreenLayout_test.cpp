@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "zorv/lobby/Boxer_Player_Lobby.h"
+#include "zorv/mapscreen/NodeMapView.h"
 #include "zorv/mapscreen/ZorvWidgets.h"
 #include "zorv/play/MiniGameCamera.h"
 #include "zorv/run/MiniGameManager.h"
@@ -239,5 +240,52 @@ TEST(ScreenLayout, FramesOfTheWindowsOverTheMapAreTheFramesDrawnWhole) {
   }
   EXPECT_EQ(shown, 4);
   EXPECT_GT(RenderSystem::FramesWithBaseRestored() - restored, 8);
+  EXPECT_EQ(RenderSystem::RestoredBasesThatDiffered() - differed, 0);
+}
+
+// The map's node icons step their frames now and then under an open window: each frame drawn over
+// the kept map, the one an icon steps in and those after it, shows what the same frame drawn whole
+// shows, under a translucent window and under one whose opaque body hides the map.
+TEST(ScreenLayout, FramesInWhichAnIconStepsUnderAWindowAreTheFramesDrawnWhole) {
+  ScreenTour tour(1920, 1080);
+  tour.settleSeconds = kSettle;
+  ASSERT_TRUE(tour.StartGame());
+  const long long differed = RenderSystem::RestoredBasesThatDiffered();
+  int windows = 0;
+  for (const ScreenTour::Stop& stop : ScreenTour::Stops()) {
+    if (stop.name != "map" && stop.name != "window-quit" && stop.name != "window-store") continue;
+    SCOPED_TRACE(stop.name);
+    ASSERT_TRUE(stop.show(tour));
+    if (stop.name == "map") {
+      tour.Step(120);  // the map's first showing: it comes to rest
+      continue;
+    }
+    ++windows;
+    std::vector<SpriteRenderer*> icons;
+    for (Scene* scene : World::Get().Scenes())
+      for (SceneObject* root : scene->RootObjects())
+        for (Node* node : root->GetComponentsInChildren<Node>(false))
+          if (node->isAnimating && node->iconSprite) icons.push_back(node->iconSprite.Get());
+    ASSERT_FALSE(icons.empty());
+    tour.Step(30);  // the map under the window is kept
+    RenderSystem::SetCheckRestoredBases(true);
+    int steps = 0, repainted = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+      std::vector<const Sprite*> before;
+      for (SpriteRenderer* icon : icons) before.push_back(icon->GetSprite().get());
+      const long long restored = RenderSystem::FramesWithBaseRestored(), kept = RenderSystem::FramesWithKeptItemsRepainted();
+      tour.Step();
+      bool stepped = false;
+      for (size_t i = 0; i < icons.size(); ++i) stepped = stepped || icons[i]->GetSprite().get() != before[i];
+      if (!stepped) continue;
+      ++steps;
+      // The kept map drawn again where the icons are, laid as the base, and compared.
+      if (RenderSystem::FramesWithKeptItemsRepainted() > kept && RenderSystem::FramesWithBaseRestored() > restored) ++repainted;
+    }
+    RenderSystem::SetCheckRestoredBases(false);
+    EXPECT_GE(steps, 2);
+    EXPECT_GE(repainted, steps - 1);  // the first may come before the map is kept
+  }
+  EXPECT_EQ(windows, 2);
   EXPECT_EQ(RenderSystem::RestoredBasesThatDiffered() - differed, 0);
 }

@@ -2,8 +2,9 @@
 // - start-up: from nothing to the first frame on which a screen takes input, headless, against
 //   the 300 ms target;
 // - the busiest screen's frame (simulate and draw at 1920x1080): every screen and window of the
-//   screenshot tour is timed for a few frames, and the slowest one (named first in the label) is then
-//   timed alone against the 16.7 ms of a 60 Hz frame;
+//   screenshot tour is timed for a few frames, then every window and the slowest few screens are
+//   held for as many frames as the timed run (`<stop>_ms` each), and the slowest of those (named
+//   first in the label) is timed alone against the 16.7 ms of a 60 Hz frame;
 // - the peak resident memory of the executable playing the longest scripted walks
 //   (scripts/walks/*.txt: a new run, a fight won, a fight lost to the game over), of one process
 //   showing every screen and window of the tour and of a new run played from the title to the
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -67,10 +69,30 @@ void BM_StartUpToFirstScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToFirstScreen)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// Milliseconds with one decimal.
+std::string Millis(double ms) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", ms);
+  return text;
+}
+
 double SecondsOf(const std::function<void()>& run) {
   const auto begin = std::chrono::steady_clock::now();
   run();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// Seconds a frame of `stop` takes over `frames` frames, the screen brought back off the clock
+// every 300 frames (a screen that plays out: a cutscene, an arcade round); negative when it did not
+// come up.
+double HeldFrame(ScreenTour& tour, const ScreenTour::Stop& stop, int frames) {
+  if (!stop.show(tour)) return -1;
+  double total = 0;
+  for (int i = 0; i < frames; ++i) {
+    if (i > 0 && i % 300 == 0 && !stop.show(tour)) return -1;
+    total += SecondsOf([&] { tour.Step(); });
+  }
+  return total / frames;
 }
 
 void BM_BusiestScreenFrame(benchmark::State& state) {
@@ -80,8 +102,11 @@ void BM_BusiestScreenFrame(benchmark::State& state) {
     state.SkipWithError("the game showed no screen");
     return;
   }
-  // The survey: a few frames of each stop once its entrance has played.
-  constexpr int kSurveyFrames = 30;
+  // The survey: a few frames of each stop once its entrance has played. Its first frames are drawn
+  // whole (nothing kept yet), so it ranks the windows over the map within a millisecond or two of
+  // each other: every window, and the slowest other screens, are then held as long as the timed run.
+  constexpr int kSurveyFrames = 30, kHeldFrames = 600;
+  constexpr size_t kHeldScreens = 4;
   const std::vector<ScreenTour::Stop> stops = ScreenTour::Stops();
   std::vector<std::pair<double, const ScreenTour::Stop*>> survey;
   for (const ScreenTour::Stop& stop : stops) {
@@ -89,7 +114,19 @@ void BM_BusiestScreenFrame(benchmark::State& state) {
     survey.emplace_back(SecondsOf([&] { tour.Step(kSurveyFrames); }) / kSurveyFrames, &stop);
   }
   std::sort(survey.begin(), survey.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  const ScreenTour::Stop* busiest = survey.empty() ? nullptr : survey.front().second;
+  std::vector<const ScreenTour::Stop*> held;
+  size_t screens = 0;
+  for (const auto& [seconds, stop] : survey)
+    if (stop->name.starts_with("window-") || screens++ < kHeldScreens) held.push_back(stop);
+  std::vector<std::pair<double, const ScreenTour::Stop*>> holds;
+  for (const ScreenTour::Stop* stop : held) {
+    const double seconds = HeldFrame(tour, *stop, kHeldFrames);
+    if (seconds < 0) continue;
+    holds.emplace_back(seconds, stop);
+    state.counters[stop->name + "_ms"] = seconds * 1000;
+  }
+  std::sort(holds.begin(), holds.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  const ScreenTour::Stop* busiest = holds.empty() ? nullptr : holds.front().second;
   if (!busiest || !busiest->show(tour)) {
     state.SkipWithError("no screen came up");
     return;
@@ -97,7 +134,6 @@ void BM_BusiestScreenFrame(benchmark::State& state) {
   double total = 0;
   int64_t frames = 0;
   for (auto _ : state) {
-    // A screen that plays out (a cutscene, an arcade round) is brought back, off the clock.
     if (frames > 0 && frames % 300 == 0) {
       state.PauseTiming();
       busiest->show(tour);
@@ -106,15 +142,15 @@ void BM_BusiestScreenFrame(benchmark::State& state) {
     total += SecondsOf([&] { tour.Step(); });
     ++frames;
   }
-  // The busiest stop, then the next ones with their survey times.
+  // The busiest held stop, then the next ones with their held times.
   std::string label = busiest->name;
-  for (size_t i = 1; i < std::min<size_t>(survey.size(), 4); ++i)
-    label += (i == 1 ? "; then " : ", ") + survey[i].second->name + " " + std::to_string(std::lround(survey[i].first * 1000)) + " ms";
+  for (size_t i = 1; i < std::min<size_t>(holds.size(), 4); ++i)
+    label += (i == 1 ? "; then " : ", ") + holds[i].second->name + " " + Millis(holds[i].first * 1000) + " ms";
   state.SetLabel(label);
   if (frames > 0) state.counters["ratio"] = total / static_cast<double>(frames) / kFrameBudget;
   state.counters["survey_ms"] = survey.front().first * 1000;
 }
-// A fixed count: each run of the function surveys every stop again.
+// A fixed count: each run of the function surveys and holds every stop again.
 BENCHMARK(BM_BusiestScreenFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // A walk and the frames it needs at the fixed 1/60 s step (the first line of each walk says so).

@@ -40,6 +40,8 @@ class Note {
   Note& Add(const SDL_Vertex& v);
   // A texture by its serial and its colour, alpha and blend modes (null: 0).
   Note& Add(SDL_Texture* texture);
+  // The draw puts pixels only within `area` of the viewport (a note without it may put them anywhere).
+  Note& Within(const SDL_FRect& area);
 };
 
 }  // namespace platform::frame

@@ -1,6 +1,10 @@
 #pragma once
 // Shared between the render system and the components it draws; not for other modules.
+#include <cstdint>
+#include <vector>
+
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace platform {
 class RenderTexture;
@@ -19,4 +23,12 @@ bool ShowPicture(SDL_Renderer* renderer, RenderTexture& picture, bool whole, int
 bool PictureWillCoverScreen(int width, int height);
 // Ends a frame's straight drawing; whether a camera was drawn straight onto the screen in it.
 bool EndStraightFrame();
+// Between these, draws are noted onto the end of `out` (see FrameNotes.h), not drawn. EndNotes:
+// whether the notes tell the pixels drawn: no unknown draw, and no camera's picture (its pixels
+// change under the same notes); `bounds` gets the viewport pixels they may draw in (empty: none;
+// far past the screen when some note did not tell).
+void BeginNotes(std::vector<uint32_t>& out);
+// RenderSystem::FramesWithKeptItemsRepainted.
+long long KeptItemsRepainted();
+bool EndNotes(std::vector<uint32_t>& out, SDL_Rect* bounds = nullptr);
 }  // namespace platform::detail

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -92,6 +94,11 @@ bool g_screenCovered = false;
 bool g_noting = false;
 bool g_unknown = false;
 std::vector<uint32_t> g_notes;
+// A camera's picture was noted (BeginNotes); the notes' bounds so far, and whether the last note
+// has none.
+bool g_pictureNoted = false;
+bool g_unbounded = false, g_lastUnbounded = false;
+SDL_FRect g_bounds{};
 
 void Push(uint64_t v) {
   g_notes.push_back(static_cast<uint32_t>(v));
@@ -327,6 +334,7 @@ long long RenderSystem::FramesWithPartsLeftOut() { return g_leftOut; }
 void RenderSystem::SetCheckRestoredBases(bool on) { g_checkBases = on; }
 long long RenderSystem::FramesWithBaseRestored() { return g_baseFrames; }
 long long RenderSystem::RestoredBasesThatDiffered() { return g_baseDiffered; }
+long long RenderSystem::FramesWithKeptItemsRepainted() { return detail::KeptItemsRepainted(); }
 
 namespace frame {
 
@@ -346,6 +354,8 @@ void CoversScreen(SDL_Renderer* renderer, const SDL_Rect& area) {
 void Unknown() { g_unknown = true; }
 
 Note::Note(SDL_Renderer* renderer, Kind kind) {
+  g_unbounded = g_unbounded || g_lastUnbounded;
+  g_lastUnbounded = true;
   g_notes.push_back(static_cast<uint32_t>(kind));
   SDL_Rect viewport{}, clip{};
   SDL_RenderGetViewport(renderer, &viewport);
@@ -377,6 +387,19 @@ Note& Note::Add(SDL_Color c) {
   return *this;
 }
 
+Note& Note::Within(const SDL_FRect& area) {
+  if (!g_lastUnbounded) return *this;
+  g_lastUnbounded = false;
+  if (g_bounds.w <= 0 || g_bounds.h <= 0) {
+    g_bounds = area;
+  } else {
+    const float x0 = std::min(g_bounds.x, area.x), y0 = std::min(g_bounds.y, area.y);
+    const float x1 = std::max(g_bounds.x + g_bounds.w, area.x + area.w), y1 = std::max(g_bounds.y + g_bounds.h, area.y + area.h);
+    g_bounds = {x0, y0, x1 - x0, y1 - y0};
+  }
+  return *this;
+}
+
 Note& Note::Add(const SDL_Rect& r) { return Add(r.x).Add(r.y).Add(r.w).Add(r.h); }
 Note& Note::Add(const SDL_FRect& r) { return Add(r.x).Add(r.y).Add(r.w).Add(r.h); }
 Note& Note::Add(const SDL_FPoint& p) { return Add(p.x).Add(p.y); }
@@ -386,6 +409,8 @@ Note& Note::Add(SDL_Texture* texture) {
   if (!texture) return Add(uint64_t{0});
   const uint64_t serial = RenderDevice::Serial(texture);
   if (serial == 0) Unknown();
+  int access = 0;
+  if (SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) == 0 && access == SDL_TEXTUREACCESS_TARGET) g_pictureNoted = true;
   Uint8 r = 0, g = 0, b = 0, a = 0;
   SDL_GetTextureColorMod(texture, &r, &g, &b);
   SDL_GetTextureAlphaMod(texture, &a);
@@ -395,6 +420,42 @@ Note& Note::Add(SDL_Texture* texture) {
 }
 
 }  // namespace frame
+
+namespace detail {
+
+void BeginNotes(std::vector<uint32_t>& out) {
+  g_notes.swap(out);
+  g_noting = true;
+  g_unknown = false;
+  g_pictureNoted = false;
+  g_unbounded = g_lastUnbounded = false;
+  g_bounds = {};
+}
+
+bool EndNotes(std::vector<uint32_t>& out, SDL_Rect* bounds) {
+  g_notes.swap(out);
+  g_noting = false;
+  const bool known = !g_unknown && !g_pictureNoted;
+  g_unknown = false;
+  if (bounds) {
+    *bounds = {};
+    if (g_unbounded || g_lastUnbounded) {
+      *bounds = {std::numeric_limits<int>::min() / 4, std::numeric_limits<int>::min() / 4, std::numeric_limits<int>::max() / 2,
+                 std::numeric_limits<int>::max() / 2};
+    } else if (g_bounds.w > 0 && g_bounds.h > 0) {
+      // A pixel or two of rounding either side.
+      constexpr float kFar = 1e6f;
+      const float x0 = std::clamp(std::floor(g_bounds.x) - 2, -kFar, kFar), y0 = std::clamp(std::floor(g_bounds.y) - 2, -kFar, kFar);
+      const float x1 = std::clamp(std::ceil(g_bounds.x + g_bounds.w) + 2, -kFar, kFar);
+      const float y1 = std::clamp(std::ceil(g_bounds.y + g_bounds.h) + 2, -kFar, kFar);
+      *bounds = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    }
+  }
+  g_unbounded = g_lastUnbounded = false;
+  return known;
+}
+
+}  // namespace detail
 
 bool Screenshot(const std::string& path) {
   Application* app = Application::Instance();

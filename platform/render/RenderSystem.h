@@ -65,6 +65,10 @@ class RenderSystem {
   static void SetCheckRestoredBases(bool on);
   static long long FramesWithBaseRestored();
   static long long RestoredBasesThatDiffered();
+  // A screen camera's leading items that draw as in the frame before (the map under a window) are
+  // kept as a picture laid as the base; frames that drew that picture again only where some of them
+  // changed (an icon stepping its frame), since the start.
+  static long long FramesWithKeptItemsRepainted();
 };
 
 // Writes the next drawn frame as PNG to `path`, headless or in a window; false without a running app.

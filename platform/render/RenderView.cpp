@@ -477,6 +477,7 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
     }
     if (maxX < -1 || maxY < -1 || minX > static_cast<float>(_w) + 1 || minY > static_cast<float>(_h) + 1) return;
     frame::Note note(_sdl, frame::Kind::Quad);
+    note.Within(SDL_FRect{minX, minY, maxX - minX, maxY - minY});
     note.Add(tex).Add(owner ? owner->Id() : uint64_t{0}).Add(u0).Add(v0).Add(u1).Add(v1);
     for (int i = 0; i < 4; ++i) note.Add(p[i]);
     note.Add(srcRect != nullptr).Add(srcRect ? *srcRect : SDL_FRect{}).Add(c).Add(static_cast<int>(blend)).Add(pixels != nullptr);
@@ -732,16 +733,17 @@ void RenderView::DrawStrip(const std::vector<Vector3>& points, const std::vector
       idx.insert(idx.end(), {k, k + 1, k + 2, k + 1, k + 3, k + 2});
     }
   }
-  if (frame::Noting()) {
-    frame::Note note(_sdl, frame::Kind::Strip);
-    note.Add(material.kind == MaterialKind::Additive).Add(static_cast<int>(verts.size()));
-    for (const SDL_Vertex& v : verts) note.Add(v);
-    return;
-  }
   float minX = verts[0].position.x, maxX = minX, minY = verts[0].position.y, maxY = minY;
   for (const SDL_Vertex& v : verts) {
     minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
     minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+  }
+  if (frame::Noting()) {
+    frame::Note note(_sdl, frame::Kind::Strip);
+    note.Within(SDL_FRect{minX, minY, maxX - minX, maxY - minY});
+    note.Add(material.kind == MaterialKind::Additive).Add(static_cast<int>(verts.size()));
+    for (const SDL_Vertex& v : verts) note.Add(v);
+    return;
   }
   soft::DrawnByRenderer(_sdl, SDL_FRect{minX, minY, maxX - minX, maxY - minY});
   SDL_SetRenderDrawBlendMode(_sdl, material.kind == MaterialKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);

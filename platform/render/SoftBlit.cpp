@@ -278,7 +278,9 @@ struct Covers {
   bool hiding = false;   // leaving `hidden` out now
   bool covered = false;  // the fill over it came
   bool spoiled = false;  // a blur read under it before the fill
+  bool held = false;     // drawn all the same for now (HoldHiding)
   SDL_Rect largest{};
+  bool Hides(const SDL_Surface* on) const { return hiding && !held && on == target; }
 };
 Covers g_covers;
 
@@ -453,7 +455,7 @@ void Touch(const SDL_Surface* target, const SDL_Rect& area) {
 template <class Draw>
 inline void Visible(const SDL_Surface* target, int y, int x0, int x1, Draw&& draw) {
   const Covers& c = g_covers;
-  if (c.hiding && target == c.target && y >= c.hidden.y && y < c.hidden.y + c.hidden.h) {
+  if (c.Hides(target) && y >= c.hidden.y && y < c.hidden.y + c.hidden.h) {
     const int hx0 = c.hidden.x, hx1 = c.hidden.x + c.hidden.w;
     if (x0 < hx0) draw(x0, std::min(x1, hx0));
     if (x1 > hx1) draw(std::max(x0, hx1), x1);
@@ -1062,6 +1064,18 @@ void PauseBase(bool paused) {
   Settle();
   g_basePaused = paused;
 }
+bool BasePaused() { return g_basePaused; }
+
+bool CopyScreen(const SDL_Surface* target, SDL_Surface* out) {
+  if (!target || !out || out->w != target->w || out->h != target->h || out->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+      !DirectFormat(target) || SDL_MUSTLOCK(out))
+    return false;
+  if (g_base.target == target) Settle();
+  for (int y = 0; y < target->h; ++y)
+    std::memcpy(static_cast<uint8_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * out->pitch, TargetRow(target, y),
+                static_cast<size_t>(target->w) * 4);
+  return true;
+}
 
 namespace {
 
@@ -1079,7 +1093,7 @@ bool LayOverlay(const SDL_Surface* target, const Base::Overlay& key, const void*
     // What a later opaque fill is to hide (see StartCovers) is left as it is, and stays to be put
     // back: should the fill not come, the frame is drawn again.
     const Covers& c = g_covers;
-    const bool hiding = c.hiding && c.target == target;
+    const bool hiding = c.Hides(target);
     static std::vector<int> left;  // rows where stale pixels were left under it
     left.clear();
     for (int y = 0; y < h; ++y) {
@@ -1273,6 +1287,7 @@ bool HiddenCovered() { return g_covers.covered && !g_covers.spoiled; }
 bool HideSpoiled() { return g_covers.spoiled; }
 SDL_Rect LargestCover() { return g_covers.largest; }
 void StopCovers() { g_covers = {}; }
+void HoldHiding(bool hold) { g_covers.held = hold; }
 
 namespace {
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -1360,6 +1375,27 @@ void BlendFlat(uint32_t* out, int n, const Flat& f) {
 void LayFlat(const void* layer, int, uint32_t* out, int from, int to) { BlendFlat(out + from, to - from, *static_cast<const Flat*>(layer)); }
 
 }  // namespace
+
+void BaseRepainted(const SDL_Surface* source, const SDL_Rect& area) {
+  Base& b = g_base;
+  if (!b.valid || g_basePaused || !source || b.source != source || !b.composite) return;
+  if (b.overlay.source) {
+    // A picture laid over it: made again whole when next laid.
+    Settle();
+    DropOverlay();
+    return;
+  }
+  const SDL_Rect whole{0, 0, b.target->w, b.target->h};
+  SDL_Rect r{};
+  if (!SDL_IntersectRect(&area, &whole, &r)) return;
+  const uint32_t c = b.overlay.colour;
+  const Flat flat = FlatOf(SDL_Color{static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), static_cast<Uint8>(c >> 24)});
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    uint32_t* kept = b.blended.data() + static_cast<size_t>(y) * static_cast<size_t>(whole.w) + r.x;
+    std::memcpy(kept, BaseRow(y) + r.x, static_cast<size_t>(r.w) * 4);
+    BlendFlat(kept, r.w, flat);
+  }
+}
 
 bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend) {
   if (!target || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;

@@ -63,6 +63,9 @@ void DrawnByRenderer(SDL_Renderer* renderer);
 // The same for a draw that stays within `bounds` (in the viewport's pixels).
 void DrawnByRenderer(SDL_Renderer* renderer, const SDL_FRect& bounds);
 void Forget(const SDL_Surface* source);
+// `area` of a fixed source that is the screen's base was drawn anew, its pixels and the screen's
+// alike there: what is kept of the base with a layer laid over it is made again there.
+void BaseRepainted(const SDL_Surface* source, const SDL_Rect& area);
 // The end of a frame's drawing onto the screen: every pixel as drawn.
 void EndFrame();
 // Whether to put back only what was drawn over the base (on by default), and how many base draws did.
@@ -71,6 +74,10 @@ long long BasesRestored();
 // While paused, the base and the overlay are laid whole and nothing kept of them changes: a frame
 // drawn a second time over itself, to be compared.
 void PauseBase(bool paused);
+bool BasePaused();
+// The pixels of `target` as drawn so far in the frame, copied into `out` (ARGB, the same size):
+// what the base has yet to put back is put back first.
+bool CopyScreen(const SDL_Surface* target, SDL_Surface* out);
 // Whether a DrawUnscaled or DrawSmooth since the reset laid opaque pixels over the whole viewport, with no clip:
 // nothing drawn before it shows.
 void ResetFullCover();
@@ -92,6 +99,8 @@ bool HiddenCovered();
 bool HideSpoiled();
 SDL_Rect LargestCover();
 void StopCovers();
+// While held, what is to be hidden is drawn all the same (a picture of the screen is to be taken).
+void HoldHiding(bool hold);
 // A flat rectangle of `color` blended (blend or add) over the target as the renderer blends a flat
 // quad given as two triangles.
 bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend);

@@ -367,7 +367,10 @@ bool Tilemap::DrawChunks(RenderView& view, Vector2 cs, const Tilemap* above, int
     const SDL_Rect dst{SaturateRound<int>((minX + maxX) / 2 - static_cast<float>(cellW) / 2),
                        SaturateRound<int>((minY + maxY) / 2 - static_cast<float>(cellH) / 2), n * cellW, n * cellH};
     if (frame::Noting()) {
-      frame::Note(sdl, frame::Kind::Chunk).Add(texture).Add(dst);
+      frame::Note(sdl, frame::Kind::Chunk)
+          .Within(SDL_FRect{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w), static_cast<float>(dst.h)})
+          .Add(texture)
+          .Add(dst);
       return;
     }
     soft::DrawnByRenderer(sdl);

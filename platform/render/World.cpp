@@ -3,17 +3,22 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/application/Application.h"
 #include "platform/core/KindOf.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FrameNotes.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/RenderInternal.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RenderView.h"
 #include "platform/render/SoftBlit.h"
+#include "platform/render/Texture.h"
 #include "platform/base/Saturate.h"
 
 namespace platform::detail {
@@ -98,6 +103,99 @@ Straight& StraightState() {
   return *state;
 }
 
+// The leading items of a camera's view, from the one that covers all of it, that draw what they drew
+// in the frame before (the map under a window: its backdrop, paths and nodes), kept as one picture
+// of the screen. In their place it is laid as the screen's base (soft::DrawUnscaled), so that only
+// what the later draws touch is put back and drawn again. When some of them change (icons step
+// their frames), the picture is drawn again where they were and are, from a second picture of the
+// items before the first that changed; when that cannot be, the frame is drawn whole and both are
+// taken again.
+struct Prefix {
+  struct Picture {
+    SDL_Surface* pixels = nullptr;
+    size_t items = 0;  // the items it holds; none without pixels
+    void Drop() {
+      if (pixels) soft::Forget(pixels), SDL_FreeSurface(pixels);
+      pixels = nullptr, items = 0;
+    }
+  };
+  // The last frame's items from the cover on, noted: each one's notes end at its `ends`, and it
+  // draws within its `bounds`.
+  std::vector<uint32_t> notes;
+  std::vector<size_t> ends;
+  std::vector<SDL_Rect> bounds;
+  Picture upper, lower;
+  std::vector<PixelSpan> rows;  // the pictures' rows: opaque throughout
+  uint64_t generation = 0;
+  long long used = 0;  // the last frame that noted its items
+  int missed = 0;      // frames in a row that could not lay the picture
+  int quiet = 0;       // noted frames in a row with too few items alike
+  int idle = 0;        // frames left that note nothing
+  void Drop() { upper.Drop(), lower.Drop(); }
+};
+// Each camera's own, while it draws; a camera's address may come again for another, whose notes then
+// differ.
+std::unordered_map<const Camera*, Prefix>& Prefixes() {
+  static auto* prefixes = new std::unordered_map<const Camera*, Prefix>();
+  return *prefixes;
+}
+long long g_repainted = 0;
+// Fewer items alike (the cover among them) are not worth a picture; after a few noted frames in a
+// row with fewer, a camera's items go unnoted for a while.
+constexpr size_t kLeastKept = 3;
+constexpr int kQuietFrames = 3, kIdleFrames = 8;
+// Past this share of the screen, drawing the picture again where items changed costs what drawing
+// the frame whole does.
+constexpr long long kMostRepainted = 3;
+
+// Rectangles made disjoint: those that meet are joined, until none meet.
+void Disjoint(std::vector<SDL_Rect>& rects) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < rects.size() && !joined; ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j)
+        if (SDL_HasIntersection(&rects[i], &rects[j])) {
+          SDL_UnionRect(&rects[i], &rects[j], &rects[i]);
+          rects.erase(rects.begin() + static_cast<ptrdiff_t>(j));
+          joined = true;
+          break;
+        }
+  }
+}
+
+// `area` of `from` copied onto `to`: both 32 bits a pixel, and holding it.
+void CopyArea(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area) {
+  for (int y = area.y; y < area.y + area.h; ++y)
+    std::memcpy(static_cast<uint8_t*>(to->pixels) + static_cast<ptrdiff_t>(y) * to->pitch + static_cast<ptrdiff_t>(area.x) * 4,
+                static_cast<const uint8_t*>(from->pixels) + static_cast<ptrdiff_t>(y) * from->pitch + static_cast<ptrdiff_t>(area.x) * 4,
+                static_cast<size_t>(area.w) * 4);
+}
+
+// Whether `camera`'s items may be kept this frame (drawn straight into a headless software screen
+// over all of it, and not drawn a second time to be compared); the prefixes of cameras no longer
+// drawing go.
+Prefix* PrefixFor(SDL_Renderer* sdl, const Camera& camera, int w, int h, const SDL_Surface* screen) {
+  const Application* app = Application::Instance();
+  if (!screen || !app || !app->IsHeadless() || soft::BasePaused() || screen->w != w || screen->h != h) return nullptr;
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(sdl, &viewport);
+  if (viewport.x != 0 || viewport.y != 0 || viewport.w != w || viewport.h != h || SDL_RenderIsClipEnabled(sdl)) return nullptr;
+  const long long frame = RenderSystem::FramesDrawn();
+  auto& prefixes = Prefixes();
+  for (auto it = prefixes.begin(); it != prefixes.end();)
+    if (it->first != &camera && it->second.used < frame - 2)
+      it->second.Drop(), it = prefixes.erase(it);
+    else
+      ++it;
+  Prefix& p = prefixes[&camera];
+  p.used = frame;
+  if (p.idle > 0) {
+    --p.idle;
+    return nullptr;
+  }
+  return &p;
+}
+
 // Whether a camera's picture is opaque throughout: cleared with an opaque colour each frame.
 bool PictureOpaque(const Camera& c) { return c.ClearMode() == CameraClear::SolidColor && c.BackgroundColor().a >= 1; }
 
@@ -144,8 +242,146 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
       if (items[i].renderer == hint && (items[i].objectLayerBit & mask)) first = i, hinted = true;
   if (!hinted) Clear(sdl, camera, w, h);
   const Renderer* cover = nullptr;
-  for (size_t i = first; i < items.size(); ++i) {
+  // The items alike since the last frame, from the cover on: laid from the upper picture (drawing
+  // starts at `start`), or the pictures are taken before items `takeLower` and `takeUpper` are drawn.
+  constexpr size_t kNone = static_cast<size_t>(-1);
+  size_t start = first, takeLower = kNone, takeUpper = kNone, lowerItems = 0, upperItems = 0;
+  SDL_Surface* screen = direct ? soft::Target(sdl) : nullptr;
+  Prefix* kept = hinted ? PrefixFor(sdl, camera, w, h, screen) : nullptr;
+  static Prefix none;
+  Prefix& prefix = kept ? *kept : none;
+  if (kept) {
+    static std::vector<uint32_t> notes;
+    static std::vector<size_t> ends, at;
+    static std::vector<SDL_Rect> bounds;
+    notes.clear(), ends.clear(), at.clear(), bounds.clear();
+    size_t stop = items.size();
+    for (size_t i = first; i < items.size(); ++i) {
+      if (!(items[i].objectLayerBit & mask)) continue;
+      BeginNotes(notes);
+      items[i].renderer->Draw(view);
+      SDL_Rect drawn{};
+      if (!EndNotes(notes, &drawn)) {
+        stop = i;
+        break;
+      }
+      ends.push_back(notes.size());
+      bounds.push_back(drawn);
+      at.push_back(i);
+    }
+    // Item k as the last frame noted it.
+    auto same = [&](size_t k) {
+      const size_t from = k == 0 ? 0 : ends[k - 1];
+      return k < prefix.ends.size() && (k == 0 ? 0 : prefix.ends[k - 1]) == from && prefix.ends[k] == ends[k] &&
+             std::equal(notes.begin() + static_cast<ptrdiff_t>(from), notes.begin() + static_cast<ptrdiff_t>(ends[k]),
+                        prefix.notes.begin() + static_cast<ptrdiff_t>(from));
+    };
+    size_t alike = 0;
+    while (alike < ends.size() && same(alike)) ++alike;
+    const uint64_t generation = RenderDevice::Generation();
+    auto held = [&](const Prefix::Picture& p) {
+      return p.pixels && p.items > 0 && prefix.generation == generation && p.pixels->w == w && p.pixels->h == h;
+    };
+    auto itemAt = [&](size_t k) { return k < at.size() ? at[k] : stop; };
+    auto lay = [&] { return soft::DrawUnscaled(sdl, screen, prefix.upper.pixels, SDL_Rect{0, 0, w, h}, 0, 0, prefix.rows.data(), true); };
+    // Where the items between the pictures that changed were and are drawn, disjoint; false when
+    // that is not known or is too much of the screen.
+    static std::vector<SDL_Rect> changed;
+    auto repainted = [&] {
+      changed.clear();
+      const SDL_Rect whole{0, 0, w, h};
+      long long area = 0;
+      for (size_t k = alike; k < prefix.upper.items; ++k) {
+        if (same(k)) continue;
+        for (const SDL_Rect& r : {prefix.bounds[k], bounds[k]}) {
+          SDL_Rect seen{};
+          if (r.w <= 0 || r.h <= 0 || !SDL_IntersectRect(&r, &whole, &seen)) continue;
+          if (static_cast<long long>(r.w) * r.h > static_cast<long long>(w) * h) return false;  // not told
+          changed.push_back(seen);
+        }
+      }
+      Disjoint(changed);
+      for (const SDL_Rect& r : changed) area += static_cast<long long>(r.w) * r.h;
+      return area * kMostRepainted <= static_cast<long long>(w) * h;
+    };
+    const bool upperHeld = held(prefix.upper), lowerHeld = held(prefix.lower) && prefix.lower.items <= prefix.upper.items;
+    if (upperHeld && alike >= prefix.upper.items) {
+      prefix.missed = 0;
+      if (lay()) {
+        start = itemAt(prefix.upper.items);
+        cover = items[first].renderer;
+        // More alike than it holds: taken again further on.
+        if (alike > prefix.upper.items) takeUpper = itemAt(alike), upperItems = alike;
+      }
+    } else if (upperHeld && lowerHeld && alike >= prefix.lower.items && ends.size() >= prefix.upper.items &&
+               prefix.bounds.size() >= prefix.upper.items && repainted() && lay()) {
+      // Drawn again where they changed: the lower picture there, and over it every item between the
+      // two pictures that reaches there, clipped to it.
+      prefix.missed = 0;
+      soft::HoldHiding(true);
+      for (const SDL_Rect& r : changed) {
+        soft::Touched(screen, r);
+        CopyArea(prefix.lower.pixels, screen, r);
+        SDL_RenderSetClipRect(sdl, &r);
+        for (size_t k = prefix.lower.items; k < prefix.upper.items; ++k)
+          if (SDL_HasIntersection(&bounds[k], &r)) items[at[k]].renderer->Draw(view);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        CopyArea(screen, prefix.upper.pixels, r);
+        soft::BaseRepainted(prefix.upper.pixels, r);
+      }
+      soft::HoldHiding(false);
+      ++g_repainted;
+      start = itemAt(prefix.upper.items);
+      cover = items[first].renderer;
+    } else {
+      // An item it holds changed (an icon stepped): the picture is taken again as far, with the
+      // lower one before that item, unless that was so the frame before too.
+      size_t reach = alike;
+      if (upperHeld && prefix.missed++ == 0) reach = std::max(alike, prefix.upper.items);
+      if (!upperHeld) prefix.missed = 0;
+      reach = std::min(reach, at.size());
+      if (reach >= kLeastKept) {
+        takeUpper = itemAt(reach), upperItems = reach;
+        if (alike < reach && alike >= kLeastKept) takeLower = itemAt(alike), lowerItems = alike;
+      } else {
+        prefix.Drop();
+      }
+      if (takeLower == kNone) prefix.lower.Drop();
+    }
+    if (prefix.ends.empty() || alike >= kLeastKept) {
+      prefix.quiet = 0;
+    } else if (++prefix.quiet >= kQuietFrames) {
+      prefix.quiet = 0, prefix.idle = kIdleFrames;
+      ends.clear(), bounds.clear();
+    }
+    prefix.notes.swap(notes), prefix.ends.swap(ends), prefix.bounds.swap(bounds);
+  }
+  // Taken from the screen as drawn up to here, what later draws will hide drawn too.
+  auto take = [&](Prefix::Picture& picture, size_t held) {
+    if (picture.pixels) soft::Forget(picture.pixels);
+    if (!picture.pixels) picture.pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!picture.pixels || !soft::CopyScreen(screen, picture.pixels)) {
+      prefix.Drop();
+      takeLower = takeUpper = kNone;
+      return;
+    }
+    prefix.rows.assign(static_cast<size_t>(h), PixelSpan{0, w, 0, w});
+    picture.items = held, prefix.generation = RenderDevice::Generation();
+  };
+  auto taking = [&] { return takeLower != kNone || takeUpper != kNone; };
+  if (taking()) {
+    soft::HoldHiding(true);
+    if (prefix.lower.pixels && (prefix.lower.pixels->w != w || prefix.lower.pixels->h != h)) prefix.lower.Drop();
+    if (prefix.upper.pixels && (prefix.upper.pixels->w != w || prefix.upper.pixels->h != h)) prefix.upper.Drop();
+  }
+  auto takeAt = [&](size_t i) {
+    if (i == takeLower) take(prefix.lower, lowerItems), takeLower = kNone;
+    if (i == takeUpper) take(prefix.upper, upperItems), takeUpper = kNone;
+    if (!taking()) soft::HoldHiding(false);
+  };
+  for (size_t i = start; i < items.size(); ++i) {
     const Item& it = items[i];
+    if (taking()) takeAt(i);
     if (!(it.objectLayerBit & mask)) continue;
     if (direct) soft::ResetFullCover();
     it.renderer->Draw(view);
@@ -156,8 +392,10 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
       hinted = false;
       first = 0;
       i = static_cast<size_t>(-1);
+      if (taking()) soft::HoldHiding(false), takeLower = takeUpper = kNone, prefix.Drop();
     }
   }
+  if (taking()) takeAt(items.size());
   if (direct) {
     if (cover)
       CoverHints()[&camera] = cover;
@@ -169,6 +407,8 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
 }
 
 }  // namespace
+
+long long KeptItemsRepainted() { return g_repainted; }
 
 bool ShowPicture(SDL_Renderer* sdl, RenderTexture& picture, bool whole, int screenW, int screenH) {
   if (frame::Noting()) return false;
