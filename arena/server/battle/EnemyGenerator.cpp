@@ -218,8 +218,10 @@ void EnemyGenerator::GenerateDisplayName(const GameUnitData& unitData) {
 }
 
 std::string EnemyGenerator::LocalName(const GameUnitData& unitData, ::UnitNameType kind) {
-  for (const std::string& language : {TitleData::LanguageCode(), std::string("ENG")})
-    if (const std::string* name = unitData.DisplayNames.Find(language); name && !name->empty()) return *name;
+  const std::string language = TitleData::LanguageCode();
+  if (const std::string* name = unitData.DisplayNames.Find(language); name && !name->empty()) return *name;
+  if (language != "ENG")
+    if (const std::string* name = unitData.DisplayNames.Find("ENG"); name && !name->empty()) return *name;
   return std::string(EnumToString(kind));
 }
 
