@@ -74,8 +74,10 @@ const BattleAI::CastableSpell* BattleAI::Choose() {
   if (!UnitInstance || UnitInstance->KnownSpells.empty()) return nullptr;
   std::vector<BattleSpell*>& available = _available;
   available.clear();
+  // Testing changes nothing: the unit is read once for all of its spells.
+  const BattleSpell::Caster caster(*UnitInstance);
   for (const auto& spell : UnitInstance->KnownSpells)
-    if (spell->SpellType() == SpellType::Impact && spell->CanBeCast_ThisTurn()) available.push_back(spell.get());
+    if (spell->SpellType() == SpellType::Impact && spell->CanBeCast_ThisTurn(caster)) available.push_back(spell.get());
   if (available.empty()) return nullptr;
   const CastableSpell* choice = GetPreferedSpellFromAvailableSpells(available);
   if (!choice || !choice->BattleSpell) return nullptr;
@@ -158,17 +160,16 @@ const BattleAI::CastableSpell* BattleAI::GetPreferedSpellFromAvailableSpells(con
   if (GameSpecs::IsSuccess(DetermineChanceToRecover()) && recover) return recover;
   if (attack && GameSpecs::IsSuccess(27.5f)) return attack;
   if (defend && HasAThreat() && GameSpecs::IsSuccess(8.f)) return defend;
+  // The most urgent options lead the ranked list: the pick is among them.
+  if (ranked.empty()) return nullptr;
   std::vector<const CastableSpell*>& group = _group;
-  for (int32_t p = static_cast<int32_t>(BattleSpellPriority::Highest); p >= 0; --p) {
-    group.clear();
-    for (const CastableSpell* c : ranked)
-      if (static_cast<int32_t>(c->Priority) == p) group.push_back(c);
-    if (group.empty()) continue;
-    const CastableSpell* pick =
-        p == static_cast<int32_t>(BattleSpellPriority::Low) ? SelectRandomCastableSpell(group) : SelectACastableSpell(group);
-    if (pick) return pick;
+  group.clear();
+  const BattleSpellPriority top = ranked.front()->Priority;
+  for (const CastableSpell* c : ranked) {
+    if (c->Priority != top) break;
+    group.push_back(c);
   }
-  return nullptr;
+  return top == BattleSpellPriority::Low ? SelectRandomCastableSpell(group) : SelectACastableSpell(group);
 }
 
 void BattleAI::DetermineDialog(const CastableSpell& choice) {

@@ -14,6 +14,7 @@
 #include "foundation/records/StringValueType.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/base/Saturate.h"
 
 namespace arena::server {
 
@@ -77,9 +78,10 @@ int32_t BattleSpell::MPCost() const {
   return UnitMPCost();
 }
 
-int32_t BattleSpell::UnitMPCost() const {
-  const float reduction = UnitInstance->TryGetStat(StatName::MP_CostReduction);
-  return ItemInfo::TruncateToInt((100 - reduction) * 0.01f * static_cast<float>(SpellData.mp_cost));
+float BattleSpell::TryGetUnitStat(StatName stat) const { return UnitInstance->TryGetStat(stat); }
+
+int32_t BattleSpell::UnitMPCost(float reduction) const {
+  return platform::SaturateCast<int32_t>((100 - reduction) * 0.01f * static_cast<float>(SpellData.mp_cost));
 }
 
 int32_t BattleSpell::SPCost() const {
@@ -88,14 +90,13 @@ int32_t BattleSpell::SPCost() const {
   return UnitSPCost();
 }
 
-int32_t BattleSpell::UnitSPCost() const {
+int32_t BattleSpell::UnitSPCost(float reduction) const {
   float cost = static_cast<float>(SpellData.sp_cost);
   if (!IsItem && IsWeaponDamage())
     cost += static_cast<float>(ItemInfo::GetItemStaminaHandicap(UnitInstance->Weapon_ItemType, UnitInstance->Weapon_SubItemType,
                                                                 UnitInstance->ClassType,
                                                                 UnitInstance->Weapon_Secondary_SubItemType));
-  const float reduction = UnitInstance->TryGetStat(StatName::SP_CostReduction);
-  return ItemInfo::TruncateToInt(cost * (100 - reduction) * 0.01f);
+  return platform::SaturateCast<int32_t>(cost * (100 - reduction) * 0.01f);
 }
 
 float BattleSpell::Damage() const {
@@ -114,15 +115,32 @@ float BattleSpell::Splash() {
   return splash;
 }
 
+BattleSpell::Caster::Caster(const server::UnitInstance& unit)
+    : Unit(&unit),
+      Boss(unit.IsBoss()),
+      Berserk(unit.IsBerserk()),
+      HP(unit.HP()),
+      MP(unit.MP()),
+      SP(unit.SP()),
+      MPReduction(unit.TryGetStat(StatName::MP_CostReduction)),
+      SPReduction(unit.TryGetStat(StatName::SP_CostReduction)) {}
+
 bool BattleSpell::CanBeCast_ThisTurn() const {
+  if (ActionName() == ActionEventName::Recover) return true;
+  if (!UnitInstance) return false;
+  return CanBeCast_ThisTurn(Caster(*UnitInstance));
+}
+
+bool BattleSpell::CanBeCast_ThisTurn(const Caster& caster) const {
   const ActionEventName action = ActionName();
   if (action == ActionEventName::Recover) return true;
   if (!UnitInstance) return false;
+  if (caster.Unit != UnitInstance) return CanBeCast_ThisTurn(Caster(*UnitInstance));
   if (action == ActionEventName::Totem && UnitInstance->UnitEffectManager &&
       UnitInstance->UnitEffectManager->PossibleTotems().empty())
     return false;
-  if (UnitInstance->IsBoss()) return true;
-  if (UnitInstance->IsBerserk() && !IsWeaponDamage()) return false;
+  if (caster.Boss) return true;
+  if (caster.Berserk && !IsWeaponDamage()) return false;
   switch (SpellType()) {
     case ::SpellType::Impact:
     case ::SpellType::Impact_Passive:
@@ -138,13 +156,13 @@ bool BattleSpell::CanBeCast_ThisTurn() const {
     return false;
   }
   // Not a boss from here on: the costs are the unit's own.
-  const float hp = UnitInstance->HP(), mp = UnitInstance->MP(), sp = UnitInstance->SP();
+  const float hp = caster.HP, mp = caster.MP, sp = caster.SP;
   if (hp <= static_cast<float>(HPCost())) return false;
-  const int32_t mpCost = UnitMPCost();
+  const int32_t mpCost = UnitMPCost(caster.MPReduction);
   if (mpCost != 0 && UnitInstance->IsSilenced()) return false;
-  if (sp < static_cast<float>(UnitSPCost())) return false;
+  if (sp < static_cast<float>(UnitSPCost(caster.SPReduction))) return false;
   if (mp >= static_cast<float>(mpCost)) return true;
-  if (UnitInstance->HasHpForMp()) return hp + static_cast<float>(ItemInfo::TruncateToInt(mp - static_cast<float>(mpCost))) > 0;
+  if (UnitInstance->HasHpForMp()) return hp + static_cast<float>(platform::SaturateCast<int32_t>(mp - static_cast<float>(mpCost))) > 0;
   return false;
 }
 

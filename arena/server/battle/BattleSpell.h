@@ -47,6 +47,16 @@ class BattleSpell {
   const ItemEffects& Effects() const { return SpellData.Effects; }
   bool HasEffect() const { return !SpellData.Effects.Effects.empty(); }
   bool CanBeCast_ThisTurn() const;
+  // What the castability test reads of its unit, read once for all of the unit's spells when
+  // nothing changes between the tests.
+  struct Caster {
+    explicit Caster(const server::UnitInstance& unit);
+    const server::UnitInstance* Unit;
+    bool Boss, Berserk;
+    float HP, MP, SP, MPReduction, SPReduction;
+  };
+  // The same as CanBeCast_ThisTurn for a spell of that unit.
+  bool CanBeCast_ThisTurn(const Caster& caster) const;
   void UpdateCooldown();
   void StartCooldown();
   void RefreshCooldown();
@@ -68,8 +78,11 @@ class BattleSpell {
 
  private:
   // The costs of a unit that is not a boss.
-  int32_t UnitMPCost() const;
-  int32_t UnitSPCost() const;
+  int32_t UnitMPCost() const { return UnitMPCost(TryGetUnitStat(StatName::MP_CostReduction)); }
+  int32_t UnitSPCost() const { return UnitSPCost(TryGetUnitStat(StatName::SP_CostReduction)); }
+  int32_t UnitMPCost(float reduction) const;
+  int32_t UnitSPCost(float reduction) const;
+  float TryGetUnitStat(StatName stat) const;
 };
 
 }  // namespace arena::server

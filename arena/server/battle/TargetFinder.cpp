@@ -45,7 +45,11 @@ bool IsWholeSet(SpellTarget kind) {
 }  // namespace
 
 void TargetFinder::Workspace::Begin() {
-  for (auto& kind : _kinds) kind[0].made = kind[1].made = false;
+  if (++_decision == 0) {
+    // Wrapped: no list may look made for the new count.
+    for (auto& kind : _kinds) kind[0].made = kind[1].made = 0;
+    _decision = 1;
+  }
   _caster = nullptr;
 }
 
@@ -63,13 +67,14 @@ const std::vector<UnitInstance*>& TargetFinder::Workspace::PossibleTargets(const
     return _other;
   }
   if (unit != _caster) {
-    Begin();
+    // Another caster after Begin: its first list begins the decision; an unset caster has none.
+    if (_caster) Begin();
     _caster = unit;
   }
   Kind& kind = _kinds[kindIndex][flipped ? 1 : 0];
-  if (!kind.made) {
+  if (kind.made != _decision) {
     unit->BattleInstance->CollectPossibleTargets(unit, spell.TargetType(), flipped, kind.mustIncludeAll, kind.units);
-    kind.made = true;
+    kind.made = _decision;
   }
   mustIncludeAll = kind.mustIncludeAll;
   return kind.units;

@@ -55,13 +55,16 @@ class TargetFinder {
     friend class TargetFinder;
     static constexpr size_t kKinds = static_cast<size_t>(SpellTarget::EnumLength);
     struct Kind {
-      bool made = false;
+      // The decision the list was made for; 0 for none.
+      uint32_t made = 0;
       bool mustIncludeAll = false;
       std::vector<UnitInstance*> units;
     };
     // By target kind, then whether confusion flipped the sides.
     Kind _kinds[kKinds][2];
     const UnitInstance* _caster = nullptr;
+    // Counts the decisions, so a new one drops every list without a walk over them.
+    uint32_t _decision = 1;
     std::vector<UnitInstance*> _other, _lacking;
     std::vector<TargetUnitInstance> _candidates;
   };

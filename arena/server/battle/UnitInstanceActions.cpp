@@ -36,8 +36,13 @@ bool UnitInstance::PrepareAction(const BattleActionData* request, bool validate)
     DebugLog("<color=red>Error: Unknown Spell!</color>");
     return false;
   }
-  for (const auto& spell : KnownSpells)
-    if (spell.get() == CurrentSpell) CurrentSpellHold = spell;
+  // Held already when the unit casts the same spell again: no count to change.
+  if (CurrentSpellHold.get() != CurrentSpell)
+    for (const auto& spell : KnownSpells)
+      if (spell.get() == CurrentSpell) {
+        CurrentSpellHold = spell;
+        break;
+      }
   if (validate) {
     if (!CurrentSpell->CanBeCast_ThisTurn() && !BattleInstance::HasAllAbilities()) {
       DebugLog("<color=red>NO ENOUGH TO CAST</color>");
