@@ -188,6 +188,10 @@ BattleSpellPriority TargetFinder::EffectPriority(BattleSpell* spell, const std::
   const float pairs = static_cast<float>(effects.size() * units.size());
   float sum = 0;
   bool transforming = false;
+  // One effect outside a group: the units lacking it are the candidates, found in the same pass.
+  const bool pickLacking = !group && effects.size() == 1;
+  bool lackingMade = false;
+  lacking.clear();
   for (const ItemEffect& effect : effects) {
     const EffectData* definition = TitleData::GetEffectData(effect.N);
     if (!definition) {
@@ -196,14 +200,18 @@ BattleSpellPriority TargetFinder::EffectPriority(BattleSpell* spell, const std::
       continue;
     }
     for (UnitInstance* unit : units)
-      if (!unit->HasEffect(static_cast<EffectName>(effect.N))) sum += effect.C / 100;
+      if (!unit->HasEffect(static_cast<EffectName>(effect.N))) {
+        sum += effect.C / 100;
+        if (pickLacking) lacking.push_back(unit);
+      }
+    lackingMade = true;
     if (static_cast<EffectType>(definition->effectType) == EffectType::Transformation) transforming = true;
   }
   if (!group) {
-    if (effects.size() == 1) {
-      lacking.clear();
-      for (UnitInstance* unit : units)
-        if (!unit->HasEffect(static_cast<EffectName>(effects.front().N))) lacking.push_back(unit);
+    if (pickLacking) {
+      if (!lackingMade)
+        for (UnitInstance* unit : units)
+          if (!unit->HasEffect(static_cast<EffectName>(effects.front().N))) lacking.push_back(unit);
       if (lacking.empty()) return P::Low;
       candidate = lacking[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(lacking.size())))];
     } else {

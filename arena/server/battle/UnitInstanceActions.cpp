@@ -144,8 +144,9 @@ void UnitInstance::UpdateHPMPSP(const BattleSpell& spell) {
     SetNextSplashEffect(SplashEffectName::Little_Blood);
   }
   ChangeHP(nullptr, -hp, DamageType::Normal, false, SoundType::None);
-  ChangeMP(-mp, DamageType::Mana, false);
-  ChangeSP(-sp, DamageType::Stamina, false);
+  // A bar left as it is changes nothing.
+  if (mp != 0) ChangeMP(-mp, DamageType::Mana, false);
+  if (sp != 0) ChangeSP(-sp, DamageType::Stamina, false);
 }
 
 ActionSubEvent UnitInstance::GetNextActionSubEvent() {
