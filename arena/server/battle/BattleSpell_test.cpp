@@ -123,11 +123,15 @@ TEST(BattleSpellTest, CastabilityFollowsTheFirstRuleThatDecides) {
   BattleFixture f;
   for (const Case& c : cases) {
     UnitInstance& unit = f.AddUnit(1, c.kind, {{StatName::HP_Max, 100}, {StatName::MP_Max, 40}, {StatName::SP_Max, 50}});
+    // A boss casts anything: a test that read it for another unit's spell would pass them all.
+    UnitInstance& boss = f.AddUnit(0, UnitNameType::Boss_Lost_Knight, {{StatName::HP_Max, 100}});
     unit.ChangeMP(c.mp - 40, DamageType::Mana, false);
     for (EffectName e : c.effects) BattleFixture::AddEffect(unit, e);
     auto spell = BattleFixture::MakeSpell(unit, c.spell);
     spell->Cooldown = c.cooldown;
     EXPECT_EQ(spell->CanBeCast_ThisTurn(), c.castable) << c.name;
+    EXPECT_EQ(spell->CanBeCast_ThisTurn(BattleSpell::Caster(unit)), c.castable) << c.name << ", the unit read once";
+    EXPECT_EQ(spell->CanBeCast_ThisTurn(BattleSpell::Caster(boss)), c.castable) << c.name << ", read for another unit";
     EXPECT_EQ(spell->GetData().A, c.castable) << c.name;
     f.room->UnitsOnScreen.Clear();
   }
