@@ -113,7 +113,8 @@ bool TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& prior
     } else if (action == ActionEventName::RechargeMana) {
       if (caster && caster->MpRatio < 0.65f) priority = P::High;
     } else {
-      effect = EffectPriority(&spell, possible, true, candidate, workspace._lacking);
+      // Most spells carry no effect: they earn nothing here.
+      if (spell.HasEffect()) effect = EffectPriority(&spell, possible, true, candidate, workspace._lacking);
     }
     targets.assign(possible.begin(), possible.end());
   } else {
@@ -154,7 +155,7 @@ bool TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& prior
             chosen = summon;
             priority = P::Highest;
           }
-        effect = EffectPriority(&spell, possible, false, candidate, workspace._lacking);
+        if (spell.HasEffect()) effect = EffectPriority(&spell, possible, false, candidate, workspace._lacking);
         break;
     }
     if (chosen) targets.push_back(chosen);
