@@ -28,11 +28,6 @@ bool ActionEventInfo::IsCritical(SpecialSubAction action) {
          action == SpecialSubAction::Criticalx4;
 }
 
-bool ActionEventInfo::IsChargeCanceling(ActionEventName action) {
-  return action == ActionEventName::BodySlam || action == ActionEventName::DrkAng_Drop ||
-         action == ActionEventName::Saturnus_Pummel;
-}
-
 bool ActionEventInfo::IsTargetImmuneToSubEvent(UnitNameType kind, ActionSubEvent subEvent, ActionEventName action) {
   if (subEvent != ActionSubEvent::CollideWithTarget) return false;
   const auto k = static_cast<int32_t>(kind);

@@ -23,7 +23,10 @@ class ActionEventNameBuilder {
 class ActionEventInfo {
  public:
   static bool IsCritical(SpecialSubAction action);
-  static bool IsChargeCanceling(ActionEventName action);
+  static bool IsChargeCanceling(ActionEventName action) {
+    return action == ActionEventName::BodySlam || action == ActionEventName::DrkAng_Drop ||
+           action == ActionEventName::Saturnus_Pummel;
+  }
   static bool IsTargetImmuneToSubEvent(UnitNameType kind, ActionSubEvent subEvent, ActionEventName action);
 };
 

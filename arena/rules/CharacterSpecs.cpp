@@ -7,38 +7,6 @@
 #include "platform/base/Random.h"
 #include "platform/base/Saturate.h"
 
-float CharacterSpecs::GetStatCap(int32_t stat, float value) {
-  int32_t cap;
-  switch (static_cast<StatName>(stat)) {
-    case StatName::Dmg_Reduction: cap = CAP_DMG_REDUCT; break;
-    case StatName::Magic_Dmg_Reduction: cap = CAP_MGK_DMG_REDUCT; break;
-    case StatName::SP_Max: cap = CAP_SP; break;
-    case StatName::Destabilize_Chance: cap = CAP_DESTABILIZE; break;
-    case StatName::Critical_Chance: cap = CAP_CRITICAL; break;
-    case StatName::Evasion_Chance: cap = CAP_EVASION; break;
-    case StatName::CounterAttack_Chance: cap = CAP_COUNTERATTACK; break;
-    case StatName::Block_Spell_Chance: cap = CAP_BLOCK_MAGIC; break;
-    case StatName::Block_Attack_Chance: cap = CAP_BLOCK_ATTACK; break;
-    case StatName::Bounce_Missile_Chance: cap = CAP_BOUNCE; break;
-    case StatName::Damage_Return: cap = CAP_DMG_RETURN; break;
-    case StatName::Magic_Damage_Return: cap = CAP_MGK_DMG_RETURN; break;
-    case StatName::Life_Steal: cap = CAP_LIFESTEAL; break;
-    case StatName::Mana_Burn: cap = CAP_MANABURN; break;
-    case StatName::Stun_Chance: cap = CAP_STUN; break;
-    case StatName::Splash: cap = CAP_SPLASH; break;
-    case StatName::Bonus_Critical_Dmg: cap = CAP_BONUS_CRITICAL_DMG; break;
-    default: return value;
-  }
-  const float c = static_cast<float>(cap);
-  return c < value ? c : value;
-}
-
-float CharacterSpecs::GetEffectCap(EffectName effect, float value) {
-  if (effect == EffectName::Destabilize) return std::min(static_cast<float>(CAP_DESTABILIZE), value);
-  if (effect == EffectName::Stun) return std::min(static_cast<float>(CAP_STUN), value);
-  return value;
-}
-
 int32_t CharacterSpecs::GetSpellSlotCount(const Stats* stats) {
   if (!stats) return 1;
   float intellect = 0.0f, level = 0.0f;
@@ -217,14 +185,3 @@ std::string CharacterSpecs::GetVarrinName(const std::string& code, int32_t sex) 
   return firstName + " " + title;
 }
 
-float CharacterSpecs::ArmorReduction(float armor) {
-  if (armor >= 0.0f) return 1.0f - 0.03f * armor / (0.03f * armor + 1.75f);
-  const float x = -0.03f * armor;
-  return 1.0f + x / (x + 1.0f);
-}
-
-float CharacterSpecs::MagicArmorReduction(float magicArmor) {
-  if (magicArmor >= 0.0f) return 1.0f - 0.03f * magicArmor / (0.035f * magicArmor + 2.5f);
-  const float x = -0.03f * magicArmor;
-  return 1.0f + x / (x + 1.0f);
-}

@@ -1,6 +1,7 @@
 #pragma once
 // The rule book of fighter progression: level limits, stat caps, the growth table, experience and
 // gold curves, spell slots, armour curves, look ranges, class bonuses and fighter display names.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -94,10 +95,39 @@ class CharacterSpecs {
   static constexpr int32_t CAP_BONUS_CRITICAL_DMG = 200;
   static constexpr int32_t CAP_SPELL_COUNT = 100;
 
-  // The value bounded from above by the stat's cap; no lower bound.
-  static float GetStatCap(int32_t stat, float value);
+  // The value bounded from above by the stat's cap; no lower bound. The caps and the armour
+  // curves below are in line: every total and every hit reads them.
+  static float GetStatCap(int32_t stat, float value) {
+    int32_t cap;
+    switch (static_cast<StatName>(stat)) {
+      case StatName::Dmg_Reduction: cap = CAP_DMG_REDUCT; break;
+      case StatName::Magic_Dmg_Reduction: cap = CAP_MGK_DMG_REDUCT; break;
+      case StatName::SP_Max: cap = CAP_SP; break;
+      case StatName::Destabilize_Chance: cap = CAP_DESTABILIZE; break;
+      case StatName::Critical_Chance: cap = CAP_CRITICAL; break;
+      case StatName::Evasion_Chance: cap = CAP_EVASION; break;
+      case StatName::CounterAttack_Chance: cap = CAP_COUNTERATTACK; break;
+      case StatName::Block_Spell_Chance: cap = CAP_BLOCK_MAGIC; break;
+      case StatName::Block_Attack_Chance: cap = CAP_BLOCK_ATTACK; break;
+      case StatName::Bounce_Missile_Chance: cap = CAP_BOUNCE; break;
+      case StatName::Damage_Return: cap = CAP_DMG_RETURN; break;
+      case StatName::Magic_Damage_Return: cap = CAP_MGK_DMG_RETURN; break;
+      case StatName::Life_Steal: cap = CAP_LIFESTEAL; break;
+      case StatName::Mana_Burn: cap = CAP_MANABURN; break;
+      case StatName::Stun_Chance: cap = CAP_STUN; break;
+      case StatName::Splash: cap = CAP_SPLASH; break;
+      case StatName::Bonus_Critical_Dmg: cap = CAP_BONUS_CRITICAL_DMG; break;
+      default: return value;
+    }
+    const float c = static_cast<float>(cap);
+    return c < value ? c : value;
+  }
   static float GetStatCap(StatName stat, float value) { return GetStatCap(static_cast<int32_t>(stat), value); }
-  static float GetEffectCap(EffectName effect, float value);
+  static float GetEffectCap(EffectName effect, float value) {
+    if (effect == EffectName::Destabilize) return std::min(static_cast<float>(CAP_DESTABILIZE), value);
+    if (effect == EffectName::Stun) return std::min(static_cast<float>(CAP_STUN), value);
+    return value;
+  }
   static int32_t GetSpellSlotCount(const Stats* stats);
   static float GetUnit_EXP(float level, UnitNameType kind);
   // One real draw from the shared random source, whatever the kind.
@@ -109,6 +139,14 @@ class CharacterSpecs {
   // A six-digit code picks a first name and a title from the title data's lists; any other text is
   // the name itself.
   static std::string GetVarrinName(const std::string& code, int32_t sex);
-  static float ArmorReduction(float armor);
-  static float MagicArmorReduction(float magicArmor);
+  static float ArmorReduction(float armor) {
+    if (armor >= 0.0f) return 1.0f - 0.03f * armor / (0.03f * armor + 1.75f);
+    const float x = -0.03f * armor;
+    return 1.0f + x / (x + 1.0f);
+  }
+  static float MagicArmorReduction(float magicArmor) {
+    if (magicArmor >= 0.0f) return 1.0f - 0.03f * magicArmor / (0.035f * magicArmor + 2.5f);
+    const float x = -0.03f * magicArmor;
+    return 1.0f + x / (x + 1.0f);
+  }
 };

@@ -13,10 +13,6 @@ bool ClassInfo::IsWarrior(ClassType c) { return c == C::Warrior || c == C::Knigh
 
 bool ClassInfo::HasShieldPenalty(ClassType c) { return !IsWarrior(c); }
 
-bool ClassInfo::CanWearTwoLargeWeapons(ClassType c) {
-  return c == C::Barbarian || c == C::Berserker || c == C::WarLord;
-}
-
 ClassType ClassInfo::GetUnitClass(UnitNameType) { return C::Warrior; }
 
 int32_t ClassInfo::ClassOrderId(ClassType c) {

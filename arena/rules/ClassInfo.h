@@ -15,7 +15,9 @@ class ClassInfo {
  public:
   static bool IsWarrior(ClassType classType);
   static bool HasShieldPenalty(ClassType classType);
-  static bool CanWearTwoLargeWeapons(ClassType classType);
+  static bool CanWearTwoLargeWeapons(ClassType c) {
+    return c == ClassType::Barbarian || c == ClassType::Berserker || c == ClassType::WarLord;
+  }
   static bool IsBarbarian(ClassType classType) { return CanWearTwoLargeWeapons(classType); }
   static ClassType GetUnitClass(UnitNameType kind);
   // Display order of the first-tier classes; the largest 32-bit integer for every other class.

@@ -48,8 +48,6 @@ bool ParseStatKey(const std::string& key, int32_t& stat) {
 }
 }  // namespace
 
-int32_t ItemInfo::TruncateToInt(float value) { return platform::SaturateCast<int32_t>(value); }
-
 int32_t ItemInfo::GetTrophy(std::string_view id) {
   if (id == TOKEN_DEV) return 50;
   if (id == TOKEN_TOP) return 51;
@@ -182,29 +180,6 @@ int32_t ItemInfo::GetNativeMissChance(ItemType type, ItemSubType subType) {
     }
   }
   return 0;
-}
-
-int32_t ItemInfo::GetItemStaminaHandicap(ItemType type, ItemSubType subType, ClassType classType,
-                                         ItemSubType secondarySubType) {
-  const bool twoHanded = type == ItemType::Weapon_Two_Hand;
-  const bool large = ClassInfo::CanWearTwoLargeWeapons(classType);
-  int32_t cost = 0;
-  switch (subType) {
-    case ItemSubType::Sword:
-      if (!twoHanded) return 5;
-      cost = large ? 4 : 8;
-      break;
-    case ItemSubType::Axe:
-    case ItemSubType::Mace: cost = twoHanded ? (large ? 6 : 12) : 7; break;
-    default: cost = 0; break;
-  }
-  switch (secondarySubType) {
-    case ItemSubType::Axe:
-    case ItemSubType::Mace: return cost + 10;
-    case ItemSubType::Sword: return cost + 8;
-    case ItemSubType::Dagger: return cost + 5;
-    default: return cost;
-  }
 }
 
 std::pair<int32_t, StatName> ItemInfo::GetItemRequirement(ItemType type, ItemSubType subType, int32_t itemLevel,

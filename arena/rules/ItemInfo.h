@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "foundation/records/ClassType.h"
+#include "arena/rules/ClassInfo.h"
 #include "arena/rules/ItemEnums.h"
 #include "foundation/records/StatName.h"
 #include "foundation/records/CatalogRecords.h"
+#include "platform/base/Saturate.h"
 
 class InventoryItem;
 
@@ -96,8 +98,9 @@ class ItemInfo {
   static constexpr int32_t SHIELD_PENALITY_SP = 5;
   static constexpr int32_t USABLE_ITEM_SP_COST = 5;
 
-  // Float to int toward zero, saturated (0 for NaN): stored stats may hold any float.
-  static int32_t TruncateToInt(float value);
+  // Float to int toward zero, saturated (0 for NaN): stored stats may hold any float. In line, as
+  // every spell's costs go through it at each choice.
+  static int32_t TruncateToInt(float value) { return platform::SaturateCast<int32_t>(value); }
 
   static bool IsToken(std::string_view id) { return GetTrophy(id) != 0; }
   // TrophyName number of a token item; 0 for any other id.
@@ -148,8 +151,28 @@ class ItemInfo {
   static int32_t GetCooldown(const InventoryItem& item);
   static int32_t GetAddedThrowableDamage(int32_t action, int32_t level);
   static int32_t GetNativeMissChance(ItemType type, ItemSubType subType);
+  // In line: every spell's stamina cost reads it at each choice.
   static int32_t GetItemStaminaHandicap(ItemType type, ItemSubType subType, ClassType classType,
-                                        ItemSubType secondarySubType);
+                                        ItemSubType secondarySubType) {
+    const bool twoHanded = type == ItemType::Weapon_Two_Hand;
+    int32_t cost = 0;
+    switch (subType) {
+      case ItemSubType::Sword:
+        if (!twoHanded) return 5;
+        cost = ClassInfo::CanWearTwoLargeWeapons(classType) ? 4 : 8;
+        break;
+      case ItemSubType::Axe:
+      case ItemSubType::Mace: cost = twoHanded ? (ClassInfo::CanWearTwoLargeWeapons(classType) ? 6 : 12) : 7; break;
+      default: cost = 0; break;
+    }
+    switch (secondarySubType) {
+      case ItemSubType::Axe:
+      case ItemSubType::Mace: return cost + 10;
+      case ItemSubType::Sword: return cost + 8;
+      case ItemSubType::Dagger: return cost + 5;
+      default: return cost;
+    }
+  }
   // (required value, governing stat).
   static std::pair<int32_t, StatName> GetItemRequirement(ItemType type, ItemSubType subType, int32_t itemLevel,
                                                          int32_t fighterLevel);

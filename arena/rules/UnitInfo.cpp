@@ -19,10 +19,6 @@ UnitNameType PickFrom(std::initializer_list<UnitNameType> list) {
 
 }  // namespace
 
-bool UnitInfo::IsPlayerLike(UnitNameType k) { return k == U::Player || k == U::VarrinAI || k == U::PlayerAI; }
-bool UnitInfo::IsCreature(UnitNameType k) { return N(k) < 475 && !IsPlayerLike(k); }
-bool UnitInfo::IsBoss(UnitNameType k) { return N(k) > 474; }
-
 bool UnitInfo::IsGiant(UnitNameType k) {
   switch (N(k)) {
     case 503: case 505: case 506: case 507: case 508: case 509: case 513: case 514: case 515: case 516:
@@ -233,11 +229,6 @@ std::string UnitInfo::GeUnitName(UnitNameType kind, const std::optional<std::str
   }
   if (!n || n->empty()) n = EnumToString(kind);
   return LimitNameLength(*n);
-}
-
-bool UnitInfo::IsImmuneToAction(UnitNameType target, ActionSubEvent subEvent, ActionEventName action) {
-  return subEvent == ActionSubEvent::CollideWithTarget &&
-         (action == ActionEventName::BodySlam || action == ActionEventName::DrkAng_Drop) && IsGiant(target);
 }
 
 bool UnitInfo::IsImmuneToEffect(UnitNameType target, EffectName effect) {

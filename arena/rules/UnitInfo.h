@@ -22,9 +22,12 @@ struct UnitDrop : ProbabilitySet {
 
 class UnitInfo {
  public:
-  static bool IsPlayerLike(UnitNameType kind);
-  static bool IsCreature(UnitNameType kind);
-  static bool IsBoss(UnitNameType kind);
+  // The kind tests run in every turn's choices and hits: kept in line.
+  static bool IsPlayerLike(UnitNameType kind) {
+    return kind == UnitNameType::Player || kind == UnitNameType::VarrinAI || kind == UnitNameType::PlayerAI;
+  }
+  static bool IsCreature(UnitNameType kind) { return static_cast<int32_t>(kind) < 475 && !IsPlayerLike(kind); }
+  static bool IsBoss(UnitNameType kind) { return static_cast<int32_t>(kind) > 474; }
   static bool IsGiant(UnitNameType kind);
   static bool IsGiantCreature(UnitNameType kind);
   static bool IsTransformable(UnitNameType kind);
@@ -52,6 +55,9 @@ class UnitInfo {
                                 const CharacterAppearanceData* look);
   // A name of 32 characters or more cut to 29 and "..." (by characters, never inside one).
   static std::string LimitNameLength(const std::string& name);
-  static bool IsImmuneToAction(UnitNameType target, ActionSubEvent subEvent, ActionEventName action);
+  static bool IsImmuneToAction(UnitNameType target, ActionSubEvent subEvent, ActionEventName action) {
+    return subEvent == ActionSubEvent::CollideWithTarget &&
+           (action == ActionEventName::BodySlam || action == ActionEventName::DrkAng_Drop) && IsGiant(target);
+  }
   static bool IsImmuneToEffect(UnitNameType target, EffectName effect);
 };

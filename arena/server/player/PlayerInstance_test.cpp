@@ -293,6 +293,25 @@ TEST(PlayerSaveTest, TheSavedCopyIsTheCopyOfTheRecordsOwnTexts) {
   platform::Clock::ClearFake();
 }
 
+// Every save stamps its time in this form: zero-padded fields, milliseconds, and it reads back.
+TEST(PlayerSaveTest, TimeStampsAreZeroPaddedToTheMillisecondAndReadBack) {
+  struct Case {
+    platform::DateTime time;
+    const char* text;
+  };
+  const Case cases[] = {
+      {platform::MakeDateTime(2026, 12, 27, 21, 40, 0, 123), "2026-12-27T21:40:00.123Z"},
+      {platform::MakeDateTime(2027, 1, 1, 0, 0, 0, 0), "2027-01-01T00:00:00.000Z"},
+      {platform::MakeDateTime(1999, 9, 9, 9, 9, 9, 9), "1999-09-09T09:09:09.009Z"},
+      {platform::MakeDateTime(2030, 6, 30, 23, 59, 59, 999), "2030-06-30T23:59:59.999Z"},
+      {platform::MakeDateTime(1970, 1, 1, 0, 0, 1, 50), "1970-01-01T00:00:01.050Z"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlayerSave::FormatUtc(c.time), c.text);
+    EXPECT_EQ(PlayerSave::ParseUtc(c.text), c.time) << c.text;
+  }
+}
+
 // Copies written before the records went in as they are hold each record as a JSON string.
 TEST(PlayerSaveTest, ASaveWrittenInTheOlderFormLoadsAsBefore) {
   platform::Clock::SetFake(platform::MakeDateTime(2026, 3, 1, 12, 0, 0));

@@ -13,6 +13,23 @@ namespace arena::server::PlayerSave {
 
 std::string FormatUtc(platform::DateTime time) {
   const platform::DateParts p = platform::SplitDateTime(time);
+  const int32_t ms = p.microsecond / 1000;
+  // Every save stamps its time: the usual date is written digit by digit, without the printf machinery.
+  if (p.year >= 0 && p.year <= 9999 && p.month >= 0 && p.month <= 99 && p.day >= 0 && p.day <= 99 && p.hour >= 0 &&
+      p.hour <= 99 && p.minute >= 0 && p.minute <= 99 && p.second >= 0 && p.second <= 99 && ms >= 0 && ms <= 999) {
+    std::string text = "0000-00-00T00:00:00.000Z";
+    auto put = [&text](size_t at, int32_t value, int32_t digits) {
+      for (int32_t d = digits; d-- > 0; value /= 10) text[at + static_cast<size_t>(d)] = static_cast<char>('0' + value % 10);
+    };
+    put(0, p.year, 4);
+    put(5, p.month, 2);
+    put(8, p.day, 2);
+    put(11, p.hour, 2);
+    put(14, p.minute, 2);
+    put(17, p.second, 2);
+    put(20, ms, 3);
+    return text;
+  }
   char text[40];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", p.year, p.month, p.day, p.hour, p.minute,
                 p.second, p.microsecond / 1000);
