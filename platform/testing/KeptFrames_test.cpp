@@ -171,6 +171,26 @@ TEST_F(KeptFrames, AScreenshotOfAKeptFrameIsTheDrawnFrame) {
   EXPECT_TRUE(drawn == kept);
 }
 
+// An upright picture lands on whole pixels: moving by a quarter of one (a sprite bobbing as it
+// breathes) it draws what it drew until it crosses a pixel, and only then is the frame drawn.
+TEST_F(KeptFrames, ASpriteMovingByLessThanAPixelIsKeptUntilItCrossesOne) {
+  HeadlessApp app({.width = 320, .height = 180});
+  Screen s = Build(app);
+  app.Step(3);
+  const long long differed = RenderSystem::KeptFramesThatDiffered();
+  const long long kept = RenderSystem::FramesKept(), drawn = RenderSystem::FramesDrawn();
+  // 18 pixels a unit at the camera's default size.
+  constexpr float kQuarterPixel = 1.f / 18.f / 4.f;
+  for (int i = 1; i <= 16; ++i) {
+    s.sprite->Object()->SetLocalPosition({kQuarterPixel * static_cast<float>(i), 0, 0});
+    app.Step();
+  }
+  const long long keptNow = RenderSystem::FramesKept() - kept, drawnNow = RenderSystem::FramesDrawn() - drawn;
+  EXPECT_GE(keptNow, 8) << "between pixels";
+  EXPECT_GE(drawnNow, 3) << "four pixels crossed";
+  EXPECT_EQ(RenderSystem::KeptFramesThatDiffered(), differed) << "a kept frame is the frame drawn";
+}
+
 // A sprite moving about wholly off the screen draws nothing; one reaching a pixel of it is drawn.
 TEST_F(KeptFrames, ASpriteMovingOffTheScreenLeavesTheFrameKept) {
   HeadlessApp app({.width = 320, .height = 180});
