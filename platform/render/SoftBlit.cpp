@@ -612,7 +612,10 @@ bool DrawFrom(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, 
         TouchRow(target, y, dst.x + from, dst.x + to);
         const uint32_t* in = static_cast<const uint32_t*>(copy->pixels) + static_cast<ptrdiff_t>(y - dst.y) * (copy->pitch / 4) + from;
         uint32_t* out = outPixels + static_cast<ptrdiff_t>(y) * outPitch + dst.x + from;
-        unscaled ? RowUnscaled(out, in, to - from) : Row(out, in, to - from, SDL_Color{255, 255, 255, 255}, false);
+        Visible(target, y, dst.x + from, dst.x + to, [&](int a, int b) {
+          const int at = a - (dst.x + from);
+          unscaled ? RowUnscaled(out + at, in + at, b - a) : Row(out + at, in + at, b - a, SDL_Color{255, 255, 255, 255}, false);
+        });
       }
       return true;
     }
@@ -655,7 +658,11 @@ bool DrawFrom(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, 
     }
     if (lo >= hi) continue;
     TouchRow(target, y, seen.x + lo, seen.x + hi);
-    unscaled ? RowUnscaled(out + lo, row + lo, hi - lo) : Row(out + lo, row + lo, hi - lo, color, add);
+    // What a later opaque fill hides is left out (see StartCovers): a fighter under a window.
+    Visible(target, y, seen.x + lo, seen.x + hi, [&](int a, int b) {
+      const int at = a - seen.x;
+      unscaled ? RowUnscaled(out + at, row + at, b - a) : Row(out + at, row + at, b - a, color, add);
+    });
   }
   return true;
 }

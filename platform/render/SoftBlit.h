@@ -89,7 +89,7 @@ bool ClipCover();
 // For a draw made in parts whose parts, with what is certain to be drawn over the rest in the same
 // frame, lay opaque pixels over the whole viewport.
 void MarkFullCover();
-// Leaving out what a later opaque fill of the frame hides: from StartCovers on, 1:1 pictures and
+// Leaving out what a later opaque fill of the frame hides: from StartCovers on, 1:1 and nearest-scaled pictures and
 // fills on `target` leave out `hidden` until a fill (drawn whole) lays opaque pixels over all of it.
 // HiddenCovered: it came, and nothing read under it before (a blur; HideSpoiled) — else what was left
 // out shows, and the frame must be drawn again. LargestCover: the largest opaque fill on `target`
