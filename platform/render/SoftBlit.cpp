@@ -433,12 +433,17 @@ void TouchRow(const SDL_Surface* target, int y, int a, int b) {
   bs.dirty.Add(y, a, b);
 }
 
-void Touch(const SDL_Surface* target, const SDL_Rect& area) {
+// With `overwritten`, nothing is put back under `area`: it is written whole before it is read.
+void Touch(const SDL_Surface* target, const SDL_Rect& area, bool overwritten = false) {
   Base& b = g_base;
   if (!b.valid || target != b.target || g_basePaused) return;
   SDL_Rect r{};
   const SDL_Rect whole{0, 0, target->w, target->h};
   if (!SDL_IntersectRect(&area, &whole, &r)) return;
+  if (b.pending && overwritten) {
+    for (int y = r.y; y < r.y + r.h; ++y) b.live.Add(y, r.x, r.x + r.w);
+    return;
+  }
   if (b.pending) {
     // What lies under this draw is the base: put back where it is not yet.
     for (int y = r.y; y < r.y + r.h; ++y) {
@@ -1025,6 +1030,7 @@ bool Headless() {
 }  // namespace
 
 void Touched(const SDL_Surface* target, const SDL_Rect& area) { Touch(target, area); }
+void Replaced(const SDL_Surface* target, const SDL_Rect& area) { Touch(target, area, true); }
 
 void DrawnByRenderer(SDL_Renderer* renderer) {
   if (!g_base.valid || g_basePaused || SDL_GetRenderTarget(renderer)) return;
