@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -243,6 +244,31 @@ TEST(ScreenLayout, FramesOfTheWindowsOverTheMapAreTheFramesDrawnWhole) {
   EXPECT_EQ(RenderSystem::RestoredBasesThatDiffered() - differed, 0);
 }
 
+// The fight held under its first tutorial: the fighter's body bobs by fractions of a pixel, so most
+// frames are kept, and each one in which it crosses a pixel draws the kept ring again only where the
+// body was and is. Kept or drawn over the kept ring, every frame shows what it shows drawn whole.
+TEST(ScreenLayout, FramesOfTheFightUnderItsTutorialAreTheFramesDrawnWhole) {
+  ScreenTour tour(1920, 1080);
+  tour.settleSeconds = kSettle;
+  ASSERT_TRUE(tour.StartGame());
+  const std::vector<ScreenTour::Stop> stops = ScreenTour::Stops();
+  const auto fight = std::find_if(stops.begin(), stops.end(), [](const ScreenTour::Stop& s) { return s.name == "fight"; });
+  ASSERT_NE(fight, stops.end());
+  ASSERT_TRUE(fight->show(tour));
+  tour.Step(30);
+  const long long kept = RenderSystem::FramesKept(), repainted = RenderSystem::FramesWithKeptItemsRepainted();
+  const long long keptDiffered = RenderSystem::KeptFramesThatDiffered(), basesDiffered = RenderSystem::RestoredBasesThatDiffered();
+  RenderSystem::SetCheckKeptFrames(true);
+  RenderSystem::SetCheckRestoredBases(true);
+  tour.Step(60);
+  RenderSystem::SetCheckRestoredBases(false);
+  RenderSystem::SetCheckKeptFrames(false);
+  EXPECT_GE(RenderSystem::FramesKept() - kept, 20) << "the body between pixels";
+  EXPECT_GE(RenderSystem::FramesWithKeptItemsRepainted() - repainted, 5) << "the body crossing pixels";
+  EXPECT_EQ(RenderSystem::KeptFramesThatDiffered() - keptDiffered, 0);
+  EXPECT_EQ(RenderSystem::RestoredBasesThatDiffered() - basesDiffered, 0);
+}
+
 // The map's node icons step their frames now and then under an open window: each frame drawn over
 // the kept map, the one an icon steps in and those after it, shows what the same frame drawn whole
 // shows, under a translucent window and under one whose opaque body hides the map.
@@ -251,7 +277,7 @@ TEST(ScreenLayout, FramesInWhichAnIconStepsUnderAWindowAreTheFramesDrawnWhole) {
   tour.settleSeconds = kSettle;
   ASSERT_TRUE(tour.StartGame());
   const long long differed = RenderSystem::RestoredBasesThatDiffered();
-  int windows = 0;
+  int windows = 0, repainted = 0;
   for (const ScreenTour::Stop& stop : ScreenTour::Stops()) {
     if (stop.name != "map" && stop.name != "window-quit" && stop.name != "window-store") continue;
     SCOPED_TRACE(stop.name);
@@ -269,7 +295,7 @@ TEST(ScreenLayout, FramesInWhichAnIconStepsUnderAWindowAreTheFramesDrawnWhole) {
     ASSERT_FALSE(icons.empty());
     tour.Step(30);  // the map under the window is kept
     RenderSystem::SetCheckRestoredBases(true);
-    int steps = 0, repainted = 0;
+    int steps = 0, overKept = 0;
     for (int frame = 0; frame < 40; ++frame) {
       std::vector<const Sprite*> before;
       for (SpriteRenderer* icon : icons) before.push_back(icon->GetSprite().get());
@@ -279,13 +305,17 @@ TEST(ScreenLayout, FramesInWhichAnIconStepsUnderAWindowAreTheFramesDrawnWhole) {
       for (size_t i = 0; i < icons.size(); ++i) stepped = stepped || icons[i]->GetSprite().get() != before[i];
       if (!stepped) continue;
       ++steps;
-      // The kept map drawn again where the icons are, laid as the base, and compared.
-      if (RenderSystem::FramesWithKeptItemsRepainted() > kept && RenderSystem::FramesWithBaseRestored() > restored) ++repainted;
+      // Drawn over the kept map laid as the base, and compared: the kept map drawn again where the
+      // icons are, or (an icon that has stepped in every frame drawn since the map came to rest,
+      // the frames between kept whole) the icon drawn over it.
+      if (RenderSystem::FramesWithBaseRestored() > restored) ++overKept;
+      if (RenderSystem::FramesWithKeptItemsRepainted() > kept) ++repainted;
     }
     RenderSystem::SetCheckRestoredBases(false);
     EXPECT_GE(steps, 2);
-    EXPECT_GE(repainted, steps - 1);  // the first may come before the map is kept
+    EXPECT_GE(overKept, steps - 1);  // the first may come before the map is kept
   }
   EXPECT_EQ(windows, 2);
+  EXPECT_GE(repainted, 2) << "the kept map drawn again where icons step";
   EXPECT_EQ(RenderSystem::RestoredBasesThatDiffered() - differed, 0);
 }

@@ -211,6 +211,53 @@ TurnedCache& Cache() {
   return *c;
 }
 
+// A quad that lands on an upright screen rectangle, turned in quarter turns and mirrored as needed:
+// drawn as a copy of `src` onto the whole pixels of `dst`, which are all its pixels depend on.
+struct UprightCopy {
+  int turn = 0;
+  bool flip = false;
+  SDL_Rect src{}, dst{};
+};
+
+bool FindUpright(const SDL_FPoint p[4], const SDL_FRect* srcRect, float u0, float v0, float u1, float v1, UprightCopy& out) {
+  if (!srcRect) return false;
+  float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+  for (int i = 1; i < 4; ++i) {
+    minX = std::min(minX, p[i].x), maxX = std::max(maxX, p[i].x);
+    minY = std::min(minY, p[i].y), maxY = std::max(maxY, p[i].y);
+  }
+  auto onCorner = [&](SDL_FPoint q) {
+    return (std::fabs(q.x - minX) < 0.01f || std::fabs(q.x - maxX) < 0.01f) &&
+           (std::fabs(q.y - minY) < 0.01f || std::fabs(q.y - maxY) < 0.01f);
+  };
+  if (!(onCorner(p[0]) && onCorner(p[1]) && onCorner(p[2]) && onCorner(p[3]) && maxX - minX > 0 && maxY - minY > 0)) return false;
+  SDL_FPoint centre{(minX + maxX) / 2, (minY + maxY) / 2};
+  // Texture corner of each quad corner: -1 = left/top, +1 = right/bottom of the source rectangle.
+  float tx[4] = {u0 < u1 ? -1.f : 1.f, u0 < u1 ? 1.f : -1.f, u0 < u1 ? 1.f : -1.f, u0 < u1 ? -1.f : 1.f};
+  float ty[4] = {v1 > v0 ? 1.f : -1.f, v1 > v0 ? 1.f : -1.f, v1 > v0 ? -1.f : 1.f, v1 > v0 ? -1.f : 1.f};
+  for (int turn = 0; turn < 4; ++turn)
+    for (int flip = 0; flip < 2; ++flip) {
+      float w = turn % 2 ? maxY - minY : maxX - minX, h = turn % 2 ? maxX - minX : maxY - minY;
+      float cs = turn == 0 ? 1.f : turn == 2 ? -1.f : 0.f, sn = turn == 1 ? 1.f : turn == 3 ? -1.f : 0.f;
+      bool ok = true;
+      for (int k = 0; k < 4 && ok; ++k) {
+        float x = tx[k] * (flip ? -1.f : 1.f) * w / 2, y = ty[k] * h / 2;
+        float rx = x * cs - y * sn + centre.x, ry = x * sn + y * cs + centre.y;
+        ok = std::fabs(rx - p[k].x) < 0.05f && std::fabs(ry - p[k].y) < 0.05f;
+      }
+      if (!ok) continue;
+      SDL_Rect src{SaturateCast<int>(srcRect->x), SaturateCast<int>(srcRect->y), SaturateCast<int>(srcRect->w), SaturateCast<int>(srcRect->h)};
+      // Within half a pixel of the picture's own size: drawn 1:1 on whole pixels (software
+      // renderers blit unscaled pictures several times faster, and it is sharper).
+      int iw = std::fabs(w - static_cast<float>(src.w)) < 0.5f ? src.w : SaturateRound<int>(w);
+      int ih = std::fabs(h - static_cast<float>(src.h)) < 0.5f ? src.h : SaturateRound<int>(h);
+      out.turn = turn, out.flip = flip != 0, out.src = src;
+      out.dst = {SaturateRound<int>(centre.x - static_cast<float>(iw) / 2), SaturateRound<int>(centre.y - static_cast<float>(ih) / 2), iw, ih};
+      return true;
+    }
+  return false;
+}
+
 constexpr float kBloomScale = 1.35f;
 // Pictures drawn this small are sampled where they land each time, never kept scaled.
 constexpr long long kTinyCopy = 32 * 32;
@@ -478,9 +525,17 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
     if (maxX < -1 || maxY < -1 || minX > static_cast<float>(_w) + 1 || minY > static_cast<float>(_h) + 1) return;
     frame::Note note(_sdl, frame::Kind::Quad);
     note.Within(SDL_FRect{minX, minY, maxX - minX, maxY - minY});
-    note.Add(tex).Add(owner ? owner->Id() : uint64_t{0}).Add(u0).Add(v0).Add(u1).Add(v1);
-    for (int i = 0; i < 4; ++i) note.Add(p[i]);
-    note.Add(srcRect != nullptr).Add(srcRect ? *srcRect : SDL_FRect{}).Add(c).Add(static_cast<int>(blend)).Add(pixels != nullptr);
+    note.Add(tex).Add(owner ? owner->Id() : uint64_t{0});
+    // An upright copy is noted by the whole pixels it lands on: a sprite bobbing by a fraction of
+    // a pixel draws what it drew before until it crosses one.
+    if (UprightCopy up; FindUpright(p, srcRect, u0, v0, u1, v1, up)) {
+      note.Add(true).Add(up.turn).Add(up.flip).Add(up.src).Add(up.dst);
+    } else {
+      note.Add(false).Add(u0).Add(v0).Add(u1).Add(v1);
+      for (int i = 0; i < 4; ++i) note.Add(p[i]);
+      note.Add(srcRect != nullptr).Add(srcRect ? *srcRect : SDL_FRect{});
+    }
+    note.Add(c).Add(static_cast<int>(blend)).Add(pixels != nullptr);
     return;
   }
   // The renderer's copy of `owner` is made only when the renderer draws it: pictures blended
@@ -492,141 +547,112 @@ void RenderView::DrawProjected(SDL_Texture* tex, float u0, float v0, float u1, f
   };
   // A quad that lands on an upright screen rectangle is a copy, turned in quarter turns and mirrored as
   // needed; only truly rotated or tilted quads need triangles.
-  float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-  for (int i = 1; i < 4; ++i) {
-    minX = std::min(minX, p[i].x), maxX = std::max(maxX, p[i].x);
-    minY = std::min(minY, p[i].y), maxY = std::max(maxY, p[i].y);
-  }
-  auto onCorner = [&](SDL_FPoint q) {
-    return (std::fabs(q.x - minX) < 0.01f || std::fabs(q.x - maxX) < 0.01f) &&
-           (std::fabs(q.y - minY) < 0.01f || std::fabs(q.y - maxY) < 0.01f);
-  };
-  bool rect = srcRect && onCorner(p[0]) && onCorner(p[1]) && onCorner(p[2]) && onCorner(p[3]) && maxX - minX > 0 && maxY - minY > 0;
-  if (rect) {
-    SDL_FPoint centre{(minX + maxX) / 2, (minY + maxY) / 2};
-    // Texture corner of each quad corner: -1 = left/top, +1 = right/bottom of the source rectangle.
-    float tx[4] = {u0 < u1 ? -1.f : 1.f, u0 < u1 ? 1.f : -1.f, u0 < u1 ? 1.f : -1.f, u0 < u1 ? -1.f : 1.f};
-    float ty[4] = {v1 > v0 ? 1.f : -1.f, v1 > v0 ? 1.f : -1.f, v1 > v0 ? -1.f : 1.f, v1 > v0 ? -1.f : 1.f};
-    for (int turn = 0; turn < 4; ++turn)
-      for (int flip = 0; flip < 2; ++flip) {
-        float w = turn % 2 ? maxY - minY : maxX - minX, h = turn % 2 ? maxX - minX : maxY - minY;
-        float cs = turn == 0 ? 1.f : turn == 2 ? -1.f : 0.f, sn = turn == 1 ? 1.f : turn == 3 ? -1.f : 0.f;
-        bool ok = true;
-        for (int k = 0; k < 4 && ok; ++k) {
-          float x = tx[k] * (flip ? -1.f : 1.f) * w / 2, y = ty[k] * h / 2;
-          float rx = x * cs - y * sn + centre.x, ry = x * sn + y * cs + centre.y;
-          ok = std::fabs(rx - p[k].x) < 0.05f && std::fabs(ry - p[k].y) < 0.05f;
+  if (UprightCopy up; FindUpright(p, srcRect, u0, v0, u1, v1, up)) {
+    const int turn = up.turn;
+    const bool flip = up.flip;
+    const SDL_Rect src = up.src, dst = up.dst;
+    const int iw = dst.w, ih = dst.h;
+    if (iw <= 0 || ih <= 0) return;
+    if (turn == 0 && !flip && owner && _software && (iw != src.w || ih != src.h || c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)) {
+      // Software blits that scale or tint are slow; a kept copy at this size and colour is not.
+      IntRect r{src.x, src.y, src.w, src.h};
+      if (iw <= 4096 && ih <= 4096) {
+        // The copy blended straight into the software target, as the renderer would blend it.
+        if (SDL_Surface* target = blend == SDL_BLENDMODE_BLEND ? soft::Target(_sdl) : nullptr) {
+          const PixelSpan* rows = nullptr;
+          // A copy far larger than the view holds more pixels than it ever shows: not kept. One
+          // a little larger (a backdrop swaying or shaking past the edges) is: scaled each frame
+          // it would cost most of the frame.
+          SDL_Rect view{};
+          SDL_RenderGetViewport(_sdl, &view);
+          const bool larger = static_cast<long long>(iw) * ih * 2 > static_cast<long long>(view.w) * view.h * 3;
+          // A copy of a few hundred pixels (a particle, fading through a colour every frame or
+          // two) costs more to make, find and let go than sampling it where it lands (which
+          // needs two source pixels each way).
+          const bool tiny = src.w >= 2 && src.h >= 2 && static_cast<long long>(iw) * ih <= kTinyCopy;
+          if (!tiny && (!larger || (src.w == iw && src.h == ih)) &&
+              (owner->HasVariant(r, iw, ih, c) || owner->AskedBefore(r, iw, ih, c)))
+            if (SDL_Surface* v = owner->VariantSurface(r, iw, ih, c, IntRect{0, 0, iw, ih}, &rows);
+                v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, iw, ih}, dst.x, dst.y, rows, true))
+              return;
+          // A size or colour asked for once (a zoom, a fading particle), or too many new copies
+          // this frame: scaled and tinted straight into the target, only where it shows, to the
+          // same pixels as the copy.
+          if (SDL_Surface* pixels = owner->Surface(); pixels && soft::DrawSmooth(_sdl, target, pixels, r, dst, c)) return;
         }
-        if (!ok) continue;
-        SDL_Rect src{SaturateCast<int>(srcRect->x), SaturateCast<int>(srcRect->y), SaturateCast<int>(srcRect->w), SaturateCast<int>(srcRect->h)};
-        // Within half a pixel of the picture's own size: draw it 1:1 on whole pixels (software
-        // renderers blit unscaled pictures several times faster, and it is sharper).
-        int iw = std::fabs(w - static_cast<float>(src.w)) < 0.5f ? src.w : SaturateRound<int>(w);
-        int ih = std::fabs(h - static_cast<float>(src.h)) < 0.5f ? src.h : SaturateRound<int>(h);
-        SDL_Rect dst{SaturateRound<int>(centre.x - static_cast<float>(iw) / 2),
-                     SaturateRound<int>(centre.y - static_cast<float>(ih) / 2), iw, ih};
-        if (iw <= 0 || ih <= 0) return;
-        if (turn == 0 && !flip && owner && _software && (iw != src.w || ih != src.h || c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)) {
-          // Software blits that scale or tint are slow; a kept copy at this size and colour is not.
-          IntRect r{src.x, src.y, src.w, src.h};
-          if (iw <= 4096 && ih <= 4096) {
-            // The copy blended straight into the software target, as the renderer would blend it.
-            if (SDL_Surface* target = blend == SDL_BLENDMODE_BLEND ? soft::Target(_sdl) : nullptr) {
-              const PixelSpan* rows = nullptr;
-              // A copy far larger than the view holds more pixels than it ever shows: not kept. One
-              // a little larger (a backdrop swaying or shaking past the edges) is: scaled each frame
-              // it would cost most of the frame.
-              SDL_Rect view{};
-              SDL_RenderGetViewport(_sdl, &view);
-              const bool larger = static_cast<long long>(iw) * ih * 2 > static_cast<long long>(view.w) * view.h * 3;
-              // A copy of a few hundred pixels (a particle, fading through a colour every frame or
-              // two) costs more to make, find and let go than sampling it where it lands (which
-              // needs two source pixels each way).
-              const bool tiny = src.w >= 2 && src.h >= 2 && static_cast<long long>(iw) * ih <= kTinyCopy;
-              if (!tiny && (!larger || (src.w == iw && src.h == ih)) &&
-                  (owner->HasVariant(r, iw, ih, c) || owner->AskedBefore(r, iw, ih, c)))
-                if (SDL_Surface* v = owner->VariantSurface(r, iw, ih, c, IntRect{0, 0, iw, ih}, &rows);
-                    v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, iw, ih}, dst.x, dst.y, rows, true))
-                  return;
-              // A size or colour asked for once (a zoom, a fading particle), or too many new copies
-              // this frame: scaled and tinted straight into the target, only where it shows, to the
-              // same pixels as the copy.
-              if (SDL_Surface* pixels = owner->Surface(); pixels && soft::DrawSmooth(_sdl, target, pixels, r, dst, c)) return;
-            }
-            // Into a render target, a copy larger than it is kept only where it shows: the lobby's
-            // clouds drawn into a camera's picture are whole copies several times the screen.
-            SDL_Rect view{};
-            SDL_RenderGetViewport(_sdl, &view);
-            float scaleX = 1, scaleY = 1;
-            SDL_RenderGetScale(_sdl, &scaleX, &scaleY);
-            if ((src.w != iw || src.h != ih) && scaleX == 1 && scaleY == 1 &&
-                static_cast<long long>(iw) * ih > static_cast<long long>(view.w) * view.h) {
-              SDL_Rect screen{0, 0, view.w, view.h}, seen{};
-              if (!SDL_IntersectRect(&screen, &dst, &seen)) return;
-              if (SDL_Texture* v = owner->SmoothPart(_sdl, r, iw, ih, c, IntRect{seen.x - dst.x, seen.y - dst.y, seen.w, seen.h})) {
-                if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(v, blend);  // else as the copy chose
-                soft::DrawnByRenderer(_sdl);
-                soft::DrawnByRenderer(_sdl);
-              SDL_RenderCopy(_sdl, v, nullptr, &seen);
-                return;
-              }
-            }
-            if (SDL_Texture* v = owner->Variant(_sdl, r, iw, ih, c)) {
-              if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(v, blend);  // else as the copy chose
-              soft::DrawnByRenderer(_sdl);
-              SDL_RenderCopy(_sdl, v, nullptr, &dst);
-              return;
-            }
-          } else {
-            // Scaled far past the screen: the software renderer would scale the whole into a fresh
-            // picture each frame; keep only the part on screen instead.
-            SDL_Rect view{};
-            SDL_RenderGetViewport(_sdl, &view);
-            SDL_Rect screen{0, 0, view.w, view.h}, seen{};
-            if (!SDL_IntersectRect(&screen, &dst, &seen)) return;
-            IntRect part{seen.x - dst.x, seen.y - dst.y, seen.w, seen.h};
-            // Blended straight into the software target too: the renderer's own blit of a picture
-            // the size of the screen costs more than the rest of the frame.
-            if (SDL_Surface* target = blend == SDL_BLENDMODE_BLEND ? soft::Target(_sdl) : nullptr) {
-              const PixelSpan* rows = nullptr;
-              if (SDL_Surface* v = owner->VariantSurface(r, iw, ih, c, part, &rows);
-                  v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, seen.w, seen.h}, seen.x, seen.y, rows, true))
-                return;
-            }
-            if (SDL_Texture* v = owner->Variant(_sdl, r, iw, ih, c, part)) {
-              if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(v, blend);  // else as the copy chose
-              soft::DrawnByRenderer(_sdl);
-              SDL_RenderCopy(_sdl, v, nullptr, &seen);
-              return;
-            }
+        // Into a render target, a copy larger than it is kept only where it shows: the lobby's
+        // clouds drawn into a camera's picture are whole copies several times the screen.
+        SDL_Rect view{};
+        SDL_RenderGetViewport(_sdl, &view);
+        float scaleX = 1, scaleY = 1;
+        SDL_RenderGetScale(_sdl, &scaleX, &scaleY);
+        if ((src.w != iw || src.h != ih) && scaleX == 1 && scaleY == 1 &&
+            static_cast<long long>(iw) * ih > static_cast<long long>(view.w) * view.h) {
+          SDL_Rect screen{0, 0, view.w, view.h}, seen{};
+          if (!SDL_IntersectRect(&screen, &dst, &seen)) return;
+          if (SDL_Texture* v = owner->SmoothPart(_sdl, r, iw, ih, c, IntRect{seen.x - dst.x, seen.y - dst.y, seen.w, seen.h})) {
+            if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(v, blend);  // else as the copy chose
+            soft::DrawnByRenderer(_sdl);
+            soft::DrawnByRenderer(_sdl);
+          SDL_RenderCopy(_sdl, v, nullptr, &seen);
+            return;
           }
         }
-        // A text picture: straight into the software target (the renderer's own modulated blit of a
-        // fading text costs more than the rest of a battle frame).
-        if (turn == 0 && !flip && !owner && pixels)
-          if (SDL_Surface* target = soft::Target(_sdl);
-              target && soft::DrawText(_sdl, target, pixels, IntRect{src.x, src.y, src.w, src.h}, dst, c, blend, rows))
+        if (SDL_Texture* v = owner->Variant(_sdl, r, iw, ih, c)) {
+          if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(v, blend);  // else as the copy chose
+          soft::DrawnByRenderer(_sdl);
+          SDL_RenderCopy(_sdl, v, nullptr, &dst);
+          return;
+        }
+      } else {
+        // Scaled far past the screen: the software renderer would scale the whole into a fresh
+        // picture each frame; keep only the part on screen instead.
+        SDL_Rect view{};
+        SDL_RenderGetViewport(_sdl, &view);
+        SDL_Rect screen{0, 0, view.w, view.h}, seen{};
+        if (!SDL_IntersectRect(&screen, &dst, &seen)) return;
+        IntRect part{seen.x - dst.x, seen.y - dst.y, seen.w, seen.h};
+        // Blended straight into the software target too: the renderer's own blit of a picture
+        // the size of the screen costs more than the rest of the frame.
+        if (SDL_Surface* target = blend == SDL_BLENDMODE_BLEND ? soft::Target(_sdl) : nullptr) {
+          const PixelSpan* rows = nullptr;
+          if (SDL_Surface* v = owner->VariantSurface(r, iw, ih, c, part, &rows);
+              v && soft::DrawUnscaled(_sdl, target, v, SDL_Rect{0, 0, seen.w, seen.h}, seen.x, seen.y, rows, true))
             return;
-        // Mirrored (a fighter facing the other way): straight into the software target, to the
-        // pixels of the renderer's own mirrored copy, which it scales and mirrors aside every draw.
-        if (turn == 0 && flip && owner && _software)
-          if (SDL_Surface* target = soft::Target(_sdl);
-              target && soft::DrawPicture(_sdl, target, *owner, IntRect{src.x, src.y, src.w, src.h}, dst, true, false, c, blend))
-            return;
-        if (turn == 0 && !flip && owner && iw == src.w && ih == src.h && blend == SDL_BLENDMODE_BLEND && c.r == 255 &&
-            c.g == 255 && c.b == 255 && c.a == 255)
-          if (SDL_Surface* target = soft::Target(_sdl); target && soft::DrawUnscaled(_sdl, target, owner->Surface(), src, dst.x, dst.y))
-            return;
-        if (!handle()) return;
-        soft::DrawnByRenderer(_sdl);
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
-        if (turn == 0 && !flip)
-          SDL_RenderCopy(_sdl, tex, &src, &dst);
-        else
-          SDL_RenderCopyEx(_sdl, tex, &src, &dst, 90.0 * turn, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-        return;
+        }
+        if (SDL_Texture* v = owner->Variant(_sdl, r, iw, ih, c, part)) {
+          if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(v, blend);  // else as the copy chose
+          soft::DrawnByRenderer(_sdl);
+          SDL_RenderCopy(_sdl, v, nullptr, &seen);
+          return;
+        }
       }
+    }
+    // A text picture: straight into the software target (the renderer's own modulated blit of a
+    // fading text costs more than the rest of a battle frame).
+    if (turn == 0 && !flip && !owner && pixels)
+      if (SDL_Surface* target = soft::Target(_sdl);
+          target && soft::DrawText(_sdl, target, pixels, IntRect{src.x, src.y, src.w, src.h}, dst, c, blend, rows))
+        return;
+    // Mirrored (a fighter facing the other way): straight into the software target, to the
+    // pixels of the renderer's own mirrored copy, which it scales and mirrors aside every draw.
+    if (turn == 0 && flip && owner && _software)
+      if (SDL_Surface* target = soft::Target(_sdl);
+          target && soft::DrawPicture(_sdl, target, *owner, IntRect{src.x, src.y, src.w, src.h}, dst, true, false, c, blend))
+        return;
+    if (turn == 0 && !flip && owner && iw == src.w && ih == src.h && blend == SDL_BLENDMODE_BLEND && c.r == 255 &&
+        c.g == 255 && c.b == 255 && c.a == 255)
+      if (SDL_Surface* target = soft::Target(_sdl); target && soft::DrawUnscaled(_sdl, target, owner->Surface(), src, dst.x, dst.y))
+        return;
+    if (!handle()) return;
+    soft::DrawnByRenderer(_sdl);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    if (turn == 0 && !flip)
+      SDL_RenderCopy(_sdl, tex, &src, &dst);
+    else
+      SDL_RenderCopyEx(_sdl, tex, &src, &dst, 90.0 * turn, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return;
   }
   // Turned: into the software target's pixels directly, when it can be reached. A rotated copy
   // turns every pixel of the picture first, and the software renderer's triangles blend pixel by

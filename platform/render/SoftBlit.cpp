@@ -433,12 +433,17 @@ void TouchRow(const SDL_Surface* target, int y, int a, int b) {
   bs.dirty.Add(y, a, b);
 }
 
-void Touch(const SDL_Surface* target, const SDL_Rect& area) {
+// With `overwritten`, nothing is put back under `area`: it is written whole before it is read.
+void Touch(const SDL_Surface* target, const SDL_Rect& area, bool overwritten = false) {
   Base& b = g_base;
   if (!b.valid || target != b.target || g_basePaused) return;
   SDL_Rect r{};
   const SDL_Rect whole{0, 0, target->w, target->h};
   if (!SDL_IntersectRect(&area, &whole, &r)) return;
+  if (b.pending && overwritten) {
+    for (int y = r.y; y < r.y + r.h; ++y) b.live.Add(y, r.x, r.x + r.w);
+    return;
+  }
   if (b.pending) {
     // What lies under this draw is the base: put back where it is not yet.
     for (int y = r.y; y < r.y + r.h; ++y) {
@@ -612,7 +617,10 @@ bool DrawFrom(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, 
         TouchRow(target, y, dst.x + from, dst.x + to);
         const uint32_t* in = static_cast<const uint32_t*>(copy->pixels) + static_cast<ptrdiff_t>(y - dst.y) * (copy->pitch / 4) + from;
         uint32_t* out = outPixels + static_cast<ptrdiff_t>(y) * outPitch + dst.x + from;
-        unscaled ? RowUnscaled(out, in, to - from) : Row(out, in, to - from, SDL_Color{255, 255, 255, 255}, false);
+        Visible(target, y, dst.x + from, dst.x + to, [&](int a, int b) {
+          const int at = a - (dst.x + from);
+          unscaled ? RowUnscaled(out + at, in + at, b - a) : Row(out + at, in + at, b - a, SDL_Color{255, 255, 255, 255}, false);
+        });
       }
       return true;
     }
@@ -655,7 +663,11 @@ bool DrawFrom(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* source, 
     }
     if (lo >= hi) continue;
     TouchRow(target, y, seen.x + lo, seen.x + hi);
-    unscaled ? RowUnscaled(out + lo, row + lo, hi - lo) : Row(out + lo, row + lo, hi - lo, color, add);
+    // What a later opaque fill hides is left out (see StartCovers): a fighter under a window.
+    Visible(target, y, seen.x + lo, seen.x + hi, [&](int a, int b) {
+      const int at = a - seen.x;
+      unscaled ? RowUnscaled(out + at, row + at, b - a) : Row(out + at, row + at, b - a, color, add);
+    });
   }
   return true;
 }
@@ -1018,6 +1030,7 @@ bool Headless() {
 }  // namespace
 
 void Touched(const SDL_Surface* target, const SDL_Rect& area) { Touch(target, area); }
+void Replaced(const SDL_Surface* target, const SDL_Rect& area) { Touch(target, area, true); }
 
 void DrawnByRenderer(SDL_Renderer* renderer) {
   if (!g_base.valid || g_basePaused || SDL_GetRenderTarget(renderer)) return;

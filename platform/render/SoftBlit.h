@@ -59,6 +59,9 @@ bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sour
 // What the base needs to hear of: `area` of `target` written other than by these functions; a draw
 // through the renderer (onto the screen unless a render target is set); a fixed source going.
 void Touched(const SDL_Surface* target, const SDL_Rect& area);
+// The same for `area` about to be overwritten with opaque pixels throughout before anything reads it:
+// what lies under it is not put back first.
+void Replaced(const SDL_Surface* target, const SDL_Rect& area);
 void DrawnByRenderer(SDL_Renderer* renderer);
 // The same for a draw that stays within `bounds` (in the viewport's pixels).
 void DrawnByRenderer(SDL_Renderer* renderer, const SDL_FRect& bounds);
@@ -89,7 +92,7 @@ bool ClipCover();
 // For a draw made in parts whose parts, with what is certain to be drawn over the rest in the same
 // frame, lay opaque pixels over the whole viewport.
 void MarkFullCover();
-// Leaving out what a later opaque fill of the frame hides: from StartCovers on, 1:1 pictures and
+// Leaving out what a later opaque fill of the frame hides: from StartCovers on, 1:1 and nearest-scaled pictures and
 // fills on `target` leave out `hidden` until a fill (drawn whole) lays opaque pixels over all of it.
 // HiddenCovered: it came, and nothing read under it before (a blur; HideSpoiled) — else what was left
 // out shows, and the frame must be drawn again. LargestCover: the largest opaque fill on `target`

@@ -320,7 +320,7 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
       prefix.missed = 0;
       soft::HoldHiding(true);
       for (const SDL_Rect& r : changed) {
-        soft::Touched(screen, r);
+        soft::Replaced(screen, r);
         CopyArea(prefix.lower.pixels, screen, r);
         SDL_RenderSetClipRect(sdl, &r);
         for (size_t k = prefix.lower.items; k < prefix.upper.items; ++k)

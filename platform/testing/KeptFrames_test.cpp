@@ -171,6 +171,26 @@ TEST_F(KeptFrames, AScreenshotOfAKeptFrameIsTheDrawnFrame) {
   EXPECT_TRUE(drawn == kept);
 }
 
+// An upright picture lands on whole pixels: moving by a quarter of one (a sprite bobbing as it
+// breathes) it draws what it drew until it crosses a pixel, and only then is the frame drawn.
+TEST_F(KeptFrames, ASpriteMovingByLessThanAPixelIsKeptUntilItCrossesOne) {
+  HeadlessApp app({.width = 320, .height = 180});
+  Screen s = Build(app);
+  app.Step(3);
+  const long long differed = RenderSystem::KeptFramesThatDiffered();
+  const long long kept = RenderSystem::FramesKept(), drawn = RenderSystem::FramesDrawn();
+  // 18 pixels a unit at the camera's default size.
+  constexpr float kQuarterPixel = 1.f / 18.f / 4.f;
+  for (int i = 1; i <= 16; ++i) {
+    s.sprite->Object()->SetLocalPosition({kQuarterPixel * static_cast<float>(i), 0, 0});
+    app.Step();
+  }
+  const long long keptNow = RenderSystem::FramesKept() - kept, drawnNow = RenderSystem::FramesDrawn() - drawn;
+  EXPECT_GE(keptNow, 8) << "between pixels";
+  EXPECT_GE(drawnNow, 3) << "four pixels crossed";
+  EXPECT_EQ(RenderSystem::KeptFramesThatDiffered(), differed) << "a kept frame is the frame drawn";
+}
+
 // A sprite moving about wholly off the screen draws nothing; one reaching a pixel of it is drawn.
 TEST_F(KeptFrames, ASpriteMovingOffTheScreenLeavesTheFrameKept) {
   HeadlessApp app({.width = 320, .height = 180});
@@ -282,13 +302,15 @@ TEST_F(KeptFrames, AFrameWithAPassThatDoesNotNoteIsAlwaysDrawn) {
   EXPECT_EQ(drawnByPass, 4);
 }
 
-// A window's opaque body over a moving world: what it hides is left out of the draws before it,
-// and each frame is the frame drawn whole, the frames it stands and closes in too.
+// A window's opaque body over a moving world: what it hides is left out of the draws before it (a
+// picture scaled and mirrored where it lands too), and each frame is the frame drawn whole, the
+// frames it stands and closes in too.
 TEST(PartsLeftOut, FramesUnderAnOpaqueWindowAreTheFramesDrawnWhole) {
   auto run = [](bool leaveOut, const std::string& name) {
     RenderSystem::SetLeaveOutHidden(leaveOut);
     HeadlessApp app({.width = 320, .height = 180});
     SceneObject* cloud = nullptr;
+    SceneObject* fist = nullptr;
     Image* body = nullptr;
     app.BuildScene([&](Scene&) {
       SceneObject* cam = SceneObject::Create("Main Camera");
@@ -300,6 +322,12 @@ TEST(PartsLeftOut, FramesUnderAnOpaqueWindowAreTheFramesDrawnWhole) {
       cloud = SceneObject::Create("Cloud");
       cloud->SetLocalScale({2, 2});
       cloud->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_ArmWrestling"))->SetSortingOrder(1);
+      // A mirrored picture scaled where it lands (a fighter facing the other way).
+      fist = SceneObject::Create("Fist");
+      fist->SetLocalScale({1.6f, 1.6f});
+      auto* mirrored = fist->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_Boxing"));
+      mirrored->SetFlipX(true);
+      mirrored->SetSortingOrder(2);
       Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
       DefaultControls::CreatePanel(canvas->Object(), "Dim", {0, 0, 0, 0.6f});
       body = DefaultControls::CreateImage(canvas->Object(), "Window", {1400, 700}, {0.13f, 0.14f, 0.2f, 1});
@@ -314,6 +342,7 @@ TEST(PartsLeftOut, FramesUnderAnOpaqueWindowAreTheFramesDrawnWhole) {
     // The cloud drifts along the window's edge, half under it.
     for (int i = 0; i < 6; ++i) {
       cloud->SetLocalPosition({-4 + 0.5f * static_cast<float>(i), 1.6f, 0});
+      fist->SetLocalPosition({3.5f - 0.4f * static_cast<float>(i), -2.2f, 0});
       shoot();
     }
     body->Object()->SetActive(false);  // the window closes
