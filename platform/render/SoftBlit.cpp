@@ -393,27 +393,32 @@ long long g_basesRestored = 0;
 // screen since then is not known to hold.
 uint64_t g_baseEpoch = 0;
 
-// The opaque fill that hid what was drawn before it (a window's body) as the screen still holds it:
-// from that fill on, every write within it is noted in `over`; the same fill again fills only there.
+// Large opaque fills (a window's body, a panel on it) as the screen still holds them: from such a
+// fill on, every write within it is noted in `over`; the same fill again fills only there.
 struct KeptFill {
   const SDL_Surface* target = nullptr;
   const void* pixels = nullptr;
   uint64_t generation = 0, epoch = 0;
+  long long frame = 0;  // the last frame it was filled in
   SDL_Rect rect{};
   uint32_t solid = 0;
   bool valid = false;
   RowParts over;
 };
-KeptFill g_keptFill;
-long long g_fillsKept = 0;
+constexpr size_t kKeptFills = 4;
+KeptFill g_keptFills[kKeptFills];
+bool g_anyKeptFill = false;
+long long g_fillsKept = 0, g_framesEnded = 0;
 
 // Paused, the frame is drawn a second time over itself to be compared: it leaves every pixel as it
 // found it.
 void Wrote(const SDL_Surface* target, int y, int a, int e) {
-  KeptFill& k = g_keptFill;
-  if (!k.valid || g_basePaused || target != k.target || y < k.rect.y || y >= k.rect.y + k.rect.h) return;
-  a = std::max(a, k.rect.x), e = std::min(e, k.rect.x + k.rect.w);
-  if (a < e) k.over.Add(y, a, e);
+  if (!g_anyKeptFill || g_basePaused) return;
+  for (KeptFill& k : g_keptFills) {
+    if (!k.valid || target != k.target || y < k.rect.y || y >= k.rect.y + k.rect.h) continue;
+    const int from = std::max(a, k.rect.x), to = std::min(e, k.rect.x + k.rect.w);
+    if (from < to) k.over.Add(y, from, to);
+  }
 }
 
 const uint32_t* BaseRow(int y) {
@@ -464,7 +469,7 @@ void TouchRow(const SDL_Surface* target, int y, int a, int b) {
 }
 
 void Touch(const SDL_Surface* target, const SDL_Rect& area) {
-  if (g_keptFill.valid && target == g_keptFill.target)
+  if (g_anyKeptFill)
     for (int y = std::max(area.y, 0); y < std::min(area.y + area.h, target->h); ++y) Wrote(target, y, area.x, area.x + area.w);
   Base& b = g_base;
   if (!b.valid || target != b.target || g_basePaused) return;
@@ -1086,7 +1091,10 @@ void Forget(const SDL_Surface* source) {
   DropOverlay();
 }
 
-void EndFrame() { Settle(); }
+void EndFrame() {
+  Settle();
+  ++g_framesEnded;
+}
 
 void SetRestoreBase(bool on) {
   Settle();
@@ -1440,7 +1448,7 @@ void BaseRepainted(const SDL_Surface* source, const SDL_Rect& area) {
 namespace {
 
 // An opaque fill over at least this share of the screen is worth keeping.
-constexpr long long kKeptFillShare = 4;
+constexpr long long kKeptFillShare = 8;
 
 // Whether every write to `target` is told (the base is laid and hears of them) and none is pending.
 bool CanKeepFill(const SDL_Surface* target) {
@@ -1448,10 +1456,25 @@ bool CanKeepFill(const SDL_Surface* target) {
   return b.valid && b.target == target && !b.pending && !g_basePaused && Headless();
 }
 
-bool KeptFillHolds(const SDL_Surface* target, const SDL_Rect& seen, uint32_t solid) {
-  const KeptFill& k = g_keptFill;
-  return k.valid && k.target == target && k.pixels == target->pixels && k.generation == RenderDevice::Generation() &&
-         k.epoch == g_baseEpoch && SDL_RectEquals(&k.rect, &seen) && k.solid == solid && CanKeepFill(target);
+// The kept fill `seen` of `solid` is, when the screen still holds it but where `over` is.
+KeptFill* HeldFill(const SDL_Surface* target, const SDL_Rect& seen, uint32_t solid) {
+  if (!g_anyKeptFill || !CanKeepFill(target)) return nullptr;
+  for (KeptFill& k : g_keptFills)
+    if (k.valid && k.target == target && k.pixels == target->pixels && k.generation == RenderDevice::Generation() &&
+        k.epoch == g_baseEpoch && SDL_RectEquals(&k.rect, &seen) && k.solid == solid)
+      return &k;
+  return nullptr;
+}
+
+// Where a fill over `seen` is to be kept: the one kept there before, one not in use, or the one
+// filled longest ago.
+KeptFill& FillSlot(const SDL_Rect& seen) {
+  KeptFill* slot = &g_keptFills[0];
+  for (KeptFill& k : g_keptFills) {
+    if (k.valid && SDL_RectEquals(&k.rect, &seen)) return k;
+    if (!k.valid ? slot->valid : slot->valid && k.frame < slot->frame) slot = &k;
+  }
+  return *slot;
 }
 
 }  // namespace
@@ -1472,25 +1495,23 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
   }
   const bool opaque = blend == SDL_BLENDMODE_BLEND && color.a == 255;
   const uint32_t solid = 0xff000000u | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
-  KeptFill& kept = g_keptFill;
-  const bool keptHolds = opaque && KeptFillHolds(target, seen, solid);
-  if (keptHolds) kept.valid = false;  // its own fill is no write over it
+  KeptFill* held = opaque ? HeldFill(target, seen, solid) : nullptr;
+  if (held) held->valid = false;  // its own fill is no write over it
   Touch(target, seen);
-  bool largest = false;
   if (opaque && target == g_covers.target) {
     // Opaque: what lies under it no longer shows.
     Covers& c = g_covers;
-    if (static_cast<long long>(seen.w) * seen.h > static_cast<long long>(c.largest.w) * c.largest.h) c.largest = seen, largest = true;
+    if (static_cast<long long>(seen.w) * seen.h > static_cast<long long>(c.largest.w) * c.largest.h) c.largest = seen;
     SDL_Rect both{};
     if (c.hiding && SDL_IntersectRect(&seen, &c.hidden, &both) && SDL_RectEquals(&both, &c.hidden)) c.hiding = false, c.covered = true;
   }
   if (opaque) {
     const bool whole = !g_covers.Hides(target);
-    if (keptHolds && whole) {
+    if (held && whole) {
       for (int y = seen.y; y < seen.y + seen.h; ++y) {
         uint32_t* out = TargetRow(target, y);
         int n = 0;
-        const std::pair<int, int>* parts = kept.over.Row(y, n);
+        const std::pair<int, int>* parts = held->over.Row(y, n);
         for (int i = 0; i < n; ++i) FillRow(out + parts[i].first, parts[i].second - parts[i].first, solid);
       }
       ++g_fillsKept;
@@ -1502,9 +1523,11 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
         Visible(target, y, seen.x, seen.x + seen.w, [&](int x0, int x1) { FillRow(out + (x0 - seen.x), x1 - x0, solid); });
       }
     }
-    // The largest so far, or the one kept: held from now on (all of it drawn, the screen's writes told).
+    // Held from now on: all of it drawn, the screen's writes told.
     const bool large = static_cast<long long>(seen.w) * seen.h * kKeptFillShare >= static_cast<long long>(target->w) * target->h;
-    if (whole && (keptHolds || (largest && large)) && CanKeepFill(target)) {
+    if (whole && large && CanKeepFill(target)) {
+      KeptFill& kept = held ? *held : FillSlot(seen);
+      kept.frame = g_framesEnded, g_anyKeptFill = true;
       kept.target = target, kept.pixels = target->pixels, kept.generation = RenderDevice::Generation(), kept.epoch = g_baseEpoch;
       kept.rect = seen, kept.solid = solid, kept.valid = true;
       if (kept.over.Rows() != target->h)
