@@ -133,13 +133,6 @@ struct Prefix {
   int idle = 0;        // frames left that note nothing
   void Drop() { upper.Drop(), lower.Drop(); }
 };
-// Each camera's own, while it draws; a camera's address may come again for another, whose notes then
-// differ.
-std::unordered_map<const Camera*, Prefix>& Prefixes() {
-  static auto* prefixes = new std::unordered_map<const Camera*, Prefix>();
-  return *prefixes;
-}
-long long g_repainted = 0;
 // Fewer items alike (the cover among them) are not worth a picture; after a few noted frames in a
 // row with fewer, a camera's items go unnoted for a while.
 constexpr size_t kLeastKept = 3;
@@ -171,17 +164,75 @@ void CopyArea(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area) {
                 static_cast<size_t>(area.w) * 4);
 }
 
-// Whether `camera`'s items may be kept this frame (drawn straight into a headless software screen
-// over all of it, and not drawn a second time to be compared); the prefixes of cameras no longer
-// drawing go.
-Prefix* PrefixFor(SDL_Renderer* sdl, const Camera& camera, int w, int h, const SDL_Surface* screen) {
+// One camera's kept items in one frame: noted, compared with the last frame's and laid from the
+// picture (or drawn again where they changed), and the pictures taken again while the rest is drawn.
+// All cameras' pictures, and the lists a frame's noting fills, live in one place between frames.
+class KeptItems {
+ public:
+  // The pictures of `camera`'s items from its cover on, when they may be kept this frame (drawn
+  // straight into a headless software screen over all of it, and not drawn a second time to be
+  // compared); the pictures of cameras no longer drawing go.
+  KeptItems(SDL_Renderer* sdl, const Camera& camera, int w, int h, SDL_Surface* screen)
+      : sdl_(sdl), screen_(screen), w_(w), h_(h), prefix_(PrefixFor(camera)) {}
+  KeptItems(const KeptItems&) = delete;
+  KeptItems& operator=(const KeptItems&) = delete;
+
+  // Notes the items from `first` (the cover) on and lays what is alike from the picture, or draws
+  // it again where it changed. Returns the item drawing goes on from (`first` when nothing was
+  // laid); `cover` is the cover when the picture was laid.
+  size_t Lay(const std::vector<Item>& items, size_t first, uint32_t mask, RenderView& view, const Renderer*& cover);
+  // Before item `i` is drawn (or, with the items' count, after all): the pictures due there are taken.
+  void Before(size_t i) {
+    if (!Taking()) return;
+    if (i == takeLower_) Take(prefix_->lower, lowerItems_), takeLower_ = kNone;
+    if (i == takeUpper_) Take(prefix_->upper, upperItems_), takeUpper_ = kNone;
+    if (!Taking()) soft::HoldHiding(false);
+  }
+  // The cover no longer covers: nothing is taken, and the pictures go.
+  void Abandon() {
+    if (!Taking()) return;
+    soft::HoldHiding(false), takeLower_ = takeUpper_ = kNone, prefix_->Drop();
+  }
+
+  static long long Repainted() { return State().repainted; }
+
+ private:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  struct Shared {
+    // Each camera's own, while it draws; a camera's address may come again for another, whose notes
+    // then differ.
+    std::unordered_map<const Camera*, Prefix> prefixes;
+    // This frame's notes, filled again each frame and swapped with a prefix's.
+    std::vector<uint32_t> notes;
+    std::vector<size_t> ends, at;
+    std::vector<SDL_Rect> bounds, changed;
+    long long repainted = 0;
+  };
+  static Shared& State() {
+    static auto* state = new Shared();
+    return *state;
+  }
+
+  Prefix* PrefixFor(const Camera& camera) const;
+  bool Taking() const { return takeLower_ != kNone || takeUpper_ != kNone; }
+  // Taken from the screen as drawn up to here, what later draws will hide drawn too.
+  void Take(Prefix::Picture& picture, size_t held);
+
+  SDL_Renderer* sdl_;
+  SDL_Surface* screen_;
+  int w_, h_;
+  Prefix* prefix_;  // none: nothing is kept this frame
+  size_t takeLower_ = kNone, takeUpper_ = kNone, lowerItems_ = 0, upperItems_ = 0;
+};
+
+Prefix* KeptItems::PrefixFor(const Camera& camera) const {
   const Application* app = Application::Instance();
-  if (!screen || !app || !app->IsHeadless() || soft::BasePaused() || screen->w != w || screen->h != h) return nullptr;
+  if (!screen_ || !app || !app->IsHeadless() || soft::BasePaused() || screen_->w != w_ || screen_->h != h_) return nullptr;
   SDL_Rect viewport{};
-  SDL_RenderGetViewport(sdl, &viewport);
-  if (viewport.x != 0 || viewport.y != 0 || viewport.w != w || viewport.h != h || SDL_RenderIsClipEnabled(sdl)) return nullptr;
+  SDL_RenderGetViewport(sdl_, &viewport);
+  if (viewport.x != 0 || viewport.y != 0 || viewport.w != w_ || viewport.h != h_ || SDL_RenderIsClipEnabled(sdl_)) return nullptr;
   const long long frame = RenderSystem::FramesDrawn();
-  auto& prefixes = Prefixes();
+  auto& prefixes = State().prefixes;
   for (auto it = prefixes.begin(); it != prefixes.end();)
     if (it->first != &camera && it->second.used < frame - 2)
       it->second.Drop(), it = prefixes.erase(it);
@@ -194,6 +245,138 @@ Prefix* PrefixFor(SDL_Renderer* sdl, const Camera& camera, int w, int h, const S
     return nullptr;
   }
   return &p;
+}
+
+size_t KeptItems::Lay(const std::vector<Item>& items, size_t first, uint32_t mask, RenderView& view, const Renderer*& cover) {
+  if (!prefix_) return first;
+  Prefix& prefix = *prefix_;
+  Shared& s = State();
+  auto& notes = s.notes;
+  auto& ends = s.ends;
+  auto& at = s.at;
+  auto& bounds = s.bounds;
+  auto& changed = s.changed;
+  notes.clear(), ends.clear(), at.clear(), bounds.clear();
+  const int w = w_, h = h_;
+  size_t start = first;
+  size_t stop = items.size();
+  for (size_t i = first; i < items.size(); ++i) {
+    if (!(items[i].objectLayerBit & mask)) continue;
+    BeginNotes(notes);
+    items[i].renderer->Draw(view);
+    SDL_Rect drawn{};
+    if (!EndNotes(notes, &drawn)) {
+      stop = i;
+      break;
+    }
+    ends.push_back(notes.size());
+    bounds.push_back(drawn);
+    at.push_back(i);
+  }
+  // Item k as the last frame noted it.
+  auto same = [&](size_t k) {
+    const size_t from = k == 0 ? 0 : ends[k - 1];
+    return k < prefix.ends.size() && (k == 0 ? 0 : prefix.ends[k - 1]) == from && prefix.ends[k] == ends[k] &&
+           std::equal(notes.begin() + static_cast<ptrdiff_t>(from), notes.begin() + static_cast<ptrdiff_t>(ends[k]),
+                      prefix.notes.begin() + static_cast<ptrdiff_t>(from));
+  };
+  size_t alike = 0;
+  while (alike < ends.size() && same(alike)) ++alike;
+  const uint64_t generation = RenderDevice::Generation();
+  auto held = [&](const Prefix::Picture& p) {
+    return p.pixels && p.items > 0 && prefix.generation == generation && p.pixels->w == w && p.pixels->h == h;
+  };
+  auto itemAt = [&](size_t k) { return k < at.size() ? at[k] : stop; };
+  auto lay = [&] { return soft::DrawUnscaled(sdl_, screen_, prefix.upper.pixels, SDL_Rect{0, 0, w, h}, 0, 0, prefix.rows.data(), true); };
+  // Where the items between the pictures that changed were and are drawn, disjoint; false when
+  // that is not known or is too much of the screen.
+  auto repainted = [&] {
+    changed.clear();
+    const SDL_Rect whole{0, 0, w, h};
+    long long area = 0;
+    for (size_t k = alike; k < prefix.upper.items; ++k) {
+      if (same(k)) continue;
+      for (const SDL_Rect& r : {prefix.bounds[k], bounds[k]}) {
+        SDL_Rect seen{};
+        if (r.w <= 0 || r.h <= 0 || !SDL_IntersectRect(&r, &whole, &seen)) continue;
+        if (static_cast<long long>(r.w) * r.h > static_cast<long long>(w) * h) return false;  // not told
+        changed.push_back(seen);
+      }
+    }
+    Disjoint(changed);
+    for (const SDL_Rect& r : changed) area += static_cast<long long>(r.w) * r.h;
+    return area * kMostRepainted <= static_cast<long long>(w) * h;
+  };
+  const bool upperHeld = held(prefix.upper), lowerHeld = held(prefix.lower) && prefix.lower.items <= prefix.upper.items;
+  if (upperHeld && alike >= prefix.upper.items) {
+    prefix.missed = 0;
+    if (lay()) {
+      start = itemAt(prefix.upper.items);
+      cover = items[first].renderer;
+      // More alike than it holds: taken again further on.
+      if (alike > prefix.upper.items) takeUpper_ = itemAt(alike), upperItems_ = alike;
+    }
+  } else if (upperHeld && lowerHeld && alike >= prefix.lower.items && ends.size() >= prefix.upper.items &&
+             prefix.bounds.size() >= prefix.upper.items && repainted() && lay()) {
+    // Drawn again where they changed: the lower picture there, and over it every item between the
+    // two pictures that reaches there, clipped to it.
+    prefix.missed = 0;
+    soft::HoldHiding(true);
+    for (const SDL_Rect& r : changed) {
+      soft::Replaced(screen_, r);
+      CopyArea(prefix.lower.pixels, screen_, r);
+      SDL_RenderSetClipRect(sdl_, &r);
+      for (size_t k = prefix.lower.items; k < prefix.upper.items; ++k)
+        if (SDL_HasIntersection(&bounds[k], &r)) items[at[k]].renderer->Draw(view);
+      SDL_RenderSetClipRect(sdl_, nullptr);
+      CopyArea(screen_, prefix.upper.pixels, r);
+      soft::BaseRepainted(prefix.upper.pixels, r);
+    }
+    soft::HoldHiding(false);
+    ++s.repainted;
+    start = itemAt(prefix.upper.items);
+    cover = items[first].renderer;
+  } else {
+    // An item it holds changed (an icon stepped): the picture is taken again as far, with the
+    // lower one before that item, unless that was so the frame before too.
+    size_t reach = alike;
+    if (upperHeld && prefix.missed++ == 0) reach = std::max(alike, prefix.upper.items);
+    if (!upperHeld) prefix.missed = 0;
+    reach = std::min(reach, at.size());
+    if (reach >= kLeastKept) {
+      takeUpper_ = itemAt(reach), upperItems_ = reach;
+      if (alike < reach && alike >= kLeastKept) takeLower_ = itemAt(alike), lowerItems_ = alike;
+    } else {
+      prefix.Drop();
+    }
+    if (takeLower_ == kNone) prefix.lower.Drop();
+  }
+  if (prefix.ends.empty() || alike >= kLeastKept) {
+    prefix.quiet = 0;
+  } else if (++prefix.quiet >= kQuietFrames) {
+    prefix.quiet = 0, prefix.idle = kIdleFrames;
+    ends.clear(), bounds.clear();
+  }
+  prefix.notes.swap(notes), prefix.ends.swap(ends), prefix.bounds.swap(bounds);
+  if (Taking()) {
+    soft::HoldHiding(true);
+    if (prefix.lower.pixels && (prefix.lower.pixels->w != w || prefix.lower.pixels->h != h)) prefix.lower.Drop();
+    if (prefix.upper.pixels && (prefix.upper.pixels->w != w || prefix.upper.pixels->h != h)) prefix.upper.Drop();
+  }
+  return start;
+}
+
+void KeptItems::Take(Prefix::Picture& picture, size_t held) {
+  Prefix& prefix = *prefix_;
+  if (picture.pixels) soft::Forget(picture.pixels);
+  if (!picture.pixels) picture.pixels = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!picture.pixels || !soft::CopyScreen(screen_, picture.pixels)) {
+    prefix.Drop();
+    takeLower_ = takeUpper_ = kNone;
+    return;
+  }
+  prefix.rows.assign(static_cast<size_t>(h_), PixelSpan{0, w_, 0, w_});
+  picture.items = held, prefix.generation = RenderDevice::Generation();
 }
 
 // Whether a camera's picture is opaque throughout: cleared with an opaque colour each frame.
@@ -242,146 +425,12 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
       if (items[i].renderer == hint && (items[i].objectLayerBit & mask)) first = i, hinted = true;
   if (!hinted) Clear(sdl, camera, w, h);
   const Renderer* cover = nullptr;
-  // The items alike since the last frame, from the cover on: laid from the upper picture (drawing
-  // starts at `start`), or the pictures are taken before items `takeLower` and `takeUpper` are drawn.
-  constexpr size_t kNone = static_cast<size_t>(-1);
-  size_t start = first, takeLower = kNone, takeUpper = kNone, lowerItems = 0, upperItems = 0;
   SDL_Surface* screen = direct ? soft::Target(sdl) : nullptr;
-  Prefix* kept = hinted ? PrefixFor(sdl, camera, w, h, screen) : nullptr;
-  static Prefix none;
-  Prefix& prefix = kept ? *kept : none;
-  if (kept) {
-    static std::vector<uint32_t> notes;
-    static std::vector<size_t> ends, at;
-    static std::vector<SDL_Rect> bounds;
-    notes.clear(), ends.clear(), at.clear(), bounds.clear();
-    size_t stop = items.size();
-    for (size_t i = first; i < items.size(); ++i) {
-      if (!(items[i].objectLayerBit & mask)) continue;
-      BeginNotes(notes);
-      items[i].renderer->Draw(view);
-      SDL_Rect drawn{};
-      if (!EndNotes(notes, &drawn)) {
-        stop = i;
-        break;
-      }
-      ends.push_back(notes.size());
-      bounds.push_back(drawn);
-      at.push_back(i);
-    }
-    // Item k as the last frame noted it.
-    auto same = [&](size_t k) {
-      const size_t from = k == 0 ? 0 : ends[k - 1];
-      return k < prefix.ends.size() && (k == 0 ? 0 : prefix.ends[k - 1]) == from && prefix.ends[k] == ends[k] &&
-             std::equal(notes.begin() + static_cast<ptrdiff_t>(from), notes.begin() + static_cast<ptrdiff_t>(ends[k]),
-                        prefix.notes.begin() + static_cast<ptrdiff_t>(from));
-    };
-    size_t alike = 0;
-    while (alike < ends.size() && same(alike)) ++alike;
-    const uint64_t generation = RenderDevice::Generation();
-    auto held = [&](const Prefix::Picture& p) {
-      return p.pixels && p.items > 0 && prefix.generation == generation && p.pixels->w == w && p.pixels->h == h;
-    };
-    auto itemAt = [&](size_t k) { return k < at.size() ? at[k] : stop; };
-    auto lay = [&] { return soft::DrawUnscaled(sdl, screen, prefix.upper.pixels, SDL_Rect{0, 0, w, h}, 0, 0, prefix.rows.data(), true); };
-    // Where the items between the pictures that changed were and are drawn, disjoint; false when
-    // that is not known or is too much of the screen.
-    static std::vector<SDL_Rect> changed;
-    auto repainted = [&] {
-      changed.clear();
-      const SDL_Rect whole{0, 0, w, h};
-      long long area = 0;
-      for (size_t k = alike; k < prefix.upper.items; ++k) {
-        if (same(k)) continue;
-        for (const SDL_Rect& r : {prefix.bounds[k], bounds[k]}) {
-          SDL_Rect seen{};
-          if (r.w <= 0 || r.h <= 0 || !SDL_IntersectRect(&r, &whole, &seen)) continue;
-          if (static_cast<long long>(r.w) * r.h > static_cast<long long>(w) * h) return false;  // not told
-          changed.push_back(seen);
-        }
-      }
-      Disjoint(changed);
-      for (const SDL_Rect& r : changed) area += static_cast<long long>(r.w) * r.h;
-      return area * kMostRepainted <= static_cast<long long>(w) * h;
-    };
-    const bool upperHeld = held(prefix.upper), lowerHeld = held(prefix.lower) && prefix.lower.items <= prefix.upper.items;
-    if (upperHeld && alike >= prefix.upper.items) {
-      prefix.missed = 0;
-      if (lay()) {
-        start = itemAt(prefix.upper.items);
-        cover = items[first].renderer;
-        // More alike than it holds: taken again further on.
-        if (alike > prefix.upper.items) takeUpper = itemAt(alike), upperItems = alike;
-      }
-    } else if (upperHeld && lowerHeld && alike >= prefix.lower.items && ends.size() >= prefix.upper.items &&
-               prefix.bounds.size() >= prefix.upper.items && repainted() && lay()) {
-      // Drawn again where they changed: the lower picture there, and over it every item between the
-      // two pictures that reaches there, clipped to it.
-      prefix.missed = 0;
-      soft::HoldHiding(true);
-      for (const SDL_Rect& r : changed) {
-        soft::Replaced(screen, r);
-        CopyArea(prefix.lower.pixels, screen, r);
-        SDL_RenderSetClipRect(sdl, &r);
-        for (size_t k = prefix.lower.items; k < prefix.upper.items; ++k)
-          if (SDL_HasIntersection(&bounds[k], &r)) items[at[k]].renderer->Draw(view);
-        SDL_RenderSetClipRect(sdl, nullptr);
-        CopyArea(screen, prefix.upper.pixels, r);
-        soft::BaseRepainted(prefix.upper.pixels, r);
-      }
-      soft::HoldHiding(false);
-      ++g_repainted;
-      start = itemAt(prefix.upper.items);
-      cover = items[first].renderer;
-    } else {
-      // An item it holds changed (an icon stepped): the picture is taken again as far, with the
-      // lower one before that item, unless that was so the frame before too.
-      size_t reach = alike;
-      if (upperHeld && prefix.missed++ == 0) reach = std::max(alike, prefix.upper.items);
-      if (!upperHeld) prefix.missed = 0;
-      reach = std::min(reach, at.size());
-      if (reach >= kLeastKept) {
-        takeUpper = itemAt(reach), upperItems = reach;
-        if (alike < reach && alike >= kLeastKept) takeLower = itemAt(alike), lowerItems = alike;
-      } else {
-        prefix.Drop();
-      }
-      if (takeLower == kNone) prefix.lower.Drop();
-    }
-    if (prefix.ends.empty() || alike >= kLeastKept) {
-      prefix.quiet = 0;
-    } else if (++prefix.quiet >= kQuietFrames) {
-      prefix.quiet = 0, prefix.idle = kIdleFrames;
-      ends.clear(), bounds.clear();
-    }
-    prefix.notes.swap(notes), prefix.ends.swap(ends), prefix.bounds.swap(bounds);
-  }
-  // Taken from the screen as drawn up to here, what later draws will hide drawn too.
-  auto take = [&](Prefix::Picture& picture, size_t held) {
-    if (picture.pixels) soft::Forget(picture.pixels);
-    if (!picture.pixels) picture.pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!picture.pixels || !soft::CopyScreen(screen, picture.pixels)) {
-      prefix.Drop();
-      takeLower = takeUpper = kNone;
-      return;
-    }
-    prefix.rows.assign(static_cast<size_t>(h), PixelSpan{0, w, 0, w});
-    picture.items = held, prefix.generation = RenderDevice::Generation();
-  };
-  auto taking = [&] { return takeLower != kNone || takeUpper != kNone; };
-  if (taking()) {
-    soft::HoldHiding(true);
-    if (prefix.lower.pixels && (prefix.lower.pixels->w != w || prefix.lower.pixels->h != h)) prefix.lower.Drop();
-    if (prefix.upper.pixels && (prefix.upper.pixels->w != w || prefix.upper.pixels->h != h)) prefix.upper.Drop();
-  }
-  auto takeAt = [&](size_t i) {
-    if (i == takeLower) take(prefix.lower, lowerItems), takeLower = kNone;
-    if (i == takeUpper) take(prefix.upper, upperItems), takeUpper = kNone;
-    if (!taking()) soft::HoldHiding(false);
-  };
+  KeptItems kept(sdl, camera, w, h, hinted ? screen : nullptr);
+  const size_t start = kept.Lay(items, first, mask, view, cover);
   for (size_t i = start; i < items.size(); ++i) {
     const Item& it = items[i];
-    if (taking()) takeAt(i);
+    kept.Before(i);
     if (!(it.objectLayerBit & mask)) continue;
     if (direct) soft::ResetFullCover();
     it.renderer->Draw(view);
@@ -392,10 +441,10 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
       hinted = false;
       first = 0;
       i = static_cast<size_t>(-1);
-      if (taking()) soft::HoldHiding(false), takeLower = takeUpper = kNone, prefix.Drop();
+      kept.Abandon();
     }
   }
-  if (taking()) takeAt(items.size());
+  kept.Before(items.size());
   if (direct) {
     if (cover)
       CoverHints()[&camera] = cover;
@@ -408,7 +457,7 @@ void DrawCamera(SDL_Renderer* sdl, Camera& camera, const std::vector<Item>& item
 
 }  // namespace
 
-long long KeptItemsRepainted() { return g_repainted; }
+long long KeptItemsRepainted() { return KeptItems::Repainted(); }
 
 bool ShowPicture(SDL_Renderer* sdl, RenderTexture& picture, bool whole, int screenW, int screenH) {
   if (frame::Noting()) return false;
