@@ -8,6 +8,8 @@ void StateSet::Clear() {
     _made.pop_back();
     void* object = _objects[last.index];
     _objects[last.index] = nullptr;
+    // Before the destructor runs: one that asks for its own kind or a gone one gets a new object.
+    ++_epoch;
     last.destroy(object);
   }
 }

@@ -5,6 +5,7 @@
 // begins with nothing left over. Before an application starts, and in tests of the floors below it,
 // the process's own set stands in.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -29,7 +30,13 @@ class StateSet {
   // The running application's set, else the process's.
   static StateSet& Instance() { return _current ? *_current : Process(); }
   // Only the application sets this (at start, and null at teardown).
-  static void SetInstance(StateSet* set) { _current = set; }
+  static void SetInstance(StateSet* set) {
+    _current = set;
+    ++_epoch;
+  }
+  // Moves on whenever the current set changes or any set lets an object go: an object found
+  // before is still the current set's while it stands.
+  static uint64_t Epoch() { return _epoch; }
 
  private:
   template <class T>
@@ -55,12 +62,36 @@ class StateSet {
   std::vector<Made> _made;
   static inline size_t _kinds = 0;
   static inline StateSet* _current = nullptr;
+  // From 1, so a kept look-up that was never made never matches.
+  static inline uint64_t _epoch = 1;
 };
 
-// The current set's T.
+namespace detail {
+// The object AppState<T> found last, and the epoch it was found in.
+template <class T>
+struct KeptState {
+  static constinit inline T* object = nullptr;
+  static constinit inline uint64_t epoch = 0;
+};
+// Out of line, so the kept answer's check stays a few instructions where it is asked.
+template <class T>
+[[gnu::noinline]] T& FindAppState() {
+  // The epoch before the look-up: should making T let anything go, the next call looks again.
+  const uint64_t epoch = StateSet::Epoch();
+  T& found = StateSet::Instance().Get<T>();
+  KeptState<T>::object = &found;
+  KeptState<T>::epoch = epoch;
+  return found;
+}
+}  // namespace detail
+
+// The current set's T. Asked for many times a frame (the clock above all): the one found last is
+// the answer while the epoch it was found in stands.
 template <class T>
 T& AppState() {
-  return StateSet::Instance().Get<T>();
+  if (detail::KeptState<T>::epoch == StateSet::Epoch()) [[likely]]
+    return *detail::KeptState<T>::object;
+  return detail::FindAppState<T>();
 }
 
 }  // namespace platform

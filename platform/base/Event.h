@@ -23,37 +23,39 @@ class Event {
   uint64_t Add(Lifetime owner, Handler fn) {
     if (owner.expired()) return 0;
     uint64_t id = ++_nextId;
-    _listeners.push_back(Listener{std::move(owner), std::move(fn), id});
+    _listeners.push_back(std::make_shared<Listener>(Listener{std::move(owner), std::move(fn), id}));
     return id;
   }
   void Remove(uint64_t id) {
-    std::erase_if(_listeners, [id](const Listener& l) { return l.id == id; });
+    std::erase_if(_listeners, [id](const ListenerPtr& l) { return l->id == id; });
   }
   void RemoveAll(const Lifetimed* owner) {
     auto life = owner->GetLifetime().lock();
-    std::erase_if(_listeners, [&](const Listener& l) { return l.owner.expired() || l.owner.lock() == life; });
+    std::erase_if(_listeners, [&](const ListenerPtr& l) { return l->owner.expired() || l->owner.lock() == life; });
   }
   void Clear() { _listeners.clear(); }
 
   // Listeners added during the call are not called this time.
   void Invoke(Args... args) {
-    std::erase_if(_listeners, [](const Listener& l) { return l.owner.expired(); });
-    // A single listener, the usual case, is called from a copy of its own: no copied list.
+    // Each listener is held while it runs, so one removed meanwhile (even by itself) stays whole
+    // until it returns. A single listener, the usual case, needs no copied list.
     if (_listeners.size() == 1) {
-      Listener only = _listeners.front();
-      if (!only.owner.expired()) only.fn(args...);
+      const ListenerPtr only = _listeners.front();
+      if (only->owner.expired()) _listeners.clear();
+      else only->fn(args...);
       return;
     }
-    std::vector<Listener> snapshot = _listeners;
-    for (auto& l : snapshot) {
-      if (l.owner.expired()) continue;
-      l.fn(args...);
+    std::erase_if(_listeners, [](const ListenerPtr& l) { return l->owner.expired(); });
+    const std::vector<ListenerPtr> snapshot = _listeners;
+    for (const auto& l : snapshot) {
+      if (l->owner.expired()) continue;
+      l->fn(args...);
     }
   }
   size_t Count() const {
     size_t n = 0;
-    for (auto& l : _listeners)
-      if (!l.owner.expired()) ++n;
+    for (const auto& l : _listeners)
+      if (!l->owner.expired()) ++n;
     return n;
   }
 
@@ -63,7 +65,9 @@ class Event {
     Handler fn;
     uint64_t id;
   };
-  std::vector<Listener> _listeners;
+  // Shared: a dispatch holds the ones it calls without copying their functions.
+  using ListenerPtr = std::shared_ptr<Listener>;
+  std::vector<ListenerPtr> _listeners;
   uint64_t _nextId = 0;
 };
 

@@ -9,7 +9,6 @@
 namespace platform {
 namespace {
 
-bool g_debugBuild = false;
 Log::Listener g_listener = nullptr;
 void* g_listenerContext = nullptr;
 
@@ -99,13 +98,11 @@ void Write(LogLevel level, std::string_view line) {
 }  // namespace
 
 void Log::Debug(std::string_view line) {
-  if (g_debugBuild) Write(LogLevel::Debug, line);
+  if (IsDebugBuild()) Write(LogLevel::Debug, line);
 }
 void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
-void Log::SetDebugBuild(bool on) { g_debugBuild = on; }
-bool Log::IsDebugBuild() { return g_debugBuild; }
 std::string Log::StripTags(std::string_view line) { return Convert(line, false); }
 std::string Log::ToTerminal(std::string_view line) { return Convert(line, true); }
 void Log::SetListener(Listener listener, void* context) {

@@ -16,8 +16,9 @@ class Log {
   static void Warning(std::string_view line);
   static void Error(std::string_view line);
 
-  static void SetDebugBuild(bool on);
-  static bool IsDebugBuild();
+  static void SetDebugBuild(bool on) { _debugBuild = on; }
+  // Asked before nearly every debug line is made: in line, so a release run pays a load.
+  static bool IsDebugBuild() { return _debugBuild; }
 
   // Removes rich-text tags (<color=..>, </color>, <b>, <size=..> ...).
   static std::string StripTags(std::string_view line);
@@ -28,6 +29,9 @@ class Log {
   // it was set with; tests use it. A plain function keeps <functional> out of every file.
   using Listener = void (*)(void* context, LogLevel level, const std::string& line);
   static void SetListener(Listener listener, void* context = nullptr);
+
+ private:
+  static inline bool _debugBuild = false;
 };
 
 // Collects log lines while alive (tests).

@@ -45,15 +45,22 @@ UnitInstance* BattleController::CurrentPlayer() const {
   if (CurrentTurnCharacterId.empty()) return nullptr;
   // Asked for many times a step: the unit found last is the answer while no unit has joined or
   // left the field and the id is the one it was found by.
-  const auto& units = BattleInstance->UnitsOnScreen;
-  if (_lastCurrent && _lastChanges == BattleInstance->UnitsOnScreenChanges && _lastCount == units.size() &&
+  if (_lastCurrent && _lastChanges == BattleInstance->UnitsOnScreenChanges && _lastCount == BattleInstance->UnitsOnScreen.size() &&
       _lastCurrentId == CurrentTurnCharacterId.Changes())
     return _lastCurrent;
+  return FindCurrentPlayer();
+}
+
+void BattleController::KeepCurrentPlayer(UnitInstance* unit) const {
+  _lastCurrent = unit;
+  _lastCurrentId = CurrentTurnCharacterId.Changes();
+  _lastChanges = BattleInstance->UnitsOnScreenChanges;
+  _lastCount = BattleInstance->UnitsOnScreen.size();
+}
+
+UnitInstance* BattleController::FindCurrentPlayer() const {
   if (UnitInstance* unit = BattleInstance->GetUnitInstance(CurrentTurnCharacterId)) {
-    _lastCurrent = unit;
-    _lastCurrentId = CurrentTurnCharacterId.Changes();
-    _lastChanges = BattleInstance->UnitsOnScreenChanges;
-    _lastCount = units.size();
+    KeepCurrentPlayer(unit);
     return unit;
   }
   for (const auto& dead : BattleInstance->DeadUnits)
@@ -165,8 +172,7 @@ void BattleController::Play() {
 
 void BattleController::OnPlay() { SetState(BattleState::Initializing); }
 
-void BattleController::RefreshAuras() {
-  if (!AuraNeedsToBeChecked) return;
+void BattleController::RefreshAurasNow() {
   std::vector<UnitInstance*> team0, team1;
   // Main auras by effect name, the first of a name winning; the emitter offers them.
   std::vector<std::pair<UnitInstance*, UnitEffect*>> main0, main1;
@@ -269,6 +275,9 @@ void BattleController::StartNewTurn() {
     }
   }
   CurrentTurnCharacterId = next->CharacterId;
+  // The unit was just found on the field under this id (its queue entry, now at the back): what
+  // CurrentPlayer would look up again.
+  if (TurnCharacters.back() == next->CharacterId) KeepCurrentPlayer(next);
   if (platform::Log::IsDebugBuild())
     platform::Log::Debug("<color=aqua>Starting NEW turn - CurrentPlayer: </color>" + next->DisplayName);
   TurnTimerCountdown = !BattleInstance->IsOnline() && next->IsPlayerUnit() ? GameSpecs::TURN_LENGTH_STORY : GameSpecs::TURN_LENGTH;
@@ -414,8 +423,9 @@ void BattleController::OnFailedToRunAway() {
 bool BattleController::CheckForInGameCutScenes() {
   // Looked up in place: this runs at every turn and seldom finds one.
   UnitInstance* unit = nullptr;
+  // The rare answer asked first: one question a unit.
   for (UnitInstance* candidate : BattleInstance->OnScreen())
-    if (!candidate->IsPlayerUnit() && candidate->HasStartCutscene()) {
+    if (candidate->HasStartCutscene() && !candidate->IsPlayerUnit()) {
       unit = candidate;
       break;
     }

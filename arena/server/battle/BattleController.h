@@ -72,7 +72,10 @@ class BattleController {
   void ForceFinishTurn(UnitInstance& unit);
   bool CheckEndGameCondition();
   void AddToTurnCharacters(const std::vector<UnitInstance*>& units);
-  void RefreshAuras();
+  // Asked at every step and seldom due: the check is in line.
+  void RefreshAuras() {
+    if (AuraNeedsToBeChecked) RefreshAurasNow();
+  }
   void SendBattleInstanceUpdate(std::optional<BattleEventManager::Method> callback);
   void SendBattleActionInstanceUpdate(BattleEventManager::Method callback, ActionSubEvent subEvent);
   void EndGame();
@@ -121,12 +124,17 @@ class BattleController {
   void ResumeTurnAfterAnimation();
   void OnPlay();
   void DecideWithoutActors();
+  void RefreshAurasNow();
   // The member is a template argument, so the bound call holds only `this` and stays inside
   // std::function's own buffer: one is made for nearly every step.
   template <void (BattleController::*Member)()>
   BattleEventManager::Method Bind(const char* name) {
     return BattleEventManager::Method{name, [this] { (this->*Member)(); }};
   }
+  // CurrentPlayer's look-up when the kept answer does not hold; out of line, so the check stays short.
+  [[gnu::noinline]] UnitInstance* FindCurrentPlayer() const;
+  // Keeps the unit as the one on the field under the current id.
+  void KeepCurrentPlayer(UnitInstance* unit) const;
   // The unit CurrentPlayer found on the field last, with the id's and the field's counts of
   // changes and the field's size then; while they hold it is still there under that id.
   mutable UnitInstance* _lastCurrent = nullptr;

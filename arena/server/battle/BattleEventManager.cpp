@@ -34,7 +34,8 @@ bool BattleEventManager::CallbackEvent::ExecuteCallback() {
 
 void BattleEventManager::CallbackEvent::Clear() {
   if (platform::Log::IsDebugBuild()) platform::Log::Debug("Clearing Callback " + ToString());
-  CallbackMethod = {};
+  CallbackMethod.Name = "";
+  CallbackMethod.Invoke = nullptr;
   Responders.clear();
   LifeTime = 0;
 }
@@ -74,7 +75,13 @@ int32_t BattleEventManager::AddCallbackEvent(CallbackMethod method) {
     // As a fresh event would be, field by field.
     CallbackEvent& event = *_spare;
     event.CurrentCallbackEventId = id;
-    event.CallbackMethod = std::move(method);
+    // A cleared spare (the usual one) takes the new method by a swap.
+    if (event.CallbackMethod.Invoke) {
+      event.CallbackMethod = std::move(method);
+    } else {
+      event.CallbackMethod.Name = method.Name;
+      event.CallbackMethod.Invoke.swap(method.Invoke);
+    }
     event.Responders.clear();
     event.LifeTime = 0;
     event.TimeOutTime = platform::Time::GameTime() + GameSpecs::PLAYER_TIME_OUT_SECONDS;
