@@ -13,7 +13,6 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/SoftBlit.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
@@ -221,19 +220,15 @@ TEST(ScreenLayout, TheFistsStandClearOfTheTrophies) {
 
 // The windows over the map (the busiest frames of the game): each frame that puts back only what
 // was drawn over the kept map since, the map's paths and nodes under a translucent or an opaque
-// body, and fills an opaque body again only where something was drawn over it, shows what the same
-// frame drawn whole shows, while a window's content changes too.
+// body, shows what the same frame drawn whole shows, while a window's content changes too.
 TEST(ScreenLayout, FramesOfTheWindowsOverTheMapAreTheFramesDrawnWhole) {
   ScreenTour tour(1920, 1080);
   tour.settleSeconds = kSettle;
   ASSERT_TRUE(tour.StartGame());
   const long long restored = RenderSystem::FramesWithBaseRestored(), differed = RenderSystem::RestoredBasesThatDiffered();
-  const long long fillsKept = soft::FillsKept();
   int shown = 0;
   for (const ScreenTour::Stop& stop : ScreenTour::Stops()) {
-    if (stop.name != "map" && stop.name != "window-quit" && stop.name != "window-store" && stop.name != "window-loot" &&
-        stop.name != "window-inventory" && stop.name != "window-spelldescription")
-      continue;
+    if (stop.name != "map" && stop.name != "window-quit" && stop.name != "window-store" && stop.name != "window-loot") continue;
     SCOPED_TRACE(stop.name);
     ASSERT_TRUE(stop.show(tour));
     ++shown;
@@ -244,9 +239,8 @@ TEST(ScreenLayout, FramesOfTheWindowsOverTheMapAreTheFramesDrawnWhole) {
     tour.Step(4);
     RenderSystem::SetCheckRestoredBases(false);
   }
-  EXPECT_EQ(shown, 6);
+  EXPECT_EQ(shown, 4);
   EXPECT_GT(RenderSystem::FramesWithBaseRestored() - restored, 8);
-  EXPECT_GT(soft::FillsKept() - fillsKept, 8);
   EXPECT_EQ(RenderSystem::RestoredBasesThatDiffered() - differed, 0);
 }
 

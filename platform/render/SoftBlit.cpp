@@ -389,37 +389,6 @@ Base g_base;
 bool g_restoreBase = true;
 bool g_basePaused = false;
 long long g_basesRestored = 0;
-// Counts the times the base was laid anew or stopped hearing of every write: what was kept of the
-// screen since then is not known to hold.
-uint64_t g_baseEpoch = 0;
-
-// Large opaque fills (a window's body, a panel on it) as the screen still holds them: from such a
-// fill on, every write within it is noted in `over`; the same fill again fills only there.
-struct KeptFill {
-  const SDL_Surface* target = nullptr;
-  const void* pixels = nullptr;
-  uint64_t generation = 0, epoch = 0;
-  long long frame = 0;  // the last frame it was filled in
-  SDL_Rect rect{};
-  uint32_t solid = 0;
-  bool valid = false;
-  RowParts over;
-};
-constexpr size_t kKeptFills = 4;
-KeptFill g_keptFills[kKeptFills];
-bool g_anyKeptFill = false;
-long long g_fillsKept = 0, g_framesEnded = 0;
-
-// Paused, the frame is drawn a second time over itself to be compared: it leaves every pixel as it
-// found it.
-void Wrote(const SDL_Surface* target, int y, int a, int e) {
-  if (!g_anyKeptFill || g_basePaused) return;
-  for (KeptFill& k : g_keptFills) {
-    if (!k.valid || target != k.target || y < k.rect.y || y >= k.rect.y + k.rect.h) continue;
-    const int from = std::max(a, k.rect.x), to = std::min(e, k.rect.x + k.rect.w);
-    if (from < to) k.over.Add(y, from, to);
-  }
-}
 
 const uint32_t* BaseRow(int y) {
   const Base& b = g_base;
@@ -445,10 +414,7 @@ void Settle() {
   for (int y = 0; y < target->h; ++y) {
     const uint32_t* in = BaseRow(y);
     uint32_t* out = TargetRow(target, y);
-    b.live.Gaps(y, target->w, [&](int a, int e) {
-      std::memcpy(out + a, in + a, static_cast<size_t>(e - a) * 4);
-      Wrote(target, y, a, e);
-    });
+    b.live.Gaps(y, target->w, [&](int a, int e) { std::memcpy(out + a, in + a, static_cast<size_t>(e - a) * 4); });
   }
   b.dirty = b.live;
   b.composite = false;
@@ -456,7 +422,6 @@ void Settle() {
 
 // Columns [a, b) of row y, clipped to the target already.
 void TouchRow(const SDL_Surface* target, int y, int a, int b) {
-  Wrote(target, y, a, b);
   Base& bs = g_base;
   if (!bs.valid || target != bs.target || g_basePaused || a >= b) return;
   if (bs.pending) {
@@ -470,8 +435,6 @@ void TouchRow(const SDL_Surface* target, int y, int a, int b) {
 
 // With `overwritten`, nothing is put back under `area`: it is written whole before it is read.
 void Touch(const SDL_Surface* target, const SDL_Rect& area, bool overwritten = false) {
-  if (g_anyKeptFill)
-    for (int y = std::max(area.y, 0); y < std::min(area.y + area.h, target->h); ++y) Wrote(target, y, area.x, area.x + area.w);
   Base& b = g_base;
   if (!b.valid || target != b.target || g_basePaused) return;
   SDL_Rect r{};
@@ -1073,7 +1036,6 @@ void DrawnByRenderer(SDL_Renderer* renderer) {
   if (!g_base.valid || g_basePaused || SDL_GetRenderTarget(renderer)) return;
   Settle();
   g_base.valid = false;
-  ++g_baseEpoch;
 }
 
 void DrawnByRenderer(SDL_Renderer* renderer, const SDL_FRect& bounds) {
@@ -1100,19 +1062,15 @@ void Forget(const SDL_Surface* source) {
   if (!source || (b.source != source && b.overlay.source != source)) return;
   if (b.valid) Settle();
   b.valid = false, b.source = nullptr;
-  ++g_baseEpoch;
   DropOverlay();
 }
 
-void EndFrame() {
-  Settle();
-  ++g_framesEnded;
-}
+void EndFrame() { Settle(); }
 
 void SetRestoreBase(bool on) {
   Settle();
   g_restoreBase = on;
-  if (!on) g_base.valid = false, DropOverlay(), ++g_baseEpoch;
+  if (!on) g_base.valid = false, DropOverlay();
 }
 long long BasesRestored() { return g_basesRestored; }
 void PauseBase(bool paused) {
@@ -1163,11 +1121,10 @@ bool LayOverlay(const SDL_Surface* target, const Base::Overlay& key, const void*
       };
       int n = 0;
       const std::pair<int, int>* parts = b.live.Row(y, n);
-      for (int i = 0; i < n; ++i)
-        shown(parts[i].first, parts[i].second, [&](int a, int e) { lay(layer, y, out, a, e), Wrote(target, y, a, e); });
+      for (int i = 0; i < n; ++i) shown(parts[i].first, parts[i].second, [&](int a, int e) { lay(layer, y, out, a, e); });
       // Drawn over last time, not now: the base with the overlay over it.
       const uint32_t* kept = b.blended.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
-      auto copy = [&](int a, int e) { std::memcpy(out + a, kept + a, static_cast<size_t>(e - a) * 4), Wrote(target, y, a, e); };
+      auto copy = [&](int a, int e) { std::memcpy(out + a, kept + a, static_cast<size_t>(e - a) * 4); };
       int d = 0;
       const std::pair<int, int>* stale = b.dirty.Row(y, d);
       for (int i = 0; i < d; ++i) {
@@ -1195,7 +1152,6 @@ bool LayOverlay(const SDL_Surface* target, const Base::Overlay& key, const void*
     for (int y = 0; y < h; ++y) {
       lay(layer, y, TargetRow(target, y), 0, w);
       b.dirty.Add(y, 0, w);
-      Wrote(target, y, 0, w);
     }
     return true;
   }
@@ -1206,7 +1162,6 @@ bool LayOverlay(const SDL_Surface* target, const Base::Overlay& key, const void*
   for (int y = 0; y < h; ++y) {
     uint32_t* out = TargetRow(target, y);
     lay(layer, y, out, 0, w);
-    Wrote(target, y, 0, w);
     uint32_t* kept = b.blended.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
     std::memcpy(kept, out, static_cast<size_t>(w) * 4);
     int n = 0;
@@ -1274,10 +1229,8 @@ bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sour
         uint32_t* out = TargetRow(target, row);
         int n = 0;
         const std::pair<int, int>* parts = b.dirty.Row(row, n);
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n; ++i)
           std::memcpy(out + parts[i].first, in + parts[i].first, static_cast<size_t>(parts[i].second - parts[i].first) * 4);
-          Wrote(target, row, parts[i].first, parts[i].second);
-        }
       }
       b.dirty.Clear();
       ++g_basesRestored;
@@ -1289,7 +1242,6 @@ bool DrawUnscaled(SDL_Renderer* renderer, SDL_Surface* target, SDL_Surface* sour
       b.src = src, b.x = x, b.y = y, b.valid = g_restoreBase;
       b.dirty.Reset(target->h);
       b.live.Reset(target->h);
-      ++g_baseEpoch;
       DropOverlay();
     }
     g_fullCover = true;
@@ -1458,42 +1410,6 @@ void BaseRepainted(const SDL_Surface* source, const SDL_Rect& area) {
   }
 }
 
-namespace {
-
-// An opaque fill over at least this share of the screen is worth keeping.
-constexpr long long kKeptFillShare = 8;
-
-// Whether every write to `target` is told (the base is laid and hears of them) and none is pending.
-bool CanKeepFill(const SDL_Surface* target) {
-  const Base& b = g_base;
-  return b.valid && b.target == target && !b.pending && !g_basePaused && Headless();
-}
-
-// The kept fill `seen` of `solid` is, when the screen still holds it but where `over` is.
-KeptFill* HeldFill(const SDL_Surface* target, const SDL_Rect& seen, uint32_t solid) {
-  if (!g_anyKeptFill || !CanKeepFill(target)) return nullptr;
-  for (KeptFill& k : g_keptFills)
-    if (k.valid && k.target == target && k.pixels == target->pixels && k.generation == RenderDevice::Generation() &&
-        k.epoch == g_baseEpoch && SDL_RectEquals(&k.rect, &seen) && k.solid == solid)
-      return &k;
-  return nullptr;
-}
-
-// Where a fill over `seen` is to be kept: the one kept there before, one not in use, or the one
-// filled longest ago.
-KeptFill& FillSlot(const SDL_Rect& seen) {
-  KeptFill* slot = &g_keptFills[0];
-  for (KeptFill& k : g_keptFills) {
-    if (k.valid && SDL_RectEquals(&k.rect, &seen)) return k;
-    if (!k.valid ? slot->valid : slot->valid && k.frame < slot->frame) slot = &k;
-  }
-  return *slot;
-}
-
-}  // namespace
-
-long long FillsKept() { return g_fillsKept; }
-
 bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend) {
   if (!target || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;
   if (dst.w <= 0 || dst.h <= 0 || color.a == 0) return true;
@@ -1506,49 +1422,13 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
     const Flat flat = FlatOf(color);
     if (LayOverlay(target, Base::Overlay{nullptr, 0, 0, 0, 0, 0, 0, flat.solid}, &flat, LayFlat)) return true;
   }
-  const bool opaque = blend == SDL_BLENDMODE_BLEND && color.a == 255;
-  const uint32_t solid = 0xff000000u | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
-  KeptFill* held = opaque ? HeldFill(target, seen, solid) : nullptr;
-  if (held) held->valid = false;  // its own fill is no write over it
   Touch(target, seen);
-  if (opaque && target == g_covers.target) {
+  if (blend == SDL_BLENDMODE_BLEND && color.a == 255 && target == g_covers.target) {
     // Opaque: what lies under it no longer shows.
     Covers& c = g_covers;
     if (static_cast<long long>(seen.w) * seen.h > static_cast<long long>(c.largest.w) * c.largest.h) c.largest = seen;
     SDL_Rect both{};
     if (c.hiding && SDL_IntersectRect(&seen, &c.hidden, &both) && SDL_RectEquals(&both, &c.hidden)) c.hiding = false, c.covered = true;
-  }
-  if (opaque) {
-    const bool whole = !g_covers.Hides(target);
-    if (held && whole) {
-      for (int y = seen.y; y < seen.y + seen.h; ++y) {
-        uint32_t* out = TargetRow(target, y);
-        int n = 0;
-        const std::pair<int, int>* parts = held->over.Row(y, n);
-        for (int i = 0; i < n; ++i) FillRow(out + parts[i].first, parts[i].second - parts[i].first, solid);
-      }
-      ++g_fillsKept;
-    } else {
-      const int pitch = target->pitch / 4;
-      uint32_t* const first = static_cast<uint32_t*>(target->pixels) + seen.x;
-      for (int y = seen.y; y < seen.y + seen.h; ++y) {
-        uint32_t* out = first + static_cast<ptrdiff_t>(y) * pitch;
-        Visible(target, y, seen.x, seen.x + seen.w, [&](int x0, int x1) { FillRow(out + (x0 - seen.x), x1 - x0, solid); });
-      }
-    }
-    // Held from now on: all of it drawn, the screen's writes told.
-    const bool large = static_cast<long long>(seen.w) * seen.h * kKeptFillShare >= static_cast<long long>(target->w) * target->h;
-    if (whole && large && CanKeepFill(target)) {
-      KeptFill& kept = held ? *held : FillSlot(seen);
-      kept.frame = g_framesEnded, g_anyKeptFill = true;
-      kept.target = target, kept.pixels = target->pixels, kept.generation = RenderDevice::Generation(), kept.epoch = g_baseEpoch;
-      kept.rect = seen, kept.solid = solid, kept.valid = true;
-      if (kept.over.Rows() != target->h)
-        kept.over.Reset(target->h);
-      else
-        kept.over.Clear();
-    }
-    return true;
   }
   const uint32_t a = color.a;
   const int pitch = target->pitch / 4;
@@ -1566,6 +1446,14 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
                    (std::min(255u, ((d >> 8) & 255) + g) << 8) | std::min(255u, (d & 255) + b);
         }
       });
+    }
+    return true;
+  }
+  if (a == 255) {
+    const uint32_t solid = 0xff000000u | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
+    for (int y = top; y < bottom; ++y) {
+      uint32_t* out = first + static_cast<ptrdiff_t>(y) * pitch;
+      Visible(target, y, seen.x, seen.x + width, [&](int x0, int x1) { FillRow(out + (x0 - seen.x), x1 - x0, solid); });
     }
     return true;
   }

@@ -106,10 +106,7 @@ void StopCovers();
 void HoldHiding(bool hold);
 // A flat rectangle of `color` blended (blend or add) over the target as the renderer blends a flat
 // quad given as two triangles.
-// An opaque one over a good part of the headless screen, drawn again the same way while every write
-// since was told, is filled again only where something was drawn over it; FillsKept counts those.
 bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, SDL_Color color, SDL_BlendMode blend);
-long long FillsKept();
 
 // Blurs what is drawn under `dst` (within the viewport and clip): averaged over blocks of four by
 // four pixels, each block then smoothed with its neighbours `radius` blocks away, written back with
