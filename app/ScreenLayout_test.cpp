@@ -228,7 +228,9 @@ TEST(ScreenLayout, FramesOfTheWindowsOverTheMapAreTheFramesDrawnWhole) {
   const long long restored = RenderSystem::FramesWithBaseRestored(), differed = RenderSystem::RestoredBasesThatDiffered();
   int shown = 0;
   for (const ScreenTour::Stop& stop : ScreenTour::Stops()) {
-    if (stop.name != "map" && stop.name != "window-quit" && stop.name != "window-store" && stop.name != "window-loot") continue;
+    if (stop.name != "map" && stop.name != "window-quit" && stop.name != "window-store" && stop.name != "window-loot" &&
+        stop.name != "window-inventory" && stop.name != "window-spelldescription")
+      continue;
     SCOPED_TRACE(stop.name);
     ASSERT_TRUE(stop.show(tour));
     ++shown;
@@ -239,7 +241,7 @@ TEST(ScreenLayout, FramesOfTheWindowsOverTheMapAreTheFramesDrawnWhole) {
     tour.Step(4);
     RenderSystem::SetCheckRestoredBases(false);
   }
-  EXPECT_EQ(shown, 4);
+  EXPECT_EQ(shown, 6);
   EXPECT_GT(RenderSystem::FramesWithBaseRestored() - restored, 8);
   EXPECT_EQ(RenderSystem::RestoredBasesThatDiffered() - differed, 0);
 }
