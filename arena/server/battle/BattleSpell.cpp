@@ -80,7 +80,7 @@ int32_t BattleSpell::MPCost() const {
 
 float BattleSpell::TryGetUnitStat(StatName stat) const { return UnitInstance->TryGetStat(stat); }
 
-int32_t BattleSpell::UnitMPCost(float reduction) const {
+[[gnu::always_inline]] inline int32_t BattleSpell::UnitMPCost(float reduction) const {
   return platform::SaturateCast<int32_t>((100 - reduction) * 0.01f * static_cast<float>(SpellData.mp_cost));
 }
 
@@ -90,7 +90,8 @@ int32_t BattleSpell::SPCost() const {
   return UnitSPCost();
 }
 
-int32_t BattleSpell::UnitSPCost(float reduction) const {
+// In line: the castability test reads it for every spell at every choice.
+[[gnu::always_inline]] inline int32_t BattleSpell::UnitSPCost(float reduction) const {
   float cost = static_cast<float>(SpellData.sp_cost);
   if (!IsItem && IsWeaponDamage())
     cost += static_cast<float>(ItemInfo::GetItemStaminaHandicap(UnitInstance->Weapon_ItemType, UnitInstance->Weapon_SubItemType,
@@ -114,6 +115,15 @@ float BattleSpell::Splash() {
   }
   return splash;
 }
+
+namespace {
+
+// Out of line: the castability test runs at every choice and logs only in a debug build.
+[[gnu::cold]] [[gnu::noinline]] void LogCooldown(ActionEventName action, int32_t cooldown) {
+  platform::Log::Debug(fmt::format("{0} - CountDown: {1}", static_cast<int32_t>(action), cooldown));
+}
+
+}  // namespace
 
 BattleSpell::Caster::Caster(const server::UnitInstance& unit)
     : Unit(&unit),
@@ -151,8 +161,7 @@ bool BattleSpell::CanBeCast_ThisTurn(const Caster& caster) const {
       return false;
   }
   if (Cooldown > 0) {
-    if (platform::Log::IsDebugBuild())
-      platform::Log::Debug(fmt::format("{0} - CountDown: {1}", static_cast<int32_t>(action), Cooldown));
+    if (platform::Log::IsDebugBuild()) LogCooldown(action, Cooldown);
     return false;
   }
   // Not a boss from here on: the costs are the unit's own.
