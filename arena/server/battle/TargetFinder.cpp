@@ -53,7 +53,9 @@ void TargetFinder::Workspace::Begin() {
   _caster = nullptr;
 }
 
-const std::vector<UnitInstance*>& TargetFinder::Workspace::PossibleTargets(const BattleSpell& spell, bool& mustIncludeAll) {
+// In line: every spell weighed asks for its list, most often one already made.
+[[gnu::always_inline]] inline const std::vector<UnitInstance*>& TargetFinder::Workspace::PossibleTargets(const BattleSpell& spell,
+                                                                                                      bool& mustIncludeAll) {
   mustIncludeAll = false;
   UnitInstance* unit = spell.UnitInstance;
   if (!unit || !unit->BattleInstance) {
@@ -73,7 +75,14 @@ const std::vector<UnitInstance*>& TargetFinder::Workspace::PossibleTargets(const
   }
   Kind& kind = _kinds[kindIndex][flipped ? 1 : 0];
   if (kind.made != _decision) {
-    unit->BattleInstance->CollectPossibleTargets(unit, spell.TargetType(), flipped, kind.mustIncludeAll, kind.units);
+    if (spell.TargetType() == SpellTarget::Self) {
+      // The caster alone, whatever the sides: no walk over the field.
+      kind.units.resize(1);
+      kind.units[0] = unit;
+      kind.mustIncludeAll = true;
+    } else {
+      unit->BattleInstance->CollectPossibleTargets(unit, spell.TargetType(), flipped, kind.mustIncludeAll, kind.units);
+    }
     kind.made = _decision;
   }
   mustIncludeAll = kind.mustIncludeAll;
