@@ -167,10 +167,17 @@ ActionSubEvent UnitInstance::GetNextActionSubEvent() {
 }
 
 ActionSubEvent UnitInstance::OnActionSubEventStarted(ActionSubEvent subEvent) {
-  UnitInstanceEffectManager::EffectPtr illusion;
-  if (UnitEffectManager && UnitEffectManager->TryGetEffect(EffectName::Illusion, illusion) && !illusion->LinkedUnits.empty())
-    illusion->LinkedUnits.front()->SetNextSubEvent(ActionSubEvent::CopyActingUnit);
-  RefreshSpellTargets();
+  // Every step asks: the in-line test answers most without a look-up.
+  if (HasEffect(EffectName::Illusion)) {
+    UnitInstanceEffectManager::EffectPtr illusion;
+    if (UnitEffectManager->TryGetEffect(EffectName::Illusion, illusion) && !illusion->LinkedUnits.empty())
+      illusion->LinkedUnits.front()->SetNextSubEvent(ActionSubEvent::CopyActingUnit);
+  }
+  // Only a spell on a whole side or the whole field has its list made again.
+  if (CurrentSpell) {
+    const SpellTarget kind = CurrentSpell->TargetType();
+    if (kind == SpellTarget::Allies_All || kind == SpellTarget::Enemies_All || kind == SpellTarget::All) RefreshSpellTargets();
+  }
   bool immune = false;
   for (UnitInstance* target : CurrentTargets)
     if (target && UnitInfo::IsImmuneToAction(target->UnitNameType, subEvent, CurrentActionEventName)) {
