@@ -18,6 +18,26 @@
 
 namespace arena::server {
 
+namespace {
+
+// The costs of a unit that is not a boss; in line, as the castability test reads them for every
+// spell at every choice.
+[[gnu::always_inline]] inline int32_t MpCostAt(const BattleSpell& spell, float reduction) {
+  return platform::SaturateCast<int32_t>((100 - reduction) * 0.01f * static_cast<float>(spell.SpellData.mp_cost));
+}
+
+[[gnu::always_inline]] inline int32_t SpCostAt(const BattleSpell& spell, float reduction) {
+  float cost = static_cast<float>(spell.SpellData.sp_cost);
+  if (!spell.IsItem && spell.IsWeaponDamage()) {
+    const server::UnitInstance& unit = *spell.UnitInstance;
+    cost += static_cast<float>(
+        ItemInfo::GetItemStaminaHandicap(unit.Weapon_ItemType, unit.Weapon_SubItemType, unit.ClassType, unit.Weapon_Secondary_SubItemType));
+  }
+  return platform::SaturateCast<int32_t>(cost * (100 - reduction) * 0.01f);
+}
+
+}  // namespace
+
 BattleSpell::BattleSpell(const CatalogItemExpanded& entry, server::UnitInstance* unit) : UnitInstance(unit) {
   SpellID = entry.ItemId();
   if (entry.CustomCatalogSpellData) SpellData = *entry.CustomCatalogSpellData;
@@ -80,9 +100,7 @@ int32_t BattleSpell::MPCost() const {
 
 float BattleSpell::TryGetUnitStat(StatName stat) const { return UnitInstance->TryGetStat(stat); }
 
-[[gnu::always_inline]] inline int32_t BattleSpell::UnitMPCost(float reduction) const {
-  return platform::SaturateCast<int32_t>((100 - reduction) * 0.01f * static_cast<float>(SpellData.mp_cost));
-}
+int32_t BattleSpell::UnitMPCost(float reduction) const { return MpCostAt(*this, reduction); }
 
 int32_t BattleSpell::SPCost() const {
   if (!UnitInstance) return SpellData.sp_cost;
@@ -90,15 +108,7 @@ int32_t BattleSpell::SPCost() const {
   return UnitSPCost();
 }
 
-// In line: the castability test reads it for every spell at every choice.
-[[gnu::always_inline]] inline int32_t BattleSpell::UnitSPCost(float reduction) const {
-  float cost = static_cast<float>(SpellData.sp_cost);
-  if (!IsItem && IsWeaponDamage())
-    cost += static_cast<float>(ItemInfo::GetItemStaminaHandicap(UnitInstance->Weapon_ItemType, UnitInstance->Weapon_SubItemType,
-                                                                UnitInstance->ClassType,
-                                                                UnitInstance->Weapon_Secondary_SubItemType));
-  return platform::SaturateCast<int32_t>(cost * (100 - reduction) * 0.01f);
-}
+int32_t BattleSpell::UnitSPCost(float reduction) const { return SpCostAt(*this, reduction); }
 
 float BattleSpell::Damage() const {
   const float attribute = UnitInstance ? UnitInstance->TryGetStat(static_cast<StatName>(SpellData.governingAttribute)) : 0;
@@ -167,9 +177,9 @@ bool BattleSpell::CanBeCast_ThisTurn(const Caster& caster) const {
   // Not a boss from here on: the costs are the unit's own.
   const float hp = caster.HP, mp = caster.MP, sp = caster.SP;
   if (hp <= static_cast<float>(HPCost())) return false;
-  const int32_t mpCost = UnitMPCost(caster.MPReduction);
+  const int32_t mpCost = MpCostAt(*this, caster.MPReduction);
   if (mpCost != 0 && UnitInstance->IsSilenced()) return false;
-  if (sp < static_cast<float>(UnitSPCost(caster.SPReduction))) return false;
+  if (sp < static_cast<float>(SpCostAt(*this, caster.SPReduction))) return false;
   if (mp >= static_cast<float>(mpCost)) return true;
   if (UnitInstance->HasHpForMp()) return hp + static_cast<float>(platform::SaturateCast<int32_t>(mp - static_cast<float>(mpCost))) > 0;
   return false;
