@@ -41,6 +41,31 @@ float PenetratedArmor(float armor, float penetration) {
   return std::max(armor - penetration, kArmorFloor * armor);
 }
 
+// In line in ComputeDamageDealt: the choice asks it for every option it weighs.
+[[gnu::always_inline]] inline float NormalDamageTaken(const UnitInstance& target, IDamageApplicator* applicator, float amount) {
+  UnitInstance* sourceUnit = applicator ? applicator->AsUnitInstance() : nullptr;
+  if (sourceUnit && sourceUnit->IsEthereal()) return 0;
+  if (target.IsEthereal()) return 0;
+  if (target.IsSpectral()) amount *= kEtherealBonus;
+  if (amount > 0) {
+    const float armor = PenetratedArmor(target.Armor(), applicator ? applicator->ArmorPenetration() : 0);
+    return UnitInstance::Finite(amount * CharacterSpecs::ArmorReduction(armor) * (1 - target.DamageReduction() / 100));
+  }
+  UnitInstance* healer = applicator ? applicator->ApplicatorUnit() : nullptr;
+  return healer && healer->ClassType == ::ClassType::Priest ? amount * kPriestHealingBonus : amount;
+}
+
+[[gnu::always_inline]] inline float MagicDamageTaken(const UnitInstance& target, IDamageApplicator* applicator, float amount) {
+  if (target.IsSpectral()) return 0;
+  if (target.IsEthereal()) amount *= kEtherealBonus;
+  if (amount > 0) {
+    const float armor = PenetratedArmor(target.MagicArmor(), applicator ? applicator->MagicPenetration() : 0);
+    return UnitInstance::Finite(amount * CharacterSpecs::MagicArmorReduction(armor) * (1 - target.MagicReduction() / 100));
+  }
+  UnitInstance* healer = applicator ? applicator->ApplicatorUnit() : nullptr;
+  return healer && healer->ClassType == ::ClassType::Priest ? amount * kPriestHealingBonus : amount;
+}
+
 }  // namespace
 
 void UnitInstance::DetermineCollision(bool missable, bool evadable, bool criticable, bool isMagicMissile, bool bounceable) {
@@ -399,9 +424,9 @@ float UnitInstance::ComputeDamageDealt(IDamageApplicator* applicator, float amou
     result = GetTrueDamageFrom(applicator, amount);
   } else if (type == ::SpellDamageType::Normal) {
     if (action == ActionEventName::Arrow && UnitInfo::IsCreature(UnitNameType)) amount *= 2;
-    result = GetNormalDamageFrom(applicator, amount);
+    result = NormalDamageTaken(*this, applicator, amount);
   } else {
-    result = GetMagicDamageFrom(applicator, amount);
+    result = MagicDamageTaken(*this, applicator, amount);
   }
   result = Finite(result);
   if (ceiling) result = std::max(std::min(result, _hp), _hp - HPBase);
@@ -409,27 +434,11 @@ float UnitInstance::ComputeDamageDealt(IDamageApplicator* applicator, float amou
 }
 
 float UnitInstance::GetNormalDamageFrom(IDamageApplicator* applicator, float amount) const {
-  UnitInstance* sourceUnit = applicator ? applicator->AsUnitInstance() : nullptr;
-  if (sourceUnit && sourceUnit->IsEthereal()) return 0;
-  if (IsEthereal()) return 0;
-  if (IsSpectral()) amount *= kEtherealBonus;
-  if (amount > 0) {
-    const float armor = PenetratedArmor(Armor(), applicator ? applicator->ArmorPenetration() : 0);
-    return Finite(amount * CharacterSpecs::ArmorReduction(armor) * (1 - DamageReduction() / 100));
-  }
-  UnitInstance* healer = applicator ? applicator->ApplicatorUnit() : nullptr;
-  return healer && healer->ClassType == ::ClassType::Priest ? amount * kPriestHealingBonus : amount;
+  return NormalDamageTaken(*this, applicator, amount);
 }
 
 float UnitInstance::GetMagicDamageFrom(IDamageApplicator* applicator, float amount) const {
-  if (IsSpectral()) return 0;
-  if (IsEthereal()) amount *= kEtherealBonus;
-  if (amount > 0) {
-    const float armor = PenetratedArmor(MagicArmor(), applicator ? applicator->MagicPenetration() : 0);
-    return Finite(amount * CharacterSpecs::MagicArmorReduction(armor) * (1 - MagicReduction() / 100));
-  }
-  UnitInstance* healer = applicator ? applicator->ApplicatorUnit() : nullptr;
-  return healer && healer->ClassType == ::ClassType::Priest ? amount * kPriestHealingBonus : amount;
+  return MagicDamageTaken(*this, applicator, amount);
 }
 
 void UnitInstance::ApplyDamageReturn(IDamageApplicator* applicator, float damage, ::SpellDamageType type) {
