@@ -125,7 +125,9 @@ bool TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& prior
       // Most spells carry no effect: they earn nothing here.
       if (spell.HasEffect()) effect = EffectPriority(&spell, possible, true, candidate, workspace._lacking);
     }
-    targets.assign(possible.begin(), possible.end());
+    // Most whole sets weighed are the caster alone: no copy call for one entry.
+    if (possible.size() == 1) targets.push_back(possible.front());
+    else targets.assign(possible.begin(), possible.end());
   } else {
     UnitInstance* chosen = nullptr;
     switch (action) {
