@@ -112,8 +112,16 @@ std::optional<std::vector<UnitInstance*>> UnitInstance::MatchTargets(const std::
 
 void UnitInstance::SetTargets(const std::vector<UnitInstance*>* targets) {
   // Assigned in place: the list keeps its room from one action to the next.
-  if (targets) CurrentTargets.assign(targets->begin(), targets->end());
-  else CurrentTargets.clear();
+  // Most choices name one target: no copy call for it.
+  if (targets && targets->size() == 1) {
+    UnitInstance* only = targets->front();
+    CurrentTargets.clear();
+    CurrentTargets.push_back(only);
+  } else if (targets) {
+    CurrentTargets.assign(targets->begin(), targets->end());
+  } else {
+    CurrentTargets.clear();
+  }
 }
 
 void UnitInstance::SetTarget(UnitInstance* target) {
