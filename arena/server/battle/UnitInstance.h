@@ -49,10 +49,10 @@ class UnitInstance : public IDamageApplicator {
   UnitInstance& operator=(const UnitInstance&) = delete;
 
   // IDamageApplicator.
-  UnitInstance* ApplicatorUnit() override { return this; }
-  UnitInstance* AsUnitInstance() override { return this; }
-  float MagicPenetration() override { return TryGetStat(StatName::Magic_Penetration); }
-  float ArmorPenetration() override { return TryGetStat(StatName::Armor_Penetration); }
+  UnitInstance* ApplicatorUnit() final { return this; }
+  UnitInstance* AsUnitInstance() final { return this; }
+  float MagicPenetration() final { return TryGetStat(StatName::Magic_Penetration); }
+  float ArmorPenetration() final { return TryGetStat(StatName::Armor_Penetration); }
 
   virtual void RequestAction(const BattleActionData& request);
   virtual void OnTurnResumed();

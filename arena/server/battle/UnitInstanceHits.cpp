@@ -41,9 +41,11 @@ float PenetratedArmor(float armor, float penetration) {
   return std::max(armor - penetration, kArmorFloor * armor);
 }
 
-// In line in ComputeDamageDealt: the choice asks it for every option it weighs.
-[[gnu::always_inline]] inline float NormalDamageTaken(const UnitInstance& target, IDamageApplicator* applicator, float amount) {
-  UnitInstance* sourceUnit = applicator ? applicator->AsUnitInstance() : nullptr;
+// In line in ComputeDamageDealt: the choice asks it for every option it weighs. A unit's reads
+// are final, so with a unit as the applicator they need no virtual call.
+template <class Applicator>
+[[gnu::always_inline]] inline float NormalDamageTaken(const UnitInstance& target, Applicator* applicator, UnitInstance* sourceUnit,
+                                                      float amount) {
   if (sourceUnit && sourceUnit->IsEthereal()) return 0;
   if (target.IsEthereal()) return 0;
   if (target.IsSpectral()) amount *= kEtherealBonus;
@@ -55,7 +57,8 @@ float PenetratedArmor(float armor, float penetration) {
   return healer && healer->ClassType == ::ClassType::Priest ? amount * kPriestHealingBonus : amount;
 }
 
-[[gnu::always_inline]] inline float MagicDamageTaken(const UnitInstance& target, IDamageApplicator* applicator, float amount) {
+template <class Applicator>
+[[gnu::always_inline]] inline float MagicDamageTaken(const UnitInstance& target, Applicator* applicator, float amount) {
   if (target.IsSpectral()) return 0;
   if (target.IsEthereal()) amount *= kEtherealBonus;
   if (amount > 0) {
@@ -424,9 +427,11 @@ float UnitInstance::ComputeDamageDealt(IDamageApplicator* applicator, float amou
     result = GetTrueDamageFrom(applicator, amount);
   } else if (type == ::SpellDamageType::Normal) {
     if (action == ActionEventName::Arrow && UnitInfo::IsCreature(UnitNameType)) amount *= 2;
-    result = NormalDamageTaken(*this, applicator, amount);
+    UnitInstance* unit = applicator ? applicator->AsUnitInstance() : nullptr;
+    result = unit ? NormalDamageTaken(*this, unit, unit, amount) : NormalDamageTaken(*this, applicator, nullptr, amount);
   } else {
-    result = MagicDamageTaken(*this, applicator, amount);
+    UnitInstance* unit = applicator ? applicator->AsUnitInstance() : nullptr;
+    result = unit ? MagicDamageTaken(*this, unit, amount) : MagicDamageTaken(*this, applicator, amount);
   }
   result = Finite(result);
   if (ceiling) result = std::max(std::min(result, _hp), _hp - HPBase);
@@ -434,7 +439,7 @@ float UnitInstance::ComputeDamageDealt(IDamageApplicator* applicator, float amou
 }
 
 float UnitInstance::GetNormalDamageFrom(IDamageApplicator* applicator, float amount) const {
-  return NormalDamageTaken(*this, applicator, amount);
+  return NormalDamageTaken(*this, applicator, applicator ? applicator->AsUnitInstance() : nullptr, amount);
 }
 
 float UnitInstance::GetMagicDamageFrom(IDamageApplicator* applicator, float amount) const {
