@@ -80,16 +80,18 @@ class Dictionary {
 
   // Adds a new key; false (nothing changed) when the key is present.
   bool Add(const K& key, V value) {
-    if (ContainsKey(key)) return false;
-    Insert(key, std::move(value));
+    // One hashing finds the key or makes its index entry.
+    auto [it, added] = _index.try_emplace(key, size_t{0});
+    if (!added) return false;
+    it->second = Place(key, std::move(value));
     return true;
   }
 
   // Sets or adds.
   V& operator[](const K& key) {
-    auto it = _index.find(key);
-    if (it != _index.end()) return _slots[it->second].entry->second;
-    return Insert(key, V{});
+    auto [it, added] = _index.try_emplace(key, size_t{0});
+    if (added) it->second = Place(key, V{});
+    return _slots[it->second].entry->second;
   }
 
   void Set(const K& key, V value) { (*this)[key] = std::move(value); }
@@ -160,7 +162,8 @@ class Dictionary {
   }
 
  private:
-  V& Insert(const K& key, V value) {
+  // The slot a new entry goes to; its index entry is the caller's.
+  size_t Place(const K& key, V value) {
     size_t slot;
     if (_freeHead >= 0) {
       slot = static_cast<size_t>(_freeHead);
@@ -171,8 +174,7 @@ class Dictionary {
       _slots.emplace_back();
     }
     _slots[slot].entry.emplace(key, std::move(value));
-    _index.emplace(key, slot);
-    return _slots[slot].entry->second;
+    return slot;
   }
 
   std::vector<Slot> _slots;
