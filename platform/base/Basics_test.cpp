@@ -79,7 +79,8 @@ TEST(Dictionary, KeepsEveryKeyFindableThroughManyAddsAndRemoves) {
     std::vector<std::pair<int, int>> expected;
     for (const auto& s : slots)
       if (s) expected.push_back(*s);
-    std::vector<std::pair<int, int>> order(d.begin(), d.end());
+    std::vector<std::pair<int, int>> order;
+    for (const auto& [k, v] : d) order.emplace_back(k, v);
     EXPECT_EQ(order, expected) << "spacing " << spacing;
     EXPECT_EQ(d.Count(), expected.size());
     for (int k = 0; k < 90; ++k) {
