@@ -92,6 +92,25 @@ TEST(Dictionary, KeepsEveryKeyFindableThroughManyAddsAndRemoves) {
   }
 }
 
+TEST(Dictionary, MovedFromIsEmptyAndTakesNewKeys) {
+  Dictionary<std::string, int> from;
+  for (int k = 0; k < 12; ++k) from.Add(std::to_string(k), k);
+  from.Remove("3");
+  Dictionary<std::string, int> to(std::move(from));
+  EXPECT_EQ(to.Count(), 11u);
+  EXPECT_EQ(from.Count(), 0u);
+  EXPECT_EQ(from.begin(), from.end());
+  EXPECT_TRUE(from.Add("a", 1));
+  EXPECT_EQ(*from.Find("a"), 1);
+  Dictionary<std::string, int> assigned;
+  assigned = std::move(to);
+  EXPECT_EQ(*assigned.Find("11"), 11);
+  EXPECT_EQ(assigned.Find("3"), nullptr);
+  EXPECT_TRUE(to.empty());
+  EXPECT_TRUE(to.Add("b", 2));
+  EXPECT_EQ(to.Count(), 1u);
+}
+
 TEST(Saturate, FloatsToWholeNumbersStopAtTheLimits) {
   constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
   constexpr int32_t kMin = std::numeric_limits<int32_t>::min();

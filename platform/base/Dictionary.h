@@ -62,6 +62,23 @@ class Dictionary {
   using const_iterator = Iter<true>;
 
   Dictionary() = default;
+  Dictionary(const Dictionary&) = default;
+  Dictionary& operator=(const Dictionary&) = default;
+  // A dictionary moved from is left empty and ready for use, its count and freed slots included.
+  Dictionary(Dictionary&& o) noexcept
+      : _slots(std::move(o._slots)), _table(std::move(o._table)), _count(o._count), _freeHead(o._freeHead) {
+    o.Clear();
+  }
+  Dictionary& operator=(Dictionary&& o) noexcept {
+    if (this != &o) {
+      _slots = std::move(o._slots);
+      _table = std::move(o._table);
+      _count = o._count;
+      _freeHead = o._freeHead;
+      o.Clear();
+    }
+    return *this;
+  }
   Dictionary(std::initializer_list<value_type> items) {
     for (auto& it : items) Add(it.first, it.second);
   }
