@@ -36,10 +36,6 @@ uint32_t StableHash(std::string_view text) {
 std::string GameSpecs::ITEM_HASH_0() { return platform::BuildSettings::Get().Text("Seeds.ItemHash0"); }
 std::string GameSpecs::ITEM_HASH_1() { return platform::BuildSettings::Get().Text("Seeds.ItemHash1"); }
 
-bool GameSpecs::IsSuccess(int32_t percentChance) { return platform::Random::Range(0, 101) <= percentChance; }
-
-bool GameSpecs::IsSuccess(float percentChance) { return platform::Random::Range(0.f, 100.f) <= percentChance; }
-
 int32_t GameSpecs::GetDiscountedValue(int32_t cost, int32_t discountPercent) {
   if (discountPercent <= 0) return cost;
   const int32_t discount = std::min(discountPercent, 100);

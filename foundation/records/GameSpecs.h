@@ -129,8 +129,9 @@ class GameSpecs {
 
   // Percent tests: a whole-number draw in [0, 100] (so 0 still succeeds once in 101), and a
   // real draw in [0, 100].
-  static bool IsSuccess(int32_t percentChance);
-  static bool IsSuccess(float percentChance);
+  // In line: the battles' hit, dodge and effect rolls call them in their hottest loops.
+  static bool IsSuccess(int32_t percentChance) { return platform::Random::Range(0, 101) <= percentChance; }
+  static bool IsSuccess(float percentChance) { return platform::Random::Range(0.f, 100.f) <= percentChance; }
 
   // Weighted pick by Probability; null when no entry has weight (or the list is empty).
   template <std::derived_from<ProbabilitySet> T>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -8,6 +9,8 @@
 #include <set>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "platform/base/Callback.h"
 #include "platform/base/Clock.h"
@@ -40,6 +43,72 @@ TEST(Dictionary, IteratesInInsertionOrderAndReusesTheLastFreedSlot) {
   d[30] = "thirty";
   EXPECT_EQ(*d.Find(30), "thirty");
   EXPECT_EQ(d.Count(), 5u);
+}
+
+// Many adds, sets and removes against a plain model of slots and freed slots: every key stays
+// findable after the removals around it, and the order is the slots' order. Keys spaced by
+// powers of two share their low bits, so they crowd the same part of the table.
+TEST(Dictionary, KeepsEveryKeyFindableThroughManyAddsAndRemoves) {
+  for (const int spacing : {1, 7, 1024, 1 << 20}) {
+    Dictionary<int, int> d;
+    std::vector<std::optional<std::pair<int, int>>> slots;
+    std::vector<size_t> freed;
+    RandomStream draws(static_cast<uint64_t>(spacing));
+    for (int step = 0; step < 4000; ++step) {
+      const int key = draws.Range(0, 90) * spacing;
+      auto held = std::find_if(slots.begin(), slots.end(), [&](const auto& s) { return s && s->first == key; });
+      if (draws.Range(0, 3) == 0) {
+        EXPECT_EQ(d.Remove(key), held != slots.end()) << "spacing " << spacing << " step " << step;
+        if (held != slots.end()) {
+          held->reset();
+          freed.push_back(static_cast<size_t>(held - slots.begin()));
+        }
+      } else if (held != slots.end()) {
+        d[key] = step;
+        (*held)->second = step;
+      } else {
+        EXPECT_TRUE(d.Add(key, step));
+        if (freed.empty()) {
+          slots.emplace_back(std::pair{key, step});
+        } else {
+          slots[freed.back()] = std::pair{key, step};
+          freed.pop_back();
+        }
+      }
+    }
+    std::vector<std::pair<int, int>> expected;
+    for (const auto& s : slots)
+      if (s) expected.push_back(*s);
+    std::vector<std::pair<int, int>> order;
+    for (const auto& [k, v] : d) order.emplace_back(k, v);
+    EXPECT_EQ(order, expected) << "spacing " << spacing;
+    EXPECT_EQ(d.Count(), expected.size());
+    for (int k = 0; k < 90; ++k) {
+      auto held = std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == k * spacing; });
+      const int* found = d.Find(k * spacing);
+      ASSERT_EQ(found != nullptr, held != expected.end()) << "spacing " << spacing << " key " << k * spacing;
+      if (found) EXPECT_EQ(*found, held->second);
+    }
+  }
+}
+
+TEST(Dictionary, MovedFromIsEmptyAndTakesNewKeys) {
+  Dictionary<std::string, int> from;
+  for (int k = 0; k < 12; ++k) from.Add(std::to_string(k), k);
+  from.Remove("3");
+  Dictionary<std::string, int> to(std::move(from));
+  EXPECT_EQ(to.Count(), 11u);
+  EXPECT_EQ(from.Count(), 0u);
+  EXPECT_EQ(from.begin(), from.end());
+  EXPECT_TRUE(from.Add("a", 1));
+  EXPECT_EQ(*from.Find("a"), 1);
+  Dictionary<std::string, int> assigned;
+  assigned = std::move(to);
+  EXPECT_EQ(*assigned.Find("11"), 11);
+  EXPECT_EQ(assigned.Find("3"), nullptr);
+  EXPECT_TRUE(to.empty());
+  EXPECT_TRUE(to.Add("b", 2));
+  EXPECT_EQ(to.Count(), 1u);
 }
 
 TEST(Saturate, FloatsToWholeNumbersStopAtTheLimits) {

@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,6 +24,7 @@ template <class K, class V, class Hash = std::hash<K>>
 class Dictionary {
   struct Slot {
     std::optional<std::pair<K, V>> entry;
+    size_t hash = 0;
     int32_t nextFree = -1;
   };
 
@@ -62,45 +62,63 @@ class Dictionary {
   using const_iterator = Iter<true>;
 
   Dictionary() = default;
+  Dictionary(const Dictionary&) = default;
+  Dictionary& operator=(const Dictionary&) = default;
+  // A dictionary moved from is left empty and ready for use, its count and freed slots included.
+  Dictionary(Dictionary&& o) noexcept
+      : _slots(std::move(o._slots)), _table(std::move(o._table)), _count(o._count), _freeHead(o._freeHead) {
+    o.Clear();
+  }
+  Dictionary& operator=(Dictionary&& o) noexcept {
+    if (this != &o) {
+      _slots = std::move(o._slots);
+      _table = std::move(o._table);
+      _count = o._count;
+      _freeHead = o._freeHead;
+      o.Clear();
+    }
+    return *this;
+  }
   Dictionary(std::initializer_list<value_type> items) {
     for (auto& it : items) Add(it.first, it.second);
   }
 
-  size_t size() const { return _index.size(); }
-  size_t Count() const { return _index.size(); }
-  bool empty() const { return _index.empty(); }
+  size_t size() const { return _count; }
+  size_t Count() const { return _count; }
+  bool empty() const { return _count == 0; }
 
-  bool ContainsKey(const K& key) const { return _index.count(key) != 0; }
+  bool ContainsKey(const K& key) const { return Locate(key, Hash{}(key)) >= 0; }
 
   // Room for n entries without regrowing; the order and contents stay as they are.
   void Reserve(size_t n) {
     _slots.reserve(n);
-    _index.reserve(n);
+    if (TableSizeFor(n) > _table.size()) Rehash(TableSizeFor(n));
   }
 
   // Adds a new key; false (nothing changed) when the key is present.
   bool Add(const K& key, V value) {
-    if (ContainsKey(key)) return false;
-    Insert(key, std::move(value));
+    const size_t hash = Hash{}(key);
+    if (Locate(key, hash) >= 0) return false;
+    Insert(key, hash, std::move(value));
     return true;
   }
 
   // Sets or adds.
   V& operator[](const K& key) {
-    auto it = _index.find(key);
-    if (it != _index.end()) return _slots[it->second].entry->second;
-    return Insert(key, V{});
+    const size_t hash = Hash{}(key);
+    if (const int64_t at = Locate(key, hash); at >= 0) return _slots[static_cast<size_t>(_table[static_cast<size_t>(at)])].entry->second;
+    return Insert(key, hash, V{});
   }
 
   void Set(const K& key, V value) { (*this)[key] = std::move(value); }
 
   V* Find(const K& key) {
-    auto it = _index.find(key);
-    return it == _index.end() ? nullptr : &_slots[it->second].entry->second;
+    const int64_t at = Locate(key, Hash{}(key));
+    return at < 0 ? nullptr : &_slots[static_cast<size_t>(_table[static_cast<size_t>(at)])].entry->second;
   }
   const V* Find(const K& key) const {
-    auto it = _index.find(key);
-    return it == _index.end() ? nullptr : &_slots[it->second].entry->second;
+    const int64_t at = Locate(key, Hash{}(key));
+    return at < 0 ? nullptr : &_slots[static_cast<size_t>(_table[static_cast<size_t>(at)])].entry->second;
   }
 
   bool TryGetValue(const K& key, V& out) const {
@@ -117,10 +135,11 @@ class Dictionary {
   }
 
   bool Remove(const K& key) {
-    auto it = _index.find(key);
-    if (it == _index.end()) return false;
-    size_t slot = it->second;
-    _index.erase(it);
+    const int64_t at = Locate(key, Hash{}(key));
+    if (at < 0) return false;
+    const size_t slot = static_cast<size_t>(_table[static_cast<size_t>(at)]);
+    Unlink(static_cast<size_t>(at));
+    --_count;
     _slots[slot].entry.reset();
     _slots[slot].nextFree = _freeHead;
     _freeHead = static_cast<int32_t>(slot);
@@ -129,7 +148,8 @@ class Dictionary {
 
   void Clear() {
     _slots.clear();
-    _index.clear();
+    _table.clear();
+    _count = 0;
     _freeHead = -1;
   }
   void clear() { Clear(); }
@@ -160,7 +180,60 @@ class Dictionary {
   }
 
  private:
-  V& Insert(const K& key, V value) {
+  // The index is an open-addressed table of slot numbers (linear probing, -1 empty, at most
+  // three quarters full), so an entry costs no allocation of its own and its key is held once.
+  static size_t TableSizeFor(size_t n) {
+    size_t size = 8;
+    while (size * 3 < n * 4) size *= 2;
+    return size;
+  }
+  // The table position a hash starts probing from; the multiply spreads hashes that differ only
+  // in their high bits (whole numbers, enumerations).
+  size_t Home(size_t hash) const { return static_cast<size_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> 32) & (_table.size() - 1); }
+
+  // The table position holding the key; -1 when absent.
+  int64_t Locate(const K& key, size_t hash) const {
+    if (_table.empty()) return -1;
+    const size_t mask = _table.size() - 1;
+    for (size_t i = Home(hash);; i = (i + 1) & mask) {
+      const int32_t slot = _table[i];
+      if (slot < 0) return -1;
+      const Slot& s = _slots[static_cast<size_t>(slot)];
+      if (s.hash == hash && s.entry->first == key) return static_cast<int64_t>(i);
+    }
+  }
+
+  void Link(int32_t slot) {
+    const size_t mask = _table.size() - 1;
+    size_t i = Home(_slots[static_cast<size_t>(slot)].hash);
+    while (_table[i] >= 0) i = (i + 1) & mask;
+    _table[i] = slot;
+  }
+
+  // Empties a table position, moving back the entries after it that would no longer be found.
+  void Unlink(size_t at) {
+    const size_t mask = _table.size() - 1;
+    size_t hole = at;
+    _table[hole] = -1;
+    for (size_t i = (hole + 1) & mask; _table[i] >= 0; i = (i + 1) & mask) {
+      const size_t home = Home(_slots[static_cast<size_t>(_table[i])].hash);
+      // The entry stays when its home lies cyclically after the hole, up to where it is.
+      const bool stays = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
+      if (stays) continue;
+      _table[hole] = _table[i];
+      _table[i] = -1;
+      hole = i;
+    }
+  }
+
+  void Rehash(size_t size) {
+    _table.assign(size, -1);
+    for (size_t k = 0; k < _slots.size(); ++k)
+      if (_slots[k].entry) Link(static_cast<int32_t>(k));
+  }
+
+  V& Insert(const K& key, size_t hash, V value) {
+    if (TableSizeFor(_count + 1) > _table.size()) Rehash(TableSizeFor(_count + 1));
     size_t slot;
     if (_freeHead >= 0) {
       slot = static_cast<size_t>(_freeHead);
@@ -171,12 +244,15 @@ class Dictionary {
       _slots.emplace_back();
     }
     _slots[slot].entry.emplace(key, std::move(value));
-    _index.emplace(key, slot);
+    _slots[slot].hash = hash;
+    Link(static_cast<int32_t>(slot));
+    ++_count;
     return _slots[slot].entry->second;
   }
 
   std::vector<Slot> _slots;
-  std::unordered_map<K, size_t, Hash> _index;
+  std::vector<int32_t> _table;
+  size_t _count = 0;
   int32_t _freeHead = -1;
 };
 

@@ -410,6 +410,9 @@ void EnemyGenerator::GenerateUnitSpells(std::vector<ActionEventName>& actions) {
   std::vector<SpellData> spells;
   std::vector<ActionEventName> taken;
   std::vector<const ::Stats*> passive;
+  spells.reserve(actions.size());
+  taken.reserve(actions.size());
+  passive.reserve(actions.size() + 2);
   for (ActionEventName action : actions) {
     if (std::find(taken.begin(), taken.end(), action) != taken.end()) continue;
     const auto& entry = catalog->SpellByAction(static_cast<int32_t>(action));

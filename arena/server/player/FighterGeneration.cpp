@@ -69,11 +69,15 @@ std::optional<Stats> FighterGeneration::AllocateStats(int32_t points, const std:
     return std::nullopt;
   }
   std::vector<int32_t> totals;
+  totals.reserve(weights->size());
   int32_t total = 0;
   for (int32_t w : *weights) totals.push_back(total += w);
   std::vector<int32_t> added(names->size(), 0);
+  // The draws come from a copy of the shared stream, put back after: the same draws in the same
+  // order, with the generator kept out of memory the counts are written to.
+  platform::RandomStream draws = platform::Random::Shared();
   for (int32_t i = 0; i < points; ++i) {
-    const int32_t r = platform::Random::Range(0, total);
+    const int32_t r = draws.Range(0, total);
     size_t pick = names->size() - 1;
     for (size_t k = 0; k < totals.size(); ++k)
       if (totals[k] > r) {
@@ -82,8 +86,10 @@ std::optional<Stats> FighterGeneration::AllocateStats(int32_t points, const std:
       }
     ++added[pick];
   }
+  platform::Random::Shared() = draws;
   Stats stats;
   stats.StatValues.emplace();
+  stats.StatValues->Reserve(names->size());
   for (size_t k = 0; k < names->size(); ++k)
     stats.StatValues->Set(std::to_string(static_cast<int32_t>((*names)[k])), StatFloat{static_cast<float>(added[k]), 0});
   return stats;
