@@ -2,6 +2,8 @@
 // custom data they write, the class spell list and its picker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "arena/client/authoring/catalog/CatalogDisplayView.h"
 #include "arena/client/authoring/catalog/CatalogEditorsFixture.h"
 #include "arena/client/authoring/catalog/ClassSpellsPanel.h"
@@ -11,6 +13,7 @@
 #include "arena/client/authoring/catalog/SpellCreatorView.h"
 #include "arena/rules/ItemEnums.h"
 #include "foundation/LanguageInfo.h"
+#include "foundation/Option.h"
 #include "foundation/records/StatName.h"
 #include "platform/base/RecordSerializer.h"
 #include "platform/testing/LayoutCheck.h"
@@ -19,6 +22,8 @@ namespace {
 
 class ItemSpellClassEditorsTest : public CatalogEditorsTest {
  protected:
+  // The tool's captions follow the language chosen in the settings.
+  void AddServices() override { _option = SceneObject::Create("Settings")->AddComponent<Option>(); }
   SpellCreatorView* SpellEditor() { return Open<SpellCreatorView>("SpellsCatalog"); }
   ClassCreatorView* ClassEditor() { return Open<ClassCreatorView>("ClassesCatalog"); }
   const AuthoringCatalogItem* Entry(const std::string& name) const {
@@ -33,6 +38,7 @@ class ItemSpellClassEditorsTest : public CatalogEditorsTest {
     Answer("Ok");
     return saved ? std::string() : text;
   }
+  Option* _option = nullptr;
 };
 
 TEST_F(ItemSpellClassEditorsTest, ItemRulesRefuseWhatTheGameCannotUseAndSaveTheRest) {
@@ -142,6 +148,47 @@ TEST_F(ItemSpellClassEditorsTest, TheClassBrowsersFiltersSearchAndListDoNotOverl
   _app.StepDrawn();
   for (const std::string& fault : platform::testing::LayoutFaults()) ADD_FAILURE() << fault;
 }
+
+// The item and the spell editor's fields, buttons and lists keep apart in every language, the
+// captions' lengths changing with it; each editor is opened by its button and closed by its own.
+class ItemSpellClassEditorsLayoutTest : public ItemSpellClassEditorsTest,
+                                        public ::testing::WithParamInterface<LanguageType> {};
+
+TEST_P(ItemSpellClassEditorsLayoutTest, TheItemAndSpellEditorsFieldsDoNotOverlap) {
+  _option->SetLanguage(GetParam());
+  for (const char* editor : {"ItemsCatalog", "SpellsCatalog"}) {
+    SCOPED_TRACE(editor);
+    TapOn(Named(editor));
+    _app.Step(2);
+    _app.StepDrawn();
+    for (const std::string& fault : platform::testing::LayoutFaults()) ADD_FAILURE() << fault;
+    SceneObject* frame = Named(std::string(editor) == "ItemsCatalog" ? "ItemFrame" : "SpellFrame");
+    ASSERT_TRUE(frame && frame->ActiveInHierarchy());
+    // Nor does a field reach into a panel beside it (the recipe, the stat list): the panels take
+    // no taps themselves, so the check above passes them by.
+    for (const char* name : {"Ingredients", "Stats"}) {
+      SceneObject* owner = Named(name, frame);
+      if (!owner || !owner->ActiveInHierarchy()) continue;
+      SceneObject* panel = owner->FindChild("Rows") ? owner->FindChild("Rows") : owner;
+      const platform::Rect box = platform::RectTransform::Get(panel)->ScreenRect();
+      for (platform::Selectable* s : frame->GetComponentsInChildren<platform::Selectable>(false)) {
+        bool inside = false;
+        for (const SceneObject* p = s->Object(); p && !inside; p = p->Parent()) inside = p == owner;
+        if (inside) continue;
+        const platform::Rect r = platform::RectTransform::Get(s->Object())->ScreenRect();
+        const float w = std::min(r.x + r.width, box.x + box.width) - std::max(r.x, box.x);
+        const float h = std::min(r.y + r.height, box.y + box.height) - std::max(r.y, box.y);
+        EXPECT_FALSE(w > 2 && h > 2) << s->Object()->Name() << " reaches " << h << " px into " << name;
+      }
+    }
+    TapOn(frame->FindChild("Close"));
+    _app.Step(2);
+    ASSERT_FALSE(frame->ActiveSelf());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ItemSpellClassEditorsLayoutTest, ::testing::ValuesIn(LanguageInfo::AvailableLanguages),
+                         [](const ::testing::TestParamInfo<LanguageType>& info) { return EnumToString(info.param); });
 
 TEST_F(ItemSpellClassEditorsTest, ClassSpellsArePickedByInputAndUnknownOnesAreKept) {
   ClassCreatorView* classes = ClassEditor();
