@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "arena/client/authoring/catalog/EffectCreatorView.h"
 #include "arena/client/data/SpritePool.h"
@@ -391,7 +392,14 @@ std::string CatalogItemSlot::ItemDescription() const {
 
 void CatalogItemSlot::RefreshView() {
   const bool spell = _catalogItem.CatalogItem.ItemClass == ItemClass::Spell;
-  if (text) text->SetText(spell ? SpellDescription() : ItemDescription());
+  if (text) {
+    text->SetText(spell ? SpellDescription() : ItemDescription());
+    // Each line gets its full height, so none is drawn over the one above; only a description
+    // that wraps to more lines than the slot holds at that height is set closer, just enough.
+    text->SetLineSpacing(1);
+    const float room = text->GetRectTransform()->Size().y, needed = text->TextSize().y;
+    if (needed > room) text->SetLineSpacing(std::max(0.75f, std::floor(room / needed * 100) / 100));
+  }
   const auto& data = _catalogItem.CustomCatalogItemData;
   if (data && data->sub_type % 2 == 0)
     if (auto* background = Object()->GetComponent<platform::Image>()) background->SetColor(GameColors::GetColor("#0E0B0BFF"));
