@@ -70,6 +70,56 @@ TEST_F(Layout, RectTransformCornersFromAnchorsPivotAndOffsets) {
   EXPECT_NEAR(b->GetWorldCorners()[2].x, 1820, 0.01f);  // 1720 + the 100 the parent grew
 }
 
+// Offsets are the lower-left and upper-right corners' distances from their anchors: setting one
+// keeps the other corner where it is, whatever the pivot, the anchors, or a layout pass before,
+// between or not at all.
+TEST_F(Layout, SettingOneOffsetKeepsTheOtherCorner) {
+  Canvas* c = DefaultControls::CreateCanvas("Canvas");
+  struct Case {
+    Vector2 parentPivot, pivot, anchorMin, anchorMax;
+  };
+  const Case cases[] = {{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1}},        {{0, 1}, {0, 1}, {0.5f, 0.5f}, {0.5f, 0.5f}},
+                        {{1, 0}, {0.25f, 0.75f}, {0, 1}, {1, 1}},            {{0.5f, 0.5f}, {1, 0}, {0.2f, 0.1f}, {0.7f, 0.9f}},
+                        {{0, 1}, {0.5f, 0.5f}, {0, 0}, {1, 1}}};
+  enum class Pass { None, Before, Between };
+  for (const Case& k : cases)
+    for (Pass pass : {Pass::None, Pass::Before, Pass::Between}) {
+      SCOPED_TRACE(::testing::Message() << "pivot " << k.pivot.x << "," << k.pivot.y << " anchors " << k.anchorMin.x << ","
+                                        << k.anchorMin.y << ".." << k.anchorMax.x << "," << k.anchorMax.y << " pass "
+                                        << static_cast<int>(pass));
+      SceneObject* parent = SceneObject::Create("Parent", c->Object());
+      auto* p = RectTransform::Get(parent);
+      p->SetPivot(k.parentPivot);
+      p->SetSizeDelta({600, 400});
+      p->SetAnchoredPosition({30, -20});
+      auto* rt = RectTransform::Get(SceneObject::Create("Box", parent));
+      rt->SetAnchors(k.anchorMin, k.anchorMax);
+      rt->SetPivot(k.pivot);
+      if (pass == Pass::Before) Step();
+      rt->SetOffsetMin({12, 7});
+      if (pass == Pass::Between) {
+        Step();
+        p->SetSizeDelta({700, 300});  // the anchors move; the offsets stay
+      }
+      rt->SetOffsetMax({-20, -9});
+      EXPECT_NEAR(rt->OffsetMin().x, 12, 0.01f);
+      EXPECT_NEAR(rt->OffsetMin().y, 7, 0.01f);
+      EXPECT_NEAR(rt->OffsetMax().x, -20, 0.01f);
+      EXPECT_NEAR(rt->OffsetMax().y, -9, 0.01f);
+      Step();
+      const Rect pr = p->ScreenRect();
+      const Vector2 lo{pr.x + k.anchorMin.x * pr.width + 12, pr.y + k.anchorMin.y * pr.height + 7};
+      const Vector2 hi{pr.x + k.anchorMax.x * pr.width - 20, pr.y + k.anchorMax.y * pr.height - 9};
+      const auto corners = rt->GetWorldCorners();
+      EXPECT_NEAR(corners[0].x, lo.x, 0.01f);  // bottom-left
+      EXPECT_NEAR(corners[0].y, lo.y, 0.01f);
+      EXPECT_NEAR(corners[2].x, hi.x, 0.01f);  // top-right
+      EXPECT_NEAR(corners[2].y, hi.y, 0.01f);
+      SceneObject::Destroy(parent);
+      Step();
+    }
+}
+
 TEST_F(Layout, CanvasScalesTheReferenceResolutionToTheScreen) {
   struct Case {
     int w, h;

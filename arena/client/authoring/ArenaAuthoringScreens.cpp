@@ -80,7 +80,6 @@ void BuildSlot(SceneObject& root) {
   text->SetRichText(true);
   text->SetWordWrap(true);
   text->SetAutoSize(true, 10, 18);
-  text->SetLineSpacing(0.75f);  // three lines of the description's large size fit the slot
   slot->text = Ref<Label>(text);
   SceneObject* ingredients = Box(&root, "Ingredients", {-370, -46}, {100, 20});
   for (int i = 0; i < 4; ++i) Place(DefaultControls::CreateImage(ingredients, "Ingredient" + std::to_string(i), {20, 20})->Object(), {-36.0f + 24 * i, 0});

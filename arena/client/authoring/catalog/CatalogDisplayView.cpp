@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "arena/client/authoring/catalog/EffectCreatorView.h"
 #include "arena/client/data/SpritePool.h"
@@ -391,7 +392,21 @@ std::string CatalogItemSlot::ItemDescription() const {
 
 void CatalogItemSlot::RefreshView() {
   const bool spell = _catalogItem.CatalogItem.ItemClass == ItemClass::Spell;
-  if (text) text->SetText(spell ? SpellDescription() : ItemDescription());
+  if (text) {
+    // Each line gets its full height, so none is drawn over the one above: a description that
+    // wraps to more lines than the slot holds is drawn smaller instead.
+    const std::string description = spell ? SpellDescription() : ItemDescription();
+    constexpr std::string_view large = "<size=30>";
+    const float room = text->GetRectTransform()->Size().y + 0.5f;
+    text->SetLineSpacing(1);
+    text->SetText(description);
+    if (description.starts_with(large))
+      for (int size = 29; size >= 20 && text->TextSize().y > room; --size)
+        text->SetText(fmt::format("<size={}>", size) + description.substr(large.size()));
+    // Still too tall at the smallest: set closer, just enough, rather than past the slot.
+    if (const float needed = text->TextSize().y; needed > room)
+      text->SetLineSpacing(std::max(0.75f, std::floor(room / needed * 100) / 100));
+  }
   const auto& data = _catalogItem.CustomCatalogItemData;
   if (data && data->sub_type % 2 == 0)
     if (auto* background = Object()->GetComponent<platform::Image>()) background->SetColor(GameColors::GetColor("#0E0B0BFF"));

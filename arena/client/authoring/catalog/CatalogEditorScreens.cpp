@@ -445,7 +445,8 @@ SceneObject* FullPanel(SceneObject* shell, const std::string& name) {
 }
 
 IngredientPanel* Ingredients(SceneObject* body, CatalogCreatorView* view, AssetMakerData* data, SceneObject* overlayParent) {
-  SceneObject* root = Box(body, "Ingredients", {0, -160}, {900, 130});
+  // Below the lowest of the item's fields (the discount's end), clear of it.
+  SceneObject* root = Box(body, "Ingredients", {0, -168}, {900, 130});
   root->AddComponent<Image>()->SetColor(kRow);
   auto* panel = root->AddComponent<IngredientPanel>();
   panel->AssetMakerData = Ref<AssetMakerData>(data);
@@ -566,7 +567,8 @@ SceneObject* BuildItemFrame(SceneObject* shell, AssetMakerData* data) {
   Place(price->Object(), {-55, -80});
   price->SetAlignment(TextAnchor::MiddleLeft);
   view->_suggestedPrice = Ref<Label>(price);
-  StatsAndEffects(body, {-160, 50}, {580, 220});
+  // Below the prices, clear of them.
+  StatsAndEffects(body, {-160, 45}, {580, 210});
   // The image browser and the ingredient browser lie over the frame and the browser.
   Ingredients(body, view, data, shell);
   view->Create();
@@ -604,7 +606,8 @@ SceneObject* BuildSpellFrame(SceneObject* shell, AssetMakerData* data) {
   view->_mpCostInput = Ref<InputField>(LabelledField(body, "MP cost", "0", {350, 88}, 170));
   view->_spCostInput = Ref<InputField>(LabelledField(body, "SP cost", "0", {350, 46}, 170));
   view->_damageAttributeValue = Ref<InputField>(LabelledField(body, "Per attribute", "0", {350, 4}, 170));
-  StatsAndEffects(body, {-160, -115}, {580, 210});
+  // Below the lowest row of fields, clear of it.
+  StatsAndEffects(body, {-160, -125}, {580, 210});
   view->Create();
   return frameObject;
 }

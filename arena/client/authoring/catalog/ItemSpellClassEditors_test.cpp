@@ -1,6 +1,10 @@
 // The item, spell and class editors of the authoring tool on the shipped set: their own rules, the
 // custom data they write, the class spell list and its picker.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 #include "arena/client/authoring/catalog/CatalogDisplayView.h"
 #include "arena/client/authoring/catalog/CatalogEditorsFixture.h"
@@ -11,14 +15,19 @@
 #include "arena/client/authoring/catalog/SpellCreatorView.h"
 #include "arena/rules/ItemEnums.h"
 #include "foundation/LanguageInfo.h"
+#include "foundation/Option.h"
 #include "foundation/records/StatName.h"
 #include "platform/base/RecordSerializer.h"
+#include "platform/render/RichText.h"
+#include "platform/testing/HeadlessApp.h"
 #include "platform/testing/LayoutCheck.h"
 
 namespace {
 
 class ItemSpellClassEditorsTest : public CatalogEditorsTest {
  protected:
+  // The tool's captions follow the language chosen in the settings.
+  void AddServices() override { _option = SceneObject::Create("Settings")->AddComponent<Option>(); }
   SpellCreatorView* SpellEditor() { return Open<SpellCreatorView>("SpellsCatalog"); }
   ClassCreatorView* ClassEditor() { return Open<ClassCreatorView>("ClassesCatalog"); }
   const AuthoringCatalogItem* Entry(const std::string& name) const {
@@ -33,6 +42,7 @@ class ItemSpellClassEditorsTest : public CatalogEditorsTest {
     Answer("Ok");
     return saved ? std::string() : text;
   }
+  Option* _option = nullptr;
 };
 
 TEST_F(ItemSpellClassEditorsTest, ItemRulesRefuseWhatTheGameCannotUseAndSaveTheRest) {
@@ -142,6 +152,115 @@ TEST_F(ItemSpellClassEditorsTest, TheClassBrowsersFiltersSearchAndListDoNotOverl
   _app.StepDrawn();
   for (const std::string& fault : platform::testing::LayoutFaults()) ADD_FAILURE() << fault;
 }
+
+// The rows of ink in a picture's column span, each row marked when a pixel there is `ink`.
+template <class Ink>
+std::vector<bool> InkRows(SDL_Surface* s, int x0, int x1, int y0, int y1, Ink ink) {
+  std::vector<bool> rows(static_cast<size_t>(std::max(0, y1 - y0)));
+  for (int y = std::max(0, y0); y < std::min(y1, s->h); ++y)
+    for (int x = std::max(0, x0); x < std::min(x1, s->w); ++x) {
+      const uint32_t p = static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
+      if (ink(static_cast<int>((p >> 24) & 255), static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
+              static_cast<int>(p & 255)))
+        rows[static_cast<size_t>(y - y0)] = true;
+    }
+  return rows;
+}
+
+// A class's entry in the browser shows its name whole, a clear row between it and the line below
+// ("Class, Knight (0)"), as the screen shows it.
+TEST_F(ItemSpellClassEditorsTest, TheClassBrowsersEntriesShowTheirNameLineWhole) {
+  ASSERT_TRUE(ClassEditor());
+  CatalogDisplayView* browser = Named("ClassCatalog")->GetComponent<CatalogDisplayView>();
+  ASSERT_TRUE(browser && browser->Object()->ActiveInHierarchy());
+  CatalogItemSlot* knight = nullptr;
+  for (CatalogItemSlot* slot : browser->ShownSlots())
+    if (slot->Name() == "Knight") knight = slot;
+  ASSERT_TRUE(knight && knight->text);
+  const std::string path = platform::testing::OutputDir() + "/class-browser-entries.png";
+  ASSERT_TRUE(_app.Screenshot(path));
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> png(IMG_Load(path.c_str()), SDL_FreeSurface);
+  ASSERT_TRUE(png);
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_ARGB8888, 0),
+                                                                  SDL_FreeSurface);
+  ASSERT_TRUE(shot);
+  // The text's box on the picture (its rows run down from the top).
+  const platform::Rect box = knight->text->GetRectTransform()->ScreenRect();
+  ASSERT_NEAR(box.width, 740, 0.5f) << "drawn at the layout's own scale";
+  const int x0 = static_cast<int>(box.x), x1 = static_cast<int>(box.x + box.width);
+  const int top = shot->h - static_cast<int>(box.y + box.height), bottom = shot->h - static_cast<int>(box.y);
+  // The name is the purple text; the line below is white.
+  auto purple = [](int, int r, int g, int b) { return r - g > 30 && b - g > 30; };
+  const std::vector<bool> name = InkRows(shot.get(), x0, x1, top, bottom, purple);
+  const auto first = std::find(name.begin(), name.end(), true);
+  ASSERT_NE(first, name.end()) << "no name drawn";
+  const int nameTop = static_cast<int>(first - name.begin());
+  const int nameBottom = static_cast<int>(name.rend() - std::find(name.rbegin(), name.rend(), true)) - 1;
+  // Its columns: the line below is looked for beneath the name only.
+  int left = x1, right = x0;
+  for (int x = x0; x < x1; ++x) {
+    const std::vector<bool> column = InkRows(shot.get(), x, x + 1, top + nameTop, top + nameBottom + 1, purple);
+    if (std::find(column.begin(), column.end(), true) != column.end()) left = std::min(left, x), right = std::max(right, x + 1);
+  }
+  auto white = [](int, int r, int g, int b) { return r > 120 && g > 120 && b > 120; };
+  const std::vector<bool> below = InkRows(shot.get(), left, right, top + nameBottom + 1, bottom, white);
+  const auto next = std::find(below.begin(), below.end(), true);
+  ASSERT_NE(next, below.end()) << "no line below the name";
+  EXPECT_GE(next - below.begin(), 1) << "the line below touches the name";
+
+  // The name alone, drawn the size the entry gives it: its ink is as tall as the entry's.
+  platform::TextStyle style;
+  style.size = 30;
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> alone(platform::RichText::Render("Knight", style), SDL_FreeSurface);
+  ASSERT_TRUE(alone);
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> argb(SDL_ConvertSurfaceFormat(alone.get(), SDL_PIXELFORMAT_ARGB8888, 0),
+                                                                  SDL_FreeSurface);
+  const std::vector<bool> whole = InkRows(argb.get(), 0, argb->w, 0, argb->h, [](int a, int, int, int) { return a > 64; });
+  const int wholeHeight = static_cast<int>(whole.rend() - std::find(whole.rbegin(), whole.rend(), true)) -
+                          static_cast<int>(std::find(whole.begin(), whole.end(), true) - whole.begin());
+  EXPECT_GE(nameBottom - nameTop + 1, wholeHeight - 1) << "the name's lower edge is cut off";
+}
+
+// The item and the spell editor's fields, buttons and lists keep apart in every language, the
+// captions' lengths changing with it; each editor is opened by its button and closed by its own.
+class ItemSpellClassEditorsLayoutTest : public ItemSpellClassEditorsTest,
+                                        public ::testing::WithParamInterface<LanguageType> {};
+
+TEST_P(ItemSpellClassEditorsLayoutTest, TheItemAndSpellEditorsFieldsDoNotOverlap) {
+  _option->SetLanguage(GetParam());
+  for (const char* editor : {"ItemsCatalog", "SpellsCatalog"}) {
+    SCOPED_TRACE(editor);
+    TapOn(Named(editor));
+    _app.Step(2);
+    _app.StepDrawn();
+    for (const std::string& fault : platform::testing::LayoutFaults()) ADD_FAILURE() << fault;
+    SceneObject* frame = Named(std::string(editor) == "ItemsCatalog" ? "ItemFrame" : "SpellFrame");
+    ASSERT_TRUE(frame && frame->ActiveInHierarchy());
+    // Nor does a field reach into a panel beside it (the recipe, the stat list): the panels take
+    // no taps themselves, so the check above passes them by.
+    for (const char* name : {"Ingredients", "Stats"}) {
+      SceneObject* owner = Named(name, frame);
+      if (!owner || !owner->ActiveInHierarchy()) continue;
+      SceneObject* panel = owner->FindChild("Rows") ? owner->FindChild("Rows") : owner;
+      const platform::Rect box = platform::RectTransform::Get(panel)->ScreenRect();
+      for (platform::Selectable* s : frame->GetComponentsInChildren<platform::Selectable>(false)) {
+        bool inside = false;
+        for (const SceneObject* p = s->Object(); p && !inside; p = p->Parent()) inside = p == owner;
+        if (inside) continue;
+        const platform::Rect r = platform::RectTransform::Get(s->Object())->ScreenRect();
+        const float w = std::min(r.x + r.width, box.x + box.width) - std::max(r.x, box.x);
+        const float h = std::min(r.y + r.height, box.y + box.height) - std::max(r.y, box.y);
+        EXPECT_FALSE(w > 2 && h > 2) << s->Object()->Name() << " reaches " << h << " px into " << name;
+      }
+    }
+    TapOn(frame->FindChild("Close"));
+    _app.Step(2);
+    ASSERT_FALSE(frame->ActiveSelf());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ItemSpellClassEditorsLayoutTest, ::testing::ValuesIn(LanguageInfo::AvailableLanguages),
+                         [](const ::testing::TestParamInfo<LanguageType>& info) { return EnumToString(info.param); });
 
 TEST_F(ItemSpellClassEditorsTest, ClassSpellsArePickedByInputAndUnknownOnesAreKept) {
   ClassCreatorView* classes = ClassEditor();
