@@ -125,11 +125,11 @@ class BattleController {
   void OnPlay();
   void DecideWithoutActors();
   void RefreshAurasNow();
-  // The member is a template argument, so the bound call holds only `this` and stays inside
-  // std::function's own buffer: one is made for nearly every step.
+  // The member is a template argument, so the bound call is a plain function of `this`: one is
+  // made for nearly every step.
   template <void (BattleController::*Member)()>
   BattleEventManager::Method Bind(const char* name) {
-    return BattleEventManager::Method{name, [this] { (this->*Member)(); }};
+    return BattleEventManager::Method{name, [](void* self) { (static_cast<BattleController*>(self)->*Member)(); }, this};
   }
   // CurrentPlayer's look-up when the kept answer does not hold; out of line, so the check stays short.
   [[gnu::noinline]] UnitInstance* FindCurrentPlayer() const;

@@ -5,20 +5,50 @@
 // screen must forget the last id it saw when a new battle starts.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace arena::server {
 
 class BattleEventManager {
  public:
-  // A delegate bound to one operation; the name is what the logs show.
+  // A delegate bound to one operation; the name is what the logs show. A bound member of an
+  // object that outlives it is a plain function and target: made, moved and run with no
+  // std::function at all, as nearly every step makes one.
   struct Method {
     // Only for the log; a literal, so making a method copies no text.
     const char* Name = "";
     std::function<void()> Invoke;
-    explicit operator bool() const { return static_cast<bool>(Invoke); }
+    void (*Call)(void*) = nullptr;
+    void* Target = nullptr;
+
+    Method() = default;
+    Method(const char* name, std::function<void()> invoke) : Name(name), Invoke(std::move(invoke)) {}
+    Method(const char* name, void (*call)(void*), void* target) : Name(name), Call(call), Target(target) {}
+    Method(Method&& other) noexcept
+        : Name(other.Name), Invoke(std::move(other.Invoke)), Call(std::exchange(other.Call, nullptr)), Target(other.Target) {
+      other.Name = "";
+      other.Invoke = nullptr;
+    }
+    Method& operator=(Method&& other) noexcept {
+      if (this != &other) {
+        Name = std::exchange(other.Name, "");
+        Invoke = std::move(other.Invoke);
+        other.Invoke = nullptr;
+        Call = std::exchange(other.Call, nullptr);
+        Target = other.Target;
+      }
+      return *this;
+    }
+    Method(const Method&) = default;
+    Method& operator=(const Method&) = default;
+
+    explicit operator bool() const { return Call != nullptr || static_cast<bool>(Invoke); }
+    void Run() {
+      if (Call) Call(Target);
+      else Invoke();
+    }
   };
   using CallbackMethod = Method;
 
@@ -30,6 +60,7 @@ class BattleEventManager {
   };
 
   struct CallbackEvent {
+    CallbackEvent() = default;
     CallbackEvent(int32_t id, BattleEventManager::CallbackMethod method, float now);
     int32_t CurrentCallbackEventId = 0;
     BattleEventManager::CallbackMethod CallbackMethod;
@@ -50,11 +81,11 @@ class BattleEventManager {
 
   void AddTimedEvent(Method method, float seconds);
   void UpdateEvents(float time);
-  bool UpdateCallback(float time) const;
+  bool UpdateCallback(float time) const { return !_hasCallback || _callback.Update(time); }
   int32_t AddCallbackEvent(CallbackMethod method);
   int32_t NextCallbackID();
-  bool HasACallback() const { return Callback != nullptr; }
-  bool HasCachedCallback() const { return CachedCallback != nullptr; }
+  bool HasACallback() const { return _hasCallback; }
+  bool HasCachedCallback() const { return _hasCached; }
   std::vector<std::string> GetCallbackResponders() const;
   bool OnCallbackResponse(int32_t eventId) const;
   void ExecuteCallback();
@@ -62,13 +93,15 @@ class BattleEventManager {
   bool ExecuteCachedCallback();
 
   std::vector<BattleEvent> Events;
-  std::shared_ptr<CallbackEvent> Callback;
-  std::shared_ptr<CallbackEvent> CachedCallback;
   int32_t callbackId = 1;
 
  private:
-  // A finished callback's event, cleared, that the next AddCallbackEvent fills in again.
-  std::shared_ptr<CallbackEvent> _spare;
+  // The one outstanding callback and the one held aside, kept in place: a step fills the slot
+  // in again rather than making an event.
+  CallbackEvent _callback;
+  CallbackEvent _cached;
+  bool _hasCallback = false;
+  bool _hasCached = false;
 };
 
 }  // namespace arena::server
