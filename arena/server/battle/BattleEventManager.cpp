@@ -38,10 +38,12 @@ void BattleEventManager::CallbackEvent::Clear() {
   LifeTime = 0;
 }
 
-void BattleEventManager::AddTimedEvent(Method method, float seconds) {
+void BattleEventManager::AddTimedEvent(Method&& method, float seconds) {
   if (platform::Log::IsDebugBuild())
     platform::Log::Debug(fmt::format("Adding timed method -> {} in: {} seconds.", method.Name, seconds));
-  Events.push_back(BattleEvent{std::move(method), platform::Time::GameTime() + seconds});
+  BattleEvent& event = Events.emplace_back();
+  event.Method = std::move(method);
+  event.StartTime = platform::Time::GameTime() + seconds;
 }
 
 void BattleEventManager::UpdateEvents(float time) {
@@ -49,9 +51,10 @@ void BattleEventManager::UpdateEvents(float time) {
   // meanwhile are appended behind the scan and wait for the next tick.
   for (size_t i = Events.size(); i-- > 0;) {
     if (time < Events[i].StartTime) continue;
-    BattleEvent due = std::move(Events[i]);
+    // What BattleEvent::Update does, with the method moved out once.
+    Method due = std::move(Events[i].Method);
     Events.erase(Events.begin() + static_cast<std::ptrdiff_t>(i));
-    due.Update(time);
+    if (due) due.Run();
   }
 }
 
@@ -60,7 +63,7 @@ int32_t BattleEventManager::NextCallbackID() {
   return callbackId;
 }
 
-int32_t BattleEventManager::AddCallbackEvent(CallbackMethod method) {
+int32_t BattleEventManager::AddCallbackEvent(CallbackMethod&& method) {
   const int32_t id = NextCallbackID();
   // As a fresh event would be, field by field; the replaced method is let go here.
   CallbackEvent& event = _callback;
@@ -79,7 +82,7 @@ std::vector<std::string> BattleEventManager::GetCallbackResponders() const {
   return _hasCallback ? _callback.Responders : std::vector<std::string>{};
 }
 
-bool BattleEventManager::OnCallbackResponse(int32_t eventId) const {
+bool BattleEventManager::OnOtherResponse(int32_t eventId) const {
   if (!_hasCallback) return false;
   const int32_t waiting = _callback.CurrentCallbackEventId;
   if (eventId == waiting) return true;

@@ -26,18 +26,20 @@ class BattleEventManager {
     Method() = default;
     Method(const char* name, std::function<void()> invoke) : Name(name), Invoke(std::move(invoke)) {}
     Method(const char* name, void (*call)(void*), void* target) : Name(name), Call(call), Target(target) {}
+    // An empty std::function is left alone: most methods have none.
     Method(Method&& other) noexcept
-        : Name(other.Name), Invoke(std::move(other.Invoke)), Call(std::exchange(other.Call, nullptr)), Target(other.Target) {
-      other.Name = "";
-      other.Invoke = nullptr;
+        : Name(std::exchange(other.Name, "")), Call(std::exchange(other.Call, nullptr)), Target(other.Target) {
+      if (other.Invoke) Invoke.swap(other.Invoke);
     }
     Method& operator=(Method&& other) noexcept {
       if (this != &other) {
         Name = std::exchange(other.Name, "");
-        Invoke = std::move(other.Invoke);
-        other.Invoke = nullptr;
         Call = std::exchange(other.Call, nullptr);
         Target = other.Target;
+        if (Invoke || other.Invoke) {
+          Invoke = std::move(other.Invoke);
+          other.Invoke = nullptr;
+        }
       }
       return *this;
     }
@@ -79,15 +81,19 @@ class BattleEventManager {
 
   static constexpr int32_t kLastId = 2147483646;
 
-  void AddTimedEvent(Method method, float seconds);
+  void AddTimedEvent(Method&& method, float seconds);
   void UpdateEvents(float time);
   bool UpdateCallback(float time) const { return !_hasCallback || _callback.Update(time); }
-  int32_t AddCallbackEvent(CallbackMethod method);
+  int32_t AddCallbackEvent(CallbackMethod&& method);
   int32_t NextCallbackID();
   bool HasACallback() const { return _hasCallback; }
   bool HasCachedCallback() const { return _hasCached; }
   std::vector<std::string> GetCallbackResponders() const;
-  bool OnCallbackResponse(int32_t eventId) const;
+  // True when the id is the awaited one; any other is logged.
+  bool OnCallbackResponse(int32_t eventId) const {
+    if (_hasCallback && eventId == _callback.CurrentCallbackEventId) return true;
+    return OnOtherResponse(eventId);
+  }
   void ExecuteCallback();
   void CacheACallback();
   bool ExecuteCachedCallback();
@@ -96,6 +102,7 @@ class BattleEventManager {
   int32_t callbackId = 1;
 
  private:
+  bool OnOtherResponse(int32_t eventId) const;
   // The one outstanding callback and the one held aside, kept in place: a step fills the slot
   // in again rather than making an event.
   CallbackEvent _callback;
