@@ -421,6 +421,11 @@ void BattleController::OnFailedToRunAway() {
 // --- Cut-scenes ------------------------------------------------------------------------------
 
 bool BattleController::CheckForInGameCutScenes() {
+  // A start cutscene comes with a unit as it joins and goes once played: while no unit has
+  // joined or left since a look found none, there is still none.
+  const server::BattleInstance& room = *BattleInstance;
+  if (_noStartCutscene && _noCutsceneChanges == room.UnitsOnScreenChanges && _noCutsceneCount == room.UnitsOnScreen.size())
+    return false;
   // Looked up in place: this runs at every turn and seldom finds one.
   UnitInstance* unit = nullptr;
   // The rare answer asked first: one question a unit.
@@ -435,6 +440,9 @@ bool BattleController::CheckForInGameCutScenes() {
     SendBattleInstanceUpdate(Bind<&BattleController::ResumeTurnAfterAnimation>("ResumeTurnAfterAnimation"));
     return true;
   }
+  _noStartCutscene = true;
+  _noCutsceneChanges = room.UnitsOnScreenChanges;
+  _noCutsceneCount = room.UnitsOnScreen.size();
   return false;
 }
 
@@ -457,12 +465,12 @@ void BattleController::ResumeTurnAfterAnimation() {
 
 // --- Snapshots and the client's requests -----------------------------------------------------
 
-void BattleController::SendBattleInstanceUpdate(std::optional<BattleEventManager::Method> callback) {
-  const int32_t id = BattleEventManager.AddCallbackEvent(callback ? std::move(*callback) : BattleEventManager::Method{});
+void BattleController::SendBattleInstanceUpdate(BattleEventManager::Method&& callback) {
+  const int32_t id = BattleEventManager.AddCallbackEvent(std::move(callback));
   BattleInstance->SendBattleInstanceUpdate(id, std::nullopt);
 }
 
-void BattleController::SendBattleActionInstanceUpdate(BattleEventManager::Method callback, ActionSubEvent subEvent) {
+void BattleController::SendBattleActionInstanceUpdate(BattleEventManager::Method&& callback, ActionSubEvent subEvent) {
   const int32_t id = BattleEventManager.AddCallbackEvent(std::move(callback));
   SetState(BattleState::ActionInProgress);
   if (!BattleInstance::IsWatched()) {
@@ -519,14 +527,20 @@ void BattleController::OnActionRequested(const BattleActionData& request) {
 }
 
 void BattleController::OnEventResponse(int32_t eventId) {
-  if (platform::Log::IsDebugBuild()) platform::Log::Debug(fmt::format("Response ID: {0}", eventId));
+  if (platform::Log::IsDebugBuild()) LogResponse(eventId);
   if (eventId < 0) return;
-  if (!BattleEventManager.HasACallback()) {
-    platform::Log::Warning(fmt::format("A confirmation of event {0} with none awaited is ignored", eventId));
+  if (BattleEventManager.HasACallback() && BattleEventManager.OnCallbackResponse(eventId)) {
+    BattleEventManager.ExecuteCallback();
     return;
   }
-  if (BattleEventManager.OnCallbackResponse(eventId)) {
-    BattleEventManager.ExecuteCallback();
+  IgnoreResponse(eventId);
+}
+
+void BattleController::LogResponse(int32_t eventId) { platform::Log::Debug(fmt::format("Response ID: {0}", eventId)); }
+
+void BattleController::IgnoreResponse(int32_t eventId) {
+  if (!BattleEventManager.HasACallback()) {
+    platform::Log::Warning(fmt::format("A confirmation of event {0} with none awaited is ignored", eventId));
     return;
   }
   // A late or repeated confirmation (a slow screen answering an earlier snapshot) is no reason to
@@ -545,8 +559,10 @@ bool BattleController::CheckEndGameCondition() {
   }
   if (CheckForEndCutScenes()) return false;
   bool live0 = false, live1 = false;
-  for (const UnitInstance* unit : BattleInstance->OnScreen())
+  for (const UnitInstance* unit : BattleInstance->OnScreen()) {
     if (unit->IsAlive) (unit->TeamId() == 0 ? live0 : live1) = true;
+    if (live0 && live1) return false;
+  }
   int32_t winner;
   if (live1) {
     if (live0) return false;

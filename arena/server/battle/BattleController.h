@@ -76,8 +76,9 @@ class BattleController {
   void RefreshAuras() {
     if (AuraNeedsToBeChecked) RefreshAurasNow();
   }
-  void SendBattleInstanceUpdate(std::optional<BattleEventManager::Method> callback);
-  void SendBattleActionInstanceUpdate(BattleEventManager::Method callback, ActionSubEvent subEvent);
+  void SendBattleInstanceUpdate(std::nullopt_t) { SendBattleInstanceUpdate(BattleEventManager::Method{}); }
+  void SendBattleInstanceUpdate(BattleEventManager::Method&& callback);
+  void SendBattleActionInstanceUpdate(BattleEventManager::Method&& callback, ActionSubEvent subEvent);
   void EndGame();
   void PrepareEndGame(int32_t winningTeam);
   void TryAddNewVarrin();
@@ -125,12 +126,20 @@ class BattleController {
   void OnPlay();
   void DecideWithoutActors();
   void RefreshAurasNow();
-  // The member is a template argument, so the bound call holds only `this` and stays inside
-  // std::function's own buffer: one is made for nearly every step.
+  // The member is a template argument, so the bound call is a plain function of `this`: one is
+  // made for nearly every step.
   template <void (BattleController::*Member)()>
   BattleEventManager::Method Bind(const char* name) {
-    return BattleEventManager::Method{name, [this] { (this->*Member)(); }};
+    return BattleEventManager::Method{name, [](void* self) { (static_cast<BattleController*>(self)->*Member)(); }, this};
   }
+  // The rare sides of a confirmation, out of line so the usual one stays short.
+  [[gnu::noinline, gnu::cold]] void LogResponse(int32_t eventId);
+  [[gnu::noinline, gnu::cold]] void IgnoreResponse(int32_t eventId);
+  // Set when a look found no start cutscene on the field, with the field's count of changes and
+  // size then.
+  bool _noStartCutscene = false;
+  uint32_t _noCutsceneChanges = 0;
+  size_t _noCutsceneCount = 0;
   // CurrentPlayer's look-up when the kept answer does not hold; out of line, so the check stays short.
   [[gnu::noinline]] UnitInstance* FindCurrentPlayer() const;
   // Keeps the unit as the one on the field under the current id.

@@ -260,6 +260,48 @@ TEST(BattleControllerTest, ANewWaveEntersUnderAnimationAndActsAfterItsSnapshotIs
   EXPECT_TRUE(waveActed);
 }
 
+// A unit whose start cutscene plays once, like a stage enemy's.
+class CutsceneUnit : public UnitInstance {
+ public:
+  int32_t Start = 0;
+  bool HasStartCutscene() const override { return Start != 0; }
+  int32_t TakeCutscene(bool start) override { return start ? std::exchange(Start, 0) : 0; }
+};
+
+// Turns were looked at for start cutscenes and none found; a wave bringing one still shows it.
+TEST(BattleControllerTest, AStartCutsceneOfAWaveJoiningLaterIsPlayedOnce) {
+  BattleFlow f(11);
+  f.Fighter(0, UnitNameType::PlayerAI, {{StatName::HP_Max, 900}, {StatName::Damage, 60}, {StatName::SP_Max, 200}, {StatName::SP_Regen, 80}});
+  f.Fighter(1, UnitNameType::Goblin_Fighter, {{StatName::HP_Max, 30}, {StatName::Damage, 2}, {StatName::SP_Max, 30}, {StatName::SP_Regen, 10}});
+  int32_t waves = 0;
+  f.room->EnemyWaves = [&]() -> std::optional<std::vector<BattleInstance::UnitPtr>> {
+    if (++waves > 1) return std::nullopt;
+    auto unit = std::make_shared<CutsceneUnit>();
+    unit->CharacterId = "cut-a";
+    BattleCharacterDefaultData data;
+    data.Type = static_cast<int32_t>(UnitNameType::Goblin_Fighter);
+    data.TeamId = 1;
+    data.Level = 1;
+    unit->SetDefaultData(data);
+    unit->BattleInstance = f.room.get();
+    unit->InitiateStats(MakeStats(kGrunt));
+    unit->InitSpells(nullptr);
+    unit->Init(f.room.get());
+    BattleFixture::Learn(*unit, BattleFixture::SpellOf(ActionEventName::Attack, SpellTarget::Enemy, 5));
+    unit->Start = 77;
+    return std::vector<BattleInstance::UnitPtr>{unit};
+  };
+  f.Start();
+  f.screen.RunUntilDone(*f.room, 20000);
+  ASSERT_EQ(f.room->State, BattleState::Finished);
+  ASSERT_EQ(waves, 2) << "the wave came after turns without a cutscene";
+  const auto played = std::count_if(f.screen.stream.begin(), f.screen.stream.end(), [](const BattleMessage& m) {
+    const BattleCharacterData* unit = m.BattleInstanceData.Characters.Find("cut-a");
+    return unit && unit->CutsceneID == 77 && m.BattleInstanceData.State == static_cast<uint8_t>(BattleState::OnAnimation);
+  });
+  EXPECT_EQ(played, 1);
+}
+
 TEST(BattleControllerTest, OnlyIllusionsLeftOnBothSidesIsADrawNotAnEndlessRebuild) {
   BattleFlow f;
   UnitInstance& a = f.Fighter(0, UnitNameType::PlayerAI, kFighter);

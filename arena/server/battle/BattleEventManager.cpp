@@ -11,9 +11,8 @@ namespace arena::server {
 bool BattleEventManager::BattleEvent::Update(float time) {
   if (time < StartTime) return false;
   if (Method) {
-    auto run = std::move(Method.Invoke);
-    Method.Invoke = nullptr;
-    run();
+    BattleEventManager::Method run = std::move(Method);
+    run.Run();
   }
   return true;
 }
@@ -26,7 +25,7 @@ bool BattleEventManager::CallbackEvent::ExecuteCallback() {
   if (had) {
     if (platform::Log::IsDebugBuild())
       platform::Log::Debug(fmt::format("Executing: {0} ID: {1}", ToString(), CurrentCallbackEventId));
-    CallbackMethod.Invoke();
+    CallbackMethod.Run();
   }
   Clear();
   return had;
@@ -34,16 +33,17 @@ bool BattleEventManager::CallbackEvent::ExecuteCallback() {
 
 void BattleEventManager::CallbackEvent::Clear() {
   if (platform::Log::IsDebugBuild()) platform::Log::Debug("Clearing Callback " + ToString());
-  CallbackMethod.Name = "";
-  CallbackMethod.Invoke = nullptr;
+  CallbackMethod = {};
   Responders.clear();
   LifeTime = 0;
 }
 
-void BattleEventManager::AddTimedEvent(Method method, float seconds) {
+void BattleEventManager::AddTimedEvent(Method&& method, float seconds) {
   if (platform::Log::IsDebugBuild())
     platform::Log::Debug(fmt::format("Adding timed method -> {} in: {} seconds.", method.Name, seconds));
-  Events.push_back(BattleEvent{std::move(method), platform::Time::GameTime() + seconds});
+  BattleEvent& event = Events.emplace_back();
+  event.Method = std::move(method);
+  event.StartTime = platform::Time::GameTime() + seconds;
 }
 
 void BattleEventManager::UpdateEvents(float time) {
@@ -51,61 +51,40 @@ void BattleEventManager::UpdateEvents(float time) {
   // meanwhile are appended behind the scan and wait for the next tick.
   for (size_t i = Events.size(); i-- > 0;) {
     if (time < Events[i].StartTime) continue;
-    BattleEvent due = std::move(Events[i]);
+    // What BattleEvent::Update does, with the method moved out once.
+    Method due = std::move(Events[i].Method);
     Events.erase(Events.begin() + static_cast<std::ptrdiff_t>(i));
-    due.Update(time);
+    if (due) due.Run();
   }
 }
-
-bool BattleEventManager::UpdateCallback(float time) const { return !Callback || Callback->Update(time); }
 
 int32_t BattleEventManager::NextCallbackID() {
   callbackId = callbackId >= kLastId || callbackId < 1 ? 2 : callbackId + 1;
   return callbackId;
 }
 
-int32_t BattleEventManager::AddCallbackEvent(CallbackMethod method) {
+int32_t BattleEventManager::AddCallbackEvent(CallbackMethod&& method) {
   const int32_t id = NextCallbackID();
-  std::shared_ptr<CallbackEvent> replaced = std::move(Callback);
-  // The one it replaces, held by no one else, is filled in again when there is no spare; with a
-  // spare it becomes the spare, emptied, so two events take turns and none is made a step.
-  const bool replacedFree = replaced && replaced.use_count() == 1;
-  if (!_spare && replacedFree) _spare = std::move(replaced);
-  if (_spare) {
-    // As a fresh event would be, field by field.
-    CallbackEvent& event = *_spare;
-    event.CurrentCallbackEventId = id;
-    // A cleared spare (the usual one) takes the new method by a swap.
-    if (event.CallbackMethod.Invoke) {
-      event.CallbackMethod = std::move(method);
-    } else {
-      event.CallbackMethod.Name = method.Name;
-      event.CallbackMethod.Invoke.swap(method.Invoke);
-    }
-    event.Responders.clear();
-    event.LifeTime = 0;
-    event.TimeOutTime = platform::Time::GameTime() + GameSpecs::PLAYER_TIME_OUT_SECONDS;
-    Callback = std::move(_spare);
-  } else {
-    Callback = std::make_shared<CallbackEvent>(id, std::move(method), platform::Time::GameTime());
-  }
-  if (replaced && replacedFree) {
-    replaced->CallbackMethod = {};
-    replaced->Responders.clear();
-    _spare = std::move(replaced);
-  }
+  // As a fresh event would be, field by field; the replaced method is let go here.
+  CallbackEvent& event = _callback;
+  event.CurrentCallbackEventId = id;
+  event.CallbackMethod = std::move(method);
+  event.Responders.clear();
+  event.LifeTime = 0;
+  event.TimeOutTime = platform::Time::GameTime() + GameSpecs::PLAYER_TIME_OUT_SECONDS;
+  _hasCallback = true;
   if (platform::Log::IsDebugBuild())
-    platform::Log::Debug(fmt::format("<color=lime>Callback Created - ID {0}: {1} </color>", id, Callback->ToString()));
+    platform::Log::Debug(fmt::format("<color=lime>Callback Created - ID {0}: {1} </color>", id, event.ToString()));
   return id;
 }
 
 std::vector<std::string> BattleEventManager::GetCallbackResponders() const {
-  return Callback ? Callback->Responders : std::vector<std::string>{};
+  return _hasCallback ? _callback.Responders : std::vector<std::string>{};
 }
 
-bool BattleEventManager::OnCallbackResponse(int32_t eventId) const {
-  if (!Callback) return false;
-  const int32_t waiting = Callback->CurrentCallbackEventId;
+bool BattleEventManager::OnOtherResponse(int32_t eventId) const {
+  if (!_hasCallback) return false;
+  const int32_t waiting = _callback.CurrentCallbackEventId;
   if (eventId == waiting) return true;
   if (eventId < waiting)
     platform::Log::Debug(fmt::format("<color=yellow>OLD Callback ID! Received {0}, but waiting for {1}</color>", eventId, waiting));
@@ -115,27 +94,43 @@ bool BattleEventManager::OnCallbackResponse(int32_t eventId) const {
 }
 
 void BattleEventManager::ExecuteCallback() {
-  if (!Callback) return;
+  if (!_hasCallback) return;
   if (platform::Log::IsDebugBuild())
-    platform::Log::Debug(fmt::format("<color=lime>Callback executed - ID {0}: {1}</color>", Callback->CurrentCallbackEventId,
-                                     Callback->ToString()));
-  // Held here: the method may register a new callback, which replaces this one in the slot.
-  std::shared_ptr<CallbackEvent> running = Callback;
-  running->ExecuteCallback();
-  // Replaced meanwhile and held by no one else: kept for the next callback, which nearly every
-  // step makes.
-  if (running != Callback && running.use_count() == 1) _spare = std::move(running);
+    platform::Log::Debug(fmt::format("<color=lime>Callback executed - ID {0}: {1}</color>", _callback.CurrentCallbackEventId,
+                                     _callback.ToString()));
+  // The method may register a new callback into the slot, or set this one aside: taken out
+  // first, the slot keeps its id with no method (a repeated confirmation runs nothing).
+  Method run = std::move(_callback.CallbackMethod);
+  _callback.Responders.clear();
+  _callback.LifeTime = 0;
+  if (!run) {
+    if (platform::Log::IsDebugBuild()) platform::Log::Debug("Clearing Callback Null");
+    return;
+  }
+  if (platform::Log::IsDebugBuild())
+    platform::Log::Debug(fmt::format("Executing: {0} ID: {1}", run.Name, _callback.CurrentCallbackEventId));
+  const char* name = run.Name;
+  run.Run();
+  if (platform::Log::IsDebugBuild()) platform::Log::Debug(std::string("Clearing Callback ") + name);
 }
 
 void BattleEventManager::CacheACallback() {
-  if (!CachedCallback) CachedCallback = std::move(Callback);
-  Callback.reset();
+  if (!_hasCallback) return;
+  if (!_hasCached) {
+    _cached = std::move(_callback);
+    _hasCached = true;
+  }
+  _callback.CallbackMethod = {};
+  _callback.Responders.clear();
+  _hasCallback = false;
 }
 
 bool BattleEventManager::ExecuteCachedCallback() {
-  if (!CachedCallback) return false;
-  std::shared_ptr<CallbackEvent> cached = std::move(CachedCallback);
-  return cached->ExecuteCallback();
+  if (!_hasCached) return false;
+  CallbackEvent cached = std::move(_cached);
+  _cached = CallbackEvent{};
+  _hasCached = false;
+  return cached.ExecuteCallback();
 }
 
 }  // namespace arena::server

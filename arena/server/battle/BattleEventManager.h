@@ -5,20 +5,52 @@
 // screen must forget the last id it saw when a new battle starts.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace arena::server {
 
 class BattleEventManager {
  public:
-  // A delegate bound to one operation; the name is what the logs show.
+  // A delegate bound to one operation; the name is what the logs show. A bound member of an
+  // object that outlives it is a plain function and target: made, moved and run with no
+  // std::function at all, as nearly every step makes one.
   struct Method {
     // Only for the log; a literal, so making a method copies no text.
     const char* Name = "";
     std::function<void()> Invoke;
-    explicit operator bool() const { return static_cast<bool>(Invoke); }
+    void (*Call)(void*) = nullptr;
+    void* Target = nullptr;
+
+    Method() = default;
+    Method(const char* name, std::function<void()> invoke) : Name(name), Invoke(std::move(invoke)) {}
+    Method(const char* name, void (*call)(void*), void* target) : Name(name), Call(call), Target(target) {}
+    // An empty std::function is left alone: most methods have none.
+    Method(Method&& other) noexcept
+        : Name(std::exchange(other.Name, "")), Call(std::exchange(other.Call, nullptr)), Target(other.Target) {
+      if (other.Invoke) Invoke.swap(other.Invoke);
+    }
+    Method& operator=(Method&& other) noexcept {
+      if (this != &other) {
+        Name = std::exchange(other.Name, "");
+        Call = std::exchange(other.Call, nullptr);
+        Target = other.Target;
+        if (Invoke || other.Invoke) {
+          Invoke = std::move(other.Invoke);
+          other.Invoke = nullptr;
+        }
+      }
+      return *this;
+    }
+    Method(const Method&) = default;
+    Method& operator=(const Method&) = default;
+
+    explicit operator bool() const { return Call != nullptr || static_cast<bool>(Invoke); }
+    void Run() {
+      if (Call) Call(Target);
+      else Invoke();
+    }
   };
   using CallbackMethod = Method;
 
@@ -30,6 +62,7 @@ class BattleEventManager {
   };
 
   struct CallbackEvent {
+    CallbackEvent() = default;
     CallbackEvent(int32_t id, BattleEventManager::CallbackMethod method, float now);
     int32_t CurrentCallbackEventId = 0;
     BattleEventManager::CallbackMethod CallbackMethod;
@@ -48,27 +81,34 @@ class BattleEventManager {
 
   static constexpr int32_t kLastId = 2147483646;
 
-  void AddTimedEvent(Method method, float seconds);
+  void AddTimedEvent(Method&& method, float seconds);
   void UpdateEvents(float time);
-  bool UpdateCallback(float time) const;
-  int32_t AddCallbackEvent(CallbackMethod method);
+  bool UpdateCallback(float time) const { return !_hasCallback || _callback.Update(time); }
+  int32_t AddCallbackEvent(CallbackMethod&& method);
   int32_t NextCallbackID();
-  bool HasACallback() const { return Callback != nullptr; }
-  bool HasCachedCallback() const { return CachedCallback != nullptr; }
+  bool HasACallback() const { return _hasCallback; }
+  bool HasCachedCallback() const { return _hasCached; }
   std::vector<std::string> GetCallbackResponders() const;
-  bool OnCallbackResponse(int32_t eventId) const;
+  // True when the id is the awaited one; any other is logged.
+  bool OnCallbackResponse(int32_t eventId) const {
+    if (_hasCallback && eventId == _callback.CurrentCallbackEventId) return true;
+    return OnOtherResponse(eventId);
+  }
   void ExecuteCallback();
   void CacheACallback();
   bool ExecuteCachedCallback();
 
   std::vector<BattleEvent> Events;
-  std::shared_ptr<CallbackEvent> Callback;
-  std::shared_ptr<CallbackEvent> CachedCallback;
   int32_t callbackId = 1;
 
  private:
-  // A finished callback's event, cleared, that the next AddCallbackEvent fills in again.
-  std::shared_ptr<CallbackEvent> _spare;
+  bool OnOtherResponse(int32_t eventId) const;
+  // The one outstanding callback and the one held aside, kept in place: a step fills the slot
+  // in again rather than making an event.
+  CallbackEvent _callback;
+  CallbackEvent _cached;
+  bool _hasCallback = false;
+  bool _hasCached = false;
 };
 
 }  // namespace arena::server

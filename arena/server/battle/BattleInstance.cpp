@@ -411,8 +411,12 @@ void BattleInstance::OnPlayerLoadedBattleScene() { BattleController->Play(); }
 void BattleInstance::OnActionRequested(const BattleActionData& request) { BattleController->OnActionRequested(request); }
 
 void BattleInstance::OnEventResponse(int32_t eventId) {
-  if (platform::Log::IsDebugBuild()) platform::Log::Debug("Received response for event: " + std::to_string(eventId));
+  if (platform::Log::IsDebugBuild()) LogResponse(eventId);
   BattleController->OnEventResponse(eventId);
+}
+
+void BattleInstance::LogResponse(int32_t eventId) {
+  platform::Log::Debug("Received response for event: " + std::to_string(eventId));
 }
 
 bool BattleInstance::TryToRunAway() {

@@ -177,6 +177,7 @@ class BattleInstance {
   int32_t GamePlayerLimit = 0;
 
  private:
+  [[gnu::noinline, gnu::cold]] static void LogResponse(int32_t eventId);
   // Units that come before any other wave.
   std::vector<UnitPtr> _openingWave;
   void MakeOnScreen() const;

@@ -224,8 +224,7 @@ void UnitInstanceEffectManager::InitPassivesAndItemEffects() {
   }
 }
 
-bool UnitInstanceEffectManager::TryGetEffect(EffectName name, EffectPtr& effect) const {
-  if (!MayHold(Key(name))) return false;
+bool UnitInstanceEffectManager::TryGetMarked(EffectName name, EffectPtr& effect) const {
   if (UnitEffects.TryGetValue(Key(name), effect)) return true;
   return Passives.TryGetValue(Key(name), effect);
 }

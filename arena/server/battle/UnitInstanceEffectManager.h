@@ -108,8 +108,10 @@ class UnitInstanceEffectManager {
   bool TryResistEffect();
   // The elemental totems the owner does not carry yet.
   std::vector<::EffectName> PossibleTotems() const;
-  // Carried effects first, then item passives.
-  bool TryGetEffect(::EffectName name, EffectPtr& effect) const;
+  // Carried effects first, then item passives. Most answers are no, from the marks, inline.
+  bool TryGetEffect(::EffectName name, EffectPtr& effect) const {
+    return MayHold(static_cast<int32_t>(name)) && TryGetMarked(name, effect);
+  }
   // Asked many times a step: most answers come from the marks, inline.
   bool HasEffect(::EffectName name) const { return MayHold(static_cast<int32_t>(name)) && IsHeld(name); }
   bool HaveRoomForSummon(UnitInstance* caster);
@@ -172,6 +174,7 @@ class UnitInstanceEffectManager {
     _mayHold[bit / 64] |= uint64_t{1} << (bit % 64);
   }
   bool IsHeld(::EffectName name) const;
+  bool TryGetMarked(::EffectName name, EffectPtr& effect) const;
   bool MayHold(int32_t key) const {
     const uint32_t bit = static_cast<uint32_t>(key) % kMarkBits;
     return (_mayHold[bit / 64] >> (bit % 64)) & 1;
