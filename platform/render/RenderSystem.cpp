@@ -48,6 +48,7 @@ struct RenderState {
   // The largest opaque fill on the screen in the last drawn frame and the one before (a window's
   // body), and frames left in which nothing is left out under it (a blur read under it).
   SDL_Rect cover{}, coverBefore{};
+  SDL_Rect inner{}, innerBefore{};  // a large opaque fill after that one (a window over a window)
   int hideBlocked = 0;
   ~RenderState() {
     if (renderer) RenderDevice::Release(renderer);
@@ -79,6 +80,7 @@ constexpr int kSpoiledFrames = 120;
 long long g_kept = 0;
 bool g_leaveOut = true;
 long long g_leftOut = 0;
+long long g_innerLeftOut = 0;
 long long g_differed = 0;
 bool g_checkBases = false;
 long long g_baseFrames = 0;
@@ -222,9 +224,15 @@ std::shared_ptr<RenderState> StateFor(Application& app) {
     const long long restoredBefore = soft::BasesRestored();
     const bool leaveOut = g_leaveOut && state->hideBlocked == 0 && SDL_RectEquals(&state->cover, &state->coverBefore) &&
                           static_cast<long long>(state->cover.w) * state->cover.h * kLargeCover >= static_cast<long long>(w) * h;
-    soft::StartCovers(screen, leaveOut ? state->cover : SDL_Rect{});
+    // A second window's body over the first, in the same place two frames running too.
+    SDL_Rect within{};
+    const bool leaveInner = leaveOut && SDL_RectEquals(&state->inner, &state->innerBefore) &&
+                            static_cast<long long>(state->inner.w) * state->inner.h * kLargeCover >= static_cast<long long>(w) * h &&
+                            SDL_IntersectRect(&state->inner, &state->cover, &within) && SDL_RectEquals(&within, &state->inner);
+    soft::StartCovers(screen, leaveOut ? state->cover : SDL_Rect{}, leaveInner ? state->inner : SDL_Rect{});
     drawAll();
     if (leaveOut && soft::HiddenCovered()) ++g_leftOut;
+    if (leaveInner && soft::HiddenCovered()) ++g_innerLeftOut;
     if (leaveOut && !soft::HiddenCovered()) {
       if (soft::HideSpoiled()) state->hideBlocked = kSpoiledFrames;
       soft::StartCovers(screen, SDL_Rect{});
@@ -248,6 +256,8 @@ std::shared_ptr<RenderState> StateFor(Application& app) {
     }
     state->coverBefore = state->cover;
     state->cover = soft::LargestCover();
+    state->innerBefore = state->inner;
+    state->inner = soft::LaterCover();
     soft::StopCovers();
     if (state->hideBlocked > 0) --state->hideBlocked;
     state->screenCovered = g_screenCovered;
@@ -331,6 +341,7 @@ void RenderSystem::SetCheckKeptFrames(bool on) { g_check = on; }
 long long RenderSystem::KeptFramesThatDiffered() { return g_differed; }
 void RenderSystem::SetLeaveOutHidden(bool on) { g_leaveOut = on; }
 long long RenderSystem::FramesWithPartsLeftOut() { return g_leftOut; }
+long long RenderSystem::FramesWithInnerPartsLeftOut() { return g_innerLeftOut; }
 void RenderSystem::SetCheckRestoredBases(bool on) { g_checkBases = on; }
 long long RenderSystem::FramesWithBaseRestored() { return g_baseFrames; }
 long long RenderSystem::RestoredBasesThatDiffered() { return g_baseDiffered; }

@@ -364,5 +364,63 @@ TEST(PartsLeftOut, FramesUnderAnOpaqueWindowAreTheFramesDrawnWhole) {
   RenderSystem::SetLeaveOutHidden(true);
 }
 
+// A window opened over another (a description over a book): what the second body hides is left out
+// of what is drawn after the first, a counter under it that changes every frame and the dim between
+// them too, and each frame is the frame drawn whole, the frames it closes in too.
+TEST(PartsLeftOut, FramesUnderAWindowOverAWindowAreTheFramesDrawnWhole) {
+  auto run = [](bool leaveOut, const std::string& name) {
+    RenderSystem::SetLeaveOutHidden(leaveOut);
+    HeadlessApp app({.width = 320, .height = 180});
+    SceneObject* cloud = nullptr;
+    Label* counter = nullptr;
+    Image* over = nullptr;
+    app.BuildScene([&](Scene&) {
+      SceneObject* cam = SceneObject::Create("Main Camera");
+      cam->SetLocalPosition({0, 0, -10});
+      cam->AddComponent<Camera>();
+      SceneObject* map = SceneObject::Create("Map");
+      map->SetLocalScale({7, 4});
+      map->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_Boxing"));
+      cloud = SceneObject::Create("Cloud");
+      cloud->SetLocalScale({2, 2});
+      cloud->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_ArmWrestling"))->SetSortingOrder(1);
+      Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+      DefaultControls::CreatePanel(canvas->Object(), "Dim", {0, 0, 0, 0.6f});
+      Image* book = DefaultControls::CreateImage(canvas->Object(), "Book", {1700, 950}, {0.13f, 0.14f, 0.2f, 1});
+      counter = DefaultControls::CreateLabel(book->Object(), "Counter", "0", 140);
+      DefaultControls::CreatePanel(canvas->Object(), "Dim Over Book", {0, 0, 0, 0.5f});
+      over = DefaultControls::CreateImage(canvas->Object(), "Description", {1100, 620}, {0.15f, 0.15f, 0.22f, 1});
+      DefaultControls::CreateLabel(over->Object(), "Title", "Fire", 100);
+    });
+    std::vector<std::vector<uint32_t>> frames;
+    auto shoot = [&] {
+      const std::string path = OutputDir() + "/inner-left-out-" + name + std::to_string(frames.size()) + ".png";
+      app.Screenshot(path);
+      frames.push_back(Pixels(path));
+    };
+    cloud->SetLocalPosition({-3, 1.6f, 0});
+    for (int i = 0; i < 12; ++i) {
+      counter->SetText(std::to_string(i * 37));
+      shoot();
+    }
+    over->Object()->SetActive(false);  // the description closes: the counter under it shows
+    shoot();
+    shoot();
+    return frames;
+  };
+  const long long before = RenderSystem::FramesWithInnerPartsLeftOut();
+  const auto whole = run(false, "whole");
+  EXPECT_EQ(RenderSystem::FramesWithInnerPartsLeftOut(), before);
+  const auto leftOut = run(true, "left");
+  EXPECT_GE(RenderSystem::FramesWithInnerPartsLeftOut(), before + 3) << "the second body hid the first one's counter";
+  ASSERT_EQ(whole.size(), leftOut.size());
+  for (size_t i = 0; i < whole.size(); ++i) {
+    ASSERT_FALSE(whole[i].empty()) << "frame " << i;
+    EXPECT_TRUE(whole[i] == leftOut[i]) << "frame " << i;
+  }
+  EXPECT_TRUE(whole[11] != whole[12]) << "the closed description shows the book under it";
+  RenderSystem::SetLeaveOutHidden(true);
+}
+
 }  // namespace
 }  // namespace platform::testing
