@@ -278,7 +278,7 @@ TEST(ScreenLayout, FramesInWhichAnIconStepsUnderAWindowAreTheFramesDrawnWhole) {
   ScreenTour tour(1920, 1080);
   tour.settleSeconds = kSettle;
   ASSERT_TRUE(tour.StartGame());
-  const long long differed = RenderSystem::RestoredBasesThatDiffered();
+  const long long differed = RenderSystem::RestoredBasesThatDiffered(), keptDiffered = RenderSystem::KeptFramesThatDiffered();
   int windows = 0, repainted = 0;
   for (const ScreenTour::Stop& stop : ScreenTour::Stops()) {
     if (stop.name != "map" && stop.name != "window-quit" && stop.name != "window-store") continue;
@@ -297,11 +297,13 @@ TEST(ScreenLayout, FramesInWhichAnIconStepsUnderAWindowAreTheFramesDrawnWhole) {
     ASSERT_FALSE(icons.empty());
     tour.Step(30);  // the map under the window is kept
     RenderSystem::SetCheckRestoredBases(true);
+    RenderSystem::SetCheckKeptFrames(true);
     int steps = 0, overKept = 0;
     for (int frame = 0; frame < 40; ++frame) {
       std::vector<const Sprite*> before;
       for (SpriteRenderer* icon : icons) before.push_back(icon->GetSprite().get());
       const long long restored = RenderSystem::FramesWithBaseRestored(), kept = RenderSystem::FramesWithKeptItemsRepainted();
+      const long long whole = RenderSystem::FramesKept();
       tour.Step();
       bool stepped = false;
       for (size_t i = 0; i < icons.size(); ++i) stepped = stepped || icons[i]->GetSprite().get() != before[i];
@@ -310,9 +312,11 @@ TEST(ScreenLayout, FramesInWhichAnIconStepsUnderAWindowAreTheFramesDrawnWhole) {
       // Drawn over the kept map laid as the base, and compared: the kept map drawn again where the
       // icons are, or (an icon that has stepped in every frame drawn since the map came to rest,
       // the frames between kept whole) the icon drawn over it.
-      if (RenderSystem::FramesWithBaseRestored() > restored) ++overKept;
+      // Or, where every icon that stepped is under the window's body, the frame kept whole.
+      if (RenderSystem::FramesWithBaseRestored() > restored || RenderSystem::FramesKept() > whole) ++overKept;
       if (RenderSystem::FramesWithKeptItemsRepainted() > kept) ++repainted;
     }
+    RenderSystem::SetCheckKeptFrames(false);
     RenderSystem::SetCheckRestoredBases(false);
     EXPECT_GE(steps, 2);
     EXPECT_GE(overKept, steps - 1);  // the first may come before the map is kept
@@ -320,4 +324,5 @@ TEST(ScreenLayout, FramesInWhichAnIconStepsUnderAWindowAreTheFramesDrawnWhole) {
   EXPECT_EQ(windows, 2);
   EXPECT_GE(repainted, 2) << "the kept map drawn again where icons step";
   EXPECT_EQ(RenderSystem::RestoredBasesThatDiffered() - differed, 0);
+  EXPECT_EQ(RenderSystem::KeptFramesThatDiffered() - keptDiffered, 0);
 }

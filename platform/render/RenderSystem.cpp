@@ -48,6 +48,7 @@ struct RenderState {
   // The largest opaque fill on the screen in the last drawn frame and the one before (a window's
   // body), and frames left in which nothing is left out under it (a blur read under it).
   SDL_Rect cover{}, coverBefore{};
+  SDL_Rect inner{}, innerBefore{};  // a large opaque fill after that one (a window over a window)
   int hideBlocked = 0;
   ~RenderState() {
     if (renderer) RenderDevice::Release(renderer);
@@ -79,6 +80,7 @@ constexpr int kSpoiledFrames = 120;
 long long g_kept = 0;
 bool g_leaveOut = true;
 long long g_leftOut = 0;
+long long g_innerLeftOut = 0;
 long long g_differed = 0;
 bool g_checkBases = false;
 long long g_baseFrames = 0;
@@ -100,6 +102,24 @@ bool g_pictureNoted = false;
 bool g_unbounded = false, g_lastUnbounded = false;
 SDL_FRect g_bounds{};
 
+// Notes of a camera's picture (BeginNotes) are nested in the frame's: how deep.
+int g_depth = 0;
+
+// While the frame is noted: the fill of the last frames that is to hide what lies wholly under it,
+// whether it came yet, where the note now being made began when it is wholly under it (to be taken
+// back), whether any was, and whether something read under it first (a blur).
+SDL_Rect g_noteHidden{};
+constexpr size_t kNoStart = static_cast<size_t>(-1);
+size_t g_frameNoteStart = kNoStart;
+SDL_FPoint g_noteOrigin{};  // the note's viewport on the screen
+bool g_noteHiding = false, g_noteCovered = false, g_noteDropped = false, g_noteSpoiled = false;
+size_t g_dropFrom = 0;
+bool g_dropping = false;
+
+void TakeBackHidden() {
+  if (g_dropping) g_notes.resize(g_dropFrom), g_dropping = false;
+}
+
 void Push(uint64_t v) {
   g_notes.push_back(static_cast<uint32_t>(v));
   g_notes.push_back(static_cast<uint32_t>(v >> 32));
@@ -109,26 +129,37 @@ void Push(uint64_t v) {
 // cannot be told by its notes.
 // With `hide`, the screen cameras are left out, and the notes tell nothing unless the screen was
 // covered after all.
-bool NoteFrame(SDL_Renderer* renderer, int width, int height, std::vector<Pass>& passes, std::vector<uint32_t>& out, bool hide) {
+// With `hidden`, draws wholly under it that come before an opaque fill of it are left out of the
+// notes: they do not show. Should the fill not come, or a blur read under it first, the notes tell
+// nothing.
+bool NoteFrame(SDL_Renderer* renderer, int width, int height, std::vector<Pass>& passes, std::vector<uint32_t>& out, bool hide,
+               const SDL_Rect& hidden) {
   g_notes.clear();
+  g_noteHidden = hidden;
+  g_noteHiding = hidden.w > 0 && hidden.h > 0;
+  g_noteCovered = g_noteDropped = g_noteSpoiled = g_dropping = false;
   g_unknown = false;
   g_noting = true;
   g_screenCovered = false;
   g_coverWidth = width, g_coverHeight = height;
   struct Done {
-    ~Done() { g_noting = false, g_coverWidth = g_coverHeight = 0; }  // a pass that throws leaves drawing on
+    ~Done() { g_noting = false, g_coverWidth = g_coverHeight = 0, g_noteHiding = g_dropping = false; }  // a pass that throws leaves drawing on
   } done;
   Push(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
   Push(RenderDevice::Generation());
   Push(hide);
+  for (int v : {hidden.x, hidden.y, hidden.w, hidden.h}) Push(static_cast<uint32_t>(v));
   detail::DrawWorld(renderer, width, height, !hide);
   SDL_RenderSetViewport(renderer, nullptr);
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   auto copy = passes;  // a pass may add or remove passes
   for (auto& p : copy) p.fn(renderer);
+  TakeBackHidden();
   out.swap(g_notes);
-  return !g_unknown && (!hide || g_screenCovered);
+  const bool hiddenKnown = !g_noteDropped || (g_noteCovered && !g_noteSpoiled);
+  g_noteHiding = false;
+  return !g_unknown && (!hide || g_screenCovered) && hiddenKnown;
 }
 
 bool Keepable(Application& app, const std::vector<Pass>& passes) {
@@ -169,7 +200,10 @@ std::shared_ptr<RenderState> StateFor(Application& app) {
     std::vector<uint8_t> kept;
     if (Keepable(*appPtr, state->passes) && state->unnoted == 0) {
       std::vector<uint32_t> notes;
-      const bool known = NoteFrame(r, w, h, state->passes, notes, state->screenCovered);
+      // The window's body of the last two frames (as the drawing below leaves out what it hides).
+      const bool hides = g_leaveOut && state->hideBlocked == 0 && SDL_RectEquals(&state->cover, &state->coverBefore) &&
+                         static_cast<long long>(state->cover.w) * state->cover.h * kLargeCover >= static_cast<long long>(w) * h;
+      const bool known = NoteFrame(r, w, h, state->passes, notes, state->screenCovered, hides ? state->cover : SDL_Rect{});
       const bool comparable = known && state->onTargetValid;
       if (comparable && notes == state->onTarget) {
         ++g_kept;
@@ -222,9 +256,15 @@ std::shared_ptr<RenderState> StateFor(Application& app) {
     const long long restoredBefore = soft::BasesRestored();
     const bool leaveOut = g_leaveOut && state->hideBlocked == 0 && SDL_RectEquals(&state->cover, &state->coverBefore) &&
                           static_cast<long long>(state->cover.w) * state->cover.h * kLargeCover >= static_cast<long long>(w) * h;
-    soft::StartCovers(screen, leaveOut ? state->cover : SDL_Rect{});
+    // A second window's body over the first, in the same place two frames running too.
+    SDL_Rect within{};
+    const bool leaveInner = leaveOut && SDL_RectEquals(&state->inner, &state->innerBefore) &&
+                            static_cast<long long>(state->inner.w) * state->inner.h * kLargeCover >= static_cast<long long>(w) * h &&
+                            SDL_IntersectRect(&state->inner, &state->cover, &within) && SDL_RectEquals(&within, &state->inner);
+    soft::StartCovers(screen, leaveOut ? state->cover : SDL_Rect{}, leaveInner ? state->inner : SDL_Rect{});
     drawAll();
     if (leaveOut && soft::HiddenCovered()) ++g_leftOut;
+    if (leaveInner && soft::HiddenCovered()) ++g_innerLeftOut;
     if (leaveOut && !soft::HiddenCovered()) {
       if (soft::HideSpoiled()) state->hideBlocked = kSpoiledFrames;
       soft::StartCovers(screen, SDL_Rect{});
@@ -248,6 +288,8 @@ std::shared_ptr<RenderState> StateFor(Application& app) {
     }
     state->coverBefore = state->cover;
     state->cover = soft::LargestCover();
+    state->innerBefore = state->inner;
+    state->inner = soft::LaterCover();
     soft::StopCovers();
     if (state->hideBlocked > 0) --state->hideBlocked;
     state->screenCovered = g_screenCovered;
@@ -331,6 +373,7 @@ void RenderSystem::SetCheckKeptFrames(bool on) { g_check = on; }
 long long RenderSystem::KeptFramesThatDiffered() { return g_differed; }
 void RenderSystem::SetLeaveOutHidden(bool on) { g_leaveOut = on; }
 long long RenderSystem::FramesWithPartsLeftOut() { return g_leftOut; }
+long long RenderSystem::FramesWithInnerPartsLeftOut() { return g_innerLeftOut; }
 void RenderSystem::SetCheckRestoredBases(bool on) { g_checkBases = on; }
 long long RenderSystem::FramesWithBaseRestored() { return g_baseFrames; }
 long long RenderSystem::RestoredBasesThatDiffered() { return g_baseDiffered; }
@@ -350,12 +393,20 @@ void CoversScreen(SDL_Renderer* renderer, const SDL_Rect& area) {
   SDL_RenderGetScale(renderer, &sx, &sy);
   if (sx != 1 || sy != 1 || viewport.x != 0 || viewport.y != 0 || viewport.w != g_coverWidth || viewport.h != g_coverHeight) return;
   if (area.x <= 0 && area.y <= 0 && area.x + area.w >= g_coverWidth && area.y + area.h >= g_coverHeight) g_screenCovered = true;
+  if (g_noting && g_noteHiding && area.x <= g_noteHidden.x && area.y <= g_noteHidden.y &&
+      area.x + area.w >= g_noteHidden.x + g_noteHidden.w && area.y + area.h >= g_noteHidden.y + g_noteHidden.h)
+    g_noteHiding = false, g_noteCovered = true;
 }
 void Unknown() { g_unknown = true; }
 
 Note::Note(SDL_Renderer* renderer, Kind kind) {
+  TakeBackHidden();
+  // A blur reads what lies under it: what was left out there would show.
+  if (kind == Kind::Blur && g_noteHiding) g_noteSpoiled = true;
   g_unbounded = g_unbounded || g_lastUnbounded;
   g_lastUnbounded = true;
+  g_frameNoteStart = kNoStart;
+  const size_t start = g_notes.size();
   g_notes.push_back(static_cast<uint32_t>(kind));
   SDL_Rect viewport{}, clip{};
   SDL_RenderGetViewport(renderer, &viewport);
@@ -363,6 +414,9 @@ Note::Note(SDL_Renderer* renderer, Kind kind) {
   if (clipped) SDL_RenderGetClipRect(renderer, &clip);
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer, &sx, &sy);
+  // Only a draw onto the screen itself may be hidden by a fill on it.
+  if (g_noteHiding && g_depth == 0 && !SDL_GetRenderTarget(renderer) && sx == 1 && sy == 1)
+    g_frameNoteStart = start, g_noteOrigin = {static_cast<float>(viewport.x), static_cast<float>(viewport.y)};
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   SDL_GetRenderDrawBlendMode(renderer, &blend);
   Uint8 r = 0, g = 0, b = 0, a = 0;
@@ -388,6 +442,14 @@ Note& Note::Add(SDL_Color c) {
 }
 
 Note& Note::Within(const SDL_FRect& area) {
+  // Wholly under the fill to come (a pixel or two of rounding aside): taken back once made.
+  constexpr float kRounding = 2;
+  const float x = area.x + g_noteOrigin.x, y = area.y + g_noteOrigin.y;
+  if (g_noteHiding && g_depth == 0 && !g_dropping && g_frameNoteStart != kNoStart && x - kRounding >= static_cast<float>(g_noteHidden.x) &&
+      y - kRounding >= static_cast<float>(g_noteHidden.y) && x + area.w + kRounding <= static_cast<float>(g_noteHidden.x + g_noteHidden.w) &&
+      y + area.h + kRounding <= static_cast<float>(g_noteHidden.y + g_noteHidden.h))
+    g_dropping = true, g_dropFrom = g_frameNoteStart, g_noteDropped = true;
+  g_frameNoteStart = kNoStart;
   if (!g_lastUnbounded) return *this;
   g_lastUnbounded = false;
   if (g_bounds.w <= 0 || g_bounds.h <= 0) {
@@ -424,7 +486,9 @@ Note& Note::Add(SDL_Texture* texture) {
 namespace detail {
 
 void BeginNotes(std::vector<uint32_t>& out) {
+  TakeBackHidden();
   g_notes.swap(out);
+  ++g_depth;
   g_noting = true;
   g_unknown = false;
   g_pictureNoted = false;
@@ -434,6 +498,7 @@ void BeginNotes(std::vector<uint32_t>& out) {
 
 bool EndNotes(std::vector<uint32_t>& out, SDL_Rect* bounds) {
   g_notes.swap(out);
+  --g_depth;
   g_noting = false;
   const bool known = !g_unknown && !g_pictureNoted;
   g_unknown = false;

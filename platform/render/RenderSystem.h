@@ -59,6 +59,8 @@ class RenderSystem {
   static void SetLeaveOutHidden(bool on);
   // Frames drawn so, since the start.
   static long long FramesWithPartsLeftOut();
+  // Of those, the frames that also left out what a second window's body over the first hid.
+  static long long FramesWithInnerPartsLeftOut();
   // Headless, a picture laid opaque over the whole screen as in the frame before puts back only what
   // was drawn over it since. Checked, each such frame is drawn again with the whole picture laid and
   // compared; a difference is logged as an error and the frame drawn so stays (tests).

@@ -279,8 +279,16 @@ struct Covers {
   bool covered = false;  // the fill over it came
   bool spoiled = false;  // a blur read under it before the fill
   bool held = false;     // drawn all the same for now (HoldHiding)
-  SDL_Rect largest{};
+  // A window's body laid over the larger one: after that fill, `inner` is left out until its own.
+  SDL_Rect inner{};
+  bool innerHiding = false, innerCovered = false;
+  SDL_Rect largest{}, later{};
   bool Hides(const SDL_Surface* on) const { return hiding && !held && on == target; }
+  // What is left out now: `hidden`, or once that came, `inner`.
+  const SDL_Rect* Left(const SDL_Surface* on) const {
+    if (held || on != target) return nullptr;
+    return hiding ? &hidden : innerHiding ? &inner : nullptr;
+  }
 };
 Covers g_covers;
 
@@ -459,9 +467,9 @@ void Touch(const SDL_Surface* target, const SDL_Rect& area, bool overwritten = f
 // Columns [x0, x1) of target row y that are drawn: all, or those left and right of the part left out.
 template <class Draw>
 inline void Visible(const SDL_Surface* target, int y, int x0, int x1, Draw&& draw) {
-  const Covers& c = g_covers;
-  if (c.Hides(target) && y >= c.hidden.y && y < c.hidden.y + c.hidden.h) {
-    const int hx0 = c.hidden.x, hx1 = c.hidden.x + c.hidden.w;
+  const SDL_Rect* left = g_covers.Left(target);
+  if (left && y >= left->y && y < left->y + left->h) {
+    const int hx0 = left->x, hx1 = left->x + left->w;
     if (x0 < hx0) draw(x0, std::min(x1, hx0));
     if (x1 > hx1) draw(std::max(x0, hx1), x1);
     return;
@@ -1290,15 +1298,22 @@ bool ClipCover() { return g_clipCover; }
 bool FullCover() { return g_fullCover; }
 void MarkFullCover() { g_fullCover = true; }
 
-void StartCovers(SDL_Surface* target, const SDL_Rect& hidden) {
+void StartCovers(SDL_Surface* target, const SDL_Rect& hidden, const SDL_Rect& inner) {
   g_covers = {};
   g_covers.target = target;
   g_covers.hidden = hidden;
   g_covers.hiding = target && hidden.w > 0 && hidden.h > 0;
+  SDL_Rect both{};
+  if (g_covers.hiding && inner.w > 0 && inner.h > 0 && SDL_IntersectRect(&inner, &hidden, &both) && SDL_RectEquals(&both, &inner))
+    g_covers.inner = inner, g_covers.innerHiding = true;
 }
-bool HiddenCovered() { return g_covers.covered && !g_covers.spoiled; }
+bool HiddenCovered() {
+  const Covers& c = g_covers;
+  return c.covered && !c.spoiled && (c.inner.w <= 0 || c.innerCovered);
+}
 bool HideSpoiled() { return g_covers.spoiled; }
 SDL_Rect LargestCover() { return g_covers.largest; }
+SDL_Rect LaterCover() { return g_covers.later; }
 void StopCovers() { g_covers = {}; }
 void HoldHiding(bool hold) { g_covers.held = hold; }
 
@@ -1426,8 +1441,13 @@ bool FillRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
   if (blend == SDL_BLENDMODE_BLEND && color.a == 255 && target == g_covers.target) {
     // Opaque: what lies under it no longer shows.
     Covers& c = g_covers;
-    if (static_cast<long long>(seen.w) * seen.h > static_cast<long long>(c.largest.w) * c.largest.h) c.largest = seen;
+    const long long area = static_cast<long long>(seen.w) * seen.h;
+    if (area > static_cast<long long>(c.largest.w) * c.largest.h) c.largest = seen, c.later = {};
+    else if (area > static_cast<long long>(c.later.w) * c.later.h) c.later = seen;
     SDL_Rect both{};
+    // Only a fill after the outer one covers the inner part: that one leaves it out.
+    if (c.innerHiding && !c.hiding && SDL_IntersectRect(&seen, &c.inner, &both) && SDL_RectEquals(&both, &c.inner))
+      c.innerHiding = false, c.innerCovered = true;
     if (c.hiding && SDL_IntersectRect(&seen, &c.hidden, &both) && SDL_RectEquals(&both, &c.hidden)) c.hiding = false, c.covered = true;
   }
   const uint32_t a = color.a;
@@ -1470,7 +1490,8 @@ bool BlurRect(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& dst, 
   SDL_RenderFlush(renderer);
   Touch(target, seen);
   // It reads what lies under it: a part left out there would show through.
-  if (SDL_Rect both{}; g_covers.hiding && target == g_covers.target && SDL_IntersectRect(&seen, &g_covers.hidden, &both))
+  if (const SDL_Rect* left = target == g_covers.target ? (g_covers.hiding ? &g_covers.hidden : g_covers.innerHiding ? &g_covers.inner : nullptr) : nullptr;
+      left && SDL_HasIntersection(&seen, left))
     g_covers.spoiled = true;
   constexpr int kBlock = 4;
   radius = std::clamp(radius, 0, 16);

@@ -96,11 +96,13 @@ void MarkFullCover();
 // fills on `target` leave out `hidden` until a fill (drawn whole) lays opaque pixels over all of it.
 // HiddenCovered: it came, and nothing read under it before (a blur; HideSpoiled) — else what was left
 // out shows, and the frame must be drawn again. LargestCover: the largest opaque fill on `target`
-// since the start.
-void StartCovers(SDL_Surface* target, const SDL_Rect& hidden);
+// since the start; LaterCover: the largest after it. `inner` (within `hidden`: a window over a
+// window) is left out from `hidden`'s fill on until its own fill, which HiddenCovered waits for too.
+void StartCovers(SDL_Surface* target, const SDL_Rect& hidden, const SDL_Rect& inner = {});
 bool HiddenCovered();
 bool HideSpoiled();
 SDL_Rect LargestCover();
+SDL_Rect LaterCover();
 void StopCovers();
 // While held, what is to be hidden is drawn all the same (a picture of the screen is to be taken).
 void HoldHiding(bool hold);

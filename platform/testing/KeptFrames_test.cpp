@@ -294,6 +294,68 @@ TEST_F(KeptFrames, AWorldUnderAnOpaqueFillOverTheScreenLeavesTheFrameKept) {
   }
 }
 
+// A window's opaque body over the world, two frames running: what moves wholly under it is not
+// noted, so those frames are kept; a move that reaches past its edge, and the body's closing, draw
+// the frame again. Every frame is the frame drawn each time from the start.
+TEST_F(KeptFrames, ASpriteMovingWhollyUnderAWindowsBodyLeavesTheFrameKept) {
+  struct Step {
+    Vector3 at;
+    bool open = true;
+    bool kept;
+  };
+  // The body is about 233 × 117 pixels in the middle, 13 × 6.5 units.
+  const std::vector<Step> steps = {
+      {{0.3f, 0, 0}, true, true},     {{0.6f, 0.2f, 0}, true, true}, {{-0.5f, -0.3f, 0}, true, true},
+      {{0.1f, 0.4f, 0}, true, true},  {{6.4f, 0, 0}, true, false},   {{6.4f, 0, 0}, true, true},
+      {{0.2f, 0, 0}, true, false},    {{0.2f, 0, 0}, false, false},  {{-0.4f, 0, 0}, false, false},
+  };
+  auto run = [&](bool keep) {
+    RenderSystem::SetKeepUnchangedFrames(keep);
+    HeadlessApp app({.width = 320, .height = 180});
+    SceneObject* mover = nullptr;
+    Image* body = nullptr;
+    app.BuildScene([&](Scene&) {
+      SceneObject* cam = SceneObject::Create("Main Camera");
+      cam->SetLocalPosition({0, 0, -10});
+      cam->AddComponent<Camera>();
+      SceneObject* map = SceneObject::Create("Map");
+      map->SetLocalScale({7, 4});
+      map->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_Boxing"));
+      mover = SceneObject::Create("Mover");
+      mover->SetLocalScale({0.5f, 0.5f});
+      mover->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_ArmWrestling"))->SetSortingOrder(1);
+      Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+      DefaultControls::CreatePanel(canvas->Object(), "Dim", {0, 0, 0, 0.6f});
+      body = DefaultControls::CreateImage(canvas->Object(), "Window", {1400, 700}, {0.13f, 0.14f, 0.2f, 1});
+      DefaultControls::CreateLabel(body->Object(), "Title", "Spell", 120);
+    });
+    app.Step(4);
+    const long long differed = RenderSystem::KeptFramesThatDiffered();
+    std::vector<std::vector<uint32_t>> frames;
+    for (size_t i = 0; i < steps.size(); ++i) {
+      mover->SetLocalPosition(steps[i].at);
+      body->Object()->SetActive(steps[i].open);
+      const long long kept = RenderSystem::FramesKept();
+      const std::string path = OutputDir() + "/under-body-" + std::to_string(keep) + "-" + std::to_string(i) + ".png";
+      app.Screenshot(path);
+      frames.push_back(Pixels(path));
+      if (keep) EXPECT_EQ(RenderSystem::FramesKept(), kept + (steps[i].kept ? 1 : 0)) << "step " << i;
+    }
+    EXPECT_EQ(RenderSystem::KeptFramesThatDiffered(), differed) << "a kept frame is the frame drawn";
+    RenderSystem::SetKeepUnchangedFrames(true);
+    return frames;
+  };
+  const auto drawn = run(false);
+  const auto kept = run(true);
+  ASSERT_EQ(drawn.size(), kept.size());
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    ASSERT_FALSE(drawn[i].empty()) << "step " << i;
+    EXPECT_TRUE(drawn[i] == kept[i]) << "step " << i;
+  }
+  EXPECT_TRUE(drawn[3] != drawn[4]) << "past the body's edge it shows";
+  EXPECT_TRUE(drawn[7] != drawn[8]) << "with the body closed it shows";
+}
+
 TEST_F(KeptFrames, AFrameWithAPassThatDoesNotNoteIsAlwaysDrawn) {
   HeadlessApp app({.width = 64, .height = 64});
   int drawnByPass = 0;
@@ -361,6 +423,64 @@ TEST(PartsLeftOut, FramesUnderAnOpaqueWindowAreTheFramesDrawnWhole) {
     EXPECT_TRUE(whole[i] == leftOut[i]) << "frame " << i;
   }
   EXPECT_TRUE(whole[5] != whole[6]) << "the closed window shows the world under it";
+  RenderSystem::SetLeaveOutHidden(true);
+}
+
+// A window opened over another (a description over a book): what the second body hides is left out
+// of what is drawn after the first, a counter under it that changes every frame and the dim between
+// them too, and each frame is the frame drawn whole, the frames it closes in too.
+TEST(PartsLeftOut, FramesUnderAWindowOverAWindowAreTheFramesDrawnWhole) {
+  auto run = [](bool leaveOut, const std::string& name) {
+    RenderSystem::SetLeaveOutHidden(leaveOut);
+    HeadlessApp app({.width = 320, .height = 180});
+    SceneObject* cloud = nullptr;
+    Label* counter = nullptr;
+    Image* over = nullptr;
+    app.BuildScene([&](Scene&) {
+      SceneObject* cam = SceneObject::Create("Main Camera");
+      cam->SetLocalPosition({0, 0, -10});
+      cam->AddComponent<Camera>();
+      SceneObject* map = SceneObject::Create("Map");
+      map->SetLocalScale({7, 4});
+      map->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_Boxing"));
+      cloud = SceneObject::Create("Cloud");
+      cloud->SetLocalScale({2, 2});
+      cloud->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_ArmWrestling"))->SetSortingOrder(1);
+      Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+      DefaultControls::CreatePanel(canvas->Object(), "Dim", {0, 0, 0, 0.6f});
+      Image* book = DefaultControls::CreateImage(canvas->Object(), "Book", {1700, 950}, {0.13f, 0.14f, 0.2f, 1});
+      counter = DefaultControls::CreateLabel(book->Object(), "Counter", "0", 140);
+      DefaultControls::CreatePanel(canvas->Object(), "Dim Over Book", {0, 0, 0, 0.5f});
+      over = DefaultControls::CreateImage(canvas->Object(), "Description", {1100, 620}, {0.15f, 0.15f, 0.22f, 1});
+      DefaultControls::CreateLabel(over->Object(), "Title", "Fire", 100);
+    });
+    std::vector<std::vector<uint32_t>> frames;
+    auto shoot = [&] {
+      const std::string path = OutputDir() + "/inner-left-out-" + name + std::to_string(frames.size()) + ".png";
+      app.Screenshot(path);
+      frames.push_back(Pixels(path));
+    };
+    cloud->SetLocalPosition({-3, 1.6f, 0});
+    for (int i = 0; i < 12; ++i) {
+      counter->SetText(std::to_string(i * 37));
+      shoot();
+    }
+    over->Object()->SetActive(false);  // the description closes: the counter under it shows
+    shoot();
+    shoot();
+    return frames;
+  };
+  const long long before = RenderSystem::FramesWithInnerPartsLeftOut();
+  const auto whole = run(false, "whole");
+  EXPECT_EQ(RenderSystem::FramesWithInnerPartsLeftOut(), before);
+  const auto leftOut = run(true, "left");
+  EXPECT_GE(RenderSystem::FramesWithInnerPartsLeftOut(), before + 3) << "the second body hid the first one's counter";
+  ASSERT_EQ(whole.size(), leftOut.size());
+  for (size_t i = 0; i < whole.size(); ++i) {
+    ASSERT_FALSE(whole[i].empty()) << "frame " << i;
+    EXPECT_TRUE(whole[i] == leftOut[i]) << "frame " << i;
+  }
+  EXPECT_TRUE(whole[11] != whole[12]) << "the closed description shows the book under it";
   RenderSystem::SetLeaveOutHidden(true);
 }
 
