@@ -339,7 +339,9 @@ TEST_F(KeptFrames, ASpriteMovingWhollyUnderAWindowsBodyLeavesTheFrameKept) {
       const std::string path = OutputDir() + "/under-body-" + std::to_string(keep) + "-" + std::to_string(i) + ".png";
       app.Screenshot(path);
       frames.push_back(Pixels(path));
-      if (keep) EXPECT_EQ(RenderSystem::FramesKept(), kept + (steps[i].kept ? 1 : 0)) << "step " << i;
+      if (keep) {
+        EXPECT_EQ(RenderSystem::FramesKept(), kept + (steps[i].kept ? 1 : 0)) << "step " << i;
+      }
     }
     EXPECT_EQ(RenderSystem::KeptFramesThatDiffered(), differed) << "a kept frame is the frame drawn";
     RenderSystem::SetKeepUnchangedFrames(true);
@@ -362,6 +364,15 @@ TEST_F(KeptFrames, AFrameWithAPassThatDoesNotNoteIsAlwaysDrawn) {
   RenderSystem::AddOverlayPass(app.App(), 10, [&](SDL_Renderer*) { ++drawnByPass; });
   app.Step(4);
   EXPECT_EQ(drawnByPass, 4);
+}
+
+// Each frame drawn with parts left out is the frame drawn whole.
+void ExpectSameFrames(const std::vector<std::vector<uint32_t>>& whole, const std::vector<std::vector<uint32_t>>& leftOut) {
+  ASSERT_EQ(whole.size(), leftOut.size());
+  for (size_t i = 0; i < whole.size(); ++i) {
+    ASSERT_FALSE(whole[i].empty()) << "frame " << i;
+    EXPECT_TRUE(whole[i] == leftOut[i]) << "frame " << i;
+  }
 }
 
 // A window's opaque body over a moving world: what it hides is left out of the draws before it (a
@@ -417,11 +428,7 @@ TEST(PartsLeftOut, FramesUnderAnOpaqueWindowAreTheFramesDrawnWhole) {
   EXPECT_EQ(RenderSystem::FramesWithPartsLeftOut(), before);
   const auto leftOut = run(true, "left");
   EXPECT_GE(RenderSystem::FramesWithPartsLeftOut(), before + 3) << "the window's body hid the world";
-  ASSERT_EQ(whole.size(), leftOut.size());
-  for (size_t i = 0; i < whole.size(); ++i) {
-    ASSERT_FALSE(whole[i].empty()) << "frame " << i;
-    EXPECT_TRUE(whole[i] == leftOut[i]) << "frame " << i;
-  }
+  ExpectSameFrames(whole, leftOut);
   EXPECT_TRUE(whole[5] != whole[6]) << "the closed window shows the world under it";
   RenderSystem::SetLeaveOutHidden(true);
 }
@@ -475,11 +482,7 @@ TEST(PartsLeftOut, FramesUnderAWindowOverAWindowAreTheFramesDrawnWhole) {
   EXPECT_EQ(RenderSystem::FramesWithInnerPartsLeftOut(), before);
   const auto leftOut = run(true, "left");
   EXPECT_GE(RenderSystem::FramesWithInnerPartsLeftOut(), before + 3) << "the second body hid the first one's counter";
-  ASSERT_EQ(whole.size(), leftOut.size());
-  for (size_t i = 0; i < whole.size(); ++i) {
-    ASSERT_FALSE(whole[i].empty()) << "frame " << i;
-    EXPECT_TRUE(whole[i] == leftOut[i]) << "frame " << i;
-  }
+  ExpectSameFrames(whole, leftOut);
   EXPECT_TRUE(whole[11] != whole[12]) << "the closed description shows the book under it";
   RenderSystem::SetLeaveOutHidden(true);
 }

@@ -226,10 +226,15 @@ TEST(BattleControllerTest, AnUnconfirmedFirstSnapshotEndsTheRoomAfter180Seconds)
   EXPECT_FALSE(f.player->UserDefaultData.HasDisconnectedFromGame);
 }
 
-TEST(BattleControllerTest, ANewWaveEntersUnderAnimationAndActsAfterItsSnapshotIsConfirmed) {
-  BattleFlow f(11);
+// A fighter that wins within a few turns, so waves come soon.
+void StrongFighterAgainstAGoblin(BattleFlow& f) {
   f.Fighter(0, UnitNameType::PlayerAI, {{StatName::HP_Max, 900}, {StatName::Damage, 60}, {StatName::SP_Max, 200}, {StatName::SP_Regen, 80}});
   f.Fighter(1, UnitNameType::Goblin_Fighter, {{StatName::HP_Max, 30}, {StatName::Damage, 2}, {StatName::SP_Max, 30}, {StatName::SP_Regen, 10}});
+}
+
+TEST(BattleControllerTest, ANewWaveEntersUnderAnimationAndActsAfterItsSnapshotIsConfirmed) {
+  BattleFlow f(11);
+  StrongFighterAgainstAGoblin(f);
   int32_t waves = 0;
   f.room->EnemyWaves = [&]() -> std::optional<std::vector<BattleInstance::UnitPtr>> {
     if (++waves > 1) return std::nullopt;
@@ -271,8 +276,7 @@ class CutsceneUnit : public UnitInstance {
 // Turns were looked at for start cutscenes and none found; a wave bringing one still shows it.
 TEST(BattleControllerTest, AStartCutsceneOfAWaveJoiningLaterIsPlayedOnce) {
   BattleFlow f(11);
-  f.Fighter(0, UnitNameType::PlayerAI, {{StatName::HP_Max, 900}, {StatName::Damage, 60}, {StatName::SP_Max, 200}, {StatName::SP_Regen, 80}});
-  f.Fighter(1, UnitNameType::Goblin_Fighter, {{StatName::HP_Max, 30}, {StatName::Damage, 2}, {StatName::SP_Max, 30}, {StatName::SP_Regen, 10}});
+  StrongFighterAgainstAGoblin(f);
   int32_t waves = 0;
   f.room->EnemyWaves = [&]() -> std::optional<std::vector<BattleInstance::UnitPtr>> {
     if (++waves > 1) return std::nullopt;
