@@ -91,6 +91,20 @@ class KeptFrames : public ::testing::Test {
   void TearDown() override { RenderSystem::SetCheckKeptFrames(false); }
 };
 
+// A camera over a map about the screen's size (a kept copy drawn 1:1), and a sprite above it.
+SceneObject* MapWithSpriteAbove(const std::string& name, Vector2 scale) {
+  SceneObject* cam = SceneObject::Create("Main Camera");
+  cam->SetLocalPosition({0, 0, -10});
+  cam->AddComponent<Camera>();
+  SceneObject* map = SceneObject::Create("Map");
+  map->SetLocalScale({7, 4});
+  map->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_Boxing"));
+  SceneObject* sprite = SceneObject::Create(name);
+  sprite->SetLocalScale(scale);
+  sprite->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_ArmWrestling"))->SetSortingOrder(1);
+  return sprite;
+}
+
 TEST_F(KeptFrames, AStillFrameIsKeptAndEveryChangeDrawsAgain) {
   HeadlessApp app({.width = 320, .height = 180});
   Screen s = Build(app);
@@ -315,15 +329,7 @@ TEST_F(KeptFrames, ASpriteMovingWhollyUnderAWindowsBodyLeavesTheFrameKept) {
     SceneObject* mover = nullptr;
     Image* body = nullptr;
     app.BuildScene([&](Scene&) {
-      SceneObject* cam = SceneObject::Create("Main Camera");
-      cam->SetLocalPosition({0, 0, -10});
-      cam->AddComponent<Camera>();
-      SceneObject* map = SceneObject::Create("Map");
-      map->SetLocalScale({7, 4});
-      map->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_Boxing"));
-      mover = SceneObject::Create("Mover");
-      mover->SetLocalScale({0.5f, 0.5f});
-      mover->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_ArmWrestling"))->SetSortingOrder(1);
+      mover = MapWithSpriteAbove("Mover", {0.5f, 0.5f});
       Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
       DefaultControls::CreatePanel(canvas->Object(), "Dim", {0, 0, 0, 0.6f});
       body = DefaultControls::CreateImage(canvas->Object(), "Window", {1400, 700}, {0.13f, 0.14f, 0.2f, 1});
@@ -386,15 +392,7 @@ TEST(PartsLeftOut, FramesUnderAnOpaqueWindowAreTheFramesDrawnWhole) {
     SceneObject* fist = nullptr;
     Image* body = nullptr;
     app.BuildScene([&](Scene&) {
-      SceneObject* cam = SceneObject::Create("Main Camera");
-      cam->SetLocalPosition({0, 0, -10});
-      cam->AddComponent<Camera>();
-      SceneObject* map = SceneObject::Create("Map");
-      map->SetLocalScale({7, 4});  // about the screen: a kept copy drawn 1:1
-      map->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_Boxing"));
-      cloud = SceneObject::Create("Cloud");
-      cloud->SetLocalScale({2, 2});
-      cloud->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_ArmWrestling"))->SetSortingOrder(1);
+      cloud = MapWithSpriteAbove("Cloud", {2, 2});
       // A mirrored picture scaled where it lands (a fighter facing the other way).
       fist = SceneObject::Create("Fist");
       fist->SetLocalScale({1.6f, 1.6f});
@@ -444,15 +442,7 @@ TEST(PartsLeftOut, FramesUnderAWindowOverAWindowAreTheFramesDrawnWhole) {
     Label* counter = nullptr;
     Image* over = nullptr;
     app.BuildScene([&](Scene&) {
-      SceneObject* cam = SceneObject::Create("Main Camera");
-      cam->SetLocalPosition({0, 0, -10});
-      cam->AddComponent<Camera>();
-      SceneObject* map = SceneObject::Create("Map");
-      map->SetLocalScale({7, 4});
-      map->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_Boxing"));
-      cloud = SceneObject::Create("Cloud");
-      cloud->SetLocalScale({2, 2});
-      cloud->AddComponent<SpriteRenderer>(Sprite::Load("Sprites/Icons/MiniGame_ArmWrestling"))->SetSortingOrder(1);
+      cloud = MapWithSpriteAbove("Cloud", {2, 2});
       Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
       DefaultControls::CreatePanel(canvas->Object(), "Dim", {0, 0, 0, 0.6f});
       Image* book = DefaultControls::CreateImage(canvas->Object(), "Book", {1700, 950}, {0.13f, 0.14f, 0.2f, 1});
