@@ -178,6 +178,17 @@ std::vector<uint8_t> Pixels(SDL_Surface* s) {
   return out;
 }
 
+// An opaque fill over a good part of the screen, in the same place as in the frame before.
+bool LargeAndStill(const SDL_Rect& now, const SDL_Rect& before, int w, int h) {
+  return SDL_RectEquals(&now, &before) && static_cast<long long>(now.w) * now.h * kLargeCover >= static_cast<long long>(w) * h;
+}
+
+// Whether this frame leaves out what the window's body of the last two frames hides: the drawing
+// and the frame's notes ask alike.
+bool LeavesOutUnderCover(const RenderState& state, int w, int h) {
+  return g_leaveOut && state.hideBlocked == 0 && LargeAndStill(state.cover, state.coverBefore, w, h);
+}
+
 std::shared_ptr<RenderState> StateFor(Application& app) {
   auto& states = States();
   if (auto it = states.find(&app); it != states.end())
@@ -201,8 +212,7 @@ std::shared_ptr<RenderState> StateFor(Application& app) {
     if (Keepable(*appPtr, state->passes) && state->unnoted == 0) {
       std::vector<uint32_t> notes;
       // The window's body of the last two frames (as the drawing below leaves out what it hides).
-      const bool hides = g_leaveOut && state->hideBlocked == 0 && SDL_RectEquals(&state->cover, &state->coverBefore) &&
-                         static_cast<long long>(state->cover.w) * state->cover.h * kLargeCover >= static_cast<long long>(w) * h;
+      const bool hides = LeavesOutUnderCover(*state, w, h);
       const bool known = NoteFrame(r, w, h, state->passes, notes, state->screenCovered, hides ? state->cover : SDL_Rect{});
       const bool comparable = known && state->onTargetValid;
       if (comparable && notes == state->onTarget) {
@@ -254,12 +264,10 @@ std::shared_ptr<RenderState> StateFor(Application& app) {
     // after all, the frame is drawn again whole.
     SDL_Surface* screen = appPtr->GetBackend().SoftwareSurface();
     const long long restoredBefore = soft::BasesRestored();
-    const bool leaveOut = g_leaveOut && state->hideBlocked == 0 && SDL_RectEquals(&state->cover, &state->coverBefore) &&
-                          static_cast<long long>(state->cover.w) * state->cover.h * kLargeCover >= static_cast<long long>(w) * h;
+    const bool leaveOut = LeavesOutUnderCover(*state, w, h);
     // A second window's body over the first, in the same place two frames running too.
     SDL_Rect within{};
-    const bool leaveInner = leaveOut && SDL_RectEquals(&state->inner, &state->innerBefore) &&
-                            static_cast<long long>(state->inner.w) * state->inner.h * kLargeCover >= static_cast<long long>(w) * h &&
+    const bool leaveInner = leaveOut && LargeAndStill(state->inner, state->innerBefore, w, h) &&
                             SDL_IntersectRect(&state->inner, &state->cover, &within) && SDL_RectEquals(&within, &state->inner);
     soft::StartCovers(screen, leaveOut ? state->cover : SDL_Rect{}, leaveInner ? state->inner : SDL_Rect{});
     drawAll();
