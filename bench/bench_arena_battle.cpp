@@ -1,7 +1,8 @@
 // Arena battles on the shipped data set, headless with instant confirmations:
 //  - whole seeded battles of three computer-played fighters against six generated enemies with
 //    effects and summons; one server step (a tick or a confirmation) as median and p99 in µs, and
-//    the p99 step against a 16 ms frame; processor time per unit turn; each battle from a fresh
+//    the p99 step against a 16 ms frame; processor time per unit turn, and the kernel's part of it
+//    (mostly the end-of-battle save's writes and syncs); each battle from a fresh
 //    store, so a battle never signs in from the one before; the processor time and the steps are
 //    taken in two runs of the same seed, so the step clock is not counted as the server's; a
 //    digest of the first 20 seeds' courses
@@ -20,6 +21,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -51,6 +53,13 @@ double CpuMicros() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// The kernel's share of the process's processor time so far (the store's file writes and syncs).
+double KernelMicros() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_stime.tv_sec) * 1e6 + static_cast<double>(u.ru_stime.tv_usec);
 }
 
 // The shipped data and a scratch device store for the end-of-battle saves.
@@ -176,16 +185,17 @@ void BM_WholeBattle3v6(benchmark::State& state) {
   uint64_t seed = 1;
   int64_t unfinished = 0, turns = 0;
   uint64_t timedDigest = 0;
-  double cpu = 0;
+  double cpu = 0, kernel = 0;
   int64_t stepPassDiffers = 0;
   for (auto _ : state) {
     state.PauseTiming();
     data.FreshStore();
     state.ResumeTiming();
     // Processor time with no clock read inside the battle.
-    const double c0 = CpuMicros();
+    const double c0 = CpuMicros(), k0 = KernelMicros();
     const Course course = RunBattle(seed, nullptr);
     cpu += CpuMicros() - c0;
+    kernel += KernelMicros() - k0;
     unfinished += course.finished ? 0 : 1;
     turns += course.turns;
     Mix(timedDigest, course.digest);
@@ -209,6 +219,7 @@ void BM_WholeBattle3v6(benchmark::State& state) {
   state.counters["step_pass_differs"] = static_cast<double>(stepPassDiffers);
   state.counters["turns_per_battle"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
   state.counters["cpu_us_per_turn"] = turns > 0 ? cpu / static_cast<double>(turns) : 0;
+  state.counters["kernel_us_per_turn"] = turns > 0 ? kernel / static_cast<double>(turns) : 0;
   state.counters["course_digest_20"] = static_cast<double>(digest % 1000000007ull);
   state.counters["course_digest_timed"] = static_cast<double>(timedDigest % 1000000007ull);
 }
