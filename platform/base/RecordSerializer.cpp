@@ -394,6 +394,8 @@ std::string Writer::Text() const {
   return text;
 }
 
+size_t Writer::Size() const { return _impl->len; }
+
 std::string Writer::TakeText() {
   if (_impl->stack.empty() && _impl->len == _impl->base) {
     _impl->out.resize(_impl->len);

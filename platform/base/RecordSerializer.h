@@ -62,6 +62,8 @@ class Writer {
   bool Raw(std::string_view jsonText);
 
   std::string Text() const;
+  // The length of the text so far, a key still waiting for its value included.
+  size_t Size() const;
   // The same text, closing what is open, without copying it; the writer starts afresh.
   std::string TakeText();
 
