@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -233,7 +234,19 @@ struct Writer::Impl {
   // The serializer's own shortest round-trip digits, without making a value and a dump for each.
   void Float(double value) {
     Next();
+    FloatValue(value);
+  }
+  void FloatValue(double value) {
     char* at = Room(64);
+    // Most saved numbers are whole (ratios of 1, stat sums): below 10^15 the serializer writes
+    // their digits and ".0" (minus zero keeps its sign there, so it takes the long road).
+    if (value == std::trunc(value) && std::fabs(value) < 1e15 && (value != 0 || !std::signbit(value))) {
+      char* end = std::to_chars(at, at + 24, static_cast<int64_t>(value)).ptr;
+      end[0] = '.';
+      end[1] = '0';
+      len = static_cast<size_t>(end + 2 - out.data());
+      return;
+    }
     len = static_cast<size_t>(nlohmann::detail::to_chars(at, at + 64, value) - out.data());
   }
   void Literal(std::string_view text) {
@@ -274,8 +287,8 @@ struct Writer::Impl {
   }
   // `written` is ",\"name\":"; the comma goes with all but the first member.
   void KeyAsWritten(std::string_view written) {
-    if (stack.empty() || !stack.back().object || written.size() < 4) {
-      Key(written.size() < 4 ? std::string_view() : Json::parse(written.substr(1, written.size() - 2)).get_ref<const std::string&>());
+    if (stack.empty() || !stack.back().object || written.size() < 4) [[unlikely]] {
+      KeyFromWritten(written);
       return;
     }
     if (keyPending) len = keyStart;
@@ -287,6 +300,33 @@ struct Writer::Impl {
     lastLength = len - lastAt;
     lastInText = true;
     keyPending = true;
+  }
+  // A field's key as WrittenKey() gave it, put down with `room` bytes made for its value; false
+  // where the usual road (KeyAsWritten, then the value) must take it.
+  bool FieldKey(std::string_view written, size_t room) {
+    if (stack.empty() || !stack.back().object || written.size() < 4 || keyPending) [[unlikely]]
+      return false;
+    if (stack.back().count++ == 0) written.remove_prefix(1);
+    std::memcpy(Room(written.size() + room), written.data(), written.size());
+    lastAt = len + (written.front() == ',' ? 1 : 0);
+    len += written.size();
+    lastLength = len - lastAt;
+    lastInText = true;
+    return true;
+  }
+  template <class Int>
+  void IntField(std::string_view written, Int value) {
+    if (!FieldKey(written, 24)) [[unlikely]] {
+      KeyAsWritten(written);
+      Number(value);
+      return;
+    }
+    char* at = out.data() + len;
+    len = static_cast<size_t>(std::to_chars(at, at + 24, value).ptr - out.data());
+  }
+  // Kept out of the common road, which then needs no frame of its own.
+  [[gnu::noinline]] void KeyFromWritten(std::string_view written) {
+    Key(written.size() < 4 ? std::string_view() : Json::parse(written.substr(1, written.size() - 2)).get_ref<const std::string&>());
   }
   // Room for the next value: a comma and its key inside a container; at the top a new value
   // replaces what was written.
@@ -362,6 +402,35 @@ void Writer::BeginObject() { _impl->Open(true); }
 void Writer::Key(std::string_view name) { _impl->Key(name); }
 void Writer::KeyAsWritten(std::string_view written) { _impl->KeyAsWritten(written); }
 void Writer::EndObject() { _impl->Close(); }
+
+void Writer::IntField(std::string_view written, int64_t value) { _impl->IntField(written, value); }
+void Writer::UIntField(std::string_view written, uint64_t value) { _impl->IntField(written, value); }
+void Writer::BoolField(std::string_view written, bool value) {
+  const std::string_view text = value ? "true" : "false";
+  if (!_impl->FieldKey(written, text.size())) [[unlikely]] {
+    _impl->KeyAsWritten(written);
+    _impl->Literal(text);
+    return;
+  }
+  std::memcpy(_impl->out.data() + _impl->len, text.data(), text.size());
+  _impl->len += text.size();
+}
+void Writer::DoubleField(std::string_view written, double value) {
+  if (!std::isfinite(value) || !_impl->FieldKey(written, 64)) [[unlikely]] {
+    KeyAsWritten(written);
+    Double(value);
+    return;
+  }
+  _impl->FloatValue(value);
+}
+void Writer::StringField(std::string_view written, std::string_view value) {
+  if (!_impl->FieldKey(written, 0)) [[unlikely]] {
+    _impl->KeyAsWritten(written);
+    _impl->Text(value);
+    return;
+  }
+  _impl->Quote(value);
+}
 
 std::string WrittenKey(std::string_view name) {
   Writer w;

@@ -224,15 +224,21 @@ bool WriteDeviceCopyText(const std::string& backendId, std::string_view text) {
 // EncodeDeviceCopy's layout (keys in the map's order): the copy is itself one object, so one
 // writer puts down each key and its record straight after it, in one growing text.
 bool RecordsCopy::Write(std::string room) {
-  std::stable_sort(_records.begin(), _records.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  // In key order, records under one key in the order they came (the entries are not moved: only their order is sorted).
+  std::vector<uint32_t> order(_records.size());
+  for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [this](uint32_t a, uint32_t b) {
+    const int by = _records[a].key.compare(_records[b].key);
+    return by != 0 ? by < 0 : a < b;
+  });
   bool complete = true;
   room.clear();
   record_json::Writer writer(std::move(room));
   writer.BeginObject();
-  for (size_t i = 0; i < _records.size(); ++i) {
-    Entry& entry = _records[i];
+  for (size_t i = 0; i < order.size(); ++i) {
+    Entry& entry = _records[order[i]];
     // Of two records under one key the later one stands, as in a map filled in their order.
-    entry.written = i + 1 == _records.size() || _records[i + 1].key != entry.key;
+    entry.written = i + 1 == order.size() || _records[order[i + 1]].key != entry.key;
     if (!entry.written) continue;
     writer.Key(entry.key);
     entry.begin = writer.Size();
