@@ -548,9 +548,9 @@ std::optional<std::string> PlayerInstance::WriteSaveRecords(SaveMap* records) {
   UpdateTimePlayed();
   UserDefaultData.DateStamp = PlayerSave::FormatUtc(platform::Clock::UtcNow());
   // The records made for the save live until the copy is written.
-  const ::PlayerInventoryData inventory = InventoryManager->PlayerInventoryData();
+  const SavedInventory inventory = InventoryManager->SavedRecords();
   const ::GameLobbyPreferenceData lobbyPrefs = PlayerGameManager->GetGameLobbyPrefs();
-  const ::PlayerCharacterData characters = CharacterManager->PlayerCharacterData();
+  const SavedCharacters characters = CharacterManager->SavedRecords();
   PlayerSave::RecordsCopy copy;
   copy.Add("PlayerInventoryData", inventory);
   copy.Add("GameLobbyPreferenceData", lobbyPrefs);
