@@ -135,6 +135,26 @@ std::string_view NameOf(Value::Kind k) {
 
 // ---- Writer
 
+namespace {
+// Keys and most texts are short: copied by two overlapping moves of a fixed size, with no call.
+inline void CopyShort(char* to, const char* from, size_t n) {
+  if (n >= 16 && n <= 32) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8 && n < 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n < 4) {
+    for (size_t i = 0; i < n; ++i) to[i] = from[i];
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
+}  // namespace
+
 // The text is written as the values come, once: no document is built and dumped. Each value
 // reads as nlohmann's dump of the same document would write it (scalars go through its
 // serializer), so the bytes match the earlier writer's. A save writes megabytes of small values,
@@ -195,33 +215,17 @@ struct Writer::Impl {
   }
   static bool Escaped(unsigned char c) { return c < 0x20 || c >= 0x80 || c == '"' || c == '\\'; }
   // Plain ASCII needs no more than its quotes, and `extra` bytes of room are made after them;
-  // anything else goes through the serializer. Short texts (names, most values) are checked as
-  // they are copied.
+  // anything else goes through the serializer.
   void Quote(std::string_view text, size_t extra = 0) {
     const size_t n = text.size();
     char* at = Room(n + 2 + extra);
-    if (n <= 32) {
-      at[0] = '"';
-      for (size_t i = 0; i < n; ++i) {
-        const char c = text[i];
-        if (Escaped(static_cast<unsigned char>(c))) [[unlikely]] {
-          Dump(Json(std::string(text)));
-          Room(extra);
-          return;
-        }
-        at[i + 1] = c;
-      }
-      at[n + 1] = '"';
-      len += n + 2;
-      return;
-    }
-    if (!Plain(text)) {
+    if (!Plain(text)) [[unlikely]] {
       Dump(Json(std::string(text)));
       Room(extra);
       return;
     }
     at[0] = '"';
-    std::memcpy(at + 1, text.data(), n);
+    CopyShort(at + 1, text.data(), n);
     at[n + 1] = '"';
     len += n + 2;
   }
@@ -294,7 +298,7 @@ struct Writer::Impl {
     if (keyPending) len = keyStart;
     keyStart = len;
     if (stack.back().count == 0) written.remove_prefix(1);
-    std::memcpy(Room(written.size()), written.data(), written.size());
+    CopyShort(Room(written.size()), written.data(), written.size());
     lastAt = len + (written.front() == ',' ? 1 : 0);
     len += written.size();
     lastLength = len - lastAt;
@@ -307,7 +311,7 @@ struct Writer::Impl {
     if (stack.empty() || !stack.back().object || written.size() < 4 || keyPending) [[unlikely]]
       return false;
     if (stack.back().count++ == 0) written.remove_prefix(1);
-    std::memcpy(Room(written.size() + room), written.data(), written.size());
+    CopyShort(Room(written.size() + room), written.data(), written.size());
     lastAt = len + (written.front() == ',' ? 1 : 0);
     len += written.size();
     lastLength = len - lastAt;
