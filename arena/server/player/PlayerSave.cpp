@@ -244,7 +244,7 @@ bool RecordsCopy::Write(std::string room) {
     entry.begin = writer.Size();
     // A record that fails leaves the copy unsaved; the rest are still written, so each failure is logged.
     if (!entry.write(writer)) {
-      platform::Log::Error("Save aborted: the record could not be written: " + entry.key);
+      platform::Log::Error("Save aborted: the record could not be written: " + std::string(entry.key));
       complete = false;
     }
     entry.end = writer.Size();
@@ -257,7 +257,7 @@ bool RecordsCopy::Write(std::string room) {
 SaveMap RecordsCopy::Map() const {
   SaveMap map;
   for (const Entry& entry : _records)
-    if (entry.written) map.emplace(entry.key, _text.substr(entry.begin, entry.end - entry.begin));
+    if (entry.written) map.emplace(std::string(entry.key), _text.substr(entry.begin, entry.end - entry.begin));
   return map;
 }
 
