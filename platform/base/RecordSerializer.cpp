@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -134,6 +135,26 @@ std::string_view NameOf(Value::Kind k) {
 
 // ---- Writer
 
+namespace {
+// Keys and most texts are short: copied by two overlapping moves of a fixed size, with no call.
+inline void CopyShort(char* to, const char* from, size_t n) {
+  if (n >= 16 && n <= 32) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8 && n < 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n < 4) {
+    for (size_t i = 0; i < n; ++i) to[i] = from[i];
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
+}  // namespace
+
 // The text is written as the values come, once: no document is built and dumped. Each value
 // reads as nlohmann's dump of the same document would write it (scalars go through its
 // serializer), so the bytes match the earlier writer's. A save writes megabytes of small values,
@@ -194,33 +215,17 @@ struct Writer::Impl {
   }
   static bool Escaped(unsigned char c) { return c < 0x20 || c >= 0x80 || c == '"' || c == '\\'; }
   // Plain ASCII needs no more than its quotes, and `extra` bytes of room are made after them;
-  // anything else goes through the serializer. Short texts (names, most values) are checked as
-  // they are copied.
+  // anything else goes through the serializer.
   void Quote(std::string_view text, size_t extra = 0) {
     const size_t n = text.size();
     char* at = Room(n + 2 + extra);
-    if (n <= 32) {
-      at[0] = '"';
-      for (size_t i = 0; i < n; ++i) {
-        const char c = text[i];
-        if (Escaped(static_cast<unsigned char>(c))) [[unlikely]] {
-          Dump(Json(std::string(text)));
-          Room(extra);
-          return;
-        }
-        at[i + 1] = c;
-      }
-      at[n + 1] = '"';
-      len += n + 2;
-      return;
-    }
-    if (!Plain(text)) {
+    if (!Plain(text)) [[unlikely]] {
       Dump(Json(std::string(text)));
       Room(extra);
       return;
     }
     at[0] = '"';
-    std::memcpy(at + 1, text.data(), n);
+    CopyShort(at + 1, text.data(), n);
     at[n + 1] = '"';
     len += n + 2;
   }
@@ -233,7 +238,19 @@ struct Writer::Impl {
   // The serializer's own shortest round-trip digits, without making a value and a dump for each.
   void Float(double value) {
     Next();
+    FloatValue(value);
+  }
+  void FloatValue(double value) {
     char* at = Room(64);
+    // Most saved numbers are whole (ratios of 1, stat sums): below 10^15 the serializer writes
+    // their digits and ".0" (minus zero keeps its sign there, so it takes the long road).
+    if (value == std::trunc(value) && std::fabs(value) < 1e15 && (value != 0 || !std::signbit(value))) {
+      char* end = std::to_chars(at, at + 24, static_cast<int64_t>(value)).ptr;
+      end[0] = '.';
+      end[1] = '0';
+      len = static_cast<size_t>(end + 2 - out.data());
+      return;
+    }
     len = static_cast<size_t>(nlohmann::detail::to_chars(at, at + 64, value) - out.data());
   }
   void Literal(std::string_view text) {
@@ -274,19 +291,46 @@ struct Writer::Impl {
   }
   // `written` is ",\"name\":"; the comma goes with all but the first member.
   void KeyAsWritten(std::string_view written) {
-    if (stack.empty() || !stack.back().object || written.size() < 4) {
-      Key(written.size() < 4 ? std::string_view() : Json::parse(written.substr(1, written.size() - 2)).get_ref<const std::string&>());
+    if (stack.empty() || !stack.back().object || written.size() < 4) [[unlikely]] {
+      KeyFromWritten(written);
       return;
     }
     if (keyPending) len = keyStart;
     keyStart = len;
     if (stack.back().count == 0) written.remove_prefix(1);
-    std::memcpy(Room(written.size()), written.data(), written.size());
+    CopyShort(Room(written.size()), written.data(), written.size());
     lastAt = len + (written.front() == ',' ? 1 : 0);
     len += written.size();
     lastLength = len - lastAt;
     lastInText = true;
     keyPending = true;
+  }
+  // A field's key as WrittenKey() gave it, put down with `room` bytes made for its value; false
+  // where the usual road (KeyAsWritten, then the value) must take it.
+  bool FieldKey(std::string_view written, size_t room) {
+    if (stack.empty() || !stack.back().object || written.size() < 4 || keyPending) [[unlikely]]
+      return false;
+    if (stack.back().count++ == 0) written.remove_prefix(1);
+    CopyShort(Room(written.size() + room), written.data(), written.size());
+    lastAt = len + (written.front() == ',' ? 1 : 0);
+    len += written.size();
+    lastLength = len - lastAt;
+    lastInText = true;
+    return true;
+  }
+  template <class Int>
+  void IntField(std::string_view written, Int value) {
+    if (!FieldKey(written, 24)) [[unlikely]] {
+      KeyAsWritten(written);
+      Number(value);
+      return;
+    }
+    char* at = out.data() + len;
+    len = static_cast<size_t>(std::to_chars(at, at + 24, value).ptr - out.data());
+  }
+  // Kept out of the common road, which then needs no frame of its own.
+  [[gnu::noinline]] void KeyFromWritten(std::string_view written) {
+    Key(written.size() < 4 ? std::string_view() : Json::parse(written.substr(1, written.size() - 2)).get_ref<const std::string&>());
   }
   // Room for the next value: a comma and its key inside a container; at the top a new value
   // replaces what was written.
@@ -363,6 +407,35 @@ void Writer::Key(std::string_view name) { _impl->Key(name); }
 void Writer::KeyAsWritten(std::string_view written) { _impl->KeyAsWritten(written); }
 void Writer::EndObject() { _impl->Close(); }
 
+void Writer::IntField(std::string_view written, int64_t value) { _impl->IntField(written, value); }
+void Writer::UIntField(std::string_view written, uint64_t value) { _impl->IntField(written, value); }
+void Writer::BoolField(std::string_view written, bool value) {
+  const std::string_view text = value ? "true" : "false";
+  if (!_impl->FieldKey(written, text.size())) [[unlikely]] {
+    _impl->KeyAsWritten(written);
+    _impl->Literal(text);
+    return;
+  }
+  std::memcpy(_impl->out.data() + _impl->len, text.data(), text.size());
+  _impl->len += text.size();
+}
+void Writer::DoubleField(std::string_view written, double value) {
+  if (!std::isfinite(value) || !_impl->FieldKey(written, 64)) [[unlikely]] {
+    KeyAsWritten(written);
+    Double(value);
+    return;
+  }
+  _impl->FloatValue(value);
+}
+void Writer::StringField(std::string_view written, std::string_view value) {
+  if (!_impl->FieldKey(written, 0)) [[unlikely]] {
+    _impl->KeyAsWritten(written);
+    _impl->Text(value);
+    return;
+  }
+  _impl->Quote(value);
+}
+
 std::string WrittenKey(std::string_view name) {
   Writer w;
   w.BeginObject();
@@ -393,6 +466,8 @@ std::string Writer::Text() const {
   for (auto it = _impl->stack.rbegin(); it != _impl->stack.rend(); ++it) text += it->object ? '}' : ']';
   return text;
 }
+
+size_t Writer::Size() const { return _impl->len; }
 
 std::string Writer::TakeText() {
   if (_impl->stack.empty() && _impl->len == _impl->base) {

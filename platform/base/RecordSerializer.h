@@ -56,12 +56,21 @@ class Writer {
   // The same for a key as WrittenKey() gave it.
   void KeyAsWritten(std::string_view written);
   void EndObject();
+  // A member under a key as WrittenKey() gave it, with its value, in one call: what
+  // KeyAsWritten() and then the value write.
+  void IntField(std::string_view written, int64_t value);
+  void UIntField(std::string_view written, uint64_t value);
+  void BoolField(std::string_view written, bool value);
+  void DoubleField(std::string_view written, double value);
+  void StringField(std::string_view written, std::string_view value);
   void BeginArray();
   void EndArray();
   // A value given as JSON text, kept as JSON (no re-encoding); false when the text is no JSON.
   bool Raw(std::string_view jsonText);
 
   std::string Text() const;
+  // The length of the text so far, a key still waiting for its value included.
+  size_t Size() const;
   // The same text, closing what is open, without copying it; the writer starts afresh.
   std::string TakeText();
 
@@ -247,15 +256,42 @@ const std::vector<std::string>& WrittenFieldKeys(const T& record) {
   return keys;
 }
 
+// One field of a record: plain values go down with their key in one call.
+template <class T>
+void WriteField(Writer& w, std::string_view key, const T& value) {
+  using U = std::remove_cvref_t<T>;
+  if constexpr (HasCustomJson<U>) {
+    w.KeyAsWritten(key);
+    WriteValue(w, value);
+  } else if constexpr (std::is_same_v<U, bool>) {
+    w.BoolField(key, value);
+  } else if constexpr (std::is_integral_v<U>) {
+    if constexpr (std::is_signed_v<U>)
+      w.IntField(key, static_cast<int64_t>(value));
+    else
+      w.UIntField(key, static_cast<uint64_t>(value));
+  } else if constexpr (std::is_floating_point_v<U>) {
+    w.DoubleField(key, static_cast<double>(value));
+  } else if constexpr (std::is_same_v<U, std::string>) {
+    w.StringField(key, value);
+  } else if constexpr (std::is_enum_v<U>) {
+    static_assert(IsNamedEnum<U>, "record enumerations are declared with NAMED_ENUM");
+    if (const std::string_view name = EnumName(value); !name.empty())
+      w.StringField(key, name);
+    else
+      w.StringField(key, EnumToString(value));
+  } else {
+    w.KeyAsWritten(key);
+    WriteValue(w, value);
+  }
+}
+
 template <class T>
 void WriteRecord(Writer& w, const T& record) {
   w.BeginObject();
   const std::vector<std::string>& keys = WrittenFieldKeys(record);
   size_t field = 0;
-  VisitRecordFields(record, [&](const char*, const auto& value) {
-    w.KeyAsWritten(keys[field++]);
-    WriteValue(w, value);
-  });
+  VisitRecordFields(record, [&](const char*, const auto& value) { WriteField(w, keys[field++], value); });
   if constexpr (HasComputedFields<T>) {
     VisitRecordComputed(record, [&](const char* name, const auto& value) {
       w.Key(name);
@@ -299,7 +335,11 @@ void WriteValue(Writer& w, const T& value) {
     w.String(value);
   } else if constexpr (std::is_enum_v<U>) {
     static_assert(IsNamedEnum<U>, "record enumerations are declared with NAMED_ENUM");
-    w.String(EnumToString(value));
+    // A member's name is written from its table, without a copy.
+    if (const std::string_view name = EnumName(value); !name.empty())
+      w.String(name);
+    else
+      w.String(EnumToString(value));
   } else if constexpr (std::is_same_v<U, platform::DateTime>) {
     w.String(FormatDateTime(value));
   } else if constexpr (std::is_same_v<U, platform::TimeSpan>) {
@@ -326,7 +366,10 @@ void WriteValue(Writer& w, const T& value) {
   } else if constexpr (IsKeyedMap<U>::value) {
     w.BeginObject();
     for (const auto& [key, item] : value) {
-      w.Key(KeyToText(key));
+      if constexpr (std::is_same_v<typename U::key_type, std::string>)
+        w.Key(key);
+      else
+        w.Key(KeyToText(key));
       WriteValue(w, item);
     }
     w.EndObject();

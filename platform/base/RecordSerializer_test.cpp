@@ -413,6 +413,27 @@ TEST(RecordSerializer, TheWriterWritesWhatTheDocumentsDumpWouldWrite) {
          w.BeginObject(), w.Key("k\"\t"), w.String(std::string("\x01\x1f\x7f\b\f\r/\u0416", 9)), w.EndObject();
        },
        "{\"k\\\"\\t\":\"\\u0001\\u001f\x7f\\b\\f\\r/\u0416\"}"},
+      {"whole numbers as the serializer writes them",
+       [](Writer& w) {
+         w.BeginArray();
+         for (double d : {1.0, 0.0, -0.0, -3.0, 100.0, 999999999999999.0, -999999999999999.0, 1e15, 4294967296.0, 2.5})
+           w.Double(d);
+         w.EndArray();
+       },
+       "[1.0,0.0,-0.0,-3.0,100.0,999999999999999.0,-999999999999999.0,1e+15,4294967296.0,2.5]"},
+      {"fields with their keys in one call",
+       [](Writer& w) {
+         w.BeginObject();
+         w.IntField(record_json::WrittenKey("a"), -3), w.UIntField(record_json::WrittenKey("u"), 7);
+         w.BoolField(record_json::WrittenKey("b"), false), w.DoubleField(record_json::WrittenKey("d"), 2.0);
+         w.DoubleField(record_json::WrittenKey("n"), std::nan("")), w.StringField(record_json::WrittenKey("s"), "x\"y");
+         // After a key that no value took, the field's key replaces it.
+         w.Key("lost"), w.IntField(record_json::WrittenKey("k"), 1);
+         w.BeginObject(), w.StringField(record_json::WrittenKey("first"), "1"), w.EndObject();
+         w.EndObject();
+       },
+       "{\"a\":-3,\"u\":7,\"b\":false,\"d\":2.0,\"n\":\"NaN\",\"s\":\"x\\\"y\",\"k\":1,\"k\":{\"first\":\"1\"}}"},
+      {"a field outside an object is its value alone", [](Writer& w) { w.IntField(record_json::WrittenKey("a"), 5); }, "5"},
       {"integers at their ends",
        [](Writer& w) { w.BeginArray(), w.Int(INT64_MIN), w.Int(0), w.UInt(0), w.Bool(false), w.EndArray(); },
        "[-9223372036854775808,0,0,false]"},

@@ -68,6 +68,13 @@ void CharacterManager::InitCharacters(const ::PlayerCharacterData* record) {
   return record;
 }
 
+SavedCharacters CharacterManager::SavedRecords() const {
+  SavedCharacters saved;
+  saved.MainCharacterId = _mainCharacterId;
+  for (const auto& [id, data] : _records) saved.CharacterData.Set(id, data);
+  return saved;
+}
+
 int32_t CharacterManager::IndexOf(const std::string& id) const {
   for (size_t i = 0; i < _characters.size(); ++i)
     if (_characters[i]->CharacterId() == id) return static_cast<int32_t>(i);

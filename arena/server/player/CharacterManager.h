@@ -19,6 +19,14 @@ namespace arena::server {
 
 class PlayerInstance;
 
+// The saved record's fields over the roster's own records, so a save writes them without copying
+// them first: its text reads as PlayerCharacterData's.
+struct SavedCharacters {
+  std::string MainCharacterId;
+  platform::Dictionary<std::string, std::shared_ptr<const ::CharacterData>> CharacterData;
+};
+RECORD(SavedCharacters, MainCharacterId, CharacterData)
+
 class CharacterManager {
  public:
   using CharacterPtr = std::shared_ptr<CharacterInstance>;
@@ -62,6 +70,8 @@ class CharacterManager {
   const std::vector<CharacterPtr>& Characters() const { return _characters; }
   // The saved record, built from the live records.
   ::PlayerCharacterData PlayerCharacterData() const;
+  // The same for the save's text, sharing the records.
+  SavedCharacters SavedRecords() const;
 
  private:
   int32_t IndexOf(const std::string& id) const;

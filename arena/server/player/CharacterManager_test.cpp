@@ -5,6 +5,7 @@
 #include "arena/server/player/FighterGeneration.h"
 #include "arena/server/player/PlayerFixture.h"
 #include "platform/base/Random.h"
+#include "platform/base/RecordSerializer.h"
 #include "platform/core/ResetList.h"
 
 namespace arena::server {
@@ -64,6 +65,31 @@ TEST(CharacterManagerTest, LoadingAndAddingKeepTheMainFighterAndTheNextCreationI
   CharacterInstance* first = empty.AddFighter(ClassType::Rogue);
   EXPECT_EQ(empty.roster().MainCharacterId(), first->CharacterId());
   EXPECT_EQ(first->CharacterData->CreationData.Id, 0);
+}
+
+// The save writes the roster's own records: its text must stay the record's, through loading,
+// adding, selecting and deleting.
+TEST(CharacterManagerTest, TheSavedRecordsReadAsThePlayersCharacterRecord) {
+  PlayerFixture f;
+  PlayerCharacterData saved;
+  saved.MainCharacterId = "b";
+  saved.CharacterData.Set("b", Stored("b", 4, "Bea \"B\""));
+  saved.CharacterData.Set("a", Stored("a", 0));
+  f.player->CharacterManager = std::make_unique<CharacterManager>(f.player.get(), &saved);
+  CharacterManager& roster = f.roster();
+  auto same = [&roster](const char* when) {
+    EXPECT_EQ(RecordSerializer::Serialize(roster.SavedRecords()), RecordSerializer::Serialize(roster.PlayerCharacterData()))
+        << when;
+  };
+  same("loaded");
+  CharacterInstance* added = roster.AddNewCharacter("Cora", ClassType::Mage, CharacterCreationData{}, nullptr);
+  added->CharacterData->HP_Ratio = 0.25f;
+  same("added and hurt");
+  roster.SelectCharacter(added->CharacterId());
+  same("selected");
+  ASSERT_TRUE(roster.DeleteCharacter("a"));
+  same("deleted");
+  EXPECT_EQ(RecordSerializer::Serialize(PlayerCharacterData{}), RecordSerializer::Serialize(SavedCharacters{}));
 }
 
 TEST(CharacterManagerTest, CreationStopsAtThreeFightersButRecruitsAreNotLimitedHere) {

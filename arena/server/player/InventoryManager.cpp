@@ -157,6 +157,15 @@ void InventoryManager::RefreshPotionIdentification() {
   return record;
 }
 
+SavedInventory InventoryManager::SavedRecords() const {
+  SavedInventory saved;
+  for (const ItemPtr& item : _inventory) saved.Inventory.Set(item->Id, item->Record());
+  // The entries kept aside stay this manager's: pointed at, not owned.
+  for (const auto& [id, entry] : _unlisted)
+    if (!saved.Inventory.ContainsKey(id)) saved.Inventory.Set(id, std::shared_ptr<const InventoryData>(std::shared_ptr<void>(), &entry));
+  return saved;
+}
+
 void InventoryManager::Store(const ItemPtr& item) { _inventory.push_back(item); }
 
 void InventoryManager::Remove(const ItemPtr& item) {

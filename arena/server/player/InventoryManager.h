@@ -19,6 +19,13 @@ namespace arena::server {
 
 class PlayerInstance;
 
+// The saved record's fields over the items' own entries, so a save writes them without copying
+// them first: its text reads as PlayerInventoryData's.
+struct SavedInventory {
+  platform::Dictionary<std::string, std::shared_ptr<const InventoryData>> Inventory;
+};
+RECORD(SavedInventory, Inventory)
+
 class InventoryManager {
  public:
   using ItemPtr = std::shared_ptr<InventoryItem>;
@@ -45,6 +52,8 @@ class InventoryManager {
   void ResetInventory() { InitPlayerInventoryData(nullptr); }
   // The saved record: every listed item's entry, and the entries kept aside at load.
   ::PlayerInventoryData PlayerInventoryData() const;
+  // The same for the save's text, sharing the entries; valid while this manager lives unchanged.
+  SavedInventory SavedRecords() const;
   // Every potion shows again whether it is known (after the known potions are loaded).
   void RefreshPotionIdentification();
 

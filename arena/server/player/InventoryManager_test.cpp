@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "arena/server/player/PlayerFixture.h"
+#include "platform/base/RecordSerializer.h"
 
 namespace arena::server {
 namespace {
@@ -84,12 +85,22 @@ TEST(InventoryManagerTest, LoadingKeepsItemsTheCatalogueDoesNotKnowAndDropsEmpty
   const PlayerInventoryData record = f.inventory().PlayerInventoryData();
   EXPECT_EQ(record.Inventory.Keys(), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(*record.Inventory.Find("b"), future) << "an unknown item is kept exactly as stored";
+  // The save writes the entries where they are: its text is the record's.
+  auto savedAsRecord = [&f](const char* when) {
+    EXPECT_EQ(RecordSerializer::Serialize(f.inventory().SavedRecords()),
+              RecordSerializer::Serialize(f.inventory().PlayerInventoryData()))
+        << when;
+  };
+  savedAsRecord("loaded");
 
   // Changes made through an item are changes of the saved entry.
   f.inventory().Inventory()[0]->SetItemHP(50);
   EXPECT_EQ(f.inventory().PlayerInventoryData().Inventory.Find("a")->ItemInstanceData.HP, 50);
+  ASSERT_TRUE(f.inventory().AddItemToInventoryQuick("200", 1, false));
+  savedAsRecord("changed and added to");
   f.inventory().ResetInventory();
   EXPECT_TRUE(f.inventory().PlayerInventoryData().Inventory.empty());
+  savedAsRecord("emptied");
 }
 
 TEST(InventoryManagerTest, NewItemsRollTheirStatsUnderTheSeedAndAreIdentifiedByWhereTheyGo) {

@@ -47,6 +47,7 @@ bool IsPublicKey(const std::string& key) {
 
 template <class T>
 std::optional<T> ReadRecord(const PlayerInstance::SaveMap& map, const char* key) {
+  if (map.empty()) return std::nullopt;
   auto it = map.find(key);
   if (it == map.end() || it->second.empty()) return std::nullopt;
   return RecordSerializer::Deserialize<T>(it->second);
@@ -56,9 +57,12 @@ std::optional<T> ReadRecord(const PlayerInstance::SaveMap& map, const char* key)
 // the next save, which writes the rest of the player over it, loses nothing.
 template <class T>
 std::optional<T> ReadSavedRecord(const PlayerInstance::SaveMap& map, const char* key, const std::string& backendId) {
-  std::optional<T> record = ReadRecord<T>(map, key);
+  // A new player has nothing saved: no key is made to look for.
+  if (map.empty()) return std::nullopt;
   auto it = map.find(key);
-  if (!record && it != map.end() && !it->second.empty()) {
+  if (it == map.end() || it->second.empty()) return std::nullopt;
+  std::optional<T> record = RecordSerializer::Deserialize<T>(it->second);
+  if (!record) {
     std::optional<std::string> backup = PlayerSave::KeepDamagedRecord(backendId, key, it->second);
     platform::Log::Error(std::string("The saved record ") + key + " cannot be read; " +
                          (backup ? "it is kept aside under " + *backup : std::string("keeping it aside failed")) +
@@ -548,9 +552,9 @@ std::optional<std::string> PlayerInstance::WriteSaveRecords(SaveMap* records) {
   UpdateTimePlayed();
   UserDefaultData.DateStamp = PlayerSave::FormatUtc(platform::Clock::UtcNow());
   // The records made for the save live until the copy is written.
-  const ::PlayerInventoryData inventory = InventoryManager->PlayerInventoryData();
+  const SavedInventory inventory = InventoryManager->SavedRecords();
   const ::GameLobbyPreferenceData lobbyPrefs = PlayerGameManager->GetGameLobbyPrefs();
-  const ::PlayerCharacterData characters = CharacterManager->PlayerCharacterData();
+  const SavedCharacters characters = CharacterManager->SavedRecords();
   PlayerSave::RecordsCopy copy;
   copy.Add("PlayerInventoryData", inventory);
   copy.Add("GameLobbyPreferenceData", lobbyPrefs);

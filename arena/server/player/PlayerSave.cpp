@@ -221,40 +221,43 @@ bool WriteDeviceCopyText(const std::string& backendId, std::string_view text) {
   return platform::EncryptedStore::Shared().SetText(StoreKey(backendId), text);
 }
 
-// EncodeDeviceCopy's layout (keys in the map's order), each record written by the writer straight
-// after its key; a record's text is one whole object or array, so it goes in as it is.
+// EncodeDeviceCopy's layout (keys in the map's order): the copy is itself one object, so one
+// writer puts down each key and its record straight after it, in one growing text.
 bool RecordsCopy::Write(std::string room) {
-  std::stable_sort(_records.begin(), _records.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  // In key order, records under one key in the order they came (the entries are not moved: only their order is sorted).
+  std::vector<uint32_t> order(_records.size());
+  for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [this](uint32_t a, uint32_t b) {
+    const int by = _records[a].key.compare(_records[b].key);
+    return by != 0 ? by < 0 : a < b;
+  });
   bool complete = true;
-  std::string text = std::move(room);
-  text.clear();
-  text += '{';
-  for (size_t i = 0; i < _records.size(); ++i) {
-    Entry& entry = _records[i];
+  room.clear();
+  record_json::Writer writer(std::move(room));
+  writer.BeginObject();
+  for (size_t i = 0; i < order.size(); ++i) {
+    Entry& entry = _records[order[i]];
     // Of two records under one key the later one stands, as in a map filled in their order.
-    entry.written = i + 1 == _records.size() || _records[i + 1].key != entry.key;
+    entry.written = i + 1 == order.size() || _records[order[i + 1]].key != entry.key;
     if (!entry.written) continue;
-    if (text.size() > 1) text += ',';
-    text += Quoted(entry.key);
-    text += ':';
-    entry.begin = text.size();
-    record_json::Writer writer(std::move(text));
+    writer.Key(entry.key);
+    entry.begin = writer.Size();
+    // A record that fails leaves the copy unsaved; the rest are still written, so each failure is logged.
     if (!entry.write(writer)) {
-      platform::Log::Error("Save aborted: the record could not be written: " + entry.key);
+      platform::Log::Error("Save aborted: the record could not be written: " + std::string(entry.key));
       complete = false;
     }
-    text = writer.TakeText();
-    entry.end = text.size();
+    entry.end = writer.Size();
   }
-  text += '}';
-  _text = std::move(text);
+  writer.EndObject();
+  _text = writer.TakeText();
   return complete;
 }
 
 SaveMap RecordsCopy::Map() const {
   SaveMap map;
   for (const Entry& entry : _records)
-    if (entry.written) map.emplace(entry.key, _text.substr(entry.begin, entry.end - entry.begin));
+    if (entry.written) map.emplace(std::string(entry.key), _text.substr(entry.begin, entry.end - entry.begin));
   return map;
 }
 

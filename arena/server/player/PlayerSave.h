@@ -38,15 +38,18 @@ bool WriteDeviceCopyText(const std::string& backendId, std::string_view text);
 
 // A device copy written straight from the records: each is encoded once, into the copy's own
 // text, which reads byte for byte as EncodeDeviceCopy of the records' texts would. Records and
-// lists only, so every value goes in as it is. The records must outlive Write().
+// lists only, so every value goes in as it is. The records and their keys' texts must outlive
+// Write().
 class RecordsCopy {
  public:
   template <class T>
-  void Add(std::string key, const T& record) {
+  void Add(std::string_view key, const T& record) {
     using U = std::remove_cvref_t<T>;
     static_assert((IsRecord<U> || record_json::IsVector<U>::value) && !record_json::HasCustomJson<U>,
                   "a record or a list, whose text is one object or array");
-    _records.push_back({std::move(key), [&record](record_json::Writer& w) {
+    // A save adds about ten records: room for them at once.
+    if (_records.empty()) _records.reserve(16);
+    _records.push_back({key, [&record](record_json::Writer& w) {
                           try {
                             record_json::WriteValue(w, record);
                             return true;
@@ -68,7 +71,7 @@ class RecordsCopy {
 
  private:
   struct Entry {
-    std::string key;
+    std::string_view key;
     std::function<bool(record_json::Writer&)> write;
     size_t begin = 0, end = 0;
     bool written = false;
