@@ -61,8 +61,8 @@ void UnitInstance::RequestAction(const BattleActionData&) {
 void UnitInstance::OnTurnResumed() { AI().DoNextAction(); }
 void UnitInstance::OnTurnFinish() { AI().OnTurnFinish(); }
 
-server::BattleAI& UnitInstance::AI() {
-  if (!BattleAI) BattleAI = std::make_unique<server::BattleAI>(this, BattleInstance);
+server::BattleAI& UnitInstance::MakeAI() {
+  BattleAI = std::make_unique<server::BattleAI>(this, BattleInstance);
   return *BattleAI;
 }
 

@@ -311,7 +311,7 @@ class UnitInstance : public IDamageApplicator {
   std::unique_ptr<server::UnitInstanceEffectManager> UnitEffectManager;
   std::unique_ptr<server::UnitMissile> UnitMissile;
   // Chooses the unit's actions whenever it acts without a player; made on first use.
-  server::BattleAI& AI();
+  server::BattleAI& AI() { return BattleAI ? *BattleAI : MakeAI(); }
   std::unique_ptr<server::BattleAI> BattleAI;
   std::string DisplayName;
   int32_t CutsceneID = 0;
@@ -370,6 +370,7 @@ class UnitInstance : public IDamageApplicator {
   // The base rows and bars from InitialStats.
   void TakeInitialStats();
   void Speak(int32_t quoteType, int32_t chance, bool evenIncapacitated);
+  [[gnu::noinline]] server::BattleAI& MakeAI();
   BattleDamageData* FindBattleDamage(uint8_t key);
 
   float _hp = 0, _mp = 0, _sp = 0;
