@@ -263,6 +263,7 @@ void BattleInstance::AddToDeadUnits(UnitInstance* unit) {
   }
   UnitPtr keep = *entry;
   DeadUnits.push_back(keep);
+  ++_deadChanges;
   RefreshDeadUnits();
   UnitsOnScreen.Remove(unit->CharacterId);
   ++UnitsOnScreenChanges;
@@ -282,6 +283,7 @@ void BattleInstance::RefreshDeadUnits() {
     }
     platform::Log::Error("Dumping UNIT :" + unit.DisplayName);
     DeadUnits.erase(DeadUnits.begin() + static_cast<std::ptrdiff_t>(i));
+    ++_deadChanges;
     --excess;
   }
 }
@@ -479,14 +481,25 @@ platform::Dictionary<std::string, BattleCharacterData> BattleInstance::GetBattle
 }
 
 template <class Take>
-void BattleInstance::ForEachSnapshotUnit(bool includeAll, Take&& take) {
-  for (UnitInstance* unit : OnScreen())
-    if (includeAll || unit->IsDirty) take(*unit);
+void BattleInstance::ForEachSnapshotUnit(bool includeAll, Take&& take, bool onScreen) {
+  if (onScreen)
+    for (UnitInstance* unit : OnScreen())
+      if (includeAll || unit->IsDirty()) take(*unit);
   // The walk below takes only a unit that just died or is dying; without one it looks up no id.
+  // Found settled, the fallen stay so until a unit dies or begins dying, or the list changes.
+  if (_deadSettled && _deadSettledMarks == UnitInstance::DyingMarks() && _deadSettledChanges == _deadChanges &&
+      _deadSettledCount == DeadUnits.size())
+    return;
   if (std::none_of(DeadUnits.begin(), DeadUnits.end(), [](const UnitPtr& unit) {
         return unit->JustDied || unit->CurrentActionSubEvent == ActionSubEvent::DieingAnimation;
-      }))
+      })) {
+    _deadSettled = true;
+    _deadSettledMarks = UnitInstance::DyingMarks();
+    _deadSettledChanges = _deadChanges;
+    _deadSettledCount = DeadUnits.size();
     return;
+  }
+  _deadSettled = false;
   for (const auto& unit : DeadUnits) {
     if (UnitsOnScreen.ContainsKey(unit->CharacterId)) break;
     if (unit->CurrentActionSubEvent == ActionSubEvent::DieingAnimation) {
@@ -529,7 +542,15 @@ void BattleInstance::SendBattleInstanceUpdate(int32_t eventId, std::optional<Bat
 void BattleInstance::DropBattleInstanceData() {
   // No screen reads snapshots: what they would have taken is let go all the same.
   StringValues.clear();
-  ForEachSnapshotUnit(false, [](UnitInstance& unit) { unit.DropBattleCharacterData(false); });
+  // A walk leaves every unit on screen clean: while no unit has been marked since and none has
+  // joined or left, there is none to take there.
+  const bool clean = _cleanMade && _cleanMarks == UnitInstance::DirtyMarks() && _cleanChanges == UnitsOnScreenChanges &&
+                     _cleanCount == UnitsOnScreen.size();
+  ForEachSnapshotUnit(false, [](UnitInstance& unit) { unit.DropBattleCharacterData(false); }, !clean);
+  _cleanMarks = UnitInstance::DirtyMarks();
+  _cleanChanges = UnitsOnScreenChanges;
+  _cleanCount = UnitsOnScreen.size();
+  _cleanMade = true;
 }
 
 void BattleInstance::SendBattleSpecificationUpdate() {

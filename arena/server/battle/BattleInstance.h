@@ -118,7 +118,7 @@ class BattleInstance {
   // The units a snapshot carries, in its order (a dead unit's mark of having just died is cleared).
   // Defined in the .cpp, its only user: called at every step, it takes no std::function.
   template <class Take>
-  void ForEachSnapshotUnit(bool includeAll, Take&& take);
+  void ForEachSnapshotUnit(bool includeAll, Take&& take, bool onScreen = true);
   void SendBattleInstanceUpdate(int32_t eventId, std::optional<BattleInstanceData> data);
   void SendBattleSpecificationUpdate();
   bool IsCompleted() const { return State == BattleState::Empty || State == BattleState::Finished; }
@@ -186,6 +186,18 @@ class BattleInstance {
   mutable uint32_t _onScreenChanges = 0;
   mutable size_t _onScreenCount = 0;
   mutable bool _onScreenMade = false;
+  // The unit marks, the count of changes and the size at the end of the last drop.
+  uint64_t _cleanMarks = 0;
+  uint32_t _cleanChanges = 0;
+  size_t _cleanCount = 0;
+  bool _cleanMade = false;
+  // Counts the units that joined or left DeadUnits here.
+  uint32_t _deadChanges = 0;
+  // The dying marks, the count of changes and the size when the fallen were last found settled.
+  uint64_t _deadSettledMarks = 0;
+  uint32_t _deadSettledChanges = 0;
+  size_t _deadSettledCount = 0;
+  bool _deadSettled = false;
 };
 
 }  // namespace arena::server

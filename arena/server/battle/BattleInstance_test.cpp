@@ -55,6 +55,66 @@ TEST(BattleInstanceTest, TheKeptListOfUnitsOnScreenFollowsJoinsAndLeaves) {
   EXPECT_TRUE(f.room->OnScreen().empty());
 }
 
+// A drop with no screen watching skips the units on screen while none has been marked since the
+// last drop; a unit marked after a drop that skipped, or joining marked, is still let go, and a
+// unit not marked keeps what it holds.
+TEST(BattleInstanceTest, ADropLetsGoOfEveryUnitMarkedSinceTheLastOne) {
+  BattleFixture f;
+  UnitInstance& a = f.AddUnit(0, UnitNameType::Thing, {{StatName::HP_Max, 50}});
+  UnitInstance& b = f.AddUnit(1, UnitNameType::Thing, {{StatName::HP_Max, 50}});
+  f.room->DropBattleInstanceData();
+  EXPECT_FALSE(a.IsDirty());
+  EXPECT_FALSE(b.IsDirty());
+  f.room->DropBattleInstanceData();
+  b.AddBattleDamage(DamageType::Normal, -5, SoundType::None);
+  f.room->DropBattleInstanceData();
+  EXPECT_EQ(b.BattleDamages.size(), 1u) << "an entry added without a mark stays";
+  a.ChangeHP(nullptr, -3, DamageType::Normal, true, SoundType::None);
+  ASSERT_TRUE(a.IsDirty());
+  f.room->DropBattleInstanceData();
+  EXPECT_FALSE(a.IsDirty());
+  EXPECT_TRUE(a.BattleDamages.empty());
+  EXPECT_EQ(b.BattleDamages.size(), 1u);
+  f.room->DropBattleInstanceData();
+  UnitInstance& c = f.AddUnit(1, UnitNameType::Thing, {{StatName::HP_Max, 50}});
+  c.AddBattleDamage(DamageType::Normal, -1, SoundType::None);
+  ASSERT_TRUE(c.IsDirty());
+  f.room->DropBattleInstanceData();
+  EXPECT_FALSE(c.IsDirty());
+  EXPECT_TRUE(c.BattleDamages.empty());
+  b.SetNextSplashEffect(SplashEffectName::Large_Blood);
+  f.room->DropBattleInstanceData();
+  EXPECT_TRUE(b.BattleDamages.empty()) << "a mark lets go of what the unit held before it";
+  EXPECT_EQ(b.NextSplashEffect(), SplashEffectName::Nothing);
+}
+
+// The fallen are let go of only when one just died or is dying: once found settled, a unit that
+// dies or begins its dying animation afterwards is still let go at the next drop.
+TEST(BattleInstanceTest, ADropLetsGoOfAFallenUnitThatDiedOrBeganDyingSinceTheLastOne) {
+  BattleFixture f;
+  f.AddUnit(0, UnitNameType::Thing, {{StatName::HP_Max, 50}});
+  UnitInstance& b = f.AddUnit(1, UnitNameType::Thing, {{StatName::HP_Max, 50}});
+  UnitInstance& c = f.AddUnit(1, UnitNameType::Thing, {{StatName::HP_Max, 50}});
+  b.KillUnit();
+  ASSERT_TRUE(b.JustDied);
+  f.room->DropBattleInstanceData();
+  EXPECT_FALSE(b.JustDied);
+  f.room->DropBattleInstanceData();
+  b.AddBattleDamage(DamageType::Normal, -2, SoundType::None);
+  f.room->DropBattleInstanceData();
+  EXPECT_EQ(b.BattleDamages.size(), 1u) << "a settled fallen unit is left as it is";
+  b.SetCurrentSubEvent(ActionSubEvent::DieingAnimation);
+  f.room->DropBattleInstanceData();
+  EXPECT_TRUE(b.BattleDamages.empty());
+  b.SetCurrentSubEvent(ActionSubEvent::Die);
+  f.room->DropBattleInstanceData();
+  c.AddBattleDamage(DamageType::Normal, -1, SoundType::None);
+  c.KillUnit();
+  f.room->DropBattleInstanceData();
+  EXPECT_FALSE(c.JustDied);
+  EXPECT_TRUE(c.BattleDamages.empty());
+}
+
 TEST(BattleInstanceTest, AFallenFightersHungerAndWearAreAppliedOnce) {
   BattleFixture f(GameType::Normal1v1);
   PlayerUnitInstance& fighter = f.JoinFighter(ClassType::Warrior);

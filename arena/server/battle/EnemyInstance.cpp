@@ -25,7 +25,6 @@ void EnemyInstance::Begin(server::BattleInstance* room) {
   BattleInstance = room;
   HungerRatio = 1;
   PlayerAvgLevel = room && room->GameLobbyPreferenceData ? room->GameLobbyPreferenceData->LevelAvg : 0;
-  CharacterId = platform::Guid::NewGuid();
   Level = 1;
 }
 
@@ -44,6 +43,7 @@ void EnemyInstance::Finish(int32_t team, bool joined, const BattleCharacterDefau
 EnemyInstance::EnemyInstance(bool joinedAtBeginning, const ::StageEnemy& stageEnemy, server::BattleInstance* room,
                              int32_t team) {
   Begin(room);
+  CharacterId = platform::Guid::NewGuid();
   StageEnemy = stageEnemy;
   UnitNameType = static_cast<::UnitNameType>(stageEnemy.UnitType);
   if (const GameUnitData* unit = TitleData::GetGameUnitData(stageEnemy.UnitType); unit && unit->Stats.StatValues)
@@ -65,6 +65,7 @@ EnemyInstance::EnemyInstance(bool joinedAtBeginning, const ::StageEnemy& stageEn
 
 EnemyInstance::EnemyInstance(const Gen_EnemyData& d, bool joinedAtBeginning, server::BattleInstance* room, int32_t team) {
   Begin(room);
+  CharacterId = platform::Guid::NewGuid();
   UnitNameType = static_cast<::UnitNameType>(d.UnitNameType);
   _created = true;
   Level = d.Level;
@@ -84,7 +85,11 @@ EnemyInstance::EnemyInstance(const Gen_EnemyData& d, bool joinedAtBeginning, ser
 EnemyInstance::EnemyInstance(server::BattleInstance* room, server::CharacterInstance* fighter, int32_t team) {
   Begin(room);
   UnitNameType = ::UnitNameType::PlayerAI;
-  if (!fighter) return;
+  // A fighter's unit takes the fighter's id: only one without a fighter is given a new one.
+  if (!fighter) {
+    CharacterId = platform::Guid::NewGuid();
+    return;
+  }
   _created = true;
   CharacterId = fighter->CharacterId();
   Level = fighter->Level();

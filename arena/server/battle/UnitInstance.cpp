@@ -61,15 +61,15 @@ void UnitInstance::RequestAction(const BattleActionData&) {
 void UnitInstance::OnTurnResumed() { AI().DoNextAction(); }
 void UnitInstance::OnTurnFinish() { AI().OnTurnFinish(); }
 
-server::BattleAI& UnitInstance::AI() {
-  if (!BattleAI) BattleAI = std::make_unique<server::BattleAI>(this, BattleInstance);
+server::BattleAI& UnitInstance::MakeAI() {
+  BattleAI = std::make_unique<server::BattleAI>(this, BattleInstance);
   return *BattleAI;
 }
 
 void UnitInstance::SetDefaultData(const BattleCharacterDefaultData& data) {
   UnitNameType = static_cast<::UnitNameType>(data.Type);
   DefaultData = data;
-  IsDirty = true;
+  SetAsDirty();
   IsDefaultDataChanged = true;
   UpdateBattleWeaponData();
 }
@@ -396,7 +396,7 @@ void UnitInstance::Init(server::BattleInstance* room) {
     OnAliveChanges();
   }
   if (!DefaultData.JoinedAtBeginning) SetNextSubEvent(ActionSubEvent::RunBack);
-  IsDirty = true;
+  SetAsDirty();
   IsDefaultDataChanged = true;
   UnitEffectManager = std::make_unique<server::UnitInstanceEffectManager>(this);
   UpdateBattleWeaponData();
@@ -523,7 +523,7 @@ float UnitInstance::ChangeSP(float amount, DamageType type, bool addEntry) {
 }
 
 void UnitInstance::OnPropertyChanged() {
-  IsDirty = true;
+  SetAsDirty();
   const bool alive = _hp > 0;
   if (IsAlive != alive) {
     IsAlive = alive;
@@ -540,7 +540,7 @@ void UnitInstance::SetIsAlive(bool alive) {
 void UnitInstance::KillUnit() {
   _hp = 0;
   HpRatio = 0;
-  IsDirty = true;
+  SetAsDirty();
   SetIsAlive(false);
 }
 
@@ -587,7 +587,8 @@ void UnitInstance::OnAliveChanges() {
 
 void UnitInstance::RemoveUnitFromGame() {
   JustDied = true;
-  IsDirty = true;
+  ++s_dyingMarks;
+  SetAsDirty();
   if (BattleController) BattleController->AuraNeedsToBeChecked = true;
   if (!BattleInstance) return;
   // A fallen protector or link partner would otherwise keep taking (and swallowing) the hits of
@@ -599,7 +600,7 @@ void UnitInstance::RemoveUnitFromGame() {
 
 void UnitInstance::ClearJustDied() {
   JustDied = false;
-  IsDirty = true;
+  SetAsDirty();
 }
 
 void UnitInstance::ApplyOnDeathSP() {
@@ -653,7 +654,7 @@ void UnitInstance::RecordDeath() {
 void UnitInstance::OnDieingAnimationSent() {
   OnAliveChanges();
   CurrentActionSubEvent = ActionSubEvent::Die;
-  IsDirty = true;
+  SetAsDirty();
 }
 
 void UnitInstance::OnGameEnd() {
@@ -688,7 +689,7 @@ void UnitInstance::AddBattleDamage(DamageType type, int32_t textKey) {
   BattleDamageData* entry = FindBattleDamage(key);
   if (!entry) entry = &BattleDamages.emplace_back(key, BattleDamageData{}).second;
   entry->StringValueType = textKey;
-  IsDirty = true;
+  SetAsDirty();
 }
 
 SplashEffectName UnitInstance::NextSplashEffect() {
@@ -699,7 +700,7 @@ SplashEffectName UnitInstance::NextSplashEffect() {
 
 void UnitInstance::SetNextSplashEffect(SplashEffectName splash) {
   _nextSplashEffect = splash;
-  IsDirty = true;
+  SetAsDirty();
 }
 
 std::optional<std::vector<BattleDamageData>> UnitInstance::GetBattleDamages() {
@@ -734,12 +735,12 @@ BattleCharacterData UnitInstance::GetBattleCharacterData(bool includeAll) {
   data.Action = GetBattleAction();
   data.DMG = GetBattleDamages();
   data.SplashEffect = static_cast<int32_t>(NextSplashEffect());
-  if (includeAll || IsDirty) data.STS = GetStats(includeAll);
+  if (includeAll || _dirty) data.STS = GetStats(includeAll);
   if (includeAll || IsDefaultDataChanged) data.Default = DefaultData;
   data.CutsceneID = CutsceneID;
   data.Dialog = GetDialog();
   CutsceneID = 0;
-  IsDirty = false;
+  _dirty = false;
   IsDefaultDataChanged = false;
   return data;
 }
@@ -751,17 +752,17 @@ void UnitInstance::DropBattleCharacterData(bool includeAll) {
   }
   BattleDamages.clear();
   _nextSplashEffect = SplashEffectName::Nothing;
-  if ((includeAll || IsDirty) && UnitEffectManager) UnitEffectManager->DropEffects(includeAll);
+  if ((includeAll || _dirty) && UnitEffectManager) UnitEffectManager->DropEffects(includeAll);
   UnitBattleDialog.reset();
   CutsceneID = 0;
-  IsDirty = false;
+  _dirty = false;
   IsDefaultDataChanged = false;
 }
 
 void UnitInstance::PlayCutscene(bool start) {
   const int32_t cutscene = TakeCutscene(start);
   if (cutscene != 0) CutsceneID = cutscene;
-  IsDirty = true;
+  SetAsDirty();
 }
 
 void UnitInstance::Speak(int32_t quoteType, int32_t chance, bool evenIncapacitated) {

@@ -165,7 +165,21 @@ class UnitInstance : public IDamageApplicator {
   void OnGameEnd();
   void AddBonusPoints(int32_t points) { BonusPointsCount += points; }
   void MakeCrowdBoo();
-  void SetAsDirty() { IsDirty = true; }
+  // Every mark counts in DirtyMarks, so a walk over the field can tell that no unit has been marked
+  // since it last left them all clean.
+  void SetAsDirty() {
+    _dirty = true;
+    ++s_dirtyMarks;
+  }
+  bool IsDirty() const { return _dirty; }
+  static uint64_t DirtyMarks() { return s_dirtyMarks; }
+  // Counts every unit that just died or began its dying animation, so a walk over the fallen can
+  // tell that none has since it found them all settled.
+  static uint64_t DyingMarks() { return s_dyingMarks; }
+  void SetCurrentSubEvent(ActionSubEvent subEvent) {
+    CurrentActionSubEvent = subEvent;
+    if (subEvent == ActionSubEvent::DieingAnimation) ++s_dyingMarks;
+  }
 
   // Actions and sub-events. A prepared action is walked one sub-event at a time: next, start,
   // (snapshot, confirmation), finish.
@@ -285,6 +299,7 @@ class UnitInstance : public IDamageApplicator {
   std::shared_ptr<BattleSpell> CurrentSpellHold;
   ActionEventName CurrentActionEventName = ActionEventName::Nothing;
   SubEventQueue CurrentActionEvent;
+  // Set to DieingAnimation only through SetCurrentSubEvent, which counts it in DyingMarks.
   ActionSubEvent CurrentActionSubEvent = ActionSubEvent::Nothing;
   SpecialSubAction CurrentSpecialSubAction = SpecialSubAction::Null;
   std::vector<UnitInstance*> CurrentTargets;
@@ -296,12 +311,13 @@ class UnitInstance : public IDamageApplicator {
   std::unique_ptr<server::UnitInstanceEffectManager> UnitEffectManager;
   std::unique_ptr<server::UnitMissile> UnitMissile;
   // Chooses the unit's actions whenever it acts without a player; made on first use.
-  server::BattleAI& AI();
+  server::BattleAI& AI() { return BattleAI ? *BattleAI : MakeAI(); }
   std::unique_ptr<server::BattleAI> BattleAI;
   std::string DisplayName;
   int32_t CutsceneID = 0;
   bool HasReceivedDamage = false;
   int32_t OrderId = 0;
+  // Set only by RemoveUnitFromGame, which counts it in DyingMarks.
   bool JustDied = false;
   bool IsAlive = true;
   int32_t turnChargeCount = 0;
@@ -314,7 +330,6 @@ class UnitInstance : public IDamageApplicator {
   int32_t Hits_Given_Count = 0, Hits_Received_Count = 0;
   bool WeaponsAndArmorsDegraded = false;
   float Gold = 0, Exp = 0;
-  bool IsDirty = false;
   bool IsDefaultDataChanged = false;
   bool IsCharacterAppearanceChanged = false;
   bool IsIllusion = false, IsSummon = false;
@@ -355,9 +370,14 @@ class UnitInstance : public IDamageApplicator {
   // The base rows and bars from InitialStats.
   void TakeInitialStats();
   void Speak(int32_t quoteType, int32_t chance, bool evenIncapacitated);
+  [[gnu::noinline]] server::BattleAI& MakeAI();
   BattleDamageData* FindBattleDamage(uint8_t key);
 
   float _hp = 0, _mp = 0, _sp = 0;
+  // The snapshot has something to take; set only through SetAsDirty.
+  bool _dirty = false;
+  static inline uint64_t s_dirtyMarks = 0;
+  static inline uint64_t s_dyingMarks = 0;
   SplashEffectName _nextSplashEffect = SplashEffectName::Nothing;
   static constexpr size_t kStats = static_cast<size_t>(StatName::Size);
   using StatRow = std::array<float, kStats>;

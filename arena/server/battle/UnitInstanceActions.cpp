@@ -161,7 +161,7 @@ ActionSubEvent UnitInstance::GetNextActionSubEvent() {
   if (CurrentActionEvent.empty()) return ActionSubEvent::Nothing;
   ActionSubEvent next = CurrentActionEvent.front();
   CurrentActionEvent.pop_front();
-  CurrentActionSubEvent = next;
+  SetCurrentSubEvent(next);
   if (next == ActionSubEvent::ChargeLong) {
     if (HasEffect(EffectName::Power)) {
       next = ActionSubEvent::ChargeShort;
@@ -340,7 +340,7 @@ void UnitInstance::SetNextSubEvent(ActionSubEvent subEvent) {
         }
       }
       BonusPointsCount += 2;
-      CurrentActionSubEvent = s;
+      SetCurrentSubEvent(s);
       break;
     case ActionSubEvent::DieingAnimation:
       if (IsIllusion) {
@@ -348,7 +348,7 @@ void UnitInstance::SetNextSubEvent(ActionSubEvent subEvent) {
         return;
       }
       CurrentActionEvent = {ActionSubEvent::DieingAnimation};
-      CurrentActionSubEvent = ActionSubEvent::DieingAnimation;
+      SetCurrentSubEvent(ActionSubEvent::DieingAnimation);
       break;
     case ActionSubEvent::Bounce:
       CurrentActionSubEvent = ActionSubEvent::Bounce;
@@ -366,7 +366,7 @@ void UnitInstance::SetNextSubEvent(ActionSubEvent subEvent) {
         CurrentActionEvent = {s, ActionSubEvent::RunBack};
       } else {
         CurrentActionEventName = ActionEventName::Nothing;
-        CurrentActionSubEvent = s;
+        SetCurrentSubEvent(s);
       }
       RemoveEffect(EffectName::Freeze);
       RemoveEffect(EffectName::Defend);
@@ -398,7 +398,7 @@ void UnitInstance::SetNextSubEvent(ActionSubEvent subEvent) {
     CurrentBattleActionData = part;
   }
   if (!turn) IsResurrecting = false;
-  IsDirty = true;
+  SetAsDirty();
 }
 
 std::optional<BattleActionData> UnitInstance::GetBattleAction() {
@@ -450,12 +450,14 @@ void UnitInstance::Recover(float factor) {
 
 void UnitInstance::SetDefend() {
   Recover(1);
-  IsDirty = UnitEffectManager && UnitEffectManager->TryAddEffectOnUnit(this, EffectName::Defend, false);
+  if (UnitEffectManager && UnitEffectManager->TryAddEffectOnUnit(this, EffectName::Defend, false)) SetAsDirty();
+  else _dirty = false;
 }
 
 void UnitInstance::SetAggressiveStance() {
   Recover(0.5f);
-  IsDirty = UnitEffectManager && UnitEffectManager->TryAddEffectOnUnit(this, EffectName::AggressiveStance, false);
+  if (UnitEffectManager && UnitEffectManager->TryAddEffectOnUnit(this, EffectName::AggressiveStance, false)) SetAsDirty();
+  else _dirty = false;
 }
 
 bool UnitInstance::RemoveEffect(EffectName name) {

@@ -71,7 +71,7 @@ UnitEffect::UnitEffect(IDamageApplicator* applicator, const EffectData& definiti
   if (EffectInfo::IsTotem(EffectName) && !isMainAura) IsVisible = false;
   if (IsAura()) EffectLength = kAuraLength;
   float amount = 0;
-  if (auto* unit = dynamic_cast<server::UnitInstance*>(applicator)) {
+  if (server::UnitInstance* unit = applicator ? applicator->AsUnitInstance() : nullptr) {
     amount = definition.effectAttributeValue * unit->TryGetStat(static_cast<StatName>(definition.effectAttribute));
     _applicatorUnit = unit;
   }
