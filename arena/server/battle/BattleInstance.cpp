@@ -107,9 +107,7 @@ std::vector<UnitInstance*> BattleInstance::Units() const {
 void BattleInstance::MakeOnScreen() const {
   _onScreen.clear();
   for (const auto& [id, unit] : UnitsOnScreen) _onScreen.push_back(unit.get());
-  _onScreenChanges = UnitsOnScreenChanges;
-  _onScreenCount = UnitsOnScreen.size();
-  _onScreenMade = true;
+  _onScreenMade.Take(0, UnitsOnScreenChanges, UnitsOnScreen.size());
 }
 
 bool BattleInstance::IsOnline() const { return GameInfo::IsOnline(GameType); }
@@ -487,19 +485,14 @@ void BattleInstance::ForEachSnapshotUnit(bool includeAll, Take&& take, bool onSc
       if (includeAll || unit->IsDirty()) take(*unit);
   // The walk below takes only a unit that just died or is dying; without one it looks up no id.
   // Found settled, the fallen stay so until a unit dies or begins dying, or the list changes.
-  if (_deadSettled && _deadSettledMarks == UnitInstance::DyingMarks() && _deadSettledChanges == _deadChanges &&
-      _deadSettledCount == DeadUnits.size())
-    return;
+  if (_deadSettled.Still(UnitInstance::DyingMarks(), _deadChanges, DeadUnits.size())) return;
   if (std::none_of(DeadUnits.begin(), DeadUnits.end(), [](const UnitPtr& unit) {
         return unit->JustDied || unit->CurrentActionSubEvent == ActionSubEvent::DieingAnimation;
       })) {
-    _deadSettled = true;
-    _deadSettledMarks = UnitInstance::DyingMarks();
-    _deadSettledChanges = _deadChanges;
-    _deadSettledCount = DeadUnits.size();
+    _deadSettled.Take(UnitInstance::DyingMarks(), _deadChanges, DeadUnits.size());
     return;
   }
-  _deadSettled = false;
+  _deadSettled.taken = false;
   for (const auto& unit : DeadUnits) {
     if (UnitsOnScreen.ContainsKey(unit->CharacterId)) break;
     if (unit->CurrentActionSubEvent == ActionSubEvent::DieingAnimation) {
@@ -544,13 +537,9 @@ void BattleInstance::DropBattleInstanceData() {
   StringValues.clear();
   // A walk leaves every unit on screen clean: while no unit has been marked since and none has
   // joined or left, there is none to take there.
-  const bool clean = _cleanMade && _cleanMarks == UnitInstance::DirtyMarks() && _cleanChanges == UnitsOnScreenChanges &&
-                     _cleanCount == UnitsOnScreen.size();
+  const bool clean = _clean.Still(UnitInstance::DirtyMarks(), UnitsOnScreenChanges, UnitsOnScreen.size());
   ForEachSnapshotUnit(false, [](UnitInstance& unit) { unit.DropBattleCharacterData(false); }, !clean);
-  _cleanMarks = UnitInstance::DirtyMarks();
-  _cleanChanges = UnitsOnScreenChanges;
-  _cleanCount = UnitsOnScreen.size();
-  _cleanMade = true;
+  _clean.Take(UnitInstance::DirtyMarks(), UnitsOnScreenChanges, UnitsOnScreen.size());
 }
 
 void BattleInstance::SendBattleSpecificationUpdate() {

@@ -56,7 +56,7 @@ class BattleInstance {
   // The same in place: the units on screen in map order, a list kept while no unit joins or
   // leaves (read at every step). Valid until the next unit joins or leaves.
   std::span<UnitInstance* const> OnScreen() const {
-    if (!_onScreenMade || _onScreenChanges != UnitsOnScreenChanges || _onScreenCount != UnitsOnScreen.size()) MakeOnScreen();
+    if (!_onScreenMade.Still(0, UnitsOnScreenChanges, UnitsOnScreen.size())) MakeOnScreen();
     return _onScreen;
   }
   // All live targets of a kind for the unit; the flag says whether a cast takes all of them.
@@ -181,23 +181,25 @@ class BattleInstance {
   // Units that come before any other wave.
   std::vector<UnitPtr> _openingWave;
   void MakeOnScreen() const;
-  // OnScreen's list, with the count of changes and the size it was made at.
+  // How a list stood (the unit marks, its count of changes, its size) when something was worked
+  // out from it: what was worked out holds while the list still stands so.
+  struct Stand {
+    uint64_t marks = 0;
+    uint32_t changes = 0;
+    size_t count = 0;
+    bool taken = false;
+    bool Still(uint64_t m, uint32_t c, size_t n) const { return taken && marks == m && changes == c && count == n; }
+    void Take(uint64_t m, uint32_t c, size_t n) { *this = {m, c, n, true}; }
+  };
+  // OnScreen's list, and how UnitsOnScreen stood when it was made.
   mutable std::vector<UnitInstance*> _onScreen;
-  mutable uint32_t _onScreenChanges = 0;
-  mutable size_t _onScreenCount = 0;
-  mutable bool _onScreenMade = false;
-  // The unit marks, the count of changes and the size at the end of the last drop.
-  uint64_t _cleanMarks = 0;
-  uint32_t _cleanChanges = 0;
-  size_t _cleanCount = 0;
-  bool _cleanMade = false;
+  mutable Stand _onScreenMade;
+  // How the units on screen stood at the end of the last drop.
+  Stand _clean;
   // Counts the units that joined or left DeadUnits here.
   uint32_t _deadChanges = 0;
-  // The dying marks, the count of changes and the size when the fallen were last found settled.
-  uint64_t _deadSettledMarks = 0;
-  uint32_t _deadSettledChanges = 0;
-  size_t _deadSettledCount = 0;
-  bool _deadSettled = false;
+  // How the fallen stood when last found settled.
+  Stand _deadSettled;
 };
 
 }  // namespace arena::server
