@@ -72,14 +72,16 @@ void BattleAI::DoNextAction() {
 
 const BattleAI::CastableSpell* BattleAI::Choose() {
   if (!UnitInstance || UnitInstance->KnownSpells.empty()) return nullptr;
-  std::vector<BattleSpell*>& available = _available;
-  available.clear();
+  const auto& known = UnitInstance->KnownSpells;
+  if (_available.size() < known.size()) _available.resize(known.size());
+  BattleSpell** available = _available.data();
+  size_t count = 0;
   // Testing changes nothing: the unit is read once for all of its spells.
   const BattleSpell::Caster caster(*UnitInstance);
-  for (const auto& spell : UnitInstance->KnownSpells)
-    if (spell->SpellType() == SpellType::Impact && spell->CanBeCast_ThisTurn(caster)) available.push_back(spell.get());
-  if (available.empty()) return nullptr;
-  const CastableSpell* choice = GetPreferedSpellFromAvailableSpells(available);
+  for (const auto& spell : known)
+    if (spell->SpellType() == SpellType::Impact && spell->CanBeCast_ThisTurn(caster)) available[count++] = spell.get();
+  if (count == 0) return nullptr;
+  const CastableSpell* choice = PreferedSpell({available, count});
   if (!choice || !choice->BattleSpell) return nullptr;
   DetermineDialog(*choice);
   UnitInstance->SetTargets(&choice->Targets);
@@ -96,7 +98,7 @@ std::optional<BattleActionData> BattleAI::GetTurnAction() {
   return action;
 }
 
-const BattleAI::CastableSpell* BattleAI::RecoverChoice(const std::vector<BattleSpell*>& available) {
+const BattleAI::CastableSpell* BattleAI::RecoverChoice(std::span<BattleSpell* const> available) {
   for (BattleSpell* spell : available)
     if (spell->ActionName() == ActionEventName::Recover) {
       _single.Weigh(UnitInstance, spell, &_workspace);
@@ -106,6 +108,10 @@ const BattleAI::CastableSpell* BattleAI::RecoverChoice(const std::vector<BattleS
 }
 
 const BattleAI::CastableSpell* BattleAI::GetPreferedSpellFromAvailableSpells(const std::vector<BattleSpell*>& available) {
+  return PreferedSpell(available);
+}
+
+const BattleAI::CastableSpell* BattleAI::PreferedSpell(std::span<BattleSpell* const> available) {
   server::UnitInstance& unit = *UnitInstance;
   _workspace.Begin();
   if (unit.IsAsleep() || unit.IsStunned() || unit.IsFrozen()) return RecoverChoice(available);
@@ -144,9 +150,9 @@ const BattleAI::CastableSpell* BattleAI::GetPreferedSpellFromAvailableSpells(con
     if (kept.empty()) return nullptr;
     return &kept[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(kept.size())))];
   }
-  std::vector<CastableSpell*>& ranked = _ranked;
-  ranked.clear();
-  for (CastableSpell& c : kept) ranked.push_back(&c);
+  if (_ranked.size() < count) _ranked.resize(count);
+  const std::span<CastableSpell*> ranked(_ranked.data(), count);
+  for (size_t i = 0; i < count; ++i) ranked[i] = &kept[i];
   StableSortSmall(ranked, [](const CastableSpell* a, const CastableSpell* b) {
     if (a->Priority != b->Priority) return a->Priority > b->Priority;
     return a->DamageOutput > b->DamageOutput;
@@ -162,14 +168,15 @@ const BattleAI::CastableSpell* BattleAI::GetPreferedSpellFromAvailableSpells(con
   if (defend && HasAThreat() && GameSpecs::IsSuccess(8.f)) return defend;
   // The most urgent options lead the ranked list: the pick is among them.
   if (ranked.empty()) return nullptr;
-  std::vector<const CastableSpell*>& group = _group;
-  group.clear();
+  if (_group.size() < count) _group.resize(count);
   const BattleSpellPriority top = ranked.front()->Priority;
-  for (const CastableSpell* c : ranked) {
-    if (c->Priority != top) break;
-    group.push_back(c);
+  size_t leading = 0;
+  while (leading < count && ranked[leading]->Priority == top) {
+    _group[leading] = ranked[leading];
+    ++leading;
   }
-  return top == BattleSpellPriority::Low ? SelectRandomCastableSpell(group) : SelectACastableSpell(group);
+  const std::span<const CastableSpell* const> group(_group.data(), leading);
+  return top == BattleSpellPriority::Low ? SelectAny(group) : SelectFrontWeighted(group);
 }
 
 void BattleAI::DetermineDialog(const CastableSpell& choice) {
@@ -202,6 +209,10 @@ bool BattleAI::HasAThreat() const {
 }
 
 const BattleAI::CastableSpell* BattleAI::SelectACastableSpell(const std::vector<const CastableSpell*>& c) {
+  return SelectFrontWeighted(c);
+}
+
+const BattleAI::CastableSpell* BattleAI::SelectFrontWeighted(std::span<const CastableSpell* const> c) {
   switch (c.size()) {
     case 0: return nullptr;
     case 1: return c[0];
@@ -215,6 +226,10 @@ const BattleAI::CastableSpell* BattleAI::SelectACastableSpell(const std::vector<
 }
 
 const BattleAI::CastableSpell* BattleAI::SelectRandomCastableSpell(const std::vector<const CastableSpell*>& c) {
+  return SelectAny(c);
+}
+
+const BattleAI::CastableSpell* BattleAI::SelectAny(std::span<const CastableSpell* const> c) {
   if (c.empty()) return nullptr;
   return c[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(c.size())))];
 }

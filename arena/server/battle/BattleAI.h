@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "arena/server/battle/BossActionAI.h"
@@ -60,8 +61,12 @@ class BattleAI {
  private:
   // The choice with its dialog line and the unit's targets set; none when there is nothing to do.
   const CastableSpell* Choose();
-  const CastableSpell* RecoverChoice(const std::vector<server::BattleSpell*>& available);
-  // Kept from one decision to the next, so a decision allocates nothing once they have grown.
+  const CastableSpell* PreferedSpell(std::span<server::BattleSpell* const> available);
+  const CastableSpell* RecoverChoice(std::span<server::BattleSpell* const> available);
+  static const CastableSpell* SelectFrontWeighted(std::span<const CastableSpell* const> castables);
+  static const CastableSpell* SelectAny(std::span<const CastableSpell* const> castables);
+  // Kept from one decision to the next, so a decision allocates nothing once they have grown. The
+  // lists only grow: a decision fills their front and reads that much of them.
   std::vector<server::BattleSpell*> _available;
   std::vector<CastableSpell> _weighed;
   // The castable ones in the order of preference; the options themselves stay in place.

@@ -62,16 +62,18 @@ void TargetFinder::Workspace::Begin() {
     _other.clear();
     return _other;
   }
-  const bool flipped = unit->IsConfused() && GameSpecs::IsSuccess(70);
-  const auto kindIndex = static_cast<size_t>(spell.TargetType());
-  if (kindIndex >= kKinds) {
-    unit->BattleInstance->CollectPossibleTargets(unit, spell.TargetType(), flipped, mustIncludeAll, _other);
-    return _other;
-  }
   if (unit != _caster) {
     // Another caster after Begin: its first list begins the decision; an unset caster has none.
     if (_caster) Begin();
     _caster = unit;
+    // Weighing changes no effect: the caster is read once for the decision.
+    _confused = unit->IsConfused();
+  }
+  const bool flipped = _confused && GameSpecs::IsSuccess(70);
+  const auto kindIndex = static_cast<size_t>(spell.TargetType());
+  if (kindIndex >= kKinds) {
+    unit->BattleInstance->CollectPossibleTargets(unit, spell.TargetType(), flipped, mustIncludeAll, _other);
+    return _other;
   }
   Kind& kind = _kinds[kindIndex][flipped ? 1 : 0];
   if (kind.made != _decision) {
@@ -106,8 +108,9 @@ bool TargetFinder::FindBestTarget(BattleSpell& spell, BattleSpellPriority& prior
   bool mustIncludeAll = false;
   const std::vector<UnitInstance*>& possible = workspace.PossibleTargets(spell, mustIncludeAll);
   if (possible.empty()) return false;
+  // A list was made: the spell has its caster, read by the workspace.
   UnitInstance* caster = spell.UnitInstance;
-  if (!mustIncludeAll && caster && caster->IsConfused()) {
+  if (!mustIncludeAll && workspace._confused) {
     targets.push_back(possible[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(possible.size())))]);
     return true;
   }

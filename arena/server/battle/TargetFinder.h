@@ -63,6 +63,8 @@ class TargetFinder {
     // By target kind, then whether confusion flipped the sides.
     Kind _kinds[kKinds][2];
     const UnitInstance* _caster = nullptr;
+    // Whether _caster is confused.
+    bool _confused = false;
     // Counts the decisions, so a new one drops every list without a walk over them.
     uint32_t _decision = 1;
     std::vector<UnitInstance*> _other, _lacking;
