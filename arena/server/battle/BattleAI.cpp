@@ -15,7 +15,13 @@
 
 namespace arena::server {
 
-void BattleAI::CastableSpell::Weigh(server::UnitInstance* unit, server::BattleSpell* spell, TargetFinder::Workspace* workspace) {
+// Flattened: the target finder's steps run in line for each of the decision's spells.
+[[gnu::flatten]] void BattleAI::CastableSpell::Weigh(server::UnitInstance* unit, server::BattleSpell* spell, TargetFinder::Workspace* workspace) {
+  if (!workspace) {
+    TargetFinder::Workspace own;
+    Weigh(unit, spell, &own);
+    return;
+  }
   Priority = BattleSpellPriority::Low;
   BattleSpell = spell;
   Targets.clear();
@@ -38,12 +44,7 @@ void BattleAI::CastableSpell::Weigh(server::UnitInstance* unit, server::BattleSp
     return;
   }
   if (!IsCastable) return;
-  if (workspace) {
-    IsCastable = TargetFinder::FindBestTarget(*spell, Priority, DamageOutput, Targets, *workspace);
-  } else {
-    TargetFinder::Workspace own;
-    IsCastable = TargetFinder::FindBestTarget(*spell, Priority, DamageOutput, Targets, own);
-  }
+  IsCastable = TargetFinder::FindBestTarget(*spell, Priority, DamageOutput, Targets, *workspace);
   IsCastable = IsCastable && !Targets.empty();
   DamageOutput = std::abs(DamageOutput);
 }
@@ -70,16 +71,23 @@ void BattleAI::DoNextAction() {
       BattleEventManager::Method{"DoNextEvent", [controller] { controller->DoNextEvent(); }}, time_to_wait);
 }
 
-const BattleAI::CastableSpell* BattleAI::Choose() {
-  if (!UnitInstance || UnitInstance->KnownSpells.empty()) return nullptr;
-  const auto& known = UnitInstance->KnownSpells;
-  if (_available.size() < known.size()) _available.resize(known.size());
-  BattleSpell** available = _available.data();
+// Flattened: the castability test runs in line for each of the unit's spells.
+[[gnu::flatten]] size_t BattleAI::CollectAvailable(const std::vector<std::shared_ptr<server::BattleSpell>>& known,
+                                                   server::BattleSpell** available) const {
   size_t count = 0;
   // Testing changes nothing: the unit is read once for all of its spells.
   const BattleSpell::Caster caster(*UnitInstance);
   for (const auto& spell : known)
     if (spell->SpellType() == SpellType::Impact && spell->CanBeCast_ThisTurn(caster)) available[count++] = spell.get();
+  return count;
+}
+
+const BattleAI::CastableSpell* BattleAI::Choose() {
+  if (!UnitInstance || UnitInstance->KnownSpells.empty()) return nullptr;
+  const auto& known = UnitInstance->KnownSpells;
+  if (_available.size() < known.size()) _available.resize(known.size());
+  BattleSpell** available = _available.data();
+  const size_t count = CollectAvailable(known, available);
   if (count == 0) return nullptr;
   const CastableSpell* choice = PreferedSpell({available, count});
   if (!choice || !choice->BattleSpell) return nullptr;

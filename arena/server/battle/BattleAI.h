@@ -61,6 +61,8 @@ class BattleAI {
  private:
   // The choice with its dialog line and the unit's targets set; none when there is nothing to do.
   const CastableSpell* Choose();
+  // The unit's impact spells castable now into `available` (room for all it knows); their count.
+  size_t CollectAvailable(const std::vector<std::shared_ptr<server::BattleSpell>>& known, server::BattleSpell** available) const;
   const CastableSpell* PreferedSpell(std::span<server::BattleSpell* const> available);
   const CastableSpell* RecoverChoice(std::span<server::BattleSpell* const> available);
   static const CastableSpell* SelectFrontWeighted(std::span<const CastableSpell* const> castables);
