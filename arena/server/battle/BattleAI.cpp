@@ -15,13 +15,9 @@
 
 namespace arena::server {
 
-// Flattened: the target finder's steps run in line for each of the decision's spells.
-[[gnu::flatten]] void BattleAI::CastableSpell::Weigh(server::UnitInstance* unit, server::BattleSpell* spell, TargetFinder::Workspace* workspace) {
-  if (!workspace) {
-    TargetFinder::Workspace own;
-    Weigh(unit, spell, &own);
-    return;
-  }
+// In line in both callers below.
+[[gnu::always_inline]] inline void BattleAI::CastableSpell::WeighWith(server::UnitInstance* unit, server::BattleSpell* spell,
+                                                                     TargetFinder::Workspace& workspace) {
   Priority = BattleSpellPriority::Low;
   BattleSpell = spell;
   Targets.clear();
@@ -44,9 +40,28 @@ namespace arena::server {
     return;
   }
   if (!IsCastable) return;
-  IsCastable = TargetFinder::FindBestTarget(*spell, Priority, DamageOutput, Targets, *workspace);
+  IsCastable = TargetFinder::FindBestTarget(*spell, Priority, DamageOutput, Targets, workspace);
   IsCastable = IsCastable && !Targets.empty();
   DamageOutput = std::abs(DamageOutput);
+}
+
+void BattleAI::CastableSpell::Weigh(server::UnitInstance* unit, server::BattleSpell* spell, TargetFinder::Workspace* workspace) {
+  if (workspace) {
+    WeighWith(unit, spell, *workspace);
+  } else {
+    TargetFinder::Workspace own;
+    WeighWith(unit, spell, own);
+  }
+}
+
+// Flattened: the target finder's steps run in line, in one loop over the decision's spells.
+[[gnu::flatten]] size_t BattleAI::WeighEach(std::span<server::BattleSpell* const> spells, CastableSpell* slots) {
+  size_t count = 0;
+  for (server::BattleSpell* spell : spells) {
+    slots[count].WeighWith(UnitInstance, spell, _workspace);
+    if (slots[count].IsCastable) ++count;
+  }
+  return count;
 }
 
 BattleAI::BattleAI(server::UnitInstance* unit, server::BattleInstance* room) : UnitInstance(unit), BattleInstance(room) {
@@ -109,7 +124,7 @@ std::optional<BattleActionData> BattleAI::GetTurnAction() {
 const BattleAI::CastableSpell* BattleAI::RecoverChoice(std::span<BattleSpell* const> available) {
   for (BattleSpell* spell : available)
     if (spell->ActionName() == ActionEventName::Recover) {
-      _single.Weigh(UnitInstance, spell, &_workspace);
+      WeighEach({&spell, 1}, &_single);
       return &_single;
     }
   return nullptr;
@@ -128,7 +143,7 @@ const BattleAI::CastableSpell* BattleAI::PreferedSpell(std::span<BattleSpell* co
     ++TurnActionCounter;
     BattleSpell* spell = BossActionAI->GetBossAction(unit);
     if (!spell) return nullptr;
-    _single.Weigh(UnitInstance, spell, &_workspace);
+    WeighEach({&spell, 1}, &_single);
     return &_single;
   }
   if ((UnitInfo::IsCreature(unit.UnitNameType) || UnitInfo::IsGiantCreature(unit.UnitNameType)) && TurnActionCounter > 0) {
@@ -139,12 +154,8 @@ const BattleAI::CastableSpell* BattleAI::PreferedSpell(std::span<BattleSpell* co
   }
   ++TurnActionCounter;
   // The castable ones come first in _weighed; the slots after them keep their lists for later.
-  size_t count = 0;
-  for (BattleSpell* spell : available) {
-    if (count == _weighed.size()) _weighed.emplace_back();
-    _weighed[count].Weigh(UnitInstance, spell, &_workspace);
-    if (_weighed[count].IsCastable) ++count;
-  }
+  if (_weighed.size() < available.size()) _weighed.resize(available.size());
+  const size_t count = WeighEach(available, _weighed.data());
   const std::span<CastableSpell> kept(_weighed.data(), count);
   CastableSpell* attack = nullptr;
   for (CastableSpell& c : kept)

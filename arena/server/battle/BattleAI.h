@@ -33,6 +33,10 @@ class BattleAI {
     float DamageOutput = 0;
     server::UnitInstance* UnitInstance = nullptr;
     bool IsCastable = true;
+
+   private:
+    friend class BattleAI;
+    void WeighWith(server::UnitInstance* unit, server::BattleSpell* spell, TargetFinder::Workspace& workspace);
   };
 
   BattleAI(server::UnitInstance* unit, server::BattleInstance* room);
@@ -65,6 +69,8 @@ class BattleAI {
   size_t CollectAvailable(const std::vector<std::shared_ptr<server::BattleSpell>>& known, server::BattleSpell** available) const;
   const CastableSpell* PreferedSpell(std::span<server::BattleSpell* const> available);
   const CastableSpell* RecoverChoice(std::span<server::BattleSpell* const> available);
+  // Weighs each spell into the slots, the castable ones packed at the front; their count.
+  size_t WeighEach(std::span<server::BattleSpell* const> spells, CastableSpell* slots);
   static const CastableSpell* SelectFrontWeighted(std::span<const CastableSpell* const> castables);
   static const CastableSpell* SelectAny(std::span<const CastableSpell* const> castables);
   // Kept from one decision to the next, so a decision allocates nothing once they have grown. The

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <fmt/format.h>
 
 #include "arena/rules/TitleDataSource.h"
@@ -254,7 +255,9 @@ UnitInstance* TargetFinder::MostCostEffectiveTarget(BattleSpell& spell, const st
   UnitInstance* caster = spell.UnitInstance;
   const ActionEventName action = spell.ActionName();
   const float roll = spell.Damage();
-  candidates.clear();
+  // Filled from the front: the buffer only grows, and no entry is pushed.
+  if (candidates.size() < units.size()) candidates.resize(units.size());
+  size_t count = 0;
   if (roll > 0) {
     for (UnitInstance* unit : units) {
       const float damage = unit->ComputeDamageDealt(caster, roll, spell.SpellDamageType(), action, false);
@@ -262,7 +265,7 @@ UnitInstance* TargetFinder::MostCostEffectiveTarget(BattleSpell& spell, const st
         priority = P::Highest;
         return unit;
       }
-      candidates.push_back({unit, std::fabs(unit->IsSummon ? damage * 0.8f : damage)});
+      candidates[count++] = {unit, std::fabs(unit->IsSummon ? damage * 0.8f : damage)};
     }
   } else if (roll < 0) {
     for (UnitInstance* unit : units) {
@@ -272,25 +275,26 @@ UnitInstance* TargetFinder::MostCostEffectiveTarget(BattleSpell& spell, const st
         return unit;
       }
       const float healing = unit->ComputeDamageDealt(caster, roll, spell.SpellDamageType(), action, true);
-      candidates.push_back({unit, std::fabs(unit->IsSummon ? healing * 0.1f : healing)});
+      candidates[count++] = {unit, std::fabs(unit->IsSummon ? healing * 0.1f : healing)};
     }
   } else {
     priority = P::Low;
     return nullptr;
   }
-  StableSortSmall(candidates, [](const TargetUnitInstance& a, const TargetUnitInstance& b) { return a.PriorityValue < b.PriorityValue; });
+  const std::span<TargetUnitInstance> sorted(candidates.data(), count);
+  StableSortSmall(sorted, [](const TargetUnitInstance& a, const TargetUnitInstance& b) { return a.PriorityValue < b.PriorityValue; });
   // The front of the list is favoured: 60 % of two, 80 % of three, 90 % of four or more.
-  switch (candidates.size()) {
+  switch (count) {
     case 0: return nullptr;
-    case 1: return candidates[0].UnitInstance;
-    case 2: return candidates[GameSpecs::IsSuccess(60) ? 0 : 1].UnitInstance;
+    case 1: return sorted[0].UnitInstance;
+    case 2: return sorted[GameSpecs::IsSuccess(60) ? 0 : 1].UnitInstance;
     case 3:
-      if (GameSpecs::IsSuccess(80)) return candidates[0].UnitInstance;
-      return candidates[GameSpecs::IsSuccess(60) ? 1 : 2].UnitInstance;
+      if (GameSpecs::IsSuccess(80)) return sorted[0].UnitInstance;
+      return sorted[GameSpecs::IsSuccess(60) ? 1 : 2].UnitInstance;
     default:
-      if (GameSpecs::IsSuccess(90)) return candidates[0].UnitInstance;
-      if (GameSpecs::IsSuccess(75)) return candidates[1].UnitInstance;
-      return candidates[GameSpecs::IsSuccess(50) ? 2 : 3].UnitInstance;
+      if (GameSpecs::IsSuccess(90)) return sorted[0].UnitInstance;
+      if (GameSpecs::IsSuccess(75)) return sorted[1].UnitInstance;
+      return sorted[GameSpecs::IsSuccess(50) ? 2 : 3].UnitInstance;
   }
 }
 
