@@ -172,6 +172,28 @@ TEST(BattleAITest, EachDecisionAimsAtTheFieldAsItIsNow) {
   }
 }
 
+TEST(BattleAITest, AUnitConfusedSinceItsLastDecisionSometimesAimsAtItsOwnSide) {
+  BattleFixture f;
+  UnitInstance& unit = f.AddUnit(1, UnitNameType::Goblin_Fighter, {{StatName::HP_Max, 100}, {StatName::SP_Max, 50}});
+  unit.KnownSpells.clear();
+  BattleFixture::Learn(unit, BattleFixture::SpellOf(A::Attack, SpellTarget::Enemy, 10));
+  f.AddUnit(1, UnitNameType::Goblin_Fighter, {{StatName::HP_Max, 1000}});
+  UnitInstance& enemy = f.AddUnit(0, UnitNameType::PlayerAI, {{StatName::HP_Max, 1000}});
+  BattleAI ai(&unit, f.room.get());
+  ASSERT_TRUE(ai.GetTurnAction());
+  EXPECT_EQ(unit.CurrentTargets, std::vector<UnitInstance*>{&enemy});
+
+  BattleFixture::AddEffect(unit, EffectName::Confusion);
+  bool ownSide = false;
+  for (int32_t turn = 0; turn < 40 && !ownSide; ++turn) {
+    ai.OnTurnFinish();
+    ASSERT_TRUE(ai.GetTurnAction());
+    ASSERT_EQ(unit.CurrentTargets.size(), 1u);
+    ownSide = unit.CurrentTargets[0]->TeamId() == unit.TeamId();
+  }
+  EXPECT_TRUE(ownSide) << "the confusion is read afresh at each decision";
+}
+
 TEST(BattleAITest, AFrontWeightedPickTakesTheFirstOfTwoAboutNineTimesInTen) {
   BattleFixture f;
   BattleAI::CastableSpell a(nullptr, nullptr), b(nullptr, nullptr);
