@@ -532,7 +532,7 @@ void BattleInstance::SendBattleInstanceUpdate(int32_t eventId, std::optional<Bat
   OnBattleEventSent.Invoke(eventId);
 }
 
-void BattleInstance::DropBattleInstanceData() {
+void BattleInstance::DropChangedData() {
   // No screen reads snapshots: what they would have taken is let go all the same.
   StringValues.clear();
   // A walk leaves every unit on screen clean: while no unit has been marked since and none has

@@ -18,6 +18,7 @@
 #include "foundation/records/UnitNameType.h"
 #include "arena/server/battle/BattleController.h"
 #include "arena/server/battle/LocalBattleDeathRecord.h"
+#include "arena/server/battle/UnitInstance.h"
 #include "foundation/records/MessageRecords.h"
 #include "platform/base/Dictionary.h"
 #include "platform/base/Event.h"
@@ -132,8 +133,15 @@ class BattleInstance {
   // OnBattleUpdate listener the snapshot is not made at all.
   static inline platform::Event<int32_t> OnBattleEventSent;
   static bool IsWatched() { return OnBattleUpdate.Count() > 0; }
-  // Leaves the room and its units as GetBattleInstanceData(false) would, without making it.
-  void DropBattleInstanceData();
+  // Leaves the room and its units as GetBattleInstanceData(false) would, without making it. Asked
+  // at every step: with no message waiting, no unit marked or dying and none joined or left since
+  // the last drop, there is nothing to let go, which is seen here without a call.
+  void DropBattleInstanceData() {
+    if (StringValues.empty() && _clean.Still(UnitInstance::DirtyMarks(), UnitsOnScreenChanges, UnitsOnScreen.size()) &&
+        _deadSettled.Still(UnitInstance::DyingMarks(), _deadChanges, DeadUnits.size()))
+      return;
+    DropChangedData();
+  }
   // The player's end-game record for the end screen.
   static inline platform::Event<const BattleSpecificationData&> OnBattleSpecificationUpdate;
 
@@ -178,6 +186,8 @@ class BattleInstance {
 
  private:
   [[gnu::noinline, gnu::cold]] static void LogResponse(int32_t eventId);
+  // DropBattleInstanceData's walk, when something may have changed.
+  void DropChangedData();
   // Units that come before any other wave.
   std::vector<UnitPtr> _openingWave;
   void MakeOnScreen() const;
