@@ -17,7 +17,8 @@
 namespace arena::server {
 
 namespace {
-std::string RandomOffset() { return fmt::format("{}", platform::Random::Value()); }
+// The shortest text that reads back as the drawn number, as "{}" writes it.
+std::string RandomOffset() { return fmt::to_string(platform::Random::Value()); }
 }  // namespace
 
 void EnemyInstance::Begin(server::BattleInstance* room) {
