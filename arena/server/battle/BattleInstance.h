@@ -120,6 +120,9 @@ class BattleInstance {
   // Defined in the .cpp, its only user: called at every step, it takes no std::function.
   template <class Take>
   void ForEachSnapshotUnit(bool includeAll, Take&& take, bool onScreen = true);
+  // The fallen part of that walk.
+  template <class Take>
+  void ForEachFallenSnapshotUnit(Take&& take);
   void SendBattleInstanceUpdate(int32_t eventId, std::optional<BattleInstanceData> data);
   void SendBattleSpecificationUpdate();
   bool IsCompleted() const { return State == BattleState::Empty || State == BattleState::Finished; }
@@ -186,8 +189,10 @@ class BattleInstance {
 
  private:
   [[gnu::noinline, gnu::cold]] static void LogResponse(int32_t eventId);
-  // DropBattleInstanceData's walk, when something may have changed.
+  // DropBattleInstanceData's walk, when something may have changed; the fallen's part apart, as
+  // it is seldom needed.
   void DropChangedData();
+  [[gnu::noinline]] void DropFallenData();
   // Units that come before any other wave.
   std::vector<UnitPtr> _openingWave;
   void MakeOnScreen() const;
