@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/rules/ClassInfo.h"
@@ -85,6 +86,7 @@ CharacterInstance::CharacterInstance(std::shared_ptr<::CharacterData> record, se
     : CharacterData(record ? std::move(record) : std::make_shared<::CharacterData>()), _owner(owner) {
   if (!CharacterData->Stats.StatValues || CharacterData->Stats.StatValues->empty()) {
     CharacterData->Stats.StatValues.emplace();
+    CharacterData->Stats.StatValues->Reserve(std::size(kAttributeKeys));
     for (const std::string& key : kAttributeKeys) CharacterData->Stats.StatValues->Set(key, StatFloat{});
     CharacterData->Hunger = GameSpecs::HUNGER_MAX;
   }
