@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -76,15 +78,19 @@ std::optional<Stats> FighterGeneration::AllocateStats(int32_t points, const std:
   // The draws come from a copy of the shared stream, put back after: the same draws in the same
   // order, with the generator kept out of memory the counts are written to.
   platform::RandomStream draws = platform::Random::Shared();
-  for (int32_t i = 0; i < points; ++i) {
-    const int32_t r = draws.Range(0, total);
-    size_t pick = names->size() - 1;
+  // A draw picks the first stat whose running total passes it, or the last one.
+  auto pickFor = [&](int32_t r) {
     for (size_t k = 0; k < totals.size(); ++k)
-      if (totals[k] > r) {
-        pick = k;
-        break;
-      }
-    ++added[pick];
+      if (totals[k] > r) return k;
+    return names->size() - 1;
+  };
+  if (total > 0 && total <= 256 && names->size() <= 256) {
+    // Every draw falls in [0, total): each one's pick is read from a table made once.
+    std::array<uint8_t, 256> picks{};
+    for (int32_t r = 0; r < total; ++r) picks[static_cast<size_t>(r)] = static_cast<uint8_t>(pickFor(r));
+    for (int32_t i = 0; i < points; ++i) ++added[picks[static_cast<size_t>(draws.Range(0, total))]];
+  } else {
+    for (int32_t i = 0; i < points; ++i) ++added[pickFor(draws.Range(0, total))];
   }
   platform::Random::Shared() = draws;
   Stats stats;
