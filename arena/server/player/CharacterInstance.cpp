@@ -118,11 +118,15 @@ void CharacterInstance::RefreshClassType() {
 
 std::vector<SpellData> CharacterInstance::GetNativeSpells() const {
   std::vector<ActionEventName> actions = ClassInfo::Get_Base_Abilities();
-  for (int32_t c : {CharacterData->ClassType_1, CharacterData->ClassType_2})
-    for (ActionEventName a : ClassInfo::Get_Class_Abilities(static_cast<::ClassType>(c))) actions.push_back(a);
+  const std::vector<ActionEventName> first = ClassInfo::Get_Class_Abilities(static_cast<::ClassType>(CharacterData->ClassType_1));
+  const std::vector<ActionEventName> second = ClassInfo::Get_Class_Abilities(static_cast<::ClassType>(CharacterData->ClassType_2));
+  actions.reserve(actions.size() + first.size() + second.size());
+  actions.insert(actions.end(), first.begin(), first.end());
+  actions.insert(actions.end(), second.begin(), second.end());
   std::vector<SpellData> spells;
   const ItemCatalog* catalog = ItemCatalog::Instance();
   if (!catalog) return spells;
+  spells.reserve(actions.size());
   for (size_t i = 0; i < actions.size(); ++i) {
     const auto& entry = catalog->SpellByAction(static_cast<int32_t>(actions[i]));
     if (!entry) continue;
