@@ -164,6 +164,9 @@ void CharacterInstance::RefreshStats(bool includeNatives) {
   static const ::Stats kKnightDamage = StatBuilder::GetKnightDamageBonus();
   static const ::Stats kKnightArmor = StatBuilder::GetKnightArmorBonus();
   std::vector<const ::Stats*> full;
+  // Room for the usual sets at once: the base and own stats, the classes, a few worn items and
+  // their bonuses, the spells and the injuries.
+  full.reserve(2 + CharacterItems.size() + 12 + KnownSpells.size() + 4);
   if (const GameUnitData* base = TitleData::GetGameUnitData(0)) full.push_back(&base->Stats);
   full.push_back(&CharacterData->Stats);
   for (const auto& entry : CharacterItems)
