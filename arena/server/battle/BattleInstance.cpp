@@ -288,8 +288,10 @@ void BattleInstance::RefreshDeadUnits() {
 }
 
 std::vector<UnitInstance*> BattleInstance::LiveUnits() const {
+  const std::span<UnitInstance* const> units = OnScreen();
   std::vector<UnitInstance*> live;
-  for (UnitInstance* unit : OnScreen())
+  live.reserve(units.size());
+  for (UnitInstance* unit : units)
     if (unit->IsAlive) live.push_back(unit);
   return live;
 }
