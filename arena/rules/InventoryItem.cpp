@@ -360,6 +360,7 @@ std::vector<ItemEffect> InventoryItem::ItemEffects() const {
 
 ::Stats InventoryItem::GenerateStats() const {
   std::vector<const ::Stats*> sets;
+  sets.reserve(3);
   if (_instance) sets.push_back(&_instance->Stats);
   if (const auto* data = CatalogData()) sets.push_back(&data->Stats);
   ::Stats miss;
@@ -373,7 +374,9 @@ std::vector<ItemEffect> InventoryItem::ItemEffects() const {
 
 void InventoryItem::RefreshStats() {
   if (!_instance) return;
-  std::vector<const ::Stats*> sets{&_instance->Stats};
+  std::vector<const ::Stats*> sets;
+  sets.reserve(2);
+  sets.push_back(&_instance->Stats);
   if (const auto* data = CatalogData()) sets.push_back(&data->Stats);
   Stats = StatBuilder::Combine(sets);
 }

@@ -53,6 +53,9 @@ class EncryptedStore {
   std::vector<std::string> KeptAside() const;
   // False when no key could be read or made: reads give nothing and writes are refused.
   bool IsUsable() const { return _db && _keyReady; }
+  // The store held no value when opened and none has been written since: every key reads as
+  // absent, so a caller may skip making the names it would ask for.
+  bool HoldsNoValues() const { return _noValues; }
 
   static constexpr const char* kDatabaseFile = "secure.sqlite";
   static constexpr const char* kKeyFile = "secure.key";

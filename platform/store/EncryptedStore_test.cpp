@@ -233,8 +233,11 @@ TEST(EncryptedStore, AStoreOpenedEmptyReadsEveryWriteOfItsOwn) {
   ScratchDir dir;
   {
     EncryptedStore store(dir.Path());
+    EXPECT_TRUE(store.HoldsNoValues());
     EXPECT_FALSE(store.GetText("a").has_value());
+    EXPECT_TRUE(store.HoldsNoValues());
     ASSERT_TRUE(store.SetText("a", "first"));
+    EXPECT_FALSE(store.HoldsNoValues());
     EXPECT_EQ(store.GetText("a"), "first");
     EXPECT_FALSE(store.GetText("b").has_value());
     ASSERT_TRUE(store.SetText("b", "second"));
@@ -245,6 +248,7 @@ TEST(EncryptedStore, AStoreOpenedEmptyReadsEveryWriteOfItsOwn) {
     EXPECT_EQ(store.GetText("a"), "again");
   }
   EncryptedStore again(dir.Path());
+  EXPECT_FALSE(again.HoldsNoValues());
   EXPECT_EQ(again.GetText("a"), "again");
   EXPECT_EQ(again.GetText("b"), "second");
   EXPECT_TRUE(again.KeptAside().empty());

@@ -13,6 +13,7 @@
 #include "arena/server/battle/BattleFixture.h"
 #include "arena/server/battle/BattleScreenFake.h"
 #include "foundation/records/StringValueType.h"
+#include "platform/base/Log.h"
 
 namespace arena::server::testing {
 namespace {
@@ -425,6 +426,23 @@ TEST(BattleRoomTest, AWaveOfMoreEnemiesThanPlacesPlacesOnlyWhatFits) {
   std::set<int32_t> positions;
   for (UnitInstance* unit : placed) positions.insert(unit->PositionId());
   EXPECT_EQ(positions.size(), placed.size());
+}
+
+// A wave unit whose id is already on the field is refused and named in the log; the one on the
+// field stays and the rest of the wave is placed.
+TEST(BattleRoomTest, AWaveUnitWhoseIdIsOnTheFieldIsRefusedAndNamed) {
+  BattleFlow f;
+  const std::vector<UnitInstance*> first = f.room->InstantiateEnemies({f.MakeWaveUnit("twin")}, nullptr);
+  ASSERT_EQ(first.size(), 1u);
+  platform::LogCapture log;
+  std::vector<BattleInstance::UnitPtr> wave;
+  wave.push_back(f.MakeWaveUnit("twin"));
+  wave.push_back(f.MakeWaveUnit("other"));
+  const std::vector<UnitInstance*> placed = f.room->InstantiateEnemies(std::move(wave), nullptr);
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(placed[0]->CharacterId, "other");
+  EXPECT_EQ(f.room->GetUnitInstance("twin"), first[0]);
+  EXPECT_TRUE(log.Contains("already on the field: twin"));
 }
 
 TEST(BattleRoomTest, TheFallenListKeepsTwentyAndTheJustFallen) {

@@ -3,6 +3,7 @@
 // completion finishes the room.
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -55,7 +56,8 @@ void BattleInstance::GenerateLoot() {
       continue;
     }
     std::vector<LootDropData> loot = unit->GetUnitLoot();
-    LootData[static_cast<size_t>(team)].insert(LootData[static_cast<size_t>(team)].end(), loot.begin(), loot.end());
+    std::vector<LootDropData>& pool = LootData[static_cast<size_t>(team)];
+    pool.insert(pool.end(), std::make_move_iterator(loot.begin()), std::make_move_iterator(loot.end()));
   }
 }
 

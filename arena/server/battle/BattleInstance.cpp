@@ -94,7 +94,8 @@ UnitInstance* BattleInstance::GetUnitInstance(const std::string& characterId) co
 
 bool BattleInstance::AddUnit(UnitPtr unit) {
   if (!unit) return false;
-  const std::string id = unit->CharacterId;
+  // The key is read from the unit itself, which the moved pointer keeps alive through the call.
+  const std::string& id = unit->CharacterId;
   ++UnitsOnScreenChanges;
   return UnitsOnScreen.Add(id, std::move(unit));
 }
@@ -287,8 +288,10 @@ void BattleInstance::RefreshDeadUnits() {
 }
 
 std::vector<UnitInstance*> BattleInstance::LiveUnits() const {
+  const std::span<UnitInstance* const> units = OnScreen();
   std::vector<UnitInstance*> live;
-  for (UnitInstance* unit : OnScreen())
+  live.reserve(units.size());
+  for (UnitInstance* unit : units)
     if (unit->IsAlive) live.push_back(unit);
   return live;
 }
@@ -347,9 +350,11 @@ std::vector<UnitInstance*> BattleInstance::InstantiateEnemies(std::vector<UnitPt
   bool transformable = false;
   for (const auto& dead : DeadUnits)
     if (UnitInfo::IsTransformable(dead->UnitNameType)) transformable = true;
+  // The field as the places are sought: the units on screen, and each one placed here after them
+  // (a place is free or taken whatever the order).
+  std::vector<UnitInstance*> units = Units();
   for (UnitPtr& enemy : enemies) {
     if (!enemy) continue;
-    std::vector<UnitInstance*> units = Units();
     const int32_t position = summoner ? PositionTracker::FindEmptySummonPosition(summoner, &units)
                                       : PositionTracker::FindNextEmptyPositionID(enemy->TeamId(), &units, count == 1);
     if (position < 0) {
@@ -363,10 +368,12 @@ std::vector<UnitInstance*> BattleInstance::InstantiateEnemies(std::vector<UnitPt
     enemy->BattleInstance = this;
     enemy->BattleController = BattleController.get();
     UnitInstance* unit = enemy.get();
-    if (!AddUnit(std::move(enemy))) {
+    // The list still holds the unit, so a refused one can still be named.
+    if (!AddUnit(enemy)) {
       platform::Log::Error("A wave unit's id is already on the field: " + unit->CharacterId);
       continue;
     }
+    units.push_back(unit);
     placed.push_back(unit);
   }
   return placed;
@@ -483,6 +490,11 @@ void BattleInstance::ForEachSnapshotUnit(bool includeAll, Take&& take, bool onSc
   if (onScreen)
     for (UnitInstance* unit : OnScreen())
       if (includeAll || unit->IsDirty()) take(*unit);
+  ForEachFallenSnapshotUnit(take);
+}
+
+template <class Take>
+void BattleInstance::ForEachFallenSnapshotUnit(Take&& take) {
   // The walk below takes only a unit that just died or is dying; without one it looks up no id.
   // Found settled, the fallen stay so until a unit dies or begins dying, or the list changes.
   if (_deadSettled.Still(UnitInstance::DyingMarks(), _deadChanges, DeadUnits.size())) return;
@@ -532,14 +544,20 @@ void BattleInstance::SendBattleInstanceUpdate(int32_t eventId, std::optional<Bat
   OnBattleEventSent.Invoke(eventId);
 }
 
-void BattleInstance::DropBattleInstanceData() {
+void BattleInstance::DropChangedData() {
   // No screen reads snapshots: what they would have taken is let go all the same.
   StringValues.clear();
   // A walk leaves every unit on screen clean: while no unit has been marked since and none has
   // joined or left, there is none to take there.
-  const bool clean = _clean.Still(UnitInstance::DirtyMarks(), UnitsOnScreenChanges, UnitsOnScreen.size());
-  ForEachSnapshotUnit(false, [](UnitInstance& unit) { unit.DropBattleCharacterData(false); }, !clean);
+  if (!_clean.Still(UnitInstance::DirtyMarks(), UnitsOnScreenChanges, UnitsOnScreen.size()))
+    for (UnitInstance* unit : OnScreen())
+      if (unit->IsDirty()) unit->DropBattleCharacterData(false);
+  if (!_deadSettled.Still(UnitInstance::DyingMarks(), _deadChanges, DeadUnits.size())) DropFallenData();
   _clean.Take(UnitInstance::DirtyMarks(), UnitsOnScreenChanges, UnitsOnScreen.size());
+}
+
+void BattleInstance::DropFallenData() {
+  ForEachFallenSnapshotUnit([](UnitInstance& unit) { unit.DropBattleCharacterData(false); });
 }
 
 void BattleInstance::SendBattleSpecificationUpdate() {

@@ -18,6 +18,7 @@
 #include "foundation/records/UnitNameType.h"
 #include "arena/server/battle/BattleController.h"
 #include "arena/server/battle/LocalBattleDeathRecord.h"
+#include "arena/server/battle/UnitInstance.h"
 #include "foundation/records/MessageRecords.h"
 #include "platform/base/Dictionary.h"
 #include "platform/base/Event.h"
@@ -119,6 +120,9 @@ class BattleInstance {
   // Defined in the .cpp, its only user: called at every step, it takes no std::function.
   template <class Take>
   void ForEachSnapshotUnit(bool includeAll, Take&& take, bool onScreen = true);
+  // The fallen part of that walk.
+  template <class Take>
+  void ForEachFallenSnapshotUnit(Take&& take);
   void SendBattleInstanceUpdate(int32_t eventId, std::optional<BattleInstanceData> data);
   void SendBattleSpecificationUpdate();
   bool IsCompleted() const { return State == BattleState::Empty || State == BattleState::Finished; }
@@ -132,8 +136,15 @@ class BattleInstance {
   // OnBattleUpdate listener the snapshot is not made at all.
   static inline platform::Event<int32_t> OnBattleEventSent;
   static bool IsWatched() { return OnBattleUpdate.Count() > 0; }
-  // Leaves the room and its units as GetBattleInstanceData(false) would, without making it.
-  void DropBattleInstanceData();
+  // Leaves the room and its units as GetBattleInstanceData(false) would, without making it. Asked
+  // at every step: with no message waiting, no unit marked or dying and none joined or left since
+  // the last drop, there is nothing to let go, which is seen here without a call.
+  void DropBattleInstanceData() {
+    if (StringValues.empty() && _clean.Still(UnitInstance::DirtyMarks(), UnitsOnScreenChanges, UnitsOnScreen.size()) &&
+        _deadSettled.Still(UnitInstance::DyingMarks(), _deadChanges, DeadUnits.size()))
+      return;
+    DropChangedData();
+  }
   // The player's end-game record for the end screen.
   static inline platform::Event<const BattleSpecificationData&> OnBattleSpecificationUpdate;
 
@@ -178,6 +189,10 @@ class BattleInstance {
 
  private:
   [[gnu::noinline, gnu::cold]] static void LogResponse(int32_t eventId);
+  // DropBattleInstanceData's walk, when something may have changed; the fallen's part apart, as
+  // it is seldom needed.
+  void DropChangedData();
+  [[gnu::noinline]] void DropFallenData();
   // Units that come before any other wave.
   std::vector<UnitPtr> _openingWave;
   void MakeOnScreen() const;

@@ -202,6 +202,8 @@ void EnemyGenerator::GenerateUnitData(const GameUnitData& unitData) {
   } else {
     Generate_Stats_Items_Spells(nullptr);
     std::vector<ActionEventName> actions;
+    // With room for Recover, which GenerateUnitSpells adds when it is missing.
+    actions.reserve(unitData.Spells.size() + 1);
     for (int32_t n : unitData.Spells) actions.push_back(static_cast<ActionEventName>(n));
     GenerateUnitSpells(actions);
   }

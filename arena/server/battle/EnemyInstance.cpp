@@ -17,7 +17,8 @@
 namespace arena::server {
 
 namespace {
-std::string RandomOffset() { return fmt::format("{}", platform::Random::Value()); }
+// The shortest text that reads back as the drawn number, as "{}" writes it.
+std::string RandomOffset() { return fmt::to_string(platform::Random::Value()); }
 }  // namespace
 
 void EnemyInstance::Begin(server::BattleInstance* room) {
@@ -28,8 +29,7 @@ void EnemyInstance::Begin(server::BattleInstance* room) {
   Level = 1;
 }
 
-void EnemyInstance::Finish(int32_t team, bool joined, const BattleCharacterDefaultData& look) {
-  BattleCharacterDefaultData data = look;
+void EnemyInstance::Finish(int32_t team, bool joined, BattleCharacterDefaultData data) {
   data.TeamId = ((team % 2) + 2) % 2;
   data.JoinedAtBeginning = joined;
   data.Type = static_cast<int32_t>(UnitNameType);
@@ -60,7 +60,7 @@ EnemyInstance::EnemyInstance(bool joinedAtBeginning, const ::StageEnemy& stageEn
   InitSpells(spells);
   DisplayName = generator.DisplayName;
   ClassType = generator.ClassType;
-  Finish(team, joinedAtBeginning, look);
+  Finish(team, joinedAtBeginning, std::move(look));
 }
 
 EnemyInstance::EnemyInstance(const Gen_EnemyData& d, bool joinedAtBeginning, server::BattleInstance* room, int32_t team) {
@@ -79,7 +79,7 @@ EnemyInstance::EnemyInstance(const Gen_EnemyData& d, bool joinedAtBeginning, ser
   // A stage generated ahead keeps the name of the language of that day; the battle speaks today's.
   DisplayName = EnemyGenerator::LocalName(UnitNameType).value_or(d.DisplayName);
   ClassType = static_cast<::ClassType>(d.ClassType);
-  Finish(team, joinedAtBeginning, look);
+  Finish(team, joinedAtBeginning, std::move(look));
 }
 
 EnemyInstance::EnemyInstance(server::BattleInstance* room, server::CharacterInstance* fighter, int32_t team) {
@@ -99,7 +99,7 @@ EnemyInstance::EnemyInstance(server::BattleInstance* room, server::CharacterInst
   InitSpells(&fighter->KnownSpells);
   DisplayName = fighter->CharacterName();
   ClassType = fighter->ClassType;
-  Finish(team, true, look);
+  Finish(team, true, std::move(look));
 }
 
 void EnemyInstance::SetAsIllusion(const UnitInstance& original) {

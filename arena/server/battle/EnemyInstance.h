@@ -44,7 +44,8 @@ class EnemyInstance : public UnitInstance {
 
  private:
   void Begin(server::BattleInstance* room);
-  void Finish(int32_t team, bool joined, const BattleCharacterDefaultData& look);
+  // The unit's record from its look (taken over), then its place in the battle.
+  void Finish(int32_t team, bool joined, BattleCharacterDefaultData data);
 
   bool _created = false;
 };

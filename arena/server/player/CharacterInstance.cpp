@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "arena/rules/CharacterSpecs.h"
 #include "arena/rules/ClassInfo.h"
@@ -85,6 +86,7 @@ CharacterInstance::CharacterInstance(std::shared_ptr<::CharacterData> record, se
     : CharacterData(record ? std::move(record) : std::make_shared<::CharacterData>()), _owner(owner) {
   if (!CharacterData->Stats.StatValues || CharacterData->Stats.StatValues->empty()) {
     CharacterData->Stats.StatValues.emplace();
+    CharacterData->Stats.StatValues->Reserve(std::size(kAttributeKeys));
     for (const std::string& key : kAttributeKeys) CharacterData->Stats.StatValues->Set(key, StatFloat{});
     CharacterData->Hunger = GameSpecs::HUNGER_MAX;
   }
@@ -116,11 +118,15 @@ void CharacterInstance::RefreshClassType() {
 
 std::vector<SpellData> CharacterInstance::GetNativeSpells() const {
   std::vector<ActionEventName> actions = ClassInfo::Get_Base_Abilities();
-  for (int32_t c : {CharacterData->ClassType_1, CharacterData->ClassType_2})
-    for (ActionEventName a : ClassInfo::Get_Class_Abilities(static_cast<::ClassType>(c))) actions.push_back(a);
+  const std::vector<ActionEventName> first = ClassInfo::Get_Class_Abilities(static_cast<::ClassType>(CharacterData->ClassType_1));
+  const std::vector<ActionEventName> second = ClassInfo::Get_Class_Abilities(static_cast<::ClassType>(CharacterData->ClassType_2));
+  actions.reserve(actions.size() + first.size() + second.size());
+  actions.insert(actions.end(), first.begin(), first.end());
+  actions.insert(actions.end(), second.begin(), second.end());
   std::vector<SpellData> spells;
   const ItemCatalog* catalog = ItemCatalog::Instance();
   if (!catalog) return spells;
+  spells.reserve(actions.size());
   for (size_t i = 0; i < actions.size(); ++i) {
     const auto& entry = catalog->SpellByAction(static_cast<int32_t>(actions[i]));
     if (!entry) continue;
@@ -158,6 +164,9 @@ void CharacterInstance::RefreshStats(bool includeNatives) {
   static const ::Stats kKnightDamage = StatBuilder::GetKnightDamageBonus();
   static const ::Stats kKnightArmor = StatBuilder::GetKnightArmorBonus();
   std::vector<const ::Stats*> full;
+  // Room for the usual sets at once: the base and own stats, the classes, a few worn items and
+  // their bonuses, the spells and the injuries.
+  full.reserve(2 + CharacterItems.size() + 12 + KnownSpells.size() + 4);
   if (const GameUnitData* base = TitleData::GetGameUnitData(0)) full.push_back(&base->Stats);
   full.push_back(&CharacterData->Stats);
   for (const auto& entry : CharacterItems)

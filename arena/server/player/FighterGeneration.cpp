@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -45,19 +47,20 @@ CharacterCreationData FighterGeneration::RandomLook() {
 }
 
 std::optional<Stats> FighterGeneration::CreateAllocatedStats(ClassType classType, int32_t level, int32_t handicap) {
+  // The class groups' weights, made once: every enemy and recruit made asks for one of them.
+  static const std::vector<int32_t> kStrengthWeights{50, 30, 20}, kIntellectWeights{22, 28, 45},
+      kAgilityWeights{30, 45, 25}, kEvenWeights{10, 10, 10};
+  static const std::vector<StatName> kNames{StatName::Strength, StatName::Agility, StatName::Intellect};
   const int32_t c = static_cast<int32_t>(classType);
-  std::vector<int32_t> weights;
+  const std::vector<int32_t>* weights = &kEvenWeights;
   if (c >= 1 && c <= 6)
-    weights = {50, 30, 20};
+    weights = &kStrengthWeights;
   else if ((c >= 7 && c <= 11) || c == 13)
-    weights = {22, 28, 45};
+    weights = &kIntellectWeights;
   else if (c >= 14 && c <= 16)
-    weights = {30, 45, 25};
-  else
-    weights = {10, 10, 10};
-  const std::vector<StatName> names{StatName::Strength, StatName::Agility, StatName::Intellect};
+    weights = &kAgilityWeights;
   std::optional<Stats> stats =
-      AllocateStats(level * CharacterSpecs::CHARACTER_POITNS_TO_ALLOCATE - handicap, &names, &weights);
+      AllocateStats(level * CharacterSpecs::CHARACTER_POITNS_TO_ALLOCATE - handicap, &kNames, weights);
   if (!stats) platform::Log::Debug("NULL STATS ERROR");
   return stats;
 }
@@ -68,29 +71,41 @@ std::optional<Stats> FighterGeneration::AllocateStats(int32_t points, const std:
     platform::Log::Debug("ERROR ALL Must be same length!");
     return std::nullopt;
   }
-  std::vector<int32_t> totals;
-  totals.reserve(weights->size());
+  // The running totals of the weights and the counts drawn; up to eight stats (three as a rule)
+  // they stay on the stack.
+  const size_t n = names->size();
+  std::array<int32_t, 8> shortTotals{}, shortAdded{};
+  std::vector<int32_t> longTotals, longAdded;
+  if (n > shortTotals.size()) {
+    longTotals.resize(n);
+    longAdded.resize(n);
+  }
+  int32_t* totals = n > shortTotals.size() ? longTotals.data() : shortTotals.data();
+  int32_t* added = n > shortAdded.size() ? longAdded.data() : shortAdded.data();
   int32_t total = 0;
-  for (int32_t w : *weights) totals.push_back(total += w);
-  std::vector<int32_t> added(names->size(), 0);
+  for (size_t k = 0; k < n; ++k) totals[k] = total += (*weights)[k];
   // The draws come from a copy of the shared stream, put back after: the same draws in the same
   // order, with the generator kept out of memory the counts are written to.
   platform::RandomStream draws = platform::Random::Shared();
-  for (int32_t i = 0; i < points; ++i) {
-    const int32_t r = draws.Range(0, total);
-    size_t pick = names->size() - 1;
-    for (size_t k = 0; k < totals.size(); ++k)
-      if (totals[k] > r) {
-        pick = k;
-        break;
-      }
-    ++added[pick];
+  // A draw picks the first stat whose running total passes it, or the last one.
+  auto pickFor = [&](int32_t r) {
+    for (size_t k = 0; k < n; ++k)
+      if (totals[k] > r) return k;
+    return n - 1;
+  };
+  if (total > 0 && total <= 256 && n <= 256) {
+    // Every draw falls in [0, total): each one's pick is read from a table made once.
+    std::array<uint8_t, 256> picks{};
+    for (int32_t r = 0; r < total; ++r) picks[static_cast<size_t>(r)] = static_cast<uint8_t>(pickFor(r));
+    for (int32_t i = 0; i < points; ++i) ++added[picks[static_cast<size_t>(draws.Range(0, total))]];
+  } else {
+    for (int32_t i = 0; i < points; ++i) ++added[pickFor(draws.Range(0, total))];
   }
   platform::Random::Shared() = draws;
   Stats stats;
   stats.StatValues.emplace();
-  stats.StatValues->Reserve(names->size());
-  for (size_t k = 0; k < names->size(); ++k)
+  stats.StatValues->Reserve(n);
+  for (size_t k = 0; k < n; ++k)
     stats.StatValues->Set(std::to_string(static_cast<int32_t>((*names)[k])), StatFloat{static_cast<float>(added[k]), 0});
   return stats;
 }

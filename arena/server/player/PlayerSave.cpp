@@ -192,6 +192,8 @@ std::optional<SaveMap> DecodeDeviceCopy(std::string_view text) {
 
 std::optional<SaveMap> ReadDeviceCopy(const std::string& backendId) {
   platform::EncryptedStore& store = platform::EncryptedStore::Shared();
+  // A fresh installation's first sign-in: no copy under any name, and no name to make.
+  if (store.HoldsNoValues()) return std::nullopt;
   auto read = [&store](const std::string& key) -> std::optional<SaveMap> {
     std::optional<std::string> text = store.GetText(key);
     if (!text) return std::nullopt;
