@@ -41,17 +41,9 @@ void BattleController::SetState(BattleState state) {
     platform::Log::Debug(fmt::format("<color=orange>GameState = {0}</color>", static_cast<int32_t>(state)));
 }
 
-UnitInstance* BattleController::CurrentPlayer() const {
-  if (CurrentTurnCharacterId.empty()) return nullptr;
-  // Asked for many times a step: the unit found last is the answer while no unit has joined or
-  // left the field and the id is the one it was found by.
-  if (_lastCurrent && _lastChanges == BattleInstance->UnitsOnScreenChanges && _lastCount == BattleInstance->UnitsOnScreen.size() &&
-      _lastCurrentId == CurrentTurnCharacterId.Changes())
-    return _lastCurrent;
-  return FindCurrentPlayer();
-}
-
 void BattleController::KeepCurrentPlayer(UnitInstance* unit) const {
+  _screen = &BattleInstance->UnitsOnScreen;
+  _screenChanges = &BattleInstance->UnitsOnScreenChanges;
   _lastCurrent = unit;
   _lastCurrentId = CurrentTurnCharacterId.Changes();
   _lastChanges = BattleInstance->UnitsOnScreenChanges;

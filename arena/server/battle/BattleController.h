@@ -5,6 +5,7 @@
 // sub-events of its action, brings in waves and decides the winning team.
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "arena/server/battle/BattleEventManager.h"
 #include "foundation/records/ActionEventName.h"
 #include "foundation/records/LobbyRecords.h"
+#include "platform/base/Dictionary.h"
 #include "platform/base/Record.h"
 
 namespace arena::server {
@@ -92,7 +94,15 @@ class BattleController {
   BattleState State() const;
   BattleState PreviousState() const;
   void SetState(BattleState state);
-  UnitInstance* CurrentPlayer() const;
+  // Asked for many times a step, in line: the unit found last is the answer while no unit has
+  // joined or left the field and the id is the one it was found by.
+  UnitInstance* CurrentPlayer() const {
+    if (CurrentTurnCharacterId.empty()) return nullptr;
+    if (_lastCurrent && _lastCurrentId == CurrentTurnCharacterId.Changes() && _lastChanges == *_screenChanges &&
+        _lastCount == _screen->size())
+      return _lastCurrent;
+    return FindCurrentPlayer();
+  }
   bool IsTurnQueueEmpty() const { return TurnCharacters.empty(); }
 
   int32_t TurnCount = 0;
@@ -147,6 +157,10 @@ class BattleController {
   // The unit CurrentPlayer found on the field last, with the id's and the field's counts of
   // changes and the field's size then; while they hold it is still there under that id.
   mutable UnitInstance* _lastCurrent = nullptr;
+  // The field and its count of changes of the room the unit was kept from, read by the in-line
+  // check.
+  mutable const platform::Dictionary<std::string, std::shared_ptr<UnitInstance>>* _screen = nullptr;
+  mutable const uint32_t* _screenChanges = nullptr;
   mutable uint64_t _lastCurrentId = 0;
   mutable uint32_t _lastChanges = 0;
   mutable size_t _lastCount = 0;
