@@ -126,6 +126,8 @@ class BattleEventManager {
 
  private:
   bool OnOtherResponse(int32_t eventId) const;
+  // ExecuteCallback with the logs, or for a method held apart.
+  void ExecuteHeldCallback();
   // The one outstanding callback and the one held aside, kept in place: a step fills the slot
   // in again rather than making an event.
   CallbackEvent _callback;
