@@ -15,6 +15,7 @@
 #include "foundation/records/ActionEventName.h"
 #include "foundation/records/LobbyRecords.h"
 #include "platform/base/Dictionary.h"
+#include "platform/base/Log.h"
 #include "platform/base/Record.h"
 
 namespace arena::server {
@@ -91,9 +92,17 @@ class BattleController {
   void ResumeTurnTrue() { ResumeTurn(true); }
   void OnPlayerTimedOut() {}
 
-  BattleState State() const;
-  BattleState PreviousState() const;
-  void SetState(BattleState state);
+  BattleState State() const { return *_state; }
+  BattleState PreviousState() const { return *_previousState; }
+  // Set several times a step: in line, through the room's own fields.
+  void SetState(BattleState state) {
+    const BattleState from = *_state;
+    if (from == BattleState::Finished) return;
+    if ((from == BattleState::Empty || from == BattleState::Finishing) && state != BattleState::Finished) return;
+    *_previousState = from;
+    *_state = state;
+    if (platform::Log::IsDebugBuild()) LogState(state);
+  }
   // Asked for many times a step, in line: the unit found last is the answer while no unit has
   // joined or left the field and the id is the one it was found by.
   UnitInstance* CurrentPlayer() const {
@@ -142,6 +151,10 @@ class BattleController {
   BattleEventManager::Method Bind(const char* name) {
     return BattleEventManager::Method{name, [](void* self) { (static_cast<BattleController*>(self)->*Member)(); }, this};
   }
+  [[gnu::noinline, gnu::cold]] static void LogState(BattleState state);
+  // The room's state and the one before it.
+  BattleState* _state;
+  BattleState* _previousState;
   // The rare sides of a confirmation, out of line so the usual one stays short.
   [[gnu::noinline, gnu::cold]] void LogResponse(int32_t eventId);
   [[gnu::noinline, gnu::cold]] void IgnoreResponse(int32_t eventId);
