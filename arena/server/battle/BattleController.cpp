@@ -26,32 +26,17 @@ BattleController::BattleController(server::BattleInstance* room)
     : BattleInstance(room),
       LastUpdateTime(platform::Time::GameTime()),
       PingCheckTime(platform::Time::GameTime()),
-      StartTimeUtc(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count()) {}
+      StartTimeUtc(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count()),
+      _state(room ? &room->State : nullptr),
+      _previousState(room ? &room->PreviousState : nullptr) {}
 
-BattleState BattleController::State() const { return BattleInstance->State; }
-BattleState BattleController::PreviousState() const { return BattleInstance->PreviousState; }
-
-void BattleController::SetState(BattleState state) {
-  const BattleState from = BattleInstance->State;
-  if (from == BattleState::Finished) return;
-  if ((from == BattleState::Empty || from == BattleState::Finishing) && state != BattleState::Finished) return;
-  BattleInstance->PreviousState = from;
-  BattleInstance->State = state;
-  if (platform::Log::IsDebugBuild())
-    platform::Log::Debug(fmt::format("<color=orange>GameState = {0}</color>", static_cast<int32_t>(state)));
-}
-
-UnitInstance* BattleController::CurrentPlayer() const {
-  if (CurrentTurnCharacterId.empty()) return nullptr;
-  // Asked for many times a step: the unit found last is the answer while no unit has joined or
-  // left the field and the id is the one it was found by.
-  if (_lastCurrent && _lastChanges == BattleInstance->UnitsOnScreenChanges && _lastCount == BattleInstance->UnitsOnScreen.size() &&
-      _lastCurrentId == CurrentTurnCharacterId.Changes())
-    return _lastCurrent;
-  return FindCurrentPlayer();
+void BattleController::LogState(BattleState state) {
+  platform::Log::Debug(fmt::format("<color=orange>GameState = {0}</color>", static_cast<int32_t>(state)));
 }
 
 void BattleController::KeepCurrentPlayer(UnitInstance* unit) const {
+  _screen = &BattleInstance->UnitsOnScreen;
+  _screenChanges = &BattleInstance->UnitsOnScreenChanges;
   _lastCurrent = unit;
   _lastCurrentId = CurrentTurnCharacterId.Changes();
   _lastChanges = BattleInstance->UnitsOnScreenChanges;

@@ -5,6 +5,7 @@
 // sub-events of its action, brings in waves and decides the winning team.
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,6 +14,8 @@
 #include "arena/server/battle/BattleEventManager.h"
 #include "foundation/records/ActionEventName.h"
 #include "foundation/records/LobbyRecords.h"
+#include "platform/base/Dictionary.h"
+#include "platform/base/Log.h"
 #include "platform/base/Record.h"
 
 namespace arena::server {
@@ -89,10 +92,26 @@ class BattleController {
   void ResumeTurnTrue() { ResumeTurn(true); }
   void OnPlayerTimedOut() {}
 
-  BattleState State() const;
-  BattleState PreviousState() const;
-  void SetState(BattleState state);
-  UnitInstance* CurrentPlayer() const;
+  BattleState State() const { return *_state; }
+  BattleState PreviousState() const { return *_previousState; }
+  // Set several times a step: in line, through the room's own fields.
+  void SetState(BattleState state) {
+    const BattleState from = *_state;
+    if (from == BattleState::Finished) return;
+    if ((from == BattleState::Empty || from == BattleState::Finishing) && state != BattleState::Finished) return;
+    *_previousState = from;
+    *_state = state;
+    if (platform::Log::IsDebugBuild()) LogState(state);
+  }
+  // Asked for many times a step, in line: the unit found last is the answer while no unit has
+  // joined or left the field and the id is the one it was found by.
+  UnitInstance* CurrentPlayer() const {
+    if (CurrentTurnCharacterId.empty()) return nullptr;
+    if (_lastCurrent && _lastCurrentId == CurrentTurnCharacterId.Changes() && _lastChanges == *_screenChanges &&
+        _lastCount == _screen->size())
+      return _lastCurrent;
+    return FindCurrentPlayer();
+  }
   bool IsTurnQueueEmpty() const { return TurnCharacters.empty(); }
 
   int32_t TurnCount = 0;
@@ -132,6 +151,10 @@ class BattleController {
   BattleEventManager::Method Bind(const char* name) {
     return BattleEventManager::Method{name, [](void* self) { (static_cast<BattleController*>(self)->*Member)(); }, this};
   }
+  [[gnu::noinline, gnu::cold]] static void LogState(BattleState state);
+  // The room's state and the one before it.
+  BattleState* _state;
+  BattleState* _previousState;
   // The rare sides of a confirmation, out of line so the usual one stays short.
   [[gnu::noinline, gnu::cold]] void LogResponse(int32_t eventId);
   [[gnu::noinline, gnu::cold]] void IgnoreResponse(int32_t eventId);
@@ -147,6 +170,10 @@ class BattleController {
   // The unit CurrentPlayer found on the field last, with the id's and the field's counts of
   // changes and the field's size then; while they hold it is still there under that id.
   mutable UnitInstance* _lastCurrent = nullptr;
+  // The field and its count of changes of the room the unit was kept from, read by the in-line
+  // check.
+  mutable const platform::Dictionary<std::string, std::shared_ptr<UnitInstance>>* _screen = nullptr;
+  mutable const uint32_t* _screenChanges = nullptr;
   mutable uint64_t _lastCurrentId = 0;
   mutable uint32_t _lastChanges = 0;
   mutable size_t _lastCount = 0;

@@ -95,6 +95,22 @@ bool BattleEventManager::OnOtherResponse(int32_t eventId) const {
 
 void BattleEventManager::ExecuteCallback() {
   if (!_hasCallback) return;
+  if (platform::Log::IsDebugBuild() || _callback.CallbackMethod.Invoke) {
+    ExecuteHeldCallback();
+    return;
+  }
+  // The usual method, a plain function and target: taken out as ExecuteHeldCallback takes it, and
+  // run last, so the step it starts is the call's last act.
+  Method& slot = _callback.CallbackMethod;
+  void (*call)(void*) = std::exchange(slot.Call, nullptr);
+  void* target = slot.Target;
+  slot.Name = "";
+  _callback.Responders.clear();
+  _callback.LifeTime = 0;
+  if (call) call(target);
+}
+
+void BattleEventManager::ExecuteHeldCallback() {
   if (platform::Log::IsDebugBuild())
     platform::Log::Debug(fmt::format("<color=lime>Callback executed - ID {0}: {1}</color>", _callback.CurrentCallbackEventId,
                                      _callback.ToString()));

@@ -3,8 +3,13 @@
 // outstanding callback that runs when the battle screen confirms the snapshot carrying its id.
 // Every callback gets a fresh id; ids restart at 2 with every battle (a new manager), so the
 // screen must forget the last id it saw when a new battle starts.
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,42 +19,60 @@ namespace arena::server {
 class BattleEventManager {
  public:
   // A delegate bound to one operation; the name is what the logs show. A bound member of an
-  // object that outlives it is a plain function and target: made, moved and run with no
-  // std::function at all, as nearly every step makes one.
+  // object that outlives it, or a small plain lambda (a pointer's worth of captures, copied as
+  // bytes into the target), is a plain function and target: made, moved and run with nothing on
+  // the heap, as nearly every step makes one. Any other callable is held apart.
   struct Method {
     // Only for the log; a literal, so making a method copies no text.
     const char* Name = "";
-    std::function<void()> Invoke;
     void (*Call)(void*) = nullptr;
     void* Target = nullptr;
+    std::unique_ptr<std::function<void()>> Invoke;
 
     Method() = default;
-    Method(const char* name, std::function<void()> invoke) : Name(name), Invoke(std::move(invoke)) {}
-    Method(const char* name, void (*call)(void*), void* target) : Name(name), Call(call), Target(target) {}
-    // An empty std::function is left alone: most methods have none.
-    Method(Method&& other) noexcept
-        : Name(std::exchange(other.Name, "")), Call(std::exchange(other.Call, nullptr)), Target(other.Target) {
-      if (other.Invoke) Invoke.swap(other.Invoke);
+    template <class F>
+      requires std::is_invocable_v<F&>
+    Method(const char* name, F callable) : Name(name) {
+      using Fn = std::decay_t<F>;
+      if constexpr (std::is_pointer_v<Fn>)
+        if (!callable) return;
+      if constexpr (std::is_trivially_copyable_v<Fn> && sizeof(Fn) <= sizeof(void*)) {
+        std::memcpy(&Target, &callable, sizeof(Fn));
+        Call = [](void* bytes) {
+          std::array<unsigned char, sizeof(Fn)> raw;
+          std::memcpy(raw.data(), &bytes, sizeof(Fn));
+          std::bit_cast<Fn>(raw)();
+        };
+      } else {
+        std::function<void()> held(std::move(callable));
+        if (held) Invoke = std::make_unique<std::function<void()>>(std::move(held));
+      }
     }
+    Method(const char* name, void (*call)(void*), void* target) : Name(name), Call(call), Target(target) {}
+    Method(Method&& other) noexcept
+        : Name(std::exchange(other.Name, "")), Call(std::exchange(other.Call, nullptr)), Target(other.Target),
+          Invoke(std::move(other.Invoke)) {}
     Method& operator=(Method&& other) noexcept {
       if (this != &other) {
         Name = std::exchange(other.Name, "");
         Call = std::exchange(other.Call, nullptr);
         Target = other.Target;
-        if (Invoke || other.Invoke) {
-          Invoke = std::move(other.Invoke);
-          other.Invoke = nullptr;
-        }
+        Invoke = std::move(other.Invoke);
       }
       return *this;
     }
-    Method(const Method&) = default;
-    Method& operator=(const Method&) = default;
+    Method(const Method& other)
+        : Name(other.Name), Call(other.Call), Target(other.Target),
+          Invoke(other.Invoke ? std::make_unique<std::function<void()>>(*other.Invoke) : nullptr) {}
+    Method& operator=(const Method& other) {
+      if (this != &other) *this = Method(other);
+      return *this;
+    }
 
-    explicit operator bool() const { return Call != nullptr || static_cast<bool>(Invoke); }
+    explicit operator bool() const { return Call != nullptr || Invoke != nullptr; }
     void Run() {
       if (Call) Call(Target);
-      else Invoke();
+      else (*Invoke)();
     }
   };
   using CallbackMethod = Method;
@@ -103,6 +126,8 @@ class BattleEventManager {
 
  private:
   bool OnOtherResponse(int32_t eventId) const;
+  // ExecuteCallback with the logs, or for a method held apart.
+  void ExecuteHeldCallback();
   // The one outstanding callback and the one held aside, kept in place: a step fills the slot
   // in again rather than making an event.
   CallbackEvent _callback;

@@ -392,10 +392,18 @@ void UnitInstance::SetNextSubEvent(ActionSubEvent subEvent) {
       break;
   }
   if (pendingPart) {
-    BattleActionData part;
-    part.SubEvent = static_cast<int32_t>(s);
-    part.IsResurrect = turn ? false : IsResurrecting;
-    CurrentBattleActionData = part;
+    // A fresh part with these two fields, made over the one in place.
+    if (!CurrentBattleActionData) {
+      CurrentBattleActionData.emplace();
+    } else {
+      BattleActionData& held = *CurrentBattleActionData;
+      held.CharacterId.clear();
+      held.Name = 0;
+      held.SpecialActionID = 0;
+      held.Targets.clear();
+    }
+    CurrentBattleActionData->SubEvent = static_cast<int32_t>(s);
+    CurrentBattleActionData->IsResurrect = turn ? false : IsResurrecting;
   }
   if (!turn) IsResurrecting = false;
   SetAsDirty();

@@ -198,6 +198,7 @@ UnitInstanceEffectManager::UnitInstanceEffectManager(UnitInstance* unit) : _unit
 
 void UnitInstanceEffectManager::InitPassivesAndItemEffects() {
   Passives.Clear();
+  _passive = {};
   OnHitEffects.clear();
   if (!_unit || !_unit->IsPlayerUnit()) return;
   if (!_unit->PlayerInstance || !_unit->PlayerInstance->InventoryManager) {
@@ -212,7 +213,7 @@ void UnitInstanceEffectManager::InitPassivesAndItemEffects() {
       if (!definition) continue;
       if (EffectInfo::IsPassive(static_cast<EffectType>(definition->effectType))) {
         if (!Passives.ContainsKey(effect.N)) {
-          MarkHeld(effect.N);
+          SetMark(_passive, effect.N, true);
           Passives.Add(effect.N, std::make_shared<UnitEffect>(_unit, *definition, _unit, false));
         }
         continue;
@@ -448,7 +449,7 @@ void UnitInstanceEffectManager::TryAddEffect(EffectPtr effect) {
   } else {
     if (!effect->UnitInstance) effect->UnitInstance = _unit;
     const bool mainAura = effect->IsMainAura;
-    MarkHeld(key);
+    SetMark(_carried, key, true);
     UnitEffects.Add(key, effect);
     if (mainAura) {
       if (!_unit->IsAlive) {
@@ -552,7 +553,10 @@ void UnitInstanceEffectManager::RemoveFinishedEffects() {
     const EffectPtr effect = *it;
     effect->OnEffectRemoved();
     EffectPtr held;
-    if (UnitEffects.TryGetValue(Key(effect->EffectName), held) && held == effect) UnitEffects.Remove(Key(effect->EffectName));
+    if (UnitEffects.TryGetValue(Key(effect->EffectName), held) && held == effect) {
+      UnitEffects.Remove(Key(effect->EffectName));
+      SetMark(_carried, Key(effect->EffectName), false);
+    }
   }
   SetIsDirty(true);
   // The taken list's room goes back when nothing was listed meanwhile.
@@ -564,6 +568,7 @@ void UnitInstanceEffectManager::ClearAllEffects() {
   for (const auto& [key, effect] : UnitEffects) AddToRemovedEffects(effect);
   RemoveFinishedEffects();
   UnitEffects.Clear();
+  _carried = {};
   RefreshAuras();
   SetIsDirty(true);
 }

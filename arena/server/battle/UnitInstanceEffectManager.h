@@ -108,12 +108,16 @@ class UnitInstanceEffectManager {
   bool TryResistEffect();
   // The elemental totems the owner does not carry yet.
   std::vector<::EffectName> PossibleTotems() const;
-  // Carried effects first, then item passives. Most answers are no, from the marks, inline.
+  // Carried effects first, then item passives. A name with no mark is in neither map.
   bool TryGetEffect(::EffectName name, EffectPtr& effect) const {
-    return MayHold(static_cast<int32_t>(name)) && TryGetMarked(name, effect);
+    const int32_t key = static_cast<int32_t>(name);
+    return (!Marked(key) || HeldMark(key)) && TryGetMarked(name, effect);
   }
-  // Asked many times a step: most answers come from the marks, inline.
-  bool HasEffect(::EffectName name) const { return MayHold(static_cast<int32_t>(name)) && IsHeld(name); }
+  // Asked many times a step: the marks answer it, inline.
+  bool HasEffect(::EffectName name) const {
+    const int32_t key = static_cast<int32_t>(name);
+    return Marked(key) ? HeldMark(key) : IsHeld(name);
+  }
   bool HaveRoomForSummon(UnitInstance* caster);
   UnitInstance* SummonUnit(UnitInstance* caster, bool joinedAtBeginning);
   UnitInstance* SummonIllusion(UnitInstance* caster);
@@ -153,32 +157,39 @@ class UnitInstanceEffectManager {
 
   UnitInstance* Unit() const { return _unit; }
 
-  // Only the manager puts entries in (HoldEffect for another's): each insertion marks its key,
-  // which lets HasEffect answer most questions without a look-up.
+  // Only the manager puts entries in and takes them out (HoldEffect for another's): each change
+  // moves its key's mark, which lets HasEffect answer without a look-up.
   platform::Dictionary<int32_t, EffectPtr> UnitEffects;
   platform::Dictionary<int32_t, EffectPtr> Passives;
   void HoldEffect(int32_t key, EffectPtr effect) {
-    MarkHeld(key);
+    SetMark(_carried, key, true);
     UnitEffects.Set(key, std::move(effect));
   }
   std::vector<ItemEffect> OnHitEffects;
   std::vector<EffectPtr> RemovedEffects;
 
  private:
-  // A bit for each key that may be held (set on every insertion, never cleared): a clear bit
-  // means the key is in neither map.
-  static constexpr uint32_t kMarkBits = 256;
-  std::array<uint64_t, kMarkBits / 64> _mayHold{};
-  void MarkHeld(int32_t key) {
-    const uint32_t bit = static_cast<uint32_t>(key) % kMarkBits;
-    _mayHold[bit / 64] |= uint64_t{1} << (bit % 64);
+  // A bit for each key below kMarkBits (every effect name is), set while the key is in the map:
+  // carried effects and item passives apart, so that taking one out leaves the other's mark.
+  // Keys past the bits are looked up.
+  static constexpr uint32_t kMarkBits = 2048;
+  using Marks = std::array<uint64_t, kMarkBits / 64>;
+  Marks _carried{};
+  Marks _passive{};
+  static bool Marked(int32_t key) { return static_cast<uint32_t>(key) < kMarkBits; }
+  static void SetMark(Marks& marks, int32_t key, bool held) {
+    if (!Marked(key)) return;
+    const uint32_t bit = static_cast<uint32_t>(key);
+    const uint64_t mask = uint64_t{1} << (bit % 64);
+    if (held) marks[bit / 64] |= mask;
+    else marks[bit / 64] &= ~mask;
+  }
+  bool HeldMark(int32_t key) const {
+    const uint32_t bit = static_cast<uint32_t>(key);
+    return ((_carried[bit / 64] | _passive[bit / 64]) >> (bit % 64)) & 1;
   }
   bool IsHeld(::EffectName name) const;
   bool TryGetMarked(::EffectName name, EffectPtr& effect) const;
-  bool MayHold(int32_t key) const {
-    const uint32_t bit = static_cast<uint32_t>(key) % kMarkBits;
-    return (_mayHold[bit / 64] >> (bit % 64)) & 1;
-  }
   // The room of a turn's walk over the effects, kept for the next turn's (a walk that comes
   // back in makes its own).
   std::vector<EffectPtr> _walkRoom;

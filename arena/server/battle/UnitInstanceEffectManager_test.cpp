@@ -190,6 +190,54 @@ TEST(EffectTest, EffectsThatExcludeEachOtherReplaceTheOther) {
   }
 }
 
+// HasEffect answers from marks kept beside the maps: after every way an effect comes and goes
+// they must say what the maps hold, for the carrier and for an illusion holding its effects.
+TEST(EffectTest, HasEffectFollowsTheMapsThroughAddsRemovalsAndClears) {
+  Room r;
+  UnitInstance& unit = r.Unit(0, UnitNameType::PlayerAI);
+  r.Unit(1);
+  const std::vector<EffectName> names = {EffectName::Freeze, EffectName::Burn,      EffectName::Wildburn, EffectName::Haste,
+                                         EffectName::Weaken, EffectName::Illusion,  EffectName::Cure,     EffectName::Bleed};
+  auto expectAsMaps = [&](UnitInstance& u, const char* step) {
+    SCOPED_TRACE(step);
+    for (EffectName name : names) {
+      const int32_t key = static_cast<int32_t>(name);
+      const bool held = u.UnitEffectManager->UnitEffects.ContainsKey(key) || u.UnitEffectManager->Passives.ContainsKey(key);
+      UnitInstanceEffectManager::EffectPtr effect;
+      EXPECT_EQ(u.HasEffect(name), held) << EnumName(name);
+      EXPECT_EQ(u.UnitEffectManager->TryGetEffect(name, effect), held) << EnumName(name);
+    }
+  };
+  expectAsMaps(unit, "none");
+  ASSERT_TRUE(Add(unit, EffectName::Burn));
+  ASSERT_TRUE(Add(unit, EffectName::Haste));
+  expectAsMaps(unit, "added");
+  ASSERT_TRUE(Add(unit, EffectName::Freeze));
+  expectAsMaps(unit, "burn taken by freeze");
+  EXPECT_FALSE(unit.HasEffect(EffectName::Burn));
+  unit.RemoveEffect(EffectName::Freeze);
+  expectAsMaps(unit, "removed");
+  EXPECT_FALSE(unit.HasEffect(EffectName::Freeze));
+  ASSERT_TRUE(Add(unit, EffectName::Freeze));
+  expectAsMaps(unit, "added again");
+  EXPECT_TRUE(unit.HasEffect(EffectName::Freeze));
+  ASSERT_TRUE(Add(unit, EffectName::Weaken));
+  for (int turn = 0; turn < 4; ++turn) unit.UpdateEffects();
+  expectAsMaps(unit, "run out");
+  ASSERT_TRUE(Add(unit, EffectName::Haste));
+  ASSERT_TRUE(Add(unit, EffectName::Illusion));
+  UnitInstance* illusion = nullptr;
+  for (UnitInstance* u : r.f.room->Units())
+    if (u->IsIllusion) illusion = u;
+  ASSERT_NE(illusion, nullptr);
+  expectAsMaps(unit, "with an illusion");
+  expectAsMaps(*illusion, "the illusion's copies");
+  EXPECT_TRUE(illusion->HasEffect(EffectName::Haste));
+  unit.UnitEffectManager->ClearAllEffects();
+  expectAsMaps(unit, "cleared");
+  EXPECT_FALSE(unit.HasEffect(EffectName::Haste));
+}
+
 TEST(EffectTest, ImmunityResistanceAndCureRefuseHarmfulEffects) {
   Room r;
   UnitInstance& skeleton = r.Unit(1, UnitNameType::Skeleton_Knight);
