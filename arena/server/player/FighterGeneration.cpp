@@ -71,17 +71,8 @@ std::optional<Stats> FighterGeneration::AllocateStats(int32_t points, const std:
     platform::Log::Debug("ERROR ALL Must be same length!");
     return std::nullopt;
   }
-  // The running totals of the weights and the counts drawn; up to eight stats (three as a rule)
-  // they stay on the stack.
   const size_t n = names->size();
-  std::array<int32_t, 8> shortTotals{}, shortAdded{};
-  std::vector<int32_t> longTotals, longAdded;
-  if (n > shortTotals.size()) {
-    longTotals.resize(n);
-    longAdded.resize(n);
-  }
-  int32_t* totals = n > shortTotals.size() ? longTotals.data() : shortTotals.data();
-  int32_t* added = n > shortAdded.size() ? longAdded.data() : shortAdded.data();
+  std::vector<int32_t> totals(n), added(n, 0);
   int32_t total = 0;
   for (size_t k = 0; k < n; ++k) totals[k] = total += (*weights)[k];
   // The draws come from a copy of the shared stream, put back after: the same draws in the same

@@ -45,25 +45,30 @@ bool IsPublicKey(const std::string& key) {
   return false;
 }
 
+// The text saved under key; none when it is missing or empty. A new player has nothing saved: no
+// key is made to look for.
+const std::string* SavedText(const PlayerInstance::SaveMap& map, const char* key) {
+  if (map.empty()) return nullptr;
+  auto it = map.find(key);
+  return it == map.end() || it->second.empty() ? nullptr : &it->second;
+}
+
 template <class T>
 std::optional<T> ReadRecord(const PlayerInstance::SaveMap& map, const char* key) {
-  if (map.empty()) return std::nullopt;
-  auto it = map.find(key);
-  if (it == map.end() || it->second.empty()) return std::nullopt;
-  return RecordSerializer::Deserialize<T>(it->second);
+  const std::string* text = SavedText(map, key);
+  if (!text) return std::nullopt;
+  return RecordSerializer::Deserialize<T>(*text);
 }
 
 // A record of the save at sign-in. One that is there but cannot be read is kept aside first, so
 // the next save, which writes the rest of the player over it, loses nothing.
 template <class T>
 std::optional<T> ReadSavedRecord(const PlayerInstance::SaveMap& map, const char* key, const std::string& backendId) {
-  // A new player has nothing saved: no key is made to look for.
-  if (map.empty()) return std::nullopt;
-  auto it = map.find(key);
-  if (it == map.end() || it->second.empty()) return std::nullopt;
-  std::optional<T> record = RecordSerializer::Deserialize<T>(it->second);
+  const std::string* text = SavedText(map, key);
+  if (!text) return std::nullopt;
+  std::optional<T> record = RecordSerializer::Deserialize<T>(*text);
   if (!record) {
-    std::optional<std::string> backup = PlayerSave::KeepDamagedRecord(backendId, key, it->second);
+    std::optional<std::string> backup = PlayerSave::KeepDamagedRecord(backendId, key, *text);
     platform::Log::Error(std::string("The saved record ") + key + " cannot be read; " +
                          (backup ? "it is kept aside under " + *backup : std::string("keeping it aside failed")) +
                          " and the player loads without it");
